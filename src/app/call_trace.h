@@ -1,0 +1,54 @@
+#pragma once
+// The call trace: every procedure pushes its name on entry and pops it on exit,
+// so the error report can name the chain of procedures that led to an error.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace pf {
+
+constexpr int kTraceStackSize = 21;
+constexpr int kTraceLogSize = 200;
+
+extern std::array<QString, kTraceStackSize> gTraceStack;  // the TraceStack, outermost at 0
+extern int16_t gTraceDepth;
+extern QString gStepMarker;
+extern QString gLastProc;        // last small drawing procedure entered (no push)
+extern int16_t gDebugMode;       // diagnostic switch: 0 off, 1 on
+extern std::array<QString, kTraceLogSize + 1> gTraceLog;  // exit lines, entries 1..200
+extern int16_t gTraceLogCount;
+
+// Pushes name; with a full stack raises error 9 and changes nothing.
+void dbgProcIn(const QString& name);
+// Pops the innermost name; with the diagnostic mode on records the exit line.
+void dbgProcOut();
+
+// Sign-place form of a number: a blank in front when it is not negative.
+QString SignPlace(int value);
+
+// The trace as it stood when the last error unwound it, innermost last.
+// Empty when no error is pending.
+const QStringList& TraceAtError();
+void ClearTraceAtError();
+// The trace as it stands now, outermost first.
+QStringList CurrentTrace();
+
+// One guard at the top of each procedure: pushes on construction, pops on every
+// way out. When an error unwinds it, the trace is kept for the report first.
+class ProcTrace {
+public:
+    explicit ProcTrace(const QString& name);
+    ~ProcTrace();
+    ProcTrace(const ProcTrace&) = delete;
+    ProcTrace& operator=(const ProcTrace&) = delete;
+
+private:
+    int uncaughtAtEntry_;
+};
+
+// The state line of AddDebugLine, without touching any window.
+QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int vScroll,
+                       int sheetScrollTop);
+
+}  // namespace pf

@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing single preferences under the per-user key UserPrefs. A
+// preference that is missing is created with the caller's default the first time
+// it is read.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace pf {
+
+extern const QString kUserPrefsKey;       // "HKEY_CURRENT_USER\Software\Puckforge\UserPrefs\"
+extern const QString kUserProductKey;     // "HKEY_CURRENT_USER\Software\Puckforge\"
+extern const QString kMachineProductKey;  // "HKEY_LOCAL_MACHINE\Software\Puckforge\"
+extern const QString kProgramVersion;     // "4.17"
+
+void GetOnePref(const QString& name, int16_t& value, int16_t defaultValue);
+void GetOnePrefStr(const QString& name, QString& value, const QString& defaultValue);
+void SaveOnePref(const QString& name, int16_t value);
+void SaveOnePrefStr(const QString& name, const QString& value);
+
+// Positions (twips) of the four drill-open windows, by window number 1..4.
+void GetOpenWinPos(int16_t window, float& left, float& top);
+void SaveOpenWinPos(int16_t window, float left, float top);
+
+// -1 when the program may write the machine-wide settings, else 0.
+void CheckAdmin(int16_t& result);
+
+// The version tag of error reports: 4F17 in French, 4E17 in English.
+QString GetVersionTag();
+
+// The main window's normal rectangle, in pixels, and its placement.
+void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, int32_t& right,
+                         int32_t& bottom);
+void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
+                         int32_t height, int16_t state);
+
+}  // namespace pf

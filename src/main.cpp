@@ -1,0 +1,4 @@
+// Puckforge: drills and practice plans for hockey coaches.
+#include "app/startup.h"
+
+int main(int argc, char* argv[]) { return pf::RunProgram(argc, argv); }

@@ -1,0 +1,109 @@
+#include "model/number_text.h"
+
+#include "platform/run_time_error.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace pf {
+
+double ReadNumber(QStringView text) {
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    QByteArray digits;
+    if (i < n && (text[i] == '-' || text[i] == '+')) digits.append(char(text[i++].unicode()));
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits.append(char(c.unicode()));
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            digits.append('.');
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) return 0.0;
+    return QLocale::c().toDouble(QLatin1StringView(digits));
+}
+
+namespace {
+template <typename Int>
+Int RoundToInt(double value) {
+    if (std::isnan(value)) throw RunTimeError::Overflow();
+    const double rounded = std::nearbyint(value);  // default mode: halves to even
+    if (rounded < double(std::numeric_limits<Int>::min()) ||
+        rounded > double(std::numeric_limits<Int>::max()))
+        throw RunTimeError::Overflow();
+    return Int(rounded);
+}
+
+// Decimal text with up to `digits` significant digits, trailing zeros removed,
+// no zero before the point; exponent form outside the fixed range.
+QString FormatSignificant(double value, int digits) {
+    if (value == 0.0 || std::isnan(value)) return "0";
+    // [-]d.dddde[+-]xx, independent of the user's locale
+    const QString mantissaAndExp = QString::number(value, 'e', digits - 1);
+    const int ePos = int(mantissaAndExp.indexOf('e'));
+    const int exponent = mantissaAndExp.mid(ePos + 1).toInt();
+    if (exponent >= digits || exponent < -digits) {
+        QString mantissa = mantissaAndExp.left(ePos);
+        if (mantissa.contains('.')) {
+            while (mantissa.endsWith('0')) mantissa.chop(1);
+            if (mantissa.endsWith('.')) mantissa.chop(1);
+        }
+        return mantissa + "E" + (exponent < 0 ? "-" : "+") +
+               QString::number(std::abs(exponent)).rightJustified(2, '0');
+    }
+    const int decimals = std::max(0, digits - 1 - exponent);
+    QString fixed = QString::number(value, 'f', decimals);
+    if (fixed.contains('.')) {
+        while (fixed.endsWith('0')) fixed.chop(1);
+        if (fixed.endsWith('.')) fixed.chop(1);
+    }
+    if (fixed.startsWith("0.")) fixed.remove(0, 1);
+    else if (fixed.startsWith("-0.")) fixed.remove(1, 1);
+    if (fixed == "-0") fixed = "0";
+    return fixed;
+}
+
+QString WithSignPlace(const QString& plain, bool negative) {
+    return negative ? plain : " " + plain;
+}
+}  // namespace
+
+int16_t ToInt16(double value) { return RoundToInt<int16_t>(value); }
+int32_t ToInt32(double value) { return RoundToInt<int32_t>(value); }
+int16_t ReadInt16(QStringView text) { return ToInt16(ReadNumber(text)); }
+int32_t ReadInt32(QStringView text) { return ToInt32(ReadNumber(text)); }
+
+QString NumText(int value) { return WithSignPlace(QString::number(value), value < 0); }
+
+QString NumText(double value) { return WithSignPlace(PlainNumber(value, 15), value < 0); }
+
+QString SingleNumText(float value) { return WithSignPlace(PlainSingle(value), value < 0); }
+
+QString PlainNumber(double value, int significantDigits) {
+    return FormatSignificant(value, significantDigits);
+}
+
+QString PlainSingle(float value) { return FormatSignificant(double(value), 7); }
+
+QString SettingNumber(float value) {
+    if (value == 0.0f) return "0";
+    // Fewest decimals that read back to the same single-precision value.
+    for (int decimals = 0; decimals < 10; ++decimals) {
+        const QString text = QString::number(double(value), 'f', decimals);
+        if (QLocale::c().toFloat(text) == value) return text;
+    }
+    return QString::number(double(value), 'f', 10);
+}
+
+}  // namespace pf

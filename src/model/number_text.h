@@ -1,0 +1,38 @@
+#pragma once
+// Numbers as text: the one place that reads numbers from files and settings and
+// writes them back.
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace pf {
+
+// The leading-number rule: leading blanks passed over, an optional sign, digits
+// with at most one "." ; reading stops at the first character that cannot
+// continue the number. "3,1" reads 3; an empty or non-numeric text reads 0.
+double ReadNumber(QStringView text);
+
+// Round half to even into a 16-bit or 32-bit integer; out of range raises the
+// overflow run-time error (6).
+int16_t ToInt16(double value);
+int32_t ToInt32(double value);
+// ReadNumber followed by ToInt16 / ToInt32.
+int16_t ReadInt16(QStringView text);
+int32_t ReadInt32(QStringView text);
+
+// Number written into a file line or table cell: one leading blank when the
+// value is 0 or more ("Str" form).
+QString NumText(int value);
+QString NumText(double value);       // up to 15 significant digits
+QString SingleNumText(float value);  // up to 7 significant digits
+
+// Plain forms without the leading blank: a point as decimal separator, no zero
+// before the point when the magnitude is below 1, no trailing zeros.
+QString PlainNumber(double value, int significantDigits = 15);
+QString PlainSingle(float value);
+
+// Decimal text of a setting: no blanks, "." as separator, shortest form that
+// reads back to the same single-precision value (1234.5, 0, -5).
+QString SettingNumber(float value);
+
+}  // namespace pf

@@ -1,0 +1,194 @@
+#include "platform/dialogs.h"
+
+#include "app/globals.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <deque>
+#include <optional>
+
+namespace pf {
+
+namespace {
+
+bool scripting = false;
+std::deque<QVariant> answers;
+QList<ShownDialog> shown;
+QPointer<QWidget> dialogParent;
+
+void Record(const QString& kind, const QString& title, const QString& text, int style = 0) {
+    shown.append(ShownDialog{kind, title, text, style});
+}
+
+// Next scripted answer; an empty optional when none is queued.
+std::optional<QVariant> TakeAnswer() {
+    if (answers.empty()) return std::nullopt;
+    QVariant v = answers.front();
+    answers.pop_front();
+    return v;
+}
+
+QList<int> ButtonsOf(int style) {
+    switch (style & 7) {
+        case vbOKCancel: return {vbOK, vbCancel};
+        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case vbYesNo: return {vbYes, vbNo};
+        case vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
+    }
+}
+
+int DefaultAnswer(int style) {
+    const QList<int> buttons = ButtonsOf(style);
+    const int index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    return buttons.value(index, buttons.front());
+}
+
+QString ButtonText(int answer) {
+    const bool french = IsFrench();
+    switch (answer) {
+        case vbOK: return "OK";
+        case vbCancel: return french ? "Annuler" : "Cancel";
+        case vbAbort: return french ? "Abandonner" : "Abort";
+        case vbRetry: return french ? "Réessayer" : "Retry";
+        case vbIgnore: return french ? "Ignorer" : "Ignore";
+        case vbYes: return french ? "Oui" : "Yes";
+        case vbNo: return french ? "Non" : "No";
+    }
+    return QString();
+}
+
+QString DialogTitle(const QString& title) { return title.isEmpty() ? QStringLiteral("Puckforge") : title; }
+
+}  // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    Record("MsgBox", title, prompt, style);
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        return answer && answer->isValid() ? answer->toInt() : DefaultAnswer(style);
+    }
+    QMessageBox box(dialogParent);
+    box.setWindowTitle(DialogTitle(title));
+    box.setText(prompt);
+    const int icon = style & 0x70;
+    box.setIcon(icon == vbCritical      ? QMessageBox::Critical
+                : icon == vbQuestion    ? QMessageBox::Question
+                : icon == vbExclamation ? QMessageBox::Warning
+                : icon == vbInformation ? QMessageBox::Information
+                                        : QMessageBox::NoIcon);
+    QMap<QAbstractButton*, int> answerOf;
+    const int defaultAnswer = DefaultAnswer(style);
+    for (int answer : ButtonsOf(style)) {
+        const auto role = answer == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        QPushButton* button = box.addButton(ButtonText(answer), role);
+        answerOf[button] = answer;
+        if (answer == defaultAnswer) box.setDefaultButton(button);
+        if (answer == vbCancel || ButtonsOf(style).size() == 1) box.setEscapeButton(button);
+    }
+    box.exec();
+    return answerOf.value(box.clickedButton(), ButtonsOf(style).contains(vbCancel) ? vbCancel : defaultAnswer);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    Record("InputBox", title, prompt);
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        if (!answer) return defaultText;
+        return answer->isValid() ? answer->toString() : QString();
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent, DialogTitle(title), prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+namespace {
+QString ScriptedPath(const QString& kind, const QString& title, const QString& filter) {
+    Record(kind, title, filter);
+    const auto answer = TakeAnswer();
+    return answer && answer->isValid() ? answer->toString() : QString();
+}
+}  // namespace
+
+QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter) {
+    if (scripting) return ScriptedPath("Open", title, filter);
+    Record("Open", title, filter);
+    return QFileDialog::getOpenFileName(dialogParent, DialogTitle(title), folder, filter);
+}
+
+QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const QString& filter) {
+    if (scripting) return ScriptedPath("Save", title, filter);
+    Record("Save", title, filter);
+    return QFileDialog::getSaveFileName(dialogParent, DialogTitle(title), pathOrFolder, filter);
+}
+
+QString GetFolderName(const QString& title, const QString& folder) {
+    if (scripting) return ScriptedPath("Folder", title, QString());
+    Record("Folder", title, QString());
+    return QFileDialog::getExistingDirectory(dialogParent, DialogTitle(title), folder);
+}
+
+bool ChooseColor(QColor& color, const QString& title) {
+    Record("Color", title, QString());
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        if (!answer || !answer->isValid()) return false;
+        color = answer->value<QColor>();
+        return true;
+    }
+    const QColor chosen = QColorDialog::getColor(color, dialogParent, DialogTitle(title));
+    if (!chosen.isValid()) return false;
+    color = chosen;
+    return true;
+}
+
+bool ChooseFont(QFont& font, const QString& title) {
+    Record("Font", title, QString());
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        if (!answer || !answer->isValid()) return false;
+        font = answer->value<QFont>();
+        return true;
+    }
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent, DialogTitle(title));
+    if (ok) font = chosen;
+    return ok;
+}
+
+void SetDialogParent(QWidget* parent) { dialogParent = parent; }
+
+void StartDialogScript() {
+    scripting = true;
+    answers.clear();
+    shown.clear();
+}
+
+void StopDialogScript() {
+    scripting = false;
+    answers.clear();
+}
+
+bool DialogScriptActive() { return scripting; }
+void ScriptAnswer(const QVariant& answer) { answers.push_back(answer); }
+int PendingScriptAnswers() { return int(answers.size()); }
+const QList<ShownDialog>& DialogsShown() { return shown; }
+
+QStringList MessagesShown() {
+    QStringList texts;
+    for (const auto& d : shown)
+        if (d.kind == "MsgBox") texts << d.text;
+    return texts;
+}
+
+void ClearDialogsShown() { shown.clear(); }
+
+}  // namespace pf

@@ -1,0 +1,59 @@
+#pragma once
+// Every message box, input box and common dialog of the program goes through
+// here. The program shows the real Qt dialog; a test turns scripting on, queues
+// answers, and reads back each text that was shown, so no test blocks on a
+// modal window.
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace pf {
+
+// Message box styles and answers, with the values the callers combine.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// The text typed, or "" when the user cancels.
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
+// The chosen path, or "" when the user cancels. `filter` in Qt's form
+// ("Drills (*.pfe);;All files (*)").
+QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter);
+QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const QString& filter);
+QString GetFolderName(const QString& title, const QString& folder);
+// False when the user cancels; `color` is left as it was then.
+bool ChooseColor(QColor& color, const QString& title = QString());
+bool ChooseFont(QFont& font, const QString& title = QString());
+
+// The window the dialogs are centred on (the main window once it exists).
+void SetDialogParent(QWidget* parent);
+
+// --- Scripting, for tests ---
+struct ShownDialog {
+    QString kind;    // "MsgBox", "InputBox", "Open", "Save", "Folder", "Color", "Font"
+    QString title;
+    QString text;    // prompt or file filter
+    int style = 0;   // message box style
+};
+void StartDialogScript();            // from now on no dialog is really shown
+void StopDialogScript();
+bool DialogScriptActive();
+// Queues the next answer: an int for MsgBox, a QString for input boxes and file
+// dialogs, a QColor or QFont for those dialogs; an invalid QVariant cancels.
+void ScriptAnswer(const QVariant& answer);
+int PendingScriptAnswers();
+const QList<ShownDialog>& DialogsShown();
+QStringList MessagesShown();         // the texts of every MsgBox shown, in order
+void ClearDialogsShown();
+
+}  // namespace pf

@@ -1,0 +1,96 @@
+#include "platform/folders.h"
+
+#include "platform/registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef PUCKFORGE_SOURCE_DATA_DIR
+#define PUCKFORGE_SOURCE_DATA_DIR ""
+#endif
+#ifndef PUCKFORGE_INSTALLED_DATA_DIR
+#define PUCKFORGE_INSTALLED_DATA_DIR ""
+#endif
+
+namespace pf {
+
+QString ProgramFolder() {
+    const QString home = qEnvironmentVariable("PUCKFORGE_HOME");
+    if (!home.isEmpty()) return QDir::cleanPath(home);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Puckforge";
+}
+
+QString DocumentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString DesktopFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString InstalledDataFolder() {
+    const QString beside =
+        QCoreApplication::applicationDirPath() + "/../share/puckforge/data";
+    for (const QString& candidate :
+         {beside, QStringLiteral(PUCKFORGE_INSTALLED_DATA_DIR), QStringLiteral(PUCKFORGE_SOURCE_DATA_DIR)}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
+    }
+    return QString();
+}
+
+namespace {
+
+void CopyMissingFiles(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        if (QFileInfo::exists(target)) continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    }
+}
+
+void EnsureMachineKeys(const QString& programFolder) {
+    const QString productKey = "HKEY_LOCAL_MACHINE\\Software\\Puckforge\\";
+    gRegKey = productKey;
+    gRegValueName = "InstallDir";
+    if (RegRetrieve() == "OK") return;
+    if (!RegCreateKey(productKey)) return;
+    RegCreateKey("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Puckforge\\");
+    gRegKey = productKey;
+    gRegValueName = "InstallDir";
+    gRegValue = programFolder;
+    RegAdd();
+    gRegKey = productKey;
+    gRegValueName = "ProductName";
+    gRegValue = "Puckforge";
+    RegAdd();
+}
+
+}  // namespace
+
+bool InstallProgramFolder() {
+    const QString folder = ProgramFolder();
+    if (!QDir().mkpath(folder)) return false;
+    const QString data = InstalledDataFolder();
+    if (!data.isEmpty()) CopyMissingFiles(data, folder);
+    EnsureMachineKeys(folder);
+    return true;
+}
+
+QString PathNoCase(const QString& folder, const QString& name) {
+    const QString exact = folder + "/" + name;
+    if (QFileInfo::exists(exact)) return exact;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + "/" + entry;
+    return exact;
+}
+
+}  // namespace pf

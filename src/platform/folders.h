@@ -1,0 +1,26 @@
+#pragma once
+// The program folder, the user's documents and desktop folders, and the
+// installation of the program folder from the shipped data.
+#include <QString>
+
+namespace pf {
+
+// $PUCKFORGE_HOME when set, else the user's data location + "/Puckforge".
+QString ProgramFolder();
+QString DocumentsFolder();
+QString DesktopFolder();
+// Where the shipped data/ folder was installed (or the source tree's data/).
+QString InstalledDataFolder();
+
+// Makes sure the program folder exists and holds every shipped file (files the
+// user already has are kept), and that the machine-wide product key exists with
+// InstallDir and ProductName, as an installation leaves them. False when the
+// program folder cannot be created.
+bool InstallProgramFolder();
+
+// A file or folder name looked up the way a case-insensitive disk would: the
+// existing entry of `folder` whose name matches `name` without regard to case,
+// or folder + "/" + name when there is none.
+QString PathNoCase(const QString& folder, const QString& name);
+
+}  // namespace pf

@@ -1,0 +1,321 @@
+#include "platform/registry.h"
+
+#include "app/call_trace.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTextStream>
+#include <map>
+#include <optional>
+
+namespace pf {
+
+QString gRegKey;
+QString gRegValueName;
+QString gRegValue;
+
+namespace {
+
+constexpr int kMaxPathParts = 32;
+
+struct Root {
+    const char* name;
+    bool readable;
+    bool machineWide;
+};
+
+constexpr Root kRoots[] = {
+    {"HKEY_CLASSES_ROOT", true, false},     {"HKEY_CURRENT_USER", true, false},
+    {"HKEY_LOCAL_MACHINE", true, true},     {"HKEY_USERS", true, false},
+    {"HKEY_PERFORMANCE_DATA", false, false}, {"HKEY_CURRENT_CONFIG", true, false},
+};
+
+QString userFolderOverride;
+QString machineFolderOverride;
+
+QString StoreFile(const Root& root) {
+    const QString folder = root.machineWide ? MachineStoreFolder() : UserStoreFolder();
+    return folder + "/" + QString::fromLatin1(root.name) + ".reg";
+}
+
+// One key of a store file: its path below the root ("" for the root itself)
+// and its values in the order they were first written.
+struct Key {
+    QString path;
+    QList<QPair<QString, QString>> values;
+
+    QPair<QString, QString>* Find(const QString& name) {
+        for (auto& v : values)
+            if (v.first.compare(name, Qt::CaseInsensitive) == 0) return &v;
+        return nullptr;
+    }
+};
+
+struct Store {
+    QList<Key> keys;
+
+    Key* Find(const QString& path) {
+        if (path.isEmpty() && (keys.isEmpty() || !keys.front().path.isEmpty()))
+            keys.prepend(Key{QString(), {}});  // the root always exists
+        for (auto& k : keys)
+            if (k.path.compare(path, Qt::CaseInsensitive) == 0) return &k;
+        return nullptr;
+    }
+};
+
+QString Escape(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 2);
+    for (QChar c : text) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '"') out += "\\\"";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+// Reads one quoted text starting at pos (on the opening quote); pos ends after
+// the closing quote. Empty optional on a malformed line.
+std::optional<QString> ReadQuoted(const QString& line, int& pos) {
+    if (pos >= line.size() || line[pos] != '"') return std::nullopt;
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return out;
+        }
+        if (c == '\\' && pos + 1 < line.size()) {
+            const QChar e = line[++pos];
+            out += e == 'n' ? QChar('\n') : e == 'r' ? QChar('\r') : e;
+        } else {
+            out += c;
+        }
+    }
+    return std::nullopt;
+}
+
+// Loads a store file; a missing file is an empty store. False when it exists
+// but cannot be read.
+bool Load(const QString& fileName, Store& store) {
+    store.keys.clear();
+    QFile file(fileName);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    Key* current = nullptr;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            const QString path = line.mid(1, line.size() - 2);
+            current = store.Find(path);
+            if (!current) {
+                store.keys.append(Key{path, {}});
+                current = &store.keys.back();
+            }
+            continue;
+        }
+        if (!current || !line.startsWith('"')) continue;
+        int pos = 0;
+        const auto name = ReadQuoted(line, pos);
+        if (!name || pos >= line.size() || line[pos] != '=') continue;
+        ++pos;
+        const auto value = ReadQuoted(line, pos);
+        if (!value) continue;
+        if (auto* existing = current->Find(*name)) existing->second = *value;
+        else current->values.append({*name, *value});
+    }
+    return true;
+}
+
+// Rewrites a store file atomically.
+bool Save(const QString& fileName, const Store& store) {
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const Key& key : store.keys) {
+        out << '[' << key.path << "]\r\n";
+        for (const auto& v : key.values)
+            out << '"' << Escape(v.first) << "\"=\"" << Escape(v.second) << "\"\r\n";
+    }
+    out.flush();
+    return file.commit();
+}
+
+// Serialises the read-modify-write of one store file between processes.
+class StoreLock {
+public:
+    explicit StoreLock(const QString& fileName) : lock_(fileName + ".lock") {
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        lock_.setStaleLockTime(5000);
+        locked_ = lock_.tryLock(3000);
+    }
+    bool locked() const { return locked_; }
+
+private:
+    QLockFile lock_;
+    bool locked_ = false;
+};
+
+bool CanWrite(const QString& fileName) {
+    const QFileInfo file(fileName);
+    if (file.exists()) return file.isWritable();
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot()) folder = QFileInfo(folder.absolutePath());
+    return folder.isWritable();
+}
+
+const Root* FindRoot(const QString& name, bool forReading) {
+    for (const Root& root : kRoots) {
+        if (forReading) {
+            if (root.readable && name == QLatin1String(root.name)) return &root;
+        } else if (name.compare(QLatin1String(root.name), Qt::CaseInsensitive) == 0) {
+            return &root;
+        }
+    }
+    return nullptr;
+}
+
+struct OpenKey {
+    const Root* root;
+    QString path;  // levels joined by "\"
+};
+
+std::map<int32_t, OpenKey> openKeys;
+int32_t nextHandle = 0x100;
+
+// Does every level of the path exist in the store?
+bool KeyExists(Store& store, const QStringList& levels) {
+    QString path;
+    for (const QString& level : levels) {
+        path = path.isEmpty() ? level : path + "\\" + level;
+        if (!store.Find(path)) return false;
+    }
+    return true;
+}
+
+QString WriteRequest() {
+    const int32_t handle = GetSubkeyHandle(gRegKey);
+    if (handle == -1) return "Error 1";
+    const OpenKey key = openKeys.at(handle);
+    bool written = false;
+    const QString fileName = StoreFile(*key.root);
+    {
+        StoreLock lock(fileName);
+        Store store;
+        if (lock.locked() && Load(fileName, store)) {
+            if (Key* k = store.Find(key.path)) {
+                const QString value = gRegValue.section(QChar(0), 0, 0);  // a C string ends at NUL
+                if (auto* existing = k->Find(gRegValueName)) existing->second = value;
+                else k->values.append({gRegValueName, value});
+                written = Save(fileName, store);
+            }
+        }
+    }
+    CloseSubkey(handle);
+    return written ? "OK" : "Error 2";
+}
+
+}  // namespace
+
+QString UserStoreFolder() {
+    if (!userFolderOverride.isEmpty()) return userFolderOverride;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Puckforge";
+}
+
+QString MachineStoreFolder() {
+    if (!machineFolderOverride.isEmpty()) return machineFolderOverride;
+    return ProgramFolder();
+}
+
+void SetStoreFolders(const QString& userFolder, const QString& machineFolder) {
+    userFolderOverride = userFolder;
+    machineFolderOverride = machineFolder;
+}
+
+int OpenKeyHandleCount() { return int(openKeys.size()); }
+
+int32_t GetSubkeyHandle(const QString& keyPath) {
+    ProcTrace trace("GetSubkeyHandle");
+    QStringList parts;
+    for (const QString& part : keyPath.trimmed().split('\\', Qt::SkipEmptyParts)) {
+        parts << part;
+        if (parts.size() > kMaxPathParts) return -1;
+    }
+    if (parts.isEmpty()) return -1;
+    const Root* root = FindRoot(parts.takeFirst().toUpper(), false);
+    if (!root) return -1;
+    const QString fileName = StoreFile(*root);
+    Store store;
+    if (!CanWrite(fileName) || !Load(fileName, store) || !KeyExists(store, parts)) return -1;
+    const int32_t handle = nextHandle++;
+    openKeys[handle] = OpenKey{root, parts.join('\\')};
+    return handle;
+}
+
+int16_t CloseSubkey(int32_t handle) {
+    ProcTrace trace("CloseSubkey");
+    return openKeys.erase(handle) == 1 ? 0 : -1;
+}
+
+QString RegRetrieve() {
+    ProcTrace trace("RegRetrieve");
+    gRegValue = "-";
+    const int cut = int(gRegKey.indexOf('\\'));
+    const QString rootName = cut < 0 ? gRegKey : gRegKey.left(cut);
+    QString subKey = cut < 0 ? QString() : gRegKey.mid(cut + 1);
+    if (subKey.endsWith('\\')) subKey.chop(1);
+    const Root* root = FindRoot(rootName, true);
+    if (!root) return "Error 1";
+    QStringList levels;
+    if (!subKey.isEmpty()) levels = subKey.split('\\');
+    if (levels.contains(QString())) return "Error 1";  // a doubled or leading "\"
+    Store store;
+    if (!Load(StoreFile(*root), store) || !KeyExists(store, levels)) return "Error 1";
+    Key* key = store.Find(levels.join('\\'));
+    const auto* value = key ? key->Find(gRegValueName) : nullptr;
+    if (!value) return "Error 3";  // the size query fails, then the read
+    gRegValue = value->second;
+    return "OK";
+}
+
+QString RegAdd() {
+    ProcTrace trace("RegAdd");
+    return WriteRequest();
+}
+
+QString RegUpdate() {
+    ProcTrace trace("RegUpdate");
+    return WriteRequest();
+}
+
+bool RegCreateKey(const QString& keyPath) {
+    ProcTrace trace("RegCreateKey");
+    QStringList parts = keyPath.trimmed().split('\\', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > kMaxPathParts) return false;
+    const Root* root = FindRoot(parts.takeFirst().toUpper(), false);
+    if (!root) return false;
+    const QString fileName = StoreFile(*root);
+    StoreLock lock(fileName);
+    Store store;
+    if (!lock.locked() || !CanWrite(fileName) || !Load(fileName, store)) return false;
+    QString path;
+    for (const QString& level : parts) {
+        path = path.isEmpty() ? level : path + "\\" + level;
+        if (!store.Find(path)) store.keys.append(Key{path, {}});
+    }
+    return Save(fileName, store);
+}
+
+}  // namespace pf
