@@ -1,0 +1,46 @@
+#pragma once
+// Test scaffolding shared by the test executables: a scratch program folder and
+// settings stores, and scripted dialogs, so no test touches the user's files or
+// blocks on a modal window.
+#include "platform/dialogs.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace pf::test {
+
+// A program folder and both settings stores in a fresh temporary folder, for the
+// lifetime of the object. The per-user product key and UserPrefs are created
+// (as after a first run) unless `withUserPrefs` is false; the machine-wide
+// product key is created as an installation leaves it.
+class ScratchStores {
+public:
+    explicit ScratchStores(bool withUserPrefs = true, bool withMachineKey = true) {
+        home_ = dir_.path() + "/home";
+        QDir().mkpath(home_);
+        qputenv("PUCKFORGE_HOME", home_.toUtf8());
+        SetStoreFolders(dir_.path() + "/user", home_);
+        if (withUserPrefs) RegCreateKey("HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\");
+        if (withMachineKey) RegCreateKey("HKEY_LOCAL_MACHINE\\Software\\Puckforge\\");
+    }
+    ~ScratchStores() {
+        SetStoreFolders(QString(), QString());
+        qunsetenv("PUCKFORGE_HOME");
+    }
+    QString home() const { return home_; }
+    QString root() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString home_;
+};
+
+// Scripted dialogs for the lifetime of the object.
+class ScriptedDialogs {
+public:
+    ScriptedDialogs() { StartDialogScript(); }
+    ~ScriptedDialogs() { StopDialogScript(); }
+};
+
+}  // namespace pf::test
