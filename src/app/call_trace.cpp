@@ -16,6 +16,7 @@ int16_t gTraceLogCount = 0;
 
 namespace {
 QStringList traceAtError;
+std::function<void(const QString&)> debugLineSink;
 }
 
 void dbgProcIn(const QString& name) {
@@ -71,6 +72,16 @@ QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int 
                        int sheetScrollTop) {
     return SignPlace(editState) + "," + SignPlace(workAreaSlot) + "," + SignPlace(currentSection) +
            SignPlace(vScroll) + SignPlace(sheetScrollTop) + "\r\n";
+}
+
+void AddDebugLine(int editState, int workAreaSlot, int currentSection, int vScroll,
+                  int sheetScrollTop) {
+    if (debugLineSink)
+        debugLineSink(DebugStateLine(editState, workAreaSlot, currentSection, vScroll, sheetScrollTop));
+}
+
+void SetDebugLineSink(std::function<void(const QString&)> appendToDebugBox) {
+    debugLineSink = std::move(appendToDebugBox);
 }
 
 }  // namespace pf

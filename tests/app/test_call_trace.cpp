@@ -106,6 +106,11 @@ private slots:
     void debugStateLineUsesSignPlaceNumbers() {
         QCOMPARE(DebugStateLine(1, 31, 1, 0, 0), QString(" 1, 31, 1 0 0\r\n"));
         QCOMPARE(DebugStateLine(-1, 40, 2, 15, -3), QString("-1, 40, 2 15-3\r\n"));
+        QString debugBox = "earlier\r\n";
+        SetDebugLineSink([&](const QString& line) { debugBox += line; });
+        AddDebugLine(1, 31, 1, 0, 0);
+        SetDebugLineSink(nullptr);
+        QCOMPARE(debugBox, QString("earlier\r\n 1, 31, 1 0 0\r\n"));
     }
 };
 
