@@ -16,7 +16,7 @@ namespace {
 QTimer& IntervalTimer() {
     static QTimer* timer = [] {
         auto* t = new QTimer(QCoreApplication::instance());
-        t->setSingleShot(false);
+        t->setTimerType(Qt::PreciseTimer);  // a coarse timer may end a wait early
         t->setInterval(500);
         QObject::connect(t, &QTimer::timeout, [] { IntervalTimer_Timer(); });
         return t;
