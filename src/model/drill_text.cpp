@@ -418,6 +418,7 @@ void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exp
 
     gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
     if (showProgress != 0) ShowProgress();
+    QString failure;
     try {
         const QString text = ReadWorkingText(SlotWorkingFile(first, "Dr"));
         TextIn in(text);
@@ -439,8 +440,13 @@ void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exp
         int16_t noRedraw = 0;
         EraseRink(first, noRedraw);
         for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
+    } catch (const RunTimeError& error) {
+        failure = "error " + QString::number(error.number());
     } catch (const DrillTextError& error) {
-        gStepMarker = "ReadDrill: " + error.what;
+        failure = error.what;
+    }
+    if (!failure.isEmpty()) {
+        gStepMarker = "ReadDrill: " + failure;
         gLogoImages[first] = logoBefore;
         if (showProgress != 0) CloseProgress();
         ShowReadingError();

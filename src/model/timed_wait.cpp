@@ -5,6 +5,7 @@
 #include "banks/bank_tables.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace pf {
@@ -37,6 +38,12 @@ void WaitInterval(int16_t milliseconds) {
     ProcTrace trace("WaitInterval");
     const bool busyBefore = gBusy;
     gBusy = true;
+    if (!QCoreApplication::instance()) {  // no event loop to wait on (tools, benchmarks)
+        QThread::msleep(std::max<int>(milliseconds, 0));
+        gTimerTick = 1;
+        gBusy = busyBefore;
+        return;
+    }
     gTimerTick = 0;
     QTimer& timer = IntervalTimer();
     timer.setInterval(std::max<int>(milliseconds, 0));
