@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringBuilder>
 
@@ -182,17 +183,12 @@ void ReadLines(TextIn& in, SequenceImage& seq) {
     }
 }
 
-// Point lists: one text of numbers, each followed by ",".
+// Point lists: one text of decimal numbers, each followed by "," (a rescaled
+// drawing may hold fractions such as ".5").
 bool WellFormedPoints(const QString& points) {
-    if (points.isEmpty()) return true;
-    if (!points.endsWith(',')) return false;
-    const QStringList numbers = points.left(points.size() - 1).split(',');
-    for (const QString& number : numbers) {
-        bool ok = false;
-        number.trimmed().toDouble(&ok);
-        if (!ok) return false;
-    }
-    return true;
+    static const QRegularExpression list(
+        QStringLiteral(R"(^(\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*,)*$)"));
+    return list.match(points).hasMatch();
 }
 
 void ReadPointLists(TextIn& in, SequenceImage& seq, int slot, bool erased) {
