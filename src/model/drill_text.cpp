@@ -363,8 +363,16 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     if (exportNo != 0) return DrillDBFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
     if (gCurrentBank < 0 || gCurrentBank > kMaxBanks || row < 0 || row > kMaxDrills)
         throw RunTimeError::SubscriptOutOfRange();
-    const QString bankFolder = PathNoCase(DrillDBFolder(), gBanks[gCurrentBank][kBankFolder].trimmed());
-    return PathNoCase(bankFolder, gDrillIndex[row][kIndexFileName].trimmed());
+    // Both names come from catalogue files: each must name one entry inside DrillDB.
+    auto singleName = [](const QString& name) {
+        const QString trimmed = name.trimmed();
+        if (trimmed.isEmpty() || trimmed == "." || trimmed == ".." || trimmed.contains('/') ||
+            trimmed.contains('\\'))
+            throw RunTimeError::BadFileNameOrNumber(trimmed);
+        return trimmed;
+    };
+    const QString bankFolder = PathNoCase(DrillDBFolder(), singleName(gBanks[gCurrentBank][kBankFolder]));
+    return PathNoCase(bankFolder, singleName(gDrillIndex[row][kIndexFileName]));
 }
 
 void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templateFlag) {

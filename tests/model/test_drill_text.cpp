@@ -398,7 +398,36 @@ private slots:
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
     }
 
+    void catalogueNamesStayInsideTheBanks_data() {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("climbing bank") << ".." << "PFDR1.tth";
+        QTest::newRow("bank with folders") << "a/../../x" << "PFDR1.tth";
+        QTest::newRow("climbing file") << "Bank One" << "../../PFDR1.tth";
+        QTest::newRow("backslash file") << "Bank One" << "..\\PFDR1.tth";
+        QTest::newRow("empty file") << "Bank One" << "  ";
+    }
+    void catalogueNamesStayInsideTheBanks() {
+        QFETCH(QString, bank);
+        QFETCH(QString, file);
+        gBanks[1][kBankFolder] = bank;
+        gCurrentBank = 1;
+        gDrillIndex[1][kIndexFileName] = file;
+        FillDrill(31, 1);
+        int16_t first = 31, row = 1, exportNo = 0, templ = 0;
+        WriteDrill(first, row, exportNo, templ);
+        QCOMPARE(reports_.size(), 1);
+        QVERIFY(!QFile::exists(ProgramFolder() + "/PFDR1.tth"));
+        QVERIFY(!QFile::exists(stores().root() + "/PFDR1.tth"));
+        first = 76;
+        int16_t progress = 0;
+        ReadDrill(row, first, progress, exportNo);
+        QCOMPARE(reports_.size(), 2);
+        QVERIFY(MessagesShown().isEmpty());
+    }
+
 private:
+    ScratchStores& stores() { return workspace_->stores; }
     std::unique_ptr<DrillWorkspace> workspace_;
     QStringList reports_;
 };
