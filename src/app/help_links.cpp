@@ -56,8 +56,10 @@ QStringList ScreenFonts() {
     return QFontDatabase::families();
 }
 
-QString EncodePart(const QString& text, const QByteArray& keep = QByteArray()) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
+// Characters that end a part ("&", "=", "#", "%", "+", blanks, line breaks) are
+// escaped; punctuation that mail programs show as written is left readable.
+QString EncodePart(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!,:@/?'()*;"));
 }
 
 }  // namespace
@@ -93,9 +95,9 @@ QUrl MailLink(const QString& recipient, const QString& subject, const QString& b
     QString query;
     if (!subject.isEmpty()) query += "&subject=" + EncodePart(subject);
     if (!body.isEmpty()) query += "&body=" + EncodePart(body);
-    if (!copy.isEmpty()) query += "&cc=" + EncodePart(copy, "@");
+    if (!copy.isEmpty()) query += "&cc=" + EncodePart(copy);
     if (!query.isEmpty()) query[0] = '?';
-    return QUrl::fromEncoded(("mailto:" + EncodePart(recipient, "@") + query).toLatin1(),
+    return QUrl::fromEncoded(("mailto:" + EncodePart(recipient) + query).toLatin1(),
                              QUrl::StrictMode);
 }
 
