@@ -34,7 +34,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QThread>
-#include <memory>
+#include <QPointer>
 
 namespace pf {
 
@@ -42,7 +42,14 @@ using namespace standin;
 
 namespace {
 
-std::unique_ptr<frmSplash> splash;
+// A plain pointer: a splash left open in the diagnostic mode goes with the
+// application, never after it.
+QPointer<frmSplash> splash;
+
+void CloseSplash() {
+    delete splash.data();
+    splash = nullptr;
+}
 
 // In the diagnostic mode the splash names each finished step.
 void Caption(const QString& text) {
@@ -284,6 +291,8 @@ void FirstPieceOfWork(MainForm& form) {
 
 }  // namespace
 
+frmSplash* CurrentSplash() { return splash.data(); }
+
 double ClockSeconds() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
@@ -322,8 +331,8 @@ void ReadCommandLine(const QStringList& arguments) {
 bool HandOffToRunningInstance() {
     if (!PrevInstance()) return false;
     const QString thing = gCommandLine.isEmpty() ? QString("WakeUp") : gCommandLine;
-    gStepMarker = "PrevInstance:" + thing;
     SaveOnePrefStr("ThingToDo", thing);
+    gStepMarker = "PrevInstance:" + thing;
     return true;
 }
 
@@ -453,7 +462,7 @@ StartOutcome Main(const QStringList& arguments) {
     if (handedOver) return StartOutcome::HandedOver;
 
     GuardedStep([] {
-        splash = std::make_unique<frmSplash>();
+        splash = new frmSplash;
         splash->show();
     });
     ProcessEvents();
@@ -559,7 +568,7 @@ StartOutcome Main(const QStringList& arguments) {
         SetUpProperVersion();
         Caption("SetUpProperVersion done");
     });
-    if (gDebugMode != 1) splash.reset();
+    if (gDebugMode != 1) CloseSplash();
     GuardedStep([] {
         GetTemplateList();
         Caption("GetTemplateList done");
@@ -612,7 +621,7 @@ int RunProgram(int argc, char* argv[]) {
     if (outcome != StartOutcome::Running) return 0;
     const int result = app.exec();
     UnloadMainForm();
-    splash.reset();
+    CloseSplash();
     return result;
 }
 

@@ -32,6 +32,10 @@ void FindSpecialFolders();
 bool UpgradeOlderInstallation(float v);
 void WriteLastRun();
 
+class frmSplash;
+// The splash while it is up (it stays up in the diagnostic mode), else nullptr.
+frmSplash* CurrentSplash();
+
 // Seconds of a steady clock, the base of the splash timing.
 double ClockSeconds();
 // Processes events until `seconds` have passed since gWaitStart.
