@@ -217,6 +217,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (!gTempDir.isEmpty() && temp.exists())
         for (const QString& name : temp.entryList(QDir::Files)) temp.remove(name);
     event->accept();
+    QCoreApplication::quit();  // the splash of the diagnostic mode may still be open
 }
 
 MainForm& GetMainForm() {

@@ -44,9 +44,9 @@ private slots:
         stores_.reset();
     }
 
-    void firstRunCreatesTheKeyAndValues_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected");
+    // One first run, every value of the table checked against it.
+    void firstRunCreatesTheKeyAndValues() {
+        GenUserPrefs();
         const QList<QPair<const char*, const char*>> rows = {
             {"ArrowAngle", "20"},   {"ArrowHeadLength", "8"}, {"DashOnLenght", "1"},
             {"DashOffLenght", "1"}, {"NumOfColorPicks", "12"}, {"1Red", "0"},
@@ -62,13 +62,9 @@ private slots:
             {"DefPresCurve", "<missing>"}, {"LastOpenPractTemplate", "<missing>"},
             {"InstrcDisplay", "<missing>"}, {"OpenWinOpened", "<missing>"},
         };
-        for (const auto& row : rows) QTest::newRow(row.first) << row.first << row.second;
-    }
-    void firstRunCreatesTheKeyAndValues() {
-        QFETCH(QString, name);
-        QFETCH(QString, expected);
-        GenUserPrefs();
-        QCOMPARE(Stored(name), expected);
+        for (const auto& row : rows)
+            QVERIFY2(Stored(row.first) == QLatin1String(row.second),
+                     qPrintable(QString("%1 = %2").arg(row.first, Stored(row.first))));
     }
 
     void readAfterFirstRun() {
@@ -134,7 +130,9 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, centred);
-        GenUserPrefs();
+        RegCreateKey(kUserPrefsKey);
+        Store("ArrowAngle", "20");
+        Store("NumOfColorPicks", "12");
         Store("WindowLeft", "300");
         Store("WindowTop", "450");
         Store("WindowWidth", QString::number(width));
