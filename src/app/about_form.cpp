@@ -77,7 +77,7 @@ AboutForm::AboutForm(QWidget* parent)
     Frame1->setPalette(banner);
     ImageLeft = new QLabel(Frame1);
     ImageLeft->setGeometry(Twips(120, -15, 900, 900));
-    ImageLeft->setPixmap(ProductPicture(60, 60));
+    ImageLeft->setPixmap(ProductPicture(60, 60, false));
     WelcomeLbl = MakeLabel(Frame1, Twips(1050, 45, 3285, 915), "Puckforge ");
     WelcomeLbl->setFont(Face("Comic Sans MS", 36, true));
     Label2 = MakeLabel(Frame1, Twips(4230, 315, 330, 240), "TM");
@@ -129,6 +129,9 @@ void AboutForm::Form_Load() {
         Licence->setText("User contract agreement ");
     });
     GuardedStep([&] { Adresse->setText(PostalAddress()); });
+    for (QLabel* label : {WelcomeLbl, Label3}) FitCaption(*label, label->text());
+    for (QPushButton* button : {Web, EmailSupport, EmailComment, Continue, Licence})
+        FitCaption(*button, button->text());
 }
 
 // Enter presses Continue (the default button); Esc rejects, which closes as well.

@@ -160,6 +160,7 @@ void frmErrorFatal::Form_Load(const ErrorInfo& info) {
         "You can then chose to continue with Puckforge anyway or stop the application.",
     };
     Label1->setText((IsFrench() ? french : english).join("\n"));
+    for (QPushButton* button : {SendEmail, Continue, Stop}) FitCaption(*button, button->text());
     report_ = BuildErrorReport(info);
     Text1->setPlainText(report_);
     QApplication::beep();

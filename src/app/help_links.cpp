@@ -11,11 +11,13 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QWidget>
 #include <QPlainTextEdit>
 
 namespace pf {
 
-QString WebSiteAddress() { return "https://www.example.org/puckforge"; }
+QString WebSiteAddress() { return "https://example.org"; }
 QString SupportMailAddress() { return "support@example.org"; }
 QString CommentMailAddress() { return Tr("commentaires@example.org", "comments@example.org"); }
 
@@ -127,6 +129,14 @@ void ClearInstruction() {
         if (gInstrcDisplay != 2) form.MessageBox->setVisible(false);
     }
     standin::SetAddInsSize();
+}
+
+void FitCaption(QWidget& control, const QString& caption) {
+    QFont font = control.font();
+    const int room = control.width() - 8;  // what a button's frame or a label's margin takes
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    control.setFont(font);
 }
 
 QString CheckFontName(QString& name) { return CheckFontName(name, ScreenFonts()); }

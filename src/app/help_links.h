@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class QWidget;
+
 namespace pf {
 
 // Texts of the build: where users reach the makers.
@@ -32,6 +34,10 @@ void ClearInstruction();
 // installed is replaced in `name` by the first fallback present.
 QString CheckFontName(QString& name);
 QString CheckFontName(QString& name, const QStringList& fontList);
+// Lowers the font size of a label or button until its caption fits its width:
+// the faces that stand in for the Windows fonts run a little wider.
+void FitCaption(QWidget& control, const QString& caption);
+
 // The face a Windows font name stands for here ("" when it has no alias).
 QString FontAlias(const QString& name);
 

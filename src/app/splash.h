@@ -22,6 +22,6 @@ private:
 // "version 4.17c": the version with two decimals in the user's number format.
 QString VersionCaption();
 // The product picture, drawn here.
-QPixmap ProductPicture(int width, int height);
+QPixmap ProductPicture(int width, int height, bool withTitle = true);
 
 }  // namespace pf

@@ -446,7 +446,6 @@ StartOutcome Main(const QStringList& arguments) {
     // 1-2: the tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;
-    CreateDrillStoreTables();
     gStepMarker = "doing arrays";
     GuardedStep(CreateGlobalTables);
     gStepMarker = "arrays done";
