@@ -405,6 +405,35 @@ private slots:
         QVERIFY(gCommandLine.isEmpty());
     }
 
+    void startWithAFile() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "ArrowAngle", "20");
+        Write(kUserPrefsKey, "Language", "2");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        ModalCloser closer;
+        QCOMPARE(Main({"/tmp/Mes exercices.pfe"}), StartOutcome::Running);
+        QCOMPARE(closer.shown, QStringList{});
+        QCOMPARE(gLanguage, int16_t(2));
+        QCOMPARE(gDefDrillTemplate, QString("Drill Template #2_Color.pft"));
+        QCOMPARE(gImportPending, int16_t(1));
+        QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("\"/tmp/Mes exercices.pfe\""));
+        // The sheet is covered by the overlay with its waiting text.
+        const QLabel* overlay = standin::gMainForm->DrillBox2;
+        QVERIFY(overlay->isVisible());
+        const QImage picture = overlay->pixmap().toImage();
+        int dark = 0;
+        for (int y = 150; y < 175; ++y)
+            for (int x = 300; x < 480; ++x) dark += qGray(picture.pixel(x, y)) < 128;
+        QVERIFY(dark > 100);
+        QCOMPARE(Read(kUserPrefsKey, "StartUpPref"), QString("<missing>"));  // not consulted
+    }
+
 private:
     QTemporaryDir home_;
     QTemporaryDir documents_;
