@@ -207,9 +207,11 @@ void SaveUserPrefs() {
     int16_t window = 0;
     standin::OpenIsOpen(window);
     int16_t keep = 0;
-    if (window >= 1 && window <= 4) {
-        // The drill-open windows come with the banks; until then none is ever open.
-    }
+    float left = 0, top = 0;
+    if (window >= 1 && window <= 4 && standin::OpenWinState(window, left, top, keep))
+        SaveOpenWinPos(window, left, top);
+    else
+        window = 0;
     SaveOnePref("OpenWinOpened", window);
     SaveOnePref("OpenWinKeep", keep);
 }

@@ -37,4 +37,6 @@ void OpenWinOpened() {
     GetOnePref("OpenWinKeep", keep, 1);
 }
 
+bool OpenWinState(int16_t window, float& left, float& top, int16_t& keep) { return false; }
+
 }  // namespace pf::standin

@@ -17,5 +17,8 @@ void OpenIsOpen(int16_t& window);
 void OpenWinFocus(int16_t window);
 void UpdateOpenWin();
 void OpenWinOpened();
+// Place (twips) and keep-open box (0 or 1) of drill-open window 1..4; false when
+// that window is not loaded (none is until the drill-open windows exist).
+bool OpenWinState(int16_t window, float& left, float& top, int16_t& keep);
 
 }  // namespace pf::standin
