@@ -417,7 +417,7 @@ bool UpgradeOlderInstallation(float v) {
     else if (v == 4.0f) step(MoveBanksIntoDrillDB);
     Caption("DB done");
     if (v < 4.02f) {
-        Caption("last run:" + SingleNumText(v));
+        Caption("last run:" + PlainSingle(v));
         step([&] { SetUpExportFolders(exportDir, imagesDir); });
     } else {
         step([&] {

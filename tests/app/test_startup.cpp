@@ -299,6 +299,33 @@ private slots:
         QCOMPARE(gLastUsedLogoDir, gDocumentsDir + "/Puckforge Logos");
     }
 
+    // Which conversion runs, by the version of the previous run.
+    void conversionByVersion_data() {
+        QTest::addColumn<float>("version");
+        QTest::addColumn<bool>("version3Converted");
+        QTest::addColumn<bool>("banksMoved");
+        QTest::newRow("2.0") << 2.0f << false << false;
+        QTest::newRow("3.5") << 3.5f << true << false;
+        QTest::newRow("3.9") << 3.9f << false << false;
+        QTest::newRow("4.0") << 4.0f << false << true;
+        QTest::newRow("4.01") << 4.01f << false << false;
+        QTest::newRow("4.17") << 4.17f << false << false;
+    }
+    void conversionByVersion() {
+        QFETCH(float, version);
+        test::ScratchStores stores;
+        QTemporaryDir documents;
+        gDocumentsDir = documents.path();
+        SetPathsAndLabels();
+        Touch(stores.home() + "/HD.tth");
+        Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
+        QVERIFY(UpgradeOlderInstallation(version));
+        // The conversion of a version-3 bank first keeps a copy of the old files.
+        QTEST(QFile::exists(stores.home() + "/BackupV3V4/HD.tth"), "version3Converted");
+        QTEST(IsDir(stores.home() + "/DrillDB/PFDB1"), "banksMoved");
+        QVERIFY(QFile::exists(stores.home() + "/HD.tth"));
+    }
+
     void upgradeMovesTheOldExportFolder() {
         test::ScratchStores stores;
         QTemporaryDir documents;
