@@ -1,6 +1,7 @@
 #pragma once
 // Start-up globals that every part of the program reads.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace pf {
@@ -10,6 +11,34 @@ extern bool gBusy;         // raised while the window reconfigures, redraws, pri
 extern QString gTempStr;   // status of the last registry write, among other scratch uses
 extern double gTmpVarA;    // two scratch values the error report prints
 extern double gTmpVarB;
+
+// Values that start-up leaves for the rest of the program.
+extern QString gCommandLine;     // the file handed to the program, or ""
+extern float gLastRunVersion;    // version of the previous run, 0 on a first run
+extern QString gDesktopDir, gDocumentsDir;
+extern QString gLastUsedExpDir, gLastUsedImpDir, gLastUsedImageDir, gLastUsedLogoDir;
+extern double gWaitStart;        // clock reading (s) at which the splash timing starts
+extern int16_t gImportPending;   // 1 while a handed-over file waits for its import
+extern float gOSPlatform;
+extern QString gNewPrinterName;  // the default printer, "" when there is none
+
+// Shared results of small dialogs.
+extern int16_t gDialogCode;
+extern QString gDialogText;
+
+// Paths and default file names, in the form of the current language.
+extern QString gHDFilePath, gDefDrillTemplate, gDefPractTemplate, gRinkColorFile,
+    gPractFilePath, gTutorialFile, gTemplatesDir, gTemplatesBmpDir, gExportDir, gTempDir,
+    gDrillDBDir;
+// File-kind labels of the file lists, ten characters each.
+extern QString gLabelDrills, gLabelPractice, gLabelDrillTempl, gLabelPractTempl, gLabelBackup,
+    gLabelCollection, gLabelInvalid;
+
+// Line-drawing values fixed at start-up for the whole run.
+extern int16_t gArrowInset, gShotArrowInset, gPivotEndSize, gDropPuckSize;
+
+// The 16 text colours of the text-format panel, entries 1..16, 0x00BBGGRR.
+extern std::array<int32_t, 17> gTextColors;
 
 inline bool IsFrench() { return gLanguage == 1; }
 // The French or the English text, by the current language.

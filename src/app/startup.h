@@ -1,8 +1,44 @@
 #pragma once
+// Start-up: the fixed sequence that runs once, before the event loop, from the
+// single-instance test to the first piece of work.
+#include <QString>
+#include <QStringList>
 
 namespace pf {
 
-// Starts the program and runs it until its main window closes.
+enum class StartOutcome {
+    Running,       // the main window is up; the event loop runs the program
+    HandedOver,    // another instance runs: the command line went to it
+    NotInstalled,  // first run without the right to install
+};
+
+// The program's entry point after the application object exists.
+StartOutcome Main(const QStringList& arguments);
+// Creates the application, installs the program folder, runs Main and the loop.
 int RunProgram(int argc, char* argv[]);
+
+// Steps of the sequence, in their order; tests drive them one by one.
+void CreateGlobalTables();
+void ReadCommandLine(const QStringList& arguments);
+bool HandOffToRunningInstance();  // true when another instance took the command line
+void SetLanguage();
+void SetPathsAndLabels();
+void SetDrawingStartValues();
+void ReadLastRunVersion();
+void WriteUninstallEntry();
+bool FirstRun();                  // false when the program must end
+void FindSpecialFolders();
+// Brings data of the previous version v up to date; true when every step succeeded.
+bool UpgradeOlderInstallation(float v);
+void WriteLastRun();
+
+class frmSplash;
+// The splash while it is up (it stays up in the diagnostic mode), else nullptr.
+frmSplash* CurrentSplash();
+
+// Seconds of a steady clock, the base of the splash timing.
+double ClockSeconds();
+// Processes events until `seconds` have passed since gWaitStart.
+void WaitSinceStart(double seconds);
 
 }  // namespace pf

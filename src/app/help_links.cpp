@@ -1,0 +1,156 @@
+#include "app/help_links.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/user_prefs.h"
+#include "mainwindow/main_form_standin.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/shell.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QWidget>
+#include <QPlainTextEdit>
+
+namespace pf {
+
+QString WebSiteAddress() { return "https://example.org"; }
+QString SupportMailAddress() { return "support@example.org"; }
+QString CommentMailAddress() { return Tr("commentaires@example.org", "comments@example.org"); }
+
+namespace {
+
+struct FontAliasRow {
+    const char* windowsName;
+    const char* face;
+};
+// The fonts the windows name, and the installed faces with the same metrics.
+constexpr FontAliasRow kFontAliases[] = {
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Small Fonts", "DejaVu Sans"},
+    {"Comic Sans MS", "DejaVu Sans"},
+};
+
+// The entry of the font list that serves for a name, directly or through its alias.
+QString FindFont(const QStringList& fontList, const QString& name) {
+    const QString alias = FontAlias(name);
+    for (const QString& candidate : {name, alias}) {
+        if (candidate.isEmpty()) continue;
+        for (const QString& entry : fontList)
+            if (entry.compare(candidate, Qt::CaseInsensitive) == 0) return entry;
+    }
+    return QString();
+}
+
+QStringList ScreenFonts() {
+    if (standin::gMainForm) {
+        QStringList names;
+        const QComboBox* list = standin::gMainForm->FontList;
+        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
+        return names;
+    }
+    return QFontDatabase::families();
+}
+
+// Characters that end a part ("&", "=", "#", "%", "+", blanks, line breaks) are
+// escaped; punctuation that mail programs show as written is left readable.
+QString EncodePart(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!,:@/?'()*;"));
+}
+
+}  // namespace
+
+QString FontAlias(const QString& name) {
+    for (const FontAliasRow& row : kFontAliases)
+        if (name.compare(QLatin1String(row.windowsName), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(row.face);
+    return QString();
+}
+
+void OpenHelpFile() {
+    // The help pages ship as HTML beside a help file of the older form, when one exists.
+    const QString folder = ProgramFolder();
+    QString help = PathNoCase(folder, "Puckforgehelp.chm");
+    if (!QFileInfo::exists(help)) help = PathNoCase(folder, "Puckforgehelp.html");
+    ShellOpenFile(help);
+}
+
+void BrowserToPuckforge(const QString& address) {
+    ProcTrace trace("BrowserToPuckforge");
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        MsgBox(gLanguage == 1 ? "Incapable de contacter le site" : "Can't contact Web site");
+        return;
+    }
+    if (!ShellOpenUrl(url))
+        MsgBox(gLanguage == 1 ? "Incapable de trouver un fureteur internet." : "Can't find a Web browser.");
+}
+
+QUrl MailLink(const QString& recipient, const QString& subject, const QString& body,
+              const QString& copy) {
+    QString query;
+    if (!subject.isEmpty()) query += "&subject=" + EncodePart(subject);
+    if (!body.isEmpty()) query += "&body=" + EncodePart(body);
+    if (!copy.isEmpty()) query += "&cc=" + EncodePart(copy);
+    if (!query.isEmpty()) query[0] = '?';
+    return QUrl::fromEncoded(("mailto:" + EncodePart(recipient) + query).toLatin1(),
+                             QUrl::StrictMode);
+}
+
+void SendMail(const QString& recipient, const QString& subject, const QString& body,
+              const QString& copy) {
+    ProcTrace trace("SendMail");
+    ShellOpenUrl(MailLink(recipient, subject, body, copy));
+}
+
+void ShowInstruction(const QString& text) {
+    standin::MainForm& form = standin::GetMainForm();
+    if (standin::gEditState != standin::c_ModeImportReview && gInstrcDisplay != 0) {
+        form.MessageBox->setPlainText(text);
+        form.MessageBox->setVisible(true);
+    } else {
+        form.ImpMessageBox->setPlainText(text);
+    }
+    standin::SetAddInsSize();
+}
+
+void ClearInstruction() {
+    standin::MainForm& form = standin::GetMainForm();
+    if (standin::gEditState == standin::c_ModeImportReview) {
+        form.ImpMessageBox->clear();
+    } else {
+        form.MessageBox->clear();
+        if (gInstrcDisplay != 2) form.MessageBox->setVisible(false);
+    }
+    standin::SetAddInsSize();
+}
+
+void FitCaption(QWidget& control, const QString& caption) {
+    QFont font = control.font();
+    const int room = control.width() - 8;  // what a button's frame or a label's margin takes
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    control.setFont(font);
+}
+
+QString CheckFontName(QString& name) { return CheckFontName(name, ScreenFonts()); }
+
+QString CheckFontName(QString& name, const QStringList& fontList) {
+    ProcTrace trace("CheckFontName");
+    QString found = FindFont(fontList, name);
+    if (!found.isEmpty()) return found.toUpper();
+    for (const char* fallback : {"Arial", "Courier new", "Times New roman"}) {
+        name = QString::fromLatin1(fallback);
+        found = FindFont(fontList, name);
+        if (!found.isEmpty()) return found.toUpper();
+    }
+    return fontList.size() > 1 ? fontList[1] : QString();
+}
+
+}  // namespace pf

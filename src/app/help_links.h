@@ -1,0 +1,44 @@
+#pragma once
+// Small services the windows share: the help file, web and mail links, the
+// instruction box of the main window, and the choice of an installed font for a
+// stored font name.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+namespace pf {
+
+// Texts of the build: where users reach the makers.
+QString WebSiteAddress();
+QString SupportMailAddress();
+QString CommentMailAddress();  // one address per language
+
+void OpenHelpFile();
+// Opens the address in the user's web browser; a failure is reported.
+void BrowserToPuckforge(const QString& address);
+// The "mailto:" link of a message; every part is percent-encoded, so line breaks
+// and characters such as "&" or "#" in a body arrive as written.
+QUrl MailLink(const QString& recipient, const QString& subject, const QString& body,
+              const QString& copy);
+// Opens a pre-filled message in the user's mail program; nothing is reported.
+void SendMail(const QString& recipient, const QString& subject, const QString& body,
+              const QString& copy);
+
+void ShowInstruction(const QString& text);
+void ClearInstruction();
+
+// The installed face for a stored font name, in upper case; Windows names go
+// through the alias table (Arial -> Liberation Sans...). A name that is not
+// installed is replaced in `name` by the first fallback present.
+QString CheckFontName(QString& name);
+QString CheckFontName(QString& name, const QStringList& fontList);
+// Lowers the font size of a label or button until its caption fits its width:
+// the faces that stand in for the Windows fonts run a little wider.
+void FitCaption(QWidget& control, const QString& caption);
+
+// The face a Windows font name stands for here ("" when it has no alias).
+QString FontAlias(const QString& name);
+
+}  // namespace pf

@@ -1,0 +1,219 @@
+#include "app/user_prefs.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "mainwindow/main_form_standin.h"
+#include "mainwindow/work_area_standin.h"
+#include "model/number_text.h"
+#include "platform/registry.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+namespace pf {
+
+int16_t gArrowAngle = 0, gArrowHeadLength = 0, gDashOnLength = 0, gDashOffLength = 0,
+        gDefPresCurve = 0;
+int16_t gColorPickCount = 0;
+std::array<std::array<int16_t, 4>, 13> gColorPicks{};
+int16_t gFullView = 0;
+QString gLastDrillTemplate, gLastPractTemplate;
+int16_t gInstrcDisplay = 0;
+
+const std::array<PaletteColor, 13> kDefaultPalette = {{
+    {0, 0, 0},
+    {0, 0, 0},
+    {255, 255, 0},
+    {71, 71, 212},
+    {249, 45, 85},
+    {247, 151, 84},
+    {9, 151, 9},
+    {255, 255, 255},
+    {165, 103, 188},
+    {180, 244, 252},
+    {150, 253, 150},
+    {255, 253, 172},
+    {255, 214, 157},
+}};
+
+namespace {
+
+// These procedures go to the registry directly: a missing value is not written back.
+bool ReadPref(const QString& name) {
+    gRegKey = kUserPrefsKey;
+    gRegValueName = name;
+    return RegRetrieve() == "OK";
+}
+
+int16_t ReadPrefInt(const QString& name) {
+    ReadPref(name);
+    return ReadInt16(gRegValue);  // "-" of a missing value reads 0
+}
+
+int32_t ReadPrefLong(const QString& name) {
+    ReadPref(name);
+    return ReadInt32(gRegValue);
+}
+
+void WritePref(const QString& name, const QString& text) {
+    gRegKey = kUserPrefsKey;
+    gRegValueName = name;
+    gRegValue = text;
+    gTempStr = RegAdd();
+}
+
+void WritePref(const QString& name, int32_t value) { WritePref(name, QString::number(value)); }
+
+const char* const kColorParts[] = {"Red", "Green", "Blue"};
+
+QString ColorName(int n, int part) { return QString::number(n) + kColorParts[part - 1]; }
+
+void WriteDefaultColor(int n) {
+    const PaletteColor& c = kDefaultPalette[n];
+    WritePref(ColorName(n, 1), c.red);
+    WritePref(ColorName(n, 2), c.green);
+    WritePref(ColorName(n, 3), c.blue);
+}
+
+void ReadColor(int n) {
+    for (int part = 1; part <= 3; ++part) gColorPicks[n][part] = ReadPrefInt(ColorName(n, part));
+}
+
+// Screen size in twips, for centring the window.
+QSize ScreenTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    return {pixels.width() * standin::gTwipsPerPixelX, pixels.height() * standin::gTwipsPerPixelY};
+}
+
+}  // namespace
+
+void GenUserPrefs() {
+    ProcTrace trace("GenUserPrefs");
+    WritePref("ArrowAngle", 20);
+    if (ReadPrefInt("ArrowAngle") == 0) {
+        RegCreateKey(kUserPrefsKey);
+        WritePref("ArrowAngle", 20);
+    }
+    WritePref("ArrowHeadLength", 8);
+    WritePref("DashOnLenght", 1);
+    WritePref("DashOffLenght", 1);
+    GenDefColors();
+    WritePref("WindowLeft", 0);
+    WritePref("WindowTop", 0);
+    WritePref("WindowWidth", 12000);
+    WritePref("WindowHeight", 8250);
+    WritePref("Maximized", 0);
+    WritePref("FullView", 1);
+    WritePref("LastOpenDrillTemplate", gDefDrillTemplate);
+}
+
+void GenDefColors() {
+    ProcTrace trace("GenDefColors");
+    WritePref("NumOfColorPicks", 12);
+    for (int n = 1; n <= 12; ++n) WriteDefaultColor(n);
+}
+
+void GetColorPicks() {
+    ProcTrace trace("GetColorPicks");
+    gColorPickCount = ReadPrefInt("NumOfColorPicks");
+    for (int n = 1; n <= 8; ++n) ReadColor(n);
+    // A palette of an older version had eight colours: it gains the four new ones.
+    if (gColorPickCount != 12) {
+        gColorPickCount = 12;
+        for (int n = 9; n <= 12; ++n) WriteDefaultColor(n);
+    }
+    for (int n = 9; n <= 12; ++n) ReadColor(n);
+}
+
+void ReadUserPrefs() {
+    ProcTrace trace("ReadUserPrefs");
+    gArrowAngle = ReadPrefInt("ArrowAngle");
+    if (gArrowAngle == 0) {
+        GenUserPrefs();
+        gArrowAngle = ReadPrefInt("ArrowAngle");
+    }
+    gArrowHeadLength = ReadPrefInt("ArrowHeadLength");
+    gDashOnLength = ReadPrefInt("DashOnLenght");
+    gDashOffLength = ReadPrefInt("DashOffLenght");
+    GetColorPicks();
+
+    standin::gRestoringWindow = -1;
+    int32_t left = ReadPrefLong("WindowLeft");
+    int32_t top = ReadPrefLong("WindowTop");
+    int32_t width = ReadPrefLong("WindowWidth");
+    int32_t height = ReadPrefLong("WindowHeight");
+    const auto centre = [&] {
+        const QSize screen = ScreenTwips();
+        width = 800 * standin::gTwipsPerPixelX;
+        height = 557 * standin::gTwipsPerPixelY;
+        left = ToInt32((screen.width() - width) / 2.0);
+        top = ToInt32((screen.height() - height) / 2.0);
+    };
+    if (gLastRunVersion < 3.2f && height < 8250) centre();
+    if (width < 6645 || height < 1800) centre();
+    standin::gRestoringWindow = 0;
+    if (standin::gMainForm)
+        SetMainWinPlacement(*standin::gMainForm, ToInt32(double(left) / standin::gTwipsPerPixelX),
+                            ToInt32(double(top) / standin::gTwipsPerPixelY), 796, 557, 0);
+
+    gFullView = ReadPrefInt("FullView");
+    if (gFullView == 1) gFullView = 2;
+    SaveOnePref("FullView", gFullView);
+
+    if (standin::gMainForm) {
+        for (int n = 1; n <= gColorPickCount && n <= 12; ++n) {
+            QPushButton* button = standin::gMainForm->ColorPick[n];
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button,
+                             QColor(gColorPicks[n][1] & 255, gColorPicks[n][2] & 255, gColorPicks[n][3] & 255));
+            button->setPalette(palette);
+        }
+    }
+
+    gLastDrillTemplate = ReadPref("LastOpenDrillTemplate") ? gRegValue : gDefDrillTemplate;
+    gLastPractTemplate = ReadPref("LastOpenPractTemplate") ? gRegValue : gDefPractTemplate;
+    gDefPresCurve = ReadPref("DefPresCurve") ? ReadInt16(gRegValue) : int16_t(6);
+    gInstrcDisplay = ReadPref("InstrcDisplay") ? ReadInt16(gRegValue) : int16_t(1);
+}
+
+void SaveUserPrefs() {
+    ProcTrace trace("SaveUserPrefs");
+    WritePref("ArrowAngle", gArrowAngle);
+    WritePref("ArrowHeadLength", gArrowHeadLength);
+    WritePref("DashOnLenght", gDashOnLength);
+    WritePref("DashOffLenght", gDashOffLength);
+    WritePref("DefPresCurve", gDefPresCurve);
+    WritePref("NumOfColorPicks", gColorPickCount);
+    for (int n = 1; n <= 12; ++n)
+        for (int part = 1; part <= 3; ++part) WritePref(ColorName(n, part), gColorPicks[n][part]);
+
+    if (standin::gMainForm) {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        GetMainWinPlacement(*standin::gMainForm, left, top, right, bottom);
+        WritePref("WindowLeft", left * standin::gTwipsPerPixelX);
+        WritePref("WindowTop", top * standin::gTwipsPerPixelY);
+        WritePref("WindowWidth", (right - left) * standin::gTwipsPerPixelX);
+        WritePref("WindowHeight", (bottom - top) * standin::gTwipsPerPixelY);
+        WritePref("Maximized", standin::gMainForm->isMaximized() ? 1 : 0);
+    }
+    WritePref("FullView", gFullView);
+    WritePref("LastOpenDrillTemplate", gLastDrillTemplate);
+    WritePref("LastOpenPractTemplate", gLastPractTemplate);
+
+    int16_t window = 0;
+    standin::OpenIsOpen(window);
+    int16_t keep = 0;
+    float left = 0, top = 0;
+    if (window >= 1 && window <= 4 && standin::OpenWinState(window, left, top, keep))
+        SaveOpenWinPos(window, left, top);
+    else
+        window = 0;
+    SaveOnePref("OpenWinOpened", window);
+    SaveOnePref("OpenWinKeep", keep);
+}
+
+}  // namespace pf

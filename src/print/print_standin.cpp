@@ -1,0 +1,8 @@
+#include "print/print_standin.h"
+
+namespace pf::standin {
+
+int16_t gPreviewing = 0, gQuickPreview = 0;
+int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
+
+}  // namespace pf::standin

@@ -1,0 +1,36 @@
+#include "templates/templates_standin.h"
+
+#include "app/call_trace.h"
+#include "app/drill_store_standin.h"
+#include "app/globals.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pf::standin {
+
+void ShowTemplateStart(QWidget* owner) {
+    ProcTrace trace("TemplateStart");
+    GetTemplateList();
+    QDialog dialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setObjectName("TemplateStart");
+    dialog.setWindowTitle(Tr("Choisissez un patron", "Choose a template"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    for (const QString& name : gTemplateList) list->addItem(QFileInfo(name).completeBaseName());
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    gDialogText.clear();
+    if (dialog.exec() == QDialog::Accepted && list->currentItem()) gDialogText = list->currentItem()->text();
+}
+
+}  // namespace pf::standin

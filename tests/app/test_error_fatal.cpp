@@ -1,0 +1,222 @@
+// The fatal-error report: its text, its window in both languages, Continue and
+// the e-mail link.
+#include "app/call_trace.h"
+#include "app/error_fatal.h"
+#include "app/globals.h"
+#include "app/help_links.h"
+#include "platform/run_time_error.h"
+#include "platform/system_info.h"
+#include "test_support.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace pf;
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+// Raises an error inside nested procedures and answers the report's info.
+ErrorInfo ErrorInside(const QStringList& procedures, const RunTimeError& error) {
+    ErrorInfo captured;
+    SetErrorReportHandler([&](const ErrorInfo& info) {
+        captured = info;
+        return ErrorChoice::Continue;
+    });
+    GuardedStep([&] {
+        std::function<void(int)> enter = [&](int depth) {
+            if (depth == procedures.size()) throw error;
+            ProcTrace trace(procedures[depth]);
+            enter(depth + 1);
+        };
+        enter(0);
+    });
+    SetErrorReportHandler(nullptr);
+    return captured;
+}
+
+}  // namespace
+
+class TestErrorFatal : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        gLanguage = 1;
+        gBusy = false;
+        gTmpVarA = 0;
+        gTmpVarB = 0;
+        gLastProc.clear();
+    }
+
+    void reportLines() {
+        gLastProc = "DrawArrow";
+        gTmpVarA = -4;
+        gTmpVarB = 2.5;
+        const ErrorInfo info = ErrorInside({"Main", "SaveDrill"}, RunTimeError::SubscriptOutOfRange());
+        frmErrorFatal dialog(info);
+        const QStringList lines = dialog.report().split("\r\n");
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QString(" 9,"));
+        QCOMPARE(lines[1], QString("Subscript out of range,"));
+        QCOMPARE(lines[2], QString("Main,"));
+        QCOMPARE(lines[3], QString("SaveDrill,"));
+        QCOMPARE(lines[4], QString("Last: DrawArrow,"));
+        QCOMPARE(lines[5], QString("4F17c,"));
+        QCOMPARE(lines[6], OsPlatform() + "-" + OsVersion() + "-" + OsBuild() + ",");
+        QCOMPARE(lines[7], QString("-4,2.5"));
+        QCOMPARE(lines[8], QString("dbgProcIn 3"));
+        QVERIFY(lines[9].startsWith("m:"));
+        const QStringList values = lines[9].mid(2).split(",");
+        QCOMPARE(values.size(), 36);
+        QCOMPARE(values[19], QString("True"));   // the dialog raised gBusy
+        QCOMPARE(values[31], QString("False"));  // no tutorial runs
+        QCOMPARE(values[35], QString("0"));      // every procedure has returned
+        QVERIFY(!dialog.report().endsWith("\r\n"));
+    }
+
+    void errorAtDepthZeroHasNoTraceLines() {
+        const ErrorInfo info = ErrorInside({}, RunTimeError::Overflow());
+        frmErrorFatal dialog(info);
+        const QStringList lines = dialog.report().split("\r\n");
+        QCOMPARE(lines[0], QString(" 6,"));
+        QCOMPARE(lines[2], QString("Last: ,"));
+    }
+
+    void fullTraceStack() {
+        QStringList names;
+        for (int i = 0; i < 22; ++i) names << QString("P%1").arg(i);
+        const ErrorInfo info = ErrorInside(names, RunTimeError::Overflow());
+        frmErrorFatal dialog(info);
+        const QStringList lines = dialog.report().split("\r\n");
+        QCOMPARE(lines[0], QString(" 9,"));  // the 22nd push failed
+        QCOMPARE(lines[2], QString("P0,"));
+        QCOMPARE(lines[22], QString("P20,"));
+        QCOMPARE(lines[23], QString("Last: ,"));
+        QCOMPARE(lines[lines.size() - 2], QString("dbgProcIn 1"));
+        QCOMPARE(gTraceDepth, int16_t(0));
+    }
+
+    void captions_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("sendEmail");
+        QTest::addColumn<QString>("continueText");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("firstParagraph");
+        QTest::newRow("French") << 1 << "Erreur" << "Envoyer courriel" << QString::fromUtf8("Continuer quand même")
+                                << QString::fromUtf8("Arrêter")
+                                << QString::fromUtf8("Une erreur a été détectée, le logiciel doit arrêter.");
+        QTest::newRow("English") << 2 << "Error !" << "Send Email" << "Continue anyway" << "Stop program"
+                                 << "An error has been detected, the program must stop.";
+    }
+    void captions() {
+        QFETCH(int, language);
+        gLanguage = int16_t(language);
+        frmErrorFatal dialog(MakeErrorInfo(53, "File not found"));
+        QTEST(dialog.windowTitle(), "caption");
+        QTEST(dialog.SendEmail->text(), "sendEmail");
+        QTEST(dialog.Continue->text(), "continueText");
+        QTEST(dialog.Stop->text(), "stop");
+        const QStringList paragraphs = dialog.Label1->text().split("\n");
+        QCOMPARE(paragraphs.size(), 4);
+        QTEST(paragraphs[0], "firstParagraph");
+        QCOMPARE(dialog.Text1->toPlainText().split("\n").first(), QString(" 53,"));
+    }
+
+    void continueGivesBusyBack_data() {
+        QTest::addColumn<bool>("busyBefore");
+        QTest::newRow("idle") << false;
+        QTest::newRow("busy") << true;
+    }
+    void continueGivesBusyBack() {
+        QFETCH(bool, busyBefore);
+        bool busyWhileShown = false;
+        SetErrorReportHandler([&](const ErrorInfo& info) {
+            frmErrorFatal dialog(info);
+            busyWhileShown = gBusy;
+            dialog.Continue_Click();
+            return dialog.choice();
+        });
+        gBusy = busyBefore;
+        bool nextStepRan = false;
+        GuardedStep([] {
+            gBusy = true;
+            throw RunTimeError::DiskFull();
+        });
+        nextStepRan = true;
+        SetErrorReportHandler(nullptr);
+        QVERIFY(busyWhileShown);
+        QCOMPARE(gBusy, busyBefore);
+        QVERIFY(nextStepRan);
+    }
+
+    void installedReportIsTheDialog() {
+        InstallErrorReport();
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<frmErrorFatal*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shownTitle = dialog->windowTitle();
+            dialog->Continue->click();
+        });
+        const bool ran = GuardedStep([] { throw RunTimeError::FileNotFound("Ar31Dr.tth"); });
+        SetErrorReportHandler(nullptr);
+        QVERIFY(!ran);
+        QCOMPARE(shownTitle, QString("Erreur"));
+    }
+
+    void escapePressesStop() {
+        frmErrorFatal dialog(MakeErrorInfo(6, "Overflow"));
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.choice() == ErrorChoice::Stop);
+    }
+
+    void mailLink_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("encodedStart");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("French") << 1 << "Overflow"
+                                << "mailto:support@example.org?subject=Puckforge%20-%20Erreur%20d%C3%A9tect%C3%A9e%20!&body=%0D%0A%206,%0D%0AOverflow,"
+                                << QString::fromUtf8("*** Vous pouvez ajouter de l'information supplémentaire à la fin de ce texte, merci. ***");
+        // Characters that end a query part must arrive as written.
+        QTest::newRow("English, & and # in the text") << 2 << "Bank A&B #2 = 50%"
+                                << "mailto:support@example.org?subject=Puckforge%20-%20Error%20detected%20!&body=%0D%0A%206,%0D%0ABank%20A%26B%20%232%20%3D%2050%25,"
+                                << "*** You can add some additional information at the end of this text, thank you. ***";
+    }
+    void mailLink() {
+        QFETCH(int, language);
+        QFETCH(QString, description);
+        QFETCH(QString, note);
+        gLanguage = int16_t(language);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        frmErrorFatal dialog(MakeErrorInfo(6, description));
+        dialog.SendEmail->click();
+        QDesktopServices::unsetUrlHandler("mailto");
+        QCOMPARE(catcher.urls.size(), 1);
+        const QUrl url = catcher.urls.first();
+        const QString encoded = QString::fromLatin1(url.toEncoded());
+        QFETCH(QString, encodedStart);
+        QVERIFY2(encoded.startsWith(encodedStart), qPrintable(encoded.left(200)));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), "\r\n" + dialog.report() + "\r\n\n" + note);
+        QVERIFY(!query.hasQueryItem("cc"));
+    }
+};
+
+QTEST_MAIN(TestErrorFatal)
+#include "test_error_fatal.moc"

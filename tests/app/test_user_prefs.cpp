@@ -1,0 +1,202 @@
+// The program-wide preference block: first-run values, reading at start and
+// writing back at exit.
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "app/user_prefs.h"
+#include "mainwindow/main_form_standin.h"
+#include "platform/registry.h"
+#include "platform/run_time_error.h"
+#include "test_support.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+QString Stored(const QString& name) {
+    gRegKey = kUserPrefsKey;
+    gRegValueName = name;
+    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
+}
+
+void Store(const QString& name, const QString& value) {
+    gRegKey = kUserPrefsKey;
+    gRegValueName = name;
+    gRegValue = value;
+    QCOMPARE(RegAdd(), QString("OK"));
+}
+
+}  // namespace
+
+class TestUserPrefs : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        stores_ = std::make_unique<test::ScratchStores>(false);
+        gDefDrillTemplate = "Patron Exerc #2_Couleur.pft";
+        gDefPractTemplate = "Patron Seance #1_Couleur.pft";
+        gLastRunVersion = 0;
+    }
+    void cleanup() {
+        standin::UnloadMainForm();
+        stores_.reset();
+    }
+
+    // One first run, every value of the table checked against it.
+    void firstRunCreatesTheKeyAndValues() {
+        GenUserPrefs();
+        const QList<QPair<const char*, const char*>> rows = {
+            {"ArrowAngle", "20"},   {"ArrowHeadLength", "8"}, {"DashOnLenght", "1"},
+            {"DashOffLenght", "1"}, {"NumOfColorPicks", "12"}, {"1Red", "0"},
+            {"2Red", "255"},        {"2Green", "255"},       {"2Blue", "0"},
+            {"3Blue", "212"},       {"4Green", "45"},        {"5Red", "247"},
+            {"6Green", "151"},      {"8Blue", "188"},        {"9Red", "180"},
+            {"10Green", "253"},     {"11Blue", "172"},       {"12Red", "255"},
+            {"12Green", "214"},     {"12Blue", "157"},       {"WindowLeft", "0"},
+            {"WindowTop", "0"},     {"WindowWidth", "12000"}, {"WindowHeight", "8250"},
+            {"Maximized", "0"},     {"FullView", "1"},
+            {"LastOpenDrillTemplate", "Patron Exerc #2_Couleur.pft"},
+            // Values the first run leaves to be created later.
+            {"DefPresCurve", "<missing>"}, {"LastOpenPractTemplate", "<missing>"},
+            {"InstrcDisplay", "<missing>"}, {"OpenWinOpened", "<missing>"},
+        };
+        for (const auto& row : rows)
+            QVERIFY2(Stored(row.first) == QLatin1String(row.second),
+                     qPrintable(QString("%1 = %2").arg(row.first, Stored(row.first))));
+    }
+
+    void readAfterFirstRun() {
+        GenUserPrefs();
+        standin::MainForm& form = standin::GetMainForm();
+        gArrowAngle = 18;  // start-up's built-in values, replaced by the stored ones
+        gArrowHeadLength = 10;
+        ReadUserPrefs();
+        QCOMPARE(gArrowAngle, int16_t(20));
+        QCOMPARE(gArrowHeadLength, int16_t(8));
+        QCOMPARE(gDashOnLength, int16_t(1));
+        QCOMPARE(gDashOffLength, int16_t(1));
+        QCOMPARE(gColorPickCount, int16_t(12));
+        for (int n = 1; n <= 12; ++n) {
+            QCOMPARE(gColorPicks[n][1], kDefaultPalette[n].red);
+            QCOMPARE(gColorPicks[n][3], kDefaultPalette[n].blue);
+        }
+        QCOMPARE(form.ColorPick[3]->palette().color(QPalette::Button), QColor(71, 71, 212));
+        QCOMPARE(form.geometry(), QRect(0, 0, 796, 557));
+        QCOMPARE(gFullView, int16_t(2));
+        QCOMPARE(Stored("FullView"), QString("2"));
+        QCOMPARE(gDefPresCurve, int16_t(6));
+        QCOMPARE(Stored("DefPresCurve"), QString("<missing>"));
+        QCOMPARE(gInstrcDisplay, int16_t(1));
+        QCOMPARE(gLastPractTemplate, QString("Patron Seance #1_Couleur.pft"));
+    }
+
+    void missingArrowAngleRewritesTheFirstRunValues() {
+        GenUserPrefs();
+        Store("ArrowAngle", "0");
+        Store("3Red", "1");
+        Store("WindowWidth", "9000");
+        ReadUserPrefs();
+        QCOMPARE(gArrowAngle, int16_t(20));
+        QCOMPARE(Stored("3Red"), QString("71"));
+        QCOMPARE(Stored("WindowWidth"), QString("12000"));
+    }
+
+    void eightColourPaletteGainsFourColours() {
+        GenUserPrefs();
+        Store("NumOfColorPicks", "8");
+        Store("5Red", "1");
+        Store("10Red", "2");
+        GetColorPicks();
+        QCOMPARE(gColorPickCount, int16_t(12));
+        QCOMPARE(gColorPicks[5][1], int16_t(1));
+        QCOMPARE(gColorPicks[10][1], int16_t(150));
+        QCOMPARE(Stored("NumOfColorPicks"), QString("8"));  // written at exit
+    }
+
+    void windowPlacement_data() {
+        QTest::addColumn<float>("lastRun");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("old version, short window") << 3.1f << 12000 << 8000 << true;
+        QTest::newRow("current version keeps its place") << 4.17f << 12000 << 8000 << false;
+        QTest::newRow("narrow window") << 4.17f << 6000 << 8250 << true;
+        QTest::newRow("flat window") << 4.17f << 12000 << 1500 << true;
+    }
+    void windowPlacement() {
+        QFETCH(float, lastRun);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, centred);
+        RegCreateKey(kUserPrefsKey);
+        Store("ArrowAngle", "20");
+        Store("NumOfColorPicks", "12");
+        Store("WindowLeft", "300");
+        Store("WindowTop", "450");
+        Store("WindowWidth", QString::number(width));
+        Store("WindowHeight", QString::number(height));
+        gLastRunVersion = lastRun;
+        standin::MainForm& form = standin::GetMainForm();
+        ReadUserPrefs();
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        // Centred in twips (15 a pixel), halves to even, then back to pixels.
+        const auto centre = [](int screenPixels, int windowPixels) {
+            const double twips = std::nearbyint((screenPixels * 15 - windowPixels * 15) / 2.0);
+            return int(std::nearbyint(twips / 15));
+        };
+        const QPoint expected = centred ? QPoint(centre(screen.width(), 800), centre(screen.height(), 557))
+                                        : QPoint(20, 30);
+        QCOMPARE(form.geometry().topLeft(), expected);
+        QCOMPARE(form.geometry().size(), QSize(796, 557));
+    }
+
+    void saveWritesTheBlockBack() {
+        GenUserPrefs();
+        standin::MainForm& form = standin::GetMainForm();
+        ReadUserPrefs();
+        form.setGeometry(10, 20, 700, 500);
+        gArrowAngle = 25;
+        gColorPicks[12][2] = 77;
+        gDefPresCurve = 9;
+        gLastPractTemplate = "  Ma seance.pft";
+        SaveUserPrefs();
+        QCOMPARE(Stored("ArrowAngle"), QString("25"));
+        QCOMPARE(Stored("12Green"), QString("77"));
+        QCOMPARE(Stored("DefPresCurve"), QString("9"));
+        QCOMPARE(Stored("NumOfColorPicks"), QString("12"));
+        QCOMPARE(Stored("WindowLeft"), QString("150"));
+        QCOMPARE(Stored("WindowTop"), QString("300"));
+        QCOMPARE(Stored("WindowWidth"), QString("10500"));
+        QCOMPARE(Stored("WindowHeight"), QString("7500"));
+        QCOMPARE(Stored("Maximized"), QString("0"));
+        QCOMPARE(Stored("LastOpenPractTemplate"), QString("  Ma seance.pft"));
+        QCOMPARE(Stored("OpenWinOpened"), QString("0"));
+        QCOMPARE(Stored("OpenWinKeep"), QString("0"));
+        QCOMPARE(Stored("OuvrirListAllLeft"), QString("<missing>"));
+    }
+
+    void saveWithoutTheKeyStoresNothing() {
+        gArrowAngle = 25;
+        SaveUserPrefs();
+        QCOMPARE(Stored("ArrowAngle"), QString("<missing>"));
+    }
+
+    void storedNumberOutOfRangeIsAnOverflow() {
+        GenUserPrefs();
+        Store("ArrowHeadLength", "40000");
+        try {
+            ReadUserPrefs();
+            QFAIL("no error raised");
+        } catch (const RunTimeError& error) {
+            QCOMPARE(error.number(), 6);
+        }
+    }
+
+private:
+    std::unique_ptr<test::ScratchStores> stores_;
+};
+
+QTEST_MAIN(TestUserPrefs)
+#include "test_user_prefs.moc"

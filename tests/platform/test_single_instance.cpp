@@ -1,0 +1,48 @@
+// The single-instance test: a lock file in the program folder.
+#include "platform/single_instance.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QtTest>
+
+using namespace pf;
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ReleaseInstanceLock(); }
+
+    void firstInstanceTakesTheLock() {
+        test::ScratchStores stores;
+        QVERIFY(!PrevInstance());
+        QVERIFY(!PrevInstance());  // asking again in the same instance changes nothing
+        QLockFile second(InstanceLockPath());
+        QVERIFY(!second.tryLock(0));
+        ReleaseInstanceLock();
+        QVERIFY(second.tryLock(0));
+    }
+
+    void lockHeldElsewhere() {
+        test::ScratchStores stores;
+        QLockFile first(InstanceLockPath());
+        QVERIFY(first.tryLock(0));
+        QVERIFY(PrevInstance());
+    }
+
+    // An instance that crashed leaves its lock file behind: it must not block
+    // every later start.
+    void lockOfAProcessThatIsGone() {
+        test::ScratchStores stores;
+        QFile stale(InstanceLockPath());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                    QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+        QVERIFY(!PrevInstance());
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "test_single_instance.moc"
