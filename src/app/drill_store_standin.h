@@ -3,6 +3,9 @@
 // template list until the drill model is merged: the position globals, the
 // modified flags and a few hooks. Replace each use of standin:: here by the
 // drill store's own names when it lands.
+#include "model/drill_store.h"
+#include "model/file_container.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -10,14 +13,9 @@
 
 namespace pf::standin {
 
-extern int16_t gCurrentSlot;                  // the slot displayed and edited
 extern int16_t gRinkBoxIndex;                 // element of RinkBox in use, always 1
-extern std::array<int16_t, 122> gSlotModified;  // modified flag per slot
-extern float gZipProgressScale;
 extern QStringList gTemplateList;             // file names of the templates folder
 
-// Start-up's hook for "create the drill store tables" (empty until the store lands).
-void CreateDrillStoreTables();
 // Loads a drill template into a slot; the stand-in only makes the slot current.
 void OpenDrillTempl(int16_t slot, const QString& templateName, int16_t asNew, int16_t redisplay);
 // Rebuilds gTemplateList from the templates folder (*.pft, sorted by name).

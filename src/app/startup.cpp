@@ -312,7 +312,7 @@ void WaitSinceStart(double seconds) {
 void CreateGlobalTables() {
     CreateHeaderTables();
     CreateGridTables();
-    CreateDrillStoreTables();
+    CreateDrillStore();
     CreateBankTables();
     CreateSurfaceCache();
 }

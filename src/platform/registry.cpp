@@ -7,11 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
 #include <map>
+#include <cstdio>
 #include <optional>
 
 namespace pf {
@@ -137,20 +138,28 @@ bool Load(const QString& fileName, Store& store) {
     return true;
 }
 
-// Rewrites a store file atomically.
+// Rewrites a store file atomically: a new file beside it is renamed over the
+// old one, so a reader sees either the old or the new store, never half of one.
+// (No fsync: a setting is not worth a disk flush on every write.)
 bool Save(const QString& fileName, const Store& store) {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
+    const QString temporary = fileName + ".new" + QString::number(QCoreApplication::applicationPid());
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray text;
     for (const Key& key : store.keys) {
-        out << '[' << key.path << "]\r\n";
+        text += "[" + key.path.toUtf8() + "]\r\n";
         for (const auto& v : key.values)
-            out << '"' << Escape(v.first) << "\"=\"" << Escape(v.second) << "\"\r\n";
+            text += "\"" + Escape(v.first).toUtf8() + "\"=\"" + Escape(v.second).toUtf8() + "\"\r\n";
     }
-    out.flush();
-    return file.commit();
+    const bool written = file.write(text) == text.size();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(temporary).constData(),
+                                QFile::encodeName(fileName).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
 
 // Serialises the read-modify-write of one store file between processes.
