@@ -1,45 +1,21 @@
 #include "model/text_lines.h"
 
 #include "model/number_text.h"
+#include "model/text_codec.h"
 #include "platform/run_time_error.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace pf {
 
 namespace {
-// 0x80..0x9F of Windows-1252; 0 marks the five unassigned codes (kept as is).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 RunTimeError InputPastEnd() { return RunTimeError(62, "Input past end of file"); }
 }  // namespace
-
-QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-QString DecodeTextFile(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    return DecodeWindows1252(bytes);
-}
 
 TextLines TextLines::FromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::FileNotFound(path);
-    return TextLines(DecodeTextFile(file.readAll()));
+    return TextLines(DecodeFileText(file.readAll()));
 }
 
 QString TextLines::ReadLine() {

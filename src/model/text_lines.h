@@ -10,11 +10,6 @@
 
 namespace pf {
 
-// Windows-1252 (the old files' code page): Latin-1 with 0x80..0x9F remapped.
-QString DecodeWindows1252(const QByteArray& bytes);
-// UTF-8 when valid, else Windows-1252.
-QString DecodeTextFile(const QByteArray& bytes);
-
 class TextLines {
 public:
     TextLines() = default;
