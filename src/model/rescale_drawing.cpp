@@ -1,6 +1,9 @@
 #include "model/rescale_drawing.h"
 
+#include "app/call_trace.h"
+#include "model/drill_store.h"
 #include "model/number_text.h"
+#include "render/rink_services_standin.h"
 #include "platform/run_time_error.h"
 
 #include <cmath>
@@ -54,6 +57,37 @@ void RescaleObjectBox(int16_t* objectColumns, float horizontal, float vertical) 
 
 QString RescaleGoalItem(const QString& item, float factor) {
     return NumText(ReadNumber(item) * double(factor));
+}
+
+using editor_standin::gLineNo;
+using editor_standin::gObjectNo;
+
+void FixStraightLine(int16_t slot, float horizontal, float vertical) {
+    gLastProc = "FixStraightLine";
+    CheckSlot(slot);
+    RescaleLinePoints(gLines[slot][gLineNo].data(), horizontal, vertical);
+}
+
+void FixFreeLine(int16_t slot, float horizontal, float vertical) {
+    gLastProc = "FixFreeLine";
+    CheckSlot(slot);
+    // A text that breaks the form raises the error before the line's text changes.
+    QString& points = gFreeLinePoints[slot][gLineNo];
+    points = RescalePointText(points, horizontal, vertical);
+}
+
+void FixObjectPosition(int16_t slot, float horizontal, float vertical) {
+    gLastProc = "FixObjectPosition";
+    CheckSlot(slot);
+    RescaleObjectBox(gObjects[slot][gObjectNo].data(), horizontal, vertical);
+}
+
+void FixRinkInfo(int16_t slot, float horizontal, float vertical) {
+    gLastProc = "FixRinkInfo";
+    CheckSlot(slot);
+    for (int item = kInfoLeftGoalX; item <= kInfoRightGoalY; ++item)
+        gRinkInfo[slot][item] =
+            RescaleGoalItem(gRinkInfo[slot][item], item % 2 == 0 ? horizontal : vertical);
 }
 
 }  // namespace pf

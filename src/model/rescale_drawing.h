@@ -20,3 +20,12 @@ void RescaleObjectBox(int16_t* objectColumns, float horizontal, float vertical);
 QString RescaleGoalItem(const QString& item, float factor);
 
 }  // namespace pf
+
+namespace pf {
+// The procedures the slot rescaling calls: line gLineNo, object gObjectNo or
+// the goal items 8..11 of the slot.
+void FixStraightLine(int16_t slot, float horizontal, float vertical);
+void FixFreeLine(int16_t slot, float horizontal, float vertical);
+void FixObjectPosition(int16_t slot, float horizontal, float vertical);
+void FixRinkInfo(int16_t slot, float horizontal, float vertical);
+}  // namespace pf
