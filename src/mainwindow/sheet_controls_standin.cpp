@@ -122,7 +122,10 @@ void RedisplayWorkArea(int16_t, int16_t keepCover, int16_t) {
         box.borderStyle = ints[kBoxBorderStyle];
         box.multiLine = ints[kBoxMultiLine] != 0;
         box.fontName = strs[kBoxFontName];
-        box.text = n == kRowDescription ? QString() : strs[kFieldText];
+        // In the import review an empty category shows the import's name, set by the caller.
+        const bool importName = gEditState == c_ModeImportReview && n <= kRowCategory2 &&
+                                strs[kFieldText].isEmpty();
+        if (!importName) box.text = n == kRowDescription ? QString() : strs[kFieldText];
         auto& rule = f.Line1[n];
         const auto& rules = gFieldRules[slot][n];
         rule.visible = rules[kRuleVisible] != 0;
