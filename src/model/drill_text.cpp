@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringBuilder>
 
@@ -182,17 +183,12 @@ void ReadLines(TextIn& in, SequenceImage& seq) {
     }
 }
 
-// Point lists: one text of numbers, each followed by ",".
+// Point lists: one text of decimal numbers, each followed by "," (a rescaled
+// drawing may hold fractions such as ".5").
 bool WellFormedPoints(const QString& points) {
-    if (points.isEmpty()) return true;
-    if (!points.endsWith(',')) return false;
-    const QStringList numbers = points.left(points.size() - 1).split(',');
-    for (const QString& number : numbers) {
-        bool ok = false;
-        number.trimmed().toDouble(&ok);
-        if (!ok) return false;
-    }
-    return true;
+    static const QRegularExpression list(
+        QStringLiteral(R"(^(\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*,)*$)"));
+    return list.match(points).hasMatch();
 }
 
 void ReadPointLists(TextIn& in, SequenceImage& seq, int slot, bool erased) {
@@ -418,6 +414,7 @@ void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exp
 
     gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
     if (showProgress != 0) ShowProgress();
+    QString failure;
     try {
         const QString text = ReadWorkingText(SlotWorkingFile(first, "Dr"));
         TextIn in(text);
@@ -439,8 +436,13 @@ void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exp
         int16_t noRedraw = 0;
         EraseRink(first, noRedraw);
         for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
+    } catch (const RunTimeError& error) {
+        failure = "error " + QString::number(error.number());
     } catch (const DrillTextError& error) {
-        gStepMarker = "ReadDrill: " + error.what;
+        failure = error.what;
+    }
+    if (!failure.isEmpty()) {
+        gStepMarker = "ReadDrill: " + failure;
         gLogoImages[first] = logoBefore;
         if (showProgress != 0) CloseProgress();
         ShowReadingError();

@@ -5,6 +5,7 @@
 #include "banks/bank_tables.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace pf {
@@ -16,7 +17,7 @@ namespace {
 QTimer& IntervalTimer() {
     static QTimer* timer = [] {
         auto* t = new QTimer(QCoreApplication::instance());
-        t->setSingleShot(false);
+        t->setTimerType(Qt::PreciseTimer);  // a coarse timer may end a wait early
         t->setInterval(500);
         QObject::connect(t, &QTimer::timeout, [] { IntervalTimer_Timer(); });
         return t;
@@ -37,6 +38,12 @@ void WaitInterval(int16_t milliseconds) {
     ProcTrace trace("WaitInterval");
     const bool busyBefore = gBusy;
     gBusy = true;
+    if (!QCoreApplication::instance()) {  // no event loop to wait on (tools, benchmarks)
+        QThread::msleep(std::max<int>(milliseconds, 0));
+        gTimerTick = 1;
+        gBusy = busyBefore;
+        return;
+    }
     gTimerTick = 0;
     QTimer& timer = IntervalTimer();
     timer.setInterval(std::max<int>(milliseconds, 0));

@@ -58,7 +58,10 @@ QByteArray ReadWholeFile(const QString& path) {
 
 ZipArchive::ZipArchive() = default;
 
-ZipArchive::~ZipArchive() { CloseZip(); }
+ZipArchive::~ZipArchive() {
+    CloseZip();
+    password_.fill('\0');
+}
 
 void ZipArchive::SetProgressHandler(ProgressHandler handler) { progress_ = std::move(handler); }
 
@@ -200,7 +203,7 @@ void ZipArchive::OpenZip(const QString& path) {
     path_ = path;
     if (!QFileInfo::exists(path)) throw RunTimeError::FileNotFound(path);
     int errorCode = 0;
-    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
+    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &errorCode);
     if (!archive_) {
         zip_error_t error;
         zip_error_init_with_code(&error, errorCode);

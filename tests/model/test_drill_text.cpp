@@ -352,6 +352,27 @@ private slots:
         QCOMPARE(gFreeLinePoints[76][3], QString());
     }
 
+    void pointListsMustBeNumbers_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("whole") << "10,20,30,40," << true;
+        QTest::newRow("rescaled") << "10.5,.25,-3,7.," << true;
+        QTest::newRow("words") << "10,abc," << false;
+        QTest::newRow("no final comma") << "10,20" << false;
+        QTest::newRow("empty item") << "10,,20," << false;
+    }
+    void pointListsMustBeNumbers() {
+        QFETCH(QString, points);
+        QFETCH(bool, accepted);
+        gFieldInts[31][0][kHeaderSequences] = 1;
+        SetLine(31, 1, 51, 0, {});
+        gFreeLinePoints[31][1] = points;
+        PackText(ComposeDrillText(31, false, false));
+        Read(76);
+        QCOMPARE(MessagesShown().isEmpty(), accepted);
+        QCOMPARE(gFreeLinePoints[76][1], accepted ? points : QString());
+    }
+
 private:
     std::unique_ptr<DrillWorkspace> workspace_;
     QStringList reports_;
