@@ -28,6 +28,12 @@ void GetOneRinkInfo(int16_t slot, const QString& key, QString& value) {
 
 void InitRinkInfo(int16_t slot) {
     ProcTrace trace("InitRinkInfo");
+    // A record of an older version gets the default options written out.
+    if (!gRinkInfo[slot][kInfoOptions].contains("xReScale="))
+        gRinkInfo[slot][kInfoOptions] =
+            "SmallRink=1/ShowBlue=1/ColorBack=0/RinkBandW=0/FullRightLeft=0/xReScale=1/CntrCircOff=0/"
+            "CenterLineOff=0/RingetteLineOn=0/RingetteFaceoff=0/RingetteGoalCreast=0/PlayingSurface=1/"
+            "LignesAntiJeu=0/LignesAntiJeuDistanc=20/LignesColor=0/SurfaceColor=16777215/";
     for (int k = 1; k <= kMaxLines; ++k)
         if (gLines[slot][k][kLineType] == 7) gLines[slot][k][kLineEndType] = 0;
 }
