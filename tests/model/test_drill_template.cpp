@@ -427,6 +427,7 @@ void TestDrillTemplate::missingTemplateAsksAgain() {
 }
 
 void TestDrillTemplate::noUsableTemplateOpensAnEmptySheet() {
+    for (const QString& name : QDir(folder_).entryList({"*.pft"})) QFile::remove(folder_ + "/" + name);
     FillDrill(31, 1);
     Open(31, "Missing.pft", 0);  // no drill template at all: the picker is not shown
     QCOMPARE(MessagesShown().size(), 2);
