@@ -200,3 +200,24 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
 }
 
 }  // namespace pf
+
+#include "model/drill_store.h"
+
+namespace pf {
+
+void LoadOldDrillIntoSlot(const OldBankDrill& drill, int16_t slot) {
+    ProcTrace trace("LoadOldDrillIntoSlot");
+    CheckSlot(slot);
+    gRinkInfo[slot] = drill.rinkInfo;
+    for (QString& item : gRinkInfo[slot])
+        if (item.isNull()) item = "0";
+    gFieldInts[slot] = drill.fieldInts;
+    gFieldStrs[slot] = drill.fieldStrs;
+    gFieldRules[slot] = drill.fieldRules;
+    gLines[slot] = drill.lines;
+    gFreeLinePoints[slot] = drill.freeLinePoints;
+    gObjects[slot] = drill.objects;
+    gObjectTexts[slot] = drill.objectTexts;
+}
+
+}  // namespace pf

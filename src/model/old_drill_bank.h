@@ -43,3 +43,9 @@ bool GetDrills_Pre4(const QString& path, OldDrillBank& bank);
 bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank);
 
 }  // namespace pf
+
+namespace pf {
+// Puts a drill read from an old bank into a slot of the drill store (its
+// sheet, drawing and texts; the other items of the slot are emptied first).
+void LoadOldDrillIntoSlot(const OldBankDrill& drill, int16_t slot);
+}  // namespace pf

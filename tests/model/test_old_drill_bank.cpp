@@ -1,13 +1,23 @@
 // Readers of the single-file drill banks of versions before 4 (HD.tth), both
 // layouts, built here line by line.
+#include "banks/bank_conversion_standin.h"
+#include "banks/bank_save_standin.h"
+#include "banks/bank_tables.h"
+#include "drill_fixture.h"
+#include "mainwindow/sheet_controls_standin.h"
+#include "model/drill_display.h"
 #include "model/old_drill_bank.h"
 #include "test_support.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pf;
+using pf::test::ReadBytes;
+using pf::test::WriteBytes;
 
 namespace {
 
@@ -122,6 +132,9 @@ private slots:
     void emptyBank();
     void truncatedFileFails();
     void tooManyLinesFails();
+    void conversion_data();
+    void conversion();
+    void failedReadConvertsNothing();
 
 private:
     QString Write(const QByteArray& bytes) {
@@ -291,6 +304,82 @@ void TestOldDrillBank::tooManyLinesFails() {
     OldDrillBank bank;
     QVERIFY(!GetDrills_Pre4(Write(BankText("3.1", {{"A"}}, {d})), bank));
     QCOMPARE(MessagesShown().size(), 1);
+}
+
+void TestOldDrillBank::conversion_data() {
+    QTest::addColumn<QString>("version");
+    QTest::newRow("3.1 with free-hand texts") << "3.1";
+    QTest::newRow("2.5, the older layout") << "2.5";
+}
+
+void TestOldDrillBank::conversion() {
+    QFETCH(QString, version);
+    test::DrillWorkspace ws;
+    Drill a;
+    a.cat1 = "2";
+    a.cat2 = "1";
+    a.title = "Breakout";
+    a.item20 = "635";
+    a.lines = {{0, 1, 1, 2, 0, 0, 0, 10, 20, 30, 40, 9999}};
+    Drill b;
+    b.cat1 = "1";
+    b.cat2 = "2";
+    b.title = "Second";
+    const QList<QStringList> cats = {{"Power skating", "Edges", "Crossovers"}, {"Passing", "Tape to tape"}};
+    const QByteArray bytes = BankText(version, cats, {a, b});
+    WriteBytes(banks_standin::HDFilePath(), bytes);
+    banks_standin::gDBCount = 1;
+    gBanks[1][kBankName] = "Existing";
+    QVERIFY(banks_standin::ConvertDBtoV4(0, 1, 0));
+    QVERIFY(MessagesShown().isEmpty());
+    QCOMPARE(int(gCurrentBank), 2);
+    QCOMPARE(int(gDrillCount), 2);
+    QCOMPARE(gBanks[2][kBankDrillCount], QString(" 2"));
+    QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Breakout"));
+    QCOMPARE(gDrillIndex[1][kIndexCategory1], QString(" 2"));
+    QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
+    QVERIFY(QFile::exists(banks_standin::BankFolder(2) + "/PFDR1.tth"));
+    QVERIFY(QFile::exists(ProgramFolder() + "/BackupV3V4/HD.tth"));
+    QCOMPARE(ReadBytes(banks_standin::HDFilePath()), bytes);  // the old bank stays
+
+    // Each drill opens with its category names.
+    using namespace pf::mainform_standin;
+    gEditState = c_ModeIdle;
+    gCurrentSlot = 31;
+    int16_t row = 1, zero = 0, seq = -1;
+    DisplayDrill(row, zero, zero, zero, zero, seq, zero);
+    QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Passing"));
+    QCOMPARE(gFieldStrs[31][kRowCategory2][kFieldText], QString("Tape to tape"));
+    QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("Breakout"));
+    QCOMPARE(gRinkInfo[31][kInfoTemplateHeight], QString("970"));
+    QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 4);
+    QCOMPARE(int(gLines[31][1][10]), 40);
+    if (version == "2.5") QCOMPARE(int(gObjects[31][1][kObjType]), int(kObjGoalLeft));
+    row = 2;
+    DisplayDrill(row, zero, zero, zero, zero, seq, zero);
+    QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Power skating"));
+    QCOMPARE(gFieldStrs[31][kRowCategory2][kFieldText], QString("Crossovers"));
+}
+
+void TestOldDrillBank::failedReadConvertsNothing() {
+    test::DrillWorkspace ws;
+    Drill d;
+    QByteArray bytes = BankText("3.1", {{"A", "B"}}, {d, d});
+    bytes.chop(2000);
+    WriteBytes(banks_standin::HDFilePath(), bytes);
+    banks_standin::gDBCount = 1;
+    gBanks[1][kBankFolder] = "PFDB1Fld";
+    gBanks[1][kBankName] = "Existing";
+    gCurrentBank = 1;
+    const auto categoriesBefore = gCategories;
+    ScriptAnswer(int(vbOK));
+    QVERIFY(!banks_standin::ConvertDBtoV4(0, 1, 0));
+    QCOMPARE(MessagesShown().size(), 1);
+    QCOMPARE(int(banks_standin::gDBCount), 1);
+    QCOMPARE(int(gCurrentBank), 1);
+    QVERIFY(gCategories == categoriesBefore);
+    QCOMPARE(QDir(DrillDBFolder()).entryList({"PFDB*Fld"}, QDir::Dirs), QStringList());
+    QCOMPARE(ReadBytes(banks_standin::HDFilePath()), bytes);
 }
 
 QTEST_MAIN(TestOldDrillBank)
