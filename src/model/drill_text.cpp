@@ -111,17 +111,19 @@ class TextIn {
 public:
     explicit TextIn(const QString& text) : text_(text) {}
 
-    QString Line() {
+    // The next line without its line end; a view into the text.
+    QStringView LineView() {
         if (pos_ >= text_.size()) throw DrillTextError{"the file ends too early"};
         qsizetype end = text_.indexOf('\n', pos_);
         if (end < 0) end = text_.size();
-        QString line = text_.mid(pos_, end - pos_);
+        QStringView line = QStringView(text_).mid(pos_, end - pos_);
         if (line.endsWith('\r')) line.chop(1);
         pos_ = end + 1;
         return line;
     }
+    QString Line() { return LineView().toString(); }
     int16_t Int() {
-        const QString line = Line();
+        const QStringView line = LineView();
         try {
             return ReadInt16(line);
         } catch (const RunTimeError&) {
@@ -129,7 +131,7 @@ public:
         }
     }
     QString Long() {
-        const QString lengthLine = Line();
+        const QStringView lengthLine = LineView();
         int32_t length = 0;
         try {
             length = ReadInt32(lengthLine);
@@ -140,7 +142,7 @@ public:
             throw DrillTextError{"a text runs past the end of the file"};
         QString value = text_.mid(pos_, length);
         pos_ += length;
-        if (pos_ < text_.size()) Line();  // the rest of the line
+        if (pos_ < text_.size()) LineView();  // the rest of the line
         return value;
     }
 
@@ -361,8 +363,16 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     if (exportNo != 0) return DrillDBFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
     if (gCurrentBank < 0 || gCurrentBank > kMaxBanks || row < 0 || row > kMaxDrills)
         throw RunTimeError::SubscriptOutOfRange();
-    const QString bankFolder = PathNoCase(DrillDBFolder(), gBanks[gCurrentBank][kBankFolder].trimmed());
-    return PathNoCase(bankFolder, gDrillIndex[row][kIndexFileName].trimmed());
+    // Both names come from catalogue files: each must name one entry inside DrillDB.
+    auto singleName = [](const QString& name) {
+        const QString trimmed = name.trimmed();
+        if (trimmed.isEmpty() || trimmed == "." || trimmed == ".." || trimmed.contains('/') ||
+            trimmed.contains('\\'))
+            throw RunTimeError::BadFileNameOrNumber(trimmed);
+        return trimmed;
+    };
+    const QString bankFolder = PathNoCase(DrillDBFolder(), singleName(gBanks[gCurrentBank][kBankFolder]));
+    return PathNoCase(bankFolder, singleName(gDrillIndex[row][kIndexFileName]));
 }
 
 void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templateFlag) {

@@ -42,11 +42,13 @@ void Read(int first, int exportNo = 1, int progress = 0) {
 }
 
 // Packs a drill text as it stands into Dr1.tth of the export folder.
-void PackText(const QString& text) {
-    WriteBytes(SlotWorkingFile(31, "Dr"), text.toUtf8());
+void PackTextBytes(const QByteArray& bytes) {
+    WriteBytes(SlotWorkingFile(31, "Dr"), bytes);
     int16_t slot = 31, logo = 0, none = 0, content = 1;
     Zip_CreateDrillFile(slot, logo, none, none, DrillFilePath(0, 1), content);
 }
+
+void PackText(const QString& text) { PackTextBytes(text.toUtf8()); }
 
 SlotSnapshot Comparable(int s) {
     SlotSnapshot snap = Snapshot(s);
@@ -373,7 +375,59 @@ private slots:
         QCOMPARE(gFreeLinePoints[76][1], accepted ? points : QString());
     }
 
+    void olderTextsInWindows1252AreRead() {
+        FillDrill(31, 1);
+        gFieldStrs[31][kRowTitle][kFieldText] = "Défense à 3";
+        gFieldStrs[31][kRowDescription][kFieldText] = "Élan\r\nrapide";
+        PackTextBytes(ComposeDrillText(31, false, false).toLatin1());
+        Read(76);
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Défense à 3"));
+        QCOMPARE(gFieldStrs[76][kRowDescription][kFieldText], QString("Élan\r\nrapide"));
+    }
+
+    void plainTextsKeepToOneLine() {
+        FillDrill(31, 1);
+        gFieldStrs[31][4][kLabelCaption] = "Two\r\nlines";
+        gObjectTexts[31][2][1] = "Go\nnow";
+        Write(31);
+        Read(76);
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(gFieldStrs[76][4][kLabelCaption], QString("Two lines"));
+        QCOMPARE(gObjectTexts[76][2][1], QString("Go now"));
+        QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
+    }
+
+    void catalogueNamesStayInsideTheBanks_data() {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("climbing bank") << ".." << "PFDR1.tth";
+        QTest::newRow("bank with folders") << "a/../../x" << "PFDR1.tth";
+        QTest::newRow("climbing file") << "Bank One" << "../../PFDR1.tth";
+        QTest::newRow("backslash file") << "Bank One" << "..\\PFDR1.tth";
+        QTest::newRow("empty file") << "Bank One" << "  ";
+    }
+    void catalogueNamesStayInsideTheBanks() {
+        QFETCH(QString, bank);
+        QFETCH(QString, file);
+        gBanks[1][kBankFolder] = bank;
+        gCurrentBank = 1;
+        gDrillIndex[1][kIndexFileName] = file;
+        FillDrill(31, 1);
+        int16_t first = 31, row = 1, exportNo = 0, templ = 0;
+        WriteDrill(first, row, exportNo, templ);
+        QCOMPARE(reports_.size(), 1);
+        QVERIFY(!QFile::exists(ProgramFolder() + "/PFDR1.tth"));
+        QVERIFY(!QFile::exists(stores().root() + "/PFDR1.tth"));
+        first = 76;
+        int16_t progress = 0;
+        ReadDrill(row, first, progress, exportNo);
+        QCOMPARE(reports_.size(), 2);
+        QVERIFY(MessagesShown().isEmpty());
+    }
+
 private:
+    ScratchStores& stores() { return workspace_->stores; }
     std::unique_ptr<DrillWorkspace> workspace_;
     QStringList reports_;
 };
