@@ -1,5 +1,7 @@
 // Rescaling of stored coordinates: rounding, end marks, point texts, goal items.
+#include "model/drill_store.h"
 #include "model/rescale_drawing.h"
+#include "render/rink_services_standin.h"
 #include "platform/run_time_error.h"
 
 #include <QtTest>
@@ -21,7 +23,86 @@ private slots:
     void goalItems_data();
     void goalItems();
     void overflowRaisesError6();
+    void edgeCases_data();
+    void edgeCases();
 };
+
+// The edge cases of the four slot procedures in one table. `input` and
+// `expected` are comma lists: line columns 7.., free-hand text, object columns
+// 10..15 or goal items 8..11; an expected "error N" is the run-time error raised,
+// the element keeping its old values.
+void TestRescaleDrawing::edgeCases_data() {
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<float>("h");
+    QTest::addColumn<float>("v");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("line factors 1") << "line" << "100,200,9999" << 1.0f << 1.0f << "100,200,9999";
+    QTest::newRow("line free-hand record untouched") << "line" << "9999,40" << 2.0f << 2.0f << "9999,40";
+    QTest::newRow("line halves to even") << "line" << "5,7,-3,1,9999" << 0.5f << 0.5f << "2,4,-2,0,9999";
+    QTest::newRow("line curve points") << "line" << "10,20,30,40,50,60,9999" << 1.5f << 0.5f
+                                       << "15,10,45,20,75,30,9999";
+    QTest::newRow("line overflow") << "line" << "30000,1,9999" << 2.0f << 1.0f << "error 6";
+    QTest::newRow("free factors 1") << "free" << "10,20," << 1.0f << 1.0f << "10,20,";
+    QTest::newRow("free fractions") << "free" << "3,5," << 0.5f << 0.5f << "1.5,2.5,";
+    QTest::newRow("free mixed factors") << "free" << "10,20," << 1.5f << 0.5f << "15,10,";
+    QTest::newRow("free odd count") << "free" << "1,2,3," << 2.0f << 2.0f << "error 5";
+    QTest::newRow("free empty") << "free" << "" << 2.0f << 2.0f << "error 5";
+    QTest::newRow("object zeros") << "object" << "0,0,0,0,0,0" << 1.7f << 0.3f << "0,0,0,0,0,0";
+    QTest::newRow("object halves") << "object" << "5,7,-3,1,2,3" << 0.5f << 0.5f << "2,4,-2,0,1,2";
+    QTest::newRow("goal factors 1") << "goal" << "100,,0,abc" << 1.0f << 1.0f << " 100, 0, 0, 0";
+    QTest::newRow("goal not rounded") << "goal" << "22,96,371,96" << 1.5f << 0.5f << " 33, 48, 556.5, 48";
+}
+
+void TestRescaleDrawing::edgeCases() {
+    QFETCH(QString, procedure);
+    QFETCH(QString, input);
+    QFETCH(float, h);
+    QFETCH(float, v);
+    QFETCH(QString, expected);
+    const int slot = 33;
+    editor_standin::gLineNo = 4;
+    editor_standin::gObjectNo = 9;
+    auto& line = gLines[slot][4];
+    auto& object = gObjects[slot][9];
+    line.fill(0);
+    object.fill(0);
+    const QStringList values = input.split(',');
+    auto current = [&]() -> QString {
+        QStringList out;
+        if (procedure == "line") {
+            for (int c = 7; c < 7 + values.size(); ++c) out << QString::number(line[c]);
+        } else if (procedure == "free") {
+            return gFreeLinePoints[slot][4];
+        } else if (procedure == "object") {
+            for (int c = 10; c <= 15; ++c) out << QString::number(object[c]);
+        } else {
+            for (int i = 8; i <= 11; ++i) out << gRinkInfo[slot][i];
+        }
+        return out.join(',');
+    };
+    if (procedure == "line") {
+        for (int i = 0; i < values.size(); ++i) line[7 + i] = int16_t(values[i].toInt());
+    } else if (procedure == "free") {
+        gFreeLinePoints[slot][4] = input;
+    } else if (procedure == "object") {
+        for (int i = 0; i < 6; ++i) object[10 + i] = int16_t(values[i].toInt());
+    } else {
+        for (int i = 0; i < 4; ++i) gRinkInfo[slot][8 + i] = values[i];
+    }
+    const QString before = current();
+    try {
+        if (procedure == "line") FixStraightLine(slot, h, v);
+        else if (procedure == "free") FixFreeLine(slot, h, v);
+        else if (procedure == "object") FixObjectPosition(slot, h, v);
+        else FixRinkInfo(slot, h, v);
+        QCOMPARE(current(), expected);
+    } catch (const RunTimeError& error) {
+        QCOMPARE(QString("error %1").arg(error.number()), expected);
+        if (procedure == "free") QCOMPARE(current(), before);  // the text is never half replaced
+    }
+    QCOMPARE(gFreeLinePoints[slot][0], QString());  // record 0 stays empty
+}
 
 void TestRescaleDrawing::linePointRounding_data() {
     QTest::addColumn<int>("value");
