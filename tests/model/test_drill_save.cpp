@@ -266,6 +266,21 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     QVERIFY(mainNotices_.isEmpty());
     // the first drill's file is whole
     QVERIFY(DrillTextOf(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth").contains("Kept"));
+
+    // Overwriting the existing drill when its text cannot be written: the old file stays whole.
+    const QByteArray fileBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth");
+    QFile::remove(SlotWorkingFile(31, "Dr"));
+    QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
+    MakeDrill(31, 2, "Kept");
+    gFieldStrs[31][kRowDescription][kFieldText] = "changed";
+    ClearDialogsShown();
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(MessagesShown().contains(
+        "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
+    QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"), fileBefore);
+    QCOMPARE(gDrillIndex[1][kIndexSequences], QString(" 1"));
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QVERIFY(mainNotices_.isEmpty());
 }
 
 void TestDrillSave::confirmationCancelSavesNothing() {
