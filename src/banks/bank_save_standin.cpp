@@ -171,8 +171,7 @@ bool IsDrillCollection(int16_t bank) { return ReadNumber(gBanks[bank][5]) != 0; 
 int16_t DrillSaveConf(int16_t slot) {
     ProcTrace trace("DrillSaveConf");
     int16_t row = 0, kind = 0, n1 = 0, n2 = 0;
-    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText].trimmed(),
-                    gFieldStrs[slot][kRowCategory2][kFieldText].trimmed(),
+    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
                     gFieldStrs[slot][kRowTitle][kFieldText], 0, row, kind, n1, n2);
     const bool drillExists = row != 0;
     const QString what = QString("%1 / %2 / %3")

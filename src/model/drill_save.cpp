@@ -179,8 +179,8 @@ void SaveDrill(int16_t& slot, int16_t& confirm, int16_t& newRowRule, int16_t& fr
 
     const BankSnapshot before;
     int16_t row = 0, newKind = 0, number1 = 0, number2 = 0;
-    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText].trimmed(),
-                    gFieldStrs[slot][kRowCategory2][kFieldText].trimmed(),
+    // The cells as they stand: a category added here must be found again by the drill writer.
+    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
                     gFieldStrs[slot][kRowTitle][kFieldText], 1, row, newKind, number1, number2);
     const bool exists = row != 0;
     const QString sequences = NumText(int(gFieldInts[slot][0][kHeaderSequences]));

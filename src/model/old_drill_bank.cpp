@@ -5,8 +5,10 @@
 #include "model/number_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
+#include "platform/progress_window.h"
 #include "platform/run_time_error.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace pf {
@@ -138,6 +140,8 @@ void PlaceOldGoals(OldBankDrill& drill) {
 
 void ResetBank(OldDrillBank& bank) { bank = OldDrillBank(); }
 
+void Progress(int32_t percent) { SetProgress(percent); }
+
 }  // namespace
 
 bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {
@@ -147,10 +151,14 @@ bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {
         TextLines in = TextLines::FromFile(path);
         bank.version = float(in.ReadNumberLine());
         if (bank.version < 3.1f) return GetDrillsPre3_1(path, bank);
+        Progress(5);
         ReadCounts(in, bank);
+        Progress(10);
         bank.drills.reserve(bank.drillCount);
         ReadCategories(in, bank, 51, true);
         for (int d = 1; d <= bank.drillCount; ++d) {
+            // The bar runs from 0 to 50 over the drills.
+            Progress(ToInt32(std::floor(double(d) / bank.drillCount * 100) / 2));
             OldBankDrill& drill = bank.drills.emplace_back();
             ReadRinkInfo(in, drill, bank);
             if (ReadNumber(drill.rinkInfo[20]) == 635.0) drill.rinkInfo[20] = "970";
@@ -173,11 +181,15 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
     try {
         TextLines in = TextLines::FromFile(path);
         bank.version = float(in.ReadNumberLine());
+        gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
+        ShowProgress();
         ReadCounts(in, bank);
+        Progress(10);
         bank.drills.reserve(bank.drillCount);
         ReadCategories(in, bank, 201, true);
         const bool before26 = bank.version < 2.6f;
         for (int d = 1; d <= bank.drillCount; ++d) {
+            Progress(ToInt32(std::floor(double(d) / bank.drillCount * 100 + 10)));
             OldBankDrill& drill = bank.drills.emplace_back();
             ReadRinkInfo(in, drill, bank);
             if (before26) {
@@ -192,6 +204,7 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
             ReadObjectRecords(in, drill, before26 ? 5 : 1);
             ReadObjectTexts(in, drill);
         }
+        CloseProgress();
         return true;
     } catch (const RunTimeError&) {
         ShowReadingError();
