@@ -171,6 +171,37 @@ void SetTemplSize(int16_t slot) {
     gFieldInts[slot][0][kHeaderSize] = GetTemplSize(height);
 }
 
+// What a template that fails half-way must give back: the slot as it was.
+struct SlotBackup {
+    explicit SlotBackup(int16_t s)
+        : slot(s), ints(gFieldInts[s]), strs(gFieldStrs[s]), rules(gFieldRules[s]), lines(gLines[s]),
+          points(gFreeLinePoints[s]), objects(gObjects[s]), texts(gObjectTexts[s]), info(gRinkInfo[s]),
+          modified(gSlotModified[s]), descChanged(gDescChanged) {}
+    void Restore() const {
+        gFieldInts[slot] = ints;
+        gFieldStrs[slot] = strs;
+        gFieldRules[slot] = rules;
+        gLines[slot] = lines;
+        gFreeLinePoints[slot] = points;
+        gObjects[slot] = objects;
+        gObjectTexts[slot] = texts;
+        gRinkInfo[slot] = info;
+        gSlotModified[slot] = modified;
+        gDescChanged = descChanged;
+    }
+    int16_t slot;
+    decltype(gFieldInts)::value_type ints;
+    decltype(gFieldStrs)::value_type strs;
+    decltype(gFieldRules)::value_type rules;
+    decltype(gLines)::value_type lines;
+    decltype(gFreeLinePoints)::value_type points;
+    decltype(gObjects)::value_type objects;
+    decltype(gObjectTexts)::value_type texts;
+    decltype(gRinkInfo)::value_type info;
+    int16_t modified;
+    int16_t descChanged;
+};
+
 }  // namespace
 
 void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
@@ -254,88 +285,95 @@ void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int1
         int16_t show = -1, value = 0;
         ShowVScrollBar(show, sheetHeight, value);
     }
-    TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
-    const float version = ReadTemplateHeader(in).formatVersion;
+    const SlotBackup backup(slot);
+    try {
+        TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
+        const float version = ReadTemplateHeader(in).formatVersion;
 
-    int16_t previousKind = 0;
-    std::array<QString, 31> previousItems;
-    if (asTransfer) {
-        previousKind = ReadInt16(gRinkInfo[slot][16]);
-        previousItems = gRinkInfo[slot];
-    }
-    for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
-    float previousScale = 0;
-    float heightRatio = 0;
-    int16_t newKind = 0;
-    if (version < kTemplOldForm) {
-        previousScale = SlotScale(slot);
-        heightRatio = float(MainForm().RinkBox.height) / float(MaxOfTwo(212, 2));
-        OpenOldDrillTempl(in, transfer, slot);
-    } else {
-        ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
-        newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
-        if (previousKind != 0) {
-            previousKind = ReducedKind(previousKind);
-            newKind = ReducedKind(newKind);
-            int16_t dontShow = 0;
-            GetOnePref("DontShowHalfMess", dontShow, 0);
-            if (newKind > 3 && previousKind < 4 && dontShow == 0) {
-                gAnswer = newKind;
-                gAnswer = HalfRinkTrans(newKind);
-                DoEvents();
-                if (gAnswer == 2) return;
-            }
-        }
-        previousScale = SlotScale(slot);
-        heightRatio = float(MainForm().RinkBox.height) / 212.0f;
-        for (int i = 1; i <= kRinkInfoItems; ++i) {
-            if (asTransfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
-            gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
-        }
-        if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
-        SetTemplSize(slot);
-        ReadRows(in, slot, version, form, asTransfer);
-        if (gFieldInts[slot][1][28] == 0) {
-            for (int n = 1; n <= kFieldRows; ++n) {
-                gFieldInts[slot][n][kTextAlignment] = 0;
-                gFieldInts[slot][n][28] = 1;
-            }
-            for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
-        }
+        int16_t previousKind = 0;
+        std::array<QString, 31> previousItems;
         if (asTransfer) {
-            gSlotModified[slot] = 1;
-        } else {
-            EmptyDrawing(slot, 3);
-            gSlotModified[slot] = 0;
-            gDescChanged = 0;
+            previousKind = ReadInt16(gRinkInfo[slot][16]);
+            previousItems = gRinkInfo[slot];
         }
-    }
+        for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
+        float previousScale = 0;
+        float heightRatio = 0;
+        int16_t newKind = 0;
+        if (version < kTemplOldForm) {
+            previousScale = SlotScale(slot);
+            heightRatio = float(MainForm().RinkBox.height) / float(MaxOfTwo(212, 2));
+            OpenOldDrillTempl(in, transfer, slot);
+        } else {
+            ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
+            newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
+            if (previousKind != 0) {
+                previousKind = ReducedKind(previousKind);
+                newKind = ReducedKind(newKind);
+                int16_t dontShow = 0;
+                GetOnePref("DontShowHalfMess", dontShow, 0);
+                if (newKind > 3 && previousKind < 4 && dontShow == 0) {
+                    gAnswer = newKind;
+                    gAnswer = HalfRinkTrans(newKind);
+                    DoEvents();
+                    if (gAnswer == 2) return;
+                }
+            }
+            previousScale = SlotScale(slot);
+            heightRatio = float(MainForm().RinkBox.height) / 212.0f;
+            for (int i = 1; i <= kRinkInfoItems; ++i) {
+                if (asTransfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
+                gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
+            }
+            if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
+            SetTemplSize(slot);
+            ReadRows(in, slot, version, form, asTransfer);
+            if (gFieldInts[slot][1][28] == 0) {
+                for (int n = 1; n <= kFieldRows; ++n) {
+                    gFieldInts[slot][n][kTextAlignment] = 0;
+                    gFieldInts[slot][n][28] = 1;
+                }
+                for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
+            }
+            if (asTransfer) {
+                gSlotModified[slot] = 1;
+            } else {
+                EmptyDrawing(slot, 3);
+                gSlotModified[slot] = 0;
+                gDescChanged = 0;
+            }
+        }
 
-    if (asTransfer) {
-        auto& info = gRinkInfo[slot];
-        if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
-            InitRinkInfo(slot);
+        if (asTransfer) {
+            auto& info = gRinkInfo[slot];
+            if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
+                InitRinkInfo(slot);
+                info[kInfoRescaleWidth] = info[kInfoBoxWidth];
+                info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+                gRinkScale = gRescaleFactor = SlotScale(slot);
+                FixRinkInfo(slot, gRinkScale, gRescaleFactor);
+            }
+            const float newScale = SlotScale(slot);
+            gRinkScale = gRescaleFactor = newScale;
+            const float ratio = previousScale == 0 ? 1.0f : newScale / previousScale;
+            ConvertRinkInfo(slot, previousKind, newKind, previousItems, previousScale, heightRatio);
+            RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
             info[kInfoRescaleWidth] = info[kInfoBoxWidth];
             info[kInfoRescaleHeight] = info[kInfoBoxHeight];
-            gRinkScale = gRescaleFactor = SlotScale(slot);
-            FixRinkInfo(slot, gRinkScale, gRescaleFactor);
+            for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
+                auto& object = gObjects[slot][gObjectNo];
+                if (object[kObjType] != kObjText) continue;
+                if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
+                object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
+                object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
+            }
+        } else {
+            PlaceTemplateGoals(slot, true);
         }
-        const float newScale = SlotScale(slot);
-        gRinkScale = gRescaleFactor = newScale;
-        const float ratio = previousScale == 0 ? 1.0f : newScale / previousScale;
-        ConvertRinkInfo(slot, previousKind, newKind, previousItems, previousScale, heightRatio);
-        RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
-        info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-        info[kInfoRescaleHeight] = info[kInfoBoxHeight];
-        for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
-            auto& object = gObjects[slot][gObjectNo];
-            if (object[kObjType] != kObjText) continue;
-            if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
-            object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
-            object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
-        }
-    } else {
-        PlaceTemplateGoals(slot, true);
+    } catch (const RunTimeError&) {
+        // A template that ends early or holds a value out of range changes nothing.
+        backup.Restore();
+        throw;
     }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
     if (redisplay != 0) RedisplayWorkArea(1, 0, 1);

@@ -7,6 +7,7 @@
 #include "mainwindow/sheet_controls_standin.h"
 #include "model/container_password.h"
 #include "model/drill_template.h"
+#include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
 #include "render/rink_services_standin.h"
 #include "templates/template_pickers_standin.h"
@@ -121,6 +122,8 @@ private slots:
     void containerForm();
     void olderForm_data();
     void olderForm();
+    void olderFormTransferAndPractice();
+    void truncatedTemplateChangesNothing();
     void newerTemplateIsRefused();
     void missingTemplateAsksAgain();
     void noUsableTemplateOpensAnEmptySheet();
@@ -395,6 +398,49 @@ void TestDrillTemplate::olderForm() {
     QCOMPARE(int(gObjects[31][3][kObjType]), 0);
     QCOMPARE(int(gLines[31][1][kLineType]), 0);
     QCOMPARE(int(gSlotModified[31]), 0);
+}
+
+void TestDrillTemplate::olderFormTransferAndPractice() {
+    FillDrill(31, 1);
+    gRinkInfo[31][kInfoOptions] = "SmallRink=1/xReScale=2/PlayingSurface=1/";
+    gObjects[31][3][kObjX] = 100;
+    MainForm().tbText[4].text = "typed";
+    MainForm().tbText[5].text = "";
+    sheet_standin::gDescChanged = 0;
+    Write("Old.pft", OldTemplate("2.0", "RinkColor.bmp"));
+    Open(31, "Old.pft", 1);
+    QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Attaque"));
+    QCOMPARE(gFieldStrs[31][4][kFieldText], QString("typed"));
+    QCOMPARE(gFieldStrs[31][5][kFieldText], QString());
+    QVERIFY(gFieldStrs[31][kRowDescription][kFieldText].startsWith("{\\rtf1"));  // not changed on the sheet
+    QCOMPARE(int(gSlotModified[31]), 1);
+    // The older form has no options: they get their defaults (scale 1), the drawing halves.
+    QVERIFY(gRinkInfo[31][kInfoOptions].contains("xReScale=1/"));
+    QCOMPARE(int(gObjects[31][3][kObjX]), 50);
+    QCOMPARE(gObjectTexts[31][2][1], QString("Go 1!"));
+
+    gEditState = c_ModePractice;
+    gFieldStrs[76][23][kLabelCaption] = "section header";
+    Open(76, "Old.pft", 0);
+    gEditState = c_ModeIdle;
+    QCOMPARE(gFieldStrs[76][20][kLabelCaption], QString());
+    QCOMPARE(gFieldStrs[76][23][kLabelCaption], QString("section header"));
+    QCOMPARE(gFieldStrs[76][10][kLabelCaption], QString("Caption 10"));
+}
+
+void TestDrillTemplate::truncatedTemplateChangesNothing() {
+    FillDrill(31, 1);
+    const SlotSnapshot before = Snapshot(31, true);
+    QByteArray bytes = TextTemplate(Templ{});
+    bytes.chop(bytes.size() / 2);
+    Write("Short.pft", bytes);
+    try {
+        Open(31, "Short.pft", 0);
+        QFAIL("a truncated template was read");
+    } catch (const RunTimeError& error) {
+        QCOMPARE(error.number(), 62);
+    }
+    QVERIFY(Snapshot(31, true) == before);
 }
 
 void TestDrillTemplate::newerTemplateIsRefused() {
