@@ -59,7 +59,6 @@ void MakeDrill(int first, int n, const QString& title) {
     }
 }
 
-int16_t V(int v) { return int16_t(v); }
 
 }  // namespace
 

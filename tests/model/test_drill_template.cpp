@@ -495,7 +495,7 @@ void TestDrillTemplate::noUsableTemplateOpensAnEmptySheet() {
 }
 
 void TestDrillTemplate::shippedTemplateLoads() {
-    for (const QString& name : {"Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft"}) {
+    for (const QString name : {"Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft"}) {
         QFile::remove(folder_ + "/" + name);
         QVERIFY(QFile::copy(QString(PUCKFORGE_SOURCE_DATA_DIR) + "/Templates/" + name, folder_ + "/" + name));
         Open(31, name, 0);

@@ -105,7 +105,7 @@ void TestTemplateList::unreadableFilesArePassedOver() {
 }
 
 void TestTemplateList::shippedTemplates() {
-    for (const QString& name : {"Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft",
+    for (const QString name : {"Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft",
                                 "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"})
         QVERIFY(QFile::copy(QString(PUCKFORGE_SOURCE_DATA_DIR) + "/Templates/" + name, folder_ + "/" + name));
     GetTemplateList();
