@@ -74,10 +74,13 @@ void ReadLineRecords(TextLines& in, OldBankDrill& drill) {
         if (first == 9999) return;
         if (r == 51) throw RunTimeError::SubscriptOutOfRange();  // at most 50 lines
         drill.lines[r][0] = first;
-        for (int c = 1; c <= 75; ++c) {
+        bool closed = false;
+        for (int c = 1; c <= 75 && !closed; ++c) {
             drill.lines[r][c] = in.ReadInt16Line();
-            if (drill.lines[r][c] == 9999) break;
+            closed = drill.lines[r][c] == 9999;
         }
+        // The drawing code relies on every line ending with its end mark.
+        if (!closed) throw RunTimeError(62, "A line record of the bank has no end mark");
     }
 }
 

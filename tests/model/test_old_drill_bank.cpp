@@ -132,6 +132,7 @@ private slots:
     void emptyBank();
     void truncatedFileFails();
     void tooManyLinesFails();
+    void unclosedLineFails();
     void conversion_data();
     void conversion();
     void failedReadConvertsNothing();
@@ -294,6 +295,17 @@ void TestOldDrillBank::truncatedFileFails() {
     ClearDialogsShown();
     ScriptAnswer(int(vbOK));
     QVERIFY(!GetDrills_Pre4(dir_.path() + "/missing.tth", bank));
+    QCOMPARE(MessagesShown().size(), 1);
+}
+
+void TestOldDrillBank::unclosedLineFails() {
+    Drill d;
+    QList<int> line = {0, 1, 0, 1, 0, 0, 0};
+    for (int c = 7; c <= 75; ++c) line << 5;  // 75 columns and no 9999
+    d.lines = {line};
+    ScriptAnswer(int(vbOK));
+    OldDrillBank bank;
+    QVERIFY(!GetDrills_Pre4(Write(BankText("3.1", {{"A"}}, {d})), bank));
     QCOMPARE(MessagesShown().size(), 1);
 }
 
