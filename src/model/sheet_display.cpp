@@ -1,0 +1,128 @@
+#include "model/sheet_display.h"
+
+#include "app/call_trace.h"
+#include "mainwindow/sheet_controls_standin.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+
+namespace pf {
+
+using namespace mainform_standin;
+using namespace layout_standin;
+
+namespace {
+const QString kNeutralFont = QStringLiteral("Courier new");
+
+void Neutral(TextControl& control) {
+    control.visible = control.enabled = false;
+    control.left = control.top = 0;
+    control.fontSize = 8 * gFormScale;
+    control.bold = control.italic = control.underline = false;
+    control.foreColor = 0;
+    control.fontName = kNeutralFont;
+}
+}  // namespace
+
+void ClearDisplay() {
+    ProcTrace trace("ClearDisplay");
+    auto& f = MainForm();
+    f.DrillBox.hasPicture = false;
+    f.RinkBox.visible = f.RinkBox.enabled = false;
+    f.RinkBox.left = f.RinkBox.top = f.RinkBox.width = f.RinkBox.height = 0;
+    gRinkInfo[0][kInfoSurfacePicture].clear();
+    f.MadeWith.visible = false;
+    f.MadeWith.fontSize = 8 * gFormScale;
+    f.MadeWith.bold = false;
+    f.MadeWith.left = f.MadeWith.top = 0;
+    for (int n = 1; n <= kFieldRows; ++n) {
+        Neutral(f.lbText[n]);
+        f.lbText[n].text.clear();
+        auto& box = f.tbText[n];
+        Neutral(box);
+        box.locked = false;
+        box.width = box.height = 0;
+        box.borderStyle = 0;
+        if (n <= 2) {
+            Neutral(f.CatList[n]);
+            f.CatList[n].width = 0;
+        }
+        box.text.clear();
+        f.Line1[n] = RuleLine{};
+    }
+    f.RTF1.visible = f.RTF1.enabled = false;
+    for (int b = 1; b <= 36; ++b) {
+        auto& box = f.HeaderBox[b];
+        Neutral(box);
+        box.width = box.height = 0;
+        box.borderStyle = 0;
+        box.text.clear();
+    }
+    f.RinkBox.hasPicture = false;
+    f.DrillBox.hasPicture = false;
+    for (int a = 1; a <= 2; ++a) f.CatArrow[a].visible = f.CatArrow[a].enabled = false;
+}
+
+void HideDisplay() {
+    ProcTrace trace("HideDisplay");
+    auto& f = MainForm();
+    f.RinkBox.visible = f.RinkBox.enabled = false;
+    f.MadeWith.visible = false;
+    f.MadeWith.fontSize = 8 * gFormScale;
+    for (int n = 1; n <= kFieldRows; ++n) {
+        f.lbText[n].visible = f.lbText[n].enabled = false;
+        f.tbText[n].visible = f.tbText[n].enabled = false;
+        f.Line1[n].visible = false;
+    }
+    f.RTF1.visible = f.RTF1.enabled = false;
+    for (int b = 1; b <= 36; ++b) f.HeaderBox[b].visible = f.HeaderBox[b].enabled = false;
+    for (int a = 1; a <= 2; ++a) f.CatArrow[a].visible = f.CatArrow[a].enabled = false;
+    f.LeftImageVisible = f.RightImageVisible = false;
+}
+
+void HideRinkThings() {
+    ProcTrace trace("HideRinkThings");
+    auto& f = MainForm();
+    f.RinkBox.visible = f.RinkBox.enabled = false;
+    f.MadeWith.visible = false;
+}
+
+void ResizeRink() {
+    ProcTrace trace("ResizeRink");
+    if (gMainFormActive != 1) return;
+    auto& box = MainForm().RinkBox;
+    const auto& info = gRinkInfo[gCurrentSlot];
+    box.left = ReadInt32(info[kInfoBoxLeft]);
+    box.top = ReadInt32(info[kInfoBoxTop]);
+    box.width = ReadInt32(info[kInfoBoxWidth]);
+    box.height = ReadInt32(info[kInfoBoxHeight]);
+}
+
+void ShowVScrollBar(int16_t& show, int16_t& maximum, int16_t& value) {
+    ProcTrace trace("ShowVScrollBar");
+    auto& f = MainForm();
+    maximum = ToInt16(double(maximum) - f.DrillBox.height);
+    if (maximum < 30) maximum = 30;
+    auto& bar = f.VScroll;
+    if (show == -1) {
+        bar.max = maximum;
+        bar.min = 0;
+        bar.smallChange = ToInt16(maximum / 30.0);
+        bar.largeChange = ToInt16(maximum / 10.0);
+        bar.value = value;
+        bar.visible = bar.enabled = true;
+    } else {
+        bar.visible = bar.enabled = false;
+        gSheetScrollTop = 0;
+        SetDrillBoxOffset();
+    }
+}
+
+void ForceMainTo800() {
+    ProcTrace trace("ForceMainTo800");
+    auto& f = MainForm();
+    f.windowState = 0;
+    f.width = 800 * gTwipsPerPixelX;
+    f.height = 557 * gTwipsPerPixelY;
+}
+
+}  // namespace pf

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Writes the four default templates that ship in data/Templates: a drill
+template and a practice template, each in French and in English, in the text
+forms the template readers take. Run from the repository root; the output is
+committed, so the build does not need to run it."""
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "data", "Templates")
+
+# The rink options of a full colour rink at 1.5 times the base picture size.
+RINK_OPTIONS = ("SmallRink=1/ShowBlue=1/ColorBack=1/RinkBandW=0/FullRightLeft=0/"
+                "xReScale=1.5/CntrCircOff=0/CenterLineOff=0/RingetteLineOn=0/"
+                "RingetteFaceoff=0/RingetteGoalCreast=0/PlayingSurface=1/LignesAntiJeu=0/"
+                "LignesAntiJeuDistanc=20/LignesColor=0/SurfaceColor=16777215/")
+
+# RinkInfo items 1..30 of the drill template.
+RINK_INFO = [
+    "89", "78", "602", "318", "RinkColor.bmp",   # box left, top, width, height; picture
+    "602", "318",                               # rescale reference
+    "33", "144", "556", "144",                  # left and right goal
+    "0", "0", "0", "0",                         # logo position and spare items
+    "1",                                        # rink kind: full rink
+    "0", "0", "0",
+    "970",                                      # sheet height: a whole page
+    "0", "0", "0", "0", "0", "0",               # logo state, lock, spare items
+    RINK_OPTIONS,
+    "0", "0", "0",
+]
+
+# Visible sheet fields of the drill template:
+# row: (label x, y, caption fr, caption en, box x, y, w, h, size, bold, multi, border)
+DRILL_FIELDS = {
+    1: (10, 12, "Catégorie #1 :", "Category #1:", 110, 10, 250, 21, 9, 0, 0, 1),
+    2: (400, 12, "Catégorie #2 :", "Category #2:", 500, 10, 270, 21, 9, 0, 0, 1),
+    3: (10, 44, "Titre :", "Title:", 110, 40, 660, 26, 12, -1, 0, 1),
+    10: (10, 404, "Description :", "Description:", 10, 424, 760, 400, 10, 0, -1, 1),
+    19: (10, 836, "Notes :", "Notes:", 10, 856, 760, 100, 9, 0, -1, 1),
+}
+CENTRED_ROWS = {1, 2, 5, 6, 7, 8}
+
+
+def crlf(lines):
+    return "".join(line + "\r\n" for line in lines)
+
+
+def sheet_field_ints(row, english):
+    """Columns 1..30 of a SheetField row (column 28 onwards only in practice templates)."""
+    cols = [0] * 31
+    field = DRILL_FIELDS.get(row)
+    if field:
+        lx, ly, _fr, _en, bx, by, w, h, size, bold, multi, border = field
+        cols[1:12] = [-1, -1, lx, ly, 9, -1, 0, 0, 0, 0, 128]
+        cols[12:28] = [-1, -1, bx, by, size, bold, 0, 0, 0, 0, 0, w, h, border, multi,
+                       2 if row in CENTRED_ROWS else 0]
+    else:
+        cols[3:6] = [0, 0, 9]
+        cols[14:17] = [0, 0, 9]
+        cols[27] = 2 if row in CENTRED_ROWS else 0
+    return cols
+
+
+def caption(row, english):
+    field = DRILL_FIELDS.get(row)
+    if not field:
+        return ""
+    return field[3] if english else field[2]
+
+
+def rule(row):
+    # One rule line under the title, across the sheet.
+    return [-1, 10, 72, 770, 72] if row == 3 else [0, 0, 0, 0, 0]
+
+
+def drill_template(english):
+    lines = ["Puckforge Drills", "4.17", "4.1"] + RINK_INFO
+    for row in range(1, 26):
+        cols = sheet_field_ints(row, english)
+        lines += [str(v) for v in cols[1:28]]
+        lines += ["Arial", caption(row, english), "Arial"]
+        lines += ["0", ""]                      # the field's text: empty, counted
+        lines += [str(v) for v in rule(row)]
+    return crlf(lines)
+
+
+# Practice header boxes: box -> (left, top, width, height, size, bold, text fr, text en)
+HEADER_BOXES = {
+    1: (200, 10, 380, 30, 16, -1, "Séance d'entraînement", "Practice plan"),
+    2: (10, 60, 120, 21, 9, -1, "Équipe :", "Team:"),
+    3: (130, 60, 250, 21, 9, 0, "", ""),
+    4: (400, 60, 120, 21, 9, -1, "Date :", "Date:"),
+    5: (520, 60, 250, 21, 9, 0, "", ""),
+    6: (10, 90, 120, 21, 9, -1, "Lieu :", "Place:"),
+    7: (130, 90, 250, 21, 9, 0, "", ""),
+    8: (400, 90, 120, 21, 9, -1, "Durée :", "Length:"),
+    9: (520, 90, 250, 21, 9, 0, "", ""),
+    10: (10, 130, 760, 200, 10, 0, "", ""),
+}
+
+# Section header rows 21..25 of a drill section: row -> (x, caption fr, caption en, w)
+SECTION_HEADER = {
+    21: (10, "Temps :", "Time:", 90),
+    22: (200, "Durée :", "Length:", 90),
+    23: (390, "Groupe :", "Group:", 120),
+}
+
+
+def practice_field(row, english):
+    """30 integers, 6 texts, 5 rule values of a practice SheetField row."""
+    cols = [0] * 31
+    texts = ["Arial", "", "Arial", "", "", ""]
+    if row in SECTION_HEADER:
+        x, fr, en, w = SECTION_HEADER[row]
+        cols[1:12] = [-1, -1, x, 4, 8, -1, 0, 0, 0, 0, 0]
+        cols[12:28] = [-1, -1, x + 70, 2, 8, 0, 0, 0, 0, 0, 0, w, 19, 1, 0, 0]
+        texts[1] = en if english else fr
+    else:
+        cols[5] = 9
+        cols[16] = 9
+    cols[28] = 1
+    return [str(v) for v in cols[1:31]] + texts + ["0"] * 5
+
+
+def practice_template(english):
+    lines = ["Puckforge Practice", "4.17", "4"]
+    lines += [""] * 20                          # header pictures
+    lines += ["99", "1", "1", "1"]              # section 1: practice header with boxes
+    for row in range(1, 26):
+        lines += practice_field(0, english)     # section 1 shows no drill fields
+    for box in range(1, 37):
+        spec = HEADER_BOXES.get(box)
+        if spec:
+            left, top, w, h, size, bold, fr, en = spec
+            ints = [-1, -1, left, top, size, bold, 0, 0, 0, 0, 0, w, h, 1 if not bold else 0]
+            text = en if english else fr
+        else:
+            ints = [0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0]
+            text = ""
+        lines += [str(v) for v in ints] + ["Arial", text] + ["0"] * 5
+    for row in range(21, 26):
+        lines += practice_field(row, english)
+    return crlf(lines)
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(text.encode("utf-8"))
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    write("Patron Exerc #2_Couleur.pft", drill_template(False))
+    write("Drill Template #2_Color.pft", drill_template(True))
+    write("Patron Seance #1_Couleur.pft", practice_template(False))
+    write("Pract Templ #1_Color.pft", practice_template(True))
