@@ -15,7 +15,6 @@ int16_t gRinkBoxIndex = 1;
 int16_t gAnswer = 0;
 int16_t gSelectedNo = 0;
 int16_t gPreviewing = 0;
-QString gDialogText;
 std::function<void(int16_t, int16_t)> gMainFormDbMessage;
 
 MainFormControls& MainForm() {

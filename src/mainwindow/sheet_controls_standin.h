@@ -6,6 +6,7 @@
 // plain records, the mode, and the work-area services the drill model calls,
 // each doing the least its callers rely on. Replace with MainForm's controls
 // and the layout's own procedures when they land.
+#include "app/globals.h"
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -76,7 +77,6 @@ extern int16_t gRinkBoxIndex;
 extern int16_t gAnswer;
 extern int16_t gSelectedNo;
 extern int16_t gPreviewing;
-extern QString gDialogText;
 
 // The main window's bank-change notice (code 3: the drills of a bank changed).
 extern std::function<void(int16_t code, int16_t bank)> gMainFormDbMessage;

@@ -287,7 +287,8 @@ private slots:
     }
 
     void templateLogoAndRinkPictureGiveWorkingFiles() {
-        WriteBytes(SlotWorkingFile(31, "Dr"), NewDrillText());
+        const QByteArray drillText = NewDrillText();  // holds the time of writing: compose once
+        WriteBytes(SlotWorkingFile(31, "Dr"), drillText);
         int16_t slot = 31, logo = 0, templateLogo = 1, rinkPicture = 1, content = 3;
         Zip_CreateDrillFile(slot, logo, templateLogo, rinkPicture, ExportFile(), content);
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "EmptyLg.tth", "EmptyRI.tth"}));
@@ -296,7 +297,7 @@ private slots:
         int16_t tooNew = 0;
         Zip_UnzipOneDrill(slot, ExportFile(), logo, tooNew);
         QVERIFY(reports_.isEmpty());
-        QCOMPARE(ReadBytes(SlotWorkingFile(80, "Dr")), NewDrillText());
+        QCOMPARE(ReadBytes(SlotWorkingFile(80, "Dr")), drillText);
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "Lg")), ReadBytes(ProgramFolder() + "/EmptyLg.tth"));
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "RI")), ReadBytes(ProgramFolder() + "/EmptyRI.tth"));
         QVERIFY(QFile::exists(TempFolder() + "/Ar31Dr.tth"));
