@@ -116,7 +116,7 @@ QImage GoalNetPicture(float scale) {
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double m = 1.0 * s;
+    const double m = std::max(1.0, 1.6 * s);
     const QRectF frame(m, m, w - 2 * m, h - 2 * m);
     // Net: the back rounded to the left, open mouth on the right.
     QPainterPath net;
@@ -139,9 +139,9 @@ QImage GoalNetPicture(float scale) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(net);
     p.setBrush(QColor(0xD0, 0x10, 0x10));
-    const double post = std::max(1.0, 0.9 * s);
-    p.drawEllipse(QPointF(frame.right() - post / 2, frame.top()), post, post);
-    p.drawEllipse(QPointF(frame.right() - post / 2, frame.bottom()), post, post);
+    const double post = std::max(0.75, 0.8 * s);
+    p.drawEllipse(QPointF(frame.right(), frame.top()), post, post);
+    p.drawEllipse(QPointF(frame.right(), frame.bottom()), post, post);
     return img;
 }
 
