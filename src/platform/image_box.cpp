@@ -91,6 +91,10 @@ void ImageBox::Crop(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const QRect keep = QRect(x1, y1, x2 - x1, y2 - y1);
+    if (img_.rect().contains(keep) || keep.isEmpty()) {
+        img_ = img_.copy(keep);
+        return;
+    }
     QImage out = BlankPicture(keep.width(), keep.height(), st_.BGColor);
     MergePicture(out, img_, -x1, -y1, false);
     img_ = out;

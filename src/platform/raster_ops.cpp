@@ -224,6 +224,13 @@ void FloodFillSurface(QImage& img, int x, int y, int32_t surface, int32_t fill) 
 
 void MergePicture(QImage& dst, const QImage& src, int left, int top, bool transparent) {
     if (src.isNull() || dst.isNull()) return;
+    if (!transparent && !src.hasAlphaChannel()) {
+        // An opaque picture copied as it is: let the painter do it at once.
+        QPainter p(&dst);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(left, top, src);
+        return;
+    }
     const QImage s = src.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = s.pixel(0, 0) & 0x00FFFFFFu;
     for (int y = 0; y < s.height(); ++y) {
