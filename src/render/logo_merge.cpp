@@ -5,6 +5,7 @@
 #include "platform/raster_ops.h"
 #include "platform/run_time_error.h"
 #include "render/rink_options.h"
+#include "model/drill_store.h"
 #include "render/surface_services.h"
 
 #include <QPainter>
@@ -14,11 +15,14 @@ namespace pf {
 
 namespace {
 
+// Item 122 of the logo pictures is scratch for a rescaled copy; items 0..121
+// are the slots' logos of the drill store.
 constexpr int kScratchLogo = 122;
+QImage gScratchLogo;
 
-const QImage& LogoPicture(int16_t index) {
+QImage& LogoPicture(int16_t index) {
     if (index < 0 || index > kScratchLogo) throw RunTimeError::SubscriptOutOfRange();
-    return gLogoImages[size_t(index)];
+    return index == kScratchLogo ? gScratchLogo : gLogoImages[size_t(index)];
 }
 
 int16_t LogoColumn(int16_t slot, int16_t column) { return ReadInt16(RinkInfoField(slot, column)); }
@@ -38,7 +42,7 @@ void RescaleLogo(int16_t index, float percent) {
     ImageCanvas& s2 = Surface2();
     s2.SetPicture(LogoPicture(index));
     s2.ScaleImage(percent);
-    gLogoImages[size_t(index)] = s2.Picture();
+    LogoPicture(index) = s2.Picture();
 }
 
 void GetLogoWidthHeight(int16_t index, int16_t& width, int16_t& height) {
@@ -57,7 +61,7 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
         if (gPreviewing != 1) return;
         int16_t index = slot;
         if (gQuickPreview == 0) {
-            gLogoImages[kScratchLogo] = LogoPicture(slot);
+            LogoPicture(kScratchLogo) = LogoPicture(slot);
             RescaleLogo(kScratchLogo, scale * 100.0f);
             index = kScratchLogo;
         }
@@ -68,7 +72,7 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
     }
     if (gZoomedIn != 0) {
         // The zoomed logo keeps the centre the unzoomed one has at its stored place.
-        gLogoImages[kScratchLogo] = LogoPicture(slot);
+        LogoPicture(kScratchLogo) = LogoPicture(slot);
         int16_t w = 0, h = 0;
         GetLogoWidthHeight(kScratchLogo, w, h);
         logoLeft = ToInt16(LogoColumn(slot, 12) + w / 2.0);
@@ -77,7 +81,7 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
         GetLogoWidthHeight(kScratchLogo, w, h);
         logoLeft = ToInt16(logoLeft - w / 2.0);
         logoTop = ToInt16(logoTop - h / 2.0);
-        MergeOnSurface(gLogoImages[kScratchLogo], logoLeft, logoTop);
+        MergeOnSurface(LogoPicture(kScratchLogo), logoLeft, logoTop);
     } else {
         MergeOnSurface(LogoPicture(slot), LogoColumn(slot, 12), LogoColumn(slot, 13));
     }

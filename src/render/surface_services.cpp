@@ -13,9 +13,7 @@ float gRinkScale = 1.0f;
 // Until the first surface sizes it, the control has the size of a full rink box.
 SurfaceControl gSurfaceControl{0, 0, 402 * 15, 220 * 15};
 std::array<QImage, 22> gRinkImagStorage;
-std::array<QImage, 123> gLogoImages;
 QImage gGoalPrintPict;
-QString gProgressMessage;
 
 namespace {
 ImageBox gOwnSurface;
@@ -24,7 +22,6 @@ ImageCanvas* gSurfaceOverride = nullptr;
 ImageCanvas* gSurface2Override = nullptr;
 RasterBox gOwnRinkBox;
 BoxCanvas* gRinkBoxOverride = nullptr;
-ProgressHooks gProgress;
 }  // namespace
 
 ImageCanvas& Surface() { return gSurfaceOverride ? *gSurfaceOverride : gOwnSurface; }
@@ -34,20 +31,5 @@ void SetSurface2Canvas(ImageCanvas* canvas) { gSurface2Override = canvas; }
 
 BoxCanvas& RinkBoxCanvas() { return gRinkBoxOverride ? *gRinkBoxOverride : gOwnRinkBox; }
 void SetRinkBoxCanvas(BoxCanvas* canvas) { gRinkBoxOverride = canvas; }
-
-void SetProgressHooks(ProgressHooks hooks) { gProgress = std::move(hooks); }
-
-void ShowProgress() {
-    if (gProgress.show) gProgress.show();
-}
-
-void SetProgress(int32_t& percent) {
-    if (percent > 100) percent = 100;
-    if (gProgress.set) gProgress.set(percent);
-}
-
-void CloseProgress() {
-    if (gProgress.close) gProgress.close();
-}
 
 }  // namespace pf

@@ -3,7 +3,9 @@
 // preview and the progress window. Until those windows exist these are the
 // program's only copies: small, and each does the least its users need.
 #include "platform/box_canvas.h"
+#include "model/drill_store.h"
 #include "platform/image_box.h"
+#include "platform/progress_window.h"
 
 #include <QImage>
 #include <QString>
@@ -50,22 +52,7 @@ extern SurfaceControl gSurfaceControl;
 
 // `MainForm.RinkImagStorage`: items 1 to 21 hold the pictures of the surface cache.
 extern std::array<QImage, 22> gRinkImagStorage;
-// `MainForm.LogoImages`: item n is the logo of slot n; item 122 is scratch.
-extern std::array<QImage, 123> gLogoImages;
 // `MainForm.GoalPrintPict`: the goal-net picture the goal drawing prepares.
 extern QImage gGoalPrintPict;
-
-// The progress window: the program installs its window; by default nothing shows.
-extern QString gProgressMessage;
-struct ProgressHooks {
-    std::function<void()> show;
-    std::function<void(int32_t)> set;
-    std::function<void()> close;
-};
-void SetProgressHooks(ProgressHooks hooks);
-void ShowProgress();
-// A percent above 100 is first set back to 100 in the caller's variable.
-void SetProgress(int32_t& percent);
-void CloseProgress();
 
 }  // namespace pf

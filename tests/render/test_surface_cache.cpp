@@ -215,30 +215,25 @@ private slots:
 
     void progressWindowInMode2() {
         RecordedSurface s;
-        QStringList shown;
-        QList<int> values;
-        SetProgressHooks({[&] { shown << gProgressMessage; }, [&](int32_t v) { values << v; }, {}});
         gLanguage = 2;
         Draw(Source(), 1.0f, 1, 2);
+        QCOMPARE(ProgressTitle(), QString("One moment please..."));
         gLanguage = 1;
         Draw(Source(), 1.0f, 1, 2);
-        QCOMPARE(shown, QStringList({"One moment please...", "Un instant s.v.p..."}));
-        QCOMPARE(values.first(), 2);
-        QCOMPARE(values.last(), 40);  // 39 steps of the full rink
+        QCOMPARE(ProgressTitle(), QString("Un instant s.v.p..."));
+        QCOMPARE(ProgressValue(), 40);  // 39 steps of the full rink
         // The counter passes 100 without error and stays there.
-        values.clear();
-        SetProgressHooks({{}, [&](int32_t v) { values << v; }, {}});
         gSurfStepCount = 1;
         for (int i = 0; i < 120; ++i) {
             SurfStep st;
             DrawSurfStep(st);
         }
-        SetProgressHooks({});
-        QVERIFY(!values.contains(101));
-        QCOMPARE(values.last(), 100);
+        QCOMPARE(ProgressValue(), 100);
         QCOMPARE(gSurfStepCount, 100);
+        CloseProgress();
         Draw(Source(), 1.0f, 1, 0);
         QCOMPARE(gSurfStepCount, 0);
+        QCOMPARE(ProgressValue(), -1);
     }
 
     void slotsReadTheirRinkInformation() {
