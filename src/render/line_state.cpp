@@ -1,0 +1,90 @@
+// State the line renderers read, and the start-up values of the end sizes.
+#include "render/line_state.h"
+
+#include "model/number_text.h"
+#include "render/line_canvas.h"
+
+#include <cmath>
+
+namespace pf {
+
+LineRecord* gDrawnLine = nullptr;
+LineRecord* gPrintItemLine = nullptr;
+LineCanvas* gRinkBoxCanvas = nullptr;
+LineCanvas* gSurfaceCanvas = nullptr;
+
+float gRinkScale = 1.0f;
+float gPenScale = 1.0f;
+int16_t gPreviewing = 0;
+int16_t gQuickPreview = 0;
+int16_t gEditState = 0;
+float gPrintScaleX = 1.0f, gPrintScaleY = 1.0f, gPrintOriginX = 0.0f, gPrintOriginY = 0.0f;
+
+int16_t gArrowAngle = 18;
+int16_t gArrowHeadLength = 10;
+int16_t gArrowInset = 6;
+int16_t gShotArrowInset = 16;
+int16_t gDefPresCurve = 6;
+int16_t gPivotEndSize = 8;
+int16_t gDropPuckSize = 6;
+int16_t gDashOnLength = 3;
+int16_t gDashOffLength = 2;
+int16_t gPuckRing = 1;
+float gDrawColor = 0.0f;
+double gTmpVar = 0.0;
+
+void ResetLineSizes() {
+    gArrowAngle = 18;
+    gArrowHeadLength = 10;
+    gArrowInset = 6;
+    gShotArrowInset = gArrowHeadLength + gArrowInset;
+    gDefPresCurve = 6;
+    gPivotEndSize = 8;
+    gDropPuckSize = 6;
+    gDashOnLength = 3;
+    gDashOffLength = 2;
+    gPuckRing = 1;
+}
+
+LineCanvas& LineTarget() { return gPreviewing != 0 ? *gSurfaceCanvas : *gRinkBoxCanvas; }
+
+int16_t Nearest(double v) { return ToInt16(v); }
+
+float LineColor() {
+    LineRecord& r = *gDrawnLine;
+    return float(r.Red() + 256 * r.Green() + 65536 * r.Blue());
+}
+
+namespace {
+LineRecord Head(int16_t lineType, int16_t endType, int16_t width, int16_t red, int16_t green,
+                int16_t blue) {
+    LineRecord r;
+    r.LineType() = lineType;
+    r.EndType() = endType;
+    r.Width() = width;
+    r.Red() = red;
+    r.Green() = green;
+    r.Blue() = blue;
+    return r;
+}
+}  // namespace
+
+LineRecord MakeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
+                          int16_t green, int16_t blue, std::initializer_list<int16_t> points) {
+    LineRecord r = Head(lineType, endType, width, red, green, blue);
+    int c = 7;
+    for (int16_t v : points)
+        if (c <= 74) r.col[c++] = v;
+    r.col[c] = kEndMark;
+    return r;
+}
+
+LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
+                              int16_t green, int16_t blue, std::initializer_list<int16_t> points) {
+    LineRecord r = Head(lineType, endType, width, red, green, blue);
+    r.col[7] = kEndMark;
+    for (int16_t v : points) r.freePoints += QString::number(v) + ",";
+    return r;
+}
+
+}  // namespace pf
