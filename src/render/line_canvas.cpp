@@ -1,6 +1,8 @@
 // Recording and painting forms of the line renderers' canvas.
 #include "render/line_canvas.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPen>
 
@@ -35,14 +37,19 @@ void RecordingLineCanvas::log(const QString& op, std::vector<double> args, int32
 void RecordingLineCanvas::Line(float x1, float y1, float x2, float y2) {
     log("Line", {x1, y1, x2, y2}, ForeColor, DrawWidth, DrawMode);
 }
-void RecordingLineCanvas::PSet(float x, float y) { log("PSet", {x, y}, ForeColor, DrawWidth, DrawMode); }
+namespace {
+quint64 PixelKey(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
+}  // namespace
+
+void RecordingLineCanvas::PSet(float x, float y) { PSetColor(x, y, ForeColor); }
 void RecordingLineCanvas::PSetColor(float x, float y, int32_t color) {
     log("PSet", {x, y}, color, DrawWidth, DrawMode);
+    pixels_[PixelKey(int(std::nearbyint(x)), int(std::nearbyint(y)))] = color;
 }
 void RecordingLineCanvas::Circle(float x, float y, float radius) {
     log("Circle", {x, y, radius, double(FillStyle), double(FillColor)}, ForeColor, DrawWidth, DrawMode);
 }
-int32_t RecordingLineCanvas::Point(int, int) { return background_; }
+int32_t RecordingLineCanvas::Point(int x, int y) { return pixels_.value(PixelKey(x, y), background_); }
 void RecordingLineCanvas::DrawLine(int x1, int y1, int x2, int y2) {
     log("DrawLine", {double(x1), double(y1), double(x2), double(y2)}, PenColor, PenWidth, PenMode);
 }

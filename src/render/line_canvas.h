@@ -4,6 +4,7 @@
 // pen state both keep. One recording form logs the calls for the tests; one
 // painting form draws into a QImage. (An adapter can put these calls onto the
 // shared canvases of the surface renderer.)
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -82,7 +83,10 @@ public:
     explicit RecordingLineCanvas(CanvasKind kind, int32_t background = 0xFFFFFF)
         : LineCanvas(kind), background_(background) {}
     std::vector<CanvasCall> calls;
-    void clear() { calls.clear(); }
+    void clear() {
+        calls.clear();
+        pixels_.clear();
+    }
     // Calls of one kind only, in order.
     std::vector<CanvasCall> only(const QString& op) const;
 
@@ -98,6 +102,7 @@ public:
 private:
     void log(const QString& op, std::vector<double> args, int32_t color, int width, int mode);
     int32_t background_;
+    QHash<quint64, int32_t> pixels_;  // points set one by one, read back by Point
 };
 
 // Paints into a QImage with QPainter; XOR strokes use the raster XOR op.
