@@ -33,10 +33,10 @@ void StraightRecul(bool withPuck) {
     // The closing stroke starts from the last piece drawn; before any piece,
     // from the line's own start point (never from the origin).
     QPointF start(line.col[7], line.col[8]);
-    for (int j = 7; j <= 71 && line.col[j + 2] != kEndMark; j += 2) {
+    for (int j = 7; j <= 71 && line.col[j + 2] != kLineEndMark; j += 2) {
         const int16_t x1 = line.col[j], y1 = line.col[j + 1], x2 = line.col[j + 2],
                       y2 = line.col[j + 3];
-        const bool last = line.col[j + 4] == kEndMark;
+        const bool last = line.col[j + 4] == kLineEndMark;
         const float dx = float(x2 - x1), dy = float(y1 - y2);
         float len = (dx == 0 && dy == 0) ? 0.0f : float(std::sqrt(double(dx) * dx + double(dy) * dy));
         if (len < 12) len = 12;

@@ -46,7 +46,7 @@ void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, i
     ProcTrace trace("traceCurveLine");
     LineCanvas& t = Tgt();
     if (mode == 0) {
-        if (t.isBox()) t.DrawMode = kDrawModeXorPen;
+        if (t.isBox()) t.DrawMode = vbXorPen;
         else t.PenMode = pmXor;
     }
     const CurveFrame f = CurveFrameOf(*gDrawnLine);

@@ -32,7 +32,7 @@ QString Rewritten(const QString& text, Map map) {
 void drawThinFreeLine(const LineRecord& line) {
     ProcTrace trace("drawThinFreeLine");
     LineCanvas& box = *gRinkBoxCanvas;
-    box.DrawMode = kDrawModeXorPen;
+    box.DrawMode = vbXorPen;
     box.ForeColor = 0xFFFFFF;
     box.DrawWidth = 1;
     const QString& text = line.freePoints;

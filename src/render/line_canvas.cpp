@@ -1,181 +1,159 @@
-// Recording and painting forms of the line renderers' canvas.
+// The line renderers' two targets over the shared canvases.
 #include "render/line_canvas.h"
 
-#include <cmath>
-
-#include <QPainter>
-#include <QPen>
-
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
 
-QRgb RgbOfColorNumber(int32_t color) {
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-int32_t ColorNumberOf(QRgb rgb) { return qRed(rgb) + 256 * qGreen(rgb) + 65536 * qBlue(rgb); }
-
-QString CanvasCall::text() const {
-    QStringList parts;
-    for (double a : args) parts << QString::number(a, 'g', 8);
-    return op + "(" + parts.join(",") + ")";
-}
-
-std::vector<CanvasCall> RecordingLineCanvas::only(const QString& op) const {
-    std::vector<CanvasCall> out;
-    for (const auto& c : calls)
-        if (c.op == op) out.push_back(c);
-    return out;
-}
-
-void RecordingLineCanvas::log(const QString& op, std::vector<double> args, int32_t color,
-                              int width, int mode) {
-    calls.push_back(CanvasCall{op, std::move(args), color, width, mode});
-}
-
-void RecordingLineCanvas::Line(float x1, float y1, float x2, float y2) {
-    log("Line", {x1, y1, x2, y2}, ForeColor, DrawWidth, DrawMode);
-}
 namespace {
-quint64 PixelKey(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
+int Px(float v) { return int(std::nearbyint(v)); }
 }  // namespace
 
-void RecordingLineCanvas::PSet(float x, float y) { PSetColor(x, y, ForeColor); }
-void RecordingLineCanvas::PSetColor(float x, float y, int32_t color) {
-    log("PSet", {x, y}, color, DrawWidth, DrawMode);
-    pixels_[PixelKey(int(std::nearbyint(x)), int(std::nearbyint(y)))] = color;
-}
-void RecordingLineCanvas::Circle(float x, float y, float radius) {
-    log("Circle", {x, y, radius, double(FillStyle), double(FillColor)}, ForeColor, DrawWidth, DrawMode);
-}
-int32_t RecordingLineCanvas::Point(int x, int y) { return pixels_.value(PixelKey(x, y), background_); }
-void RecordingLineCanvas::DrawLine(int x1, int y1, int x2, int y2) {
-    log("DrawLine", {double(x1), double(y1), double(x2), double(y2)}, PenColor, PenWidth, PenMode);
-}
-void RecordingLineCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    log("Ellipse", {double(x1), double(y1), double(x2), double(y2), double(BrushStyle), double(BrushColor)},
-        PenColor, PenWidth, PenMode);
-}
-void RecordingLineCanvas::FillPolygon(const QVector<QPoint>& corners, int32_t color) {
-    std::vector<double> args;
+void LineCanvas::FillPolygon(const QVector<QPoint>& corners, int32_t color) {
+    if (corners.isEmpty()) return;
+    int top = corners[0].y(), bottom = top;
     for (const QPoint& p : corners) {
-        args.push_back(p.x());
-        args.push_back(p.y());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
     }
-    log("Fill", std::move(args), color, 0, 0);
-}
-
-ImageLineCanvas::ImageLineCanvas(CanvasKind kind, int width, int height, int32_t background)
-    : LineCanvas(kind), image(width, height, QImage::Format_RGB32) {
-    image.fill(RgbOfColorNumber(background));
-}
-
-namespace {
-
-// A one-pixel stroke follows the screen rules the renderers' numbers assume:
-// every pixel from the start to the end point, the end point excluded (so a
-// line drawn there and back sets both ends, and a zero-length line sets none).
-void ThinStroke(QImage& img, int x1, int y1, int x2, int y2, QRgb rgb, bool xorMode) {
-    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1, y = y1;
-    while (x != x2 || y != y2) {
-        if (img.valid(x, y)) {
-            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            line[x] = xorMode ? (0xFF000000u | ((line[x] ^ rgb) & 0x00FFFFFFu)) : rgb;
+    const int n = int(corners.size());
+    for (int y = top; y <= bottom; ++y) {
+        double left = 1e9, right = -1e9;
+        for (int i = 0; i < n; ++i) {
+            const QPoint a = corners[i], b = corners[(i + 1) % n];
+            if (y < std::min(a.y(), b.y()) || y > std::max(a.y(), b.y())) continue;
+            if (a.y() == b.y()) {
+                left = std::min({left, double(a.x()), double(b.x())});
+                right = std::max({right, double(a.x()), double(b.x())});
+            } else {
+                const double x = a.x() + double(y - a.y()) * (b.x() - a.x()) / double(b.y() - a.y());
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
         }
-        int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        const int xl = int(std::ceil(left - 1e-9)), xr = int(std::floor(right + 1e-9));
+        if (xl <= xr) FillRow(y, xl, xr, color);
     }
 }
 
-// A wider pen: round ends, both end points covered, as a geometric pen does.
-void WideStroke(QImage& img, QPointF a, QPointF b, QRgb rgb, int width, bool xorMode,
-                bool antialias) {
-    QPainter p(&img);
-    QPen pen{QColor(rgb)};
-    pen.setWidth(width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-    p.setRenderHint(QPainter::Antialiasing, antialias && !xorMode);
-    if (xorMode) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    if (a == b) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(rgb));
-        p.drawEllipse(a, width / 2.0, width / 2.0);
-    } else {
-        p.drawLine(a, b);
-    }
+// ---- Rink box ---------------------------------------------------------------------------
+
+BoxLineCanvas::BoxLineCanvas(BoxCanvas& box) : LineCanvas(CanvasKind::RinkBox), box_(box) { PullState(); }
+
+void BoxLineCanvas::PullState() {
+    ForeColor = box_.ForeColor();
+    DrawWidth = box_.DrawWidth();
+    DrawMode = box_.DrawMode();
+    FillStyle = box_.FillStyle();
+    FillColor = box_.FillColor();
 }
 
-void Stroke(QImage& img, float x1, float y1, float x2, float y2, int32_t color, int width,
-            bool xorMode, bool antialias) {
-    const QRgb rgb = RgbOfColorNumber(color);
-    if (width <= 1 && !antialias)
-        ThinStroke(img, int(std::nearbyint(x1)), int(std::nearbyint(y1)), int(std::nearbyint(x2)),
-                   int(std::nearbyint(y2)), rgb, xorMode);
-    else
-        WideStroke(img, QPointF(x1, y1), QPointF(x2, y2), rgb, std::max(width, 1), xorMode,
-                   antialias);
+void BoxLineCanvas::Push() {
+    if (box_.ForeColor() != ForeColor) box_.SetForeColor(ForeColor);
+    if (box_.DrawWidth() != DrawWidth) box_.SetDrawWidth(DrawWidth);
+    if (box_.DrawMode() != DrawMode) box_.SetDrawMode(DrawMode);
+    if (box_.FillStyle() != FillStyle) box_.SetFillStyle(FillStyle);
+    if (box_.FillColor() != FillColor) box_.SetFillColor(FillColor);
 }
 
-}  // namespace
-
-void ImageLineCanvas::Line(float x1, float y1, float x2, float y2) {
-    Stroke(image, x1, y1, x2, y2, ForeColor, DrawWidth, DrawMode == kDrawModeXorPen, false);
+void BoxLineCanvas::Line(float x1, float y1, float x2, float y2, int32_t color) {
+    Push();
+    box_.Line(x1, y1, x2, y2, color);
 }
 
-void ImageLineCanvas::PSet(float x, float y) { PSetColor(x, y, ForeColor); }
-
-void ImageLineCanvas::PSetColor(float x, float y, int32_t color) {
-    const bool xorMode = DrawMode == kDrawModeXorPen;
-    if (DrawWidth <= 1)
-        Stroke(image, x, y, x + 1, y, color, 1, xorMode, false);
-    else
-        WideStroke(image, QPointF(x, y), QPointF(x, y), RgbOfColorNumber(color), DrawWidth, xorMode,
-                   false);
+void BoxLineCanvas::PSet(float x, float y, int32_t color) {
+    Push();
+    box_.PSet(x, y, color);
 }
 
-void ImageLineCanvas::Circle(float x, float y, float radius) {
-    QPainter p(&image);
-    QPen pen{QColor(RgbOfColorNumber(ForeColor))};
-    pen.setWidth(std::max<int>(DrawWidth, 1));
-    p.setPen(pen);
-    if (DrawMode == kDrawModeXorPen) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    if (FillStyle == 0) p.setBrush(QColor(RgbOfColorNumber(FillColor)));
-    p.drawEllipse(QPointF(x, y), radius, radius);
+void BoxLineCanvas::Circle(float x, float y, float radius) {
+    Push();
+    box_.Circle(x, y, radius);
 }
 
-int32_t ImageLineCanvas::Point(int x, int y) {
-    if (!image.valid(x, y)) return -1;
-    return ColorNumberOf(image.pixel(x, y));
+int32_t BoxLineCanvas::Point(int x, int y) { return box_.Point(float(x), float(y)); }
+
+void BoxLineCanvas::DrawLine(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2); }
+
+void BoxLineCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Circle((x1 + x2) / 2.0f, (y1 + y2) / 2.0f, std::abs(x2 - x1) / 2.0f);
 }
 
-void ImageLineCanvas::DrawLine(int x1, int y1, int x2, int y2) {
-    Stroke(image, x1, y1, x2, y2, PenColor, PenWidth, PenMode == pmXor, Antialias);
+void BoxLineCanvas::FillRow(int y, int xLeft, int xRight, int32_t color) {
+    const int16_t mode = DrawMode, width = DrawWidth;
+    DrawMode = vbCopyPen;
+    DrawWidth = 1;
+    Line(float(xLeft), float(y), float(xRight + 1), float(y), color);
+    DrawMode = mode;
+    DrawWidth = width;
 }
 
-void ImageLineCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    QPainter p(&image);
-    QPen pen{QColor(RgbOfColorNumber(PenColor))};
-    pen.setWidth(std::max<int>(PenWidth, 1));
-    p.setPen(pen);
-    p.setRenderHint(QPainter::Antialiasing, Antialias);
-    if (PenMode == pmXor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    if (BrushStyle == bsSolid) p.setBrush(QColor(RgbOfColorNumber(BrushColor)));
-    p.drawEllipse(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                        QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
+// ---- Surface ----------------------------------------------------------------------------
+
+SurfaceLineCanvas::SurfaceLineCanvas(ImageCanvas& image)
+    : LineCanvas(CanvasKind::Surface), image_(image) {
+    PullState();
 }
 
-void ImageLineCanvas::FillPolygon(const QVector<QPoint>& corners, int32_t color) {
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(RgbOfColorNumber(color)));
-    p.drawPolygon(corners.data(), int(corners.size()));
+void SurfaceLineCanvas::PullState() {
+    const ImageState& s = image_.State();
+    PenColor = s.PenColor;
+    PenWidth = s.PenWidth;
+    PenMode = s.PenMode;
+    BrushStyle = s.BrushStyle;
+    BrushColor = s.BrushColor;
+    Antialias = s.Antialias;
+    FloodFillStyle = s.FloodFillStyle;
+    FloodFillColor = s.FloodFillColor;
+}
+
+void SurfaceLineCanvas::Push() {
+    const ImageState& s = image_.State();
+    if (s.PenColor != PenColor) image_.SetPenColor(PenColor);
+    if (s.PenWidth != PenWidth) image_.SetPenWidth(PenWidth);
+    if (s.PenMode != PenMode) image_.SetPenMode(PenMode);
+    if (s.BrushStyle != BrushStyle) image_.SetBrushStyle(BrushStyle);
+    if (s.BrushColor != BrushColor) image_.SetBrushColor(BrushColor);
+    if (s.Antialias != Antialias) image_.SetAntialias(Antialias);
+    if (s.FloodFillStyle != FloodFillStyle) image_.SetFloodFillStyle(FloodFillStyle);
+    if (s.FloodFillColor != FloodFillColor) image_.SetFloodFillColor(FloodFillColor);
+}
+
+void SurfaceLineCanvas::Line(float x1, float y1, float x2, float y2, int32_t color) {
+    const int32_t keep = PenColor;
+    if (color >= 0) PenColor = color;
+    DrawLine(Px(x1), Px(y1), Px(x2), Px(y2));
+    PenColor = keep;
+}
+
+void SurfaceLineCanvas::PSet(float x, float y, int32_t color) {
+    Line(x, y, x + 1, y, color);
+}
+
+void SurfaceLineCanvas::Circle(float x, float y, float radius) {
+    Ellipse(Px(x - radius), Px(y - radius), Px(x + radius), Px(y + radius));
+}
+
+int32_t SurfaceLineCanvas::Point(int x, int y) { return image_.PixelColor(x, y); }
+
+void SurfaceLineCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+    Push();
+    image_.DrawLine(x1, y1, x2, y2);
+}
+
+void SurfaceLineCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Push();
+    image_.Ellipse(x1, y1, x2, y2);
+}
+
+void SurfaceLineCanvas::FillRow(int y, int xLeft, int xRight, int32_t color) {
+    const int32_t pen = PenColor;
+    const int16_t width = PenWidth, mode = PenMode;
+    const bool antialias = Antialias;
+    PenColor = color, PenWidth = 1, PenMode = pmCopy, Antialias = false;
+    DrawLine(xLeft, y, xRight + 1, y);
+    PenColor = pen, PenWidth = width, PenMode = mode, Antialias = antialias;
 }
 
 }  // namespace pf

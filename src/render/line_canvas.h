@@ -1,28 +1,19 @@
 #pragma once
-// The drawing surface the line renderers need: the picture-box calls of the
-// rink box and the imaging-control calls of the off-screen surface, with the
-// pen state both keep. One recording form logs the calls for the tests; one
-// painting form draws into a QImage. (An adapter can put these calls onto the
-// shared canvases of the surface renderer.)
-#include <QHash>
-#include <QImage>
-#include <QPointF>
-#include <QString>
+// The drawing target of the line renderers: the picture-box face of the rink
+// box and the imaging-control face of the off-screen surface, behind one small
+// interface so a renderer's two branches read alike. Each form forwards to a
+// shared canvas (BoxCanvas, ImageCanvas) and keeps the pen state the
+// renderers set and read back, handing it on before every drawing.
+#include "platform/box_canvas.h"
+#include "platform/image_box.h"
+
+#include <QPoint>
 #include <QVector>
 #include <cstdint>
-#include <vector>
 
 namespace pf {
 
 enum class CanvasKind { RinkBox, Surface };
-
-constexpr int16_t kDrawModeCopyPen = 13;  // picture box
-constexpr int16_t kDrawModeXorPen = 7;
-constexpr int16_t pmCopy = 4;             // imaging control
-constexpr int16_t pmXor = 14;
-constexpr int16_t bsSolid = 0;
-constexpr int16_t bsClear = 1;
-constexpr int16_t fsBorder = 1;
 
 class LineCanvas {
 public:
@@ -34,8 +25,8 @@ public:
     // Picture-box state.
     int32_t ForeColor = 0;
     int16_t DrawWidth = 1;
-    int16_t DrawMode = kDrawModeCopyPen;
-    int16_t FillStyle = 1;  // 0 solid, 1 transparent
+    int16_t DrawMode = vbCopyPen;
+    int16_t FillStyle = vbFSTransparent;
     int32_t FillColor = 0;
     // Imaging-control state.
     int32_t PenColor = 0;
@@ -47,82 +38,72 @@ public:
     int16_t FloodFillStyle = fsBorder;
     int32_t FloodFillColor = 0;
 
-    // Picture box: a line in ForeColor and DrawWidth, coordinates as given.
-    virtual void Line(float x1, float y1, float x2, float y2) = 0;
-    // Picture box: one point in ForeColor (or the given colour).
-    virtual void PSet(float x, float y) = 0;
-    virtual void PSetColor(float x, float y, int32_t color) = 0;
-    // Picture box: a circle outlined in ForeColor, filled when FillStyle is 0.
+    // Picture box: a line in ForeColor (or the colour) and DrawWidth.
+    virtual void Line(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
+    // Picture box: one point in ForeColor (or the colour).
+    virtual void PSet(float x, float y, int32_t color = -1) = 0;
+    // Picture box: a circle outlined in ForeColor, filled when FillStyle is solid.
     virtual void Circle(float x, float y, float radius) = 0;
-    // Colour of a pixel (picture box Point, imaging control PixelColor).
+    // Colour number of a pixel (Point / PixelColor); -1 outside the picture.
     virtual int32_t Point(int x, int y) = 0;
     // Imaging control: a line in PenColor and PenWidth between integer points.
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
-    // Imaging control: an ellipse in the box, pen outline, brush fill when solid.
+    // Imaging control: the ellipse in the box, pen outline, brush fill when solid.
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
-    // A filled polygon in the colour, no outline: how the arrow heads are filled.
-    virtual void FillPolygon(const QVector<QPoint>& corners, int32_t color) = 0;
-    // Every drawing call also lands here, for logs; nothing by default.
+    // Every pixel inside the polygon and on its edges in the colour, one
+    // horizontal one-pixel line a row: how the arrow heads are filled.
+    void FillPolygon(const QVector<QPoint>& corners, int32_t color);
+
+    // Takes over the state the shared canvas holds now.
+    virtual void PullState() = 0;
 
 protected:
+    virtual void FillRow(int y, int xLeft, int xRight, int32_t color) = 0;
     CanvasKind kind_;
 };
 
-// One logged call with its arguments and the pen in force.
-struct CanvasCall {
-    QString op;                 // "Line", "PSet", "Circle", "DrawLine", "Ellipse", "Fill"
-    std::vector<double> args;
-    int32_t color = 0;          // ForeColor / PenColor / fill colour
-    int width = 0;              // DrawWidth / PenWidth
-    int mode = 0;               // DrawMode / PenMode
-    QString text() const;       // "Line(1,2,3,4)" for messages
-};
-
-class RecordingLineCanvas : public LineCanvas {
+// The rink box over a picture-box canvas.
+class BoxLineCanvas : public LineCanvas {
 public:
-    explicit RecordingLineCanvas(CanvasKind kind, int32_t background = 0xFFFFFF)
-        : LineCanvas(kind), background_(background) {}
-    std::vector<CanvasCall> calls;
-    void clear() {
-        calls.clear();
-        pixels_.clear();
-    }
-    // Calls of one kind only, in order.
-    std::vector<CanvasCall> only(const QString& op) const;
+    explicit BoxLineCanvas(BoxCanvas& box);
+    BoxCanvas& box() { return box_; }
 
-    void Line(float x1, float y1, float x2, float y2) override;
-    void PSet(float x, float y) override;
-    void PSetColor(float x, float y, int32_t color) override;
+    void Line(float x1, float y1, float x2, float y2, int32_t color = -1) override;
+    void PSet(float x, float y, int32_t color = -1) override;
     void Circle(float x, float y, float radius) override;
     int32_t Point(int x, int y) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
-    void FillPolygon(const QVector<QPoint>& corners, int32_t color) override;
+    void PullState() override;
+
+protected:
+    void FillRow(int y, int xLeft, int xRight, int32_t color) override;
 
 private:
-    void log(const QString& op, std::vector<double> args, int32_t color, int width, int mode);
-    int32_t background_;
-    QHash<quint64, int32_t> pixels_;  // points set one by one, read back by Point
+    void Push();
+    BoxCanvas& box_;
 };
 
-// Paints into a QImage with QPainter; XOR strokes use the raster XOR op.
-class ImageLineCanvas : public LineCanvas {
+// The off-screen surface over an imaging-control canvas.
+class SurfaceLineCanvas : public LineCanvas {
 public:
-    ImageLineCanvas(CanvasKind kind, int width, int height, int32_t background = 0xFFFFFF);
-    QImage image;
+    explicit SurfaceLineCanvas(ImageCanvas& image);
+    ImageCanvas& image() { return image_; }
 
-    void Line(float x1, float y1, float x2, float y2) override;
-    void PSet(float x, float y) override;
-    void PSetColor(float x, float y, int32_t color) override;
+    void Line(float x1, float y1, float x2, float y2, int32_t color = -1) override;
+    void PSet(float x, float y, int32_t color = -1) override;
     void Circle(float x, float y, float radius) override;
     int32_t Point(int x, int y) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
-    void FillPolygon(const QVector<QPoint>& corners, int32_t color) override;
-};
+    void PullState() override;
 
-// Windows colour number (red + 256 green + 65536 blue) to and from Qt.
-QRgb RgbOfColorNumber(int32_t color);
-int32_t ColorNumberOf(QRgb rgb);
+protected:
+    void FillRow(int y, int xLeft, int xRight, int32_t color) override;
+
+private:
+    void Push();
+    ImageCanvas& image_;
+};
 
 }  // namespace pf

@@ -54,7 +54,7 @@ void SetUpBodyPen() {
     if (t.isBox()) {
         t.ForeColor = color;
         t.DrawWidth = gDrawnLine->Width();
-        t.DrawMode = kDrawModeCopyPen;
+        t.DrawMode = vbCopyPen;
     } else {
         t.PenColor = color;
         t.PenWidth = Nearest(SurfacePen());
@@ -68,7 +68,7 @@ void PaintArrowHead(const HeadPaint& h) {
     // fill can never run out of a head too thin to hold it.
     const QVector<QPoint> corners{h.p1, h.p2, h.tip};
     if (t.isBox()) {
-        t.DrawMode = kDrawModeCopyPen;
+        t.DrawMode = vbCopyPen;
         t.DrawWidth = 1;
         t.ForeColor = 0;
         Triangle(t, h.p1, h.p2, h.tip);
@@ -231,7 +231,7 @@ void doDefPresEndFree(int16_t size, int16_t& xa, int16_t& ya, int16_t& xb, int16
     gDrawColor = LineColor();
     if (t.isBox()) {
         t.ForeColor = int32_t(gDrawColor);
-        t.DrawMode = kDrawModeCopyPen;
+        t.DrawMode = vbCopyPen;
         t.DrawWidth = gDrawnLine->Width();
     } else {
         t.PenColor = int32_t(std::nearbyint(gDrawColor));
@@ -315,10 +315,7 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
         if (box) {
             t.PSet(vx, vy);
             const int32_t smoothed = AntiAliasPoint(vx, vy);
-            const int32_t keep = t.ForeColor;
-            t.ForeColor = smoothed;
-            t.Line(float(prev.x()), float(prev.y()), vx, vy);
-            t.ForeColor = keep;
+            t.Line(float(prev.x()), float(prev.y()), vx, vy, smoothed);
         } else {
             t.DrawLine(int(vx), int(vy), int(vx) + 1, int(vy) + 1);
             AntiAliasPoint(vx, vy);
@@ -354,7 +351,7 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
         Segment(t, p1, tip);
     };
     if (box) {
-        t.DrawMode = kDrawModeCopyPen;
+        t.DrawMode = vbCopyPen;
         t.DrawWidth = 1;
         t.ForeColor = 0;
         Triangle(t, p1, p2, tip);
@@ -620,7 +617,7 @@ int32_t AntiAliasPoint(float x, float y) {
                 if (dx == 0 && dy == 0) continue;
                 const int32_t c = AverageColor(float(cx + dx), float(cy + dy));
                 if (t.isBox()) {
-                    t.PSetColor(float(cx + dx), float(cy + dy), c);
+                    t.PSet(float(cx + dx), float(cy + dy), c);
                 } else {
                     const int32_t keep = t.PenColor;
                     t.PenColor = c;
@@ -640,7 +637,7 @@ void doOneSmallPuck(float x, float y) {
         const int16_t w = t.DrawWidth, mode = t.DrawMode;
         const int32_t fore = t.ForeColor;
         t.DrawWidth = 1;
-        t.DrawMode = kDrawModeCopyPen;
+        t.DrawMode = vbCopyPen;
         t.ForeColor = 0;
         t.FillStyle = 0;
         t.FillColor = gPuckRing == 1 ? 0 : 16777215;

@@ -42,7 +42,7 @@ float LengthOf(double dx, double dy) {
 
 int16_t EndMarkColumn(const LineRecord& line) {
     for (int c = 7; c <= 75; ++c)
-        if (line.col[c] == kEndMark) return int16_t(c);
+        if (line.col[c] == kLineEndMark) return int16_t(c);
     return 0;
 }
 

@@ -16,7 +16,7 @@ inline int16_t PenWidthOf(LineCanvas& t) { return t.isBox() ? t.DrawWidth : t.Pe
 inline void SetPenWidth(LineCanvas& t, int16_t w) { (t.isBox() ? t.DrawWidth : t.PenWidth) = w; }
 inline void SetPenColor(LineCanvas& t, int32_t c) { (t.isBox() ? t.ForeColor : t.PenColor) = c; }
 inline void SetCopyMode(LineCanvas& t) {
-    if (t.isBox()) t.DrawMode = kDrawModeCopyPen;
+    if (t.isBox()) t.DrawMode = vbCopyPen;
     else t.PenMode = pmCopy;
 }
 

@@ -2,6 +2,7 @@
 #include "render/line_renderers.h"
 
 #include "render/line_bodies.h"
+#include "render/line_canvas.h"
 
 namespace pf {
 
@@ -35,6 +36,10 @@ const LineKindRow* LineKindOf(int16_t lineType) {
 void DrawOneLine(LineRecord& line) {
     const LineKindRow* row = LineKindOf(line.LineType());
     if (!row) return;
+    // Other drawings may have changed the canvases' pens since the last line.
+    LineTarget();
+    gRinkBoxCanvas->PullState();
+    gSurfaceCanvas->PullState();
     LineRecord* saved = gDrawnLine;
     gDrawnLine = &line;
     struct Restore {

@@ -3,8 +3,10 @@
 
 #include "model/number_text.h"
 #include "render/line_canvas.h"
+#include "platform/box_canvas.h"
 
 #include <cmath>
+#include <memory>
 
 namespace pf {
 
@@ -13,11 +15,7 @@ LineRecord* gPrintItemLine = nullptr;
 LineCanvas* gRinkBoxCanvas = nullptr;
 LineCanvas* gSurfaceCanvas = nullptr;
 
-float gRinkScale = 1.0f;
 float gPenScale = 1.0f;
-int16_t gPreviewing = 0;
-int16_t gQuickPreview = 0;
-int16_t gEditState = 0;
 float gPrintScaleX = 1.0f, gPrintScaleY = 1.0f, gPrintOriginX = 0.0f, gPrintOriginY = 0.0f;
 
 int16_t gArrowAngle = 18;
@@ -46,7 +44,23 @@ void ResetLineSizes() {
     gPuckRing = 1;
 }
 
-LineCanvas& LineTarget() { return gPreviewing != 0 ? *gSurfaceCanvas : *gRinkBoxCanvas; }
+namespace {
+std::unique_ptr<BoxLineCanvas> gOwnBox;
+std::unique_ptr<SurfaceLineCanvas> gOwnSurface;
+RasterBox gEmptyBox;
+}  // namespace
+
+void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface) {
+    gOwnBox = std::make_unique<BoxLineCanvas>(rinkBox ? *rinkBox : gEmptyBox);
+    gOwnSurface = std::make_unique<SurfaceLineCanvas>(surface ? *surface : Surface());
+    gRinkBoxCanvas = gOwnBox.get();
+    gSurfaceCanvas = gOwnSurface.get();
+}
+
+LineCanvas& LineTarget() {
+    if (!gRinkBoxCanvas || !gSurfaceCanvas) AttachLineTargets(nullptr, nullptr);
+    return gPreviewing != 0 ? *gSurfaceCanvas : *gRinkBoxCanvas;
+}
 
 int16_t Nearest(double v) { return ToInt16(v); }
 
@@ -75,14 +89,14 @@ LineRecord MakeLineRecord(int16_t lineType, int16_t endType, int16_t width, int1
     int c = 7;
     for (int16_t v : points)
         if (c <= 74) r.col[c++] = v;
-    r.col[c] = kEndMark;
+    r.col[c] = kLineEndMark;
     return r;
 }
 
 LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
                               int16_t green, int16_t blue, std::initializer_list<int16_t> points) {
     LineRecord r = Head(lineType, endType, width, red, green, blue);
-    r.col[7] = kEndMark;
+    r.col[7] = kLineEndMark;
     for (int16_t v : points) r.freePoints += QString::number(v) + ",";
     return r;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the line renderers read besides the canvas: the line being drawn, the
 // display and print scales, the preview flags and the end-symbol sizes.
+#include "render/surface_services.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -9,6 +11,8 @@
 namespace pf {
 
 class LineCanvas;
+class BoxCanvas;
+class ImageCanvas;
 
 // One line of a drill sequence by its columns 1..75, as the drill store keeps
 // it: 1 type, 2 end type, 3 width, 4..6 colour, 7..75 x, y pairs closed by 9999.
@@ -24,7 +28,7 @@ struct LineRecord {
     int16_t& Blue() { return col[6]; }
 };
 
-constexpr int16_t kEndMark = 9999;
+constexpr int16_t kLineEndMark = 9999;  // closes a line's points
 
 // Builds a record from points (x1, y1, x2, y2, ...), closing it with 9999.
 LineRecord MakeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
@@ -42,17 +46,15 @@ extern LineRecord* gPrintItemLine;
 // The two drawing targets: the rink picture box and the off-screen surface.
 extern LineCanvas* gRinkBoxCanvas;
 extern LineCanvas* gSurfaceCanvas;
+// Puts the line renderers' targets over these canvases (nullptr: the surface
+// falls back on the main window's `Surface`, the rink box on an empty picture).
+void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface);
 // The target of every renderer: the surface while previewing, else the rink box.
 LineCanvas& LineTarget();
 
-// Display, pen and print scales, preview flags and edit state.
-extern float gRinkScale;
+// Pen and print scales (the display scale, preview flags and edit state are
+// the surface renderer's).
 extern float gPenScale;
-extern int16_t gPreviewing;
-extern int16_t gQuickPreview;
-extern int16_t gEditState;
-constexpr int16_t c_ModePrintDrill = 12;
-constexpr int16_t c_ModePrintPractice = 17;
 inline bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
 extern float gPrintScaleX, gPrintScaleY, gPrintOriginX, gPrintOriginY;
 

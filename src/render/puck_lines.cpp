@@ -37,9 +37,9 @@ void doOnewPuckLine(int16_t flag) {
     if (line.EndType() == 2) d = int16_t(gArrowHeadLength + 6);
     int side = 1;
     int16_t x0 = line.col[7], y0 = line.col[8];
-    for (int j = 7; j <= 71 && line.col[j + 2] != kEndMark; j += 2) {
+    for (int j = 7; j <= 71 && line.col[j + 2] != kLineEndMark; j += 2) {
         const int16_t x1 = line.col[j + 2], y1 = line.col[j + 3];
-        const bool last = line.col[j + 4] == kEndMark;
+        const bool last = line.col[j + 4] == kLineEndMark;
         const float dx = float(x1 - x0), dy = float(y0 - y1);
         float L = float(std::sqrt(double(dx) * dx + double(dy) * dy));
         if (L < 12) L = 12;

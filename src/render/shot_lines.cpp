@@ -116,7 +116,7 @@ void doOneShootLine() {
     const float w = t.isBox() ? float(line.Width()) : SurfacePen();
     const int32_t color = int32_t(LineColor());
     if (t.isBox()) {
-        t.ForeColor = color, t.DrawWidth = Nearest(w), t.DrawMode = kDrawModeCopyPen;
+        t.ForeColor = color, t.DrawWidth = Nearest(w), t.DrawMode = vbCopyPen;
     } else {
         t.PenColor = color, t.PenWidth = Nearest(w), t.PenMode = pmCopy;
     }
@@ -153,7 +153,7 @@ void doOneShootLine() {
     for (int e = c; e >= 11; e -= 2) {
         const ShotWidths sw = WidthsOfClass(k);
         const QPoint start(line.col[e - 4], line.col[e - 3]), end(line.col[e - 2], line.col[e - 1]);
-        if (line.col[e] == kEndMark) {
+        if (line.col[e] == kLineEndMark) {
             int16_t tt = int16_t(w > 2 ? d + 2 : d), ex, ey;
             XYfromLineEnd(c, tt, ex, ey);
             ShotStroke(start, QPoint(ex, ey), color, sw.outer, false, true);

@@ -48,7 +48,7 @@ void doOneSideStepLine() {
     for (int b = c; b >= 11; b -= 2) {
         const int x1 = line.col[b - 4], y1 = line.col[b - 3], x2 = line.col[b - 2], y2 = line.col[b - 1];
         const int len = Nearest(std::sqrt(double(x1 - x2) * (x1 - x2) + double(y1 - y2) * (y1 - y2)));
-        const bool last = line.col[b] == kEndMark;
+        const bool last = line.col[b] == kLineEndMark;
         for (int dist = len; dist >= (last ? g : 1); dist -= 6) {
             int16_t dd = int16_t(dist), px, py, ax, ay, bx, by;
             XYfromLineEnd(int16_t(b), dd, px, py);

@@ -34,7 +34,7 @@ void doOneNormalLine() {
     LineCanvas& t = Tgt();
     for (int b = c; b >= 11; b -= 2) {
         int16_t x2 = line.col[b - 2], y2 = line.col[b - 1];
-        if (line.col[b] == kEndMark) {
+        if (line.col[b] == kLineEndMark) {
             int16_t dc = d;
             XYfromLineEnd(int16_t(b), dc, x2, y2);
         }
@@ -57,13 +57,13 @@ void doOneDashLine() {
     int16_t d = DrawStraightEndSymbol(c, line.EndType());
     if (line.EndType() == 4) d = 0;
     if (line.EndType() == 5) d = Scaled(gArrowHeadLength);
-    for (int i = 7; i <= 71 && line.col[i + 2] != kEndMark; i += 2) {
+    for (int i = 7; i <= 71 && line.col[i + 2] != kLineEndMark; i += 2) {
         const int16_t e = int16_t(i + 4);
         const int x1 = line.col[i], y1 = line.col[i + 1], x2 = line.col[i + 2], y2 = line.col[i + 3];
         int L = Nearest(std::sqrt(double(x1 - x2) * (x1 - x2) + double(y1 - y2) * (y1 - y2)));
         if (L == 0) L = 1;
         int16_t cx = int16_t(x2), cy = int16_t(y2), p0 = 0;
-        if (line.col[i + 4] == kEndMark) {
+        if (line.col[i + 4] == kLineEndMark) {
             p0 = d;
             int16_t dc = p0;
             XYfromLineEnd(e, dc, cx, cy);

@@ -49,17 +49,14 @@ void TestLineEnds::arrowCorners() {
     int16_t d = Nearest(float(gArrowHeadLength * gRinkScale));
     doArrowEnd(11, 0, d, 0);
     QCOMPARE(int(d), head);
-    const auto fills = fx.box.only("Fill");
-    QCOMPARE(int(fills.size()), 1);
-    QList<int> got;
-    for (double v : fills[0].args) got << int(v);
-    QCOMPARE(got, corners);
-    QCOMPARE(fills[0].color, 255 * 65536);
-    // Outline in black first, then in the line colour; the pen width comes back.
+    QCOMPARE(BlackHead(fx.box), corners);
+    QVERIFY(FillRows(fx.box, 255 * 65536) >= 3);
+    // Outline in black first, the fill, then the outline in the line colour;
+    // the pen width comes back.
     const auto lines = fx.box.only("Line");
-    QCOMPARE(int(lines.size()), 6);
-    QCOMPARE(lines[0].color, 0);
-    QCOMPARE(lines[5].color, 255 * 65536);
+    QCOMPARE(lines.front().penColor, 0);
+    QCOMPARE(lines.back().penColor, 255 * 65536);
+    QVERIFY(SameArgs(lines.back(), {double(corners[4]), double(corners[5]), double(corners[0]), double(corners[1])}));
     QCOMPARE(fx.box.DrawWidth, int16_t(1));
     QCOMPARE(gTmpVar, 1.0);
 }
@@ -70,8 +67,7 @@ void TestLineEnds::arrowAndStop() {
     int16_t d = 10;
     doArrowEnd(11, 1, d, 0);
     // The tip stands back by the inset.
-    QCOMPARE(fx.box.only("Fill")[0].args[4], 34.0);
-    QCOMPARE(fx.box.only("Fill")[0].args[5], 0.0);
+    QCOMPARE(BlackHead(fx.box).mid(4), (QList<int>{34, 0}));
     QVERIFY2(HasCall(fx.box, "Line", {39, 4, 39, -4}), qPrintable(Dump(fx.box)));
     QVERIFY(HasCall(fx.box, "Line", {39, -4, 39, 4}));
     QVERIFY(HasCall(fx.box, "Line", {35, 4, 35, -4}));
@@ -84,13 +80,13 @@ void TestLineEnds::surfaceFillsHeadOnlyInQuickPreview() {
     fx.use(MakeLineRecord(1, 1, 1, 0, 0, 0, {0, 0, 40, 0}));
     int16_t d = 10;
     doArrowEnd(11, 0, d, 0);
-    QVERIFY(fx.box.calls.empty());
-    QCOMPARE(int(fx.surface.only("Fill").size()), 0);
-    QCOMPARE(int(fx.surface.only("DrawLine").size()), 9);
+    QVERIFY(fx.box.calls().empty());
+    QCOMPARE(int(fx.surface.only("DrawLine").size()), 9);  // three outlines, no fill
+    QCOMPARE(BlackHead(fx.surface), (QList<int>{30, 3, 30, -3, 40, 0}));
     fx.surface.clear();
     gQuickPreview = 1;
     doArrowEnd(11, 0, d, 0);
-    QCOMPARE(int(fx.surface.only("Fill").size()), 1);
+    QVERIFY(fx.surface.only("DrawLine").size() > 9);
 }
 
 void TestLineEnds::freeArrowKeepsFullSizeAndStandsBack() {
@@ -102,7 +98,7 @@ void TestLineEnds::freeArrowKeepsFullSizeAndStandsBack() {
     QVERIFY(HasCall(fx.box, "Line", {29, 4, 29, -4}));
     QVERIFY(HasCall(fx.box, "Line", {25, 4, 25, -4}));
     QCOMPARE(xb, int16_t(26));
-    QVERIFY2(HasCall(fx.box, "Fill", {16, 3, 16, -3, 26, 0}), qPrintable(Dump(fx.box)));
+    QCOMPARE(BlackHead(fx.box), (QList<int>{16, 3, 16, -3, 26, 0}));
 }
 
 void TestLineEnds::defensivePressure_data() {
@@ -122,21 +118,22 @@ void TestLineEnds::defensivePressure() {
     LineFixture fx;
     fx.use(MakeLineRecord(1, 3, 1, 0, 0, 0, {int16_t(seg[0]), int16_t(seg[1]), int16_t(seg[2]), int16_t(seg[3])}));
     doDefPresEnd(11);
-    const auto& calls = fx.box.calls;
-    QCOMPARE(calls.front().op, QString("PSet"));
+    const auto& calls = fx.box.calls();
+    QCOMPARE(calls.front().name, QString("PSet"));
     QVERIFY(SameArgs(calls.front(), {double(first[0]), double(first[1])}));
     QCOMPARE(int(fx.box.only("Line").size()), 111);  // 110 joins and the closing line
+    QCOMPARE(int(fx.box.only("PSet").size()), 1);
     QVERIFY(std::abs(calls.back().args[2] - last[0]) < 1e-6 && std::abs(calls.back().args[3] - last[1]) < 1e-6);
     bool throughMiddle = false;
     for (const auto& c : calls)
-        throughMiddle |= c.op == "Line" && std::abs(c.args[2] - middle[0]) < 0.05 && std::abs(c.args[3] - middle[1]) < 0.05;
+        throughMiddle |= c.name == "Line" && std::abs(c.args[2] - middle[0]) < 0.05 && std::abs(c.args[3] - middle[1]) < 0.05;
     QVERIFY(throughMiddle);
 }
 
 void TestLineEnds::pivotOnRinkBox() {
     for (int16_t arrow : {0, 1}) {
         LineFixture fx;
-        fx.use(MakeLineRecord(1, int16_t(4 + arrow), 1, 0, 0, 0, {0, 100, 100, 100}));
+        fx.use(MakeLineRecord(1, int16_t(4 + arrow), 1, 200, 0, 0, {0, 100, 100, 100}));
         doPivotEnd(11, arrow);
         // The loop: each vertex joined to the one before, from the start (91, 100).
         const int v[][2] = {{96, 100}, {96, 100}, {97, 102}, {98, 102}, {99, 102}, {100, 102}, {101, 102},
@@ -148,12 +145,13 @@ void TestLineEnds::pivotOnRinkBox() {
             px = p[0], py = p[1];
         }
         // Smoothing leaves the vertex colour, so the loop is drawn in the line colour.
-        for (const auto& c : fx.box.only("Line")) QCOMPARE(c.color, 0);
-        QVERIFY2(HasCall(fx.box, "Fill", {96, 92, 96, 96, 91, 94}), qPrintable(Dump(fx.box)));
+        for (const auto& c : fx.box.only("Line").mid(0, 14)) QCOMPARE(c.args[4], 200.0);
+        QCOMPARE(BlackHead(fx.box), (QList<int>{96, 92, 96, 96, 91, 94}));
         if (arrow == 0) {
             QVERIFY(HasCall(fx.box, "Line", {103, 100, 108, 100}));
         } else {
-            QVERIFY(HasCall(fx.box, "Fill", {110, 103, 110, 97, 120, 100}, 1.0));
+            // The arrow of the line end stands 20 beyond it.
+            QCOMPARE(BlackHead(fx.box, 1), (QList<int>{110, 103, 110, 97, 120, 100}));
             QVERIFY(HasCall(fx.box, "Line", {103, 100, 118, 100}));
         }
         QCOMPARE(fx.box.DrawWidth, int16_t(1));
@@ -176,7 +174,7 @@ void TestLineEnds::pivotOnSurface() {
         } else {
             QVERIFY2(HasCall(fx.surface, "DrawLine", {103, 100, 116, 100}), qPrintable(Dump(fx.surface)));
         }
-        QVERIFY(fx.box.calls.empty());
+        QVERIFY(fx.box.calls().empty());
     }
 }
 
@@ -196,7 +194,7 @@ void TestLineEnds::dropPuckStraight() {
     fx.use(MakeLineRecord(1, 6, 2, 0, 0, 0, {0, 50, 100, 50}));
     fx.pen(2);
     doDropPuckEnd(11, 6);
-    QVERIFY2(HasCall(fx.box, "Fill", {108, 54, 108, 46, 119, 50}), qPrintable(Dump(fx.box)));
+    QCOMPARE(BlackHead(fx.box), (QList<int>{108, 54, 108, 46, 119, 50}));
     QVERIFY(HasCall(fx.box, "Line", {94, 54, 94, 46}));   // first bar, across (95, 50)
     QVERIFY(HasCall(fx.box, "Line", {102, 54, 102, 46})); // second bar, across (103, 50)
     QVERIFY(HasCall(fx.box, "Line", {103, 50, 108, 50})); // shaft
@@ -224,9 +222,9 @@ void TestLineEnds::dropPuckRing() {
     doDropPuckEnd(11, 6);
     const auto circles = fx.box.only("Circle");
     QCOMPARE(int(circles.size()), 2);
-    QCOMPARE(circles[0].color, 15651782);
-    QCOMPARE(circles[0].args[4], 16777215.0);
-    QCOMPARE(circles[1].color, 16711680);
+    QCOMPARE(circles[0].penColor, 15651782);
+    QCOMPARE(circles[0].brushColor, 16777215);
+    QCOMPARE(circles[1].penColor, 16711680);
     gPreviewing = 1;
     doDropPuckEnd(11, 6);
     QCOMPARE(int(fx.surface.only("Ellipse").size()), 2);
@@ -239,7 +237,7 @@ void TestLineEnds::curveArrow() {
     int16_t xb = 100, yb = 50;
     doArrowEndCurve(80, 50, xb, yb, 0, 10, 12);
     QCOMPARE(xb, int16_t(112));
-    QVERIFY2(HasCall(fx.box, "Fill", {101, 54, 101, 46, 112, 50}), qPrintable(Dump(fx.box)));
+    QCOMPARE(BlackHead(fx.box), (QList<int>{101, 54, 101, 46, 112, 50}));
     QCOMPARE(fx.box.DrawWidth, int16_t(2));
 }
 
