@@ -97,22 +97,22 @@ void FreeRecul(bool withPuck) {
     int16_t p = int16_t(text.size()), q;
     int16_t xa = 0, ya = 0, xb = 0, yb = 0;
     if (line.EndType() == 0) {
-        PrevPointOf(text, p, xa, ya);
+        nextFreePointRev(p, xa, ya);
         q = p;
     } else {
-        PrevPointOf(text, p, xb, yb);
+        nextFreePointRev(p, xb, yb);
         q = p;
         xa = xb, ya = yb;
-        PrevPointOf(text, p, xa, ya);
+        nextFreePointRev(p, xa, ya);
         DrawFreeEndSymbol(line.EndType(), Scaled(gArrowHeadLength), xa, ya, xb, yb);
     }
     int16_t side = 1, genSide = 0;
     const int16_t boxWidth = gRinkBoxCanvas ? gRinkBoxCanvas->DrawWidth : 1;
     while (p > 1) {
-        PrevPointOf(text, p, xa, ya);
+        nextFreePointRev(p, xa, ya);
         int16_t xh = xa, yh = ya;
-        NextPointOf(text, q, xh, yh);
-        NextPointOf(text, q, xh, yh);
+        nextFreePoint(q, xh, yh);
+        nextFreePoint(q, xh, yh);
         q = p;
         const float dx = float(xh - xa), dy = float(ya - yh);
         const Placement pl = PlaceFrom(xa, ya, dx, dy, S);

@@ -72,7 +72,12 @@ void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, i
         } else {
             CurvePoint(t, prev, cur, first);
         }
-        if (first) prev = cur;
+        // The history starts from the first sample rather than the origin, so a
+        // curve of fewer than six samples points its end symbol from its start.
+        if (first) {
+            prev = cur;
+            history.fill(Rounded(cur));
+        }
         for (int k = 4; k > 0; --k) history[k] = history[k - 1];
         history[0] = Rounded(prev);
         prev = cur;

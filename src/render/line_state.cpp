@@ -1,7 +1,10 @@
 // State the line renderers read, and the start-up values of the end sizes.
 #include "render/line_state.h"
 
+#include "app/call_trace.h"
+#include "app/preference_store.h"
 #include "model/number_text.h"
+#include "platform/registry.h"
 #include "render/line_canvas.h"
 #include "platform/box_canvas.h"
 
@@ -55,6 +58,25 @@ void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface) {
     gOwnSurface = std::make_unique<SurfaceLineCanvas>(surface ? *surface : Surface());
     gRinkBoxCanvas = gOwnBox.get();
     gSurfaceCanvas = gOwnSurface.get();
+}
+
+void ReadLineSizePreferences() {
+    ProcTrace trace("ReadLineSizePreferences");
+    GetOnePref("ArrowAngle", gArrowAngle, 20);
+    GetOnePref("ArrowHeadLength", gArrowHeadLength, 8);
+    GetOnePref("DashOnLenght", gDashOnLength, 1);
+    GetOnePref("DashOffLenght", gDashOffLength, 1);
+    gRegKey = kUserPrefsKey;
+    gRegValueName = "DefPresCurve";
+    gDefPresCurve = RegRetrieve() == "OK" ? ReadInt16(gRegValue) : int16_t(6);
+    SetUpPuckRing();
+}
+
+void SetUpPuckRing() {
+    ProcTrace trace("SetUpPuckRing");
+    int16_t value = 1;
+    GetOnePref("Puck_Ring", value, 1);
+    gPuckRing = value == 1 ? 1 : 2;
 }
 
 LineCanvas& LineTarget() {

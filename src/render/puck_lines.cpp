@@ -96,14 +96,14 @@ void doOnewPuckFree(int16_t flag) {
     int16_t bx = 0, by = 0;
     const int16_t endType = line.EndType();
     if (endType == 0) {
-        PrevPointOf(text, p, bx, by);
+        nextFreePointRev(p, bx, by);
         q = p;
     } else {
         int16_t xa, ya, xb, yb;
-        PrevPointOf(text, p, xb, yb);
+        nextFreePointRev(p, xb, yb);
         q = p;
         xa = xb, ya = yb;
-        PrevPointOf(text, p, xa, ya);
+        nextFreePointRev(p, xa, ya);
         bx = xa, by = ya;
         const int16_t h = Scaled(gArrowHeadLength);
         switch (endType) {
@@ -116,7 +116,7 @@ void doOnewPuckFree(int16_t flag) {
         case 6:
             DrawFreeEndSymbol(endType, 0, xa, ya, xb, yb);
             p = int16_t(text.size());
-            PrevPointOf(text, p, bx, by);
+            nextFreePointRev(p, bx, by);
             q = p;
             break;
         case 4:
@@ -131,9 +131,9 @@ void doOnewPuckFree(int16_t flag) {
     LineCanvas& t = Tgt();
     while (p > 1) {
         int16_t ax = bx, ay = by;  // the old base is the current point
-        PrevPointOf(text, p, bx, by);
-        NextPointOf(text, q, ax, ay);
-        NextPointOf(text, q, ax, ay);
+        nextFreePointRev(p, bx, by);
+        nextFreePoint(q, ax, ay);
+        nextFreePoint(q, ax, ay);
         q = p;
         const float dx = float(ax - bx), dy = float(by - ay);
         QPointF pen(bx, by);

@@ -75,19 +75,19 @@ void doOneSideStepFree() {
     }
     const int16_t L = int16_t(text.size());
     int16_t p = L, xb = 0, yb = 0;
-    PrevPointOf(text, p, xb, yb);
+    nextFreePointRev(p, xb, yb);
     int16_t xa = xb, ya = yb;
-    PrevPointOf(text, p, xa, ya);
+    nextFreePointRev(p, xa, ya);
     const int16_t p4 = p;
     const int16_t endType = line.EndType();
     DrawFreeEndSymbol(endType, Nearest(Scaled(gArrowHeadLength) / 2.0), xa, ya, xb, yb);
     const int16_t m = (endType == 1 || endType == 2 || endType == 4 || endType == 5) ? p4 : L;
     LineCanvas& t = Tgt();
     int16_t q = 0, x = 0, y = 0;
-    NextPointOf(text, q, x, y);
+    nextFreePoint(q, x, y);
     while (q < L) {
         const int16_t px = x, py = y;
-        NextPointOf(text, q, x, y);
+        nextFreePoint(q, x, y);
         int16_t ax = px, ay = py, bx = x, by = y;
         rightAngleAtPointFree(ax, ay, bx, by, 1);
         Segment(t, ax, ay, bx, by);

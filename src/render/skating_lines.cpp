@@ -14,11 +14,11 @@ namespace {
 // last (a text of two points falls back on the points it has).
 void FreeEndSegment(const QString& text, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb) {
     int16_t p = int16_t(text.size());
-    PrevPointOf(text, p, xb, yb);
+    nextFreePointRev(p, xb, yb);
     int16_t sx = xb, sy = yb;
-    PrevPointOf(text, p, sx, sy);
+    nextFreePointRev(p, sx, sy);
     xa = sx, ya = sy;
-    PrevPointOf(text, p, xa, ya);
+    nextFreePointRev(p, xa, ya);
 }
 
 int16_t MaxOfTwo(int16_t a, int16_t b) { return b > a ? b : a; }
@@ -95,10 +95,10 @@ void FreeSkating(Draw draw) {
     FreeEndSegment(text, xa, ya, xb, yb);
     DrawFreeEndSymbol(line.EndType(), Nearest(Scaled(gArrowHeadLength) / 2.0), xa, ya, xb, yb);
     int16_t p = 0, x = 0, y = 0;
-    NextPointOf(text, p, x, y);
+    nextFreePoint(p, x, y);
     while (p < text.size()) {
         const QPoint from(x, y);
-        NextPointOf(text, p, x, y);
+        nextFreePoint(p, x, y);
         draw(from, QPoint(x, y));
     }
 }

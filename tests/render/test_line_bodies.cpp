@@ -38,6 +38,7 @@ private slots:
     void curveHitTest_data();
     void curveHitTest();
     void curveRubberBandIsXor();
+    void closedCurvePointsItsSymbolFromItsStart();
 };
 
 void TestLineBodies::targetFollowsPreviewingOnly() {
@@ -430,6 +431,16 @@ void TestLineBodies::curveRubberBandIsXor() {
     const auto lines = fx.box.only("Line");
     QCOMPARE(int(lines.size()), 11);  // 10 joins and the closing segment, no symbol
     for (const auto& c : lines) QCOMPARE(c.penMode, int(vbXorPen));
+}
+
+void TestLineBodies::closedCurvePointsItsSymbolFromItsStart() {
+    LineFixture fx;
+    fx.use(MakeLineRecord(7, 1, 1, 0, 0, 255, {50, 50, 50, 50, 60, 20}));
+    CalcCurveThird();
+    DrawOneLine(fx.line);
+    const QList<int> head = BlackHead(fx.box);
+    QCOMPARE(head.size(), 6);
+    for (int i = 0; i < 6; ++i) QVERIFY2(std::abs(head[i] - 50) <= 12, qPrintable(Dump(fx.box)));
 }
 
 QTEST_MAIN(TestLineBodies)

@@ -1,6 +1,9 @@
 // Geometry of the line renderers: pull-backs, extensions, point texts, ticks,
 // arches and curve samples, against the worked examples.
 #include "app/call_trace.h"
+#include "app/preference_store.h"
+#include "platform/registry.h"
+#include "test_support.h"
 #include "line_fixture.h"
 #include "platform/run_time_error.h"
 #include "render/line_geometry.h"
@@ -33,6 +36,7 @@ private slots:
     void curveThirdPoint();
     void curveSamples();
     void geometryStoresItsName();
+    void sizesFromPreferences();
 };
 
 void TestLineGeometry::pullsBackFromEnd_data() {
@@ -350,6 +354,31 @@ void TestLineGeometry::geometryStoresItsName() {
     QCOMPARE(gTraceDepth, depth);
     // A column outside the record is a subscript error, not a stray read.
     QVERIFY_THROWS_EXCEPTION(RunTimeError, XYfromLineEnd(3, d, x, y));
+}
+
+void TestLineGeometry::sizesFromPreferences() {
+    test::ScratchStores stores;
+    ResetLineSizes();
+    QCOMPARE(gShotArrowInset, int16_t(16));
+    ReadLineSizePreferences();
+    QCOMPARE(gArrowAngle, int16_t(20));
+    QCOMPARE(gArrowHeadLength, int16_t(8));
+    QCOMPARE(gDashOnLength, int16_t(1));
+    QCOMPARE(gDefPresCurve, int16_t(6));
+    QCOMPARE(gPuckRing, int16_t(1));
+    QCOMPARE(gShotArrowInset, int16_t(16));  // not recomputed from the new head length
+    QString written;
+    GetOnePrefStr("ArrowHeadLength", written, "x");
+    QCOMPARE(written, QString("8"));
+    gRegKey = kUserPrefsKey;
+    gRegValueName = "DefPresCurve";
+    QVERIFY(RegRetrieve() != "OK");  // the missing size is not written back
+    SaveOnePrefStr("DefPresCurve", "7.5");
+    SaveOnePref("Puck_Ring", 3);
+    ReadLineSizePreferences();
+    QCOMPARE(gDefPresCurve, int16_t(8));
+    QCOMPARE(gPuckRing, int16_t(2));
+    ResetLineSizes();
 }
 
 QTEST_MAIN(TestLineGeometry)
