@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -406,7 +407,7 @@ void RinkOptionsForm::Cancel_Click() {
 }
 
 void RinkOptionsForm::closeEvent(QCloseEvent* event) {
-    CloseForm();
+    GuardedStep([&] { CloseForm(); });
     QDialog::closeEvent(event);
 }
 
@@ -414,8 +415,11 @@ void RinkOptionsForm::CloseForm() {
     if (closed_) return;
     closed_ = true;
     if (gHooks.SetDialogCode) gHooks.SetDialogCode(0);
-    SaveOnePref(QStringLiteral("RinkOptionTop"), ToInt16(double(y()) * 15));
-    SaveOnePref(QStringLiteral("RinkOptionLeft"), ToInt16(double(x()) * 15));
+    // In twips a 16-bit position ends at 2184 pixels: a window further right
+    // or lower on a wide desktop is kept at the limit rather than failing.
+    auto twips = [](int px) { return ToInt16(std::clamp(double(px) * 15, -32768.0, 32767.0)); };
+    SaveOnePref(QStringLiteral("RinkOptionTop"), twips(y()));
+    SaveOnePref(QStringLiteral("RinkOptionLeft"), twips(x()));
     QDialog::done(QDialog::Rejected);
 }
 

@@ -22,6 +22,8 @@ ImageBox gOwnSurface;
 ImageBox gOwnSurface2;
 ImageCanvas* gSurfaceOverride = nullptr;
 ImageCanvas* gSurface2Override = nullptr;
+RasterBox gOwnRinkBox;
+BoxCanvas* gRinkBoxOverride = nullptr;
 ProgressHooks gProgress;
 }  // namespace
 
@@ -29,6 +31,9 @@ ImageCanvas& Surface() { return gSurfaceOverride ? *gSurfaceOverride : gOwnSurfa
 ImageCanvas& Surface2() { return gSurface2Override ? *gSurface2Override : gOwnSurface2; }
 void SetSurfaceCanvas(ImageCanvas* canvas) { gSurfaceOverride = canvas; }
 void SetSurface2Canvas(ImageCanvas* canvas) { gSurface2Override = canvas; }
+
+BoxCanvas& RinkBoxCanvas() { return gRinkBoxOverride ? *gRinkBoxOverride : gOwnRinkBox; }
+void SetRinkBoxCanvas(BoxCanvas* canvas) { gRinkBoxOverride = canvas; }
 
 void SetProgressHooks(ProgressHooks hooks) { gProgress = std::move(hooks); }
 

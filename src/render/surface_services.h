@@ -2,6 +2,7 @@
 // What the playing surface uses of the main window, the work area, the print
 // preview and the progress window. Until those windows exist these are the
 // program's only copies: small, and each does the least its users need.
+#include "platform/box_canvas.h"
 #include "platform/image_box.h"
 
 #include <QImage>
@@ -31,6 +32,11 @@ ImageCanvas& Surface2();
 // Tests put a recording canvas in their place; nullptr restores the own ones.
 void SetSurfaceCanvas(ImageCanvas* canvas);
 void SetSurface2Canvas(ImageCanvas* canvas);
+
+// The rink picture box (`RinkBox(gRinkBoxIndex)`), the on-screen drawing target
+// of the line and object renderers; the main window shows its picture.
+BoxCanvas& RinkBoxCanvas();
+void SetRinkBoxCanvas(BoxCanvas* canvas);
 
 // Place and size of the `Surface` control: left and top in pixels, width and
 // height in twips, as the surface renderer sets them.

@@ -207,6 +207,17 @@ private slots:
         QVERIFY(Pref("RinkOptionTop") != "(missing)");
     }
 
+    void farPositionIsKeptAtTheLimit() {
+        RinkOptionsForm form(kSlot);
+        form.show();
+        form.move(2500, 100);
+        Click(form.Cancel);
+        QCOMPARE(Pref("RinkOptionLeft"), QString("32767"));
+        QCOMPARE(Pref("RinkOptionTop"), QString::number(form.y() * 15));
+        RinkOptionsForm again(kSlot);
+        QCOMPARE(again.x(), 32767 / 15);
+    }
+
     void zoomedRinkAndTutorialRedraw() {
         gZoomedIn = 1;
         tutorial_ = -1;

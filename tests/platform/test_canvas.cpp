@@ -257,6 +257,37 @@ private slots:
         QCOMPARE(dst.PixelColor(5, 6), 0xFFFFFF);
     }
 
+    void notXorValues() {
+        ImageBox box;
+        box.SetBrushColor(0x102030);
+        box.NewImage(4, 4);
+        box.SetPenMode(pmNotXor);
+        box.SetPenColor(0x0000FF);
+        box.DrawLine(0, 0, 1, 0);
+        QCOMPARE(box.PixelColor(0, 0), ~(0x102030 ^ 0x0000FF) & 0xFFFFFF);
+        QCOMPARE(box.PixelColor(1, 0), 0x102030);
+    }
+
+    void textInThePenColour() {
+        ImageBox box;
+        box.NewImage(120, 40);
+        box.SetPenColor(0x0000FF);
+        box.SetTextFont(QFont("Liberation Sans", 14));
+        const int w = box.TextWidth("Puck"), h = box.TextHeight("Puck");
+        QVERIFY(w > 20 && h > 10);
+        box.DrawText(10, 5, "Puck");
+        int inside = 0, outside = 0;
+        const QImage img = box.Picture();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (GetPixel(img, x, y) == 0xFFFFFF) continue;
+                // glyphs may overhang their advance by a pixel or two
+                (x >= 8 && x < 12 + w && y >= 5 && y < 5 + h) ? ++inside : ++outside;
+            }
+        QVERIFY(inside > 20);
+        QCOMPARE(outside, 0);
+    }
+
     void scaleImageByPercent() {
         ImageBox box;
         box.NewImage(40, 20);

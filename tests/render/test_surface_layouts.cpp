@@ -101,6 +101,9 @@ private slots:
         // Halves.
         QTest::newRow("left centre spot") << "DrawLeftRink" << none << 1.0f << "Ellipse(202,106,206,112)" << kRed << 1 << 0 << true;
         QTest::newRow("left centre line gap") << "DrawLeftRink" << "CntrCircOff=2/" << 1.0f << "DrawLine(204,11,204,87)" << kRed << 1 << 1 << true;
+        QTest::newRow("right centre line gap") << "DrawRightRink" << "CntrCircOff=2/" << 1.0f << "DrawLine(28,11,28,87)" << kRed << 2 << 1 << true;
+        QTest::newRow("small centre line gap") << "DrawSmallRink" << "CntrCircOff=2/" << 1.0f << "DrawLine(201,135,201,211)" << kRed << 2 << 1 << true;
+        QTest::newRow("small short plain pass, gap") << "DrawSmallRink" << "CntrCircOff=2/" << 1.0f << "DrawLine(201,10,201,86)" << kRed << 1 << 1 << false;
         QTest::newRow("left blue line") << "DrawLeftRink" << "ShowBlue=1/" << 1.0f << "DrawLine(136,11,136,208)" << kBlue << 2 << 1 << true;
         QTest::newRow("left right crease") << "DrawLeftRink" << none << 1.0f << "Chord(391,128,350,91,370,80,370,160)" << kRed << 1 << 0 << true;
         QTest::newRow("right boards shifted") << "DrawRightRink" << none << 1.0f << "RoundRect(-168,11,228,208,70,70)" << kRed << 1 << 1 << true;
