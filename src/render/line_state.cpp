@@ -50,11 +50,10 @@ void ResetLineSizes() {
 namespace {
 std::unique_ptr<BoxLineCanvas> gOwnBox;
 std::unique_ptr<SurfaceLineCanvas> gOwnSurface;
-RasterBox gEmptyBox;
 }  // namespace
 
 void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface) {
-    gOwnBox = std::make_unique<BoxLineCanvas>(rinkBox ? *rinkBox : gEmptyBox);
+    gOwnBox = std::make_unique<BoxLineCanvas>(rinkBox ? *rinkBox : RinkBoxCanvas());
     gOwnSurface = std::make_unique<SurfaceLineCanvas>(surface ? *surface : Surface());
     gRinkBoxCanvas = gOwnBox.get();
     gSurfaceCanvas = gOwnSurface.get();
@@ -80,7 +79,12 @@ void SetUpPuckRing() {
 }
 
 LineCanvas& LineTarget() {
-    if (!gRinkBoxCanvas || !gSurfaceCanvas) AttachLineTargets(nullptr, nullptr);
+    // By default the targets follow the main window's rink box and surface,
+    // whichever canvases stand in for them now.
+    const bool stale = gRinkBoxCanvas == gOwnBox.get() && gSurfaceCanvas == gOwnSurface.get() &&
+                       (!gOwnBox || &gOwnBox->box() != &RinkBoxCanvas() ||
+                        &gOwnSurface->image() != &Surface());
+    if (!gRinkBoxCanvas || !gSurfaceCanvas || stale) AttachLineTargets(nullptr, nullptr);
     return gPreviewing != 0 ? *gSurfaceCanvas : *gRinkBoxCanvas;
 }
 

@@ -46,8 +46,8 @@ extern LineRecord* gPrintItemLine;
 // The two drawing targets: the rink picture box and the off-screen surface.
 extern LineCanvas* gRinkBoxCanvas;
 extern LineCanvas* gSurfaceCanvas;
-// Puts the line renderers' targets over these canvases (nullptr: the surface
-// falls back on the main window's `Surface`, the rink box on an empty picture).
+// Puts the line renderers' targets over these canvases (nullptr: the main
+// window's rink box `RinkBoxCanvas()` and surface `Surface()`).
 void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface);
 // The target of every renderer: the surface while previewing, else the rink box.
 LineCanvas& LineTarget();

@@ -39,6 +39,7 @@ private slots:
     void curveHitTest();
     void curveRubberBandIsXor();
     void closedCurvePointsItsSymbolFromItsStart();
+    void defaultTargetsFollowTheMainWindowCanvases();
 };
 
 void TestLineBodies::targetFollowsPreviewingOnly() {
@@ -441,6 +442,30 @@ void TestLineBodies::closedCurvePointsItsSymbolFromItsStart() {
     const QList<int> head = BlackHead(fx.box);
     QCOMPARE(head.size(), 6);
     for (int i = 0; i < 6; ++i) QVERIFY2(std::abs(head[i] - 50) <= 12, qPrintable(Dump(fx.box)));
+}
+
+void TestLineBodies::defaultTargetsFollowTheMainWindowCanvases() {
+    ResetLineSizes();
+    gRinkScale = 1.0f;
+    LineRecord line = MakeLineRecord(1, 0, 1, 0, 0, 0, {0, 0, 10, 0});
+    RecordingCanvas first, second;
+    SetRinkBoxCanvas(&first.Box());
+    SetSurfaceCanvas(&first.Image());
+    gRinkBoxCanvas = nullptr;
+    gSurfaceCanvas = nullptr;
+    DrawOneLine(line);
+    QCOMPARE(first.DrawingTexts(), QStringList{"Line(0,0,10,0,-1)"});
+    SetRinkBoxCanvas(&second.Box());
+    SetSurfaceCanvas(&second.Image());
+    gPreviewing = 1;
+    DrawOneLine(line);
+    QCOMPARE(second.DrawingTexts(), QStringList{"DrawLine(0,0,10,0)"});
+    gPreviewing = 0;
+    SetRinkBoxCanvas(nullptr);
+    SetSurfaceCanvas(nullptr);
+    AttachLineTargets(nullptr, nullptr);
+    gRinkBoxCanvas = nullptr;
+    gSurfaceCanvas = nullptr;
 }
 
 QTEST_MAIN(TestLineBodies)
