@@ -89,6 +89,8 @@ private slots:
     void arrowHeadFillProbe();
     void shotCoreProbe();
     void dropPuckAndPivotProbe();
+    void headFillStaysInsideTheHead_data();
+    void headFillStaysInsideTheHead();
     void thinTraceTwiceRestoresThePicture();
     void movesAndCarriesFreeHandText_data();
     void movesAndCarriesFreeHandText();
@@ -203,6 +205,34 @@ void TestLineGrid::dropPuckAndPivotProbe() {
     DrawOneLine(pivot);
     QCOMPARE(GetPixel(box_.Image(), 100, 152), RGB(0, 0, 200));  // a loop vertex
     QCOMPARE(GetPixel(box_.Image(), 105, 150), RGB(0, 0, 200));  // the stub beyond the loop
+}
+
+void TestLineGrid::headFillStaysInsideTheHead_data() {
+    QTest::addColumn<QList<int>>("seg");
+    QTest::addColumn<float>("scale");
+    QTest::newRow("ordinary") << QList<int>{100, 100, 160, 120} << 1.0f;
+    QTest::newRow("tiny head") << QList<int>{100, 100, 103, 101} << 0.2f;
+    QTest::newRow("steep, small") << QList<int>{100, 100, 101, 160} << 0.3f;
+    QTest::newRow("empty segment") << QList<int>{100, 100, 100, 100} << 1.0f;
+}
+
+void TestLineGrid::headFillStaysInsideTheHead() {
+    QFETCH(QList<int>, seg);
+    QFETCH(float, scale);
+    gRinkScale = scale;
+    // Nothing away from the line may change, as a fill running out of its head would.
+    LineRecord line = MakeLineRecord(1, 1, 1, 0, 160, 0,
+                                     {int16_t(seg[0]), int16_t(seg[1]), int16_t(seg[2]), int16_t(seg[3])});
+    DrawOneLine(line);
+    const QImage& img = box_.Image();
+    int outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const bool near = x >= std::min(seg[0], seg[2]) - 12 && x <= std::max(seg[0], seg[2]) + 12 &&
+                              y >= std::min(seg[1], seg[3]) - 12 && y <= std::max(seg[1], seg[3]) + 12;
+            if (!near && (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++outside;
+        }
+    QCOMPARE(outside, 0);
 }
 
 void TestLineGrid::thinTraceTwiceRestoresThePicture() {
