@@ -40,6 +40,8 @@ private slots:
     void curveRubberBandIsXor();
     void closedCurvePointsItsSymbolFromItsStart();
     void defaultTargetsFollowTheMainWindowCanvases();
+    void surfacePenWidth_data();
+    void surfacePenWidth();
 };
 
 void TestLineBodies::targetFollowsPreviewingOnly() {
@@ -466,6 +468,39 @@ void TestLineBodies::defaultTargetsFollowTheMainWindowCanvases() {
     AttachLineTargets(nullptr, nullptr);
     gRinkBoxCanvas = nullptr;
     gSurfaceCanvas = nullptr;
+}
+
+void TestLineBodies::surfacePenWidth_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<float>("penScale");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("pen");
+    QTest::newRow("below 1") << 1 << 1 << 0.5f << 1.0f << 1;
+    QTest::newRow("2.5 to even") << 1 << 2 << 1.25f << 1.0f << 2;
+    QTest::newRow("3.75") << 1 << 3 << 1.25f << 1.0f << 4;
+    QTest::newRow("pass scaled by the display too") << 2 << 2 << 1.0f << 1.5f << 3;
+    QTest::newRow("free pass not") << 52 << 2 << 1.0f << 1.5f << 2;
+}
+
+void TestLineBodies::surfacePenWidth() {
+    QFETCH(int, type);
+    QFETCH(int, width);
+    QFETCH(float, penScale);
+    QFETCH(float, scale);
+    QFETCH(int, pen);
+    LineFixture fx;
+    gPreviewing = 1;
+    gPenScale = penScale;
+    gRinkScale = scale;
+    if (type > 50)
+        fx.use(MakeFreeLineRecord(int16_t(type), 0, int16_t(width), 0, 0, 0, {0, 0, 40, 0, 80, 0}));
+    else
+        fx.use(MakeLineRecord(int16_t(type), 0, int16_t(width), 0, 0, 0, {0, 0, 80, 0}));
+    DrawOneLine(fx.line);
+    QVERIFY(!fx.surface.only("DrawLine").isEmpty());
+    for (const auto& c : fx.surface.only("DrawLine")) QCOMPARE(c.penWidth, pen);
+    gPenScale = 1.0f;
 }
 
 QTEST_MAIN(TestLineBodies)
