@@ -4,6 +4,8 @@
 #include "render/line_bodies.h"
 #include "render/line_canvas.h"
 
+#include <algorithm>
+
 namespace pf {
 
 namespace {
@@ -47,6 +49,21 @@ void DrawOneLine(LineRecord& line) {
         ~Restore() { gDrawnLine = saved; }
     } restore{saved};
     row->draw();
+}
+
+void DrawStoreLine(int16_t* columns, const QString& freePoints, const int16_t* printColumns) {
+    LineRecord line;
+    std::copy(columns, columns + 76, line.col.begin());
+    line.freePoints = freePoints;
+    LineRecord printed;
+    LineRecord* savedPrint = gPrintItemLine;
+    if (printColumns) {
+        std::copy(printColumns, printColumns + 76, printed.col.begin());
+        gPrintItemLine = &printed;
+    }
+    DrawOneLine(line);
+    gPrintItemLine = savedPrint;
+    columns[1] = line.col[1];
 }
 
 }  // namespace pf

@@ -18,4 +18,11 @@ const LineKindRow* LineKindOf(int16_t lineType);
 // Draws the line on the current target (the surface while previewing).
 void DrawOneLine(LineRecord& line);
 
+// Draws a line kept by the drill store as its row of columns (column c at
+// columns[c], 1..75 read) and its point text; writes back the one column a
+// renderer changes, the type of an emptied free-hand line. While printing the
+// geometry reads printColumns, the print item's line, when given.
+void DrawStoreLine(int16_t* columns, const QString& freePoints,
+                   const int16_t* printColumns = nullptr);
+
 }  // namespace pf

@@ -42,6 +42,7 @@ private slots:
     void defaultTargetsFollowTheMainWindowCanvases();
     void surfacePenWidth_data();
     void surfacePenWidth();
+    void storeLineWritesBackAnEmptiedType();
 };
 
 void TestLineBodies::targetFollowsPreviewingOnly() {
@@ -501,6 +502,20 @@ void TestLineBodies::surfacePenWidth() {
     QVERIFY(!fx.surface.only("DrawLine").isEmpty());
     for (const auto& c : fx.surface.only("DrawLine")) QCOMPARE(c.penWidth, pen);
     gPenScale = 1.0f;
+}
+
+void TestLineBodies::storeLineWritesBackAnEmptiedType() {
+    LineFixture fx;
+    std::array<int16_t, 78> row{};
+    row[1] = 51, row[2] = 1, row[3] = 1, row[7] = kLineEndMark;
+    DrawStoreLine(row.data(), QString());
+    QCOMPARE(row[1], int16_t(0));
+    row[1] = 1;
+    row[7] = 0, row[8] = 0, row[9] = 30, row[10] = 0, row[11] = kLineEndMark;
+    row[2] = 0;
+    DrawStoreLine(row.data(), QString());
+    QCOMPARE(fx.box.rec.DrawingTexts(), QStringList{"Line(0,0,30,0,-1)"});
+    QCOMPARE(row[1], int16_t(1));
 }
 
 QTEST_MAIN(TestLineBodies)
