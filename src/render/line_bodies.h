@@ -1,0 +1,32 @@
+#pragma once
+// The line renderers, one per line kind, each drawing the line gDrawnLine
+// with its end symbol on the current target.
+#include <cstdint>
+
+namespace pf {
+
+// Skating and pass lines.
+void doOneNormalLine();
+void doOneDashLine();
+void doOneNormalFree();
+void doOneDashFree();
+// Backward skating, without and with the puck.
+void doOneReculLine();
+void doOneReculFree();
+void doOneReculLine_Puck();
+void doOneReculFree_wPuck();
+// Skating with the puck (flag 0 the wave alone, 1 with its chords).
+void doOnewPuckLine(int16_t flag);
+void doOnewPuckFree(int16_t flag);
+// Shots.
+void doOneShootLine();
+void doShotArrowEnd(int16_t c, int16_t stop, int16_t widthClass, int16_t& len);
+void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y);
+// Side steps.
+void doOneSideStepLine();
+void doOneSideStepFree();
+// Curves.
+void doOneCurveLine();
+void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, int16_t& hitFound);
+
+}  // namespace pf

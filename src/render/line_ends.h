@@ -1,0 +1,42 @@
+#pragma once
+// The end symbols of the lines: arrow, arrow and stop, defensive pressure,
+// pivot, pivot and arrow, puck drop; straight forms on the last segment of the
+// drawn line, free forms on a given end segment. Arguments by reference, as
+// the bodies rely on the changes some of them make.
+#include <cstdint>
+
+namespace pf {
+
+void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext);
+void doArrowEndFree(int16_t ext, int16_t stop, int16_t head, int16_t& xa, int16_t& ya,
+                    int16_t& xb, int16_t& yb);
+void oneStopLine(int16_t c, int16_t x, int16_t y);
+void oneStopLineFree(int16_t xa, int16_t ya, int16_t xb, int16_t yb);
+
+void doDefPresEnd(int16_t c);
+void doDefPresEndFree(int16_t size, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb);
+
+void doPivotEnd(int16_t c, int16_t arrow);
+void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
+                    int16_t freeFlag);
+void doPivotEnd_CalcNext(float f, float l, float a, float& x, float& y, int16_t x1, int16_t x2,
+                         int16_t y2);
+
+void doDropPuckEnd(int16_t c, int16_t size);
+void doDropPuckEndFree(int16_t size, int16_t size2, int16_t& xa, int16_t& ya, int16_t& xb,
+                       int16_t& yb);
+
+// The arrow head of curve lines (end types 1 and 2).
+void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, int16_t stop, int16_t head,
+                     int16_t ext);
+
+// End symbol of a free-hand body on local copies of its end segment, from
+// (xa, ya) to the stroke's end (xb, yb); arrows first push the end forward by
+// arrowExt pixels.
+void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya, int16_t xb,
+                       int16_t yb);
+// End symbol of a straight body on the last segment; returns the pull-back d
+// (nearest(size x gRinkScale) of the symbol, as the arrow end may reduce it).
+int16_t DrawStraightEndSymbol(int16_t c, int16_t endType);
+
+}  // namespace pf

@@ -1,0 +1,69 @@
+// The table of line renderers by line type.
+#include "render/line_renderers.h"
+
+#include "render/line_bodies.h"
+#include "render/line_canvas.h"
+
+#include <algorithm>
+
+namespace pf {
+
+namespace {
+const LineKindRow kLineKinds[] = {
+    {1, "doOneNormalLine", [] { doOneNormalLine(); }},
+    {2, "doOneDashLine", [] { doOneDashLine(); }},
+    {3, "doOneReculLine", [] { doOneReculLine(); }},
+    {4, "doOnewPuckLine", [] { doOnewPuckLine(0); }},
+    {5, "doOneShootLine", [] { doOneShootLine(); }},
+    {6, "doOneSideStepLine", [] { doOneSideStepLine(); }},
+    {7, "doOneCurveLine", [] { doOneCurveLine(); }},
+    {9, "doOneReculLine_Puck", [] { doOneReculLine_Puck(); }},
+    {10, "doOnewPuckLine", [] { doOnewPuckLine(1); }},
+    {51, "doOneNormalFree", [] { doOneNormalFree(); }},
+    {52, "doOneDashFree", [] { doOneDashFree(); }},
+    {53, "doOneReculFree", [] { doOneReculFree(); }},
+    {54, "doOnewPuckFree", [] { doOnewPuckFree(0); }},
+    {56, "doOneSideStepFree", [] { doOneSideStepFree(); }},
+    {59, "doOneReculFree_wPuck", [] { doOneReculFree_wPuck(); }},
+    {60, "doOnewPuckFree", [] { doOnewPuckFree(1); }},
+};
+}  // namespace
+
+const LineKindRow* LineKindOf(int16_t lineType) {
+    for (const LineKindRow& row : kLineKinds)
+        if (row.lineType == lineType) return &row;
+    return nullptr;
+}
+
+void DrawOneLine(LineRecord& line) {
+    const LineKindRow* row = LineKindOf(line.LineType());
+    if (!row) return;
+    // Other drawings may have changed the canvases' pens since the last line.
+    LineTarget();
+    gRinkBoxCanvas->PullState();
+    gSurfaceCanvas->PullState();
+    LineRecord* saved = gDrawnLine;
+    gDrawnLine = &line;
+    struct Restore {
+        LineRecord* saved;
+        ~Restore() { gDrawnLine = saved; }
+    } restore{saved};
+    row->draw();
+}
+
+void DrawStoreLine(int16_t* columns, const QString& freePoints, const int16_t* printColumns) {
+    LineRecord line;
+    std::copy(columns, columns + 76, line.col.begin());
+    line.freePoints = freePoints;
+    LineRecord printed;
+    LineRecord* savedPrint = gPrintItemLine;
+    if (printColumns) {
+        std::copy(printColumns, printColumns + 76, printed.col.begin());
+        gPrintItemLine = &printed;
+    }
+    DrawOneLine(line);
+    gPrintItemLine = savedPrint;
+    columns[1] = line.col[1];
+}
+
+}  // namespace pf

@@ -1,0 +1,130 @@
+// State the line renderers read, and the start-up values of the end sizes.
+#include "render/line_state.h"
+
+#include "app/call_trace.h"
+#include "app/preference_store.h"
+#include "model/number_text.h"
+#include "platform/registry.h"
+#include "render/line_canvas.h"
+#include "platform/box_canvas.h"
+
+#include <cmath>
+#include <memory>
+
+namespace pf {
+
+LineRecord* gDrawnLine = nullptr;
+LineRecord* gPrintItemLine = nullptr;
+LineCanvas* gRinkBoxCanvas = nullptr;
+LineCanvas* gSurfaceCanvas = nullptr;
+
+float gPenScale = 1.0f;
+float gPrintScaleX = 1.0f, gPrintScaleY = 1.0f, gPrintOriginX = 0.0f, gPrintOriginY = 0.0f;
+
+int16_t gArrowAngle = 18;
+int16_t gArrowHeadLength = 10;
+int16_t gArrowInset = 6;
+int16_t gShotArrowInset = 16;
+int16_t gDefPresCurve = 6;
+int16_t gPivotEndSize = 8;
+int16_t gDropPuckSize = 6;
+int16_t gDashOnLength = 3;
+int16_t gDashOffLength = 2;
+int16_t gPuckRing = 1;
+float gDrawColor = 0.0f;
+double gTmpVar = 0.0;
+
+void ResetLineSizes() {
+    gArrowAngle = 18;
+    gArrowHeadLength = 10;
+    gArrowInset = 6;
+    gShotArrowInset = gArrowHeadLength + gArrowInset;
+    gDefPresCurve = 6;
+    gPivotEndSize = 8;
+    gDropPuckSize = 6;
+    gDashOnLength = 3;
+    gDashOffLength = 2;
+    gPuckRing = 1;
+}
+
+namespace {
+std::unique_ptr<BoxLineCanvas> gOwnBox;
+std::unique_ptr<SurfaceLineCanvas> gOwnSurface;
+}  // namespace
+
+void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface) {
+    gOwnBox = std::make_unique<BoxLineCanvas>(rinkBox ? *rinkBox : RinkBoxCanvas());
+    gOwnSurface = std::make_unique<SurfaceLineCanvas>(surface ? *surface : Surface());
+    gRinkBoxCanvas = gOwnBox.get();
+    gSurfaceCanvas = gOwnSurface.get();
+}
+
+void ReadLineSizePreferences() {
+    ProcTrace trace("ReadLineSizePreferences");
+    GetOnePref("ArrowAngle", gArrowAngle, 20);
+    GetOnePref("ArrowHeadLength", gArrowHeadLength, 8);
+    GetOnePref("DashOnLenght", gDashOnLength, 1);
+    GetOnePref("DashOffLenght", gDashOffLength, 1);
+    gRegKey = kUserPrefsKey;
+    gRegValueName = "DefPresCurve";
+    gDefPresCurve = RegRetrieve() == "OK" ? ReadInt16(gRegValue) : int16_t(6);
+    SetUpPuckRing();
+}
+
+void SetUpPuckRing() {
+    ProcTrace trace("SetUpPuckRing");
+    int16_t value = 1;
+    GetOnePref("Puck_Ring", value, 1);
+    gPuckRing = value == 1 ? 1 : 2;
+}
+
+LineCanvas& LineTarget() {
+    // By default the targets follow the main window's rink box and surface,
+    // whichever canvases stand in for them now.
+    const bool stale = gRinkBoxCanvas == gOwnBox.get() && gSurfaceCanvas == gOwnSurface.get() &&
+                       (!gOwnBox || &gOwnBox->box() != &RinkBoxCanvas() ||
+                        &gOwnSurface->image() != &Surface());
+    if (!gRinkBoxCanvas || !gSurfaceCanvas || stale) AttachLineTargets(nullptr, nullptr);
+    return gPreviewing != 0 ? *gSurfaceCanvas : *gRinkBoxCanvas;
+}
+
+int16_t Nearest(double v) { return ToInt16(v); }
+
+float LineColor() {
+    LineRecord& r = *gDrawnLine;
+    return float(r.Red() + 256 * r.Green() + 65536 * r.Blue());
+}
+
+namespace {
+LineRecord Head(int16_t lineType, int16_t endType, int16_t width, int16_t red, int16_t green,
+                int16_t blue) {
+    LineRecord r;
+    r.LineType() = lineType;
+    r.EndType() = endType;
+    r.Width() = width;
+    r.Red() = red;
+    r.Green() = green;
+    r.Blue() = blue;
+    return r;
+}
+}  // namespace
+
+LineRecord MakeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
+                          int16_t green, int16_t blue, std::initializer_list<int16_t> points) {
+    LineRecord r = Head(lineType, endType, width, red, green, blue);
+    int c = 7;
+    for (int16_t v : points)
+        if (c <= 74) r.col[c++] = v;
+    r.col[c] = kLineEndMark;
+    return r;
+}
+
+LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
+                              int16_t green, int16_t blue, std::initializer_list<int16_t> points) {
+    LineRecord r = Head(lineType, endType, width, red, green, blue);
+    r.col[7] = kLineEndMark;
+    for (int16_t v : points) r.freePoints += QString::number(v) + ",";
+    return r;
+}
+
+}  // namespace pf

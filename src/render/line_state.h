@@ -1,0 +1,89 @@
+#pragma once
+// What the line renderers read besides the canvas: the line being drawn, the
+// display and print scales, the preview flags and the end-symbol sizes.
+#include "render/surface_services.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace pf {
+
+class LineCanvas;
+class BoxCanvas;
+class ImageCanvas;
+
+// One line of a drill sequence by its columns 1..75, as the drill store keeps
+// it: 1 type, 2 end type, 3 width, 4..6 colour, 7..75 x, y pairs closed by 9999.
+struct LineRecord {
+    std::array<int16_t, 76> col{};  // col[0] unused
+    QString freePoints;             // point text of a free-hand line
+
+    int16_t& LineType() { return col[1]; }
+    int16_t& EndType() { return col[2]; }
+    int16_t& Width() { return col[3]; }
+    int16_t& Red() { return col[4]; }
+    int16_t& Green() { return col[5]; }
+    int16_t& Blue() { return col[6]; }
+};
+
+constexpr int16_t kLineEndMark = 9999;  // closes a line's points
+
+// Builds a record from points (x1, y1, x2, y2, ...), closing it with 9999.
+LineRecord MakeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
+                          int16_t green, int16_t blue, std::initializer_list<int16_t> points);
+// A free-hand record: only 9999 in column 7, the points as text with final comma.
+LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, int16_t red,
+                              int16_t green, int16_t blue, std::initializer_list<int16_t> points);
+
+// The line the renderers draw now (the store's line gLineNo of gCurrentSlot).
+extern LineRecord* gDrawnLine;
+// While printing, the geometry reads the print item's line; the printing
+// side points this at it (falls back to the drawn line when unset).
+extern LineRecord* gPrintItemLine;
+
+// The two drawing targets: the rink picture box and the off-screen surface.
+extern LineCanvas* gRinkBoxCanvas;
+extern LineCanvas* gSurfaceCanvas;
+// Puts the line renderers' targets over these canvases (nullptr: the main
+// window's rink box `RinkBoxCanvas()` and surface `Surface()`).
+void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface);
+// The target of every renderer: the surface while previewing, else the rink box.
+LineCanvas& LineTarget();
+
+// Pen and print scales (the display scale, preview flags and edit state are
+// the surface renderer's).
+extern float gPenScale;
+inline bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
+extern float gPrintScaleX, gPrintScaleY, gPrintOriginX, gPrintOriginY;
+
+// End-symbol sizes in rink units.
+extern int16_t gArrowAngle;
+extern int16_t gArrowHeadLength;
+extern int16_t gArrowInset;
+extern int16_t gShotArrowInset;
+extern int16_t gDefPresCurve;
+extern int16_t gPivotEndSize;
+extern int16_t gDropPuckSize;
+extern int16_t gDashOnLength;
+extern int16_t gDashOffLength;
+extern int16_t gPuckRing;
+extern float gDrawColor;
+extern double gTmpVar;  // the arrow heads leave the line type here
+
+// Start-up values of the sizes (before the preferences are read).
+void ResetLineSizes();
+// The sizes the user preferences set: ArrowAngle (20), ArrowHeadLength (8),
+// DashOnLenght and DashOffLenght (1 each), DefPresCurve (6, not written when
+// missing) and the puck or ring symbol. gShotArrowInset keeps its start-up value.
+void ReadLineSizePreferences();
+// gPuckRing from the preference Puck_Ring (default 1): 1 a puck, else a ring.
+void SetUpPuckRing();
+
+// nearest(): to the nearest integer, halves to even, into 16 bits (overflow is error 6).
+int16_t Nearest(double v);
+// Colour number of the drawn line: red + 256 green + 65536 blue.
+float LineColor();
+
+}  // namespace pf

@@ -1,0 +1,173 @@
+// Shot lines: a wide stroke in the line colour with a white core, finished by
+// a hollow arrow head of its own.
+#include "app/call_trace.h"
+#include "render/line_bodies.h"
+#include "render/line_ends.h"
+#include "render/line_geometry.h"
+#include "render/line_pen.h"
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+constexpr double kDeg = 0.0174533;
+constexpr int32_t kWhite = 0xFFFFFF;
+
+struct ShotWidths {
+    int16_t outer, inner;
+};
+ShotWidths WidthsOfClass(int16_t k) {
+    static const ShotWidths kTable[] = {{5, 3}, {6, 2}, {8, 2}};
+    ShotWidths w = (k >= 1 && k <= 3) ? kTable[k - 1] : ShotWidths{0, 0};
+    if (gPreviewing != 0) {
+        w.outer = std::max<int16_t>(1, Nearest(float(w.outer * gPenScale)));
+        w.inner = std::max<int16_t>(1, Nearest(float(w.inner * gPenScale)));
+    }
+    return w;
+}
+
+// A stroke there and back in the colour and width; on the surface outside the
+// quick preview only the colour strokes are drawn, one pixel wide.
+void ShotStroke(QPoint a, QPoint b, int32_t color, int16_t width, bool white, bool twice) {
+    LineCanvas& t = Tgt();
+    if (t.isBox()) {
+        t.ForeColor = color;
+        t.DrawWidth = width;
+    } else {
+        t.PenColor = color;
+        t.PenWidth = gQuickPreview != 0 ? width : 1;
+        if (white && gQuickPreview == 0) return;
+    }
+    Segment(t, a, b);
+    if (twice) Segment(t, b, a);
+}
+}  // namespace
+
+void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y) {
+    gLastProc = "shootLineCenterStart";
+    int16_t x1 = LineColumn(e - 4), y1 = LineColumn(e - 3), x2 = LineColumn(e - 2),
+            y2 = LineColumn(e - 1);
+    if (Printing()) {
+        x1 = Nearest(float(x1 * gPrintScaleX + gPrintOriginX));
+        y1 = Nearest(float(y1 * gPrintScaleY + gPrintOriginY));
+        x2 = Nearest(float(x2 * gPrintScaleX + gPrintOriginX));
+        y2 = Nearest(float(y2 * gPrintScaleY + gPrintOriginY));
+    }
+    const float h = SegmentDegrees(x1, y1, x2, y2);
+    const double t = x1 < x2 ? (h + 80.0 + 180.0) * kDeg : (h - 80.0) * kDeg;
+    x = Nearest(x1 + dist * std::cos(t));
+    y = Nearest(y1 - dist * std::sin(t));
+}
+
+void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
+    ProcTrace trace("doShotArrowEnd");
+    LineCanvas& t = Tgt();
+    const int16_t xa = LineColumn(c - 4), ya = LineColumn(c - 3);
+    int16_t xb = LineColumn(c - 2), yb = LineColumn(c - 1);
+    if (stop != 0) {
+        int16_t inset = gArrowInset;
+        XYfromLineEnd(c, inset, xb, yb);
+    }
+    const float h = (xa == xb && ya < yb) ? 89.8f : SegmentDegrees(xa, ya, xb, yb);
+    const int16_t p = gPreviewing != 0 ? t.PenWidth : gRinkBoxCanvas->DrawWidth;
+    float a = 0, L = 0;
+    if (p == 1) {
+        a = float(gArrowAngle * 1.2), L = float(gArrowHeadLength * 1.6);
+    } else if (p == 2) {
+        a = float(gArrowAngle * 2), L = float(gArrowHeadLength);
+    } else if (p == 3) {
+        a = float(gArrowAngle * 2), L = float(gArrowHeadLength * 1.2);
+        gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
+    }
+    if (gPreviewing != 0 && gQuickPreview == 0) {
+        a = a * gRinkScale;
+        L = L * gRinkScale;
+    }
+    len = Nearest(L);
+    if (L < 2) L = 9;
+    if (a < 20) a = 20;
+    const double g = xa < xb ? 180.0 : 0.0;
+    const double b1 = (double(float(h + a)) + g) * kDeg, b2 = (double(float(h - a)) + g) * kDeg;
+    const QPoint p1(Nearest(xb + L * std::cos(b1)), Nearest(yb - L * std::sin(b1)));
+    const QPoint p2(Nearest(xb + L * std::cos(b2)), Nearest(yb - L * std::sin(b2)));
+    const QPoint tip(xb, yb);
+    Segment(t, p1, p2);
+    Segment(t, p2, p1);
+    Segment(t, p1, tip);
+    Segment(t, p2, tip);
+    Segment(t, tip, p1);
+    Segment(t, tip, p2);
+    if (stop != 0) {
+        int16_t d = 0, sx, sy;
+        XYfromLineEnd(c, d, sx, sy);
+        oneStopLine(c, sx, sy);
+        d = int16_t(gArrowInset - 2);
+        XYfromLineEnd(c, d, sx, sy);
+        oneStopLine(c, sx, sy);
+    }
+}
+
+void doOneShootLine() {
+    ProcTrace trace("doOneShootLine");
+    LineRecord& line = *gDrawnLine;
+    LineCanvas& t = Tgt();
+    const int16_t c = EndMarkColumn(line);
+    const float w = t.isBox() ? float(line.Width()) : SurfacePen();
+    const int32_t color = int32_t(LineColor());
+    if (t.isBox()) {
+        t.ForeColor = color, t.DrawWidth = Nearest(w), t.DrawMode = vbCopyPen;
+    } else {
+        t.PenColor = color, t.PenWidth = Nearest(w), t.PenMode = pmCopy;
+    }
+    const int16_t k = Nearest(w);
+    if (c < 11) return;
+    int16_t d = 0;
+    switch (line.EndType()) {
+    case 1:
+        d = gArrowHeadLength;
+        doShotArrowEnd(c, 0, k, d);
+        break;
+    case 2:
+        d = gShotArrowInset;
+        doShotArrowEnd(c, 1, k, d);
+        d = int16_t(gArrowHeadLength + 6);
+        break;
+    case 3:
+        d = gDefPresCurve;
+        doDefPresEnd(c);
+        break;
+    case 4:
+    case 5:
+        d = Scaled(gPivotEndSize);
+        doPivotEnd(c, int16_t(line.EndType() - 4));
+        break;
+    case 6:
+        d = Scaled(gDropPuckSize);
+        doDropPuckEnd(c, d);
+        break;
+    default:
+        break;
+    }
+    SetPenWidth(t, Nearest(w));
+    for (int e = c; e >= 11; e -= 2) {
+        const ShotWidths sw = WidthsOfClass(k);
+        const QPoint start(line.col[e - 4], line.col[e - 3]), end(line.col[e - 2], line.col[e - 1]);
+        if (line.col[e] == kLineEndMark) {
+            int16_t tt = int16_t(w > 2 ? d + 2 : d), ex, ey;
+            XYfromLineEnd(c, tt, ex, ey);
+            ShotStroke(start, QPoint(ex, ey), color, sw.outer, false, true);
+            int16_t back = int16_t(d - 3), px, py, qx, qy;
+            XYfromLineEnd(c, back, px, py);
+            XYfromLineStart(c, int16_t(-Nearest(w + 1)), qx, qy);
+            ShotStroke(QPoint(px, py), QPoint(qx, qy), kWhite, sw.inner, true, true);
+        } else {
+            ShotStroke(start, end, color, sw.outer, false, false);
+            int16_t cx, cy;
+            shootLineCenterStart(int16_t(e), 1, cx, cy);
+            ShotStroke(QPoint(cx, cy), end, kWhite, sw.inner, true, false);
+        }
+    }
+}
+
+}  // namespace pf
