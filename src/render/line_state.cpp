@@ -21,15 +21,6 @@ LineCanvas* gSurfaceCanvas = nullptr;
 float gPenScale = 1.0f;
 float gPrintScaleX = 1.0f, gPrintScaleY = 1.0f, gPrintOriginX = 0.0f, gPrintOriginY = 0.0f;
 
-int16_t gArrowAngle = 18;
-int16_t gArrowHeadLength = 10;
-int16_t gArrowInset = 6;
-int16_t gShotArrowInset = 16;
-int16_t gDefPresCurve = 6;
-int16_t gPivotEndSize = 8;
-int16_t gDropPuckSize = 6;
-int16_t gDashOnLength = 3;
-int16_t gDashOffLength = 2;
 int16_t gPuckRing = 1;
 float gDrawColor = 0.0f;
 double gTmpVar = 0.0;

@@ -1,6 +1,8 @@
 #pragma once
 // What the line renderers read besides the canvas: the line being drawn, the
 // display and print scales, the preview flags and the end-symbol sizes.
+#include "app/globals.h"
+#include "app/user_prefs.h"
 #include "render/surface_services.h"
 
 #include <QString>
@@ -58,16 +60,9 @@ extern float gPenScale;
 inline bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
 extern float gPrintScaleX, gPrintScaleY, gPrintOriginX, gPrintOriginY;
 
-// End-symbol sizes in rink units.
-extern int16_t gArrowAngle;
-extern int16_t gArrowHeadLength;
-extern int16_t gArrowInset;
-extern int16_t gShotArrowInset;
-extern int16_t gDefPresCurve;
-extern int16_t gPivotEndSize;
-extern int16_t gDropPuckSize;
-extern int16_t gDashOnLength;
-extern int16_t gDashOffLength;
+// End-symbol sizes in rink units: gArrowAngle, gArrowHeadLength, gDashOnLength,
+// gDashOffLength, gDefPresCurve (user preferences) and gArrowInset,
+// gShotArrowInset, gPivotEndSize, gDropPuckSize (start-up values).
 extern int16_t gPuckRing;
 extern float gDrawColor;
 extern double gTmpVar;  // the arrow heads leave the line type here
