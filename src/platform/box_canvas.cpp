@@ -1,0 +1,100 @@
+#include "platform/box_canvas.h"
+
+#include "platform/raster_ops.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+// Picture-box coordinates are single-precision pixels; GDI takes the nearest.
+int Px(float v) { return int(std::nearbyint(v)); }
+
+PenState PenOf(const BoxState& s, int32_t color) {
+    PenState p;
+    p.color = color >= 0 ? color : s.ForeColor;
+    p.width = s.DrawWidth;
+    p.mode = s.DrawMode == vbXorPen      ? RasterMode::Xor
+             : s.DrawMode == vbNotXorPen ? RasterMode::NotXor
+                                         : RasterMode::Copy;
+    p.dotted = s.DrawStyle == vbDot;
+    return p;
+}
+
+}  // namespace
+
+void RasterBox::Resize(int width, int height) {
+    img_ = BlankPicture(width, height, st_.BackColor);
+}
+
+void RasterBox::Line(float x1, float y1, float x2, float y2, int32_t color) {
+    PaintLine(img_, PenOf(st_, color), Px(x1), Px(y1), Px(x2), Px(y2));
+    st_.CurrentX = x2;
+    st_.CurrentY = y2;
+}
+
+void RasterBox::LineBox(float x1, float y1, float x2, float y2, int32_t color, bool filled) {
+    const PenState pen = PenOf(st_, color);
+    int l = Px(x1), t = Px(y1), r = Px(x2), b = Px(y2);
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    // The box includes both corners, as the picture box's Line B does.
+    PaintRectangle(img_, pen, BrushState{filled, pen.color}, l, t, r + 1, b + 1);
+    st_.CurrentX = x2;
+    st_.CurrentY = y2;
+}
+
+void RasterBox::Circle(float x, float y, float radius, int32_t color) {
+    const int cx = Px(x), cy = Px(y), r = Px(radius);
+    PaintEllipse(img_, PenOf(st_, color), BrushState{st_.FillStyle == vbFSSolid, st_.FillColor},
+                 cx - r, cy - r, cx + r + 1, cy + r + 1);
+    st_.CurrentX = x;
+    st_.CurrentY = y;
+}
+
+void RasterBox::PSet(float x, float y, int32_t color) {
+    const PenState pen = PenOf(st_, color);
+    const int w = std::max<int>(1, st_.DrawWidth);
+    const int x0 = Px(x) - (w - 1) / 2, y0 = Px(y) - (w - 1) / 2;
+    for (int dy = 0; dy < w; ++dy)
+        for (int dx = 0; dx < w; ++dx)
+            PutPixel(img_, x0 + dx, y0 + dy, RgbFromColorNumber(pen.color), pen.mode);
+    st_.CurrentX = x;
+    st_.CurrentY = y;
+}
+
+int32_t RasterBox::Point(float x, float y) { return GetPixel(img_, Px(x), Px(y)); }
+
+void RasterBox::FloodFill(int x, int y, int32_t borderColor) {
+    FloodFillBorder(img_, x, y, borderColor, st_.FillColor);
+}
+
+void RasterBox::Cls() {
+    img_.fill(RgbFromColorNumber(st_.BackColor));
+    st_.CurrentX = 0;
+    st_.CurrentY = 0;
+}
+
+void RasterBox::PaintPicture(const QImage& picture, float x, float y) {
+    MergePicture(img_, picture, Px(x), Px(y), false);
+}
+
+void RasterBox::Print(const QString& text) {
+    QPainter p(&img_);
+    p.setFont(st_.Font);
+    p.setPen(QColor(RgbFromColorNumber(st_.ForeColor)));
+    const QFontMetrics fm(st_.Font);
+    p.drawText(QPointF(st_.CurrentX, st_.CurrentY + fm.ascent()), text);
+    st_.CurrentX = 0;
+    st_.CurrentY += fm.height();
+}
+
+float RasterBox::TextWidth(const QString& text) { return QFontMetrics(st_.Font).horizontalAdvance(text); }
+float RasterBox::TextHeight(const QString& text) { return QFontMetrics(st_.Font).height(); }
+
+void RasterBox::SetPicture(const QImage& picture) { img_ = picture.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace pf

@@ -1,0 +1,247 @@
+#include "platform/raster_ops.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pf {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QRgb Combine(QRgb dst, QRgb src, RasterMode mode) {
+    switch (mode) {
+    case RasterMode::Copy: return src | 0xFF000000u;
+    case RasterMode::Xor: return ((dst ^ src) & 0x00FFFFFFu) | 0xFF000000u;
+    case RasterMode::NotXor: return (~(dst ^ src) & 0x00FFFFFFu) | 0xFF000000u;
+    }
+    return dst;
+}
+
+void Normalise(int& x1, int& y1, int& x2, int& y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+}
+
+// Antialiased shapes sit on pixel centres; aliased ones follow Qt's rule of
+// painting right of and below the mathematical point, which gives GDI's pixels.
+double Offset(const PenState& pen) {
+    return (pen.antialias && pen.mode == RasterMode::Copy) ? 0.5 : 0.0;
+}
+
+QRectF GdiBox(const PenState& pen, int x1, int y1, int x2, int y2) {
+    Normalise(x1, y1, x2, y2);
+    const double o = Offset(pen);
+    return QRectF(x1 + o, y1 + o, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
+}
+
+QPen MakePen(const PenState& pen, QRgb color) {
+    QPen p{QColor(color)};
+    p.setWidth(std::max(1, pen.width));
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    if (pen.dotted) p.setDashPattern({1.0, 1.0});
+    return p;
+}
+
+// XOR and not-XOR: the shape is first rendered into a coverage mask, then each
+// covered pixel is combined once, so a second identical call restores it.
+void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fill, QRgb color,
+               RasterMode mode) {
+    QRectF bounds = shape.boundingRect();
+    if (pen) bounds.adjust(-pen->widthF() - 2, -pen->widthF() - 2, pen->widthF() + 2, pen->widthF() + 2);
+    QRect area = bounds.toAlignedRect().intersected(img.rect());
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing, false);
+        mp.translate(-area.left(), -area.top());
+        if (pen) {
+            QPen white(*pen);
+            white.setColor(Qt::white);
+            mp.setPen(white);
+        } else {
+            mp.setPen(Qt::NoPen);
+        }
+        mp.setBrush(fill ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+        mp.drawPath(shape);
+    }
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* m = mask.constScanLine(y);
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y + area.top()));
+        for (int x = 0; x < mask.width(); ++x)
+            if (m[x]) row[x + area.left()] = Combine(row[x + area.left()], color, mode);
+    }
+}
+
+}  // namespace
+
+QImage BlankPicture(int width, int height, int32_t color) {
+    QImage img(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+    img.fill(RgbFromColorNumber(color));
+    return img;
+}
+
+void PutPixel(QImage& img, int x, int y, QRgb rgb, RasterMode mode) {
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    row[x] = Combine(row[x], rgb, mode);
+}
+
+int32_t GetPixel(const QImage& img, int x, int y) {
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return -1;
+    return ColorNumberFromRgb(img.pixel(x, y));
+}
+
+void PaintPath(QImage& img, const PenState& pen, const BrushState& brush,
+               const QPainterPath& path, bool closed) {
+    const QRgb penRgb = RgbFromColorNumber(pen.color);
+    const QPen qpen = MakePen(pen, penRgb);
+    if (pen.mode == RasterMode::Copy) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, pen.antialias);
+        p.setPen(qpen);
+        p.setBrush(closed && brush.solid ? QBrush(QColor(RgbFromColorNumber(brush.color)))
+                                         : QBrush(Qt::NoBrush));
+        p.drawPath(path);
+        return;
+    }
+    if (closed && brush.solid)
+        ApplyMask(img, path, nullptr, true, RgbFromColorNumber(brush.color), pen.mode);
+    ApplyMask(img, path, &qpen, false, penRgb, pen.mode);
+}
+
+void PaintLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2) {
+    const bool smooth = pen.antialias && pen.mode == RasterMode::Copy;
+    if (pen.width <= 1 && !smooth) {
+        // Bresenham, last point excluded; a dotted pen paints every other pixel.
+        const QRgb rgb = RgbFromColorNumber(pen.color);
+        int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+        int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+        int err = dx + dy, x = x1, y = y1, n = 0;
+        while (x != x2 || y != y2) {
+            if (!pen.dotted || n % 2 == 0) PutPixel(img, x, y, rgb, pen.mode);
+            ++n;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
+        }
+        return;
+    }
+    if (x1 == x2 && y1 == y2) return;
+    const double o = pen.width <= 1 ? 0.5 : (pen.width % 2 ? 0.5 : 0.0);
+    QPainterPath path;
+    path.moveTo(x1 + o, y1 + o);
+    path.lineTo(x2 + o, y2 + o);
+    PaintPath(img, pen, BrushState{}, path, false);
+}
+
+void PaintEllipse(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
+                  int x2, int y2) {
+    QPainterPath path;
+    path.addEllipse(GdiBox(pen, x1, y1, x2, y2));
+    PaintPath(img, pen, brush, path, true);
+}
+
+void PaintRectangle(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
+                    int x2, int y2) {
+    QPainterPath path;
+    path.addRect(GdiBox(pen, x1, y1, x2, y2));
+    PaintPath(img, pen, brush, path, true);
+}
+
+void PaintRoundRect(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
+                    int x2, int y2, int cornerW, int cornerH) {
+    QPainterPath path;
+    path.addRoundedRect(GdiBox(pen, x1, y1, x2, y2), std::abs(cornerW) / 2.0,
+                        std::abs(cornerH) / 2.0);
+    PaintPath(img, pen, brush, path, true);
+}
+
+void PaintChord(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
+                int x2, int y2, int x3, int y3, int x4, int y4) {
+    const QRectF box = GdiBox(pen, x1, y1, x2, y2);
+    const double o = Offset(pen);
+    const double cx = box.center().x(), cy = box.center().y();
+    const double a = std::max(box.width() / 2, 0.5), b = std::max(box.height() / 2, 0.5);
+    // The arc's end points are where the true radials meet the ellipse.
+    auto param = [&](int x, int y) { return std::atan2(-(y + o - cy) / b, (x + o - cx) / a); };
+    const double ts = param(x3, y3);
+    double te = param(x4, y4);
+    while (te <= ts) te += 2 * kPi;
+    const double sweep = te - ts;
+    const int n = std::max(8, int(std::ceil(sweep * std::max(a, b) / 2)));
+    QPainterPath path;
+    for (int i = 0; i <= n; ++i) {
+        const double t = ts + sweep * i / n;
+        const QPointF pt(cx + a * std::cos(t), cy - b * std::sin(t));
+        if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+    }
+    path.closeSubpath();
+    PaintPath(img, pen, brush, path, true);
+}
+
+namespace {
+template <typename Inside>
+void ScanFill(QImage& img, int x, int y, QRgb fill, Inside inside) {
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    std::vector<QPoint> stack{QPoint(x, y)};
+    const int w = img.width(), h = img.height();
+    while (!stack.empty()) {
+        QPoint p = stack.back();
+        stack.pop_back();
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(p.y()));
+        if (!inside(row[p.x()])) continue;
+        int l = p.x(), r = p.x();
+        while (l > 0 && inside(row[l - 1])) --l;
+        while (r < w - 1 && inside(row[r + 1])) ++r;
+        for (int i = l; i <= r; ++i) row[i] = fill;
+        for (int ny : {p.y() - 1, p.y() + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            const QRgb* nrow = reinterpret_cast<const QRgb*>(img.constScanLine(ny));
+            for (int i = l; i <= r; ++i)
+                if (inside(nrow[i]) && (i == l || !inside(nrow[i - 1]))) stack.push_back(QPoint(i, ny));
+        }
+    }
+}
+}  // namespace
+
+void FloodFillBorder(QImage& img, int x, int y, int32_t border, int32_t fill) {
+    const QRgb b = RgbFromColorNumber(border) | 0xFF000000u, f = RgbFromColorNumber(fill) | 0xFF000000u;
+    ScanFill(img, x, y, f, [&](QRgb c) { c |= 0xFF000000u; return c != b && c != f; });
+}
+
+void FloodFillSurface(QImage& img, int x, int y, int32_t surface, int32_t fill) {
+    const QRgb s = RgbFromColorNumber(surface) | 0xFF000000u, f = RgbFromColorNumber(fill) | 0xFF000000u;
+    if (s == f) return;
+    ScanFill(img, x, y, f, [&](QRgb c) { return (c | 0xFF000000u) == s; });
+}
+
+void MergePicture(QImage& dst, const QImage& src, int left, int top, bool transparent) {
+    if (src.isNull() || dst.isNull()) return;
+    const QImage s = src.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = s.pixel(0, 0) & 0x00FFFFFFu;
+    for (int y = 0; y < s.height(); ++y) {
+        const int dy = y + top;
+        if (dy < 0 || dy >= dst.height()) continue;
+        const QRgb* srow = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        QRgb* drow = reinterpret_cast<QRgb*>(dst.scanLine(dy));
+        for (int x = 0; x < s.width(); ++x) {
+            const int dx = x + left;
+            if (dx < 0 || dx >= dst.width()) continue;
+            const QRgb c = srow[x];
+            const int alpha = qAlpha(c);
+            if (alpha == 0 || (transparent && (c & 0x00FFFFFFu) == key)) continue;
+            const QRgb d = drow[dx];
+            auto mix = [&](int sc, int dc) { return (sc * alpha + dc * (255 - alpha) + 127) / 255; };
+            drow[dx] = qRgb(mix(qRed(c), qRed(d)), mix(qGreen(c), qGreen(d)), mix(qBlue(c), qBlue(d)));
+        }
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,244 @@
+#include "platform/recording_canvas.h"
+
+namespace pf {
+
+QString CanvasCall::Text() const {
+    QStringList parts;
+    for (double a : args) parts << QString::number(a, 'g', 10);
+    if (!text.isNull()) parts << '"' + text + '"';
+    return name + '(' + parts.join(',') + ')';
+}
+
+namespace {
+
+CanvasCall Setter(const QString& name, double value) {
+    CanvasCall c;
+    c.name = name;
+    c.args = {value};
+    c.setter = true;
+    return c;
+}
+
+class RecordingImage : public ImageCanvas {
+public:
+    explicit RecordingImage(RecordingCanvas& owner) : owner_(owner) {}
+
+#define PF_REC_SET(Name, Type)                                   \
+    void Set##Name(Type v) override {                            \
+        ImageCanvas::Set##Name(v);                               \
+        inner_.Set##Name(v);                                     \
+        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
+    }
+    PF_REC_SET(PenColor, int32_t)
+    PF_REC_SET(PenWidth, int16_t)
+    PF_REC_SET(PenMode, int16_t)
+    PF_REC_SET(PenStyle, int16_t)
+    PF_REC_SET(BrushColor, int32_t)
+    PF_REC_SET(BrushStyle, int16_t)
+    PF_REC_SET(BGColor, int32_t)
+    PF_REC_SET(Antialias, bool)
+    PF_REC_SET(FilterType, int16_t)
+    PF_REC_SET(FloodFillStyle, int16_t)
+    PF_REC_SET(FloodFillColor, int32_t)
+    PF_REC_SET(MergeLeft, int32_t)
+    PF_REC_SET(MergeTop, int32_t)
+    PF_REC_SET(MergeTransparent, bool)
+    PF_REC_SET(TextTransparent, bool)
+#undef PF_REC_SET
+    void SetTextFont(const QFont& f) override {
+        ImageCanvas::SetTextFont(f);
+        inner_.SetTextFont(f);
+        CanvasCall c = Setter(QStringLiteral("TextFont"), f.pointSizeF());
+        c.text = f.family();
+        owner_.Log(c);
+    }
+
+    void NewImage(int w, int h) override { Draw("NewImage", {double(w), double(h)}); inner_.NewImage(w, h); }
+    void ScaleImage(double p) override { Draw("ScaleImage", {p}); inner_.ScaleImage(p); }
+    void DrawLine(int x1, int y1, int x2, int y2) override {
+        Draw("DrawLine", {double(x1), double(y1), double(x2), double(y2)});
+        inner_.DrawLine(x1, y1, x2, y2);
+    }
+    void Rectangle(int x1, int y1, int x2, int y2) override {
+        Draw("Rectangle", {double(x1), double(y1), double(x2), double(y2)});
+        inner_.Rectangle(x1, y1, x2, y2);
+    }
+    void Ellipse(int x1, int y1, int x2, int y2) override {
+        Draw("Ellipse", {double(x1), double(y1), double(x2), double(y2)});
+        inner_.Ellipse(x1, y1, x2, y2);
+    }
+    void RoundRect(int x1, int y1, int x2, int y2, int w, int h) override {
+        Draw("RoundRect", {double(x1), double(y1), double(x2), double(y2), double(w), double(h)});
+        inner_.RoundRect(x1, y1, x2, y2, w, h);
+    }
+    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+        Draw("Chord", {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3),
+                       double(x4), double(y4)});
+        inner_.Chord(x1, y1, x2, y2, x3, y3, x4, y4);
+    }
+    void DrawText(int x, int y, const QString& t) override {
+        Draw("DrawText", {double(x), double(y)}, t);
+        inner_.DrawText(x, y, t);
+    }
+    int TextWidth(const QString& t) override { return inner_.TextWidth(t); }
+    int TextHeight(const QString& t) override { return inner_.TextHeight(t); }
+    int32_t PixelColor(int x, int y) override { return inner_.PixelColor(x, y); }
+    void FloodFill(int x, int y) override { Draw("FloodFill", {double(x), double(y)}); inner_.FloodFill(x, y); }
+    void Crop(int x1, int y1, int x2, int y2) override {
+        Draw("Crop", {double(x1), double(y1), double(x2), double(y2)});
+        inner_.Crop(x1, y1, x2, y2);
+    }
+    void Rotate(double d) override { Draw("Rotate", {d}); inner_.Rotate(d); }
+    void MergeImage(const QImage& p) override {
+        Draw("MergeImage", {double(p.width()), double(p.height())});
+        inner_.MergeImage(p);
+    }
+    QImage Picture() const override { return inner_.Picture(); }
+    void SetPicture(const QImage& p) override {
+        Draw("SetPicture", {double(p.width()), double(p.height())});
+        inner_.SetPicture(p);
+    }
+    int ImageWidth() const override { return inner_.ImageWidth(); }
+    int ImageHeight() const override { return inner_.ImageHeight(); }
+
+private:
+    void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
+        CanvasCall c;
+        c.name = QString::fromLatin1(name);
+        c.args = std::move(args);
+        c.text = text;
+        c.penColor = st_.PenColor;
+        c.penWidth = st_.PenWidth;
+        c.penMode = st_.PenMode;
+        c.penStyle = st_.PenStyle;
+        c.brushStyle = st_.BrushStyle;
+        c.brushColor = st_.BrushColor;
+        c.antialias = st_.Antialias;
+        owner_.Log(c);
+    }
+    RecordingCanvas& owner_;
+    ImageBox inner_;
+};
+
+class RecordingBox : public BoxCanvas {
+public:
+    explicit RecordingBox(RecordingCanvas& owner) : owner_(owner) {}
+
+#define PF_REC_SET(Name, Type)                                   \
+    void Set##Name(Type v) override {                            \
+        BoxCanvas::Set##Name(v);                                 \
+        inner_.Set##Name(v);                                     \
+        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
+    }
+    PF_REC_SET(ForeColor, int32_t)
+    PF_REC_SET(BackColor, int32_t)
+    PF_REC_SET(DrawWidth, int16_t)
+    PF_REC_SET(DrawMode, int16_t)
+    PF_REC_SET(DrawStyle, int16_t)
+    PF_REC_SET(FillStyle, int16_t)
+    PF_REC_SET(FillColor, int32_t)
+#undef PF_REC_SET
+    void SetCurrentXY(float x, float y) override {
+        BoxCanvas::SetCurrentXY(x, y);
+        inner_.SetCurrentXY(x, y);
+        CanvasCall c = Setter(QStringLiteral("CurrentXY"), x);
+        c.args << y;
+        owner_.Log(c);
+    }
+    void SetFont(const QFont& f) override {
+        BoxCanvas::SetFont(f);
+        inner_.SetFont(f);
+        CanvasCall c = Setter(QStringLiteral("Font"), f.pointSizeF());
+        c.text = f.family();
+        owner_.Log(c);
+    }
+
+    void Line(float x1, float y1, float x2, float y2, int32_t color) override {
+        Draw("Line", {x1, y1, x2, y2, double(color)});
+        inner_.Line(x1, y1, x2, y2, color);
+        Sync();
+    }
+    void LineBox(float x1, float y1, float x2, float y2, int32_t color, bool filled) override {
+        Draw("LineBox", {x1, y1, x2, y2, double(color), filled ? 1.0 : 0.0});
+        inner_.LineBox(x1, y1, x2, y2, color, filled);
+        Sync();
+    }
+    void Circle(float x, float y, float r, int32_t color) override {
+        Draw("Circle", {x, y, r, double(color)});
+        inner_.Circle(x, y, r, color);
+        Sync();
+    }
+    void PSet(float x, float y, int32_t color) override {
+        Draw("PSet", {x, y, double(color)});
+        inner_.PSet(x, y, color);
+        Sync();
+    }
+    int32_t Point(float x, float y) override { return inner_.Point(x, y); }
+    void FloodFill(int x, int y, int32_t border) override {
+        Draw("FloodFill", {double(x), double(y), double(border)});
+        inner_.FloodFill(x, y, border);
+    }
+    void Cls() override { Draw("Cls", {}); inner_.Cls(); Sync(); }
+    void PaintPicture(const QImage& p, float x, float y) override {
+        Draw("PaintPicture", {x, y, double(p.width()), double(p.height())});
+        inner_.PaintPicture(p, x, y);
+    }
+    void Print(const QString& t) override { Draw("Print", {st_.CurrentX, st_.CurrentY}, t); inner_.Print(t); Sync(); }
+    float TextWidth(const QString& t) override { return inner_.TextWidth(t); }
+    float TextHeight(const QString& t) override { return inner_.TextHeight(t); }
+    QImage Picture() const override { return inner_.Picture(); }
+    void SetPicture(const QImage& p) override {
+        Draw("SetPicture", {double(p.width()), double(p.height())});
+        inner_.SetPicture(p);
+    }
+    int ScaleWidth() const override { return inner_.ScaleWidth(); }
+    int ScaleHeight() const override { return inner_.ScaleHeight(); }
+    RasterBox& Inner() { return inner_; }
+
+private:
+    void Sync() {
+        st_.CurrentX = inner_.State().CurrentX;
+        st_.CurrentY = inner_.State().CurrentY;
+    }
+    void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
+        CanvasCall c;
+        c.name = QString::fromLatin1(name);
+        c.args = std::move(args);
+        c.text = text;
+        c.penColor = st_.ForeColor;
+        c.penWidth = st_.DrawWidth;
+        c.penMode = st_.DrawMode;
+        c.penStyle = st_.DrawStyle;
+        c.brushStyle = st_.FillStyle;
+        c.brushColor = st_.FillColor;
+        owner_.Log(c);
+    }
+    RecordingCanvas& owner_;
+    RasterBox inner_;
+};
+
+}  // namespace
+
+RecordingCanvas::RecordingCanvas()
+    : image_(std::make_unique<RecordingImage>(*this)), box_(std::make_unique<RecordingBox>(*this)) {}
+
+RecordingCanvas::~RecordingCanvas() = default;
+
+ImageCanvas& RecordingCanvas::Image() { return *image_; }
+BoxCanvas& RecordingCanvas::Box() { return *box_; }
+
+QList<CanvasCall> RecordingCanvas::Drawings() const {
+    QList<CanvasCall> out;
+    for (const CanvasCall& c : calls_)
+        if (!c.setter) out << c;
+    return out;
+}
+
+QStringList RecordingCanvas::DrawingTexts() const {
+    QStringList out;
+    for (const CanvasCall& c : calls_)
+        if (!c.setter) out << c.Text();
+    return out;
+}
+
+}  // namespace pf

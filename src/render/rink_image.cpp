@@ -1,0 +1,265 @@
+#include "render/rink_image.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "model/number_text.h"
+#include "platform/run_time_error.h"
+#include "render/surface_layouts.h"
+#include "render/surface_services.h"
+
+#include <cmath>
+
+namespace pf {
+
+float gSurfScaleX = 1.0f;
+float gSurfScaleY = 1.0f;
+int16_t gSurfOffsetX = 0;
+int16_t gSurfAntialiasMode = 0;
+int32_t gSurfStepCount = 0;
+int16_t gSurfSizeFactor = 1;
+int16_t gSurfPenFactor = 1;
+double gSurfaceCache[22][51] = {};
+
+namespace {
+
+int Nearest(double v) { return ToInt32(v); }
+
+double Round6(double v) { return std::nearbyint(v * 1e6) / 1e6; }
+
+// The key columns of a cache slot, in column order; -1 marks columns not used.
+constexpr int kKeyColumns[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
+void KeyOf(const RinkOptions& o, int width, int height, double key[51]) {
+    key[1] = o.SmallRink;
+    key[2] = o.RinkBandW;
+    key[3] = o.ShowBlue;
+    key[4] = o.ColorBack;
+    key[5] = o.FullRightLeft;
+    key[6] = Round6(gSurfScaleX);
+    key[7] = Round6(gSurfScaleY);
+    key[9] = o.CntrCircOff;
+    key[10] = gSurfAntialiasMode;
+    key[11] = o.CenterLineOff;
+    key[12] = o.RingetteLineOn;
+    key[13] = o.RingetteFaceoff;
+    key[14] = o.RingetteGoalCreast;
+    key[15] = o.PlayingSurface;
+    key[16] = o.LignesAntiJeu;
+    key[17] = o.LignesAntiJeuDistanc;
+    key[18] = o.LignesColor;
+    key[19] = o.SurfaceColor;
+    // Two slots with equal options but rink boxes of other sizes must not share
+    // a picture: the size of the picture is part of the key.
+    key[20] = width;
+    key[21] = height;
+}
+
+bool SlotMatches(int n, const double key[51]) {
+    if (gSurfaceCache[n][15] != key[15]) return false;
+    for (int c : kKeyColumns)
+        if (gSurfaceCache[n][c] != key[c]) return false;
+    return true;
+}
+
+void ChooseLayout(const RinkOptions& o) {
+    if (o.PlayingSurface == 1) {
+        if (o.SmallRink == 1) DrawSmallRink(o);
+        else if (o.FullRightLeft == 1) DrawLargeRink(o);
+        else if (o.FullRightLeft == 2) DrawRightRink(o);
+        else if (o.FullRightLeft == 3) DrawLeftRink(o);
+    } else {
+        if (o.SmallRink == 1) DrawSmallRinkHockey(o);
+        else if (o.FullRightLeft == 1 || o.FullRightLeft == 3) DrawLargeRinkHockey(o);
+        else if (o.FullRightLeft == 2) DrawRightRinkHockey(o);
+    }
+}
+
+void DrawMarks(ImageCanvas& s, const SurfStep& st, bool hashMarks) {
+    auto line = [&](double x1, double y1, double x2, double y2) {
+        s.DrawLine(Nearest(x1), Nearest(y1), Nearest(x2), Nearest(y2));
+    };
+    const double X1 = st.X1, Y1 = st.Y1, X3 = st.X3, Y3 = st.Y3, X4 = st.X4, Y4 = st.Y4;
+    line(X1 - X3, Y1 - Y3, X1 - X4, Y1 - Y3);
+    line(X1 - X3, Y1 - Y3, X1 - X3, Y1 - Y4);
+    line(X1 - X3, Y1 + Y3, X1 - X4, Y1 + Y3);
+    line(X1 - X3, Y1 + Y3, X1 - X3, Y1 + Y4);
+    line(X1 + X3, Y1 - Y3, X1 + X4, Y1 - Y3);
+    line(X1 + X3, Y1 - Y3, X1 + X3, Y1 - Y4);
+    line(X1 + X3, Y1 + Y3, X1 + X4, Y1 + Y3);
+    line(X1 + X3, Y1 + Y3, X1 + X3, Y1 + Y4);
+    if (!hashMarks) return;
+    const double h = st.Size / 2.0, X2 = st.X2, Y2 = st.Y2;
+    line(X1 - X2, Y1 - h, X1 - X2, Y1 - (h + Y2));
+    line(X1 - X2, Y1 + h - 1, X1 - X2, Y1 + h + Y2);
+    line(X1 + X2, Y1 - h, X1 + X2, Y1 - (h + Y2));
+    line(X1 + X2, Y1 + h - 1, X1 + X2, Y1 + h + Y2);
+}
+
+void DrawCircleOf(ImageCanvas& s, const SurfStep& st) {
+    const double h = st.Size / 2.0;
+    s.Ellipse(Nearest(st.X1 - h), Nearest(st.Y1 - h), Nearest(st.X1 + h), Nearest(st.Y1 + h));
+}
+
+}  // namespace
+
+void ClearSurfaceCache() {
+    for (auto& row : gSurfaceCache)
+        for (double& cell : row) cell = 0;
+}
+
+bool GetStepAntialias(int16_t flag) {
+    if (gSurfAntialiasMode == 0) return flag != 0;
+    return gSurfAntialiasMode == 2;
+}
+
+void DrawSurfStep(SurfStep& st) {
+    gLastProc = QStringLiteral("DrawSurfStep");
+    ImageCanvas& s = Surface();
+    s.SetAntialias(GetStepAntialias(st.Antialias));
+    s.SetBrushStyle(st.BrushStyle);
+    s.SetBrushColor(ToInt32(st.BrushColor));
+    s.SetPenColor(ToInt32(st.PenColor));
+    s.SetPenWidth(ToInt16(double(st.PenWidth) * double(gSurfPenFactor)));
+
+    st.X1 *= gSurfScaleX; st.X2 *= gSurfScaleX; st.X3 *= gSurfScaleX; st.X4 *= gSurfScaleX;
+    st.Y1 *= gSurfScaleY; st.Y2 *= gSurfScaleY; st.Y3 *= gSurfScaleY; st.Y4 *= gSurfScaleY;
+    st.Size *= (gSurfScaleX + gSurfScaleY) / 2.0f;
+
+    if (gSurfStepCount != 0) {
+        gSurfStepCount += 1;
+        SetProgress(gSurfStepCount);
+    }
+
+    auto plainIfAsked = [&] { if (st.Antialias == 0) s.SetAntialias(false); };
+    const float off = gSurfOffsetX;
+    switch (st.Kind) {
+    case c_StepRoundRect:
+    case c_StepRoundRect2:
+        st.X1 -= off; st.X2 -= off;
+        plainIfAsked();
+        s.RoundRect(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2), Nearest(st.X3),
+                    Nearest(st.Y3));
+        break;
+    case c_StepCircle:
+        st.X1 -= off;
+        plainIfAsked();
+        DrawCircleOf(s, st);
+        break;
+    case c_StepSpotMarks:
+        st.X1 -= off;
+        plainIfAsked();
+        DrawCircleOf(s, st);
+        s.SetAntialias(false);
+        DrawMarks(s, st, false);
+        break;
+    case c_StepFaceoffCircle:
+        st.X1 -= off;
+        plainIfAsked();
+        DrawCircleOf(s, st);
+        s.DrawLine(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X1 + 1), Nearest(st.Y1 + 1));
+        s.SetAntialias(false);
+        DrawMarks(s, st, true);
+        break;
+    case c_StepVertLine:
+        st.X1 -= off;
+        plainIfAsked();
+        s.DrawLine(Nearest(st.X1), Nearest(st.Y1 - st.Size / 2.0), Nearest(st.X1),
+                   Nearest(st.Y1 + st.Size / 2.0));
+        break;
+    case c_StepLine:
+        st.X1 -= off; st.X2 -= off;
+        plainIfAsked();
+        s.DrawLine(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2));
+        break;
+    case c_StepChord:
+    case c_StepDottedChord:
+        st.X1 -= off; st.X2 -= off; st.X3 -= off; st.X4 -= off;
+        plainIfAsked();
+        if (st.Kind == c_StepDottedChord) s.SetPenStyle(psDot);
+        s.Chord(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2), Nearest(st.X3),
+                Nearest(st.Y3), Nearest(st.X4), Nearest(st.Y4));
+        if (st.Kind == c_StepDottedChord) s.SetPenStyle(psSolid);
+        break;
+    case c_StepRectangle:
+        st.X1 -= off; st.X2 -= off;
+        plainIfAsked();
+        s.Rectangle(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2));
+        break;
+    default:
+        break;
+    }
+    s.SetAntialias(false);
+}
+
+void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
+                 int16_t bypass, int16_t antialiasMode, int16_t factor) {
+    ProcTrace trace("DrawSurface");
+    const RinkOptions& o = source.Options;
+    gSurfSizeFactor = factor;
+    gSurfAntialiasMode = antialiasMode;
+    gSurfScaleX = gSurfScaleY = float(factor) * scale;
+    gSurfPenFactor = factor;
+    if (factor > 1) gSurfPenFactor = scale < 1.25f ? 2 : 4;
+
+    if (antialiasMode == 2) {
+        gSurfStepCount = 1;
+        gProgressMessage = Tr(QStringLiteral("Un instant s.v.p..."), QStringLiteral("One moment please..."));
+        ShowProgress();
+    } else {
+        gSurfStepCount = 0;
+    }
+
+    ImageCanvas& s = Surface();
+    s.ScaleImage(100.0);
+    gSurfaceControl.Top = source.Box.Top;
+    gSurfaceControl.Left = source.Box.Left;
+    gSurfaceControl.Width = int32_t(source.Box.Width) * gTwipsPerPixelX;
+    gSurfaceControl.Height = int32_t(source.Box.Height) * gTwipsPerPixelY;
+    s.SetBrushColor(0xFFFFFF);
+    s.SetFilterType(3);
+    const bool printing = gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice;
+    const double sizeBy = printing ? double(factor) : double(scale);
+    const int w = Nearest(source.Box.Width * sizeBy), h = Nearest(source.Box.Height * sizeBy);
+    s.NewImage(w, h);
+    gSurfOffsetX = 0;
+
+    double key[51] = {};
+    KeyOf(o, w, h, key);
+    int16_t n = kNoCacheSlot;
+    bool hit = false;
+    if (bypass == 0) {
+        for (int16_t i = 1; i <= kSurfaceCacheSlots; ++i) {
+            if (gSurfaceCache[i][0] == 0) { n = i; break; }
+            if (SlotMatches(i, key)) { n = i; hit = true; break; }
+        }
+    }
+
+    if (hit) {
+        fromCache = -1;
+    } else {
+        fromCache = 0;
+        ChooseLayout(o);
+        if (n <= kSurfaceCacheSlots) {
+            for (int c : kKeyColumns) gSurfaceCache[n][c] = key[c];
+            gSurfaceCache[n][0] = 1;
+            gRinkImagStorage[n] = s.Picture();
+        } else if (bypass == 0) {
+            gRinkImagStorage[kNoCacheSlot] = s.Picture();
+        }
+    }
+    cacheSlot = n;
+    gSurfSizeFactor = 1;
+    gSurfPenFactor = 1;
+}
+
+void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
+                 int16_t bypass, int16_t antialiasMode, int16_t factor) {
+    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypass, antialiasMode, factor);
+}
+
+void CopyCachedSurface(int16_t cacheSlot) {
+    if (cacheSlot < 1 || cacheSlot > kNoCacheSlot) throw RunTimeError::SubscriptOutOfRange();
+    Surface().SetPicture(gRinkImagStorage[cacheSlot]);
+}
+
+}  // namespace pf

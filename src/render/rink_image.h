@@ -1,0 +1,67 @@
+#pragma once
+// The empty playing surface: `DrawSurface` draws it on the imaging control
+// `Surface` through one of the layouts, step by step (`DrawSurfStep`), and
+// keeps up to 20 drawn surfaces for reuse.
+#include "render/rink_options.h"
+
+#include <cstdint>
+
+namespace pf {
+
+// Step kinds.
+constexpr int16_t c_StepRoundRect = 1;
+constexpr int16_t c_StepRoundRect2 = 2;
+constexpr int16_t c_StepCircle = 10;
+constexpr int16_t c_StepSpotMarks = 11;
+constexpr int16_t c_StepFaceoffCircle = 12;
+constexpr int16_t c_StepVertLine = 13;
+constexpr int16_t c_StepLine = 30;
+constexpr int16_t c_StepChord = 50;
+constexpr int16_t c_StepDottedChord = 55;
+constexpr int16_t c_StepRectangle = 60;
+
+// One draw step, in rink units; DrawSurfStep scales it in place.
+struct SurfStep {
+    int16_t Kind = 0;
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
+    float PenColor = 0;     // colour number 0x00BBGGRR
+    int16_t BrushStyle = 1; // 0 solid, 1 no fill
+    float BrushColor = 0;
+    float Size = 0;
+    int16_t PenWidth = 1;   // before the pen factor
+    int16_t Antialias = 0;  // -1 may be antialiased, 0 plain
+};
+
+// State shared by the steps of one drawing.
+extern float gSurfScaleX;
+extern float gSurfScaleY;
+extern int16_t gSurfOffsetX;
+extern int16_t gSurfAntialiasMode;
+extern int32_t gSurfStepCount;
+extern int16_t gSurfSizeFactor;
+extern int16_t gSurfPenFactor;
+
+// The cache: rows 1 to 20 are slots, columns 0 to 21 their keys (0 in
+// column 0: free). Columns 20 and 21 hold the picture's size.
+constexpr int kSurfaceCacheSlots = 20;
+constexpr int kNoCacheSlot = 21;
+extern double gSurfaceCache[22][51];
+// Empties the cache (at start-up, and when the drill tables are rebuilt).
+void ClearSurfaceCache();
+
+bool GetStepAntialias(int16_t flag);
+void DrawSurfStep(SurfStep& step);
+
+// Draws (or finds in the cache) the surface of `source`. On return `cacheSlot`
+// is 1 to 20 for a kept picture or 21, and `fromCache` is -1 when the picture
+// came from the cache (then `Surface` holds a blank image and the picture is
+// item `cacheSlot` of gRinkImagStorage) or 0 when it was drawn on `Surface`.
+void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
+                 int16_t bypass, int16_t antialiasMode, int16_t factor);
+// The same for a slot of the drill store, through its rink information.
+void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
+                 int16_t bypass, int16_t antialiasMode, int16_t factor);
+// Puts the kept picture of a cache slot onto `Surface` (after a cache hit).
+void CopyCachedSurface(int16_t cacheSlot);
+
+}  // namespace pf

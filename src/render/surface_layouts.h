@@ -1,0 +1,18 @@
+#pragma once
+// The layouts of the playing surfaces: each an ordered table of draw steps with
+// conditions on the options, walked by one procedure.
+#include "render/rink_options.h"
+
+namespace pf {
+
+// Ice hockey.
+void DrawLargeRink(const RinkOptions& options);
+void DrawLeftRink(const RinkOptions& options);
+void DrawRightRink(const RinkOptions& options);
+void DrawSmallRink(const RinkOptions& options);
+// Rink hockey (the full surface also serves for the left half).
+void DrawLargeRinkHockey(const RinkOptions& options);
+void DrawRightRinkHockey(const RinkOptions& options);
+void DrawSmallRinkHockey(const RinkOptions& options);
+
+}  // namespace pf

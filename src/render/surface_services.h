@@ -1,0 +1,65 @@
+#pragma once
+// What the playing surface uses of the main window, the work area, the print
+// preview and the progress window. Until those windows exist these are the
+// program's only copies: small, and each does the least its users need.
+#include "platform/image_box.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace pf {
+
+// Window mode (`EditState`): the two printing states the renderers test.
+constexpr int16_t c_ModePrintDrill = 12;
+constexpr int16_t c_ModePrintPractice = 17;
+extern int16_t gEditState;
+
+extern int16_t gTwipsPerPixelX;  // 15 at 96 dpi
+extern int16_t gTwipsPerPixelY;
+extern int16_t gPreviewing;      // 1 while the print preview draws
+extern int16_t gQuickPreview;    // 1 or 2 while a quick drill preview shows
+extern int16_t gZoomedIn;        // non-zero while the rink is zoomed in
+extern float gRinkScale;         // pixels of the shown rink per rink unit
+
+// The imaging controls of the main window: `Surface`, on which surfaces are
+// drawn, and `Surface2`, scratch for logos and goal nets.
+ImageCanvas& Surface();
+ImageCanvas& Surface2();
+// Tests put a recording canvas in their place; nullptr restores the own ones.
+void SetSurfaceCanvas(ImageCanvas* canvas);
+void SetSurface2Canvas(ImageCanvas* canvas);
+
+// Place and size of the `Surface` control: left and top in pixels, width and
+// height in twips, as the surface renderer sets them.
+struct SurfaceControl {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+extern SurfaceControl gSurfaceControl;
+
+// `MainForm.RinkImagStorage`: items 1 to 21 hold the pictures of the surface cache.
+extern std::array<QImage, 22> gRinkImagStorage;
+// `MainForm.LogoImages`: item n is the logo of slot n; item 122 is scratch.
+extern std::array<QImage, 123> gLogoImages;
+// `MainForm.GoalPrintPict`: the goal-net picture the goal drawing prepares.
+extern QImage gGoalPrintPict;
+
+// The progress window: the program installs its window; by default nothing shows.
+extern QString gProgressMessage;
+struct ProgressHooks {
+    std::function<void()> show;
+    std::function<void(int32_t)> set;
+    std::function<void()> close;
+};
+void SetProgressHooks(ProgressHooks hooks);
+void ShowProgress();
+// A percent above 100 is first set back to 100 in the caller's variable.
+void SetProgress(int32_t& percent);
+void CloseProgress();
+
+}  // namespace pf

@@ -1,0 +1,303 @@
+// The two canvases: GDI rules of lines, boxes and chords, raster modes that
+// undo themselves, fills, crop, rotation, merge, and the recording canvas.
+#include "platform/box_canvas.h"
+#include "platform/image_box.h"
+#include "platform/raster_ops.h"
+#include "platform/recording_canvas.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace pf;
+
+namespace {
+
+// A picture with something on it, so that XOR has varied pixels to work on.
+QImage Busy(int w = 120, int h = 90) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 13) & 0xFF, (x * y) & 0xFF));
+    return img;
+}
+
+int Painted(const QImage& img, int32_t colour) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += GetPixel(img, x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void xorTwiceRestores_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("antialias");
+        QTest::addColumn<QString>("shape");
+        for (int mode : {int(pmXor), int(pmNotXor)})
+            for (int width : {1, 3})
+                for (const char* shape : {"line", "ellipse", "rectangle", "roundrect", "chord"}) {
+                    const QString tag = QStringLiteral("%1-%2-%3").arg(mode).arg(width).arg(shape);
+                    QTest::newRow(qPrintable(tag)) << mode << width << (width == 3) << QString(shape);
+                }
+    }
+    void xorTwiceRestores() {
+        QFETCH(int, mode);
+        QFETCH(int, width);
+        QFETCH(bool, antialias);
+        QFETCH(QString, shape);
+        ImageBox box;
+        box.SetPicture(Busy());
+        const QImage before = box.Picture();
+        box.SetPenMode(int16_t(mode));
+        box.SetPenWidth(int16_t(width));
+        box.SetPenColor(0x5C61FA);
+        box.SetBrushStyle(bsSolid);
+        box.SetBrushColor(0xED9B69);
+        box.SetAntialias(antialias);  // raster operations ignore it
+        auto draw = [&] {
+            if (shape == "line") box.DrawLine(5, 7, 97, 61);
+            if (shape == "ellipse") box.Ellipse(10, 10, 70, 50);
+            if (shape == "rectangle") box.Rectangle(80, 60, 20, 15);
+            if (shape == "roundrect") box.RoundRect(3, 3, 110, 80, 30, 30);
+            if (shape == "chord") box.Chord(10, 5, 90, 85, 50, 100, 50, 0);
+        };
+        draw();
+        QVERIFY(box.Picture() != before);
+        draw();
+        QCOMPARE(box.Picture(), before);
+    }
+
+    void boxXorLineTwiceRestores() {
+        RasterBox box;
+        box.SetPicture(Busy());
+        const QImage before = box.Picture();
+        box.SetDrawMode(vbXorPen);
+        box.SetDrawWidth(2);
+        box.SetForeColor(0x00FF00);
+        box.Line(3.4f, 2.6f, 100.5f, 70.5f);
+        box.Line(100.5f, 70.5f, 20, 80);
+        QVERIFY(box.Picture() != before);
+        box.Line(3.4f, 2.6f, 100.5f, 70.5f);
+        box.Line(100.5f, 70.5f, 20, 80);
+        QCOMPARE(box.Picture(), before);
+    }
+
+    void lineLeavesOutItsLastPoint() {
+        ImageBox box;
+        box.NewImage(40, 20);
+        box.SetPenColor(0x0000FF);
+        box.DrawLine(10, 5, 20, 5);
+        QCOMPARE(box.PixelColor(10, 5), 0x0000FF);
+        QCOMPARE(box.PixelColor(19, 5), 0x0000FF);
+        QCOMPARE(box.PixelColor(20, 5), 0xFFFFFF);
+        // The one-pixel "dot" of the face-off circles and of pixel writes.
+        box.DrawLine(30, 12, 31, 13);
+        QCOMPARE(Painted(box.Picture(), 0x0000FF), 11);
+        QCOMPARE(box.PixelColor(30, 12), 0x0000FF);
+    }
+
+    void dottedPenSkipsEveryOtherPixel() {
+        ImageBox box;
+        box.NewImage(30, 5);
+        box.SetPenStyle(psDot);
+        box.DrawLine(0, 2, 20, 2);
+        QCOMPARE(Painted(box.Picture(), 0), 10);
+        QCOMPARE(box.PixelColor(1, 2), 0xFFFFFF);
+    }
+
+    void rectangleCornersAreNormalised() {
+        ImageBox a, b;
+        for (ImageBox* box : {&a, &b}) {
+            box->NewImage(40, 40);
+            box->SetBrushStyle(bsClear);
+        }
+        a.Rectangle(10, 10, 20, 25);
+        b.Rectangle(20, 25, 10, 10);
+        QCOMPARE(a.Picture(), b.Picture());
+        // Right and bottom edges are excluded, as in GDI.
+        QCOMPARE(a.PixelColor(10, 10), 0);
+        QCOMPARE(a.PixelColor(19, 24), 0);
+        QCOMPARE(a.PixelColor(20, 15), 0xFFFFFF);
+        QCOMPARE(a.PixelColor(15, 25), 0xFFFFFF);
+        QCOMPARE(a.PixelColor(15, 15), 0xFFFFFF);
+    }
+
+    void ellipseFitsItsBox() {
+        ImageBox box;
+        box.NewImage(40, 40);
+        box.SetBrushStyle(bsSolid);
+        box.SetBrushColor(0xFF0000);
+        box.Ellipse(10, 10, 21, 21);
+        QCOMPARE(box.PixelColor(10, 15), 0);
+        QCOMPARE(box.PixelColor(20, 15), 0);
+        QCOMPARE(box.PixelColor(21, 15), 0xFFFFFF);
+        QCOMPARE(box.PixelColor(15, 15), 0xFF0000);
+        QCOMPARE(box.PixelColor(10, 10), 0xFFFFFF);
+    }
+
+    void chordRunsCounterClockwise_data() {
+        QTest::addColumn<int>("x3");
+        QTest::addColumn<int>("y3");
+        QTest::addColumn<int>("x4");
+        QTest::addColumn<int>("y4");
+        QTest::addColumn<bool>("rightFilled");
+        QTest::addColumn<bool>("leftFilled");
+        // From the ray down to the ray up counter-clockwise: the east half.
+        QTest::newRow("down-to-up") << 20 << 60 << 20 << -20 << true << false;
+        QTest::newRow("up-to-down") << 20 << -20 << 20 << 60 << false << true;
+        // Rays far off the ellipse still cut it on their true radials.
+        QTest::newRow("east-to-north") << 100 << 20 << 20 << -100 << false << false;
+    }
+    void chordRunsCounterClockwise() {
+        QFETCH(int, x3);
+        QFETCH(int, y3);
+        QFETCH(int, x4);
+        QFETCH(int, y4);
+        QFETCH(bool, rightFilled);
+        QFETCH(bool, leftFilled);
+        ImageBox box;
+        box.NewImage(41, 41);
+        box.SetBrushStyle(bsSolid);
+        box.SetBrushColor(0x00FF00);
+        box.SetPenColor(0x0000FF);
+        box.Chord(0, 0, 41, 41, x3, y3, x4, y4);
+        QCOMPARE(box.PixelColor(32, 20) == 0x00FF00, rightFilled);
+        QCOMPARE(box.PixelColor(8, 20) == 0x00FF00, leftFilled);
+        if (!rightFilled && !leftFilled) {
+            // The quarter from east to north: the upper right corner region.
+            QCOMPARE(box.PixelColor(31, 9), 0x00FF00);
+            QCOMPARE(box.PixelColor(9, 31), 0xFFFFFF);
+        }
+    }
+
+    void floodFillStopsAtTheBorder() {
+        ImageBox box;
+        box.NewImage(50, 50);
+        box.SetBrushStyle(bsClear);
+        box.SetPenColor(0x0000FF);
+        box.Rectangle(10, 10, 30, 30);
+        box.SetBrushColor(0xFF0000);
+        box.SetFloodFillStyle(fsBorder);
+        box.SetFloodFillColor(0x0000FF);
+        box.FloodFill(20, 20);
+        QCOMPARE(box.PixelColor(11, 11), 0xFF0000);
+        QCOMPARE(box.PixelColor(28, 28), 0xFF0000);
+        QCOMPARE(box.PixelColor(10, 20), 0x0000FF);
+        QCOMPARE(box.PixelColor(5, 5), 0xFFFFFF);
+        QCOMPARE(box.PixelColor(35, 20), 0xFFFFFF);
+
+        RasterBox pic(50, 50);
+        pic.SetFillColor(0x00FF00);
+        pic.Circle(25, 25, 10, 0x000000);
+        pic.FloodFill(25, 25, 0x000000);
+        QCOMPARE(pic.Point(25, 25), 0x00FF00);
+        QCOMPARE(pic.Point(2, 2), 0xFFFFFF);
+    }
+
+    void colourNumbersAreBgr() {
+        ImageBox box;
+        box.NewImage(4, 4);
+        box.SetPenColor(0x5C61FA);
+        box.DrawLine(1, 1, 2, 2);
+        QCOMPARE(box.PixelColor(1, 1), 0x5C61FA);
+        QCOMPARE(qRed(box.Picture().pixel(1, 1)), 250);
+        QCOMPARE(qBlue(box.Picture().pixel(1, 1)), 92);
+        QCOMPARE(box.PixelColor(9, 9), -1);
+    }
+
+    void boxPointsCirclesAndFills() {
+        RasterBox pic(40, 40);
+        pic.SetForeColor(0x0000FF);
+        pic.PSet(3.4f, 4.6f);
+        QCOMPARE(pic.Point(3, 5), 0x0000FF);
+        pic.SetFillStyle(vbFSSolid);
+        pic.SetFillColor(0x00FF00);
+        pic.Circle(20, 20, 6);
+        QCOMPARE(pic.Point(20, 20), 0x00FF00);
+        QCOMPARE(pic.Point(14, 20), 0x0000FF);
+        QCOMPARE(pic.Point(26, 20), 0x0000FF);
+        QCOMPARE(pic.Point(27, 20), 0xFFFFFF);
+        pic.Cls();
+        QCOMPARE(pic.Point(20, 20), 0xFFFFFF);
+    }
+
+    void cropRotateAndMerge() {
+        ImageBox box;
+        box.NewImage(30, 20);
+        box.SetPenColor(0x0000FF);
+        box.DrawLine(25, 2, 26, 3);  // a red pixel near the top right
+        box.Crop(5, 0, 30, 10);
+        QCOMPARE(box.ImageWidth(), 25);
+        QCOMPARE(box.ImageHeight(), 10);
+        QCOMPARE(box.PixelColor(20, 2), 0x0000FF);
+
+        box.Rotate(90);  // counter-clockwise: the top right goes to the top left
+        QCOMPARE(box.ImageWidth(), 10);
+        QCOMPARE(box.ImageHeight(), 25);
+        QCOMPARE(box.PixelColor(2, 4), 0x0000FF);
+
+        // Transparent merge: the picture's top-left colour is left out.
+        ImageBox dst;
+        dst.SetBrushColor(0x00FF00);
+        dst.NewImage(20, 20);
+        QImage logo = BlankPicture(4, 4, 0xFFFFFF);
+        logo.setPixel(2, 2, qRgb(0, 0, 255));
+        dst.SetMergeLeft(5);
+        dst.SetMergeTop(6);
+        dst.SetMergeTransparent(true);
+        dst.MergeImage(logo);
+        QCOMPARE(dst.PixelColor(5, 6), 0x00FF00);
+        QCOMPARE(dst.PixelColor(7, 8), 0xFF0000);
+        dst.SetMergeTransparent(false);
+        dst.MergeImage(logo);
+        QCOMPARE(dst.PixelColor(5, 6), 0xFFFFFF);
+    }
+
+    void scaleImageByPercent() {
+        ImageBox box;
+        box.NewImage(40, 20);
+        box.ScaleImage(250);
+        QCOMPARE(box.ImageWidth(), 100);
+        QCOMPARE(box.ImageHeight(), 50);
+    }
+
+    void recorderLogsCallsWithTheirState() {
+        RecordingCanvas rec;
+        ImageCanvas& s = rec.Image();
+        s.SetBrushColor(0xFFFFFF);
+        s.NewImage(50, 40);
+        s.SetPenColor(255);
+        s.SetPenWidth(2);
+        s.SetAntialias(true);
+        s.SetBrushStyle(bsClear);
+        s.Ellipse(1, 2, 30, 31);
+        s.DrawLine(0, 0, 10, 10);
+        QCOMPARE(rec.DrawingTexts(), QStringList({"NewImage(50,40)", "Ellipse(1,2,30,31)", "DrawLine(0,0,10,10)"}));
+        const CanvasCall e = rec.Drawings().at(1);
+        QCOMPARE(e.penColor, 255);
+        QCOMPARE(e.penWidth, 2);
+        QVERIFY(e.antialias);
+        QCOMPARE(e.brushStyle, int(bsClear));
+        // The recorder also paints, so pixels can be probed.
+        QCOMPARE(s.PixelColor(1, 16), 255);
+        QCOMPARE(rec.Calls().first().name, QString("BrushColor"));
+        QVERIFY(rec.Calls().first().setter);
+
+        rec.Clear();
+        BoxCanvas& b = rec.Box();
+        b.SetPicture(BlankPicture(20, 20, 0xFFFFFF));
+        b.SetDrawMode(vbXorPen);
+        b.Line(1, 1, 5, 5, 0xFF);
+        QCOMPARE(rec.DrawingTexts(), QStringList({"SetPicture(20,20)", "Line(1,1,5,5,255)"}));
+        QCOMPARE(rec.Drawings().last().penMode, int(vbXorPen));
+        QCOMPARE(b.State().CurrentX, 5.0f);
+        QCOMPARE(b.Point(1, 1), 0xFFFF00);
+    }
+};
+
+QTEST_MAIN(TestCanvas)
+#include "test_canvas.moc"
