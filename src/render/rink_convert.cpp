@@ -9,6 +9,7 @@
 #include <cmath>
 
 namespace pf {
+using namespace cols;
 namespace {
 
 enum class Family { Full, RightHalf, LeftHalf };
@@ -65,6 +66,22 @@ void EmptyLine(SlotTables slot, int line) {
     slot.freeLinePoints[line].clear();
 }
 
+// An object off the new surface is removed; a text object also gives back
+// its text record, which no other object of the slot names, so that the
+// record can serve a new text.
+void DropObject(SlotTables slot, int n) {
+    ObjectRecord& o = slot.objects[n];
+    const bool text = o[kObjType] == 11;
+    o[kObjType] = 0;
+    if (!text) return;
+    const int16_t t = o[kObjTextNo];
+    if (t < 0 || t >= kObjectTextRecords) return;
+    for (int k = 1; k < kObjectRecords; ++k)
+        if (slot.objects[k][kObjType] == 11 && slot.objects[k][kObjTextNo] == t) return;
+    slot.objectTexts[t][0].clear();
+    slot.objectTexts[t][1].clear();
+}
+
 void ShiftToRightHalf(SlotTables slot, int d) {
     for (int n = 1; n < kLineRecords; ++n) {
         LineRecord& line = slot.lines[n];
@@ -89,7 +106,7 @@ void ShiftToRightHalf(SlotTables slot, int d) {
             o[kObjLeft] = ToInt16(o[kObjLeft] - d);
             o[kObjRight] = ToInt16(o[kObjRight] - d);
         } else {
-            o[kObjType] = 0;
+            DropObject(slot, n);
         }
     }
     if (ReadNumber(slot.rinkInfo[kRiLogoState]) != 0)
@@ -111,7 +128,7 @@ void CutToLeftHalf(SlotTables slot, int limit) {
     }
     for (int n = 1; n < kObjectRecords; ++n) {
         ObjectRecord& o = slot.objects[n];
-        if (o[kObjType] != 0 && !(o[kObjX] < limit)) o[kObjType] = 0;
+        if (o[kObjType] != 0 && !(o[kObjX] < limit)) DropObject(slot, n);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace pf {
+using namespace cols;
 namespace {
 
 // One option of the text: its key, the record field, whether its value is the

@@ -16,7 +16,8 @@ constexpr int kObjectTextRecords = 51;
 constexpr int kRinkInfoColumns = 31;  // columns 1..30 used
 constexpr int16_t kPointEnd = 9999;
 
-// Columns of a line record.
+// Columns of the records (in their own namespace: the store names its own).
+namespace cols {
 enum LineColumn : int { kLineType = 1, kLineEnd = 2, kLineWidth = 3, kLineRed = 4,
                         kLineGreen = 5, kLineBlue = 6, kLinePoints = 7, kLineLastX = 75 };
 // Columns of an object record.
@@ -25,6 +26,7 @@ enum ObjectColumn : int { kObjType = 1, kObjOutline = 2, kObjBold = 2, kObjItali
                           kObjRed = 7, kObjGreen = 8, kObjBlue = 9, kObjX = 10, kObjY = 11,
                           kObjLeft = 12, kObjTop = 13, kObjRight = 14, kObjBottom = 15,
                           kObjTextNo = 16, kObjAngle = 16, kObjFontSize = 17 };
+}  // namespace cols
 
 using LineRecord = std::array<int16_t, kLineColumns>;
 using ObjectRecord = std::array<int16_t, kObjectColumns>;
@@ -57,7 +59,7 @@ inline int32_t RgbColor(int red, int green, int blue) {
     return int32_t(red) + 256 * int32_t(green) + 65536 * int32_t(blue);
 }
 inline int32_t ObjectColor(const ObjectRecord& o) {
-    return RgbColor(o[kObjRed], o[kObjGreen], o[kObjBlue]);
+    return RgbColor(o[cols::kObjRed], o[cols::kObjGreen], o[cols::kObjBlue]);
 }
 
 }  // namespace pf

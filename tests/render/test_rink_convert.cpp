@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace pf;
+using namespace pf::cols;
 
 namespace {
 
@@ -89,7 +90,7 @@ class TestRinkConvert : public QObject {
 private slots:
     void convertsBetweenSurfaces_data();
     void convertsBetweenSurfaces();
-    void droppedTextKeepsItsRecord();
+    void droppedTextFreesItsRecord();
     void rescaleScalesKnownKinds();
     void rescaleMovesLogoOnlyWhenAsked();
     void rinkDefaultsRepairOlderSizes_data();
@@ -137,12 +138,20 @@ void TestRinkConvert::convertsBetweenSurfaces() {
     QCOMPARE(Digest(d), digest);
 }
 
-void TestRinkConvert::droppedTextKeepsItsRecord() {
+void TestRinkConvert::droppedTextFreesItsRecord() {
     SlotDrawing d = Fixture();
     const auto oldInfo = d.rinkInfo;
     ConvertRinkInfo(d.View(), 0, 6, oldInfo.data(), 1.0f, 1.0f, {});
     QCOMPARE(d.objects[5][kObjType], int16_t(0));
-    QCOMPARE(d.objectTexts[1][1], QString("Breakout"));
+    QVERIFY(d.objectTexts[1][0].isEmpty());
+    QVERIFY(d.objectTexts[1][1].isEmpty());
+    // A record another text object still names is kept.
+    SlotDrawing shared = Fixture();
+    SetObject(shared, 8, 11, 20, 20, 60);
+    shared.objects[8][kObjTextNo] = 1;
+    const auto sharedInfo = shared.rinkInfo;
+    ConvertRinkInfo(shared.View(), 0, 6, sharedInfo.data(), 1.0f, 1.0f, {});
+    QCOMPARE(shared.objectTexts[1][1], QString("Breakout"));
 }
 
 void TestRinkConvert::rescaleScalesKnownKinds() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace pf;
+using namespace pf::cols;
 
 namespace {
 const QString kCurrentOlder =
