@@ -63,6 +63,20 @@ QImage GoalPicture(const QString& path) {
     return picture;
 }
 
+// The picture of a goal type on the slot's surface, looked up by the folder
+// and the file's own name so that the folder is searched once per picture.
+QImage GoalPictureOf(const QString* rinkInfo, int16_t type) {
+    static QHash<QString, QString> paths;
+    SurfaceOptions options;
+    GetRinkInfo(rinkInfo, options);
+    const int16_t bw = GetRinkColor(rinkInfo);
+    const int column = (options.PlayingSurface == 1 ? 0 : 2) + (bw != 0 ? 1 : 0);
+    const QString key = ProgramFolder() + u'|' + QLatin1String(kGoalFiles[type - 12][column]);
+    auto it = paths.constFind(key);
+    if (it == paths.constEnd()) it = paths.insert(key, GetGoalFile(rinkInfo, type, bw));
+    return GoalPicture(*it);
+}
+
 void SetBox(ObjectRecord& o, float width, float height) {
     o[kObjLeft] = o[kObjX];
     o[kObjTop] = o[kObjY];
@@ -146,7 +160,7 @@ void DoAllGoalObj(RinkDraw& dc, bool allGoals) {
         ObjectRecord& o = dc.slot.objects[n];
         const int16_t type = o[kObjType];
         if (!IsGoal(type) || (!allGoals && o[kObjAngle] != 0)) continue;
-        const QImage picture = GoalPicture(GetGoalFile(dc.slot.rinkInfo, type, GetRinkColor(dc.slot.rinkInfo)));
+        const QImage picture = GoalPictureOf(dc.slot.rinkInfo, type);
         const bool sideways = type == 12 || type == 13;
         float depth, other = 0.9f;
         if (screen) {

@@ -5,6 +5,7 @@
 #include "render/rink_fonts.h"
 #include "render/surface_services.h"
 
+#include <QHash>
 #include <vector>
 
 namespace pf {
@@ -30,6 +31,14 @@ const std::vector<Rung> kTriangleOne = {{"MS sans serif", 14, 0, 0}, {"MS sans s
 const std::vector<Rung> kTriangleTwo = {{"MS sans serif", 10, 0, 0}, {"MS sans serif", 8, 0, 0},
                                         {"small fonts", 7, 0, 0}, {"small fonts", 6, 0, 1},
                                         {"small fonts", 5, 0, 0}};
+
+// The font a marker text was fitted to, and its measure there.
+struct Fitted {
+    QFont font;
+    float v = 0;
+    float tw = 0;
+    float th = 0;
+};
 
 // Measures on whichever target draws the letters.
 struct LetterTarget {
@@ -78,15 +87,29 @@ void displayObjectText(RinkDraw& dc) {
             circle ? (one ? kCircleOne : kCircleTwo) : (one ? kTriangleOne : kTriangleTwo);
         const float limit = one ? (circle ? l13 : l14) : l12;
         const float sizeFactor = (triangle && one) ? gFormScale : 1.0f;
-        float v = 0;
-        for (size_t i = 0; i < ladder.size(); ++i) {
-            target.SetFont(RinkFont(ladder[i].font, ladder[i].size * sizeFactor));
-            v = ladder[i].v;
-            if (i + 1 == ladder.size()) break;
-            const float measure = one ? target.Height(text) : target.Width(text);
-            if (!(measure > limit + float(ladder[i].extraLimit))) break;
+        // The rung depends only on the text, the family and the limits; it is
+        // found once and remembered, with the text's measure in its font.
+        const QString key = QString("%1|%2|%3|%4|%5").arg(text).arg(circle).arg(onSurface).arg(limit).arg(sizeFactor);
+        static QHash<QString, Fitted> fitted;
+        auto it = fitted.constFind(key);
+        if (it == fitted.constEnd()) {
+            Fitted f;
+            for (size_t i = 0; i < ladder.size(); ++i) {
+                f.font = RinkFont(ladder[i].font, ladder[i].size * sizeFactor);
+                target.SetFont(f.font);
+                f.v = ladder[i].v;
+                if (i + 1 == ladder.size()) break;
+                const float measure = one ? target.Height(text) : target.Width(text);
+                if (!(measure > limit + float(ladder[i].extraLimit))) break;
+            }
+            f.tw = target.Width(text);
+            f.th = target.Height(text);
+            if (fitted.size() > 2000) fitted.clear();
+            it = fitted.insert(key, f);
+        } else {
+            target.SetFont(it->font);
         }
-        const float tw = target.Width(text), th = target.Height(text);
+        const float v = it->v, tw = it->tw, th = it->th;
         const float x = o[kObjX], y = o[kObjY];
         float px, py;
         if (circle && one) {

@@ -1,6 +1,7 @@
 #include "render/rink_fonts.h"
 
 #include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,13 +19,22 @@ const struct { const char* name; const char* face; } kFontAliases[] = {
     {"COMIC SANS MS", "DejaVu Sans"},
 };
 
+// The installed families in capitals, read once: the font list does not
+// change while the program runs.
+const QSet<QString>& InstalledFamilies() {
+    static const QSet<QString> families = [] {
+        QSet<QString> upper;
+        for (const QString& family : QFontDatabase::families()) upper.insert(family.toUpper());
+        return upper;
+    }();
+    return families;
+}
+
 bool IsKnown(const QString& name) {
     const QString upper = name.toUpper();
     for (const auto& a : kFontAliases)
         if (upper == QLatin1String(a.name)) return true;
-    for (const QString& family : QFontDatabase::families())
-        if (family.compare(name, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return InstalledFamilies().contains(upper);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 namespace pf {
@@ -165,14 +166,30 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16
     if (gPreviewing == 0 && hooks.repaint) hooks.repaint();
 }
 
+namespace {
+
+// The points of a free-hand point text, read once per text: every edit
+// redraws all strokes, most of them unchanged.
+const QList<QPointF>& FreeLinePoints(const QString& text) {
+    static QHash<QString, QList<QPointF>> known;
+    auto it = known.constFind(text);
+    if (it != known.constEnd()) return *it;
+    if (known.size() > 500) known.clear();
+    QList<QPointF> points;
+    const QStringList parts = text.split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        points << QPointF(ReadNumber(parts[i]), ReadNumber(parts[i + 1]));
+    return *known.insert(text, points);
+}
+
+}  // namespace
+
 void DrawLineStandIn(RinkDraw& dc, int16_t lineType) {
     gLastProc = "DrawLineStandIn";
     const LineRecord& l = dc.Line();
     QList<QPointF> points;
     if (lineType >= 50) {
-        const QStringList parts = dc.slot.freeLinePoints[dc.lineNo].split(u',', Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-            points << QPointF(ReadNumber(parts[i]), ReadNumber(parts[i + 1]));
+        points = FreeLinePoints(dc.slot.freeLinePoints[dc.lineNo]);
     } else {
         for (int c = kLinePoints; c <= kLineLastX && l[c] != kPointEnd; c += 2) points << QPointF(l[c], l[c + 1]);
     }
