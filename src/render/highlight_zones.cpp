@@ -17,7 +17,7 @@ struct Axis {
     float Length() const { return std::sqrt((qx - px) * (qx - px) + (qy - py) * (qy - py)); }
 };
 
-Axis AxisOf(const LineRecord& l) {
+Axis AxisOf(const LineRow& l) {
     return {float(l[kLinePoints]), float(l[kLinePoints + 1]), float(l[kLinePoints + 2]),
             float(l[kLinePoints + 3])};
 }
@@ -62,7 +62,7 @@ void CrossAt(const Axis& a, float h, int16_t x, int16_t y, int16_t& xa, int16_t&
 void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int16_t y,
                              int16_t prevX, int16_t prevY) {
     ProcTrace trace("CalculateHighlightWidth");
-    const LineRecord& l = dc.Line();
+    const LineRow& l = dc.Line();
     float ax = l[kLinePoints], ay = l[kLinePoints + 1], bx = l[kLinePoints + 2], by = l[kLinePoints + 3];
     if (ax > bx) { std::swap(ax, bx); std::swap(ay, by); }
     const float dx = bx - ax, dy = by - ay;
@@ -90,7 +90,7 @@ void CalcHighlightEnds(const RinkDraw& dc, int16_t width, int16_t& x1, int16_t& 
 
 void traceHighlightLine(RinkDraw& dc, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     ProcTrace trace("traceHighlightLine");
-    const LineRecord& l = dc.Line();
+    const LineRow& l = dc.Line();
     const int32_t color = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
     gDrawColor = color;
     if (gPreviewing != 0) {
@@ -111,7 +111,7 @@ void traceHighlightLine(RinkDraw& dc, int16_t x1, int16_t y1, int16_t x2, int16_
 
 int GenHighlightLines(RinkDraw& dc) {
     ProcTrace trace("GenHighlightLines");
-    LineRecord& l = dc.Line();
+    LineRow& l = dc.Line();
     const Axis a = AxisOf(l);
     int col = 11;
     const float m = std::max(a.Length(), 6.0f);

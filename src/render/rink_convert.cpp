@@ -54,7 +54,7 @@ bool TransferFreeLine(QString& text, NewX newX, Keep keep) {
 
 // The x columns of a straight line up to its end mark.
 template <typename Fn>
-void ForEachLineX(LineRecord& line, Fn fn) {
+void ForEachLineX(LineRow& line, Fn fn) {
     for (int col = kLinePoints; col <= kLineLastX; col += 2) {
         if (line[col] == kPointEnd) break;
         fn(line[col]);
@@ -84,7 +84,7 @@ void DropObject(SlotTables slot, int n) {
 
 void ShiftToRightHalf(SlotTables slot, int d) {
     for (int n = 1; n < kLineRecords; ++n) {
-        LineRecord& line = slot.lines[n];
+        LineRow& line = slot.lines[n];
         if (line[kLineType] == 0) continue;
         bool remains = false;
         if (IsFreeHand(line[kLineType])) {
@@ -115,7 +115,7 @@ void ShiftToRightHalf(SlotTables slot, int d) {
 
 void CutToLeftHalf(SlotTables slot, int limit) {
     for (int n = 1; n < kLineRecords; ++n) {
-        LineRecord& line = slot.lines[n];
+        LineRow& line = slot.lines[n];
         if (line[kLineType] == 0) continue;
         bool remains = false;
         if (IsFreeHand(line[kLineType])) {
@@ -134,7 +134,7 @@ void CutToLeftHalf(SlotTables slot, int limit) {
 
 void ShiftToFull(SlotTables slot, int d) {
     for (int n = 1; n < kLineRecords; ++n) {
-        LineRecord& line = slot.lines[n];
+        LineRow& line = slot.lines[n];
         if (line[kLineType] == 0) continue;
         if (IsFreeHand(line[kLineType]))
             TransferFreeLine(slot.freeLinePoints[n], [d](float x) { return x + d; },
@@ -177,7 +177,7 @@ void MirrorHalves(SlotTables slot, Family oldFamily, Family newFamily, const QSt
                            : ToInt16((float(ReadNumber(slot.rinkInfo[kRiLeftGoalX])) + 10.0f) * ratio);
     const int sum = newRef + oldRef;
     for (int n = 1; n < kLineRecords; ++n) {
-        LineRecord& line = slot.lines[n];
+        LineRow& line = slot.lines[n];
         if (line[kLineType] == 0) continue;
         if (IsFreeHand(line[kLineType]))
             TransferFreeLine(slot.freeLinePoints[n], [sum](float x) { return float(sum) - x; },
@@ -228,7 +228,7 @@ void ConvertRinkInfo(SlotTables slot, int16_t oldCode, int16_t newCode, const QS
         MirrorHalves(slot, from, to, oldRi, s, rinkScale, logoSize);
 }
 
-void ScaleStraightLine(LineRecord& line, float xf, float yf) {
+void ScaleStraightLine(LineRow& line, float xf, float yf) {
     for (int col = kLinePoints; col <= kLineLastX; col += 2) {
         if (line[col] == kPointEnd) continue;
         line[col] = ToInt16(float(line[col]) * xf);

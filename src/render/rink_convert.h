@@ -33,7 +33,7 @@ void ApplyRinkDefaults(SlotTables slot, float& rinkScale, float& rescaleFactor,
 void ApplyRinkLogo(SlotTables slot, SlotTables source);
 
 // The store's scaling services for one record of the slot.
-void ScaleStraightLine(LineRecord& line, float xFactor, float yFactor);
+void ScaleStraightLine(LineRow& line, float xFactor, float yFactor);
 void ScaleFreeLine(QString& pointText, float xFactor, float yFactor);
 void ScaleObjectPosition(ObjectRecord& object, float xFactor, float yFactor);
 void ScaleRinkInfoGoals(QString* rinkInfo, float xFactor, float yFactor);

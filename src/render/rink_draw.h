@@ -22,7 +22,7 @@ struct RinkDraw {
     const QString* printItemRinkInfo = nullptr;
 
     ObjectRecord& Object() const { return slot.objects[objectNo]; }
-    LineRecord& Line() const { return slot.lines[lineNo]; }
+    LineRow& Line() const { return slot.lines[lineNo]; }
 };
 
 // Globals of the rink drawing.

@@ -186,7 +186,7 @@ const QList<QPointF>& FreeLinePoints(const QString& text) {
 
 void DrawLineStandIn(RinkDraw& dc, int16_t lineType) {
     gLastProc = "DrawLineStandIn";
-    const LineRecord& l = dc.Line();
+    const LineRow& l = dc.Line();
     QList<QPointF> points;
     if (lineType >= 50) {
         points = FreeLinePoints(dc.slot.freeLinePoints[dc.lineNo]);

@@ -28,12 +28,12 @@ enum ObjectColumn : int { kObjType = 1, kObjOutline = 2, kObjBold = 2, kObjItali
                           kObjTextNo = 16, kObjAngle = 16, kObjFontSize = 17 };
 }  // namespace cols
 
-using LineRecord = std::array<int16_t, kLineColumns>;
+using LineRow = std::array<int16_t, kLineColumns>;
 using ObjectRecord = std::array<int16_t, kObjectColumns>;
 using ObjectTextRecord = std::array<QString, 3>;
 
 struct SlotTables {
-    LineRecord* lines = nullptr;              // kLineRecords rows
+    LineRow* lines = nullptr;              // kLineRecords rows
     QString* freeLinePoints = nullptr;        // kLineRecords texts
     ObjectRecord* objects = nullptr;          // kObjectRecords rows
     ObjectTextRecord* objectTexts = nullptr;  // kObjectTextRecords rows
@@ -42,7 +42,7 @@ struct SlotTables {
 
 // A drawing of one slot held by value: scratch copies, tests and benchmarks.
 struct SlotDrawing {
-    std::array<LineRecord, kLineRecords> lines{};
+    std::array<LineRow, kLineRecords> lines{};
     std::array<QString, kLineRecords> freeLinePoints;
     std::array<ObjectRecord, kObjectRecords> objects{};
     std::array<ObjectTextRecord, kObjectTextRecords> objectTexts;

@@ -39,7 +39,7 @@ inline void WriteGoalPictures(const QString& home) {
 
 inline void SceneLine(SlotDrawing& d, int n, int type, int end, int width, int32_t color,
                       std::initializer_list<int> xy) {
-    LineRecord& l = d.lines[n];
+    LineRow& l = d.lines[n];
     l[cols::kLineType] = int16_t(type);
     l[cols::kLineEnd] = int16_t(end);
     l[cols::kLineWidth] = int16_t(width);

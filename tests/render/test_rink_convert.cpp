@@ -61,7 +61,7 @@ SlotDrawing Fixture() {
 QString Digest(SlotDrawing& d) {
     QStringList parts;
     for (int n = 1; n <= 5; ++n) {
-        const LineRecord& l = d.lines[n];
+        const LineRow& l = d.lines[n];
         if (l[kLineType] == 0) { parts << "0"; continue; }
         if (l[kLineType] >= 50) { parts << d.freeLinePoints[n]; continue; }
         QStringList xs;

@@ -29,7 +29,7 @@ struct Fixture {
         dc.lineNo = 4;
     }
     ObjectRecord& Obj(int n = 3) { return drawing.objects[n]; }
-    LineRecord& Zone() { return drawing.lines[4]; }
+    LineRow& Zone() { return drawing.lines[4]; }
     void SetZone(int x1, int y1, int x2, int y2, int width) {
         Zone()[kLineType] = 8;
         Zone()[kLineWidth] = int16_t(width);
