@@ -14,6 +14,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineF>
+
+#include <cmath>
 #include <QStringList>
 
 namespace pf {
@@ -193,22 +196,38 @@ void DrawLineStandIn(RinkDraw& dc, int16_t lineType) {
     } else {
         for (int c = kLinePoints; c <= kLineLastX && l[c] != kPointEnd; c += 2) points << QPointF(l[c], l[c + 1]);
     }
+    // An arrow head at the end of a line that has an end symbol.
+    if (l[kLineEnd] != 0 && points.size() >= 2) {
+        const QPointF tip = points.last();
+        QPointF from = points[points.size() - 2];
+        for (qsizetype i = points.size() - 2; i >= 0 && QLineF(points[i], tip).length() < 6; --i) from = points[i];
+        const double angle = std::atan2(tip.y() - from.y(), tip.x() - from.x());
+        const double head = 7.0 * gRinkScale;
+        for (double side : {0.45, -0.45})
+            points << tip << QPointF(tip.x() - head * std::cos(angle + side), tip.y() - head * std::sin(angle + side));
+    }
+    const qsizetype bodyEnd = l[kLineEnd] != 0 && points.size() >= 6 ? points.size() - 4 : points.size();
+    const bool dashed = lineType == 2 || lineType == 52;
     const int32_t color = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
+    auto segments = [&](auto&& draw) {
+        for (qsizetype i = 1; i < bodyEnd; ++i) draw(points[i - 1], points[i]);
+        for (qsizetype i = bodyEnd; i + 1 < points.size(); i += 2) draw(points[i], points[i + 1]);
+    };
     if (gPreviewing == 0) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
         box.SetForeColor(color);
         box.SetDrawWidth(std::max<int16_t>(1, l[kLineWidth]));
-        for (qsizetype i = 1; i < points.size(); ++i)
-            box.Line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+        box.SetDrawStyle(dashed ? vbDot : vbSolid);
+        segments([&](QPointF a, QPointF b) { box.Line(a.x(), a.y(), b.x(), b.y()); });
+        box.SetDrawStyle(vbSolid);
         return;
     }
     ImageCanvas& sf = *dc.surface;
     sf.SetPenMode(pmCopy);
     sf.SetPenColor(color);
     sf.SetPenWidth(SurfacePenWidth(std::max<int16_t>(1, l[kLineWidth])));
-    for (qsizetype i = 1; i < points.size(); ++i)
-        sf.DrawLine(R32(points[i - 1].x()), R32(points[i - 1].y()), R32(points[i].x()), R32(points[i].y()));
+    segments([&](QPointF a, QPointF b) { sf.DrawLine(R32(a.x()), R32(a.y()), R32(b.x()), R32(b.y())); });
 }
 
 }  // namespace pf

@@ -101,7 +101,7 @@ inline SlotDrawing BreakoutScene() {
     SceneLine(d, 1, 8, 0, 30, 0x80FFFF, {300, 60, 380, 60});  // zone in the offensive corner
     SceneLine(d, 2, 1, 1, 2, 0x000000, {70, 150, 120, 170, 170, 150});
     SceneLine(d, 3, 2, 1, 1, 0xC00000, {170, 150, 230, 110});
-    SceneLine(d, 4, 5, 1, 2, 0x0000C0, {330, 70, 405, 105});
+    SceneLine(d, 4, 5, 1, 2, 0x0000C0, {330, 70, 368, 102});
     SceneLine(d, 5, 3, 0, 1, 0x008000, {100, 60, 60, 90});
     d.lines[6][cols::kLineType] = 51;
     d.lines[6][cols::kLineEnd] = 1;
