@@ -72,6 +72,8 @@ private slots:
     void reusesCachedSurfaceWithoutZoomChange();
     void invisibleKindsStayInvisible();
     void redrawsIdenticallyTwice();
+    void previewDrawsLettersOnlyInQuickPreview_data();
+    void previewDrawsLettersOnlyInQuickPreview();
 };
 
 void TestRinkRedraw::passesRunInOrder() {
@@ -235,6 +237,43 @@ void TestRinkRedraw::redrawsIdenticallyTwice() {
     if (!out.isEmpty()) first.scaled(first.size() * 2).save(out + "/drill_redraw.png");
     SetRinkInfoLink({}, {});
     ClearGoalPictures();
+}
+
+void TestRinkRedraw::previewDrawsLettersOnlyInQuickPreview_data() {
+    QTest::addColumn<int>("previewing");
+    QTest::addColumn<int>("quick");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("texts");
+    // Five markers carry letters. A page preview leaves letters and text
+    // objects to the printer; a quick preview draws the letters once after
+    // each object, and twice when it runs on the screen.
+    QTest::newRow("page preview") << 1 << 0 << 0 << 0;
+    QTest::newRow("quick preview") << 1 << 1 << 5 << 2;
+    QTest::newRow("quick preview on the screen") << 0 << 1 << 10 << 0;
+}
+
+void TestRinkRedraw::previewDrawsLettersOnlyInQuickPreview() {
+    QFETCH(int, previewing);
+    QFETCH(int, quick);
+    QFETCH(int, letters);
+    QFETCH(int, texts);
+    Scene s;
+    s.rec.Image().NewImage(447, 212);
+    s.rec.Clear();
+    gPreviewing = int16_t(previewing);
+    gQuickPreview = int16_t(quick);
+    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    gPreviewing = 0;
+    gQuickPreview = 0;
+    QCOMPARE(s.surfaceDrawn, 1 - previewing);  // a preview has put its surface there already
+    int letterCalls = 0, textCalls = 0, boxCalls = 0;
+    for (const CanvasCall& c : s.rec.Drawings()) {
+        if (c.name == "DrawText") (c.text.size() <= 2 ? letterCalls : textCalls)++;
+        if (c.name == "Line" || c.name == "Circle" || c.name == "Print" || c.name == "SetPicture") ++boxCalls;
+    }
+    QCOMPARE(letterCalls, letters);
+    QCOMPARE(textCalls, texts);
+    if (previewing != 0) QCOMPARE(boxCalls, 0);  // nothing goes to the rink box
 }
 
 QTEST_MAIN(TestRinkRedraw)
