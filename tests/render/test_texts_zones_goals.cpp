@@ -195,6 +195,13 @@ void TestTextsZonesGoals::emptyTextObjectIsDeleted() {
     QCOMPARE(f.Obj()[kObjType], int16_t(0));
     QVERIFY(f.drawing.objectTexts[9][0].isEmpty());
     QVERIFY(f.rec.Drawings().isEmpty());
+    // A text number outside the table (a damaged record) is no text either.
+    for (int16_t bad : {int16_t(51), int16_t(-1), int16_t(9999)}) {
+        f.Obj()[kObjType] = 11;
+        f.Obj()[kObjTextNo] = bad;
+        displayTextObject(f.dc);
+        QCOMPARE(f.Obj()[kObjType], int16_t(0));
+    }
 }
 
 void TestTextsZonesGoals::zoneWidth_data() {
