@@ -1,0 +1,23 @@
+#pragma once
+// Goals (objects of types 12 to 15) and their net pictures.
+#include "render/rink_draw.h"
+
+#include <QString>
+
+namespace pf {
+
+// Puts the default goals (objects 1 and 2) back where the rink information
+// says; every other goal of the slot is removed.
+void PositionGoals(SlotTables slot);
+// The net picture of a goal type for the slot's surface kind; empty for a
+// type outside 12 to 15.
+QString GetGoalFile(const QString* rinkInfo, int16_t goalType, int16_t blackAndWhite);
+// Snaps objects 1 and 2 that lie near their standard place onto it.
+void checkGoalLocation(SlotTables slot, float scale);
+// Draws every goal with allGoals set, else only the goals that are not turned.
+void DoAllGoalObj(RinkDraw& dc, bool allGoals);
+
+// Forgets the goal pictures read so far (and the ones reported missing).
+void ClearGoalPictures();
+
+}  // namespace pf

@@ -1,0 +1,135 @@
+#include "render/highlight_zones.h"
+
+#include "app/call_trace.h"
+#include "render/surface_services.h"
+
+#include <cmath>
+
+namespace pf {
+using namespace cols;
+
+int32_t gDrawColor = 0;
+
+namespace {
+
+struct Axis {
+    float px, py, qx, qy;  // start P (columns 7, 8) and end Q (columns 9, 10)
+    float Length() const { return std::sqrt((qx - px) * (qx - px) + (qy - py) * (qy - py)); }
+};
+
+Axis AxisOf(const LineRow& l) {
+    return {float(l[kLinePoints]), float(l[kLinePoints + 1]), float(l[kLinePoints + 2]),
+            float(l[kLinePoints + 3])};
+}
+
+// The axis end moved d towards the start, and the start moved d towards the end.
+void FromLineEnd(const Axis& a, float d, int16_t& x, int16_t& y) {
+    gLastProc = "XYfromLineEnd";
+    float len = a.Length();
+    if (len == 0.0f) len = 1.0f;
+    x = R16(a.qx - d * (a.qx - a.px) / len);
+    y = R16(a.qy - d * (a.qy - a.py) / len);
+}
+void FromLineStart(const Axis& a, float d, int16_t& x, int16_t& y) {
+    gLastProc = "XYfromLineStart";
+    float len = a.Length();
+    if (len == 0.0f) len = 1.0f;
+    x = R16(a.px + d * (a.qx - a.px) / len);
+    y = R16(a.py + d * (a.qy - a.py) / len);
+}
+
+// The cross segment through (x, y): two points at h from it, 80 degrees either
+// side of the direction from the axis end back to its start.
+void CrossAt(const Axis& a, float h, int16_t x, int16_t y, int16_t& xa, int16_t& ya, int16_t& xb,
+             int16_t& yb) {
+    gLastProc = "rightAngleAtPoint";
+    float angle;
+    if (a.px == a.qx) {
+        angle = a.py < a.qy ? 90.0f : 270.0f;
+    } else {
+        angle = std::atan((a.qy - a.py) / (a.px - a.qx)) * 180.0f / 3.14159265359f;
+        if (a.px < a.qx) angle += 180.0f;
+    }
+    const float deg = 0.0174533f;
+    xa = R16(x + h * std::cos((angle + 80.0f) * deg));
+    ya = R16(y - h * std::sin((angle + 80.0f) * deg));
+    xb = R16(x + h * std::cos((angle - 80.0f) * deg));
+    yb = R16(y - h * std::sin((angle - 80.0f) * deg));
+}
+
+}  // namespace
+
+void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int16_t y,
+                             int16_t prevX, int16_t prevY) {
+    ProcTrace trace("CalculateHighlightWidth");
+    const LineRow& l = dc.Line();
+    float ax = l[kLinePoints], ay = l[kLinePoints + 1], bx = l[kLinePoints + 2], by = l[kLinePoints + 3];
+    if (ax > bx) { std::swap(ax, bx); std::swap(ay, by); }
+    const float dx = bx - ax, dy = by - ay;
+    float theta;
+    if (dx == 0 && dy != 0) theta = 3.1415927f;
+    else if (dy == 0 && dx != 0) theta = 3.14159265359f / 2.0f;
+    else if (dx == 0 && dy == 0) theta = 0.0f;
+    else theta = std::atan(dx / dy);
+    const float w = std::fabs(2.0f * float(prevX - x) * std::cos(theta) + 1.0f +
+                              2.0f * float(y - prevY) * std::sin(theta));
+    width = R16(w);
+    if (width == 0) width = 1;
+}
+
+void CalcHighlightEnds(const RinkDraw& dc, int16_t width, int16_t& x1, int16_t& y1, int16_t& x2,
+                       int16_t& y2) {
+    ProcTrace trace("CalcHighlightEnds");
+    const Axis a = AxisOf(dc.Line());
+    const float len = a.Length();
+    float m = R16((float(width) - 15.0f) / 2.0f);
+    if (len / 2.0f < m) m = R16(len / 2.0f);
+    FromLineEnd(a, m, x2, y2);
+    FromLineStart(a, m, x1, y1);
+}
+
+void traceHighlightLine(RinkDraw& dc, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    ProcTrace trace("traceHighlightLine");
+    const LineRow& l = dc.Line();
+    const int32_t color = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
+    gDrawColor = color;
+    if (gPreviewing != 0) {
+        ImageCanvas& sf = *dc.surface;
+        sf.SetPenColor(color);
+        sf.SetPenMode(pmNotXor);
+        sf.SetPenWidth(R16(std::max(1.0f, float(l[kLineWidth]) * gPenScale)));
+        sf.DrawLine(x1, y1, x2, y2);
+        return;
+    }
+    BoxCanvas& box = *dc.box;
+    box.SetForeColor(color);
+    box.SetFillColor(color);
+    box.SetDrawMode(vbNotXorPen);
+    box.SetDrawWidth(l[kLineWidth]);
+    box.Line(x1, y1, x2, y2);
+}
+
+int GenHighlightLines(RinkDraw& dc) {
+    ProcTrace trace("GenHighlightLines");
+    LineRow& l = dc.Line();
+    const Axis a = AxisOf(l);
+    int col = 11;
+    const float m = std::max(a.Length(), 6.0f);
+    const int n = R16(m);
+    const int p = std::max<int>(R16(m / 10.0f), 1);
+    const float h = float(l[kLineWidth]) / 2.0f * gRinkScale;
+    for (int d = 1; d <= n && col + 4 < kLineColumns; d += p) {
+        int16_t cx, cy, xa, ya, xb, yb;
+        FromLineEnd(a, float(d), cx, cy);
+        CrossAt(a, h, cx, cy, xa, ya, xb, yb);
+        l[col] = xa;
+        l[col + 1] = ya;
+        l[col + 2] = xb;
+        l[col + 3] = yb;
+        col += 4;
+    }
+    l[col] = kPointEnd;
+    return col;
+}
+
+}  // namespace pf

@@ -1,0 +1,31 @@
+#pragma once
+// One renderer per object kind, each drawing object dc.objectNo of the slot
+// on the rink box, or on Surface while the print preview draws.
+#include "render/rink_draw.h"
+
+namespace pf {
+
+// Player markers.
+void doOneCircleObj(RinkDraw& dc);
+void doOneOObj(RinkDraw& dc);
+void doOneXObj(RinkDraw& dc);
+void doOneTriangObj(RinkDraw& dc, int16_t whiteBackground);
+// Pucks.
+void doOnePuckObj(RinkDraw& dc);
+void doOnePuckPileObj(RinkDraw& dc);
+void doOneSmallPuck(RinkDraw& dc, float x, float y);
+// Training equipment.
+void doOnePyloObj(RinkDraw& dc);
+void doOneTireObj(RinkDraw& dc);
+// Letters of circles and triangles; text objects.
+void displayObjectText(RinkDraw& dc);
+void displayTextObject(RinkDraw& dc);
+// A free text record (5 to 50) for a new text object, in gTextNo; 0 and the
+// limit message when there is none.
+void GetNextEmptyObjString(RinkDraw& dc);
+
+// The renderer of the object pass for an object type; null draws nothing.
+using ObjectRenderer = void (*)(RinkDraw&);
+ObjectRenderer ObjectRendererOf(int16_t objType);
+
+}  // namespace pf

@@ -1,0 +1,48 @@
+#pragma once
+// What every object renderer of the rink works with: the slot's tables, the
+// two drawing targets (the rink picture box and the imaging control Surface)
+// and the record the redraw's pass points at.
+#include "platform/box_canvas.h"
+#include "platform/image_box.h"
+#include "render/slot_tables.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace pf {
+
+struct RinkDraw {
+    SlotTables slot;                  // the tables of gCurrentSlot
+    BoxCanvas* box = nullptr;         // RinkBox(gRinkBoxIndex)
+    ImageCanvas* surface = nullptr;   // Surface
+    int16_t objectNo = 0;             // gObjectNo: the object a renderer draws
+    int16_t lineNo = 0;               // gLineNo: the line a renderer draws
+    // Rink information of the print item (gPrintItem): its "xReScale=" item
+    // scales the print preview. Null reads as no item.
+    const QString* printItemRinkInfo = nullptr;
+
+    ObjectRecord& Object() const { return slot.objects[objectNo]; }
+    LineRow& Line() const { return slot.lines[lineNo]; }
+};
+
+// Globals of the rink drawing.
+extern int16_t gPuckRing;     // 1 hockey pucks, any other value rings
+extern float gZoomRatio;      // rink scale over the redraw's reference scale
+extern int16_t gSurfaceSlot;  // surface-cache slot of the shown surface (21 not cached)
+extern int16_t gTextNo;       // text record handed out or drawn
+// Until the print preview and the main window exist, their values live here.
+extern float gPenScale;       // pen-width factor on Surface in the print preview
+extern float gFormScale;      // main window's width per scale unit (font sizes)
+extern float gDrillBoxScale;  // DrillBox Width / ScaleWidth (zoomed-in text)
+
+// Halves to the even neighbour, into a 16-bit or a 32-bit coordinate.
+int16_t R16(float v);
+int32_t R32(float v);
+// The print-preview scale s' of the circle markers.
+float PreviewScale(const RinkDraw& dc);
+// Pen width on Surface: max(1, size x gPenScale), rounded.
+int16_t SurfacePenWidth(int16_t size);
+// The larger of two whole numbers.
+int16_t MaxOfTwo(int16_t a, int16_t b);
+
+}  // namespace pf

@@ -1,0 +1,35 @@
+#pragma once
+// The full redraw of a drill sequence: the playing surface with its logo and
+// goal nets, then highlight zones, area objects with their letters, text
+// objects, lines and the other objects, in that order.
+#include "render/rink_draw.h"
+
+#include <functional>
+
+namespace pf {
+
+// What the redraw asks of its neighbours; an empty hook uses the program's own.
+struct RedrawHooks {
+    // The line renderer of a line type (the line table), drawing dc.lineNo.
+    std::function<void(RinkDraw&, int16_t lineType)> drawLine;
+    // DrawSurface for the slot at gRinkScale: sets the cache slot and the hit flag.
+    std::function<void(int16_t& cacheSlot, int16_t& fromCache)> drawSurface;
+    // Shows the rink box again once it is drawn.
+    std::function<void()> repaint;
+};
+
+// Line types the line passes draw (the others stay invisible).
+bool IsDrawnLineType(int16_t lineType);
+
+// Redraws slot `slotNo`, whose tables dc holds, on dc.box (or on Surface
+// while the print preview draws). With surfaceFlag 0 the last cached surface
+// is reused; otherwise it is asked for anew and the zoom ratio becomes
+// gRinkScale / referenceScale.
+void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16_t surfaceFlag,
+                       float referenceScale, const RedrawHooks& hooks = {});
+
+// Until the line renderers are linked in: each line as a plain polyline in
+// its colour and width.
+void DrawLineStandIn(RinkDraw& dc, int16_t lineType);
+
+}  // namespace pf
