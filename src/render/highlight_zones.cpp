@@ -8,7 +8,6 @@
 namespace pf {
 using namespace cols;
 
-int32_t gDrawColor = 0;
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 namespace pf {
 
-extern int32_t gDrawColor;  // the colour last used by a zone stroke
 
 // The band width for the mouse at (x, y), measured from the reference point.
 void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int16_t y,

@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "platform/registry.h"
 #include "render/line_canvas.h"
+#include "render/rink_helpers.h"
 #include "platform/box_canvas.h"
 
 #include <cmath>
@@ -60,13 +61,6 @@ void ReadLineSizePreferences() {
     gRegValueName = "DefPresCurve";
     gDefPresCurve = RegRetrieve() == "OK" ? ReadInt16(gRegValue) : int16_t(6);
     SetUpPuckRing();
-}
-
-void SetUpPuckRing() {
-    ProcTrace trace("SetUpPuckRing");
-    int16_t value = 1;
-    GetOnePref("Puck_Ring", value, 1);
-    gPuckRing = value == 1 ? 1 : 2;
 }
 
 LineCanvas& LineTarget() {

@@ -73,8 +73,6 @@ void ResetLineSizes();
 // DashOnLenght and DashOffLenght (1 each), DefPresCurve (6, not written when
 // missing) and the puck or ring symbol. gShotArrowInset keeps its start-up value.
 void ReadLineSizePreferences();
-// gPuckRing from the preference Puck_Ring (default 1): 1 a puck, else a ring.
-void SetUpPuckRing();
 
 // nearest(): to the nearest integer, halves to even, into 16 bits (overflow is error 6).
 int16_t Nearest(double v);

@@ -8,11 +8,11 @@
 
 namespace pf {
 
-int16_t gPuckRing = 1;
+
 float gZoomRatio = 1.0f;
 int16_t gSurfaceSlot = 21;
 int16_t gTextNo = 0;
-float gPenScale = 1.0f;
+
 float gFormScale = 1.0f;
 float gDrillBoxScale = 1.0f;
 

@@ -4,6 +4,7 @@
 // and the record the redraw's pass points at.
 #include "platform/box_canvas.h"
 #include "platform/image_box.h"
+#include "render/line_state.h"
 #include "render/slot_tables.h"
 
 #include <QString>
@@ -26,12 +27,10 @@ struct RinkDraw {
 };
 
 // Globals of the rink drawing.
-extern int16_t gPuckRing;     // 1 hockey pucks, any other value rings
 extern float gZoomRatio;      // rink scale over the redraw's reference scale
 extern int16_t gSurfaceSlot;  // surface-cache slot of the shown surface (21 not cached)
 extern int16_t gTextNo;       // text record handed out or drawn
 // Until the print preview and the main window exist, their values live here.
-extern float gPenScale;       // pen-width factor on Surface in the print preview
 extern float gFormScale;      // main window's width per scale unit (font sizes)
 extern float gDrillBoxScale;  // DrillBox Width / ScaleWidth (zoomed-in text)
 

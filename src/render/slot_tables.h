@@ -2,6 +2,8 @@
 // The tables of one slot that the redraw, the renderers and the conversions
 // work on: a view onto the drill store's rows of that slot, so the renderers
 // can be driven from the store or from a scratch drawing alike.
+#include "model/drill_store.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,16 +18,37 @@ constexpr int kObjectTextRecords = 51;
 constexpr int kRinkInfoColumns = 31;  // columns 1..30 used
 constexpr int16_t kPointEnd = 9999;
 
-// Columns of the records (in their own namespace: the store names its own).
+// Columns of the records: the drill store's names, and the few the renderers
+// name otherwise.
 namespace cols {
-enum LineColumn : int { kLineType = 1, kLineEnd = 2, kLineWidth = 3, kLineRed = 4,
-                        kLineGreen = 5, kLineBlue = 6, kLinePoints = 7, kLineLastX = 75 };
-// Columns of an object record.
-enum ObjectColumn : int { kObjType = 1, kObjOutline = 2, kObjBold = 2, kObjItalic = 3,
-                          kObjChar1 = 4, kObjUnderline = 4, kObjChar2 = 5, kObjSize = 6,
-                          kObjRed = 7, kObjGreen = 8, kObjBlue = 9, kObjX = 10, kObjY = 11,
-                          kObjLeft = 12, kObjTop = 13, kObjRight = 14, kObjBottom = 15,
-                          kObjTextNo = 16, kObjAngle = 16, kObjFontSize = 17 };
+using ::pf::kLineType;
+using ::pf::kLineWidth;
+using ::pf::kLineRed;
+using ::pf::kLineGreen;
+using ::pf::kLineBlue;
+constexpr RinkLineCol kLineEnd = ::pf::kLineEndType;
+constexpr RinkLineCol kLinePoints = ::pf::kLineFirstPoint;
+constexpr RinkLineCol kLineLastX = ::pf::kLineLastWritten;
+using ::pf::kObjType;
+using ::pf::kObjBold;
+using ::pf::kObjItalic;
+using ::pf::kObjChar1;
+using ::pf::kObjUnderline;
+using ::pf::kObjChar2;
+using ::pf::kObjSize;
+using ::pf::kObjRed;
+using ::pf::kObjGreen;
+using ::pf::kObjBlue;
+using ::pf::kObjX;
+using ::pf::kObjY;
+using ::pf::kObjTextNo;
+using ::pf::kObjAngle;
+using ::pf::kObjFontSize;
+constexpr RinkObjectCol kObjOutline = ::pf::kObjBold;
+constexpr RinkObjectCol kObjLeft = ::pf::kObjBoxLeft;
+constexpr RinkObjectCol kObjTop = ::pf::kObjBoxTop;
+constexpr RinkObjectCol kObjRight = ::pf::kObjBoxRight;
+constexpr RinkObjectCol kObjBottom = ::pf::kObjBoxBottom;
 }  // namespace cols
 
 using LineRow = std::array<int16_t, kLineColumns>;
