@@ -1,5 +1,7 @@
 #include "render/rink_redraw.h"
 
+#include "render/line_renderers.h"
+
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "model/number_text.h"
@@ -64,12 +66,33 @@ void Progress(int16_t flag, int32_t percent) {
     if (flag != 0) SetProgress(percent);
 }
 
+// The line renderers draw on the main window's rink box and surface: for the
+// time of the line pass these are the redraw's own targets.
+class LineTargetsScope {
+public:
+    explicit LineTargetsScope(const RinkDraw& dc) : box_(&RinkBoxCanvas()), surface_(&Surface()) {
+        if (dc.box) SetRinkBoxCanvas(dc.box);
+        if (dc.surface) SetSurfaceCanvas(dc.surface);
+    }
+    ~LineTargetsScope() {
+        SetRinkBoxCanvas(box_);
+        SetSurfaceCanvas(surface_);
+    }
+    LineTargetsScope(const LineTargetsScope&) = delete;
+    LineTargetsScope& operator=(const LineTargetsScope&) = delete;
+
+private:
+    BoxCanvas* box_;
+    ImageCanvas* surface_;
+};
+
 void LinePass(RinkDraw& dc, const RedrawHooks& hooks) {
+    LineTargetsScope targets(dc);
     for (dc.lineNo = 1; dc.lineNo < kLineRecords; ++dc.lineNo) {
         const int16_t type = dc.Line()[kLineType];
         if (!IsDrawnLineType(type)) continue;
         if (hooks.drawLine) hooks.drawLine(dc, type);
-        else DrawLineStandIn(dc, type);
+        else DrawStoreLine(dc.Line().data(), dc.slot.freeLinePoints[dc.lineNo]);
     }
 }
 
@@ -167,67 +190,6 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16
     Progress(progressFlag, 95);
 
     if (gPreviewing == 0 && hooks.repaint) hooks.repaint();
-}
-
-namespace {
-
-// The points of a free-hand point text, read once per text: every edit
-// redraws all strokes, most of them unchanged.
-const QList<QPointF>& FreeLinePoints(const QString& text) {
-    static QHash<QString, QList<QPointF>> known;
-    auto it = known.constFind(text);
-    if (it != known.constEnd()) return *it;
-    if (known.size() > 500) known.clear();
-    QList<QPointF> points;
-    const QStringList parts = text.split(u',', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        points << QPointF(ReadNumber(parts[i]), ReadNumber(parts[i + 1]));
-    return *known.insert(text, points);
-}
-
-}  // namespace
-
-void DrawLineStandIn(RinkDraw& dc, int16_t lineType) {
-    gLastProc = "DrawLineStandIn";
-    const LineRow& l = dc.Line();
-    QList<QPointF> points;
-    if (lineType >= 50) {
-        points = FreeLinePoints(dc.slot.freeLinePoints[dc.lineNo]);
-    } else {
-        for (int c = kLinePoints; c <= kLineLastX && l[c] != kPointEnd; c += 2) points << QPointF(l[c], l[c + 1]);
-    }
-    // An arrow head at the end of a line that has an end symbol.
-    if (l[kLineEnd] != 0 && points.size() >= 2) {
-        const QPointF tip = points.last();
-        QPointF from = points[points.size() - 2];
-        for (qsizetype i = points.size() - 2; i >= 0 && QLineF(points[i], tip).length() < 6; --i) from = points[i];
-        const double angle = std::atan2(tip.y() - from.y(), tip.x() - from.x());
-        const double head = 7.0 * gRinkScale;
-        for (double side : {0.45, -0.45})
-            points << tip << QPointF(tip.x() - head * std::cos(angle + side), tip.y() - head * std::sin(angle + side));
-    }
-    const qsizetype bodyEnd = l[kLineEnd] != 0 && points.size() >= 6 ? points.size() - 4 : points.size();
-    const bool dashed = lineType == 2 || lineType == 52;
-    const int32_t color = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
-    auto segments = [&](auto&& draw) {
-        for (qsizetype i = 1; i < bodyEnd; ++i) draw(points[i - 1], points[i]);
-        for (qsizetype i = bodyEnd; i + 1 < points.size(); i += 2) draw(points[i], points[i + 1]);
-    };
-    if (gPreviewing == 0) {
-        BoxCanvas& box = *dc.box;
-        box.SetDrawMode(vbCopyPen);
-        box.SetForeColor(color);
-        box.SetDrawWidth(std::max<int16_t>(1, l[kLineWidth]));
-        box.SetDrawStyle(dashed ? vbDot : vbSolid);
-        segments([&](QPointF a, QPointF b) { box.Line(a.x(), a.y(), b.x(), b.y()); });
-        box.SetDrawStyle(vbSolid);
-        return;
-    }
-    ImageCanvas& sf = *dc.surface;
-    sf.SetPenMode(pmCopy);
-    sf.SetPenColor(color);
-    sf.SetPenWidth(SurfacePenWidth(std::max<int16_t>(1, l[kLineWidth])));
-    segments([&](QPointF a, QPointF b) { sf.DrawLine(R32(a.x()), R32(a.y()), R32(b.x()), R32(b.y())); });
 }
 
 }  // namespace pf

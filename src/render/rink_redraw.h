@@ -28,8 +28,4 @@ bool IsDrawnLineType(int16_t lineType);
 void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16_t surfaceFlag,
                        float referenceScale, const RedrawHooks& hooks = {});
 
-// Until the line renderers are linked in: each line as a plain polyline in
-// its colour and width.
-void DrawLineStandIn(RinkDraw& dc, int16_t lineType);
-
 }  // namespace pf
