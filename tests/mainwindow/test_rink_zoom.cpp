@@ -144,15 +144,24 @@ private slots:
 
 void TestRinkZoom::roundTripMovesNoPoint_data() {
     QTest::addColumn<float>("scale");
-    QTest::newRow("scale 1") << 1.0f;
-    QTest::newRow("scale 0.83") << 0.83f;
-    QTest::newRow("scale 1.37") << 1.37f;
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("scale 1") << 1.0f << "447" << "212";
+    QTest::newRow("scale 0.83") << 0.83f << "447" << "212";
+    QTest::newRow("scale 1.37") << 1.37f << "447" << "212";
+    // A rink taller than the sheet shrinks when zoomed: dividing back would lose points.
+    QTest::newRow("tall rink shrinks") << 1.0f << "600" << "410";
+    QTest::newRow("tall rink, scale 1.37") << 1.37f << "600" << "410";
 }
 
 void TestRinkZoom::roundTripMovesNoPoint() {
     QFETCH(float, scale);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
     SlotStoreStandIn store;
     FillDrill(store, scale);
+    store.Slot(kSlot).rinkInfo[3] = store.Slot(kSlot).rinkInfo[6] = width;
+    store.Slot(kSlot).rinkInfo[4] = store.Slot(kSlot).rinkInfo[7] = height;
     FakeZoomWindow window(store);
     window.RedisplayRink();
     const RinkGeometry before = store.ReadGeometry(kSlot);
