@@ -1,0 +1,129 @@
+#include "model/drill_file.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/run_time_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+namespace pf {
+
+namespace {
+
+QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), name); }
+
+// Saves a logo as a bitmap file; a picture that cannot be saved raises the
+// invalid-picture error.
+void SavePicture(const QImage& picture, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (picture.isNull() || !picture.save(path, "BMP")) throw RunTimeError(481, "Invalid picture");
+}
+
+void ShowTooNewMessage() {
+    const QString french =
+        QString("Cet exercice a été créé par une version plus récente du logiciel.") + " " +
+        "Il est impossible pour la version utilisé présentement d'afficher cet exercice." + QChar(13) +
+        "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher" +
+        " " + "cet ecercice.";
+    const QString english =
+        QString("This Puckforge drill has been created by a more recent version of the program.") + " " +
+        "It is not possible for this version of the program to display this file." + QChar(13) +
+        "You must get a more recent version of the program if you want to be able to display " +
+        "this drill.";
+    MsgBox(Tr(french, english), vbOKOnly | vbExclamation, Tr("Erreur de lecture", "Reading error"));
+}
+
+}  // namespace
+
+QString DrillFileHeader(int16_t logoState, int16_t templateLogo, int16_t rinkPicture, int16_t contentKind) {
+    return QString("Logo=%1TemplL=%2-RinkImag=%3@?@VersionNum=%4@?@Content=%5@?@")
+        .arg(logoState)
+        .arg(templateLogo)
+        .arg(rinkPicture)
+        .arg(kDrillFileVersion)
+        .arg(contentKind);
+}
+
+double DrillHeaderVersion(const QString& header) {
+    QString value;
+    if (!HeaderItem(header, "VersionNum=", value)) return 0;
+    // Files come from computers with either decimal separator.
+    QString number = value.trimmed();
+    number.replace(',', '.');
+    bool ok = false;
+    const double version = QLocale::c().toDouble(number, &ok);
+    if (!ok) throw RunTimeError::TypeMismatch();
+    return version;
+}
+
+void Zip_CreateDrillFile(int16_t& slot, int16_t& logoState, int16_t& templateLogo, int16_t& rinkPicture,
+                         const QString& target, int16_t& contentKind) {
+    ProcTrace trace("Zip_CreateDrillFile");
+    ContainerWriter writer(target, target);
+    writer.AddHeader(DrillFileHeader(logoState, templateLogo, rinkPicture, contentKind));
+    writer.AddMember(SlotWorkingFile(slot, "Dr"));
+    if (logoState != 0) {
+        const QString logoFile = DrillDBFolder() + "/RiLog.tth";
+        const bool saved = writer.Step([&] {
+            CheckSlot(slot);
+            SavePicture(gLogoImages[slot], logoFile);
+        });
+        // The placeholder keeps the entries that follow at their positions.
+        writer.AddMember(saved ? logoFile : Placeholder("EmptyLg.tth"));
+    }
+    if (templateLogo != 0) writer.AddMember(Placeholder("EmptyLg.tth"));
+    if (rinkPicture != 0) writer.AddMember(Placeholder("EmptyRI.tth"));
+    writer.Finish();
+}
+
+void Zip_UnzipOneDrill(int16_t& slot, const QString& path, int16_t& logoState, int16_t& tooNew) {
+    ProcTrace trace("Zip_UnzipOneDrill");
+    ContainerReader reader(path, MarkerOfPath(path));
+    double version = 0;
+    if (reader.IsOpen()) reader.Step([&] { version = DrillHeaderVersion(reader.Header()); });
+    tooNew = 0;
+    if (version > kDrillFileVersion) {
+        tooNew = 1;
+        ShowTooNewMessage();
+        reader.Close();
+        return;
+    }
+    // From here on the working file holds this drill or nothing, never the
+    // drill read before.
+    reader.Step([&] {
+        CheckSlot(slot);
+        const QString workingFile = SlotWorkingFile(slot, "Dr");
+        if (QFile::exists(workingFile) && !QFile::remove(workingFile))
+            throw RunTimeError::PermissionDenied(workingFile);
+    });
+    if (!reader.IsOpen()) return;
+    const QString& header = reader.Header();
+    int16_t templateLogo = 0, rinkPicture = 0;
+    reader.Step([&] {
+        logoState = HeaderCharItem(header, "Logo=");
+        templateLogo = HeaderCharItem(header, "TemplL=");
+        rinkPicture = HeaderCharItem(header, "RinkImag=");
+    });
+    reader.Step([&] {
+        reader.StartMembers();
+        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"));
+    });
+    if (logoState != 0) {
+        reader.Step([&] {
+            const QString logoFile = reader.ExtractNext();
+            if (!LoadPicture(logoFile, gLogoImages[slot]))
+                LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[slot]);
+        });
+    }
+    if (templateLogo != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg")); });
+    if (rinkPicture != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI")); });
+    reader.Close();
+}
+
+}  // namespace pf

@@ -1,0 +1,182 @@
+#pragma once
+// The drill store: 122 slots of parallel tables that hold every drill sequence,
+// practice section and preview the program works on. Every subsystem reads and
+// writes the tables directly, by slot, record and column.
+//
+// Slot map: 0 no drawing; 1..30 practice sections; 31..75 five work areas of
+// nine slots (area n: 31 + 9(n-1) .. 39 + 9(n-1)); 76..84 a bank drill being
+// read; 85..93 a drill of an exchange file; 94..102 a drill copied or moved
+// between banks; 103..111 quick previews (103 also the section-header
+// clipboard); 112 the sequence clipboard; 113..121 not assigned.
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace pf {
+
+// --- Bounds (all tables start at 0) ---
+constexpr int kSlotCount = 122;       // slots 0..121
+constexpr int kLastSlot = 121;
+constexpr int kFieldRows = 25;        // SheetField rows 1..25 (row 0 is the SlotHeader)
+constexpr int kFieldIntCols = 31;     // columns 0..30
+constexpr int kFieldStrItems = 7;     // items 0..6
+constexpr int kFieldRuleCols = 6;     // columns 0..5
+constexpr int kMaxLines = 50;         // RinkLine records 1..50
+constexpr int kLineCols = 78;         // columns 0..77
+constexpr int kMaxObjects = 100;      // RinkObject records 1..100
+constexpr int kObjectCols = 21;       // columns 0..20
+constexpr int kMaxObjectTexts = 50;   // ObjectText records 1..50
+constexpr int kObjectTextItems = 3;   // items 0..2
+constexpr int kRinkInfoItems = 30;    // RinkInfo items 1..30
+constexpr int kMaxSequences = 9;      // sequences of one drill
+
+constexpr int16_t kEndMark = 9999;    // closes a line's points and the line and object lists
+
+// --- Slot ranges ---
+constexpr int kFirstWorkAreaSlot = 31;
+constexpr int kFirstReadingSlot = 76;
+constexpr int kFirstExchangeSlot = 85;
+constexpr int kFirstTransferSlot = 94;
+constexpr int kFirstPreviewSlot = 103;
+constexpr int kSequenceClipboardSlot = 112;
+
+// --- SlotHeader: row 0 of gFieldInts ---
+enum SlotHeaderCol : int {
+    kHeaderContent = 0,      // section content code; a drill's slots get their sequence number
+    kHeaderSequences = 1,    // number of sequences of the drill, 1..9
+    kHeaderSize = 2,         // size of the sequence in practice sections, 1..4
+    kHeaderPackageKind = 13, // content kind of a package
+};
+
+// --- SheetField rows ---
+enum SheetFieldRow : int {
+    kRowCategory1 = 1, kRowCategory2 = 2, kRowTitle = 3, kRowDescription = 10, kRowFreeText = 19,
+    kRowFirstSectionHeader = 21, kRowLastSectionHeader = 25,
+};
+// gFieldInts columns of rows 1..25.
+enum SheetFieldCol : int {
+    kLabelVisible = 1, kLabelEnabled = 2, kLabelLeft = 3, kLabelTop = 4, kLabelFontSize = 5,
+    kLabelBold = 6, kLabelItalic = 7, kLabelUnderline = 8,
+    kLabelRed = 9, kLabelGreen = 10, kLabelBlue = 11,
+    kBoxVisible = 12, kBoxEnabled = 13, kBoxLeft = 14, kBoxTop = 15, kBoxFontSize = 16,
+    kTextBold = 17, kTextItalic = 18, kTextUnderline = 19,
+    kTextRed = 20, kTextGreen = 21, kTextBlue = 22,
+    kBoxWidth = 23, kBoxHeight = 24, kBoxBorderStyle = 25, kBoxMultiLine = 26, kTextAlignment = 27,
+};
+// gFieldStrs items of rows 1..25.
+enum SheetFieldItem : int {
+    kLabelFontName = 1, kLabelCaption = 2, kBoxFontName = 3,
+    kFieldText = 4,   // the only item that may hold line breaks (row 10: rich text)
+};
+// gFieldRules columns of rows 1..25.
+enum SheetRuleCol : int { kRuleVisible = 1, kRuleX1 = 2, kRuleY1 = 3, kRuleX2 = 4, kRuleY2 = 5 };
+
+// --- RinkLine: records 1..50 of gLines ---
+enum RinkLineCol : int {
+    kLineType = 1,     // 0 free; 1..10 drawn kinds; 51..60 their free-hand forms
+    kLineEndType = 2,  // 0 none .. 6 puck drop
+    kLineWidth = 3,
+    kLineRed = 4, kLineGreen = 5, kLineBlue = 6,
+    kLineFirstPoint = 7,   // x, y pairs, then 9999
+    kLineLastWritten = 75, // 9999 stands here at the latest (34 pairs)
+};
+constexpr int16_t kFirstFreeHandType = 51;
+
+// --- RinkObject: records 1..100 of gObjects (1 and 2 are the goals) ---
+enum RinkObjectCol : int {
+    kObjType = 1,
+    kObjBold = 2, kObjItalic = 3, kObjUnderline = 4,
+    kObjChar1 = 4, kObjChar2 = 5,
+    kObjSize = 6,
+    kObjRed = 7, kObjGreen = 8, kObjBlue = 9,
+    kObjX = 10, kObjY = 11,
+    kObjBoxLeft = 12, kObjBoxTop = 13, kObjBoxRight = 14, kObjBoxBottom = 15,
+    kObjTextNo = 16, kObjAngle = 16,
+    kObjFontSize = 17,
+};
+enum RinkObjectType : int16_t {
+    kObjCircle = 1, kObjCross = 3, kObjPuck = 4, kObjTriangle = 5, kObjCircleWhite = 7, kObjCone = 8,
+    kObjTriangleWhite = 9, kObjPuckPile = 10, kObjText = 11,
+    kObjGoalLeft = 12, kObjGoalRight = 13, kObjGoalTop = 14, kObjGoalBottom = 15,
+    kObjGoalUnset = 16, kObjTire = 17,
+};
+
+// --- ObjectText: records 1..50 of gObjectTexts ---
+enum ObjectTextItem : int { kTextFontName = 0, kTextBody = 1 };
+
+// --- RinkInfo items 1..30 of gRinkInfo ---
+enum RinkInfoItem : int {
+    kInfoBoxLeft = 1, kInfoBoxTop = 2, kInfoBoxWidth = 3, kInfoBoxHeight = 4,
+    kInfoSurfacePicture = 5, kInfoRescaleWidth = 6, kInfoRescaleHeight = 7,
+    kInfoLeftGoalX = 8, kInfoLeftGoalY = 9, kInfoRightGoalX = 10, kInfoRightGoalY = 11,
+    kInfoLogoX = 12, kInfoLogoY = 13,
+    kInfoTemplateHeight = 20,
+    kInfoLogoState = 21,   // "0" no logo
+    kInfoLogoLock = 22,    // check value of the logo lock, never the password itself
+    kInfoOptions = 27,     // key=value items, each ended by "/"
+};
+
+// --- The tables ---
+template <typename T, int Rows, int Cols>
+using SlotGrid = std::array<std::array<std::array<T, Cols>, Rows>, kSlotCount>;
+template <typename T, int Items>
+using SlotRow = std::array<std::array<T, Items>, kSlotCount>;
+
+extern SlotGrid<int16_t, kFieldRows + 1, kFieldIntCols> gFieldInts;
+extern SlotGrid<QString, kFieldRows + 1, kFieldStrItems> gFieldStrs;
+extern SlotGrid<int16_t, kFieldRows + 1, kFieldRuleCols> gFieldRules;
+extern SlotGrid<int16_t, kMaxLines + 1, kLineCols> gLines;
+extern SlotRow<QString, kMaxLines + 1> gFreeLinePoints;   // "x1,y1,x2,y2," of free-hand line k
+extern SlotGrid<int16_t, kMaxObjects + 1, kObjectCols> gObjects;
+extern SlotGrid<QString, kMaxObjectTexts + 1, kObjectTextItems> gObjectTexts;
+extern SlotRow<QString, kRinkInfoItems + 1> gRinkInfo;
+extern std::array<int16_t, kSlotCount> gSlotModified;
+
+// The main window's image list LogoImages: one logo picture per slot, at the
+// slot's position.
+extern std::array<QImage, kSlotCount> gLogoImages;
+
+// The slot displayed and edited.
+extern int16_t gCurrentSlot;
+
+// Raises the bounds error (9) when slot is outside 0..121.
+void CheckSlot(int slot);
+
+// Empties every table of the store, as when it is created at start-up.
+void CreateDrillStore();
+
+// Empties slots first..last (nothing when either is 0 or last < first). With
+// withSectionHeader not 0, rows 21..25 are emptied like the others; otherwise
+// only their texts. Copies EmptyRI.tth to each slot's Ar<slot>RI.tth.
+void ClearArrays(int16_t& first, int16_t& last, int16_t& withSectionHeader);
+// Copies the source slot over the target (rows 0..25 with allRows 1, else
+// 0..20; the target keeps its content code and sequence count when withHeader
+// is 0; the logo picture when withLogo is set and the source has a logo).
+void MoveDrillFromToArray(int16_t& source, int16_t& target, int16_t& allRows, int16_t& withHeader,
+                          int16_t& withLogo);
+// Erases the lines, objects, object texts and logo state of the slot and places
+// its goals anew; with redraw not 0 the current slot is redrawn.
+void EraseRink(int16_t& slot, int16_t& redraw);
+
+// Goals from RinkInfo items 8..11: records 1 and 2 of the slot become the left
+// and right goal; every other goal record is freed.
+void PositionGoalsOn(int slot);
+// The same on the current slot.
+void PositionGoals();
+
+// The redraw of the current slot (DisplayRinkThings with no progress, a new
+// surface and the factor 1); the main window installs it.
+void SetRinkRedrawHook(std::function<void()> redraw);
+
+// The logo state of a slot: RinkInfo item 21 read as a number.
+int16_t SlotLogoState(int slot);
+
+// The program's working folders.
+QString DrillDBFolder();   // program folder / DrillDB
+QString TempFolder();      // program folder / Temp
+// Ar<slot><kind>.tth in DrillDB, kind "Dr", "RI" or "Lg".
+QString SlotWorkingFile(int slot, const QString& kind);
+
+}  // namespace pf

@@ -1,0 +1,41 @@
+#pragma once
+// The drill text: the line-oriented text that carries every sequence of one
+// drill between the drill store and a drill file. One value a line, CR LF;
+// a text that may hold line breaks is a line with its length, then the text.
+//
+// Drill variant: "4", "4.17", date, time, n; then for each sequence parts
+//   A (RinkInfo 1..30), B (sheet rows 1..25), C (used lines, "9999"),
+//   D (50 point lists), E (objects 1..4 and used ones, "9999"), F (50 texts).
+// Template variant: "Puckforge Drills", "4.17", "4.1"; parts A and B only.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace pf {
+
+inline const QString kDrillTextVersion = QStringLiteral("4");
+inline const QString kTemplateTextMark = QStringLiteral("Puckforge Drills");
+inline const QString kTemplateTextVersion = QStringLiteral("4.1");
+
+// Writes the drill of slots first.. as drill text in Ar<first>Dr.tth and packs
+// it into its drill file: the bank's file of drill row `row` when exportNo is
+// 0, else Dr<exportNo>.tth of DrillDB/PFDBEx. templateFlag not 0 writes the
+// template variant.
+void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templateFlag);
+// Unpacks a drill file and reads its text into slots first.. . A text that
+// fails its checks gets the reading-error message and changes no slot.
+void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exportNo);
+
+// The drill file of a bank row (exportNo 0) or of the export folder.
+QString DrillFilePath(int16_t row, int16_t exportNo);
+// The drill text of slots first.. (bank files carry category numbers).
+QString ComposeDrillText(int first, bool bankNumbers, bool templateVariant);
+
+// The category numbers of a drill in the active bank: 0 when not found.
+void FindCategoryNumbers(const QString& category1, const QString& category2, int16_t& number1,
+                         int16_t& number2);
+
+// A long text: its length line, then the text, then CR LF.
+QString LongTextLines(const QString& text);
+
+}  // namespace pf

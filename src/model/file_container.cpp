@@ -1,0 +1,161 @@
+#include "model/file_container.h"
+
+#include "app/call_trace.h"
+#include "app/error_report.h"
+#include "model/container_password.h"
+#include "model/drill_store.h"
+#include "model/file_rights.h"
+#include "model/number_text.h"
+#include "platform/progress_window.h"
+#include "platform/run_time_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace pf {
+
+double gZipProgressScale = 1;
+double gZipProgressOffset = 0;
+
+void ZipFile_Progress(int percent) {
+    if (gZipProgressScale == 0) return;
+    int32_t value = int32_t(std::nearbyint(gZipProgressScale * percent + gZipProgressOffset));
+    SetProgress(value);
+}
+
+bool HeaderItem(const QString& header, const QString& key, QString& value) {
+    const qsizetype p = header.indexOf(key);
+    if (p < 0) return false;
+    const qsizetype q = header.indexOf(kItemEnd, p);
+    if (q < 0) return false;
+    const qsizetype start = p + key.size();
+    // A key that ends inside its own "@?@" run has no value.
+    value = q >= start ? header.mid(start, q - start) : QString();
+    return true;
+}
+
+double HeaderNumber(const QString& header, const QString& key, double absent) {
+    QString value;
+    return HeaderItem(header, key, value) ? ReadNumber(value) : absent;
+}
+
+int16_t HeaderNumberItem(const QString& header, const QString& key, int16_t absent) {
+    QString value;
+    return HeaderItem(header, key, value) ? ReadInt16(value) : absent;
+}
+
+int16_t HeaderCharItem(const QString& header, const QString& key) {
+    const qsizetype p = header.indexOf(key);
+    if (p < 0) return 0;
+    return ReadInt16(header.mid(p + key.size(), 1));
+}
+
+QString MarkerOfPath(const QString& path) { return path.right(40); }
+
+void ReplaceWithFile(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.exists()) throw RunTimeError::FileNotFound(source);
+    if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
+    const QByteArray data = in.readAll();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        throw RunTimeError::PermissionDenied(target);
+}
+
+bool LoadPicture(const QString& path, QImage& image) {
+    QImage loaded;
+    if (!loaded.load(path)) return false;
+    image = loaded;
+    return true;
+}
+
+// --- Writing ---
+
+ContainerWriter::ContainerWriter(const QString& target, const QString& stepMarker)
+    : target_(target), marker_(stepMarker) {
+    zip_.SetProgressHandler(ZipFile_Progress);
+    Step([&] { zip_.NewZip(target_); });
+}
+
+ContainerWriter::~ContainerWriter() { zip_.CloseZip(); }
+
+bool ContainerWriter::Step(const std::function<void()>& step) {
+    return GuardedStep([&] {
+        gStepMarker = marker_;
+        step();
+    });
+}
+
+void ContainerWriter::AddHeader(const QString& header) {
+    if (!Step([&] { zip_.AppendString(kHeaderEntry, header); })) complete_ = false;
+}
+
+void ContainerWriter::AddMember(const QString& path) {
+    if (!Step([&] { zip_.AppendFiles(path, 0); })) complete_ = false;
+}
+
+void ContainerWriter::Finish() {
+    Step([&] {
+        QString password;
+        GZP(password);
+        zip_.SetEncryption(1);
+        zip_.SetEncryptKeyLength(128);
+        zip_.SetPassword(password);
+        password.fill(QChar(0));
+    });
+    const bool written = Step([&] {
+        if (!complete_)
+            throw RunTimeError(kZipIoError, "A member is missing; the file was not written: " + target_);
+        zip_.WriteZip();
+    });
+    zip_.CloseZip();
+    if (written) Step([&] { SetUserRights(target_); });
+}
+
+// --- Reading ---
+
+ContainerReader::ContainerReader(const QString& path, const QString& stepMarker) : marker_(stepMarker) {
+    zip_.SetProgressHandler(ZipFile_Progress);
+    const bool opened = Step([&] {
+        QString password;
+        GZP(password);
+        zip_.SetPassword(password);
+        password.fill(QChar(0));
+        zip_.OpenZip(path);
+        if (zip_.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "Empty archive: " + path);
+        header_ = zip_.EntryText(zip_.GetEntryByIndex(0));
+    });
+    if (!opened) zip_.CloseZip();  // an unreadable header counts as a file that did not open
+}
+
+ContainerReader::~ContainerReader() { zip_.CloseZip(); }
+
+bool ContainerReader::Step(const std::function<void()>& step) {
+    return GuardedStep([&] {
+        gStepMarker = marker_;
+        step();
+    });
+}
+
+void ContainerReader::StartMembers() {
+    zip_.StartWalk();
+    ZipEntry data;
+    zip_.NextEntry(data);
+}
+
+QString ContainerReader::ExtractNext() {
+    ZipEntry entry;
+    if (!zip_.NextEntry(entry)) throw RunTimeError(kZipInvalidArchive, "Too few members in the file");
+    return zip_.ExtractEntry(entry, TempFolder());
+}
+
+void ContainerReader::ExtractNextTo(const QString& target) { ReplaceWithFile(ExtractNext(), target); }
+
+void ContainerReader::Close() { zip_.CloseZip(); }
+
+}  // namespace pf

@@ -1,0 +1,97 @@
+#pragma once
+// The file container shared by drill files, practice files, exchange files,
+// backups and templates in archive form: a zip archive under the container
+// password whose first entry "data" is a header of key=value items each
+// followed by "@?@", then member files in an order fixed by each kind and
+// read back by position.
+#include "platform/zip_archive.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace pf {
+
+inline const QString kHeaderEntry = QStringLiteral("data");
+inline const QString kItemEnd = QStringLiteral("@?@");
+
+// Progress of a zip operation: when the scale is not 0 the bar is set to
+// scale * percent + offset, rounded. A caller sets the pair around a long
+// operation (0.5 and 50 while a practice file is packed after its text).
+extern double gZipProgressScale;
+extern double gZipProgressOffset;
+// The main window's handler of the zip component's progress events.
+void ZipFile_Progress(int percent);
+
+// --- Header items (keys are case-sensitive and end with "=") ---
+// A delimited item: the text from the end of the key's first occurrence to the
+// next "@?@"; false when the key or that "@?@" is missing.
+bool HeaderItem(const QString& header, const QString& key, QString& value);
+// A delimited item read by the leading-number rule; `absent` when missing.
+double HeaderNumber(const QString& header, const QString& key, double absent);
+int16_t HeaderNumberItem(const QString& header, const QString& key, int16_t absent);
+// A one-character item ("Logo=", "TemplL=", "RinkImag="): the number of the
+// character right after the key; 0 when absent.
+int16_t HeaderCharItem(const QString& header, const QString& key);
+
+// The last 40 characters of a path, as the step marker of a container error.
+QString MarkerOfPath(const QString& path);
+
+// Writing one container: each step runs guarded (a failure is reported and the
+// next step runs). When a member could not be added the archive is not
+// written, so the old file stays whole; the report says so.
+class ContainerWriter {
+public:
+    ContainerWriter(const QString& target, const QString& stepMarker);
+    ~ContainerWriter();
+    // Runs one step; false when it failed. Later member steps still run.
+    bool Step(const std::function<void()>& step);
+    // Adds "data".
+    void AddHeader(const QString& header);
+    // Adds a file from disk (no sub-folders).
+    void AddMember(const QString& path);
+    // Encrypts, sets the password, writes, closes and opens the file to every
+    // user of the computer.
+    void Finish();
+    ZipArchive& Zip() { return zip_; }
+
+private:
+    QString target_;
+    QString marker_;
+    ZipArchive zip_;
+    bool complete_ = true;
+};
+
+// Reading one container: opens it under the password and reads its header; a
+// step that needs the archive is passed over once the archive failed to open
+// (the failure was reported already).
+class ContainerReader {
+public:
+    ContainerReader(const QString& path, const QString& stepMarker);
+    ~ContainerReader();
+    bool Step(const std::function<void()>& step);
+    bool IsOpen() const { return zip_.IsOpen(); }
+    const QString& Header() const { return header_; }
+    // The walk: passes over "data" first.
+    void StartMembers();
+    // Takes the next member, extracts it into the temporary folder under the
+    // last part of its name and answers the extracted file's path.
+    QString ExtractNext();
+    // Extracts the next member and puts it at target, replacing that file.
+    void ExtractNextTo(const QString& target);
+    int EntryCount() const { return zip_.NumEntries(); }
+    void Close();
+
+private:
+    QString marker_;
+    ZipArchive zip_;
+    QString header_;
+};
+
+// Copies a file over target (written beside it and renamed).
+void ReplaceWithFile(const QString& source, const QString& target);
+// Loads a picture file; false (and the image unchanged) when the loader refuses it.
+bool LoadPicture(const QString& path, QImage& image);
+
+}  // namespace pf

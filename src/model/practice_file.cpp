@@ -1,0 +1,157 @@
+#include "model/practice_file.h"
+
+#include "app/call_trace.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "platform/folders.h"
+#include "platform/progress_window.h"
+#include "platform/run_time_error.h"
+#include "practice/practice_tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), name); }
+
+// The picture saved as a bitmap for packing, or the placeholder picture when
+// it cannot be saved, so that the entries after it keep their places.
+QString PictureToPack(const QImage& picture, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!picture.isNull() && picture.save(path, "BMP")) return path;
+    return Placeholder("EmptyLg.tth");
+}
+
+struct PracticeHeader {
+    int16_t sections = 1;
+    int16_t logosOK = 0;
+    int16_t flex1 = 0;
+};
+
+PracticeHeader ReadPracticeHeader(const QString& header) {
+    PracticeHeader read;
+    if (header.contains("VersionNum=")) {
+        read.sections = HeaderNumberItem(header, "NumOfSections=", 1);
+        read.logosOK = HeaderNumberItem(header, "LogosOK=", 0);
+        read.flex1 = HeaderNumberItem(header, "Flex1=", 0);
+    } else {
+        const QString key = "NumOfSections=";
+        const qsizetype p = header.lastIndexOf(key);
+        read.sections = p < 0 ? int16_t(1) : ReadInt16(header.mid(p + key.size()));
+    }
+    if (read.sections < 0 || read.sections > kMaxSections)
+        throw RunTimeError(kZipInvalidArchive, "Damaged practice file: too many sections");
+    return read;
+}
+
+void SetZipProgress(int i, int n) {
+    if (gZipProgressScale == 0 || n == 0) return;
+    int32_t value = int32_t(std::nearbyint(double(i) / n * 100 * gZipProgressScale + gZipProgressOffset));
+    SetProgress(value);
+}
+
+}  // namespace
+
+QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t headerSize) {
+    // The version is written in the user's regional number form.
+    const QString version = QString("4.1").replace('.', QLocale::system().decimalPoint());
+    return QString("NumOfSections=%1@?@LogosOK=1@?@VersionNum=%2@?@Flex1=1@?@Content=%3@?@HeaderSize=%4@?@")
+        .arg(sections)
+        .arg(version)
+        .arg(contentKind)
+        .arg(headerSize);
+}
+
+void Zip_CreatePractFile(const QString& target, int16_t& sections, int16_t& contentKind) {
+    ProcTrace trace("Zip_CreatePractFile");
+    ContainerWriter writer(target, MarkerOfPath(target));
+    if (sections < 0 || sections > kMaxSections) {
+        writer.Step([] { throw RunTimeError::SubscriptOutOfRange(); });
+        return;
+    }
+    writer.AddHeader(PracticeFileHeader(sections, contentKind, gFieldInts[1][0][kHeaderSize]));
+    writer.AddMember(PractTextPath());
+    writer.AddMember(PictureToPack(gLeftImage, DrillDBFolder() + "/tmpRL1.bmp"));
+    writer.AddMember(PictureToPack(gRightImage, DrillDBFolder() + "/tmpRL2.bmp"));
+    for (int i = 1; i <= sections; ++i) {
+        QString logo = Placeholder("EmptyLg.tth");
+        writer.Step([&] {
+            if (SlotLogoState(i) != 0)
+                logo = PictureToPack(gLogoImages[i], DrillDBFolder() + QString("/RiLog%1.tth").arg(i));
+        });
+        writer.AddMember(logo);
+        writer.AddMember(Placeholder("EmptyLg.tth"));
+        writer.AddMember(Placeholder("EmptyRi.tth"));
+    }
+    writer.Finish();
+}
+
+void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t& logoHandling) {
+    ProcTrace trace("Zip_UnzipOnePractice");
+    ContainerReader reader(path, MarkerOfPath(path));
+    PracticeHeader header;
+    // A header or a member count that does not hold up stops the reading
+    // before anything is put in place.
+    const bool usable = reader.IsOpen() && reader.Step([&] {
+        header = ReadPracticeHeader(reader.Header());
+        const int n = header.sections;
+        const int needed = header.logosOK != 0 ? 4 + (logoHandling == 2 ? 3 * n : 0) : 2 + 3 * n;
+        if (reader.EntryCount() < needed)
+            throw RunTimeError(kZipInvalidArchive, "Damaged practice file: too few members");
+    });
+    flex1 = header.flex1;
+    int32_t five = 5;
+    SetProgress(five);
+    reader.Step([&] {
+        const QString practText = PractTextPath();
+        if (QFile::exists(practText) && !QFile::remove(practText))
+            throw RunTimeError::PermissionDenied(practText);
+    });
+    if (!usable) return;
+    const int n = header.sections;
+    reader.Step([&] {
+        reader.StartMembers();
+        reader.ExtractNextTo(PractTextPath());
+    });
+    if (header.logosOK != 0) {
+        for (QImage* image : {&gLeftImage, &gRightImage}) {
+            reader.Step([&] {
+                const QString file = reader.ExtractNext();
+                if (logoHandling != 0) LoadPicture(file, *image);
+            });
+        }
+        if (logoHandling != 2) return;
+        for (int i = 1; i <= n; ++i) {
+            reader.Step([&] {
+                const QString file = reader.ExtractNext();
+                if (!LoadPicture(file, gLogoImages[i])) LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[i]);
+            });
+            reader.Step([&] {
+                reader.ExtractNext();
+                reader.ExtractNext();
+            });
+        }
+        return;
+    }
+    if (logoHandling != 0) {
+        gRightImage = gMiscImageList[5];
+        gLeftImage = gMiscImageList[5];
+    }
+    for (int i = 1; i <= n; ++i) {
+        reader.Step([&] {
+            reader.ExtractNext();
+            reader.ExtractNext();
+            reader.ExtractNextTo(SlotWorkingFile(i, "RI"));
+        });
+        SetZipProgress(i, n);
+    }
+}
+
+}  // namespace pf

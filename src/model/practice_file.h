@@ -1,0 +1,25 @@
+#pragma once
+// The practice file: a container holding one practice plan.
+//   "data": NumOfSections, LogosOK, VersionNum, Flex1, Content, HeaderSize
+//   then PrTmp.tth, tmpRL1.bmp, tmpRL2.bmp and three entries a section:
+//   its logo (RiLog<i>.tth, or EmptyLg.tth without logo), EmptyLg.tth, EmptyRI.tth.
+// The older form: no VersionNum, "data", PrTmp.tth, then three entries a
+// section whose third is the section's rink-picture file.
+#include <QString>
+#include <cstdint>
+
+namespace pf {
+
+constexpr int16_t kContentPractice = 0;
+constexpr int16_t kContentPracticeTemplate = 4;
+
+QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t headerSize);
+
+// Packs PrTmp.tth (already written), the two header logos and the logos of
+// sections 1..sections (slots 1..sections) into the practice file.
+void Zip_CreatePractFile(const QString& target, int16_t& sections, int16_t& contentKind);
+// Unpacks a practice file: PrTmp.tth back into the program folder; with
+// logoHandling 1 the header logos, with 2 also the section logos.
+void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t& logoHandling);
+
+}  // namespace pf

@@ -1,0 +1,13 @@
+#pragma once
+// How data files are decoded and encoded: written as UTF-8; read as UTF-8 when
+// the bytes are valid UTF-8, else as Windows-1252 (files of older versions).
+#include <QByteArray>
+#include <QString>
+
+namespace pf {
+
+QString DecodeFileText(const QByteArray& bytes);
+QString DecodeWindows1252(const QByteArray& bytes);
+QByteArray EncodeFileText(const QString& text);
+
+}  // namespace pf

@@ -1,0 +1,93 @@
+#include "platform/progress_window.h"
+
+#include "app/call_trace.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QWidget>
+
+namespace pf {
+
+QString gProgressMessage;
+
+namespace {
+
+// ProgressForm: 4380 x 1155 twips, caption three blanks, no title-bar buttons.
+class ProgressForm : public QWidget {
+public:
+    ProgressForm()
+        : QWidget(QApplication::activeWindow(),
+                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        setWindowTitle("   ");
+        setFixedSize(292, 77);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        Title = new QLabel(this);
+        Title->setGeometry(8, 6, 276, 18);
+        QFont font("MS Sans Serif");
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(8.25);
+        font.setBold(true);
+        Title->setFont(font);
+        Title->setAttribute(Qt::WA_TranslucentBackground);
+        ProgressBar = new QProgressBar(this);
+        ProgressBar->setGeometry(8, 32, 276, 24);
+        ProgressBar->setRange(0, 100);
+        ProgressBar->setTextVisible(false);
+    }
+
+    void CentreOnOwner() {
+        const QWidget* owner = parentWidget();
+        QRect area = owner ? owner->frameGeometry() : QRect();
+        if (area.isEmpty() && screen()) area = screen()->availableGeometry();
+        move(area.center() - rect().center());
+    }
+
+    QLabel* Title;
+    QProgressBar* ProgressBar;
+};
+
+QPointer<ProgressForm> form;
+
+bool HasWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+}  // namespace
+
+void ShowProgress() {
+    ProcTrace trace("ShowProgress");
+    if (HasWindows()) {
+        if (!form) {
+            form = new ProgressForm;
+            form->CentreOnOwner();
+        }
+        form->Title->setText(gProgressMessage);
+        form->ProgressBar->setValue(0);
+        form->show();
+    }
+    // A monotonic clock, so a wait begun just before midnight still ends.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents();
+    } while (clock.elapsed() < 100);
+}
+
+void SetProgress(int32_t& percent) {
+    if (percent > 100) percent = 100;
+    if (form) form->ProgressBar->setValue(std::max(percent, form->ProgressBar->minimum()));
+}
+
+void CloseProgress() {
+    ProcTrace trace("CloseProgress");
+    if (form) form->hide();
+    delete form.data();
+}
+
+int ProgressValue() { return form ? form->ProgressBar->value() : -1; }
+QString ProgressTitle() { return form ? form->Title->text() : QString(); }
+QWidget* ProgressWindow() { return form.data(); }
+
+}  // namespace pf

@@ -1,0 +1,29 @@
+#pragma once
+// The progress window of long operations: a small modeless tool window with a
+// title and a bar from 0 to 100. Callers set gProgressMessage, call
+// ShowProgress once, SetProgress as the work advances and CloseProgress at the
+// end; a procedure running inside another's progress only calls SetProgress.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace pf {
+
+extern QString gProgressMessage;   // the title that the next ShowProgress shows
+
+// Opens the window (or resets it when open) with the title and the bar at 0,
+// then returns after 0.1 s of processing events.
+void ShowProgress();
+// Moves the bar; a value above 100 is lowered to 100, in the caller's variable
+// too. Nothing is shown while the window is closed.
+void SetProgress(int32_t& percent);
+void CloseProgress();
+
+// What the window shows, for the program's own checks and for tests: -1 for
+// the value and an empty title while it is closed.
+int ProgressValue();
+QString ProgressTitle();
+QWidget* ProgressWindow();
+
+}  // namespace pf

@@ -1,0 +1,95 @@
+#pragma once
+// The zip control: one archive at a time, written in the order entries were
+// added and read back by index or by a walk in that same order. Entries are
+// encrypted with AES under the password. Every failure raises a RunTimeError.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct zip;
+
+namespace pf {
+
+// Error numbers of the zip control.
+constexpr int kZipIoError = 75;          // the archive or a member cannot be read or written
+constexpr int kZipInvalidArchive = 321;  // not an archive, damaged, or the wrong password
+constexpr int kZipNotOpen = 91;          // no archive open, or no such entry
+
+struct ZipEntry {
+    int index = -1;
+    QString name;   // the stored name, "/" between folders
+};
+
+class ZipArchive {
+public:
+    using ProgressHandler = std::function<void(int percent)>;
+
+    ZipArchive();
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // Whole percentages while an archive is written or its entries extracted.
+    void SetProgressHandler(ProgressHandler handler);
+
+    // --- Writing: NewZip, Append..., SetEncryption, SetEncryptKeyLength,
+    // SetPassword, WriteZip, CloseZip ---
+    void NewZip(const QString& path);
+    void AppendString(const QString& name, const QString& text);
+    // A full path, or a pattern with * and ? in its last part; recurse 1 also
+    // takes the matching files of the sub-folders. Each call adds its own
+    // entries, the same file twice giving two entries. A name already in the
+    // archive is stored under a numbered folder ("2/EmptyRI.tth"), so its last
+    // part stays the file's own name.
+    void AppendFiles(const QString& pathOrPattern, int recurse = 0);
+    void SetEncryption(int method);      // 0 none, 1 AES
+    void SetEncryptKeyLength(int bits);  // 128, 192 or 256
+    void SetPassword(const QString& password);
+    // Writes the archive beside its target and renames it over the target, so
+    // a failed write leaves the old file whole.
+    void WriteZip();
+    void CloseZip();
+
+    // --- Reading (SetPassword first) ---
+    void OpenZip(const QString& path);
+    bool IsOpen() const { return archive_ != nullptr; }
+    int NumEntries() const;
+    ZipEntry GetEntryByIndex(int index) const;
+    // The walk: the first call gives entry 0, every next call the following
+    // one; false after the last.
+    void StartWalk() { walk_ = -1; }
+    bool NextEntry(ZipEntry& entry);
+    QByteArray EntryData(const ZipEntry& entry) const;
+    QString EntryText(const ZipEntry& entry) const;
+    // Extracts the entry into the folder under the last part of its stored
+    // name and answers the file's path; an empty name, "." or ".." is refused.
+    QString ExtractEntry(const ZipEntry& entry, const QString& folder) const;
+    void ExtractAll(const QString& folder) const;
+    void ExtractMatching(const QString& folder, const QString& pattern) const;
+
+    // The part of a stored name after its last "/" (or "\").
+    static QString LastNamePart(const QString& storedName);
+
+private:
+    struct Pending {
+        QString name;
+        QByteArray data;
+    };
+    QString UniqueName(const QString& name) const;
+    void Report(int percent) const;
+
+    zip* archive_ = nullptr;       // the archive being read
+    QString path_;
+    bool writing_ = false;
+    std::vector<Pending> pending_;
+    int encryption_ = 0;
+    int keyLength_ = 128;
+    QByteArray password_;
+    int walk_ = -1;
+    ProgressHandler progress_;
+    mutable int lastPercent_ = -1;
+};
+
+}  // namespace pf

@@ -1,0 +1,205 @@
+// The drill store's operations: clearing a range, copying a slot, erasing a drawing.
+#include "model/drill_fixture.h"
+#include "model/drill_store.h"
+#include "platform/run_time_error.h"
+
+#include <QTest>
+
+using namespace pf;
+using namespace pf::test;
+
+class TestDrillStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { workspace_ = std::make_unique<DrillWorkspace>(); }
+    void cleanup() { workspace_.reset(); }
+
+    void clearArraysEmptiesTheRange() {
+        FillDrill(76, 3);
+        gSlotModified[77] = 1;
+        gFieldInts[77][22][kLabelVisible] = 1;
+        gFieldInts[77][22][kBoxLeft] = 321;
+        int16_t first = 76, last = 78, flag = 0;
+        ClearArrays(first, last, flag);
+        for (int s = 76; s <= 78; ++s) {
+            for (int item = 0; item <= kRinkInfoItems; ++item) QCOMPARE(gRinkInfo[s][item], QString("0"));
+            for (int k = 0; k <= kMaxLines; ++k) {
+                QCOMPARE(gLines[s][k][kLineType], int16_t(0));
+                QVERIFY(gFreeLinePoints[s][k].isEmpty());
+            }
+            for (int k = 0; k <= kMaxObjects; ++k) QCOMPARE(gObjects[s][k][kObjType], int16_t(0));
+            QCOMPARE(gFieldInts[s][0][kHeaderSequences], int16_t(0));
+            QVERIFY(gFieldStrs[s][kRowDescription][kFieldText].isEmpty());
+            QCOMPARE(gFieldInts[s][3][kBoxVisible], int16_t(0));
+            QCOMPARE(gFieldRules[s][3][kRuleX2], int16_t(0));
+            // The object texts are emptied with the objects that use them.
+            QVERIFY(gObjectTexts[s][2][1].isEmpty());
+            // Fonts and positions stay.
+            QCOMPARE(gFieldStrs[s][3][kBoxFontName], QString("r3i3 é"));
+            QCOMPARE(gFieldInts[s][3][kBoxLeft], int16_t(3 * 100 + kBoxLeft - 1500));
+            QVERIFY(QFile::exists(SlotWorkingFile(s, "RI")));
+        }
+        // Flag 0: rows 21..25 lose their texts but keep their flags and rules.
+        QVERIFY(gFieldStrs[77][22][kFieldText].isEmpty());
+        QCOMPARE(gFieldInts[77][22][kLabelVisible], int16_t(1));
+        QCOMPARE(gFieldRules[77][22][kRuleX1], int16_t(22 + 14));
+        QCOMPARE(gSlotModified[77], int16_t(1));
+        QCOMPARE(gRinkInfo[79][5], QString());   // outside the range
+    }
+
+    void clearArraysWithHeaderFlagClearsRows21To25() {
+        FillDrill(76, 1);
+        int16_t first = 76, last = 76, flag = 1;
+        ClearArrays(first, last, flag);
+        QCOMPARE(gFieldInts[76][22][kLabelVisible], int16_t(0));
+        QCOMPARE(gFieldRules[76][22][kRuleX1], int16_t(0));
+    }
+
+    void clearArraysNothingToDo_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("first 0") << 0 << 78;
+        QTest::newRow("last 0") << 76 << 0;
+        QTest::newRow("last below first") << 78 << 76;
+    }
+    void clearArraysNothingToDo() {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        FillDrill(76, 3);
+        const SlotSnapshot before = Snapshot(77, true);
+        int16_t f = int16_t(first), l = int16_t(last), flag = 1;
+        ClearArrays(f, l, flag);
+        QVERIFY(Snapshot(77, true) == before);
+    }
+
+    void clearArraysWithoutPlaceholderStopsAfterTheFirstSlot() {
+        FillDrill(76, 2);
+        QFile::remove(ProgramFolder() + "/EmptyRI.tth");
+        int16_t first = 76, last = 77, flag = 1;
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, ClearArrays(first, last, flag));
+        QCOMPARE(gRinkInfo[76][5], QString("0"));
+        QCOMPARE(gRinkInfo[77][5], QString("52"));
+    }
+
+    void clearArraysRefusesASlotOutsideTheStore() {
+        int16_t first = 120, last = 122, flag = 1;
+        try {
+            ClearArrays(first, last, flag);
+            QFAIL("no error");
+        } catch (const RunTimeError& error) {
+            QCOMPARE(error.number(), 9);
+        }
+    }
+
+    void moveCopiesTheSlot_data() {
+        QTest::addColumn<int>("allRows");
+        QTest::addColumn<int>("withHeader");
+        QTest::newRow("all rows, header") << 1 << 1;
+        QTest::newRow("rows 0-20, no header") << 2 << 0;
+    }
+    void moveCopiesTheSlot() {
+        QFETCH(int, allRows);
+        QFETCH(int, withHeader);
+        FillDrill(31, 1);
+        gFieldInts[31][0][kHeaderContent] = 1;
+        gFieldInts[31][0][kHeaderSize] = 4;
+        gFieldInts[5][0][kHeaderContent] = 99;
+        gFieldInts[5][0][kHeaderSequences] = 7;
+        gFieldStrs[5][23][kFieldText] = "kept";
+        gSlotModified[5] = 0;
+        gSlotModified[31] = 1;
+        int16_t source = 31, target = 5, rows = int16_t(allRows), header = int16_t(withHeader), logo = 0;
+        MoveDrillFromToArray(source, target, rows, header, logo);
+        QVERIFY(Snapshot(5).lines == Snapshot(31).lines);
+        QVERIFY(Snapshot(5).objects == Snapshot(31).objects);
+        QCOMPARE(gObjectTexts[5][2][1], QString("Go 1!"));
+        QCOMPARE(gRinkInfo[5][kInfoOptions], gRinkInfo[31][kInfoOptions]);
+        QCOMPARE(gFieldStrs[5][kRowDescription][kFieldText], gFieldStrs[31][kRowDescription][kFieldText]);
+        QCOMPARE(gFieldInts[5][0][kHeaderSize], int16_t(4));
+        QCOMPARE(gFieldInts[5][0][kHeaderContent], int16_t(withHeader ? 1 : 99));
+        QCOMPARE(gFieldInts[5][0][kHeaderSequences], int16_t(withHeader ? 1 : 7));
+        QCOMPARE(gFieldStrs[5][23][kFieldText], allRows == 1 ? gFieldStrs[31][23][kFieldText] : QString("kept"));
+        QCOMPARE(gSlotModified[5], int16_t(0));
+    }
+
+    void moveCopiesTheLogoOnlyWhenTheSourceHasOne_data() {
+        QTest::addColumn<QString>("logoState");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("logo") << " 1" << true;
+        QTest::newRow("no logo") << "0" << false;
+    }
+    void moveCopiesTheLogoOnlyWhenTheSourceHasOne() {
+        QFETCH(QString, logoState);
+        QFETCH(bool, copied);
+        gRinkInfo[31][kInfoLogoState] = logoState;
+        gLogoImages[31] = QImage(4, 4, QImage::Format_RGB32);
+        gLogoImages[31].fill(Qt::red);
+        gLogoImages[40] = QImage(2, 2, QImage::Format_RGB32);
+        gLogoImages[40].fill(Qt::blue);
+        int16_t source = 31, target = 40, rows = 1, header = 1, logo = 1;
+        MoveDrillFromToArray(source, target, rows, header, logo);
+        QCOMPARE(gLogoImages[40].pixelColor(0, 0), copied ? QColor(Qt::red) : QColor(Qt::blue));
+    }
+
+    void eraseRinkErasesTheDrawingOfItsSlot() {
+        FillDrill(76, 1);
+        gCurrentSlot = 31;
+        FillSequence(31, 1, 1);
+        const SlotSnapshot current = Snapshot(31, true);
+        gRinkInfo[76][kInfoLogoState] = " 1";
+        gSlotModified[76] = 1;
+        int16_t slot = 76, redraw = 0;
+        EraseRink(slot, redraw);
+        QCOMPARE(gRinkInfo[76][kInfoLogoState], QString("0"));
+        for (int k = 1; k <= kMaxLines; ++k) QCOMPARE(gLines[76][k][kLineType], int16_t(0));
+        QVERIFY(gFreeLinePoints[76][4].isEmpty());
+        for (int k = 3; k <= kMaxObjects; ++k) QCOMPARE(gObjects[76][k][kObjType], int16_t(0));
+        QVERIFY(gObjectTexts[76][2][1].isEmpty());
+        // The goals are placed on the erased slot from its own goal positions.
+        QCOMPARE(gObjects[76][1][kObjType], int16_t(kObjGoalLeft));
+        QCOMPARE(gObjects[76][1][kObjX], int16_t(30));
+        QCOMPARE(gObjects[76][1][kObjBoxRight], int16_t(44));
+        QCOMPARE(gObjects[76][1][kObjBoxBottom], int16_t(180));
+        QCOMPARE(gObjects[76][2][kObjType], int16_t(kObjGoalRight));
+        QCOMPARE(gObjects[76][2][kObjY], int16_t(150));
+        // The sheet, the modified flag and the slot on screen stay as they were.
+        QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
+        QCOMPARE(gSlotModified[76], int16_t(1));
+        QVERIFY(Snapshot(31, true) == current);
+    }
+
+    void eraseRinkRedrawsOnlyWhenAsked() {
+        int redraws = 0;
+        SetRinkRedrawHook([&] { ++redraws; });
+        int16_t slot = 31, redraw = 0;
+        EraseRink(slot, redraw);
+        QCOMPARE(redraws, 0);
+        redraw = 1;
+        EraseRink(slot, redraw);
+        QCOMPARE(redraws, 1);
+        SetRinkRedrawHook(nullptr);
+    }
+
+    void positionGoalsNeedsBothCoordinates() {
+        gCurrentSlot = 31;
+        gRinkInfo[31][kInfoLeftGoalX] = "30";
+        gRinkInfo[31][kInfoLeftGoalY] = "0";
+        gRinkInfo[31][kInfoRightGoalX] = "800";
+        gRinkInfo[31][kInfoRightGoalY] = "150";
+        SetObject(31, 1, kObjGoalTop, 1, 1);
+        gObjects[31][1][kObjAngle] = 90;
+        SetObject(31, 5, kObjGoalBottom, 1, 1);
+        PositionGoals();
+        QCOMPARE(gObjects[31][1][kObjType], int16_t(0));
+        QCOMPARE(gObjects[31][1][kObjAngle], int16_t(0));
+        QCOMPARE(gObjects[31][5][kObjType], int16_t(0));
+        QCOMPARE(gObjects[31][2][kObjType], int16_t(kObjGoalRight));
+    }
+
+private:
+    std::unique_ptr<DrillWorkspace> workspace_;
+};
+
+QTEST_MAIN(TestDrillStore)
+#include "test_drill_store.moc"

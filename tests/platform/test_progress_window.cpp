@@ -1,0 +1,155 @@
+// The progress window, the timed wait and the drill count.
+#include "app/globals.h"
+#include "banks/bank_tables.h"
+#include "model/file_container.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+using namespace pf;
+
+class TestProgressWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CloseProgress();
+        gZipProgressScale = 1;
+        gZipProgressOffset = 0;
+    }
+
+    void showsItsTitleAndAnEmptyBar() {
+        gProgressMessage = "Loading drill...";
+        QElapsedTimer clock;
+        clock.start();
+        ShowProgress();
+        QVERIFY(clock.elapsed() >= 100);
+        QCOMPARE(ProgressTitle(), QString("Loading drill..."));
+        QCOMPARE(ProgressValue(), 0);
+        QWidget* window = ProgressWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("   "));
+        QCOMPARE(window->size(), QSize(292, 77));
+        QVERIFY(window->windowFlags() & Qt::Tool);
+        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        int32_t percent = 40;
+        SetProgress(percent);
+        const QString picture = qEnvironmentVariable("PUCKFORGE_PROGRESS_PNG");
+        if (!picture.isEmpty()) window->grab().save(picture);
+    }
+
+    void barIsLimitedTo100_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("150") << 150 << 100;
+        QTest::newRow("100") << 100 << 100;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("55") << 55 << 55;
+    }
+    void barIsLimitedTo100() {
+        QFETCH(int, asked);
+        QFETCH(int, shown);
+        ShowProgress();
+        int32_t percent = asked;
+        SetProgress(percent);
+        QCOMPARE(ProgressValue(), shown);
+        QCOMPARE(int(percent), shown);
+    }
+
+    void secondShowResetsTitleAndBar() {
+        gProgressMessage = "First";
+        ShowProgress();
+        int32_t percent = 70;
+        SetProgress(percent);
+        QWidget* window = ProgressWindow();
+        gProgressMessage = "Chargement de l'exercice...";
+        ShowProgress();
+        QCOMPARE(ProgressWindow(), window);
+        QCOMPARE(ProgressTitle(), QString("Chargement de l'exercice..."));
+        QCOMPARE(ProgressValue(), 0);
+    }
+
+    void closedWindowShowsNothing() {
+        ShowProgress();
+        CloseProgress();
+        QCOMPARE(ProgressValue(), -1);
+        QVERIFY(ProgressWindow() == nullptr);
+        int32_t percent = 150;
+        SetProgress(percent);
+        QCOMPARE(int(percent), 100);
+        QCOMPARE(ProgressValue(), -1);
+    }
+
+    void zipProgressFollowsScaleAndOffset_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("plain") << 1.0 << 0.0 << 37 << 37;
+        QTest::newRow("practice packing") << 0.5 << 50.0 << 41 << 70;   // 70.5 to even
+        QTest::newRow("off") << 0.0 << 0.0 << 90 << 12;
+    }
+    void zipProgressFollowsScaleAndOffset() {
+        QFETCH(double, scale);
+        QFETCH(double, offset);
+        QFETCH(int, percent);
+        QFETCH(int, shown);
+        ShowProgress();
+        int32_t start = 12;
+        SetProgress(start);
+        gZipProgressScale = scale;
+        gZipProgressOffset = offset;
+        ZipFile_Progress(percent);
+        QCOMPARE(ProgressValue(), shown);
+    }
+
+    void waitKeepsTheBusyFlag_data() {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("raised") << true;
+        QTest::newRow("not raised") << false;
+    }
+    void waitKeepsTheBusyFlag() {
+        QFETCH(bool, busy);
+        gBusy = busy;
+        bool busyDuring = false;
+        QTimer::singleShot(20, [&] { busyDuring = gBusy; });
+        QElapsedTimer clock;
+        clock.start();
+        WaitInterval(60);
+        QVERIFY(clock.elapsed() >= 60);
+        QVERIFY(busyDuring);
+        QCOMPARE(gBusy, busy);
+        QCOMPARE(gTimerTick, int16_t(1));
+        gBusy = false;
+    }
+
+    void drillCountIsPlainDigits_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty bank") << 0 << 1 << "0";
+        QTest::newRow("12, French") << 12 << 1 << "12";
+        QTest::newRow("12, English") << 12 << 2 << "12";
+    }
+    void drillCountIsPlainDigits() {
+        QFETCH(int, count);
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        QString box;
+        SetDrillCountDisplay([&](const QString& text) { box = text; });
+        gDrillCount = int16_t(count);
+        gLanguage = int16_t(language);
+        ShowNumOfDrills();
+        QCOMPARE(box, shown);
+        SetDrillCountDisplay(nullptr);
+        gLanguage = 1;
+        gDrillCount = 0;
+    }
+};
+
+QTEST_MAIN(TestProgressWindow)
+#include "test_progress_window.moc"

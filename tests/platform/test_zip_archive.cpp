@@ -1,0 +1,258 @@
+// The zip control: entry order, AES encryption under the password, repeated
+// names, extraction under the last part of the name, and failures.
+#include "platform/run_time_error.h"
+#include "platform/zip_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zip.h>
+
+#include <utility>
+#include <vector>
+
+using namespace pf;
+
+namespace {
+
+const QString kPassword = "Test-Password-12345";
+
+QString WriteFile(const QString& folder, const QString& name, const QByteArray& data) {
+    const QString path = folder + "/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(data);
+    return path;
+}
+
+// An archive made directly with libzip, for names our writer never stores.
+void RawZip(const QString& path, const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    QVERIFY(archive);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+        QVERIFY(index >= 0);
+        zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_128, kPassword.toUtf8().constData());
+    }
+    QCOMPARE(zip_close(archive), 0);
+}
+
+int ErrorNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunTimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestZipArchive : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        tempDir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(tempDir_->isValid());
+    }
+
+    void entriesComeBackInTheOrderAdded() {
+        const QString a = WriteFile(tempDir_->path(), "src/Ar31Dr.tth", "drill text");
+        const QString b = WriteFile(tempDir_->path(), "src/EmptyRI.tth", "placeholder");
+        const QString target = tempDir_->path() + "/out.tth";
+        ZipArchive zip;
+        zip.NewZip(target);
+        zip.AppendString("data", "Logo=0@?@Version=4@?@ é");
+        zip.AppendFiles(a);
+        zip.AppendFiles(b);
+        zip.AppendFiles(b);
+        zip.AppendFiles(a);
+        zip.AppendFiles(b);
+        zip.SetEncryption(1);
+        zip.SetEncryptKeyLength(128);
+        zip.SetPassword(kPassword);
+        zip.WriteZip();
+        zip.CloseZip();
+
+        ZipArchive in;
+        in.SetPassword(kPassword);
+        in.OpenZip(target);
+        const QStringList expected = {"data", "Ar31Dr.tth", "EmptyRI.tth", "2/EmptyRI.tth", "2/Ar31Dr.tth",
+                                      "3/EmptyRI.tth"};
+        QCOMPARE(in.NumEntries(), expected.size());
+        QStringList walked;
+        ZipEntry entry;
+        in.StartWalk();
+        while (in.NextEntry(entry)) walked << entry.name;
+        QCOMPARE(walked, expected);
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(in.GetEntryByIndex(i).name, expected[i]);
+        QCOMPARE(in.EntryText(in.GetEntryByIndex(0)), QString("Logo=0@?@Version=4@?@ é"));
+        QCOMPARE(in.EntryData(in.GetEntryByIndex(5)), QByteArray("placeholder"));
+        QCOMPARE(ZipArchive::LastNamePart(expected[3]), QString("EmptyRI.tth"));
+    }
+
+    void everyEntryIsEncryptedWithAes128() {
+        const QString target = tempDir_->path() + "/enc.tth";
+        ZipArchive zip;
+        zip.NewZip(target);
+        zip.AppendString("data", "secret header");
+        zip.AppendFiles(WriteFile(tempDir_->path(), "m.tth", QByteArray(5000, 'x')));
+        zip.SetEncryption(1);
+        zip.SetEncryptKeyLength(128);
+        zip.SetPassword(kPassword);
+        zip.WriteZip();
+        QVERIFY(!ReadFile(target).contains("secret header"));
+
+        int error = 0;
+        zip_t* raw = zip_open(QFile::encodeName(target).constData(), ZIP_RDONLY, &error);
+        QVERIFY(raw);
+        for (zip_uint64_t i = 0; i < 2; ++i) {
+            zip_stat_t stat;
+            QCOMPARE(zip_stat_index(raw, i, 0, &stat), 0);
+            QCOMPARE(int(stat.encryption_method), int(ZIP_EM_AES_128));
+            QVERIFY(zip_fopen_index(raw, i, 0) == nullptr);   // no password
+        }
+        zip_discard(raw);
+
+        ZipArchive withoutPassword;
+        withoutPassword.OpenZip(target);
+        QCOMPARE(ErrorNumber([&] { withoutPassword.EntryText(withoutPassword.GetEntryByIndex(0)); }),
+                 kZipInvalidArchive);
+        ZipArchive wrongPassword;
+        wrongPassword.SetPassword("not the password");
+        wrongPassword.OpenZip(target);
+        QCOMPARE(ErrorNumber([&] { wrongPassword.EntryText(wrongPassword.GetEntryByIndex(1)); }),
+                 kZipInvalidArchive);
+        ZipArchive right;
+        right.SetPassword(kPassword);
+        right.OpenZip(target);
+        QCOMPARE(right.EntryData(right.GetEntryByIndex(1)), QByteArray(5000, 'x'));
+    }
+
+    void extractionUsesTheLastPartOfTheName_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("landsAs");
+        QTest::newRow("plain") << QByteArray("PrTmp.tth") << "PrTmp.tth";
+        QTest::newRow("folders") << QByteArray("2/EmptyRI.tth") << "EmptyRI.tth";
+        QTest::newRow("climbing out") << QByteArray("../../evil.tth") << "evil.tth";
+        QTest::newRow("absolute") << QByteArray("/tmp/evil2.tth") << "evil2.tth";
+        QTest::newRow("backslashes") << QByteArray("..\\..\\evil3.tth") << "evil3.tth";
+    }
+    void extractionUsesTheLastPartOfTheName() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, landsAs);
+        const QString archive = tempDir_->path() + "/names.zip";
+        RawZip(archive, {{"data", "h"}, {stored, "member"}});
+        ZipArchive zip;
+        zip.SetPassword(kPassword);
+        zip.OpenZip(archive);
+        const QString folder = tempDir_->path() + "/Temp";
+        const QString path = zip.ExtractEntry(zip.GetEntryByIndex(1), folder);
+        QCOMPARE(path, folder + "/" + landsAs);
+        QCOMPARE(ReadFile(path), QByteArray("member"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{landsAs});
+        QVERIFY(!QFile::exists(tempDir_->path() + "/evil.tth"));
+    }
+
+    void unsafeNamesAreRefused_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("dot dot") << QByteArray("a/..");
+        QTest::newRow("dot") << QByteArray("sub/.");
+        QTest::newRow("folder only") << QByteArray("sub/");
+    }
+    void unsafeNamesAreRefused() {
+        QFETCH(QByteArray, stored);
+        const QString archive = tempDir_->path() + "/bad.zip";
+        RawZip(archive, {{"data", "h"}, {stored, "member"}});
+        ZipArchive zip;
+        zip.SetPassword(kPassword);
+        zip.OpenZip(archive);
+        QCOMPARE(ErrorNumber([&] { zip.ExtractEntry(zip.GetEntryByIndex(1), tempDir_->path() + "/Temp"); }),
+                 kZipInvalidArchive);
+    }
+
+    void damagedArchivesRaiseErrors_data() {
+        QTest::addColumn<int>("keep");      // bytes of a good archive kept; -1 not an archive; -2 missing
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing") << -2 << 53;
+        QTest::newRow("not an archive") << -1 << kZipInvalidArchive;
+        QTest::newRow("truncated") << 120 << kZipInvalidArchive;
+        QTest::newRow("empty file") << 0 << kZipInvalidArchive;
+    }
+    void damagedArchivesRaiseErrors() {
+        QFETCH(int, keep);
+        QFETCH(int, number);
+        const QString good = tempDir_->path() + "/good.zip";
+        RawZip(good, {{"data", QByteArray(3000, 'h')}, {"m", QByteArray(3000, 'm')}});
+        const QString damaged = tempDir_->path() + "/damaged.zip";
+        if (keep >= 0) WriteFile(tempDir_->path(), "damaged.zip", ReadFile(good).left(keep));
+        if (keep == -1) WriteFile(tempDir_->path(), "damaged.zip", "4\r\n4.17\r\nnot a zip\r\n");
+        ZipArchive zip;
+        zip.SetPassword(kPassword);
+        QCOMPARE(ErrorNumber([&] { zip.OpenZip(damaged); }), number);
+        QVERIFY(!zip.IsOpen());
+        QCOMPARE(ErrorNumber([&] { zip.NumEntries(); }), kZipNotOpen);
+    }
+
+    void aFailedAdditionLeavesTheOldFile() {
+        const QString target = WriteFile(tempDir_->path(), "keep.tth", "old archive");
+        ZipArchive zip;
+        zip.NewZip(target);
+        zip.AppendString("data", "h");
+        QCOMPARE(ErrorNumber([&] { zip.AppendFiles(tempDir_->path() + "/missing.tth"); }), 53);
+        zip.CloseZip();
+        QCOMPARE(ReadFile(target), QByteArray("old archive"));
+        QCOMPARE(QDir(tempDir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.tth"});
+    }
+
+    void wildcardsAndSubFolders() {
+        WriteFile(tempDir_->path(), "bank/PFDR1.tth", "1");
+        WriteFile(tempDir_->path(), "bank/PFDR2.tth", "2");
+        WriteFile(tempDir_->path(), "bank/PFDBInfo.txt", "i");
+        WriteFile(tempDir_->path(), "bank/sub/PFDR3.tth", "3");
+        const QString target = tempDir_->path() + "/backup.zip";
+        ZipArchive zip;
+        zip.NewZip(target);
+        zip.AppendFiles(tempDir_->path() + "/bank/*.tth", 0);
+        zip.AppendFiles(tempDir_->path() + "/bank/*.tth", 1);
+        zip.WriteZip();
+        ZipArchive in;
+        in.OpenZip(target);
+        QStringList names;
+        for (int i = 0; i < in.NumEntries(); ++i) names << in.GetEntryByIndex(i).name;
+        QCOMPARE(names, QStringList({"PFDR1.tth", "PFDR2.tth", "2/PFDR1.tth", "2/PFDR2.tth", "sub/PFDR3.tth"}));
+        in.ExtractMatching(tempDir_->path() + "/out", "pfdr2*");
+        QCOMPARE(QDir(tempDir_->path() + "/out").entryList(QDir::Files), QStringList{"PFDR2.tth"});
+    }
+
+    void writingReportsProgress() {
+        const QString target = tempDir_->path() + "/progress.zip";
+        QList<int> seen;
+        ZipArchive zip;
+        zip.SetProgressHandler([&](int percent) { seen << percent; });
+        zip.NewZip(target);
+        for (int i = 0; i < 5; ++i) zip.AppendString(QString("e%1").arg(i), QString(20000, QChar('a' + i)));
+        zip.SetEncryption(1);
+        zip.SetPassword(kPassword);
+        zip.WriteZip();
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), 100);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    }
+
+private:
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::unique_ptr<QTemporaryDir> tempDir_;
+};
+
+QTEST_MAIN(TestZipArchive)
+#include "test_zip_archive.moc"
