@@ -15,14 +15,14 @@ namespace {
 constexpr int16_t kTrue = -1;
 
 
-void SetLabel(SheetFieldRow& row, int16_t left, int16_t top, const SheetFieldRow& firstRow) {
+void SetLabel(FieldRecord& row, int16_t left, int16_t top, const FieldRecord& firstRow) {
     const std::array<int16_t, 12> label = {0, kTrue, kTrue, left, top, 10, kTrue, 0, 0, 0, 0, 0};
     std::copy(label.begin() + 1, label.end(), row.ints.begin() + 1);
     row.strs[1] = "Arial";
     row.strs[2] = firstRow.strs[2];
 }
 
-SheetFont LabelFont(SheetFieldRow& row, bool checkName, const CaptionContext& ctx) {
+SheetFont LabelFont(FieldRecord& row, bool checkName, const CaptionContext& ctx) {
     SheetFont font;
     font.name = checkName && ctx.checkFontName ? ctx.checkFontName(row.strs[1]) : row.strs[1];
     font.size = std::max<int16_t>(row.ints[5], 2);
@@ -36,7 +36,7 @@ double Measure(const CaptionContext& ctx, const SheetFont& font, const QString& 
     return ctx.textWidth ? ctx.textWidth(font, text) : 0.0;
 }
 
-void SetBox(SheetFieldRow& row, int16_t labelWidth, int16_t topOffset, int16_t size, int16_t bold) {
+void SetBox(FieldRecord& row, int16_t labelWidth, int16_t topOffset, int16_t size, int16_t bold) {
     row.ints[12] = row.ints[13] = kTrue;
     row.ints[14] = ToInt16(row.ints[3] + labelWidth + 5);
     row.ints[15] = ToInt16(row.ints[4] + topOffset);
@@ -47,7 +47,7 @@ void SetBox(SheetFieldRow& row, int16_t labelWidth, int16_t topOffset, int16_t s
     row.strs[3] = "Arial";
 }
 
-void CompactCategory(SheetFieldRow& row, const SheetFieldRow& firstRow, int16_t labelLeft,
+void CompactCategory(FieldRecord& row, const FieldRecord& firstRow, int16_t labelLeft,
                      const CaptionContext& ctx) {
     SetLabel(row, labelLeft, 8, firstRow);
     const int16_t w = ToInt16(Measure(ctx, LabelFont(row, true, ctx), firstRow.strs[2]));
@@ -76,13 +76,13 @@ void CheckCatTitlPosi(int16_t slot, const CaptionContext& ctx) {
     else
         first = ToInt16(slot - (n - 1));
     // Copies, so a slot that is its own first sequence reads its values before they change.
-    const SheetFieldRows firstRows = ctx.rows(first);
-    SheetFieldRows& rows = ctx.rows(slot);
+    const FieldRecords firstRows = ctx.rows(first);
+    FieldRecords& rows = ctx.rows(slot);
 
     CompactCategory(rows[1], firstRows[1], 5, ctx);
     CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225), ctx);
 
-    SheetFieldRow& title = rows[3];
+    FieldRecord& title = rows[3];
     SetLabel(title, 5, 34, firstRows[3]);
     const int16_t w = ToInt16(Measure(ctx, LabelFont(title, false, ctx), firstRows[3].strs[2]));
     SetBox(title, w, 0, 10, kTrue);

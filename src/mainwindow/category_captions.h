@@ -13,7 +13,7 @@ struct CaptionContext {
     int16_t editState = 1;          // gEditState
     int16_t practImportReview = 0;  // gPractImportReview
     std::function<int16_t(int16_t slot)> sequenceNumber;  // SlotHeader column 0
-    std::function<SheetFieldRows&(int16_t slot)> rows;    // the slot's field rows
+    std::function<FieldRecords&(int16_t slot)> rows;    // the slot's field rows
     std::function<int16_t(int16_t slot)> firstDrillSection;  // GetFirstDrillSection
     // Width in sheet units of a text in a font (measured on DrillBox2).
     std::function<double(const SheetFont& font, const QString& text)> textWidth;

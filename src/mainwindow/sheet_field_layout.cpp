@@ -37,7 +37,7 @@ bool PracticeTopBandFollowsColumns(const FieldLayoutContext& ctx) {
 
 // Slots that predate text alignment: everything left-aligned but the fields
 // that were always centred.
-void SetUpOldAlignment(SheetFieldRows& rows) {
+void SetUpOldAlignment(FieldRecords& rows) {
     if (rows[1].ints[28] != 0) return;
     for (int k = 1; k <= kSheetFieldCount; ++k) {
         rows[k].ints[27] = 0;
@@ -46,7 +46,7 @@ void SetUpOldAlignment(SheetFieldRows& rows) {
     for (int k : {1, 2, 5, 6, 7, 8}) rows[k].ints[27] = 2;
 }
 
-void LayoutLabel(int n, SheetFieldRow& row, const FieldLayoutContext& ctx, SheetControls& c) {
+void LayoutLabel(int n, FieldRecord& row, const FieldLayoutContext& ctx, SheetControls& c) {
     SheetLabel& label = c.lbText[n];
     const bool practice = ctx.editState == c_ModePractice;
     const bool topBand = n <= 20 && row.ints[4] < 32;
@@ -96,7 +96,7 @@ void LockForPractice(int n, int16_t contentCode, const FieldLayoutContext& ctx, 
 
 // Shows or hides the box (RTF1 for the description); true when it is shown with
 // its visible column set.
-bool ShowBox(int n, const SheetFieldRow& row, const FieldLayoutContext& ctx, SheetControls& c) {
+bool ShowBox(int n, const FieldRecord& row, const FieldLayoutContext& ctx, SheetControls& c) {
     const bool practice = ctx.editState == c_ModePractice;
     const bool topBand = n <= 20 && row.ints[15] < 32;
     SheetTextBox& box = n == kDescriptionField ? c.RTF1 : c.tbText[n];
@@ -125,7 +125,7 @@ bool ShowBox(int n, const SheetFieldRow& row, const FieldLayoutContext& ctx, She
     return visibleFlag;
 }
 
-void FormatTextBox(int n, SheetFieldRow& row, const FieldLayoutContext& ctx, SheetTextBox& box) {
+void FormatTextBox(int n, FieldRecord& row, const FieldLayoutContext& ctx, SheetTextBox& box) {
     box.border = 0;
     box.alignment = 0;
     if (row.strs[3].isEmpty()) row.strs[3] = "Arial";
@@ -144,7 +144,7 @@ void FormatTextBox(int n, SheetFieldRow& row, const FieldLayoutContext& ctx, She
     box.height = row.ints[24];
 }
 
-void LayoutCategoryPicker(int n, SheetFieldRow& row, const FieldLayoutContext& ctx,
+void LayoutCategoryPicker(int n, FieldRecord& row, const FieldLayoutContext& ctx,
                           SheetControls& c) {
     SheetTextBox& list = c.CatList[n];
     SheetArrow& arrow = c.CatArrow[n];
@@ -176,20 +176,20 @@ void LayoutCategoryPicker(int n, SheetFieldRow& row, const FieldLayoutContext& c
     }
 }
 
-QString CategoryText(int n, const SheetFieldRow& row, const FieldLayoutContext& ctx) {
+QString CategoryText(int n, const FieldRecord& row, const FieldLayoutContext& ctx) {
     if (ctx.contentCode != 1) return n == 1 ? ctx.firstSeqCat1 : ctx.firstSeqCat2;
     if (ctx.editState == C_ModeImport && ReadNumber(row.strs[4]) == 0)
         return n == 1 ? ctx.importCat1 : ctx.importCat2;
     return row.strs[4];
 }
 
-void FillText(int n, const SheetFieldRow& row, const FieldLayoutContext& ctx, SheetControls& c) {
+void FillText(int n, const FieldRecord& row, const FieldLayoutContext& ctx, SheetControls& c) {
     if (n <= 2) c.tbText[n].text = CategoryText(n, row, ctx);
     else if (n == kDescriptionField) c.RTF1.text = row.strs[4];
     else c.tbText[n].text = row.strs[4];
 }
 
-void LayoutRuleLine(int n, const SheetFieldRow& row, bool boxVisible, const FieldLayoutContext& ctx,
+void LayoutRuleLine(int n, const FieldRecord& row, bool boxVisible, const FieldLayoutContext& ctx,
                     SheetRule& line) {
     if (boxVisible || (!ctx.rinkShown && n <= 20)) {
         line.visible = row.rule[1] != 0;
@@ -203,10 +203,10 @@ void LayoutRuleLine(int n, const SheetFieldRow& row, bool boxVisible, const Fiel
     }
 }
 
-void LayoutField(int n, SheetFieldRows& rows, const FieldLayoutContext& ctx, SheetControls& c) {
+void LayoutField(int n, FieldRecords& rows, const FieldLayoutContext& ctx, SheetControls& c) {
     gTmpVarA = 100;
     gTmpVarB = n;
-    SheetFieldRow& row = rows[n];
+    FieldRecord& row = rows[n];
     LayoutLabel(n, row, ctx, c);
     LockForPractice(n, ctx.contentCode, ctx, n == kDescriptionField ? c.RTF1.locked : c.tbText[n].locked);
     const bool boxVisible = ShowBox(n, row, ctx, c);
@@ -252,7 +252,7 @@ bool SectionHeaderShown(int16_t editState, int16_t headSectOn, bool rinkShown, i
     return contentCode == 0 && headSectOn != 0;
 }
 
-void LayoutSheetFields(SheetFieldRows& rows, const FieldLayoutContext& ctx,
+void LayoutSheetFields(FieldRecords& rows, const FieldLayoutContext& ctx,
                        SheetControls& controls) {
     for (int n = 1; n <= kSheetFieldCount; ++n) LayoutField(n, rows, ctx, controls);
 }

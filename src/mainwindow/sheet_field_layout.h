@@ -15,12 +15,12 @@ constexpr int kLinesOnlyField = 19;
 
 // One field row of a slot, by column number (column 0 of the string and rule
 // tables unused).
-struct SheetFieldRow {
+struct FieldRecord {
     std::array<int16_t, 31> ints{};  // integer columns 0..30
     std::array<QString, 5> strs;     // 1 label font, 2 label caption, 3 text font, 4 text
     std::array<int16_t, 6> rule{};   // 1 visible, 2 X1, 3 Y1, 4 X2, 5 Y2
 };
-using SheetFieldRows = std::array<SheetFieldRow, kSheetFieldCount + 1>;  // rows 0..25
+using FieldRecords = std::array<FieldRecord, kSheetFieldCount + 1>;  // rows 0..25
 
 struct SheetFont {
     QString name;
@@ -94,7 +94,7 @@ bool SectionHeaderShown(int16_t editState, int16_t headSectOn, bool rinkShown, i
 
 // The field loop for fields 1 to 25. Writes the slot's defaults back into rows
 // (font names, sizes, far-right boxes, alignment set-up of older slots).
-void LayoutSheetFields(SheetFieldRows& rows, const FieldLayoutContext& ctx,
+void LayoutSheetFields(FieldRecords& rows, const FieldLayoutContext& ctx,
                        SheetControls& controls);
 
 }  // namespace pf

@@ -23,7 +23,7 @@ bool ScaledFreeHand(int16_t type) {
 void SlotStoreStandIn::ClearArrays(int16_t firstSlot, int16_t lastSlot, int16_t flag) {
     for (int s = firstSlot; s <= lastSlot; ++s) {
         SlotData& d = slots_.at(s);
-        const SheetFieldRows fields = d.fields;
+        const FieldRecords fields = d.fields;
         const int16_t modified = d.modified;
         d = SlotData{};
         d.modified = modified;

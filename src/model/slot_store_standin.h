@@ -20,7 +20,7 @@ constexpr int kObjectRecords = 100;
 
 struct SlotData {
     std::array<int16_t, 2> header{};                          // SlotHeader columns 0, 1
-    SheetFieldRows fields;                                    // SheetField rows 0..25
+    FieldRecords fields;                                    // SheetField rows 0..25
     RinkInfoTexts rinkInfo;                                   // RinkInfo 1..30
     std::array<std::array<int16_t, 76>, kLineRecords + 1> lines{};      // gLines columns 0..75
     std::array<QString, kLineRecords + 1> freeLinePoints;               // gFreeLinePoints

@@ -12,7 +12,7 @@ using pf::standin::SlotStoreStandIn;
 namespace {
 
 void FillFirst(SlotStoreStandIn& store, int16_t slot) {
-    SheetFieldRows& r = store.Slot(slot).fields;
+    FieldRecords& r = store.Slot(slot).fields;
     r[1].strs[2] = "Cat1";
     r[1].strs[4] = "Offence";
     r[2].strs[2] = "Cat2";
@@ -26,7 +26,7 @@ CaptionContext Context(SlotStoreStandIn& store, int16_t mode = c_ModeIdle) {
     CaptionContext c;
     c.editState = mode;
     c.sequenceNumber = [&store](int16_t s) { return store.Header(s, 0); };
-    c.rows = [&store](int16_t s) -> SheetFieldRows& { return store.Slot(s).fields; };
+    c.rows = [&store](int16_t s) -> FieldRecords& { return store.Slot(s).fields; };
     c.firstDrillSection = [](int16_t) { return int16_t(4); };
     // Labels measure 60 units, box texts 6 units a character.
     c.textWidth = [](const SheetFont& f, const QString& text) {
@@ -56,7 +56,7 @@ void TestCategoryCaptions::laterSequenceLayout() {
     store.Slot(33).fields[1].ints[23] = 140;
     store.Slot(33).fields[3].rule[1] = 1;
     CheckCatTitlPosi(33, Context(store));
-    const SheetFieldRows& r = store.Slot(33).fields;
+    const FieldRecords& r = store.Slot(33).fields;
     QCOMPARE(r[1].ints[3], int16_t(5));
     QCOMPARE(r[1].ints[4], int16_t(8));
     QCOMPARE(r[1].ints[14], int16_t(70));

@@ -11,10 +11,10 @@ namespace {
 
 // A sheet with every field visible and enabled, the first twenty in two bands:
 // fields 1 to 9 at the top (label and box top 8), 10 to 20 lower (top 100).
-SheetFieldRows TypicalRows() {
-    SheetFieldRows rows;
+FieldRecords TypicalRows() {
+    FieldRecords rows;
     for (int n = 1; n <= kSheetFieldCount; ++n) {
-        SheetFieldRow& r = rows[n];
+        FieldRecord& r = rows[n];
         r.ints[1] = r.ints[2] = r.ints[12] = r.ints[13] = 1;
         const int16_t top = (n <= 9 || n >= 21) ? 8 : 100;
         r.ints[3] = 5;
@@ -109,7 +109,7 @@ void TestSheetFieldLayout::visibilityByMode() {
     QFETCH(int, collectInfo);
     QFETCH(int, field);
     QFETCH(int, top);
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     rows[field].ints[4] = rows[field].ints[15] = top;
     FieldLayoutContext c = Drill();
     c.editState = mode;
@@ -158,7 +158,7 @@ void TestSheetFieldLayout::locksByMode() {
     QFETCH(int, importReview);
     QFETCH(int, field);
     QFETCH(bool, before);
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     FieldLayoutContext c = Drill();
     c.editState = mode;
     c.contentCode = content;
@@ -197,7 +197,7 @@ void TestSheetFieldLayout::sectionHeaderFlag() {
 }
 
 void TestSheetFieldLayout::defaultsWrittenBack() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     rows[5].ints[5] = 0;     // label size
     rows[5].ints[16] = 0;    // text size
     rows[5].ints[23] = 1;    // width
@@ -221,7 +221,7 @@ void TestSheetFieldLayout::defaultsWrittenBack() {
 }
 
 void TestSheetFieldLayout::farRightBoxStaysHidden() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     rows[6].ints[14] = 1801;
     SheetControls controls;
     LayoutSheetFields(rows, Drill(), controls);
@@ -234,7 +234,7 @@ void TestSheetFieldLayout::farRightBoxStaysHidden() {
 }
 
 void TestSheetFieldLayout::oldSlotGetsAlignment() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     for (int n = 1; n <= kSheetFieldCount; ++n) {
         rows[n].ints[28] = 0;
         rows[n].ints[27] = 1;
@@ -256,7 +256,7 @@ void TestSheetFieldLayout::oldSlotGetsAlignment() {
 }
 
 void TestSheetFieldLayout::textsOfLaterSequenceAndImport() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     rows[19].ints[20] = 200;
     FieldLayoutContext c = Drill();
     c.contentCode = 2;
@@ -282,7 +282,7 @@ void TestSheetFieldLayout::textsOfLaterSequenceAndImport() {
 }
 
 void TestSheetFieldLayout::quickFormKeepsTexts() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     SheetControls controls;
     controls.tbText[4].text = "typed";
     controls.lbText[4].caption = "caption";
@@ -299,7 +299,7 @@ void TestSheetFieldLayout::quickFormKeepsTexts() {
 }
 
 void TestSheetFieldLayout::categoryPickers() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     SheetControls controls;
     controls.CatArrow[1].width = 17;
     LayoutSheetFields(rows, Drill(), controls);
@@ -325,7 +325,7 @@ void TestSheetFieldLayout::categoryPickers() {
 }
 
 void TestSheetFieldLayout::descriptionUsesRichTextBox() {
-    SheetFieldRows rows = TypicalRows();
+    FieldRecords rows = TypicalRows();
     rows[10].strs[4] = "{\\rtf1 drill}";
     rows[10].ints[24] = 150;
     rows[10].ints[25] = 1;
