@@ -68,16 +68,15 @@ void CheckCatTitlPosi(int16_t slot, const CaptionContext& ctx) {
                                ctx.editState == c_ModePractice || ctx.editState == C_ModeImport;
     if (showsSequence && ctx.sequenceNumber) n = ctx.sequenceNumber(slot);
     if (n < 0 || n > 9) n = 1;
-    if (n <= 1 || !ctx.rows) return;
+    if (n <= 1 || !ctx.readRows || !ctx.writeRows) return;
 
     int16_t first = 0;
     if (ctx.editState == c_ModePractice || ctx.practImportReview != 0)
         first = ctx.firstDrillSection ? ctx.firstDrillSection(slot) : 0;
     else
         first = ToInt16(slot - (n - 1));
-    // Copies, so a slot that is its own first sequence reads its values before they change.
-    const FieldRecords firstRows = ctx.rows(first);
-    FieldRecords& rows = ctx.rows(slot);
+    const FieldRecords firstRows = ctx.readRows(first);
+    FieldRecords rows = ctx.readRows(slot);
 
     CompactCategory(rows[1], firstRows[1], 5, ctx);
     CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225), ctx);
@@ -95,6 +94,7 @@ void CheckCatTitlPosi(int16_t slot, const CaptionContext& ctx) {
     boxFont.underline = title.ints[19] != 0;
     title.ints[23] = ToInt16(Measure(ctx, boxFont, title.strs[4]) + 10);
     title.rule[1] = 0;
+    ctx.writeRows(slot, rows);
 }
 
 }  // namespace pf

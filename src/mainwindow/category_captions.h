@@ -13,7 +13,8 @@ struct CaptionContext {
     int16_t editState = 1;          // gEditState
     int16_t practImportReview = 0;  // gPractImportReview
     std::function<int16_t(int16_t slot)> sequenceNumber;  // SlotHeader column 0
-    std::function<FieldRecords&(int16_t slot)> rows;    // the slot's field rows
+    std::function<FieldRecords(int16_t slot)> readRows;               // the slot's field rows
+    std::function<void(int16_t slot, const FieldRecords&)> writeRows;
     std::function<int16_t(int16_t slot)> firstDrillSection;  // GetFirstDrillSection
     // Width in sheet units of a text in a font (measured on DrillBox2).
     std::function<double(const SheetFont& font, const QString& text)> textWidth;

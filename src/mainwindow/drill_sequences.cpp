@@ -8,7 +8,7 @@
 namespace pf {
 
 void GoToSeq1(int16_t slot, int16_t& first) {
-    const int r = (slot - kFirstWorkAreaSlot) % kSequencesPerDrill;  // truncates toward zero
+    const int r = (slot - kWorkAreaBaseSlot) % kSequencesPerDrill;  // truncates toward zero
     first = ToInt16(slot - r);
 }
 

@@ -9,7 +9,7 @@
 
 namespace pf {
 
-constexpr int16_t kFirstWorkAreaSlot = 31;
+constexpr int16_t kWorkAreaBaseSlot = 31;  // first slot of work area 1
 constexpr int16_t kWorkAreaCount = 5;
 constexpr int16_t kSequencesPerDrill = 9;
 

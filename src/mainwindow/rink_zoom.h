@@ -19,10 +19,12 @@ namespace pf {
 // position. The key names the value within the slot (the store's own
 // numbering), so a value keeps its key across reads. A scaled value is
 // (value + offset) x factor - offset: the logo is scaled about its centre.
+enum class ScalableKind : int8_t { Drawing, Goal, Logo };
 struct ScalableValue {
     int64_t key = 0;
     double value = 0;
     double offset = 0;
+    ScalableKind kind = ScalableKind::Drawing;
     bool operator==(const ScalableValue&) const = default;
 };
 using RinkGeometry = std::vector<ScalableValue>;

@@ -11,10 +11,10 @@ constexpr int16_t c_ModeIdle = 1;
 constexpr int16_t c_ModePractice = 11;
 constexpr int16_t C_ModeImport = 13;
 
-extern int16_t gZoomedIn;        // 0 normal size; 1 or the scroll value (>= 2) to restore
+extern int16_t gZoomedIn;        // 0 normal size; 1, or the scroll value (>= 2) to restore
+extern float gRinkScale;         // display scale of the shown rink
 extern int16_t gRescalePending;  // 1 after a return to normal size until the next full redisplay
 extern int16_t gSheetScrollTop;  // vertical offset of the sheet, sheet units
-extern float gRinkScale;         // display scale of the shown rink
 extern float gRescaleFactor;     // second factor of the rescale, equal to gRinkScale here
 
 extern int16_t gCurrentWorkArea;  // 1..5

@@ -2,31 +2,33 @@
 #include "app/globals.h"
 #include "mainwindow/category_captions.h"
 #include "mainwindow/work_area_state.h"
-#include "model/slot_store_standin.h"
+#include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
 
 #include <QtTest>
 
 using namespace pf;
-using pf::standin::SlotStoreStandIn;
 
 namespace {
 
-void FillFirst(SlotStoreStandIn& store, int16_t slot) {
-    FieldRecords& r = store.Slot(slot).fields;
+void FillFirst(int16_t slot) {
+    FieldRecords r = ReadFieldRecords(slot);
     r[1].strs[2] = "Cat1";
     r[1].strs[4] = "Offence";
     r[2].strs[2] = "Cat2";
     r[2].strs[4] = "Breakouts";
     r[3].strs[2] = "Title";
     r[3].strs[4] = "Breakout";
-    store.SetHeader(slot, 0, 1);
+    r[0].ints[0] = 1;
+    WriteFieldRecords(slot, r);
 }
 
-CaptionContext Context(SlotStoreStandIn& store, int16_t mode = c_ModeIdle) {
+CaptionContext Context(int16_t mode = c_ModeIdle) {
     CaptionContext c;
     c.editState = mode;
-    c.sequenceNumber = [&store](int16_t s) { return store.Header(s, 0); };
-    c.rows = [&store](int16_t s) -> FieldRecords& { return store.Slot(s).fields; };
+    c.sequenceNumber = [](int16_t s) { return gFieldInts[s][0][0]; };
+    c.readRows = ReadFieldRecords;
+    c.writeRows = WriteFieldRecords;
     c.firstDrillSection = [](int16_t) { return int16_t(4); };
     // Labels measure 60 units, box texts 6 units a character.
     c.textWidth = [](const SheetFont& f, const QString& text) {
@@ -50,13 +52,13 @@ private slots:
 };
 
 void TestCategoryCaptions::laterSequenceLayout() {
-    SlotStoreStandIn store;
-    FillFirst(store, 31);
-    store.SetHeader(33, 0, 3);
-    store.Slot(33).fields[1].ints[23] = 140;
-    store.Slot(33).fields[3].rule[1] = 1;
-    CheckCatTitlPosi(33, Context(store));
-    const FieldRecords& r = store.Slot(33).fields;
+    CreateDrillStore();
+    FillFirst(31);
+    gFieldInts[33][0][0] = 3;
+    gFieldInts[33][1][23] = 140;
+    gFieldRules[33][3][1] = 1;
+    CheckCatTitlPosi(33, Context());
+    const FieldRecords r = ReadFieldRecords(33);
     QCOMPARE(r[1].ints[3], int16_t(5));
     QCOMPARE(r[1].ints[4], int16_t(8));
     QCOMPARE(r[1].ints[14], int16_t(70));
@@ -94,11 +96,11 @@ void TestCategoryCaptions::titleSuffix_data() {
 void TestCategoryCaptions::titleSuffix() {
     QFETCH(int, language);
     gLanguage = static_cast<int16_t>(language);
-    SlotStoreStandIn store;
-    FillFirst(store, 31);
-    store.SetHeader(33, 0, 3);
-    CheckCatTitlPosi(33, Context(store));
-    QTEST(store.Slot(33).fields[3].strs[4], "title");
+    CreateDrillStore();
+    FillFirst(31);
+    gFieldInts[33][0][0] = 3;
+    CheckCatTitlPosi(33, Context());
+    QTEST(gFieldStrs[33][3][4], "title");
 }
 
 void TestCategoryCaptions::untouched_data() {
@@ -114,24 +116,24 @@ void TestCategoryCaptions::untouched_data() {
 void TestCategoryCaptions::untouched() {
     QFETCH(int, sequence);
     QFETCH(int, mode);
-    SlotStoreStandIn store;
-    FillFirst(store, 31);
-    store.SetHeader(33, 0, static_cast<int16_t>(sequence));
-    store.Slot(33).fields[3].strs[4] = "own";
-    store.Slot(33).fields[1].ints[3] = 123;
-    CheckCatTitlPosi(33, Context(store, static_cast<int16_t>(mode)));
-    QCOMPARE(store.Slot(33).fields[3].strs[4], QString("own"));
-    QCOMPARE(store.Slot(33).fields[1].ints[3], int16_t(123));
+    CreateDrillStore();
+    FillFirst(31);
+    gFieldInts[33][0][0] = static_cast<int16_t>(sequence);
+    gFieldStrs[33][3][4] = "own";
+    gFieldInts[33][1][3] = 123;
+    CheckCatTitlPosi(33, Context(static_cast<int16_t>(mode)));
+    QCOMPARE(gFieldStrs[33][3][4], QString("own"));
+    QCOMPARE(gFieldInts[33][1][3], int16_t(123));
 }
 
 void TestCategoryCaptions::practiceFindsFirstSection() {
-    SlotStoreStandIn store;
-    FillFirst(store, 4);
-    store.Slot(4).fields[3].strs[4] = "Section four drill";
-    store.SetHeader(6, 0, 3);
-    CheckCatTitlPosi(6, Context(store, c_ModePractice));
-    QCOMPARE(store.Slot(6).fields[3].strs[4], QString("Section four drill - Seq#3"));
-    QCOMPARE(store.Slot(6).fields[1].strs[4], QString("Offence"));
+    CreateDrillStore();
+    FillFirst(4);
+    gFieldStrs[4][3][4] = "Section four drill";
+    gFieldInts[6][0][0] = 3;
+    CheckCatTitlPosi(6, Context(c_ModePractice));
+    QCOMPARE(gFieldStrs[6][3][4], QString("Section four drill - Seq#3"));
+    QCOMPARE(gFieldStrs[6][1][4], QString("Offence"));
 }
 
 QTEST_MAIN(TestCategoryCaptions)

@@ -3,12 +3,14 @@
 #include "app/globals.h"
 #include "mainwindow/drill_sequences.h"
 #include "mainwindow/work_area_state.h"
-#include "model/slot_store_standin.h"
+#include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
+#include "platform/folders.h"
+#include "test_support.h"
 
 #include <QtTest>
 
 using namespace pf;
-using pf::standin::SlotStoreStandIn;
 
 class TestDrillSequences : public QObject {
     Q_OBJECT
@@ -80,7 +82,8 @@ void TestDrillSequences::indicator() {
 }
 
 void TestDrillSequences::displayWorkSeqReadsFirstSlot() {
-    SlotStoreStandIn store;
+    CreateDrillStore();
+    DrillStoreAccess& store = TheDrillStore();
     store.SetHeader(40, 1, 3);
     store.SetHeader(41, 1, 7);  // a later slot's count is not read
     gCurrentWorkArea = 2;
@@ -110,7 +113,8 @@ void TestDrillSequences::setNumberOfSeqs() {
     QFETCH(int, slot);
     QFETCH(int, sequence);
     QFETCH(int, countBefore);
-    SlotStoreStandIn store;
+    CreateDrillStore();
+    DrillStoreAccess& store = TheDrillStore();
     store.SetHeader(31, 1, static_cast<int16_t>(countBefore));
     store.SetHeader(32, 0, 2);
     store.SetHeader(33, 0, 3);
@@ -141,11 +145,14 @@ void TestDrillSequences::clearWorkArea_data() {
 
 void TestDrillSequences::clearWorkArea() {
     QFETCH(int, flag);
-    SlotStoreStandIn store;
+    test::ScratchStores stores;
+    QVERIFY(InstallProgramFolder());
+    CreateDrillStore();
+    DrillStoreAccess& store = TheDrillStore();
     for (int16_t s = 39; s <= 49; ++s) {
         store.SetHeader(s, 0, 1);
         store.SetSlotModified(s, 1);
-        store.Slot(s).fields[3].strs[4] = "Title";
+        gFieldStrs[s][3][4] = "Title";
     }
     int16_t currentSlot = 43;
     gCurrentSequence = 4;
@@ -154,11 +161,11 @@ void TestDrillSequences::clearWorkArea() {
     ClearWA(static_cast<int16_t>(flag), store, currentSlot, [&] { ++idle; }, [] {});
     QTEST(store.Header(40, 0) == 1, "firstKept");
     for (int16_t s = 41; s <= 48; ++s) QCOMPARE(store.Header(s, 0), int16_t(0));
-    for (int16_t s = 40; s <= 48; ++s) QCOMPARE(store.Slot(s).modified, int16_t(0));
+    for (int16_t s = 40; s <= 48; ++s) QCOMPARE(gSlotModified[s], int16_t(0));
     QCOMPARE(store.Header(39, 0), int16_t(1));  // other work areas untouched
     QCOMPARE(store.Header(49, 0), int16_t(1));
-    QCOMPARE(store.Slot(49).modified, int16_t(1));
-    QCOMPARE(store.Slot(41).fields[3].strs[4], QString());
+    QCOMPARE(gSlotModified[49], int16_t(1));
+    QCOMPARE(gFieldStrs[41][3][4], QString());
     QCOMPARE(currentSlot, int16_t(40));
     QCOMPARE(gWorkAreaSlot, int16_t(40));
     QCOMPARE(gCurrentSequence, int16_t(1));

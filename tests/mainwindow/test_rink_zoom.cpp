@@ -4,12 +4,13 @@
 #include "mainwindow/rink_placement.h"
 #include "mainwindow/rink_zoom.h"
 #include "mainwindow/work_area_state.h"
-#include "model/slot_store_standin.h"
+#include "mainwindow/rink_services.h"
+#include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
 
 #include <QtTest>
 
 using namespace pf;
-using pf::standin::SlotStoreStandIn;
 
 namespace {
 
@@ -17,28 +18,26 @@ constexpr int16_t kSlot = 31;
 
 // A drill with a few lines, a free-hand stroke, objects, goals and a logo, at
 // odd coordinates so that any double rounding shows.
-void FillDrill(SlotStoreStandIn& store, float scale) {
-    standin::SlotData& d = store.Slot(kSlot);
-    d.header = {1, 1};
-    d.rinkInfo[1] = "20";
-    d.rinkInfo[2] = "60";
-    d.rinkInfo[3] = "447";
-    d.rinkInfo[4] = "212";
-    d.rinkInfo[6] = "447";
-    d.rinkInfo[7] = "212";
-    d.rinkInfo[8] = "23";
-    d.rinkInfo[9] = "105";
-    d.rinkInfo[10] = "423";
-    d.rinkInfo[11] = "107";
-    d.rinkInfo[12] = "201";
-    d.rinkInfo[13] = "77";
-    d.rinkInfo[21] = "1";
-    d.logoWidth = 41;
-    d.logoHeight = 27;
-    d.rinkInfo[27] = QString("xReScale=%1/Surface=1/Colour=1/Logo=1/").arg(scale);
+void FillDrill(float scale) {
+    CreateDrillStore();
+    gFieldInts[kSlot][0][0] = gFieldInts[kSlot][0][1] = 1;
+    gRinkInfo[kSlot][1] = "20";
+    gRinkInfo[kSlot][2] = "60";
+    gRinkInfo[kSlot][3] = "447";
+    gRinkInfo[kSlot][4] = "212";
+    gRinkInfo[kSlot][6] = "447";
+    gRinkInfo[kSlot][7] = "212";
+    gRinkInfo[kSlot][8] = "23";
+    gRinkInfo[kSlot][9] = "105";
+    gRinkInfo[kSlot][10] = "423";
+    gRinkInfo[kSlot][11] = "107";
+    gRinkInfo[kSlot][12] = "201";
+    gRinkInfo[kSlot][13] = "77";
+    gRinkInfo[kSlot][21] = "1";
+    gRinkInfo[kSlot][27] = QString("xReScale=%1/Surface=1/Colour=1/Logo=1/").arg(scale);
     int16_t x = 13;
     for (int l = 1; l <= 12; ++l) {
-        auto& line = d.lines[l];
+        auto& line = gLines[kSlot][l];
         line[1] = static_cast<int16_t>(1 + l % 10);
         int c = 7;
         for (int k = 0; k < 5; ++k, c += 2) {
@@ -48,11 +47,11 @@ void FillDrill(SlotStoreStandIn& store, float scale) {
         }
         line[c] = 9999;
     }
-    d.lines[13][1] = 51;
-    d.lines[13][7] = 9999;
-    d.freeLinePoints[13] = "101,33,117,41,133,57,149,61,";
+    gLines[kSlot][13][1] = 51;
+    gLines[kSlot][13][7] = 9999;
+    gFreeLinePoints[kSlot][13] = "101,33,117,41,133,57,149,61,";
     for (int o = 3; o <= 20; ++o) {
-        auto& obj = d.objects[o];
+        auto& obj = gObjects[kSlot][o];
         obj[1] = static_cast<int16_t>(o % 9 + 1);
         obj[10] = static_cast<int16_t>(o * 19 % 440);
         obj[11] = static_cast<int16_t>(o * 23 % 205);
@@ -66,7 +65,7 @@ void FillDrill(SlotStoreStandIn& store, float scale) {
 // The main window's side, recorded.
 class FakeZoomWindow : public ZoomWindow {
 public:
-    explicit FakeZoomWindow(SlotStoreStandIn& store) : store_(store) {}
+    FakeZoomWindow() = default;
     void StoreDisplayedSheet() override { log << "store"; }
     bool ScrollBarVisible() override { return scrollVisible; }
     int16_t ScrollBarValue() override { return scrollValue; }
@@ -91,18 +90,19 @@ public:
         redisplays << QString("%1,%2,%3").arg(full).arg(keep).arg(rebuild);
         RedisplayRink();
     }
-    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(store_); }
+    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
 
     // The rink step of a full redisplay of the slot.
     void RedisplayRink() {
         RinkStepServices s;
-        s.rescale = [this](float f) { store_.RescaleRinkStuff(kSlot, f); };
-        s.geometry = &store_;
+        s.rescale = [](float f) { RescaleSlot(kSlot, f); };
+        s.initRinkInfo = [] { InitSlotRinkInfo(kSlot); };
+        s.geometry = &TheDrillStore();
         RinkBoxView box;
         MadeWithView made;
         RinkStepInput in;
         in.slot = kSlot;
-        LayOutRink(store_.Slot(kSlot).rinkInfo, in, s, box, made);
+        LayOutRink(SlotRinkInfo(kSlot), in, s, box, made);
         lastBox = box;
     }
 
@@ -114,9 +114,6 @@ public:
     QString toolTip;
     uint32_t backColor = 0;
     RinkBoxView lastBox;
-
-private:
-    SlotStoreStandIn& store_;
 };
 
 }  // namespace
@@ -158,59 +155,56 @@ void TestRinkZoom::roundTripMovesNoPoint() {
     QFETCH(float, scale);
     QFETCH(QString, width);
     QFETCH(QString, height);
-    SlotStoreStandIn store;
-    FillDrill(store, scale);
-    store.Slot(kSlot).rinkInfo[3] = store.Slot(kSlot).rinkInfo[6] = width;
-    store.Slot(kSlot).rinkInfo[4] = store.Slot(kSlot).rinkInfo[7] = height;
-    FakeZoomWindow window(store);
+    FillDrill(scale);
+    gRinkInfo[kSlot][3] = gRinkInfo[kSlot][6] = width;
+    gRinkInfo[kSlot][4] = gRinkInfo[kSlot][7] = height;
+    FakeZoomWindow window;
     window.RedisplayRink();
-    const RinkGeometry before = store.ReadGeometry(kSlot);
-    const QString freeHand = store.Slot(kSlot).freeLinePoints[13];
+    const RinkGeometry before = TheDrillStore().ReadGeometry(kSlot);
+    const QString freeHand = gFreeLinePoints[kSlot][13];
     for (int round = 0; round < 10; ++round) {
         ZoomInOutRink(1, 1, window);
-        QVERIFY(store.ReadGeometry(kSlot) != before);
+        QVERIFY(TheDrillStore().ReadGeometry(kSlot) != before);
         ZoomInOutRink(0, 1, window);
-        QCOMPARE(store.ReadGeometry(kSlot), before);
+        QCOMPARE(TheDrillStore().ReadGeometry(kSlot), before);
     }
-    QCOMPARE(store.Slot(kSlot).freeLinePoints[13], freeHand);
+    QCOMPARE(gFreeLinePoints[kSlot][13], freeHand);
     QCOMPARE(gRinkScale, scale);
     QCOMPARE(gRescalePending, int16_t(0));
 }
 
 void TestRinkZoom::editsWhileZoomedAreKept() {
-    SlotStoreStandIn store;
-    FillDrill(store, 1.0f);
-    FakeZoomWindow window(store);
+    FillDrill(1.0f);
+    FakeZoomWindow window;
     window.RedisplayRink();
     ZoomInOutRink(1, 1, window);
     const float magnify = gRinkScale;  // slot scale 1
     // An object moved and a line drawn while zoomed come back at normal size.
-    store.Slot(kSlot).objects[5][10] = 321;
-    auto& line = store.Slot(kSlot).lines[30];
+    gObjects[kSlot][5][10] = 321;
+    auto& line = gLines[kSlot][30];
     line[1] = 1;
     line[7] = 160;
     line[8] = 80;
     line[9] = 9999;
-    const int16_t untouched = store.Slot(kSlot).objects[6][10];
+    const int16_t untouched = gObjects[kSlot][6][10];
     ZoomInOutRink(0, 1, window);
-    QCOMPARE(store.Slot(kSlot).objects[5][10], int16_t(std::nearbyint(321 / magnify)));
-    QCOMPARE(store.Slot(kSlot).lines[30][7], int16_t(std::nearbyint(160 / magnify)));
-    QCOMPARE(store.Slot(kSlot).lines[30][8], int16_t(std::nearbyint(80 / magnify)));
-    QVERIFY(store.Slot(kSlot).objects[6][10] != untouched);  // back to its own value
+    QCOMPARE(gObjects[kSlot][5][10], int16_t(std::nearbyint(321 / magnify)));
+    QCOMPARE(gLines[kSlot][30][7], int16_t(std::nearbyint(160 / magnify)));
+    QCOMPARE(gLines[kSlot][30][8], int16_t(std::nearbyint(80 / magnify)));
+    QVERIFY(gObjects[kSlot][6][10] != untouched);  // back to its own value
 }
 
 void TestRinkZoom::zoomedDrawingIsMagnified() {
-    SlotStoreStandIn store;
-    FillDrill(store, 1.5f);
-    FakeZoomWindow window(store);
+    FillDrill(1.5f);
+    FakeZoomWindow window;
     window.RedisplayRink();
-    const int16_t x = store.Slot(kSlot).objects[3][10];
+    const int16_t x = gObjects[kSlot][3][10];
     ZoomInOutRink(1, 1, window);
     QCOMPARE(window.lastBox.height, 340.0);
     QCOMPARE(window.lastBox.top, 0.0);
     const float magnify = static_cast<float>(window.lastBox.width / 447);
     QCOMPARE(gRinkScale, 1.5f * magnify);
-    QCOMPARE(store.Slot(kSlot).objects[3][10], int16_t(std::nearbyint(x * magnify)));
+    QCOMPARE(gObjects[kSlot][3][10], int16_t(std::nearbyint(x * magnify)));
     QCOMPARE(window.redisplays, QStringList({"1,0,1"}));
     QVERIFY(window.log.contains("hideDisplay"));
 }
@@ -231,9 +225,8 @@ void TestRinkZoom::scrollPositionRestored_data() {
 void TestRinkZoom::scrollPositionRestored() {
     QFETCH(bool, visible);
     QFETCH(int, value);
-    SlotStoreStandIn store;
-    FillDrill(store, 1.0f);
-    FakeZoomWindow window(store);
+    FillDrill(1.0f);
+    FakeZoomWindow window;
     window.scrollVisible = visible;
     window.scrollValue = static_cast<int16_t>(value);
     gSheetScrollTop = static_cast<int16_t>(value);
@@ -249,9 +242,8 @@ void TestRinkZoom::scrollPositionRestored() {
 }
 
 void TestRinkZoom::buttonAndBackground() {
-    SlotStoreStandIn store;
-    FillDrill(store, 1.0f);
-    FakeZoomWindow window(store);
+    FillDrill(1.0f);
+    FakeZoomWindow window;
     ZoomInOutRink(1, 0, window);
     QCOMPARE(window.buttonPicture, int16_t(21));
     QVERIFY(window.pressed);
@@ -270,17 +262,16 @@ void TestRinkZoom::buttonAndBackground() {
 }
 
 void TestRinkZoom::zeroScaleIsShownAtOne() {
-    SlotStoreStandIn store;
-    FillDrill(store, 1.0f);
-    store.Slot(kSlot).rinkInfo[27] = "xReScale=0/Surface=1/Colour=1/Logo=1/";
-    FakeZoomWindow window(store);
+    FillDrill(1.0f);
+    gRinkInfo[kSlot][27] = "xReScale=0/Surface=1/Colour=1/Logo=1/";
+    FakeZoomWindow window;
     window.RedisplayRink();
     QCOMPARE(gRinkScale, 1.0f);
-    const RinkGeometry before = store.ReadGeometry(kSlot);
+    const RinkGeometry before = TheDrillStore().ReadGeometry(kSlot);
     ZoomInOutRink(1, 1, window);
     QVERIFY(std::isfinite(gRinkScale) && gRinkScale > 1.0f);
     ZoomInOutRink(0, 1, window);
-    QCOMPARE(store.ReadGeometry(kSlot), before);
+    QCOMPARE(TheDrillStore().ReadGeometry(kSlot), before);
     QCOMPARE(gRinkScale, 1.0f);
 }
 
