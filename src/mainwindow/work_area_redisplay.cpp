@@ -55,30 +55,6 @@ void LogoNotify(const RedisplayState& st, const RedisplayServices& s) {
     if (st.logoControlOpen == -1) Call(s.logoDrillChanged);
 }
 
-CaptionContext CaptionsFor(const RedisplayState& st, const RedisplayServices& s) {
-    CaptionContext c;
-    c.quickPreview = st.quickPreview;
-    c.editState = st.editState;
-    c.practImportReview = st.practImportReview;
-    c.sequenceNumber = [](int16_t slot) { return TheDrillStore().Header(slot, 0); };
-    c.readRows = ReadFieldRecords;
-    c.writeRows = WriteFieldRecords;
-    c.firstDrillSection = [](int16_t slot) {
-        // Walks back to the section that holds sequence 1 of the drill.
-        DrillStoreAccess& store = TheDrillStore();
-        const int16_t code = store.Header(slot, 0);
-        if (code == 0 || code == 99) return int16_t(0);
-        for (int16_t k = slot; k >= 1; --k) {
-            const int16_t c0 = store.Header(k, 0);
-            if (c0 < 2 || c0 == 99) return k;
-        }
-        return int16_t(0);
-    };
-    c.textWidth = s.textWidth;
-    c.checkFontName = s.checkFontName;
-    return c;
-}
-
 void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild, const RedisplayState& st,
                     const RedisplayServices& s) {
     RinkStepServices rs;
@@ -164,6 +140,32 @@ RedisplayState& TheRedisplayState() {
     return state;
 }
 
+CaptionContext WorkAreaCaptionContext() {
+    const RedisplayState& st = TheRedisplayState();
+    const RedisplayServices& s = WorkAreaServices();
+    CaptionContext c;
+    c.quickPreview = st.quickPreview;
+    c.editState = st.editState;
+    c.practImportReview = st.practImportReview;
+    c.sequenceNumber = [](int16_t slot) { return TheDrillStore().Header(slot, 0); };
+    c.readRows = ReadFieldRecords;
+    c.writeRows = WriteFieldRecords;
+    c.firstDrillSection = [](int16_t slot) {
+        // Walks back to the section that holds sequence 1 of the drill.
+        DrillStoreAccess& store = TheDrillStore();
+        const int16_t code = store.Header(slot, 0);
+        if (code == 0 || code == 99) return int16_t(0);
+        for (int16_t k = slot; k >= 1; --k) {
+            const int16_t c0 = store.Header(k, 0);
+            if (c0 < 2 || c0 == 99) return k;
+        }
+        return int16_t(0);
+    };
+    c.textWidth = s.textWidth;
+    c.checkFontName = s.checkFontName;
+    return c;
+}
+
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current) {
     if (language == 1)
         return linesOnlyShown ? "Description Mode normale" : "Description avec LIGNE seulement";
@@ -188,7 +190,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
 
     const int16_t content = TheDrillStore().Header(slot, 0);
     if (full && practice) HideDrillBox(w);
-    CheckCatTitlPosi(slot, CaptionsFor(st, s));
+    CheckCatTitlPosi(slot, WorkAreaCaptionContext());
 
     if (slot == 1 && st.practHeaderOn != 0) {
         if (SectionEmpty(slot, content, s)) {

@@ -1,6 +1,7 @@
 #pragma once
 // RedisplayWorkArea: the sheet of the main window brought up to date with the
 // displayed slot, a drill sequence of a work area or a practice section.
+#include "mainwindow/category_captions.h"
 #include "mainwindow/rink_placement.h"
 #include "mainwindow/sheet_field_layout.h"
 #include "model/scroll_bar_standin.h"
@@ -73,6 +74,9 @@ struct RedisplayServices {
 RedisplayServices& WorkAreaServices();
 WorkAreaWindow& TheWorkAreaWindow();
 RedisplayState& TheRedisplayState();
+
+// CheckCatTitlPosi's view of the shared state and the store.
+CaptionContext WorkAreaCaptionContext();
 
 // Caption of the description menu: offers the other form of the description.
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current);
