@@ -7,6 +7,7 @@
 #include "mainwindow/work_area_redisplay.h"
 #include "mainwindow/work_area_state.h"
 #include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
 #include "model/number_text.h"
 
 namespace pf {
@@ -104,14 +105,12 @@ void SetUpProperVersion() {
 }
 
 void DisplayWorkSeq() {
-    DisplayWorkSeq(TheDrillStore(), TheRedisplayState().currentSlot,
+    DisplayWorkSeq(TheDrillStore(), gCurrentSlot,
                    [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
 }
 
 void ClearWA(int16_t flag) {
-    int16_t slot = TheRedisplayState().currentSlot;
-    ClearWA(flag, TheDrillStore(), slot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
-    TheRedisplayState().currentSlot = slot;
+    ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
 }
 
 void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }

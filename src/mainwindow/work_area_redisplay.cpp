@@ -10,6 +10,7 @@
 #include "mainwindow/rink_zoom.h"
 #include "mainwindow/work_area_state.h"
 #include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
 #include "model/number_text.h"
 #include "practice/practice_sheet_standin.h"
 
@@ -108,7 +109,7 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full, c
 
 void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& s) {
     gTmpVarA = 40;
-    const double templateHeight = ReadNumber(SlotRinkInfo(TheRedisplayState().currentSlot)[20]);
+    const double templateHeight = ReadNumber(SlotRinkInfo(gCurrentSlot)[20]);
     if (templateHeight != 0) {
         const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
         int16_t max = ToInt16(templateHeight);
@@ -185,7 +186,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
     const bool full = FullRedisplay != 0;
     const bool practice = st.editState == c_ModePractice;
-    const int16_t slot = st.currentSlot;
+    const int16_t slot = gCurrentSlot;
     if (practice && st.practImportReview == 0) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);

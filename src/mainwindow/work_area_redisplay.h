@@ -33,9 +33,9 @@ struct WorkAreaWindow {
     QString zoomButtonTip;
 };
 
-// The shared state the redisplay reads.
+// The shared state the redisplay reads besides gCurrentSlot; the main window
+// keeps it up to date from its own globals.
 struct RedisplayState {
-    int16_t currentSlot = 31;        // gCurrentSlot
     int16_t editState = 1;           // gEditState
     int16_t practImportReview = 0;   // gPractImportReview
     int16_t collectInfoShown = 0;    // gCollectInfoShown

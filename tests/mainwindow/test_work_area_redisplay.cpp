@@ -138,7 +138,7 @@ void InstallServices() {
     };
     s.displayRinkThings = [](int16_t, float) {
         const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
-        gRinkPicture = render_standin::DrawRinkPicture(TheRedisplayState().currentSlot, int(box.width),
+        gRinkPicture = render_standin::DrawRinkPicture(gCurrentSlot, int(box.width),
                                                        int(box.height), gRinkScale);
     };
 }
@@ -160,6 +160,7 @@ private slots:
         TheWorkAreaWindow() = WorkAreaWindow{};
         TheWorkAreaWindow().madeWithWidth = 106;  // the label's width at 7 points
         TheRedisplayState() = RedisplayState{};
+        gCurrentSlot = 31;
         InstallServices();
         gZoomedIn = 0;
         gRescalePending = 0;
@@ -209,7 +210,7 @@ void TestWorkAreaRedisplay::oneSequenceDrill() {
 
 void TestWorkAreaRedisplay::nineSequenceDrill() {
     for (int16_t s = 1; s <= 9; ++s) FillSheet(int16_t(30 + s), s, 9, "0");
-    TheRedisplayState().currentSlot = 35;
+    gCurrentSlot = 35;
     gCurrentSequence = 5;
     RedisplayWorkArea(1, 0, 1);
     const WorkAreaWindow& w = TheWorkAreaWindow();
@@ -230,7 +231,7 @@ void TestWorkAreaRedisplay::nineSequenceDrill() {
 
 void TestWorkAreaRedisplay::emptySequenceShowsPlaceholder() {
     FillSheet(31, 1, 2, "0");
-    TheRedisplayState().currentSlot = 32;
+    gCurrentSlot = 32;
     RedisplayWorkArea(1, 0, 1);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.printedOnDrillBox, QStringList({"This sequence is empty."}));
@@ -290,7 +291,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     QFETCH(int, sequences);
     for (int16_t s = 1; s <= sequences; ++s) FillSheet(int16_t(30 + s), s, int16_t(sequences), "0");
     const int16_t slot = int16_t(30 + sequences);
-    TheRedisplayState().currentSlot = slot;
+    gCurrentSlot = slot;
     RedisplayWorkArea(1, 0, 1);
     const RinkGeometry before = TheDrillStore().ReadGeometry(slot);
     const QString title = TheWorkAreaWindow().sheet.tbText[3].text;
