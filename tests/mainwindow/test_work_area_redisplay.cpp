@@ -177,6 +177,10 @@ private slots:
     void quickFormKeepsTexts();
     void zoomInAndOut_data();
     void zoomInAndOut();
+    void practiceHeaderSection();
+    void emptyPracticeHeaderUncovers();
+    void practiceSectionKeptCovered();
+    void practiceIgnoresZoom();
 };
 
 void TestWorkAreaRedisplay::oneSequenceDrill() {
@@ -319,6 +323,78 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     QCOMPARE(w.drillBoxBackColor, 0xFFFFFFu);
     QCOMPARE(gRescalePending, int16_t(0));
     QCOMPARE(gRinkScale, 1.0f);
+}
+
+void TestWorkAreaRedisplay::practiceHeaderSection() {
+    FillSheet(1, 1, 1, "0");
+    gFieldInts[1][0][kHeaderContent] = 99;
+    gCurrentSlot = 1;
+    RedisplayState& st = TheRedisplayState();
+    st.editState = c_ModePractice;
+    st.practHeaderOn = 1;
+    st.logoControlOpen = -1;
+    QList<int> headerRefills;
+    int grids = 0, logo = 0;
+    WorkAreaServices().practSectEmpty = [](int16_t) { return false; };
+    WorkAreaServices().displayHeaderBox = [&](int16_t refill) { headerRefills << refill; };
+    WorkAreaServices().displayFlexGrid = [&] { ++grids; };
+    WorkAreaServices().logoDrillChanged = [&] { ++logo; };
+    TheWorkAreaWindow().rinkBox.visible = true;
+    RedisplayWorkArea(1, 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QVERIFY(!w.rinkBox.visible && !w.madeWith.visible && !w.topShadeVisible);
+    QCOMPARE(headerRefills, QList<int>({1}));
+    QCOMPARE(grids, 2);
+    QVERIFY(w.sheet.lbText[3].visible);  // the header section's fields follow their columns
+    QVERIFY(w.practSaveDrillEnabled);
+    QCOMPARE(logo, 1);
+    RedisplayWorkArea(0, 0, 0);
+    QCOMPARE(headerRefills, QList<int>({1, 0}));
+}
+
+void TestWorkAreaRedisplay::emptyPracticeHeaderUncovers() {
+    gCurrentSlot = 1;
+    RedisplayState& st = TheRedisplayState();
+    st.editState = c_ModePractice;
+    st.practHeaderOn = 1;
+    st.logoControlOpen = -1;
+    int logo = 0;
+    WorkAreaServices().logoDrillChanged = [&] { ++logo; };
+    TheWorkAreaWindow().drillBoxCovered = true;
+    RedisplayWorkArea(1, 1, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty."}));
+    QVERIFY(!w.loadDrillInSeqVisible);
+    QVERIFY(!w.drillBoxCovered);
+    QCOMPARE(logo, 0);
+}
+
+void TestWorkAreaRedisplay::practiceSectionKeptCovered() {
+    FillSheet(5, 1, 1, "0");
+    gCurrentSlot = 5;
+    TheRedisplayState().editState = c_ModePractice;
+    TheRedisplayState().currentSection = 5;
+    QList<int> arrows;
+    WorkAreaServices().showPageSectArrow = [&](int16_t, int16_t flag) { arrows << flag; };
+    RedisplayWorkArea(1, 1, 1);
+    QVERIFY(TheWorkAreaWindow().drillBoxCovered);
+    QVERIFY(!TheWorkAreaWindow().topShadeVisible);
+    RedisplayWorkArea(0, 0, 1);
+    QVERIFY(!TheWorkAreaWindow().drillBoxCovered);
+    QCOMPARE(arrows, QList<int>({0, 1}));
+}
+
+void TestWorkAreaRedisplay::practiceIgnoresZoom() {
+    FillSheet(5, 1, 1, "0");
+    gCurrentSlot = 5;
+    TheRedisplayState().editState = c_ModePractice;
+    gZoomedIn = 3;
+    RedisplayWorkArea(1, 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(w.rinkBox.height, 212.0);
+    QVERIFY(w.sheet.tbText[4].visible);
+    QCOMPARE(gStepMarker, QString("Rink Done"));
+    gZoomedIn = 0;
 }
 
 QTEST_MAIN(TestWorkAreaRedisplay)
