@@ -1,0 +1,100 @@
+// The compact categories and title of a later sequence.
+#include "mainwindow/category_captions.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "mainwindow/work_area_state.h"
+#include "model/number_text.h"
+
+#include <algorithm>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kTrue = -1;
+
+
+void SetLabel(FieldRecord& row, int16_t left, int16_t top, const FieldRecord& firstRow) {
+    const std::array<int16_t, 12> label = {0, kTrue, kTrue, left, top, 10, kTrue, 0, 0, 0, 0, 0};
+    std::copy(label.begin() + 1, label.end(), row.ints.begin() + 1);
+    row.strs[1] = "Arial";
+    row.strs[2] = firstRow.strs[2];
+}
+
+SheetFont LabelFont(FieldRecord& row, bool checkName, const CaptionContext& ctx) {
+    SheetFont font;
+    font.name = checkName && ctx.checkFontName ? ctx.checkFontName(row.strs[1]) : row.strs[1];
+    font.size = std::max<int16_t>(row.ints[5], 2);
+    font.bold = row.ints[6] != 0;
+    font.italic = row.ints[7] != 0;
+    font.underline = row.ints[8] != 0;
+    return font;
+}
+
+double Measure(const CaptionContext& ctx, const SheetFont& font, const QString& text) {
+    return ctx.textWidth ? ctx.textWidth(font, text) : 0.0;
+}
+
+void SetBox(FieldRecord& row, int16_t labelWidth, int16_t topOffset, int16_t size, int16_t bold) {
+    row.ints[12] = row.ints[13] = kTrue;
+    row.ints[14] = ToInt16(row.ints[3] + labelWidth + 5);
+    row.ints[15] = ToInt16(row.ints[4] + topOffset);
+    row.ints[16] = size;
+    row.ints[17] = bold;
+    row.ints[18] = row.ints[19] = 0;
+    row.ints[20] = row.ints[21] = row.ints[22] = 0;
+    row.strs[3] = "Arial";
+}
+
+void CompactCategory(FieldRecord& row, const FieldRecord& firstRow, int16_t labelLeft,
+                     const CaptionContext& ctx) {
+    SetLabel(row, labelLeft, 8, firstRow);
+    const int16_t w = ToInt16(Measure(ctx, LabelFont(row, true, ctx), firstRow.strs[2]));
+    SetBox(row, w, -3, 8, 0);
+    row.strs[4] = firstRow.strs[4];
+}
+
+}  // namespace
+
+QString SequenceTitleSuffix(int16_t sequence, int16_t language) {
+    return (language == 1 ? QString::fromUtf8(" - Séq#") : QString(" - Seq#")) + QString::number(sequence);
+}
+
+void CheckCatTitlPosi(int16_t slot, const CaptionContext& ctx) {
+    ProcTrace trace("CheckCatTitlPosi");
+    int16_t n = 0;
+    const bool showsSequence = ctx.quickPreview != 0 || ctx.editState == c_ModeIdle ||
+                               ctx.editState == c_ModePractice || ctx.editState == C_ModeImport;
+    if (showsSequence && ctx.sequenceNumber) n = ctx.sequenceNumber(slot);
+    if (n < 0 || n > 9) n = 1;
+    if (n <= 1 || !ctx.readRows || !ctx.writeRows) return;
+
+    int16_t first = 0;
+    if (ctx.editState == c_ModePractice || ctx.practImportReview != 0)
+        first = ctx.firstDrillSection ? ctx.firstDrillSection(slot) : 0;
+    else
+        first = ToInt16(slot - (n - 1));
+    const FieldRecords firstRows = ctx.readRows(first);
+    FieldRecords rows = ctx.readRows(slot);
+
+    CompactCategory(rows[1], firstRows[1], 5, ctx);
+    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225), ctx);
+
+    FieldRecord& title = rows[3];
+    SetLabel(title, 5, 34, firstRows[3]);
+    const int16_t w = ToInt16(Measure(ctx, LabelFont(title, false, ctx), firstRows[3].strs[2]));
+    SetBox(title, w, 0, 10, kTrue);
+    title.strs[4] = firstRows[3].strs[4] + SequenceTitleSuffix(n, gLanguage);
+    SheetFont boxFont;
+    boxFont.name = ctx.checkFontName ? ctx.checkFontName(title.strs[3]) : title.strs[3];
+    boxFont.size = std::max<int16_t>(title.ints[16], 2);
+    boxFont.bold = title.ints[17] != 0;
+    boxFont.italic = title.ints[18] != 0;
+    boxFont.underline = title.ints[19] != 0;
+    title.ints[23] = ToInt16(Measure(ctx, boxFont, title.strs[4]) + 10);
+    title.rule[1] = 0;
+    ctx.writeRows(slot, rows);
+}
+
+}  // namespace pf

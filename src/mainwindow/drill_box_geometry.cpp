@@ -1,0 +1,27 @@
+#include "mainwindow/drill_box_geometry.h"
+
+#include "mainwindow/work_area_state.h"
+
+#include <algorithm>
+
+namespace pf {
+
+DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop) {
+    DrillBoxLayout layout;
+    layout.formScaleTop = -toolbarHeight;
+    layout.drillBox = {0, 0, kSheetWidth, kSheetHeight};
+    layout.drillBoxScale = {0, static_cast<double>(sheetScrollTop),
+                            static_cast<double>(std::max(kSheetWidth, 2)),
+                            static_cast<double>(std::max(kSheetHeight, 2))};
+    layout.topShade = {-5, -8, 810, 40};
+    layout.topShadeBackColor = kTopShadeColor;
+    layout.topShadeBorderColor = 0;
+    layout.vScroll = {780, static_cast<double>(sheetScrollTop), 12, kSheetHeight};
+    return layout;
+}
+
+bool ZoomAllowed(int16_t editState) {
+    return editState != c_ModePractice && editState != C_ModeImport;
+}
+
+}  // namespace pf

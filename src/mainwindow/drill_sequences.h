@@ -1,0 +1,56 @@
+#pragma once
+// Drill sequences: a work area is a run of nine slots, one per sequence; the
+// slot arithmetic of work areas and sequences, the sequence indicator on the
+// toolbar, the count of sequences and the clearing of a work area.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace pf {
+
+constexpr int16_t kWorkAreaBaseSlot = 31;  // first slot of work area 1
+constexpr int16_t kWorkAreaCount = 5;
+constexpr int16_t kSequencesPerDrill = 9;
+
+// The slot of sequence 1 of the drill that slot belongs to (groups of nine
+// counted from slot 31; the remainder keeps the sign of slot - 31).
+void GoToSeq1(int16_t slot, int16_t& first);
+int16_t FirstSequenceSlot(int16_t slot);
+// Slot of sequence s (1..9) of work area n (1..5): 9n + 21 + s.
+int16_t WorkAreaSequenceSlot(int16_t workArea, int16_t sequence);
+
+// What the drill store offers the sequence procedures.
+class SequenceStore {
+public:
+    virtual ~SequenceStore() = default;
+    virtual int16_t Header(int16_t slot, int column) = 0;  // SlotHeader
+    virtual void SetHeader(int16_t slot, int column, int16_t value) = 0;
+    virtual void ClearArrays(int16_t firstSlot, int16_t lastSlot, int16_t flag) = 0;
+    virtual void SetSlotModified(int16_t slot, int16_t value) = 0;  // gSlotModified
+};
+
+// The toolbar's work-area pictures and sequence indicator.
+struct WorkSeqView {
+    std::array<int16_t, kWorkAreaCount + 1> workImgPicture{};  // WorkButImgList picture of WorkImg 1..5
+    QString caption;  // "Séq #" / "Seq #", above
+    QString count;    // "n / m"
+};
+WorkSeqView WorkSeqIndicator(int16_t currentWorkArea, int16_t currentSequence, int16_t sequenceCount,
+                             int16_t language);
+// Computes the indicator for the current globals and hands it to the window's painter.
+void DisplayWorkSeq(SequenceStore& store, int16_t currentSlot,
+                    const std::function<void(const WorkSeqView&)>& paint);
+
+// Keeps the drill's count of sequences at least the sequence just filled
+// (gCurrentSequence) in slot, then redraws the indicator.
+void SetNumberOfSeqs(int16_t slot, SequenceStore& store, int16_t currentSequence, int16_t currentSlot,
+                     const std::function<void(const WorkSeqView&)>& paint = {});
+
+// Empties the current work area (all nine sequences, or 2 to 9 with flag 0),
+// clears their modified flags and returns to sequence 1 in the idle mode.
+// currentSlot and workAreaSlot are gCurrentSlot and gWorkAreaSlot.
+void ClearWA(int16_t flag, SequenceStore& store, int16_t& currentSlot,
+             const std::function<void()>& areaSetupModeIdle, const std::function<void()>& processEvents);
+
+}  // namespace pf

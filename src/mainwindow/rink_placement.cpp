@@ -1,0 +1,149 @@
+// The rink step of the work-area redisplay.
+#include "mainwindow/rink_placement.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "mainwindow/drill_box_geometry.h"
+#include "mainwindow/rink_zoom.h"
+#include "mainwindow/work_area_state.h"
+#include "model/number_text.h"
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+double Column(const RinkInfoTexts& info, int column) { return ReadNumber(info[column]); }
+int32_t Rounded(const RinkInfoTexts& info, int column) { return ToInt32(Column(info, column)); }
+
+void SettleScale(RinkInfoTexts& info, RinkStepServices& services) {
+    const bool sizeChanged = Rounded(info, 3) != Rounded(info, 6) || Rounded(info, 4) != Rounded(info, 7);
+    if (sizeChanged) {
+        CorrectOldRinkSize(info);
+        if (services.initRinkInfo) services.initRinkInfo();
+        gRinkScale = gRescaleFactor = SlotRinkScale(info);
+        info[6] = info[3];
+        info[7] = info[4];
+        if (services.rescale) services.rescale(gRinkScale);
+        return;
+    }
+    if (info[27].size() < 20) {
+        if (services.initRinkInfo) services.initRinkInfo();
+        info[6] = info[3];
+        info[7] = info[4];
+    }
+    gRinkScale = gRescaleFactor = SlotRinkScale(info);
+}
+
+}  // namespace
+
+QString OptionsItem(const QString& options, const QString& key) {
+    const int at = options.indexOf(key);
+    if (at < 0) return QString();
+    const int start = at + key.size();
+    const int slash = options.indexOf('/', start);
+    if (slash < 0) return QString();
+    return options.mid(start, slash - start);
+}
+
+float SlotRinkScale(const RinkInfoTexts& info) {
+    const float scale = static_cast<float>(ReadNumber(OptionsItem(info[27], "xReScale=")));
+    return scale == 0.0f || !std::isfinite(scale) ? 1.0f : scale;
+}
+
+void CorrectOldRinkSize(RinkInfoTexts& info) {
+    if (Rounded(info, 3) == 446) info[3] = "447";
+    if (Rounded(info, 3) == 401 && std::floor(Column(info, 4)) == 209) info[4] = "212";
+}
+
+double ShownRinkHeight(double width, double height) {
+    if (std::floor(width) == 401 && height > 207 && height < 214) return 212;
+    return height;
+}
+
+ZoomedBox ZoomedRinkBox(const RinkInfoTexts& info, double drillBoxWidth, double drillBoxHeight) {
+    const float ratio = static_cast<float>(Column(info, 3)) / static_cast<float>(Column(info, 4));
+    ZoomedBox box;
+    box.height = drillBoxHeight;
+    box.width = static_cast<float>(box.height * ratio);
+    box.top = 0;
+    box.left = (drillBoxWidth - box.width) / 2;
+    return box;
+}
+
+RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStepServices& services,
+                          RinkBoxView& box, MadeWithView& madeWith) {
+    RinkStepResult result;
+    const bool zoomed = ZoomAllowed(in.editState) && gZoomedIn != 0;
+    box.fontTransparent = true;
+    gTmpVarA = 1;
+    result.topShadeVisible = in.editState != c_ModePractice && !zoomed;
+    if (in.full && gZoomedIn == 0 && services.hideScrollBar) services.hideScrollBar();
+    gTmpVarA = 2;
+    gTmpVarB = Column(info, 1);
+    box.left = Column(info, 1);
+    gTmpVarA = 3;
+    gTmpVarB = Column(info, 2);
+    box.top = Column(info, 2);
+    madeWith.top = Column(info, 4) + Column(info, 2) - 1;
+    if (!in.full) {
+        if (services.processEvents) services.processEvents();
+        return result;
+    }
+
+    SettleScale(info, services);
+    // A sheet whose rink cannot be given a ratio is shown at normal size.
+    const bool zoomable = zoomed && Column(info, 3) > 0 && Column(info, 4) > 0;
+    if (!zoomable) {
+        box.width = Rounded(info, 3);
+        box.height = ShownRinkHeight(box.width, Rounded(info, 4));
+        if (gRescalePending != 0) {
+            // The zoom-out has already put the slot's own drawing back.
+            if (gRinkZoomMemory.Active() && services.geometry) gRinkZoomMemory.Leave(*services.geometry);
+            gRescalePending = 0;
+        }
+        result.zoomFactor = gRinkScale;
+    } else {
+        const ZoomedBox zb = ZoomedRinkBox(info, in.drillBoxWidth, in.drillBoxHeight);
+        box.height = zb.height;
+        box.width = zb.width;
+        box.top = zb.top;
+        box.left = zb.left;
+        result.zoomFactor = gRinkScale;
+        // The magnification comes from the stored size, never from zoomed values.
+        const float magnify = static_cast<float>(box.width / Column(info, 3));
+        if (services.geometry) gRinkZoomMemory.Enter(in.slot, magnify, *services.geometry);
+        gRinkScale = gRescaleFactor = result.zoomFactor * magnify;
+    }
+    gTmpVarA = 51;
+
+    if (box.width > 2 && box.height > 2) {
+        box.visible = true;
+        gTmpVarA = 52;
+        box.enabled = true;
+        gTmpVarA = 53;
+        gTmpVarB = 8 * in.formScale;
+        madeWith.fontSize = static_cast<float>(7 * in.formScale);
+        madeWith.fontName = "Arial";
+        gTmpVarA = 54;
+        madeWith.bold = false;
+        gTmpVarA = 55;
+        madeWith.left = Column(info, 1) + Column(info, 3) - in.madeWithWidth;
+        gTmpVarA = 56;
+        madeWith.top = Column(info, 2) + Column(info, 4) + 1;
+        gTmpVarA = 57;
+        madeWith.caption = gLanguage == 1 ? "** Fait avec Puckforge **" : "** Made with Puckforge **";
+        madeWith.visible = !zoomable;
+        gTmpVarA = 58;
+        if (result.zoomFactor == 0) result.zoomFactor = 1;
+        if (services.displayRinkThings) services.displayRinkThings(in.rebuildSurface, result.zoomFactor);
+        result.drawn = true;
+    } else {
+        box.visible = box.enabled = false;
+        madeWith.visible = false;
+    }
+    return result;
+}
+
+}  // namespace pf

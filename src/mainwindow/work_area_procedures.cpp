@@ -1,0 +1,118 @@
+#include "mainwindow/work_area_procedures.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "mainwindow/category_captions.h"
+#include "mainwindow/work_area_redisplay.h"
+#include "mainwindow/work_area_state.h"
+#include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+
+namespace pf {
+
+namespace {
+MainFormSide gDefaultSide;
+MainFormSide* gSide = &gDefaultSide;
+
+void SetVariant(MainFormSide& side, const QString& name, int16_t first, const ToolVariant& v, int count) {
+    for (int k = 0; k < count; ++k) {
+        side.SetPicture(name, int16_t(first + k), v.pictures[k]);
+        if (!v.toolTips[k].isEmpty()) side.SetToolTip(name, int16_t(first + k), v.toolTips[k]);
+    }
+}
+
+void PlaceToggle(MainFormSide& side, const QString& toggle, const ControlPlace& partner) {
+    ControlPlace p;
+    p.name = toggle;
+    p.left = ToggleLeft(partner.left, side.ControlWidth(toggle, -1));
+    p.top = partner.top;
+    side.PlaceControl(p);
+}
+}  // namespace
+
+void SetMainFormSide(MainFormSide* side) { gSide = side ? side : &gDefaultSide; }
+MainFormSide& TheMainFormSide() { return *gSide; }
+
+void SetDrillBoxOffset() {
+    ProcTrace trace("SetDrillBoxOffset");
+    gSide->SetDrillBoxLayout(DrillBoxPlaces(gSide->ToolbarHeight(), gSheetScrollTop));
+}
+
+void PositionButtons() {
+    ProcTrace trace("PositionButtons");
+    MainFormSide& side = *gSide;
+    for (const ControlPlace& p : FixedControlPlaces()) side.PlaceControl(p);
+    for (const LinePlace& l : FixedLinePlaces()) side.PlaceLine(l);
+    for (const char* name : {"TextConfigFrame", "Bold", "Italic", "Underline", "TextFontLabel", "TextSizeLabel",
+                             "TextColorLabel", "EnterTextLabel", "HeadSectOn", "PractTitleLabel"})
+        side.TakeButtonBoxBackColor(name);
+    int16_t pref = 0;
+    GetOnePref("SkateReculWpuck", pref, 0);
+    SetVariant(side, "LineSelect", 7, BackSkateVariant(pref, gLanguage), 3);
+    PlaceToggle(side, "BackSkateToggle", LineSelectPlace(7));
+    PlaceToggle(side, "WithPuckToggle", LineSelectPlace(10));
+    GetOnePref("WithPuckLine", pref, 0);
+    SetVariant(side, "LineSelect", 10, WithPuckVariant(pref), 3);
+    PlaceToggle(side, "ConeTireToggle", FixedPlace("Object", 4));
+    GetOnePref("ConeTireSelect", pref, 0);
+    SetVariant(side, "Object", 4, ConeTireVariant(pref, gLanguage), 1);
+    side.SetUpPuckRing();
+}
+
+void PositionDBSeqStuff() {
+    ProcTrace trace("PositionDBSeqStuff");
+    MainFormSide& side = *gSide;
+    if (side.MainFormActive() == 0) return;
+    const ToolbarChain chain = ToolbarChainLefts(
+        side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), side.TwipsPerPixelX(),
+        side.ToolbarChildWidth("DatabaseName"), side.ToolbarChildWidth("WorkAreaButBox"),
+        side.ToolbarChildWidth("DrillSequenceBox"));
+    side.PlaceToolbarChild("DatabaseName", chain.databaseName, kChainTop, -1, -1);
+    side.PlaceToolbarChild("EnBanque", chain.enBanque, kChainTop, kEnBanqueWidth, kEnBanqueHeight);
+    side.SetEnBanqueFont(8, false);
+    side.PlaceToolbarChild("WorkAreaButBox", chain.workAreaButBox, -1, -1, -1);
+    side.PlaceToolbarChild("DrillSequenceBox", chain.drillSequenceBox, -1, -1, -1);
+    side.PlaceToolbarChild("SeqOptions", chain.seqOptions, kSeqOptionsTop, kSeqOptionsWidth, kSeqOptionsHeight);
+}
+
+void SetUpProperVersion() {
+    ProcTrace trace("SetUpProperVersion");
+    MainFormSide& side = *gSide;
+    PositionDBSeqStuff();
+    if (side.MainFormActive() != 1 && side.TutCreatorOn() != -1) return;
+    side.SetCaption("Puckforge");
+    side.ShowControl("mnuFilePrint", false, false);
+    side.ShowControl("mnuFilePrintPro", true, true);
+    for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DatabaseName"}) side.ShowControl(name, true, true);
+    const int16_t twips = side.TwipsPerPixelX();
+    side.PlaceToolbarChild("WorkAreaButBox", -1, -1, PixelsToTwips(kWorkAreaButBoxPixels, twips), -1);
+    side.PlaceToolbarChild("DrillSequenceBox", -1, -1, PixelsToTwips(kDrillSequenceBoxPixels, twips), -1);
+    ControlPlace upDown{"DrillSequenceUpDown", -1, kDrillSequenceBoxPixels - side.UpDownWidth(), 0};
+    upDown.top = -1;
+    side.PlaceControl(upDown);
+    const auto lefts = WorkImgLefts();
+    for (int16_t i = 1; i <= kWorkAreaCount; ++i) side.PlaceWorkImg(i, lefts[i], kWorkImgTop);
+    side.PaintWorkAreaCaption(WorkAreaCaption(gLanguage));
+    for (int16_t button : {29, 17, 18}) side.ShowToolbarButton(button, true, true);
+    side.ShowControl("mnuCreatePack", true, true);
+    side.PlaceControl({"LeftArrow", -1, 280, 42});
+    side.PlaceControl({"RightArrow", -1, 358, 42});
+    side.ShowControl("mnuPictExport", true, true);
+    DisplayWorkSeq();
+    PositionButtons();
+}
+
+void DisplayWorkSeq() {
+    DisplayWorkSeq(TheDrillStore(), gCurrentSlot,
+                   [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
+}
+
+void ClearWA(int16_t flag) {
+    ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
+}
+
+void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }
+
+}  // namespace pf

@@ -1,0 +1,61 @@
+#pragma once
+// The work-area procedures as the rest of the program calls them, on the main
+// window's controls through MainFormSide, which the main window implements.
+#include "mainwindow/control_positions.h"
+#include "mainwindow/drill_box_geometry.h"
+#include "mainwindow/drill_sequences.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace pf {
+
+// What the work-area procedures set and read on the main window. Every member
+// has a harmless default, so a window implements only what it has.
+class MainFormSide {
+public:
+    virtual ~MainFormSide() = default;
+    virtual int16_t MainFormActive() { return 1; }     // gMainFormActive
+    virtual int16_t TutCreatorOn() { return 0; }       // gTutCreatorOn
+    virtual int16_t TwipsPerPixelX() { return 15; }    // gTwipsPerPixelX
+    virtual double ToolbarHeight() { return 0; }
+    virtual void SetDrillBoxLayout(const DrillBoxLayout&) {}
+    // Controls of the lower panels (pixels; ModLabel in twips) and their look.
+    virtual void PlaceControl(const ControlPlace&) {}
+    virtual void PlaceLine(const LinePlace&) {}
+    virtual int ControlWidth(const QString& name, int16_t index) { return 0; }
+    virtual void SetPicture(const QString& name, int16_t index, int16_t miscPicture) {}
+    virtual void SetToolTip(const QString& name, int16_t index, const QString& text) {}
+    virtual void TakeButtonBoxBackColor(const QString& name) {}
+    virtual void SetUpPuckRing() {}
+    // The toolbar: button geometry in pixels, children in twips.
+    virtual double ToolbarButtonLeft(int16_t index) { return 0; }
+    virtual double ToolbarButtonWidth(int16_t index) { return 0; }
+    virtual int16_t ToolbarChildWidth(const QString& name) { return 0; }
+    virtual void PlaceToolbarChild(const QString& name, int16_t left, int16_t top, int16_t width,
+                                   int16_t height) {}  // -1: left as it is
+    virtual void SetEnBanqueFont(int16_t size, bool bold) {}
+    // The main window's set-up.
+    virtual void SetCaption(const QString&) {}
+    virtual void ShowControl(const QString& name, bool visible, bool enabled) {}
+    virtual void ShowToolbarButton(int16_t index, bool visible, bool enabled) {}
+    virtual int16_t UpDownWidth() { return 0; }
+    virtual void PlaceWorkImg(int16_t index, int16_t left, int16_t top) {}
+    virtual void PaintWorkAreaCaption(const QString& caption) {}  // cleared first; rule at x 72
+    virtual void PaintWorkSeq(const WorkSeqView&) {}
+    virtual void AreaSetupModeIdle() {}
+    virtual void ProcessEvents() {}
+};
+void SetMainFormSide(MainFormSide* side);
+MainFormSide& TheMainFormSide();
+
+
+void SetDrillBoxOffset();
+void PositionButtons();
+void PositionDBSeqStuff();
+void SetUpProperVersion();
+void DisplayWorkSeq();
+void ClearWA(int16_t flag);
+void CheckCatTitlPosi(int16_t slot);
+
+}  // namespace pf

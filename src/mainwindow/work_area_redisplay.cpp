@@ -1,0 +1,300 @@
+// The one entry point that brings the sheet up to date with the displayed slot.
+#include "mainwindow/work_area_redisplay.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "mainwindow/category_captions.h"
+#include "mainwindow/drill_box_geometry.h"
+#include "mainwindow/drill_sequences.h"
+#include "mainwindow/rink_services.h"
+#include "mainwindow/rink_zoom.h"
+#include "mainwindow/work_area_state.h"
+#include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+#include "practice/practice_sheet_standin.h"
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kHourglass = 11;
+
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// Puts back what every exit restores.
+struct ExitGuard {
+    WorkAreaWindow& window;
+    bool busy;
+    ~ExitGuard() {
+        window.mousePointer = 0;
+        gBusy = busy;
+    }
+};
+
+void ShowDrillBox(WorkAreaWindow& w) { w.drillBoxCovered = false; }
+void HideDrillBox(WorkAreaWindow& w) { w.drillBoxCovered = true; }
+
+bool SectionEmpty(int16_t slot, int16_t content, const RedisplayServices& s) {
+    const bool empty = s.practSectEmpty ? s.practSectEmpty(slot) : practice_standin::PractSectEmpty(content);
+    return empty || content == 92;
+}
+
+void ShowEmpty(WorkAreaWindow& w, int16_t slot, const RedisplayState& st, const RedisplayServices& s) {
+    if (s.showSectionEmpty) s.showSectionEmpty(slot, 0);
+    else practice_standin::ShowSectionEmpty(w, slot, 0, st.editState, gLanguage);
+}
+
+void HideScrollBar(WorkAreaWindow& w, const RedisplayServices& s) {
+    int16_t max = 0;
+    model_standin::ShowVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight, s.setDrillBoxOffset);
+}
+
+void LogoNotify(const RedisplayState& st, const RedisplayServices& s) {
+    if (st.logoControlOpen == -1) Call(s.logoDrillChanged);
+}
+
+void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild, const RedisplayState& st,
+                    const RedisplayServices& s) {
+    RinkStepServices rs;
+    rs.initRinkInfo = [slot] { InitSlotRinkInfo(slot); };
+    rs.rescale = [slot](float f) { RescaleSlot(slot, f); };
+    rs.displayRinkThings = s.displayRinkThings;
+    rs.processEvents = s.processEvents;
+    rs.hideScrollBar = [&w, &s] { HideScrollBar(w, s); };
+    rs.geometry = &TheDrillStore();
+    RinkStepInput in;
+    in.slot = slot;
+    in.full = full;
+    in.editState = st.editState;
+    in.rebuildSurface = rebuild;
+    in.formScale = st.formScale;
+    in.drillBoxWidth = w.drillBoxWidth;
+    in.drillBoxHeight = w.drillBoxHeight;
+    in.madeWithWidth = w.madeWithWidth;
+    const RinkStepResult r = LayOutRink(SlotRinkInfo(slot), in, rs, w.rinkBox, w.madeWith);
+    w.topShadeVisible = r.topShadeVisible;
+}
+
+void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full, const RedisplayState& st,
+                  const RedisplayServices& s) {
+    const RinkInfoTexts& info = SlotRinkInfo(slot);
+    FieldLayoutContext c;
+    c.full = full;
+    c.editState = st.editState;
+    c.contentCode = content;
+    c.rinkShown = RinkShown(info[3], info[4]);
+    c.sectionHeaderShown =
+        SectionHeaderShown(st.editState, st.headSectOn, c.rinkShown, slot, st.practHeaderOn, content);
+    c.slot = slot;
+    c.practHeaderOn = st.practHeaderOn;
+    c.practImportReview = st.practImportReview;
+    c.collectInfoShown = st.collectInfoShown;
+    c.currentSection = st.currentSection;
+    c.formScale = st.formScale;
+    c.importCat1 = st.importCat1;
+    c.importCat2 = st.importCat2;
+    c.checkFontName = s.checkFontName;
+    if (full && content != 1) {
+        const FieldRecords first = ReadFieldRecords(FirstSequenceSlot(slot));
+        c.firstSeqCat1 = first[1].strs[4];
+        c.firstSeqCat2 = first[2].strs[4];
+    }
+    FieldRecords rows = ReadFieldRecords(slot);
+    LayoutSheetFields(rows, c, w.sheet);
+    WriteFieldRecords(slot, rows);
+}
+
+void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& s) {
+    gTmpVarA = 40;
+    const double templateHeight = ReadNumber(SlotRinkInfo(gCurrentSlot)[20]);
+    if (templateHeight != 0) {
+        const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
+        int16_t max = ToInt16(templateHeight);
+        model_standin::ShowVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight, s.setDrillBoxOffset);
+        gTmpVarA = 41;
+        if (w.vScroll.value != before && s.scrollBarChanged && !gBusy) s.scrollBarChanged(w.vScroll.value);
+        gTmpVarA = 42;
+    } else {
+        gTmpVarA = 43;
+        HideScrollBar(w, s);
+        gTmpVarA = 45;
+    }
+}
+
+}  // namespace
+
+RedisplayServices& WorkAreaServices() {
+    static RedisplayServices services;
+    return services;
+}
+
+WorkAreaWindow& TheWorkAreaWindow() {
+    static WorkAreaWindow window;
+    return window;
+}
+
+RedisplayState& TheRedisplayState() {
+    static RedisplayState state;
+    return state;
+}
+
+CaptionContext WorkAreaCaptionContext() {
+    const RedisplayState& st = TheRedisplayState();
+    const RedisplayServices& s = WorkAreaServices();
+    CaptionContext c;
+    c.quickPreview = st.quickPreview;
+    c.editState = st.editState;
+    c.practImportReview = st.practImportReview;
+    c.sequenceNumber = [](int16_t slot) { return TheDrillStore().Header(slot, 0); };
+    c.readRows = ReadFieldRecords;
+    c.writeRows = WriteFieldRecords;
+    c.firstDrillSection = [](int16_t slot) {
+        // Walks back to the section that holds sequence 1 of the drill.
+        DrillStoreAccess& store = TheDrillStore();
+        const int16_t code = store.Header(slot, 0);
+        if (code == 0 || code == 99) return int16_t(0);
+        for (int16_t k = slot; k >= 1; --k) {
+            const int16_t c0 = store.Header(k, 0);
+            if (c0 < 2 || c0 == 99) return k;
+        }
+        return int16_t(0);
+    };
+    c.textWidth = s.textWidth;
+    c.checkFontName = s.checkFontName;
+    return c;
+}
+
+QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current) {
+    if (language == 1)
+        return linesOnlyShown ? "Description Mode normale" : "Description avec LIGNE seulement";
+    if (language == 2) return linesOnlyShown ? "Description Normal mode" : "Description with LINES only";
+    return current;
+}
+
+void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16_t RebuildSurface) {
+    ProcTrace trace("RedisplayWorkArea");
+    WorkAreaWindow& w = TheWorkAreaWindow();
+    const RedisplayState& st = TheRedisplayState();
+    const RedisplayServices& s = WorkAreaServices();
+    ExitGuard guard{w, gBusy};
+    w.mousePointer = kHourglass;
+    gStepMarker.clear();
+    gTmpVarA = gTmpVarB = 0;
+    w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
+    const bool full = FullRedisplay != 0;
+    const bool practice = st.editState == c_ModePractice;
+    const int16_t slot = gCurrentSlot;
+    if (practice && st.practImportReview == 0) w.practSaveDrillEnabled = true;
+
+    const int16_t content = TheDrillStore().Header(slot, 0);
+    if (full && practice) HideDrillBox(w);
+    CheckCatTitlPosi(slot, WorkAreaCaptionContext());
+
+    if (slot == 1 && st.practHeaderOn != 0) {
+        if (SectionEmpty(slot, content, s)) {
+            w.topShadeVisible = false;
+            ShowEmpty(w, slot, st, s);
+            ShowDrillBox(w);
+            return;
+        }
+        w.printedOnDrillBox.clear();
+        w.topShadeVisible = false;
+        w.rinkBox.visible = w.rinkBox.enabled = false;
+        w.madeWith.visible = false;
+        if (full && gZoomedIn == 0) {
+            HideScrollBar(w, s);
+            Call(s.displayFlexGrid);
+        }
+        if (s.displayHeaderBox) s.displayHeaderBox(FullRedisplay);
+        Call(s.displayHeaderPictures);
+        Call(s.displayFlexGrid);
+    } else {
+        w.printedOnDrillBox.clear();
+        Call(s.hideHeaderBox);
+        if (SectionEmpty(slot, content, s)) {
+            w.topShadeVisible = !practice;
+            ShowEmpty(w, slot, st, s);
+            if (st.editState == c_ModeIdle) {
+                ShowDrillBox(w);
+                LogoNotify(st, s);
+                return;
+            }
+        } else {
+            LayOutRinkStep(w, slot, full, RebuildSurface, st, s);
+        }
+    }
+
+    if (ZoomAllowed(st.editState) && gZoomedIn != 0) {
+        if (KeepDrillBoxCovered == 0) ShowDrillBox(w);
+        LogoNotify(st, s);
+        return;
+    }
+
+    LayOutFields(w, slot, content, full, st, s);
+    if (full && gZoomedIn == 0) SetScrollBar(w, FullRedisplay, s);
+    if (practice && s.showPageSectArrow) s.showPageSectArrow(slot, full ? 0 : 1);
+    if (full) Call(s.setDrillBoxOffset);
+    gStepMarker = "Rink Done";
+    if (KeepDrillBoxCovered == 0) ShowDrillBox(w);
+    w.mnuDescLineCaption = DescLineCaption(w.sheet.tbText[kLinesOnlyField].visible, gLanguage, w.mnuDescLineCaption);
+    LogoNotify(st, s);
+}
+
+namespace {
+
+// The zoom's view of the work area.
+class WorkAreaZoomWindow : public ZoomWindow {
+public:
+    WorkAreaZoomWindow(WorkAreaWindow& w, const RedisplayServices& s) : w_(w), s_(s) {}
+    void StoreDisplayedSheet() override { Call(s_.storeDisplayedSheet); }
+    bool ScrollBarVisible() override { return w_.vScroll.visible; }
+    int16_t ScrollBarValue() override { return w_.vScroll.value; }
+    void ShowScrollBarAt(int16_t value) override {
+        w_.vScroll.visible = w_.vScroll.enabled = true;
+        const int16_t before = w_.vScroll.value;
+        w_.vScroll.value = std::clamp(value, w_.vScroll.min, std::max(w_.vScroll.min, w_.vScroll.max));
+        if (w_.vScroll.value != before && s_.scrollBarChanged && !gBusy) s_.scrollBarChanged(w_.vScroll.value);
+    }
+    void HideScrollBar() override { w_.vScroll.visible = w_.vScroll.enabled = false; }
+    void SetZoomButton(int16_t picture, bool pressed, const QString& tip) override {
+        w_.zoomButtonPicture = picture;
+        w_.zoomButtonPressed = pressed;
+        w_.zoomButtonTip = tip;
+    }
+    void HideTopShade() override { w_.topShadeVisible = false; }
+    void SetDrillBoxOffset() override { Call(s_.setDrillBoxOffset); }
+    void AreaSetupModeIdle() override { Call(s_.areaSetupModeIdle); }
+    void SetDrillBoxBackColor(uint32_t color) override { w_.drillBoxBackColor = color; }
+    void HideDisplay() override {
+        for (auto& l : w_.sheet.lbText) l.visible = l.enabled = false;
+        for (auto& b : w_.sheet.tbText) b.visible = b.enabled = false;
+        for (auto& r : w_.sheet.Line1) r.visible = false;
+        for (auto& a : w_.sheet.CatArrow) a.visible = a.enabled = false;
+        w_.sheet.RTF1.visible = w_.sheet.RTF1.enabled = false;
+        w_.rinkBox.visible = w_.rinkBox.enabled = false;
+        w_.madeWith.visible = false;
+        Call(s_.hideHeaderBox);
+    }
+    void HideDrillBox() override { w_.drillBoxCovered = true; }
+    void ProcessEvents() override { Call(s_.processEvents); }
+    void RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) override {
+        pf::RedisplayWorkArea(full, keep, rebuild);
+    }
+    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
+
+private:
+    WorkAreaWindow& w_;
+    const RedisplayServices& s_;
+};
+
+}  // namespace
+
+void ZoomInOutRink(int16_t zoomIn, int16_t redisplay) {
+    WorkAreaZoomWindow window(TheWorkAreaWindow(), WorkAreaServices());
+    ZoomInOutRink(zoomIn, redisplay, window);
+}
+
+}  // namespace pf

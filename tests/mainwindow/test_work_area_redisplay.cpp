@@ -1,0 +1,401 @@
+// The work-area redisplay on drills in the store: a one-sequence and a
+// nine-sequence drill laid out on their sheet, the empty sequence, the scroll
+// bar, and the zoom in and out. With PUCKFORGE_SCREENSHOTS set to a folder the
+// sheets are also saved there as pictures.
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "mainwindow/drill_sequences.h"
+#include "mainwindow/sheet_painter.h"
+#include "mainwindow/work_area_redisplay.h"
+#include "mainwindow/work_area_state.h"
+#include "mainwindow/work_area_store.h"
+#include "model/drill_store.h"
+#include "platform/folders.h"
+#include "render/rink_picture_standin.h"
+#include "test_support.h"
+
+#include <QFontMetricsF>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+struct FieldSpec {
+    int row;
+    const char* caption;
+    int labelLeft, labelTop, boxLeft, boxTop, width, height, size;
+    bool bold;
+    const char* text;
+};
+
+// A drill sheet: categories and title across the top, the rink at the left,
+// three fields under it and the description at the right.
+const FieldSpec kDrillSheet[] = {
+    {1, "Category #1", 5, 8, 85, 5, 150, 18, 9, false, "Offence"},
+    {2, "Category #2", 255, 8, 335, 5, 150, 18, 9, false, "Breakouts"},
+    {3, "Title", 5, 36, 45, 33, 420, 20, 11, true, "Breakout"},
+    {4, "Objective", 10, 290, 80, 287, 380, 18, 9, false, "Quick outlet pass"},
+    {5, "Level", 10, 312, 80, 309, 150, 18, 9, false, "Bantam"},
+    {6, "Time", 250, 312, 300, 309, 80, 18, 9, false, "10 min"},
+};
+
+void FillSheet(int16_t slot, int16_t sequence, int16_t count, const QString& templateHeight) {
+    for (const FieldSpec& f : kDrillSheet) {
+        auto& ints = gFieldInts[slot][f.row];
+        ints[kLabelVisible] = ints[kLabelEnabled] = ints[kBoxVisible] = ints[kBoxEnabled] = -1;
+        ints[kLabelLeft] = f.labelLeft;
+        ints[kLabelTop] = f.labelTop;
+        ints[kLabelFontSize] = 9;
+        ints[kLabelBold] = -1;
+        ints[kBoxLeft] = f.boxLeft;
+        ints[kBoxTop] = f.boxTop;
+        ints[kBoxWidth] = f.width;
+        ints[kBoxHeight] = f.height;
+        ints[kBoxFontSize] = f.size;
+        ints[kTextBold] = f.bold ? -1 : 0;
+        ints[28] = 1;
+        gFieldStrs[slot][f.row][kLabelFontName] = "Liberation Sans";
+        gFieldStrs[slot][f.row][kLabelCaption] = f.caption;
+        gFieldStrs[slot][f.row][kBoxFontName] = "Liberation Sans";
+        gFieldStrs[slot][f.row][kFieldText] = f.text;
+        auto& rule = gFieldRules[slot][f.row];
+        rule = {0, 1, int16_t(f.boxLeft), int16_t(f.boxTop + f.height), int16_t(f.boxLeft + f.width),
+                int16_t(f.boxTop + f.height)};
+    }
+    auto& d = gFieldInts[slot][kRowDescription];
+    d[kLabelVisible] = d[kLabelEnabled] = d[kBoxVisible] = d[kBoxEnabled] = -1;
+    d[kLabelLeft] = 470;
+    d[kLabelTop] = 40;
+    d[kLabelFontSize] = 9;
+    d[kBoxLeft] = 470;
+    d[kBoxTop] = 58;
+    d[kBoxWidth] = 300;
+    d[kBoxHeight] = 270;
+    d[kBoxBorderStyle] = 1;
+    gFieldStrs[slot][kRowDescription][kLabelCaption] = "Description";
+    gFieldStrs[slot][kRowDescription][kFieldText] =
+        QString("Sequence %1: D passes to the winger on the boards, who skates up ice.").arg(sequence);
+    gFieldInts[slot][0][kHeaderContent] = sequence;
+    gFieldInts[slot][0][kHeaderSequences] = count;
+    QString* ri = gRinkInfo[slot].data();
+    ri[1] = "10";
+    ri[2] = "62";
+    ri[3] = ri[6] = "447";
+    ri[4] = ri[7] = "212";
+    ri[8] = "23";
+    ri[9] = "106";
+    ri[10] = "424";
+    ri[11] = "106";
+    ri[20] = templateHeight;
+    ri[21] = "0";
+    ri[27] = "xReScale=1/Surface=1/Colour=1/Logo=0/SmallRink=0/";
+    // Goals, two players, a cross and the skating and pass lines of the drill.
+    const int16_t objects[][8] = {{kObjGoalLeft, 23, 106, 0, 0, 0, 0, 0},
+                                  {kObjGoalRight, 424, 106, 0, 0, 0, 0, 0},
+                                  {kObjCircle, int16_t(90 + 20 * sequence), 150, 'D', 200, 30, 30, 0},
+                                  {kObjTriangle, int16_t(200 + 10 * sequence), 40, 'W', 30, 120, 30, 0},
+                                  {kObjCross, 330, 120, 0, 0, 0, 0, 0}};
+    int o = 1;
+    for (const auto& spec : objects) {
+        auto& obj = gObjects[slot][o++];
+        obj[kObjType] = spec[0];
+        obj[kObjX] = spec[1];
+        obj[kObjY] = spec[2];
+        obj[kObjChar1] = spec[3];
+        obj[kObjRed] = spec[4];
+        obj[kObjGreen] = spec[5];
+        obj[kObjBlue] = spec[6];
+        const int half = spec[0] >= kObjGoalLeft ? 6 : 8;
+        obj[kObjBoxLeft] = spec[1] - half;
+        obj[kObjBoxTop] = spec[2] - half;
+        obj[kObjBoxRight] = spec[1] + half;
+        obj[kObjBoxBottom] = spec[2] + half;
+    }
+    auto& skate = gLines[slot][1];
+    skate[kLineType] = 1;
+    skate[kLineWidth] = 2;
+    const int16_t pts[] = {int16_t(90 + 20 * sequence), 140, 150, 90, int16_t(200 + 10 * sequence), 50, kEndMark};
+    std::copy(std::begin(pts), std::end(pts), skate.begin() + kLineFirstPoint);
+    auto& pass = gLines[slot][2];
+    pass[kLineType] = 2;
+    pass[kLineWidth] = 1;
+    pass[kLineBlue] = 200;
+    const int16_t pass_pts[] = {int16_t(200 + 10 * sequence), 40, 320, 60, 380, 140, kEndMark};
+    std::copy(std::begin(pass_pts), std::end(pass_pts), pass.begin() + kLineFirstPoint);
+}
+
+QImage gRinkPicture;
+
+void InstallServices() {
+    RedisplayServices& s = WorkAreaServices();
+    s = RedisplayServices{};
+    s.textWidth = [](const SheetFont& f, const QString& text) {
+        QFont font(f.name);
+        font.setPixelSize(std::max(1, int(f.size * 96.0 / 72.0)));
+        font.setBold(f.bold);
+        return QFontMetricsF(font).horizontalAdvance(text);
+    };
+    s.displayRinkThings = [](int16_t, float) {
+        const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
+        gRinkPicture = render_standin::DrawRinkPicture(gCurrentSlot, int(box.width),
+                                                       int(box.height), gRinkScale);
+    };
+}
+
+void Shoot(const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOTS");
+    if (dir.isEmpty()) return;
+    PaintSheet(TheWorkAreaWindow(), gRinkPicture, 1.5, TheWorkAreaWindow().drillBoxBackColor)
+        .save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+}  // namespace
+
+class TestWorkAreaRedisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        CreateDrillStore();
+        TheWorkAreaWindow() = WorkAreaWindow{};
+        TheWorkAreaWindow().madeWithWidth = 106;  // the label's width at 7 points
+        TheRedisplayState() = RedisplayState{};
+        gCurrentSlot = 31;
+        InstallServices();
+        gZoomedIn = 0;
+        gRescalePending = 0;
+        gSheetScrollTop = 0;
+        gLanguage = 2;
+        gBusy = false;
+        gRinkZoomMemory.Forget();
+    }
+    void oneSequenceDrill();
+    void nineSequenceDrill();
+    void emptySequenceShowsPlaceholder();
+    void scrollBarFromTemplateHeight_data();
+    void scrollBarFromTemplateHeight();
+    void quickFormKeepsTexts();
+    void zoomInAndOut_data();
+    void zoomInAndOut();
+    void practiceHeaderSection();
+    void emptyPracticeHeaderUncovers();
+    void practiceSectionKeptCovered();
+    void practiceIgnoresZoom();
+};
+
+void TestWorkAreaRedisplay::oneSequenceDrill() {
+    FillSheet(31, 1, 1, "0");
+    gBusy = true;
+    RedisplayWorkArea(1, 0, 1);
+    QVERIFY(gBusy);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QVERIFY(w.rinkBox.visible);
+    QCOMPARE(w.rinkBox.left, 10.0);
+    QCOMPARE(w.rinkBox.top, 62.0);
+    QCOMPARE(w.rinkBox.width, 447.0);
+    QCOMPARE(w.rinkBox.height, 212.0);
+    QCOMPARE(w.madeWith.caption, QString("** Made with Puckforge **"));
+    QCOMPARE(w.madeWith.top, 62.0 + 212 + 1);
+    QCOMPARE(w.madeWith.left, 10.0 + 447 - 106);
+    QCOMPARE(w.sheet.tbText[3].text, QString("Breakout"));
+    QVERIFY(!w.sheet.tbText[3].locked);
+    QVERIFY(w.sheet.CatArrow[1].visible);
+    QVERIFY(w.sheet.RTF1.visible);
+    QVERIFY(w.sheet.Line1[4].visible);
+    QVERIFY(!w.vScroll.visible);
+    QVERIFY(!w.drillBoxCovered);
+    QCOMPARE(w.mousePointer, int16_t(0));
+    QCOMPARE(gStepMarker, QString("Rink Done"));
+    QCOMPARE(w.mnuDescLineCaption, QString("Description with LINES only"));
+    QVERIFY(!gRinkPicture.isNull());
+    QCOMPARE(gRinkPicture.size(), QSize(447, 212));
+    Shoot("drill_one_sequence");
+}
+
+void TestWorkAreaRedisplay::nineSequenceDrill() {
+    for (int16_t s = 1; s <= 9; ++s) FillSheet(int16_t(30 + s), s, 9, "0");
+    gCurrentSlot = 35;
+    gCurrentSequence = 5;
+    RedisplayWorkArea(1, 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(w.sheet.tbText[3].text, QString("Breakout - Seq#5"));
+    QCOMPARE(w.sheet.tbText[1].text, QString("Offence"));
+    QVERIFY(w.sheet.tbText[1].locked && w.sheet.tbText[2].locked && w.sheet.tbText[3].locked);
+    QVERIFY(!w.sheet.CatArrow[1].visible);
+    QVERIFY(!w.sheet.Line1[3].visible);
+    // The compact captions: category #1's box right after its label, category #2 beside it.
+    QCOMPARE(w.sheet.lbText[1].left, 5);
+    QCOMPARE(w.sheet.lbText[2].left, w.sheet.tbText[1].left + 225);
+    QCOMPARE(gFieldInts[35][3][kBoxWidth] > 100, true);
+    const WorkSeqView seq = WorkSeqIndicator(1, gCurrentSequence, gFieldInts[31][0][1], 2);
+    QCOMPARE(seq.count, QString("5 / 9"));
+    Shoot("drill_nine_sequences_at_5");
+    gCurrentSequence = 1;
+}
+
+void TestWorkAreaRedisplay::emptySequenceShowsPlaceholder() {
+    FillSheet(31, 1, 2, "0");
+    gCurrentSlot = 32;
+    RedisplayWorkArea(1, 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(w.printedOnDrillBox, QStringList({"This sequence is empty."}));
+    QVERIFY(w.loadDrillInSeqVisible && w.loadTemplInSeqVisible);
+    QVERIFY(!w.rinkBox.visible);
+    QVERIFY(!w.sheet.tbText[3].visible);
+    QVERIFY(!w.drillBoxCovered);
+    QCOMPARE(w.mousePointer, int16_t(0));
+}
+
+void TestWorkAreaRedisplay::scrollBarFromTemplateHeight_data() {
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("max");
+    QTest::newRow("no template height") << "0" << 1 << false << 0;
+    QTest::newRow("600 high") << "600" << 1 << true << 260;
+    QTest::newRow("600 high at 120") << "600" << 120 << true << 260;
+    QTest::newRow("barely taller") << "350" << 1 << true << 30;
+}
+
+void TestWorkAreaRedisplay::scrollBarFromTemplateHeight() {
+    QFETCH(QString, height);
+    QFETCH(int, position);
+    FillSheet(31, 1, 1, height);
+    RedisplayWorkArea(int16_t(position), 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QTEST(w.vScroll.visible, "visible");
+    if (w.vScroll.visible) {
+        QTEST(int(w.vScroll.max), "max");
+        QCOMPARE(int(w.vScroll.value), position);
+    }
+}
+
+void TestWorkAreaRedisplay::quickFormKeepsTexts() {
+    FillSheet(31, 1, 1, "0");
+    RedisplayWorkArea(1, 0, 1);
+    WorkAreaWindow& w = TheWorkAreaWindow();
+    w.sheet.tbText[4].text = "typed, not stored yet";
+    gFieldInts[31][4][kBoxLeft] = 90;
+    gRinkInfo[31][1] = "12";
+    gRinkPicture = QImage();
+    RedisplayWorkArea(0, 0, 0);
+    QCOMPARE(w.sheet.tbText[4].text, QString("typed, not stored yet"));
+    QCOMPARE(w.sheet.tbText[4].left, 90);
+    QCOMPARE(w.rinkBox.left, 12.0);
+    QVERIFY(gRinkPicture.isNull());  // not redrawn
+}
+
+void TestWorkAreaRedisplay::zoomInAndOut_data() {
+    QTest::addColumn<int>("sequences");
+    QTest::newRow("one sequence") << 1;
+    QTest::newRow("nine sequences") << 9;
+}
+
+void TestWorkAreaRedisplay::zoomInAndOut() {
+    QFETCH(int, sequences);
+    for (int16_t s = 1; s <= sequences; ++s) FillSheet(int16_t(30 + s), s, int16_t(sequences), "0");
+    const int16_t slot = int16_t(30 + sequences);
+    gCurrentSlot = slot;
+    RedisplayWorkArea(1, 0, 1);
+    const RinkGeometry before = TheDrillStore().ReadGeometry(slot);
+    const QString title = TheWorkAreaWindow().sheet.tbText[3].text;
+
+    ZoomInOutRink(1, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(gZoomedIn, int16_t(1));
+    QCOMPARE(w.rinkBox.height, 340.0);
+    QCOMPARE(w.rinkBox.top, 0.0);
+    QVERIFY(std::abs(w.rinkBox.left + w.rinkBox.width / 2 - 396) < 0.01);
+    QVERIFY(!w.madeWith.visible);
+    QVERIFY(!w.topShadeVisible);
+    QVERIFY(!w.sheet.tbText[3].visible);  // the sheet's texts stay hidden while zoomed
+    QCOMPARE(w.drillBoxBackColor, 0xE0E0E0u);
+    QCOMPARE(w.zoomButtonTip, QString("View rink normal size."));
+    QCOMPARE(gRinkPicture.height(), 340);
+    Shoot(QString("drill_%1_zoomed").arg(sequences == 1 ? "one_sequence" : "nine_sequences_at_9"));
+
+    ZoomInOutRink(0, 1);
+    QCOMPARE(gZoomedIn, int16_t(0));
+    QCOMPARE(TheDrillStore().ReadGeometry(slot), before);
+    QCOMPARE(w.rinkBox.height, 212.0);
+    QVERIFY(w.sheet.tbText[3].visible);
+    QCOMPARE(w.sheet.tbText[3].text, title);
+    QCOMPARE(w.drillBoxBackColor, 0xFFFFFFu);
+    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(gRinkScale, 1.0f);
+}
+
+void TestWorkAreaRedisplay::practiceHeaderSection() {
+    FillSheet(1, 1, 1, "0");
+    gFieldInts[1][0][kHeaderContent] = 99;
+    gCurrentSlot = 1;
+    RedisplayState& st = TheRedisplayState();
+    st.editState = c_ModePractice;
+    st.practHeaderOn = 1;
+    st.logoControlOpen = -1;
+    QList<int> headerRefills;
+    int grids = 0, logo = 0;
+    WorkAreaServices().practSectEmpty = [](int16_t) { return false; };
+    WorkAreaServices().displayHeaderBox = [&](int16_t refill) { headerRefills << refill; };
+    WorkAreaServices().displayFlexGrid = [&] { ++grids; };
+    WorkAreaServices().logoDrillChanged = [&] { ++logo; };
+    TheWorkAreaWindow().rinkBox.visible = true;
+    RedisplayWorkArea(1, 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QVERIFY(!w.rinkBox.visible && !w.madeWith.visible && !w.topShadeVisible);
+    QCOMPARE(headerRefills, QList<int>({1}));
+    QCOMPARE(grids, 2);
+    QVERIFY(w.sheet.lbText[3].visible);  // the header section's fields follow their columns
+    QVERIFY(w.practSaveDrillEnabled);
+    QCOMPARE(logo, 1);
+    RedisplayWorkArea(0, 0, 0);
+    QCOMPARE(headerRefills, QList<int>({1, 0}));
+}
+
+void TestWorkAreaRedisplay::emptyPracticeHeaderUncovers() {
+    gCurrentSlot = 1;
+    RedisplayState& st = TheRedisplayState();
+    st.editState = c_ModePractice;
+    st.practHeaderOn = 1;
+    st.logoControlOpen = -1;
+    int logo = 0;
+    WorkAreaServices().logoDrillChanged = [&] { ++logo; };
+    TheWorkAreaWindow().drillBoxCovered = true;
+    RedisplayWorkArea(1, 1, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty."}));
+    QVERIFY(!w.loadDrillInSeqVisible);
+    QVERIFY(!w.drillBoxCovered);
+    QCOMPARE(logo, 0);
+}
+
+void TestWorkAreaRedisplay::practiceSectionKeptCovered() {
+    FillSheet(5, 1, 1, "0");
+    gCurrentSlot = 5;
+    TheRedisplayState().editState = c_ModePractice;
+    TheRedisplayState().currentSection = 5;
+    QList<int> arrows;
+    WorkAreaServices().showPageSectArrow = [&](int16_t, int16_t flag) { arrows << flag; };
+    RedisplayWorkArea(1, 1, 1);
+    QVERIFY(TheWorkAreaWindow().drillBoxCovered);
+    QVERIFY(!TheWorkAreaWindow().topShadeVisible);
+    RedisplayWorkArea(0, 0, 1);
+    QVERIFY(!TheWorkAreaWindow().drillBoxCovered);
+    QCOMPARE(arrows, QList<int>({0, 1}));
+}
+
+void TestWorkAreaRedisplay::practiceIgnoresZoom() {
+    FillSheet(5, 1, 1, "0");
+    gCurrentSlot = 5;
+    TheRedisplayState().editState = c_ModePractice;
+    gZoomedIn = 3;
+    RedisplayWorkArea(1, 0, 1);
+    const WorkAreaWindow& w = TheWorkAreaWindow();
+    QCOMPARE(w.rinkBox.height, 212.0);
+    QVERIFY(w.sheet.tbText[4].visible);
+    QCOMPARE(gStepMarker, QString("Rink Done"));
+    gZoomedIn = 0;
+}
+
+QTEST_MAIN(TestWorkAreaRedisplay)
+#include "test_work_area_redisplay.moc"
