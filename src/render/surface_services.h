@@ -24,7 +24,7 @@ extern int16_t gTwipsPerPixelX;  // 15 at 96 dpi
 extern int16_t gTwipsPerPixelY;
 extern int16_t gPreviewing;      // 1 while the print preview draws
 extern int16_t gQuickPreview;    // 1 or 2 while a quick drill preview shows
-extern int16_t gZoomedIn;        // non-zero while the rink is zoomed in
+extern int16_t gZoomedIn;        // non-zero while the rink is zoomed in (the work area keeps it)
 extern float gRinkScale;         // pixels of the shown rink per rink unit
 
 // The imaging controls of the main window: `Surface`, on which surfaces are
