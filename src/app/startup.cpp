@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "render/goal_pictures.h"
+
 #include "app/call_trace.h"
 #include "app/drill_store_standin.h"
 #include "app/error_fatal.h"
@@ -615,6 +617,7 @@ int RunProgram(int argc, char* argv[]) {
         MsgBox("Puckforge: the program folder " + ProgramFolder() + " cannot be created.", vbCritical);
         return 1;
     }
+    WriteMissingGoalPictures(ProgramFolder());
     InstallErrorReport();
     const StartOutcome outcome = Main(QApplication::arguments().mid(1));
     if (outcome != StartOutcome::Running) return 0;

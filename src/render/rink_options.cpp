@@ -1,5 +1,7 @@
 #include "render/rink_options.h"
 
+#include "model/drill_store.h"
+
 #include "app/call_trace.h"
 #include "model/number_text.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 RinkInfoReader gReader;
 RinkInfoWriter gWriter;
-QHash<int, QString> gStandInInfo;  // slot * 100 + column
 
 // The value after "key=" up to the next "/", or a null string when the key is missing.
 QString ValueOf(const QString& text, const QString& key) {
@@ -86,12 +87,16 @@ void SetRinkInfoLink(RinkInfoReader reader, RinkInfoWriter writer) {
 
 QString RinkInfoField(int16_t slot, int16_t column) {
     if (gReader) return gReader(slot, column);
-    return gStandInInfo.value(slot * 100 + column);
+    CheckSlot(slot);
+    return gRinkInfo[slot][column];
 }
 
 void SetRinkInfoField(int16_t slot, int16_t column, const QString& text) {
     if (gWriter) gWriter(slot, column, text);
-    else gStandInInfo.insert(slot * 100 + column, text);
+    else {
+        CheckSlot(slot);
+        gRinkInfo[slot][column] = text;
+    }
 }
 
 void GetRinkInfo(int16_t slot, RinkOptions& options) {

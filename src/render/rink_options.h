@@ -61,7 +61,8 @@ struct SurfaceSource {
 // --- The link to the slots' rink information (columns 1 to 30, as text) ---
 using RinkInfoReader = std::function<QString(int16_t slot, int16_t column)>;
 using RinkInfoWriter = std::function<void(int16_t slot, int16_t column, const QString& text)>;
-// The drill store installs its own; with empty functions the stand-in table is used.
+// By default the slots' own rink information in the drill store; tests may
+// put a scratch drawing in its place (empty functions restore the store).
 void SetRinkInfoLink(RinkInfoReader reader, RinkInfoWriter writer);
 QString RinkInfoField(int16_t slot, int16_t column);
 void SetRinkInfoField(int16_t slot, int16_t column, const QString& text);

@@ -11,7 +11,11 @@
 #include "mainwindow/work_area_store.h"
 #include "model/drill_store.h"
 #include "platform/folders.h"
-#include "render/rink_picture_standin.h"
+#include "platform/box_canvas.h"
+#include "render/goal_pictures.h"
+#include "render/rink_options.h"
+#include "render/rink_redraw.h"
+#include "render/store_slots.h"
 #include "test_support.h"
 
 #include <QFontMetricsF>
@@ -89,7 +93,7 @@ void FillSheet(int16_t slot, int16_t sequence, int16_t count, const QString& tem
     ri[11] = "106";
     ri[20] = templateHeight;
     ri[21] = "0";
-    ri[27] = "xReScale=1/Surface=1/Colour=1/Logo=0/SmallRink=0/";
+    ri[27] = RinkOptionsText(RinkOptions{});  // a full ice rink in colour at scale 1
     // Goals, two players, a cross and the skating and pass lines of the drill.
     const int16_t objects[][8] = {{kObjGoalLeft, 23, 106, 0, 0, 0, 0, 0},
                                   {kObjGoalRight, 424, 106, 0, 0, 0, 0, 0},
@@ -136,10 +140,14 @@ void InstallServices() {
         font.setBold(f.bold);
         return QFontMetricsF(font).horizontalAdvance(text);
     };
-    s.displayRinkThings = [](int16_t, float) {
+    s.displayRinkThings = [](int16_t, float zoomFactor) {
         const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
-        gRinkPicture = render_standin::DrawRinkPicture(gCurrentSlot, int(box.width),
-                                                       int(box.height), gRinkScale);
+        RasterBox canvas(int(box.width), int(box.height));
+        RinkDraw dc;
+        dc.slot = StoreSlot(gCurrentSlot);
+        dc.box = &canvas;
+        DisplayRinkThings(dc, gCurrentSlot, 0, 1, zoomFactor > 0 ? gRinkScale / zoomFactor : gRinkScale);
+        gRinkPicture = canvas.Picture();
     };
 }
 
@@ -154,7 +162,11 @@ void Shoot(const QString& name) {
 
 class TestWorkAreaRedisplay : public QObject {
     Q_OBJECT
+    test::ScratchStores stores_;
+    test::ScriptedDialogs dialogs_;
+
 private slots:
+    void initTestCase() { WriteMissingGoalPictures(stores_.home()); }
     void init() {
         CreateDrillStore();
         TheWorkAreaWindow() = WorkAreaWindow{};

@@ -2,6 +2,7 @@
 // A drill sequence with every object kind, letters, texts, zones and lines,
 // and the goal pictures a program folder holds, for the redraw tests and the
 // redraw benchmark.
+#include "render/goal_pictures.h"
 #include "render/goals.h"
 #include "render/highlight_zones.h"
 #include "render/logo_merge.h"
@@ -18,24 +19,7 @@ namespace pf::test {
 constexpr int16_t kSceneSlot = 31;
 
 // The sixteen goal pictures under <home>/Templates/bmp, drawn from the net.
-inline void WriteGoalPictures(const QString& home) {
-    const QString dir = home + "/Templates/bmp";
-    QDir().mkpath(dir);
-    const QImage left = GoalNetPicture(1.6f);
-    const QImage right = left.mirrored(true, false);
-    const QImage top = left.transformed(QTransform().rotate(90));
-    const QImage bottom = left.transformed(QTransform().rotate(-90));
-    const struct { const char* side; QImage picture; } sides[] = {
-        {"Left", left}, {"Right", right}, {"Top", top}, {"Bottom", bottom}};
-    for (const auto& s : sides) {
-        const QString bw = QString(s.side) == "Bottom" ? "Bw" : "BW";
-        const QImage grey = s.picture.convertToFormat(QImage::Format_Grayscale8);
-        s.picture.save(dir + "/Goal" + s.side + ".bmp");
-        grey.save(dir + "/Goal" + s.side + bw + ".bmp");
-        s.picture.save(dir + "/Goal" + s.side + "_Rink.bmp");
-        grey.save(dir + "/Goal" + s.side + bw + "_Rink.bmp");
-    }
-}
+inline void WriteGoalPictures(const QString& home) { WriteMissingGoalPictures(home); }
 
 inline void SceneLine(SlotDrawing& d, int n, int type, int end, int width, int32_t color,
                       std::initializer_list<int> xy) {
