@@ -5,6 +5,8 @@
 #include "mainwindow/main_window_state.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 namespace pf {
 
@@ -22,9 +24,17 @@ void DisplayCurrentMode(int16_t flag) {
     if (!gMainForm) return;
     QLabel* box = static_cast<QLabel*>(gMainForm->Ctl("ModeBox"));
     if (flag == 1) box->hide();
-    box->setStyleSheet(QString("background: white; border: 1px solid gray; color: rgb(%1,%2,%3);")
-                           .arg(gCurColorR).arg(gCurColorG).arg(gCurColorB));
-    box->setText(QString::number(gEditState));
+    QPixmap sample(box->size());
+    sample.fill(Qt::white);
+    QPainter p(&sample);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(gCurColorR, gCurColorG, gCurColorB), 3));
+    p.drawLine(QPointF(12, sample.height() / 2.0), QPointF(sample.width() - 14, sample.height() / 2.0));
+    p.drawLine(QPointF(sample.width() - 14, sample.height() / 2.0), QPointF(sample.width() - 22, sample.height() / 2.0 - 6));
+    p.drawLine(QPointF(sample.width() - 14, sample.height() / 2.0), QPointF(sample.width() - 22, sample.height() / 2.0 + 6));
+    p.setPen(QColor(80, 80, 80));
+    p.drawRect(0, 0, sample.width() - 1, sample.height() - 1);
+    box->setPixmap(sample);
 }
 
 void CheckObjDrawBox() {}

@@ -325,7 +325,14 @@ void MainForm::CreateControls() {
     static_cast<QLabel*>(Ctl("RinkBox(1)"))->setPixmap(rink);
     Ctl("RinkBox(1)")->setProperty("designPixmap", rink);
 
-    Ctl("TutBox")->hide();
+    // Controls that the modes show when they are needed start hidden.
+    for (const char* name : {"TutBox", "ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
+                             "ModifyBox", "ModDone", "DeleteSelection", "PlusLarge", "MoinsLarge", "FilterLine",
+                             "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
+                             "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
+                             "MessageBox", "CollectSpclList", "RinkLogoBut(1)"})
+        Ctl(name)->hide();
+    for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
     Debug1 = new QPlainTextEdit;
     Add("Debug1", Debug1, Canvas, 0, 0, 10, 10);
     Debug1->hide();
