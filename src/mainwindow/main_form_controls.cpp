@@ -83,8 +83,8 @@ std::vector<ControlRow> ControlTable() {
         {"OrientationLabel", Kind::Label, "OrientationSelect", 6, 4, 200, 16},
         {"OrientationX", Kind::Button, "ButtonBox", 472, 4, 16, 16},
         // The rink text and the text-format panel.
-        {"EnterTextLabel", Kind::Label, "ButtonBox", 412, 100, 120, 14},
-        {"Text1", Kind::Edit, "ButtonBox", 412, 114, 170, 20},
+        {"EnterTextLabel", Kind::Label, "ButtonBox", 480, 97, 104, 14},
+        {"Text1", Kind::Edit, "ButtonBox", 480, 112, 104, 20},
         {"TextConfigFrame", Kind::Frame, "ButtonBox", 585, 30, 204, 90},
         {"TextConfgExit", Kind::Button, "TextConfigFrame", 189, 7, 14, 14},
         {"TextFontLabel", Kind::Label, "TextConfigFrame", 20, 13, 90, 14},

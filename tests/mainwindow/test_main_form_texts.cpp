@@ -246,7 +246,7 @@ void MainFormTextsTest::everyMenuAndControlGetsItsTableText() {
         int checked = 0;
         for (const auto* table : {&MenuTexts(), &PopUpMenuTexts()})
             for (const MenuText& row : *table) {
-                if (QString(row.name) == "-" || QString(row.parent).isEmpty() && QString(row.name).endsWith("PopUp"))
+                if (QString(row.name) == "-" || (QString(row.parent).isEmpty() && QString(row.name).endsWith("PopUp")))
                     continue;
                 const char* text = language == 2 ? row.english : row.french;
                 if (!text || QString(row.name) == "mnuWEB") continue;

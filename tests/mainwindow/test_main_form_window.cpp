@@ -70,8 +70,24 @@ void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
     if (!dir.isEmpty()) {
         QTest::qWait(100);
         f.form->grab().save(QString::fromLocal8Bit(dir) + (language == 2 ? "/main_en.png" : "/main_fr.png"));
+        const QString suffix = language == 2 ? "_en.png" : "_fr.png";
+        gCurKind = 11;
+        f.Request(c_ModeObjectArmed);
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/text" + suffix);
+        gCurKind = 1;
+        gLines(31, 1, 1) = 1;
+        gSelectedNo = 1;
+        f.Request(c_ModeLineSelected);
+        f.Request(c_ModeModify);
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/modify" + suffix);
+        f.Request(c_ModeIdle);
+        f.Request(C_ModeImport);
+        RedisplayWorkArea(1, 1, 1);
+        ShowDrillBox();
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/import" + suffix);
         f.Request(c_ModePractice);
-        f.form->grab().save(QString::fromLocal8Bit(dir) + (language == 2 ? "/practice_en.png" : "/practice_fr.png"));
+        NewPracticeSheet("");
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/practice" + suffix);
     }
 }
 

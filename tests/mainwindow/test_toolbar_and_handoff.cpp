@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QtTest>
 #include <zip.h>
 
@@ -64,6 +65,8 @@ private slots:
     void version3RestoreAsksFirstAndCancelChangesNothing();
     void pictureExportCancelledChangesNothing();
     void bankMessages();
+    void drillCollectionMenu();
+    void sheetScrolling();
 };
 
 void ToolbarAndHandOffTest::handOffRecognisesTheFile_data() {
@@ -396,6 +399,38 @@ void ToolbarAndHandOffTest::bankMessages() {
     f.form->DatabaseName->setCurrentIndex(f.form->DatabaseName->findText("Novices"));
     QCOMPARE(int(gMainBank), 3);
     QCOMPARE(f.form->EnBanque->text(), QString("4"));
+}
+
+void ToolbarAndHandOffTest::drillCollectionMenu() {
+    test::FormFixture f{2};
+    gBankNames = {"Juniors", "*Power play*", "*Power play*"};
+    gDBCount = 3;
+    UpdateDrillCollectMenu();
+    QVERIFY(f.form->Menu("mnuDrillCollect")->isVisible());
+    const QList<QAction*> items = f.form->Menu("mnuDrillCollect")->menu()->actions();
+    QCOMPARE(items.size(), 3);
+    QVERIFY(items[0]->isSeparator());
+    QCOMPARE(items[1]->text(), QString("Information on: *Power play*"));
+    // Two collections of the same name: the first is shown.
+    f.Request(c_ModeIdle);
+    StandInCalls().clear();
+    items[1]->trigger();
+    QVERIFY(StandInCalls().contains("ShowCollectionInfo 2"));
+    QCOMPARE(int(gModeBeforeImport), 1);
+    QCOMPARE(int(gEditState), 13);
+}
+
+void ToolbarAndHandOffTest::sheetScrolling() {
+    test::FormFixture f;
+    f.form->VScroll->setValue(60);
+    QCOMPARE(int(gSheetScrollTop), 60);
+    QCOMPARE(f.form->VScroll->y(), 60);
+    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 0 0"));
+    // While busy the bar moves, the sheet waits for the next change.
+    gBusy = true;
+    f.form->VScroll->setValue(90);
+    gBusy = false;
+    QCOMPARE(int(gSheetScrollTop), 60);
 }
 
 QTEST_MAIN(ToolbarAndHandOffTest)
