@@ -34,6 +34,8 @@ std::array<std::array<int16_t, 4>, 13> gColorPicks = {{
     {0, 255, 255, 0},   {0, 0, 128, 128},   {0, 128, 0, 0},     {0, 0, 0, 128},
     {0, 192, 192, 192},
 }};
+int16_t gFullView = 2;
+QString gLastPractTemplate;
 int16_t gTmpVar = 0;
 int16_t gAnswer = 0;
 

@@ -7,7 +7,6 @@ int16_t gMainFormActive = 0;
 int16_t gDescTrackChanges = 0;
 int16_t gTwipsPerPixelX = 15, gTwipsPerPixelY = 15;
 float gFormScale = 1.0f;
-int16_t gFullView = 2;
 int16_t gMarkedColorPick = 0;
 int16_t gCurColorIndex = 0;
 int16_t gPractImportReview = 0;
@@ -25,7 +24,6 @@ void ResetMainWindowState() {
     gMainFormActive = 0;
     gDescTrackChanges = 0;
     gFormScale = 1.0f;
-    gFullView = 2;
     gMarkedColorPick = 0;
     gCurColorIndex = 0;
     gPractImportReview = 0;

@@ -32,7 +32,6 @@ extern int16_t gMainFormActive;    // 1 while the main window is the active wind
 extern int16_t gDescTrackChanges;  // 1 when description edits count as drill changes
 extern int16_t gTwipsPerPixelX, gTwipsPerPixelY;
 extern float gFormScale;           // outer width in pixels over the coordinate width
-extern int16_t gFullView;          // sheet position: 2 centre, 3 left, 4 right
 extern int16_t gMarkedColorPick;   // palette button shown pressed, 0 none
 extern int16_t gCurColorIndex;     // palette colour that is the drawing colour
 extern int16_t gPractImportReview; // 1 while an imported practice is reviewed

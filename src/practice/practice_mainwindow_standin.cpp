@@ -13,7 +13,7 @@
 namespace pf {
 
 int16_t gCurrentSection = 0, gPractHeaderOn = 0, gPracticeChanged = 0;
-QString gLastPractTemplate, gPracticeName;
+QString gPracticeName;
 
 void HideDrillBox() {
     if (!gMainForm) return;

@@ -7,7 +7,7 @@
 namespace pf {
 
 extern int16_t gCurrentSection, gPractHeaderOn, gPracticeChanged;
-extern QString gLastPractTemplate, gPracticeName;
+extern QString gPracticeName;
 
 void HideDrillBox();
 void ShowDrillBox();
