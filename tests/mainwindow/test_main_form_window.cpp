@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace pf;
@@ -29,6 +30,7 @@ private slots:
     void closeConfirmedSavesPrefsAndEmptiesTempFolder();
     void closeSavesLogoManagerSettingsEvenWhenCancelled();
     void standardSizeCommand();
+    void englishButtonPictures();
 };
 
 void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced_data() {
@@ -258,6 +260,33 @@ void MainFormWindowTest::standardSizeCommand() {
     f.form->mnuSize800_Click();
     gBusy = false;
     QCOMPARE(f.form->size(), QSize(1000, 700));
+}
+
+// The English window takes a button's picture from the templates' picture
+// folder when the file is there, and draws an English face otherwise.
+void MainFormWindowTest::englishButtonPictures() {
+    QImage french, drawnEnglish;
+    {
+        test::FormFixture f{1};
+        french = static_cast<QToolButton*>(f.form->Ctl("PractLoad"))->icon().pixmap(78, 38).toImage();
+    }
+    test::ScratchStores stores;
+    const QString bmp = stores.home() + "/Templates/bmp";
+    QDir().mkpath(bmp);
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(bmp + "/impstop_en.bmp"));
+    test::FormFixture f{2};
+    gTemplatesBmpDir = bmp;
+    gLanguage = 2;
+    // The window was made before the folder was set: make one more in English.
+    f.form.reset();
+    f.form = std::make_unique<MainForm>();
+    const QImage stop = static_cast<QToolButton*>(f.form->Ctl("ImpStop"))->icon().pixmap(20, 20).toImage();
+    QCOMPARE(QColor(stop.pixel(10, 10)), QColor(Qt::red));
+    drawnEnglish = static_cast<QToolButton*>(f.form->Ctl("PractLoad"))->icon().pixmap(78, 38).toImage();
+    QVERIFY(!drawnEnglish.isNull());
+    QVERIFY(drawnEnglish != french);
 }
 
 QTEST_MAIN(MainFormWindowTest)
