@@ -3,7 +3,8 @@
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "app/user_prefs.h"
-#include "mainwindow/main_form_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
@@ -49,9 +50,10 @@ QString FindFont(const QStringList& fontList, const QString& name) {
 }
 
 QStringList ScreenFonts() {
-    if (standin::gMainForm) {
+    if (gMainForm) {
         QStringList names;
-        const QComboBox* list = standin::gMainForm->FontList;
+        const QComboBox* list = gMainForm->FontList;
+        if (list->count() == 0) return QFontDatabase::families();
         for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
         return names;
     }
@@ -110,25 +112,29 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 }
 
 void ShowInstruction(const QString& text) {
-    standin::MainForm& form = standin::GetMainForm();
-    if (standin::gEditState != standin::c_ModeImportReview && gInstrcDisplay != 0) {
+    ProcTrace trace("ShowInstruction");
+    if (!gMainForm) return;
+    MainForm& form = *gMainForm;
+    if (gEditState != C_ModeImport && gInstrcDisplay != 0) {
         form.MessageBox->setPlainText(text);
         form.MessageBox->setVisible(true);
     } else {
         form.ImpMessageBox->setPlainText(text);
     }
-    standin::SetAddInsSize();
+    form.SetAddInsSize();
 }
 
 void ClearInstruction() {
-    standin::MainForm& form = standin::GetMainForm();
-    if (standin::gEditState == standin::c_ModeImportReview) {
+    ProcTrace trace("ClearInstruction");
+    if (!gMainForm) return;
+    MainForm& form = *gMainForm;
+    if (gEditState == C_ModeImport) {
         form.ImpMessageBox->clear();
     } else {
         form.MessageBox->clear();
         if (gInstrcDisplay != 2) form.MessageBox->setVisible(false);
     }
-    standin::SetAddInsSize();
+    form.SetAddInsSize();
 }
 
 void FitCaption(QWidget& control, const QString& caption) {

@@ -3,25 +3,31 @@
 #include "render/goal_pictures.h"
 
 #include "app/call_trace.h"
-#include "app/drill_store_standin.h"
 #include "app/error_fatal.h"
 #include "app/globals.h"
 #include "app/help_links.h"
 #include "app/preference_store.h"
 #include "app/splash.h"
 #include "app/user_prefs.h"
-#include "banks/banks_standin.h"
-#include "mainwindow/main_form_standin.h"
-#include "mainwindow/work_area_standin.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/drill_store.h"
+#include "model/sheet_display.h"
+#include "model/drill_template.h"
 #include "model/number_text.h"
+#include "model/template_list.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/run_time_error.h"
 #include "platform/single_instance.h"
-#include "practice/practice_standin.h"
+#include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_standin.h"
+#include "render/render_mainwindow_standin.h"
 #include "render/render_standin.h"
+#include "sheet/sheet_mainwindow_standin.h"
 #include "sheet/sheet_standin.h"
 #include "templates/templates_standin.h"
 #include "tutorial/tutorial_standin.h"
@@ -191,10 +197,10 @@ void SetUpExportFolders(const QString& exportDir, const QString& imagesDir) {
 // The bank named by LastUsedDB may have been deleted: take the first with a name.
 void ChooseExistingBank() {
     const auto named = [](int bank) {
-        return bank >= 1 && bank < int(gBankNames.size()) && !gBankNames[bank].isEmpty();
+        return bank >= 1 && bank <= gDBCount && !BankName(bank).isEmpty();
     };
     if (named(gCurrentBank)) return;
-    for (int bank = 1; bank < int(gBankNames.size()); ++bank)
+    for (int bank = 1; bank <= gDBCount; ++bank)
         if (named(bank)) {
             gCurrentBank = int16_t(bank);
             return;
@@ -210,10 +216,20 @@ void CopyFirstImage(QList<QImage>& list, int count) {
     }
 }
 
+// A new sheet on a drill template in the work area's slot.
+void OpenTemplateAsNew(const QString& templateFile, int16_t redisplay) {
+    int16_t slot = gWorkAreaSlot, asNew = 0;
+    OpenDrillTempl(slot, templateFile, asNew, redisplay);
+}
+
+void SetMode(int16_t mode) {
+    if (gMainForm) gMainForm->AreaSetupMode(mode);
+}
+
 void StartChoice(MainForm& form) {
     switch (gDialogCode) {
     case 1:
-        OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, 0, 0);
+        OpenTemplateAsNew(gLastDrillTemplate, 0);
         ApplyRinkDefaults(gWorkAreaSlot, 1);
         break;
     case 2: {
@@ -230,17 +246,17 @@ void StartChoice(MainForm& form) {
         ProcessEvents();
         if (gDialogText.isEmpty()) break;
         if (drill) {
-            OpenDrillTempl(gWorkAreaSlot, gDialogText + ".pft", 0, 0);
+            OpenTemplateAsNew(gDialogText + ".pft", 0);
             ApplyRinkDefaults(gWorkAreaSlot, 1);
             ResizeRink();
         } else {
-            AreaSetupMode(c_ModePractice);
+            SetMode(c_ModePractice);
             NewPracticeSheet(gDialogText + ".pft");
         }
         break;
     }
     case 4:
-        AreaSetupMode(c_ModePractice);
+        SetMode(c_ModePractice);
         NewPracticeSheet(gLastPractTemplate);
         break;
     case 5:
@@ -255,7 +271,7 @@ void FirstPieceOfWork(MainForm& form) {
     if (!gCommandLine.isEmpty()) {
         OpenWinOpened();
         form.activateWindow();
-        OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, 0, 1);
+        OpenTemplateAsNew(gLastDrillTemplate, 1);
         HideDrillBox();
         form.PrintOnOverlay(300, 150, "Arial", 14, Tr("Un instant s.v.p...", "One moment please..."));
         gImportPending = 1;
@@ -277,13 +293,13 @@ void FirstPieceOfWork(MainForm& form) {
         showLoadPrevMess();
         OpenWinOpened();
         form.activateWindow();
-        OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, 0, 0);
+        OpenTemplateAsNew(gLastDrillTemplate, 0);
         ApplyRinkDefaults(gWorkAreaSlot, 1);
         break;
     case 2:
         OpenWinOpened();
         form.activateWindow();
-        AreaSetupMode(c_ModePractice);
+        SetMode(c_ModePractice);
         NewPracticeSheet(gLastPractTemplate);
         break;
     default:
@@ -575,7 +591,7 @@ StartOutcome Main(const QStringList& arguments) {
         Caption("GetTemplateList done");
     });
     GuardedStep([] {
-        AreaSetupMode(c_ModeIdle);
+        SetMode(c_ModeIdle);
         Caption("c_ModeIdle done");
         HideDrillBox();
         if (gInstrcDisplay == 2) ShowInstruction(" ");

@@ -3,8 +3,9 @@
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "app/preference_store.h"
-#include "mainwindow/main_form_standin.h"
-#include "mainwindow/work_area_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
 
@@ -86,7 +87,7 @@ void ReadColor(int n) {
 QSize ScreenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
-    return {pixels.width() * standin::gTwipsPerPixelX, pixels.height() * standin::gTwipsPerPixelY};
+    return {pixels.width() * gTwipsPerPixelX, pixels.height() * gTwipsPerPixelY};
 }
 
 }  // namespace
@@ -141,36 +142,37 @@ void ReadUserPrefs() {
     gDashOffLength = ReadPrefInt("DashOffLenght");
     GetColorPicks();
 
-    standin::gRestoringWindow = -1;
+    gRestoringWindow = -1;
     int32_t left = ReadPrefLong("WindowLeft");
     int32_t top = ReadPrefLong("WindowTop");
     int32_t width = ReadPrefLong("WindowWidth");
     int32_t height = ReadPrefLong("WindowHeight");
     const auto centre = [&] {
         const QSize screen = ScreenTwips();
-        width = 800 * standin::gTwipsPerPixelX;
-        height = 557 * standin::gTwipsPerPixelY;
+        width = 800 * gTwipsPerPixelX;
+        height = 557 * gTwipsPerPixelY;
         left = ToInt32((screen.width() - width) / 2.0);
         top = ToInt32((screen.height() - height) / 2.0);
     };
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
-    standin::gRestoringWindow = 0;
-    if (standin::gMainForm)
-        SetMainWinPlacement(*standin::gMainForm, ToInt32(double(left) / standin::gTwipsPerPixelX),
-                            ToInt32(double(top) / standin::gTwipsPerPixelY), 796, 557, 0);
+    gRestoringWindow = 0;
+    if (gMainForm)
+        SetMainWinPlacement(*gMainForm, ToInt32(double(left) / gTwipsPerPixelX),
+                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, 0);
 
     gFullView = ReadPrefInt("FullView");
     if (gFullView == 1) gFullView = 2;
     SaveOnePref("FullView", gFullView);
 
-    if (standin::gMainForm) {
+    if (gMainForm) {
         for (int n = 1; n <= gColorPickCount && n <= 12; ++n) {
-            QPushButton* button = standin::gMainForm->ColorPick[n];
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::Button,
-                             QColor(gColorPicks[n][1] & 255, gColorPicks[n][2] & 255, gColorPicks[n][3] & 255));
-            button->setPalette(palette);
+            // The palette buttons show their colour as a style sheet (MainForm's controls).
+            gMainForm->Ctl(QString("ColorPick(%1)").arg(n))
+                ->setStyleSheet(QString("background: rgb(%1,%2,%3); border: 1px solid black;")
+                                    .arg(gColorPicks[n][1] & 255)
+                                    .arg(gColorPicks[n][2] & 255)
+                                    .arg(gColorPicks[n][3] & 255));
         }
     }
 
@@ -191,24 +193,24 @@ void SaveUserPrefs() {
     for (int n = 1; n <= 12; ++n)
         for (int part = 1; part <= 3; ++part) WritePref(ColorName(n, part), gColorPicks[n][part]);
 
-    if (standin::gMainForm) {
+    if (gMainForm) {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
-        GetMainWinPlacement(*standin::gMainForm, left, top, right, bottom);
-        WritePref("WindowLeft", left * standin::gTwipsPerPixelX);
-        WritePref("WindowTop", top * standin::gTwipsPerPixelY);
-        WritePref("WindowWidth", (right - left) * standin::gTwipsPerPixelX);
-        WritePref("WindowHeight", (bottom - top) * standin::gTwipsPerPixelY);
-        WritePref("Maximized", standin::gMainForm->isMaximized() ? 1 : 0);
+        GetMainWinPlacement(*gMainForm, left, top, right, bottom);
+        WritePref("WindowLeft", left * gTwipsPerPixelX);
+        WritePref("WindowTop", top * gTwipsPerPixelY);
+        WritePref("WindowWidth", (right - left) * gTwipsPerPixelX);
+        WritePref("WindowHeight", (bottom - top) * gTwipsPerPixelY);
+        WritePref("Maximized", gMainForm->isMaximized() ? 1 : 0);
     }
     WritePref("FullView", gFullView);
     WritePref("LastOpenDrillTemplate", gLastDrillTemplate);
     WritePref("LastOpenPractTemplate", gLastPractTemplate);
 
     int16_t window = 0;
-    standin::OpenIsOpen(window);
+    OpenIsOpen(window);
     int16_t keep = 0;
     float left = 0, top = 0;
-    if (window >= 1 && window <= 4 && standin::OpenWinState(window, left, top, keep))
+    if (window >= 1 && window <= 4 && OpenWinState(window, left, top, keep))
         SaveOpenWinPos(window, left, top);
     else
         window = 0;

@@ -1,5 +1,7 @@
 #include "banks/bank_conversion_standin.h"
 
+#include "app/standin_log.h"
+
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "banks/bank_save_standin.h"
@@ -74,6 +76,7 @@ QString HDFilePath() { return ProgramFolder() + "/HD.tth"; }
 
 bool ConvertDBtoV4(int16_t sourceMode, int16_t convertDrills, int16_t convertPractices) {
     ProcTrace trace("ConvertDBtoV4");
+    LogStandIn("ConvertDBtoV4");
     (void)convertPractices;
     BackUpOldFiles();
     if (convertDrills == 0) return false;

@@ -1,5 +1,9 @@
 #include "banks/bank_save_standin.h"
 
+#include "app/standin_log.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "model/timed_wait.h"
+
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "app/preference_store.h"
@@ -20,9 +24,7 @@
 namespace pf::banks_standin {
 
 int16_t gLastDrillNum = 0;
-int16_t gDBCount = 1;
 int16_t gLastDBNum = 1;
-int16_t gDBListReady = 1;
 QString gBankListText;
 int16_t gDeleteDrillFormOpen = 0, gDBChangeOpen = 0, gDrillDBTransferOpen = 0, gExportListOpen = 0;
 QStringList gNoticesSent;
@@ -139,6 +141,7 @@ void SaveDBInfo(int16_t bank, int16_t row, int16_t mode, int16_t lastNumber) {
 
 void WriteDbAllInfo() {
     ProcTrace trace("WriteDbAllInfo");
+    LogStandIn("WriteDbAllInfo");
     QStringList lines = {"4.17", Today(), Now(), QString::number(gLastDBNum), QString::number(gDBCount),
                          QString::number(gCat1Count)};
     for (int i = 1; i <= gCat1Count; ++i) {
@@ -160,6 +163,9 @@ void ChangeDefaultDB() {
         if (!gBankListText.isEmpty() && gBanks[b][kBankName] == gBankListText) {
             gCurrentBank = gMainBank = int16_t(b);
             SaveOnePref("LastUsedDB", int16_t(b));
+            GetDBDrillInfo(gCurrentBank, 0);
+            ShowNumOfDrills();
+            gDBChanged = 1;
             return;
         }
     }

@@ -8,12 +8,18 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace pf {
+extern int16_t gDBCount;  // banks/banks_mainwindow_standin.h
+extern int16_t gDBListReady;
+}  // namespace pf
+
 namespace pf::banks_standin {
 
+using pf::gDBCount;
+using pf::gDBListReady;
+
 extern int16_t gLastDrillNum;        // highest drill-file number used in the current bank
-extern int16_t gDBCount;             // bank rows in use
 extern int16_t gLastDBNum;           // bank-folder counter
-extern int16_t gDBListReady;
 extern QString gBankListText;        // the main window's bank list text
 // -1 while that window is open.
 extern int16_t gDeleteDrillFormOpen, gDBChangeOpen, gDrillDBTransferOpen, gExportListOpen;
@@ -34,7 +40,8 @@ void CheckDrillExist(const QString& category1, const QString& category2, const Q
 void SaveDBInfo(int16_t bank, int16_t row, int16_t mode, int16_t lastNumber);
 // Rewrites the all-banks catalogue.
 void WriteDbAllInfo();
-// Makes the bank named in the bank list the current and main bank again.
+// Makes the bank named in the bank list the current and main bank again, and
+// loads its drill list.
 void ChangeDefaultDB();
 // The save confirmation for the drill in `slot`: 1 Save, 0 Cancel.
 int16_t DrillSaveConf(int16_t slot);

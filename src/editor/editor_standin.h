@@ -1,13 +1,16 @@
 #pragma once
-// Stand-in for the drill editor's position globals that the error report
-// prints, until the editor is built.
-#include <cstdint>
+// The drill editor's position globals that the error report prints, under the
+// names start-up's code reaches them by; they live in the editor's stand-in.
+#include "editor/editor_mainwindow_standin.h"
 
 namespace pf::standin {
 
-extern int16_t gLineNo, gObjectNo, gTextNo;  // line, object and text worked on, 0 none
-extern int16_t gPointNo;                      // column of the next point of the line drawn
-extern int16_t gSelectedNo, gHandleNo;
-extern int16_t gFreeHandMode;                 // 0 straight segments, 1 free hand
+using pf::gLineNo;
+using pf::gObjectNo;
+using pf::gTextNo;
+using pf::gPointNo;
+using pf::gSelectedNo;
+using pf::gHandleNo;
+using pf::gFreeHandMode;
 
 }  // namespace pf::standin

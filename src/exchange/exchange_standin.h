@@ -1,10 +1,10 @@
 #pragma once
-// Stand-in for the import review's global the error report prints, until the
-// import of exchange files is built.
-#include <cstdint>
+// The import review's global the error report prints; it lives in the import
+// stand-in.
+#include "exchange/exchange_mainwindow_standin.h"
 
 namespace pf::standin {
 
-extern int16_t gImportSlot;  // slot shown while an import is reviewed
+using pf::gImportSlot;  // slot shown while an import is reviewed
 
 }  // namespace pf::standin

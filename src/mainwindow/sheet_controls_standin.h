@@ -7,6 +7,11 @@
 // each doing the least its callers rely on. Replace with MainForm's controls
 // and the layout's own procedures when they land.
 #include "app/globals.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "print/print_mainwindow_standin.h"
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -14,9 +19,9 @@
 
 namespace pf::mainform_standin {
 
-constexpr int16_t c_ModeIdle = 1;
-constexpr int16_t c_ModePractice = 11;
-constexpr int16_t c_ModeImportReview = 13;
+using pf::c_ModeIdle;
+using pf::c_ModePractice;
+constexpr int16_t c_ModeImportReview = C_ModeImport;
 
 struct TextControl {          // a label, text box, category list or header box
     QString text;
@@ -69,21 +74,23 @@ struct MainFormControls {
 
 MainFormControls& MainForm();
 
-extern int16_t gEditState;
-extern int16_t gMainFormActive;
-extern int16_t gTwipsPerPixelX, gTwipsPerPixelY;
-extern float gFormScale;
-extern int16_t gRinkBoxIndex;
-extern int16_t gAnswer;
-extern int16_t gSelectedNo;
-extern int16_t gPreviewing;
+// The window's state and the editor's and printing's globals, shared with MainForm.
+using pf::gEditState;
+using pf::gMainFormActive;
+using pf::gTwipsPerPixelX;
+using pf::gTwipsPerPixelY;
+using pf::gFormScale;
+using pf::gRinkBoxIndex;
+using pf::gAnswer;
+using pf::gSelectedNo;
+using pf::gPreviewing;
 
 // The main window's bank-change notice (code 3: the drills of a bank changed).
 extern std::function<void(int16_t code, int16_t bank)> gMainFormDbMessage;
 void MainFormDbMessage(int16_t& code, int16_t& bank);
 // Covers the sheet with the blank overlay, and takes it away.
-void HideDrillBox();
-void ShowDrillBox();
+using pf::HideDrillBox;
+using pf::ShowDrillBox;
 // Processes pending window events.
 void DoEvents();
 
@@ -91,28 +98,25 @@ void DoEvents();
 
 namespace pf::layout_standin {
 
-extern int16_t gWorkAreaSlot;
-extern int16_t gCurrentWorkArea;
-extern int16_t gCurrentSequence;
-extern int16_t gZoomedIn;
-extern int16_t gSheetScrollTop;
-extern float gRinkScale;
+// The work-area layout's stand-in is mainwindow/work_area_services_standin.h;
+// the drill model reaches it under these names.
+using pf::gWorkAreaSlot;
+using pf::gCurrentWorkArea;
+using pf::gCurrentSequence;
+using pf::gZoomedIn;
+using pf::gSheetScrollTop;
+using pf::gRinkScale;
+using pf::gRedisplayCount;
 extern float gRescaleFactor;
-extern int16_t gRedisplayCount;   // how often the work area was laid out (for checks)
 
-void ZoomInOutRink(int16_t zoomIn, int16_t redisplay);
-void SetNumberOfSeqs(int16_t slot);
-void CheckCatTitlPosi(int16_t slot);
-// Lays out the sheet of the current slot on the controls (the fields' texts,
-// fonts and places, the rink box, the description); uncovers the sheet unless
-// keepCover is set.
-void RedisplayWorkArea(int16_t first, int16_t keepCover, int16_t newSurface);
-void DisplayWorkSeq();
-// The first slot of the nine-slot block that holds the slot.
-void GoToSeq1(int16_t slot, int16_t& firstSlot);
-void SetDrillBoxOffset();
-// Empties the nine slots of the current work area and their modified flags.
-void ClearWA(int16_t flag);
-void UpdateOpenWin();
+using pf::ZoomInOutRink;
+using pf::SetNumberOfSeqs;
+using pf::CheckCatTitlPosi;
+using pf::RedisplayWorkArea;
+using pf::DisplayWorkSeq;
+using pf::GoToSeq1;
+using pf::SetDrillBoxOffset;
+using pf::ClearWA;
+using pf::UpdateOpenWin;
 
 }  // namespace pf::layout_standin

@@ -19,13 +19,10 @@
 #include "render/rink_services_standin.h"
 #include "templates/template_pickers_standin.h"
 #include "templates/template_size.h"
+#include "app/user_prefs.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace pf::userprefs_standin {
-QString gLastDrillTemplate;
-}
 
 namespace pf {
 
@@ -264,7 +261,7 @@ void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int1
     const bool asTransfer = transfer != 0;
     if (!asTransfer && gEditState == c_ModeIdle) {
         MainForm().DrillBox.hasPicture = false;
-        userprefs_standin::gLastDrillTemplate = name;
+        gLastDrillTemplate = name;
     }
     TemplateForm form = TemplateForm::Text;
     {

@@ -8,12 +8,6 @@
 #include <QString>
 #include <cstdint>
 
-namespace pf::userprefs_standin {
-// The last drill template loaded as a new sheet in drill editing (the preference
-// LastOpenDrillTemplate); the user preferences keep it when they land.
-extern QString gLastDrillTemplate;
-}  // namespace pf::userprefs_standin
-
 namespace pf {
 
 constexpr int kStagingSlot = 94;  // holds the template's rink information while it is read

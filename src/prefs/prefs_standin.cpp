@@ -47,21 +47,4 @@ void ShowStartUp(QWidget* owner) {
     dialog.exec();
 }
 
-void ShowTipOfDay(QWidget* owner) {
-    ProcTrace trace("TipOfDay");
-    QDialog dialog(owner);
-    dialog.setObjectName("TipOfDay");
-    dialog.setWindowTitle(Tr("Astuce du jour", "Tip of the day"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* tip = new QLabel(Tr(QString::fromUtf8("Un exercice peut compter jusqu'à neuf séquences."),
-                              "A drill can hold up to nine sequences."),
-                           &dialog);
-    tip->setWordWrap(true);
-    layout->addWidget(tip);
-    auto* close = new QPushButton(Tr("Fermer", "Close"), &dialog);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(close);
-    dialog.exec();
-}
-
 }  // namespace pf::standin

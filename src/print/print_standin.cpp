@@ -2,7 +2,7 @@
 
 namespace pf::standin {
 
-int16_t gPreviewing = 0, gQuickPreview = 0;
+int16_t gQuickPreview = 0;
 int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
 
 }  // namespace pf::standin

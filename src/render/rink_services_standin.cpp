@@ -5,11 +5,6 @@
 #include "model/number_text.h"
 #include "model/rescale_drawing.h"
 
-namespace pf::editor_standin {
-int16_t gLineNo = 0;
-int16_t gObjectNo = 0;
-}  // namespace pf::editor_standin
-
 namespace pf::render_standin {
 
 using editor_standin::gLineNo;
@@ -70,6 +65,5 @@ int16_t MaxOfTwo(int16_t a, int16_t b) { return a > b ? a : b; }
 }  // namespace pf::render_standin
 
 namespace pf::sheet_standin {
-int16_t gDescChanged = 0;
 void ScaleRTFImages(float, QString&) {}
 }  // namespace pf::sheet_standin

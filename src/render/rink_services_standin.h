@@ -2,13 +2,16 @@
 // Stand-in for the rink-information services of the redraw code and for the
 // drill editor's current-record numbers, until those subsystems are built.
 // Each does the least the drill model relies on.
+#include "editor/editor_mainwindow_standin.h"
+#include "sheet/sheet_mainwindow_standin.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 
 namespace pf::editor_standin {
-extern int16_t gLineNo;    // line record being worked on
-extern int16_t gObjectNo;  // object record being worked on
+using pf::gLineNo;    // line record being worked on
+using pf::gObjectNo;  // object record being worked on
 }  // namespace pf::editor_standin
 
 namespace pf::render_standin {
@@ -33,7 +36,7 @@ int16_t MaxOfTwo(int16_t a, int16_t b);
 }  // namespace pf::render_standin
 
 namespace pf::sheet_standin {
-extern int16_t gDescChanged;
+using pf::gDescChanged;
 // Scales the pictures of a rich text; with the factor 1 the text stays as it is.
 void ScaleRTFImages(float factor, QString& richText);
 }  // namespace pf::sheet_standin

@@ -4,8 +4,6 @@
 
 namespace pf::standin {
 
-int16_t gDescChanged = 0;
-int16_t gCollectionCount = 0;
 std::vector<int16_t> gGridConfig;
 std::vector<int32_t> gGridColors;
 std::vector<int16_t> gGridCellInts;
@@ -18,12 +16,6 @@ void CreateGridTables() {
     gGridCellInts.assign(7 * 7 * 21, 0);
     gGridCellColors.assign(7 * 7 * 6, 0);
     gGridCellStrs.assign(7 * 7 * 5, QString());
-}
-
-// No bank carries a drill collection until the banks are built.
-void UpdateDrillCollectMenu() {
-    ProcTrace trace("UpdateDrillCollectMenu");
-    gCollectionCount = 0;
 }
 
 }  // namespace pf::standin

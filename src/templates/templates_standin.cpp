@@ -1,8 +1,8 @@
 #include "templates/templates_standin.h"
 
 #include "app/call_trace.h"
-#include "app/drill_store_standin.h"
 #include "app/globals.h"
+#include "model/template_list.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,7 +21,8 @@ void ShowTemplateStart(QWidget* owner) {
     dialog.setWindowTitle(Tr("Choisissez un patron", "Choose a template"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* list = new QListWidget(&dialog);
-    for (const QString& name : gTemplateList) list->addItem(QFileInfo(name).completeBaseName());
+    const int kind = gDialogCode == 6 ? kTemplKindPractice : kTemplKindDrill;
+    list->addItems(TemplateNamesOfKind(kind));
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");

@@ -2,7 +2,8 @@
 #include "app/globals.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "mainwindow/main_form_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
 #include "test_support.h"
 
 #include <QDesktopServices>
@@ -24,9 +25,9 @@ class TestHelpLinks : public QObject {
 private slots:
     void init() {
         gLanguage = 1;
-        standin::gEditState = standin::c_ModeIdle;
+        gEditState = c_ModeIdle;
     }
-    void cleanupTestCase() { standin::UnloadMainForm(); }
+    void cleanupTestCase() { UnloadMainForm(); }
 
     void sendMail_data() {
         QTest::addColumn<QString>("recipient");
@@ -128,12 +129,12 @@ private slots:
     void instructionBox() {
         QFETCH(int, editState);
         QFETCH(int, display);
-        standin::MainForm& form = standin::GetMainForm();
+        MainForm& form = GetMainForm();
         form.MessageBox->clear();
         form.MessageBox->hide();
         form.ImpMessageBox->clear();
         form.show();
-        standin::gEditState = int16_t(editState);
+        gEditState = int16_t(editState);
         gInstrcDisplay = int16_t(display);
         ShowInstruction("Draw");
         QTEST(form.MessageBox->toPlainText(), "messageBox");
@@ -149,7 +150,7 @@ private slots:
     }
     void clearInstruction() {
         QFETCH(int, display);
-        standin::MainForm& form = standin::GetMainForm();
+        MainForm& form = GetMainForm();
         form.show();
         gInstrcDisplay = int16_t(display);
         ShowInstruction("Draw");

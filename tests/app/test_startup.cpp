@@ -7,7 +7,8 @@
 #include "app/splash.h"
 #include "app/startup.h"
 #include "app/user_prefs.h"
-#include "mainwindow/main_form_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
@@ -89,7 +90,7 @@ private slots:
     }
     void cleanup() {
         ReleaseInstanceLock();
-        standin::UnloadMainForm();
+        UnloadMainForm();
         SetErrorReportHandler(nullptr);
     }
 
@@ -314,6 +315,8 @@ private slots:
     void conversionByVersion() {
         QFETCH(float, version);
         test::ScratchStores stores;
+        test::ScriptedDialogs dialogs;  // an empty version-3 bank is a reading error
+        ScriptAnswer(vbOK);
         QTemporaryDir documents;
         gDocumentsDir = documents.path();
         SetPathsAndLabels();
@@ -387,11 +390,11 @@ private slots:
         QVERIFY(!gBusy);
         QCOMPARE(gTraceDepth, int16_t(0));
         QVERIFY(!CurrentSplash());
-        QVERIFY(standin::gMainForm && standin::gMainForm->isVisible());
-        QCOMPARE(standin::gMainForm->size(), QSize(796, 557));
-        QVERIFY(standin::gMainForm->ToDoTimer.isActive());
-        QCOMPARE(standin::gMainForm->ToDoTimer.interval(), 5000);
-        QCOMPARE(standin::gEditState, standin::c_ModeIdle);
+        QVERIFY(gMainForm && gMainForm->isVisible());
+        QCOMPARE(gMainForm->size(), QSize(796, 557));
+        QVERIFY(gMainForm->ToDoTimer.isActive());
+        QCOMPARE(gMainForm->ToDoTimer.interval(), 5000);
+        QCOMPARE(gEditState, c_ModeIdle);
         QCOMPARE(Read(kUserPrefsKey, "ArrowAngle"), QString("20"));
         QCOMPARE(Read(kUserPrefsKey, "FullView"), QString("2"));
         QCOMPARE(Read(kUserProductKey, "LastRun"), QString("4.17"));
@@ -451,7 +454,7 @@ private slots:
         QCOMPARE(gImportPending, int16_t(1));
         QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("\"/tmp/Mes exercices.pfe\""));
         // The sheet is covered by the overlay with its waiting text.
-        const QLabel* overlay = standin::gMainForm->DrillBox2;
+        const QLabel* overlay = gMainForm->DrillBox2;
         QVERIFY(overlay->isVisible());
         const QImage picture = overlay->pixmap().toImage();
         int dark = 0;

@@ -3,7 +3,8 @@
 #include "app/globals.h"
 #include "app/preference_store.h"
 #include "app/user_prefs.h"
-#include "mainwindow/main_form_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
 #include "platform/registry.h"
 #include "platform/run_time_error.h"
 #include "test_support.h"
@@ -40,7 +41,7 @@ private slots:
         gLastRunVersion = 0;
     }
     void cleanup() {
-        standin::UnloadMainForm();
+        UnloadMainForm();
         stores_.reset();
     }
 
@@ -69,7 +70,7 @@ private slots:
 
     void readAfterFirstRun() {
         GenUserPrefs();
-        standin::MainForm& form = standin::GetMainForm();
+        MainForm& form = GetMainForm();
         gArrowAngle = 18;  // start-up's built-in values, replaced by the stored ones
         gArrowHeadLength = 10;
         ReadUserPrefs();
@@ -82,7 +83,8 @@ private slots:
             QCOMPARE(gColorPicks[n][1], kDefaultPalette[n].red);
             QCOMPARE(gColorPicks[n][3], kDefaultPalette[n].blue);
         }
-        QCOMPARE(form.ColorPick[3]->palette().color(QPalette::Button), QColor(71, 71, 212));
+        QWidget* pick = form.Ctl("ColorPick(3)");
+        QCOMPARE(pick->grab().toImage().pixelColor(pick->width() / 2, pick->height() / 2), QColor(71, 71, 212));
         QCOMPARE(form.geometry(), QRect(0, 0, 796, 557));
         QCOMPARE(gFullView, int16_t(2));
         QCOMPARE(Stored("FullView"), QString("2"));
@@ -138,7 +140,7 @@ private slots:
         Store("WindowWidth", QString::number(width));
         Store("WindowHeight", QString::number(height));
         gLastRunVersion = lastRun;
-        standin::MainForm& form = standin::GetMainForm();
+        MainForm& form = GetMainForm();
         ReadUserPrefs();
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         // Centred in twips (15 a pixel), halves to even, then back to pixels.
@@ -154,7 +156,7 @@ private slots:
 
     void saveWritesTheBlockBack() {
         GenUserPrefs();
-        standin::MainForm& form = standin::GetMainForm();
+        MainForm& form = GetMainForm();
         ReadUserPrefs();
         form.setGeometry(10, 20, 700, 500);
         gArrowAngle = 25;

@@ -6,6 +6,7 @@
 #include "drill_fixture.h"
 #include "mainwindow/sheet_controls_standin.h"
 #include "model/container_password.h"
+#include "app/user_prefs.h"
 #include "model/drill_template.h"
 #include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
@@ -211,7 +212,7 @@ void TestDrillTemplate::newSheetEmptiesTheDrawing() {
     t.goals[0] = "0";  // no left goal
     Write("New.pft", TextTemplate(t));
     Open(31, "New.pft", 0);
-    QCOMPARE(userprefs_standin::gLastDrillTemplate, QString("New.pft"));
+    QCOMPARE(gLastDrillTemplate, QString("New.pft"));
     QCOMPARE(int(gObjects[31][1][kObjType]), 0);
     QCOMPARE(int(gObjects[31][2][kObjType]), int(kObjGoalRight));
     QCOMPARE(int(gObjects[31][2][kObjX]), 70);
@@ -468,7 +469,7 @@ void TestDrillTemplate::missingTemplateAsksAgain() {
              QString("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
                      "nouveau patron."));
     QCOMPARE(shown.at(1), QString("Erreur: fichier de patron d'exercice introuvable."));
-    QCOMPARE(userprefs_standin::gLastDrillTemplate, QString("Good.pft"));
+    QCOMPARE(gLastDrillTemplate, QString("Good.pft"));
     QCOMPARE(gFieldStrs[31][3][kFieldText], QString("from template"));
 }
 

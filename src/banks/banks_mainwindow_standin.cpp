@@ -1,0 +1,97 @@
+#include "banks/banks_mainwindow_standin.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "app/standin_log.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSignalBlocker>
+
+namespace pf {
+
+int16_t gDBCount = 1, gDBListReady = 1, gCategoryDeleted = 0, gDBChanged = 0;
+int16_t gDrillCapacity = 0;
+int16_t gDrillIndexBank = 0;
+
+QString BankName(int bank) { return bank >= 1 && bank <= kMaxBanks ? gBanks[bank][kBankName] : QString(); }
+
+void CreateBankTables() {
+    for (auto& row : gCategories) row.fill(QString());
+    for (auto& row : gDrillIndex) row.fill(QString());
+}
+
+void GetDBDrillInfo(int16_t bank, int16_t record) {
+    ProcTrace trace("GetDBDrillInfo");
+    LogStandIn(QString("GetDBDrillInfo %1").arg(bank));
+    gDrillIndexBank = bank;
+    gDrillCount = bank >= 1 && bank <= kMaxBanks ? int16_t(gBanks[bank][kBankDrillCount].toInt()) : 0;
+    gDrillCapacity = int16_t(gDrillCount + 20);
+}
+
+void GetDbAllInfo() {
+    ProcTrace trace("GetDbAllInfo");
+    LogStandIn("GetDbAllInfo");
+    gBusy = true;
+    const QString all = gDrillDBDir + "/PFDBAll.tth";
+    if (!gDrillDBDir.isEmpty() && QFile::exists(all)) {
+        QFile::remove(gDrillDBDir + "/DBAutoBack.tth");
+        QFile::copy(all, gDrillDBDir + "/DBAutoBack.tth");
+    }
+    bool named = false;
+    for (int k = 1; k <= gDBCount && k <= kMaxBanks; ++k) named = named || !BankName(k).isEmpty();
+    if (!named) {
+        gBanks[1][kBankName] = Tr("Mes exercices", "My drills");
+        gDBCount = 1;
+    }
+    gCat1Count = 0;
+}
+
+// Refills the combo; selecting the current bank's entry is reported like a
+// user's choice, as the bank combo's click handler expects.
+void UpdateDBCombo() {
+    if (!gMainForm) return;
+    QComboBox* combo = gMainForm->DatabaseName;
+    int selected = -1;
+    {
+        const QSignalBlocker block(combo);
+        combo->clear();
+        for (int k = 1; k <= gDBCount; ++k) {
+            if (BankName(k).isEmpty()) continue;
+            if (k == gCurrentBank) selected = combo->count();
+            combo->addItem(BankName(k), k);
+        }
+        combo->setCurrentIndex(-1);
+    }
+    if (selected >= 0) combo->setCurrentIndex(selected);
+}
+
+void OuvrirDrill() {
+    LogStandIn("OuvrirDrill");
+    gOpenWinLoaded = 1;
+}
+
+void EditCategories() { LogStandIn("EditCategories"); }
+void ShowDeleteDrillForm() { LogStandIn("DeleteDrillForm"); gDialogCode = 0; }
+void ShowDBChange() { LogStandIn("DBChange"); gAnswer = 0; }
+
+void ShowDrillDBTransfer() { LogStandIn("DrillDBTransfer"); }
+void ShowCreatePackage() { LogStandIn("CreatePackage"); }
+
+}  // namespace pf

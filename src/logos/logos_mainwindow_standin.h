@@ -1,0 +1,13 @@
+#pragma once
+// Stand-in for the logo manager and the picture export until they are built.
+#include <cstdint>
+
+namespace pf {
+
+extern int16_t gLogoControlOpen;  // -1 while the logo manager is open
+
+void LogoControl_SaveAFewThings();
+void UnloadLogoControl();
+void ShowExportPro();
+
+}  // namespace pf

@@ -1,0 +1,403 @@
+#include "mainwindow/button_pictures.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+namespace pf {
+
+namespace {
+
+const QColor kInk(30, 30, 30);
+const QColor kBlue(20, 70, 170);
+const QColor kRed(200, 30, 30);
+const QColor kGreen(20, 130, 50);
+
+QPixmap Blank(int w, int h, const QColor& fill = Qt::transparent) {
+    QPixmap pixmap(w, h);
+    pixmap.fill(fill);
+    return pixmap;
+}
+
+void ArrowHead(QPainter& p, QPointF tip, QPointF from, double size) {
+    QLineF axis(tip, from);
+    axis.setLength(size);
+    QLineF left = axis, right = axis;
+    left.setAngle(axis.angle() + 28);
+    right.setAngle(axis.angle() - 28);
+    p.drawLine(left);
+    p.drawLine(right);
+}
+
+void Wave(QPainter& p, double x1, double x2, double y, double amp) {
+    QPainterPath path(QPointF(x1, y));
+    for (double x = x1; x <= x2; x += 1) path.lineTo(x, y + amp * std::sin((x - x1) / 2.2));
+    p.drawPath(path);
+}
+
+// Line kinds 1..8 of the palette: skate, pass, backwards, with puck, shot,
+// side step, curve and the highlighter, each in three widths.
+QPixmap LinePicture(int index, int w, int h) {
+    QPixmap pixmap = Blank(w, h, Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int kind = (index - 1) / 3;
+    const int width = (index - 1) % 3 + 1;
+    QPen pen(kInk, width);
+    const double y = h / 2.0, x1 = 3, x2 = w - 4;
+    p.setPen(pen);
+    if (index == 22) {
+        p.fillRect(QRectF(3, y - 4, w - 6, 8), QColor(255, 240, 60));
+        return pixmap;
+    }
+    switch (kind) {
+    case 0: p.drawLine(QPointF(x1, y), QPointF(x2, y)); break;
+    case 1: pen.setStyle(Qt::DashLine); p.setPen(pen); p.drawLine(QPointF(x1, y), QPointF(x2, y)); pen.setStyle(Qt::SolidLine); p.setPen(pen); break;
+    case 2:
+        p.drawLine(QPointF(x1, y), QPointF(x2, y));
+        for (double x = x1 + 3; x < x2 - 3; x += 5) p.drawLine(QPointF(x, y - 3), QPointF(x, y + 3));
+        break;
+    case 3: Wave(p, x1, x2 - 2, y, 3); break;
+    case 4:
+        p.drawLine(QPointF(x1, y - 2), QPointF(x2, y - 2));
+        p.drawLine(QPointF(x1, y + 2), QPointF(x2, y + 2));
+        break;
+    case 5:
+        for (double x = x1; x < x2 - 4; x += 6) {
+            p.drawLine(QPointF(x, y + 3), QPointF(x + 3, y - 3));
+            p.drawLine(QPointF(x + 3, y - 3), QPointF(x + 6, y + 3));
+        }
+        break;
+    case 6: {
+        QPainterPath path(QPointF(x1, h - 4.0));
+        path.quadTo(QPointF(w / 2.0, -4), QPointF(x2, h - 4.0));
+        p.drawPath(path);
+        ArrowHead(p, QPointF(x2, h - 4.0), QPointF(x2 - 4, h - 12.0), 5);
+        return pixmap;
+    }
+    }
+    ArrowHead(p, QPointF(x2, y), QPointF(x1, y), 5 + width);
+    return pixmap;
+}
+
+// Line ends 1..7: none, arrow, arrow and stop, pressure, pivot, pivot and
+// arrow, puck drop.
+QPixmap LineEndPicture(int index, int w, int h) {
+    QPixmap pixmap = Blank(w, h, Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 2));
+    const double y = h / 2.0, x1 = 3, x2 = w - 6;
+    p.drawLine(QPointF(x1, y), QPointF(x2, y));
+    switch (index) {
+    case 2: ArrowHead(p, QPointF(x2, y), QPointF(x1, y), 6); break;
+    case 3: ArrowHead(p, QPointF(x2, y), QPointF(x1, y), 6); p.drawLine(QPointF(x2 + 3, y - 6), QPointF(x2 + 3, y + 6)); break;
+    case 4: p.drawLine(QPointF(x2, y - 6), QPointF(x2, y + 6)); break;
+    case 5: p.drawEllipse(QPointF(x2 - 1, y), 3.5, 3.5); break;
+    case 6: p.drawEllipse(QPointF(x2 - 6, y), 3.5, 3.5); ArrowHead(p, QPointF(x2, y), QPointF(x1, y), 6); break;
+    case 7: p.setBrush(kInk); p.drawEllipse(QPointF(x2 + 1, y), 3, 3); break;
+    }
+    return pixmap;
+}
+
+QPixmap ObjectPicture(int index, int w, int h) {
+    QPixmap pixmap = Blank(w, h, Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(w / 2.0, h / 2.0);
+    const double r = std::min(w, h) / 2.0 - 3;
+    auto triangle = [&](double size) {
+        QPolygonF t;
+        t << QPointF(c.x(), c.y() - size) << QPointF(c.x() - size, c.y() + size * 0.8)
+          << QPointF(c.x() + size, c.y() + size * 0.8);
+        p.drawPolygon(t);
+    };
+    switch (index) {
+    case 1: p.setPen(QPen(kInk, 1)); p.setBrush(kBlue); p.drawEllipse(c, r, r); break;
+    case 2: p.setPen(QPen(kInk, 1)); p.setBrush(kRed); triangle(r); break;
+    case 3: p.setPen(Qt::NoPen); p.setBrush(Qt::black); p.drawEllipse(c, r * 0.6, r * 0.4); break;
+    case 4: {
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(255, 120, 0));
+        QPolygonF cone;
+        cone << QPointF(c.x(), c.y() - r) << QPointF(c.x() - r * 0.7, c.y() + r) << QPointF(c.x() + r * 0.7, c.y() + r);
+        p.drawPolygon(cone);
+        break;
+    }
+    case 5: case 6: case 7: p.setPen(QPen(kInk, index - 4)); p.setBrush(Qt::white); p.drawEllipse(c, r, r); break;
+    case 8: case 9: case 10:
+        p.setPen(QPen(kInk, index - 7));
+        p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+        p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+        break;
+    case 11: case 12: case 13: p.setPen(QPen(kInk, index - 10)); p.setBrush(Qt::white); triangle(r); break;
+    case 14:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (int k = 0; k < 3; ++k) p.drawEllipse(QPointF(c.x() - 4 + 4 * k, c.y() + (k == 1 ? -3 : 2)), 3.0, 2.2);
+        break;
+    case 15: {
+        QFont font("Liberation Serif", 11, QFont::Bold);
+        p.setFont(font);
+        p.setPen(kInk);
+        p.drawText(pixmap.rect(), Qt::AlignCenter, "T");
+        break;
+    }
+    case 16:
+        p.setPen(QPen(kRed, 2));
+        p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r * 0.3, c.y() - r));
+        p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r * 0.3, c.y() + r));
+        p.drawArc(QRectF(c.x() - r * 0.4, c.y() - r, r * 1.4, r * 2), -90 * 16, 180 * 16);
+        break;
+    }
+    return pixmap;
+}
+
+QPixmap TextFace(const QString& text, int w, int h, const QColor& fill = QColor(236, 236, 236),
+                 int pointSize = 8) {
+    QPixmap pixmap = Blank(w, h, fill);
+    QPainter p(&pixmap);
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(0, 0, w - 1, h - 1);
+    QFont font("Liberation Sans", pointSize, QFont::Bold);
+    p.setFont(font);
+    p.setPen(kInk);
+    p.drawText(pixmap.rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
+    return pixmap;
+}
+
+// The face of the practice and import buttons: a small symbol and a word.
+struct PanelFace {
+    const char* control;
+    const char* french;
+    const char* english;
+    QRgb colour;
+};
+const PanelFace kPanelFaces[] = {
+    {"PractLoad", "Charger exercice", "Load drill", 0xFFD8E8FF},
+    {"PractHeaderBut", "Charger entête", "Load header", 0xFFD8E8FF},
+    {"PractSaveDrill", "Enregistrer exercice", "Save drill", 0xFFD8F0D8},
+    {"PractInsert", "Insérer section", "Insert section", 0xFFD8F0D8},
+    {"PractLoadTempl", "Charger patron", "Load template", 0xFFD8E8FF},
+    {"PractRemove", "Enlever section", "Remove section", 0xFFF8D8D8},
+    {"ImpSaveDrill", "Enregistrer", "Save", 0xFFD8F0D8},
+    {"ImpStop", "Arrêter", "Stop", 0xFFF8D8D8},
+    {"ImpSkip", "Sauter", "Skip", 0xFFFFF2C8},
+    {"ImpPrev", "Précédent", "Previous", 0xFFFFF2C8},
+    {"ImpPractStop", "Arrêter import.", "Stop import", 0xFFF8D8D8},
+    {"ImpSavePractBut", "Enregistrer séance", "Save practice", 0xFFD8F0D8},
+    {"DeleteSelection", "Effacer", "Delete", 0xFFF8D8D8},
+    {"PlusLarge", "+ Large", "Wider", 0xFFECECEC},
+    {"MoinsLarge", "- Large", "Thinner", 0xFFECECEC},
+    {"ModSelection", "Modifier sélection", "Modify selection", 0xFFFFF2C8},
+    {"EraseRinkBut", "Eff. patin.", "Clear rink", 0xFFF8D8D8},
+    {"EraseText", "Eff. texte", "Clear text", 0xFFF8D8D8},
+};
+
+}  // namespace
+
+QString LetterCaption(int index, int16_t language) {
+    static const char* const french[] = {"", "1", "2", "3", "4", "5", "G", "E", "D", "C", "A", "X",
+                                         "AG", "AD", "DG", "DD", "AC", "GB"};
+    static const char* const english[] = {"", "1", "2", "3", "4", "5", "6", "Co", "D", "C", "F", "X",
+                                          "LW", "RW", "LD", "RD", "AC", "GB"};
+    if (index < 0 || index > 17) return QString();
+    return QString::fromUtf8(language == 2 ? english[index] : french[index]);
+}
+
+QPixmap ButtonPicture(const QString& control, int16_t language, int width, int height) {
+    static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    const auto m = element.match(control);
+    if (m.hasMatch()) {
+        const QString array = m.captured(1);
+        const int index = m.captured(2).toInt();
+        if (array == "LineSelect") return LinePicture(index, width, height);
+        if (array == "LineEnd") return LineEndPicture(index, width, height);
+        if (array == "Object") return ObjectPicture(index, width, height);
+        if (array == "Lettre") {
+            const QString text = index == 0 ? QStringLiteral("Ø") : LetterCaption(index, language);
+            return TextFace(text, width, height, Qt::white, text.size() > 1 ? 7 : 9);
+        }
+        return QPixmap();
+    }
+    for (const PanelFace& face : kPanelFaces)
+        if (control == QLatin1String(face.control))
+            return TextFace(QString::fromUtf8(language == 2 ? face.english : face.french), width, height,
+                            QColor::fromRgba(face.colour));
+    if (control == "FilterLine") return TextFace(language == 2 ? "Filter" : "Filtrer", width, height);
+    return QPixmap();
+}
+
+QPixmap ColourSwatch(int32_t colour) {
+    QPixmap pixmap = Blank(16, 12, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 15, 11);
+    return pixmap;
+}
+
+QPixmap ToolbarPicture(int image) {
+    QPixmap pixmap = Blank(24, 24);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1.5));
+    auto page = [&](const QColor& fill) {
+        QPolygonF sheet;
+        sheet << QPointF(5, 2) << QPointF(15, 2) << QPointF(19, 6) << QPointF(19, 22) << QPointF(5, 22);
+        p.setBrush(fill);
+        p.drawPolygon(sheet);
+    };
+    switch (image) {
+    case 1: page(Qt::white); p.setPen(QPen(kGreen, 2)); p.drawLine(9, 12, 15, 12); p.drawLine(12, 9, 12, 15); break;
+    case 2:  // open: a folder
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(QRectF(2, 7, 20, 14));
+        p.drawRect(QRectF(2, 4, 8, 3));
+        break;
+    case 3:  // save: a diskette
+        p.setBrush(kBlue);
+        p.drawRect(QRectF(3, 3, 18, 18));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 3, 10, 7));
+        p.drawRect(QRectF(6, 14, 12, 7));
+        break;
+    case 4:  // save as: diskette and pencil
+        p.setBrush(kBlue);
+        p.drawRect(QRectF(2, 5, 15, 16));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 5, 9, 5));
+        p.setPen(QPen(kRed, 3));
+        p.drawLine(QPointF(13, 19), QPointF(22, 4));
+        break;
+    case 5:  // delete: a page with a red cross
+        page(Qt::white);
+        p.setPen(QPen(kRed, 2.5));
+        p.drawLine(7, 8, 17, 18);
+        p.drawLine(17, 8, 7, 18);
+        break;
+    case 6:  // import: an arrow into a tray
+        p.setBrush(QColor(220, 220, 220));
+        p.drawRect(QRectF(3, 15, 18, 6));
+        p.setPen(QPen(kGreen, 3));
+        p.drawLine(12, 2, 12, 14);
+        ArrowHead(p, QPointF(12, 15), QPointF(12, 2), 6);
+        break;
+    case 7:  // export: an arrow out of a tray
+        p.setBrush(QColor(220, 220, 220));
+        p.drawRect(QRectF(3, 15, 18, 6));
+        p.setPen(QPen(kBlue, 3));
+        p.drawLine(12, 14, 12, 3);
+        ArrowHead(p, QPointF(12, 2), QPointF(12, 14), 6);
+        break;
+    case 8:  // print: a printer
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 2, 10, 7));
+        p.setBrush(QColor(160, 160, 160));
+        p.drawRect(QRectF(2, 9, 20, 9));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6, 15, 12, 7));
+        break;
+    case 9:  // categories: a list
+        page(Qt::white);
+        for (int y = 7; y <= 17; y += 5) p.drawLine(8, y, 16, y);
+        break;
+    case 10:  // surface options: a small rink
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(1, 5, 22, 14), 5, 5);
+        p.setPen(QPen(kRed, 1.5));
+        p.drawLine(12, 5, 12, 19);
+        p.setPen(QPen(kBlue, 1.5));
+        p.drawLine(8, 5, 8, 19);
+        p.drawLine(16, 5, 16, 19);
+        break;
+    case 11:  // transfer: a page onto another
+        page(QColor(230, 230, 255));
+        p.setPen(QPen(kRed, 2.5));
+        p.drawLine(2, 12, 11, 12);
+        ArrowHead(p, QPointF(12, 12), QPointF(2, 12), 5);
+        break;
+    case 12:  // drill mode: a rink with a line
+    case 13: {  // practice mode: stacked sheets
+        if (image == 12) {
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(1, 4, 22, 16), 5, 5);
+            p.setPen(QPen(kBlue, 2));
+            p.drawLine(5, 16, 17, 8);
+            ArrowHead(p, QPointF(18, 8), QPointF(5, 16), 5);
+        } else {
+            for (int k = 2; k >= 0; --k) {
+                p.setBrush(k == 0 ? Qt::white : QColor(220, 220, 220));
+                p.drawRect(QRectF(3 + 3 * k, 2 + 3 * k, 13, 15));
+            }
+        }
+        break;
+    }
+    case 17:  // exit: a door
+        p.setBrush(QColor(170, 110, 60));
+        p.drawRect(QRectF(5, 2, 12, 20));
+        p.setBrush(Qt::yellow);
+        p.drawEllipse(QPointF(14, 12), 1.5, 1.5);
+        break;
+    case 18: {  // help: a question mark
+        p.setBrush(kBlue);
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        QFont font("Liberation Sans", 12, QFont::Bold);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, "?");
+        break;
+    }
+    case 19:  // drill banks: three cylinders
+        p.setBrush(QColor(200, 170, 90));
+        for (int k = 0; k < 3; ++k) p.drawRoundedRect(QRectF(4, 3 + 6 * k, 16, 6), 3, 3);
+        break;
+    case 20:  // zoom: a magnifier
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(QColor(210, 235, 255));
+        p.drawEllipse(QRectF(3, 3, 13, 13));
+        p.setPen(QPen(kInk, 3.5));
+        p.drawLine(QPointF(14, 14), QPointF(21, 21));
+        break;
+    default:
+        p.drawRect(QRectF(4, 4, 16, 16));
+        break;
+    }
+    return pixmap;
+}
+
+QPixmap MiscPicture(int n) {
+    switch (n) {
+    case 1: {  // free hand
+        QPixmap pixmap = Blank(24, 24, Qt::white);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kInk, 2));
+        Wave(p, 3, 21, 12, 5);
+        return pixmap;
+    }
+    case 2: {  // straight line
+        QPixmap pixmap = Blank(24, 24, Qt::white);
+        QPainter p(&pixmap);
+        p.setPen(QPen(kInk, 2));
+        p.drawLine(3, 20, 21, 4);
+        return pixmap;
+    }
+    case 23: return TextFace("~", 24, 24);
+    case 30: return TextFace("Image PLUS", 45, 46, QColor(255, 242, 200));
+    case 31: return TextFace("Image+", 45, 17, QColor(255, 242, 200), 7);
+    default: return TextFace(QString::number(n), 24, 24);
+    }
+}
+
+QPixmap WorkButPicture(int n) {
+    if (n == 21) {
+        QPixmap pixmap = Blank(40, 40, QColor(236, 236, 236));
+        QPainter p(&pixmap);
+        p.drawPixmap(8, 8, ToolbarPicture(2));
+        return pixmap;
+    }
+    return TextFace(QString::number(n), 16, 18, Qt::white);
+}
+
+}  // namespace pf

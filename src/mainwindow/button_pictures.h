@@ -1,0 +1,25 @@
+#pragma once
+// The pictures of the toolbar, the palette buttons and the image lists, drawn
+// by the program itself so that every face is clear at its size.
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+namespace pf {
+
+// Toolbar image n of ImageList1 (1..20), 24 by 24.
+QPixmap ToolbarPicture(int image);
+// The face of a palette or panel button ("LineSelect(4)", "PractLoad"...), in
+// the given language; a null pixmap for a control that has no picture.
+QPixmap ButtonPicture(const QString& control, int16_t language, int width, int height);
+// A swatch of a Windows colour value (&HBBGGRR) for the text-colour combo.
+QPixmap ColourSwatch(int32_t colour);
+// Picture n of MiscImageList (1 free hand, 2 straight line, 13 hand, 23
+// filter, 30 and 31 the picture export button large and small) and of
+// WorkButImgList (21 load a file).
+QPixmap MiscPicture(int n);
+QPixmap WorkButPicture(int n);
+// The text a letter button puts inside a circle or triangle.
+QString LetterCaption(int index, int16_t language);
+
+}  // namespace pf

@@ -1,0 +1,355 @@
+// Life cycle of the main window: load, activation, resize and its layouts,
+// the close sequence, and the standard-size command.
+#include "mainwindow/main_form.h"
+
+#include "app/call_trace.h"
+#include "app/error_report.h"
+#include "app/globals.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "exchange/exchange_mainwindow_standin.h"
+#include "logos/logos_mainwindow_standin.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/sheet_display.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace pf {
+
+MainForm* gMainForm = nullptr;
+
+std::function<void()>& MainForm::EndProgramHook() {
+    static std::function<void()> hook = [] { QCoreApplication::exit(0); };
+    return hook;
+}
+
+MainForm::MainForm() {
+    gMainForm = this;
+    setObjectName("MainForm");
+    setWindowTitle("Puckforge");
+    setCentralWidget(new QWidget(this));
+    CreateImageLists();
+    CreateMenus();
+    CreateToolbar();
+    CreateControls();
+    connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
+    connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);
+    connect(&IntervalTimer, &QTimer::timeout, this, &MainForm::IntervalTimer_Timer);
+    // The bank list's text first: the click handler's default-bank choice reads it.
+    connect(DatabaseName, &QComboBox::currentTextChanged, this,
+            [](const QString& name) { banks_standin::gBankListText = name; });
+    connect(DatabaseName, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) DatabaseName_Click();
+    });
+    connect(VScroll, &QScrollBar::valueChanged, this, [this] { VScroll_Change(); });
+    connect(VScroll, &QScrollBar::sliderMoved, this, [this] { VScroll_Scroll(); });
+    for (const auto& [name, action] : menus_.asKeyValueRange()) {
+        static const QHash<QString, void (MainForm::*)()> handlers = {
+            {"mnuNewDrill", &MainForm::mnuNewDrill_Click},
+            {"mnuNewDrill_Templ", &MainForm::mnuNewDrill_Templ_Click},
+            {"mnuNewPract", &MainForm::mnuNewPract_Click},
+            {"mnuFileOpen", &MainForm::mnuFileOpen_Click},
+            {"mnuImport", &MainForm::mnuImport_Click},
+            {"mnuDrillExport", &MainForm::mnuDrillExport_Click},
+            {"mnuPractExport", &MainForm::mnuPractExport_Click},
+            {"mnuDrillPictExport", &MainForm::mnuDrillPictExport_Click},
+            {"mnuRinkPictExport", &MainForm::mnuRinkPictExport_Click},
+            {"mnuFileSave", &MainForm::mnuFileSave_Click},
+            {"mnuFileSaveAs", &MainForm::mnuFileSaveAs_Click},
+            {"mnuFilePrintSetup", &MainForm::mnuFilePrintSetup_Click},
+            {"mnuFilePrintPro", &MainForm::mnuFilePrintPro_Click},
+            {"mnuFileExit", &MainForm::mnuFileExit_Click},
+            {"mnuEditCat", &MainForm::mnuEditCat_Click},
+            {"mnuDelDrill", &MainForm::mnuDelDrill_Click},
+            {"mnuDelPract", &MainForm::mnuDelPract_Click},
+            {"mnuDrillMode", &MainForm::mnuDrillMode_Click},
+            {"mnuPractMode", &MainForm::mnuPractMode_Click},
+            {"mnuSurfOptions", &MainForm::mnuSurfOptions_Click},
+            {"mnuPrefs", &MainForm::mnuPrefs_Click},
+            {"mnuSize800", &MainForm::mnuSize800_Click},
+            {"mnuTransfer", &MainForm::mnuTransfer_Click},
+            {"mnuManagTempl", &MainForm::mnuManagTempl_Click},
+            {"mnuBackup", &MainForm::mnuBackup_Click},
+            {"mnuRestore", &MainForm::mnuRestore_Click},
+            {"mnuWEB", &MainForm::mnuWEB_Click},
+            {"mnuEmail", &MainForm::mnuEmail_Click},
+            {"mnuRestoreVer3", &MainForm::mnuRestoreVer3_Click},
+            {"mnuCreatePack", &MainForm::mnuCreatePack_Click},
+            {"mnuCreateTempl", &MainForm::mnuCreateTempl_Click},
+            {"mnuHelpGen", &MainForm::mnuHelpGen_Click},
+            {"mnuTipOfDay", &MainForm::mnuTipOfDay_Click},
+            {"mnuTutCompl", &MainForm::mnuTutCompl_Click},
+            {"mnuGuide", &MainForm::mnuGuide_Click},
+            {"mnuAbout", &MainForm::mnuAbout_Click},
+        };
+        if (auto handler = handlers.value(name)) connect(action, &QAction::triggered, this, handler);
+    }
+    connect(qobject_cast<QAbstractButton*>(Ctl("DispOptions")), &QAbstractButton::clicked, this,
+            &MainForm::DispOptions_Click);
+    connect(qobject_cast<QAbstractButton*>(Ctl("ExportProBut")), &QAbstractButton::clicked, this,
+            &MainForm::ExportProBut_Click);
+    SetDrillCountDisplay([this](const QString& count) { EnBanque->setText(count); });
+    Form_Initialize();
+    GuardedStep([&] { Form_Load(); });
+}
+
+MainForm::~MainForm() {
+    SetDrillCountDisplay(nullptr);
+    if (gMainForm == this) gMainForm = nullptr;
+}
+
+MainForm& GetMainForm() {
+    if (!gMainForm) new MainForm;  // the constructor sets gMainForm
+    return *gMainForm;
+}
+
+void UnloadMainForm() { delete gMainForm; }
+
+void MainForm::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
+    QPixmap picture(DrillBox2->size().expandedTo(QSize(1, 1)));
+    picture.fill(DrillBox2->palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    QString name = fontName;
+    painter.setFont(QFont(CheckFontName(name), pointSize));
+    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+    DrillBox2->setPixmap(picture);
+}
+
+QWidget* MainForm::Ctl(const QString& name) const {
+    QWidget* w = controls_.value(name);
+    if (!w) throw RunTimeError(340, "Control array element '" + name + "' doesn't exist");
+    return w;
+}
+
+QAction* MainForm::Menu(const QString& name) const {
+    QAction* a = menus_.value(name);
+    if (!a) throw RunTimeError(340, "Menu '" + name + "' doesn't exist");
+    return a;
+}
+
+QMenu* MainForm::PopUpMenu(const QString& name) const { return popUps_.value(name); }
+
+QAction* MainForm::ToolbarButton(int n) const { return toolbarButtons_.value(n); }
+
+QMenu* MainForm::ToolbarDropDown(int n) const { return n == 1 ? dropDown1_ : n == 10 ? dropDown10_ : nullptr; }
+
+void MainForm::SetToolbarPressed(int n, bool pressed) {
+    if (QAction* a = ToolbarButton(n)) {
+        a->setCheckable(true);
+        a->setChecked(pressed);
+    }
+}
+
+bool MainForm::ToolbarPressed(int n) const {
+    QAction* a = ToolbarButton(n);
+    return a && a->isChecked();
+}
+
+// The toolbar's second state flag of a button shows as a sunken, mixed face.
+void MainForm::SetToolbarSecondFlag(int n, bool on) {
+    secondFlags_[n] = on;
+    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(ToolbarButton(n))))
+        button->setProperty("mixedState", on);
+}
+
+bool MainForm::ToolbarSecondFlag(int n) const { return secondFlags_.value(n, false); }
+
+void MainForm::Form_Load() {
+    ProcTrace trace("Form_Load");
+    GuardedStep([&] {
+        gTwipsPerPixelX = int16_t(std::nearbyint(1440.0 / std::max(1.0, double(logicalDpiX()))));
+        gTwipsPerPixelY = int16_t(std::nearbyint(1440.0 / std::max(1.0, double(logicalDpiY()))));
+    });
+    GuardedStep([&] {
+        DrillBox->setStyleSheet("QFrame#DrillBox { background: white; }");
+        ButtonBox2->hide();
+        DrillBox->hide();
+    });
+    GuardedStep([&] {
+        static const int images[][2] = {{1, 1}, {2, 2}, {4, 3}, {5, 4}, {7, 5}, {9, 6}, {10, 7}, {12, 8},
+                                        {14, 9}, {16, 11}, {17, 20}, {18, 10}, {19, 12}, {20, 13},
+                                        {25, 17}, {27, 18}, {29, 19}};
+        for (const auto& [button, image] : images) ToolbarButton(button)->setIcon(ImageList1.value(image));
+    });
+    GuardedStep([&] {
+        if (gDebugMode) {
+            Debug1->setGeometry(0, 0, 500, 250);
+            Debug1->show();
+            SetDebugLineSink([this](const QString& line) { Debug1->insertPlainText(line); });
+        }
+    });
+    for (QTimer* timer : {&ToDoTimer, &ToDoTimer2, &IntervalTimer}) timer->stop();
+    ToDoTimer.setInterval(0);
+    ToDoTimer2.setInterval(3000);
+    IntervalTimer.setInterval(500);
+    IntervalTimer.setSingleShot(false);
+}
+
+void MainForm::Form_Activate() {
+    gDescTrackChanges = 0;
+    gMainFormActive = 1;
+    gCurrentBank = gMainBank;
+    GetDBDrillInfo(gCurrentBank, 0);
+    if (gEditState == c_ModePractice) gCurrentSlot = gCurrentSection;
+    else if (gEditState == C_ModeImport) gCurrentSlot = gImportSlot;
+    else if (gEditState == c_ModeIdle) gCurrentSlot = gWorkAreaSlot;
+    gDescTrackChanges = 1;
+    QCoreApplication::processEvents();
+}
+
+void MainForm::Form_Deactivate() { gMainFormActive = 0; }
+
+bool MainForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && gMainFormActive == 0) {
+        Form_Activate();
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        // Another window of the program became active; leaving for another
+        // application raises nothing.
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != this) Form_Deactivate();
+    }
+    return QMainWindow::event(e);
+}
+
+void MainForm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!inResize_) Form_Resize();
+}
+
+void MainForm::Form_Resize() {
+    ProcTrace trace("Form_Resize");
+    if (gRestoringWindow) return;
+    if (isMinimized()) return;
+    if (gTutorialOn == -1) {
+        ForceMainTo800();  // the sheet records
+        showNormal();
+        resize(800, 557);
+        return;
+    }
+    const int minWidth = (6645 + gTwipsPerPixelX - 1) / gTwipsPerPixelX;
+    const int minHeight = (1800 + gTwipsPerPixelY - 1) / gTwipsPerPixelY;
+    GuardedStep([&] {
+        if (width() * gTwipsPerPixelX < 6645 || height() * gTwipsPerPixelY < 1800) {
+            inResize_ = true;
+            resize(std::max(width(), minWidth), std::max(height(), minHeight));
+            inResize_ = false;
+        }
+    });
+    const int outerWidth = frameGeometry().width();
+    GuardedStep([&] {
+        switch (gFullView) {
+        case 2: scaleLeft_ = -(outerWidth - 800) / 2; break;
+        case 3: scaleLeft_ = 0; break;
+        case 4: scaleLeft_ = -(outerWidth - 800); break;
+        default: break;
+        }
+        Canvas->setGeometry(-scaleLeft_, 0, 800, std::max(480, centralWidget()->height()));
+    });
+    GuardedStep([&] { SetDrillBoxOffset(); });
+    GuardedStep([&] {
+        ButtonBox->setGeometry(0, 339, 792, 138);
+        ButtonBox2->setGeometry(0, 339, 792, 138);
+    });
+    GuardedStep([&] {
+        const int scaleWidth = centralWidget()->width();
+        gFormScale = scaleWidth > 0 ? float(outerWidth) / float(scaleWidth) : 0.0f;
+        if (!(gFormScale > 0)) gFormScale = 1.0f;
+    });
+    GuardedStep([&] {
+        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? 1 : 0, 1);
+    });
+}
+
+void MainForm::closeEvent(QCloseEvent* e) {
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel, 0);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    EndProgramHook()();
+}
+
+void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
+    ProcTrace trace("Form_QueryUnload");
+    int16_t answer = 1;
+    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    if (gLogoControlOpen == -1) LogoControl_SaveAFewThings();
+    if (answer != 1) {
+        cancel = 1;
+        return;
+    }
+    SaveUserPrefs();
+    const QString temp = PathNoCase(ProgramFolder(), "temp");
+    if (QDir(temp).exists()) {
+        for (const QFileInfo& file : QDir(temp).entryInfoList(QDir::Files | QDir::Hidden)) {
+            // Read-only files are not forced; a file that cannot go is left.
+            if (file.isWritable()) QFile::remove(file.absoluteFilePath());
+        }
+    }
+    cancel = 0;
+}
+
+void MainForm::mnuSize800_Click() {
+    if (!CheckTutOK(141, 0)) return;
+    if (gZoomedIn) ZoomInOutRink(0, 1);
+    showNormal();
+    resize(800, 557);
+    const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
+    move((screenRect.width() - frameGeometry().width()) / 2, 0);
+}
+
+// What the work-area layout shows until it is built: the slot's category and
+// title texts in their fields, and the rink box at its place.
+void MainForm::ShowSheetOf(int16_t slot) {
+    static const char* const labels[][2] = {
+        {"Catégorie #1", "Category #1"}, {"Catégorie #2", "Category #2"}, {"Titre", "Title"},
+        {"Objectif", "Objective"}, {"Durée", "Duration"}, {"Joueurs", "Players"}, {"Matériel", "Equipment"},
+        {"Niveau", "Level"}, {"Points clés", "Key points"}, {"Description", "Description"},
+        {"Séquence", "Sequence"}, {"Intensité", "Intensity"}, {"Gardiens", "Goalies"}, {"Zone", "Zone"},
+        {"Auteur", "Author"}, {"Notes", "Notes"},
+    };
+    for (int n = 1; n <= 25; ++n) {
+        auto* box = static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)));
+        box->setText(gFieldStrs[slot][n][4]);
+        auto* label = static_cast<QLabel*>(Ctl(QString("lbText(%1)").arg(n)));
+        QString caption = gFieldStrs[slot][n][1];
+        if (caption.isEmpty() && n <= 16) caption = QString::fromUtf8(labels[n - 1][gLanguage == 2 ? 1 : 0]);
+        label->setText(caption);
+        label->setVisible(gFieldInts[slot][n][12] != 0 && n != 10);
+        QFont small = label->font();
+        small.setPointSize(7);
+        label->setFont(small);
+    }
+}
+
+}  // namespace pf

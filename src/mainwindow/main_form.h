@@ -1,0 +1,245 @@
+#pragma once
+// The main window: the sheet, the drawing palette, the import panel, the
+// toolbar and the menus. One class over several files by concern:
+// main_form.cpp (life cycle), main_form_controls.cpp (controls and texts),
+// main_form_groups.cpp (control groups), main_form_modes.cpp (mode switcher),
+// main_form_toolbar.cpp, main_form_menus.cpp, main_form_tools_menu.cpp,
+// main_form_handoff.cpp (timers) and main_form_banks.cpp (bank combo, scroll).
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+
+namespace pf {
+
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the window: its texts first (Form_Initialize), then Form_Load.
+    MainForm();
+    ~MainForm() override;
+
+    // Controls by their given name, elements of control arrays as "Name(n)".
+    QWidget* Ctl(const QString& name) const;
+    bool HasCtl(const QString& name) const { return controls_.contains(name); }
+    QStringList ControlNames() const { return controls_.keys(); }
+    // Menu items (and the bar's menus) by name.
+    QAction* Menu(const QString& name) const;
+    QStringList MenuNames() const { return menus_.keys(); }
+    QMenu* PopUpMenu(const QString& name) const;
+    // Toolbar button n (1..29) and its state.
+    QAction* ToolbarButton(int n) const;
+    void SetToolbarPressed(int n, bool pressed);
+    bool ToolbarPressed(int n) const;
+    void SetToolbarSecondFlag(int n, bool on);
+    bool ToolbarSecondFlag(int n) const;
+    QMenu* ToolbarDropDown(int n) const;  // buttons 1 and 10
+    // What the window does to end the program once a close is confirmed; tests
+    // replace it.
+    static std::function<void()>& EndProgramHook();
+
+    // The controls the other modules read and write directly.
+    QWidget* Canvas = nullptr;  // the window's coordinate system
+    QFrame* DrillBox = nullptr;
+    QLabel* DrillBox2 = nullptr;
+    QFrame* TopShade = nullptr;
+    QScrollBar* VScroll = nullptr;
+    QFrame* ButtonBox = nullptr;
+    QFrame* ButtonBox2 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QPlainTextEdit* MessageBox = nullptr;
+    QPlainTextEdit* ImpMessageBox = nullptr;
+    QPlainTextEdit* Debug1 = nullptr;
+    QComboBox* DatabaseName = nullptr;
+    QLabel* EnBanque = nullptr;
+    QLabel* DrillSequenceBox = nullptr;
+    QComboBox* TextColorCombo = nullptr;
+    QComboBox* FontList = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QTimer ToDoTimer, ToDoTimer2, IntervalTimer;
+    // Image lists, pictures 1..n at index n (index 0 unused).
+    QList<QPixmap> ImageList1, ImageList3, MiscImageList, WorkButImgList;
+    std::array<QString, 17> ColorNames;  // 1..16
+    // Rink pictures kept for the redraw (positions 1..21) and one logo per slot;
+    // start-up copies picture 1 into every position.
+    QList<QImage> RinkImagStorage;
+    QList<QImage> LogoImages;
+
+    // Life cycle.
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_Resize();
+    void Form_QueryUnload(int16_t& cancel, int16_t reason);
+    void mnuSize800_Click();
+
+    // Mode switcher and control groups.
+    void AreaSetupMode(int16_t& request);
+    void AreaDrillForm(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaText(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaRink(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaLowerButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaLowerButs2(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaToolBar(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaMenuBar(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaLineTypes(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaLineEnd(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaObject(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaLetterButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaColorPicks(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaModeBoxes(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaModifyBox(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaEffaceButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaTextBoxes(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaCircTriang(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaDrawModeButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaPracticeButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaImportButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaImportButsOff(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaDBButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void AreaSeqButs(int16_t visible, int16_t enabled, int16_t pointer);
+    void SetAddInsSize();
+    void AreaTemplateMenu();
+    void SetupColorPicks(int16_t colour, int16_t button);
+
+    // Toolbar.
+    void ToolBarClick(int16_t command);
+    void Toolbar1_ButtonClick(int button);
+    void Toolbar1_ButtonMenuClick(const QString& text);
+
+    // Menu commands (File, Edit, Mode, Options, palette buttons).
+    void mnuNewDrill_Click();
+    void mnuNewDrill_Templ_Click();
+    void mnuNewPract_Click();
+    void mnuFileOpen_Click();
+    void mnuImport_Click();
+    void mnuDrillExport_Click();
+    void mnuPractExport_Click();
+    void mnuDrillPictExport_Click();
+    void mnuRinkPictExport_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrintSetup_Click();
+    void mnuFilePrintPro_Click();
+    void mnuFileExit_Click();
+    void mnuEditCat_Click();
+    void mnuDelDrill_Click();
+    void mnuDelPract_Click();
+    void mnuDrillMode_Click();
+    void mnuPractMode_Click();
+    void mnuSurfOptions_Click();
+    void mnuPrefs_Click();
+    void DispOptions_Click();
+    void ExportProBut_Click();
+    // Tools, Help and drill-collection menus.
+    void mnuTransfer_Click();
+    void mnuManagTempl_Click();
+    void mnuBackup_Click();
+    void mnuRestore_Click();
+    void mnuWEB_Click();
+    void mnuEmail_Click();
+    void mnuRestoreVer3_Click();
+    void mnuCreatePack_Click();
+    void mnuCreateTempl_Click();
+    void mnuHelpGen_Click();
+    void mnuTipOfDay_Click();
+    void mnuTutCompl_Click();
+    void mnuGuide_Click();
+    void mnuAbout_Click();
+    void mnuDrillCollectSub_Click(const QString& caption);
+
+    // Hand-off, timers and progress.
+    void ToDoTimer_Timer();
+    void ToDoTimer2_Timer();
+    void IntervalTimer_Timer();
+    void ZipFile_Progress(int32_t percent);
+
+    // Bank combo, bank messages and the sheet's scroll bar.
+    void DatabaseName_Click();
+    void dbmessage(int16_t RxMess, int16_t DBNumber);
+    void VScroll_Change();
+    void VScroll_Scroll();
+
+    // Prints on the sheet's blank overlay at (x, y) pixels.
+    void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text);
+
+    // Fills the sheet of a slot (used by the work-area stand-in).
+    void ShowSheetOf(int16_t slot);
+    // The horizontal coordinate of the client area's left edge.
+    int ScaleLeft() const { return scaleLeft_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateImageLists();
+    void ApplyTooltips();
+    void ApplyCaptions();
+    void ApplyEnglishPictures();
+    void ApplyModeTooltips(bool practice);
+    QWidget* Add(const QString& name, QWidget* widget, QWidget* parent, int x, int y, int w, int h);
+    void SetPointer(QWidget* w, int16_t pointer);
+    void ShowEnable(const QString& name, bool visible, bool enabled);
+    void ShowEnableToolbar(int n, bool visible, bool enabled);
+    void MenuEnable(const QString& name, bool enabled);
+    void SetupDrillTooltipsFor(int16_t request);
+    void RequestIdle(bool fromPracticeOrImport);
+    void RequestSelected(int16_t request);
+    void RequestDragStart();
+    void RequestModify();
+    void RequestModifyText();
+    void RequestLineArmed();
+    void RequestDrawing(int16_t request);
+    void RequestObjectArmed();
+    void RequestPractice();
+    void RequestImport(int16_t request);
+    void RequestPractImport();
+    void TextPanelLayout(bool withExit);
+    void LeaveImportReview();
+    void ZoomOut();
+    void Redisplay();
+    void FocusSheet();
+    void PictureExport(const QString& request);
+    void ShowOwned(const std::function<void()>& show);
+
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QAction*> menus_;
+    QHash<QString, QMenu*> popUps_;
+    QHash<int, QAction*> toolbarButtons_;
+    QHash<int, bool> secondFlags_;
+    QMenu* dropDown1_ = nullptr;
+    QMenu* dropDown10_ = nullptr;
+    int scaleLeft_ = 0;
+    bool inResize_ = false;
+};
+
+// The one main window, while it exists.
+extern MainForm* gMainForm;
+// The main window, created (and loaded, hidden) on first use.
+MainForm& GetMainForm();
+void UnloadMainForm();
+
+}  // namespace pf

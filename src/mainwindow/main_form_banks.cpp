@@ -1,0 +1,89 @@
+// The bank combo of the toolbar, the bank-change messages other windows send,
+// and the sheet's vertical scroll bar.
+#include "mainwindow/main_form.h"
+
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QScrollBar>
+
+namespace pf {
+
+void MainForm::DatabaseName_Click() {
+    ProcTrace trace("DatabaseName_Click");
+    const bool first = CheckTutOK(132, 0);
+    const bool second = CheckTutOK(126, 0);
+    banks_standin::gBankListText = DatabaseName->currentText();
+    if (first || second) ChangeDefaultDB();
+}
+
+void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
+    ProcTrace trace("Main-dbmessage");
+    if (RxMess < 1 || RxMess > 5) return;
+    const bool mainBank = DBNumber == gMainBank;
+    if (RxMess == 3 && !mainBank) return;
+    // Work on the main window's bank, then give the sender back its own.
+    const int16_t remembered = gCurrentBank;
+    if (RxMess == 1 && mainBank) {
+        for (int k = 1; k <= gDBCount; ++k)
+            if (!BankName(k).isEmpty()) {
+                gMainBank = int16_t(k);
+                break;
+            }
+        SaveOnePref("LastUsedDB", gMainBank);
+    }
+    gCurrentBank = gMainBank;
+    switch (RxMess) {
+    case 1:
+        UpdateDBCombo();
+        if (mainBank) {
+            GetDBDrillInfo(gCurrentBank, 0);
+            ShowNumOfDrills();
+            UpdateOpenWin();
+        }
+        break;
+    case 2:
+    case 4: UpdateDBCombo(); break;
+    case 3:
+        GetDBDrillInfo(gCurrentBank, 0);
+        ShowNumOfDrills();
+        UpdateOpenWin();
+        break;
+    case 5: UpdateOpenWin(); break;
+    }
+    gCurrentBank = remembered;
+    GetDBDrillInfo(gCurrentBank, 0);
+}
+
+void MainForm::VScroll_Change() {
+    if (gBusy) return;
+    gSheetScrollTop = int16_t(VScroll->value());
+    SetDrillBoxOffset();
+    RedisplayWorkArea(0, 0, 0);
+    if (gTutorialOn == -1) SetUpTutBox(1, 0);
+}
+
+void MainForm::VScroll_Scroll() {
+    if (gBusy) return;
+    gSheetScrollTop = int16_t(VScroll->value());
+    SetDrillBoxOffset();
+    QCoreApplication::processEvents();
+    RedisplayWorkArea(0, 0, 0);
+    if (gTutorialOn == -1) SetUpTutBox(1, 0);
+}
+
+}  // namespace pf

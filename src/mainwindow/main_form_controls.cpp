@@ -1,0 +1,584 @@
+// The main window's controls at their places, its menus, toolbar and image
+// lists, and the texts applied once when the window is created.
+#include "mainwindow/main_form.h"
+
+#include "app/globals.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "mainwindow/button_pictures.h"
+#include "mainwindow/main_form_texts.h"
+#include "mainwindow/main_form_tooltips.h"
+#include "sheet/sheet_mainwindow_standin.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace pf {
+
+namespace {
+
+enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, Edit, Combo, List, Grid, Picture, UpDown };
+
+struct ControlRow {
+    QString name;
+    Kind kind;
+    QString parent;
+    int x, y, w, h;
+};
+
+// Every control of the window with its parent and place (pixels of the parent).
+std::vector<ControlRow> ControlTable() {
+    std::vector<ControlRow> t = {
+        // The sheet.
+        {"RinkBox(1)", Kind::Picture, "DrillBox", 206, 44, 380, 190},
+        {"MadeWith", Kind::Label, "DrillBox", 470, 236, 116, 14},
+        {"RTF1", Kind::Memo, "DrillBox", 10, 256, 760, 80},
+        {"LoadDrillInSeq", Kind::Button, "DrillBox", 206, 100, 380, 26},
+        {"LoadTemplInSeq", Kind::Button, "DrillBox", 206, 132, 380, 26},
+        {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
+        {"FlexTextBox", Kind::Edit, "DrillBox", 10, 44, 100, 20},
+        // The palette box: mode label, tool sample, draw mode, instruction box.
+        {"ModeLabel", Kind::Label, "ButtonBox", 35, 2, 200, 19},
+        {"ModeBoxBack", Kind::Frame, "ButtonBox", 33, 22, 134, 60},
+        {"ModeBox", Kind::Label, "ButtonBox", 35, 24, 130, 56},
+        {"LineModeBox", Kind::Picture, "ButtonBox", 4, 24, 26, 26},
+        {"LineModeBut", Kind::PicButton, "ButtonBox", 4, 54, 26, 20},
+        {"FreeHandBut", Kind::PicButton, "ButtonBox", 4, 76, 26, 20},
+        {"DispOptions", Kind::Button, "ButtonBox", 4, 104, 26, 26},
+        {"MessageBox", Kind::Memo, "ButtonBox", 35, 84, 132, 52},
+        {"ExportProBut", Kind::PicButton, "ButtonBox", 170, 85, 45, 46},
+        {"RinkLogoBut(0)", Kind::Button, "ButtonBox", 220, 85, 40, 46},
+        {"RinkLogoBut(1)", Kind::Button, "ButtonBox", 220, 115, 40, 18},
+        {"PractTitleLabel", Kind::Label, "ButtonBox", 35, 30, 130, 14},
+        {"PractTitle", Kind::Label, "ButtonBox", 35, 45, 200, 18},
+        {"BackSkateToggle", Kind::Button, "ButtonBox", 326, 76, 26, 8},
+        {"WithPuckToggle", Kind::Button, "ButtonBox", 354, 76, 26, 8},
+        {"ConeTireToggle", Kind::Button, "ButtonBox", 578, 51, 24, 6},
+        {"EraseRinkBut", Kind::PicButton, "ButtonBox", 718, 4, 34, 32},
+        {"EraseText", Kind::PicButton, "ButtonBox", 754, 4, 34, 32},
+        {"ModSelection", Kind::PicButton, "ButtonBox", 718, 40, 70, 28},
+        // The modify box and its buttons.
+        {"ModifyBox", Kind::Frame, "ButtonBox", 265, 2, 140, 84},
+        {"ModLabel", Kind::Label, "ModifyBox", 4, 4, 132, 76},
+        {"ModDone", Kind::Button, "ButtonBox", 410, 70, 66, 26},
+        {"DeleteSelection", Kind::PicButton, "ButtonBox", 410, 35, 60, 26},
+        {"PlusLarge", Kind::PicButton, "ButtonBox", 560, 40, 44, 28},
+        {"MoinsLarge", Kind::PicButton, "ButtonBox", 560, 72, 44, 28},
+        {"FilterLine", Kind::PicButton, "ButtonBox", 650, 35, 26, 26},
+        {"OrientationSelect", Kind::Frame, "ButtonBox", 265, 2, 225, 84},
+        {"OrientationLabel", Kind::Label, "OrientationSelect", 6, 4, 200, 16},
+        {"OrientationX", Kind::Button, "ButtonBox", 472, 4, 16, 16},
+        // The rink text and the text-format panel.
+        {"EnterTextLabel", Kind::Label, "ButtonBox", 480, 97, 104, 14},
+        {"Text1", Kind::Edit, "ButtonBox", 480, 112, 104, 20},
+        {"TextConfigFrame", Kind::Frame, "ButtonBox", 585, 30, 204, 90},
+        {"TextConfgExit", Kind::Button, "TextConfigFrame", 189, 7, 14, 14},
+        {"TextFontLabel", Kind::Label, "TextConfigFrame", 20, 13, 90, 14},
+        {"FontList", Kind::Combo, "TextConfigFrame", 3, 27, 110, 20},
+        {"TextSizeLabel", Kind::Label, "TextConfigFrame", 33, 45, 60, 14},
+        {"Text2", Kind::Edit, "TextConfigFrame", 33, 60, 30, 20},
+        {"UpDown1", Kind::UpDown, "TextConfigFrame", 63, 60, 16, 20},
+        {"Bold", Kind::Check, "TextConfigFrame", 120, 27, 80, 16},
+        {"Italic", Kind::Check, "TextConfigFrame", 120, 43, 80, 16},
+        {"Underline", Kind::Check, "TextConfigFrame", 120, 60, 80, 16},
+        {"TextColorLabel", Kind::Label, "TextConfigFrame", 3, 82, 60, 0},
+        {"TextColorCombo", Kind::Combo, "TextConfigFrame", 60, 82, 100, 0},
+        // Practice buttons and navigation.
+        {"PractLoad", Kind::PicButton, "ButtonBox", 270, 4, 80, 40},
+        {"PractHeaderBut", Kind::PicButton, "ButtonBox", 354, 4, 80, 40},
+        {"PractSaveDrill", Kind::PicButton, "ButtonBox", 438, 4, 80, 40},
+        {"PractInsert", Kind::PicButton, "ButtonBox", 522, 4, 80, 40},
+        {"PractRemove", Kind::PicButton, "ButtonBox", 606, 4, 80, 40},
+        {"PractLoadTempl", Kind::PicButton, "ButtonBox", 690, 4, 80, 40},
+        {"PrevPageBut", Kind::Button, "ButtonBox", 270, 56, 26, 22},
+        {"PrevPageLabel", Kind::Label, "ButtonBox", 298, 60, 100, 16},
+        {"PrevSectBut", Kind::Button, "ButtonBox", 400, 56, 26, 22},
+        {"PrevSectLabel", Kind::Label, "ButtonBox", 428, 60, 112, 16},
+        {"NextSectLabel", Kind::Label, "ButtonBox", 544, 60, 96, 16},
+        {"NextSectBut", Kind::Button, "ButtonBox", 642, 56, 26, 22},
+        {"NextPageLabel", Kind::Label, "ButtonBox", 672, 60, 88, 16},
+        {"NextPageBut", Kind::Button, "ButtonBox", 762, 56, 26, 22},
+        {"PageLabel", Kind::Label, "ButtonBox", 270, 100, 80, 18},
+        {"SectionLabel", Kind::Label, "ButtonBox", 352, 100, 60, 18},
+        {"LeftArrow", Kind::Label, "ButtonBox", 414, 96, 18, 24},
+        {"Section(1)", Kind::Label, "ButtonBox", 434, 96, 36, 24},
+        {"Section(2)", Kind::Label, "ButtonBox", 472, 96, 36, 24},
+        {"Section(3)", Kind::Label, "ButtonBox", 510, 96, 36, 24},
+        {"RightArrow", Kind::Label, "ButtonBox", 548, 96, 18, 24},
+        {"HeadSectOn", Kind::Check, "ButtonBox", 600, 100, 186, 18},
+        {"ImpPractStop", Kind::PicButton, "ButtonBox", 35, 24, 64, 40},
+        {"ImpSavePractBut", Kind::PicButton, "ButtonBox", 103, 24, 64, 40},
+        {"ImpPractLoadFile", Kind::PicButton, "ButtonBox", 171, 24, 40, 40},
+        // The import review panel.
+        {"ImpTitle", Kind::Label, "ButtonBox2", 4, 0, 380, 20},
+        {"ImpExercNum", Kind::Label, "ButtonBox2", 1, 20, 140, 18},
+        {"ImpConflitText", Kind::Label, "ButtonBox2", 146, 21, 205, 28},
+        {"ViewConflict", Kind::Button, "ButtonBox2", 354, 21, 28, 28},
+        {"Line2", Kind::Line, "ButtonBox2", 0, 52, 384, 2},
+        {"ImpSaveDrill", Kind::PicButton, "ButtonBox2", 4, 58, 80, 40},
+        {"ImpSkip", Kind::PicButton, "ButtonBox2", 88, 58, 80, 40},
+        {"ImpPrev", Kind::PicButton, "ButtonBox2", 172, 58, 80, 40},
+        {"ImpStop", Kind::PicButton, "ButtonBox2", 256, 58, 80, 40},
+        {"ImpLoadFile", Kind::PicButton, "ButtonBox2", 340, 58, 40, 40},
+        {"ImpSeqLabel", Kind::Label, "ButtonBox2", 4, 106, 80, 18},
+        {"ImpSeqUpDown", Kind::UpDown, "ButtonBox2", 86, 104, 16, 22},
+        {"ImpMessBox", Kind::Frame, "ButtonBox2", 388, 2, 400, 69},
+        {"ImpMessageBox", Kind::Memo, "ImpMessBox", 2, 2, 396, 65},
+        {"CollectSpclList", Kind::List, "ButtonBox2", 388, 74, 400, 60},
+        // The tutorial box, laid out by the tutorial player.
+        {"TutBox", Kind::Frame, "Canvas", 440, 60, 340, 160},
+        {"TutBackBut", Kind::Button, "TutBox", 8, 128, 70, 24},
+        {"TutCancelBut", Kind::Button, "TutBox", 90, 128, 70, 24},
+        {"TutContBut", Kind::Button, "TutBox", 172, 128, 70, 24},
+        {"TutMenuBut", Kind::Button, "TutBox", 254, 128, 70, 24},
+    };
+    // The sheet's fields: two category pickers, the title, and the fields
+    // around the rink.
+    for (int n = 1; n <= 25; ++n) {
+        int x = 10, y = 8, w = 180;
+        if (n == 2) x = 200;
+        else if (n == 3) { x = 390; w = 380; }
+        else if (n >= 4 && n <= 9) y = 44 + (n - 4) * 34;
+        else if (n >= 11 && n <= 16) { x = 596; y = 44 + (n - 11) * 34; }
+        else if (n > 16) y = 44;
+        t.push_back({QString("lbText(%1)").arg(n), Kind::Label, "DrillBox", x, y - 1, w, 12});
+        t.push_back({QString("tbText(%1)").arg(n), Kind::Edit, "DrillBox", x, y + 11, w, 20});
+    }
+    for (int k = 1; k <= 36; ++k)
+        t.push_back({QString("HeaderBox(%1)").arg(k), Kind::Edit, "DrillBox", 10 + ((k - 1) % 6) * 128,
+                     8 + ((k - 1) / 6) * 24, 124, 22});
+    // The drawing palette.
+    for (int i = 1; i <= 22; ++i) {
+        const int kind = (i - 1) / 3, row = (i - 1) % 3;
+        t.push_back({QString("LineSelect(%1)").arg(i), Kind::PicButton, "ButtonBox",
+                     i == 22 ? 466 : 270 + kind * 28, i == 22 ? 4 : 4 + row * 24, 26, 22});
+    }
+    for (int k = 0; k <= 6; ++k)
+        t.push_back({QString("LineLines(%1)").arg(k), Kind::Line, "ButtonBox", 268 + k * 28, 2, 1, 74});
+    for (int i = 1; i <= 7; ++i)
+        t.push_back({QString("LineEnd(%1)").arg(i), Kind::PicButton, "ButtonBox", 270 + (i - 1) * 28, 88, 26, 22});
+    for (int i = 1; i <= 16; ++i)
+        t.push_back({QString("Object(%1)").arg(i), Kind::PicButton, "ButtonBox", 500 + ((i - 1) % 8) * 26,
+                     4 + ((i - 1) / 8) * 24, 24, 22});
+    for (int k = 0; k <= 6; ++k)
+        t.push_back({QString("ObjLine(%1)").arg(k), Kind::Line, "ButtonBox", 498 + k * 35, 55, 30, 1});
+    for (int i = 0; i <= 17; ++i)
+        t.push_back({QString("Lettre(%1)").arg(i), Kind::PicButton, "ButtonBox", 500 + (i % 9) * 23,
+                     58 + (i / 9) * 21, 22, 20});
+    for (int k = 1; k <= 12; ++k)
+        t.push_back({QString("ColorPick(%1)").arg(k), Kind::Button, "ButtonBox", 270 + (k - 1) * 17, 116, 14, 14});
+    return t;
+}
+
+}  // namespace
+
+QWidget* MainForm::Add(const QString& name, QWidget* widget, QWidget* parent, int x, int y, int w, int h) {
+    widget->setObjectName(name);
+    widget->setParent(parent);
+    widget->setGeometry(x, y, w, h);
+    controls_.insert(name, widget);
+    return widget;
+}
+
+void MainForm::CreateControls() {
+    Canvas = new QWidget(centralWidget());
+    Canvas->setObjectName("Canvas");
+    Canvas->setGeometry(0, 0, 800, 480);
+    controls_.insert("Canvas", Canvas);
+
+    DrillBox = new QFrame;
+    Add("DrillBox", DrillBox, Canvas, 0, 0, 792, 340);
+    DrillBox->setAutoFillBackground(true);
+    TopShade = new QFrame;
+    Add("TopShade", TopShade, Canvas, -5, -8, 810, 40);
+    TopShade->setStyleSheet("background: rgb(224,224,224); border: 1px solid black;");
+    TopShade->lower();
+    DrillBox2 = new QLabel;
+    Add("DrillBox2", DrillBox2, Canvas, 0, 0, 792, 340);
+    DrillBox2->setStyleSheet("background: white;");
+    DrillBox2->hide();
+    VScroll = new QScrollBar(Qt::Vertical);
+    Add("VScroll", VScroll, Canvas, 780, 0, 12, 340);
+    VScroll->setRange(0, 600);
+    ButtonBox = new QFrame;
+    Add("ButtonBox", ButtonBox, Canvas, 0, 339, 792, 138);
+    ButtonBox->setFrameShape(QFrame::Box);
+    ButtonBox->setAutoFillBackground(true);
+    ButtonBox2 = new QFrame;
+    Add("ButtonBox2", ButtonBox2, Canvas, 0, 339, 792, 138);
+    ButtonBox2->setFrameShape(QFrame::Box);
+    ButtonBox2->setAutoFillBackground(true);
+
+    for (const ControlRow& row : ControlTable()) {
+        QWidget* parent = controls_.value(row.parent);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case Kind::Label: widget = new QLabel; break;
+        case Kind::Button: widget = new QPushButton; break;
+        case Kind::PicButton: {
+            auto* button = new QToolButton;
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            button->setIconSize(QSize(row.w - 2, row.h - 2));
+            widget = button;
+            break;
+        }
+        case Kind::Check: widget = new QCheckBox; break;
+        case Kind::Frame: {
+            auto* frame = new QFrame;
+            frame->setFrameShape(QFrame::Box);
+            widget = frame;
+            break;
+        }
+        case Kind::Line: {
+            auto* line = new QFrame;
+            line->setFrameShape(row.w > row.h ? QFrame::HLine : QFrame::VLine);
+            widget = line;
+            break;
+        }
+        case Kind::Memo: widget = new QPlainTextEdit; break;
+        case Kind::Edit: widget = new QLineEdit; break;
+        case Kind::Combo: widget = new QComboBox; break;
+        case Kind::List: widget = new QListWidget; break;
+        case Kind::Grid: widget = new QTableWidget(8, 6); break;
+        case Kind::Picture: widget = new QLabel; break;
+        case Kind::UpDown: widget = new QSpinBox; break;
+        }
+        Add(row.name, widget, parent, row.x, row.y, row.w, row.h);
+    }
+    MessageBox = static_cast<QPlainTextEdit*>(Ctl("MessageBox"));
+    ImpMessageBox = static_cast<QPlainTextEdit*>(Ctl("ImpMessageBox"));
+    TextColorCombo = static_cast<QComboBox*>(Ctl("TextColorCombo"));
+    FontList = static_cast<QComboBox*>(Ctl("FontList"));
+    Text1 = static_cast<QLineEdit*>(Ctl("Text1"));
+    Text2 = static_cast<QLineEdit*>(Ctl("Text2"));
+    Ctl("TextColorCombo")->resize(100, 20);
+    Ctl("TextColorLabel")->resize(60, 14);
+    MessageBox->setReadOnly(true);
+    ImpMessageBox->setReadOnly(true);
+    QFont small("Liberation Sans", 7);
+    MessageBox->setFont(small);
+    ImpMessageBox->setFont(small);
+    static_cast<QLabel*>(Ctl("ModLabel"))->setWordWrap(true);
+    static_cast<QLabel*>(Ctl("ModLabel"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static_cast<QLabel*>(Ctl("ImpConflitText"))->setWordWrap(true);
+    static_cast<QLabel*>(Ctl("MadeWith"))->setText("Puckforge");
+    static_cast<QLabel*>(Ctl("MadeWith"))->setAlignment(Qt::AlignRight);
+    static_cast<QLabel*>(Ctl("ModeBox"))->setAlignment(Qt::AlignCenter);
+    static_cast<QLabel*>(Ctl("LeftArrow"))->setText("◀");
+    static_cast<QLabel*>(Ctl("RightArrow"))->setText("▶");
+    for (int k = 1; k <= 3; ++k) {
+        auto* section = static_cast<QLabel*>(Ctl(QString("Section(%1)").arg(k)));
+        section->setAlignment(Qt::AlignCenter);
+        section->setFrameShape(QFrame::Box);
+        section->setText(QString::number(k));
+    }
+    for (const char* name : {"PrevPageBut", "PrevSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText("<");
+    for (const char* name : {"NextPageBut", "NextSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText(">");
+    static_cast<QPushButton*>(Ctl("OrientationX"))->setText("x");
+    static_cast<QPushButton*>(Ctl("TextConfgExit"))->setText("x");
+    static_cast<QPushButton*>(Ctl("ViewConflict"))->setText("?");
+    static_cast<QPushButton*>(Ctl("RinkLogoBut(0)"))->setText("Logo");
+    static_cast<QPushButton*>(Ctl("RinkLogoBut(1)"))->setText("Logo");
+    static_cast<QPushButton*>(Ctl("DispOptions"))->setText("...");
+    static_cast<QLabel*>(Ctl("ModeLabel"))->setStyleSheet("font-weight: bold;");
+    for (const char* name : {"ImpTitle", "ImpExercNum"})
+        static_cast<QLabel*>(Ctl(name))->setStyleSheet("font-weight: bold;");
+    for (int k = 1; k <= 12; ++k) {
+        const auto& c = gColorPicks[k];
+        Ctl(QString("ColorPick(%1)").arg(k))->setStyleSheet(
+            QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
+    }
+    // The sheet's rink: a plain surface until the playing-surface renderer draws it.
+    QPixmap rink(380, 190);
+    rink.fill(Qt::white);
+    {
+        QPainter p(&rink);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRoundedRect(QRectF(2, 2, 376, 186), 50, 50);
+        p.setPen(QPen(QColor(200, 30, 30), 3));
+        p.drawLine(190, 2, 190, 188);
+        p.setPen(QPen(QColor(20, 70, 170), 4));
+        p.drawLine(130, 2, 130, 188);
+        p.drawLine(250, 2, 250, 188);
+        p.setPen(QPen(QColor(200, 30, 30), 1.5));
+        p.drawLine(22, 14, 22, 176);
+        p.drawLine(358, 14, 358, 176);
+        p.drawEllipse(QPointF(190, 95), 28, 28);
+        for (QPointF c : {QPointF(70, 50), QPointF(70, 140), QPointF(310, 50), QPointF(310, 140)})
+            p.drawEllipse(c, 22, 22);
+    }
+    static_cast<QLabel*>(Ctl("RinkBox(1)"))->setPixmap(rink);
+    Ctl("RinkBox(1)")->setProperty("designPixmap", rink);
+
+    // Controls that the modes show when they are needed start hidden.
+    for (const char* name : {"TutBox", "ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
+                             "ModifyBox", "ModDone", "DeleteSelection", "PlusLarge", "MoinsLarge", "FilterLine",
+                             "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
+                             "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
+                             "MessageBox", "CollectSpclList", "RinkLogoBut(1)"})
+        Ctl(name)->hide();
+    for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
+    Debug1 = new QPlainTextEdit;
+    Add("Debug1", Debug1, Canvas, 0, 0, 10, 10);
+    Debug1->hide();
+}
+
+void MainForm::CreateImageLists() {
+    ImageList1 = {QPixmap()};
+    for (int n = 1; n <= 20; ++n) ImageList1 << ToolbarPicture(n);
+    ImageList3 = {QPixmap()};
+    for (const ColourName& c : TextColourNames()) ImageList3 << ColourSwatch(c.colour);
+    MiscImageList = {QPixmap()};
+    for (int n = 1; n <= 31; ++n) MiscImageList << MiscPicture(n);
+    WorkButImgList = {QPixmap()};
+    for (int n = 1; n <= 21; ++n) WorkButImgList << WorkButPicture(n);
+    QImage blank(100, 60, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    RinkImagStorage = {QImage(), blank};
+    LogoImages = {QImage(), blank};
+}
+
+void MainForm::CreateMenus() {
+    for (const MenuText& row : MenuTexts()) {
+        const QString parent = QString::fromLatin1(row.parent);
+        const QString name = QString::fromLatin1(row.name);
+        QAction* action = nullptr;
+        if (parent.isEmpty()) {
+            QMenu* menu = menuBar()->addMenu(QString());
+            action = menu->menuAction();
+        } else {
+            QMenu* menu = menus_.value(parent)->menu();
+            if (!menu) {
+                // An item that holds a submenu becomes a menu of its own.
+                QAction* holder = menus_.value(parent);
+                menu = new QMenu(this);
+                holder->setMenu(menu);
+            }
+            action = name == "-" ? menu->addSeparator() : menu->addAction(QString());
+        }
+        if (name == "-") {
+            action->setVisible(!(row.flags & kMenuHidden));
+            continue;
+        }
+        action->setObjectName(name);
+        if (row.flags & (kMenuHidden | kMenuBarHiddenAtFirst)) action->setVisible(false);
+        menus_.insert(name, action);
+    }
+    // The drill-collection menu's element 0 is a separator.
+    Menu("mnuDrillCollect")->menu()->addSeparator()->setObjectName("mnuDrillCollectSub(0)");
+    Menu("mnuFileSave")->setShortcut(QKeySequence("Ctrl+S"));
+    Menu("mnuDrillMode")->setCheckable(true);
+    Menu("mnuDrillMode")->setChecked(true);
+    Menu("mnuPractMode")->setCheckable(true);
+    for (const MenuText& row : PopUpMenuTexts()) {
+        const QString name = QString::fromLatin1(row.name);
+        if (QString::fromLatin1(row.parent).isEmpty()) {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(name);
+            popUps_.insert(name, menu);
+            continue;
+        }
+        QMenu* menu = popUps_.value(QString::fromLatin1(row.parent));
+        if (name == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(name);
+        menus_.insert(name, action);
+    }
+}
+
+void MainForm::CreateToolbar() {
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }");
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    static const QList<int> separators = {3, 6, 8, 11, 13, 15, 21, 22, 23, 24, 26, 28};
+    for (int n = 1; n <= 29; ++n) {
+        if (n == 29) {
+            // The bank combo, the drill count and the sequence controls sit after button 28.
+            DatabaseName = new QComboBox;
+            DatabaseName->setObjectName("DatabaseName");
+            DatabaseName->setFixedWidth(112);
+            controls_.insert("DatabaseName", DatabaseName);
+            DatabaseName->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(DatabaseName)));
+            EnBanque = new QLabel;
+            EnBanque->setObjectName("EnBanque");
+            EnBanque->setFixedWidth(28);
+            EnBanque->setAlignment(Qt::AlignCenter);
+            EnBanque->setFrameShape(QFrame::Panel);
+            controls_.insert("EnBanque", EnBanque);
+            EnBanque->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(EnBanque)));
+            auto* workAreas = new QFrame;
+            workAreas->setObjectName("WorkAreaButBox");
+            workAreas->setFixedSize(5 * 13 + 2, 22);
+            controls_.insert("WorkAreaButBox", workAreas);
+            for (int k = 1; k <= 5; ++k) {
+                auto* img = new QLabel(QString::number(k), workAreas);
+                img->setObjectName(QString("WorkImg(%1)").arg(k));
+                img->setGeometry(1 + (k - 1) * 13, 2, 12, 18);
+                img->setAlignment(Qt::AlignCenter);
+                img->setStyleSheet(k == 1 ? "color: red; font-weight: bold; border: 1px solid gray;"
+                                          : "border: 1px solid gray;");
+                controls_.insert(img->objectName(), img);
+            }
+            workAreas->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(workAreas)));
+            DrillSequenceBox = new QLabel("1/1");
+            DrillSequenceBox->setObjectName("DrillSequenceBox");
+            DrillSequenceBox->setFixedWidth(28);
+            DrillSequenceBox->setAlignment(Qt::AlignCenter);
+            DrillSequenceBox->setFrameShape(QFrame::Panel);
+            controls_.insert("DrillSequenceBox", DrillSequenceBox);
+            DrillSequenceBox->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(DrillSequenceBox)));
+            auto* upDown = new QScrollBar(Qt::Vertical);
+            upDown->setObjectName("DrillSequenceUpDown");
+            upDown->setFixedSize(12, 22);
+            controls_.insert("DrillSequenceUpDown", upDown);
+            upDown->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(upDown)));
+            auto* seqOptions = new QToolButton;
+            seqOptions->setObjectName("SeqOptions");
+            seqOptions->setText("▼");
+            seqOptions->setFixedSize(16, 22);
+            controls_.insert("SeqOptions", seqOptions);
+            seqOptions->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(seqOptions)));
+        }
+        QAction* action = nullptr;
+        if (separators.contains(n)) {
+            action = Toolbar1->addSeparator();
+            // Four places in a row hold no command; one separator shows for them.
+            if (n >= 22 && n <= 24) action->setVisible(false);
+        } else {
+            action = Toolbar1->addAction(QString());
+            const int button = n;
+            connect(action, &QAction::triggered, this, [this, button] { Toolbar1_ButtonClick(button); });
+        }
+        action->setObjectName(QString("Toolbar1(%1)").arg(n));
+        toolbarButtons_.insert(n, action);
+    }
+    for (int n : {17, 19, 20}) ToolbarButton(n)->setCheckable(true);
+    dropDown1_ = new QMenu(this);
+    dropDown1_->setObjectName("Toolbar1Menu(1)");
+    dropDown10_ = new QMenu(this);
+    dropDown10_->setObjectName("Toolbar1Menu(10)");
+    for (auto [n, menu] : {std::pair{1, dropDown1_}, std::pair{10, dropDown10_}}) {
+        ToolbarButton(n)->setMenu(menu);
+        if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(ToolbarButton(n))))
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        connect(menu, &QMenu::triggered, this, [this](QAction* item) { Toolbar1_ButtonMenuClick(item->text()); });
+    }
+    dropDown10_->addAction(QString::fromUtf8(kExportDrillsFr));
+    dropDown10_->addAction(QString::fromUtf8(kExportPracticeFr));
+}
+
+void MainForm::ApplyCaptions() {
+    for (const auto& [name, action] : menus_.asKeyValueRange()) {
+        const QString caption = MenuCaption(name, gLanguage);
+        if (!caption.isEmpty() || gLanguage != 2 || name != "mnuTransferPract") action->setText(caption);
+    }
+    for (const CaptionText& row : CaptionTexts()) {
+        const char* text = gLanguage == 2 ? row.english : row.french;
+        if (!text) continue;
+        QWidget* w = Ctl(QString::fromLatin1(row.control));
+        const QString caption = QString::fromUtf8(text);
+        if (auto* label = qobject_cast<QLabel*>(w)) label->setText(caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(caption);
+        else if (auto* frame = qobject_cast<QFrame*>(w)) frame->setProperty("caption", caption);
+        if (QString(row.control) == "TextConfigFrame") {
+            auto* title = new QLabel(caption, w);
+            title->setObjectName("TextConfigFrameCaption");
+            title->setGeometry(4, 1, 180, 13);
+            title->setStyleSheet("font-weight: bold;");
+        }
+    }
+}
+
+void MainForm::ApplyTooltips() {
+    for (const auto& [name, w] : controls_.asKeyValueRange()) {
+        const QString tip = ControlTooltip(name, gLanguage);
+        if (!tip.isEmpty()) w->setToolTip(tip);
+    }
+    for (const auto& [n, action] : toolbarButtons_.asKeyValueRange()) {
+        const QString tip = ControlTooltip(QString("Toolbar1(%1)").arg(n), gLanguage);
+        if (!tip.isEmpty()) action->setToolTip(tip);
+    }
+}
+
+// The faces of the palette and panel buttons, in the window's language: French
+// faces are the window's own; English ones come from the templates' picture
+// folder when there, and are drawn otherwise.
+void MainForm::ApplyEnglishPictures() {
+    for (const auto& [name, w] : controls_.asKeyValueRange()) {
+        auto* button = qobject_cast<QToolButton*>(w);
+        if (!button) continue;
+        const QPixmap face = ButtonPicture(name, 1, w->width(), w->height());
+        if (!face.isNull()) button->setIcon(face);
+    }
+    if (gLanguage != 2) return;
+    for (const EnglishPicture& row : EnglishPictures()) {
+        auto* button = qobject_cast<QToolButton*>(Ctl(QString::fromLatin1(row.control)));
+        if (!button) continue;
+        QPixmap face;
+        if (*row.file) {
+            face.load(QString(gTemplatesBmpDir + QString::fromLatin1(row.file)).replace('\\', '/'));
+            if (face.isNull()) face = ButtonPicture(row.control, 2, button->width(), button->height());
+        } else {
+            const QList<QPixmap>& list = QString(row.imageList) == "MiscImageList" ? MiscImageList : WorkButImgList;
+            face = list.value(row.imageIndex);
+        }
+        if (!face.isNull()) button->setIcon(face);
+    }
+}
+
+void MainForm::Form_Initialize() {
+    Ctl("PrevPageLabel")->setStyleSheet("color: rgb(128,128,128);");
+    Ctl("NextPageLabel")->setStyleSheet("color: rgb(128,128,128);");
+    Ctl("PrevSectLabel")->setStyleSheet("color: black;");
+    Ctl("NextSectLabel")->setStyleSheet("color: rgb(255,0,0);");
+    for (int n = 1; n <= 16; ++n) {
+        const ColourName& c = TextColourNames()[n - 1];
+        ColorNames[n] = QString::fromUtf8(gLanguage == 2 ? c.english : c.french);
+    }
+    ApplyCaptions();
+    ApplyTooltips();
+    ApplyEnglishPictures();
+    for (int n = 1; n <= 12; ++n) Ctl(QString("Lettre(%1)").arg(n))->setProperty("letter", LetterCaption(n, gLanguage));
+    if (gLanguage == 2) {
+        dropDown10_->clear();
+        dropDown10_->addAction(QString::fromUtf8(kExportDrillsEn));
+        dropDown10_->addAction(QString::fromUtf8(kExportPracticeEn));
+        Menu("mnuGuide")->setVisible(false);
+        Menu("mnuGuide")->setEnabled(false);
+        static_cast<QLabel*>(Ctl("PractTitle"))->clear();
+    }
+    for (const char* name : {"Section(1)", "Section(2)", "Section(3)", "LeftArrow", "RightArrow"})
+        CursorHand(Ctl(name));
+    TextColorCombo->clear();
+    for (int n = 1; n <= 16; ++n)
+        TextColorCombo->addItem(ImageList3.value(n), ColorNames[n], QString("id%1").arg(n));
+    TextColorCombo->setCurrentIndex(TextColorCombo->findData("id1"));
+    FontList->clear();
+    FontList->addItems(QFontDatabase::families());
+}
+
+}  // namespace pf

@@ -1,0 +1,288 @@
+// The control groups of the main window: each group takes a visible flag, an
+// enabled flag and a mouse pointer; plus the add-in buttons, the template
+// drop-down and the palette marking.
+#include "mainwindow/main_form.h"
+
+#include "app/call_trace.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "sheet/sheet_mainwindow_standin.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace pf {
+
+namespace {
+
+// A control that sits on the toolbar shows and hides through its action.
+void SetShown(QWidget* w, bool visible) {
+    if (auto* action = w->property("toolbarAction").value<QAction*>()) action->setVisible(visible);
+    else w->setVisible(visible);
+}
+
+// Frame lines draw solid while their palette is enabled, transparent otherwise.
+void SetBorderStyle(QWidget* w, bool solid) {
+    auto* line = static_cast<QFrame*>(w);
+    line->setProperty("borderStyle", solid ? 1 : 0);
+    line->setFrameShadow(solid ? QFrame::Plain : QFrame::Sunken);
+    line->setLineWidth(solid ? 1 : 0);
+}
+
+QString Element(const char* array, int index) { return QString("%1(%2)").arg(array).arg(index); }
+
+}  // namespace
+
+void MainForm::SetPointer(QWidget* w, int16_t pointer) {
+    w->setProperty("mousePointer", int(pointer));
+    switch (pointer) {
+    case 1: w->setCursor(Qt::ArrowCursor); break;
+    case 2: w->setCursor(Qt::CrossCursor); break;
+    case 3: w->setCursor(Qt::IBeamCursor); break;
+    case 12: w->setCursor(Qt::ForbiddenCursor); break;
+    default: w->unsetCursor(); break;
+    }
+}
+
+void MainForm::ShowEnable(const QString& name, bool visible, bool enabled) {
+    QWidget* w = Ctl(name);
+    SetShown(w, visible);
+    w->setEnabled(enabled);
+}
+
+// Applies the three flags to one control; `usePointer` false for groups that
+// ignore the pointer.
+#define PF_APPLY(name, v, e, p, usePointer)         \
+    do {                                            \
+        QWidget* w_ = Ctl(name);                    \
+        SetShown(w_, (v) != 0);                     \
+        w_->setEnabled((e) != 0);                   \
+        if (usePointer) SetPointer(w_, (p));        \
+    } while (0)
+
+void MainForm::AreaDrillForm(int16_t v, int16_t e, int16_t p) { PF_APPLY("DrillBox", v, e, p, true); }
+
+void MainForm::AreaText(int16_t v, int16_t e, int16_t p) {
+    for (int n = 1; n <= 25; ++n) {
+        QWidget* box = Ctl(Element("tbText", n));
+        SetShown(box, v != 0 && gFieldInts[gCurrentSlot][n][12] != 0);
+        SetPointer(box, p);
+    }
+    auto* field10 = static_cast<QLineEdit*>(Ctl("tbText(10)"));
+    field10->hide();
+    field10->setReadOnly(true);
+    auto* rtf = static_cast<QPlainTextEdit*>(Ctl("RTF1"));
+    rtf->setVisible(v != 0 && gFieldInts[gCurrentSlot][10][12] != 0);
+    rtf->setReadOnly(e == 0);
+    SetPointer(rtf, p);
+}
+
+void MainForm::AreaRink(int16_t v, int16_t e, int16_t p) {
+    QWidget* box = Ctl(Element("RinkBox", gRinkBoxIndex));
+    QWidget* madeWith = Ctl("MadeWith");
+    if (v == -1) {
+        if (box->width() <= 2 || box->height() <= 2) return;
+        box->show();
+        box->setEnabled(e != 0);
+        if (gZoomedIn == 0) madeWith->show();
+    } else {
+        box->setVisible(v != 0);
+        madeWith->setVisible(v != 0);
+        box->setEnabled(e != 0);
+    }
+    SetPointer(box, p);
+}
+
+void MainForm::AreaLowerButs(int16_t v, int16_t e, int16_t p) { PF_APPLY("ButtonBox", v, e, p, true); }
+void MainForm::AreaLowerButs2(int16_t v, int16_t e, int16_t p) { PF_APPLY("ButtonBox2", v, e, p, true); }
+
+void MainForm::AreaToolBar(int16_t v, int16_t e, int16_t p) {
+    Toolbar1->setVisible(v != 0);
+    Toolbar1->setEnabled(e != 0);
+    SetPointer(Toolbar1, p);
+}
+
+void MainForm::AreaMenuBar(int16_t, int16_t e, int16_t) {
+    for (const char* name : {"mnuFile", "mnuMode", "mnuEdit", "mnuOptions", "mnuTools", "mnuHelp"})
+        Menu(name)->setEnabled(e != 0);
+}
+
+void MainForm::AreaLineTypes(int16_t v, int16_t e, int16_t p) {
+    for (int i = 1; i <= 22; ++i) PF_APPLY(Element("LineSelect", i), v, e, p, true);
+    for (const char* name : {"BackSkateToggle", "WithPuckToggle", "ConeTireToggle"}) PF_APPLY(name, v, e, p, false);
+    for (int k = 0; k <= 6; ++k) {
+        QWidget* line = Ctl(Element("LineLines", k));
+        line->hide();
+        SetBorderStyle(line, e != 0);
+    }
+}
+
+void MainForm::AreaLineEnd(int16_t v, int16_t e, int16_t p) {
+    for (int i = 1; i <= 7; ++i) PF_APPLY(Element("LineEnd", i), v, e, p, true);
+}
+
+void MainForm::AreaObject(int16_t v, int16_t e, int16_t p) {
+    for (int i = 1; i <= 16; ++i) PF_APPLY(Element("Object", i), v, e, p, true);
+    SetShown(Ctl("ConeTireToggle"), v != 0);
+    for (int k = 0; k <= 6; ++k) {
+        QWidget* line = Ctl(Element("ObjLine", k));
+        SetShown(line, v != 0);
+        SetBorderStyle(line, e != 0);
+    }
+}
+
+void MainForm::AreaLetterButs(int16_t v, int16_t e, int16_t p) {
+    for (int i = 0; i <= 17; ++i) PF_APPLY(Element("Lettre", i), v, e, p, true);
+    for (int k = 0; k <= 6; ++k) SetShown(Ctl(Element("ObjLine", k)), v != 0);
+}
+
+void MainForm::AreaColorPicks(int16_t v, int16_t e, int16_t p) {
+    for (int k = 1; k <= gColorPickCount; ++k) PF_APPLY(Element("ColorPick", k), v, e, p, true);
+}
+
+void MainForm::AreaModeBoxes(int16_t v, int16_t e, int16_t p) {
+    PF_APPLY("ModeBox", v, e, p, true);
+    PF_APPLY("ModeBoxBack", v, e, p, true);
+    QWidget* drawMode = Ctl("LineModeBox");
+    if (v == 0) drawMode->hide();
+    drawMode->setEnabled(e != 0);
+}
+
+void MainForm::AreaModifyBox(int16_t v, int16_t e, int16_t p) {
+    PF_APPLY("ModifyBox", v, e, p, true);
+    PF_APPLY("ModDone", v, e, p, false);
+    PF_APPLY("DeleteSelection", v, e, p, false);
+}
+
+void MainForm::AreaEffaceButs(int16_t v, int16_t e, int16_t p) {
+    PF_APPLY("EraseRinkBut", v, e, p, true);
+    PF_APPLY("EraseText", v, e, p, true);
+    SetAddInsSize();
+}
+
+void MainForm::AreaTextBoxes(int16_t v, int16_t e, int16_t p) {
+    PF_APPLY("Text1", v, e, p, true);
+    SetShown(Ctl("EnterTextLabel"), v != 0);
+    PF_APPLY("TextConfigFrame", v, e, p, false);
+    SetAddInsSize();
+}
+
+void MainForm::AreaCircTriang(int16_t v, int16_t e, int16_t p) {
+    for (int i : {1, 2, 5, 6, 7, 11, 12, 13}) PF_APPLY(Element("Object", i), v, e, p, false);
+}
+
+void MainForm::AreaDrawModeButs(int16_t v, int16_t e, int16_t p) {
+    PF_APPLY("LineModeBut", v, e, p, false);
+    PF_APPLY("FreeHandBut", v, e, p, false);
+}
+
+void MainForm::AreaPracticeButs(int16_t v, int16_t e, int16_t p) {
+    for (const char* name : {"PractLoad", "PractHeaderBut", "PractSaveDrill", "PractInsert", "PractRemove",
+                             "PractLoadTempl", "PrevPageBut", "NextPageBut", "PrevSectBut", "NextSectBut",
+                             "PrevPageLabel", "NextPageLabel", "PrevSectLabel", "NextSectLabel", "PageLabel",
+                             "SectionLabel", "Section(1)", "Section(2)", "Section(3)"})
+        PF_APPLY(name, v, e, p, false);
+    for (const char* name : {"LeftArrow", "RightArrow", "HeadSectOn", "PractTitleLabel", "PractTitle"})
+        SetShown(Ctl(name), v != 0);
+}
+
+void MainForm::AreaImportButs(int16_t v, int16_t e, int16_t p) {
+    AreaLowerButs2(v, e, p);
+    for (const char* name : {"ImpMessBox", "ImpPractStop", "ImpStop", "ImpSaveDrill", "ImpSkip", "ImpPrev"})
+        PF_APPLY(name, v, e, p, false);
+}
+
+void MainForm::AreaImportButsOff(int16_t v, int16_t e, int16_t p) {
+    AreaLowerButs2(v, e, p);
+    for (const char* name : {"ImpMessBox", "ImpPractStop", "ImpStop", "ImpSaveDrill", "ImpSkip", "ImpPrev",
+                             "ImpLoadFile", "ImpConflitText"})
+        Ctl(name)->hide();
+    Ctl("ImpMessBox")->setEnabled(true);
+    for (const char* name : {"ImpPractStop", "ImpStop", "ImpSaveDrill", "ImpSkip", "ImpPrev", "ImpLoadFile"})
+        Ctl(name)->setEnabled(false);
+}
+
+void MainForm::AreaDBButs(int16_t v, int16_t e, int16_t) {
+    ShowEnable("DatabaseName", v != 0, e != 0);
+    ShowEnable("EnBanque", v != 0, e != 0);
+}
+
+void MainForm::AreaSeqButs(int16_t v, int16_t e, int16_t) {
+    for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DrillSequenceUpDown", "SeqOptions"})
+        ShowEnable(name, v != 0, e != 0);
+}
+
+#undef PF_APPLY
+
+void MainForm::SetAddInsSize() {
+    ProcTrace trace("SetAddInsSize");
+    QWidget* large = Ctl("RinkLogoBut(0)");
+    QWidget* small = Ctl("RinkLogoBut(1)");
+    auto* exportPro = static_cast<QAbstractButton*>(Ctl("ExportProBut"));
+    if (gEditState == C_ModeImport || gPractImportReview != 0) {
+        large->hide();
+        small->hide();
+        exportPro->hide();
+        return;
+    }
+    large->move(220, 85);
+    small->setGeometry(220, 115, small->width(), 18);
+    const bool crowded = (gTextTarget != 0 && !Ctl("TextConfigFrame")->isHidden()) || !MessageBox->isHidden();
+    large->setVisible(!crowded);
+    small->setVisible(crowded);
+    if (crowded) {
+        exportPro->setGeometry(170, 115, 45, 17);
+        exportPro->setIcon(MiscImageList.value(31));
+    } else {
+        exportPro->setGeometry(170, 85, 45, 46);
+        exportPro->setIcon(MiscImageList.value(30));
+    }
+    exportPro->setIconSize(exportPro->size());
+    exportPro->show();
+}
+
+void MainForm::AreaTemplateMenu() {
+    ProcTrace trace("AreaTemplateMenu");
+    if (gMainFormActive != 1) return;
+    const int count = int(dropDown1_->actions().size());
+    for (int k = 0; k < count; ++k) dropDown1_->removeAction(dropDown1_->actions().first());
+    const int wanted = gEditState == c_ModePractice ? 2 : gEditState == c_ModeIdle ? 1 : 0;
+    for (const QString& name : TemplateNamesOfKind(wanted)) dropDown1_->addAction(name);
+}
+
+void MainForm::SetupColorPicks(int16_t colour, int16_t button) {
+    if (gMarkedColorPick != 0) {
+        QWidget* marked = Ctl(Element("ColorPick", gMarkedColorPick));
+        marked->setGeometry(marked->x() - 2, marked->y(), 14, 14);
+    }
+    gMarkedColorPick = button;
+    if (button != 0) {
+        QWidget* chosen = Ctl(Element("ColorPick", button));
+        chosen->setGeometry(chosen->x() + 2, chosen->y(), 10, 13);
+    }
+    if (colour != 0) {
+        gCurColorIndex = colour;
+        gCurColorR = gColorPicks[colour][1];
+        gCurColorG = gColorPicks[colour][2];
+        gCurColorB = gColorPicks[colour][3];
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,101 @@
+// The hand-off from a second start (ThingToDo), the interval timer of timed
+// waits, and the progress events of archive work.
+#include "mainwindow/main_form.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "exchange/exchange_mainwindow_standin.h"
+#include "mainwindow/main_window_state.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+// A path handed over as the system passes it, between double quotes, or bare.
+QString HandedPath(const QString& value) {
+    QString path = value.trimmed();
+    if (path.size() >= 2 && path.startsWith('"') && path.endsWith('"')) path = path.mid(1, path.size() - 2);
+    return path;
+}
+
+void HandOffError(const QString& french, const QString& english) {
+    MsgBox(Tr(french, english), vbInformation | vbOKOnly, Tr("Erreur importation", "Import error"));
+    SaveOnePrefStr("ThingToDo", "");
+}
+
+}  // namespace
+
+void MainForm::ToDoTimer_Timer() {
+    ToDoTimer.stop();
+    // Polling goes on whichever way the tick ends.
+    struct Restart {
+        QTimer& timer;
+        ~Restart() { timer.start(); }
+    } restart{ToDoTimer};
+
+    QString value;
+    GetOnePrefStr("ThingToDo", value, "");
+    if (gBusy || value.isEmpty()) return;
+    SaveOnePrefStr("ThingToDo", "");
+    if (isMinimized()) showNormal();
+    if (value == QLatin1String("WakeUp")) return;
+    const QString path = HandedPath(value);
+    if (!QFileInfo(path).isFile()) {
+        HandOffError("Fichier introuvable !", "File does not exist !");
+        return;
+    }
+    gDialogCode = RecogniseExchangeFile(path);
+    ToDoTimer.start();
+    if (gDialogCode == 0) {
+        HandOffError("Fichier d'importation non valide !", "Invalid file for Import !");
+        return;
+    }
+    gDialogText = path;
+    if (gEditState == C_ModeImport) {
+        gImportPending = 1;
+        gImportAction = 6;
+        return;
+    }
+    gImportPending = 1;
+    if (gPractImportReview != 0) {
+        ToolBarClick(9);
+        return;
+    }
+    ToDoTimer2.setInterval(3000);
+    ToDoTimer2.start();
+    ToolBarClick(9);
+    ToDoTimer2.stop();
+    gImportPending = 0;
+}
+
+void MainForm::ToDoTimer2_Timer() { ToDoTimer_Timer(); }
+
+void MainForm::IntervalTimer_Timer() {
+    ProcTrace trace("IntervalTimer_Timer");
+    IntervalTimer.stop();
+    gTimerTick = 1;
+}
+
+void MainForm::ZipFile_Progress(int32_t percent) {
+    if (gZipProgressScale == 0) return;
+    const float value = gZipProgressScale * float(percent) + float(gZipProgressOffset);
+    int32_t bar = int32_t(std::nearbyint(value));
+    SetProgress(bar);
+}
+
+}  // namespace pf

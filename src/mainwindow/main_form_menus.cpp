@@ -1,0 +1,204 @@
+// Menu commands of the File, Edit, Mode and Options menus and the two palette
+// buttons that open windows. Each asks the tutorial gate, brings the rink back
+// to normal size, then runs its action.
+#include "mainwindow/main_form.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "exchange/exchange_mainwindow_standin.h"
+#include "logos/logos_mainwindow_standin.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "platform/dialogs.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "prefs/prefs_mainwindow_standin.h"
+#include "print/print_mainwindow_standin.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace pf {
+
+namespace {
+
+// The printer the program prints to for the rest of the run.
+QPrinter& CurrentPrinter() {
+    static QPrinter printer;
+    return printer;
+}
+
+}  // namespace
+
+// Steps 1 and 2 of every menu handler; false when the gate refuses.
+#define PF_MENU_GATE(code, zoom)                 \
+    if ((code) >= 0 && !CheckTutOK((code), 0)) return; \
+    if ((zoom) && gZoomedIn) ZoomInOutRink(0, 1)
+
+void MainForm::mnuFileOpen_Click() { PF_MENU_GATE(32, true); ToolBarClick(2); }
+void MainForm::mnuImport_Click() { PF_MENU_GATE(39, true); ToolBarClick(9); }
+void MainForm::mnuFileSave_Click() { PF_MENU_GATE(35, true); ToolBarClick(4); }
+void MainForm::mnuFileSaveAs_Click() { PF_MENU_GATE(36, true); ToolBarClick(5); }
+void MainForm::mnuFilePrintPro_Click() { PF_MENU_GATE(33, true); ToolBarClick(12); }
+void MainForm::mnuEditCat_Click() { PF_MENU_GATE(28, true); ToolBarClick(14); }
+void MainForm::mnuDrillMode_Click() { PF_MENU_GATE(27, true); ToolBarClick(19); }
+void MainForm::mnuPractMode_Click() { PF_MENU_GATE(47, true); ToolBarClick(20); }
+
+void MainForm::mnuSurfOptions_Click() {
+    ProcTrace trace("mnuSurfOptions_Click");
+    ToolBarClick(18);
+}
+
+void MainForm::mnuNewDrill_Click() {
+    ProcTrace trace("mnuNewDrill_Click");
+    PF_MENU_GATE(41, true);
+    int16_t answer = 1;
+    CheckDrillChanged(answer, gWorkAreaSlot, ByVal(1));
+    if (answer != 1) return;
+    gBusy = true;
+    int16_t idle = c_ModeIdle;
+    AreaSetupMode(idle);
+    gCurrentSlot = gWorkAreaSlot;
+    HideDrillBox();
+    GoToSeq1(gCurrentSlot, gCurrentSlot);
+    RedisplayWorkArea(1, 1, 1);
+    ClearWA(0);
+    GoToSeq1(gCurrentSlot, gCurrentSlot);
+    EraseRink(gCurrentSlot, ByVal(0));
+    for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
+    gFieldInts[gCurrentSlot][0][1] = 1;
+    gCurrentSequence = 1;
+    DisplayWorkSeq();
+    RedisplayWorkArea(1, 0, 1);
+    gBusy = false;
+}
+
+void MainForm::mnuNewDrill_Templ_Click() {
+    PF_MENU_GATE(41, false);
+    LoadTemplInSeq_Click();
+}
+
+void MainForm::mnuNewPract_Click() {
+    ProcTrace trace("mnuNewPract_Click");
+    PF_MENU_GATE(42, true);
+    int16_t answer = 1;
+    CheckDrillChanged(answer, ByVal(0), ByVal(2));
+    if (answer != 1) return;
+    HideDrillBox();
+    int16_t practice = c_ModePractice;
+    AreaSetupMode(practice);
+    NewPracticeSheet(gLastPractTemplate);
+}
+
+void MainForm::mnuDrillExport_Click() {
+    PF_MENU_GATE(26, true);
+    gDialogCode = 0;
+    ShowOwned(ShowExportExerc);
+}
+
+void MainForm::mnuPractExport_Click() {
+    PF_MENU_GATE(46, true);
+    ExpPract(0);
+}
+
+void MainForm::PictureExport(const QString& request) {
+    StoreDisplayedArray(gCurrentSlot);
+    FocusSheet();
+    QString path;
+    ExpImageGetFilename(path, 1, QString());
+    if (path.isEmpty()) return;
+    gPrintRequest = request;
+    gDialogText = path;
+    if (gEditState == c_ModePractice) {
+        gPrintItem = gCurrentSection;
+        gEditState = c_ModeIdle;
+        ShowPrintOptions();
+        QCoreApplication::processEvents();
+        gCurrentSlot = gCurrentSection;
+        gEditState = c_ModePractice;
+    } else {
+        gPrintItem = gCurrentSlot;
+        ShowPrintOptions();
+        gCurrentSlot = gWorkAreaSlot;
+    }
+}
+
+void MainForm::mnuDrillPictExport_Click() {
+    ProcTrace trace("mnuDrillPictExport_Click");
+    PF_MENU_GATE(45, true);
+    PictureExport("DrillPicture");
+}
+
+void MainForm::mnuRinkPictExport_Click() {
+    ProcTrace trace("mnuRinkPictExport_Click");
+    PF_MENU_GATE(54, true);
+    PictureExport("RinkPicture");
+}
+
+// The printer set-up: a cancelled dialog changes nothing and reports nothing.
+void MainForm::mnuFilePrintSetup_Click() {
+    ProcTrace trace("mnuFilePrintSetup_Click");
+    PF_MENU_GATE(34, true);
+    if (DialogScriptActive()) return;
+    QPrinter& printer = CurrentPrinter();
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, 1);
+    dialog.setFromTo(1, 1);
+    printer.setCopyCount(1);
+    if (dialog.exec() != QDialog::Accepted) return;
+    gNewPrinterName = printer.printerName().toUpper();
+    SaveOnePref("PrintOrient", printer.pageLayout().orientation() == QPageLayout::Portrait ? 1 : 2);
+}
+
+void MainForm::mnuFileExit_Click() {
+    PF_MENU_GATE(31, false);
+    close();
+}
+
+void MainForm::mnuDelDrill_Click() {
+    PF_MENU_GATE(22, true);
+    gDialogCode = 0;
+    ShowOwned(ShowDeleteDrillForm);
+}
+
+void MainForm::mnuDelPract_Click() {
+    PF_MENU_GATE(23, true);
+    DeletePractice();
+}
+
+void MainForm::mnuPrefs_Click() {
+    PF_MENU_GATE(48, true);
+    gDialogCode = 1;
+    ShowOptions();
+    QCoreApplication::processEvents();
+}
+
+void MainForm::DispOptions_Click() {
+    PF_MENU_GATE(6, false);
+    gDialogCode = 6;
+    ShowOptions();
+    QCoreApplication::processEvents();
+}
+
+void MainForm::ExportProBut_Click() {
+    PF_MENU_GATE(137, false);
+    ShowOwned(ShowExportPro);
+}
+
+#undef PF_MENU_GATE
+
+}  // namespace pf

@@ -1,0 +1,815 @@
+// The mode switcher: AreaSetupMode configures the control groups, the single
+// controls, the toolbar, the menus, the mode label and the hint of each mode,
+// stores the new EditState and reports the mode to the tutorial.
+#include "mainwindow/main_form.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "logos/logos_mainwindow_standin.h"
+#include "mainwindow/main_form_tooltips.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t T = -1;  // true, as the group procedures take it
+constexpr int16_t F = 0;
+
+// The tutorial code of the request being configured, reported at the end.
+struct TutReport {
+    int16_t code = -1;
+    int16_t subCode = 0;
+    bool reported = false;
+};
+thread_local TutReport* gTutReport = nullptr;
+
+void SetTutCode(int16_t code, int16_t subCode = 0) {
+    if (!gTutReport) return;
+    gTutReport->code = code;
+    gTutReport->subCode = subCode;
+}
+
+void ReportTutNow() {
+    if (!gTutReport || gTutReport->code < 0) return;
+    TutReturnMode(gTutReport->code, gTutReport->subCode);
+    gTutReport->reported = true;
+}
+
+}  // namespace
+
+void MainForm::ApplyModeTooltips(bool practice) {
+    for (const ModeTooltip& row : ModeTooltips()) {
+        const char* text = practice ? (gLanguage == 2 ? row.practiceEnglish : row.practiceFrench)
+                                    : (gLanguage == 2 ? row.drillEnglish : row.drillFrench);
+        ToolbarButton(row.button)->setToolTip(QString::fromUtf8(text));
+    }
+}
+
+void MainForm::ShowEnableToolbar(int n, bool visible, bool enabled) {
+    QAction* a = ToolbarButton(n);
+    a->setVisible(visible);
+    a->setEnabled(enabled);
+}
+
+void MainForm::MenuEnable(const QString& name, bool enabled) { Menu(name)->setEnabled(enabled); }
+
+void MainForm::AreaSetupMode(int16_t& request) {
+    ProcTrace trace("AreaSetupMode");
+    const bool savedBusy = gBusy;
+    gBusy = true;
+    TutReport report;
+    TutReport* outer = gTutReport;
+    gTutReport = &report;
+    struct Restore {
+        bool busy;
+        TutReport* outer;
+        ~Restore() {
+            gBusy = busy;
+            gTutReport = outer;
+        }
+    } restore{savedBusy, outer};
+
+    // Start.
+    Ctl("LoadDrillInSeq")->hide();
+    Ctl("LoadTemplInSeq")->hide();
+    Ctl("FilterLine")->hide();
+    CheckTextBoxExit();
+
+    // Leaving the current state.
+    const int16_t current = gEditState;
+    switch (current) {
+    case 0:
+        if (request == c_ModeIdle) {
+            SetupColorPicks(1, 1);
+            ApplyModeTooltips(false);
+        } else if (request == c_ModePractice) {
+            ApplyModeTooltips(true);
+        }
+        break;
+    case 2:
+    case 3:
+        if (request != 4 && request != 5) RemoveHighlight();
+        break;
+    case 6:
+    case 7:
+        RemoveHighlight();
+        ShowEnable("PlusLarge", false, false);
+        ShowEnable("MoinsLarge", false, false);
+        if (request == c_ModeIdle) SetupColorPicks(gCurColorIndex, gCurColorIndex);
+        break;
+    case 8:
+    case 9: DisplayCurrentMode(0); break;
+    case 10: CheckObjDrawBox(); break;
+    case 13:
+        ShowDrillBox();
+        gCurrentSequence = 1;
+        UpdateOpenWin();
+        break;
+    default: break;
+    }
+    if (gPractImportReview != 0 || gEditState == C_ModeImport) LeaveImportReview();
+
+    switch (request) {
+    case 1: RequestIdle(current == c_ModePractice || current == C_ModeImport); break;
+    case 2:
+    case 3: RequestSelected(request); break;
+    case 4: RequestDragStart(); break;
+    case 5: RequestModify(); break;
+    case 8: RequestLineArmed(); break;
+    case 9:
+    case 18: RequestDrawing(request); break;
+    case 10: RequestObjectArmed(); break;
+    case 11: RequestPractice(); break;
+    case 13:
+    case 20: RequestImport(request); break;
+    case 15:
+        gEditState = c_ModeDragModify;
+        SetTutCode(114);
+        break;
+    case 19: RequestPractImport(); break;
+    default: break;
+    }
+
+    // End.
+    if (!report.reported && report.code >= 0) ReportTutNow();
+    DisplayCurrentMode(0);
+    if (gDebugMode) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, VScroll->value(), gSheetScrollTop);
+}
+
+void MainForm::LeaveImportReview() {
+    gPractImportReview = 0;
+    gCollectInfoShown = 0;
+    auto* mode = static_cast<QLabel*>(Ctl("ModeLabel"));
+    mode->setGeometry(35, 2, 200, 19);
+    QFont font = mode->font();
+    font.setPointSize(8);
+    mode->setFont(font);
+    Ctl("PractTitleLabel")->move(35, 30);
+    Ctl("PractTitle")->setGeometry(35, 45, 200, 18);
+    for (const char* name : {"ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile"})
+        ShowEnable(name, false, false);
+    for (int n : {1, 2, 4, 9, 10, 14, 16, 17, 18, 19, 20, 29}) ToolbarButton(n)->setVisible(true);
+    for (const char* name : {"mnuTut", "mnuFile", "mnuFileNew", "mnuFileOpen", "mnuImport", "mnuExport",
+                             "mnuPictExport", "mnuFileSave", "mnuFileSaveAs", "mnuTransferPract",
+                             "mnuGoalsPosition", "mnuDescLine", "mnuManagTempl", "mnuBackup", "mnuRestore",
+                             "mnuSurfOptions", "mnuTipOfDay", "mnuDrillCollect"})
+        MenuEnable(name, true);
+    Menu("mnuPictExport")->setVisible(true);
+}
+
+void MainForm::RequestIdle(bool fromPracticeOrImport) {
+    if (fromPracticeOrImport) {
+        ApplyModeTooltips(false);
+        AreaLowerButs(T, T, 0);
+        AreaImportButs(F, F, 0);
+        HideDrillBox();
+        AreaDrillForm(F, T, 0);
+        SetupColorPicks(1, 1);
+        Ctl("DispOptions")->show();
+        AreaDBButs(F, F, 0);
+        AreaSeqButs(F, F, 0);
+    }
+    AreaRink(T, T, 0);
+    AreaModifyBox(F, F, 0);
+    AreaPracticeButs(F, F, 0);
+    ShowEnable("ModSelection", false, false);
+    HideHeaderBox();
+    if (gZoomedIn == 0) AreaText(T, T, 3);
+    AreaRink(T, T, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(T, T, 0);
+    AreaLineTypes(T, T, 0);
+    AreaLineEnd(T, F, 0);
+    AreaObject(T, T, 0);
+    AreaLetterButs(T, F, 0);
+    AreaColorPicks(T, T, 0);
+    AreaModeBoxes(T, T, 0);
+    AreaTextBoxes(F, F, 0);
+    AreaEffaceButs(T, T, 0);
+    AreaDrawModeButs(T, T, 0);
+
+    GetOnePref("LastDrawMode", gFreeHandMode, 0);
+    auto* drawMode = static_cast<QLabel*>(Ctl("LineModeBox"));
+    drawMode->setPixmap(MiscImageList.value(gFreeHandMode != 0 ? 1 : 2));
+    drawMode->setToolTip(gFreeHandMode != 0 ? Tr("Mode de traçage = Main libre", "Draw mode = Free Hand")
+                                            : Tr("Mode de traçage = Ligne droite", "Draw mode = Straight line"));
+    drawMode->show();
+
+    SetAddInsSize();
+    for (int n = 1; n <= 25; ++n) ToolbarButton(n)->setEnabled(true);
+    static_cast<QLabel*>(Ctl("ModeLabel"))->setText(Tr("Mode Édition d'exercices", "Drill Editing Mode"));
+
+    SetToolbarPressed(19, true);
+    ToolbarButton(19)->setEnabled(false);
+    SetToolbarSecondFlag(20, true);
+    SetToolbarPressed(20, false);
+    ToolbarButton(20)->setEnabled(true);
+    SetToolbarSecondFlag(20, false);
+    ToolbarButton(5)->setVisible(false);
+    ShowEnableToolbar(17, true, true);
+    ShowEnableToolbar(18, true, true);
+
+    Menu("mnuDrillMode")->setChecked(true);
+    Menu("mnuPractMode")->setChecked(false);
+    MenuEnable("mnuGoalsPosition", true);
+    Menu("mnuFileSaveAs")->setVisible(false);
+    ShowEnable("OrientationSelect", false, false);
+
+    gEditState = c_ModeIdle;
+    AreaTemplateMenu();
+    ClearInstruction();
+    ShowNumOfDrills();
+
+    if (fromPracticeOrImport) {
+        WaitInterval(500);
+        AreaLowerButs(T, T, 0);
+        WaitInterval(400);
+    } else {
+        AreaLowerButs(T, T, 0);
+    }
+    PositionDBSeqStuff();
+    AreaDBButs(T, T, 0);
+    AreaSeqButs(T, T, 0);
+    SetTutCode(110);
+}
+
+void MainForm::RequestSelected(int16_t request) {
+    AreaDrillForm(T, T, 0);
+    if (gZoomedIn == 0) AreaText(T, T, 3);
+    AreaRink(T, T, 0);
+    AreaLowerButs(T, T, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(T, T, 0);
+    AreaLineTypes(T, T, 0);
+    AreaLineEnd(T, F, 0);
+    AreaObject(T, T, 0);
+    if (request == c_ModeLineSelected) {
+        AreaLetterButs(T, F, 0);
+        AreaColorPicks(T, F, 0);
+        AreaModeBoxes(T, T, 0);
+        AreaLetterButs(T, F, 0);
+        AreaTextBoxes(F, F, 0);
+        AreaModifyBox(F, F, 0);
+        AreaEffaceButs(T, T, 0);
+    } else {
+        AreaModeBoxes(T, T, 0);
+        AreaTextBoxes(F, F, 0);
+        AreaEffaceButs(T, T, 0);
+        AreaModifyBox(F, F, 0);
+        AreaLetterButs(T, F, 0);
+        AreaColorPicks(T, F, 0);
+    }
+    ShowEnable("OrientationSelect", false, false);
+    if (request == c_ModeLineSelected) {
+        ShowInstruction(ModeHint(gLines[gCurrentSlot][gSelectedNo][1] < 50 ? 1 : 2));
+        gEditState = c_ModeLineSelected;
+        SetTutCode(111);
+    } else {
+        gEditState = c_ModeObjectSelected;
+        ShowInstruction(ModeHint(gObjects[gCurrentSlot][gSelectedNo][1] == 11 ? 3 : 4));
+        SetTutCode(112);
+    }
+}
+
+void MainForm::RequestDragStart() {
+    AreaDrillForm(T, T, 0);
+    if (gZoomedIn == 0) AreaText(T, T, 12);
+    AreaRink(T, T, 0);
+    AreaLowerButs(T, T, 12);
+    AreaToolBar(T, T, 12);
+    AreaMenuBar(T, T, 0);
+    AreaLineTypes(T, T, 12);
+    AreaLineEnd(T, F, 12);
+    AreaObject(T, T, 12);
+    AreaLetterButs(T, F, 12);
+    AreaColorPicks(T, F, 12);
+    AreaModeBoxes(T, T, 12);
+    AreaModifyBox(F, F, 12);
+    AreaEffaceButs(T, T, 12);
+    ShowEnable("OrientationSelect", false, false);
+    gEditState = c_ModeDragStart;
+    SetTutCode(113);
+}
+
+void MainForm::RequestModify() {
+    AreaDrillForm(T, T, 0);
+    if (gZoomedIn == 0) AreaText(T, T, 3);
+    AreaRink(T, T, 0);
+    AreaLowerButs(T, T, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(T, T, 0);
+    AreaModeBoxes(F, F, 0);
+    AreaEffaceButs(F, F, 0);
+    AreaTextBoxes(F, F, 0);
+    AreaDrawModeButs(F, F, 0);
+    Ctl("ModLabel")->show();
+    ShowEnable("OrientationSelect", false, false);
+    SetupColorPicks(0, 0);
+    AreaModifyBox(T, T, 0);
+    AreaLineTypes(F, F, 0);
+    ShowEnable("DeleteSelection", true, true);
+    auto* modLabel = static_cast<QLabel*>(Ctl("ModLabel"));
+
+    if (gEditState == c_ModeLineSelected) {
+        const int16_t lineType = gLines[gCurrentSlot][gSelectedNo][1];
+        if (lineType == 8) AreaLineEnd(F, F, 0);
+        else AreaLineEnd(T, T, 0);
+        AreaObject(F, F, 0);
+        AreaLetterButs(F, F, 0);
+        AreaColorPicks(T, T, 0);
+        ShowEnable("PlusLarge", true, true);
+        ShowEnable("MoinsLarge", true, true);
+        Ctl("DeleteSelection")->move(650, 65);
+        Ctl("ModDone")->move(647, 95);
+        Ctl("FilterLine")->move(650, 35);
+        modLabel->setText(lineType == 8
+                              ? Tr("Vous pouvez modifier la zone sélectionnée de l'une des façons suivantes.",
+                                   "You can modify the selected zone using these options")
+                              : Tr("Vous pouvez modifier la ligne sélectionnée de l'une des façons suivantes.",
+                                   "You can modify the selected line using these options"));
+        if (lineType >= 50) {
+            if (lineType == 51) Ctl("FilterLine")->show();
+            ShowInstruction(ModeHint(6));
+        } else {
+            ShowInstruction(ModeHint(5));
+        }
+        gEditState = c_ModeModifyLine;
+        SetTutCode(115, 1);
+    } else if (gEditState == c_ModeObjectSelected) {
+        AreaLineEnd(F, F, 0);
+        ShowEnable("PlusLarge", false, false);
+        ShowEnable("MoinsLarge", false, false);
+        const int16_t kind = gObjects[gCurrentSlot][gSelectedNo][1];
+        int hint = 0;
+        int16_t subCode = -1;
+        switch (kind) {
+        case 1: case 5: case 7: case 9:
+            AreaObject(F, F, 0);
+            AreaCircTriang(T, T, 0);
+            AreaLetterButs(T, T, 0);
+            AreaColorPicks(T, T, 0);
+            hint = 7;
+            subCode = 2;
+            break;
+        case 3:
+            AreaObject(F, F, 0);
+            for (int i : {8, 9, 10}) ShowEnable(QString("Object(%1)").arg(i), true, true);
+            AreaLetterButs(F, F, 0);
+            AreaColorPicks(T, T, 0);
+            hint = 7;
+            subCode = 4;
+            break;
+        case 4: case 10: case 8: case 17:
+            AreaObject(F, F, 0);
+            AreaLetterButs(F, F, 0);
+            AreaColorPicks(F, F, 0);
+            if (kind == 8 || kind == 17) {
+                ShowEnable("Object(4)", true, true);
+                ShowEnable("ConeTireToggle", true, true);
+            }
+            hint = 7;
+            subCode = 3;
+            break;
+        case 11:
+            RequestModifyText();
+            hint = 0;
+            subCode = 5;
+            break;
+        case 12: case 13: case 14: case 15:
+            AreaObject(F, F, 0);
+            AreaLetterButs(F, F, 0);
+            AreaColorPicks(F, F, 0);
+            ShowEnable("DeleteSelection", true, true);
+            ShowEnable("OrientationX", false, false);
+            ShowEnable("OrientationSelect", true, true);
+            hint = 7;
+            subCode = 6;
+            break;
+        default: break;
+        }
+        if (hint) ShowInstruction(ModeHint(hint));
+        if (subCode >= 0) {
+            SetTutCode(115, subCode);
+            ReportTutNow();
+        }
+        Ctl("DeleteSelection")->move(410, 35);
+        Ctl("ModDone")->move(410, 70);
+        modLabel->setText(Tr("Vous pouvez modifier l'objet sélectionné de l'une des façons suivantes.",
+                             "You can modify the selected object by using these options."));
+        gEditState = c_ModeModifyObject;
+    }
+    auto* done = static_cast<QPushButton*>(Ctl("ModDone"));
+    done->setDefault(true);
+    done->setFocus();
+    ShowEnable("ModSelection", false, false);
+}
+
+void MainForm::TextPanelLayout(bool withExit) {
+    Ctl("TextConfigFrame")->setGeometry(585, 30, 204, 90);
+    QWidget* exit = Ctl("TextConfgExit");
+    if (withExit) {
+        exit->move(2830 / 15, 100 / 15);
+        exit->show();
+    } else {
+        exit->hide();
+    }
+    // Places inside the panel are given in twips.
+    const struct { const char* name; int left, top; } places[] = {
+        {"FontList", 40, 400}, {"Text2", 500, 900}, {"UpDown1", 950, 900}, {"Bold", 1800, 400},
+        {"Italic", 1800, 650}, {"Underline", 1800, 900}, {"TextFontLabel", 300, 200}, {"TextSizeLabel", 500, 680},
+    };
+    for (const auto& place : places)
+        Ctl(place.name)->move(place.left / gTwipsPerPixelX, place.top / gTwipsPerPixelY);
+}
+
+void MainForm::RequestModifyText() {
+    AreaObject(F, F, 0);
+    AreaLetterButs(F, F, 0);
+    AreaColorPicks(T, T, 0);
+    AreaModeBoxes(F, F, 0);
+    AreaTextBoxes(T, T, 0);
+    ShowEnable("TextColorCombo", false, false);
+    Ctl("TextColorLabel")->hide();
+    Ctl("ModLabel")->hide();
+    ShowInstruction(ModeHint(8));
+    TextPanelLayout(false);
+    const int slot = gCurrentSlot, obj = gSelectedNo;
+    const int t = gObjects[slot][obj][16];
+    QFont font = Text1->font();
+    if (t >= 0 && t <= 50 && !gObjectTexts[slot][t][0].isEmpty()) {
+        QString name = gObjectTexts[slot][t][0];
+        font.setFamily(CheckFontName(name));
+    }
+    if (gObjects[slot][obj][17] < 100) gObjects[slot][obj][17] = int16_t(gObjects[slot][obj][6] * 100);
+    font.setPointSizeF(std::max<int>(gObjects[slot][obj][17], 200) / 100.0);
+    font.setBold(gObjects[slot][obj][2] != 0);
+    font.setItalic(gObjects[slot][obj][3] != 0);
+    font.setUnderline(gObjects[slot][obj][4] != 0);
+    Text1->setFont(font);
+    Text1->setStyleSheet(QString("color: rgb(%1,%2,%3);")
+                             .arg(gObjects[slot][obj][7]).arg(gObjects[slot][obj][8]).arg(gObjects[slot][obj][9]));
+    Text1->setText(t >= 0 && t <= 50 ? gObjectTexts[slot][t][1] : QString());
+    static_cast<QCheckBox*>(Ctl("Bold"))->setChecked(gObjects[slot][obj][2] == -1);
+    static_cast<QCheckBox*>(Ctl("Italic"))->setChecked(gObjects[slot][obj][3] == -1);
+    static_cast<QCheckBox*>(Ctl("Underline"))->setChecked(gObjects[slot][obj][4] == -1);
+    FontList->setCurrentText(font.family());
+    Text2->setText(QString::number(font.pointSizeF()));
+}
+
+void MainForm::RequestLineArmed() {
+    AreaDrillForm(T, T, 1);
+    if (gZoomedIn == 0) AreaText(T, T, 3);
+    AreaRink(T, T, 2);
+    AreaLowerButs(T, T, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(T, T, 0);
+    AreaLineTypes(T, T, 0);
+    AreaLineEnd(T, gCurKind != 8 ? T : F, 0);
+    if (gCurKind == 7) Ctl("LineEnd(7)")->setEnabled(false);
+    AreaObject(T, T, 0);
+    AreaLetterButs(T, F, 0);
+    AreaColorPicks(T, T, 0);
+    AreaModeBoxes(T, T, 0);
+    AreaTextBoxes(F, F, 0);
+    AreaModifyBox(F, F, 0);
+    AreaEffaceButs(T, T, 0);
+    ShowEnable("OrientationSelect", false, false);
+    ShowInstruction(ModeHint(gCurKind == 7 ? 10 : gCurKind == 8 ? 11 : gFreeHandMode != 0 ? 12 : 9));
+    gEditState = c_ModeLineArmed;
+}
+
+void MainForm::RequestDrawing(int16_t request) {
+    AreaDrillForm(T, T, 12);
+    if (gZoomedIn == 0) AreaText(T, T, 12);
+    AreaRink(T, T, 2);
+    AreaLowerButs(T, F, 12);
+    AreaToolBar(T, F, 12);
+    AreaMenuBar(F, F, 0);
+    AreaLineTypes(T, T, 12);
+    AreaLineEnd(T, (gCurKind != 7 && gCurKind != 8) ? T : F, 0);
+    AreaObject(T, T, 12);
+    AreaLetterButs(T, F, 12);
+    AreaColorPicks(T, F, 12);
+    AreaModeBoxes(T, T, 12);
+    AreaModifyBox(F, F, 12);
+    AreaEffaceButs(T, T, 12);
+    ShowEnable("OrientationSelect", false, false);
+    gEditState = request;
+    ShowInstruction(ModeHint(gCurKind == 7 ? 14 : gCurKind == 8 ? 15 : gFreeHandMode != 0 ? 12 : 13));
+    SetTutCode(116);
+}
+
+void MainForm::RequestObjectArmed() {
+    AreaDrillForm(T, T, 0);
+    if (gZoomedIn == 0) AreaText(T, T, 3);
+    AreaRink(T, T, 0);
+    AreaLowerButs(T, T, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(T, T, 0);
+    AreaLineTypes(T, T, 0);
+    AreaLineEnd(T, F, 0);
+    AreaObject(T, T, 0);
+    AreaModifyBox(F, F, 0);
+    AreaEffaceButs(T, T, 0);
+    ShowEnable("OrientationSelect", false, false);
+    const int16_t kind = gCurKind;
+    auto plain = [&](bool lettersOn, bool coloursOn, int hint) {
+        AreaLetterButs(T, lettersOn ? T : F, 0);
+        AreaColorPicks(T, coloursOn ? T : F, 0);
+        AreaModeBoxes(T, T, 0);
+        AreaTextBoxes(F, F, 0);
+        if (hint) ShowInstruction(ModeHint(hint));
+    };
+    if (kind == 3) {
+        plain(false, true, 16);
+    } else if (kind == 4 || kind == 8 || kind == 10) {
+        plain(false, false, 17);
+    } else if (kind == 11) {
+        AreaLetterButs(F, F, 0);
+        AreaColorPicks(T, T, 0);
+        AreaModeBoxes(F, F, 0);
+        AreaTextBoxes(T, T, 0);
+        Text2->setText(QString::number(Text1->font().pointSizeF()));
+        ShowEnable("TextColorCombo", false, false);
+        Ctl("TextColorLabel")->hide();
+        TextPanelLayout(true);
+        QFont font("Arial");
+        font.setPointSize(8);
+        Text1->setFont(font);
+        Text1->setStyleSheet("color: black;");
+        Text1->clear();
+        FontList->setCurrentText("Arial");
+        Text2->setText("8");
+        for (const char* name : {"Bold", "Italic", "Underline"}) static_cast<QCheckBox*>(Ctl(name))->setChecked(false);
+        AreaObject(F, F, 0);
+        ShowInstruction(ModeHint(18));
+    } else if (kind >= 12 && kind <= 15) {
+        plain(false, true, 17);
+        ShowEnable("OrientationSelect", false, false);
+        ShowEnable("OrientationX", false, false);
+    } else if (kind == 16) {
+        plain(false, true, 0);
+        ShowEnable("OrientationSelect", true, true);
+        ClearInstruction();
+    } else {
+        plain(true, true, 19);
+    }
+    gEditState = c_ModeObjectArmed;
+}
+
+void MainForm::RequestPractice() {
+    ApplyModeTooltips(true);
+    if (gZoomedIn) ZoomInOutRink(0, 1);
+    HideDrillBox();
+    AreaImportButs(F, F, 0);
+    AreaDrillForm(F, T, 0);
+    AreaDBButs(F, T, 0);
+    AreaSeqButs(F, T, 0);
+    Ctl("DispOptions")->hide();
+    AreaLineTypes(F, F, 0);
+    AreaLineEnd(F, F, 0);
+    AreaObject(F, F, 0);
+    AreaModeBoxes(F, F, 0);
+    AreaTextBoxes(F, F, 0);
+    AreaModifyBox(F, F, 0);
+    AreaEffaceButs(F, F, 0);
+    AreaLetterButs(F, F, 0);
+    AreaColorPicks(F, F, 0);
+    AreaDrawModeButs(F, F, 0);
+    ShowEnable("ModSelection", false, false);
+    ShowEnable("OrientationSelect", false, false);
+    AreaText(T, T, 3);
+    AreaRink(T, F, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(T, T, 0);
+    AreaPracticeButs(T, T, 0);
+    for (int n = 1; n <= 25; ++n) ToolbarButton(n)->setEnabled(true);
+    SetAddInsSize();
+    static_cast<QLabel*>(Ctl("ModeLabel"))->setText(Tr("Mode Séance d'entraînement", "Practice Mode"));
+    SetToolbarPressed(19, false);
+    ToolbarButton(19)->setEnabled(true);
+    SetToolbarSecondFlag(20, false);
+    SetToolbarPressed(20, true);
+    ToolbarButton(20)->setEnabled(false);
+    SetToolbarSecondFlag(20, true);
+    ToolbarButton(5)->setVisible(true);
+    ShowEnableToolbar(17, false, false);
+    ShowEnableToolbar(18, true, true);
+    Menu("mnuDrillMode")->setChecked(false);
+    Menu("mnuPractMode")->setChecked(true);
+    MenuEnable("mnuGoalsPosition", false);
+    Menu("mnuFileSaveAs")->setVisible(true);
+    gEditState = c_ModePractice;
+    AreaTemplateMenu();
+    ClearInstruction();
+    MessageBox->hide();
+    SetAddInsSize();
+    WaitInterval(400);
+    AreaLowerButs(T, T, 0);
+    WaitInterval(200);
+    AreaDrillForm(T, T, 0);
+    WaitInterval(200);
+    PositionDBSeqStuff();
+    AreaDBButs(T, T, 0);
+    ButtonBox->setFocus();
+    SetTutCode(117);
+}
+
+void MainForm::RequestImport(int16_t request) {
+    if (gLogoControlOpen == -1) UnloadLogoControl();
+    HideDrillBox();
+    if (gEditState == c_ModeIdle || gEditState == c_ModePractice) {
+        Ctl("ImpMessBox")->setGeometry(388, Ctl("ImpMessBox")->y(), Ctl("ImpMessBox")->width(), 69);
+        Ctl("CollectSpclList")->hide();
+        auto* title = static_cast<QLabel*>(Ctl("ImpTitle"));
+        QFont titleFont = title->font();
+        titleFont.setUnderline(true);
+        titleFont.setPointSize(12);
+        title->setFont(titleFont);
+        Ctl("Line2")->show();
+        auto* conflict = static_cast<QLabel*>(Ctl("ImpConflitText"));
+        conflict->setGeometry(146, 21, 205, 28);
+        QFont conflictFont = conflict->font();
+        conflictFont.setUnderline(false);
+        conflict->setFont(conflictFont);
+        conflict->setAutoFillBackground(false);
+        conflict->unsetCursor();
+        conflict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        conflict->setFrameShape(QFrame::NoFrame);
+        auto* number = static_cast<QLabel*>(Ctl("ImpExercNum"));
+        number->setGeometry(1, 20, 140, 18);
+        QFont numberFont = number->font();
+        numberFont.setBold(true);
+        numberFont.setPointSize(10);
+        number->setFont(numberFont);
+        number->show();
+        if (gZoomedIn) ZoomInOutRink(0, 1);
+        AreaLowerButs(F, F, 0);
+        AreaImportButs(T, T, 0);
+        AreaDrillForm(F, T, 0);
+        Ctl("DispOptions")->hide();
+        AreaDBButs(F, T, 0);
+        AreaSeqButs(F, F, 0);
+    }
+    AreaText(T, T, 3);
+    AreaRink(T, F, 0);
+    AreaToolBar(T, T, 0);
+    AreaMenuBar(F, F, 0);
+    AreaLineTypes(F, F, 0);
+    AreaLineEnd(F, F, 0);
+    AreaObject(F, F, 0);
+    AreaModeBoxes(F, F, 0);
+    AreaModifyBox(F, F, 0);
+    AreaEffaceButs(F, F, 0);
+    AreaLetterButs(F, F, 0);
+    AreaColorPicks(F, F, 0);
+    AreaTextBoxes(F, F, 0);
+    AreaDrawModeButs(F, F, 0);
+    ShowEnable("ModSelection", false, false);
+    AreaPracticeButs(F, F, 0);
+    ShowEnable("OrientationSelect", false, false);
+    Ctl("ImpSeqLabel")->hide();
+    Ctl("ImpSeqUpDown")->hide();
+    for (int n = 1; n <= 24; ++n) ToolbarButton(n)->setEnabled(false);
+    for (int n : {12, 14, 16, 18, 25, 27}) ShowEnableToolbar(n, true, true);
+    AreaMenuBar(F, F, 0);
+    MenuEnable("mnuTools", true);
+    for (const char* name : {"mnuTransferPract", "mnuGoalsPosition", "mnuDescLine", "mnuManagTempl", "mnuBackup",
+                             "mnuRestore"})
+        MenuEnable(name, false);
+    static_cast<QLabel*>(Ctl("ImpTitle"))->setText(Tr("Importation d'exercice(s)", "Importing Drill(s)"));
+    MenuEnable("mnuHelp", true);
+    MenuEnable("mnuTut", false);
+    MenuEnable("mnuFile", true);
+    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuImport", "mnuExport", "mnuPictExport", "mnuFileSave",
+                             "mnuFileSaveAs", "mnuTipOfDay"})
+        MenuEnable(name, false);
+    MenuEnable("mnuOptions", true);
+    MenuEnable("mnuSurfOptions", false);
+    if (request == C_ModeImport) MenuEnable("mnuDrillCollect", false);
+    gCurrentSequence = 1;
+    gEditState = C_ModeImport;
+    ClearInstruction();
+    WaitInterval(300);
+    if (request == c_ModeCollectImport) {
+        AreaImportButsOff(T, T, 0);
+        MenuEnable("mnuTransfer", false);
+        ToolbarButton(16)->setEnabled(false);
+        ToolbarButton(18)->setEnabled(false);
+        ToolbarButton(19)->setEnabled(true);
+        ToolbarButton(20)->setEnabled(true);
+    } else {
+        AreaImportButs(T, T, 0);
+    }
+    WaitInterval(400);
+    AreaDrillForm(T, T, 0);
+    WaitInterval(200);
+    PositionDBSeqStuff();
+    AreaDBButs(T, T, 0);
+    SetTutCode(118);
+}
+
+void MainForm::RequestPractImport() {
+    if (gLogoControlOpen == -1) UnloadLogoControl();
+    if (gZoomedIn) ZoomInOutRink(0, 1);
+    HideDrillBox();
+    AreaLowerButs(T, T, 0);
+    AreaImportButs(F, F, 0);
+    AreaDrillForm(F, T, 0);
+    AreaDBButs(F, T, 0);
+    AreaSeqButs(F, T, 0);
+    Ctl("DispOptions")->hide();
+    MessageBox->hide();
+    SetAddInsSize();
+    AreaLineTypes(F, F, 0);
+    AreaLineEnd(F, F, 0);
+    AreaObject(F, F, 0);
+    AreaModeBoxes(F, F, 0);
+    AreaTextBoxes(F, F, 0);
+    AreaModifyBox(F, F, 0);
+    AreaEffaceButs(F, F, 0);
+    AreaLetterButs(F, F, 0);
+    AreaColorPicks(F, F, 0);
+    AreaDrawModeButs(F, F, 0);
+    ShowEnable("ModSelection", false, false);
+    ShowEnable("OrientationSelect", false, false);
+    AreaText(F, F, 3);
+    AreaRink(T, F, 0);
+    AreaDBButs(F, F, 0);
+    AreaToolBar(T, T, 0);
+    for (int n : {1, 2, 4, 5, 9, 10, 17, 19, 20}) ToolbarButton(n)->setEnabled(false);
+    for (int n : {12, 14, 16, 18, 25, 27}) ShowEnableToolbar(n, true, true);
+    MenuEnable("mnuHelp", true);
+    MenuEnable("mnuTut", false);
+    MenuEnable("mnuFile", true);
+    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuImport", "mnuExport", "mnuPictExport", "mnuFileSave",
+                             "mnuFileSaveAs", "mnuTipOfDay"})
+        MenuEnable(name, false);
+    MenuEnable("mnuOptions", true);
+    MenuEnable("mnuSurfOptions", true);
+    MenuEnable("mnuTools", true);
+    for (const char* name : {"mnuTransferPract", "mnuGoalsPosition", "mnuDescLine", "mnuManagTempl", "mnuBackup",
+                             "mnuRestore"})
+        MenuEnable(name, false);
+    MenuEnable("mnuMode", false);
+    gCurrentSequence = 1;
+    gEditState = C_ModeImport;
+    ClearInstruction();
+    ShowEnable("ImpPractStop", true, true);
+    ShowEnable("ImpSavePractBut", true, true);
+    auto* mode = static_cast<QLabel*>(Ctl("ModeLabel"));
+    mode->setGeometry(560, 2, 220, 22);
+    QFont font = mode->font();
+    font.setPointSize(10);
+    font.setBold(true);
+    mode->setFont(font);
+    mode->setText(Tr("Importation de séances", "Practice import"));
+    static_cast<QLabel*>(Ctl("PractTitle"))->clear();
+    Ctl("PractTitleLabel")->move(535, 30);
+    Ctl("PractTitle")->move(575, 45);
+    AreaPracticeButs(T, T, 0);
+    for (const char* name : {"PractInsert", "PractLoad", "PractHeaderBut", "PractLoadTempl", "PractRemove",
+                             "PractSaveDrill", "HeadSectOn"})
+        Ctl(name)->hide();
+    gEditState = c_ModePractice;
+    gPractImportReview = 1;
+    AreaTemplateMenu();
+    ClearInstruction();
+    WaitInterval(400);
+    AreaLowerButs(T, T, 0);
+    WaitInterval(200);
+    AreaDrillForm(T, T, 0);
+    WaitInterval(200);
+    SetTutCode(117);
+}
+
+}  // namespace pf

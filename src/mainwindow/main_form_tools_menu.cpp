@@ -1,0 +1,274 @@
+// Menu commands of the Tools, Help and drill-collection menus.
+#include "mainwindow/main_form.h"
+
+#include "app/call_trace.h"
+#include "app/error_report.h"
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "exchange/exchange_mainwindow_standin.h"
+#include "mainwindow/main_form_texts.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/sheet_display.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "prefs/prefs_mainwindow_standin.h"
+#include "render/render_mainwindow_standin.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "templates/templates_mainwindow_standin.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace pf {
+
+#define PF_MENU_GATE(code, zoom)                 \
+    if ((code) >= 0 && !CheckTutOK((code), 0)) return; \
+    if ((zoom) && gZoomedIn) ZoomInOutRink(0, 1)
+
+namespace {
+void TransferRefusal(const QString& french, const QString& english) {
+    MsgBox(Tr(french, english), vbExclamation | vbOKOnly, Tr("Erreur", "Error"));
+}
+}  // namespace
+
+void MainForm::mnuTransfer_Click() {
+    ProcTrace trace("mnuTransfer_Click");
+    PF_MENU_GATE(56, true);
+    if (gEditState == c_ModePractice && gCurrentSection == 1 && gPractHeaderOn) {
+        TransferRefusal("Cette fonction ne peut être appliquée à l'entête.",
+                        "This operation can't be applied to a header section.");
+        return;
+    }
+    gDialogText = "Drill";
+    ShowTemplTransfer();
+    QCoreApplication::processEvents();
+    if (gDialogText.isEmpty()) return;
+    const QString file = gDialogText + ".pft";
+    int16_t value = 0, ok = 0, error = 0;
+    if (gEditState != c_ModePractice) {
+        if (gFieldInts[gWorkAreaSlot][0][0] == 0) {
+            TransferRefusal("Il n'y a aucun exercice à transférer dans cette aire de travail.",
+                            "There is no drill to transfer in this work area.");
+            return;
+        }
+        HideDrillBox();
+        if (gZoomedIn) ZoomInOutRink(0, 0);
+        RedisplayWorkArea(1, 1, 1);
+        HideDrillBox();
+        StoreDisplayedArray(gCurrentSlot);
+        CheckTemplate(file, value, ok, error);
+        if (!ok) {
+            ShowDrillBox();
+            return;
+        }
+        int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
+        OpenDrillTempl(target, file, ByVal(1), ByVal(0));
+        ApplyRinkDefaults(target, 1);
+        ResizeRink();
+        return;
+    }
+    if (gFieldInts[gCurrentSection][0][0] == 0) {
+        TransferRefusal("Il n'y a aucun exercice a transférer dans cette section.",
+                        "There is no drill to transfer in this section.");
+        return;
+    }
+    HideDrillBox();
+    StoreDisplayedArray(gCurrentSlot);
+    CheckTemplate(file, value, ok, error);
+    if (!ok) {
+        ShowDrillBox();
+        return;
+    }
+    int16_t first = 0, flag = 0, section = 0;
+    GetFirstSeqSection(gCurrentSection, first, flag);
+    gCurrentSection = first;
+    MoveDrillFromToArray(first, ByVal(76), ByVal(1), ByVal(1), ByVal(1));
+    ClearArrays(ByVal(94), ByVal(94), ByVal(1));
+    OpenDrillTempl(ByVal(76), file, ByVal(1), ByVal(0));
+    ApplyRinkDefaults(76, 1);
+    SaveSectHeader(first, 1);
+    PractDelSeq(gCurrentSection);
+    InsertCurrentDrill(76, 1, section, 1, flag, 1);
+    PasteSectHeader(section);
+    gCurrentSection = section;
+    gCurrentSlot = section;
+    gPracticeChanged = 1;
+    gDescChanged = 0;
+    RedisplayWorkArea(1, 0, 1);
+}
+
+void MainForm::mnuManagTempl_Click() {
+    ProcTrace trace("mnuManagTempl_Click");
+    PF_MENU_GATE(40, false);
+    ShowTemplates();
+    QCoreApplication::processEvents();
+    GetTemplateList();
+    AreaTemplateMenu();
+}
+
+void MainForm::mnuBackup_Click() {
+    PF_MENU_GATE(20, true);
+    ShowBackup();
+    QCoreApplication::processEvents();
+}
+
+void MainForm::mnuRestore_Click() {
+    ProcTrace trace("mnuRestore_Click");
+    PF_MENU_GATE(52, true);
+    const QString french =
+        "Cette fonction remplace votre banque de données (exercices et|ou séance d'entraînement) par le contenu "
+        "d'un fichier archive. Le contenue du fichier Archive ne peut pas être ajouté a votre banque de données. "
+        "Si le fichier archive contient des exercices et des séances d'entraînement, tout les exercices et séances "
+        "présentement en banque seront remplacées. Si le fichier Archive contient seulement des exercices alors "
+        "seulement les exercices présentement en banque seront remplacés.\r\n\r\nVoulez-vous continuer ? ";
+    const QString english =
+        "This action will replace your current database (drills and|or practices) by the content of the Backup "
+        "file. The content of the Backup file can not be added to the content of your database. If the Backup file "
+        "contains drills and practices, all the drills and practices currently in your database will be replaced. "
+        "If the Backup file only contains drills then only the drills in your database will be replaced.\r\n\r\n"
+        "Do you want to continue ? ";
+    if (MsgBox(Tr(french, english), vbQuestion | vbYesNo, Tr("Restaurer Archive", "Restore from Backup")) == vbYes)
+        RestoreBackup();
+}
+
+// Replaces the drill bank by a version-3 bank. Everything in the work areas
+// and the practice is dropped, so the user is asked about unsaved work first,
+// and a cancelled file dialog changes nothing.
+void MainForm::mnuRestoreVer3_Click() {
+    ProcTrace trace("mnuRestoreVer3_Click");
+    gTmpVar = int16_t(MsgBox(
+        Tr("Cette fonction va complètement effacer votre banque d'exercice et la remplacer par le contenu d'un "
+           "fichier version 3. Êtes-vous certain de vouloir continuer?",
+           "This function will replace you current drill bank with the content of a version 3 drill file. Are you "
+           "sure that you want to continue?"),
+        vbInformation | vbOKCancel, Tr("Remplacer la banque d'exercice...", "Replace current drill bank...")));
+    if (gTmpVar != vbOK) return;
+    int16_t answer = 1;
+    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    if (answer != 1) return;
+    if (!ConvertDBtoV4(1, 1, 0)) return;
+    CreateDrillStore();
+    gWorkAreaSlot = 31;
+    gCurrentSlot = 31;
+    gCurrentWorkArea = 1;
+    gCurrentSequence = 1;
+    gCurrentBank = 1;
+    gDBListReady = 0;
+    GetDbAllInfo();
+    GuardedStep([&] {
+        GetOnePref("LastUsedDB", gCurrentBank, 1);
+        if (BankName(gCurrentBank).isEmpty())
+            for (int k = 1; k <= gDBCount; ++k)
+                if (!BankName(k).isEmpty()) {
+                    gCurrentBank = int16_t(k);
+                    break;
+                }
+    });
+    GuardedStep([&] { gMainBank = gCurrentBank; gDBListReady = 1; });
+    GuardedStep([&] { GetDBDrillInfo(gCurrentBank, 0); });
+    GuardedStep([&] { UpdateDBCombo(); });
+    GuardedStep([&] { PractReadFileInfo(); });
+    GuardedStep([&] { ShowNumOfDrills(); });
+    GuardedStep([&] { UpdateOpenWin(); });
+}
+
+void MainForm::mnuWEB_Click() {
+    ProcTrace trace("mnuWEB_Click");
+    PF_MENU_GATE(60, false);
+    GuardedStep([&] { BrowserToPuckforge(ProductWebAddress()); });
+}
+
+void MainForm::mnuEmail_Click() {
+    PF_MENU_GATE(29, false);
+    GuardedStep([&] { SendMail("", "", "", ""); });
+}
+
+void MainForm::mnuCreatePack_Click() {
+    ProcTrace trace("mnuCreatePack_Click");
+    ShowCreatePackage();
+}
+
+void MainForm::mnuCreateTempl_Click() {
+    ProcTrace trace("mnuCreateTempl_Click");
+    if (gEditState == c_ModePractice) {
+        PractSavePractice(0, 0, 4);
+        ExpPract(1);
+    } else {
+        ExpDrill(1, 0);
+    }
+}
+
+void MainForm::mnuHelpGen_Click() {
+    ProcTrace trace("mnuHelpGen_Click");
+    PF_MENU_GATE(38, false);
+    OpenHelpFile();
+}
+
+void MainForm::mnuTipOfDay_Click() {
+    PF_MENU_GATE(55, false);
+    ShowTipOfDay();
+    QCoreApplication::processEvents();
+}
+
+void MainForm::mnuTutCompl_Click() {
+    PF_MENU_GATE(58, true);
+    int16_t answer = 1;
+    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    if (answer == 1) TutStart(100);
+}
+
+// The guide is a document of the program folder, opened by the program the
+// desktop associates with it.
+void MainForm::mnuGuide_Click() {
+    ProcTrace trace("mnuGuide_Click");
+    PF_MENU_GATE(140, false);
+    const QString guide = PathNoCase(ProgramFolder(), "guide.doc");
+    if (!QFileInfo::exists(guide)) {
+        MsgBox(Tr("Incapable de trouver Microsoft Word.", "Can't find the Microsoft Word application."));
+        return;
+    }
+    if (!DialogScriptActive() && !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        MsgBox(Tr("Incapable d'ouvrir le document.", "Can't open the file"));
+}
+
+void MainForm::mnuAbout_Click() {
+    PF_MENU_GATE(19, false);
+    ShowAboutForm(this);
+    QCoreApplication::processEvents();
+}
+
+void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
+    ProcTrace trace("mnuDrillCollectSub_Click");
+    if (gEditState != C_ModeImport && gPractImportReview == 0) {
+        StoreDisplayedArray(gCurrentSlot);
+        gModeBeforeImport = gEditState;
+    }
+    const int star = caption.indexOf('*');
+    if (star < 0) return;
+    const QString name = caption.mid(star);
+    for (int k = 1; k <= gDBCount; ++k)
+        if (BankName(k) == name) {
+            ShowCollectionInfo(int16_t(k));
+            return;
+        }
+}
+
+#undef PF_MENU_GATE
+
+}  // namespace pf

@@ -1,0 +1,59 @@
+#include "sheet/sheet_mainwindow_standin.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/standin_log.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "mainwindow/main_form.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace pf {
+
+int16_t gTextTarget = 0;
+int16_t gDescChanged = 0;
+int16_t gCollectionCount = 0;
+
+void CheckTextBoxExit() { gTextTarget = 0; }
+
+void CursorHand(QWidget* control) {
+    if (control) control->setCursor(Qt::PointingHandCursor);
+}
+
+void UpdateDrillCollectMenu() {
+    ProcTrace trace("UpdateDrillCollectMenu");
+    gCollectionCount = 0;
+    if (!gMainForm) return;
+    QMenu* menu = gMainForm->Menu("mnuDrillCollect")->menu();
+    const QList<QAction*> items = menu->actions();
+    for (int k = 1; k < items.size(); ++k) menu->removeAction(items[k]);
+    int count = 0;
+    for (int bank = 1; bank <= gDBCount; ++bank) {
+        const QString name = BankName(bank);
+        if (!name.startsWith('*')) continue;
+        QAction* item = menu->addAction(Tr("Information de: ", "Information on: ") + name);
+        item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(++count));
+        QObject::connect(item, &QAction::triggered, gMainForm,
+                         [item] { gMainForm->mnuDrillCollectSub_Click(item->text()); });
+    }
+    gCollectionCount = int16_t(count);
+    gMainForm->Menu("mnuDrillCollect")->setVisible(count > 0);
+}
+
+void CheckItemIsPresent(int16_t slot, int16_t& rinkPresent, int16_t& f2, int16_t& f3, int16_t& f4,
+                        int16_t& f5) {
+    const int code = gFieldInts[slot][0][0];
+    rinkPresent = (code >= 1 && code <= 90) ? 1 : 0;
+    f2 = f3 = f4 = f5 = 0;
+}
+
+}  // namespace pf

@@ -1,0 +1,27 @@
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "app/standin_log.h"
+
+namespace pf {
+
+int16_t gTutorialOn = 0;
+int16_t gLastTutMode = 0;
+int16_t gDemoTutComp = 0;
+
+bool CheckTutOK(int16_t code, int16_t subCode) { return !gBusy; }
+
+void TutReturnMode(int16_t code, int16_t subCode) {
+    gLastTutMode = code;
+    LogStandIn(QString("TutReturnMode %1 %2").arg(code).arg(subCode));
+}
+
+void TutStart(int16_t step) {
+    ProcTrace trace("TutStart");
+    LogStandIn(QString("TutStart %1").arg(step));
+    gDemoTutComp = 1;
+}
+void SetUpTutBox(int16_t step, int16_t sound) {}
+
+}  // namespace pf

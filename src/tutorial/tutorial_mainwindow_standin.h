@@ -1,0 +1,20 @@
+#pragma once
+// Stand-in for the tutorial player until it is built: the gate lets every
+// action through unless the program is busy.
+#include <cstdint>
+
+namespace pf {
+
+extern int16_t gTutorialOn;  // -1 while a tutorial runs
+extern int16_t gLastTutMode; // last mode code reported
+
+bool CheckTutOK(int16_t code, int16_t subCode);
+void TutReturnMode(int16_t code, int16_t subCode);
+extern int16_t gDemoTutComp;  // the introduction tutorial was played
+// Plays nothing yet; marks the introduction as played for this run only (the
+// preference DemoTutComp is left alone, so the real tutorial still starts once
+// the player exists).
+void TutStart(int16_t step);
+void SetUpTutBox(int16_t step, int16_t sound);
+
+}  // namespace pf

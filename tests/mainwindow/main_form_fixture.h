@@ -1,0 +1,110 @@
+#pragma once
+// A fresh main window over scratch stores and scripted dialogs, with the
+// shared state of a new start.
+#include "app/globals.h"
+#include "app/standin_log.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "exchange/exchange_mainwindow_standin.h"
+#include "logos/logos_mainwindow_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_window_state.h"
+#include "mainwindow/work_area_services_standin.h"
+#include "model/change_guard.h"
+#include "model/drill_save.h"
+#include "model/drill_store.h"
+#include "model/drill_template.h"
+#include "model/template_list.h"
+#include "model/timed_wait.h"
+#include "platform/progress_window.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "print/print_mainwindow_standin.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "platform/folders.h"
+#include "test_support.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QAction>
+#include <QDir>
+#include <memory>
+
+namespace pf::test {
+
+// The bank list: display names and drill counts of banks 1, 2, ...
+inline void SetBanks(const QStringList& names, const QList<int>& drillCounts = {}) {
+    for (auto& row : gBanks) row.fill(QString());
+    for (int k = 0; k < names.size(); ++k) {
+        gBanks[k + 1][kBankName] = names[k];
+        gBanks[k + 1][kBankDrillCount] = QString::number(drillCounts.value(k));
+    }
+    gDBCount = int16_t(names.size());
+}
+
+struct FormFixture {
+    ScratchStores stores;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainForm> form;
+    bool ended = false;
+
+    explicit FormFixture(int16_t language = 1) {
+        InstallProgramFolder();  // the data files a run finds (the slots' empty rink files...)
+        ResetMainWindowState();
+        gLanguage = language;
+        gBusy = false;
+        CreateDrillStore();
+        // The work areas hold sheets as a drill template lays them out: fields
+        // 1..16 shown, one sequence in the first slot.
+        for (int s = 31; s <= 75; ++s)
+            for (int n = 1; n <= 16; ++n) gFieldInts[s][n][kBoxVisible] = 1;
+        gFieldInts[31][0][0] = 1;
+        gFieldInts[31][0][1] = 1;
+        // The palette as start-up leaves it.
+        gColorPickCount = 12;
+        for (int n = 1; n <= 12; ++n)
+            gColorPicks[n] = {0, kDefaultPalette[n].red, kDefaultPalette[n].green, kDefaultPalette[n].blue};
+        gTemplatesDir = stores.home() + "/Templates";
+        gTemplatesBmpDir = gTemplatesDir + "/bmp";
+        QDir().mkpath(gTemplatesBmpDir);
+        StandInCalls().clear();
+        ClearDialogsShown();
+        gZoomedIn = 0;
+        gCurrentSection = 0;
+        gPracticeChanged = 0;
+        gWorkAreaSlot = 31;
+        gCurrentSlot = 31;
+        gCurrentWorkArea = 1;
+        gCurrentSequence = 1;
+        gImportPending = 0;
+        gDialogCode = 0;
+        gDialogText.clear();
+        gTutorialOn = 0;
+        gLogoControlOpen = 0;
+        gRestoringWindow = 0;
+        SetBanks({"Banque 1"}, {3});
+        gMainBank = gCurrentBank = 1;
+        gDBListReady = 1;
+        gCurColorIndex = 0;
+        gCurKind = 0;
+        gSelectedNo = 0;
+        gFreeHandMode = 0;
+        form = std::make_unique<MainForm>();
+        MainForm::EndProgramHook() = [this] { ended = true; };
+        form->resize(800, 557);
+        gMainFormActive = 1;
+    }
+    ~FormFixture() {
+        form.reset();
+        MainForm::EndProgramHook() = [] {};
+    }
+    void Request(int16_t mode) {
+        int16_t request = mode;
+        form->AreaSetupMode(request);
+    }
+    bool Shown(const QString& control) const { return !form->Ctl(control)->isHidden(); }
+    bool Enabled(const QString& control) const { return form->Ctl(control)->isEnabled(); }
+};
+
+}  // namespace pf::test

@@ -1,0 +1,304 @@
+// The main window's life cycle: its designed size and layout, the minimum
+// size, the sheet positions, activation, the close sequence and the
+// standard-size command. With PUCKFORGE_SCREENSHOT_DIR set it also saves a
+// picture of the window in each language.
+#include "main_form_fixture.h"
+#include "app/preference_store.h"
+#include "model/number_text.h"
+
+#include <QFile>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace pf;
+
+class MainFormWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensAtDesignedSizeWithControlsPlaced_data();
+    void opensAtDesignedSizeWithControlsPlaced();
+    void minimumSizeInTwips();
+    void sheetPositionMovesOrigin_data();
+    void sheetPositionMovesOrigin();
+    void resizeIgnoredWhileRestoringOrMinimised();
+    void activationRestoresDisplayedSlotByMode_data();
+    void activationRestoresDisplayedSlotByMode();
+    void closeWithUnsavedWorkCancelKeepsWindowOpen();
+    void closeConfirmedSavesPrefsAndEmptiesTempFolder();
+    void closeSavesLogoManagerSettingsEvenWhenCancelled();
+    void standardSizeCommand();
+    void englishButtonPictures();
+};
+
+namespace {
+// The window width the preferences hold, 0 when none was written.
+int StoredWidth() {
+    QString width;
+    GetOnePrefStr("WindowWidth", width, "0");
+    return int(ReadNumber(width));
+}
+}  // namespace
+
+void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("modeCaption");
+    QTest::newRow("French") << 1 << QString("Mode Édition d'exercices");
+    QTest::newRow("English") << 2 << QString("Drill Editing Mode");
+}
+
+void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
+    QFETCH(int, language);
+    QFETCH(QString, modeCaption);
+    test::FormFixture f{int16_t(language)};
+    UpdateDBCombo();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.Request(c_ModeIdle);
+    RedisplayWorkArea(1, 0, 1);
+    f.form->Form_Resize();
+    QCOMPARE(f.form->size(), QSize(800, 557));
+    // Sheet and palette at their places, in the window's pixel coordinates.
+    QCOMPARE(f.form->DrillBox->geometry(), QRect(0, 0, 792, 340));
+    QCOMPARE(f.form->ButtonBox->geometry(), QRect(0, 339, 792, 138));
+    QCOMPARE(f.form->VScroll->geometry(), QRect(780, 0, 12, 340));
+    QCOMPARE(f.form->Ctl("TopShade")->geometry(), QRect(-5, -8, 810, 40));
+    QCOMPARE(f.form->Ctl("ModeLabel")->geometry(), QRect(35, 2, 200, 19));
+    QCOMPARE(f.form->Ctl("RinkLogoBut(0)")->pos(), QPoint(220, 85));
+    QCOMPARE(f.form->Ctl("ExportProBut")->geometry(), QRect(170, 85, 45, 46));
+    QCOMPARE(static_cast<QLabel*>(f.form->Ctl("ModeLabel"))->text(), modeCaption);
+    // The sheet starts just under the toolbar, and everything fits in the window.
+    QCOMPARE(f.form->centralWidget()->y(), f.form->Toolbar1->geometry().bottom() + 1);
+    QVERIFY(f.form->ButtonBox->mapTo(f.form.get(), QPoint(0, 138)).y() <= 557);
+    QVERIFY(!f.form->DrillBox->isHidden());
+    QVERIFY(!f.form->ButtonBox->isHidden());
+    QVERIFY(f.form->ButtonBox2->isHidden());
+    QCOMPARE(f.form->DatabaseName->currentText(), QString("Banque 1"));
+    QCOMPARE(f.form->EnBanque->text(), QString("3"));
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QTest::qWait(100);
+        f.form->grab().save(QString::fromLocal8Bit(dir) + (language == 2 ? "/main_en.png" : "/main_fr.png"));
+        const QString suffix = language == 2 ? "_en.png" : "_fr.png";
+        gCurKind = 11;
+        f.Request(c_ModeObjectArmed);
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/text" + suffix);
+        gCurKind = 1;
+        gLines[31][1][1] = 1;
+        gSelectedNo = 1;
+        f.Request(c_ModeLineSelected);
+        f.Request(c_ModeModify);
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/modify" + suffix);
+        f.Request(c_ModeIdle);
+        f.Request(C_ModeImport);
+        RedisplayWorkArea(1, 1, 1);
+        ShowDrillBox();
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/import" + suffix);
+        f.Request(c_ModePractice);
+        NewPracticeSheet("");
+        f.form->grab().save(QString::fromLocal8Bit(dir) + "/practice" + suffix);
+    }
+}
+
+void MainFormWindowTest::minimumSizeInTwips() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->resize(400, 100);  // 6000 by 1500 twips
+    QCOMPARE(f.form->width(), 443);   // 6645 twips
+    QCOMPARE(f.form->height(), 120);  // 1800 twips
+}
+
+void MainFormWindowTest::sheetPositionMovesOrigin_data() {
+    QTest::addColumn<int>("fullView");
+    QTest::addColumn<int>("left");
+    QTest::newRow("centre") << 2 << -204;
+    QTest::newRow("left") << 3 << 0;
+    QTest::newRow("right") << 4 << -408;
+}
+
+void MainFormWindowTest::sheetPositionMovesOrigin() {
+    QFETCH(int, fullView);
+    QFETCH(int, left);
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    gFullView = int16_t(fullView);
+    // An outer width of 1208 pixels, borders included.
+    const int borders = f.form->frameGeometry().width() - f.form->width();
+    f.form->resize(1208 - borders, 700);
+    f.form->Form_Resize();
+    QCOMPARE(f.form->ScaleLeft(), left);
+    // The sheet box starts that many pixels right of the client area's left edge.
+    QCOMPARE(f.form->DrillBox->mapTo(f.form->centralWidget(), QPoint(0, 0)).x(), -left);
+    // Another stored value leaves the origin where it was.
+    gFullView = 7;
+    f.form->resize(1000, 700);
+    f.form->Form_Resize();
+    QCOMPARE(f.form->ScaleLeft(), left);
+    QVERIFY(gFormScale > 0);
+}
+
+void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    gFullView = 3;
+    f.form->Form_Resize();
+    QCOMPARE(f.form->ScaleLeft(), 0);
+    gRestoringWindow = 1;
+    gFullView = 4;
+    f.form->resize(1000, 600);
+    f.form->Form_Resize();
+    QCOMPARE(f.form->ScaleLeft(), 0);
+    gRestoringWindow = 0;
+    StandInCalls().clear();
+    gMainFormActive = 1;
+    f.form->Form_Resize();
+    QCOMPARE(f.form->ScaleLeft(), -(f.form->frameGeometry().width() - 800));
+    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 0 1"));
+    // Not active: laid out, not redrawn; in import review the cover stays.
+    gMainFormActive = 0;
+    StandInCalls().clear();
+    f.form->Form_Resize();
+    QVERIFY(!StandInCalls().join(',').contains("RedisplayWorkArea"));
+    gMainFormActive = 1;
+    gEditState = C_ModeImport;
+    f.form->Form_Resize();
+    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 1 1"));
+}
+
+void MainFormWindowTest::activationRestoresDisplayedSlotByMode_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("practice") << 11 << 5;
+    QTest::newRow("import") << 13 << 85;
+    QTest::newRow("drill editing") << 1 << 40;
+    QTest::newRow("drawing") << 9 << 77;
+}
+
+void MainFormWindowTest::activationRestoresDisplayedSlotByMode() {
+    QFETCH(int, state);
+    QFETCH(int, slot);
+    test::FormFixture f;
+    gEditState = int16_t(state);
+    gCurrentSection = 5;
+    gImportSlot = 85;
+    gWorkAreaSlot = 40;
+    gCurrentSlot = 77;
+    gMainBank = 1;
+    gCurrentBank = 2;
+    f.form->Form_Activate();
+    QCOMPARE(int(gCurrentSlot), slot);
+    QCOMPARE(int(gCurrentBank), 1);
+    QCOMPARE(int(gMainFormActive), 1);
+    QCOMPARE(int(gDescTrackChanges), 1);
+    f.form->Form_Deactivate();
+    QCOMPARE(int(gMainFormActive), 0);
+}
+
+void MainFormWindowTest::closeWithUnsavedWorkCancelKeepsWindowOpen() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    gSlotModified[33] = 1;
+    ScriptAnswer(vbCancel);
+    QVERIFY(!f.form->close());
+    QVERIFY(f.form->isVisible());
+    QVERIFY(!f.ended);
+    QCOMPARE(DialogsShown().size(), 1);
+    QVERIFY(DialogsShown()[0].style & vbOKCancel);
+    QCOMPARE(StoredWidth(), 0);  // no preference written
+    // An unsaved practice is asked about first; Cancel there keeps the window too.
+    gSlotModified[33] = 0;
+    gPracticeChanged = 1;
+    ClearDialogsShown();
+    ScriptAnswer(vbCancel);
+    QVERIFY(!f.form->close());
+    QVERIFY(MessagesShown().value(0).contains(Tr("séance", "practice")));
+    QVERIFY(!f.ended);
+}
+
+void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesTempFolder() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const QString temp = f.stores.home() + "/temp";
+    QDir().mkpath(temp + "/keep");
+    for (const char* name : {"/a.tmp", "/b.bmp"}) {
+        QFile file(temp + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    gSlotModified[31] = 1;
+    ScriptAnswer(vbOK);
+    QVERIFY(f.form->close());
+    QVERIFY(f.ended);
+    QVERIFY(StoredWidth() > 0);  // the preferences were written
+    QVERIFY(!QFile::exists(temp + "/a.tmp"));
+    QVERIFY(!QFile::exists(temp + "/b.bmp"));
+    QVERIFY(QDir(temp + "/keep").exists());
+}
+
+void MainFormWindowTest::closeSavesLogoManagerSettingsEvenWhenCancelled() {
+    test::FormFixture f;
+    gLogoControlOpen = -1;
+    gPracticeChanged = 1;
+    ScriptAnswer(vbCancel);
+    int16_t cancel = 0;
+    f.form->Form_QueryUnload(cancel, 0);
+    QCOMPARE(int(cancel), 1);
+    QVERIFY(StandInCalls().contains("SaveAFewThings"));
+}
+
+void MainFormWindowTest::standardSizeCommand() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->resize(1000, 700);
+    gZoomedIn = 1;
+    StandInCalls().clear();
+    f.form->mnuSize800_Click();
+    QCOMPARE(f.form->size(), QSize(800, 557));
+    QVERIFY(StandInCalls().contains("ZoomInOutRink 0 1"));
+    QCOMPARE(int(gZoomedIn), 0);
+    // Refused by a busy program (the tutorial gate), it does nothing.
+    f.form->resize(1000, 700);
+    gBusy = true;
+    f.form->mnuSize800_Click();
+    gBusy = false;
+    QCOMPARE(f.form->size(), QSize(1000, 700));
+}
+
+// The English window takes a button's picture from the templates' picture
+// folder when the file is there, and draws an English face otherwise.
+void MainFormWindowTest::englishButtonPictures() {
+    QImage french, drawnEnglish;
+    {
+        test::FormFixture f{1};
+        french = static_cast<QToolButton*>(f.form->Ctl("PractLoad"))->icon().pixmap(78, 38).toImage();
+    }
+    test::ScratchStores stores;
+    const QString bmp = stores.home() + "/Templates/bmp";
+    QDir().mkpath(bmp);
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(bmp + "/impstop_en.bmp"));
+    test::FormFixture f{2};
+    gTemplatesBmpDir = bmp;
+    gLanguage = 2;
+    // The window was made before the folder was set: make one more in English.
+    f.form.reset();
+    f.form = std::make_unique<MainForm>();
+    const QImage stop = static_cast<QToolButton*>(f.form->Ctl("ImpStop"))->icon().pixmap(20, 20).toImage();
+    QCOMPARE(QColor(stop.pixel(10, 10)), QColor(Qt::red));
+    drawnEnglish = static_cast<QToolButton*>(f.form->Ctl("PractLoad"))->icon().pixmap(78, 38).toImage();
+    QVERIFY(!drawnEnglish.isNull());
+    QVERIFY(drawnEnglish != french);
+}
+
+QTEST_MAIN(MainFormWindowTest)
+#include "test_main_form_window.moc"

@@ -1,0 +1,351 @@
+// The mode switcher: for each mode request, the state of the control groups,
+// the toolbar buttons and the menus, the EditState stored, the hint shown and
+// the mode reported to the tutorial.
+#include "main_form_fixture.h"
+#include "mainwindow/main_form_tooltips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+// "on" visible and enabled, "shown" visible and disabled, "hidden" invisible
+// and enabled, "off" invisible and disabled (the control's own flags); "Toolbar1(n)" and "mnuX" name
+// toolbar buttons and menus; "pressed"/"unpressed" the state of a button.
+QString StateOf(test::FormFixture& f, const QString& name, const QString& want) {
+    if (name.startsWith("Toolbar1(")) {
+        QAction* a = f.form->ToolbarButton(name.mid(9).chopped(1).toInt());
+        if (want == "pressed" || want == "unpressed") return a->isChecked() ? "pressed" : "unpressed";
+        // A hidden action reports itself disabled whatever its flag: only "hidden" is told.
+        return a->isVisible() ? (a->isEnabled() ? "on" : "shown") : "hidden";
+    }
+    if (name.startsWith("mnu")) {
+        QAction* a = f.form->Menu(name);
+        if (want == "checked" || want == "unchecked") return a->isChecked() ? "checked" : "unchecked";
+        if (want == "enabled" || want == "disabled") return a->isEnabled() ? "enabled" : "disabled";
+        return a->isVisible() ? "visible" : "invisible";
+    }
+    if (name.startsWith("pointer:")) return QString::number(f.form->Ctl(name.mid(8))->property("mousePointer").toInt());
+    QWidget* w = f.form->Ctl(name);
+    bool visible = !w->isHidden();
+    if (auto* action = w->property("toolbarAction").value<QAction*>()) visible = action->isVisible();
+    // The control's own flag, whatever its panel's.
+    const bool enabled = !w->testAttribute(Qt::WA_ForceDisabled);
+    return visible ? (enabled ? "on" : "shown") : (enabled ? "hidden" : "off");
+}
+
+}  // namespace
+
+class ModeSwitcherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void requests_data();
+    void requests();
+    void otherValuesConfigureNothing_data();
+    void otherValuesConfigureNothing();
+    void selectionMarksAndPaletteMarking();
+    void modifyTextObjectFixesSmallFontSize();
+    void zoomedInKeepsSheetFields();
+    void modeTooltipsOfButtons();
+    void controlGroups();
+};
+
+void ModeSwitcherTest::requests_data() {
+    QTest::addColumn<int>("fromState");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<int>("kind");     // gCurKind, or the type of the selected line or object
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("tutorial");  // "" when none is reported
+    QTest::addColumn<int>("hint");          // 0 when the box is cleared, -1 unchanged
+    QTest::addColumn<QString>("states");
+
+    QTest::newRow("1 idle from start") << 0 << 1 << 0 << 1 << "TutReturnMode 110 0" << 0
+        << "DrillBox:hidden LineSelect(1):on LineEnd(1):shown Object(1):on Lettre(3):shown ColorPick(1):on "
+           "ModeBox:on ModifyBox:off EraseRinkBut:on Text1:off LineModeBut:on PractLoad:off ButtonBox2:hidden "
+           "DatabaseName:on DrillSequenceBox:on LineModeBox:on pointer:tbText(1):3 "
+           "Toolbar1(19):pressed Toolbar1(19):shown Toolbar1(20):unpressed Toolbar1(20):on Toolbar1(5):hidden "
+           "Toolbar1(17):on mnuDrillMode:checked mnuPractMode:unchecked mnuFileSaveAs:invisible "
+           "mnuGoalsPosition:enabled mnuFile:enabled";
+    QTest::newRow("2 line selected") << 1 << 2 << 1 << 2 << "TutReturnMode 111 0" << 1
+        << "LineSelect(1):on LineEnd(1):shown Object(1):on Lettre(3):shown ColorPick(1):shown ModeBox:on "
+           "ModifyBox:off Text1:off EraseText:on OrientationSelect:off";
+    QTest::newRow("2 free-hand line selected") << 1 << 2 << 51 << 2 << "TutReturnMode 111 0" << 2 << "";
+    QTest::newRow("3 object selected") << 1 << 3 << 1 << 3 << "TutReturnMode 112 0" << 4
+        << "ColorPick(1):shown Lettre(1):shown ModifyBox:off";
+    QTest::newRow("3 text selected") << 1 << 3 << 11 << 3 << "TutReturnMode 112 0" << 3 << "";
+    QTest::newRow("4 drag start") << 2 << 4 << 1 << 4 << "TutReturnMode 113 0" << -1
+        << "ButtonBox:on pointer:ButtonBox:12 pointer:LineSelect(1):12 LineEnd(1):shown pointer:tbText(1):12 "
+           "ModifyBox:off mnuFile:enabled";
+    QTest::newRow("5 modify line") << 2 << 5 << 1 << 6 << "TutReturnMode 115 1" << 5
+        << "ModifyBox:on ModDone:on DeleteSelection:on LineSelect(1):off LineEnd(1):on Object(1):off "
+           "Lettre(0):off ColorPick(1):on PlusLarge:on MoinsLarge:on ModeBox:off EraseRinkBut:off "
+           "LineModeBut:off ModSelection:off FilterLine:hidden";
+    QTest::newRow("5 modify zone") << 2 << 5 << 8 << 6 << "TutReturnMode 115 1" << 5 << "LineEnd(1):off";
+    QTest::newRow("5 modify free-hand skate") << 2 << 5 << 51 << 6 << "TutReturnMode 115 1" << 6 << "FilterLine:on";
+    QTest::newRow("5 modify circle") << 3 << 5 << 1 << 7 << "TutReturnMode 115 2" << 7
+        << "Object(1):on Object(3):off Lettre(2):on ColorPick(2):on LineEnd(1):off PlusLarge:off";
+    QTest::newRow("5 modify X") << 3 << 5 << 3 << 7 << "TutReturnMode 115 4" << 7
+        << "Object(8):on Object(1):off Lettre(2):off ColorPick(2):on";
+    QTest::newRow("5 modify cone") << 3 << 5 << 8 << 7 << "TutReturnMode 115 3" << 7
+        << "Object(4):on ConeTireToggle:on Object(3):off ColorPick(1):off";
+    QTest::newRow("5 modify goal") << 3 << 5 << 13 << 7 << "TutReturnMode 115 6" << 7
+        << "OrientationSelect:on OrientationX:off DeleteSelection:on Object(16):off";
+    QTest::newRow("5 modify text") << 3 << 5 << 11 << 7 << "TutReturnMode 115 5" << 8
+        << "Text1:on TextConfigFrame:on TextColorCombo:off TextColorLabel:hidden ModLabel:hidden TextConfgExit:hidden "
+           "ColorPick(1):on ModeBox:off";
+    QTest::newRow("5 from drag in modify mode") << 15 << 5 << 0 << 15 << "" << -1
+        << "ModifyBox:on LineSelect(1):off ModeBox:off";
+    QTest::newRow("8 line armed") << 1 << 8 << 1 << 8 << "" << 9
+        << "LineEnd(2):on pointer:DrillBox:1 pointer:RinkBox(1):2 OrientationSelect:off";
+    QTest::newRow("8 curve armed") << 1 << 8 << 7 << 8 << "" << 10 << "LineEnd(2):on LineEnd(7):shown";
+    QTest::newRow("8 zone armed") << 1 << 8 << 8 << 8 << "" << 11 << "LineEnd(2):shown";
+    QTest::newRow("9 drawing") << 8 << 9 << 1 << 9 << "TutReturnMode 116 0" << 13
+        << "mnuFile:disabled mnuHelp:disabled ButtonBox:shown pointer:ButtonBox:12 LineEnd(1):on "
+           "pointer:LineEnd(1):0 pointer:DrillBox:12";
+    QTest::newRow("18 drawing free hand zone") << 8 << 18 << 8 << 18 << "TutReturnMode 116 0" << 15 << "LineEnd(1):shown";
+    QTest::newRow("10 X armed") << 1 << 10 << 3 << 10 << "" << 16 << "Lettre(1):shown ColorPick(1):on";
+    QTest::newRow("10 puck armed") << 1 << 10 << 4 << 10 << "" << 17 << "Lettre(1):shown ColorPick(1):shown";
+    QTest::newRow("10 circle armed") << 1 << 10 << 1 << 10 << "" << 19 << "Lettre(1):on ColorPick(1):on";
+    QTest::newRow("10 text armed") << 1 << 10 << 11 << 10 << "" << 18
+        << "Lettre(1):off Object(1):off Text1:on TextConfigFrame:on TextConfgExit:on ModeBox:off TextColorCombo:off";
+    QTest::newRow("10 goal to orient") << 1 << 10 << 16 << 10 << "" << 0 << "OrientationSelect:on";
+    QTest::newRow("11 practice") << 1 << 11 << 0 << 11 << "TutReturnMode 117 0" << 0
+        << "PractLoad:on Section(1):on LineSelect(1):off Object(1):off ColorPick(1):off ModeBox:off "
+           "RinkBox(1):shown DrillBox:on DatabaseName:on DrillSequenceBox:hidden DispOptions:hidden "
+           "Toolbar1(19):unpressed Toolbar1(19):on Toolbar1(20):pressed Toolbar1(20):shown Toolbar1(5):on "
+           "Toolbar1(17):hidden mnuPractMode:checked mnuDrillMode:unchecked mnuGoalsPosition:disabled "
+           "mnuFileSaveAs:visible MessageBox:hidden";
+    QTest::newRow("13 drill import review") << 1 << 13 << 0 << 13 << "TutReturnMode 118 0" << 0
+        << "ButtonBox:off ButtonBox2:on ImpSaveDrill:on ImpMessBox:on RinkBox(1):shown LineSelect(1):off "
+           "Toolbar1(1):shown Toolbar1(12):on Toolbar1(25):on Toolbar1(16):on Toolbar1(19):shown "
+           "mnuEdit:disabled mnuMode:disabled mnuFile:enabled mnuFileOpen:disabled mnuOptions:enabled "
+           "mnuSurfOptions:disabled mnuTools:enabled mnuBackup:disabled mnuTut:disabled mnuDrillCollect:disabled "
+           "DrillSequenceBox:off RinkLogoBut(0):hidden ExportProBut:hidden";
+    QTest::newRow("20 collection review") << 1 << 20 << 0 << 13 << "TutReturnMode 118 0" << 0
+        << "ButtonBox2:on ImpSaveDrill:off ImpMessBox:hidden Toolbar1(16):shown Toolbar1(18):shown "
+           "Toolbar1(19):on Toolbar1(20):on mnuTransfer:disabled mnuDrillCollect:enabled";
+    QTest::newRow("19 practice import review") << 11 << 19 << 0 << 11 << "TutReturnMode 117 0" << 0
+        << "ImpPractStop:on ImpSavePractBut:on PractLoad:hidden HeadSectOn:hidden Section(1):on PrevPageBut:on "
+           "LineSelect(1):off tbText(1):hidden Toolbar1(1):shown Toolbar1(12):on mnuMode:disabled "
+           "mnuSurfOptions:enabled mnuFileNew:disabled RinkLogoBut(0):hidden";
+    QTest::newRow("1 back from import review") << 13 << 1 << 0 << 1 << "TutReturnMode 110 0" << 0
+        << "ButtonBox:on ButtonBox2:off ImpSaveDrill:off DrillBox:hidden mnuEdit:enabled mnuFileOpen:enabled "
+           "mnuDrillCollect:enabled ImpLoadFile:off DispOptions:on";
+    QTest::newRow("15 drag in modify mode") << 7 << 15 << 0 << 15 << "TutReturnMode 114 0" << -1 << "";
+}
+
+void ModeSwitcherTest::requests() {
+    QFETCH(int, fromState);
+    QFETCH(int, request);
+    QFETCH(int, kind);
+    QFETCH(int, stored);
+    QFETCH(QString, tutorial);
+    QFETCH(int, hint);
+    QFETCH(QString, states);
+    test::FormFixture f;
+    gInstrcDisplay = 1;
+    f.Request(fromState == 11 ? c_ModePractice : c_ModeIdle);
+    if (fromState == 13) f.Request(C_ModeImport);
+    if (fromState != 1 && fromState != 11 && fromState != 13) gEditState = int16_t(fromState);
+    gCurKind = int16_t(kind);
+    gSelectedNo = 1;
+    gLines[gCurrentSlot][1][1] = int16_t(kind);
+    gObjects[gCurrentSlot][1][1] = int16_t(kind);
+    gObjects[gCurrentSlot][1][6] = 10;
+    f.form->MessageBox->setPlainText("before");
+    f.form->Menu("mnuDrillCollect")->setVisible(true);  // a drill collection is installed
+    StandInCalls().clear();
+    f.Request(int16_t(request));
+    QCOMPARE(int(gEditState), stored);
+    QCOMPARE(gBusy, false);
+    const QStringList reports = StandInCalls().filter("TutReturnMode");
+    if (tutorial.isEmpty()) QVERIFY2(reports.isEmpty(), qPrintable(reports.join(',')));
+    else QCOMPARE(reports, QStringList{tutorial});
+    const QString box = f.form->MessageBox->toPlainText();
+    if (hint > 0) QCOMPARE(box, ModeHint(hint).replace("\r\n", "\n"));
+    else if (hint == 0 && stored != C_ModeImport) QVERIFY2(box.isEmpty(), qPrintable(box));
+    else if (hint < 0) QCOMPARE(box, QString("before"));
+    for (const QString& item : states.split(' ', Qt::SkipEmptyParts)) {
+        const QString name = item.section(':', 0, -2);
+        const QString want = item.section(':', -1);
+        QCOMPARE(name + " " + StateOf(f, name, want), name + " " + want);
+    }
+}
+
+void ModeSwitcherTest::otherValuesConfigureNothing_data() {
+    QTest::addColumn<int>("request");
+    for (int r : {6, 7, 12, 14, 16, 17, 21, 24, 0, 99}) QTest::addRow("%d", r) << r;
+}
+
+void ModeSwitcherTest::otherValuesConfigureNothing() {
+    QFETCH(int, request);
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    StandInCalls().clear();
+    f.Request(int16_t(request));
+    QCOMPARE(int(gEditState), 1);
+    QVERIFY(StandInCalls().filter("TutReturnMode").isEmpty());
+    QVERIFY(!f.form->Ctl("LineSelect(1)")->isHidden());
+    QVERIFY(f.form->Ctl("LoadDrillInSeq")->isHidden());
+}
+
+void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    // The first request after start-up marks palette button 1 and takes its colour.
+    QCOMPARE(int(gMarkedColorPick), 1);
+    QCOMPARE(f.form->Ctl("ColorPick(1)")->geometry(), QRect(272, 116, 10, 13));
+    QCOMPARE(int(gCurColorIndex), 1);
+    gEditState = c_ModeLineSelected;
+    StandInCalls().clear();
+    f.Request(c_ModeDragStart);  // 4 keeps the marks
+    QVERIFY(!StandInCalls().contains("RemoveHighlight"));
+    gEditState = c_ModeLineSelected;
+    f.Request(c_ModeIdle);  // 1 erases them
+    QVERIFY(StandInCalls().contains("RemoveHighlight"));
+    // Modify unmarks the palette; going back to drill editing marks the current colour again.
+    gEditState = c_ModeObjectSelected;
+    gObjects[31][1][1] = 1;
+    gSelectedNo = 1;
+    {
+        f.form->SetupColorPicks(3, 3);
+        QCOMPARE(int(gCurColorIndex), 3);
+        QCOMPARE(f.form->Ctl("ColorPick(1)")->geometry(), QRect(270, 116, 14, 14));
+    }
+    f.Request(c_ModeModify);
+    QCOMPARE(int(gMarkedColorPick), 0);
+    QCOMPARE(f.form->Ctl("ColorPick(3)")->geometry(), QRect(304, 116, 14, 14));
+    QCOMPARE(int(gCurColorIndex), 3);
+    f.Request(c_ModeIdle);
+    QCOMPARE(int(gMarkedColorPick), 3);
+    QCOMPARE(f.form->Ctl("ColorPick(3)")->geometry(), QRect(306, 116, 10, 13));
+    QVERIFY(f.form->Ctl("PlusLarge")->isHidden());
+    // The same button twice ends where it was.
+    f.form->SetupColorPicks(0, 3);
+    QCOMPARE(f.form->Ctl("ColorPick(3)")->geometry(), QRect(306, 116, 10, 13));
+}
+
+void ModeSwitcherTest::modifyTextObjectFixesSmallFontSize() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gEditState = c_ModeObjectSelected;
+    gSelectedNo = 2;
+    gObjects[31][2][1] = 11;
+    gObjects[31][2][6] = 1;    // one point
+    gObjects[31][2][17] = 50;  // below 100: the size column counts
+    gObjects[31][2][2] = -1;   // bold
+    gObjects[31][2][7] = 255;
+    gObjects[31][2][16] = 7;
+    gObjectTexts[31][7][0] = "Arial";
+    gObjectTexts[31][7][1] = "Passe!";
+    f.Request(c_ModeModify);
+    QCOMPARE(int(gObjects[31][2][17]), 100);
+    QCOMPARE(f.form->Text1->font().pointSizeF(), 2.0);  // never below 2 points
+    QVERIFY(f.form->Text1->font().bold());
+    QCOMPARE(f.form->Text1->text(), QString("Passe!"));
+    QCOMPARE(f.form->Text2->text(), QString("2"));
+    QCOMPARE(f.form->Ctl("FontList")->pos(), QPoint(40 / 15, 400 / 15));
+    QCOMPARE(f.form->Ctl("TextConfigFrame")->geometry(), QRect(585, 30, 204, 90));
+}
+
+void ModeSwitcherTest::zoomedInKeepsSheetFields() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    f.form->Ctl("tbText(4)")->hide();
+    gZoomedIn = 1;
+    f.Request(c_ModeLineArmed);
+    QVERIFY(f.form->Ctl("tbText(4)")->isHidden());
+    gZoomedIn = 0;
+    f.Request(c_ModeLineArmed);
+    QVERIFY(!f.form->Ctl("tbText(4)")->isHidden());
+    // Field 10 is the description: its box stays hidden, the rich text shows.
+    QVERIFY(f.form->Ctl("tbText(10)")->isHidden());
+    QVERIFY(!f.form->Ctl("RTF1")->isHidden());
+    QVERIFY(f.form->Ctl("tbText(17)")->isHidden());
+}
+
+void ModeSwitcherTest::modeTooltipsOfButtons() {
+    test::FormFixture f{2};
+    f.Request(c_ModeIdle);
+    QCOMPARE(f.form->ToolbarButton(1)->toolTip(), QString("Start a new drill"));
+    QCOMPARE(f.form->ToolbarButton(4)->toolTip(), QString("Save the currently displayed drill"));
+    QCOMPARE(f.form->Ctl("LineModeBox")->toolTip(), QString("Draw mode = Straight line"));
+    f.Request(c_ModePractice);
+    QCOMPARE(f.form->ToolbarButton(2)->toolTip(), QString("Show list of existing practices"));
+    QCOMPARE(f.form->ToolbarButton(5)->toolTip(),
+             QString("Save the currently displayed practice plan under a different name"));
+    QCOMPARE(static_cast<QLabel*>(f.form->Ctl("ModeLabel"))->text(), QString("Practice Mode"));
+}
+
+void ModeSwitcherTest::controlGroups() {
+    test::FormFixture f;
+    // A rink box not sized yet is left as it was, pointer included.
+    QWidget* rink = f.form->Ctl("RinkBox(1)");
+    rink->resize(2, 100);
+    rink->hide();
+    f.form->AreaRink(-1, -1, 2);
+    QVERIFY(rink->isHidden());
+    QVERIFY(!rink->property("mousePointer").isValid());
+    rink->resize(380, 190);
+    // Zoomed in, the made-with label keeps its state.
+    f.form->Ctl("MadeWith")->hide();
+    gZoomedIn = 1;
+    f.form->AreaRink(-1, -1, 2);
+    QVERIFY(!rink->isHidden());
+    QVERIFY(f.form->Ctl("MadeWith")->isHidden());
+    gZoomedIn = 0;
+    // The mode boxes never show the draw-mode image.
+    f.form->Ctl("LineModeBox")->hide();
+    f.form->AreaModeBoxes(-1, -1, 0);
+    QVERIFY(f.form->Ctl("LineModeBox")->isHidden());
+    f.form->AreaModeBoxes(0, 0, 0);
+    QVERIFY(f.form->Ctl("LineModeBox")->isHidden());
+    // The frame lines of the line palette stay hidden; those of the objects follow.
+    f.form->AreaLineTypes(-1, -1, 0);
+    QVERIFY(f.form->Ctl("LineLines(3)")->isHidden());
+    QCOMPARE(f.form->Ctl("LineLines(3)")->property("borderStyle").toInt(), 1);
+    f.form->AreaObject(-1, 0, 0);
+    QVERIFY(!f.form->Ctl("ObjLine(2)")->isHidden());
+    QCOMPARE(f.form->Ctl("ObjLine(2)")->property("borderStyle").toInt(), 0);
+    // The template drop-down: only while active, only the mode's kind.
+    gTemplateList = {{"", " 3", ""}, {"", "Patinoire", " 1"}, {"", "Séance A", " 2"}, {"", "Demi", " 1"}};
+    gEditState = c_ModeIdle;
+    f.form->AreaTemplateMenu();
+    QStringList items;
+    for (QAction* a : f.form->ToolbarDropDown(1)->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{"Patinoire", "Demi"}));
+    gMainFormActive = 0;
+    gEditState = c_ModePractice;
+    f.form->AreaTemplateMenu();
+    QCOMPARE(f.form->ToolbarDropDown(1)->actions().size(), 2);
+    gMainFormActive = 1;
+    f.form->AreaTemplateMenu();
+    QCOMPARE(f.form->ToolbarDropDown(1)->actions().value(0)->text(), QString("Séance A"));
+    gEditState = c_ModeLineArmed;
+    f.form->AreaTemplateMenu();
+    QVERIFY(f.form->ToolbarDropDown(1)->actions().isEmpty());
+    // Add-in buttons: the small logo button and the small export button beside a shown instruction box.
+    gEditState = c_ModeIdle;
+    f.form->MessageBox->show();
+    f.form->SetAddInsSize();
+    QVERIFY(f.form->Ctl("RinkLogoBut(0)")->isHidden());
+    QVERIFY(!f.form->Ctl("RinkLogoBut(1)")->isHidden());
+    QCOMPARE(f.form->Ctl("ExportProBut")->geometry(), QRect(170, 115, 45, 17));
+    f.form->MessageBox->hide();
+    f.form->SetAddInsSize();
+    QVERIFY(!f.form->Ctl("RinkLogoBut(0)")->isHidden());
+    QCOMPARE(f.form->Ctl("ExportProBut")->geometry(), QRect(170, 85, 45, 46));
+    gPractImportReview = 1;
+    f.form->SetAddInsSize();
+    QVERIFY(f.form->Ctl("ExportProBut")->isHidden());
+    QVERIFY(f.form->Ctl("RinkLogoBut(0)")->isHidden());
+}
+
+QTEST_MAIN(ModeSwitcherTest)
+#include "test_mode_switcher.moc"

@@ -1,0 +1,437 @@
+// The toolbar dispatcher, the drop-down entries, a few menu commands, the
+// hand-off from a second start, the progress events and the bank messages.
+#include "main_form_fixture.h"
+#include "platform/folders.h"
+#include "app/preference_store.h"
+#include "model/container_password.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QtTest>
+#include <zip.h>
+
+using namespace pf;
+
+namespace {
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+// An exchange container whose header entry "data" holds the given items.
+QString WriteContainer(const QString& path, const QByteArray& header) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_t* source = zip_source_buffer(archive, header.constData(), zip_uint64_t(header.size()), 0);
+    const zip_int64_t index = zip_file_add(archive, "data", source, ZIP_FL_OVERWRITE);
+    QString password;
+    GZP(password);
+    zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_128, password.toUtf8().constData());
+    zip_close(archive);
+    return path;
+}
+
+QString ThingToDo() {
+    QString value;
+    GetOnePrefStr("ThingToDo", value, "");
+    return value;
+}
+
+}  // namespace
+
+class ToolbarAndHandOffTest : public QObject {
+    Q_OBJECT
+private slots:
+    void handOffRecognisesTheFile_data();
+    void handOffRecognisesTheFile();
+    void handOffWakeUpRestoresWithinTimerPeriod();
+    void handOffWaitsWhileBusyAndQueuesDuringReview();
+    void progressEvents();
+    void commandsWithoutActionOnlyCommitText_data();
+    void commandsWithoutActionOnlyCommitText();
+    void modeButtonsKeepTheirState();
+    void printRestoresCurrentSlot();
+    void cancelledImportDialogRunsNothing();
+    void newDrillCancelledKeepsWork();
+    void refusedTemplateLeavesWorkAreaAsItWas();
+    void templateOnLaterSequenceReplacesOnlyIt();
+    void dropDownEntriesByText();
+    void practiceModeFromDrillEditingStartsNewPractice();
+    void version3RestoreAsksFirstAndCancelChangesNothing();
+    void pictureExportCancelledChangesNothing();
+    void bankMessages();
+    void drillCollectionMenu();
+    void sheetScrolling();
+};
+
+void ToolbarAndHandOffTest::handOffRecognisesTheFile_data() {
+    QTest::addColumn<QString>("kind");   // how the file is made
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<QString>("call");   // the import run, or the message shown
+    QTest::newRow("text export drill, quoted") << "text:DRILL" << true << "ImpImportDrill";
+    QTest::newRow("text export drill, bare path") << "text:DRILL" << false << "ImpImportDrill";
+    QTest::newRow("older program's practice template") << "volunder:PRACTEMP" << true << "ImpPractTempl";
+    QTest::newRow("text export of unknown kind") << "text:SOMETHING" << true << "Invalid file for Import !";
+    QTest::newRow("container of a drill collection") << "zip:Content=5@?@ExportVer=4.1" << true << "ImpDrillCollection";
+    QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3" << true << "ImpImportTempl";
+    QTest::newRow("container with content 6") << "zip:Content=6" << true << "Invalid file for Import !";
+    QTest::newRow("container with content 0") << "zip:Content=0" << true << "Invalid file for Import !";
+    QTest::newRow("empty file") << "empty" << true << "Invalid file for Import !";
+    QTest::newRow("missing file") << "missing" << true << "File does not exist !";
+}
+
+void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, quoted);
+    QFETCH(QString, call);
+    test::FormFixture f{2};
+    f.Request(c_ModeIdle);
+    const QString base = f.stores.root() + "/handed file.pfe";
+    QString path = base;
+    if (kind.startsWith("text:")) WriteFile(base, "Puckforge - Export\r\n" + kind.mid(5).toUtf8() + "\r\nmore\r\n");
+    else if (kind.startsWith("volunder:")) WriteFile(base, "Volunder - Export\n" + kind.mid(9).toUtf8() + "\n");
+    else if (kind.startsWith("zip:")) WriteContainer(base, kind.mid(4).toUtf8());
+    else if (kind == "empty") WriteFile(base, "");
+    else path = base + ".gone";
+    SaveOnePrefStr("ThingToDo", quoted ? "\"" + path + "\"" : path);
+    StandInCalls().clear();
+    f.form->ToDoTimer_Timer();
+    QVERIFY(ThingToDo().isEmpty());
+    QVERIFY(f.form->ToDoTimer.isActive());
+    if (call.startsWith("Imp")) {
+        QVERIFY2(StandInCalls().contains(call + " " + path), qPrintable(StandInCalls().join(" | ")));
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(int(gImportPending), 0);
+        QVERIFY(!f.form->ToDoTimer2.isActive());
+        QVERIFY(StandInCalls().contains("UpdateOpenWin"));
+    } else {
+        QCOMPARE(MessagesShown(), QStringList{call});
+        QCOMPARE(DialogsShown()[0].title, QString("Import error"));
+        QVERIFY(StandInCalls().filter("Imp").isEmpty());
+    }
+}
+
+void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->showMinimized();
+    QTRY_VERIFY(f.form->isMinimized());
+    SaveOnePrefStr("ThingToDo", "WakeUp");
+    f.form->ToDoTimer.setInterval(5000);
+    f.form->ToDoTimer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isMinimized(), 6000);
+    QVERIFY(ThingToDo().isEmpty());
+    QVERIFY(StandInCalls().filter("Imp").isEmpty());
+    QVERIFY(MessagesShown().isEmpty());
+}
+
+void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
+    test::FormFixture f;
+    const QString path = WriteFile(f.stores.root() + "/p.txt", "Puckforge - Export\r\nPRACTICE\r\n");
+    SaveOnePrefStr("ThingToDo", "\"" + path + "\"");
+    gBusy = true;
+    f.form->ToDoTimer_Timer();
+    gBusy = false;
+    QCOMPARE(ThingToDo(), "\"" + path + "\"");
+    // During a drill import review the file is queued for the review's loop.
+    gEditState = C_ModeImport;
+    StandInCalls().clear();
+    f.form->ToDoTimer_Timer();
+    QCOMPARE(int(gImportPending), 1);
+    QCOMPARE(int(gImportAction), 6);
+    QCOMPARE(int(gDialogCode), 2);
+    QCOMPARE(gDialogText, path);
+    QVERIFY(StandInCalls().filter("Imp").isEmpty());
+}
+
+void ToolbarAndHandOffTest::progressEvents() {
+    test::FormFixture f;
+    ShowProgress();
+    int32_t start = 7;
+    SetProgress(start);
+    gZipProgressScale = 0;
+    f.form->ZipFile_Progress(40);
+    QCOMPARE(ProgressValue(), 7);
+    gZipProgressScale = 0.5f;
+    gZipProgressOffset = 50;
+    f.form->ZipFile_Progress(37);
+    QCOMPARE(ProgressValue(), 68);  // 68.5 goes to the even neighbour
+    gZipProgressScale = 1;
+    gZipProgressOffset = 0;
+    f.form->ZipFile_Progress(120);
+    QCOMPARE(ProgressValue(), 100);
+    CloseProgress();
+}
+
+void ToolbarAndHandOffTest::commandsWithoutActionOnlyCommitText_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("busy");
+    for (int n : {3, 6, 8, 11, 13, 15, 21, 24, 26, 28, 0, 30, -2}) QTest::addRow("%d", n) << n << false;
+    QTest::newRow("save as in drill editing") << 5 << false;
+    QTest::newRow("new while busy") << 1 << true;
+    QTest::newRow("open while busy") << 2 << true;
+}
+
+void ToolbarAndHandOffTest::commandsWithoutActionOnlyCommitText() {
+    QFETCH(int, command);
+    QFETCH(bool, busy);
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gTextTarget = 3;
+    gSlotModified[31] = 1;
+    StandInCalls().clear();
+    gBusy = busy;
+    f.form->ToolBarClick(int16_t(command));
+    gBusy = false;
+    QCOMPARE(int(gTextTarget), busy ? 3 : 0);
+    QVERIFY2(StandInCalls().isEmpty(), qPrintable(StandInCalls().join(" | ")));
+    QVERIFY(DialogsShown().isEmpty());
+    QCOMPARE(int(gEditState), 1);
+}
+
+void ToolbarAndHandOffTest::modeButtonsKeepTheirState() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    f.form->SetToolbarPressed(19, false);  // the click released it
+    f.form->ToolBarClick(19);
+    QVERIFY(f.form->ToolbarPressed(19));
+    QCOMPARE(int(gEditState), 1);
+}
+
+void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gFieldInts[31][0][0] = 1;
+    gFieldInts[32][0][0] = 2;
+    gFieldInts[33][0][0] = 3;
+    gCurrentSlot = 33;
+    StandInCalls().clear();
+    f.form->ToolBarClick(12);
+    QVERIFY(StandInCalls().contains("PrintOptions 31 "));
+    QVERIFY(StandInCalls().contains("CheckCatTitlPosi 32"));
+    QVERIFY(StandInCalls().contains("CheckCatTitlPosi 33"));
+    QVERIFY(!StandInCalls().contains("CheckCatTitlPosi 31"));
+    QCOMPARE(int(gCurrentSlot), 33);
+}
+
+void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gSavedEditState = 0;
+    StandInCalls().clear();
+    ScriptAnswer(QVariant());  // the file dialog is cancelled
+    f.form->ToolBarClick(9);
+    QCOMPARE(int(gDialogCode), 0);
+    QVERIFY(StandInCalls().filter("Imp").size() == 1);  // only the dialog
+    QVERIFY(StandInCalls().contains("UpdateOpenWin"));
+    QCOMPARE(int(gModeBeforeImport), 1);
+    QCOMPARE(int(gEditState), 1);
+}
+
+void ToolbarAndHandOffTest::newDrillCancelledKeepsWork() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gFieldStrs[31][3][4] = "Breakout 2-1";
+    gSlotModified[32] = 1;
+    ScriptAnswer(vbCancel);
+    f.form->ToolBarClick(1);
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    QCOMPARE(MessagesShown().size(), 1);
+    ScriptAnswer(vbOK);
+    f.form->ToolBarClick(1);
+    QVERIFY(gFieldStrs[31][3][4].isEmpty());
+    QCOMPARE(int(gFieldInts[31][0][1]), 1);
+    QCOMPARE(int(gCurrentSequence), 1);
+}
+
+void ToolbarAndHandOffTest::refusedTemplateLeavesWorkAreaAsItWas() {
+    test::FormFixture f{2};
+    f.Request(c_ModeIdle);
+    gFieldStrs[31][3][4] = "Breakout 2-1";
+    gFieldInts[31][0][1] = 2;
+    gSlotModified[31] = 0;
+    // A missing template...
+    f.form->Toolbar1_ButtonMenuClick("Nowhere");
+    QCOMPARE(MessagesShown(), QStringList{"Error: can't find template file."});
+    QCOMPARE(DialogsShown()[0].title, QString("File error"));
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    QCOMPARE(int(gFieldInts[31][0][1]), 2);
+    // ... and one made by a newer version.
+    WriteFile(gTemplatesDir + "/Future.pft", "5.2\r\n");
+    ClearDialogsShown();
+    f.form->Toolbar1_ButtonMenuClick("Future");
+    QCOMPARE(DialogsShown().value(0).title, QString("Compatibility error"));
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    QVERIFY(StandInCalls().filter("OpenDrillTempl").isEmpty());
+    QVERIFY(f.form->DrillBox2->isHidden());
+}
+
+void ToolbarAndHandOffTest::templateOnLaterSequenceReplacesOnlyIt() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    // A drill template as installed, under another name.
+    QVERIFY(QFile::copy(gTemplatesDir + "/Drill Template #2_Color.pft", gTemplatesDir + "/Demi.pft"));
+    gFieldStrs[31][3][4] = "Breakout 2-1";
+    gCurrentSlot = 32;
+    gWorkAreaSlot = 32;
+    f.form->Toolbar1_ButtonMenuClick("Demi");
+    QVERIFY(!gRinkInfo[32][kInfoBoxWidth].isEmpty());  // sequence 2 is on the template's rink
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    // On sequence 1 the whole drill becomes a one-sequence drill on the template.
+    gCurrentSlot = 31;
+    gWorkAreaSlot = 31;
+    gSlotModified.fill(0);
+    f.form->Toolbar1_ButtonMenuClick("Demi");
+    QVERIFY(gFieldStrs[31][3][4].isEmpty());
+    QCOMPARE(int(gFieldInts[31][0][1]), 1);
+    QCOMPARE(int(gSlotModified[31]), 0);
+}
+
+void ToolbarAndHandOffTest::dropDownEntriesByText() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    StandInCalls().clear();
+    f.form->Toolbar1_ButtonMenuClick("Export Drills");
+    f.form->Toolbar1_ButtonMenuClick("Exporter séance d'entraînement");
+    // A template named like an export entry is taken for the export entry.
+    WriteFile(gTemplatesDir + "/Exporter exercices.pft", "4.1\r\n");
+    f.form->Toolbar1_ButtonMenuClick("Exporter exercices");
+    QCOMPARE(StandInCalls(), (QStringList{"ExportExerc", "ExpPract 0", "ExportExerc"}));
+    // The toolbar's own drop-down entries reach the same handler.
+    StandInCalls().clear();
+    f.form->ToolbarDropDown(10)->actions().at(1)->trigger();
+    QCOMPARE(StandInCalls(), QStringList{"ExpPract 0"});
+}
+
+void ToolbarAndHandOffTest::practiceModeFromDrillEditingStartsNewPractice() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gLastPractTemplate = "Séance standard.pft";
+    StandInCalls().clear();
+    f.form->ToolBarClick(20);
+    QCOMPARE(int(gEditState), 11);
+    QVERIFY(StandInCalls().contains("NewPracticeSheet Séance standard.pft"));
+    QVERIFY(f.form->ToolbarPressed(20));
+    QCOMPARE(int(gCurrentSection), 1);
+    // Back to drill editing shows the work area's slot again.
+    f.form->ToolBarClick(19);
+    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(int(gCurrentSlot), int(gWorkAreaSlot));
+    QVERIFY(f.form->ToolbarPressed(19));
+    QVERIFY(!f.form->ToolbarPressed(20));
+}
+
+void ToolbarAndHandOffTest::version3RestoreAsksFirstAndCancelChangesNothing() {
+    test::FormFixture f;
+    gFieldStrs[31][3][4] = "Breakout 2-1";
+    gSlotModified[31] = 1;
+    // Unsaved work: the question comes after the warning; Cancel keeps everything.
+    ScriptAnswer(vbOK);
+    ScriptAnswer(vbCancel);
+    f.form->mnuRestoreVer3_Click();
+    QCOMPARE(MessagesShown().size(), 2);
+    QVERIFY(StandInCalls().filter("ConvertDBtoV4").isEmpty());
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    // A cancelled file dialog changes nothing either.
+    gSlotModified[31] = 0;
+    ScriptAnswer(vbOK);
+    ScriptAnswer(QVariant());
+    f.form->mnuRestoreVer3_Click();
+    QVERIFY(StandInCalls().contains("ConvertDBtoV4"));
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    QVERIFY(StandInCalls().filter("GetDbAllInfo").isEmpty());
+    // A file that is not a version-3 bank converts nothing: the work stays.
+    ScriptAnswer(vbOK);
+    ScriptAnswer(f.stores.root() + "/old.tth");
+    gCurrentSlot = 40;
+    f.form->mnuRestoreVer3_Click();
+    QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
+    QCOMPARE(int(gCurrentSlot), 40);
+    QVERIFY(StandInCalls().filter("GetDbAllInfo").isEmpty());
+}
+
+void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gPrintRequest = "before";
+    gDialogText = "kept";
+    ScriptAnswer(QVariant());
+    f.form->mnuDrillPictExport_Click();
+    QCOMPARE(gPrintRequest, QString("before"));
+    QCOMPARE(gDialogText, QString("kept"));
+    QVERIFY(StandInCalls().filter("PrintOptions").isEmpty());
+    // Chosen: the page picture is written to the file.
+    const QString file = f.stores.root() + "/drill.png";
+    ScriptAnswer(file);
+    f.form->mnuRinkPictExport_Click();
+    QCOMPARE(gPrintRequest, QString("RinkPicture"));
+    QCOMPARE(gDialogText, file);
+    QVERIFY(QFile::exists(file));
+}
+
+void ToolbarAndHandOffTest::bankMessages() {
+    test::FormFixture f;
+    test::SetBanks({"", "Juniors", "Novices"}, {0, 12, 4});
+    gMainBank = 1;
+    gCurrentBank = 3;  // the sender works on bank 3
+    f.form->dbmessage(1, 1);
+    QCOMPARE(int(gMainBank), 2);
+    int16_t saved = 0;
+    GetOnePref("LastUsedDB", saved, 0);
+    QCOMPARE(int(saved), 2);
+    QCOMPARE(int(gCurrentBank), 3);
+    QCOMPARE(f.form->DatabaseName->count(), 2);
+    QCOMPARE(f.form->EnBanque->text(), QString("12"));
+    // Drills changed in another bank: nothing in the main window.
+    f.form->EnBanque->setText("x");
+    f.form->dbmessage(3, 3);
+    QCOMPARE(f.form->EnBanque->text(), QString("x"));
+    f.form->dbmessage(9, 2);
+    QCOMPARE(int(gMainBank), 2);
+    // Choosing a bank in the combo makes it the main bank.
+    f.form->DatabaseName->setCurrentIndex(f.form->DatabaseName->findText("Novices"));
+    QCOMPARE(int(gMainBank), 3);
+    QCOMPARE(f.form->EnBanque->text(), QString("4"));
+}
+
+void ToolbarAndHandOffTest::drillCollectionMenu() {
+    test::FormFixture f{2};
+    test::SetBanks({"Juniors", "*Power play*", "*Power play*"});
+    UpdateDrillCollectMenu();
+    QVERIFY(f.form->Menu("mnuDrillCollect")->isVisible());
+    const QList<QAction*> items = f.form->Menu("mnuDrillCollect")->menu()->actions();
+    QCOMPARE(items.size(), 3);
+    QVERIFY(items[0]->isSeparator());
+    QCOMPARE(items[1]->text(), QString("Information on: *Power play*"));
+    // Two collections of the same name: the first is shown.
+    f.Request(c_ModeIdle);
+    StandInCalls().clear();
+    items[1]->trigger();
+    QVERIFY(StandInCalls().contains("ShowCollectionInfo 2"));
+    QCOMPARE(int(gModeBeforeImport), 1);
+    QCOMPARE(int(gEditState), 13);
+}
+
+void ToolbarAndHandOffTest::sheetScrolling() {
+    test::FormFixture f;
+    f.form->VScroll->setValue(60);
+    QCOMPARE(int(gSheetScrollTop), 60);
+    QCOMPARE(f.form->VScroll->y(), 60);
+    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 0 0"));
+    // While busy the bar moves, the sheet waits for the next change.
+    gBusy = true;
+    f.form->VScroll->setValue(90);
+    gBusy = false;
+    QCOMPARE(int(gSheetScrollTop), 60);
+}
+
+QTEST_MAIN(ToolbarAndHandOffTest)
+#include "test_toolbar_and_handoff.moc"
