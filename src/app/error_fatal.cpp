@@ -10,7 +10,7 @@
 #include "exchange/exchange_standin.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_window_state.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/number_text.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "print/print_standin.h"

@@ -5,7 +5,7 @@
 #include "app/preference_store.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_window_state.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
 

@@ -16,7 +16,7 @@
 #include "model/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -84,7 +84,7 @@ void UpdateDBCombo() {
 
 void OuvrirDrill() {
     LogStandIn("OuvrirDrill");
-    gOpenWinLoaded = 1;
+    gOpenWinKind = 1;
 }
 
 void EditCategories() { LogStandIn("EditCategories"); }

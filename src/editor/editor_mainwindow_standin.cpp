@@ -11,7 +11,7 @@
 namespace pf {
 
 int16_t gLineNo = 0, gObjectNo = 0, gPointNo = 0, gHandleNo = 0;
-int16_t gTextNo = 0, gCurKind = 0, gSelectedNo = 0, gFreeHandMode = 0;
+int16_t gCurKind = 0, gSelectedNo = 0, gFreeHandMode = 0;
 int16_t gCurColorR = 0, gCurColorG = 0, gCurColorB = 0;
 
 void RemoveHighlight() {

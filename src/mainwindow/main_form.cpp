@@ -12,7 +12,7 @@
 #include "exchange/exchange_mainwindow_standin.h"
 #include "logos/logos_mainwindow_standin.h"
 #include "mainwindow/main_window_state.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/change_guard.h"
 #include "model/drill_save.h"
 #include "model/drill_store.h"
@@ -60,6 +60,7 @@ MainForm::MainForm() {
     CreateMenus();
     CreateToolbar();
     CreateControls();
+    ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
     connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);
     connect(&IntervalTimer, &QTimer::timeout, this, &MainForm::IntervalTimer_Timer);

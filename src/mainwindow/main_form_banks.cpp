@@ -7,7 +7,7 @@
 #include "app/globals.h"
 #include "app/preference_store.h"
 #include "banks/banks_mainwindow_standin.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/change_guard.h"
 #include "model/drill_save.h"
 #include "model/drill_store.h"

@@ -9,7 +9,7 @@
 #include "app/user_prefs.h"
 #include "editor/editor_mainwindow_standin.h"
 #include "mainwindow/main_window_state.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/change_guard.h"
 #include "model/drill_save.h"
 #include "model/drill_store.h"

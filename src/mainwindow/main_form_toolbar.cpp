@@ -12,7 +12,7 @@
 #include "exchange/exchange_mainwindow_standin.h"
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_window_state.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/change_guard.h"
 #include "model/drill_save.h"
 #include "model/drill_store.h"

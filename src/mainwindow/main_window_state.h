@@ -26,8 +26,8 @@ constexpr int16_t c_ModeDragModify = 15;
 constexpr int16_t c_ModeDrawingFree = 18;
 constexpr int16_t c_ModePractImport = 19;
 constexpr int16_t c_ModeCollectImport = 20;
-constexpr int16_t c_ModePrintDrill = 22;
-constexpr int16_t c_ModePrintPractice = 23;
+constexpr int16_t c_ModePrintDrill = 12;
+constexpr int16_t c_ModePrintPractice = 17;
 
 extern int16_t gEditState;         // 0 before the first mode request
 extern int16_t gMainFormActive;    // 1 while the main window is the active window
@@ -44,7 +44,6 @@ extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern int16_t gRestoringWindow;   // resizes are ignored while it is set
 extern int16_t gRinkBoxIndex;      // element of RinkBox in use: 1
-extern int16_t gTmpVar;            // answer of the last message box
 extern int16_t gAnswer;            // result of some dialogs  // "989898989898989898989898"
 
 // A copy of a value for a by-reference argument: the procedure may change the

@@ -26,6 +26,5 @@ void DoEvents() {
 
 namespace pf::layout_standin {
 
-float gRescaleFactor = 1.0f;
 
 }  // namespace pf::layout_standin

@@ -9,7 +9,7 @@
 #include "app/globals.h"
 #include "editor/editor_mainwindow_standin.h"
 #include "mainwindow/main_window_state.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "print/print_mainwindow_standin.h"
 #include <QString>
@@ -98,8 +98,8 @@ void DoEvents();
 
 namespace pf::layout_standin {
 
-// The work-area layout's stand-in is mainwindow/work_area_services_standin.h;
-// the drill model reaches it under these names.
+// The work-area layout (mainwindow/main_form_work_area.h), as the drill model
+// reaches it under these names.
 using pf::gWorkAreaSlot;
 using pf::gCurrentWorkArea;
 using pf::gCurrentSequence;
@@ -107,7 +107,7 @@ using pf::gZoomedIn;
 using pf::gSheetScrollTop;
 using pf::gRinkScale;
 using pf::gRedisplayCount;
-extern float gRescaleFactor;
+using pf::gRescaleFactor;
 
 using pf::ZoomInOutRink;
 using pf::SetNumberOfSeqs;

@@ -1,6 +1,9 @@
 // The one entry point that brings the sheet up to date with the displayed slot.
 #include "mainwindow/work_area_redisplay.h"
 
+#include "app/error_report.h"
+#include "mainwindow/main_form_work_area.h"
+
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "mainwindow/category_captions.h"
@@ -28,9 +31,11 @@ void Call(const std::function<void()>& hook) {
 struct ExitGuard {
     WorkAreaWindow& window;
     bool busy;
+    const RedisplayServices& services;
     ~ExitGuard() {
         window.mousePointer = 0;
         gBusy = busy;
+        GuardedStep(ShowSheetOnMainForm);
     }
 };
 
@@ -179,7 +184,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
     WorkAreaWindow& w = TheWorkAreaWindow();
     const RedisplayState& st = TheRedisplayState();
     const RedisplayServices& s = WorkAreaServices();
-    ExitGuard guard{w, gBusy};
+    ExitGuard guard{w, gBusy, s};
     w.mousePointer = kHourglass;
     gStepMarker.clear();
     gTmpVarA = gTmpVarB = 0;

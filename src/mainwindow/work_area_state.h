@@ -2,14 +2,11 @@
 // State of the work-area layout shared with the rest of the program: the zoom of
 // the rink, the sheet's scroll offset, the display scale of the shown rink, the
 // current work area and sequence, and the drill-open window that is open.
+#include "mainwindow/main_window_state.h"
+
 #include <cstdint>
 
 namespace pf {
-
-// Editor states the layout tells apart (the full list is the editor's).
-constexpr int16_t c_ModeIdle = 1;
-constexpr int16_t c_ModePractice = 11;
-constexpr int16_t C_ModeImport = 13;
 
 extern int16_t gZoomedIn;        // 0 normal size; 1, or the scroll value (>= 2) to restore
 extern float gRinkScale;         // display scale of the shown rink

@@ -14,7 +14,7 @@
 #include "model/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 
 #include "mainwindow/sheet_controls_standin.h"
 

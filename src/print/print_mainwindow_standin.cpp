@@ -15,7 +15,6 @@ namespace pf {
 
 int16_t gPrintItem = 0;
 QString gPrintRequest;
-int16_t gPreviewing = 0;
 
 void ShowPrintOptions() {
     LogStandIn(QString("PrintOptions %1 %2").arg(gPrintItem).arg(gPrintRequest));

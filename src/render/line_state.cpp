@@ -24,7 +24,6 @@ float gPrintScaleX = 1.0f, gPrintScaleY = 1.0f, gPrintOriginX = 0.0f, gPrintOrig
 
 int16_t gPuckRing = 1;
 float gDrawColor = 0.0f;
-double gTmpVar = 0.0;
 
 void ResetLineSizes() {
     gArrowAngle = 18;

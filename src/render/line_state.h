@@ -65,7 +65,6 @@ extern float gPrintScaleX, gPrintScaleY, gPrintOriginX, gPrintOriginY;
 // gShotArrowInset, gPivotEndSize, gDropPuckSize (start-up values).
 extern int16_t gPuckRing;
 extern float gDrawColor;
-extern double gTmpVar;  // the arrow heads leave the line type here
 
 // Start-up values of the sizes (before the preferences are read).
 void ResetLineSizes();

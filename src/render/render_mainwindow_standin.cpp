@@ -1,7 +1,7 @@
 #include "render/render_mainwindow_standin.h"
 
 #include "app/standin_log.h"
-#include "mainwindow/work_area_services_standin.h"
+#include "mainwindow/main_form_work_area.h"
 #include "model/change_guard.h"
 #include "model/drill_save.h"
 #include "model/drill_store.h"

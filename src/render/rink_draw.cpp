@@ -13,7 +13,6 @@ float gZoomRatio = 1.0f;
 int16_t gSurfaceSlot = 21;
 int16_t gTextNo = 0;
 
-float gFormScale = 1.0f;
 float gDrillBoxScale = 1.0f;
 
 int16_t R16(float v) { return ToInt16(v); }

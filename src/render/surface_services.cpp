@@ -2,9 +2,6 @@
 
 namespace pf {
 
-int16_t gEditState = 1;
-int16_t gTwipsPerPixelX = 15;
-int16_t gTwipsPerPixelY = 15;
 int16_t gPreviewing = 0;
 int16_t gQuickPreview = 0;
 

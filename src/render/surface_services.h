@@ -3,6 +3,7 @@
 // preview and the progress window. Until those windows exist these are the
 // program's only copies: small, and each does the least its users need.
 #include "platform/box_canvas.h"
+#include "mainwindow/main_window_state.h"
 #include "model/drill_store.h"
 #include "platform/image_box.h"
 #include "platform/progress_window.h"
@@ -15,10 +16,8 @@
 
 namespace pf {
 
-// Window mode (`EditState`): the two printing states the renderers test.
-constexpr int16_t c_ModePrintDrill = 12;
-constexpr int16_t c_ModePrintPractice = 17;
-extern int16_t gEditState;
+// Window mode (`EditState`, mainwindow/main_window_state.h): the renderers
+// test the two printing states.
 
 extern int16_t gTwipsPerPixelX;  // 15 at 96 dpi
 extern int16_t gTwipsPerPixelY;

@@ -158,18 +158,20 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     gRestoringWindow = 0;
     StandInCalls().clear();
     gMainFormActive = 1;
+    const int16_t shownBefore = gRedisplayCount;
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), -(f.form->frameGeometry().width() - 800));
-    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 0 1"));
+    QCOMPARE(int(gRedisplayCount), shownBefore + 1);  // the sheet laid out again
     // Not active: laid out, not redrawn; in import review the cover stays.
     gMainFormActive = 0;
     StandInCalls().clear();
+    const int16_t shownWhileActive = gRedisplayCount;
     f.form->Form_Resize();
-    QVERIFY(!StandInCalls().join(',').contains("RedisplayWorkArea"));
+    QCOMPARE(int(gRedisplayCount), int(shownWhileActive));
     gMainFormActive = 1;
     gEditState = C_ModeImport;
     f.form->Form_Resize();
-    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 1 1"));
+    QCOMPARE(int(gRedisplayCount), shownWhileActive + 1);
 }
 
 void MainFormWindowTest::activationRestoresDisplayedSlotByMode_data() {
@@ -261,10 +263,11 @@ void MainFormWindowTest::standardSizeCommand() {
     f.form->resize(1000, 700);
     gZoomedIn = 1;
     StandInCalls().clear();
+    const int16_t shownBefore = gRedisplayCount;
     f.form->mnuSize800_Click();
     QCOMPARE(f.form->size(), QSize(800, 557));
-    QVERIFY(StandInCalls().contains("ZoomInOutRink 0 1"));
-    QCOMPARE(int(gZoomedIn), 0);
+    QCOMPARE(int(gZoomedIn), 0);  // zoomed out
+    QVERIFY(gRedisplayCount > shownBefore);
     // Refused by a busy program (the tutorial gate), it does nothing.
     f.form->resize(1000, 700);
     gBusy = true;

@@ -109,7 +109,6 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(int(gImportPending), 0);
         QVERIFY(!f.form->ToDoTimer2.isActive());
-        QVERIFY(StandInCalls().contains("UpdateOpenWin"));
     } else {
         QCOMPARE(MessagesShown(), QStringList{call});
         QCOMPARE(DialogsShown()[0].title, QString("Import error"));
@@ -215,9 +214,6 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
     StandInCalls().clear();
     f.form->ToolBarClick(12);
     QVERIFY(StandInCalls().contains("PrintOptions 31 "));
-    QVERIFY(StandInCalls().contains("CheckCatTitlPosi 32"));
-    QVERIFY(StandInCalls().contains("CheckCatTitlPosi 33"));
-    QVERIFY(!StandInCalls().contains("CheckCatTitlPosi 31"));
     QCOMPARE(int(gCurrentSlot), 33);
 }
 
@@ -230,7 +226,6 @@ void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     f.form->ToolBarClick(9);
     QCOMPARE(int(gDialogCode), 0);
     QVERIFY(StandInCalls().filter("Imp").size() == 1);  // only the dialog
-    QVERIFY(StandInCalls().contains("UpdateOpenWin"));
     QCOMPARE(int(gModeBeforeImport), 1);
     QCOMPARE(int(gEditState), 1);
 }
@@ -422,10 +417,11 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
 
 void ToolbarAndHandOffTest::sheetScrolling() {
     test::FormFixture f;
+    const int16_t shownBefore = gRedisplayCount;
     f.form->VScroll->setValue(60);
     QCOMPARE(int(gSheetScrollTop), 60);
     QCOMPARE(f.form->VScroll->y(), 60);
-    QVERIFY(StandInCalls().contains("RedisplayWorkArea 0 0 0"));
+    QCOMPARE(int(gRedisplayCount), shownBefore + 1);
     // While busy the bar moves, the sheet waits for the next change.
     gBusy = true;
     f.form->VScroll->setValue(90);

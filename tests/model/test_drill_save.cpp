@@ -48,6 +48,9 @@ void MakeDrill(int first, int n, const QString& title) {
     FillDrill(first, n);
     for (int s = first; s < first + n; ++s) {
         gRinkInfo[s][kInfoLogoState] = " 0";
+        // The rink box already has the size its drawing was made for.
+        gRinkInfo[s][kInfoRescaleWidth] = gRinkInfo[s][kInfoBoxWidth];
+        gRinkInfo[s][kInfoRescaleHeight] = gRinkInfo[s][kInfoBoxHeight];
         gFieldStrs[s][kRowTitle][kFieldText] = title;
         for (int row = 1; row <= kFieldRows; ++row) {
             gFieldStrs[s][row][5].clear();

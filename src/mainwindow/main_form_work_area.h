@@ -1,0 +1,31 @@
+#pragma once
+// The main window's side of the work-area layout: the layout works out where
+// the sheet, its fields and the sequence controls go, and the main window
+// shows them.
+#include "mainwindow/drill_sequences.h"
+#include "mainwindow/open_drill_windows.h"
+#include "mainwindow/work_area_procedures.h"
+#include "mainwindow/work_area_redisplay.h"
+#include "mainwindow/work_area_state.h"
+
+#include <cstdint>
+
+namespace pf {
+
+extern int16_t gRedisplayCount;  // how often the main window showed a laid-out sheet
+
+// Shows the sheet the layout has just worked out for the current slot: the
+// sheet records of the drill model, and the main window when it exists.
+void ShowSheetOnMainForm();
+
+// Connects the layout to the main window once it exists.
+void ConnectWorkAreaToMainForm();
+
+// Keeps the drill's count of sequences at least the sequence of slot.
+void SetNumberOfSeqs(int16_t slot);
+
+// Place (twips) and keep-open box (0 or 1) of drill-open window 1..4; false when
+// that window is not loaded.
+bool OpenWinState(int16_t window, float& left, float& top, int16_t& keep);
+
+}  // namespace pf
