@@ -101,20 +101,20 @@ void FillSheet(int16_t slot, int16_t sequence, int16_t count, const QString& tem
                                   {kObjTriangle, int16_t(200 + 10 * sequence), 40, 'W', 30, 120, 30, 0},
                                   {kObjCross, 330, 120, 0, 0, 0, 0, 0}};
     int o = 1;
-    for (const auto& spec : objects) {
+    for (const auto& row : objects) {
         auto& obj = gObjects[slot][o++];
-        obj[kObjType] = spec[0];
-        obj[kObjX] = spec[1];
-        obj[kObjY] = spec[2];
-        obj[kObjChar1] = spec[3];
-        obj[kObjRed] = spec[4];
-        obj[kObjGreen] = spec[5];
-        obj[kObjBlue] = spec[6];
-        const int half = spec[0] >= kObjGoalLeft ? 6 : 8;
-        obj[kObjBoxLeft] = spec[1] - half;
-        obj[kObjBoxTop] = spec[2] - half;
-        obj[kObjBoxRight] = spec[1] + half;
-        obj[kObjBoxBottom] = spec[2] + half;
+        obj[kObjType] = row[0];
+        obj[kObjX] = row[1];
+        obj[kObjY] = row[2];
+        obj[kObjChar1] = row[3];
+        obj[kObjRed] = row[4];
+        obj[kObjGreen] = row[5];
+        obj[kObjBlue] = row[6];
+        const int half = row[0] >= kObjGoalLeft ? 6 : 8;
+        obj[kObjBoxLeft] = row[1] - half;
+        obj[kObjBoxTop] = row[2] - half;
+        obj[kObjBoxRight] = row[1] + half;
+        obj[kObjBoxBottom] = row[2] + half;
     }
     auto& skate = gLines[slot][1];
     skate[kLineType] = 1;
