@@ -127,9 +127,9 @@ def practice_template(english):
     for row in range(1, 26):
         lines += practice_field(0, english)     # section 1 shows no drill fields
     for box in range(1, 37):
-        spec = HEADER_BOXES.get(box)
-        if spec:
-            left, top, w, h, size, bold, fr, en = spec
+        place = HEADER_BOXES.get(box)
+        if place:
+            left, top, w, h, size, bold, fr, en = place
             ints = [-1, -1, left, top, size, bold, 0, 0, 0, 0, 0, w, h, 1 if not bold else 0]
             text = en if english else fr
         else:
