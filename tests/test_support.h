@@ -36,6 +36,21 @@ private:
     QString home_;
 };
 
+// A user preference as stored under UserPrefs, or "<missing>".
+inline QString StoredPref(const QString& name) {
+    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";
+    gRegValueName = name;
+    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
+}
+
+// Stores a user preference as a text, as a user or an older version left it.
+inline bool StorePref(const QString& name, const QString& text) {
+    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";
+    gRegValueName = name;
+    gRegValue = text;
+    return RegAdd() == "OK";
+}
+
 // Scripted dialogs for the lifetime of the object.
 class ScriptedDialogs {
 public:

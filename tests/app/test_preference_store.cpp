@@ -11,21 +11,6 @@
 
 using namespace pf;
 
-namespace {
-QString Stored(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
-}
-
-void Store(const QString& name, const QString& text) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    gRegValue = text;
-    QCOMPARE(RegAdd(), QString("OK"));
-}
-}  // namespace
-
 class TestPreferenceStore : public QObject {
     Q_OBJECT
 private slots:
@@ -34,10 +19,10 @@ private slots:
         int16_t value = 0;
         GetOnePref("NewPref", value, 5);
         QCOMPARE(int(value), 5);
-        QCOMPARE(Stored("NewPref"), QString("5"));
+        QCOMPARE(test::StoredPref("NewPref"), QString("5"));
         GetOnePref("NewPref", value, 7);
         QCOMPARE(int(value), 5);
-        QCOMPARE(Stored("NewPref"), QString("5"));
+        QCOMPARE(test::StoredPref("NewPref"), QString("5"));
     }
 
     void storedTextReadsByTheNumberRule_data() {
@@ -54,16 +39,16 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, value);
         test::ScratchStores stores;
-        Store("P", stored);
+        QVERIFY(test::StorePref("P", stored));
         int16_t read = 99;
         GetOnePref("P", read, 99);
         QCOMPARE(int(read), value);
-        QCOMPARE(Stored("P"), stored);  // a stored value is never rewritten
+        QCOMPARE(test::StoredPref("P"), stored);  // a stored value is never rewritten
     }
 
     void storedNumberBeyond16BitsIsOverflow() {
         test::ScratchStores stores;
-        Store("P", "40000");
+        QVERIFY(test::StorePref("P", "40000"));
         int16_t read = 0;
         try {
             GetOnePref("P", read, 1);
@@ -76,11 +61,11 @@ private slots:
     void textPreferencesAreTrimmedWhenStored() {
         test::ScratchStores stores;
         SaveOnePrefStr("Folder", "  My Drills  ");
-        QCOMPARE(Stored("Folder"), QString("My Drills"));
+        QCOMPARE(test::StoredPref("Folder"), QString("My Drills"));
         QString text;
         GetOnePrefStr("Template", text, "  Patron  ");
         QCOMPARE(text, QString("  Patron  "));
-        QCOMPARE(Stored("Template"), QString("Patron"));
+        QCOMPARE(test::StoredPref("Template"), QString("Patron"));
         GetOnePrefStr("Template", text, "Other");
         QCOMPARE(text, QString("Patron"));
     }
@@ -91,9 +76,9 @@ private slots:
         GetOnePref("NewPref", value, 5);
         QCOMPARE(int(value), 5);
         QCOMPARE(gTempStr, QString("Error 1"));
-        QCOMPARE(Stored("NewPref"), QString("<missing>"));
+        QCOMPARE(test::StoredPref("NewPref"), QString("<missing>"));
         SaveOnePref("NewPref", 6);
-        QCOMPARE(Stored("NewPref"), QString("<missing>"));
+        QCOMPARE(test::StoredPref("NewPref"), QString("<missing>"));
     }
 
     void openWindowPositions() {
@@ -102,14 +87,14 @@ private slots:
         GetOpenWinPos(3, left, top);
         QCOMPARE(left, 0.0f);
         QCOMPARE(top, 0.0f);
-        QCOMPARE(Stored("OuvrirListAllLeft"), QString("0"));
-        QCOMPARE(Stored("OuvrirListAllTop"), QString("0"));
+        QCOMPARE(test::StoredPref("OuvrirListAllLeft"), QString("0"));
+        QCOMPARE(test::StoredPref("OuvrirListAllTop"), QString("0"));
 
-        Store("OuvrirExerciceCompLeft", "300");
+        QVERIFY(test::StorePref("OuvrirExerciceCompLeft", "300"));
         GetOpenWinPos(2, left, top);
         QCOMPARE(left, 300.0f);
         QCOMPARE(top, 0.0f);
-        QCOMPARE(Stored("OuvrirExerciceCompTop"), QString("<missing>"));
+        QCOMPARE(test::StoredPref("OuvrirExerciceCompTop"), QString("<missing>"));
     }
 
     void windowPositionIsWrittenWithAPoint() {
@@ -117,8 +102,8 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SaveOpenWinPos(1, 1234.5f, 60.0f);
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(Stored("OuvrirExerciceLeft"), QString("1234.5"));
-        QCOMPARE(Stored("OuvrirExerciceTop"), QString("60"));
+        QCOMPARE(test::StoredPref("OuvrirExerciceLeft"), QString("1234.5"));
+        QCOMPARE(test::StoredPref("OuvrirExerciceTop"), QString("60"));
         float left = 0, top = 0;
         GetOpenWinPos(1, left, top);
         QCOMPARE(left, 1234.5f);

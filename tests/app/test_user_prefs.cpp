@@ -14,23 +14,6 @@
 
 using namespace pf;
 
-namespace {
-
-QString Stored(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
-}
-
-void Store(const QString& name, const QString& value) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    gRegValue = value;
-    QCOMPARE(RegAdd(), QString("OK"));
-}
-
-}  // namespace
-
 class TestUserPrefs : public QObject {
     Q_OBJECT
 private slots:
@@ -64,8 +47,8 @@ private slots:
             {"InstrcDisplay", "<missing>"}, {"OpenWinOpened", "<missing>"},
         };
         for (const auto& row : rows)
-            QVERIFY2(Stored(row.first) == QLatin1String(row.second),
-                     qPrintable(QString("%1 = %2").arg(row.first, Stored(row.first))));
+            QVERIFY2(test::StoredPref(row.first) == QLatin1String(row.second),
+                     qPrintable(QString("%1 = %2").arg(row.first, test::StoredPref(row.first))));
     }
 
     void readAfterFirstRun() {
@@ -87,34 +70,34 @@ private slots:
         QCOMPARE(pick->grab().toImage().pixelColor(pick->width() / 2, pick->height() / 2), QColor(71, 71, 212));
         QCOMPARE(form.geometry(), QRect(0, 0, 796, 557));
         QCOMPARE(gFullView, int16_t(2));
-        QCOMPARE(Stored("FullView"), QString("2"));
+        QCOMPARE(test::StoredPref("FullView"), QString("2"));
         QCOMPARE(gDefPresCurve, int16_t(6));
-        QCOMPARE(Stored("DefPresCurve"), QString("<missing>"));
+        QCOMPARE(test::StoredPref("DefPresCurve"), QString("<missing>"));
         QCOMPARE(gInstrcDisplay, int16_t(1));
         QCOMPARE(gLastPractTemplate, QString("Patron Seance #1_Couleur.pft"));
     }
 
     void missingArrowAngleRewritesTheFirstRunValues() {
         GenUserPrefs();
-        Store("ArrowAngle", "0");
-        Store("3Red", "1");
-        Store("WindowWidth", "9000");
+        QVERIFY(test::StorePref("ArrowAngle", "0"));
+        QVERIFY(test::StorePref("3Red", "1"));
+        QVERIFY(test::StorePref("WindowWidth", "9000"));
         ReadUserPrefs();
         QCOMPARE(gArrowAngle, int16_t(20));
-        QCOMPARE(Stored("3Red"), QString("71"));
-        QCOMPARE(Stored("WindowWidth"), QString("12000"));
+        QCOMPARE(test::StoredPref("3Red"), QString("71"));
+        QCOMPARE(test::StoredPref("WindowWidth"), QString("12000"));
     }
 
     void eightColourPaletteGainsFourColours() {
         GenUserPrefs();
-        Store("NumOfColorPicks", "8");
-        Store("5Red", "1");
-        Store("10Red", "2");
+        QVERIFY(test::StorePref("NumOfColorPicks", "8"));
+        QVERIFY(test::StorePref("5Red", "1"));
+        QVERIFY(test::StorePref("10Red", "2"));
         GetColorPicks();
         QCOMPARE(gColorPickCount, int16_t(12));
         QCOMPARE(gColorPicks[5][1], int16_t(1));
         QCOMPARE(gColorPicks[10][1], int16_t(150));
-        QCOMPARE(Stored("NumOfColorPicks"), QString("8"));  // written at exit
+        QCOMPARE(test::StoredPref("NumOfColorPicks"), QString("8"));  // written at exit
     }
 
     void windowPlacement_data() {
@@ -133,12 +116,12 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, centred);
         RegCreateKey(kUserPrefsKey);
-        Store("ArrowAngle", "20");
-        Store("NumOfColorPicks", "12");
-        Store("WindowLeft", "300");
-        Store("WindowTop", "450");
-        Store("WindowWidth", QString::number(width));
-        Store("WindowHeight", QString::number(height));
+        QVERIFY(test::StorePref("ArrowAngle", "20"));
+        QVERIFY(test::StorePref("NumOfColorPicks", "12"));
+        QVERIFY(test::StorePref("WindowLeft", "300"));
+        QVERIFY(test::StorePref("WindowTop", "450"));
+        QVERIFY(test::StorePref("WindowWidth", QString::number(width)));
+        QVERIFY(test::StorePref("WindowHeight", QString::number(height)));
         gLastRunVersion = lastRun;
         MainForm& form = GetMainForm();
         ReadUserPrefs();
@@ -164,30 +147,30 @@ private slots:
         gDefPresCurve = 9;
         gLastPractTemplate = "  Ma seance.pft";
         SaveUserPrefs();
-        QCOMPARE(Stored("ArrowAngle"), QString("25"));
-        QCOMPARE(Stored("12Green"), QString("77"));
-        QCOMPARE(Stored("DefPresCurve"), QString("9"));
-        QCOMPARE(Stored("NumOfColorPicks"), QString("12"));
-        QCOMPARE(Stored("WindowLeft"), QString("150"));
-        QCOMPARE(Stored("WindowTop"), QString("300"));
-        QCOMPARE(Stored("WindowWidth"), QString("10500"));
-        QCOMPARE(Stored("WindowHeight"), QString("7500"));
-        QCOMPARE(Stored("Maximized"), QString("0"));
-        QCOMPARE(Stored("LastOpenPractTemplate"), QString("  Ma seance.pft"));
-        QCOMPARE(Stored("OpenWinOpened"), QString("0"));
-        QCOMPARE(Stored("OpenWinKeep"), QString("0"));
-        QCOMPARE(Stored("OuvrirListAllLeft"), QString("<missing>"));
+        QCOMPARE(test::StoredPref("ArrowAngle"), QString("25"));
+        QCOMPARE(test::StoredPref("12Green"), QString("77"));
+        QCOMPARE(test::StoredPref("DefPresCurve"), QString("9"));
+        QCOMPARE(test::StoredPref("NumOfColorPicks"), QString("12"));
+        QCOMPARE(test::StoredPref("WindowLeft"), QString("150"));
+        QCOMPARE(test::StoredPref("WindowTop"), QString("300"));
+        QCOMPARE(test::StoredPref("WindowWidth"), QString("10500"));
+        QCOMPARE(test::StoredPref("WindowHeight"), QString("7500"));
+        QCOMPARE(test::StoredPref("Maximized"), QString("0"));
+        QCOMPARE(test::StoredPref("LastOpenPractTemplate"), QString("  Ma seance.pft"));
+        QCOMPARE(test::StoredPref("OpenWinOpened"), QString("0"));
+        QCOMPARE(test::StoredPref("OpenWinKeep"), QString("0"));
+        QCOMPARE(test::StoredPref("OuvrirListAllLeft"), QString("<missing>"));
     }
 
     void saveWithoutTheKeyStoresNothing() {
         gArrowAngle = 25;
         SaveUserPrefs();
-        QCOMPARE(Stored("ArrowAngle"), QString("<missing>"));
+        QCOMPARE(test::StoredPref("ArrowAngle"), QString("<missing>"));
     }
 
     void storedNumberOutOfRangeIsAnOverflow() {
         GenUserPrefs();
-        Store("ArrowHeadLength", "40000");
+        QVERIFY(test::StorePref("ArrowHeadLength", "40000"));
         try {
             ReadUserPrefs();
             QFAIL("no error raised");
