@@ -25,8 +25,8 @@
 #include "platform/single_instance.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_standin.h"
-#include "render/render_mainwindow_standin.h"
-#include "render/render_standin.h"
+#include "mainwindow/rink_services.h"
+#include "render/rink_image.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "sheet/sheet_standin.h"
 #include "templates/templates_standin.h"
@@ -332,7 +332,7 @@ void CreateGlobalTables() {
     CreateGridTables();
     CreateDrillStore();
     CreateBankTables();
-    CreateSurfaceCache();
+    ClearSurfaceCache();
 }
 
 void ReadCommandLine(const QStringList& arguments) {

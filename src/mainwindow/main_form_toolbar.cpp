@@ -23,7 +23,8 @@
 #include "platform/progress_window.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "print/print_mainwindow_standin.h"
-#include "render/render_mainwindow_standin.h"
+#include "mainwindow/rink_options_form.h"
+#include "mainwindow/rink_services.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "templates/templates_mainwindow_standin.h"
 #include "tutorial/tutorial_mainwindow_standin.h"
@@ -255,7 +256,7 @@ void MainForm::ToolBarClick(int16_t command) {
     case 18:
         if (!CheckTutOK(146, 0)) return;
         step([&] { StoreDisplayedArray(gCurrentSlot); });
-        step([&] { ShowRinkOptionsForm(); });
+        step([&] { ShowRinkOptionsForm(gCurrentSlot, this); });
         break;
     case 19:
         if (!CheckTutOK(97, 0)) return;

@@ -25,7 +25,7 @@
 #include "platform/folders.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_mainwindow_standin.h"
-#include "render/render_mainwindow_standin.h"
+#include "mainwindow/rink_services.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "templates/templates_mainwindow_standin.h"
 #include "tutorial/tutorial_mainwindow_standin.h"

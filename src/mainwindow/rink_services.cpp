@@ -1,5 +1,8 @@
 #include "mainwindow/rink_services.h"
 
+#include "mainwindow/work_area_redisplay.h"
+#include "mainwindow/work_area_state.h"
+#include "model/drill_store.h"
 #include "render/logo_merge.h"
 #include "render/rink_convert.h"
 #include "render/store_slots.h"
@@ -8,9 +11,13 @@ namespace pf {
 
 void InitSlotRinkInfo(int16_t slot) { InitRinkInfo(slot); }
 
-void RescaleSlot(int16_t slot, float factor) {
-    RescaleRinkStuff(StoreSlot(slot), factor, factor, 1, 1, 1.0f,
-                     [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
+void RescaleSlot(int16_t slot, float factor) { RescaleRinkStuff(slot, factor, factor, 1, 1, 1.0f); }
+
+void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {
+    ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,
+                      [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
+    gCurrentSlot = slot;
+    if (redisplay != 0) RedisplayWorkArea(1, 0, 1);
 }
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 #pragma once
 // The rink services of the work-area layout wired to the drill store and the
-// renderers: the options text normalised, the slot's drawing rescaled in place.
+// renderers: the options text normalised, the slot's drawing rescaled in place,
+// the rink defaults of a loaded drill.
 #include <cstdint>
 
 namespace pf {
@@ -9,5 +10,9 @@ namespace pf {
 void InitSlotRinkInfo(int16_t slot);
 // RescaleRinkStuff(slot, factor, factor, 1, 1, 1.0) with the slot's logo size.
 void RescaleSlot(int16_t slot, float factor);
+// Repairs and rescales the record of a drill just loaded into the slot, applies
+// the user's surface options when asked, makes the slot current and, with the
+// flag, redisplays the work area.
+void ApplyRinkDefaults(int16_t slot, int16_t redisplay);
 
 }  // namespace pf

@@ -9,7 +9,10 @@
 #include "model/number_text.h"
 #include "model/sheet_display.h"
 #include "practice/practice_tables.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 
 namespace pf {
 
@@ -106,7 +109,7 @@ void DisplayDrill(int16_t& row, int16_t& spare, int16_t& keepCover, int16_t& alr
         gWorkAreaSlot = gCurrentSlot;
         gSlotModified[gCurrentSlot] = 0;
     }
-    sheet_standin::gDescChanged = 0;
+    gDescChanged = 0;
     gSelectedNo = 0;
     RedisplayWorkArea(1, keepCover, 1);
     DisplayWorkSeq();

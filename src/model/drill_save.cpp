@@ -13,7 +13,10 @@
 #include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
 #include "practice/practice_tables.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 
 #include <QFile>
 #include <cmath>
@@ -23,7 +26,6 @@ namespace pf {
 using namespace mainform_standin;
 using namespace banks_standin;
 using layout_standin::GoToSeq1;
-using sheet_standin::gDescChanged;
 
 int32_t gRGBValue = 0;
 
@@ -84,7 +86,7 @@ void StoreDisplayedArray(int16_t& slot) {
     }
     if (gDescChanged == 1) {
         QString rich = form.RTF1.textRTF;
-        sheet_standin::ScaleRTFImages(1.0f, rich);
+        ScaleRTFImages(1.0f, rich);
         gFieldStrs[slot][kRowDescription][kFieldText] = rich;
     }
     if (slot == 1 && gPractHeaderBoxes != 0) {

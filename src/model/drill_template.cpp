@@ -16,7 +16,10 @@
 #include "platform/folders.h"
 #include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 #include "templates/template_pickers_standin.h"
 #include "templates/template_size.h"
 #include "app/user_prefs.h"
@@ -28,20 +31,14 @@ namespace pf {
 
 using namespace mainform_standin;
 using namespace layout_standin;
-using namespace render_standin;
 using namespace templates_standin;
-using editor_standin::gLineNo;
-using editor_standin::gObjectNo;
-using sheet_standin::gDescChanged;
 
 namespace {
 
 const int kCentredRows[] = {1, 2, 5, 6, 7, 8};
 
 float SlotScale(int16_t slot) {
-    QString value;
-    GetOneRinkInfo(slot, "xReScale=", value);
-    return float(ReadNumber(value));
+    return float(ReadNumber(GetOneRinkInfo(slot, "xReScale=")));
 }
 
 int16_t ReducedKind(int16_t kind) { return kind > 49 ? int16_t(kind - 50) : kind; }
@@ -53,7 +50,7 @@ void KeepShownText(int16_t slot, int n) {
     if (n == kRowDescription) {
         if (gDescChanged != 1) return;
         QString rich = MainForm().RTF1.textRTF;
-        sheet_standin::ScaleRTFImages(1.0f, rich);
+        ScaleRTFImages(1.0f, rich);
         gFieldStrs[slot][n][kFieldText] = rich;
         gDescChanged = 0;
         return;

@@ -3,7 +3,10 @@
 #include "app/call_trace.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 #include "platform/run_time_error.h"
 
 #include <cmath>
@@ -59,8 +62,6 @@ QString RescaleGoalItem(const QString& item, float factor) {
     return NumText(ReadNumber(item) * double(factor));
 }
 
-using editor_standin::gLineNo;
-using editor_standin::gObjectNo;
 
 void FixStraightLine(int16_t slot, float horizontal, float vertical) {
     gLastProc = "FixStraightLine";

@@ -2,6 +2,8 @@
 
 #include "app/call_trace.h"
 #include "app/preference_store.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "model/rescale_drawing.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"
 
@@ -228,41 +230,30 @@ void ConvertRinkInfo(SlotTables slot, int16_t oldCode, int16_t newCode, const QS
         MirrorHalves(slot, from, to, oldRi, s, rinkScale, logoSize);
 }
 
-void ScaleStraightLine(LineRow& line, float xf, float yf) {
-    for (int col = kLinePoints; col <= kLineLastX; col += 2) {
-        if (line[col] == kPointEnd) continue;
-        line[col] = ToInt16(float(line[col]) * xf);
-        line[col + 1] = ToInt16(float(line[col + 1]) * yf);
-    }
-}
+// One element each, by the drill model's rescaling rules.
+void ScaleStraightLine(LineRow& line, float xf, float yf) { RescaleLinePoints(line.data(), xf, yf); }
 
-void ScaleFreeLine(QString& text, float xf, float yf) {
-    std::vector<float> values = ReadFreePoints(text);
-    for (size_t i = 0; i < values.size(); ++i) values[i] *= (i % 2 == 0) ? xf : yf;
-    text = WriteFreePoints(values);
-}
+void ScaleFreeLine(QString& text, float xf, float yf) { text = RescalePointText(text, xf, yf); }
 
-void ScaleObjectPosition(ObjectRecord& o, float xf, float yf) {
-    for (int col : {kObjX, kObjLeft, kObjRight}) o[col] = ToInt16(float(o[col]) * xf);
-    for (int col : {kObjY, kObjTop, kObjBottom}) o[col] = ToInt16(float(o[col]) * yf);
-}
+void ScaleObjectPosition(ObjectRecord& o, float xf, float yf) { RescaleObjectBox(o.data(), xf, yf); }
 
 void ScaleRinkInfoGoals(QString* ri, float xf, float yf) {
-    for (int col : {kRiLeftGoalX, kRiRightGoalX}) ri[col] = SingleNumText(float(ReadNumber(ri[col])) * xf);
-    for (int col : {kRiLeftGoalY, kRiRightGoalY}) ri[col] = SingleNumText(float(ReadNumber(ri[col])) * yf);
+    for (int col : {kRiLeftGoalX, kRiRightGoalX}) ri[col] = RescaleGoalItem(ri[col], xf);
+    for (int col : {kRiLeftGoalY, kRiRightGoalY}) ri[col] = RescaleGoalItem(ri[col], yf);
 }
 
 void RescaleRinkStuff(SlotTables slot, float xf, float yf, int16_t rinkInfoFlag, int16_t logoFlag,
                       float logoSizeFactor, const LogoSizeFn& logoSize) {
     ProcTrace trace("RescaleRinkStuff");
-    for (int n = 1; n < kLineRecords; ++n) {
-        const int16_t type = slot.lines[n][kLineType];
-        if (type >= 1 && type <= 10) ScaleStraightLine(slot.lines[n], xf, yf);
+    // The shared line and object counters walk the records (51 and 101 afterwards).
+    for (gLineNo = 1; gLineNo < kLineRecords; ++gLineNo) {
+        const int16_t type = slot.lines[gLineNo][kLineType];
+        if (type >= 1 && type <= 10) ScaleStraightLine(slot.lines[gLineNo], xf, yf);
         else if ((type >= 51 && type <= 54) || type == 56 || type == 59 || type == 60)
-            ScaleFreeLine(slot.freeLinePoints[n], xf, yf);
+            ScaleFreeLine(slot.freeLinePoints[gLineNo], xf, yf);
     }
-    for (int n = 1; n < kObjectRecords; ++n)
-        if (slot.objects[n][kObjType] != 0) ScaleObjectPosition(slot.objects[n], xf, yf);
+    for (gObjectNo = 1; gObjectNo < kObjectRecords; ++gObjectNo)
+        if (slot.objects[gObjectNo][kObjType] != 0) ScaleObjectPosition(slot.objects[gObjectNo], xf, yf);
     if (ReadNumber(slot.rinkInfo[kRiLogoState]) != 0 && logoFlag != 0 && logoSize) {
         int16_t w = 0, h = 0;
         logoSize(w, h);

@@ -1,6 +1,9 @@
 #include "render/store_slots.h"
 
 #include "model/drill_store.h"
+#include "render/logo_merge.h"
+#include "render/rink_convert.h"
+#include "render/surface_services.h"
 
 namespace pf {
 
@@ -18,5 +21,22 @@ void PutOneRinkInfo(int16_t slot, const QString& key, const QString& value) {
     PutOneRinkInfo(StoreSlot(slot).rinkInfo, key, value);
 }
 int16_t GetRinkColor(int16_t slot) { return GetRinkColor(StoreSlot(slot).rinkInfo); }
+
+namespace {
+LogoSizeFn SlotLogoSize(int16_t slot) {
+    return [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); };
+}
+}  // namespace
+
+void ConvertRinkInfo(int16_t slot, int16_t previousKind, int16_t newKind,
+                     const std::array<QString, 31>& previousItems, float previousScale, float) {
+    ConvertRinkInfo(StoreSlot(slot), previousKind, newKind, previousItems.data(), previousScale, gRinkScale,
+                    SlotLogoSize(slot));
+}
+
+void RescaleRinkStuff(int16_t slot, float xFactor, float yFactor, int16_t rinkInfoFlag, int16_t logoFlag,
+                      float logoSizeFactor) {
+    RescaleRinkStuff(StoreSlot(slot), xFactor, yFactor, rinkInfoFlag, logoFlag, logoSizeFactor, SlotLogoSize(slot));
+}
 
 }  // namespace pf

@@ -4,6 +4,8 @@
 #include "render/rink_info.h"
 #include "render/slot_tables.h"
 
+#include <QString>
+#include <array>
 #include <cstdint>
 
 namespace pf {
@@ -17,5 +19,12 @@ void InitRinkInfo(int16_t slot);
 QString GetOneRinkInfo(int16_t slot, const QString& key);
 void PutOneRinkInfo(int16_t slot, const QString& key, const QString& value);
 int16_t GetRinkColor(int16_t slot);
+
+// The surface conversion and the rescaling of a store slot, the logo measured
+// from the slot's own logo picture. The height ratio is not used.
+void ConvertRinkInfo(int16_t slot, int16_t previousKind, int16_t newKind,
+                     const std::array<QString, 31>& previousItems, float previousScale, float heightRatio);
+void RescaleRinkStuff(int16_t slot, float xFactor, float yFactor, int16_t rinkInfoFlag, int16_t logoFlag,
+                      float logoSizeFactor);
 
 }  // namespace pf

@@ -56,4 +56,6 @@ void CheckItemIsPresent(int16_t slot, int16_t& rinkPresent, int16_t& f2, int16_t
     f2 = f3 = f4 = f5 = 0;
 }
 
+void ScaleRTFImages(float, QString&) {}
+
 }  // namespace pf

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the sheet texts until they are built: the text commit, the hand
 // pointer, the drill-collection menu and the rink test of a slot.
+#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -16,5 +17,7 @@ void CursorHand(QWidget* control);
 void UpdateDrillCollectMenu();
 void CheckItemIsPresent(int16_t slot, int16_t& rinkPresent, int16_t& f2, int16_t& f3, int16_t& f4,
                         int16_t& f5);
+// Scales the pictures of a rich text; with the factor 1 the text stays as it is.
+void ScaleRTFImages(float factor, QString& richText);
 
 }  // namespace pf

@@ -13,7 +13,10 @@
 #include "model/drill_text.h"
 #include "platform/zip_archive.h"
 #include "practice/practice_tables.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 
 #include <QDir>
 #include <QtTest>
@@ -343,7 +346,7 @@ void TestDrillSave::storeDisplayedArray() {
     f.tbText[7].borderStyle = 1;
     f.RTF1.textRTF = "{\\rtf1 new}";
     gFieldStrs[31][kRowDescription][kFieldText] = "{\\rtf1 old}";
-    sheet_standin::gDescChanged = 0;
+    gDescChanged = 0;
     int16_t slot = 31;
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[31][kRowDescription][kFieldText], QString("{\\rtf1 old}"));
@@ -363,10 +366,10 @@ void TestDrillSave::storeDisplayedArray() {
     QCOMPARE(int(gFieldInts[31][6][kTextBlue]), 255);  // limited
     QCOMPARE(int(gFieldInts[31][7][kBoxMultiLine]), -1);
     QCOMPARE(int(gFieldInts[31][7][kBoxBorderStyle]), 1);
-    sheet_standin::gDescChanged = 1;
+    gDescChanged = 1;
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[31][kRowDescription][kFieldText], QString("{\\rtf1 new}"));
-    QCOMPARE(int(sheet_standin::gDescChanged), 0);
+    QCOMPARE(int(gDescChanged), 0);
 
     // Header boxes of section 1: the split without limit.
     gPractHeaderBoxes = 1;

@@ -10,7 +10,10 @@
 #include "model/drill_template.h"
 #include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 #include "templates/template_pickers_standin.h"
 
 #include <QDir>
@@ -223,7 +226,7 @@ void TestDrillTemplate::newSheetEmptiesTheDrawing() {
     QCOMPARE(int(gSlotModified[31]), 0);
     QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 4);  // height 970
     QCOMPARE(gRinkInfo[31][21], QString("5"));        // a new sheet takes every item
-    QCOMPARE(int(editor_standin::gLineNo), 51);
+    QCOMPARE(int(gLineNo), 51);
 }
 
 void TestDrillTemplate::practiceModeReadsTwentyRows() {
@@ -300,7 +303,7 @@ void TestDrillTemplate::transferRescalesAndKeepsTexts() {
     MainForm().tbText[4].text = "typed on the sheet";
     MainForm().tbText[5].text = "";
     MainForm().RTF1.textRTF = "{\\rtf1 changed}";
-    sheet_standin::gDescChanged = 1;
+    gDescChanged = 1;
     Templ t;
     t.shownRow = -1;
     Write("Move.pft", TextTemplate(t));
@@ -315,7 +318,7 @@ void TestDrillTemplate::transferRescalesAndKeepsTexts() {
     QCOMPARE(gFieldStrs[31][1][kFieldText], QString());      // made visible: emptied
     QCOMPARE(gFieldStrs[31][2][kFieldText], QString("Passes"));
     QCOMPARE(gFieldStrs[31][10][kFieldText], QString("{\\rtf1 changed}"));
-    QCOMPARE(int(sheet_standin::gDescChanged), 0);
+    QCOMPARE(int(gDescChanged), 0);
     QCOMPARE(gRinkInfo[31][21], QString(" 1"));  // the logo state stays
     QCOMPARE(gRinkInfo[31][6], QString("602"));  // rescale reference := box size
     QCOMPARE(int(gSlotModified[31]), 1);
@@ -407,7 +410,7 @@ void TestDrillTemplate::olderFormTransferAndPractice() {
     gObjects[31][3][kObjX] = 100;
     MainForm().tbText[4].text = "typed";
     MainForm().tbText[5].text = "";
-    sheet_standin::gDescChanged = 0;
+    gDescChanged = 0;
     Write("Old.pft", OldTemplate("2.0", "RinkColor.bmp"));
     Open(31, "Old.pft", 1);
     QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Attaque"));

@@ -1,7 +1,10 @@
 // Rescaling of stored coordinates: rounding, end marks, point texts, goal items.
 #include "model/drill_store.h"
 #include "model/rescale_drawing.h"
-#include "render/rink_services_standin.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
 #include "platform/run_time_error.h"
 
 #include <QtTest>
@@ -61,8 +64,8 @@ void TestRescaleDrawing::edgeCases() {
     QFETCH(float, v);
     QFETCH(QString, expected);
     const int slot = 33;
-    editor_standin::gLineNo = 4;
-    editor_standin::gObjectNo = 9;
+    gLineNo = 4;
+    gObjectNo = 9;
     auto& line = gLines[slot][4];
     auto& object = gObjects[slot][9];
     line.fill(0);
