@@ -493,6 +493,8 @@ StartOutcome Main(const QStringList& arguments) {
         gColorPicks = {};
     });
     GuardedStep(SetPathsAndLabels);
+    // The goal pictures the rink drawing merges are the program's own drawings.
+    GuardedStep([] { WriteMissingGoalPictures(ProgramFolder()); });
     GuardedStep(SetDrawingStartValues);
     GuardedStep(ReadLastRunVersion);
     GuardedStep(WriteUninstallEntry);
@@ -633,7 +635,6 @@ int RunProgram(int argc, char* argv[]) {
         MsgBox("Puckforge: the program folder " + ProgramFolder() + " cannot be created.", vbCritical);
         return 1;
     }
-    WriteMissingGoalPictures(ProgramFolder());
     InstallErrorReport();
     const StartOutcome outcome = Main(QApplication::arguments().mid(1));
     if (outcome != StartOutcome::Running) return 0;

@@ -60,6 +60,7 @@ MainForm::MainForm() {
     CreateMenus();
     CreateToolbar();
     CreateControls();
+    ConnectSheetEdits();
     ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
     connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);
@@ -331,26 +332,4 @@ void MainForm::mnuSize800_Click() {
 
 // What the work-area layout shows until it is built: the slot's category and
 // title texts in their fields, and the rink box at its place.
-void MainForm::ShowSheetOf(int16_t slot) {
-    static const char* const labels[][2] = {
-        {"Catégorie #1", "Category #1"}, {"Catégorie #2", "Category #2"}, {"Titre", "Title"},
-        {"Objectif", "Objective"}, {"Durée", "Duration"}, {"Joueurs", "Players"}, {"Matériel", "Equipment"},
-        {"Niveau", "Level"}, {"Points clés", "Key points"}, {"Description", "Description"},
-        {"Séquence", "Sequence"}, {"Intensité", "Intensity"}, {"Gardiens", "Goalies"}, {"Zone", "Zone"},
-        {"Auteur", "Author"}, {"Notes", "Notes"},
-    };
-    for (int n = 1; n <= 25; ++n) {
-        auto* box = static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)));
-        box->setText(gFieldStrs[slot][n][4]);
-        auto* label = static_cast<QLabel*>(Ctl(QString("lbText(%1)").arg(n)));
-        QString caption = gFieldStrs[slot][n][1];
-        if (caption.isEmpty() && n <= 16) caption = QString::fromUtf8(labels[n - 1][gLanguage == 2 ? 1 : 0]);
-        label->setText(caption);
-        label->setVisible(gFieldInts[slot][n][12] != 0 && n != 10);
-        QFont small = label->font();
-        small.setPointSize(7);
-        label->setFont(small);
-    }
-}
-
 }  // namespace pf

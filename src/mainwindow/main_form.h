@@ -28,6 +28,9 @@ class QToolButton;
 
 namespace pf {
 
+class PictureBox;
+struct WorkAreaWindow;
+
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -181,8 +184,11 @@ public:
     // Prints on the sheet's blank overlay at (x, y) pixels.
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text);
 
-    // Fills the sheet of a slot (used by the work-area stand-in).
-    void ShowSheetOf(int16_t slot);
+    // The sheet the work-area layout laid out, on the controls.
+    void ShowLaidOutSheet(WorkAreaWindow& window);
+    // Redraws the displayed slot on the sheet's rink box.
+    void DrawSheetRink(int16_t rebuildSurface, float zoomFactor);
+    PictureBox* SheetRinkBox() const;
     // The horizontal coordinate of the client area's left edge.
     int ScaleLeft() const { return scaleLeft_; }
 
@@ -193,6 +199,7 @@ protected:
 
 private:
     void CreateControls();
+    void ConnectSheetEdits();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();

@@ -9,6 +9,7 @@
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_form_tooltips.h"
+#include "platform/picture_box.h"
 #include "sheet/sheet_mainwindow_standin.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -33,7 +35,7 @@ namespace pf {
 
 namespace {
 
-enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, Edit, Combo, List, Grid, Picture, UpDown };
+enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture, UpDown };
 
 struct ControlRow {
     QString name;
@@ -46,9 +48,13 @@ struct ControlRow {
 std::vector<ControlRow> ControlTable() {
     std::vector<ControlRow> t = {
         // The sheet.
-        {"RinkBox(1)", Kind::Picture, "DrillBox", 206, 44, 380, 190},
+        {"RinkBox(1)", Kind::RinkPicture, "DrillBox", 206, 44, 380, 190},
         {"MadeWith", Kind::Label, "DrillBox", 470, 236, 116, 14},
-        {"RTF1", Kind::Memo, "DrillBox", 10, 256, 760, 80},
+        {"RTF1", Kind::RichText, "DrillBox", 10, 256, 760, 80},
+        {"CatList(1)", Kind::List, "DrillBox", 10, 19, 180, 120},
+        {"CatList(2)", Kind::List, "DrillBox", 200, 19, 180, 120},
+        {"CatArrow(1)", Kind::Picture, "DrillBox", 174, 19, 16, 20},
+        {"CatArrow(2)", Kind::Picture, "DrillBox", 364, 19, 16, 20},
         {"LoadDrillInSeq", Kind::Button, "DrillBox", 206, 100, 380, 26},
         {"LoadTemplInSeq", Kind::Button, "DrillBox", 206, 132, 380, 26},
         {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
@@ -252,11 +258,13 @@ void MainForm::CreateControls() {
             break;
         }
         case Kind::Memo: widget = new QPlainTextEdit; break;
+        case Kind::RichText: widget = new QTextEdit; break;
         case Kind::Edit: widget = new QLineEdit; break;
         case Kind::Combo: widget = new QComboBox; break;
         case Kind::List: widget = new QListWidget; break;
         case Kind::Grid: widget = new QTableWidget(8, 6); break;
         case Kind::Picture: widget = new QLabel; break;
+        case Kind::RinkPicture: widget = new PictureBox; break;
         case Kind::UpDown: widget = new QSpinBox; break;
         }
         Add(row.name, widget, parent, row.x, row.y, row.w, row.h);
@@ -304,35 +312,21 @@ void MainForm::CreateControls() {
         Ctl(QString("ColorPick(%1)").arg(k))->setStyleSheet(
             QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
     }
-    // The sheet's rink: a plain surface until the playing-surface renderer draws it.
-    QPixmap rink(380, 190);
-    rink.fill(Qt::white);
-    {
-        QPainter p(&rink);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRoundedRect(QRectF(2, 2, 376, 186), 50, 50);
-        p.setPen(QPen(QColor(200, 30, 30), 3));
-        p.drawLine(190, 2, 190, 188);
-        p.setPen(QPen(QColor(20, 70, 170), 4));
-        p.drawLine(130, 2, 130, 188);
-        p.drawLine(250, 2, 250, 188);
-        p.setPen(QPen(QColor(200, 30, 30), 1.5));
-        p.drawLine(22, 14, 22, 176);
-        p.drawLine(358, 14, 358, 176);
-        p.drawEllipse(QPointF(190, 95), 28, 28);
-        for (QPointF c : {QPointF(70, 50), QPointF(70, 140), QPointF(310, 50), QPointF(310, 140)})
-            p.drawEllipse(c, 22, 22);
+    // The category arrows open the category lists.
+    for (const char* name : {"CatArrow(1)", "CatArrow(2)"}) {
+        auto* arrow = static_cast<QLabel*>(Ctl(name));
+        arrow->setText(QString::fromUtf8("▼"));
+        arrow->setAlignment(Qt::AlignCenter);
+        arrow->setStyleSheet("background: rgb(240,240,240); font-size: 8px;");
     }
-    static_cast<QLabel*>(Ctl("RinkBox(1)"))->setPixmap(rink);
-    Ctl("RinkBox(1)")->setProperty("designPixmap", rink);
 
     // Controls that the modes show when they are needed start hidden.
     for (const char* name : {"TutBox", "ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
                              "ModifyBox", "ModDone", "DeleteSelection", "PlusLarge", "MoinsLarge", "FilterLine",
                              "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
                              "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
-                             "MessageBox", "CollectSpclList", "RinkLogoBut(1)"})
+                             "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
+                             "CatArrow(1)", "CatArrow(2)"})
         Ctl(name)->hide();
     for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
     Debug1 = new QPlainTextEdit;

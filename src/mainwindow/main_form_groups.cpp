@@ -88,7 +88,7 @@ void MainForm::AreaText(int16_t v, int16_t e, int16_t p) {
     auto* field10 = static_cast<QLineEdit*>(Ctl("tbText(10)"));
     field10->hide();
     field10->setReadOnly(true);
-    auto* rtf = static_cast<QPlainTextEdit*>(Ctl("RTF1"));
+    auto* rtf = static_cast<QTextEdit*>(Ctl("RTF1"));
     rtf->setVisible(v != 0 && gFieldInts[gCurrentSlot][10][12] != 0);
     rtf->setReadOnly(e == 0);
     SetPointer(rtf, p);

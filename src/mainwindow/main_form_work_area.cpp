@@ -18,7 +18,16 @@
 
 #include "mainwindow/work_area_store.h"
 
+#include "app/help_links.h"
+#include "mainwindow/rink_options_form.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+#include "exchange/import_info_standin.h"
+#include "logos/logos_mainwindow_standin.h"
+#include "practice/practice_tables.h"
+#include "render/surface_services.h"
+
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolBar>
@@ -34,7 +43,7 @@ int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
 
 // The sheet records of the drill model: the fields' texts, fonts and places,
 // the rule lines and the description of the slot.
-void FillSheetRecords(int slot) {
+void FillSheetRecords(int slot, const SheetControls& sheet) {
     auto& f = mainform_standin::MainForm();
     for (int n = 1; n <= kFieldRows; ++n) {
         const auto& ints = gFieldInts[slot][n];
@@ -66,10 +75,8 @@ void FillSheetRecords(int slot) {
         box.borderStyle = ints[kBoxBorderStyle];
         box.multiLine = ints[kBoxMultiLine] != 0;
         box.fontName = strs[kBoxFontName];
-        // In the import review an empty category shows the import's name, set by the caller.
-        const bool importName = gEditState == C_ModeImport && n <= kRowCategory2 &&
-                                strs[kFieldText].isEmpty();
-        if (!importName) box.text = n == kRowDescription ? QString() : strs[kFieldText];
+        // The texts as the layout filled them: a quick redisplay keeps what was typed.
+        box.text = n == kRowDescription ? QString() : sheet.tbText[n].text;
         auto& rule = f.Line1[n];
         const auto& rules = gFieldRules[slot][n];
         rule.visible = rules[kRuleVisible] != 0;
@@ -78,7 +85,7 @@ void FillSheetRecords(int slot) {
         rule.x2 = rules[kRuleX2];
         rule.y2 = rules[kRuleY2];
     }
-    f.RTF1.textRTF = gFieldStrs[slot][kRowDescription][kFieldText];
+    f.RTF1.textRTF = sheet.RTF1.text;
     f.RTF1.visible = gFieldInts[slot][kRowDescription][kBoxVisible] != 0;
 }
 }  // namespace
@@ -113,18 +120,62 @@ public:
 
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
-    FillSheetRecords(gCurrentSlot);
+    WorkAreaWindow& window = TheWorkAreaWindow();
+    FillSheetRecords(gCurrentSlot, window.sheet);
     if (!gMainForm) return;
-    gMainForm->ShowSheetOf(gCurrentSlot);
+    gMainForm->ShowLaidOutSheet(window);
     if (TheWorkAreaWindow().drillBoxCovered) HideDrillBox();
     else ShowDrillBox();
+}
+
+void ReadRedisplayState() {
+    RedisplayState& st = TheRedisplayState();
+    st.editState = gEditState;
+    st.practImportReview = gPractImportReview;
+    st.collectInfoShown = gCollectInfoShown;
+    st.practHeaderOn = gPractHeaderOn;
+    st.headSectOn = gHeadSectOn;
+    st.currentSection = gCurrentSection;
+    st.logoControlOpen = gLogoControlOpen;
+    st.quickPreview = gQuickPreview;
+    st.formScale = gFormScale;
+    st.importCat1 = exchange_standin::gImportCat1;
+    st.importCat2 = exchange_standin::gImportCat2;
 }
 
 void ConnectWorkAreaToMainForm() {
     static MainFormWorkArea side;
     SetMainFormSide(&side);
-    WorkAreaServices().storeDisplayedSheet = [] { StoreDisplayedArray(gCurrentSlot); };
-    WorkAreaServices().areaSetupModeIdle = [] { side.AreaSetupModeIdle(); };
+    // The category arrows keep their own width; the layout sets the rest.
+    if (gMainForm)
+        for (int n = 1; n <= 2; ++n)
+            TheWorkAreaWindow().sheet.CatArrow[n].width = gMainForm->Ctl(QString("CatArrow(%1)").arg(n))->width();
+    RedisplayServices& s = WorkAreaServices();
+    s.storeDisplayedSheet = [] { StoreDisplayedArray(gCurrentSlot); };
+    s.areaSetupModeIdle = [] { side.AreaSetupModeIdle(); };
+    s.processEvents = [] { QCoreApplication::processEvents(); };
+    s.checkFontName = [](QString& name) { return CheckFontName(name); };
+    s.textWidth = SheetTextWidth;
+    s.setDrillBoxOffset = [] { SetDrillBoxOffset(); };
+    s.displayRinkThings = [](int16_t rebuild, float zoomFactor) {
+        if (gMainForm) gMainForm->DrawSheetRink(rebuild, zoomFactor);
+    };
+    s.scrollBarChanged = [](int16_t value) {
+        if (!gMainForm) return;
+        {
+            const QSignalBlocker quiet(gMainForm->VScroll);
+            gMainForm->VScroll->setMaximum(std::max<int>(gMainForm->VScroll->maximum(), value));
+            gMainForm->VScroll->setValue(value);
+        }
+        gMainForm->VScroll_Change();
+    };
+    RinkOptionsHooks options;
+    options.RedisplayWorkArea = [](int16_t full, int16_t keep, int16_t rebuild) { RedisplayWorkArea(full, keep, rebuild); };
+    options.ZoomInOutRink = [](int16_t zoomIn, int16_t redisplay) { ZoomInOutRink(zoomIn, redisplay); };
+    options.HideDrillBox = [] { HideDrillBox(); };
+    options.TutorialOn = [] { return gTutorialOn; };
+    options.SetDialogCode = [](int16_t code) { gDialogCode = code; };
+    SetRinkOptionsHooks(options);
 }
 
 void SetNumberOfSeqs(int16_t slot) {

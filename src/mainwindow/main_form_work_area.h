@@ -18,6 +18,10 @@ extern int16_t gRedisplayCount;  // how often the main window showed a laid-out 
 // sheet records of the drill model, and the main window when it exists.
 void ShowSheetOnMainForm();
 
+// Brings the redisplay's state up to date from the program's globals (the
+// redisplay does so at entry unless a test installed its own state).
+void ReadRedisplayState();
+
 // Connects the layout to the main window once it exists.
 void ConnectWorkAreaToMainForm();
 

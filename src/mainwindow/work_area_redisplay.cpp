@@ -2,6 +2,7 @@
 #include "mainwindow/work_area_redisplay.h"
 
 #include "app/error_report.h"
+#include "app/help_links.h"
 #include "mainwindow/main_form_work_area.h"
 
 #include "app/call_trace.h"
@@ -16,6 +17,8 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "practice/practice_sheet_standin.h"
+
+#include <QFontMetricsF>
 
 namespace pf {
 
@@ -131,8 +134,28 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& 
 
 }  // namespace
 
+QFont SheetQtFont(const QString& name, double points, bool bold, bool italic, bool underline) {
+    QString face = name;
+    QFont font(CheckFontName(face));
+    font.setPointSizeF(std::max(1.0, points));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont SheetQtFont(const SheetFont& f) { return SheetQtFont(f.name, f.size, f.bold, f.italic, f.underline); }
+
+double SheetTextWidth(const SheetFont& f, const QString& text) {
+    return QFontMetricsF(SheetQtFont(f)).horizontalAdvance(text);
+}
+
 RedisplayServices& WorkAreaServices() {
-    static RedisplayServices services;
+    static RedisplayServices services = [] {
+        RedisplayServices s;
+        s.refreshState = ReadRedisplayState;
+        return s;
+    }();
     return services;
 }
 
@@ -182,8 +205,9 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16_t RebuildSurface) {
     ProcTrace trace("RedisplayWorkArea");
     WorkAreaWindow& w = TheWorkAreaWindow();
-    const RedisplayState& st = TheRedisplayState();
     const RedisplayServices& s = WorkAreaServices();
+    Call(s.refreshState);
+    const RedisplayState& st = TheRedisplayState();
     ExitGuard guard{w, gBusy, s};
     w.mousePointer = kHourglass;
     gStepMarker.clear();

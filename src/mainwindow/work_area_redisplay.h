@@ -6,6 +6,7 @@
 #include "mainwindow/sheet_field_layout.h"
 #include "model/scroll_bar_standin.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -61,6 +62,8 @@ struct RedisplayServices {
     std::function<void()> setDrillBoxOffset;
     std::function<void()> logoDrillChanged;  // LogoControl.DrillChanged_Message
     std::function<void()> processEvents;
+    // Brings TheRedisplayState() up to date from the program's globals at entry.
+    std::function<void()> refreshState;
     std::function<QString(QString&)> checkFontName;
     std::function<double(const SheetFont&, const QString&)> textWidth;  // on DrillBox2
     std::function<void(int16_t rebuild, float zoomFactor)> displayRinkThings;
@@ -72,6 +75,11 @@ struct RedisplayServices {
 };
 
 RedisplayServices& WorkAreaServices();
+// A sheet font as the sheet shows it (the stored name through the font aliases),
+// and the width in sheet units of a text in it.
+QFont SheetQtFont(const QString& name, double points, bool bold, bool italic, bool underline);
+QFont SheetQtFont(const SheetFont& font);
+double SheetTextWidth(const SheetFont& font, const QString& text);
 WorkAreaWindow& TheWorkAreaWindow();
 RedisplayState& TheRedisplayState();
 

@@ -2,7 +2,6 @@
 
 namespace pf::standin {
 
-int16_t gQuickPreview = 0;
 int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
 
 }  // namespace pf::standin

@@ -475,6 +475,7 @@ void TestDrillSave::displayInPracticeAndImportReview() {
 
     // Import review: an empty target cell gets the import's names on the sheet only.
     gEditState = c_ModeImportReview;
+    gFieldInts[76][0][0] = 1;  // an imported drill's first sequence
     exchange_standin::gImportCat1 = "Imported one";
     exchange_standin::gImportCat2 = "Imported two";
     gCurrentSlot = 85;

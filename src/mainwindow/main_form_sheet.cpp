@@ -1,0 +1,200 @@
+// The laid-out sheet on the main window's controls: the fields with their
+// labels and rule lines, the description, the category arrows, the rink box
+// with its drawing, the "made with" label, the scroll bar and the empty-
+// sequence buttons. What the user types goes back to the sheet's records.
+#include "mainwindow/main_form.h"
+
+#include "app/globals.h"
+#include "mainwindow/main_form_work_area.h"
+#include "mainwindow/sheet_controls_standin.h"
+#include "model/drill_store.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "platform/picture_box.h"
+#include "platform/raster_ops.h"
+#include "render/rink_redraw.h"
+#include "render/store_slots.h"
+#include "render/surface_services.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace pf {
+
+namespace {
+
+void SetTextColor(QWidget* widget, uint32_t color) {
+    QPalette palette = widget->palette();
+    const QColor c(RgbFromColorNumber(int32_t(color)));
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    widget->setPalette(palette);
+}
+
+Qt::Alignment BoxAlignment(int16_t alignment) {
+    if (alignment == 1) return Qt::AlignRight | Qt::AlignVCenter;
+    if (alignment == 2) return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Sheet units are drill-box pixels; the sheet scrolls under the drill box.
+int SheetY(double top) { return int(top) - gSheetScrollTop; }
+
+void ShowLabel(QLabel* label, const SheetLabel& l) {
+    label->setFont(SheetQtFont(l.font));
+    SetTextColor(label, l.color);
+    if (label->text() != l.caption) label->setText(l.caption);
+    label->adjustSize();
+    label->move(l.left, SheetY(l.top));
+    label->setEnabled(l.enabled);
+    label->setVisible(l.visible);
+}
+
+void ShowTextBox(QLineEdit* box, const SheetTextBox& b) {
+    box->setFont(SheetQtFont(b.font));
+    SetTextColor(box, b.color);
+    box->setFrame(b.border != 0);
+    box->setAlignment(BoxAlignment(b.alignment));
+    box->setReadOnly(b.locked);
+    box->setGeometry(b.left, SheetY(b.top), std::max(2, b.width), std::max(2, b.height));
+    if (box->text() != b.text) {
+        const QSignalBlocker quiet(box);
+        box->setText(b.text);
+        box->setCursorPosition(0);
+    }
+    box->setEnabled(b.enabled);
+    box->setVisible(b.visible);
+}
+
+void ShowDescription(QTextEdit* box, const SheetTextBox& b) {
+    box->setFrameShape(b.border != 0 ? QFrame::Box : QFrame::NoFrame);
+    box->setReadOnly(b.locked);
+    box->setGeometry(b.left, SheetY(b.top), std::max(2, b.width), std::max(2, b.height));
+    if (box->property("shownText").toString() != b.text) {
+        const QSignalBlocker quiet(box);
+        box->setPlainText(b.text);
+        box->setProperty("shownText", b.text);
+    }
+    box->setEnabled(b.enabled);
+    box->setVisible(b.visible);
+}
+
+void ShowArrow(QWidget* arrow, const SheetArrow& a) {
+    arrow->setGeometry(a.left, SheetY(a.top), std::max(2, a.width), std::max(2, a.height));
+    arrow->setEnabled(a.enabled);
+    arrow->setVisible(a.visible);
+}
+
+void ShowMadeWith(QLabel* label, WorkAreaWindow& w) {
+    const MadeWithView& m = w.madeWith;
+    label->setFont(SheetQtFont(m.fontName, m.fontSize, m.bold, false, false));
+    label->setText(m.caption);
+    label->adjustSize();
+    // Its left was worked out from the width it had; it is right-aligned on the rink.
+    const double width = label->width();
+    label->move(int(m.left + w.madeWithWidth - width), SheetY(m.top));
+    w.madeWithWidth = width;
+    label->setVisible(m.visible);
+}
+
+void ShowScrollBar(QScrollBar* bar, const model_standin::ScrollBarState& s) {
+    const QSignalBlocker quiet(bar);
+    bar->setRange(s.min, std::max(s.min, s.max));
+    bar->setSingleStep(s.smallChange);
+    bar->setPageStep(s.largeChange);
+    bar->setValue(s.value);
+    bar->setEnabled(s.enabled);
+    bar->setVisible(s.visible);
+}
+
+// Paints the sheet's rule lines on the drill box, under its fields.
+class RuleLinePainter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto* box = static_cast<QWidget*>(watched);
+        QPainter p(box);
+        const SheetControls& sheet = TheWorkAreaWindow().sheet;
+        for (int n = 1; n <= kSheetFieldCount; ++n) {
+            const SheetRule& r = sheet.Line1[n];
+            if (n == kDescriptionField || !r.visible) continue;
+            p.setPen(QPen(QColor(RgbFromColorNumber(int32_t(r.color))), 1));
+            p.drawLine(r.x1, SheetY(r.y1), r.x2, SheetY(r.y2));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+PictureBox* MainForm::SheetRinkBox() const { return static_cast<PictureBox*>(Ctl("RinkBox(1)")); }
+
+void MainForm::ShowLaidOutSheet(WorkAreaWindow& w) {
+    const SheetControls& sheet = w.sheet;
+    for (int n = 1; n <= kSheetFieldCount; ++n) {
+        ShowLabel(static_cast<QLabel*>(Ctl(QString("lbText(%1)").arg(n))), sheet.lbText[n]);
+        ShowTextBox(static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n))), sheet.tbText[n]);
+    }
+    ShowDescription(static_cast<QTextEdit*>(Ctl("RTF1")), sheet.RTF1);
+    for (int n = 1; n <= 2; ++n) ShowArrow(Ctl(QString("CatArrow(%1)").arg(n)), sheet.CatArrow[n]);
+
+    const RinkBoxView& r = w.rinkBox;
+    PictureBox* rink = SheetRinkBox();
+    rink->setGeometry(int(r.left), SheetY(r.top), std::max(1, int(r.width)), std::max(1, int(r.height)));
+    rink->setEnabled(r.enabled);
+    rink->setVisible(r.visible);
+    ShowMadeWith(static_cast<QLabel*>(Ctl("MadeWith")), w);
+
+    TopShade->setVisible(w.topShadeVisible);
+    ShowScrollBar(VScroll, w.vScroll);
+    Ctl("LoadDrillInSeq")->setVisible(w.loadDrillInSeqVisible);
+    Ctl("LoadTemplInSeq")->setVisible(w.loadTemplInSeqVisible);
+    QPalette palette = DrillBox->palette();
+    palette.setColor(QPalette::Window, QColor(RgbFromColorNumber(int32_t(w.drillBoxBackColor))));
+    DrillBox->setPalette(palette);
+    DrillBox->update();
+}
+
+void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
+    const RinkBoxView& r = TheWorkAreaWindow().rinkBox;
+    PictureBox* rink = SheetRinkBox();
+    RasterBox& canvas = rink->Canvas();
+    const QSize size(std::max(1, int(r.width)), std::max(1, int(r.height)));
+    if (canvas.Picture().size() != size) canvas.Resize(size.width(), size.height());
+    SetRinkBoxCanvas(&canvas);
+    RinkDraw dc;
+    dc.slot = StoreSlot(gCurrentSlot);
+    dc.box = &canvas;
+    DisplayRinkThings(dc, gCurrentSlot, 0, rebuildSurface, zoomFactor > 0 ? gRinkScale / zoomFactor : gRinkScale);
+    rink->update();
+}
+
+void MainForm::ConnectSheetEdits() {
+    DrillBox->installEventFilter(new RuleLinePainter(DrillBox));
+    for (int n = 1; n <= kSheetFieldCount; ++n) {
+        auto* box = static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)));
+        connect(box, &QLineEdit::textEdited, this, [n](const QString& text) {
+            TheWorkAreaWindow().sheet.tbText[n].text = text;
+            mainform_standin::MainForm().tbText[n].text = text;
+            gSlotModified[gCurrentSlot] = 1;
+        });
+    }
+    auto* description = static_cast<QTextEdit*>(Ctl("RTF1"));
+    connect(description, &QTextEdit::textChanged, this, [description] {
+        const QString text = description->toPlainText();
+        description->setProperty("shownText", text);
+        TheWorkAreaWindow().sheet.RTF1.text = text;
+        mainform_standin::MainForm().RTF1.textRTF = text;
+        gDescChanged = 1;
+        gSlotModified[gCurrentSlot] = 1;
+    });
+}
+
+}  // namespace pf
