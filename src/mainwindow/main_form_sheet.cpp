@@ -11,8 +11,6 @@
 #include "sheet/sheet_mainwindow_standin.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
-#include "render/rink_redraw.h"
-#include "render/store_slots.h"
 #include "render/surface_services.h"
 
 #include <QEvent>
@@ -92,14 +90,15 @@ void ShowArrow(QWidget* arrow, const SheetArrow& a) {
 }
 
 void ShowMadeWith(QLabel* label, WorkAreaWindow& w) {
-    const MadeWithView& m = w.madeWith;
+    MadeWithView& m = w.madeWith;
     label->setFont(SheetQtFont(m.fontName, m.fontSize, m.bold, false, false));
     label->setText(m.caption);
     label->adjustSize();
-    // Its left was worked out from the width it had; it is right-aligned on the rink.
+    // Its left was worked out from the width it had before: it stays right-aligned on the rink.
     const double width = label->width();
-    label->move(int(m.left + w.madeWithWidth - width), SheetY(m.top));
+    m.left += w.madeWithWidth - width;
     w.madeWithWidth = width;
+    label->move(int(m.left), SheetY(m.top));
     label->setVisible(m.visible);
 }
 
@@ -169,10 +168,7 @@ void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
     const QSize size(std::max(1, int(r.width)), std::max(1, int(r.height)));
     if (canvas.Picture().size() != size) canvas.Resize(size.width(), size.height());
     SetRinkBoxCanvas(&canvas);
-    RinkDraw dc;
-    dc.slot = StoreSlot(gCurrentSlot);
-    dc.box = &canvas;
-    DisplayRinkThings(dc, gCurrentSlot, 0, rebuildSurface, zoomFactor > 0 ? gRinkScale / zoomFactor : gRinkScale);
+    DrawDisplayedRink(canvas, rebuildSurface, zoomFactor);
     rink->update();
 }
 

@@ -15,6 +15,8 @@
 #include "mainwindow/work_area_state.h"
 #include "mainwindow/work_area_store.h"
 #include "model/drill_store.h"
+#include "render/rink_redraw.h"
+#include "render/store_slots.h"
 #include "model/number_text.h"
 #include "practice/practice_sheet_standin.h"
 
@@ -133,6 +135,13 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& 
 }
 
 }  // namespace
+
+void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor) {
+    RinkDraw dc;
+    dc.slot = StoreSlot(gCurrentSlot);
+    dc.box = &box;
+    DisplayRinkThings(dc, gCurrentSlot, 0, rebuildSurface, zoomFactor);
+}
 
 QFont SheetQtFont(const QString& name, double points, bool bold, bool italic, bool underline) {
     QString face = name;

@@ -5,6 +5,7 @@
 #include "mainwindow/rink_placement.h"
 #include "mainwindow/sheet_field_layout.h"
 #include "model/scroll_bar_standin.h"
+#include "platform/box_canvas.h"
 
 #include <QFont>
 #include <QString>
@@ -88,6 +89,10 @@ CaptionContext WorkAreaCaptionContext();
 
 // Caption of the description menu: offers the other form of the description.
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current);
+
+// The full redraw of the displayed slot on a rink box, as the rink step asks
+// for it: the surface drawn anew with the flag, zoomed by gRinkScale / zoomFactor.
+void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor);
 
 void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16_t RebuildSurface);
 

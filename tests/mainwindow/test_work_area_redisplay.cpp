@@ -143,10 +143,7 @@ void InstallServices() {
     s.displayRinkThings = [](int16_t, float zoomFactor) {
         const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
         RasterBox canvas(int(box.width), int(box.height));
-        RinkDraw dc;
-        dc.slot = StoreSlot(gCurrentSlot);
-        dc.box = &canvas;
-        DisplayRinkThings(dc, gCurrentSlot, 0, 1, zoomFactor > 0 ? gRinkScale / zoomFactor : gRinkScale);
+        DrawDisplayedRink(canvas, 1, zoomFactor);
         gRinkPicture = canvas.Picture();
     };
 }

@@ -1,0 +1,242 @@
+// The main window shows the sheet the work-area layout lays out: a drill saved
+// and opened again appears with its texts, categories and rink in place, in
+// both languages; typed texts survive a quick redisplay and are stored; the
+// zoom and the scroll bar move the controls and leave the drawing as it was.
+// With PUCKFORGE_SCREENSHOT_DIR set the window is saved as pictures.
+#include "banks/bank_tables.h"
+#include "main_form_fixture.h"
+#include "model/drill_fixture.h"
+#include "mainwindow/rink_services.h"
+#include "mainwindow/work_area_redisplay.h"
+#include "mainwindow/work_area_state.h"
+#include "model/drill_display.h"
+#include "model/number_text.h"
+#include "platform/picture_box.h"
+#include "platform/raster_ops.h"
+#include "render/goal_pictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+constexpr int16_t kConeType = 9;  // object type of a cone
+constexpr int kWorkArea = 31;
+
+QLineEdit* Box(MainForm& f, int n) { return static_cast<QLineEdit*>(f.Ctl(QString("tbText(%1)").arg(n))); }
+QLabel* Label(MainForm& f, int n) { return static_cast<QLabel*>(f.Ctl(QString("lbText(%1)").arg(n))); }
+
+QString DefaultTemplate(int16_t language) {
+    return language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+}
+
+// A bank with two categories, ready to save into.
+void PrepareBank() {
+    for (auto& row : gCategories) row.fill(QString());
+    gCategories[1][0] = "Attaque";
+    gCategories[1][1] = "Sortie de zone";
+    gCategories[1][2] = kCategoryEnd;
+    gCategories[2][0] = kCategoryEnd;
+    gCat1Count = 1;
+    gDrillCount = 0;
+    banks_standin::gLastDrillNum = 0;
+    for (auto& row : gDrillIndex) row.fill(QString());
+    gBanks[1][kBankFolder] = "PFDB1Fld";
+    gBanks[1][kBankName] = "Banque 1";
+    banks_standin::gBankListText = "Banque 1";
+    QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
+}
+
+// A drill of `sequences` sequences on the default template, with a skating
+// line and a cone on each, saved into the bank, then the work area emptied.
+void SaveDrillOnTemplate(int16_t language, int sequences) {
+    for (int q = 0; q < sequences; ++q) {
+        int16_t slot = int16_t(kWorkArea + q), transfer = 0, redisplay = 0;
+        OpenDrillTempl(slot, DefaultTemplate(language), transfer, redisplay);
+        ApplyRinkDefaults(slot, 0);
+        gFieldInts[slot][0][0] = int16_t(q + 1);
+        gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
+        gFieldStrs[slot][kRowCategory2][kFieldText] = "Sortie de zone";
+        gFieldStrs[slot][kRowTitle][kFieldText] = QString("Sortie %1").arg(q + 1);
+        test::SetLine(slot, 1, 1, 1, {60, 60, 200, 120});
+        test::SetObject(slot, 3, kConeType, int16_t(300 + 5 * q), 100);
+        gObjects[slot][3][kObjRed] = 255;
+        gObjects[slot][3][kObjGreen] = 128;
+        gObjects[slot][3][kObjBlue] = 0;
+        gObjects[slot][3][kObjSize] = 2;
+    }
+    gFieldInts[kWorkArea][0][1] = int16_t(sequences);
+    int16_t slot = kWorkArea, zero = 0;
+    SaveDrill(slot, zero, zero, zero);
+    ClearArrays(ByVal(kWorkArea), ByVal(kWorkArea + 8), ByVal(1));
+}
+
+void OpenSavedDrill() {
+    gCurrentSlot = kWorkArea;
+    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+}
+
+void Shoot(MainForm& form, const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) form.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+}  // namespace
+
+class MainFormSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void savedDrillShowsOnItsSheet_data();
+    void savedDrillShowsOnItsSheet();
+    void typedTextSurvivesQuickRedisplayAndIsStored();
+    void zoomInAndOutOnTheWindow();
+    void scrollingMovesTheSheet();
+};
+
+void MainFormSheetTest::savedDrillShowsOnItsSheet_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("sequences");
+    QTest::addColumn<QString>("titleCaption");
+    QTest::newRow("French, one sequence") << 1 << 1 << "Titre :";
+    QTest::newRow("English, nine sequences") << 2 << 9 << "Title:";
+}
+
+void MainFormSheetTest::savedDrillShowsOnItsSheet() {
+    QFETCH(int, language);
+    QFETCH(int, sequences);
+    QFETCH(QString, titleCaption);
+    test::FormFixture f{int16_t(language)};
+    WriteMissingGoalPictures(f.stores.home());
+    PrepareBank();
+    f.form->show();
+    SaveDrillOnTemplate(int16_t(language), sequences);
+    OpenSavedDrill();
+    MainForm& form = *f.form;
+    Shoot(form, QString("sheet_%1_%2seq").arg(language == 1 ? "fr" : "en").arg(sequences));
+
+    QCOMPARE(Box(form, kRowTitle)->text(), QString("Sortie 1"));
+    QCOMPARE(Box(form, kRowCategory1)->text(), QString("Attaque"));
+    QCOMPARE(Box(form, kRowCategory2)->text(), QString("Sortie de zone"));
+    QCOMPARE(Label(form, kRowTitle)->text(), titleCaption);
+    QVERIFY(Box(form, kRowTitle)->isVisible());
+    // Each field sits where its row puts it, in sheet units under the drill box.
+    const auto& ints = gFieldInts[kWorkArea][kRowTitle];
+    QCOMPARE(Box(form, kRowTitle)->geometry(),
+             QRect(ints[kBoxLeft], ints[kBoxTop] - gSheetScrollTop, ints[kBoxWidth], ints[kBoxHeight]));
+    QCOMPARE(Label(form, kRowTitle)->pos(), QPoint(ints[kLabelLeft], ints[kLabelTop] - gSheetScrollTop));
+    // The categories are typed on the first sequence only, which the open shows.
+    QVERIFY(!Box(form, kRowTitle)->isReadOnly());
+    QVERIFY(form.Ctl("CatArrow(1)")->isVisible());
+
+    // The rink box at the record's place, with the drawing on it.
+    const RinkInfoTexts& info = gRinkInfo[kWorkArea];
+    PictureBox* rink = form.SheetRinkBox();
+    QVERIFY(rink->isVisible());
+    QCOMPARE(rink->geometry(), QRect(ReadInt16(info[kInfoBoxLeft]), ReadInt16(info[kInfoBoxTop]) - gSheetScrollTop,
+                                     ReadInt16(info[kInfoBoxWidth]), ReadInt16(info[kInfoBoxHeight])));
+    // The surface is made at the box's size times the scale; the box shows its top left.
+    const QImage picture = rink->Picture();
+    QVERIFY(picture.width() >= rink->width() && picture.height() >= rink->height());
+    const QPoint cone{gObjects[kWorkArea][3][kObjX], gObjects[kWorkArea][3][kObjY]};
+    // The cone is painted in its colour around its place.
+    int orange = 0;
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx)
+            if (picture.pixel(cone + QPoint(dx, dy)) == qRgb(255, 128, 0)) ++orange;
+    QVERIFY(orange > 20);
+    // The rink's surface is drawn: its middle is not the box's plain white.
+    QVERIFY(picture.pixel(picture.width() / 4, 3 * picture.height() / 4) != QColor(Qt::white).rgb() ||
+            picture.pixel(picture.width() / 2, picture.height() / 2) != QColor(Qt::white).rgb());
+    auto* madeWith = static_cast<QLabel*>(form.Ctl("MadeWith"));
+    QCOMPARE(madeWith->text(), QString(language == 1 ? "** Fait avec Puckforge **" : "** Made with Puckforge **"));
+    QCOMPARE(madeWith->geometry().right() + 1, ReadInt16(info[kInfoBoxLeft]) + ReadInt16(info[kInfoBoxWidth]));
+    QCOMPARE(form.DrillSequenceBox->text(), QString("1 / %1").arg(sequences));
+
+    // Another sequence of the drill shows its own title and the first one's categories, locked.
+    if (sequences > 1) {
+        // The step to a later sequence, as the sequence commands make it.
+        gCurrentSlot = gWorkAreaSlot = kWorkArea + 2;
+        gCurrentSequence = 3;
+        DisplayWorkSeq();
+        RedisplayWorkArea(1, 0, 1);
+        QCOMPARE(form.DrillSequenceBox->text(), QString("3 / 9"));
+        QCOMPARE(Box(form, kRowTitle)->text(), QString("Sortie 3"));
+        QCOMPARE(Box(form, kRowCategory1)->text(), QString("Attaque"));
+        QVERIFY(Box(form, kRowCategory1)->isReadOnly());
+        QVERIFY(!form.Ctl("CatArrow(1)")->isVisible());
+    }
+}
+
+void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
+    test::FormFixture f;
+    WriteMissingGoalPictures(f.stores.home());
+    f.form->show();
+    int16_t slot = kWorkArea, transfer = 0, redisplay = 0;
+    OpenDrillTempl(slot, DefaultTemplate(1), transfer, redisplay);
+    ApplyRinkDefaults(slot, 1);
+    gSlotModified[kWorkArea] = 0;
+    QLineEdit* title = Box(*f.form, kRowTitle);
+    title->setFocus();
+    QTest::keyClicks(title, "Repli");
+    QCOMPARE(int(gSlotModified[kWorkArea]), 1);
+    RedisplayWorkArea(0, 0, 0);  // as a scroll or a resize does
+    QCOMPARE(title->text(), QString("Repli"));
+    StoreDisplayedArray(slot);
+    QCOMPARE(gFieldStrs[kWorkArea][kRowTitle][kFieldText], QString("Repli"));
+    // A full redisplay shows the stored text.
+    RedisplayWorkArea(1, 0, 1);
+    QCOMPARE(title->text(), QString("Repli"));
+}
+
+void MainFormSheetTest::zoomInAndOutOnTheWindow() {
+    test::FormFixture f;
+    WriteMissingGoalPictures(f.stores.home());
+    f.form->show();
+    int16_t slot = kWorkArea, transfer = 0, redisplay = 0;
+    OpenDrillTempl(slot, DefaultTemplate(1), transfer, redisplay);
+    ApplyRinkDefaults(slot, 0);
+    test::SetLine(kWorkArea, 1, 1, 1, {60, 60, 200, 120});
+    RedisplayWorkArea(1, 0, 1);
+    PictureBox* rink = f.form->SheetRinkBox();
+    // Places in sheet units: the zoom-out brings the scroll bar back at 2 at least.
+    const QRect normal = rink->geometry().translated(0, gSheetScrollTop);
+    const auto line = gLines[kWorkArea][1];
+
+    ZoomInOutRink(1, 1);
+    QVERIFY(gZoomedIn != 0);
+    QVERIFY(rink->width() > normal.width());
+    QVERIFY(rink->Picture().width() >= rink->width());
+    QVERIFY(!Box(*f.form, kRowTitle)->isVisible());
+    Shoot(*f.form, "sheet_fr_zoomed");
+
+    ZoomInOutRink(0, 1);
+    QCOMPARE(int(gZoomedIn), 0);
+    QCOMPARE(rink->geometry().translated(0, gSheetScrollTop), normal);
+    QVERIFY(gLines[kWorkArea][1] == line);
+    QVERIFY(Box(*f.form, kRowTitle)->isVisible());
+}
+
+void MainFormSheetTest::scrollingMovesTheSheet() {
+    test::FormFixture f;
+    WriteMissingGoalPictures(f.stores.home());
+    f.form->show();
+    int16_t slot = kWorkArea, transfer = 0, redisplay = 0;
+    OpenDrillTempl(slot, DefaultTemplate(1), transfer, redisplay);
+    ApplyRinkDefaults(slot, 1);
+    QVERIFY(f.form->VScroll->isVisible());
+    const int before = gSheetScrollTop;
+    const int top = Box(*f.form, kRowTitle)->y();
+    const int rinkTop = f.form->SheetRinkBox()->y();
+    f.form->VScroll->setValue(100);
+    QCOMPARE(int(gSheetScrollTop), 100);
+    QCOMPARE(Box(*f.form, kRowTitle)->y(), top - (100 - before));
+    QCOMPARE(f.form->SheetRinkBox()->y(), rinkTop - (100 - before));
+}
+
+QTEST_MAIN(MainFormSheetTest)
+#include "test_main_form_sheet.moc"
