@@ -191,7 +191,9 @@ void MainForm::Form_Load() {
         gTwipsPerPixelY = int16_t(std::nearbyint(1440.0 / std::max(1.0, double(logicalDpiY()))));
     });
     GuardedStep([&] {
-        DrillBox->setStyleSheet("QFrame#DrillBox { background: white; }");
+        QPalette white = DrillBox->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        DrillBox->setPalette(white);
         ButtonBox2->hide();
         DrillBox->hide();
     });

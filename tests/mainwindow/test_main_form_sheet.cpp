@@ -212,6 +212,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QVERIFY(rink->width() > normal.width());
     QVERIFY(rink->Picture().width() >= rink->width());
     QVERIFY(!Box(*f.form, kRowTitle)->isVisible());
+    QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 2), qRgb(224, 224, 224));
     Shoot(*f.form, "sheet_fr_zoomed");
 
     ZoomInOutRink(0, 1);
@@ -219,6 +220,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QCOMPARE(rink->geometry().translated(0, gSheetScrollTop), normal);
     QVERIFY(gLines[kWorkArea][1] == line);
     QVERIFY(Box(*f.form, kRowTitle)->isVisible());
+    QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 200), qRgb(255, 255, 255));
 }
 
 void MainFormSheetTest::scrollingMovesTheSheet() {
