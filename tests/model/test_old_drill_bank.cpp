@@ -365,11 +365,12 @@ void TestOldDrillBank::conversion() {
     QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("Breakout"));
     QCOMPARE(gRinkInfo[31][kInfoTemplateHeight], QString("970"));
     QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 4);
-    // The work-area layout treats the converted drill's rink as an older size
-    // and rescales its drawing when it is shown; which of the two is right is
-    // settled when the conversion meets the layout.
-    QEXPECT_FAIL("", "the layout rescales a converted drill on display", Continue);
-    QCOMPARE(int(gLines[31][1][10]), 40);
+    // A converted drill was drawn before rinks had a scale: the first display
+    // brings its drawing to the sheet's scale (0.5 here) and records the size
+    // it now fits, so later displays leave it alone.
+    QCOMPARE(int(gLines[31][1][10]), 20);
+    QCOMPARE(gRinkInfo[31][kInfoRescaleWidth], gRinkInfo[31][kInfoBoxWidth]);
+    QCOMPARE(gRinkInfo[31][kInfoRescaleHeight], gRinkInfo[31][kInfoBoxHeight]);
     if (version == "2.5") QCOMPARE(int(gObjects[31][1][kObjType]), int(kObjGoalLeft));
     row = 2;
     DisplayDrill(row, zero, zero, zero, zero, seq, zero);
