@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
@@ -215,6 +216,7 @@ public:
             } else if (c == '}') {
                 CloseGroup(i);
                 ++i;
+                if (stack_.size() == 1) break;  // the rich text ends with its outer group
             } else if (c == '\\') {
                 i = ControlAt(i);
             } else if (c == '\r' || c == '\n') {
@@ -929,9 +931,24 @@ void RichTextBox::FormatRange(QPainter& painter, const QRectF& rect) const {
     std::unique_ptr<QTextDocument> copy(document()->clone());
     copy->setTextWidth(rect.width());
     copy->setDocumentMargin(0);
+    // Only whole lines are drawn: the first line that does not fit ends the text.
+    double bottom = 0;
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        const double top = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
+        bool fits = true;
+        for (int k = 0; k < lines->lineCount() && fits; ++k) {
+            const QTextLine line = lines->lineAt(k);
+            const double end = top + line.y() + line.height();
+            if (end > rect.height() + 0.5) fits = false;
+            else bottom = end;
+        }
+        if (!fits) break;
+    }
     painter.save();
     painter.translate(rect.topLeft());
-    copy->drawContents(&painter, QRectF(0, 0, rect.width(), rect.height()));
+    copy->drawContents(&painter, QRectF(0, 0, rect.width(), bottom));
     painter.restore();
 }
 

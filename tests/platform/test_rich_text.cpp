@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -45,6 +46,11 @@ QString Describe(const QTextDocument& doc) {
     return paragraphs.join(" | ");
 }
 
+// The paste a keystroke Ctrl+V makes, without the system clipboard.
+struct PasteBox : RichTextBox {
+    using RichTextBox::insertFromMimeData;
+};
+
 }  // namespace
 
 class TestRichText : public QObject {
@@ -65,6 +71,8 @@ private slots:
     void boxChangeOnlyForEdits();
     void boxLockedRefusesTyping();
     void boxFontsThroughTheResolver();
+    void formatRangeDrawsWholeLinesInTheRectangle();
+    void pastedPictureGoesInAtTheCaret();
 };
 
 void TestRichText::readsWhatTheBoxWrites_data() {
@@ -204,7 +212,8 @@ void TestRichText::damagedTextReadsWithoutCrash() {
         RtfPlainText(whole.left(n));
     }
     QCOMPARE(RtfPlainText("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Hello wor"), QString("Hello wor"));
-    QCOMPARE(RtfPlainText("{\\rtf1 A}}} B}"), QString("A B"));
+    QCOMPARE(RtfPlainText("{\\rtf1 A{\\b B}}} C}"), QString("AB"));  // nothing after the outer group
+    QCOMPARE(RtfPlainText("{\\rtf1 A\\par}\r\n" + QString(QChar(0))), QString("A"));
     QCOMPARE(RtfPlainText("{\\rtf1 a{{{b"), QString("ab"));
     QCOMPARE(RtfPlainText("{\\rtf1 x\\'"), QString("x"));
     QCOMPARE(RtfPlainText("{\\rtf1 x\\'4"), QString("x"));
@@ -396,6 +405,54 @@ void TestRichText::boxFontsThroughTheResolver() {
     QCOMPARE(box.SelFontName(), std::optional<QString>("Arial"));
     QVERIFY(box.TextRTF().contains("{\\f0\\fnil\\fcharset0 Arial;}"));
     QVERIFY(!box.TextRTF().contains("LIBERATION"));
+}
+
+void TestRichText::formatRangeDrawsWholeLinesInTheRectangle() {
+    RichTextBox box;
+    box.SetTextRTF(Rtf("\\pard\\cf1\\b\\f0\\fs40 HHHH\\par\\cf2 HHHH\\par"));
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QRect rect(50, 50, 200, 45);  // room for the first line only
+    {
+        QPainter painter(&page);
+        box.FormatRange(painter, rect);
+    }
+    int red = 0, blue = 0, outside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c == Qt::white) continue;
+            if (!rect.contains(x, y)) ++outside;
+            if (c.red() > 200 && c.blue() < 80) ++red;
+            if (c.blue() > 200 && c.red() < 80) ++blue;
+        }
+    QVERIFY(red > 50);
+    QCOMPARE(blue, 0);     // the second line does not fit and is not drawn in part
+    QCOMPARE(outside, 0);
+}
+
+void TestRichText::pastedPictureGoesInAtTheCaret() {
+    PasteBox box;
+    box.SetTextRTF(Rtf("\\pard\\f0\\fs20 ab\\par"));
+    box.SetSelStart(1);
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QMimeData data;
+    data.setImageData(image);
+    box.insertFromMimeData(&data);
+    const QString rtf = box.TextRTF();
+    QVERIFY2(rtf.contains("a{\\pict\\pngblip\\picw30\\pich20\\picwgoal450\\pichgoal300\r\n"), qPrintable(rtf.left(400)));
+    QCOMPARE(box.Text(), QString("ab"));
+    // Read back, the picture is the one pasted.
+    QTextDocument doc;
+    ReadRtf(rtf, doc);
+    auto it = doc.begin().begin();
+    ++it;
+    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+    QVERIFY(f.isValid());
+    QCOMPARE(f.width(), 30.0);
+    const QImage back = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    QCOMPARE(back.pixelColor(5, 5), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestRichText)
