@@ -552,8 +552,8 @@ void ReadRtf(const QString& rtf, QTextDocument& document) {
 }
 
 QString WriteRtf(const QTextDocument& document) {
-    // The tables first: fonts in the order the text uses them, the box's own font first.
-    QStringList fonts{document.defaultFont().family()};
+    // The tables first: fonts and colours in the order the text uses them.
+    QStringList fonts;
     std::vector<QColor> colors;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -562,6 +562,7 @@ QString WriteRtf(const QTextDocument& document) {
             if (const auto c = ColorOf(f); c && std::find(colors.begin(), colors.end(), *c) == colors.end())
                 colors.push_back(*c);
         }
+    if (fonts.isEmpty()) fonts << FontNameOf(document.begin().charFormat(), document);
 
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl");
     for (int i = 0; i < fonts.size(); ++i) {
@@ -954,7 +955,8 @@ void RichTextBox::FormatRange(QPainter& painter, const QRectF& rect) const {
 
 void RichTextBox::focusInEvent(QFocusEvent* event) {
     QTextEdit::focusInEvent(event);
-    emit GotFocus();
+    // Closing the box's own menu gives the focus back; that is not a new focus.
+    if (event->reason() != Qt::PopupFocusReason) emit GotFocus();
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

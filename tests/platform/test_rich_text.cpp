@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -73,6 +74,7 @@ private slots:
     void boxFontsThroughTheResolver();
     void formatRangeDrawsWholeLinesInTheRectangle();
     void pastedPictureGoesInAtTheCaret();
+    void boxEventsForTheHandlers();
 };
 
 void TestRichText::readsWhatTheBoxWrites_data() {
@@ -453,6 +455,35 @@ void TestRichText::pastedPictureGoesInAtTheCaret() {
     QCOMPARE(f.width(), 30.0);
     const QImage back = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
     QCOMPARE(back.pixelColor(5, 5), QColor(Qt::green));
+}
+
+void TestRichText::boxEventsForTheHandlers() {
+    QWidget window;
+    QLineEdit other(&window);
+    RichTextBox box(&window);
+    box.setGeometry(0, 30, 200, 80);
+    box.SetTextRTF(Rtf("\\pard\\f0\\fs20 text\\par"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    other.setFocus();
+    QSignalSpy mouse(&box, &RichTextBox::MouseDown);
+    QSignalSpy keys(&box, &RichTextBox::KeyPress);
+    QSignalSpy focus(&box, &RichTextBox::GotFocus);
+    QSignalSpy sel(&box, &RichTextBox::SelChange);
+    box.setFocus(Qt::MouseFocusReason);
+    QCOMPARE(focus.count(), 1);
+    QTest::mouseClick(box.viewport(), Qt::RightButton, Qt::ShiftModifier, QPoint(10, 10));
+    QCOMPARE(mouse.count(), 1);
+    QCOMPARE(mouse[0][0].toInt(), 2);  // right button
+    QCOMPARE(mouse[0][1].toInt(), 1);  // shift
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QTest::keyClick(&box, 'q');
+    QCOMPARE(keys.count(), 2);
+    QCOMPARE(keys[0][0].toInt(), 27);
+    QCOMPARE(keys[1][0].toInt(), int('q'));
+    sel.clear();
+    box.SetSelStart(2);
+    QVERIFY(sel.count() > 0);
 }
 
 QTEST_MAIN(TestRichText)
