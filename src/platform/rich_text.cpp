@@ -238,6 +238,7 @@ private:
     void OpenGroup(int at) {
         FlushText();
         skip_ = 0;
+        if (stack_.size() >= kMaxDepth) { ++tooDeep_; return; }  // damaged text: keep the last state
         GroupState child = State();
         child.starred = false;
         child.firstWord = true;
@@ -249,7 +250,8 @@ private:
     void CloseGroup(int at) {
         FlushText();
         skip_ = 0;
-        if (stack_.size() <= 1) return;  // an extra "}": damaged text, go on
+        if (tooDeep_ > 0) { --tooDeep_; return; }
+        if (stack_.size() <= 1) return;
         const GroupState closed = stack_.back();
         stack_.pop_back();
         if (closed.dest == Dest::FontTable) CommitFontName();
@@ -464,6 +466,8 @@ private:
     bool colorSet_ = false;
     int skip_ = 0;
     int pendingBreaks_ = 0;
+    int tooDeep_ = 0;
+    static constexpr size_t kMaxDepth = 500;
 };
 
 bool IsRtf(const QString& text) { return text.startsWith(QLatin1String("{\\rtf")); }

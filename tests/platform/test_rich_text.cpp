@@ -217,6 +217,8 @@ void TestRichText::damagedTextReadsWithoutCrash() {
     QCOMPARE(RtfPlainText("{\\rtf1 A{\\b B}}} C}"), QString("AB"));  // nothing after the outer group
     QCOMPARE(RtfPlainText("{\\rtf1 A\\par}\r\n" + QString(QChar(0))), QString("A"));
     QCOMPARE(RtfPlainText("{\\rtf1 a{{{b"), QString("ab"));
+    QCOMPARE(RtfPlainText("{\\rtf1 " + QString(100000, '{') + "deep" + QString(100000, '}') + " after}"),
+             QString("deep after"));
     QCOMPARE(RtfPlainText("{\\rtf1 x\\'"), QString("x"));
     QCOMPARE(RtfPlainText("{\\rtf1 x\\'4"), QString("x"));
     QCOMPARE(RtfPlainText("{\\rtf1 x\\u"), QString("x"));
