@@ -10,6 +10,7 @@
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_form_tooltips.h"
 #include "platform/picture_box.h"
+#include "platform/rich_text.h"
 #include "sheet/sheet_mainwindow_standin.h"
 
 #include <QAction>
@@ -258,7 +259,7 @@ void MainForm::CreateControls() {
             break;
         }
         case Kind::Memo: widget = new QPlainTextEdit; break;
-        case Kind::RichText: widget = new QTextEdit; break;
+        case Kind::RichText: widget = new RichTextBox; break;
         case Kind::Edit: widget = new QLineEdit; break;
         case Kind::Combo: widget = new QComboBox; break;
         case Kind::List: widget = new QListWidget; break;

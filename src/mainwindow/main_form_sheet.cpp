@@ -5,12 +5,14 @@
 #include "mainwindow/main_form.h"
 
 #include "app/globals.h"
+#include "app/help_links.h"
 #include "mainwindow/main_form_work_area.h"
 #include "mainwindow/sheet_controls_standin.h"
 #include "model/drill_store.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
+#include "platform/rich_text.h"
 #include "render/surface_services.h"
 
 #include <QEvent>
@@ -21,7 +23,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextEdit>
 
 namespace pf {
 
@@ -70,13 +71,13 @@ void ShowTextBox(QLineEdit* box, const SheetTextBox& b) {
     box->setVisible(b.visible);
 }
 
-void ShowDescription(QTextEdit* box, const SheetTextBox& b) {
+void ShowDescription(RichTextBox* box, const SheetTextBox& b) {
     box->setFrameShape(b.border != 0 ? QFrame::Box : QFrame::NoFrame);
-    box->setReadOnly(b.locked);
+    box->SetLocked(b.locked);
     box->setGeometry(b.left, SheetY(b.top), std::max(2, b.width), std::max(2, b.height));
+    // The box keeps what was typed until the layout hands it another text.
     if (box->property("shownText").toString() != b.text) {
-        const QSignalBlocker quiet(box);
-        box->setPlainText(b.text);
+        box->SetTextRTF(b.text);
         box->setProperty("shownText", b.text);
     }
     box->setEnabled(b.enabled);
@@ -141,7 +142,7 @@ void MainForm::ShowLaidOutSheet(WorkAreaWindow& w) {
         ShowLabel(static_cast<QLabel*>(Ctl(QString("lbText(%1)").arg(n))), sheet.lbText[n]);
         ShowTextBox(static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n))), sheet.tbText[n]);
     }
-    ShowDescription(static_cast<QTextEdit*>(Ctl("RTF1")), sheet.RTF1);
+    ShowDescription(static_cast<RichTextBox*>(Ctl("RTF1")), sheet.RTF1);
     for (int n = 1; n <= 2; ++n) ShowArrow(Ctl(QString("CatArrow(%1)").arg(n)), sheet.CatArrow[n]);
 
     const RinkBoxView& r = w.rinkBox;
@@ -173,6 +174,11 @@ void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
 }
 
 void MainForm::ConnectSheetEdits() {
+    // Rich texts show their Windows font names through the program's font aliases.
+    SetRichTextFontResolver([](const QString& name) {
+        QString face = name;
+        return CheckFontName(face);
+    });
     DrillBox->installEventFilter(new RuleLinePainter(DrillBox));
     for (int n = 1; n <= kSheetFieldCount; ++n) {
         auto* box = static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)));
@@ -182,9 +188,9 @@ void MainForm::ConnectSheetEdits() {
             gSlotModified[gCurrentSlot] = 1;
         });
     }
-    auto* description = static_cast<QTextEdit*>(Ctl("RTF1"));
-    connect(description, &QTextEdit::textChanged, this, [description] {
-        const QString text = description->toPlainText();
+    auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
+    connect(description, &RichTextBox::Change, this, [description] {
+        const QString text = description->TextRTF();
         description->setProperty("shownText", text);
         TheWorkAreaWindow().sheet.RTF1.text = text;
         mainform_standin::MainForm().RTF1.textRTF = text;

@@ -13,6 +13,8 @@
 #include "model/number_text.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
+#include "platform/rich_text.h"
+#include "mainwindow/sheet_controls_standin.h"
 #include "render/goal_pictures.h"
 
 #include <QLabel>
@@ -62,6 +64,8 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
         gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
         gFieldStrs[slot][kRowCategory2][kFieldText] = "Sortie de zone";
         gFieldStrs[slot][kRowTitle][kFieldText] = QString("Sortie %1").arg(q + 1);
+        gFieldStrs[slot][kRowDescription][kFieldText] =
+            "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\\f0\\fs20 Sortie par la \\b bande\\b0\\par\r\n}";
         test::SetLine(slot, 1, 1, 1, {60, 60, 200, 120});
         test::SetObject(slot, 3, kConeType, int16_t(300 + 5 * q), 100);
         gObjects[slot][3][kObjRed] = 255;
@@ -132,6 +136,16 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
     // The categories are typed on the first sequence only, which the open shows.
     QVERIFY(!Box(form, kRowTitle)->isReadOnly());
     QVERIFY(form.Ctl("CatArrow(1)")->isVisible());
+
+    // The description shows its rich text; typing in it counts as a change.
+    auto* description = static_cast<RichTextBox*>(form.Ctl("RTF1"));
+    QCOMPARE(description->Text(), QString("Sortie par la bande"));
+    QCOMPARE(description->isVisible(), gFieldInts[kWorkArea][kRowDescription][kBoxVisible] != 0);
+    gDescChanged = 0;
+    description->setFocus();
+    QTest::keyClicks(description, "x");
+    QCOMPARE(int(gDescChanged), 1);
+    QVERIFY(mainform_standin::MainForm().RTF1.textRTF.startsWith("{\\rtf1"));
 
     // The rink box at the record's place, with the drawing on it.
     const RinkInfoTexts& info = gRinkInfo[kWorkArea];
