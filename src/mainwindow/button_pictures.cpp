@@ -154,6 +154,40 @@ QPixmap ObjectPicture(int index, int w, int h) {
     return pixmap;
 }
 
+// A line picture with a puck at its start; `alone` leaves only the start of the line.
+QPixmap WithPuckDot(QPixmap pixmap, bool alone = false) {
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (alone) p.fillRect(QRectF(9, 0, pixmap.width() - 9, pixmap.height()), Qt::white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(pixmap.width() - 6, pixmap.height() / 2.0), 3.5, 2.5);
+    return pixmap;
+}
+
+// A ring, or a pile of three rings.
+QPixmap RingPicture(bool pile) {
+    QPixmap pixmap = Blank(24, 22, Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1.5));
+    if (!pile) {
+        p.drawEllipse(QPointF(12, 11), 6, 6);
+        return pixmap;
+    }
+    for (QPointF c : {QPointF(8, 14), QPointF(16, 14), QPointF(12, 7)}) p.drawEllipse(c, 4, 4);
+    return pixmap;
+}
+
+QPixmap TirePicture() {
+    QPixmap pixmap = Blank(24, 22, Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 4));
+    p.drawEllipse(QPointF(12, 11), 6.5, 6.5);
+    return pixmap;
+}
+
 QPixmap TextFace(const QString& text, int w, int h, const QColor& fill = QColor(236, 236, 236),
                  int pointSize = 8) {
     QPixmap pixmap = Blank(w, h, fill);
@@ -383,6 +417,15 @@ QPixmap MiscPicture(int n) {
         p.drawLine(3, 20, 21, 4);
         return pixmap;
     }
+    case 16: case 17: case 18: return LinePicture(n - 9, 24, 22);  // backwards skating, styles 1..3
+    case 19: case 20: case 21: return WithPuckDot(LinePicture(n - 12, 24, 22));  // ... with a puck
+    case 24: case 25: case 26: return LinePicture(n - 14, 24, 22);  // skating with a puck, with its line
+    case 27: case 28: case 29: return WithPuckDot(LinePicture(n - 17, 24, 22), true);  // ... puck alone
+    case 32: return ObjectPicture(3, 24, 22);   // puck
+    case 33: return ObjectPicture(14, 24, 22);  // puck pile
+    case 34: case 35: return RingPicture(n == 35);
+    case 36: return ObjectPicture(4, 24, 22);  // cone
+    case 37: return TirePicture();
     case 23: return TextFace("~", 24, 24);
     case 30: return TextFace("Image PLUS", 45, 46, QColor(255, 242, 200));
     case 31: return TextFace("Image+", 45, 17, QColor(255, 242, 200), 7);
@@ -397,7 +440,15 @@ QPixmap WorkButPicture(int n) {
         p.drawPixmap(8, 8, ToolbarPicture(2));
         return pixmap;
     }
-    return TextFace(QString::number(n), 16, 18, Qt::white);
+    // Work areas 1..5, then the same numbers marked as the current work area.
+    const bool current = n > 5;
+    QPixmap face = TextFace(QString::number(current ? n - 5 : n), 12, 18, current ? QColor(255, 225, 225) : Qt::white);
+    if (current) {
+        QPainter p(&face);
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawRect(1, 1, 10, 16);
+    }
+    return face;
 }
 
 }  // namespace pf

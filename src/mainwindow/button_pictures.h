@@ -14,8 +14,10 @@ QPixmap ToolbarPicture(int image);
 QPixmap ButtonPicture(const QString& control, int16_t language, int width, int height);
 // A swatch of a Windows colour value (&HBBGGRR) for the text-colour combo.
 QPixmap ColourSwatch(int32_t colour);
-// Picture n of MiscImageList (1 free hand, 2 straight line, 13 hand, 23
-// filter, 30 and 31 the picture export button large and small) and of
+// Picture n of MiscImageList (1 free hand, 2 straight line, 13 hand, 16 to 21
+// backwards skating without and with a puck, 23 filter, 24 to 29 skating with
+// a puck with and without its line, 30 and 31 the picture export button large
+// and small, 32 to 35 puck, puck pile, ring, ring pile, 36 cone, 37 tire) and of
 // WorkButImgList (21 load a file).
 QPixmap MiscPicture(int n);
 QPixmap WorkButPicture(int n);

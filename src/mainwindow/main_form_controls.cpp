@@ -341,7 +341,7 @@ void MainForm::CreateImageLists() {
     ImageList3 = {QPixmap()};
     for (const ColourName& c : TextColourNames()) ImageList3 << ColourSwatch(c.colour);
     MiscImageList = {QPixmap()};
-    for (int n = 1; n <= 31; ++n) MiscImageList << MiscPicture(n);
+    for (int n = 1; n <= 37; ++n) MiscImageList << MiscPicture(n);
     WorkButImgList = {QPixmap()};
     for (int n = 1; n <= 21; ++n) WorkButImgList << WorkButPicture(n);
     QImage blank(100, 60, QImage::Format_RGB32);
@@ -430,12 +430,10 @@ void MainForm::CreateToolbar() {
             workAreas->setFixedSize(5 * 13 + 2, 22);
             controls_.insert("WorkAreaButBox", workAreas);
             for (int k = 1; k <= 5; ++k) {
-                auto* img = new QLabel(QString::number(k), workAreas);
+                auto* img = new QLabel(workAreas);
                 img->setObjectName(QString("WorkImg(%1)").arg(k));
-                img->setGeometry(1 + (k - 1) * 13, 2, 12, 18);
-                img->setAlignment(Qt::AlignCenter);
-                img->setStyleSheet(k == 1 ? "color: red; font-weight: bold; border: 1px solid gray;"
-                                          : "border: 1px solid gray;");
+                img->setGeometry(1 + (k - 1) * 14, 2, 12, 18);
+                img->setPixmap(WorkButImgList.value(k == 1 ? 6 : k));
                 controls_.insert(img->objectName(), img);
             }
             workAreas->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(workAreas)));

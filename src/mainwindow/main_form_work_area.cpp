@@ -90,33 +90,6 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
 }
 }  // namespace
 
-namespace {
-
-// What the work-area procedures set on the main window.
-class MainFormWorkArea : public MainFormSide {
-public:
-    int16_t TwipsPerPixelX() override { return gTwipsPerPixelX; }
-    void SetDrillBoxLayout(const DrillBoxLayout& layout) override {
-        if (!gMainForm) return;
-        auto place = [](QWidget* widget, const BoxRect& r) {
-            if (widget) widget->setGeometry(int(r.left), int(r.top), int(r.width), int(r.height));
-        };
-        place(gMainForm->DrillBox, layout.drillBox);
-        place(gMainForm->TopShade, layout.topShade);
-        place(gMainForm->VScroll, layout.vScroll);
-    }
-    void PaintWorkSeq(const WorkSeqView& view) override {
-        if (gMainForm && gMainForm->DrillSequenceBox) gMainForm->DrillSequenceBox->setText(view.count);
-    }
-    void AreaSetupModeIdle() override {
-        if (!gMainForm) return;
-        int16_t idle = c_ModeIdle;
-        gMainForm->AreaSetupMode(idle);
-    }
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
-};
-
-}  // namespace
 
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
@@ -144,7 +117,7 @@ void ReadRedisplayState() {
 }
 
 void ConnectWorkAreaToMainForm() {
-    static MainFormWorkArea side;
+    MainFormSide& side = MainFormWorkAreaSide();
     SetMainFormSide(&side);
     // The category arrows keep their own width; the layout sets the rest.
     if (gMainForm)
@@ -152,7 +125,7 @@ void ConnectWorkAreaToMainForm() {
             TheWorkAreaWindow().sheet.CatArrow[n].width = gMainForm->Ctl(QString("CatArrow(%1)").arg(n))->width();
     RedisplayServices& s = WorkAreaServices();
     s.storeDisplayedSheet = [] { StoreDisplayedArray(gCurrentSlot); };
-    s.areaSetupModeIdle = [] { side.AreaSetupModeIdle(); };
+    s.areaSetupModeIdle = [] { MainFormWorkAreaSide().AreaSetupModeIdle(); };
     s.processEvents = [] { QCoreApplication::processEvents(); };
     s.checkFontName = [](QString& name) { return CheckFontName(name); };
     s.textWidth = SheetTextWidth;

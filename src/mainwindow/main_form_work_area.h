@@ -22,6 +22,9 @@ void ShowSheetOnMainForm();
 // redisplay does so at entry unless a test installed its own state).
 void ReadRedisplayState();
 
+// The main window's side of the work-area procedures (main_form_side.cpp).
+MainFormSide& MainFormWorkAreaSide();
+
 // Connects the layout to the main window once it exists.
 void ConnectWorkAreaToMainForm();
 

@@ -420,7 +420,8 @@ void ToolbarAndHandOffTest::sheetScrolling() {
     const int16_t shownBefore = gRedisplayCount;
     f.form->VScroll->setValue(60);
     QCOMPARE(int(gSheetScrollTop), 60);
-    QCOMPARE(f.form->VScroll->y(), 60);
+    // The bar is placed in sheet units inside the scrolled sheet: it stays at the drill box's top.
+    QCOMPARE(f.form->VScroll->y(), f.form->DrillBox->y());
     QCOMPARE(int(gRedisplayCount), shownBefore + 1);
     // While busy the bar moves, the sheet waits for the next change.
     gBusy = true;

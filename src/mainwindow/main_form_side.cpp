@@ -1,0 +1,206 @@
+// What the work-area procedures set and read on the main window's controls:
+// the drill box and its neighbours, the fixed places of the palette controls,
+// their pictures and tips, the toolbar's bank and sequence controls and the
+// window's set-up.
+#include "mainwindow/main_form.h"
+
+#include "app/globals.h"
+#include "app/preference_store.h"
+#include "mainwindow/main_form_work_area.h"
+#include "mainwindow/main_window_state.h"
+#include "render/line_state.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+
+namespace pf {
+
+namespace {
+
+MainForm* Form() { return gMainForm; }
+
+QWidget* Control(const QString& name, int16_t index) {
+    MainForm* f = Form();
+    if (!f) return nullptr;
+    const QString key = index < 0 ? name : QString("%1(%2)").arg(name).arg(index);
+    return f->HasCtl(key) ? f->Ctl(key) : nullptr;
+}
+
+int TwipsToPixels(int twips) { return twips / std::max<int>(1, gTwipsPerPixelX); }
+
+void SetFace(QWidget* widget, const QPixmap& picture) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setIcon(picture);
+    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setPixmap(picture);
+}
+
+// The toolbar's own widget of button n.
+QWidget* ToolbarButtonWidget(int16_t n) {
+    MainForm* f = Form();
+    QAction* action = f ? f->ToolbarButton(n) : nullptr;
+    return action ? f->Toolbar1->widgetForAction(action) : nullptr;
+}
+
+class MainFormWorkArea : public MainFormSide {
+public:
+    int16_t MainFormActive() override { return gMainFormActive; }
+    int16_t TwipsPerPixelX() override { return gTwipsPerPixelX; }
+    double ToolbarHeight() override { return Form() ? Form()->Toolbar1->height() : 0; }
+
+    void SetDrillBoxLayout(const DrillBoxLayout& layout) override {
+        MainForm* f = Form();
+        if (!f) return;
+        // The drill box shows the sheet from its scale top down; the scroll bar
+        // is placed in sheet units, so it stays at the top of the drill box.
+        const double scaleTop = layout.drillBoxScale.scaleTop;
+        auto place = [](QWidget* widget, const BoxRect& r, double top) {
+            widget->setGeometry(int(r.left), int(top), int(r.width), int(r.height));
+        };
+        place(f->DrillBox, layout.drillBox, layout.drillBox.top);
+        place(f->TopShade, layout.topShade, layout.topShade.top);
+        place(f->VScroll, layout.vScroll, layout.vScroll.top - scaleTop);
+    }
+
+    void PlaceControl(const ControlPlace& p) override {
+        QWidget* w = Control(p.name, p.index);
+        if (!w) return;
+        // ModLabel sits in the modify panel, which measures in twips.
+        const bool twips = p.name == "ModLabel";
+        auto px = [twips](int v) { return twips ? TwipsToPixels(v) : v; };
+        const int left = p.left == -1 ? w->x() : px(p.left);
+        const int top = p.top == -1 ? w->y() : px(p.top);
+        const int width = p.width == -1 ? w->width() : px(p.width);
+        const int height = p.height == -1 ? w->height() : px(p.height);
+        w->setGeometry(left, top, width, height);
+    }
+
+    void PlaceLine(const LinePlace& l) override {
+        auto* line = qobject_cast<QFrame*>(Control(l.name, l.index));
+        if (!line) return;
+        const QRect r = QRect(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2)).normalized();
+        line->setFrameShape(r.width() >= r.height() ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        line->setGeometry(r.x(), r.y(), std::max(1, r.width()), std::max(1, r.height()));
+    }
+
+    int ControlWidth(const QString& name, int16_t index) override {
+        QWidget* w = Control(name, index);
+        return w ? w->width() : 0;
+    }
+    void SetPicture(const QString& name, int16_t index, int16_t miscPicture) override {
+        if (QWidget* w = Control(name, index)) SetFace(w, Form()->MiscImageList.value(miscPicture));
+    }
+    void SetToolTip(const QString& name, int16_t index, const QString& text) override {
+        if (QWidget* w = Control(name, index)) w->setToolTip(text);
+    }
+    void TakeButtonBoxBackColor(const QString& name) override {
+        QWidget* w = Control(name, -1);
+        if (!w) return;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, Form()->ButtonBox->palette().color(QPalette::Window));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
+
+    // The puck tools show a puck or a ring, as the preference asks.
+    void SetUpPuckRing() override {
+        int16_t pref = 1;
+        GetOnePref("Puck_Ring", pref, 1);
+        gPuckRing = pref == 1 ? 1 : 2;
+        const bool puck = gPuckRing == 1;
+        SetPicture("Object", 3, puck ? 32 : 34);
+        SetPicture("Object", 14, puck ? 33 : 35);
+        SetToolTip("Object", 3, puck ? Tr("Rondelle", "Puck") : Tr("Anneau", "Ring"));
+        SetToolTip("Object", 14, puck ? Tr("Paquet de rondelle", "Puck pile") : Tr("Paquet d'anneau", "Ring pile"));
+    }
+
+    double ToolbarButtonLeft(int16_t index) override {
+        QWidget* w = ToolbarButtonWidget(index);
+        return w ? w->x() : 0;
+    }
+    double ToolbarButtonWidth(int16_t index) override {
+        QWidget* w = ToolbarButtonWidget(index);
+        return w ? w->width() : 0;
+    }
+    int16_t ToolbarChildWidth(const QString& name) override {
+        QWidget* w = Control(name, -1);
+        return w ? int16_t(w->width() * gTwipsPerPixelX) : 0;
+    }
+    // The toolbar lays its children out one after the other in the order the
+    // chain gives them, so only their sizes are taken.
+    void PlaceToolbarChild(const QString& name, int16_t, int16_t, int16_t width, int16_t height) override {
+        QWidget* w = Control(name, -1);
+        if (!w) return;
+        if (width != -1) w->setFixedWidth(std::max(1, TwipsToPixels(width)));
+        if (height != -1) w->setFixedHeight(std::max(1, TwipsToPixels(height)));
+    }
+    void SetEnBanqueFont(int16_t size, bool bold) override {
+        if (!Form()) return;
+        QFont font = Form()->EnBanque->font();
+        font.setPointSize(size);
+        font.setBold(bold);
+        Form()->EnBanque->setFont(font);
+    }
+
+    void SetCaption(const QString& caption) override {
+        if (Form()) Form()->setWindowTitle(caption);
+    }
+    void ShowControl(const QString& name, bool visible, bool enabled) override {
+        MainForm* f = Form();
+        if (!f) return;
+        // The window has no separate single-drill print item: hiding it is nothing to do.
+        if (QAction* menu = f->MenuNames().contains(name) ? f->Menu(name) : nullptr) {
+            menu->setVisible(visible);
+            menu->setEnabled(enabled);
+        } else if (QWidget* w = Control(name, -1)) {
+            // A toolbar child shows through its place on the toolbar.
+            const QVariant action = w->property("toolbarAction");
+            if (action.isValid()) action.value<QAction*>()->setVisible(visible);
+            else w->setVisible(visible);
+            w->setEnabled(enabled);
+        }
+    }
+    void ShowToolbarButton(int16_t index, bool visible, bool enabled) override {
+        if (QAction* a = Form() ? Form()->ToolbarButton(index) : nullptr) {
+            a->setVisible(visible);
+            a->setEnabled(enabled);
+        }
+    }
+    int16_t UpDownWidth() override { return int16_t(ControlWidth("DrillSequenceUpDown", -1)); }
+    void PlaceWorkImg(int16_t index, int16_t left, int16_t top) override {
+        if (QWidget* w = Control("WorkImg", index)) w->move(left, top);
+    }
+    void PaintWorkAreaCaption(const QString& caption) override {
+        if (QWidget* box = Control("WorkAreaButBox", -1)) box->setToolTip(caption);
+    }
+    void PaintWorkSeq(const WorkSeqView& view) override {
+        MainForm* f = Form();
+        if (!f) return;
+        for (int a = 1; a <= kWorkAreaCount; ++a)
+            if (auto* img = qobject_cast<QLabel*>(Control("WorkImg", int16_t(a))))
+                img->setPixmap(f->WorkButImgList.value(view.workImgPicture[a]));
+        f->DrillSequenceBox->setText(view.count);
+        f->DrillSequenceBox->setToolTip(view.caption + " " + view.count);
+    }
+    void AreaSetupModeIdle() override {
+        if (!Form()) return;
+        int16_t idle = c_ModeIdle;
+        Form()->AreaSetupMode(idle);
+    }
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+};
+
+}  // namespace
+
+MainFormSide& MainFormWorkAreaSide() {
+    static MainFormWorkArea side;
+    return side;
+}
+
+}  // namespace pf
