@@ -38,13 +38,25 @@ QRectF GdiBox(const PenState& pen, int x1, int y1, int x2, int y2) {
     return QRectF(x1 + o, y1 + o, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
 }
 
+// The pen of the state. Runs of shapes share one pen, so the last one built is
+// kept: no new pen to allocate, and the painter sees the pen it already has.
 QPen MakePen(const PenState& pen, QRgb color) {
-    QPen p{QColor(color)};
-    p.setWidth(std::max(1, pen.width));
-    p.setCapStyle(Qt::FlatCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    if (pen.dotted) p.setDashPattern({1.0, 1.0});
-    return p;
+    thread_local struct {
+        QRgb color = 0;
+        int width = 0;
+        bool dotted = false;
+        QPen pen;
+    } last;
+    const int width = std::max(1, pen.width);
+    if (last.width != width || last.color != color || last.dotted != pen.dotted) {
+        QPen p{QColor(color)};
+        p.setWidth(width);
+        p.setCapStyle(Qt::FlatCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        if (pen.dotted) p.setDashPattern({1.0, 1.0});
+        last = {color, width, pen.dotted, p};
+    }
+    return last.pen;
 }
 
 // XOR and not-XOR: the shape is first rendered into a coverage mask, then each
@@ -169,7 +181,9 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
     }
     if (x1 == x2 && y1 == y2) return;
     const double o = pen.width <= 1 ? 0.5 : (pen.width % 2 ? 0.5 : 0.0);
-    QPainterPath path;
+    // One path reused for every segment keeps its storage between them.
+    thread_local QPainterPath path;
+    path.clear();
     path.moveTo(x1 + o, y1 + o);
     path.lineTo(x2 + o, y2 + o);
     PaintPath(target, pen, BrushState{}, path, false);
