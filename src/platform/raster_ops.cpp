@@ -91,9 +91,9 @@ void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fil
     }
 }
 
-// The pictures whose painters the running batches keep open.
-int batchDepth = 0;
-std::vector<const RasterImage*> openPainters;
+// The running batches of this thread and the pictures whose painters they keep open.
+thread_local int batchDepth = 0;
+thread_local std::vector<const RasterImage*> openPainters;
 
 }  // namespace
 

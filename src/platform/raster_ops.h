@@ -64,9 +64,9 @@ private:
     mutable QPainter painter_;
 };
 
-// While a batch lives, the pictures keep their painters open between shapes;
-// the outermost batch ends every painter opened meanwhile. Wrap runs of many
-// drawings (a redraw, one line) in a batch.
+// While a batch lives, the pictures its thread draws on keep their painters
+// open between shapes; the outermost batch ends every painter opened
+// meanwhile. Wrap runs of many drawings (a redraw, one line) in a batch.
 class PaintBatch {
 public:
     PaintBatch();
