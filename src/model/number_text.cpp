@@ -4,9 +4,11 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace pf {
 
@@ -14,24 +16,29 @@ double ReadNumber(QStringView text) {
     int i = 0;
     const int n = int(text.size());
     while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-    QByteArray digits;
-    if (i < n && (text[i] == '-' || text[i] == '+')) digits.append(char(text[i++].unicode()));
+    std::string digits;  // short enough to stay off the heap for point lists
+    if (i < n && (text[i] == '-' || text[i] == '+')) digits.push_back(char(text[i++].unicode()));
     bool seenPoint = false;
     bool seenDigit = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c >= '0' && c <= '9') {
-            digits.append(char(c.unicode()));
+            digits.push_back(char(c.unicode()));
             seenDigit = true;
         } else if (c == '.' && !seenPoint) {
-            digits.append('.');
+            digits.push_back('.');
             seenPoint = true;
         } else {
             break;
         }
     }
     if (!seenDigit) return 0.0;
-    return QLocale::c().toDouble(QLatin1StringView(digits));
+    // from_chars rounds correctly, as the locale reader does, at a fraction of
+    // its cost; the locale reader keeps the word on what does not fit a double.
+    const char* first = digits.data() + (digits[0] == '+' ? 1 : 0);
+    double value = 0.0;
+    if (std::from_chars(first, digits.data() + digits.size(), value).ec == std::errc()) return value;
+    return QLocale::c().toDouble(QLatin1StringView(digits.data(), qsizetype(digits.size())));
 }
 
 namespace {

@@ -59,31 +59,32 @@ void RasterBox::PSet(float x, float y, int32_t color) {
     const PenState pen = PenOf(st_, color);
     const int w = std::max<int>(1, st_.DrawWidth);
     const int x0 = Px(x) - (w - 1) / 2, y0 = Px(y) - (w - 1) / 2;
+    QImage& img = img_.Pixels();
     for (int dy = 0; dy < w; ++dy)
         for (int dx = 0; dx < w; ++dx)
-            PutPixel(img_, x0 + dx, y0 + dy, RgbFromColorNumber(pen.color), pen.mode);
+            PutPixel(img, x0 + dx, y0 + dy, RgbFromColorNumber(pen.color), pen.mode);
     st_.CurrentX = x;
     st_.CurrentY = y;
 }
 
-int32_t RasterBox::Point(float x, float y) { return GetPixel(img_, Px(x), Px(y)); }
+int32_t RasterBox::Point(float x, float y) { return GetPixel(img_.Pixels(), Px(x), Px(y)); }
 
 void RasterBox::FloodFill(int x, int y, int32_t borderColor) {
-    FloodFillBorder(img_, x, y, borderColor, st_.FillColor);
+    FloodFillBorder(img_.Pixels(), x, y, borderColor, st_.FillColor);
 }
 
 void RasterBox::Cls() {
-    img_.fill(RgbFromColorNumber(st_.BackColor));
+    img_.Pixels().fill(RgbFromColorNumber(st_.BackColor));
     st_.CurrentX = 0;
     st_.CurrentY = 0;
 }
 
 void RasterBox::PaintPicture(const QImage& picture, float x, float y) {
-    MergePicture(img_, picture, Px(x), Px(y), false);
+    MergePicture(img_.Pixels(), picture, Px(x), Px(y), false);
 }
 
 void RasterBox::Print(const QString& text) {
-    QPainter p(&img_);
+    QPainter p(&img_.Pixels());
     p.setFont(st_.Font);
     p.setPen(QColor(RgbFromColorNumber(st_.ForeColor)));
     const QFontMetrics fm(st_.Font);

@@ -4,6 +4,8 @@
 // a persistent image. `BoxCanvas` is the interface the renderers draw through;
 // `RasterBox` paints into a QImage. The widget that shows
 // it on screen is in picture_box.h.
+#include "platform/raster_ops.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -98,14 +100,14 @@ public:
     float TextWidth(const QString& text) override;
     float TextHeight(const QString& text) override;
 
-    QImage Picture() const override { return img_; }
+    QImage Picture() const override { return img_.Pixels(); }
     void SetPicture(const QImage& picture) override;
     int ScaleWidth() const override { return img_.width(); }
     int ScaleHeight() const override { return img_.height(); }
-    QImage& Image() { return img_; }
+    QImage& Image() { return img_.Pixels(); }
 
 private:
-    QImage img_;
+    RasterImage img_;
 };
 
 }  // namespace pf

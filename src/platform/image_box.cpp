@@ -40,7 +40,7 @@ void ImageBox::ScaleImage(double percent) {
     if (img_.isNull() || percent == 100.0) return;
     const int w = std::max(1, int(std::nearbyint(img_.width() * percent / 100.0)));
     const int h = std::max(1, int(std::nearbyint(img_.height() * percent / 100.0)));
-    img_ = img_.scaled(w, h, Qt::IgnoreAspectRatio,
+    img_ = img_.Pixels().scaled(w, h, Qt::IgnoreAspectRatio,
                        st_.FilterType == 0 ? Qt::FastTransformation : Qt::SmoothTransformation)
                .convertToFormat(QImage::Format_RGB32);
 }
@@ -65,7 +65,7 @@ void ImageBox::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void ImageBox::DrawText(int x, int y, const QString& text) {
     if (img_.isNull()) return;
-    QPainter p(&img_);
+    QPainter p(&img_.Pixels());
     p.setRenderHint(QPainter::TextAntialiasing, st_.Antialias);
     p.setFont(st_.TextFont);
     const QFontMetrics fm(st_.TextFont);
@@ -78,34 +78,36 @@ void ImageBox::DrawText(int x, int y, const QString& text) {
 int ImageBox::TextWidth(const QString& text) { return QFontMetrics(st_.TextFont).horizontalAdvance(text); }
 int ImageBox::TextHeight(const QString& text) { return QFontMetrics(st_.TextFont).height(); }
 
-int32_t ImageBox::PixelColor(int x, int y) { return GetPixel(img_, x, y); }
+int32_t ImageBox::PixelColor(int x, int y) { return GetPixel(img_.Pixels(), x, y); }
 
 void ImageBox::FloodFill(int x, int y) {
     if (st_.FloodFillStyle == fsBorder)
-        FloodFillBorder(img_, x, y, st_.FloodFillColor, st_.BrushColor);
+        FloodFillBorder(img_.Pixels(), x, y, st_.FloodFillColor, st_.BrushColor);
     else
-        FloodFillSurface(img_, x, y, st_.FloodFillColor, st_.BrushColor);
+        FloodFillSurface(img_.Pixels(), x, y, st_.FloodFillColor, st_.BrushColor);
 }
 
 void ImageBox::Crop(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const QRect keep = QRect(x1, y1, x2 - x1, y2 - y1);
-    if (img_.rect().contains(keep) || keep.isEmpty()) {
-        img_ = img_.copy(keep);
+    const QImage& img = img_.Pixels();
+    if (img.rect().contains(keep) || keep.isEmpty()) {
+        img_ = img.copy(keep);
         return;
     }
     QImage out = BlankPicture(keep.width(), keep.height(), st_.BGColor);
-    MergePicture(out, img_, -x1, -y1, false);
+    MergePicture(out, img, -x1, -y1, false);
     img_ = out;
 }
 
 void ImageBox::Rotate(double degrees) {
     if (img_.isNull()) return;
-    const QRgb corner = img_.pixel(0, 0);
+    const QImage& img = img_.Pixels();
+    const QRgb corner = img.pixel(0, 0);
     QTransform t;
     t.rotate(-degrees);  // Qt turns clockwise on screen for positive angles
-    QImage turned = img_.convertToFormat(QImage::Format_ARGB32)
+    QImage turned = img.convertToFormat(QImage::Format_ARGB32)
                         .transformed(t, st_.Antialias ? Qt::SmoothTransformation : Qt::FastTransformation);
     QImage out(turned.size(), QImage::Format_RGB32);
     out.fill(corner);
@@ -114,7 +116,7 @@ void ImageBox::Rotate(double degrees) {
 }
 
 void ImageBox::MergeImage(const QImage& picture) {
-    MergePicture(img_, picture, st_.MergeLeft, st_.MergeTop, st_.MergeTransparent);
+    MergePicture(img_.Pixels(), picture, st_.MergeLeft, st_.MergeTop, st_.MergeTransparent);
 }
 
 void ImageBox::SetPicture(const QImage& picture) { img_ = picture.convertToFormat(QImage::Format_RGB32); }

@@ -3,6 +3,8 @@
 // a brush and the drawing operations the renderers call. `ImageCanvas` is the
 // interface every renderer draws through; `ImageBox` paints into a QImage, and
 // tests put a recording canvas (recording_canvas.h) in its place.
+#include "platform/raster_ops.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -120,14 +122,14 @@ public:
     void Rotate(double degrees) override;
     void MergeImage(const QImage& picture) override;
 
-    QImage Picture() const override { return img_; }
+    QImage Picture() const override { return img_.Pixels(); }
     void SetPicture(const QImage& picture) override;
     int ImageWidth() const override { return img_.width(); }
     int ImageHeight() const override { return img_.height(); }
-    QImage& Image() { return img_; }
+    QImage& Image() { return img_.Pixels(); }
 
 private:
-    QImage img_;
+    RasterImage img_;
 };
 
 }  // namespace pf

@@ -38,13 +38,25 @@ QRectF GdiBox(const PenState& pen, int x1, int y1, int x2, int y2) {
     return QRectF(x1 + o, y1 + o, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
 }
 
+// The pen of the state. Runs of shapes share one pen, so the last one built is
+// kept: no new pen to allocate, and the painter sees the pen it already has.
 QPen MakePen(const PenState& pen, QRgb color) {
-    QPen p{QColor(color)};
-    p.setWidth(std::max(1, pen.width));
-    p.setCapStyle(Qt::FlatCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    if (pen.dotted) p.setDashPattern({1.0, 1.0});
-    return p;
+    thread_local struct {
+        QRgb color = 0;
+        int width = 0;
+        bool dotted = false;
+        QPen pen;
+    } last;
+    const int width = std::max(1, pen.width);
+    if (last.width != width || last.color != color || last.dotted != pen.dotted) {
+        QPen p{QColor(color)};
+        p.setWidth(width);
+        p.setCapStyle(Qt::FlatCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        if (pen.dotted) p.setDashPattern({1.0, 1.0});
+        last = {color, width, pen.dotted, p};
+    }
+    return last.pen;
 }
 
 // XOR and not-XOR: the shape is first rendered into a coverage mask, then each
@@ -79,7 +91,38 @@ void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fil
     }
 }
 
+// The running batches of this thread and the pictures whose painters they keep open.
+thread_local int batchDepth = 0;
+thread_local std::vector<const RasterImage*> openPainters;
+
 }  // namespace
+
+RasterImage& RasterImage::operator=(const RasterImage& other) {
+    if (this != &other) Pixels() = other.Pixels();
+    return *this;
+}
+
+QPainter& RasterImage::Painter() {
+    if (!painter_.isActive() && painter_.begin(&img_) && batchDepth > 0) openPainters.push_back(this);
+    return painter_;
+}
+
+void RasterImage::Release() {
+    if (batchDepth == 0) End();
+}
+
+void RasterImage::End() const {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    std::erase(openPainters, this);
+}
+
+PaintBatch::PaintBatch() { ++batchDepth; }
+
+PaintBatch::~PaintBatch() {
+    if (--batchDepth > 0) return;
+    while (!openPainters.empty()) openPainters.back()->End();
+}
 
 QImage BlankPicture(int width, int height, int32_t color) {
     QImage img(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
@@ -98,28 +141,31 @@ int32_t GetPixel(const QImage& img, int x, int y) {
     return ColorNumberFromRgb(img.pixel(x, y));
 }
 
-void PaintPath(QImage& img, const PenState& pen, const BrushState& brush,
+void PaintPath(RasterImage& img, const PenState& pen, const BrushState& brush,
                const QPainterPath& path, bool closed) {
+    if (img.isNull()) return;
     const QRgb penRgb = RgbFromColorNumber(pen.color);
     const QPen qpen = MakePen(pen, penRgb);
     if (pen.mode == RasterMode::Copy) {
-        QPainter p(&img);
+        QPainter& p = img.Painter();
         p.setRenderHint(QPainter::Antialiasing, pen.antialias);
         p.setPen(qpen);
         p.setBrush(closed && brush.solid ? QBrush(QColor(RgbFromColorNumber(brush.color)))
                                          : QBrush(Qt::NoBrush));
         p.drawPath(path);
+        img.Release();
         return;
     }
     if (closed && brush.solid)
-        ApplyMask(img, path, nullptr, true, RgbFromColorNumber(brush.color), pen.mode);
-    ApplyMask(img, path, &qpen, false, penRgb, pen.mode);
+        ApplyMask(img.Pixels(), path, nullptr, true, RgbFromColorNumber(brush.color), pen.mode);
+    ApplyMask(img.Pixels(), path, &qpen, false, penRgb, pen.mode);
 }
 
-void PaintLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2) {
+void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2, int y2) {
     const bool smooth = pen.antialias && pen.mode == RasterMode::Copy;
     if (pen.width <= 1 && !smooth) {
         // Bresenham, last point excluded; a dotted pen paints every other pixel.
+        QImage& img = target.Pixels();
         const QRgb rgb = RgbFromColorNumber(pen.color);
         int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -135,35 +181,37 @@ void PaintLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2)
     }
     if (x1 == x2 && y1 == y2) return;
     const double o = pen.width <= 1 ? 0.5 : (pen.width % 2 ? 0.5 : 0.0);
-    QPainterPath path;
+    // One path reused for every segment keeps its storage between them.
+    thread_local QPainterPath path;
+    path.clear();
     path.moveTo(x1 + o, y1 + o);
     path.lineTo(x2 + o, y2 + o);
-    PaintPath(img, pen, BrushState{}, path, false);
+    PaintPath(target, pen, BrushState{}, path, false);
 }
 
-void PaintEllipse(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
-                  int x2, int y2) {
+void PaintEllipse(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
+                  int y1, int x2, int y2) {
     QPainterPath path;
     path.addEllipse(GdiBox(pen, x1, y1, x2, y2));
     PaintPath(img, pen, brush, path, true);
 }
 
-void PaintRectangle(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
-                    int x2, int y2) {
+void PaintRectangle(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
+                    int y1, int x2, int y2) {
     QPainterPath path;
     path.addRect(GdiBox(pen, x1, y1, x2, y2));
     PaintPath(img, pen, brush, path, true);
 }
 
-void PaintRoundRect(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
-                    int x2, int y2, int cornerW, int cornerH) {
+void PaintRoundRect(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
+                    int y1, int x2, int y2, int cornerW, int cornerH) {
     QPainterPath path;
     path.addRoundedRect(GdiBox(pen, x1, y1, x2, y2), std::abs(cornerW) / 2.0,
                         std::abs(cornerH) / 2.0);
     PaintPath(img, pen, brush, path, true);
 }
 
-void PaintChord(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
+void PaintChord(RasterImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
                 int x2, int y2, int x3, int y3, int x4, int y4) {
     const QRectF box = GdiBox(pen, x1, y1, x2, y2);
     const double o = Offset(pen);

@@ -3,6 +3,7 @@
 // QImage, in copy, XOR or not-XOR mode. Kept in one place so the picture box
 // and the imaging control paint the same pixels for the same call.
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRgb>
 #include <cstdint>
@@ -33,6 +34,47 @@ struct BrushState {
     int32_t color = 0xFFFFFF;
 };
 
+// A picture and the painter its shapes are drawn with. Opening a painter costs
+// more than a short stroke, so inside a PaintBatch the painter stays open from
+// one shape to the next. Direct pixel work goes through Pixels(), which ends
+// the painter first: nothing reads or replaces pixels under an open painter.
+class RasterImage {
+public:
+    RasterImage() = default;
+    RasterImage(const RasterImage& other) : img_(other.Pixels()) {}
+    RasterImage& operator=(const RasterImage& other);
+    ~RasterImage() { End(); }
+
+    // The picture itself, for reading, changing or replacing pixels.
+    QImage& Pixels() { End(); return img_; }
+    const QImage& Pixels() const { End(); return img_; }
+    RasterImage& operator=(const QImage& picture) { Pixels() = picture; return *this; }
+    int width() const { return img_.width(); }
+    int height() const { return img_.height(); }
+    bool isNull() const { return img_.isNull(); }
+
+    // The painter on the picture, opened when needed; Release() after each
+    // shape ends it again unless a batch is running.
+    QPainter& Painter();
+    void Release();
+    void End() const;
+
+private:
+    QImage img_;
+    mutable QPainter painter_;
+};
+
+// While a batch lives, the pictures its thread draws on keep their painters
+// open between shapes; the outermost batch ends every painter opened
+// meanwhile. Wrap runs of many drawings (a redraw, one line) in a batch.
+class PaintBatch {
+public:
+    PaintBatch();
+    ~PaintBatch();
+    PaintBatch(const PaintBatch&) = delete;
+    PaintBatch& operator=(const PaintBatch&) = delete;
+};
+
 // A new picture of the size, every pixel the colour.
 QImage BlankPicture(int width, int height, int32_t color);
 
@@ -43,21 +85,21 @@ int32_t GetPixel(const QImage& img, int x, int y);
 
 // A line from (x1, y1) to (x2, y2) with the last point left out, as GDI's LineTo
 // does: consecutive segments of an XOR polyline never paint a joint twice.
-void PaintLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2);
+void PaintLine(RasterImage& img, const PenState& pen, int x1, int y1, int x2, int y2);
 // The ellipse inscribed in the box, right and bottom edges excluded (GDI).
-void PaintEllipse(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
-                  int x2, int y2);
-void PaintRectangle(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
-                    int x2, int y2);
-void PaintRoundRect(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
-                    int x2, int y2, int cornerW, int cornerH);
+void PaintEllipse(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
+                  int y1, int x2, int y2);
+void PaintRectangle(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
+                    int y1, int x2, int y2);
+void PaintRoundRect(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
+                    int y1, int x2, int y2, int cornerW, int cornerH);
 // The region of the ellipse in the box cut off by the chord between the points
 // where the rays from its centre towards (x3, y3) and (x4, y4) meet it; the arc
 // runs counter-clockwise on screen from the first ray to the second.
-void PaintChord(QImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
+void PaintChord(RasterImage& img, const PenState& pen, const BrushState& brush, int x1, int y1,
                 int x2, int y2, int x3, int y3, int x4, int y4);
 // A closed path filled with the brush and outlined with the pen.
-void PaintPath(QImage& img, const PenState& pen, const BrushState& brush,
+void PaintPath(RasterImage& img, const PenState& pen, const BrushState& brush,
                const QPainterPath& path, bool closed);
 
 // Fills the area around (x, y) bounded by the border colour (border fill), or

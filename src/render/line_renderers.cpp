@@ -2,6 +2,7 @@
 #include "render/line_renderers.h"
 
 #include "render/line_bodies.h"
+#include "platform/raster_ops.h"
 #include "render/line_canvas.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ void DrawOneLine(LineRecord& line) {
         LineRecord* saved;
         ~Restore() { gDrawnLine = saved; }
     } restore{saved};
+    // A line is hundreds of short strokes: one painter for all of them.
+    PaintBatch batch;
     row->draw();
 }
 

@@ -5,6 +5,7 @@
 #include "app/call_trace.h"
 #include "app/globals.h"
 #include "model/number_text.h"
+#include "platform/raster_ops.h"
 #include "render/goals.h"
 #include "render/highlight_zones.h"
 #include "render/logo_merge.h"
@@ -127,6 +128,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16
                        float referenceScale, const RedrawHooks& hooks) {
     ProcTrace trace("DisplayRinkThings");
     RedrawGuard guard;
+    PaintBatch batch;  // the canvases keep their painters open for the whole redraw
     if (!dc.surface) dc.surface = &Surface();
     if (!TargetBigEnough(dc)) return;
     ImageCanvas& sf = *dc.surface;

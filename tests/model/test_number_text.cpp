@@ -38,6 +38,11 @@ void TestNumberText::readsLeadingNumber_data() {
     QTest::newRow("blank after sign") << "- 3" << 0.0;
     QTest::newRow("sign alone") << "-" << 0.0;
     QTest::newRow("CR at end") << " 120\r" << 120.0;
+    QTest::newRow("tab, negative whole") << "\t-8,4" << -8.0;
+    QTest::newRow("point after whole") << "42.,3" << 42.0;
+    QTest::newRow("fifteen digits") << "123456789012345" << 123456789012345.0;
+    QTest::newRow("seventeen digits") << "-12345678901234567x" << -12345678901234567.0;
+    QTest::newRow("long with fraction") << "9007199254740993.5" << 9007199254740993.5;
 }
 
 void TestNumberText::readsLeadingNumber() {

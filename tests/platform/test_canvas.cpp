@@ -27,6 +27,50 @@ int Painted(const QImage& img, int32_t colour) {
     return n;
 }
 
+// Shapes, pixel reads and whole-picture work mixed on both canvases, the
+// way a redraw mixes them; answers the colours read along the way.
+QList<int32_t> MixedDrawing(ImageBox& box, RasterBox& pic) {
+    QList<int32_t> seen;
+    box.SetPicture(Busy());
+    box.SetPenWidth(3);
+    box.SetAntialias(true);
+    box.SetPenColor(0x0000FF);
+    box.DrawLine(5, 5, 60, 5);
+    seen << box.PixelColor(30, 5);
+    box.DrawLine(5, 5, 60, 40);
+    box.SetBrushStyle(bsSolid);
+    box.SetBrushColor(0x00FF00);
+    box.Ellipse(50, 10, 90, 50);
+    box.SetPenMode(pmXor);
+    box.DrawLine(10, 60, 100, 60);
+    box.SetPenMode(pmCopy);
+    box.Rectangle(70, 60, 110, 85);
+    box.DrawText(4, 70, "Puck");
+    box.Chord(20, 20, 60, 80, 60, 20, 20, 80);
+    box.SetFloodFillStyle(fsBorder);
+    box.SetFloodFillColor(0x0000FF);
+    box.FloodFill(80, 72);
+    seen << box.PixelColor(80, 72);
+    box.DrawLine(0, 88, 119, 0);
+    box.Crop(2, 2, 118, 88);
+    box.DrawLine(0, 0, 116, 86);
+
+    pic.SetPicture(box.Picture());
+    pic.SetDrawWidth(2);
+    pic.SetForeColor(0xFF00FF);
+    pic.Line(3, 80, 100, 3);
+    seen << pic.Point(51, 42);
+    pic.SetDrawWidth(1);
+    pic.Line(3, 3, 100, 80);
+    pic.SetFillStyle(vbFSSolid);
+    pic.Circle(40, 40, 12);
+    pic.PSet(40, 40, 0x00FFFF);
+    pic.Print("Cone");
+    pic.SetDrawWidth(3);
+    pic.Line(100, 10, 10, 70);
+    return seen;
+}
+
 }  // namespace
 
 class TestCanvas : public QObject {
@@ -294,6 +338,34 @@ private slots:
         box.ScaleImage(250);
         QCOMPARE(box.ImageWidth(), 100);
         QCOMPARE(box.ImageHeight(), 50);
+    }
+
+    // Inside a batch the painters stay open between shapes: the pixels, and
+    // what is read between shapes, are those of shapes drawn one at a time.
+    void batchPaintsAsSingleShapes() {
+        ImageBox singleBox, batchBox;
+        RasterBox singlePic, batchPic;
+        const QList<int32_t> single = MixedDrawing(singleBox, singlePic);
+        QList<int32_t> batched;
+        {
+            PaintBatch outer;
+            PaintBatch inner;
+            batched = MixedDrawing(batchBox, batchPic);
+            {
+                // A canvas going away with its painter open leaves nothing behind.
+                ImageBox gone;
+                gone.NewImage(20, 20);
+                gone.SetPenWidth(4);
+                gone.DrawLine(0, 0, 19, 19);
+            }
+        }
+        QCOMPARE(batched, single);
+        QCOMPARE(single[0], 0x0000FF);
+        QCOMPARE(single[1], 0x00FF00);
+        QCOMPARE(batchBox.Picture(), singleBox.Picture());
+        QCOMPARE(batchPic.Picture(), singlePic.Picture());
+        QVERIFY(!batchBox.Image().paintingActive());
+        QVERIFY(!batchPic.Image().paintingActive());
     }
 
     void recorderLogsCallsWithTheirState() {
