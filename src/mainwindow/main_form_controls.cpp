@@ -427,19 +427,26 @@ void MainForm::CreateToolbar() {
             EnBanque->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(EnBanque)));
             auto* workAreas = new QFrame;
             workAreas->setObjectName("WorkAreaButBox");
-            workAreas->setFixedSize(5 * 13 + 2, 22);
+            workAreas->setFixedSize(5 * 14 + 2, 30);
             controls_.insert("WorkAreaButBox", workAreas);
+            // The caption above the work-area pictures.
+            auto* caption = new QLabel(workAreas);
+            caption->setObjectName("WorkAreaCaption");
+            caption->setGeometry(0, 0, 5 * 14 + 2, 11);
+            caption->setAlignment(Qt::AlignCenter);
+            caption->setStyleSheet("font-size: 8px;");
+            controls_.insert("WorkAreaCaption", caption);
             for (int k = 1; k <= 5; ++k) {
                 auto* img = new QLabel(workAreas);
                 img->setObjectName(QString("WorkImg(%1)").arg(k));
-                img->setGeometry(1 + (k - 1) * 14, 2, 12, 18);
+                img->setGeometry(1 + (k - 1) * 14, 11, 12, 18);
                 img->setPixmap(WorkButImgList.value(k == 1 ? 6 : k));
                 controls_.insert(img->objectName(), img);
             }
             workAreas->setProperty("toolbarAction", QVariant::fromValue(Toolbar1->addWidget(workAreas)));
-            DrillSequenceBox = new QLabel("1/1");
+            DrillSequenceBox = new QLabel("1 / 1");
             DrillSequenceBox->setObjectName("DrillSequenceBox");
-            DrillSequenceBox->setFixedWidth(28);
+            DrillSequenceBox->setFixedSize(45, 30);
             DrillSequenceBox->setAlignment(Qt::AlignCenter);
             DrillSequenceBox->setFrameShape(QFrame::Panel);
             controls_.insert("DrillSequenceBox", DrillSequenceBox);

@@ -177,7 +177,7 @@ public:
         if (QWidget* w = Control("WorkImg", index)) w->move(left, top);
     }
     void PaintWorkAreaCaption(const QString& caption) override {
-        if (QWidget* box = Control("WorkAreaButBox", -1)) box->setToolTip(caption);
+        if (auto* label = qobject_cast<QLabel*>(Control("WorkAreaCaption", -1))) label->setText(caption);
     }
     void PaintWorkSeq(const WorkSeqView& view) override {
         MainForm* f = Form();
@@ -185,8 +185,9 @@ public:
         for (int a = 1; a <= kWorkAreaCount; ++a)
             if (auto* img = qobject_cast<QLabel*>(Control("WorkImg", int16_t(a))))
                 img->setPixmap(f->WorkButImgList.value(view.workImgPicture[a]));
-        f->DrillSequenceBox->setText(view.count);
-        f->DrillSequenceBox->setToolTip(view.caption + " " + view.count);
+        // The caption in small type above the sequence and the count.
+        f->DrillSequenceBox->setText(QString("<span style='font-size:7pt'>%1</span><br><b>%2</b>")
+                                         .arg(view.caption.toHtmlEscaped(), view.count.toHtmlEscaped()));
     }
     void AreaSetupModeIdle() override {
         if (!Form()) return;

@@ -169,7 +169,8 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
     auto* madeWith = static_cast<QLabel*>(form.Ctl("MadeWith"));
     QCOMPARE(madeWith->text(), QString(language == 1 ? "** Fait avec Puckforge **" : "** Made with Puckforge **"));
     QCOMPARE(madeWith->geometry().right() + 1, ReadInt16(info[kInfoBoxLeft]) + ReadInt16(info[kInfoBoxWidth]));
-    QCOMPARE(form.DrillSequenceBox->text(), QString("1 / %1").arg(sequences));
+    QVERIFY(form.DrillSequenceBox->text().endsWith(QString("<b>1 / %1</b>").arg(sequences)));
+    QVERIFY(form.DrillSequenceBox->text().contains(language == 1 ? QString::fromUtf8("Séq #") : QString("Seq #")));
 
     // Another sequence of the drill shows its own title and the first one's categories, locked.
     if (sequences > 1) {
@@ -178,7 +179,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
         gCurrentSequence = 3;
         DisplayWorkSeq();
         RedisplayWorkArea(1, 0, 1);
-        QCOMPARE(form.DrillSequenceBox->text(), QString("3 / 9"));
+        QVERIFY(form.DrillSequenceBox->text().endsWith("<b>3 / 9</b>"));
         QCOMPARE(Box(form, kRowTitle)->text(), QString("Sortie 3"));
         QCOMPARE(Box(form, kRowCategory1)->text(), QString("Attaque"));
         QVERIFY(Box(form, kRowCategory1)->isReadOnly());
