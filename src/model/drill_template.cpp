@@ -17,6 +17,7 @@
 #include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
 #include "render/rink_services_standin.h"
+#include "templates/template_check.h"
 #include "templates/template_pickers_standin.h"
 #include "templates/template_size.h"
 #include "app/user_prefs.h"

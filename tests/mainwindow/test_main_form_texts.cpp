@@ -69,7 +69,7 @@ void MainFormTextsTest::menuCaptions_data() {
         {"mnuPrefs", "Preferences...", "Preferences..."},
         {"mnuSize800", "Remettre fenêtre a 800x600", "Window size 800X600"},
         {"mnuDescLine", "Description avec  ligne seulement", "Description Normal mode"},
-        {"mnuWEB", "Site Web www.puckforge.org", "Go to Puckforge web site"},
+        {"mnuWEB", "Site Web example.org", "Go to Puckforge web site"},
         {"mnuCreateTempl", "Export as template", "Export as template"},
         {"mnuHelpGen", "Aide générale", "Puckforge help"},
         {"mnuTipOfDay", "Astuces du jour", "Tips of the Day..."},

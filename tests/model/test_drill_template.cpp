@@ -11,7 +11,7 @@
 #include "platform/run_time_error.h"
 #include "platform/zip_archive.h"
 #include "render/rink_services_standin.h"
-#include "templates/template_pickers_standin.h"
+#include "templates/template_check.h"
 
 #include <QDir>
 #include <QtTest>
@@ -142,7 +142,7 @@ private:
 
 void TestDrillTemplate::init() {
     ws_ = std::make_unique<DrillWorkspace>();
-    folder_ = templates_standin::TemplatesFolder();
+    folder_ = TemplatesFolder();
     QDir().mkpath(folder_);
     gEditState = c_ModeIdle;
     gLanguage = 1;
