@@ -132,6 +132,18 @@ void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
     QVERIFY(ThingToDo().isEmpty());
     QVERIFY(StandInCalls().filter("Imp").isEmpty());
     QVERIFY(MessagesShown().isEmpty());
+    // A handed file restores the window too and is imported at the next tick
+    // (a short period here, so the test does not wait another five seconds).
+    f.Request(c_ModeIdle);
+    const QString path = WriteFile(f.stores.root() + "/d.txt", "Puckforge - Export\r\nDRILL\r\n");
+    f.form->showMinimized();
+    QTRY_VERIFY(f.form->isMinimized());
+    f.form->ToDoTimer.setInterval(200);
+    SaveOnePrefStr("ThingToDo", "\"" + path + "\"");
+    QTRY_VERIFY_WITH_TIMEOUT(StandInCalls().contains("ImpImportDrill " + path), 2000);
+    QVERIFY(!f.form->isMinimized());
+    QVERIFY(ThingToDo().isEmpty());
+    f.form->ToDoTimer.stop();
 }
 
 void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
