@@ -29,6 +29,7 @@
 #include "render/render_mainwindow_standin.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "templates/template_check.h"
+#include "templates/template_pickers_standin.h"
 #include "templates/templates_mainwindow_standin.h"
 #include "tutorial/tutorial_mainwindow_standin.h"
 
@@ -56,7 +57,12 @@ void MainForm::mnuTransfer_Click() {
         return;
     }
     gDialogText = "Drill";
-    ShowTemplTransfer();
+    // The picker with the texts it opens with for a drill transfer.
+    gDialogText = templates_standin::TemplTransfer(
+        gDialogText, Tr("Transfert de patron", "Template transfer..."),
+        Tr("- Choissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
+           "- Select which DRILL template you want to transfer the displayed drill to."),
+        Tr("Transférer", "Transfer"));
     QCoreApplication::processEvents();
     if (gDialogText.isEmpty()) return;
     const QString file = gDialogText + ".pft";

@@ -7,9 +7,6 @@ namespace pf {
 
 void ImpImportTempl();
 void ImpPractTempl();
-// The template picker: "Drill" or "Pract" in gDialogText; the chosen name, or
-// "" when cancelled, comes back there.
-void ShowTemplTransfer();
 void ShowTemplates();
 
 }  // namespace pf
