@@ -18,6 +18,7 @@
 #include "model/drill_save.h"
 #include "model/drill_store.h"
 #include "model/drill_template.h"
+#include "model/number_text.h"
 #include "model/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
@@ -508,7 +509,8 @@ void MainForm::RequestModifyText() {
         QString name = gObjectTexts[slot][t][0];
         font.setFamily(CheckFontName(name));
     }
-    if (gObjects[slot][obj][17] < 100) gObjects[slot][obj][17] = int16_t(gObjects[slot][obj][6] * 100);
+    // A size too large for the store raises an overflow instead of wrapping round.
+    if (gObjects[slot][obj][17] < 100) gObjects[slot][obj][17] = ToInt16(gObjects[slot][obj][6] * 100.0);
     font.setPointSizeF(std::max<int>(gObjects[slot][obj][17], 200) / 100.0);
     font.setBold(gObjects[slot][obj][2] != 0);
     font.setItalic(gObjects[slot][obj][3] != 0);
