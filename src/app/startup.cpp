@@ -20,6 +20,7 @@
 #include "model/template_list.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/run_time_error.h"
 #include "platform/single_instance.h"
@@ -40,7 +41,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QThread>
 #include <QPointer>
 
@@ -557,8 +557,7 @@ StartOutcome Main(const QStringList& arguments) {
 
     WaitSinceStart(3.0);
     GuardedStep([] {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty())
-            gNewPrinterName = QPrinterInfo::defaultPrinterName();
+        if (!Printers().isEmpty()) gNewPrinterName = CurrentPrinter().DeviceName;
         Caption("gNewPrinterName done");
     });
 

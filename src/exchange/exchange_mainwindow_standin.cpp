@@ -4,68 +4,23 @@
 #include "app/globals.h"
 #include "app/preference_store.h"
 #include "app/standin_log.h"
-#include "app/about_form.h"
-#include "app/help_links.h"
-#include "app/user_prefs.h"
 #include "banks/banks_mainwindow_standin.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_window_state.h"
-#include "model/container_password.h"
+#include "exchange/exchange_header.h"
+#include "model/file_container.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/run_time_error.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringConverter>
-#include <zip.h>
 
 namespace pf {
 
 int16_t gImportAction = 0;
 int16_t gImportSlot = 85;
 int16_t gExportSelectionCount = 0;
-
-namespace {
-
-// The header entry "data" of a container, or "" when it cannot be read.
-QString ReadContainerHeader(const QString& path) {
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive) return QString();
-    QString text;
-    QString password;
-    GZP(password);
-    zip_file_t* entry = zip_fopen_index_encrypted(archive, 0, 0, password.toUtf8().constData());
-    if (!entry) entry = zip_fopen_index(archive, 0, 0);
-    if (entry) {
-        QByteArray bytes;
-        char buffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0 && bytes.size() < (1 << 20))
-            bytes.append(buffer, int(n));
-        zip_fclose(entry);
-        text = QString::fromUtf8(bytes);
-    }
-    zip_discard(archive);
-    return text;
-}
-
-}  // namespace
-
-void GetImportFileInfo(const QString& header, int16_t& content, QString& exportVer, int16_t& numOf,
-                       QString& practName, QString& date) {
-    content = 0;
-    numOf = 0;
-    for (const QString& item : header.split("@?@")) {
-        const QString key = item.section('=', 0, 0).trimmed();
-        const QString value = item.section('=', 1);
-        if (key == "Content") content = int16_t(value.trimmed().toInt());
-        else if (key == "ExportVer") exportVer = value;
-        else if (key == "NumOf") numOf = int16_t(value.trimmed().toInt());
-        else if (key == "PractName") practName = value;
-        else if (key == "Date") date = value;
-    }
-}
 
 int16_t RecogniseExchangeFile(const QString& path) {
     QFile file(path);
@@ -81,8 +36,13 @@ int16_t RecogniseExchangeFile(const QString& path) {
     }
     file.close();
     int16_t content = 0, numOf = 0;
-    QString ver, name, date;
-    GetImportFileInfo(ReadContainerHeader(path), content, ver, numOf, name, date);
+    float exportVersion = 0;
+    QString name, date;
+    try {
+        GetImportFileInfo(ContainerHeaderText(path), content, exportVersion, numOf, name, date);
+    } catch (const RunTimeError&) {
+        return 0;  // a number beyond the 16-bit range: not a header this program wrote
+    }
     return (content >= 1 && content <= 5) ? content : 0;
 }
 

@@ -12,9 +12,6 @@ extern int16_t gExportSelectionCount;
 // The kind of an exchange file: 1 drills, 2 practice, 3 drill template, 4
 // practice template, 5 drill collection; 0 when it cannot be imported.
 int16_t RecogniseExchangeFile(const QString& path);
-// Parses the "data" entry of a container: Content=, ExportVer=, ... joined by "@?@".
-void GetImportFileInfo(const QString& header, int16_t& content, QString& exportVer, int16_t& numOf,
-                       QString& practName, QString& date);
 
 void ShowImportForm();
 void ImpImportDrill();

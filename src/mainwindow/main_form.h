@@ -212,7 +212,8 @@ private:
     void ShowEnable(const QString& name, bool visible, bool enabled);
     void ShowEnableToolbar(int n, bool visible, bool enabled);
     void MenuEnable(const QString& name, bool enabled);
-    void SetupDrillTooltipsFor(int16_t request);
+    // Applies one row of the mode table: the control groups a mode sets.
+    void ApplyModeGroups(const char* mode);
     void RequestIdle(bool fromPracticeOrImport);
     void RequestSelected(int16_t request);
     void RequestDragStart();

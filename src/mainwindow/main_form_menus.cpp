@@ -22,27 +22,16 @@
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/run_time_error.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_mainwindow_standin.h"
 #include "print/print_mainwindow_standin.h"
 #include "tutorial/tutorial_mainwindow_standin.h"
 
 #include <QCoreApplication>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace pf {
-
-namespace {
-
-// The printer the program prints to for the rest of the run.
-QPrinter& CurrentPrinter() {
-    static QPrinter printer;
-    return printer;
-}
-
-}  // namespace
 
 // Steps 1 and 2 of every menu handler; false when the gate refuses.
 #define PF_MENU_GATE(code, zoom)                 \
@@ -149,19 +138,29 @@ void MainForm::mnuRinkPictExport_Click() {
     PictureExport("RinkPicture");
 }
 
-// The printer set-up: a cancelled dialog changes nothing and reports nothing.
+// The printer set-up goes through the printer-dialog object: the current
+// printer's values go in, the chosen printer, its colour mode and its
+// orientation come back. Whatever the system, this is the one dialog there is.
 void MainForm::mnuFilePrintSetup_Click() {
     ProcTrace trace("mnuFilePrintSetup_Click");
     PF_MENU_GATE(34, true);
-    if (DialogScriptActive()) return;
-    QPrinter& printer = CurrentPrinter();
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1);
-    dialog.setFromTo(1, 1);
-    printer.setCopyCount(1);
-    if (dialog.exec() != QDialog::Accepted) return;
-    gNewPrinterName = printer.printerName().toUpper();
-    SaveOnePref("PrintOrient", printer.pageLayout().orientation() == QPageLayout::Portrait ? 1 : 2);
+    // A cancel raises an error, and any error ends the command quietly: the
+    // printer, gNewPrinterName and PrintOrient stay as they were.
+    try {
+        PrinterDialog dialog;
+        static_cast<PrinterSettings&>(dialog) = CurrentPrinter();
+        CurrentPrinter().TrackDefault = true;
+        dialog.CancelError = true;
+        dialog.Min = dialog.Max = dialog.FromPage = dialog.ToPage = dialog.Copies = 1;
+        dialog.Flags = 64;
+        dialog.ShowPrinter();
+        gNewPrinterName = dialog.DeviceName.toUpper();
+        if (gNewPrinterName != CurrentPrinter().DeviceName.toUpper()) SelectPrinter(gNewPrinterName);
+        CurrentPrinter().ColorMode = dialog.ColorMode;
+        CurrentPrinter().Orientation = dialog.Orientation;
+        SaveOnePref("PrintOrient", CurrentPrinter().Orientation == vbPRORPortrait ? 1 : 2);
+    } catch (const RunTimeError&) {
+    }
 }
 
 void MainForm::mnuFileExit_Click() {

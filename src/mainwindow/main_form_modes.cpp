@@ -18,6 +18,7 @@
 #include "model/drill_save.h"
 #include "model/drill_store.h"
 #include "model/drill_template.h"
+#include "model/number_text.h"
 #include "model/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
@@ -64,7 +65,131 @@ void ReportTutNow() {
     gTutReport->reported = true;
 }
 
+// The control groups each mode sets, in the order it sets them: one row a mode,
+// or a case of a mode. "on" is visible and enabled, "shown" visible and
+// disabled, "hidden" invisible but enabled, "off" invisible and disabled; "/n"
+// passes mouse pointer n (0 when none is given); "unzoomed" leaves the group
+// alone while the rink is zoomed in.
+struct ModeGroupsRow {
+    const char* mode;
+    const char* groups;
+};
+constexpr ModeGroupsRow kModeGroups[] = {
+    {"1 from practice or import",
+     "AreaLowerButs on, AreaImportButs off, AreaDrillForm hidden, AreaDBButs off, AreaSeqButs off"},
+    {"1", "AreaRink on, AreaModifyBox off, AreaPracticeButs off, AreaText on/3 unzoomed, AreaRink on, "
+          "AreaToolBar on, AreaMenuBar on, AreaLineTypes on, AreaLineEnd shown, AreaObject on, "
+          "AreaLetterButs shown, AreaColorPicks on, AreaModeBoxes on, AreaTextBoxes off, AreaEffaceButs on, "
+          "AreaDrawModeButs on"},
+    {"2", "AreaDrillForm on, AreaText on/3 unzoomed, AreaRink on, AreaLowerButs on, AreaToolBar on, "
+          "AreaMenuBar on, AreaLineTypes on, AreaLineEnd shown, AreaObject on, AreaLetterButs shown, "
+          "AreaColorPicks shown, AreaModeBoxes on, AreaLetterButs shown, AreaTextBoxes off, AreaModifyBox off, "
+          "AreaEffaceButs on"},
+    {"3", "AreaDrillForm on, AreaText on/3 unzoomed, AreaRink on, AreaLowerButs on, AreaToolBar on, "
+          "AreaMenuBar on, AreaLineTypes on, AreaLineEnd shown, AreaObject on, AreaModeBoxes on, "
+          "AreaTextBoxes off, AreaEffaceButs on, AreaModifyBox off, AreaLetterButs shown, AreaColorPicks shown"},
+    {"4", "AreaDrillForm on, AreaText on/12 unzoomed, AreaRink on, AreaLowerButs on/12, AreaToolBar on/12, "
+          "AreaMenuBar on, AreaLineTypes on/12, AreaLineEnd shown/12, AreaObject on/12, AreaLetterButs shown/12, "
+          "AreaColorPicks shown/12, AreaModeBoxes on/12, AreaModifyBox off/12, AreaEffaceButs on/12"},
+    {"5", "AreaDrillForm on, AreaText on/3 unzoomed, AreaRink on, AreaLowerButs on, AreaToolBar on, "
+          "AreaMenuBar on, AreaModeBoxes off, AreaEffaceButs off, AreaTextBoxes off, AreaDrawModeButs off, "
+          "AreaModifyBox on, AreaLineTypes off"},
+    {"5 line", "AreaLineEnd on, AreaObject off, AreaLetterButs off, AreaColorPicks on"},
+    {"5 zone", "AreaLineEnd off, AreaObject off, AreaLetterButs off, AreaColorPicks on"},
+    {"5 circle or triangle", "AreaLineEnd off, AreaObject off, AreaCircTriang on, AreaLetterButs on, AreaColorPicks on"},
+    {"5 X", "AreaLineEnd off, AreaObject off, AreaLetterButs off, AreaColorPicks on"},
+    {"5 puck, cone or goal", "AreaLineEnd off, AreaObject off, AreaLetterButs off, AreaColorPicks off"},
+    {"5 text", "AreaLineEnd off, AreaObject off, AreaLetterButs off, AreaColorPicks on, AreaModeBoxes off, "
+               "AreaTextBoxes on"},
+    {"5 other object", "AreaLineEnd off"},
+    {"8", "AreaDrillForm on/1, AreaText on/3 unzoomed, AreaRink on/2, AreaLowerButs on, AreaToolBar on, "
+          "AreaMenuBar on, AreaLineTypes on, AreaObject on, AreaLetterButs shown, AreaColorPicks on, "
+          "AreaModeBoxes on, AreaTextBoxes off, AreaModifyBox off, AreaEffaceButs on"},
+    {"9", "AreaDrillForm on/12, AreaText on/12 unzoomed, AreaRink on/2, AreaLowerButs shown/12, "
+          "AreaToolBar shown/12, AreaMenuBar off, AreaLineTypes on/12, AreaObject on/12, AreaLetterButs shown/12, "
+          "AreaColorPicks shown/12, AreaModeBoxes on/12, AreaModifyBox off/12, AreaEffaceButs on/12"},
+    {"10", "AreaDrillForm on, AreaText on/3 unzoomed, AreaRink on, AreaLowerButs on, AreaToolBar on, "
+           "AreaMenuBar on, AreaLineTypes on, AreaLineEnd shown, AreaObject on, AreaModifyBox off, "
+           "AreaEffaceButs on"},
+    {"10 X or goal", "AreaLetterButs shown, AreaColorPicks on, AreaModeBoxes on, AreaTextBoxes off"},
+    {"10 puck or cone", "AreaLetterButs shown, AreaColorPicks shown, AreaModeBoxes on, AreaTextBoxes off"},
+    {"10 text", "AreaLetterButs off, AreaColorPicks on, AreaModeBoxes off, AreaTextBoxes on, AreaObject off"},
+    {"10 other", "AreaLetterButs on, AreaColorPicks on, AreaModeBoxes on, AreaTextBoxes off"},
+    {"11", "AreaImportButs off, AreaDrillForm hidden, AreaDBButs hidden, AreaSeqButs hidden, AreaLineTypes off, "
+           "AreaLineEnd off, AreaObject off, AreaModeBoxes off, AreaTextBoxes off, AreaModifyBox off, "
+           "AreaEffaceButs off, AreaLetterButs off, AreaColorPicks off, AreaDrawModeButs off, AreaText on/3, "
+           "AreaRink shown, AreaToolBar on, AreaMenuBar on, AreaPracticeButs on"},
+    {"13 review starts", "AreaLowerButs off, AreaImportButs on, AreaDrillForm hidden, AreaDBButs hidden, "
+                         "AreaSeqButs off"},
+    {"13", "AreaText on/3, AreaRink shown, AreaToolBar on, AreaMenuBar off, AreaLineTypes off, AreaLineEnd off, "
+           "AreaObject off, AreaModeBoxes off, AreaModifyBox off, AreaEffaceButs off, AreaLetterButs off, "
+           "AreaColorPicks off, AreaTextBoxes off, AreaDrawModeButs off, AreaPracticeButs off"},
+    {"19", "AreaLowerButs on, AreaImportButs off, AreaDrillForm hidden, AreaDBButs hidden, AreaSeqButs hidden, "
+           "AreaLineTypes off, AreaLineEnd off, AreaObject off, AreaModeBoxes off, AreaTextBoxes off, "
+           "AreaModifyBox off, AreaEffaceButs off, AreaLetterButs off, AreaColorPicks off, AreaDrawModeButs off, "
+           "AreaText off/3, AreaRink shown, AreaDBButs off, AreaToolBar on"},
+};
+
+using GroupProc = void (MainForm::*)(int16_t, int16_t, int16_t);
+struct GroupProcRow {
+    const char* name;
+    GroupProc proc;
+};
+const GroupProcRow kGroupProcs[] = {
+    {"AreaDrillForm", &MainForm::AreaDrillForm},       {"AreaText", &MainForm::AreaText},
+    {"AreaRink", &MainForm::AreaRink},                 {"AreaLowerButs", &MainForm::AreaLowerButs},
+    {"AreaToolBar", &MainForm::AreaToolBar},           {"AreaMenuBar", &MainForm::AreaMenuBar},
+    {"AreaLineTypes", &MainForm::AreaLineTypes},       {"AreaLineEnd", &MainForm::AreaLineEnd},
+    {"AreaObject", &MainForm::AreaObject},             {"AreaLetterButs", &MainForm::AreaLetterButs},
+    {"AreaColorPicks", &MainForm::AreaColorPicks},     {"AreaModeBoxes", &MainForm::AreaModeBoxes},
+    {"AreaModifyBox", &MainForm::AreaModifyBox},       {"AreaEffaceButs", &MainForm::AreaEffaceButs},
+    {"AreaTextBoxes", &MainForm::AreaTextBoxes},       {"AreaCircTriang", &MainForm::AreaCircTriang},
+    {"AreaDrawModeButs", &MainForm::AreaDrawModeButs}, {"AreaPracticeButs", &MainForm::AreaPracticeButs},
+    {"AreaImportButs", &MainForm::AreaImportButs},     {"AreaDBButs", &MainForm::AreaDBButs},
+    {"AreaSeqButs", &MainForm::AreaSeqButs},
+};
+
+struct GroupCall {
+    GroupProc proc;
+    int16_t visible, enabled, pointer;
+    bool unzoomedOnly;
+};
+
+// One entry of a row: "AreaText on/3 unzoomed".
+GroupCall ParseGroupCall(const QString& entry) {
+    const QStringList words = entry.split(' ', Qt::SkipEmptyParts);
+    GroupCall call{nullptr, 0, 0, 0, words.size() > 2 && words[2] == QLatin1String("unzoomed")};
+    for (const GroupProcRow& row : kGroupProcs)
+        if (words.value(0) == QLatin1String(row.name)) call.proc = row.proc;
+    const QString state = words.value(1).section('/', 0, 0);
+    call.pointer = int16_t(words.value(1).section('/', 1, 1).toInt());
+    call.visible = state == "on" || state == "shown" ? T : F;
+    call.enabled = state == "on" || state == "hidden" ? T : F;
+    if (!call.proc || !(state == "on" || state == "shown" || state == "hidden" || state == "off"))
+        qFatal("Mode table: bad entry \"%s\"", qPrintable(entry));
+    return call;
+}
+
+// The rows, read once.
+const QHash<QString, QList<GroupCall>>& ModeGroupCalls() {
+    static const QHash<QString, QList<GroupCall>> calls = [] {
+        QHash<QString, QList<GroupCall>> table;
+        for (const ModeGroupsRow& row : kModeGroups)
+            for (const QString& entry : QString::fromLatin1(row.groups).split(',', Qt::SkipEmptyParts))
+                table[QString::fromLatin1(row.mode)] << ParseGroupCall(entry);
+        return table;
+    }();
+    return calls;
+}
+
 }  // namespace
+
+void MainForm::ApplyModeGroups(const char* mode) {
+    const auto found = ModeGroupCalls().constFind(QLatin1String(mode));
+    if (found == ModeGroupCalls().constEnd()) qFatal("Mode table: no row \"%s\"", mode);
+    for (const GroupCall& call : *found)
+        if (!call.unzoomedOnly || gZoomedIn == 0) (this->*call.proc)(call.visible, call.enabled, call.pointer);
+}
 
 void MainForm::ApplyModeTooltips(bool practice) {
     for (const ModeTooltip& row : ModeTooltips()) {
@@ -189,33 +314,14 @@ void MainForm::LeaveImportReview() {
 void MainForm::RequestIdle(bool fromPracticeOrImport) {
     if (fromPracticeOrImport) {
         ApplyModeTooltips(false);
-        AreaLowerButs(T, T, 0);
-        AreaImportButs(F, F, 0);
-        HideDrillBox();
-        AreaDrillForm(F, T, 0);
+        HideDrillBox();  // before the groups: it shows the drill box under its cover
+        ApplyModeGroups("1 from practice or import");
         SetupColorPicks(1, 1);
         Ctl("DispOptions")->show();
-        AreaDBButs(F, F, 0);
-        AreaSeqButs(F, F, 0);
     }
-    AreaRink(T, T, 0);
-    AreaModifyBox(F, F, 0);
-    AreaPracticeButs(F, F, 0);
     ShowEnable("ModSelection", false, false);
     HideHeaderBox();
-    if (gZoomedIn == 0) AreaText(T, T, 3);
-    AreaRink(T, T, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(T, T, 0);
-    AreaLineTypes(T, T, 0);
-    AreaLineEnd(T, F, 0);
-    AreaObject(T, T, 0);
-    AreaLetterButs(T, F, 0);
-    AreaColorPicks(T, T, 0);
-    AreaModeBoxes(T, T, 0);
-    AreaTextBoxes(F, F, 0);
-    AreaEffaceButs(T, T, 0);
-    AreaDrawModeButs(T, T, 0);
+    ApplyModeGroups("1");
 
     GetOnePref("LastDrawMode", gFreeHandMode, 0);
     auto* drawMode = static_cast<QLabel*>(Ctl("LineModeBox"));
@@ -263,31 +369,7 @@ void MainForm::RequestIdle(bool fromPracticeOrImport) {
 }
 
 void MainForm::RequestSelected(int16_t request) {
-    AreaDrillForm(T, T, 0);
-    if (gZoomedIn == 0) AreaText(T, T, 3);
-    AreaRink(T, T, 0);
-    AreaLowerButs(T, T, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(T, T, 0);
-    AreaLineTypes(T, T, 0);
-    AreaLineEnd(T, F, 0);
-    AreaObject(T, T, 0);
-    if (request == c_ModeLineSelected) {
-        AreaLetterButs(T, F, 0);
-        AreaColorPicks(T, F, 0);
-        AreaModeBoxes(T, T, 0);
-        AreaLetterButs(T, F, 0);
-        AreaTextBoxes(F, F, 0);
-        AreaModifyBox(F, F, 0);
-        AreaEffaceButs(T, T, 0);
-    } else {
-        AreaModeBoxes(T, T, 0);
-        AreaTextBoxes(F, F, 0);
-        AreaEffaceButs(T, T, 0);
-        AreaModifyBox(F, F, 0);
-        AreaLetterButs(T, F, 0);
-        AreaColorPicks(T, F, 0);
-    }
+    ApplyModeGroups(request == c_ModeLineSelected ? "2" : "3");
     ShowEnable("OrientationSelect", false, false);
     if (request == c_ModeLineSelected) {
         ShowInstruction(ModeHint(gLines[gCurrentSlot][gSelectedNo][1] < 50 ? 1 : 2));
@@ -301,51 +383,23 @@ void MainForm::RequestSelected(int16_t request) {
 }
 
 void MainForm::RequestDragStart() {
-    AreaDrillForm(T, T, 0);
-    if (gZoomedIn == 0) AreaText(T, T, 12);
-    AreaRink(T, T, 0);
-    AreaLowerButs(T, T, 12);
-    AreaToolBar(T, T, 12);
-    AreaMenuBar(T, T, 0);
-    AreaLineTypes(T, T, 12);
-    AreaLineEnd(T, F, 12);
-    AreaObject(T, T, 12);
-    AreaLetterButs(T, F, 12);
-    AreaColorPicks(T, F, 12);
-    AreaModeBoxes(T, T, 12);
-    AreaModifyBox(F, F, 12);
-    AreaEffaceButs(T, T, 12);
+    ApplyModeGroups("4");
     ShowEnable("OrientationSelect", false, false);
     gEditState = c_ModeDragStart;
     SetTutCode(113);
 }
 
 void MainForm::RequestModify() {
-    AreaDrillForm(T, T, 0);
-    if (gZoomedIn == 0) AreaText(T, T, 3);
-    AreaRink(T, T, 0);
-    AreaLowerButs(T, T, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(T, T, 0);
-    AreaModeBoxes(F, F, 0);
-    AreaEffaceButs(F, F, 0);
-    AreaTextBoxes(F, F, 0);
-    AreaDrawModeButs(F, F, 0);
+    ApplyModeGroups("5");
     Ctl("ModLabel")->show();
     ShowEnable("OrientationSelect", false, false);
     SetupColorPicks(0, 0);
-    AreaModifyBox(T, T, 0);
-    AreaLineTypes(F, F, 0);
     ShowEnable("DeleteSelection", true, true);
     auto* modLabel = static_cast<QLabel*>(Ctl("ModLabel"));
 
     if (gEditState == c_ModeLineSelected) {
         const int16_t lineType = gLines[gCurrentSlot][gSelectedNo][1];
-        if (lineType == 8) AreaLineEnd(F, F, 0);
-        else AreaLineEnd(T, T, 0);
-        AreaObject(F, F, 0);
-        AreaLetterButs(F, F, 0);
-        AreaColorPicks(T, T, 0);
+        ApplyModeGroups(lineType == 8 ? "5 zone" : "5 line");
         ShowEnable("PlusLarge", true, true);
         ShowEnable("MoinsLarge", true, true);
         Ctl("DeleteSelection")->move(650, 65);
@@ -365,7 +419,6 @@ void MainForm::RequestModify() {
         gEditState = c_ModeModifyLine;
         SetTutCode(115, 1);
     } else if (gEditState == c_ModeObjectSelected) {
-        AreaLineEnd(F, F, 0);
         ShowEnable("PlusLarge", false, false);
         ShowEnable("MoinsLarge", false, false);
         const int16_t kind = gObjects[gCurrentSlot][gSelectedNo][1];
@@ -373,25 +426,18 @@ void MainForm::RequestModify() {
         int16_t subCode = -1;
         switch (kind) {
         case 1: case 5: case 7: case 9:
-            AreaObject(F, F, 0);
-            AreaCircTriang(T, T, 0);
-            AreaLetterButs(T, T, 0);
-            AreaColorPicks(T, T, 0);
+            ApplyModeGroups("5 circle or triangle");
             hint = 7;
             subCode = 2;
             break;
         case 3:
-            AreaObject(F, F, 0);
+            ApplyModeGroups("5 X");
             for (int i : {8, 9, 10}) ShowEnable(QString("Object(%1)").arg(i), true, true);
-            AreaLetterButs(F, F, 0);
-            AreaColorPicks(T, T, 0);
             hint = 7;
             subCode = 4;
             break;
         case 4: case 10: case 8: case 17:
-            AreaObject(F, F, 0);
-            AreaLetterButs(F, F, 0);
-            AreaColorPicks(F, F, 0);
+            ApplyModeGroups("5 puck, cone or goal");
             if (kind == 8 || kind == 17) {
                 ShowEnable("Object(4)", true, true);
                 ShowEnable("ConeTireToggle", true, true);
@@ -400,21 +446,20 @@ void MainForm::RequestModify() {
             subCode = 3;
             break;
         case 11:
+            ApplyModeGroups("5 text");
             RequestModifyText();
             hint = 0;
             subCode = 5;
             break;
         case 12: case 13: case 14: case 15:
-            AreaObject(F, F, 0);
-            AreaLetterButs(F, F, 0);
-            AreaColorPicks(F, F, 0);
+            ApplyModeGroups("5 puck, cone or goal");
             ShowEnable("DeleteSelection", true, true);
             ShowEnable("OrientationX", false, false);
             ShowEnable("OrientationSelect", true, true);
             hint = 7;
             subCode = 6;
             break;
-        default: break;
+        default: ApplyModeGroups("5 other object"); break;
         }
         if (hint) ShowInstruction(ModeHint(hint));
         if (subCode >= 0) {
@@ -452,11 +497,6 @@ void MainForm::TextPanelLayout(bool withExit) {
 }
 
 void MainForm::RequestModifyText() {
-    AreaObject(F, F, 0);
-    AreaLetterButs(F, F, 0);
-    AreaColorPicks(T, T, 0);
-    AreaModeBoxes(F, F, 0);
-    AreaTextBoxes(T, T, 0);
     ShowEnable("TextColorCombo", false, false);
     Ctl("TextColorLabel")->hide();
     Ctl("ModLabel")->hide();
@@ -469,7 +509,8 @@ void MainForm::RequestModifyText() {
         QString name = gObjectTexts[slot][t][0];
         font.setFamily(CheckFontName(name));
     }
-    if (gObjects[slot][obj][17] < 100) gObjects[slot][obj][17] = int16_t(gObjects[slot][obj][6] * 100);
+    // A size too large for the store raises an overflow instead of wrapping round.
+    if (gObjects[slot][obj][17] < 100) gObjects[slot][obj][17] = ToInt16(gObjects[slot][obj][6] * 100.0);
     font.setPointSizeF(std::max<int>(gObjects[slot][obj][17], 200) / 100.0);
     font.setBold(gObjects[slot][obj][2] != 0);
     font.setItalic(gObjects[slot][obj][3] != 0);
@@ -486,42 +527,18 @@ void MainForm::RequestModifyText() {
 }
 
 void MainForm::RequestLineArmed() {
-    AreaDrillForm(T, T, 1);
-    if (gZoomedIn == 0) AreaText(T, T, 3);
-    AreaRink(T, T, 2);
-    AreaLowerButs(T, T, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(T, T, 0);
-    AreaLineTypes(T, T, 0);
+    ApplyModeGroups("8");
+    // The line ends are for lines with ends: none for a zone, no last one for a curve.
     AreaLineEnd(T, gCurKind != 8 ? T : F, 0);
     if (gCurKind == 7) Ctl("LineEnd(7)")->setEnabled(false);
-    AreaObject(T, T, 0);
-    AreaLetterButs(T, F, 0);
-    AreaColorPicks(T, T, 0);
-    AreaModeBoxes(T, T, 0);
-    AreaTextBoxes(F, F, 0);
-    AreaModifyBox(F, F, 0);
-    AreaEffaceButs(T, T, 0);
     ShowEnable("OrientationSelect", false, false);
     ShowInstruction(ModeHint(gCurKind == 7 ? 10 : gCurKind == 8 ? 11 : gFreeHandMode != 0 ? 12 : 9));
     gEditState = c_ModeLineArmed;
 }
 
 void MainForm::RequestDrawing(int16_t request) {
-    AreaDrillForm(T, T, 12);
-    if (gZoomedIn == 0) AreaText(T, T, 12);
-    AreaRink(T, T, 2);
-    AreaLowerButs(T, F, 12);
-    AreaToolBar(T, F, 12);
-    AreaMenuBar(F, F, 0);
-    AreaLineTypes(T, T, 12);
+    ApplyModeGroups("9");
     AreaLineEnd(T, (gCurKind != 7 && gCurKind != 8) ? T : F, 0);
-    AreaObject(T, T, 12);
-    AreaLetterButs(T, F, 12);
-    AreaColorPicks(T, F, 12);
-    AreaModeBoxes(T, T, 12);
-    AreaModifyBox(F, F, 12);
-    AreaEffaceButs(T, T, 12);
     ShowEnable("OrientationSelect", false, false);
     gEditState = request;
     ShowInstruction(ModeHint(gCurKind == 7 ? 14 : gCurKind == 8 ? 15 : gFreeHandMode != 0 ? 12 : 13));
@@ -529,35 +546,19 @@ void MainForm::RequestDrawing(int16_t request) {
 }
 
 void MainForm::RequestObjectArmed() {
-    AreaDrillForm(T, T, 0);
-    if (gZoomedIn == 0) AreaText(T, T, 3);
-    AreaRink(T, T, 0);
-    AreaLowerButs(T, T, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(T, T, 0);
-    AreaLineTypes(T, T, 0);
-    AreaLineEnd(T, F, 0);
-    AreaObject(T, T, 0);
-    AreaModifyBox(F, F, 0);
-    AreaEffaceButs(T, T, 0);
+    ApplyModeGroups("10");
     ShowEnable("OrientationSelect", false, false);
     const int16_t kind = gCurKind;
-    auto plain = [&](bool lettersOn, bool coloursOn, int hint) {
-        AreaLetterButs(T, lettersOn ? T : F, 0);
-        AreaColorPicks(T, coloursOn ? T : F, 0);
-        AreaModeBoxes(T, T, 0);
-        AreaTextBoxes(F, F, 0);
+    auto plain = [&](const char* groups, int hint) {
+        ApplyModeGroups(groups);
         if (hint) ShowInstruction(ModeHint(hint));
     };
     if (kind == 3) {
-        plain(false, true, 16);
+        plain("10 X or goal", 16);
     } else if (kind == 4 || kind == 8 || kind == 10) {
-        plain(false, false, 17);
+        plain("10 puck or cone", 17);
     } else if (kind == 11) {
-        AreaLetterButs(F, F, 0);
-        AreaColorPicks(T, T, 0);
-        AreaModeBoxes(F, F, 0);
-        AreaTextBoxes(T, T, 0);
+        ApplyModeGroups("10 text");
         Text2->setText(QString::number(Text1->font().pointSizeF()));
         ShowEnable("TextColorCombo", false, false);
         Ctl("TextColorLabel")->hide();
@@ -570,18 +571,17 @@ void MainForm::RequestObjectArmed() {
         FontList->setCurrentText("Arial");
         Text2->setText("8");
         for (const char* name : {"Bold", "Italic", "Underline"}) static_cast<QCheckBox*>(Ctl(name))->setChecked(false);
-        AreaObject(F, F, 0);
         ShowInstruction(ModeHint(18));
     } else if (kind >= 12 && kind <= 15) {
-        plain(false, true, 17);
+        plain("10 X or goal", 17);
         ShowEnable("OrientationSelect", false, false);
         ShowEnable("OrientationX", false, false);
     } else if (kind == 16) {
-        plain(false, true, 0);
+        plain("10 X or goal", 0);
         ShowEnable("OrientationSelect", true, true);
         ClearInstruction();
     } else {
-        plain(true, true, 19);
+        plain("10 other", 19);
     }
     gEditState = c_ModeObjectArmed;
 }
@@ -590,28 +590,10 @@ void MainForm::RequestPractice() {
     ApplyModeTooltips(true);
     if (gZoomedIn) ZoomInOutRink(0, 1);
     HideDrillBox();
-    AreaImportButs(F, F, 0);
-    AreaDrillForm(F, T, 0);
-    AreaDBButs(F, T, 0);
-    AreaSeqButs(F, T, 0);
     Ctl("DispOptions")->hide();
-    AreaLineTypes(F, F, 0);
-    AreaLineEnd(F, F, 0);
-    AreaObject(F, F, 0);
-    AreaModeBoxes(F, F, 0);
-    AreaTextBoxes(F, F, 0);
-    AreaModifyBox(F, F, 0);
-    AreaEffaceButs(F, F, 0);
-    AreaLetterButs(F, F, 0);
-    AreaColorPicks(F, F, 0);
-    AreaDrawModeButs(F, F, 0);
+    ApplyModeGroups("11");
     ShowEnable("ModSelection", false, false);
     ShowEnable("OrientationSelect", false, false);
-    AreaText(T, T, 3);
-    AreaRink(T, F, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(T, T, 0);
-    AreaPracticeButs(T, T, 0);
     for (int n = 1; n <= 25; ++n) ToolbarButton(n)->setEnabled(true);
     SetAddInsSize();
     static_cast<QLabel*>(Ctl("ModeLabel"))->setText(Tr("Mode Séance d'entraînement", "Practice Mode"));
@@ -673,29 +655,11 @@ void MainForm::RequestImport(int16_t request) {
         number->setFont(numberFont);
         number->show();
         if (gZoomedIn) ZoomInOutRink(0, 1);
-        AreaLowerButs(F, F, 0);
-        AreaImportButs(T, T, 0);
-        AreaDrillForm(F, T, 0);
+        ApplyModeGroups("13 review starts");
         Ctl("DispOptions")->hide();
-        AreaDBButs(F, T, 0);
-        AreaSeqButs(F, F, 0);
     }
-    AreaText(T, T, 3);
-    AreaRink(T, F, 0);
-    AreaToolBar(T, T, 0);
-    AreaMenuBar(F, F, 0);
-    AreaLineTypes(F, F, 0);
-    AreaLineEnd(F, F, 0);
-    AreaObject(F, F, 0);
-    AreaModeBoxes(F, F, 0);
-    AreaModifyBox(F, F, 0);
-    AreaEffaceButs(F, F, 0);
-    AreaLetterButs(F, F, 0);
-    AreaColorPicks(F, F, 0);
-    AreaTextBoxes(F, F, 0);
-    AreaDrawModeButs(F, F, 0);
+    ApplyModeGroups("13");
     ShowEnable("ModSelection", false, false);
-    AreaPracticeButs(F, F, 0);
     ShowEnable("OrientationSelect", false, false);
     Ctl("ImpSeqLabel")->hide();
     Ctl("ImpSeqUpDown")->hide();
@@ -742,30 +706,12 @@ void MainForm::RequestPractImport() {
     if (gLogoControlOpen == -1) UnloadLogoControl();
     if (gZoomedIn) ZoomInOutRink(0, 1);
     HideDrillBox();
-    AreaLowerButs(T, T, 0);
-    AreaImportButs(F, F, 0);
-    AreaDrillForm(F, T, 0);
-    AreaDBButs(F, T, 0);
-    AreaSeqButs(F, T, 0);
     Ctl("DispOptions")->hide();
     MessageBox->hide();
     SetAddInsSize();
-    AreaLineTypes(F, F, 0);
-    AreaLineEnd(F, F, 0);
-    AreaObject(F, F, 0);
-    AreaModeBoxes(F, F, 0);
-    AreaTextBoxes(F, F, 0);
-    AreaModifyBox(F, F, 0);
-    AreaEffaceButs(F, F, 0);
-    AreaLetterButs(F, F, 0);
-    AreaColorPicks(F, F, 0);
-    AreaDrawModeButs(F, F, 0);
+    ApplyModeGroups("19");
     ShowEnable("ModSelection", false, false);
     ShowEnable("OrientationSelect", false, false);
-    AreaText(F, F, 3);
-    AreaRink(T, F, 0);
-    AreaDBButs(F, F, 0);
-    AreaToolBar(T, T, 0);
     for (int n : {1, 2, 4, 5, 9, 10, 17, 19, 20}) ToolbarButton(n)->setEnabled(false);
     for (int n : {12, 14, 16, 18, 25, 27}) ShowEnableToolbar(n, true, true);
     MenuEnable("mnuHelp", true);

@@ -1,13 +1,15 @@
 #include "mainwindow/main_form_texts.h"
 
+#include "app/help_links.h"
+
+#include <QUrl>
+
 namespace pf {
 
 const char* const kExportDrillsFr = "Exporter exercices";
 const char* const kExportDrillsEn = "Export Drills";
 const char* const kExportPracticeFr = "Exporter séance d'entraînement";
 const char* const kExportPracticeEn = "Export Practice";
-
-QString ProductWebAddress() { return QStringLiteral("www.puckforge.org"); }
 
 // The menu bar in its order; items of a submenu name it as their parent.
 const std::vector<MenuText>& MenuTexts() {
@@ -192,7 +194,7 @@ QString MenuCaption(const QString& name, int16_t language) {
                 const char* text = language == 2 ? row.english : row.french;
                 QString caption = text ? QString::fromUtf8(text) : QString();
                 if (name == QLatin1String("mnuWEB") && language != 2)
-                    caption += QLatin1Char(' ') + ProductWebAddress();
+                    caption += QLatin1Char(' ') + QUrl(WebSiteAddress()).host();
                 return caption;
             }
     return QString();

@@ -54,9 +54,6 @@ struct EnglishPicture {
 };
 const std::vector<EnglishPicture>& EnglishPictures();
 
-// The product's web address (a setting), shown in the French web menu item.
-QString ProductWebAddress();
-
 // The caption of a menu item or control in the given language; "" when none.
 QString MenuCaption(const QString& name, int16_t language);
 QString ControlCaption(const QString& name, int16_t language);

@@ -26,6 +26,7 @@
 #include "mainwindow/rink_options_form.h"
 #include "mainwindow/rink_services.h"
 #include "sheet/sheet_mainwindow_standin.h"
+#include "templates/template_check.h"
 #include "templates/templates_mainwindow_standin.h"
 #include "tutorial/tutorial_mainwindow_standin.h"
 
@@ -368,9 +369,9 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     if (answer != 1) return;
     // The template is checked before anything is cleared, so a missing or
     // newer template leaves the work area as it was.
-    int16_t value = 0, ok = 0, error = 0;
-    CheckTemplate(file, value, ok, error);
-    if (!ok) return;
+    int16_t height = 0, usable = 0, refused = 0;
+    CheckTemplate(file, height, usable, refused);
+    if (refused == 1 || usable == 0) return;
     if (wholeDrill) {
         ClearWA(0);
         gSlotModified[first] = 0;

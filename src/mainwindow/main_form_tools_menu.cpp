@@ -23,17 +23,18 @@
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/shell.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_mainwindow_standin.h"
 #include "mainwindow/rink_services.h"
 #include "sheet/sheet_mainwindow_standin.h"
+#include "templates/template_check.h"
+#include "templates/template_pickers_standin.h"
 #include "templates/templates_mainwindow_standin.h"
 #include "tutorial/tutorial_mainwindow_standin.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace pf {
 
@@ -56,11 +57,16 @@ void MainForm::mnuTransfer_Click() {
         return;
     }
     gDialogText = "Drill";
-    ShowTemplTransfer();
+    // The picker with the texts it opens with for a drill transfer.
+    gDialogText = templates_standin::TemplTransfer(
+        gDialogText, Tr("Transfert de patron", "Template transfer..."),
+        Tr("- Choissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
+           "- Select which DRILL template you want to transfer the displayed drill to."),
+        Tr("Transférer", "Transfer"));
     QCoreApplication::processEvents();
     if (gDialogText.isEmpty()) return;
     const QString file = gDialogText + ".pft";
-    int16_t value = 0, ok = 0, error = 0;
+    int16_t height = 0, usable = 0, refused = 0;
     if (gEditState != c_ModePractice) {
         if (gFieldInts[gWorkAreaSlot][0][0] == 0) {
             TransferRefusal("Il n'y a aucun exercice à transférer dans cette aire de travail.",
@@ -72,8 +78,8 @@ void MainForm::mnuTransfer_Click() {
         RedisplayWorkArea(1, 1, 1);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
-        CheckTemplate(file, value, ok, error);
-        if (!ok) {
+        CheckTemplate(file, height, usable, refused);
+        if (refused == 1 || usable == 0) {
             ShowDrillBox();
             return;
         }
@@ -90,8 +96,8 @@ void MainForm::mnuTransfer_Click() {
     }
     HideDrillBox();
     StoreDisplayedArray(gCurrentSlot);
-    CheckTemplate(file, value, ok, error);
-    if (!ok) {
+    CheckTemplate(file, height, usable, refused);
+    if (refused == 1 || usable == 0) {
         ShowDrillBox();
         return;
     }
@@ -191,7 +197,7 @@ void MainForm::mnuRestoreVer3_Click() {
 void MainForm::mnuWEB_Click() {
     ProcTrace trace("mnuWEB_Click");
     PF_MENU_GATE(60, false);
-    GuardedStep([&] { BrowserToPuckforge(ProductWebAddress()); });
+    GuardedStep([&] { BrowserToPuckforge(WebSiteAddress()); });
 }
 
 void MainForm::mnuEmail_Click() {
@@ -234,7 +240,9 @@ void MainForm::mnuTutCompl_Click() {
 }
 
 // The guide is a document of the program folder, opened by the program the
-// desktop associates with it.
+// desktop associates with it. The desktop finds that program itself: a guide
+// that is not there fails the look-up, as it would on Windows; a document no
+// program takes (or a program that does not start) fails the opening.
 void MainForm::mnuGuide_Click() {
     ProcTrace trace("mnuGuide_Click");
     PF_MENU_GATE(140, false);
@@ -243,7 +251,7 @@ void MainForm::mnuGuide_Click() {
         MsgBox(Tr("Incapable de trouver Microsoft Word.", "Can't find the Microsoft Word application."));
         return;
     }
-    if (!DialogScriptActive() && !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+    if (!ShellOpenFile(guide))
         MsgBox(Tr("Incapable d'ouvrir le document.", "Can't open the file"));
 }
 

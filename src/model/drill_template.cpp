@@ -20,6 +20,7 @@
 #include "render/rink_draw.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "editor/editor_mainwindow_standin.h"
+#include "templates/template_check.h"
 #include "templates/template_pickers_standin.h"
 #include "templates/template_size.h"
 #include "app/user_prefs.h"

@@ -135,6 +135,21 @@ ContainerReader::ContainerReader(const QString& path, const QString& stepMarker)
 
 ContainerReader::~ContainerReader() { zip_.CloseZip(); }
 
+QString ContainerHeaderText(const QString& path) {
+    try {
+        ZipArchive zip;
+        QString password;
+        GZP(password);
+        zip.SetPassword(password);
+        password.fill(QChar(0));
+        zip.OpenZip(path);
+        if (zip.NumEntries() < 1) return QString();
+        return zip.EntryText(zip.GetEntryByIndex(0));
+    } catch (const RunTimeError&) {
+        return QString();
+    }
+}
+
 bool ContainerReader::Step(const std::function<void()>& step) {
     return GuardedStep([&] {
         gStepMarker = marker_;

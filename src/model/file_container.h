@@ -89,6 +89,11 @@ private:
     QString header_;
 };
 
+// The header text ("data", entry 0) of a container under the password; "" when
+// the file does not open or read as a container. Nothing is reported: callers
+// that only classify a file treat that as "no kind".
+QString ContainerHeaderText(const QString& path);
+
 // Copies a file over target (written beside it and renamed).
 void ReplaceWithFile(const QString& source, const QString& target);
 // Loads a picture file; false (and the image unchanged) when the loader refuses it.

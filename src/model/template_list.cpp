@@ -1,13 +1,12 @@
 #include "model/template_list.h"
 
 #include "app/call_trace.h"
-#include "exchange/import_info_standin.h"
-#include "model/container_password.h"
+#include "exchange/exchange_header.h"
+#include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
 #include "platform/run_time_error.h"
-#include "platform/zip_archive.h"
-#include "templates/template_pickers_standin.h"
+#include "templates/template_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,24 +35,12 @@ QStringList ListTemplateFiles(const QString& folder) {
 // The kind from a container's header "Content="; no kind when the file does not
 // open as a container.
 int ContainerKind(const QString& path) {
-    try {
-        ZipArchive zip;
-        QString password;
-        GZP(password);
-        zip.SetPassword(password);
-        password.fill(QChar(0));
-        zip.OpenZip(path);
-        if (zip.NumEntries() < 1) return kTemplKindNone;
-        const QString header = zip.EntryText(zip.GetEntryByIndex(0));
-        zip.CloseZip();
-        int16_t content = 0, count = 0;
-        float exportVersion = 0;
-        QString practName, date;
-        exchange_standin::GetImportFileInfo(header, content, exportVersion, count, practName, date);
-        if (content == 3) return kTemplKindDrill;
-        if (content == 4) return kTemplKindPractice;
-    } catch (const RunTimeError&) {
-    }
+    int16_t content = 0, count = 0;
+    float exportVersion = 0;
+    QString practName, date;
+    GetImportFileInfo(ContainerHeaderText(path), content, exportVersion, count, practName, date);
+    if (content == 3) return kTemplKindDrill;
+    if (content == 4) return kTemplKindPractice;
     return kTemplKindNone;
 }
 
@@ -61,7 +48,7 @@ int ContainerKind(const QString& path) {
 
 void GetTemplateList() {
     ProcTrace trace("GetTemplateList");
-    const QString folder = templates_standin::TemplatesFolder();
+    const QString folder = TemplatesFolder();
     const QStringList names = ListTemplateFiles(folder);
     gTemplateList.assign(std::max<qsizetype>(names.size(), 1) + 1, {});
     gTemplateList[0][1] = NumText(int(names.size()));

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "app/globals.h"
+#include "platform/printer.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -8,7 +9,10 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <deque>
 #include <optional>
@@ -162,6 +166,42 @@ bool ChooseFont(QFont& font, const QString& title) {
     const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent, DialogTitle(title));
     if (ok) font = chosen;
     return ok;
+}
+
+bool ChoosePrinter(PrinterDialog& dialog) {
+    Record("Printer", QString(), dialog.DeviceName, int(dialog.Flags));
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        if (!answer || !answer->isValid()) return false;
+        const QVariantMap values = answer->toMap();
+        dialog.DeviceName = values.value("DeviceName", dialog.DeviceName).toString();
+        dialog.Orientation = int16_t(values.value("Orientation", dialog.Orientation).toInt());
+        dialog.ColorMode = int16_t(values.value("ColorMode", dialog.ColorMode).toInt());
+        dialog.PaperSize = int16_t(values.value("PaperSize", dialog.PaperSize).toInt());
+        dialog.Duplex = int16_t(values.value("Duplex", dialog.Duplex).toInt());
+        return true;
+    }
+    QPrinter device;
+    Printer shown;
+    static_cast<PrinterSettings&>(shown) = dialog;
+    shown.ApplyTo(device);
+    device.setCopyCount(dialog.Copies);
+    if (dialog.FromPage > 0) device.setFromTo(dialog.FromPage, dialog.ToPage);
+    QPrintDialog box(&device, dialogParent);
+    if (dialog.Max > 0) box.setMinMax(dialog.Min, dialog.Max);
+    // The set-up form chooses the printer and its paper, not what to print.
+    if (dialog.Flags & 64) box.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (box.exec() != QDialog::Accepted) return false;
+    dialog.DeviceName = device.printerName();
+    dialog.Orientation = device.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape
+                                                                                    : vbPRORPortrait;
+    dialog.ColorMode = device.colorMode() == QPrinter::GrayScale ? vbPRCMMonochrome : vbPRCMColor;
+    const int paper = device.pageLayout().pageSize().windowsId();
+    if (paper > 0) dialog.PaperSize = int16_t(paper);
+    dialog.Duplex = device.duplex() == QPrinter::DuplexLongSide    ? vbPRDPHorizontal
+                    : device.duplex() == QPrinter::DuplexShortSide ? vbPRDPVertical
+                                                                   : vbPRDPSimplex;
+    return true;
 }
 
 void SetDialogParent(QWidget* parent) { dialogParent = parent; }

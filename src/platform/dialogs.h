@@ -13,6 +13,8 @@ class QWidget;
 
 namespace pf {
 
+struct PrinterDialog;
+
 // Message box styles and answers, with the values the callers combine.
 enum MsgBoxStyle : int {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
@@ -34,13 +36,16 @@ QString GetFolderName(const QString& title, const QString& folder);
 // False when the user cancels; `color` is left as it was then.
 bool ChooseColor(QColor& color, const QString& title = QString());
 bool ChooseFont(QFont& font, const QString& title = QString());
+// The printer dialog (platform/printer.h): shows the values of `dialog` and
+// writes the user's choice back; false when the user cancels.
+bool ChoosePrinter(PrinterDialog& dialog);
 
 // The window the dialogs are centred on (the main window once it exists).
 void SetDialogParent(QWidget* parent);
 
 // --- Scripting, for tests ---
 struct ShownDialog {
-    QString kind;    // "MsgBox", "InputBox", "Open", "Save", "Folder", "Color", "Font"
+    QString kind;    // "MsgBox", "InputBox", "Open", "Save", "Folder", "Color", "Font", "Printer"
     QString title;
     QString text;    // prompt or file filter
     int style = 0;   // message box style
@@ -49,7 +54,10 @@ void StartDialogScript();            // from now on no dialog is really shown
 void StopDialogScript();
 bool DialogScriptActive();
 // Queues the next answer: an int for MsgBox, a QString for input boxes and file
-// dialogs, a QColor or QFont for those dialogs; an invalid QVariant cancels.
+// dialogs, a QColor or QFont for those dialogs, for the printer dialog a
+// QVariantMap of the values the user changes ("DeviceName", "Orientation",
+// "ColorMode", "PaperSize", "Duplex"); an invalid QVariant cancels, and so does
+// a file or printer dialog with no answer queued.
 void ScriptAnswer(const QVariant& answer);
 int PendingScriptAnswers();
 const QList<ShownDialog>& DialogsShown();

@@ -10,7 +10,12 @@ int16_t gTutorialOn = 0;
 int16_t gLastTutMode = 0;
 int16_t gDemoTutComp = 0;
 
-bool CheckTutOK(int16_t code, int16_t subCode) { return !gBusy; }
+std::set<int16_t>& RefusedTutCodes() {
+    static std::set<int16_t> codes;
+    return codes;
+}
+
+bool CheckTutOK(int16_t code, int16_t subCode) { return !gBusy && !RefusedTutCodes().count(code); }
 
 void TutReturnMode(int16_t code, int16_t subCode) {
     gLastTutMode = code;

@@ -2,6 +2,7 @@
 // Stand-in for the tutorial player until it is built: the gate lets every
 // action through unless the program is busy.
 #include <cstdint>
+#include <set>
 
 namespace pf {
 
@@ -9,6 +10,9 @@ extern int16_t gTutorialOn;  // -1 while a tutorial runs
 extern int16_t gLastTutMode; // last mode code reported
 
 bool CheckTutOK(int16_t code, int16_t subCode);
+// Codes the gate refuses, as a tutorial step waiting for another action
+// would; empty unless a test fills it.
+std::set<int16_t>& RefusedTutCodes();
 void TutReturnMode(int16_t code, int16_t subCode);
 extern int16_t gDemoTutComp;  // the introduction tutorial was played
 // Plays nothing yet; marks the introduction as played for this run only (the

@@ -3,11 +3,13 @@
 #include "main_form_fixture.h"
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_form_tooltips.h"
+#include "window_text_tables.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QtTest>
@@ -44,6 +46,9 @@ private slots:
     void colourCombo();
     void exportDropDownAndGuideByLanguage();
     void everyMenuAndControlGetsItsTableText();
+    void textsAsWrittenOut_data();
+    void menusInTheirOrder();
+    void textsAsWrittenOut();
     void hints_data();
     void hints();
     void hintsAreFrenchInBothLanguages();
@@ -69,7 +74,7 @@ void MainFormTextsTest::menuCaptions_data() {
         {"mnuPrefs", "Preferences...", "Preferences..."},
         {"mnuSize800", "Remettre fenêtre a 800x600", "Window size 800X600"},
         {"mnuDescLine", "Description avec  ligne seulement", "Description Normal mode"},
-        {"mnuWEB", "Site Web www.puckforge.org", "Go to Puckforge web site"},
+        {"mnuWEB", "Site Web example.org", "Go to Puckforge web site"},
         {"mnuCreateTempl", "Export as template", "Export as template"},
         {"mnuHelpGen", "Aide générale", "Puckforge help"},
         {"mnuTipOfDay", "Astuces du jour", "Tips of the Day..."},
@@ -264,6 +269,76 @@ void MainFormTextsTest::everyMenuAndControlGetsItsTableText() {
             QCOMPARE(shown, expected);
         }
     }
+}
+
+void MainFormTextsTest::textsAsWrittenOut_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const struct {
+        const char* kind;
+        const test::WindowText* rows;
+        size_t count;
+    } tables[] = {
+        {"menu", test::kMenuTexts, std::size(test::kMenuTexts)},
+        {"menu", test::kPopUpTexts, std::size(test::kPopUpTexts)},
+        {"caption", test::kCaptionTexts, std::size(test::kCaptionTexts)},
+        {"tooltip", test::kTooltipTexts, std::size(test::kTooltipTexts)},
+    };
+    for (int language : {1, 2})
+        for (const auto& table : tables)
+            for (size_t k = 0; k < table.count; ++k) {
+                const test::WindowText& row = table.rows[k];
+                const char* text = language == 2 ? row.english : row.french;
+                if (!text) continue;
+                QTest::addRow("%s %s %s", language == 2 ? "en" : "fr", table.kind, row.name)
+                    << language << table.kind << row.name << QString::fromUtf8(text);
+            }
+}
+
+void MainFormTextsTest::textsAsWrittenOut() {
+    QFETCH(int, language);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    test::FormFixture& f = *FormIn(language);
+    QString shown;
+    if (kind == "menu") {
+        shown = f.form->Menu(name)->text();
+    } else if (name.startsWith("Toolbar1(")) {
+        shown = f.form->ToolbarButton(name.mid(9).chopped(1).toInt())->toolTip();
+    } else if (kind == "tooltip") {
+        shown = f.form->Ctl(name)->toolTip();
+    } else if (auto* label = qobject_cast<QLabel*>(f.form->Ctl(name))) {
+        shown = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(f.form->Ctl(name))) {
+        shown = button->text();
+    } else if (auto* title = f.form->Ctl(name)->findChild<QLabel*>(name + "Caption")) {
+        shown = title->text();  // a frame's caption
+    }
+    QCOMPARE(shown, text);
+}
+
+// The menu bar and each menu hold their items in the order of the menu table,
+// each submenu's items right after it.
+void MainFormTextsTest::menusInTheirOrder() {
+    test::FormFixture& f = *FormIn(1);
+    QHash<const QAction*, QString> nameOf;
+    for (const QString& name : f.form->MenuNames()) nameOf[f.form->Menu(name)] = name;
+    QStringList shown;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            if (nameOf.contains(action)) shown << nameOf[action];
+            if (action->menu()) walk(action->menu()->actions());
+        }
+    };
+    walk(f.form->menuBar()->actions());
+    QStringList wanted;
+    for (const test::WindowText& row : test::kMenuTexts) wanted << row.name;
+    shown.removeIf([&](const QString& name) { return !wanted.contains(name); });
+    QCOMPARE(shown, wanted);
 }
 
 void MainFormTextsTest::hints_data() {

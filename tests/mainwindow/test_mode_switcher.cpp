@@ -3,6 +3,7 @@
 // the mode reported to the tutorial.
 #include "main_form_fixture.h"
 #include "mainwindow/main_form_tooltips.h"
+#include "platform/run_time_error.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ private slots:
     void otherValuesConfigureNothing();
     void selectionMarksAndPaletteMarking();
     void modifyTextObjectFixesSmallFontSize();
+    void modifyTextObjectTooLargeOverflows();
     void zoomedInKeepsSheetFields();
     void modeTooltipsOfButtons();
     void controlGroups();
@@ -252,6 +254,24 @@ void ModeSwitcherTest::modifyTextObjectFixesSmallFontSize() {
     QCOMPARE(f.form->Text2->text(), QString("2"));
     QCOMPARE(f.form->Ctl("FontList")->pos(), QPoint(40 / 15, 400 / 15));
     QCOMPARE(f.form->Ctl("TextConfigFrame")->geometry(), QRect(585, 30, 204, 90));
+}
+
+void ModeSwitcherTest::modifyTextObjectTooLargeOverflows() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    gEditState = c_ModeObjectSelected;
+    gSelectedNo = 2;
+    gObjects[31][2][1] = 11;
+    gObjects[31][2][6] = 400;  // 40000 hundredths do not fit the store
+    gObjects[31][2][17] = 0;
+    try {
+        f.Request(c_ModeModify);
+        QFAIL("the size must overflow");
+    } catch (const RunTimeError& e) {
+        QCOMPARE(e.number(), 6);
+    }
+    QCOMPARE(int(gObjects[31][2][17]), 0);  // nothing wrapped round into the store
+    QCOMPARE(gBusy, false);
 }
 
 void ModeSwitcherTest::zoomedInKeepsSheetFields() {

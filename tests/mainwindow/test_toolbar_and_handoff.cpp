@@ -78,10 +78,13 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile_data() {
     QTest::newRow("text export drill, bare path") << "text:DRILL" << false << "ImpImportDrill";
     QTest::newRow("older program's practice template") << "volunder:PRACTEMP" << true << "ImpPractTempl";
     QTest::newRow("text export of unknown kind") << "text:SOMETHING" << true << "Invalid file for Import !";
-    QTest::newRow("container of a drill collection") << "zip:Content=5@?@ExportVer=4.1" << true << "ImpDrillCollection";
-    QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3" << true << "ImpImportTempl";
-    QTest::newRow("container with content 6") << "zip:Content=6" << true << "Invalid file for Import !";
-    QTest::newRow("container with content 0") << "zip:Content=0" << true << "Invalid file for Import !";
+    QTest::newRow("container of a drill collection") << "zip:Content=5@?@ExportVer=4.1@?@" << true << "ImpDrillCollection";
+    QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3@?@" << true << "ImpImportTempl";
+    // An item counts only once its "@?@" closes it.
+    QTest::newRow("container with content unclosed") << "zip:ExportVer=4.1@?@Content=3" << true
+                                                     << "Invalid file for Import !";
+    QTest::newRow("container with content 6") << "zip:Content=6@?@" << true << "Invalid file for Import !";
+    QTest::newRow("container with content 0") << "zip:Content=0@?@" << true << "Invalid file for Import !";
     QTest::newRow("empty file") << "empty" << true << "Invalid file for Import !";
     QTest::newRow("missing file") << "missing" << true << "File does not exist !";
 }
@@ -129,6 +132,18 @@ void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
     QVERIFY(ThingToDo().isEmpty());
     QVERIFY(StandInCalls().filter("Imp").isEmpty());
     QVERIFY(MessagesShown().isEmpty());
+    // A handed file restores the window too and is imported at the next tick
+    // (a short period here, so the test does not wait another five seconds).
+    f.Request(c_ModeIdle);
+    const QString path = WriteFile(f.stores.root() + "/d.txt", "Puckforge - Export\r\nDRILL\r\n");
+    f.form->showMinimized();
+    QTRY_VERIFY(f.form->isMinimized());
+    f.form->ToDoTimer.setInterval(200);
+    SaveOnePrefStr("ThingToDo", "\"" + path + "\"");
+    QTRY_VERIFY_WITH_TIMEOUT(StandInCalls().contains("ImpImportDrill " + path), 2000);
+    QVERIFY(!f.form->isMinimized());
+    QVERIFY(ThingToDo().isEmpty());
+    f.form->ToDoTimer.stop();
 }
 
 void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
@@ -259,10 +274,11 @@ void ToolbarAndHandOffTest::refusedTemplateLeavesWorkAreaAsItWas() {
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
     QCOMPARE(int(gFieldInts[31][0][1]), 2);
     // ... and one made by a newer version.
-    WriteFile(gTemplatesDir + "/Future.pft", "5.2\r\n");
+    WriteFile(gTemplatesDir + "/Future.pft", "Puckforge Drills\r\n4.17\r\n4.2\r\n");
     ClearDialogsShown();
     f.form->Toolbar1_ButtonMenuClick("Future");
     QCOMPARE(DialogsShown().value(0).title, QString("Compatibility error"));
+    QVERIFY(DialogsShown().value(0).text.startsWith("This template was created using a more recent version"));
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
     QVERIFY(StandInCalls().filter("OpenDrillTempl").isEmpty());
     QVERIFY(f.form->DrillBox2->isHidden());
@@ -297,7 +313,7 @@ void ToolbarAndHandOffTest::dropDownEntriesByText() {
     f.form->Toolbar1_ButtonMenuClick("Export Drills");
     f.form->Toolbar1_ButtonMenuClick("Exporter séance d'entraînement");
     // A template named like an export entry is taken for the export entry.
-    WriteFile(gTemplatesDir + "/Exporter exercices.pft", "4.1\r\n");
+    WriteFile(gTemplatesDir + "/Exporter exercices.pft", "Puckforge Drills\r\n4.17\r\n4.1\r\n");
     f.form->Toolbar1_ButtonMenuClick("Exporter exercices");
     QCOMPARE(StandInCalls(), (QStringList{"ExportExerc", "ExpPract 0", "ExportExerc"}));
     // The toolbar's own drop-down entries reach the same handler.

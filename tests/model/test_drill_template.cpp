@@ -14,6 +14,7 @@
 #include "render/rink_draw.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "editor/editor_mainwindow_standin.h"
+#include "templates/template_check.h"
 #include "templates/template_pickers_standin.h"
 
 #include <QDir>
@@ -145,7 +146,7 @@ private:
 
 void TestDrillTemplate::init() {
     ws_ = std::make_unique<DrillWorkspace>();
-    folder_ = templates_standin::TemplatesFolder();
+    folder_ = TemplatesFolder();
     QDir().mkpath(folder_);
     gEditState = c_ModeIdle;
     gLanguage = 1;

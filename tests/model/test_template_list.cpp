@@ -3,7 +3,7 @@
 #include "model/container_password.h"
 #include "model/template_list.h"
 #include "platform/zip_archive.h"
-#include "templates/template_pickers_standin.h"
+#include "templates/template_check.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ class TestTemplateList : public QObject {
 private slots:
     void init() {
         stores_ = std::make_unique<test::ScratchStores>();
-        folder_ = templates_standin::TemplatesFolder();
+        folder_ = TemplatesFolder();
         QDir().mkpath(folder_);
     }
     void cleanup() { stores_.reset(); }

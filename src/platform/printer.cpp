@@ -1,0 +1,103 @@
+#include "platform/printer.h"
+
+#include "platform/dialogs.h"
+#include "platform/run_time_error.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace pf {
+
+namespace {
+
+std::optional<QList<Printer>>& TestPrinters() {
+    static std::optional<QList<Printer>> printers;
+    return printers;
+}
+
+std::optional<Printer>& Current() {
+    static std::optional<Printer> printer;
+    return printer;
+}
+
+int16_t DuplexValue(QPrinter::DuplexMode mode) {
+    switch (mode) {
+    case QPrinter::DuplexLongSide: return vbPRDPHorizontal;  // pages turn like a book's
+    case QPrinter::DuplexShortSide: return vbPRDPVertical;
+    default: return vbPRDPSimplex;
+    }
+}
+
+Printer FromInfo(const QPrinterInfo& info) {
+    Printer printer;
+    printer.DeviceName = info.printerName();
+    printer.DriverName = info.makeAndModel();
+    printer.ColorMode = info.defaultColorMode() == QPrinter::GrayScale ? vbPRCMMonochrome : vbPRCMColor;
+    printer.Duplex = DuplexValue(info.defaultDuplexMode());
+    const int paper = info.defaultPageSize().windowsId();
+    if (paper > 0) printer.PaperSize = int16_t(paper);
+    return printer;
+}
+
+Printer DefaultPrinter() {
+    const QList<Printer> all = Printers();
+    if (all.isEmpty()) return Printer{};
+    if (!TestPrinters()) {
+        const QString name = QPrinterInfo::defaultPrinterName();
+        for (const Printer& p : all)
+            if (p.DeviceName == name) return p;
+    }
+    return all.first();
+}
+
+}  // namespace
+
+void Printer::ApplyTo(QPrinter& device) const {
+    if (!DeviceName.isEmpty() && QPrinterInfo::availablePrinterNames().contains(DeviceName))
+        device.setPrinterName(DeviceName);
+    else
+        device.setOutputFormat(QPrinter::PdfFormat);
+    device.setPageOrientation(Orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setColorMode(ColorMode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
+    device.setDuplex(Duplex == vbPRDPHorizontal ? QPrinter::DuplexLongSide
+                     : Duplex == vbPRDPVertical ? QPrinter::DuplexShortSide
+                                                : QPrinter::DuplexNone);
+    const QPageSize paper(QPageSize::id(PaperSize));
+    if (paper.isValid()) device.setPageSize(paper);
+}
+
+QList<Printer> Printers() {
+    if (TestPrinters()) return *TestPrinters();
+    QList<Printer> all;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) all << FromInfo(info);
+    return all;
+}
+
+void SetTestPrinters(std::optional<QList<Printer>> printers) {
+    TestPrinters() = std::move(printers);
+    Current() = DefaultPrinter();
+}
+
+Printer& CurrentPrinter() {
+    if (!Current()) Current() = DefaultPrinter();
+    return *Current();
+}
+
+bool SelectPrinter(const QString& upperName) {
+    for (const Printer& p : Printers()) {
+        if (p.DeviceName.toUpper() != upperName) continue;
+        Current() = p;
+        return true;
+    }
+    return false;
+}
+
+void PrinterDialog::ShowPrinter() {
+    PrinterDialog chosen = *this;
+    if (ChoosePrinter(chosen)) *this = chosen;
+    else if (CancelError) throw RunTimeError(kCancelSelected, "Cancel was selected.");
+}
+
+}  // namespace pf

@@ -1,0 +1,50 @@
+#include "templates/template_check.h"
+
+#include "app/call_trace.h"
+#include "app/globals.h"
+#include "model/template_text.h"
+#include "model/text_lines.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+
+#include <QFileInfo>
+
+namespace pf {
+
+QString TemplatesFolder() { return ProgramFolder() + "/Templates"; }
+
+void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed) {
+    ProcTrace trace("CheckTemplate");
+    sheetHeight = usable = failed = 0;
+    const QString path = PathNoCase(TemplatesFolder(), templateFile);
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(Tr("Erreur: fichier de patron d'exercice introuvable.", "Error: can't find template file."),
+               vbOKOnly | vbCritical, Tr("Erreur ficher", "File error"));
+        failed = 1;
+        return;
+    }
+    // Lines 1 and 2 are the marker and the writer's version; line 3 the format.
+    TextLines in = TextLines::FromFile(path);
+    const TemplateHeader header = ReadTemplateHeader(in);
+    if (header.formatVersion > kTemplNewest) {
+        MsgBox(Tr("Ce patron d'exercice a été créé par une version plus récente du logiciel. Il est donc "
+                  "impossible pour cette version du logiciel d'utiliser ce patron d'exercice.\r"
+                  "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
+                  "d'utiliser ce patron.",
+                  "This template was created using a more recent version of Puckforge. It is impossible "
+                  "for this version of the program to use this template.\r"
+                  "You must get a newer version of the program if you want to be able to use this "
+                  "template."),
+               vbOKOnly | vbExclamation, Tr("Erreur de compatibilité", "Compatibility error"));
+        failed = 1;
+        return;
+    }
+    // From format 2.6 on, line 23 is the sheet height (rink information item 20).
+    if (header.formatVersion >= kTemplOwnGoals) {
+        for (int i = 0; i < 19; ++i) in.ReadLine();
+        sheetHeight = in.ReadInt16Line();
+    }
+    usable = 1;
+}
+
+}  // namespace pf

@@ -1,0 +1,19 @@
+#pragma once
+// The templates folder and the check every loader runs before it reads a
+// template: a missing file or one made by a newer version is refused with its
+// message.
+#include <QString>
+#include <cstdint>
+
+namespace pf {
+
+// The templates folder: "Templates" of the program folder.
+QString TemplatesFolder();
+
+// Checks the template file `templateFile` (name with its extension) of the
+// templates folder as a text file. `sheetHeight` gets the sheet height of a
+// template of format 2.6 or later (0 otherwise); a caller loads the template
+// only when `failed` is not 1 and `usable` is not 0.
+void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed);
+
+}  // namespace pf

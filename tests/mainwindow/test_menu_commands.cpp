@@ -1,0 +1,253 @@
+// Menu commands with an action of their own: the printer set-up, the user
+// guide, the web site and the e-mail link.
+#include "main_form_fixture.h"
+#include "platform/printer.h"
+#include "tutorial/tutorial_mainwindow_standin.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+Printer NamedPrinter(const QString& name, int16_t orientation = vbPRORPortrait) {
+    Printer p;
+    p.DeviceName = name;
+    p.Orientation = orientation;
+    return p;
+}
+
+}  // namespace
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+    bool answer = true;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+using Handler = void (MainForm::*)();
+Q_DECLARE_METATYPE(Handler)
+
+// What a command did: the stand-in services it ran, the dialogs it showed,
+// the links it opened and whether it ended the program.
+class EffectRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList effects;
+    EffectRecorder() {
+        for (const char* scheme : {"file", "https", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "open");
+        // A window the command opens modally is noted by its name and closed.
+        modalCloser_.setInterval(20);
+        connect(&modalCloser_, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                effects << "window:" + modal->objectName();
+                modal->close();
+            }
+        });
+        modalCloser_.start();
+    }
+    ~EffectRecorder() override {
+        for (const char* scheme : {"file", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QString Of(const test::FormFixture& f) const {
+        QStringList all = StandInCalls() + effects;
+        for (const ShownDialog& d : DialogsShown()) all << d.kind + ":" + d.title;
+        if (f.ended) all << "ended";
+        return all.join(" | ");
+    }
+public slots:
+    void open(const QUrl& url) { effects << "open:" + url.scheme(); }
+
+private:
+    QTimer modalCloser_;
+};
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        SetTestPrinters(std::nullopt);
+        RefusedTutCodes().clear();
+    }
+    void gatesOfTheMenuItems_data();
+    void gatesOfTheMenuItems();
+    void printerSetup_data();
+    void printerSetup();
+    void printerSetupCancelledChangesNothing();
+    void userGuide();
+    void webSiteAndMail();
+};
+
+void MenuCommandsTest::gatesOfTheMenuItems_data() {
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<int>("gate");        // the item's own gate, -1 for none
+    QTest::addColumn<int>("dispatcher");  // the gate of the toolbar command it runs, 0 for none
+    QTest::addColumn<int>("mode");        // the mode the window is in
+    QTest::addColumn<QString>("effect");  // a part of what the command does once let through
+    // Items handed to the toolbar dispatcher.
+    QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "OuvrirDrill";
+    QTest::newRow("mnuImport") << &MainForm::mnuImport_Click << 39 << 92 << 1 << "ImportForm";
+    QTest::newRow("mnuFileSave") << &MainForm::mnuFileSave_Click << 35 << 89 << 1 << "MsgBox:Enregistrement";
+    QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "PractSavePracticeAs";
+    QTest::newRow("mnuFilePrintPro") << &MainForm::mnuFilePrintPro_Click << 33 << 94 << 1 << "PrintOptions";
+    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "EditCategories";
+    QTest::newRow("mnuDrillMode") << &MainForm::mnuDrillMode_Click << 27 << 97 << 11 << "TutReturnMode 110";
+    QTest::newRow("mnuPractMode") << &MainForm::mnuPractMode_Click << 47 << 98 << 1 << "TutReturnMode 117";
+    QTest::newRow("mnuSurfOptions") << &MainForm::mnuSurfOptions_Click << -1 << 146 << 1 << "window:RinkOptionsForm";
+    // Items with an action of their own.
+    QTest::newRow("mnuNewDrill") << &MainForm::mnuNewDrill_Click << 41 << 0 << 1 << "TutReturnMode 110";
+    QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "LoadTemplInSeq_Click";
+    QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "NewPracticeSheet";
+    QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
+    QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "ExpPract 0";
+    QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
+    QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "DeleteDrillForm";
+    QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "DeletePractice";
+    QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "Options tab 1";
+    QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "Options tab 6";
+    QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
+    QTest::newRow("mnuTransfer") << &MainForm::mnuTransfer_Click << 56 << 0 << 1 << "InputBox:Transfert de patron";
+    QTest::newRow("mnuManagTempl") << &MainForm::mnuManagTempl_Click << 40 << 0 << 1 << "Templates";
+    QTest::newRow("mnuBackup") << &MainForm::mnuBackup_Click << 20 << 0 << 1 << "Backup";
+    QTest::newRow("mnuRestore") << &MainForm::mnuRestore_Click << 52 << 0 << 1 << "MsgBox:Restaurer Archive";
+    QTest::newRow("mnuWEB") << &MainForm::mnuWEB_Click << 60 << 0 << 1 << "open:https";
+    QTest::newRow("mnuEmail") << &MainForm::mnuEmail_Click << 29 << 0 << 1 << "open:mailto";
+    QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "CreatePackage";
+    QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1 << "ExpDrill 1";
+    QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "open:file";
+    QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "TipOfDay";
+    QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "TutStart 100";
+    QTest::newRow("mnuGuide") << &MainForm::mnuGuide_Click << 140 << 0 << 1 << "MsgBox:";
+}
+
+// Each item asks its own gate (and the dispatcher its command's): refused,
+// the item does nothing at all; let through, it runs its action.
+void MenuCommandsTest::gatesOfTheMenuItems() {
+    QFETCH(Handler, handler);
+    QFETCH(int, gate);
+    QFETCH(int, dispatcher);
+    QFETCH(int, mode);
+    QFETCH(QString, effect);
+    QList<int> refusals;  // each gate refused in turn, then none (0)
+    if (gate >= 0) refusals << gate;
+    if (dispatcher > 0) refusals << dispatcher;
+    refusals << 0;
+    // A refused item changes nothing, so one window serves every attempt.
+    test::FormFixture f;
+    f.Request(int16_t(mode));
+    gCurrentSection = 1;
+    EffectRecorder recorder;
+    for (int refused : refusals) {
+        StandInCalls().clear();
+        ClearDialogsShown();
+        ScriptAnswer(vbYes);
+        if (refused) RefusedTutCodes() = {int16_t(refused)};
+        (f.form.get()->*handler)();
+        RefusedTutCodes().clear();
+        const QString done = recorder.Of(f);
+        if (refused == 0) QVERIFY2(done.contains(effect), qPrintable(done));
+        else QVERIFY2(done.isEmpty(), qPrintable(QString("refused %1: %2").arg(refused).arg(done)));
+    }
+}
+
+void MenuCommandsTest::printerSetup_data() {
+    QTest::addColumn<QVariantMap>("choice");
+    QTest::addColumn<QString>("current");   // the current printer afterwards
+    QTest::addColumn<QString>("newName");   // gNewPrinterName
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("orient");    // PrintOrient stored
+    QTest::newRow("same printer, landscape")
+        << QVariantMap{{"Orientation", 2}} << "Bureau" << "BUREAU" << 2 << "2";
+    QTest::newRow("another printer, any letter case")
+        << QVariantMap{{"DeviceName", "laser aréna"}, {"ColorMode", 1}} << "Laser Aréna" << "LASER ARÉNA" << 1 << "1";
+    QTest::newRow("a printer the collection lacks")
+        << QVariantMap{{"DeviceName", "Ailleurs"}, {"Orientation", 1}} << "Bureau" << "AILLEURS" << 2 << "1";
+    // Anything but portrait is stored as landscape.
+    QTest::newRow("unknown orientation") << QVariantMap{{"Orientation", 0}} << "Bureau" << "BUREAU" << 2 << "2";
+}
+
+void MenuCommandsTest::printerSetup() {
+    QFETCH(QVariantMap, choice);
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    SetTestPrinters(QList<Printer>{NamedPrinter("Bureau"), NamedPrinter("Laser Aréna", vbPRORLandscape)});
+    ScriptAnswer(choice);
+    f.form->mnuFilePrintSetup_Click();
+    QCOMPARE(DialogsShown().size(), 1);
+    QCOMPARE(DialogsShown()[0].kind, QString("Printer"));
+    QCOMPARE(DialogsShown()[0].text, QString("Bureau"));  // the current printer is offered
+    QCOMPARE(DialogsShown()[0].style, 64);                 // in its set-up form
+    QTEST(CurrentPrinter().DeviceName, "current");
+    QTEST(gNewPrinterName, "newName");
+    QTEST(int(CurrentPrinter().ColorMode), "colour");
+    QCOMPARE(int(CurrentPrinter().Orientation), choice.value("Orientation", 1).toInt());
+    QTEST(test::StoredPref("PrintOrient"), "orient");
+}
+
+void MenuCommandsTest::printerSetupCancelledChangesNothing() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    SetTestPrinters(QList<Printer>{NamedPrinter("Bureau"), NamedPrinter("Laser")});
+    gNewPrinterName = "BUREAU";
+    ScriptAnswer(QVariant());  // Cancel
+    f.form->mnuFilePrintSetup_Click();
+    QCOMPARE(DialogsShown().size(), 1);
+    QCOMPARE(CurrentPrinter().DeviceName, QString("Bureau"));
+    QCOMPARE(gNewPrinterName, QString("BUREAU"));
+    QCOMPARE(test::StoredPref("PrintOrient"), QString("<missing>"));
+    QVERIFY(MessagesShown().isEmpty());  // no error report either
+    // Refused by the tutorial gate, the dialog does not even open.
+    ClearDialogsShown();
+    gBusy = true;
+    f.form->mnuFilePrintSetup_Click();
+    gBusy = false;
+    QVERIFY(DialogsShown().isEmpty());
+}
+
+void MenuCommandsTest::userGuide() {
+    test::FormFixture f;
+    f.Request(c_ModeIdle);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    // No guide in the program folder: the program to open it cannot be found.
+    f.form->mnuGuide_Click();
+    QCOMPARE(MessagesShown(), QStringList{"Incapable de trouver Microsoft Word."});
+    QVERIFY(catcher.urls.isEmpty());
+    // With the guide there, the desktop opens it.
+    const QString guide = ProgramFolder() + "/guide.doc";
+    QFile file(guide);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ClearDialogsShown();
+    f.form->mnuGuide_Click();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+    QVERIFY(MessagesShown().isEmpty());
+}
+
+void MenuCommandsTest::webSiteAndMail() {
+    test::FormFixture f{2};
+    f.Request(c_ModeIdle);
+    UrlCatcher web, mail;
+    QDesktopServices::setUrlHandler("https", &web, "open");
+    QDesktopServices::setUrlHandler("mailto", &mail, "open");
+    f.form->mnuWEB_Click();
+    f.form->mnuEmail_Click();
+    gBusy = true;  // refused by the gate: nothing opens
+    f.form->mnuWEB_Click();
+    f.form->mnuEmail_Click();
+    gBusy = false;
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("mailto");
+    QCOMPARE(web.urls, QList<QUrl>{QUrl(WebSiteAddress())});
+    QCOMPARE(mail.urls, QList<QUrl>{QUrl("mailto:")});
+    QVERIFY(MessagesShown().isEmpty());
+}
+
+QTEST_MAIN(MenuCommandsTest)
+#include "test_menu_commands.moc"
