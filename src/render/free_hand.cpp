@@ -1,6 +1,7 @@
 #include "render/free_hand.h"
 
 #include "app/call_trace.h"
+#include "platform/box_canvas.h"
 #include "model/number_text.h"
 
 #include <cmath>
@@ -138,6 +139,12 @@ int16_t ConvertFreeHand(FreeHandBuffer& b, int16_t lineType, float rinkScale, QS
     }
     pointText = text + u',';
     return count >= 3 ? 1 : 0;
+}
+
+void EraseTempFreeHand(const FreeHandBuffer& buffer, BoxCanvas& box) {
+    gLastProc = "EraseTempFreeHand";
+    box.SetForeColor(0x00FF00);
+    for (int n = 1; n < buffer.pointNo; ++n) box.PSet(buffer.points[n][0], buffer.points[n][1]);
 }
 
 }  // namespace pf

@@ -8,6 +8,8 @@
 
 namespace pf {
 
+class BoxCanvas;
+
 constexpr int kFreeHandCapacity = 6000;  // gFreeHandPoints 1..6000
 constexpr int kCleanCapacity = 3000;     // scratch buffer of a cleaning pass
 
@@ -35,5 +37,9 @@ int FreeHandSpacing(int16_t lineType, bool& exactSpacing);
 // gives an empty text and 0.
 int16_t ConvertFreeHand(FreeHandBuffer& buffer, int16_t lineType, float rinkScale,
                         QString& pointText);
+
+// Takes the dots the capture left on the rink box away: each captured point is
+// set once more in green, in the box's draw mode (the capture's inverting pen).
+void EraseTempFreeHand(const FreeHandBuffer& buffer, BoxCanvas& box);
 
 }  // namespace pf

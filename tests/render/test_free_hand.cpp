@@ -1,5 +1,6 @@
 // Free-hand strokes: thinning, doubling and resampling into point text.
 #include "render/free_hand.h"
+#include "platform/box_canvas.h"
 
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void interpolatedPointsMayHaveDecimals();
     void onePointStrokeIsDropped();
     void overlongStrokeIsCut();
+    void capturedDotsAreErased();
 };
 
 void TestFreeHand::convertsStrokes_data() {
@@ -108,4 +110,25 @@ void TestFreeHand::overlongStrokeIsCut() {
 }
 
 QTEST_MAIN(TestFreeHand)
+// The capture marks each point with an inverting green dot; erasing sets them
+// once more, so the rink box is as it was before the stroke.
+void TestFreeHand::capturedDotsAreErased() {
+    RasterBox box(60, 40);
+    box.SetForeColor(0x336699);
+    box.Line(0, 20, 59, 20);
+    const QImage before = box.Picture();
+    FreeHandBuffer buffer;
+    box.SetDrawMode(vbXorPen);
+    box.SetForeColor(0x00FF00);
+    for (int16_t x = 5; x <= 50; x += 5) {
+        buffer.Capture(x, 20);
+        box.PSet(x, 20);
+    }
+    QVERIFY(box.Picture() != before);
+    box.SetForeColor(0);
+    EraseTempFreeHand(buffer, box);
+    QCOMPARE(box.ForeColor(), 0x00FF00);
+    QCOMPARE(box.Picture(), before);
+}
+
 #include "test_free_hand.moc"
