@@ -1,6 +1,8 @@
 #include "render/highlight_zones.h"
 
 #include "app/call_trace.h"
+#include "render/line_geometry.h"
+#include "render/line_state.h"
 #include "render/surface_services.h"
 
 #include <cmath>
@@ -16,7 +18,8 @@ struct Axis {
     float Length() const { return std::sqrt((qx - px) * (qx - px) + (qy - py) * (qy - py)); }
 };
 
-Axis AxisOf(const LineRow& l) {
+template <typename Columns>  // a store row or a print item's columns
+Axis AxisOf(const Columns& l) {
     return {float(l[kLinePoints]), float(l[kLinePoints + 1]), float(l[kLinePoints + 2]),
             float(l[kLinePoints + 3])};
 }
@@ -79,6 +82,15 @@ void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int1
 void CalcHighlightEnds(const RinkDraw& dc, int16_t width, int16_t& x1, int16_t& y1, int16_t& x2,
                        int16_t& y2) {
     ProcTrace trace("CalcHighlightEnds");
+    if (Printing() && gPrintItemLine) {
+        // The print item's axis, on the page: the end step is scaled to the page too.
+        const Axis a = AxisOf(gPrintItemLine->col);
+        int16_t m = R16((float(width) - 15.0f) / 2.0f);
+        if (a.Length() / 2.0f < m) m = R16(a.Length() / 2.0f);
+        XYfromLineEnd(11, m, x2, y2);
+        XYfromLineStart(11, m, x1, y1);
+        return;
+    }
     const Axis a = AxisOf(dc.Line());
     const float len = a.Length();
     float m = R16((float(width) - 15.0f) / 2.0f);

@@ -6,6 +6,8 @@
 #include "platform/recording_canvas.h"
 #include "render/goals.h"
 #include "render/highlight_zones.h"
+#include "render/line_state.h"
+#include "mainwindow/main_window_state.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 #include "test_support.h"
@@ -71,6 +73,7 @@ private slots:
     void zoneWidth();
     void zoneEnds_data();
     void zoneEnds();
+    void zoneEndsOnThePrintedPage();
     void zoneCrossPoints();
     void zoneStrokeUndoesItself();
     void defaultGoals();
@@ -239,6 +242,29 @@ void TestTextsZonesGoals::zoneEnds() {
     int16_t x1, y1, x2, y2;
     CalcHighlightEnds(f.dc, int16_t(width), x1, y1, x2, y2);
     QCOMPARE((QList<int>{x1, y1, x2, y2}), ends);
+}
+
+// While drills print, the ends come from the print item's axis mapped to the
+// page, the pull-in scaled to the page with it.
+void TestTextsZonesGoals::zoneEndsOnThePrintedPage() {
+    Fixture f;
+    f.SetZone(0, 0, 10, 0, 25);  // the shown slot's zone is not read while printing
+    LineRecord item;
+    item.col[kLinePoints] = 20;
+    item.col[kLinePoints + 1] = 50;
+    item.col[kLinePoints + 2] = 80;
+    item.col[kLinePoints + 3] = 50;
+    gPrintItemLine = &item;
+    gPrintScaleX = gPrintScaleY = 2;
+    gPrintOriginX = 100;
+    gPrintOriginY = 10;
+    const int16_t mode = gEditState;
+    gEditState = c_ModePrintDrill;
+    int16_t x1, y1, x2, y2;
+    CalcHighlightEnds(f.dc, 25, x1, y1, x2, y2);
+    gEditState = mode;
+    gPrintItemLine = nullptr;
+    QCOMPARE((QList<int>{x1, y1, x2, y2}), (QList<int>{150, 110, 250, 110}));
 }
 
 void TestTextsZonesGoals::zoneCrossPoints() {
