@@ -524,14 +524,14 @@ void MainForm::ApplyTooltips() {
     }
 }
 
-// The faces of the palette and panel buttons, in the window's language: French
-// faces are the window's own; English ones come from the templates' picture
-// folder when there, and are drawn otherwise.
+// The faces of the palette and panel buttons, in the window's language: the
+// drawn faces first, then the English pictures of the templates' picture
+// folder when there.
 void MainForm::ApplyEnglishPictures() {
     for (const auto& [name, w] : controls_.asKeyValueRange()) {
         auto* button = qobject_cast<QToolButton*>(w);
         if (!button) continue;
-        const QPixmap face = ButtonPicture(name, 1, w->width(), w->height());
+        const QPixmap face = ButtonPicture(name, gLanguage, w->width(), w->height());
         if (!face.isNull()) button->setIcon(face);
     }
     if (gLanguage != 2) return;

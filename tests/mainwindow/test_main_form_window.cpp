@@ -279,10 +279,14 @@ void MainFormWindowTest::standardSizeCommand() {
 // The English window takes a button's picture from the templates' picture
 // folder when the file is there, and draws an English face otherwise.
 void MainFormWindowTest::englishButtonPictures() {
-    QImage french, drawnEnglish;
+    QImage french, drawnEnglish, frenchErase;
+    auto face = [](test::FormFixture& f, const char* name) {
+        return static_cast<QToolButton*>(f.form->Ctl(name))->icon().pixmap(34, 32).toImage();
+    };
     {
         test::FormFixture f{1};
         french = static_cast<QToolButton*>(f.form->Ctl("PractLoad"))->icon().pixmap(78, 38).toImage();
+        frenchErase = face(f, "EraseRinkBut");
     }
     test::ScratchStores stores;
     const QString bmp = stores.home() + "/Templates/bmp";
@@ -301,6 +305,8 @@ void MainFormWindowTest::englishButtonPictures() {
     drawnEnglish = static_cast<QToolButton*>(f.form->Ctl("PractLoad"))->icon().pixmap(78, 38).toImage();
     QVERIFY(!drawnEnglish.isNull());
     QVERIFY(drawnEnglish != french);
+    // Faces without an English picture of their own are drawn in English.
+    QVERIFY(face(f, "EraseRinkBut") != frenchErase);
 }
 
 QTEST_MAIN(MainFormWindowTest)
