@@ -11,6 +11,8 @@
 #include "mainwindow/work_area_state.h"
 #include "model/drill_display.h"
 #include "model/number_text.h"
+#include "render/line_state.h"
+#include "app/preference_store.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
@@ -100,6 +102,8 @@ private slots:
     void typedTextSurvivesQuickRedisplayAndIsStored();
     void zoomInAndOutOnTheWindow();
     void scrollingMovesTheSheet();
+    void puckOrRingTools_data();
+    void puckOrRingTools();
 };
 
 void MainFormSheetTest::savedDrillShowsOnItsSheet_data() {
@@ -253,6 +257,33 @@ void MainFormSheetTest::scrollingMovesTheSheet() {
     QCOMPARE(int(gSheetScrollTop), 100);
     QCOMPARE(Box(*f.form, kRowTitle)->y(), top - (100 - before));
     QCOMPARE(f.form->SheetRinkBox()->y(), rinkTop - (100 - before));
+}
+
+void MainFormSheetTest::puckOrRingTools_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("puckRing");
+    QTest::addColumn<QString>("puckTip");
+    QTest::addColumn<QString>("pileTip");
+    QTest::newRow("missing: the puck, written back") << QString() << 1 << "Rondelle" << "Paquet de rondelle";
+    QTest::newRow("1: the puck") << "1" << 1 << "Rondelle" << "Paquet de rondelle";
+    QTest::newRow("2: the ring") << "2" << 2 << "Anneau" << "Paquet d'anneau";
+}
+
+// The button layout shows the puck or the ring on the two puck tools.
+void MainFormSheetTest::puckOrRingTools() {
+    QFETCH(QString, stored);
+    QFETCH(int, puckRing);
+    QFETCH(QString, puckTip);
+    QFETCH(QString, pileTip);
+    test::FormFixture f;
+    if (!stored.isEmpty()) SaveOnePrefStr("Puck_Ring", stored);
+    PositionButtons();
+    QCOMPARE(int(gPuckRing), puckRing);
+    QCOMPARE(f.form->Ctl("Object(3)")->toolTip(), puckTip);
+    QCOMPARE(f.form->Ctl("Object(14)")->toolTip(), pileTip);
+    QString written;
+    GetOnePrefStr("Puck_Ring", written, "none");
+    QCOMPARE(written, stored.isEmpty() ? QString("1") : stored);
 }
 
 QTEST_MAIN(MainFormSheetTest)
