@@ -82,10 +82,11 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
     if (in.full && gZoomedIn == 0 && services.hideScrollBar) services.hideScrollBar();
     gTmpVarA = 2;
     gTmpVarB = Column(info, 1);
-    box.left = Column(info, 1);
+    // A zoomed rink keeps its centred place through a quick redisplay (a resize).
+    if (!zoomed || in.full) box.left = Column(info, 1);
     gTmpVarA = 3;
     gTmpVarB = Column(info, 2);
-    box.top = Column(info, 2);
+    if (!zoomed || in.full) box.top = Column(info, 2);
     madeWith.top = Column(info, 4) + Column(info, 2) - 1;
     if (!in.full) {
         if (services.processEvents) services.processEvents();

@@ -232,6 +232,10 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QVERIFY(rink->Picture().width() >= rink->width());
     QVERIFY(!Box(*f.form, kRowTitle)->isVisible());
     QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 2), qRgb(224, 224, 224));
+    // A resize redisplays in the quick form: the zoomed rink stays where it is.
+    const QRect zoomed = rink->geometry();
+    RedisplayWorkArea(0, 0, 1);
+    QCOMPARE(rink->geometry(), zoomed);
     Shoot(*f.form, "sheet_fr_zoomed");
 
     ZoomInOutRink(0, 1);
