@@ -260,6 +260,9 @@ QPixmap ButtonPicture(const QString& control, int16_t language, int width, int h
             return TextFace(QString::fromUtf8(language == 2 ? face.english : face.french), width, height,
                             QColor::fromRgba(face.colour));
     if (control == "FilterLine") return TextFace(language == 2 ? "Filter" : "Filtrer", width, height);
+    // The draw-mode buttons: free hand and straight lines.
+    if (control == "FreeHandBut") return MiscPicture(1).scaled(width, height, Qt::KeepAspectRatio);
+    if (control == "LineModeBut") return MiscPicture(2).scaled(width, height, Qt::KeepAspectRatio);
     return QPixmap();
 }
 

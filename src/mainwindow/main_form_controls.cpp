@@ -67,7 +67,7 @@ std::vector<ControlRow> ControlTable() {
         {"LineModeBox", Kind::Picture, "ButtonBox", 4, 24, 26, 26},
         {"LineModeBut", Kind::PicButton, "ButtonBox", 4, 54, 26, 20},
         {"FreeHandBut", Kind::PicButton, "ButtonBox", 4, 76, 26, 20},
-        {"DispOptions", Kind::Button, "ButtonBox", 4, 104, 26, 26},
+        {"DispOptions", Kind::Button, "ButtonBox", 4, 104, 26, 20},
         {"MessageBox", Kind::Memo, "ButtonBox", 35, 84, 132, 52},
         {"ExportProBut", Kind::PicButton, "ButtonBox", 170, 85, 45, 46},
         {"RinkLogoBut(0)", Kind::Button, "ButtonBox", 220, 85, 40, 46},
