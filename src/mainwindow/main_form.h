@@ -120,6 +120,7 @@ public:
     void AreaDBButs(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaSeqButs(int16_t visible, int16_t enabled, int16_t pointer);
     void SetAddInsSize();
+    void ShowDrillOrPracticeCommands(bool practice);
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
 

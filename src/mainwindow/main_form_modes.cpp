@@ -184,6 +184,23 @@ const QHash<QString, QList<GroupCall>>& ModeGroupCalls() {
 
 }  // namespace
 
+// The toolbar buttons and menu items that tell drill editing from practice mode.
+void MainForm::ShowDrillOrPracticeCommands(bool practice) {
+    SetToolbarPressed(19, !practice);
+    ToolbarButton(19)->setEnabled(practice);
+    SetToolbarSecondFlag(20, !practice);
+    SetToolbarPressed(20, practice);
+    ToolbarButton(20)->setEnabled(!practice);
+    SetToolbarSecondFlag(20, practice);
+    ToolbarButton(5)->setVisible(practice);
+    ShowEnableToolbar(17, !practice, !practice);
+    ShowEnableToolbar(18, true, true);
+    Menu("mnuDrillMode")->setChecked(!practice);
+    Menu("mnuPractMode")->setChecked(practice);
+    MenuEnable("mnuGoalsPosition", !practice);
+    Menu("mnuFileSaveAs")->setVisible(practice);
+}
+
 void MainForm::ApplyModeGroups(const char* mode) {
     const auto found = ModeGroupCalls().constFind(QLatin1String(mode));
     if (found == ModeGroupCalls().constEnd()) qFatal("Mode table: no row \"%s\"", mode);
@@ -334,20 +351,7 @@ void MainForm::RequestIdle(bool fromPracticeOrImport) {
     for (int n = 1; n <= 25; ++n) ToolbarButton(n)->setEnabled(true);
     static_cast<QLabel*>(Ctl("ModeLabel"))->setText(Tr("Mode Édition d'exercices", "Drill Editing Mode"));
 
-    SetToolbarPressed(19, true);
-    ToolbarButton(19)->setEnabled(false);
-    SetToolbarSecondFlag(20, true);
-    SetToolbarPressed(20, false);
-    ToolbarButton(20)->setEnabled(true);
-    SetToolbarSecondFlag(20, false);
-    ToolbarButton(5)->setVisible(false);
-    ShowEnableToolbar(17, true, true);
-    ShowEnableToolbar(18, true, true);
-
-    Menu("mnuDrillMode")->setChecked(true);
-    Menu("mnuPractMode")->setChecked(false);
-    MenuEnable("mnuGoalsPosition", true);
-    Menu("mnuFileSaveAs")->setVisible(false);
+    ShowDrillOrPracticeCommands(false);
     ShowEnable("OrientationSelect", false, false);
 
     gEditState = c_ModeIdle;
@@ -597,19 +601,7 @@ void MainForm::RequestPractice() {
     for (int n = 1; n <= 25; ++n) ToolbarButton(n)->setEnabled(true);
     SetAddInsSize();
     static_cast<QLabel*>(Ctl("ModeLabel"))->setText(Tr("Mode Séance d'entraînement", "Practice Mode"));
-    SetToolbarPressed(19, false);
-    ToolbarButton(19)->setEnabled(true);
-    SetToolbarSecondFlag(20, false);
-    SetToolbarPressed(20, true);
-    ToolbarButton(20)->setEnabled(false);
-    SetToolbarSecondFlag(20, true);
-    ToolbarButton(5)->setVisible(true);
-    ShowEnableToolbar(17, false, false);
-    ShowEnableToolbar(18, true, true);
-    Menu("mnuDrillMode")->setChecked(false);
-    Menu("mnuPractMode")->setChecked(true);
-    MenuEnable("mnuGoalsPosition", false);
-    Menu("mnuFileSaveAs")->setVisible(true);
+    ShowDrillOrPracticeCommands(true);
     gEditState = c_ModePractice;
     AreaTemplateMenu();
     ClearInstruction();
