@@ -154,7 +154,7 @@ public:
     void ShowControl(const QString& name, bool visible, bool enabled) override {
         MainForm* f = Form();
         if (!f) return;
-        // The window has no separate single-drill print item: hiding it is nothing to do.
+        // A menu item the window does not have needs no hiding.
         if (QAction* menu = f->MenuNames().contains(name) ? f->Menu(name) : nullptr) {
             menu->setVisible(visible);
             menu->setEnabled(enabled);
