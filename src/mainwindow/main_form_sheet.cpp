@@ -9,6 +9,7 @@
 #include "mainwindow/main_form_work_area.h"
 #include "mainwindow/sheet_controls_standin.h"
 #include "model/drill_store.h"
+#include "practice/practice_tables.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
@@ -113,6 +114,12 @@ void ShowScrollBar(QScrollBar* bar, const model_standin::ScrollBarState& s) {
     bar->setVisible(s.visible);
 }
 
+// What the user types changes the shown drill, or the practice plan in practice mode.
+void MarkTyped() {
+    gSlotModified[gCurrentSlot] = 1;
+    if (gEditState == c_ModePractice) gPracticeChanged = 1;
+}
+
 // Paints the sheet's rule lines on the drill box, under its fields.
 class RuleLinePainter : public QObject {
 public:
@@ -185,7 +192,7 @@ void MainForm::ConnectSheetEdits() {
         connect(box, &QLineEdit::textEdited, this, [n](const QString& text) {
             TheWorkAreaWindow().sheet.tbText[n].text = text;
             mainform_standin::MainForm().tbText[n].text = text;
-            gSlotModified[gCurrentSlot] = 1;
+            MarkTyped();
         });
     }
     auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
@@ -195,7 +202,7 @@ void MainForm::ConnectSheetEdits() {
         TheWorkAreaWindow().sheet.RTF1.text = text;
         mainform_standin::MainForm().RTF1.textRTF = text;
         gDescChanged = 1;
-        gSlotModified[gCurrentSlot] = 1;
+        MarkTyped();
     });
 }
 

@@ -210,6 +210,12 @@ void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
     // A full redisplay shows the stored text.
     RedisplayWorkArea(1, 0, 1);
     QCOMPARE(title->text(), QString("Repli"));
+    // In practice mode typing changes the plan.
+    gEditState = c_ModePractice;
+    gPracticeChanged = 0;
+    QTest::keyClicks(title, "s");
+    QCOMPARE(int(gPracticeChanged), 1);
+    gEditState = c_ModeIdle;
 }
 
 void MainFormSheetTest::zoomInAndOutOnTheWindow() {
