@@ -121,6 +121,11 @@ public:
     void AreaSeqButs(int16_t visible, int16_t enabled, int16_t pointer);
     void SetAddInsSize();
     void ShowDrillOrPracticeCommands(bool practice);
+    // One control (a toolbar child through its place on the toolbar), one
+    // toolbar button, one menu item.
+    void ShowEnable(const QString& name, bool visible, bool enabled);
+    void ShowEnableToolbar(int n, bool visible, bool enabled);
+    void MenuEnable(const QString& name, bool enabled);
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
 
@@ -210,12 +215,10 @@ private:
     void ApplyModeTooltips(bool practice);
     QWidget* Add(const QString& name, QWidget* widget, QWidget* parent, int x, int y, int w, int h);
     void SetPointer(QWidget* w, int16_t pointer);
-    void ShowEnable(const QString& name, bool visible, bool enabled);
-    void ShowEnableToolbar(int n, bool visible, bool enabled);
-    void MenuEnable(const QString& name, bool enabled);
     // Applies one row of the mode table: the control groups a mode sets.
     void ApplyModeGroups(const char* mode);
     void RequestIdle(bool fromPracticeOrImport);
+    void ReturnToPractice(bool announceLoad);
     void RequestSelected(int16_t request);
     void RequestDragStart();
     void RequestModify();

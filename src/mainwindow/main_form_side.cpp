@@ -154,23 +154,16 @@ public:
     void ShowControl(const QString& name, bool visible, bool enabled) override {
         MainForm* f = Form();
         if (!f) return;
-        // A menu item the window does not have needs no hiding.
-        if (QAction* menu = f->MenuNames().contains(name) ? f->Menu(name) : nullptr) {
-            menu->setVisible(visible);
-            menu->setEnabled(enabled);
-        } else if (QWidget* w = Control(name, -1)) {
-            // A toolbar child shows through its place on the toolbar.
-            const QVariant action = w->property("toolbarAction");
-            if (action.isValid()) action.value<QAction*>()->setVisible(visible);
-            else w->setVisible(visible);
-            w->setEnabled(enabled);
+        // A menu item or control the window does not have needs no showing.
+        if (f->MenuNames().contains(name)) {
+            f->Menu(name)->setVisible(visible);
+            f->MenuEnable(name, enabled);
+        } else if (f->HasCtl(name)) {
+            f->ShowEnable(name, visible, enabled);
         }
     }
     void ShowToolbarButton(int16_t index, bool visible, bool enabled) override {
-        if (QAction* a = Form() ? Form()->ToolbarButton(index) : nullptr) {
-            a->setVisible(visible);
-            a->setEnabled(enabled);
-        }
+        if (Form()) Form()->ShowEnableToolbar(index, visible, enabled);
     }
     int16_t UpDownWidth() override { return int16_t(ControlWidth("DrillSequenceUpDown", -1)); }
     void PlaceWorkImg(int16_t index, int16_t left, int16_t top) override {

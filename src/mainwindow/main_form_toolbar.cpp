@@ -51,6 +51,28 @@ void MainForm::ShowOwned(const std::function<void()>& show) {
     QCoreApplication::processEvents();
 }
 
+// Practice mode again, on its current section or, when none is shown yet, on
+// a new sheet of the last practice template (announced when asked); each
+// step reports its own error and the next one runs.
+void MainForm::ReturnToPractice(bool announceLoad) {
+    GuardedStep([] { HideDrillBox(); });
+    GuardedStep([this] {
+        int16_t r = c_ModePractice;
+        AreaSetupMode(r);
+    });
+    GuardedStep([this, announceLoad] {
+        if (gCurrentSection == 0) {
+            if (announceLoad) showLoadPrevMess();
+            NewPracticeSheet(gLastPractTemplate);
+        } else {
+            gCurrentSlot = gCurrentSection;
+            gDescChanged = 0;
+            Redisplay();
+        }
+    });
+    GuardedStep([] { PractShowTitle(); });
+}
+
 void MainForm::ToolBarClick(int16_t command) {
     ProcTrace trace("ToolBarClick-" + QString::number(command));
     if (gBusy) return;
@@ -168,18 +190,7 @@ void MainForm::ToolBarClick(int16_t command) {
         }
         if (gSavedEditState != 0) {
             if (gModeBeforeImport == c_ModePractice) {
-                step([&] { HideDrillBox(); });
-                step([&] { int16_t r = c_ModePractice; AreaSetupMode(r); });
-                step([&] {
-                    if (gCurrentSection == 0) {
-                        NewPracticeSheet(gLastPractTemplate);
-                    } else {
-                        gCurrentSlot = gCurrentSection;
-                        gDescChanged = 0;
-                        Redisplay();
-                    }
-                });
-                step([&] { PractShowTitle(); });
+                ReturnToPractice(false);
             } else {
                 step([&] { FocusSheet(); });
                 step([&] { int16_t r = c_ModeIdle; AreaSetupMode(r); });
@@ -288,19 +299,7 @@ void MainForm::ToolBarClick(int16_t command) {
             if (gEditState != C_ModeImport) step([&] { StoreDisplayedArray(gCurrentSlot); });
             step([&] { FocusSheet(); });
             QCoreApplication::processEvents();
-            step([&] { HideDrillBox(); });
-            step([&] { int16_t r = c_ModePractice; AreaSetupMode(r); });
-            step([&] {
-                if (gCurrentSection == 0) {
-                    showLoadPrevMess();
-                    NewPracticeSheet(gLastPractTemplate);
-                } else {
-                    gCurrentSlot = gCurrentSection;
-                    gDescChanged = 0;
-                    Redisplay();
-                }
-            });
-            step([&] { PractShowTitle(); });
+            ReturnToPractice(true);
         }
         break;
     case 25: close(); break;

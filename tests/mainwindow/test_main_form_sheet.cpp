@@ -87,6 +87,16 @@ void OpenSavedDrill() {
     DisplayDrill(row, spare, keep, read, names, seq, into);
 }
 
+// The shown window with the French default template in the first work area,
+// redisplayed with the flag.
+void ShowDefaultTemplate(test::FormFixture& f, int16_t redisplay) {
+    WriteMissingGoalPictures(f.stores.home());
+    f.form->show();
+    int16_t slot = kWorkArea, transfer = 0, noRedisplay = 0;
+    OpenDrillTempl(slot, DefaultTemplate(1), transfer, noRedisplay);
+    ApplyRinkDefaults(slot, redisplay);
+}
+
 void Shoot(MainForm& form, const QString& name) {
     const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) form.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
@@ -193,11 +203,8 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
 
 void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
     test::FormFixture f;
-    WriteMissingGoalPictures(f.stores.home());
-    f.form->show();
-    int16_t slot = kWorkArea, transfer = 0, redisplay = 0;
-    OpenDrillTempl(slot, DefaultTemplate(1), transfer, redisplay);
-    ApplyRinkDefaults(slot, 1);
+    ShowDefaultTemplate(f, 1);
+    int16_t slot = kWorkArea;
     gSlotModified[kWorkArea] = 0;
     QLineEdit* title = Box(*f.form, kRowTitle);
     title->setFocus();
@@ -220,11 +227,7 @@ void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
 
 void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     test::FormFixture f;
-    WriteMissingGoalPictures(f.stores.home());
-    f.form->show();
-    int16_t slot = kWorkArea, transfer = 0, redisplay = 0;
-    OpenDrillTempl(slot, DefaultTemplate(1), transfer, redisplay);
-    ApplyRinkDefaults(slot, 0);
+    ShowDefaultTemplate(f, 0);
     test::SetLine(kWorkArea, 1, 1, 1, {60, 60, 200, 120});
     RedisplayWorkArea(1, 0, 1);
     PictureBox* rink = f.form->SheetRinkBox();
@@ -254,11 +257,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
 
 void MainFormSheetTest::scrollingMovesTheSheet() {
     test::FormFixture f;
-    WriteMissingGoalPictures(f.stores.home());
-    f.form->show();
-    int16_t slot = kWorkArea, transfer = 0, redisplay = 0;
-    OpenDrillTempl(slot, DefaultTemplate(1), transfer, redisplay);
-    ApplyRinkDefaults(slot, 1);
+    ShowDefaultTemplate(f, 1);
     QVERIFY(f.form->VScroll->isVisible());
     const int before = gSheetScrollTop;
     const int top = Box(*f.form, kRowTitle)->y();
