@@ -1,4 +1,4 @@
 // Puckforge: drills and practice plans for hockey coaches.
-#include "app/startup.h"
+#include "startup/startup.h"
 
 int main(int argc, char* argv[]) { return pf::RunProgram(argc, argv); }

@@ -1,10 +1,10 @@
 #include "app/about_form.h"
 
-#include "app/call_trace.h"
-#include "app/error_report.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
 #include "app/help_links.h"
-#include "app/splash.h"
+#include "app/product_picture.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
 

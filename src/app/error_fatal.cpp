@@ -1,22 +1,22 @@
 #include "app/error_fatal.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/drill_store.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/help_links.h"
-#include "app/preference_store.h"
+#include "model/preference_store.h"
 #include "banks/banks_mainwindow_standin.h"
-#include "editor/editor_standin.h"
-#include "exchange/exchange_standin.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/main_form_work_area.h"
+#include "core/edit_state.h"
+#include "exchange/exchange_files.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "render/surface_services.h"
 #include "model/number_text.h"
 #include "practice/practice_mainwindow_standin.h"
-#include "print/print_standin.h"
+#include "print/print_window.h"
 #include "sheet/sheet_standin.h"
 #include "platform/system_info.h"
-#include "tutorial/tutorial_standin.h"
+#include "tutorial/tutorial_player.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +26,6 @@
 
 namespace pf {
 
-using namespace standin;
 
 namespace {
 

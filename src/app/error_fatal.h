@@ -2,7 +2,7 @@
 // The fatal-error report: a modal window with the error, the call trace and a
 // snapshot of the program's state, which the user can copy, mail to support,
 // continue past or stop the program on.
-#include "app/error_report.h"
+#include "core/error_report.h"
 
 #include <QDialog>
 #include <QString>

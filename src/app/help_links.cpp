@@ -1,10 +1,10 @@
 #include "app/help_links.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "app/user_prefs.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
@@ -50,9 +50,8 @@ QString FindFont(const QStringList& fontList, const QString& name) {
 }
 
 QStringList ScreenFonts() {
-    if (gMainForm) {
+    if (const auto* list = static_cast<const QComboBox*>(MainWindow().Ctl("FontList"))) {
         QStringList names;
-        const QComboBox* list = gMainForm->FontList;
         if (list->count() == 0) return QFontDatabase::families();
         for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
         return names;
@@ -113,28 +112,30 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 
 void ShowInstruction(const QString& text) {
     ProcTrace trace("ShowInstruction");
-    if (!gMainForm) return;
-    MainForm& form = *gMainForm;
+    auto* message = static_cast<QPlainTextEdit*>(MainWindow().Ctl("MessageBox"));
+    auto* importMessage = static_cast<QPlainTextEdit*>(MainWindow().Ctl("ImpMessageBox"));
+    if (!message || !importMessage) return;
     if (gEditState != C_ModeImport && gInstrcDisplay != 0) {
-        form.MessageBox->setPlainText(text);
-        form.MessageBox->setVisible(true);
+        message->setPlainText(text);
+        message->setVisible(true);
     } else {
-        form.ImpMessageBox->setPlainText(text);
+        importMessage->setPlainText(text);
     }
-    form.SetAddInsSize();
+    MainWindow().SetAddInsSize();
 }
 
 void ClearInstruction() {
     ProcTrace trace("ClearInstruction");
-    if (!gMainForm) return;
-    MainForm& form = *gMainForm;
+    auto* message = static_cast<QPlainTextEdit*>(MainWindow().Ctl("MessageBox"));
+    auto* importMessage = static_cast<QPlainTextEdit*>(MainWindow().Ctl("ImpMessageBox"));
+    if (!message || !importMessage) return;
     if (gEditState == C_ModeImport) {
-        form.ImpMessageBox->clear();
+        importMessage->clear();
     } else {
-        form.MessageBox->clear();
-        if (gInstrcDisplay != 2) form.MessageBox->setVisible(false);
+        message->clear();
+        if (gInstrcDisplay != 2) message->setVisible(false);
     }
-    form.SetAddInsSize();
+    MainWindow().SetAddInsSize();
 }
 
 void FitCaption(QWidget& control, const QString& caption) {

@@ -1,11 +1,11 @@
 #include "app/user_prefs.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "mainwindow/main_form_work_area.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "banks/open_drill_windows.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
 
@@ -16,29 +16,6 @@
 
 namespace pf {
 
-int16_t gArrowAngle = 0, gArrowHeadLength = 0, gDashOnLength = 0, gDashOffLength = 0,
-        gDefPresCurve = 0;
-int16_t gColorPickCount = 0;
-std::array<std::array<int16_t, 4>, 13> gColorPicks{};
-int16_t gFullView = 0;
-QString gLastDrillTemplate, gLastPractTemplate;
-int16_t gInstrcDisplay = 0;
-
-const std::array<PaletteColor, 13> kDefaultPalette = {{
-    {0, 0, 0},
-    {0, 0, 0},
-    {255, 255, 0},
-    {71, 71, 212},
-    {249, 45, 85},
-    {247, 151, 84},
-    {9, 151, 9},
-    {255, 255, 255},
-    {165, 103, 188},
-    {180, 244, 252},
-    {150, 253, 150},
-    {255, 253, 172},
-    {255, 214, 157},
-}};
 
 namespace {
 
@@ -157,23 +134,21 @@ void ReadUserPrefs() {
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
     gRestoringWindow = 0;
-    if (gMainForm)
-        SetMainWinPlacement(*gMainForm, ToInt32(double(left) / gTwipsPerPixelX),
+    if (QWidget* window = MainWindow().Window())
+        SetMainWinPlacement(*window, ToInt32(double(left) / gTwipsPerPixelX),
                             ToInt32(double(top) / gTwipsPerPixelY), 796, 557, 0);
 
     gFullView = ReadPrefInt("FullView");
     if (gFullView == 1) gFullView = 2;
     SaveOnePref("FullView", gFullView);
 
-    if (gMainForm) {
-        for (int n = 1; n <= gColorPickCount && n <= 12; ++n) {
-            // The palette buttons show their colour as a style sheet (MainForm's controls).
-            gMainForm->Ctl(QString("ColorPick(%1)").arg(n))
-                ->setStyleSheet(QString("background: rgb(%1,%2,%3); border: 1px solid black;")
+    for (int n = 1; n <= gColorPickCount && n <= 12; ++n) {
+        // The palette buttons show their colour as a style sheet.
+        if (QWidget* pick = MainWindow().Ctl(QString("ColorPick(%1)").arg(n)))
+            pick->setStyleSheet(QString("background: rgb(%1,%2,%3); border: 1px solid black;")
                                     .arg(gColorPicks[n][1] & 255)
                                     .arg(gColorPicks[n][2] & 255)
                                     .arg(gColorPicks[n][3] & 255));
-        }
     }
 
     gLastDrillTemplate = ReadPref("LastOpenDrillTemplate") ? gRegValue : gDefDrillTemplate;
@@ -193,14 +168,14 @@ void SaveUserPrefs() {
     for (int n = 1; n <= 12; ++n)
         for (int part = 1; part <= 3; ++part) WritePref(ColorName(n, part), gColorPicks[n][part]);
 
-    if (gMainForm) {
+    if (const QWidget* window = MainWindow().Window()) {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
-        GetMainWinPlacement(*gMainForm, left, top, right, bottom);
+        GetMainWinPlacement(*window, left, top, right, bottom);
         WritePref("WindowLeft", left * gTwipsPerPixelX);
         WritePref("WindowTop", top * gTwipsPerPixelY);
         WritePref("WindowWidth", (right - left) * gTwipsPerPixelX);
         WritePref("WindowHeight", (bottom - top) * gTwipsPerPixelY);
-        WritePref("Maximized", gMainForm->isMaximized() ? 1 : 0);
+        WritePref("Maximized", window->isMaximized() ? 1 : 0);
     }
     WritePref("FullView", gFullView);
     WritePref("LastOpenDrillTemplate", gLastDrillTemplate);

@@ -1,11 +1,11 @@
 #include "banks/bank_conversion_standin.h"
 
-#include "app/standin_log.h"
+#include "core/standin_log.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "banks/bank_save_standin.h"
-#include "banks/bank_tables.h"
+#include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace pf::banks_standin {
+namespace pf {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool ConvertDBtoV4(int16_t sourceMode, int16_t convertDrills, int16_t convertPra
     return true;
 }
 
-}  // namespace pf::banks_standin
+}  // namespace pf

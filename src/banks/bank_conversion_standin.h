@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace pf::banks_standin {
+namespace pf {
 
 // The version-3 bank file of the program folder.
 QString HDFilePath();
@@ -15,4 +15,4 @@ QString HDFilePath();
 // when a new bank was written.
 bool ConvertDBtoV4(int16_t sourceMode, int16_t convertDrills, int16_t convertPractices);
 
-}  // namespace pf::banks_standin
+}  // namespace pf

@@ -1,19 +1,19 @@
 #include "banks/bank_save_standin.h"
 
-#include "app/standin_log.h"
+#include "core/standin_log.h"
 #include "banks/banks_mainwindow_standin.h"
 #include "model/timed_wait.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
-#include "banks/bank_tables.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
-#include "model/text_codec.h"
+#include "core/text_codec.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,7 +21,7 @@
 #include <QSaveFile>
 #include <QTime>
 
-namespace pf::banks_standin {
+namespace pf {
 
 int16_t gLastDrillNum = 0;
 int16_t gLastDBNum = 1;
@@ -199,4 +199,4 @@ int16_t DrillSaveConf(int16_t slot) {
                : 0;
 }
 
-}  // namespace pf::banks_standin
+}  // namespace pf

@@ -13,10 +13,8 @@ extern int16_t gDBCount;  // banks/banks_mainwindow_standin.h
 extern int16_t gDBListReady;
 }  // namespace pf
 
-namespace pf::banks_standin {
+namespace pf {
 
-using pf::gDBCount;
-using pf::gDBListReady;
 
 extern int16_t gLastDrillNum;        // highest drill-file number used in the current bank
 extern int16_t gLastDBNum;           // bank-folder counter
@@ -52,4 +50,4 @@ bool IsDrillCollection(int16_t bank);
 QString BankFolder(int16_t bank);
 QString BankCatalogue(int16_t bank);
 
-}  // namespace pf::banks_standin
+}  // namespace pf

@@ -1,22 +1,22 @@
 #include "banks/banks_mainwindow_standin.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
-#include "app/standin_log.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "core/standin_log.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "core/main_window_services.h"
+#include "core/work_area_state.h"
+#include "core/main_window_state.h"
+#include "drills/change_guard.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
-#include "model/drill_template.h"
-#include "model/template_list.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "mainwindow/main_form_work_area.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -66,8 +66,8 @@ void GetDbAllInfo() {
 // Refills the combo; selecting the current bank's entry is reported like a
 // user's choice, as the bank combo's click handler expects.
 void UpdateDBCombo() {
-    if (!gMainForm) return;
-    QComboBox* combo = gMainForm->DatabaseName;
+    auto* combo = static_cast<QComboBox*>(MainWindow().Ctl("DatabaseName"));
+    if (!combo) return;
     int selected = -1;
     {
         const QSignalBlocker block(combo);

@@ -7,7 +7,7 @@
 // drill model's stand-ins (banks/bank_save_standin.h, bank_conversion_standin.h).
 #include "banks/bank_conversion_standin.h"
 #include "banks/bank_save_standin.h"
-#include "banks/bank_tables.h"
+#include "model/bank_tables.h"
 
 #include <QString>
 #include <cstdint>
@@ -29,9 +29,6 @@ void CreateBankTables();
 void GetDbAllInfo();
 // Loads the bank's drill list: here only its drill count (column 4).
 void GetDBDrillInfo(int16_t bank, int16_t record);
-using banks_standin::WriteDbAllInfo;
-using banks_standin::ChangeDefaultDB;
-using banks_standin::ConvertDBtoV4;
 void UpdateDBCombo();
 void OuvrirDrill();
 void EditCategories();

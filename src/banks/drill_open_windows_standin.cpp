@@ -1,8 +1,8 @@
 #include "banks/drill_open_windows_standin.h"
 
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 
-namespace pf::standin {
+namespace pf {
 
 void DrillOpenWindowsStandIn::ShowModeless(int16_t kind) {
     calls << QString("Show %1").arg(kind);
@@ -20,4 +20,4 @@ void DrillOpenWindowsStandIn::TickKeepOpen(int16_t kind) {
     keepOpen[kind] = true;
 }
 
-}  // namespace pf::standin
+}  // namespace pf

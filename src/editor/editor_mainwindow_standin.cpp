@@ -1,18 +1,13 @@
 #include "editor/editor_mainwindow_standin.h"
 
-#include "app/standin_log.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "core/standin_log.h"
+#include "core/main_window_services.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
 namespace pf {
-
-int16_t gLineNo = 0, gObjectNo = 0, gPointNo = 0, gHandleNo = 0;
-int16_t gCurKind = 0, gSelectedNo = 0, gFreeHandMode = 0;
-int16_t gCurColorR = 0, gCurColorG = 0, gCurColorB = 0;
 
 void RemoveHighlight() {
     if (gEditState == 2 || gEditState == 3 || gEditState == 4 || gEditState == 6 ||
@@ -22,8 +17,8 @@ void RemoveHighlight() {
 
 // The tool sample: the current colour as a swatch in the mode box.
 void DisplayCurrentMode(int16_t flag) {
-    if (!gMainForm) return;
-    QLabel* box = static_cast<QLabel*>(gMainForm->Ctl("ModeBox"));
+    auto* box = static_cast<QLabel*>(MainWindow().Ctl("ModeBox"));
+    if (!box) return;
     if (flag == 1) box->hide();
     QPixmap sample(box->size());
     sample.fill(Qt::white);

@@ -1,6 +1,6 @@
 #include "exchange/exchange_header.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/file_container.h"
 
 namespace pf {

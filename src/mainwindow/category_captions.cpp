@@ -1,9 +1,9 @@
 // The compact categories and title of a later sequence.
 #include "mainwindow/category_captions.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "mainwindow/work_area_state.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/work_area_state.h"
 #include "model/number_text.h"
 
 #include <algorithm>

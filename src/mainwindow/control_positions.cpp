@@ -2,7 +2,7 @@
 #include "mainwindow/control_positions.h"
 
 #include "model/number_text.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 namespace pf {
 

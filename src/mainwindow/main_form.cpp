@@ -2,29 +2,31 @@
 // the close sequence, and the standard-size command.
 #include "mainwindow/main_form.h"
 
-#include "app/call_trace.h"
-#include "app/error_report.h"
-#include "app/globals.h"
+#include "model/file_container.h"
+
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "banks/banks_mainwindow_standin.h"
-#include "exchange/exchange_mainwindow_standin.h"
-#include "logos/logos_mainwindow_standin.h"
-#include "mainwindow/main_window_state.h"
+#include "exchange/exchange_files.h"
+#include "logos/logo_control.h"
+#include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "drills/change_guard.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
-#include "model/drill_template.h"
-#include "model/sheet_display.h"
-#include "model/template_list.h"
+#include "drills/drill_template.h"
+#include "drills/sheet_display.h"
+#include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "practice/practice_mainwindow_standin.h"
-#include "tutorial/tutorial_mainwindow_standin.h"
+#include "tutorial/tutorial_player.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +69,7 @@ MainForm::MainForm() {
     connect(&IntervalTimer, &QTimer::timeout, this, &MainForm::IntervalTimer_Timer);
     // The bank list's text first: the click handler's default-bank choice reads it.
     connect(DatabaseName, &QComboBox::currentTextChanged, this,
-            [](const QString& name) { banks_standin::gBankListText = name; });
+            [](const QString& name) { gBankListText = name; });
     connect(DatabaseName, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) DatabaseName_Click();
     });
@@ -134,6 +136,23 @@ MainForm& GetMainForm() {
 }
 
 void UnloadMainForm() { delete gMainForm; }
+
+void ResetMainWindowState() {
+    gEditState = 0;
+    gMainFormActive = 0;
+    gDescTrackChanges = 0;
+    gFormScale = 1.0f;
+    gMarkedColorPick = 0;
+    gCurColorIndex = 0;
+    gPractImportReview = 0;
+    gCollectInfoShown = 0;
+    gTimerTick = 0;
+    gZipProgressScale = 1.0f;
+    gZipProgressOffset = 0;
+    gModeBeforeImport = 0;
+    gSavedEditState = 0;
+    gSavedPracticeName.clear();
+}
 
 void MainForm::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     QPixmap picture(DrillBox2->size().expandedTo(QSize(1, 1)));

@@ -253,5 +253,7 @@ extern MainForm* gMainForm;
 // The main window, created (and loaded, hidden) on first use.
 MainForm& GetMainForm();
 void UnloadMainForm();
+// Back to the values of a fresh start (the window is about to be created).
+void ResetMainWindowState();
 
 }  // namespace pf

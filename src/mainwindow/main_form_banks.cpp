@@ -3,19 +3,19 @@
 #include "mainwindow/main_form.h"
 
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "banks/banks_mainwindow_standin.h"
 #include "mainwindow/main_form_work_area.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "drills/change_guard.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
-#include "model/drill_template.h"
-#include "model/template_list.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "tutorial/tutorial_mainwindow_standin.h"
+#include "tutorial/tutorial_player.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ void MainForm::DatabaseName_Click() {
     ProcTrace trace("DatabaseName_Click");
     const bool first = CheckTutOK(132, 0);
     const bool second = CheckTutOK(126, 0);
-    banks_standin::gBankListText = DatabaseName->currentText();
+    gBankListText = DatabaseName->currentText();
     if (first || second) ChangeDefaultDB();
 }
 

@@ -2,7 +2,7 @@
 // lists, and the texts applied once when the window is created.
 #include "mainwindow/main_form.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"

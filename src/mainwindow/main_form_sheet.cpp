@@ -4,12 +4,12 @@
 // sequence buttons. What the user types goes back to the sheet's records.
 #include "mainwindow/main_form.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/help_links.h"
 #include "mainwindow/main_form_work_area.h"
-#include "mainwindow/sheet_controls_standin.h"
+#include "drills/sheet_record.h"
 #include "model/drill_store.h"
-#include "practice/practice_tables.h"
+#include "model/practice_tables.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
@@ -104,7 +104,7 @@ void ShowMadeWith(QLabel* label, WorkAreaWindow& w) {
     label->setVisible(m.visible);
 }
 
-void ShowScrollBar(QScrollBar* bar, const model_standin::ScrollBarState& s) {
+void ShowScrollBar(QScrollBar* bar, const ScrollBarState& s) {
     const QSignalBlocker quiet(bar);
     bar->setRange(s.min, std::max(s.min, s.max));
     bar->setSingleStep(s.smallChange);
@@ -191,7 +191,7 @@ void MainForm::ConnectSheetEdits() {
         auto* box = static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)));
         connect(box, &QLineEdit::textEdited, this, [n](const QString& text) {
             TheWorkAreaWindow().sheet.tbText[n].text = text;
-            mainform_standin::MainForm().tbText[n].text = text;
+            TheSheetRecord().tbText[n].text = text;
             MarkTyped();
         });
     }
@@ -200,7 +200,7 @@ void MainForm::ConnectSheetEdits() {
         const QString text = description->TextRTF();
         description->setProperty("shownText", text);
         TheWorkAreaWindow().sheet.RTF1.text = text;
-        mainform_standin::MainForm().RTF1.textRTF = text;
+        TheSheetRecord().RTF1.textRTF = text;
         gDescChanged = 1;
         MarkTyped();
     });

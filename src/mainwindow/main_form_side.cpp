@@ -4,10 +4,10 @@
 // window's set-up.
 #include "mainwindow/main_form.h"
 
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "mainwindow/main_form_work_area.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "render/line_state.h"
 
 #include <QAbstractButton>

@@ -1,24 +1,24 @@
 // Menu commands of the Tools, Help and drill-collection menus.
 #include "mainwindow/main_form.h"
 
-#include "app/call_trace.h"
-#include "app/error_report.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "banks/banks_mainwindow_standin.h"
-#include "exchange/exchange_mainwindow_standin.h"
+#include "exchange/exchange_files.h"
 #include "mainwindow/main_form_texts.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "drills/change_guard.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
-#include "model/sheet_display.h"
-#include "model/drill_template.h"
-#include "model/template_list.h"
+#include "drills/sheet_display.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
@@ -29,9 +29,9 @@
 #include "mainwindow/rink_services.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "templates/template_check.h"
-#include "templates/template_pickers_standin.h"
-#include "templates/templates_mainwindow_standin.h"
-#include "tutorial/tutorial_mainwindow_standin.h"
+#include "templates/template_pickers.h"
+#include "templates/template_windows.h"
+#include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,7 +58,7 @@ void MainForm::mnuTransfer_Click() {
     }
     gDialogText = "Drill";
     // The picker with the texts it opens with for a drill transfer.
-    gDialogText = templates_standin::TemplTransfer(
+    gDialogText = TemplTransfer(
         gDialogText, Tr("Transfert de patron", "Template transfer..."),
         Tr("- Choissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
            "- Select which DRILL template you want to transfer the displayed drill to."),

@@ -1,29 +1,30 @@
 #include "mainwindow/main_form_work_area.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/standin_log.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/standin_log.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "mainwindow/main_form_services.h"
+#include "core/main_window_state.h"
+#include "drills/change_guard.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
-#include "model/drill_template.h"
-#include "model/template_list.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "app/preference_store.h"
-#include "mainwindow/sheet_controls_standin.h"
+#include "model/preference_store.h"
+#include "drills/sheet_record.h"
 #include "practice/practice_mainwindow_standin.h"
 
 #include "mainwindow/work_area_store.h"
 
 #include "app/help_links.h"
 #include "mainwindow/rink_options_form.h"
-#include "tutorial/tutorial_mainwindow_standin.h"
-#include "exchange/import_info_standin.h"
-#include "logos/logos_mainwindow_standin.h"
-#include "practice/practice_tables.h"
+#include "tutorial/tutorial_player.h"
+#include "exchange/import_review.h"
+#include "logos/logo_control.h"
+#include "model/practice_tables.h"
 #include "render/surface_services.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
 // The sheet records of the drill model: the fields' texts, fonts and places,
 // the rule lines and the description of the slot.
 void FillSheetRecords(int slot, const SheetControls& sheet) {
-    auto& f = mainform_standin::MainForm();
+    auto& f = TheSheetRecord();
     for (int n = 1; n <= kFieldRows; ++n) {
         const auto& ints = gFieldInts[slot][n];
         const auto& strs = gFieldStrs[slot][n];
@@ -91,6 +92,35 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
 }  // namespace
 
 
+// The blank overlay covers the sheet, on the window and on the sheet records
+// of the drill model.
+void HideDrillBox() {
+    auto& records = TheSheetRecord();
+    records.DrillBox2 = records.DrillBox;
+    records.DrillBox2.visible = true;
+    records.DrillBox.visible = true;
+    records.DrillBox.enabled = true;
+    if (!gMainForm) return;
+    MainForm& f = *gMainForm;
+    f.DrillBox2->clear();
+    f.DrillBox2->setGeometry(f.DrillBox->geometry());
+    f.DrillBox2->raise();
+    f.DrillBox2->show();
+    f.DrillBox->show();
+    f.DrillBox->setEnabled(true);
+}
+
+void ShowDrillBox() {
+    auto& records = TheSheetRecord();
+    records.DrillBox2.visible = false;
+    records.DrillBox.visible = true;
+    records.DrillBox.enabled = true;
+    if (!gMainForm) return;
+    gMainForm->DrillBox2->hide();
+    gMainForm->DrillBox->show();
+    gMainForm->DrillBox->setEnabled(true);
+}
+
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
@@ -112,11 +142,12 @@ void ReadRedisplayState() {
     st.logoControlOpen = gLogoControlOpen;
     st.quickPreview = gQuickPreview;
     st.formScale = gFormScale;
-    st.importCat1 = exchange_standin::gImportCat1;
-    st.importCat2 = exchange_standin::gImportCat2;
+    st.importCat1 = gImportCat1;
+    st.importCat2 = gImportCat2;
 }
 
 void ConnectWorkAreaToMainForm() {
+    InstallMainFormServices();
     MainFormSide& side = MainFormWorkAreaSide();
     SetMainFormSide(&side);
     // The category arrows keep their own width; the layout sets the rest.
@@ -156,7 +187,5 @@ void SetNumberOfSeqs(int16_t slot) {
                     [](const WorkSeqView& v) { TheMainFormSide().PaintWorkSeq(v); });
 }
 
-// The drill-open windows come with the drill banks; none is loaded before.
-bool OpenWinState(int16_t, float&, float&, int16_t&) { return false; }
 
 }  // namespace pf

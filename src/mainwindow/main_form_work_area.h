@@ -2,11 +2,11 @@
 // The main window's side of the work-area layout: the layout works out where
 // the sheet, its fields and the sequence controls go, and the main window
 // shows them.
-#include "mainwindow/drill_sequences.h"
-#include "mainwindow/open_drill_windows.h"
+#include "model/drill_sequences.h"
+#include "banks/open_drill_windows.h"
 #include "mainwindow/work_area_procedures.h"
 #include "mainwindow/work_area_redisplay.h"
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 
 #include <cstdint>
 
@@ -28,11 +28,11 @@ MainFormSide& MainFormWorkAreaSide();
 // Connects the layout to the main window once it exists.
 void ConnectWorkAreaToMainForm();
 
+// Covers the sheet with its blank overlay, and takes it away.
+void HideDrillBox();
+void ShowDrillBox();
+
 // Keeps the drill's count of sequences at least the sequence of slot.
 void SetNumberOfSeqs(int16_t slot);
-
-// Place (twips) and keep-open box (0 or 1) of drill-open window 1..4; false when
-// that window is not loaded.
-bool OpenWinState(int16_t window, float& left, float& top, int16_t& keep);
 
 }  // namespace pf

@@ -1,9 +1,9 @@
 #include "mainwindow/rink_options_form.h"
 
-#include "app/call_trace.h"
-#include "app/error_report.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"

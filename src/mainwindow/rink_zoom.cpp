@@ -1,9 +1,9 @@
 // Zooming the rink in and out, and the memory that brings every point back.
 #include "mainwindow/rink_zoom.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "mainwindow/work_area_state.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/work_area_state.h"
 
 #include <cmath>
 

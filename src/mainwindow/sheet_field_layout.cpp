@@ -2,9 +2,9 @@
 // locked, placed, formatted and filled by the mode, from its row of the slot.
 #include "mainwindow/sheet_field_layout.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "mainwindow/work_area_state.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/work_area_state.h"
 #include "model/number_text.h"
 
 #include <algorithm>

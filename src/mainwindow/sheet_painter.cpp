@@ -1,7 +1,7 @@
 #include "mainwindow/sheet_painter.h"
 
 #include "mainwindow/drill_box_geometry.h"
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 
 #include <QPainter>
 #include <QTextDocument>

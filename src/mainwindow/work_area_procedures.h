@@ -3,7 +3,7 @@
 // window's controls through MainFormSide, which the main window implements.
 #include "mainwindow/control_positions.h"
 #include "mainwindow/drill_box_geometry.h"
-#include "mainwindow/drill_sequences.h"
+#include "model/drill_sequences.h"
 
 #include <QString>
 #include <cstdint>

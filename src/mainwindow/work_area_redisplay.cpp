@@ -1,24 +1,24 @@
 // The one entry point that brings the sheet up to date with the displayed slot.
 #include "mainwindow/work_area_redisplay.h"
 
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "app/help_links.h"
 #include "mainwindow/main_form_work_area.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "mainwindow/category_captions.h"
 #include "mainwindow/drill_box_geometry.h"
-#include "mainwindow/drill_sequences.h"
+#include "model/drill_sequences.h"
 #include "mainwindow/rink_services.h"
 #include "mainwindow/rink_zoom.h"
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 #include "mainwindow/work_area_store.h"
 #include "model/drill_store.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
 #include "model/number_text.h"
-#include "practice/practice_sheet_standin.h"
+#include "practice/empty_section.h"
 
 #include <QFontMetricsF>
 
@@ -47,19 +47,29 @@ struct ExitGuard {
 void ShowDrillBox(WorkAreaWindow& w) { w.drillBoxCovered = false; }
 void HideDrillBox(WorkAreaWindow& w) { w.drillBoxCovered = true; }
 
+// The sheet's controls cleared and the placeholder printed on the sheet.
+void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
+    w.vScroll.visible = w.vScroll.enabled = false;
+    w.sheet = SheetControls{};
+    w.rinkBox.visible = w.rinkBox.enabled = false;
+    w.madeWith.visible = false;
+    w.printedOnDrillBox << view.printed;
+    if (view.loadButtonsVisible) w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = true;
+}
+
 bool SectionEmpty(int16_t slot, int16_t content, const RedisplayServices& s) {
-    const bool empty = s.practSectEmpty ? s.practSectEmpty(slot) : practice_standin::PractSectEmpty(content);
+    const bool empty = s.practSectEmpty ? s.practSectEmpty(slot) : PractSectEmpty(content);
     return empty || content == 92;
 }
 
 void ShowEmpty(WorkAreaWindow& w, int16_t slot, const RedisplayState& st, const RedisplayServices& s) {
     if (s.showSectionEmpty) s.showSectionEmpty(slot, 0);
-    else practice_standin::ShowSectionEmpty(w, slot, 0, st.editState, gLanguage);
+    else ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, 0, st.editState, gLanguage));
 }
 
 void HideScrollBar(WorkAreaWindow& w, const RedisplayServices& s) {
     int16_t max = 0;
-    model_standin::ShowVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight, s.setDrillBoxOffset);
+    SetUpVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight, s.setDrillBoxOffset);
 }
 
 void LogoNotify(const RedisplayState& st, const RedisplayServices& s) {
@@ -123,7 +133,7 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& 
     if (templateHeight != 0) {
         const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
         int16_t max = ToInt16(templateHeight);
-        model_standin::ShowVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight, s.setDrillBoxOffset);
+        SetUpVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight, s.setDrillBoxOffset);
         gTmpVarA = 41;
         if (w.vScroll.value != before && s.scrollBarChanged && !gBusy) s.scrollBarChanged(w.vScroll.value);
         gTmpVarA = 42;

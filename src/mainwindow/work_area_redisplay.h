@@ -4,7 +4,7 @@
 #include "mainwindow/category_captions.h"
 #include "mainwindow/rink_placement.h"
 #include "mainwindow/sheet_field_layout.h"
-#include "model/scroll_bar_standin.h"
+#include "drills/sheet_record.h"
 #include "platform/box_canvas.h"
 
 #include <QFont>
@@ -26,7 +26,7 @@ struct WorkAreaWindow {
     bool drillBoxCovered = false;  // the overlay DrillBox2 lies over the sheet
     int16_t mousePointer = 0;      // 11 hourglass
     QString mnuDescLineCaption;
-    model_standin::ScrollBarState vScroll;
+    ScrollBarState vScroll;
     QStringList printedOnDrillBox;  // what was printed on the sheet since its last Cls
     double drillBoxWidth = 792, drillBoxHeight = 340;
     uint32_t drillBoxBackColor = 0xFFFFFF;

@@ -1,7 +1,7 @@
 #pragma once
 // The work-area layout's view of the drill store: the slot header, field
 // records, rink information and the drawing values that follow the rink's scale.
-#include "mainwindow/drill_sequences.h"
+#include "model/drill_sequences.h"
 #include "mainwindow/rink_placement.h"
 #include "mainwindow/rink_zoom.h"
 #include "mainwindow/sheet_field_layout.h"

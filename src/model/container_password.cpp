@@ -1,6 +1,6 @@
 #include "model/container_password.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 
 #include <array>
 #include <string_view>

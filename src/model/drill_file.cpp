@@ -1,12 +1,12 @@
 #include "model/drill_file.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QDir>
 #include <QFile>

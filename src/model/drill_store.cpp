@@ -1,9 +1,9 @@
 #include "model/drill_store.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QDir>
 #include <QFile>

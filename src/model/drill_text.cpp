@@ -1,19 +1,19 @@
 #include "model/drill_text.h"
 
-#include "app/call_trace.h"
-#include "app/error_report.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
-#include "banks/bank_tables.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "model/bank_tables.h"
 #include "model/drill_file.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
-#include "model/text_codec.h"
+#include "core/text_codec.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
-#include "platform/run_time_error.h"
-#include "templates/template_size.h"
+#include "core/run_time_error.h"
+#include "model/template_size.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "model/file_container.h"
 
-#include "app/call_trace.h"
-#include "app/error_report.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_rights.h"
 #include "model/number_text.h"
 #include "platform/progress_window.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "model/file_rights.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 
 #include <QStorageInfo>
 

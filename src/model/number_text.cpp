@@ -1,6 +1,6 @@
 #include "model/number_text.h"
 
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QLocale>
 

@@ -1,12 +1,12 @@
 #include "model/old_drill_bank.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
 #include "platform/progress_window.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <cmath>
 #include <cstdlib>

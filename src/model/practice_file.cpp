@@ -1,13 +1,13 @@
 #include "model/practice_file.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
-#include "platform/run_time_error.h"
-#include "practice/practice_tables.h"
+#include "core/run_time_error.h"
+#include "model/practice_tables.h"
 
 #include <QDir>
 #include <QFile>

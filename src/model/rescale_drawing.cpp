@@ -1,13 +1,10 @@
 #include "model/rescale_drawing.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
-#include "render/store_slots.h"
-#include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
-#include "editor/editor_mainwindow_standin.h"
-#include "platform/run_time_error.h"
+#include "core/edit_state.h"
+#include "core/run_time_error.h"
 
 #include <cmath>
 

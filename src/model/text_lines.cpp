@@ -1,8 +1,8 @@
 #include "model/text_lines.h"
 
 #include "model/number_text.h"
-#include "model/text_codec.h"
-#include "platform/run_time_error.h"
+#include "core/text_codec.h"
+#include "core/run_time_error.h"
 
 #include <QFile>
 

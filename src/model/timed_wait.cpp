@@ -1,8 +1,8 @@
 #include "model/timed_wait.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "banks/bank_tables.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/bank_tables.h"
 
 #include <QCoreApplication>
 #include <QThread>

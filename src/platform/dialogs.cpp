@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
-#include "app/globals.h"
+#include "core/error_report.h"
+#include "core/globals.h"
 #include "platform/printer.h"
 
 #include <QApplication>
@@ -20,6 +21,14 @@
 namespace pf {
 
 namespace {
+
+// Until the program installs its report window, an error is shown in a message box.
+ErrorChoice ReportInMessageBox(const ErrorInfo& info) {
+    MsgBox(QString("Error %1: %2\n\n%3").arg(info.number).arg(info.description, info.trace.join(" > ")),
+           vbCritical);
+    return ErrorChoice::Continue;
+}
+[[maybe_unused]] const bool kMessageBoxReportRegistered = SetFallbackErrorReport(ReportInMessageBox);
 
 bool scripting = false;
 std::deque<QVariant> answers;

@@ -1,7 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QPageLayout>
 #include <QPageSize>

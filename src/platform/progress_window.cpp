@@ -1,6 +1,6 @@
 #include "platform/progress_window.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "platform/folders.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/rich_text.h"
 
-#include "model/text_codec.h"
+#include "core/text_codec.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "platform/zip_archive.h"
 
-#include "model/text_codec.h"
-#include "platform/run_time_error.h"
+#include "core/text_codec.h"
+#include "core/run_time_error.h"
 
 #include <QDir>
 #include <QDirIterator>

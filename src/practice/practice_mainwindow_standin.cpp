@@ -1,22 +1,11 @@
 #include "practice/practice_mainwindow_standin.h"
 
-#include "app/call_trace.h"
-#include "app/standin_log.h"
-#include "app/about_form.h"
-#include "app/help_links.h"
-#include "app/user_prefs.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/standin_log.h"
 #include "model/drill_store.h"
-#include "model/drill_template.h"
-#include "model/template_list.h"
-#include "model/timed_wait.h"
-#include "platform/progress_window.h"
-#include "mainwindow/main_form_work_area.h"
-
-#include "mainwindow/sheet_controls_standin.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,44 +33,15 @@ void CreateHeaderTables() {
     for (auto& row : gHeaderBoxExtras) row.fill(0);
 }
 
-// The blank overlay covers the sheet, on the window and on the sheet records
-// of the drill model.
-void HideDrillBox() {
-    auto& records = mainform_standin::MainForm();
-    records.DrillBox2 = records.DrillBox;
-    records.DrillBox2.visible = true;
-    records.DrillBox.visible = true;
-    records.DrillBox.enabled = true;
-    if (!gMainForm) return;
-    MainForm& f = *gMainForm;
-    f.DrillBox2->clear();
-    f.DrillBox2->setGeometry(f.DrillBox->geometry());
-    f.DrillBox2->raise();
-    f.DrillBox2->show();
-    f.DrillBox->show();
-    f.DrillBox->setEnabled(true);
-}
-
-void ShowDrillBox() {
-    auto& records = mainform_standin::MainForm();
-    records.DrillBox2.visible = false;
-    records.DrillBox.visible = true;
-    records.DrillBox.enabled = true;
-    if (!gMainForm) return;
-    gMainForm->DrillBox2->hide();
-    gMainForm->DrillBox->show();
-    gMainForm->DrillBox->setEnabled(true);
-}
-
 void HideHeaderBox() {
-    if (!gMainForm) return;
-    for (int k = 1; k <= 36; ++k) {
-        QWidget* box = gMainForm->Ctl(QString("HeaderBox(%1)").arg(k));
-        box->hide();
-        box->setEnabled(false);
-    }
-    gMainForm->Ctl("FlexGrid")->hide();
-    gMainForm->Ctl("FlexTextBox")->hide();
+    MainWindowServices& window = MainWindow();
+    for (int k = 1; k <= 36; ++k)
+        if (QWidget* box = window.Ctl(QString("HeaderBox(%1)").arg(k))) {
+            box->hide();
+            box->setEnabled(false);
+        }
+    for (const char* name : {"FlexGrid", "FlexTextBox"})
+        if (QWidget* control = window.Ctl(name)) control->hide();
 }
 
 // A new practice: section 1 of an empty practice on the template.
@@ -93,7 +53,7 @@ void NewPracticeSheet(const QString& templateName) {
     gCurrentSlot = 1;
     gPracticeChanged = 0;
     gPracticeName.clear();
-    RedisplayWorkArea(1, 0, 1);
+    MainWindow().RedisplayWorkArea(1, 0, 1);
 }
 
 void OuvrirPractice() { LogStandIn("OuvrirPractice"); }
@@ -107,7 +67,7 @@ void PractSavePracticeAs(int16_t flag) { LogStandIn("PractSavePracticeAs"); gPra
 void DeletePractice() { LogStandIn("DeletePractice"); }
 
 void PractShowTitle() {
-    if (gMainForm) static_cast<QLabel*>(gMainForm->Ctl("PractTitle"))->setText(gPracticeName);
+    if (auto* title = static_cast<QLabel*>(MainWindow().Ctl("PractTitle"))) title->setText(gPracticeName);
 }
 
 void PractReadFileInfo() { LogStandIn("PractReadFileInfo"); }
@@ -116,13 +76,13 @@ void PractReadFileInfo() { LogStandIn("PractReadFileInfo"); }
 void showLoadPrevMess() {
     ProcTrace trace("showLoadPrevMess");
     LogStandIn("showLoadPrevMess");
-    HideDrillBox();
+    MainWindow().HideDrillBox();
     const bool practice = gEditState == c_ModePractice;
     const QString text = practice ? Tr("Chargement du dernier patron de séance utilisé.",
                                        "Loading the last practice template used.")
                                   : Tr("Chargement du dernier patron d'exercice utilisé.",
                                        "Loading the last drill template used.");
-    if (gMainForm) gMainForm->PrintOnOverlay(200, 150, "Arial", 14, text);
+    MainWindow().PrintOnOverlay(200, 150, "Arial", 14, text);
     Pause(practice ? 400 : 800);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the practice plans until they are built: the practice globals,
 // the sheet cover and the practice commands start-up and the main window call.
-#include "practice/practice_tables.h"
+#include "model/practice_tables.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,8 +13,6 @@ extern QString gPracticeName;
 // Empties the practice-header tables (start-up).
 void CreateHeaderTables();
 
-void HideDrillBox();
-void ShowDrillBox();
 void HideHeaderBox();
 void NewPracticeSheet(const QString& templateName);
 void OuvrirPractice();

@@ -1,12 +1,12 @@
 #include "prefs/prefs_mainwindow_standin.h"
 
-#include "app/globals.h"
-#include "app/standin_log.h"
+#include "core/globals.h"
+#include "core/standin_log.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "platform/dialogs.h"
 
 #include <QDialog>

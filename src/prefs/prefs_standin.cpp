@@ -1,14 +1,14 @@
 #include "prefs/prefs_standin.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace pf::standin {
+namespace pf {
 
 namespace {
 struct StartChoice {
@@ -47,4 +47,4 @@ void ShowStartUp(QWidget* owner) {
     dialog.exec();
 }
 
-}  // namespace pf::standin
+}  // namespace pf

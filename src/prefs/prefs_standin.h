@@ -6,10 +6,9 @@
 
 class QWidget;
 
-namespace pf::standin {
+namespace pf {
 
 // The start-up chooser: its six buttons leave 1..6 in gDialogCode.
 void ShowStartUp(QWidget* owner);
-using pf::ShowTipOfDay;  // prefs/prefs_mainwindow_standin.h
 
-}  // namespace pf::standin
+}  // namespace pf

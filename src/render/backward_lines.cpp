@@ -1,6 +1,6 @@
 // Backward skating lines, without and with the puck, straight and free hand:
 // chains of small arches alternating on the two sides of the path.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"

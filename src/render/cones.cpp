@@ -1,5 +1,5 @@
 // Training equipment: cones and tires, in fixed colours.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 

@@ -1,6 +1,6 @@
 // Curve lines: half an ellipse from a start to an end point through an apex,
 // drawn with its end symbol, traced as a rubber band or hit-tested.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"

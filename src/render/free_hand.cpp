@@ -1,6 +1,6 @@
 #include "render/free_hand.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "platform/box_canvas.h"
 #include "model/number_text.h"
 

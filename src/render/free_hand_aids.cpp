@@ -1,8 +1,8 @@
 // Free-hand stroke aids: the drag trace, moving a stroke, carrying it over.
 #include "render/free_hand_aids.h"
 
-#include "app/call_trace.h"
-#include "platform/run_time_error.h"
+#include "core/call_trace.h"
+#include "core/run_time_error.h"
 #include "render/line_canvas.h"
 #include "render/line_geometry.h"
 

@@ -1,6 +1,6 @@
 #include "render/highlight_zones.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_geometry.h"
 #include "render/line_state.h"
 #include "render/surface_services.h"

@@ -1,5 +1,5 @@
 // The ice-hockey surfaces: full rink, left and right halves, small surface.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/surface_layout_table.h"
 #include "render/surface_layouts.h"
 #include "render/surface_services.h"

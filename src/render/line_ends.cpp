@@ -2,7 +2,7 @@
 // pen helpers they share with the bodies.
 #include "render/line_ends.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_geometry.h"
 #include "render/line_pen.h"
 

@@ -1,9 +1,9 @@
 // Geometry of the line renderers (see line_geometry.h).
 #include "render/line_geometry.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/number_text.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <cmath>
 

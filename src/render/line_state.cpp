@@ -1,8 +1,8 @@
 // State the line renderers read, and the start-up values of the end sizes.
 #include "render/line_state.h"
 
-#include "app/call_trace.h"
-#include "app/preference_store.h"
+#include "core/call_trace.h"
+#include "model/preference_store.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
 #include "render/line_canvas.h"

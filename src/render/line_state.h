@@ -1,8 +1,8 @@
 #pragma once
 // What the line renderers read besides the canvas: the line being drawn, the
 // display and print scales, the preview flags and the end-symbol sizes.
-#include "app/globals.h"
-#include "app/user_prefs.h"
+#include "core/globals.h"
+#include "model/user_pref_values.h"
 #include "render/surface_services.h"
 
 #include <QString>

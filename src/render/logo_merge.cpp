@@ -1,9 +1,9 @@
 #include "render/logo_merge.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/number_text.h"
 #include "platform/raster_ops.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/rink_options.h"
 #include "model/drill_store.h"
 #include "render/surface_services.h"

@@ -1,5 +1,5 @@
 // Player markers: circles with a coloured or white background, X and triangles.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 

@@ -1,6 +1,6 @@
 // The one or two characters inside circle and triangle markers, fitted by a
 // ladder of fonts and sizes.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
 #include "render/surface_services.h"

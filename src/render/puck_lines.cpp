@@ -1,6 +1,6 @@
 // Skating lines with the puck: a wave of half-waves 6 units long swinging
 // from one side of the path to the other, with or without their chords.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"

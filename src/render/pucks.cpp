@@ -1,6 +1,6 @@
 // Pucks, puck piles and the small puck of backward skating with the puck, as
 // hockey pucks or rings by gPuckRing.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 

@@ -1,8 +1,8 @@
 #include "render/rink_convert.h"
 
-#include "app/call_trace.h"
-#include "app/preference_store.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "core/call_trace.h"
+#include "model/preference_store.h"
+#include "core/edit_state.h"
 #include "model/rescale_drawing.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"

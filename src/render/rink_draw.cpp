@@ -11,7 +11,6 @@ namespace pf {
 
 float gZoomRatio = 1.0f;
 int16_t gSurfaceSlot = 21;
-int16_t gTextNo = 0;
 
 float gDrillBoxScale = 1.0f;
 

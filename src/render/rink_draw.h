@@ -6,6 +6,7 @@
 #include "platform/image_box.h"
 #include "render/line_state.h"
 #include "render/slot_tables.h"
+#include "core/edit_state.h"
 
 #include <QString>
 #include <cstdint>
@@ -29,7 +30,6 @@ struct RinkDraw {
 // Globals of the rink drawing.
 extern float gZoomRatio;      // rink scale over the redraw's reference scale
 extern int16_t gSurfaceSlot;  // surface-cache slot of the shown surface (21 not cached)
-extern int16_t gTextNo;       // text record handed out or drawn
 // Until the print preview and the main window exist, their values live here.
 extern float gFormScale;      // main window's width per scale unit (font sizes)
 extern float gDrillBoxScale;  // DrillBox Width / ScaleWidth (zoomed-in text)

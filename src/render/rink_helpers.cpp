@@ -1,8 +1,8 @@
 #include "render/rink_helpers.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "render/surface_services.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The rink-hockey surfaces: full surface (also the left half), right half,
 // small surface.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/surface_layout_table.h"
 #include "render/surface_layouts.h"
 #include "render/surface_services.h"

@@ -1,9 +1,9 @@
 #include "render/rink_image.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "model/number_text.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/surface_layouts.h"
 #include "render/surface_services.h"
 

@@ -1,6 +1,6 @@
 #include "render/rink_info.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/number_text.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "model/drill_store.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "model/number_text.h"
 
 #include <QHash>

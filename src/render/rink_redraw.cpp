@@ -2,8 +2,8 @@
 
 #include "render/line_renderers.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "model/number_text.h"
 #include "platform/raster_ops.h"
 #include "render/goals.h"

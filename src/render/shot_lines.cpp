@@ -1,6 +1,6 @@
 // Shot lines: a wide stroke in the line colour with a white core, finished by
 // a hollow arrow head of its own.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"

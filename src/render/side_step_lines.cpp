@@ -1,5 +1,5 @@
 // Side-step lines: rows of ticks across the path, one every 6 pixels.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"

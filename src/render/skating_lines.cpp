@@ -1,5 +1,5 @@
 // Skating lines and passes, straight and free hand.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"

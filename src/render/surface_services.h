@@ -3,7 +3,7 @@
 // preview and the progress window. Until those windows exist these are the
 // program's only copies: small, and each does the least its users need.
 #include "platform/box_canvas.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "model/drill_store.h"
 #include "platform/image_box.h"
 #include "platform/progress_window.h"

@@ -1,7 +1,7 @@
 // Text objects: a free line of text on the rink with its own font, size,
 // style and colour, its font name and text kept in an ObjectText record.
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/object_renderers.h"

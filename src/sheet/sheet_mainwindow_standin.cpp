@@ -1,15 +1,15 @@
 #include "sheet/sheet_mainwindow_standin.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "app/standin_log.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/standin_log.h"
 #include "banks/banks_mainwindow_standin.h"
-#include "mainwindow/main_form.h"
-#include "model/change_guard.h"
-#include "model/drill_save.h"
+#include "core/main_window_services.h"
+#include "drills/change_guard.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
-#include "model/drill_template.h"
-#include "model/template_list.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 
@@ -32,8 +32,9 @@ void CursorHand(QWidget* control) {
 void UpdateDrillCollectMenu() {
     ProcTrace trace("UpdateDrillCollectMenu");
     gCollectionCount = 0;
-    if (!gMainForm) return;
-    QMenu* menu = gMainForm->Menu("mnuDrillCollect")->menu();
+    QAction* collections = MainWindow().Menu("mnuDrillCollect");
+    if (!collections) return;
+    QMenu* menu = collections->menu();
     const QList<QAction*> items = menu->actions();
     for (int k = 1; k < items.size(); ++k) menu->removeAction(items[k]);
     int count = 0;
@@ -42,11 +43,11 @@ void UpdateDrillCollectMenu() {
         if (!name.startsWith('*')) continue;
         QAction* item = menu->addAction(Tr("Information de: ", "Information on: ") + name);
         item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(++count));
-        QObject::connect(item, &QAction::triggered, gMainForm,
-                         [item] { gMainForm->mnuDrillCollectSub_Click(item->text()); });
+        QObject::connect(item, &QAction::triggered, menu,
+                         [item] { MainWindow().mnuDrillCollectSub_Click(item->text()); });
     }
     gCollectionCount = int16_t(count);
-    gMainForm->Menu("mnuDrillCollect")->setVisible(count > 0);
+    collections->setVisible(count > 0);
 }
 
 void CheckItemIsPresent(int16_t slot, int16_t& rinkPresent, int16_t& f2, int16_t& f3, int16_t& f4,

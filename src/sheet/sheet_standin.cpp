@@ -1,8 +1,8 @@
 #include "sheet/sheet_standin.h"
 
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 
-namespace pf::standin {
+namespace pf {
 
 std::vector<int16_t> gGridConfig;
 std::vector<int32_t> gGridColors;
@@ -18,4 +18,4 @@ void CreateGridTables() {
     gGridCellStrs.assign(7 * 7 * 5, QString());
 }
 
-}  // namespace pf::standin
+}  // namespace pf

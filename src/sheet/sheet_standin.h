@@ -7,10 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace pf::standin {
+namespace pf {
 
-using pf::gDescChanged;  // 1 when the description was changed and not stored
-using pf::gCollectionCount;
 // The practice table's tables, created empty by start-up with their bounds.
 extern std::vector<int16_t> gGridConfig;     // 0..50
 extern std::vector<int32_t> gGridColors;     // 0..20
@@ -18,6 +16,5 @@ extern std::vector<int16_t> gGridCellInts;   // 0..6 x 0..6 x 0..20
 extern std::vector<int32_t> gGridCellColors; // 0..6 x 0..6 x 0..5
 extern std::vector<QString> gGridCellStrs;   // 0..6 x 0..6 x 0..4
 void CreateGridTables();
-using pf::UpdateDrillCollectMenu;
 
-}  // namespace pf::standin
+}  // namespace pf

@@ -1,10 +1,10 @@
-#include "templates/template_pickers_standin.h"
+#include "templates/template_pickers.h"
 
-#include "app/call_trace.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
 #include "platform/dialogs.h"
 
-namespace pf::templates_standin {
+namespace pf {
 
 QString TemplTransfer(const QString& kind, const QString& caption, const QString& label,
                       const QString& transferCaption) {
@@ -25,4 +25,4 @@ int16_t HalfRinkTrans(int16_t newKind) {
     return MsgBox(text, vbOKCancel | vbExclamation, Tr("Demi-patinoire", "Half rink")) == vbOK ? 1 : 2;
 }
 
-}  // namespace pf::templates_standin
+}  // namespace pf

@@ -1,10 +1,10 @@
 // The fatal-error report: its text, its window in both languages, Continue and
 // the e-mail link.
-#include "app/call_trace.h"
+#include "core/call_trace.h"
 #include "app/error_fatal.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/help_links.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "platform/system_info.h"
 #include "test_support.h"
 

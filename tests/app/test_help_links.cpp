@@ -1,9 +1,9 @@
 // Help, web and mail links, the instruction box and the font choice.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "test_support.h"
 
 #include <QDesktopServices>

@@ -1,12 +1,12 @@
 // The program-wide preference block: first-run values, reading at start and
 // writing back at exit.
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "app/user_prefs.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "platform/registry.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "test_support.h"
 
 #include <QPushButton>

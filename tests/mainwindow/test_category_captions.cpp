@@ -1,7 +1,7 @@
 // The compact categories and title of a later sequence.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "mainwindow/category_captions.h"
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 #include "mainwindow/work_area_store.h"
 #include "model/drill_store.h"
 

@@ -1,7 +1,7 @@
 // Fixed places of the palette and panel controls, the tool variants, the
 // toolbar chain and the toolbar boxes of the main window's set-up.
 #include "mainwindow/control_positions.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QtTest>
 #include <set>

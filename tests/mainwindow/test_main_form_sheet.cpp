@@ -3,20 +3,20 @@
 // both languages; typed texts survive a quick redisplay and are stored; the
 // zoom and the scroll bar move the controls and leave the drawing as it was.
 // With PUCKFORGE_SCREENSHOT_DIR set the window is saved as pictures.
-#include "banks/bank_tables.h"
+#include "model/bank_tables.h"
 #include "main_form_fixture.h"
 #include "model/drill_fixture.h"
 #include "mainwindow/rink_services.h"
 #include "mainwindow/work_area_redisplay.h"
-#include "mainwindow/work_area_state.h"
-#include "model/drill_display.h"
+#include "core/work_area_state.h"
+#include "drills/drill_display.h"
 #include "model/number_text.h"
 #include "render/line_state.h"
-#include "app/preference_store.h"
+#include "model/preference_store.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
-#include "mainwindow/sheet_controls_standin.h"
+#include "drills/sheet_record.h"
 #include "render/goal_pictures.h"
 
 #include <QLabel>
@@ -47,11 +47,11 @@ void PrepareBank() {
     gCategories[2][0] = kCategoryEnd;
     gCat1Count = 1;
     gDrillCount = 0;
-    banks_standin::gLastDrillNum = 0;
+    gLastDrillNum = 0;
     for (auto& row : gDrillIndex) row.fill(QString());
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Banque 1";
-    banks_standin::gBankListText = "Banque 1";
+    gBankListText = "Banque 1";
     QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
 }
 
@@ -159,7 +159,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
     description->setFocus();
     QTest::keyClicks(description, "x");
     QCOMPARE(int(gDescChanged), 1);
-    QVERIFY(mainform_standin::MainForm().RTF1.textRTF.startsWith("{\\rtf1"));
+    QVERIFY(TheSheetRecord().RTF1.textRTF.startsWith("{\\rtf1"));
 
     // The rink box at the record's place, with the drawing on it.
     const RinkInfoTexts& info = gRinkInfo[kWorkArea];

@@ -3,7 +3,7 @@
 // standard-size command. With PUCKFORGE_SCREENSHOT_DIR set it also saves a
 // picture of the window in each language.
 #include "main_form_fixture.h"
-#include "app/preference_store.h"
+#include "model/preference_store.h"
 #include "model/number_text.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // guide, the web site and the e-mail link.
 #include "main_form_fixture.h"
 #include "platform/printer.h"
-#include "tutorial/tutorial_mainwindow_standin.h"
+#include "tutorial/tutorial_player.h"
 
 #include <QDesktopServices>
 #include <QFile>

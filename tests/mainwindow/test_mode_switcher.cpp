@@ -3,7 +3,7 @@
 // the mode reported to the tutorial.
 #include "main_form_fixture.h"
 #include "mainwindow/main_form_tooltips.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QLabel>
 #include <QLineEdit>

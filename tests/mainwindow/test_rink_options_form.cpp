@@ -1,8 +1,8 @@
 // The surface options dialog driven as a user would: texts in both languages,
 // the controls and their handlers, the sample, OK with and without defaults,
 // Cancel, and the redraw it asks for.
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "mainwindow/rink_options_form.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"

@@ -2,8 +2,8 @@
 // and what a full and a quick redisplay do to the box, the label and the slot.
 #include "mainwindow/drill_box_geometry.h"
 #include "mainwindow/rink_placement.h"
-#include "mainwindow/work_area_state.h"
-#include "app/globals.h"
+#include "core/work_area_state.h"
+#include "core/globals.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 // The toolbar dispatcher, the drop-down entries, a few menu commands, the
 // hand-off from a second start, the progress events and the bank messages.
+#include "model/file_container.h"
 #include "main_form_fixture.h"
 #include "platform/folders.h"
-#include "app/preference_store.h"
+#include "model/preference_store.h"
 #include "model/container_password.h"
 
 #include <QComboBox>

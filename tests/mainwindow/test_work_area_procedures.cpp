@@ -1,9 +1,9 @@
 // The work-area procedures on a recorded main window: the fixed control
 // places and tool variants, the toolbar chain, the set-up and the drill box.
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "mainwindow/work_area_procedures.h"
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 #include "test_support.h"
 
 #include <QtTest>

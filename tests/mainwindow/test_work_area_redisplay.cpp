@@ -2,12 +2,12 @@
 // nine-sequence drill laid out on their sheet, the empty sequence, the scroll
 // bar, and the zoom in and out. With PUCKFORGE_SCREENSHOTS set to a folder the
 // sheets are also saved there as pictures.
-#include "app/call_trace.h"
-#include "app/globals.h"
-#include "mainwindow/drill_sequences.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/drill_sequences.h"
 #include "mainwindow/sheet_painter.h"
 #include "mainwindow/work_area_redisplay.h"
-#include "mainwindow/work_area_state.h"
+#include "core/work_area_state.h"
 #include "mainwindow/work_area_store.h"
 #include "model/drill_store.h"
 #include "platform/folders.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Drills with every kind of record, and snapshots of slots to compare after a
 // read, shared by the drill-store, drill-text and container tests.
+#include "mainwindow/main_form_services.h"
 #include "model/drill_store.h"
 #include "platform/folders.h"
 #include "test_support.h"
@@ -19,6 +20,8 @@ public:
         QDir().mkpath(DrillDBFolder() + "/PFDBEx");
         QDir().mkpath(TempFolder());
         CreateDrillStore();
+        // The drill procedures reach the work-area layout through the window's services.
+        InstallMainFormServices();
         StartDialogScript();
         ClearDialogsShown();
     }

@@ -1,7 +1,7 @@
 // The drill store's operations: clearing a range, copying a slot, erasing a drawing.
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The drill text: what the writer puts on each line, what the reader takes
 // back, and the texts it refuses.
-#include "app/error_report.h"
-#include "app/globals.h"
-#include "banks/bank_tables.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "model/bank_tables.h"
 #include "model/drill_file.h"
 #include "model/drill_fixture.h"
 #include "model/drill_text.h"

@@ -1,7 +1,7 @@
 // Containers: header items, the password, drill files and their refusals.
-#include "app/call_trace.h"
-#include "app/error_report.h"
-#include "app/globals.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
 #include "model/container_password.h"
 #include "model/drill_file.h"
 #include "model/drill_fixture.h"

@@ -1,6 +1,6 @@
 // Numbers read from and written to files and settings.
 #include "model/number_text.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QLocale>
 #include <QtTest>

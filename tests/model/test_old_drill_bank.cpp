@@ -1,11 +1,13 @@
 // Readers of the single-file drill banks of versions before 4 (HD.tth), both
 // layouts, built here line by line.
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
 #include "banks/bank_conversion_standin.h"
 #include "banks/bank_save_standin.h"
-#include "banks/bank_tables.h"
+#include "model/bank_tables.h"
 #include "drill_fixture.h"
-#include "mainwindow/sheet_controls_standin.h"
-#include "model/drill_display.h"
+#include "drills/sheet_record.h"
+#include "drills/drill_display.h"
 #include "model/old_drill_bank.h"
 #include "test_support.h"
 
@@ -339,10 +341,10 @@ void TestOldDrillBank::conversion() {
     b.title = "Second";
     const QList<QStringList> cats = {{"Power skating", "Edges", "Crossovers"}, {"Passing", "Tape to tape"}};
     const QByteArray bytes = BankText(version, cats, {a, b});
-    WriteBytes(banks_standin::HDFilePath(), bytes);
-    banks_standin::gDBCount = 1;
+    WriteBytes(HDFilePath(), bytes);
+    gDBCount = 1;
     gBanks[1][kBankName] = "Existing";
-    QVERIFY(banks_standin::ConvertDBtoV4(0, 1, 0));
+    QVERIFY(ConvertDBtoV4(0, 1, 0));
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(int(gCurrentBank), 2);
     QCOMPARE(int(gDrillCount), 2);
@@ -350,12 +352,12 @@ void TestOldDrillBank::conversion() {
     QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Breakout"));
     QCOMPARE(gDrillIndex[1][kIndexCategory1], QString(" 2"));
     QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
-    QVERIFY(QFile::exists(banks_standin::BankFolder(2) + "/PFDR1.tth"));
+    QVERIFY(QFile::exists(BankFolder(2) + "/PFDR1.tth"));
     QVERIFY(QFile::exists(ProgramFolder() + "/BackupV3V4/HD.tth"));
-    QCOMPARE(ReadBytes(banks_standin::HDFilePath()), bytes);  // the old bank stays
+    QCOMPARE(ReadBytes(HDFilePath()), bytes);  // the old bank stays
 
     // Each drill opens with its category names.
-    using namespace pf::mainform_standin;
+    using namespace pf;
     gEditState = c_ModeIdle;
     gCurrentSlot = 31;
     int16_t row = 1, zero = 0, seq = -1;
@@ -383,20 +385,20 @@ void TestOldDrillBank::failedReadConvertsNothing() {
     Drill d;
     QByteArray bytes = BankText("3.1", {{"A", "B"}}, {d, d});
     bytes.chop(2000);
-    WriteBytes(banks_standin::HDFilePath(), bytes);
-    banks_standin::gDBCount = 1;
+    WriteBytes(HDFilePath(), bytes);
+    gDBCount = 1;
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Existing";
     gCurrentBank = 1;
     const auto categoriesBefore = gCategories;
     ScriptAnswer(int(vbOK));
-    QVERIFY(!banks_standin::ConvertDBtoV4(0, 1, 0));
+    QVERIFY(!ConvertDBtoV4(0, 1, 0));
     QCOMPARE(MessagesShown().size(), 1);
-    QCOMPARE(int(banks_standin::gDBCount), 1);
+    QCOMPARE(int(gDBCount), 1);
     QCOMPARE(int(gCurrentBank), 1);
     QVERIFY(gCategories == categoriesBefore);
     QCOMPARE(QDir(DrillDBFolder()).entryList({"PFDB*Fld"}, QDir::Dirs), QStringList());
-    QCOMPARE(ReadBytes(banks_standin::HDFilePath()), bytes);
+    QCOMPARE(ReadBytes(HDFilePath()), bytes);
 }
 
 QTEST_MAIN(TestOldDrillBank)

@@ -1,11 +1,11 @@
 // The practice file: its header, its entries, and what each logo handling
 // puts back.
-#include "app/error_report.h"
+#include "core/error_report.h"
 #include "model/container_password.h"
 #include "model/drill_fixture.h"
 #include "model/file_container.h"
 #include "model/practice_file.h"
-#include "practice/practice_tables.h"
+#include "model/practice_tables.h"
 #include "platform/zip_archive.h"
 
 #include <QTest>

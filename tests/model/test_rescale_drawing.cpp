@@ -5,7 +5,7 @@
 #include "render/rink_draw.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "editor/editor_mainwindow_standin.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 
 #include <QtTest>
 #include <array>

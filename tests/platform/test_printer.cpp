@@ -1,7 +1,7 @@
 // The printer object, the printers collection and the printer dialog.
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "test_support.h"
 
 #include <QPageLayout>

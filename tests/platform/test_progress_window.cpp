@@ -1,6 +1,6 @@
 // The progress window, the timed wait and the drill count.
-#include "app/globals.h"
-#include "banks/bank_tables.h"
+#include "core/globals.h"
+#include "model/bank_tables.h"
 #include "model/file_container.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"

@@ -1,6 +1,6 @@
 // The zip control: entry order, AES encryption under the password, repeated
 // names, extraction under the last part of the name, and failures.
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "platform/zip_archive.h"
 
 #include <QDir>

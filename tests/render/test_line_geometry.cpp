@@ -1,11 +1,11 @@
 // Geometry of the line renderers: pull-backs, extensions, point texts, ticks,
 // arches and curve samples, against the worked examples.
-#include "app/call_trace.h"
-#include "app/preference_store.h"
+#include "core/call_trace.h"
+#include "model/preference_store.h"
 #include "platform/registry.h"
 #include "test_support.h"
 #include "line_fixture.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/line_geometry.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "render/rink_info.h"
 #include "test_support.h"
 
-#include "app/preference_store.h"
+#include "model/preference_store.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Smoothing around a point, the puck tools and the rotation's angle line.
-#include "app/globals.h"
-#include "app/preference_store.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
 #include "platform/box_canvas.h"
 #include "platform/recording_canvas.h"
 #include "platform/registry.h"

@@ -1,5 +1,5 @@
 // The options text of a slot's rink information.
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/rink_options.h"
 
 #include <QtTest>

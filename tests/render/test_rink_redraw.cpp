@@ -1,9 +1,9 @@
 // The full redraw: the order of its passes, what it skips, the busy flag, and
 // a drill that redraws the same picture twice.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "drill_scene.h"
 #include "platform/recording_canvas.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/rink_image.h"
 #include "render/rink_redraw.h"
 #include "render/surface_services.h"

@@ -1,6 +1,6 @@
 // The record's procedures on the drill store's slots.
 #include "model/drill_store.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/store_slots.h"
 
 #include <QtTest>

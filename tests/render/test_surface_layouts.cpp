@@ -1,7 +1,7 @@
 // The surface layouts: the steps each draws for its options, the canvas calls
 // they become at scale 1 and at other scales, and pixels of the real picture.
 #include "platform/raster_ops.h"
-#include "platform/run_time_error.h"
+#include "core/run_time_error.h"
 #include "render/surface_fixture.h"
 #include "render/surface_layout_table.h"
 

@@ -1,5 +1,5 @@
 // Object letters, text objects, highlight zones and goals.
-#include "app/globals.h"
+#include "core/globals.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"
 #include "platform/box_canvas.h"
@@ -7,7 +7,7 @@
 #include "render/goals.h"
 #include "render/highlight_zones.h"
 #include "render/line_state.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 #include "test_support.h"

@@ -1,0 +1,38 @@
+#pragma once
+// The editor's state that the whole program reads: EditState (the one value that
+// is both the main window's mode and the drill editor's state) and the element
+// the editor works on. The redraw, the rescaling of drills and the error report
+// read them; the editor and the mode switcher set them.
+#include <cstdint>
+
+namespace pf {
+
+// EditState values: the window's mode and the drill editor's state.
+constexpr int16_t c_ModeIdle = 1;
+constexpr int16_t c_ModeLineSelected = 2;
+constexpr int16_t c_ModeObjectSelected = 3;
+constexpr int16_t c_ModeDragStart = 4;
+constexpr int16_t c_ModeModify = 5;
+constexpr int16_t c_ModeModifyLine = 6;
+constexpr int16_t c_ModeModifyObject = 7;
+constexpr int16_t c_ModeLineArmed = 8;
+constexpr int16_t c_ModeDrawing = 9;
+constexpr int16_t c_ModeObjectArmed = 10;
+constexpr int16_t c_ModePractice = 11;
+constexpr int16_t C_ModeImport = 13;
+constexpr int16_t c_ModeDragModify = 15;
+constexpr int16_t c_ModeDrawingFree = 18;
+constexpr int16_t c_ModePractImport = 19;
+constexpr int16_t c_ModeCollectImport = 20;
+constexpr int16_t c_ModePrintDrill = 12;
+constexpr int16_t c_ModePrintPractice = 17;
+extern int16_t gEditState;  // 0 before the first mode request
+
+extern int16_t gLineNo, gObjectNo, gTextNo;  // line, object and text record worked on or drawn, 0 none
+extern int16_t gPointNo;                      // column of the next point of the line drawn
+extern int16_t gHandleNo;
+extern int16_t gCurKind, gSelectedNo;
+extern int16_t gFreeHandMode;                 // 0 straight segments, 1 free hand
+extern int16_t gCurColorR, gCurColorG, gCurColorB;  // the drawing colour
+
+}  // namespace pf

@@ -1,0 +1,74 @@
+#include "core/error_report.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+
+#include <QtGlobal>
+#include <cstdlib>
+#include <exception>
+
+namespace pf {
+
+namespace {
+
+ErrorChoice PrintReport(const ErrorInfo& info) {
+    qWarning("Error %d: %s (%s)", info.number, qUtf8Printable(info.description),
+             qUtf8Printable(info.trace.join(" > ")));
+    return ErrorChoice::Continue;
+}
+
+// Function-local, so the dialogs layer may register its fallback while the
+// program's statics are still being made.
+ErrorReportHandler& FallbackHandler() {
+    static ErrorReportHandler fallback = PrintReport;
+    return fallback;
+}
+ErrorReportHandler& ReportHandler() {
+    static ErrorReportHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void SetErrorReportHandler(ErrorReportHandler handler) { ReportHandler() = std::move(handler); }
+
+bool SetFallbackErrorReport(ErrorReportHandler handler) {
+    FallbackHandler() = handler ? std::move(handler) : ErrorReportHandler(PrintReport);
+    return true;
+}
+
+ErrorInfo MakeErrorInfo(int number, const QString& description) {
+    ErrorInfo info;
+    info.number = number;
+    info.description = description;
+    info.trace = TraceAtError().isEmpty() ? CurrentTrace() : TraceAtError();
+    info.lastProc = gLastProc;
+    info.stepMarker = gStepMarker;
+    return info;
+}
+
+void ReportError(const ErrorInfo& info) {
+    ClearTraceAtError();
+    const ErrorReportHandler& handler = ReportHandler() ? ReportHandler() : FallbackHandler();
+    if (handler(info) == ErrorChoice::Stop) std::_Exit(1);
+}
+
+bool GuardedStep(const std::function<void()>& step) {
+    const bool busyBefore = gBusy;
+    ErrorInfo info;
+    try {
+        step();
+        return true;
+    } catch (const RunTimeError& error) {
+        info = MakeErrorInfo(error.number(), error.description());
+    } catch (const std::bad_alloc&) {
+        info = MakeErrorInfo(7, "Out of memory");
+    } catch (const std::exception& error) {
+        info = MakeErrorInfo(51, QString("Internal error: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+    gBusy = busyBefore;
+    ReportError(info);
+    return false;
+}
+
+}  // namespace pf

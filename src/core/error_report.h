@@ -1,0 +1,40 @@
+#pragma once
+// Run-time errors caught at a step boundary: the report is shown and the
+// procedure goes on with its next step (Continue), or the program ends (Stop).
+#include "core/run_time_error.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace pf {
+
+struct ErrorInfo {
+    int number = 0;
+    QString description;
+    QStringList trace;    // outermost first, the procedure that failed last
+    QString lastProc;
+    QString stepMarker;
+};
+
+enum class ErrorChoice { Continue, Stop };
+
+// Shows the report of one error and answers what the user chose. The program
+// installs its report window; null puts the fallback back: a message box once
+// the dialogs layer is linked in (it registers itself), the report printed
+// otherwise, and the program continues.
+using ErrorReportHandler = std::function<ErrorChoice(const ErrorInfo&)>;
+void SetErrorReportHandler(ErrorReportHandler handler);
+bool SetFallbackErrorReport(ErrorReportHandler handler);
+
+// The report for an error that is being handled now.
+ErrorInfo MakeErrorInfo(int number, const QString& description);
+// Shows the report; Stop ends the program at once, without the exit steps.
+void ReportError(const ErrorInfo& info);
+
+// Runs one step of a procedure that traps errors: a run-time error raised
+// inside is reported and the caller goes on with its next step. gBusy gets back
+// the value it had before the step. Answers whether the step ran through.
+bool GuardedStep(const std::function<void()>& step);
+
+}  // namespace pf

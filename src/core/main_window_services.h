@@ -1,0 +1,63 @@
+#pragma once
+// The one door through which code below the main window reaches it: its
+// controls and menu items by their given names, and the procedures of the
+// window and of its work-area layout that the drill procedures, the editor,
+// the sheet, the banks and the practice plans call. The main window installs
+// its services at start-up; until then, and in tests that run without a window,
+// a quiet set answers: no controls, and calls that do nothing.
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QWidget;
+
+namespace pf {
+
+class MainWindowServices {
+public:
+    virtual ~MainWindowServices() = default;
+
+    // The window itself (parent of dialogs, its place on the screen); null
+    // while there is none.
+    virtual QWidget* Window() { return nullptr; }
+    // A control by its given name, an element of a control array as "Name(n)";
+    // null when the window or the control does not exist.
+    virtual QWidget* Ctl(const QString& name) { return nullptr; }
+    // A menu item by its given name.
+    virtual QAction* Menu(const QString& name) { return nullptr; }
+
+    // The mode switcher.
+    virtual void AreaSetupMode(int16_t request) {}
+    // A bank changed (code 1..5 of the bank-change messages).
+    virtual void dbmessage(int16_t code, int16_t bank) {}
+    virtual void Form_Resize() {}
+    // Sizes the add-ins panel to the instruction box shown.
+    virtual void SetAddInsSize() {}
+    // A drill collection's item of the drill-collection menu was chosen.
+    virtual void mnuDrillCollectSub_Click(const QString& caption) {}
+
+    // The work-area layout.
+    virtual void RedisplayWorkArea(int16_t full, int16_t keepDrillBoxCovered, int16_t rebuildSurface) {}
+    virtual void ZoomInOutRink(int16_t zoomIn, int16_t redisplay) {}
+    virtual void SetNumberOfSeqs(int16_t slot) {}
+    virtual void CheckCatTitlPosi(int16_t slot) {}
+    virtual void DisplayWorkSeq() {}
+    virtual void SetDrillBoxOffset() {}
+    virtual void ClearWA(int16_t flag) {}
+    virtual void UpdateOpenWin() {}
+    virtual void SetUpProperVersion() {}
+    // Covers the sheet with its blank overlay, and takes it away.
+    virtual void HideDrillBox() {}
+    virtual void ShowDrillBox() {}
+    // Shows on the controls what the sheet record says (drills/sheet_record.h).
+    virtual void ShowSheetRecord() {}
+    // Prints a text on the sheet's blank overlay at (x, y) pixels.
+    virtual void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {}
+};
+
+// The installed services, or the quiet set.
+MainWindowServices& MainWindow();
+// Installs the window's services; null puts the quiet set back.
+void InstallMainWindowServices(MainWindowServices* services);
+
+}  // namespace pf

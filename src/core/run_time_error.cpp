@@ -1,0 +1,25 @@
+#include "core/run_time_error.h"
+
+namespace pf {
+
+RunTimeError::RunTimeError(int number, const QString& description)
+    : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+
+RunTimeError RunTimeError::Overflow() { return RunTimeError(6, "Overflow"); }
+RunTimeError RunTimeError::SubscriptOutOfRange() { return RunTimeError(9, "Subscript out of range"); }
+RunTimeError RunTimeError::TypeMismatch() { return RunTimeError(13, "Type mismatch"); }
+RunTimeError RunTimeError::FileNotFound(const QString& path) {
+    return RunTimeError(53, "File not found: " + path);
+}
+RunTimeError RunTimeError::PathNotFound(const QString& path) {
+    return RunTimeError(76, "Path not found: " + path);
+}
+RunTimeError RunTimeError::BadFileNameOrNumber(const QString& path) {
+    return RunTimeError(52, "Bad file name or number: " + path);
+}
+RunTimeError RunTimeError::DiskFull() { return RunTimeError(61, "Disk full"); }
+RunTimeError RunTimeError::PermissionDenied(const QString& path) {
+    return RunTimeError(70, "Permission denied: " + path);
+}
+
+}  // namespace pf

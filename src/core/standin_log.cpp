@@ -1,0 +1,10 @@
+#include "core/standin_log.h"
+
+namespace pf {
+
+QStringList& StandInCalls() {
+    static QStringList calls;
+    return calls;
+}
+
+}  // namespace pf

@@ -1,0 +1,17 @@
+#include "core/work_area_state.h"
+
+namespace pf {
+
+int16_t gZoomedIn = 0;
+int16_t gRescalePending = 0;
+int16_t gSheetScrollTop = 0;
+float gRinkScale = 1.0f;
+float gRescaleFactor = 1.0f;
+
+int16_t gCurrentWorkArea = 1;
+int16_t gCurrentSequence = 1;
+int16_t gWorkAreaSlot = 31;
+
+int16_t gOpenWinKind = 0;
+
+}  // namespace pf

@@ -1,0 +1,23 @@
+#pragma once
+// State of the work-area layout shared with the rest of the program: the zoom of
+// the rink, the sheet's scroll offset, the display scale of the shown rink, the
+// current work area and sequence, and the drill-open window that is open.
+#include "core/main_window_state.h"
+
+#include <cstdint>
+
+namespace pf {
+
+extern int16_t gZoomedIn;        // 0 normal size; 1, or the scroll value (>= 2) to restore
+extern float gRinkScale;         // display scale of the shown rink
+extern int16_t gRescalePending;  // 1 after a return to normal size until the next full redisplay
+extern int16_t gSheetScrollTop;  // vertical offset of the sheet, sheet units
+extern float gRescaleFactor;     // second factor of the rescale, equal to gRinkScale here
+
+extern int16_t gCurrentWorkArea;  // 1..5
+extern int16_t gCurrentSequence;  // 1..9
+extern int16_t gWorkAreaSlot;     // slot shown in drill editing
+
+extern int16_t gOpenWinKind;  // drill-open window that is open: 1..4, 0 none
+
+}  // namespace pf

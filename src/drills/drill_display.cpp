@@ -1,0 +1,120 @@
+#include "drills/drill_display.h"
+
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
+#include "core/call_trace.h"
+#include "model/bank_tables.h"
+#include "exchange/import_review.h"
+#include "drills/sheet_record.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "drills/sheet_display.h"
+#include "model/practice_tables.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
+
+namespace pf {
+
+
+namespace {
+
+QString CategoryName(int number1, int number2) {
+    if (number1 < 0 || number1 > kMaxCategories + 1 || number2 < 0 || number2 > kMaxCategories + 1)
+        return QString();
+    return gCategories[number1][number2];
+}
+
+void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
+    CheckSlot(source);
+    CheckSlot(target);
+    for (int k = 0; k <= kMaxLines; ++k) {
+        std::copy_n(gLines[source][k].begin(), 76, gLines[target][k].begin());
+        gFreeLinePoints[target][k] = gFreeLinePoints[source][k];
+    }
+    gObjects[target] = gObjects[source];
+    gObjectTexts[target] = gObjectTexts[source];
+    gRinkInfo[target] = gRinkInfo[source];
+    if (SlotLogoState(source) != 0) gLogoImages[target] = gLogoImages[source];
+    const int lastRow = practice ? 20 : kFieldRows;
+    const int16_t number1 = ReadInt16(gFieldStrs[source][kRowCategory1][kFieldText]);
+    const int16_t number2 = ReadInt16(gFieldStrs[source][kRowCategory2][kFieldText]);
+    for (int r = 0; r <= lastRow; ++r) {
+        std::copy_n(gFieldInts[source][r].begin(), 29, gFieldInts[target][r].begin());
+        for (int i = 0; i <= 3; ++i) gFieldStrs[target][r][i] = gFieldStrs[source][r][i];
+        QString& cell = gFieldStrs[target][r][kFieldText];
+        if (r != kRowCategory1 && r != kRowCategory2) {
+            cell = gFieldStrs[source][r][kFieldText];
+        } else if (gEditState == C_ModeImport && ReadNumber(cell) == 0) {
+            TheSheetRecord().tbText[r].text =
+                r == kRowCategory1 ? gImportCat1 : gImportCat2;
+        } else if (namesFlag == 1) {
+            cell = gFieldStrs[source][r][kFieldText];
+        } else {
+            cell = r == kRowCategory1 ? CategoryName(number1, 0) : CategoryName(number1, number2);
+        }
+        std::copy_n(gFieldRules[source][r].begin() + 1, 5, gFieldRules[target][r].begin() + 1);
+    }
+}
+
+}  // namespace
+
+void DisplayDrill(int16_t& row, int16_t& spare, int16_t& keepCover, int16_t& alreadyRead,
+                  int16_t& namesFlag, int16_t& sequence, int16_t& intoSequence) {
+    ProcTrace trace("DisplayDrill");
+    (void)spare;
+    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
+    MainWindow().HideDrillBox();
+    if (alreadyRead == 0) {
+        int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8, noHeader = 0;
+        ClearArrays(first, last, noHeader);
+        int16_t progress = 1, exportNo = 0;
+        ReadDrill(row, first, progress, exportNo);
+    }
+    const bool practice = gEditState == c_ModePractice;
+    if (!practice) {
+        ClearDisplay();
+        if (intoSequence == 0) {
+            int16_t first = gCurrentSlot;
+            GoToSeq1(gCurrentSlot, first);
+            gCurrentSlot = first;
+            gCurrentSequence = 1;
+            int16_t last = int16_t(first + 8), noHeader = 0;
+            ClearArrays(first, last, noHeader);
+        }
+    }
+    MainWindow().HideDrillBox();
+    TheSheetRecord().RinkBox.fontTransparent = true;
+
+    int count = intoSequence == 0 ? gFieldInts[kFirstReadingSlot][0][kHeaderSequences] : 0;
+    int firstSource = kFirstReadingSlot;
+    if (sequence != -1) {
+        firstSource = kFirstReadingSlot + sequence;
+        count = 1;
+    }
+    for (int b = 0; b < count; ++b) CopySequence(firstSource + b, gCurrentSlot + b, practice, namesFlag);
+
+    if (intoSequence != 0) {
+        gFieldInts[gCurrentSlot][0][kHeaderContent] = gCurrentSequence;
+        int16_t first = gCurrentSlot;
+        if (gCurrentSequence != 1) GoToSeq1(gCurrentSlot, first);
+        gFieldInts[first][0][kHeaderSequences] = gCurrentSequence;
+    }
+    if (practice) {
+        gCurrentSection = gCurrentSlot;
+        gPracticeChanged = 1;
+    } else {
+        gWorkAreaSlot = gCurrentSlot;
+        gSlotModified[gCurrentSlot] = 0;
+    }
+    gDescChanged = 0;
+    gSelectedNo = 0;
+    MainWindow().RedisplayWorkArea(1, keepCover, 1);
+    MainWindow().DisplayWorkSeq();
+}
+
+}  // namespace pf

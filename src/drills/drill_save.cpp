@@ -1,0 +1,237 @@
+#include "drills/drill_save.h"
+
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "banks/bank_save_standin.h"
+#include "model/bank_tables.h"
+#include "drills/sheet_record.h"
+#include "model/container_password.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "platform/dialogs.h"
+#include "core/run_time_error.h"
+#include "platform/zip_archive.h"
+#include "model/practice_tables.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cmath>
+
+namespace pf {
+
+
+int32_t gRGBValue = 0;
+
+namespace {
+
+// The colours a system colour index stands for (the standard desktop scheme).
+constexpr int32_t kSystemColors[] = {
+    0xC8D0D4, 0xA56E3A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
+    0x000000, 0x000000, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
+    0x808080, 0x808080, 0x000000, 0xC8D0D4, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
+    0xE1FFFF,
+};
+
+int32_t RealColor(int32_t color) {
+    if (color >= 0) return color;
+    const int index = color & 0xFF;
+    if ((uint32_t(color) & 0xFFFFFF00u) == 0x80000000u && index < int(std::size(kSystemColors)))
+        return kSystemColors[index];
+    return color & 0xFFFFFF;
+}
+
+int16_t Flag(bool on) { return on ? -1 : 0; }
+
+}  // namespace
+
+void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t& blue) {
+    gRGBValue = RealColor(color);
+    const double v = gRGBValue;
+    const double b = std::fabs(std::floor(v / 65536));
+    const double g = std::fabs(std::floor((v - b * 65536) / 256));
+    const double r = std::fabs(std::floor(v - b * 65536 - g * 256));
+    auto component = [limit](double c) { return ToInt16(limit && c > 255 ? 255 : c); };
+    red = component(r);
+    green = component(g);
+    blue = component(b);
+}
+
+void StoreDisplayedArray(int16_t& slot) {
+    ProcTrace trace("StoreDisplayedArray");
+    CheckSlot(slot);
+    gAnswer = 0;
+    const auto& form = TheSheetRecord();
+    for (int n = 1; n <= kFieldRows; ++n) {
+        if (n == kRowDescription) continue;
+        const auto& box = form.tbText[n];
+        auto& ints = gFieldInts[slot][n];
+        ints[kBoxFontSize] = ToInt16(box.fontSize);
+        ints[kTextBold] = Flag(box.bold);
+        ints[kTextItalic] = Flag(box.italic);
+        ints[kTextUnderline] = Flag(box.underline);
+        ints[kBoxBorderStyle] = int16_t(box.borderStyle);
+        ints[kBoxMultiLine] = Flag(box.multiLine);
+        // The free text is always stored black.
+        SplitColor(n == kRowFreeText ? 0 : box.foreColor, true, ints[kTextRed], ints[kTextGreen],
+                   ints[kTextBlue]);
+        gFieldStrs[slot][n][kBoxFontName] = box.fontName;
+        gFieldStrs[slot][n][kFieldText] = box.text;
+    }
+    if (gDescChanged == 1) {
+        QString rich = form.RTF1.textRTF;
+        ScaleRTFImages(1.0f, rich);
+        gFieldStrs[slot][kRowDescription][kFieldText] = rich;
+    }
+    if (slot == 1 && gPractHeaderBoxes != 0) {
+        for (int b = 1; b <= kHeaderBoxes; ++b) {
+            const auto& box = form.HeaderBox[b];
+            auto& ints = gHeaderBoxInts[b];
+            ints[5] = ToInt16(box.fontSize);
+            ints[6] = Flag(box.bold);
+            ints[7] = Flag(box.italic);
+            ints[8] = Flag(box.underline);
+            SplitColor(box.foreColor, false, ints[9], ints[10], ints[11]);
+            gHeaderBoxStrs[b][1] = box.fontName;
+            gHeaderBoxStrs[b][2] = box.text;
+        }
+    }
+    if (gDebugMode != 0)
+        AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, form.VScroll.value,
+                     gSheetScrollTop);
+    gDescChanged = 0;
+}
+
+namespace {
+
+// True when the drill file holds, as its drill text, the working text just written.
+bool DrillFileHolds(const QString& drillFile, const QString& workingFile) {
+    try {
+        QFile working(workingFile);
+        if (!working.open(QIODevice::ReadOnly)) return false;
+        const QByteArray text = working.readAll();
+        ZipArchive zip;
+        QString password;
+        GZP(password);
+        zip.SetPassword(password);
+        password.fill(QChar(0));
+        zip.OpenZip(drillFile);
+        if (zip.NumEntries() < 2) return false;
+        return zip.EntryData(zip.GetEntryByIndex(1)) == text;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+void ShowSaveFailed() {
+    MsgBox(Tr("L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié.",
+              "The drill could not be saved. It stays marked as modified."),
+           vbOKOnly | vbCritical, Tr("Enregistrement", "Save"));
+}
+
+// What a failed save must give back: a new row and new categories stay out of the bank.
+struct BankSnapshot {
+    decltype(gCategories) categories = gCategories;
+    int16_t cat1Count = gCat1Count;
+    int16_t drillCount = gDrillCount;
+    int16_t lastDrillNum = gLastDrillNum;
+    void Restore(int16_t row, const std::array<QString, kDrillIndexCols>& oldRow) const {
+        gCategories = categories;
+        gCat1Count = cat1Count;
+        gDrillCount = drillCount;
+        gLastDrillNum = lastDrillNum;
+        if (row > 0 && row <= kMaxDrills) gDrillIndex[row] = oldRow;
+    }
+};
+
+}  // namespace
+
+void SaveDrill(int16_t& slot, int16_t& confirm, int16_t& newRowRule, int16_t& fromFirst) {
+    ProcTrace trace("SaveDrill");
+    CheckSlot(slot);
+    gAnswer = 0;
+    const QString cat1 = gFieldStrs[slot][kRowCategory1][kFieldText].trimmed();
+    const QString cat2 = gFieldStrs[slot][kRowCategory2][kFieldText].trimmed();
+    const QString title = gFieldStrs[slot][kRowTitle][kFieldText].trimmed();
+    if (cat1.isEmpty() || cat2.isEmpty() || title.isEmpty()) {
+        MsgBox(Tr("Vous devez choisir deux catégories et un titre.",
+                  "You must select 2 categories and enter a title."),
+               vbOKCancel | vbExclamation, Tr("Enregistrement", "Save"));
+        return;
+    }
+    if (confirm != 0) {
+        gAnswer = slot;
+        gAnswer = DrillSaveConf(slot);
+    } else {
+        gAnswer = 1;
+    }
+    if (gAnswer != 1) return;
+    if (fromFirst != 0) {
+        int16_t first = slot;
+        GoToSeq1(slot, first);
+        for (int r = kRowCategory1; r <= kRowCategory2; ++r)
+            gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
+    }
+
+    const BankSnapshot before;
+    int16_t row = 0, newKind = 0, number1 = 0, number2 = 0;
+    // The cells as they stand: a category added here must be found again by the drill writer.
+    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
+                    gFieldStrs[slot][kRowTitle][kFieldText], 1, row, newKind, number1, number2);
+    const bool exists = row != 0;
+    const QString sequences = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
+    if (!exists) {
+        if (newRowRule == 0) row = ++gDrillCount;
+        else row = int16_t(gLastDrillNum + 1);
+        if (row > kMaxDrills) {
+            before.Restore(0, {});
+            throw RunTimeError::SubscriptOutOfRange();
+        }
+    }
+    const auto oldRow = gDrillIndex[row];
+    auto& index = gDrillIndex[row];
+    if (!exists) {
+        index[kIndexCategory1] = NumText(int(number1));
+        index[kIndexCategory2] = NumText(int(number2));
+        index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
+        ++gLastDrillNum;
+        index[kIndexFileName] = QString("PFDR%1.tth").arg(gLastDrillNum);
+    }
+    index[kIndexSequences] = sequences;
+
+    int16_t exportNo = 0, templateFlag = 0;
+    WriteDrill(slot, row, exportNo, templateFlag);
+    if (!DrillFileHolds(DrillFilePath(row, 0), SlotWorkingFile(slot, "Dr"))) {
+        // The old file (if any) is whole; the bank and the flag stay as before the save.
+        before.Restore(row, oldRow);
+        ShowSaveFailed();
+        return;
+    }
+    SaveDBInfo(gCurrentBank, row, 0, gLastDrillNum);
+    int16_t code = 3;
+    if (exists) {
+        MainWindow().dbmessage(code, gCurrentBank);
+    } else {
+        gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
+        WriteDbAllInfo();
+    }
+    if (gDeleteDrillFormOpen != 0) DeleteDrillForm_dbmessage(code, gCurrentBank);
+    if (gDBChangeOpen != 0) DBChange_dbmessage(code, gCurrentBank);
+    if (gDrillDBTransferOpen != 0) DrillDBTransfer_dbmessage(code, gCurrentBank);
+    if (gExportListOpen != 0) ExportExerc_dbmessage(code, gCurrentBank);
+    MainWindow().dbmessage(code, gCurrentBank);
+    QCoreApplication::processEvents();
+    if (confirm != 0) ChangeDefaultDB();
+    gSlotModified[slot] = 0;
+    gDescChanged = 0;
+}
+
+}  // namespace pf

@@ -1,0 +1,379 @@
+#include "drills/drill_template.h"
+
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "drills/sheet_record.h"
+#include "model/container_password.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/rescale_drawing.h"
+#include "drills/sheet_display.h"
+#include "drills/template_list.h"
+#include "model/template_text.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "core/run_time_error.h"
+#include "platform/zip_archive.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "templates/template_check.h"
+#include "templates/template_pickers.h"
+#include "model/template_size.h"
+#include "app/user_prefs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace pf {
+
+
+namespace {
+
+const int kCentredRows[] = {1, 2, 5, 6, 7, 8};
+
+float SlotScale(int16_t slot) {
+    return float(ReadNumber(GetOneRinkInfo(slot, "xReScale=")));
+}
+
+int16_t ReducedKind(int16_t kind) { return kind > 49 ? int16_t(kind - 50) : kind; }
+
+// The text a transfer keeps in row n: the categories stay, the description
+// only when it was changed on the sheet, every other row takes its text box.
+void KeepShownText(int16_t slot, int n) {
+    if (n == kRowCategory1 || n == kRowCategory2) return;
+    if (n == kRowDescription) {
+        if (gDescChanged != 1) return;
+        QString rich = TheSheetRecord().RTF1.textRTF;
+        ScaleRTFImages(1.0f, rich);
+        gFieldStrs[slot][n][kFieldText] = rich;
+        gDescChanged = 0;
+        return;
+    }
+    gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
+}
+
+void EmptyDrawing(int16_t slot, int firstObject) {
+    for (gLineNo = 1; gLineNo <= kMaxLines; ++gLineNo) {
+        std::fill_n(gLines[slot][gLineNo].begin(), 76, int16_t(0));
+        gFreeLinePoints[slot][gLineNo].clear();
+    }
+    for (int k = firstObject; k <= kMaxObjects; ++k) gObjects[slot][k].fill(0);
+}
+
+// Objects 1 and 2 become the goals of items 8..11 (type 0 when an x is not above 0).
+void PlaceTemplateGoals(int16_t slot, bool requirePosition) {
+    const int16_t types[2] = {kObjGoalLeft, kObjGoalRight};
+    for (int g = 0; g < 2; ++g) {
+        auto& goal = gObjects[slot][g + 1];
+        const double x = ReadNumber(gRinkInfo[slot][kInfoLeftGoalX + 2 * g]);
+        const double y = ReadNumber(gRinkInfo[slot][kInfoLeftGoalY + 2 * g]);
+        if (requirePosition && !(x > 0)) {
+            goal[kObjType] = 0;
+            continue;
+        }
+        goal[kObjType] = types[g];
+        goal[kObjX] = goal[kObjBoxLeft] = ToInt16(x);
+        goal[kObjY] = goal[kObjBoxTop] = ToInt16(y);
+        goal[kObjBoxRight] = ToInt16(x + 14);
+        goal[kObjBoxBottom] = ToInt16(y + 30);
+        if (requirePosition) goal[kObjAngle] = 0;
+    }
+}
+
+// The picker after a missing template: until a usable one is chosen, or the user leaves.
+bool PickTemplate(QString& name) {
+    GetTemplateList();
+    while (!TemplateNamesOfKind(kTemplKindDrill).isEmpty()) {
+        gDialogText = "Drill";
+        gDialogText = TemplTransfer("Drill", Tr("Patron d'exercice", "Drill template"),
+                                    Tr("- Choisissez le patron d'exercice à utiliser.",
+                                       "- Select which drill Template you want to use."),
+                                    Tr("Charger", "Load"));
+        QCoreApplication::processEvents();
+        if (gDialogText.isEmpty()) break;
+        name = gDialogText + ".pft";
+        int16_t height = 0, usable = 0, failed = 0;
+        CheckTemplate(name, height, usable, failed);
+        if (failed != 1 && usable != 0) return true;
+        name.clear();
+    }
+    return false;
+}
+
+void OpenEmptySheet(int16_t slot, int16_t redisplay) {
+    MsgBox(Tr("Aucun patron d'exercice utilisable n'a été choisi. Une feuille vide est ouverte.",
+              "No usable drill template was chosen. An empty sheet is opened."),
+           vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
+    int16_t first = slot, last = slot, withHeader = 0;
+    ClearArrays(first, last, withHeader);
+    gSlotModified[slot] = 0;
+    if (redisplay != 0) MainWindow().RedisplayWorkArea(1, 0, 1);
+}
+
+// The second entry of a template in container form, copied to TempTemp.tth.
+QString UnpackContainerTemplate(const QString& path) {
+    ZipArchive zip;
+    QString password;
+    GZP(password);
+    zip.SetPassword(password);
+    password.fill(QChar(0));
+    zip.OpenZip(path);
+    zip.StartWalk();
+    ZipEntry entry;
+    if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
+        throw RunTimeError(kZipInvalidArchive, "Too few members in the template: " + path);
+    const QString folder = DrillDBFolder() + "/PFDBEx";
+    QDir().mkpath(folder);
+    const QString extracted = zip.ExtractEntry(entry, folder);
+    zip.CloseZip();
+    ReplaceWithFile(folder + "/" + ZipArchive::LastNamePart(entry.name), TemplatesFolder() + "/TempTemp.tth");
+    (void)extracted;
+    return "TempTemp.tth";
+}
+
+void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, bool transfer) {
+    const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
+    for (int n = 1; n <= rows; ++n) {
+        TemplateRow row;
+        ReadTemplateRow(in, version, form, row);
+        auto& ints = gFieldInts[slot][n];
+        if (form == TemplateForm::Container) ints[0] = row.ints[0];
+        const int16_t shownBefore = ints[kBoxVisible];
+        for (int c = 1; c <= 27; ++c) ints[c] = row.ints[c];
+        if (form == TemplateForm::Container) gFieldStrs[slot][n][0] = row.strs[0];
+        for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
+        if (transfer) {
+            // A hidden field that the template shows starts empty.
+            if (shownBefore == 0 && row.ints[kBoxVisible] != 0) gFieldStrs[slot][n][kFieldText].clear();
+            KeepShownText(slot, n);
+        } else {
+            gFieldStrs[slot][n][kFieldText] = row.strs[4];
+        }
+        if (form == TemplateForm::Container) gFieldRules[slot][n][0] = row.rules[0];
+        for (int c = 1; c <= 5; ++c) gFieldRules[slot][n][c] = row.rules[c];
+    }
+}
+
+void SetTemplSize(int16_t slot) {
+    int16_t height = ReadInt16(gRinkInfo[slot][kInfoTemplateHeight]);
+    gFieldInts[slot][0][kHeaderSize] = GetTemplSize(height);
+}
+
+// What a template that fails half-way must give back: the slot as it was.
+struct SlotBackup {
+    explicit SlotBackup(int16_t s)
+        : slot(s), ints(gFieldInts[s]), strs(gFieldStrs[s]), rules(gFieldRules[s]), lines(gLines[s]),
+          points(gFreeLinePoints[s]), objects(gObjects[s]), texts(gObjectTexts[s]), info(gRinkInfo[s]),
+          modified(gSlotModified[s]), descChanged(gDescChanged) {}
+    void Restore() const {
+        gFieldInts[slot] = ints;
+        gFieldStrs[slot] = strs;
+        gFieldRules[slot] = rules;
+        gLines[slot] = lines;
+        gFreeLinePoints[slot] = points;
+        gObjects[slot] = objects;
+        gObjectTexts[slot] = texts;
+        gRinkInfo[slot] = info;
+        gSlotModified[slot] = modified;
+        gDescChanged = descChanged;
+    }
+    int16_t slot;
+    decltype(gFieldInts)::value_type ints;
+    decltype(gFieldStrs)::value_type strs;
+    decltype(gFieldRules)::value_type rules;
+    decltype(gLines)::value_type lines;
+    decltype(gFreeLinePoints)::value_type points;
+    decltype(gObjects)::value_type objects;
+    decltype(gObjectTexts)::value_type texts;
+    decltype(gRinkInfo)::value_type info;
+    int16_t modified;
+    int16_t descChanged;
+};
+
+}  // namespace
+
+void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
+    ProcTrace trace("OpenOldDrillTempl");
+    CheckSlot(slot);
+    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
+    MainWindow().HideDrillBox();
+    int16_t hide = 0, zero = 0, none = 0;
+    ShowVScrollBar(hide, zero, none);
+    auto& info = gRinkInfo[slot];
+    for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
+    info[kInfoRescaleWidth] = "401";
+    info[kInfoRescaleHeight] = "212";
+    ApplyOldPictureDefaults(info);
+    for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
+    const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
+    if (gEditState == c_ModeIdle) MainWindow().SetNumberOfSeqs(slot);
+    SetTemplSize(slot);
+    for (int n = 1; n <= rows; ++n) {
+        TemplateRow row;
+        QString fileText;
+        ReadOldTemplateRow(in, n, row, fileText);
+        auto& ints = gFieldInts[slot][n];
+        for (int c = 1; c <= 25; ++c) ints[c] = row.ints[c];
+        ints[28] = 1;
+        for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
+        if (transfer != 0) KeepShownText(slot, n);
+        else gFieldStrs[slot][n][kFieldText].clear();
+        for (int c = 1; c <= 5; ++c) gFieldRules[slot][n][c] = row.rules[c];
+    }
+    for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
+    if (transfer != 0) {
+        gSlotModified[slot] = 1;
+        return;
+    }
+    EmptyDrawing(slot, 1);
+    gSlotModified[slot] = 0;
+    gDescChanged = 0;
+    PlaceTemplateGoals(slot, false);
+    gObjects[slot][3][kObjType] = 0;
+    gObjects[slot][4][kObjType] = 0;
+}
+
+void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int16_t& redisplay) {
+    ProcTrace trace("OpenDrillTempl");
+    CheckSlot(slot);
+    QString name = templateFile;
+    if (!QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) {
+        MsgBox(Tr("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
+                  "nouveau patron.",
+                  "Can't find the last used drill template. Click on OK to chose a different template."),
+               vbOKOnly | vbCritical, Tr("Erreur patron", "Template error"));
+        if (!PickTemplate(name)) {
+            OpenEmptySheet(slot, redisplay);
+            return;
+        }
+    }
+    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
+    if (gPreviewing == 0) MainWindow().HideDrillBox();
+    const bool asTransfer = transfer != 0;
+    if (!asTransfer && gEditState == c_ModeIdle) {
+        TheSheetRecord().DrillBox.hasPicture = false;
+        gLastDrillTemplate = name;
+    }
+    TemplateForm form = TemplateForm::Text;
+    {
+        TextLines first = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
+        if (first.AtEnd() || first.ReadLine() != "Puckforge Drills") {
+            name = UnpackContainerTemplate(PathNoCase(TemplatesFolder(), name));
+            form = TemplateForm::Container;
+        }
+    }
+    int16_t sheetHeight = 0, usable = 0, failed = 0;
+    CheckTemplate(name, sheetHeight, usable, failed);
+    if (failed == 1 || usable == 0) return;
+    if (gPreviewing == 0) {
+        int16_t hide = 0, zero = 0, none = 0;
+        ShowVScrollBar(hide, zero, none);
+    }
+    if (sheetHeight == 1) {
+        int16_t show = -1, value = 0;
+        ShowVScrollBar(show, sheetHeight, value);
+    }
+    const SlotBackup backup(slot);
+    try {
+        TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
+        const float version = ReadTemplateHeader(in).formatVersion;
+
+        int16_t previousKind = 0;
+        std::array<QString, 31> previousItems;
+        if (asTransfer) {
+            previousKind = ReadInt16(gRinkInfo[slot][16]);
+            previousItems = gRinkInfo[slot];
+        }
+        for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
+        float previousScale = 0;
+        float heightRatio = 0;
+        int16_t newKind = 0;
+        if (version < kTemplOldForm) {
+            previousScale = SlotScale(slot);
+            heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
+            OpenOldDrillTempl(in, transfer, slot);
+        } else {
+            ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
+            newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
+            if (previousKind != 0) {
+                previousKind = ReducedKind(previousKind);
+                newKind = ReducedKind(newKind);
+                int16_t dontShow = 0;
+                GetOnePref("DontShowHalfMess", dontShow, 0);
+                if (newKind > 3 && previousKind < 4 && dontShow == 0) {
+                    gAnswer = newKind;
+                    gAnswer = HalfRinkTrans(newKind);
+                    QCoreApplication::processEvents();
+                    if (gAnswer == 2) return;
+                }
+            }
+            previousScale = SlotScale(slot);
+            heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
+            for (int i = 1; i <= kRinkInfoItems; ++i) {
+                if (asTransfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
+                gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
+            }
+            if (gEditState == c_ModeIdle) MainWindow().SetNumberOfSeqs(slot);
+            SetTemplSize(slot);
+            ReadRows(in, slot, version, form, asTransfer);
+            if (gFieldInts[slot][1][28] == 0) {
+                for (int n = 1; n <= kFieldRows; ++n) {
+                    gFieldInts[slot][n][kTextAlignment] = 0;
+                    gFieldInts[slot][n][28] = 1;
+                }
+                for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
+            }
+            if (asTransfer) {
+                gSlotModified[slot] = 1;
+            } else {
+                EmptyDrawing(slot, 3);
+                gSlotModified[slot] = 0;
+                gDescChanged = 0;
+            }
+        }
+
+        if (asTransfer) {
+            auto& info = gRinkInfo[slot];
+            if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
+                InitRinkInfo(slot);
+                info[kInfoRescaleWidth] = info[kInfoBoxWidth];
+                info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+                gRinkScale = gRescaleFactor = SlotScale(slot);
+                FixRinkInfo(slot, gRinkScale, gRescaleFactor);
+            }
+            const float newScale = SlotScale(slot);
+            gRinkScale = gRescaleFactor = newScale;
+            const float ratio = previousScale == 0 ? 1.0f : newScale / previousScale;
+            ConvertRinkInfo(slot, previousKind, newKind, previousItems, previousScale, heightRatio);
+            RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
+            info[kInfoRescaleWidth] = info[kInfoBoxWidth];
+            info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+            for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
+                auto& object = gObjects[slot][gObjectNo];
+                if (object[kObjType] != kObjText) continue;
+                if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
+                object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
+                object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
+            }
+        } else {
+            PlaceTemplateGoals(slot, true);
+        }
+    } catch (const RunTimeError&) {
+        // A template that ends early or holds a value out of range changes nothing.
+        backup.Restore();
+        throw;
+    }
+    if (gEditState == c_ModeIdle) MainWindow().CheckCatTitlPosi(slot);
+    if (redisplay != 0) MainWindow().RedisplayWorkArea(1, 0, 1);
+}
+
+}  // namespace pf

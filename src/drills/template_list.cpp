@@ -1,0 +1,84 @@
+#include "drills/template_list.h"
+
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
+#include "core/call_trace.h"
+#include "exchange/exchange_header.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/text_lines.h"
+#include "core/run_time_error.h"
+#include "templates/template_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace pf {
+
+std::vector<std::array<QString, 3>> gTemplateList;
+
+namespace {
+
+// The folder's .pft files (any letter case), hidden files left out, sorted by
+// name without regard to case as the file list sorts them.
+QStringList ListTemplateFiles(const QString& folder) {
+    QStringList names;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        if (entry.fileName().endsWith(".pft", Qt::CaseInsensitive) && !entry.isHidden())
+            names << entry.fileName();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+// The kind from a container's header "Content="; no kind when the file does not
+// open as a container.
+int ContainerKind(const QString& path) {
+    int16_t content = 0, count = 0;
+    float exportVersion = 0;
+    QString practName, date;
+    GetImportFileInfo(ContainerHeaderText(path), content, exportVersion, count, practName, date);
+    if (content == 3) return kTemplKindDrill;
+    if (content == 4) return kTemplKindPractice;
+    return kTemplKindNone;
+}
+
+}  // namespace
+
+void GetTemplateList() {
+    ProcTrace trace("GetTemplateList");
+    const QString folder = TemplatesFolder();
+    const QStringList names = ListTemplateFiles(folder);
+    gTemplateList.assign(std::max<qsizetype>(names.size(), 1) + 1, {});
+    gTemplateList[0][1] = NumText(int(names.size()));
+    for (qsizetype k = 1; k <= names.size(); ++k) {
+        const QString& name = names[k - 1];
+        gTemplateList[k][1] = name.left(name.size() - 4);
+        int kind = kTemplKindNone;
+        try {
+            TextLines in = TextLines::FromFile(folder + "/" + name);
+            const QString first = in.ReadLine();
+            if (first == "Puckforge Drills") kind = kTemplKindDrill;
+            else if (first == "Puckforge Practice") kind = kTemplKindPractice;
+            else kind = ContainerKind(folder + "/" + name);
+        } catch (const RunTimeError&) {
+            // An empty or unreadable file is passed over: listed without a kind.
+        }
+        if (kind != kTemplKindNone) gTemplateList[k][2] = NumText(kind);
+    }
+}
+
+QStringList TemplateNamesOfKind(int kind) {
+    QStringList names;
+    if (gTemplateList.empty()) return names;
+    const int n = ReadInt16(gTemplateList[0][1]);
+    for (int k = 1; k <= n && k < int(gTemplateList.size()); ++k)
+        if (ReadInt16(gTemplateList[k][2]) == kind) names << gTemplateList[k][1];
+    return names;
+}
+
+}  // namespace pf

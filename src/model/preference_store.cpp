@@ -1,0 +1,134 @@
+#include "model/preference_store.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/number_text.h"
+#include "platform/registry.h"
+
+#include <QLocale>
+#include <QRect>
+#include <QWidget>
+
+namespace pf {
+
+const QString kUserPrefsKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";
+const QString kUserProductKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
+const QString kMachineProductKey = "HKEY_LOCAL_MACHINE\\Software\\Puckforge\\";
+const QString kProgramVersion = "4.17";
+
+namespace {
+
+QString ReadUserPref(const QString& name) {
+    gRegKey = kUserPrefsKey;
+    gRegValueName = name;
+    return RegRetrieve();
+}
+
+void WriteUserPref(const QString& name, const QString& text) {
+    gRegKey = kUserPrefsKey;
+    gRegValueName = name;
+    gRegValue = text;
+    gTempStr = RegAdd();
+}
+
+struct WindowPosNames {
+    QString left;
+    QString top;
+};
+
+WindowPosNames OpenWindowNames(int16_t window) {
+    static const char* const kWindows[] = {"OuvrirExercice", "OuvrirExerciceComp", "OuvrirListAll",
+                                           "OuvrirListAllComp"};
+    if (window < 1 || window > 4) return {};
+    const QString base = QString::fromLatin1(kWindows[window - 1]);
+    return {base + "Left", base + "Top"};
+}
+
+}  // namespace
+
+void GetOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
+    ProcTrace trace("GetOnePref");
+    if (ReadUserPref(name) == "OK") {
+        value = ReadInt16(gRegValue);
+        return;
+    }
+    WriteUserPref(name, QString::number(defaultValue));
+    value = defaultValue;
+}
+
+void GetOnePrefStr(const QString& name, QString& value, const QString& defaultValue) {
+    ProcTrace trace("GetOnePref");
+    if (ReadUserPref(name) == "OK") {
+        value = gRegValue;
+        return;
+    }
+    SaveOnePrefStr(name, defaultValue);
+    value = defaultValue;
+}
+
+void SaveOnePref(const QString& name, int16_t value) {
+    ProcTrace trace("SaveOnePref");
+    WriteUserPref(name, QString::number(value));
+}
+
+void SaveOnePrefStr(const QString& name, const QString& value) {
+    ProcTrace trace("SaveOnePrefStr");
+    WriteUserPref(name, value.trimmed());
+}
+
+void GetOpenWinPos(int16_t window, float& left, float& top) {
+    ProcTrace trace("GetOpenWinPos");
+    const WindowPosNames names = OpenWindowNames(window);
+    if (ReadUserPref(names.left) != "OK") {
+        WriteUserPref(names.left, "0");
+        WriteUserPref(names.top, "0");
+        left = 0;
+        top = 0;
+        return;
+    }
+    left = float(ReadNumber(gRegValue));
+    ReadUserPref(names.top);  // a missing top reads "-", which is 0
+    top = float(ReadNumber(gRegValue));
+}
+
+void SaveOpenWinPos(int16_t window, float left, float top) {
+    ProcTrace trace("SaveOpenWinPos");
+    const WindowPosNames names = OpenWindowNames(window);
+    WriteUserPref(names.left, SettingNumber(left));
+    WriteUserPref(names.top, SettingNumber(top));
+}
+
+void CheckAdmin(int16_t& result) {
+    ProcTrace trace("CheckAdmin");
+    gRegKey = kMachineProductKey;
+    gRegValueName = "TestItem";
+    gRegValue = "55";
+    result = RegAdd() == "OK" ? -1 : 0;
+}
+
+QString GetVersionTag() {
+    const QString version = QLocale().toString(4.17, 'f', 2);  // "0.00" in the user's format
+    QString tag = version.left(1);
+    if (gLanguage == 1) tag += "F";
+    else if (gLanguage == 2) tag += "E";
+    return tag + version.mid(2, 2);
+}
+
+void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, int32_t& right,
+                         int32_t& bottom) {
+    const QRect normal = mainForm.normalGeometry().isValid() ? mainForm.normalGeometry()
+                                                              : mainForm.geometry();
+    left = normal.left();
+    top = normal.top();
+    right = normal.left() + normal.width();
+    bottom = normal.top() + normal.height();
+}
+
+void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
+                         int32_t height, int16_t state) {
+    mainForm.setWindowState(Qt::WindowNoState);
+    mainForm.setGeometry(left, top, width, height);
+    if (state == 1) mainForm.setWindowState(Qt::WindowMaximized);
+}
+
+}  // namespace pf

@@ -1,0 +1,28 @@
+#include "print/print_window.h"
+
+#include "core/globals.h"
+#include "core/standin_log.h"
+#include "app/about_form.h"
+#include "app/help_links.h"
+#include "app/user_prefs.h"
+#include "core/main_window_services.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <QWidget>
+
+namespace pf {
+
+int16_t gPrintItem = 0;
+int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
+QString gPrintRequest;
+
+void ShowPrintOptions() {
+    LogStandIn(QString("PrintOptions %1 %2").arg(gPrintItem).arg(gPrintRequest));
+    QWidget* drillBox = MainWindow().Ctl("DrillBox");
+    if ((gPrintRequest == "DrillPicture" || gPrintRequest == "RinkPicture") && drillBox &&
+        !gDialogText.isEmpty())
+        drillBox->grab().save(gDialogText);
+}
+
+}  // namespace pf

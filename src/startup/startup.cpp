@@ -1,0 +1,649 @@
+#include "startup/startup.h"
+
+#include "render/goal_pictures.h"
+
+#include "model/file_container.h"
+#include "core/call_trace.h"
+#include "app/error_fatal.h"
+#include "core/globals.h"
+#include "app/help_links.h"
+#include "model/preference_store.h"
+#include "startup/splash.h"
+#include "app/user_prefs.h"
+#include "banks/banks_mainwindow_standin.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_form_services.h"
+#include "core/main_window_state.h"
+#include "mainwindow/main_form_work_area.h"
+#include "model/drill_store.h"
+#include "drills/sheet_display.h"
+#include "drills/drill_template.h"
+#include "model/number_text.h"
+#include "drills/template_list.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/printer.h"
+#include "platform/registry.h"
+#include "core/run_time_error.h"
+#include "platform/single_instance.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "prefs/prefs_standin.h"
+#include "mainwindow/rink_services.h"
+#include "render/rink_image.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/sheet_standin.h"
+#include "templates/template_pickers.h"
+#include "tutorial/tutorial_player.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QThread>
+#include <QPointer>
+
+namespace pf {
+
+
+namespace {
+
+// A plain pointer: a splash left open in the diagnostic mode goes with the
+// application, never after it.
+QPointer<frmSplash> splash;
+
+void CloseSplash() {
+    delete splash.data();
+    splash = nullptr;
+}
+
+// In the diagnostic mode the splash names each finished step.
+void Caption(const QString& text) {
+    if (gDebugMode != 1 || !splash) return;
+    splash->Label1->setText(text);
+    splash->Label1->repaint();
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+struct PathRow {
+    QString* target;
+    const char* french;
+    const char* english;  // nullptr: same as French
+    bool inProgramFolder;
+};
+
+// The folder paths and default names, one row each.
+const PathRow kPaths[] = {
+    {&gHDFilePath, "HD.tth", nullptr, true},
+    {&gDefDrillTemplate, "Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft", false},
+    {&gDefPractTemplate, "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft", false},
+    {&gRinkColorFile, "RinkColor.bmp", nullptr, false},
+    {&gPractFilePath, "practFil.tth", nullptr, true},
+    {&gTutorialFile, "PFtut_Fr.ptu", "PFtut_En.ptu", true},
+    {&gTemplatesDir, "Templates", nullptr, true},
+    {&gTemplatesBmpDir, "Templates/bmp", nullptr, true},
+    {&gExportDir, "Export", nullptr, true},
+    {&gTempDir, "Temp", nullptr, true},
+    {&gDrillDBDir, "DrillDB", nullptr, true},
+};
+
+struct LabelRow {
+    QString* target;
+    const char* french;
+    const char* english;
+};
+
+// File-kind labels of the file lists, ten characters each.
+const LabelRow kLabels[] = {
+    {&gLabelDrills, " Exercice ", "  Drills  "},
+    {&gLabelPractice, " Séance   ", " Practice "},
+    {&gLabelDrillTempl, " Patron Ex", "Templ-Dril"},
+    {&gLabelPractTempl, "Patron Séa", "Templ-Prac"},
+    {&gLabelBackup, " Archive  ", " Backup   "},
+    {&gLabelCollection, "Collection", "Collection"},
+    {&gLabelInvalid, "Non valide", " Invalid  "},
+};
+
+// The 16 text colours, 0x00BBGGRR; colour 15 is &HFFFF06, not &HFFFF00.
+constexpr int32_t kTextColors[17] = {0,        0x0,      0x80,     0x8000,   0x8080,   0x800000,
+                                     0x800080, 0x808000, 0x808080, 0xC0C0C0, 0xFF,     0xFF00,
+                                     0xFFFF,   0xFF0000, 0xFF00FF, 0xFFFF06, 0xFFFFFF};
+
+const QString kUninstallKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+QString ReadMachineValue(const QString& name) {
+    gRegKey = kMachineProductKey;
+    gRegValueName = name;
+    RegRetrieve();
+    return gRegValue;
+}
+
+float ReadLastRun(const QString& key) {
+    gRegKey = key;
+    gRegValueName = "LastRun";
+    RegRetrieve();  // a missing value or key leaves "-", which reads 0
+    return float(ReadNumber(gRegValue));
+}
+
+void WriteProductValue(const QString& key, const QString& name, const QString& value) {
+    gRegKey = key;
+    gRegValueName = name;
+    gRegValue = value;
+    gTempStr = RegUpdate();
+}
+
+// File-system failures of the upgrade are run-time errors, so the report names them.
+void MakeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) throw RunTimeError::PathNotFound(path);
+}
+
+void MoveEntry(const QString& from, const QString& to) {
+    if (!QFileInfo::exists(from)) throw RunTimeError::FileNotFound(from);
+    if (QFileInfo::exists(to)) throw RunTimeError(58, "File already exists: " + to);
+    if (!QDir().rename(from, to)) throw RunTimeError::PermissionDenied(from);
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    MakeFolder(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        if (QFileInfo(source).isDir()) {
+            MakeFolder(target);
+            continue;
+        }
+        if (QFileInfo::exists(target) && !QFile::remove(target)) throw RunTimeError::PermissionDenied(target);
+        if (!QFile::copy(source, target)) throw RunTimeError::PermissionDenied(target);
+    }
+}
+
+// Version 4.0 kept the bank folders and their catalogue in the program folder.
+void MoveBanksIntoDrillDB() {
+    ProcTrace trace("MoveBanksIntoDrillDB");
+    QDir program(ProgramFolder());
+    MakeFolder(gDrillDBDir);
+    for (const QString& bank : program.entryList({"PFDB*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        MoveEntry(program.filePath(bank), gDrillDBDir + "/" + bank);
+    const QString catalogue = PathNoCase(program.path(), "PFDBAll.tth");
+    if (QFileInfo::exists(catalogue)) MoveEntry(catalogue, gDrillDBDir + "/PFDBAll.tth");
+    for (const QString& work : program.entryList({"Ar*.tth"}, QDir::Files))
+        if (!program.remove(work)) throw RunTimeError::PermissionDenied(program.filePath(work));
+}
+
+void SetUpExportFolders(const QString& exportDir, const QString& imagesDir) {
+    ProcTrace trace("SetUpExportFolders");
+    if (!QFileInfo(exportDir).isDir()) {
+        const QString oldExport = ProgramFolder() + "/Export";
+        if (QFileInfo(oldExport).isDir()) {
+            CopyFolder(oldExport, exportDir);  // raises on failure, so the old folder stays
+            QDir(oldExport).removeRecursively();
+        } else {
+            MakeFolder(exportDir);
+        }
+    }
+    if (!QFileInfo(imagesDir).isDir()) MakeFolder(imagesDir);
+    gLastUsedExpDir = exportDir;
+    gLastUsedImpDir = exportDir;
+    gLastUsedImageDir = imagesDir;
+    SaveOnePrefStr("LastUsedExpDir", gLastUsedExpDir);
+    SaveOnePrefStr("LastUsedImpDir", gLastUsedImpDir);
+    SaveOnePrefStr("LastUsedImageDir", gLastUsedImageDir);
+}
+
+// The bank named by LastUsedDB may have been deleted: take the first with a name.
+void ChooseExistingBank() {
+    const auto named = [](int bank) {
+        return bank >= 1 && bank <= gDBCount && !BankName(bank).isEmpty();
+    };
+    if (named(gCurrentBank)) return;
+    for (int bank = 1; bank <= gDBCount; ++bank)
+        if (named(bank)) {
+            gCurrentBank = int16_t(bank);
+            return;
+        }
+}
+
+void CopyFirstImage(QList<QImage>& list, int count) {
+    while (list.size() < 2) list.append(QImage());
+    const QImage first = list[1];
+    for (int i = 1; i <= count; ++i) {
+        if (i < list.size()) list[i] = first;
+        else list.append(first);
+    }
+}
+
+// A new sheet on a drill template in the work area's slot.
+void OpenTemplateAsNew(const QString& templateFile, int16_t redisplay) {
+    int16_t slot = gWorkAreaSlot, asNew = 0;
+    OpenDrillTempl(slot, templateFile, asNew, redisplay);
+}
+
+void SetMode(int16_t mode) {
+    if (gMainForm) gMainForm->AreaSetupMode(mode);
+}
+
+void StartChoice(MainForm& form) {
+    switch (gDialogCode) {
+    case 1:
+        OpenTemplateAsNew(gLastDrillTemplate, 0);
+        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        break;
+    case 2: {
+        int16_t open = 0;
+        OpenIsOpen(open);
+        if (open != 0) OpenWinFocus(open);
+        else OuvrirDrill();
+        break;
+    }
+    case 3:
+    case 6: {
+        const bool drill = gDialogCode == 3;
+        ShowTemplateStart(&form);
+        ProcessEvents();
+        if (gDialogText.isEmpty()) break;
+        if (drill) {
+            OpenTemplateAsNew(gDialogText + ".pft", 0);
+            ApplyRinkDefaults(gWorkAreaSlot, 1);
+            ResizeRink();
+        } else {
+            SetMode(c_ModePractice);
+            NewPracticeSheet(gDialogText + ".pft");
+        }
+        break;
+    }
+    case 4:
+        SetMode(c_ModePractice);
+        NewPracticeSheet(gLastPractTemplate);
+        break;
+    case 5:
+        OuvrirPractice();
+        break;
+    default:
+        break;
+    }
+}
+
+void FirstPieceOfWork(MainForm& form) {
+    if (!gCommandLine.isEmpty()) {
+        OpenWinOpened();
+        form.activateWindow();
+        OpenTemplateAsNew(gLastDrillTemplate, 1);
+        HideDrillBox();
+        form.PrintOnOverlay(300, 150, "Arial", 14, Tr("Un instant s.v.p...", "One moment please..."));
+        gImportPending = 1;
+        SaveOnePrefStr("ThingToDo", gCommandLine);
+        return;
+    }
+    int16_t startUpPref = 0;
+    GetOnePref("StartUpPref", startUpPref, 0);
+    switch (startUpPref) {
+    case 0:
+        ShowStartUp(&form);
+        ProcessEvents();
+        OpenWinOpened();
+        form.activateWindow();
+        gMainFormActive = 1;
+        StartChoice(form);
+        break;
+    case 1:
+        showLoadPrevMess();
+        OpenWinOpened();
+        form.activateWindow();
+        OpenTemplateAsNew(gLastDrillTemplate, 0);
+        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        break;
+    case 2:
+        OpenWinOpened();
+        form.activateWindow();
+        SetMode(c_ModePractice);
+        NewPracticeSheet(gLastPractTemplate);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+frmSplash* CurrentSplash() { return splash.data(); }
+
+double ClockSeconds() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+void WaitSinceStart(double seconds) {
+    while (ClockSeconds() - gWaitStart < seconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+void CreateGlobalTables() {
+    CreateHeaderTables();
+    CreateGridTables();
+    CreateDrillStore();
+    CreateBankTables();
+    ClearSurfaceCache();
+}
+
+void ReadCommandLine(const QStringList& arguments) {
+    gDebugMode = 0;
+    // A file arrives the way the system hands a path over: in double quotes, which
+    // the hand-off takes off again.
+    gCommandLine = arguments.isEmpty() ? QString() : "\"" + arguments.join(' ') + "\"";
+    if (arguments.size() == 1 && arguments[0] == "debug") {
+        gDebugMode = 1;
+        gCommandLine.clear();
+    }
+}
+
+bool HandOffToRunningInstance() {
+    if (!PrevInstance()) return false;
+    const QString thing = gCommandLine.isEmpty() ? QString("WakeUp") : gCommandLine;
+    SaveOnePrefStr("ThingToDo", thing);
+    gStepMarker = "PrevInstance:" + thing;
+    return true;
+}
+
+// French unless the preference Language asks for English (2).
+void SetLanguage() {
+    int16_t language = 1;
+    GetOnePref("Language", language, 1);
+    gLanguage = language == 2 ? 2 : 1;
+}
+
+void SetPathsAndLabels() {
+    const QString program = ProgramFolder();
+    for (const PathRow& row : kPaths) {
+        const char* name = (!IsFrench() && row.english) ? row.english : row.french;
+        *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
+    }
+    for (const LabelRow& row : kLabels)
+        *row.target = Tr(QString::fromUtf8(row.french), QString::fromUtf8(row.english));
+}
+
+void SetDrawingStartValues() {
+    gFullView = 2;
+    gCurrentSlot = 1;
+    gArrowAngle = 18;
+    gArrowHeadLength = 10;
+    gArrowInset = 6;
+    gShotArrowInset = int16_t(gArrowHeadLength + gArrowInset);
+    gDashOnLength = 3;
+    gDashOffLength = 2;
+    gPivotEndSize = 8;
+    gDropPuckSize = 6;
+    gRestoringWindow = 0;
+    std::copy(std::begin(kTextColors), std::end(kTextColors), gTextColors.begin());
+}
+
+void ReadLastRunVersion() {
+    const float machine = ReadLastRun(kMachineProductKey);
+    const float user = ReadLastRun(kUserProductKey);
+    gLastRunVersion = std::max(machine, user);
+}
+
+void WriteUninstallEntry() {
+    const QString installDir = ReadMachineValue("InstallDir");
+    const QString productName = ReadMachineValue("ProductName");
+    WriteProductValue(kUninstallKey + productName + "\\", "UninstallString", installDir + "/UnInstall.exe");
+}
+
+bool FirstRun() {
+    if (gLastRunVersion != 0) return true;
+    int16_t admin = 0;
+    CheckAdmin(admin);
+    if (admin != 0) {
+        GenUserPrefs();
+        SaveOnePref("Language", gLanguage);  // so the user finds the setting to change
+        return true;
+    }
+    MsgBox(Tr(QString::fromUtf8("Puckforge ne peut être installer correctement puisque les droits "
+                                "d'administrateur ne sont pas disponible pour cet usager."),
+              "Puckforge can not be installed properly because "
+              "Administrator rights are not available for this user."),
+           vbCritical, Tr("Erreur d'installation", "Installation error"));
+    return false;
+}
+
+void FindSpecialFolders() {
+    gDesktopDir.clear();
+    gDesktopDir = DesktopFolder();
+    Caption("desktop done");
+    gDocumentsDir.clear();
+    gDocumentsDir = DocumentsFolder();
+    Caption("documents done");
+}
+
+bool UpgradeOlderInstallation(float v) {
+    ProcTrace trace("UpgradeOlderInstallation");
+    bool ok = true;
+    const auto step = [&ok](const std::function<void()>& work) { ok = GuardedStep(work) && ok; };
+    const QString exportDir = gDocumentsDir + "/Puckforge Export";
+    const QString imagesDir = gDocumentsDir + "/Puckforge Images";
+    const QString logosDir = gDocumentsDir + "/Puckforge Logos";
+    if (v > 2.0f && v < 3.9f) step([] { ConvertDBtoV4(0, 1, 1); });
+    else if (v == 4.0f) step(MoveBanksIntoDrillDB);
+    Caption("DB done");
+    if (v < 4.02f) {
+        Caption("last run:" + PlainSingle(v));
+        step([&] { SetUpExportFolders(exportDir, imagesDir); });
+    } else {
+        step([&] {
+            if (!QFileInfo(imagesDir).isDir()) MakeFolder(imagesDir);
+        });
+        step([&] { GetOnePrefStr("LastUsedExpDir", gLastUsedExpDir, exportDir); });
+        step([&] { GetOnePrefStr("LastUsedImpDir", gLastUsedImpDir, exportDir); });
+        step([&] { GetOnePrefStr("LastUsedImageDir", gLastUsedImageDir, imagesDir); });
+    }
+    Caption("last run done");
+    if (v < 4.2f)
+        step([&] {
+            if (!QFileInfo(logosDir).isDir()) MakeFolder(logosDir);
+        });
+    step([&] { GetOnePrefStr("LastUsedLogoDir", gLastUsedLogoDir, logosDir); });
+    Caption("logo dir done");
+    return ok;
+}
+
+void WriteLastRun() {
+    WriteProductValue(kUserProductKey, "LastRun", kProgramVersion);
+    WriteProductValue(kMachineProductKey, "LastRun", kProgramVersion);
+}
+
+StartOutcome Main(const QStringList& arguments) {
+    // The lower folders reach the window and its work area through these services.
+    InstallMainFormServices();
+    // 1-2: the tables, then the trap; every step below runs under it.
+    gTmpVarA = 0;
+    gTmpVarB = 0;
+    gStepMarker = "doing arrays";
+    GuardedStep(CreateGlobalTables);
+    gStepMarker = "arrays done";
+    gTraceDepth = 0;
+    gZipProgressScale = 1;
+    ProcTrace trace("Main");
+    gStepMarker = "Main set";
+    gBusy = true;
+
+    GuardedStep([&] { ReadCommandLine(arguments); });
+    bool handedOver = false;
+    GuardedStep([&] { handedOver = HandOffToRunningInstance(); });
+    if (handedOver) return StartOutcome::HandedOver;
+
+    GuardedStep([] {
+        splash = new frmSplash;
+        splash->show();
+    });
+    ProcessEvents();
+
+    GuardedStep([] {
+        SetLanguage();
+        gRinkBoxIndex = 1;
+        gColorPickCount = 12;
+        gTutCreatorOn = 0;
+        CreateTutSteps();
+        gColorPicks = {};
+    });
+    GuardedStep(SetPathsAndLabels);
+    // The goal pictures the rink drawing merges are the program's own drawings.
+    GuardedStep([] { WriteMissingGoalPictures(ProgramFolder()); });
+    GuardedStep(SetDrawingStartValues);
+    GuardedStep(ReadLastRunVersion);
+    GuardedStep(WriteUninstallEntry);
+    bool installed = true;
+    GuardedStep([&] { installed = FirstRun(); });
+    if (!installed) return StartOutcome::NotInstalled;
+
+    Caption("splash done");
+    gWaitStart = ClockSeconds();
+    WaitSinceStart(1.0);
+    Caption("redim done");
+
+    GuardedStep(FindSpecialFolders);
+    // LastRun is written only once the upgrade went through, so a failed upgrade
+    // is tried again at the next start.
+    bool upgraded = false;
+    GuardedStep([&] { upgraded = UpgradeOlderInstallation(gLastRunVersion); });
+    if (upgraded) GuardedStep(WriteLastRun);
+
+    MainForm* form = nullptr;
+    GuardedStep([&] {
+        form = &GetMainForm();
+        SetDialogParent(form);
+        CopyFirstImage(form->RinkImagStorage, 21);
+        Caption("second redim done");
+        CopyFirstImage(form->LogoImages, 123);
+        Caption("fill up done");
+    });
+    GuardedStep([] {
+        gWorkAreaSlot = 31;
+        gCurrentSlot = gWorkAreaSlot;
+        gCurrentWorkArea = 1;
+        gCurrentSequence = 1;
+        gTmpVarA = -1;
+    });
+    ProcessEvents();
+
+    GuardedStep([] {
+        gTmpVarA = -4;
+        gCurrentBank = 1;
+        gDBListReady = 0;
+        GetDbAllInfo();
+        gBusy = true;
+        Caption("getDball done");
+        GetOnePref("LastUsedDB", gCurrentBank, 1);
+        ChooseExistingBank();
+        gMainBank = gCurrentBank;
+        Caption("databaseList done");
+        gTmpVarA = -5;
+        gDBListReady = 1;
+        GetDBDrillInfo(gCurrentBank, 0);
+        Caption("GetDBDrillInfo done");
+        UpdateDBCombo();
+        Caption("UpdateDBCombo done");
+    });
+    GuardedStep([] {
+        PractReadFileInfo();
+        Caption("PractReadFileInfo done");
+    });
+
+    WaitSinceStart(3.0);
+    GuardedStep([] {
+        if (!Printers().isEmpty()) gNewPrinterName = CurrentPrinter().DeviceName;
+        Caption("gNewPrinterName done");
+    });
+
+    if (!form) return StartOutcome::Running;  // its failure was reported; nothing to show
+    Caption("Load(MainForm) done");
+    GuardedStep([] {
+        ReadUserPrefs();
+        Caption("ReadUserPrefs done");
+    });
+    GuardedStep([] { GetOnePref("PractgSkipSect", gPractgSkipSect, 0); });
+    GuardedStep([&] {
+        form->show();
+        Caption("MainForm.Show done");
+    });
+    GuardedStep([&] {
+        form->Form_Resize();
+        Caption("MainForm.Form_Resize done");
+    });
+    gMainFormActive = 1;
+    gOSPlatform = 0;  // no Windows platform number here
+    GuardedStep([] {
+        UpdateDrillCollectMenu();
+        Caption("UpdateDrillCollectMenu done");
+    });
+    GuardedStep([] {
+        SetUpProperVersion();
+        Caption("SetUpProperVersion done");
+    });
+    if (gDebugMode != 1) CloseSplash();
+    GuardedStep([] {
+        GetTemplateList();
+        Caption("GetTemplateList done");
+    });
+    GuardedStep([] {
+        SetMode(c_ModeIdle);
+        Caption("c_ModeIdle done");
+        HideDrillBox();
+        if (gInstrcDisplay == 2) ShowInstruction(" ");
+    });
+    ProcessEvents();
+    gBusy = false;
+
+    GuardedStep([] {
+        GetOnePref("DemoTutComp", gDemoTutComp, 0);
+        if (gDemoTutComp == 0) TutStart(100);
+    });
+    GuardedStep([&] {
+        int16_t tips = 1;
+        GetOnePref("TipsAtStartup", tips, 1);
+        if (tips != 0) {
+            ShowTipOfDay(form);
+            ProcessEvents();
+        }
+    });
+    ProcessEvents();
+    GuardedStep([&] { FirstPieceOfWork(*form); });
+    GuardedStep([] {
+        UpdateOpenWin();
+        if (gImportPending == 0) DisplayWorkSeq();
+    });
+    GuardedStep([&] {
+        form->ToDoTimer.setInterval(5000);
+        form->ToDoTimer.start();
+    });
+    return StartOutcome::Running;
+}
+
+int RunProgram(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Puckforge");
+    QApplication::setOrganizationName("Puckforge");
+    QApplication::setQuitOnLastWindowClosed(true);
+    if (!InstallProgramFolder()) {
+        MsgBox("Puckforge: the program folder " + ProgramFolder() + " cannot be created.", vbCritical);
+        return 1;
+    }
+    InstallErrorReport();
+    const StartOutcome outcome = Main(QApplication::arguments().mid(1));
+    if (outcome != StartOutcome::Running) return 0;
+    const int result = app.exec();
+    UnloadMainForm();
+    CloseSplash();
+    return result;
+}
+
+}  // namespace pf

@@ -1,0 +1,87 @@
+// The folders of src/ stand in one order, lowest first; a file includes headers
+// of its own folder and of folders below it, never of a folder above.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// Rank of each folder; the subsystem folders share one rank and may include
+// each other.
+int FolderRank(const QString& folder) {
+    static const QHash<QString, int> ranks = {
+        {"core", 0},      {"platform", 1},  {"model", 2},     {"render", 3},   {"drills", 4},
+        {"app", 4},       {"editor", 4},    {"sheet", 4},     {"banks", 4},    {"practice", 4},
+        {"print", 4},     {"exchange", 4},  {"templates", 4}, {"tutorial", 4}, {"logos", 4},
+        {"prefs", 4},     {"mainwindow", 5}, {"startup", 6},
+    };
+    return ranks.value(folder, -1);
+}
+
+QString SourceRoot() { return QDir(PUCKFORGE_SOURCE_DATA_DIR "/../src").canonicalPath(); }
+
+// "file:line: include" for every include in `root` that points up, or into a
+// folder the order does not know.
+QStringList UpwardIncludes(const QString& root) {
+    static const QRegularExpression include("^\\s*#\\s*include\\s+\"([a-z_]+)/[^\"]+\"");
+    QStringList found;
+    QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (!relative.contains('/')) continue;  // main.cpp ties everything together
+        const QString folder = relative.section('/', 0, 0);
+        if (folder == "uninstaller") continue;   // a program of its own
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            found << relative + ": unreadable";
+            continue;
+        }
+        int lineNo = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++lineNo;
+            const QRegularExpressionMatch m = include.match(line);
+            if (!m.hasMatch()) continue;
+            const int from = FolderRank(folder), to = FolderRank(m.captured(1));
+            if (from < 0 || to < 0 || to > from)
+                found << QString("%1:%2: %3").arg(relative).arg(lineNo).arg(line.trimmed());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+class TestLayerOrder : public QObject {
+    Q_OBJECT
+private slots:
+    void noIncludePointsUp() {
+        const QString root = SourceRoot();
+        QVERIFY2(QFileInfo(root + "/core").isDir(), qPrintable("no source tree at " + root));
+        const QStringList found = UpwardIncludes(root);
+        QVERIFY2(found.isEmpty(), qPrintable("includes against the folder order:\n" + found.join('\n')));
+    }
+
+    // The check itself: an include of a higher folder is found, one of a lower
+    // or equal folder is not.
+    void upwardIncludeIsFound() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("model");
+        QDir(dir.path()).mkpath("banks");
+        QFile bad(dir.path() + "/model/a.cpp");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("#include \"core/globals.h\"\n#include \"mainwindow/main_form.h\"\n");
+        bad.close();
+        QFile fine(dir.path() + "/banks/b.cpp");
+        QVERIFY(fine.open(QIODevice::WriteOnly));
+        fine.write("#include \"practice/x.h\"\n#include \"model/y.h\"\n");
+        fine.close();
+        QCOMPARE(UpwardIncludes(dir.path()),
+                 QStringList({"model/a.cpp:2: #include \"mainwindow/main_form.h\""}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayerOrder)
+#include "test_layer_order.moc"

@@ -1,0 +1,506 @@
+// Saving a drill into its bank, showing it again, and what the sheet stores:
+// files written, refusals, file names, failures, notices, colours.
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "mainwindow/main_form_services.h"
+#include "banks/bank_save_standin.h"
+#include "model/bank_tables.h"
+#include "model/drill_fixture.h"
+#include "exchange/import_review.h"
+#include "drills/sheet_record.h"
+#include "model/container_password.h"
+#include "drills/drill_display.h"
+#include "drills/drill_save.h"
+#include "model/drill_text.h"
+#include "platform/zip_archive.h"
+#include "model/practice_tables.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+// The window's services, with the bank-change notices to the main window recorded.
+class NoticeRecorder : public MainFormServices {
+public:
+    explicit NoticeRecorder(QStringList& notices) : notices_(notices) {}
+    void dbmessage(int16_t code, int16_t bank) override {
+        notices_ << QString("MainForm %1 %2").arg(code).arg(bank);
+        gNoticesSent << QString("MainForm %1 %2").arg(code).arg(bank);
+    }
+
+private:
+    QStringList& notices_;
+};
+
+QString DrillTextOf(const QString& drillFile) {
+    ZipArchive zip;
+    QString password;
+    GZP(password);
+    zip.SetPassword(password);
+    zip.OpenZip(drillFile);
+    return QString::fromUtf8(zip.EntryData(zip.GetEntryByIndex(1)));
+}
+
+// The drill text without its date and time lines.
+QStringList WithoutDateAndTime(const QString& text) {
+    QStringList lines = text.split("\r\n");
+    lines.removeAt(3);
+    lines.removeAt(2);
+    return lines;
+}
+
+// A drill as a sheet template leaves it: items and columns that carry nothing are empty.
+void MakeDrill(int first, int n, const QString& title) {
+    FillDrill(first, n);
+    for (int s = first; s < first + n; ++s) {
+        gRinkInfo[s][kInfoLogoState] = " 0";
+        // The rink box already has the size its drawing was made for.
+        gRinkInfo[s][kInfoRescaleWidth] = gRinkInfo[s][kInfoBoxWidth];
+        gRinkInfo[s][kInfoRescaleHeight] = gRinkInfo[s][kInfoBoxHeight];
+        gFieldStrs[s][kRowTitle][kFieldText] = title;
+        for (int row = 1; row <= kFieldRows; ++row) {
+            gFieldStrs[s][row][5].clear();
+            gFieldStrs[s][row][6].clear();
+            gFieldInts[s][row][29] = gFieldInts[s][row][30] = 0;
+            gFieldRules[s][row][0] = 0;
+        }
+        gSlotModified[s] = 1;
+    }
+}
+
+
+}  // namespace
+
+class TestDrillSave : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void saveReopenSaveGivesTheSameDrill();
+    void missingCategoryOrTitleIsRefused_data();
+    void missingCategoryOrTitleIsRefused();
+    void newDrillsGetConsecutiveFileNames();
+    void sameIdentityInOtherCaseOverwrites();
+    void failedWriteKeepsTheDrillUnsaved();
+    void confirmationCancelSavesNothing();
+    void noticesGoToEveryOpenWindow();
+    void storeDisplayedArray();
+    void displayIntoWorkAreaAndSequence();
+    void displayInPracticeAndImportReview();
+
+private:
+    std::unique_ptr<DrillWorkspace> ws_;
+    QStringList mainNotices_;
+    NoticeRecorder noticeRecorder_{mainNotices_};
+    QList<ErrorInfo> errors_;
+};
+
+void TestDrillSave::init() {
+    ws_ = std::make_unique<DrillWorkspace>();
+    for (auto& row : gCategories) row.fill(QString());
+    gCategories[1][0] = kCategoryEnd;
+    gCat1Count = 0;
+    gDrillCount = 0;
+    gLastDrillNum = 0;
+    for (auto& row : gDrillIndex) row.fill(QString());
+    gBanks[1][kBankFolder] = "PFDB1Fld";
+    gBanks[1][kBankName] = "Main bank";
+    gBanks[1][5].clear();
+    gBankListText = "Main bank";
+    gCurrentBank = gMainBank = 1;
+    QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
+    gEditState = c_ModeIdle;
+    gCurrentWorkArea = 1;
+    gCurrentSlot = 31;
+    gSlotModified.fill(0);
+    gNoticesSent.clear();
+    gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
+    mainNotices_.clear();
+    InstallMainWindowServices(&noticeRecorder_);
+    errors_.clear();
+    SetErrorReportHandler([this](const ErrorInfo& info) {
+        errors_ << info;
+        return ErrorChoice::Continue;
+    });
+    gLanguage = 1;
+}
+
+void TestDrillSave::cleanup() {
+    SetErrorReportHandler(nullptr);
+    InstallMainFormServices();
+    ws_.reset();
+}
+
+void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
+    MakeDrill(31, 2, "Triangle");
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(int(gDrillCount), 1);
+    const QString file = DrillDBFolder() + "/PFDB1Fld/PFDR1.tth";
+    QVERIFY(QFile::exists(file));
+    const QString firstText = DrillTextOf(file);
+    QCOMPARE(int(gSlotModified[31]), 0);
+    QCOMPARE(int(gSlotModified[32]), 1);  // only the slot passed in
+
+    // Open it into work area 2, as a drill-open window does, and save it again.
+    gCurrentWorkArea = 2;
+    gCurrentSlot = 40;
+    MainWindow().ClearWA(1);
+    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(gFieldStrs[40][kRowCategory1][kFieldText], QString("Attaque"));
+    QCOMPARE(gFieldStrs[41][kRowCategory2][kFieldText], QString("Passes"));
+    QCOMPARE(TheSheetRecord().tbText[kRowTitle].text, QString("Triangle"));
+    slot = 40;
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(int(gDrillCount), 1);  // the same drill: overwritten
+    QCOMPARE(int(gLastDrillNum), 1);
+    const QString secondText = DrillTextOf(file);
+    QCOMPARE(WithoutDateAndTime(secondText), WithoutDateAndTime(firstText));
+    QCOMPARE(secondText.split("\r\n").at(5 + 30 + 31 + 4), QString("2"));  // category #1 as " 1": length 2
+}
+
+void TestDrillSave::missingCategoryOrTitleIsRefused_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("cat1");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("blank title") << 1 << "Attaque" << "   " << "Vous devez choisir deux catégories et un titre."
+                                 << "Enregistrement";
+    QTest::newRow("no category, English") << 2 << "" << "T" << "You must select 2 categories and enter a title."
+                                          << "Save";
+}
+
+void TestDrillSave::missingCategoryOrTitleIsRefused() {
+    QFETCH(int, language);
+    QFETCH(QString, cat1);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    gLanguage = int16_t(language);
+    MakeDrill(31, 1, title);
+    gFieldStrs[31][kRowCategory1][kFieldText] = cat1;
+    int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
+    ScriptAnswer(int(vbOK));
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QCOMPARE(MessagesShown(), QStringList({message}));
+    QCOMPARE(DialogsShown().at(0).title, caption);
+    QCOMPARE(DialogsShown().at(0).style, int(vbOKCancel | vbExclamation));
+    QVERIFY(QDir(DrillDBFolder() + "/PFDB1Fld").isEmpty());
+    QVERIFY(!QFile::exists(DrillDBFolder() + "/PFDBAll.tth"));
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QCOMPARE(int(gDrillCount), 0);
+    QVERIFY(gNoticesSent.isEmpty());
+}
+
+void TestDrillSave::newDrillsGetConsecutiveFileNames() {
+    gLastDrillNum = 11;
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "  First drill ");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    MakeDrill(31, 1, "Second drill");
+    gFieldStrs[31][kRowCategory2][kFieldText] = "Tirs";
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(int(gDrillCount), 2);
+    QCOMPARE(gDrillIndex[1][kIndexFileName], QString("PFDR12.tth"));
+    QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR13.tth"));
+    QCOMPARE(gDrillIndex[1][kIndexTitle], QString("  First drill "));  // stored with its blanks
+    QCOMPARE(gDrillIndex[2][kIndexCategory1], QString(" 1"));
+    QCOMPARE(gDrillIndex[2][kIndexCategory2], QString(" 2"));
+    QCOMPARE(gDrillIndex[2][kIndexSequences], QString(" 1"));
+    QCOMPARE(gCategories[1][0], QString("Attaque"));
+    QCOMPARE(gCategories[1][2], QString("Tirs"));
+    QCOMPARE(gCategories[1][3], kCategoryEnd);
+    QCOMPARE(gCategories[2][0], kCategoryEnd);
+    QCOMPARE(gBanks[1][kBankDrillCount], QString(" 2"));
+    QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR12.tth"));
+    QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR13.tth"));
+    // The catalogue: header record with the last number, then the rows.
+    const QByteArray catalogue = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
+    QCOMPARE(catalogue.size(), 3 * 420);
+    QCOMPARE(catalogue.mid(0, 60).trimmed(), QByteArray("4.17"));
+    QCOMPARE(catalogue.mid(180, 60).trimmed(), QByteArray("13"));
+    QCOMPARE(catalogue.mid(840 + 180, 60).trimmed(), QByteArray("PFDR13.tth"));
+    const QString all = QString::fromUtf8(ReadBytes(DrillDBFolder() + "/PFDBAll.tth"));
+    QVERIFY(all.contains("\r\nAttaque\r\nPasses\r\nTirs\r\n99999\r\n"));
+    QCOMPARE(mainNotices_, QStringList({"MainForm 3 1", "MainForm 3 1"}));
+}
+
+void TestDrillSave::sameIdentityInOtherCaseOverwrites() {
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "Breakout");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    MakeDrill(31, 3, " BREAKOUT ");
+    gFieldStrs[31][kRowCategory1][kFieldText] = "attaque";
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QCOMPARE(int(gDrillCount), 1);
+    QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Breakout"));
+    QCOMPARE(gDrillIndex[1][kIndexSequences], QString(" 3"));
+    QCOMPARE(gDrillIndex[1][kIndexFileName], QString("PFDR1.tth"));
+    QCOMPARE(DrillTextOf(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth").split("\r\n").at(4), QString("3"));
+    // an overwrite reaches the main window twice
+    QCOMPARE(mainNotices_.size(), 3);
+}
+
+void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "Kept");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    const QByteArray catalogueBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
+    const QByteArray allBefore = ReadBytes(DrillDBFolder() + "/PFDBAll.tth");
+    mainNotices_.clear();
+    // Something in the way of the new drill's file: it cannot be written.
+    QVERIFY(QDir().mkpath(DrillDBFolder() + "/PFDB1Fld/PFDR2.tth/inside"));
+    MakeDrill(31, 1, "Lost?");
+    gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(!errors_.isEmpty());
+    QVERIFY(MessagesShown().contains(
+        "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QCOMPARE(int(gDrillCount), 1);
+    QCOMPARE(int(gLastDrillNum), 1);
+    QCOMPARE(int(gCat1Count), 1);  // the new category is not kept
+    QCOMPARE(gCategories[2][0], kCategoryEnd);
+    QCOMPARE(gDrillIndex[2][kIndexTitle], QString());
+    QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth"), catalogueBefore);
+    QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDBAll.tth"), allBefore);
+    QVERIFY(mainNotices_.isEmpty());
+    // the first drill's file is whole
+    QVERIFY(DrillTextOf(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth").contains("Kept"));
+
+    // Overwriting the existing drill when its text cannot be written: the old file stays whole.
+    const QByteArray fileBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth");
+    QFile::remove(SlotWorkingFile(31, "Dr"));
+    QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
+    MakeDrill(31, 2, "Kept");
+    gFieldStrs[31][kRowDescription][kFieldText] = "changed";
+    ClearDialogsShown();
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(MessagesShown().contains(
+        "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
+    QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"), fileBefore);
+    QCOMPARE(gDrillIndex[1][kIndexSequences], QString(" 1"));
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QVERIFY(mainNotices_.isEmpty());
+}
+
+void TestDrillSave::confirmationCancelSavesNothing() {
+    int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "Asked");
+    ScriptAnswer(int(vbCancel));
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(MessagesShown().at(0).endsWith("\rEnregistrer cet exercice ?"));
+    QVERIFY(QDir(DrillDBFolder() + "/PFDB1Fld").isEmpty());
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QVERIFY(gNoticesSent.isEmpty());
+
+    ClearDialogsShown();
+    gCurrentBank = 1;
+    gMainBank = 1;
+    ScriptAnswer(int(vbOK));
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"));
+    QCOMPARE(int(gSlotModified[31]), 0);
+    ClearDialogsShown();
+    ScriptAnswer(int(vbCancel));
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(MessagesShown().at(0).endsWith(
+        "\rCet exercice existe déjà, voulez-vous enregistrer par dessus ?"));
+
+    // A drill collection is never written.
+    gBanks[1][5] = "7";
+    ClearDialogsShown();
+    ScriptAnswer(int(vbOK));
+    gSlotModified[31] = 1;
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(MessagesShown().at(0).endsWith("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
+    QCOMPARE(int(gSlotModified[31]), 1);
+}
+
+void TestDrillSave::noticesGoToEveryOpenWindow() {
+    gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = -1;
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "Noticed");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QCOMPARE(gNoticesSent, QStringList({"DeleteDrillForm 3 1", "DBChange 3 1", "DrillDBTransfer 3 1",
+                                        "ExportExerc 3 1", "MainForm 3 1"}));
+}
+
+void TestDrillSave::storeDisplayedArray() {
+    auto& f = TheSheetRecord();
+    for (int n = 1; n <= 25; ++n) {
+        f.tbText[n] = TextControl{};
+        f.tbText[n].text = QString("text %1").arg(n);
+        f.tbText[n].fontName = "Arial";
+        f.tbText[n].fontSize = 10.5;  // halves to even
+        f.tbText[n].foreColor = 0x102030;
+    }
+    f.tbText[4].bold = true;
+    f.tbText[5].foreColor = int32_t(0x80000002);  // a system colour
+    f.tbText[6].foreColor = 0x7FFFFFFF;           // beyond plain red-green-blue
+    f.tbText[7].multiLine = true;
+    f.tbText[7].borderStyle = 1;
+    f.RTF1.textRTF = "{\\rtf1 new}";
+    gFieldStrs[31][kRowDescription][kFieldText] = "{\\rtf1 old}";
+    gDescChanged = 0;
+    int16_t slot = 31;
+    StoreDisplayedArray(slot);
+    QCOMPARE(gFieldStrs[31][kRowDescription][kFieldText], QString("{\\rtf1 old}"));
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString("text 3"));
+    QCOMPARE(gFieldStrs[31][3][kBoxFontName], QString("Arial"));
+    QCOMPARE(int(gFieldInts[31][3][kBoxFontSize]), 10);
+    QCOMPARE(int(gFieldInts[31][4][kTextBold]), -1);
+    QCOMPARE(int(gFieldInts[31][3][kTextBold]), 0);
+    QCOMPARE(int(gFieldInts[31][3][kTextRed]), 0x30);
+    QCOMPARE(int(gFieldInts[31][3][kTextGreen]), 0x20);
+    QCOMPARE(int(gFieldInts[31][3][kTextBlue]), 0x10);
+    QCOMPARE(int(gFieldInts[31][19][kTextRed]), 0);  // the free text is stored black
+    QCOMPARE(int(gFieldInts[31][19][kTextBlue]), 0);
+    QCOMPARE(int(gFieldInts[31][5][kTextRed]), 0x0A);  // the caption colour it stands for
+    QCOMPARE(int(gFieldInts[31][5][kTextGreen]), 0x24);
+    QCOMPARE(int(gFieldInts[31][5][kTextBlue]), 0x6A);
+    QCOMPARE(int(gFieldInts[31][6][kTextBlue]), 255);  // limited
+    QCOMPARE(int(gFieldInts[31][7][kBoxMultiLine]), -1);
+    QCOMPARE(int(gFieldInts[31][7][kBoxBorderStyle]), 1);
+    gDescChanged = 1;
+    StoreDisplayedArray(slot);
+    QCOMPARE(gFieldStrs[31][kRowDescription][kFieldText], QString("{\\rtf1 new}"));
+    QCOMPARE(int(gDescChanged), 0);
+
+    // Header boxes of section 1: the split without limit.
+    gPractHeaderBoxes = 1;
+    f.HeaderBox[3].text = "Team";
+    f.HeaderBox[3].fontSize = 12;
+    f.HeaderBox[3].foreColor = 0x01FF0080;
+    f.HeaderBox[3].italic = true;
+    slot = 1;
+    StoreDisplayedArray(slot);
+    gPractHeaderBoxes = 0;
+    QCOMPARE(gHeaderBoxStrs[3][2], QString("Team"));
+    QCOMPARE(int(gHeaderBoxInts[3][5]), 12);
+    QCOMPARE(int(gHeaderBoxInts[3][7]), -1);
+    QCOMPARE(int(gHeaderBoxInts[3][9]), 0x80);
+    QCOMPARE(int(gHeaderBoxInts[3][10]), 0);
+    QCOMPARE(int(gHeaderBoxInts[3][11]), 0x1FF);
+}
+
+void TestDrillSave::displayIntoWorkAreaAndSequence() {
+    gCategories[1][0] = "Attaque";
+    gCategories[1][1] = "Passes";
+    gCategories[1][2] = "Tirs";
+    gCategories[1][3] = kCategoryEnd;
+    gCategories[2][0] = kCategoryEnd;
+    gCat1Count = 1;
+    MakeDrill(31, 3, "Three");
+    int16_t slot = 31, zero = 0;
+    SaveDrill(slot, zero, zero, zero);
+    // Three sequences into work area 2.
+    gCurrentWorkArea = 2;
+    gCurrentSlot = 44;
+    gFieldStrs[43][kRowTitle][kFieldText] = "left over";
+    gSlotModified[40] = 1;
+    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(int(gCurrentSlot), 40);
+    QCOMPARE(int(gWorkAreaSlot), 40);
+    QCOMPARE(int(gCurrentSequence), 1);
+    QCOMPARE(int(gSlotModified[40]), 0);
+    QCOMPARE(gFieldStrs[42][kRowTitle][kFieldText], QString("Three"));
+    QCOMPARE(gFieldStrs[42][kRowCategory2][kFieldText], QString("Passes"));
+    QCOMPARE(gFieldStrs[43][kRowTitle][kFieldText], QString());  // cleared, not filled
+    QCOMPARE(gObjectTexts[41][2][1], QString("Go 2!"));
+
+    // Sequence argument 2 copies slot 78 alone onto the current slot.
+    gCurrentSlot = 40;
+    seq = 2;
+    read = 1;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(gObjectTexts[40][2][1], QString("Go 3!"));
+    QCOMPARE(gFieldStrs[41][kRowTitle][kFieldText], QString());
+
+    // The first sequence into the empty sequence 3 of the area.
+    gCurrentSlot = 42;
+    gCurrentSequence = 3;
+    seq = 0;
+    read = 0;
+    into = 1;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(int(gFieldInts[42][0][kHeaderContent]), 3);
+    QCOMPARE(int(gFieldInts[40][0][kHeaderSequences]), 3);
+    QCOMPARE(gObjectTexts[42][2][1], QString("Go 1!"));
+
+    // A missing drill file: the area is shown empty after the reader's message.
+    gDrillIndex[1][kIndexFileName] = "PFDR99.tth";
+    gCurrentSlot = 40;
+    seq = -1;
+    into = 0;
+    ClearDialogsShown();
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(MessagesShown(), QStringList({"Erreur, fichier introuvable !"}));
+    QCOMPARE(gFieldStrs[40][kRowTitle][kFieldText], QString());
+}
+
+void TestDrillSave::displayInPracticeAndImportReview() {
+    MakeDrill(76, 2, "Section drill");
+    for (int s = 76; s <= 77; ++s) {
+        gFieldStrs[s][kRowCategory1][kFieldText] = " 1";
+        gFieldStrs[s][kRowCategory2][kFieldText] = " 2";
+    }
+    gCategories[1][0] = "Attaque";
+    gCategories[1][2] = "Tirs";
+    gEditState = c_ModePractice;
+    gCurrentSlot = 5;
+    gFieldStrs[5][22][kFieldText] = "section header";
+    gFieldInts[5][22][kBoxLeft] = 77;
+    gPracticeChanged = 0;
+    int16_t row = 0, spare = 1, keep = 1, read = 1, names = 0, seq = 1, into = 0;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(int(gCurrentSection), 5);
+    QCOMPARE(int(gPracticeChanged), 1);
+    QCOMPARE(gFieldStrs[5][22][kFieldText], QString("section header"));
+    QCOMPARE(int(gFieldInts[5][22][kBoxLeft]), 77);
+    QCOMPARE(gObjectTexts[5][2][1], QString("Go 2!"));
+    QCOMPARE(gFieldStrs[5][kRowCategory1][kFieldText], QString("Attaque"));
+    QCOMPARE(gFieldStrs[5][kRowCategory2][kFieldText], QString("Tirs"));
+    QVERIFY(TheSheetRecord().DrillBox2.visible);  // kept covered
+
+    // Names flag 1: the cells are copied as they are.
+    names = 1;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    QCOMPARE(gFieldStrs[5][kRowCategory1][kFieldText], QString(" 1"));
+
+    // Import review: an empty target cell gets the import's names on the sheet only.
+    gEditState = C_ModeImport;
+    gFieldInts[76][0][0] = 1;  // an imported drill's first sequence
+    gImportCat1 = "Imported one";
+    gImportCat2 = "Imported two";
+    gCurrentSlot = 85;
+    names = 0;
+    seq = 0;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+    // the import's slots were cleared: no name in the cells, the import's names on the sheet
+    QCOMPARE(gFieldStrs[85][kRowCategory1][kFieldText], QString());
+    QCOMPARE(gFieldStrs[85][kRowCategory2][kFieldText], QString());
+    QCOMPARE(TheSheetRecord().tbText[kRowCategory1].text, QString("Imported one"));
+    QCOMPARE(TheSheetRecord().tbText[kRowCategory2].text, QString("Imported two"));
+    QCOMPARE(gFieldStrs[85][kRowTitle][kFieldText], QString("Section drill"));
+    gEditState = c_ModeIdle;
+}
+
+QTEST_MAIN(TestDrillSave)
+#include "test_drill_save.moc"

@@ -1,0 +1,520 @@
+// Loading drill templates: format versions, new sheets and transfers, the
+// half-rink warning, practice rows, the container form, the older form and a
+// missing template.
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "model/drill_fixture.h"
+#include "drills/sheet_record.h"
+#include "model/container_password.h"
+#include "app/user_prefs.h"
+#include "drills/drill_template.h"
+#include "core/run_time_error.h"
+#include "platform/zip_archive.h"
+#include "render/store_slots.h"
+#include "render/rink_draw.h"
+#include "sheet/sheet_mainwindow_standin.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "templates/template_check.h"
+#include "templates/template_pickers.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+struct Templ {
+    QString version = "4.1";
+    QString picture = "RinkColor.bmp";
+    QString kind = "1";
+    QString goals[4] = {"50", "60", "70", "80"};
+    QString options = "SmallRink=1/ShowBlue=1/xReScale=1.5/PlayingSurface=1/";
+    QString height = "970";
+    int16_t shownRow = 1;     // column 12 of every row
+    int16_t alignment = 1;    // column 27 of every row
+    QString fieldText = "from template";
+};
+
+QString RinkLines(const Templ& t) {
+    QStringList lines = {"0012", "30", "602", "318", t.picture};
+    const float v = t.version.toFloat();
+    const int count = v < 2.5f ? 0 : (v < 4.0f ? 15 : 25);
+    for (int i = 6; i < 6 + count; ++i) {
+        QString item = QString::number(i * 100);
+        if (i >= 8 && i <= 11) item = t.goals[i - 8];
+        if (i == 16) item = t.kind;
+        if (i == 20) item = t.height;
+        if (i == 21) item = "5";   // a logo state that a transfer must not take
+        if (i == 27) item = t.options;
+        lines << item;
+    }
+    return lines.join("\r\n") + "\r\n";
+}
+
+QString Rows(const Templ& t, bool container) {
+    const bool counted = t.version.toFloat() >= 2.5f;
+    QString out;
+    auto line = [&out](const QString& s) { out += s + "\r\n"; };
+    for (int row = 1; row <= 25; ++row) {
+        if (container) line("7");
+        for (int c = 1; c <= 27; ++c) {
+            int v = row * 10 + c;
+            if (c == 12) v = t.shownRow;
+            if (c == 27) v = t.alignment;
+            line(QString::number(v));
+        }
+        if (container) {
+            line("1");
+            line("2");
+            line("3");
+            line("0042");
+        }
+        line("Arial");
+        line(QString("Caption %1").arg(row));
+        line("Times New Roman");
+        const QString text = row == 19 ? t.fieldText + "\r\nsecond line" : t.fieldText;
+        if (counted) {
+            line(QString::number(text.size()));
+            line(text);
+        } else {
+            line(t.fieldText);
+        }
+        if (container) {
+            line("s5");
+            line("s6");
+            line("9");
+        }
+        for (int c = 1; c <= 5; ++c) line(QString::number(row + c));
+    }
+    return out;
+}
+
+QByteArray TextTemplate(const Templ& t) {
+    return ("Puckforge Drills\r\n4.17\r\n" + t.version + "\r\n" + RinkLines(t) + Rows(t, false)).toUtf8();
+}
+
+// A row of the older form: 32 lines.
+QByteArray OldTemplate(const QString& version, const QString& picture) {
+    QString out = "Puckforge Drills\r\n2.0\r\n" + version + "\r\n10\r\n20\r\n401\r\n212\r\n" + picture + "\r\n";
+    for (int row = 1; row <= 25; ++row) {
+        for (int i = 1; i <= 23; ++i) out += QString::number(i == 1 || i == 2 ? -1 : row + i) + "\r\n";
+        out += "Arial\r\nCaption " + QString::number(row) + "\r\nCourier New\r\nold text\r\n";
+        for (int i = 1; i <= 5; ++i) out += QString::number(i) + "\r\n";
+    }
+    return out.toUtf8();
+}
+
+}  // namespace
+
+class TestDrillTemplate : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { ws_.reset(); }
+    void formatVersions_data();
+    void formatVersions();
+    void newSheetEmptiesTheDrawing();
+    void practiceModeReadsTwentyRows();
+    void halfRinkWarning_data();
+    void halfRinkWarning();
+    void transferRescalesAndKeepsTexts_data();
+    void transferRescalesAndKeepsTexts();
+    void unsetAlignmentIsReplaced();
+    void containerForm();
+    void olderForm_data();
+    void olderForm();
+    void olderFormTransferAndPractice();
+    void truncatedTemplateChangesNothing();
+    void newerTemplateIsRefused();
+    void missingTemplateAsksAgain();
+    void noUsableTemplateOpensAnEmptySheet();
+    void shippedTemplateLoads();
+
+private:
+    void Write(const QString& name, const QByteArray& bytes) { WriteBytes(folder_ + "/" + name, bytes); }
+    void Open(int16_t slot, const QString& name, int16_t transfer) {
+        int16_t redisplay = 0;
+        OpenDrillTempl(slot, name, transfer, redisplay);
+    }
+    std::unique_ptr<DrillWorkspace> ws_;
+    QString folder_;
+};
+
+void TestDrillTemplate::init() {
+    ws_ = std::make_unique<DrillWorkspace>();
+    folder_ = TemplatesFolder();
+    QDir().mkpath(folder_);
+    gEditState = c_ModeIdle;
+    gLanguage = 1;
+    TheSheetRecord().RinkBox.height = 318;
+    TheSheetRecord().tbText = {};
+}
+
+void TestDrillTemplate::formatVersions_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("items");  // 6, 7, 8, 9, 10, 11, 16, 27-has-options
+    QTest::addColumn<QString>("text19");
+    const QStringList ownGoals = {"600", "700", "50", "60", "70", "80", "1"};
+    const QStringList defaultGoals = {"600", "700", "22", "96", "371", "96", "1"};
+    QTest::newRow("2.14 known picture") << "2.14" << "RinkColor2.bmp"
+        << QStringList({"401", "212", "22", "96", "371", "96", "2", "0"}) << "from template";
+    QTest::newRow("2.3 other picture") << "2.3" << "Other.bmp"
+        << QStringList({"401", "212", "0", "0", "0", "0", "0", "0"}) << "from template";
+    QTest::newRow("2.5 default goals") << "2.5" << "Other.bmp" << (defaultGoals + QStringList({"0"}))
+                                       << "from template\r\nsecond line";
+    QTest::newRow("2.5999999 is 2.6 in single precision") << "2.5999999" << "Other.bmp"
+        << (ownGoals + QStringList({"0"})) << "from template\r\nsecond line";
+    QTest::newRow("2.6 own goals") << "2.6" << "Other.bmp" << (ownGoals + QStringList({"0"}))
+                                   << "from template\r\nsecond line";
+    QTest::newRow("4 reads 25 lines") << "4" << "Other.bmp" << (ownGoals + QStringList({"1"}))
+                                      << "from template\r\nsecond line";
+}
+
+void TestDrillTemplate::formatVersions() {
+    QFETCH(QString, version);
+    QFETCH(QString, picture);
+    QFETCH(QStringList, items);
+    QFETCH(QString, text19);
+    Templ t;
+    t.version = version;
+    t.picture = picture;
+    Write("T.pft", TextTemplate(t));
+    Open(31, "T.pft", 0);
+    QVERIFY(MessagesShown().isEmpty());
+    QCOMPARE(gRinkInfo[31][1], QString("12"));  // numeric text of "0012"
+    QCOMPARE(gRinkInfo[31][5], picture);
+    const int itemNumbers[] = {6, 7, 8, 9, 10, 11, 16};
+    for (int i = 0; i < 7; ++i) QCOMPARE(gRinkInfo[31][itemNumbers[i]], items[i]);
+    QCOMPARE(gRinkInfo[31][27] == t.options, items[7] == "1");
+    QCOMPARE(gFieldStrs[31][19][kFieldText], text19);
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString("from template"));
+    QCOMPARE(gFieldStrs[31][25][kLabelCaption], QString("Caption 25"));
+    QCOMPARE(int(gFieldInts[31][25][kBoxWidth]), 273);
+    QCOMPARE(int(gFieldRules[31][4][kRuleY2]), 9);
+    // Goals placed from items 8..11 when item 8 is above 0.
+    const bool leftGoal = items[2] != "0";
+    QCOMPARE(int(gObjects[31][1][kObjType]), leftGoal ? int(kObjGoalLeft) : 0);
+    if (leftGoal) {
+        QCOMPARE(int(gObjects[31][1][kObjX]), items[2].toInt());
+        QCOMPARE(int(gObjects[31][1][kObjBoxRight]), items[2].toInt() + 14);
+        QCOMPARE(int(gObjects[31][2][kObjBoxBottom]), items[5].toInt() + 30);
+    }
+    // The staging slot holds the rink information as read.
+    QCOMPARE(gRinkInfo[kStagingSlot][0], QString("0"));
+    QCOMPARE(gRinkInfo[kStagingSlot][5], picture);
+}
+
+void TestDrillTemplate::newSheetEmptiesTheDrawing() {
+    FillDrill(31, 1);
+    gSlotModified[31] = 1;
+    Templ t;
+    t.goals[0] = "0";  // no left goal
+    Write("New.pft", TextTemplate(t));
+    Open(31, "New.pft", 0);
+    QCOMPARE(gLastDrillTemplate, QString("New.pft"));
+    QCOMPARE(int(gObjects[31][1][kObjType]), 0);
+    QCOMPARE(int(gObjects[31][2][kObjType]), int(kObjGoalRight));
+    QCOMPARE(int(gObjects[31][2][kObjX]), 70);
+    QCOMPARE(int(gObjects[31][3][kObjType]), 0);
+    QCOMPARE(int(gObjects[31][100][kObjType]), 0);
+    for (int k = 1; k <= 50; ++k) QCOMPARE(int(gLines[31][k][kLineType]), 0);
+    QCOMPARE(gFreeLinePoints[31][4], QString());
+    QCOMPARE(int(gSlotModified[31]), 0);
+    QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 4);  // height 970
+    QCOMPARE(gRinkInfo[31][21], QString("5"));        // a new sheet takes every item
+    QCOMPARE(int(gLineNo), 51);
+}
+
+void TestDrillTemplate::practiceModeReadsTwentyRows() {
+    gEditState = c_ModePractice;
+    gFieldStrs[76][21][kFieldText] = "header kept";
+    gFieldInts[76][22][kBoxLeft] = 555;
+    Write("P.pft", TextTemplate(Templ{}));
+    Open(76, "P.pft", 0);
+    gEditState = c_ModeIdle;
+    QCOMPARE(gFieldStrs[76][20][kLabelCaption], QString("Caption 20"));
+    QCOMPARE(gFieldStrs[76][21][kFieldText], QString("header kept"));
+    QCOMPARE(int(gFieldInts[76][22][kBoxLeft]), 555);
+}
+
+void TestDrillTemplate::halfRinkWarning_data() {
+    QTest::addColumn<QString>("previousKind");
+    QTest::addColumn<int>("dontShow");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("full onto half, Cancel") << "1" << 0 << int(vbCancel) << true << false;
+    QTest::newRow("full onto half, OK") << "1" << 0 << int(vbOK) << true << true;
+    QTest::newRow("not shown again") << "1" << 1 << 0 << false << true;
+    QTest::newRow("54 counts as 4") << "54" << 0 << 0 << false << true;
+    QTest::newRow("no previous kind") << "0" << 0 << 0 << false << true;
+}
+
+void TestDrillTemplate::halfRinkWarning() {
+    QFETCH(QString, previousKind);
+    QFETCH(int, dontShow);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, loaded);
+    SaveOnePref("DontShowHalfMess", int16_t(dontShow));
+    FillDrill(31, 1);
+    gRinkInfo[31][16] = previousKind;
+    gRinkInfo[31][kInfoOptions] = "SmallRink=1/ShowBlue=1/xReScale=1.5/PlayingSurface=1/";
+    Templ t;
+    t.kind = "5";
+    Write("Half.pft", TextTemplate(t));
+    if (asked) ScriptAnswer(answer);
+    Open(31, "Half.pft", 1);
+    QCOMPARE(int(MessagesShown().size()), asked ? 1 : 0);
+    QCOMPARE(gRinkInfo[31][16], loaded ? QString("5") : previousKind);
+    QCOMPARE(gRinkInfo[kStagingSlot][16], QString("5"));
+}
+
+void TestDrillTemplate::transferRescalesAndKeepsTexts_data() {
+    QTest::addColumn<QString>("slotScale");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("expectedFont");
+    QTest::addColumn<int>("expectedSize");
+    QTest::addColumn<int>("expectedX");
+    QTest::newRow("ratio 1.5") << "1" << 12 << 1800 << 18 << 150;
+    QTest::newRow("ratio 0.75") << "2" << 1000 << 750 << 8 << 75;
+}
+
+void TestDrillTemplate::transferRescalesAndKeepsTexts() {
+    QFETCH(QString, slotScale);
+    QFETCH(int, fontSize);
+    QFETCH(int, expectedFont);
+    QFETCH(int, expectedSize);
+    QFETCH(int, expectedX);
+    FillDrill(31, 1);
+    gRinkInfo[31][16] = "1";
+    gRinkInfo[31][21] = " 1";
+    gRinkInfo[31][kInfoOptions] = "SmallRink=1/ShowBlue=1/xReScale=" + slotScale + "/PlayingSurface=1/";
+    gObjects[31][7][kObjFontSize] = int16_t(fontSize);
+    gObjects[31][7][kObjSize] = int16_t(fontSize);
+    gObjects[31][7][kObjX] = 100;
+    gFieldInts[31][1][kBoxVisible] = 0;  // hidden category #1 that the template shows
+    gFieldInts[31][2][kBoxVisible] = -1;
+    gFieldInts[31][1][28] = 1;
+    TheSheetRecord().tbText[4].text = "typed on the sheet";
+    TheSheetRecord().tbText[5].text = "";
+    TheSheetRecord().RTF1.textRTF = "{\\rtf1 changed}";
+    gDescChanged = 1;
+    Templ t;
+    t.shownRow = -1;
+    Write("Move.pft", TextTemplate(t));
+    Open(31, "Move.pft", 1);
+    QVERIFY(MessagesShown().isEmpty());
+    QCOMPARE(int(gObjects[31][7][kObjFontSize]), expectedFont);
+    QCOMPARE(int(gObjects[31][7][kObjSize]), expectedSize);
+    QCOMPARE(int(gObjects[31][7][kObjX]), expectedX);
+    QCOMPARE(gRinkScale, 1.5f);
+    QCOMPARE(gFieldStrs[31][4][kFieldText], QString("typed on the sheet"));
+    QCOMPARE(gFieldStrs[31][5][kFieldText], QString());
+    QCOMPARE(gFieldStrs[31][1][kFieldText], QString());      // made visible: emptied
+    QCOMPARE(gFieldStrs[31][2][kFieldText], QString("Passes"));
+    QCOMPARE(gFieldStrs[31][10][kFieldText], QString("{\\rtf1 changed}"));
+    QCOMPARE(int(gDescChanged), 0);
+    QCOMPARE(gRinkInfo[31][21], QString(" 1"));  // the logo state stays
+    QCOMPARE(gRinkInfo[31][6], QString("602"));  // rescale reference := box size
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QCOMPARE(gObjectTexts[31][2][1], QString("Go 1!"));  // the drawing stays
+}
+
+void TestDrillTemplate::unsetAlignmentIsReplaced() {
+    Templ t;
+    t.alignment = 1;
+    Write("Align.pft", TextTemplate(t));
+    gFieldInts[31][1][28] = 0;
+    Open(31, "Align.pft", 0);
+    for (int n = 1; n <= 25; ++n) {
+        const bool centred = n == 1 || n == 2 || (n >= 5 && n <= 8);
+        QCOMPARE(int(gFieldInts[31][n][kTextAlignment]), centred ? 2 : 0);
+        QCOMPARE(int(gFieldInts[31][n][28]), 1);
+    }
+    Open(31, "Align.pft", 0);  // the flag is now set: the template's alignment is kept
+    QCOMPARE(int(gFieldInts[31][3][kTextAlignment]), 1);
+}
+
+void TestDrillTemplate::containerForm() {
+    Templ t;
+    const QString text = "Puckforge Drills\r\n4.17\r\n4.1\r\n" + RinkLines(t) + Rows(t, true);
+    const QString member = DrillDBFolder() + "/Ar31Dr.tth";
+    WriteBytes(member, text.toUtf8());
+    ZipArchive zip;
+    zip.NewZip(folder_ + "/Boxed.pft");
+    zip.AppendString("data", "Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=3@?@");
+    zip.AppendFiles(member);
+    zip.SetEncryption(1);
+    QString password;
+    GZP(password);
+    zip.SetPassword(password);
+    zip.WriteZip();
+    zip.CloseZip();
+    Open(31, "Boxed.pft", 0);
+    QVERIFY(MessagesShown().isEmpty());
+    QVERIFY(QFile::exists(folder_ + "/TempTemp.tth"));
+    QCOMPARE(int(gFieldInts[31][3][0]), 7);
+    QCOMPARE(gFieldStrs[31][3][0], QString("42"));
+    QCOMPARE(int(gFieldRules[31][3][0]), 9);
+    QCOMPARE(gFieldStrs[31][19][kFieldText], QString("from template\r\nsecond line"));
+    QCOMPARE(gFieldStrs[31][3][5], QString());  // passed over
+    const QByteArray unpacked = ReadBytes(folder_ + "/TempTemp.tth");
+    Write("Plain.pft", TextTemplate(Templ{}));
+    Open(31, "Plain.pft", 0);
+    QCOMPARE(ReadBytes(folder_ + "/TempTemp.tth"), unpacked);
+}
+
+void TestDrillTemplate::olderForm_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("goalX");
+    QTest::newRow("RinkBW2") << "RinkBW2.bmp" << "2" << 22;
+    QTest::newRow("other keeps the slot's") << "Mine.bmp" << "3" << 44;
+}
+
+void TestDrillTemplate::olderForm() {
+    QFETCH(QString, picture);
+    QFETCH(QString, kind);
+    QFETCH(int, goalX);
+    FillDrill(31, 1);
+    gRinkInfo[31][16] = "3";
+    gRinkInfo[31][8] = "44";
+    Write("Old.pft", OldTemplate("2.1", picture));
+    Open(31, "Old.pft", 0);
+    QVERIFY(MessagesShown().isEmpty());
+    QCOMPARE(gRinkInfo[31][16], kind);
+    QCOMPARE(gRinkInfo[31][6], QString("401"));
+    QCOMPARE(gRinkInfo[31][20], QString("0"));
+    QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 1);
+    QCOMPARE(gFieldStrs[31][10][kLabelCaption], QString("Caption 10"));
+    QCOMPARE(gFieldStrs[31][11][kLabelCaption], QString());
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString());
+    QCOMPARE(int(gFieldInts[31][4][kBoxVisible]), -1);  // line 1 goes to both columns
+    QCOMPARE(int(gFieldInts[31][4][kBoxLeft]), 4 + 12);
+    QCOMPARE(int(gFieldInts[31][6][kTextAlignment]), 2);
+    QCOMPARE(int(gObjects[31][1][kObjType]), int(kObjGoalLeft));
+    QCOMPARE(int(gObjects[31][1][kObjX]), goalX);
+    QCOMPARE(int(gObjects[31][3][kObjType]), 0);
+    QCOMPARE(int(gLines[31][1][kLineType]), 0);
+    QCOMPARE(int(gSlotModified[31]), 0);
+}
+
+void TestDrillTemplate::olderFormTransferAndPractice() {
+    FillDrill(31, 1);
+    gRinkInfo[31][kInfoOptions] = "SmallRink=1/xReScale=2/PlayingSurface=1/";
+    gObjects[31][3][kObjX] = 100;
+    TheSheetRecord().tbText[4].text = "typed";
+    TheSheetRecord().tbText[5].text = "";
+    gDescChanged = 0;
+    Write("Old.pft", OldTemplate("2.0", "RinkColor.bmp"));
+    Open(31, "Old.pft", 1);
+    QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Attaque"));
+    QCOMPARE(gFieldStrs[31][4][kFieldText], QString("typed"));
+    QCOMPARE(gFieldStrs[31][5][kFieldText], QString());
+    QVERIFY(gFieldStrs[31][kRowDescription][kFieldText].startsWith("{\\rtf1"));  // not changed on the sheet
+    QCOMPARE(int(gSlotModified[31]), 1);
+    // The older form has no options: they get their defaults (scale 1), the drawing halves.
+    QVERIFY(gRinkInfo[31][kInfoOptions].contains("xReScale=1/"));
+    QCOMPARE(int(gObjects[31][3][kObjX]), 50);
+    QCOMPARE(gObjectTexts[31][2][1], QString("Go 1!"));
+
+    gEditState = c_ModePractice;
+    gFieldStrs[76][23][kLabelCaption] = "section header";
+    Open(76, "Old.pft", 0);
+    gEditState = c_ModeIdle;
+    QCOMPARE(gFieldStrs[76][20][kLabelCaption], QString());
+    QCOMPARE(gFieldStrs[76][23][kLabelCaption], QString("section header"));
+    QCOMPARE(gFieldStrs[76][10][kLabelCaption], QString("Caption 10"));
+}
+
+void TestDrillTemplate::truncatedTemplateChangesNothing() {
+    FillDrill(31, 1);
+    const SlotSnapshot before = Snapshot(31, true);
+    QByteArray bytes = TextTemplate(Templ{});
+    bytes.chop(bytes.size() / 2);
+    Write("Short.pft", bytes);
+    try {
+        Open(31, "Short.pft", 0);
+        QFAIL("a truncated template was read");
+    } catch (const RunTimeError& error) {
+        QCOMPARE(error.number(), 62);
+    }
+    QVERIFY(Snapshot(31, true) == before);
+}
+
+void TestDrillTemplate::newerTemplateIsRefused() {
+    Templ t;
+    t.version = "4.2";
+    Write("Newer.pft", TextTemplate(t));
+    gFieldStrs[31][3][kFieldText] = "unchanged";
+    Open(31, "Newer.pft", 0);
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY(MessagesShown().at(0).startsWith("Ce patron d'exercice a été créé par une version plus récente"));
+    QCOMPARE(DialogsShown().at(0).title, QString("Erreur de compatibilité"));
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString("unchanged"));
+}
+
+void TestDrillTemplate::missingTemplateAsksAgain() {
+    Write("Good.pft", TextTemplate(Templ{}));
+    ScriptAnswer(int(vbOK));
+    ScriptAnswer(QString("Gone"));   // the picker's first choice does not exist either
+    ScriptAnswer(int(vbOK));
+    ScriptAnswer(QString("Good"));
+    Open(31, "Missing.pft", 0);
+    const QStringList shown = MessagesShown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0),
+             QString("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
+                     "nouveau patron."));
+    QCOMPARE(shown.at(1), QString("Erreur: fichier de patron d'exercice introuvable."));
+    QCOMPARE(gLastDrillTemplate, QString("Good.pft"));
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString("from template"));
+}
+
+void TestDrillTemplate::noUsableTemplateOpensAnEmptySheet() {
+    for (const QString& name : QDir(folder_).entryList({"*.pft"})) QFile::remove(folder_ + "/" + name);
+    FillDrill(31, 1);
+    Open(31, "Missing.pft", 0);  // no drill template at all: the picker is not shown
+    QCOMPARE(MessagesShown().size(), 2);
+    QCOMPARE(DialogsShown().size(), 2);  // no picker without a drill template
+    QCOMPARE(MessagesShown().at(1),
+             QString("Aucun patron d'exercice utilisable n'a été choisi. Une feuille vide est ouverte."));
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString());
+    QCOMPARE(int(gLines[31][1][kLineType]), 0);
+
+    Write("Good.pft", TextTemplate(Templ{}));
+    ClearDialogsShown();
+    ScriptAnswer(int(vbOK));
+    ScriptAnswer(QVariant());  // the user leaves the picker
+    ScriptAnswer(int(vbOK));
+    Open(31, "Missing.pft", 0);
+    QCOMPARE(MessagesShown().size(), 2);
+    QCOMPARE(DialogsShown().at(1).kind, QString("InputBox"));
+    QCOMPARE(PendingScriptAnswers(), 0);
+}
+
+void TestDrillTemplate::shippedTemplateLoads() {
+    for (const QString name : {"Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft"}) {
+        QFile::remove(folder_ + "/" + name);
+        QVERIFY(QFile::copy(QString(PUCKFORGE_SOURCE_DATA_DIR) + "/Templates/" + name, folder_ + "/" + name));
+        Open(31, name, 0);
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(gRinkInfo[31][3], QString("602"));
+        QCOMPARE(int(gObjects[31][1][kObjType]), int(kObjGoalLeft));
+        QCOMPARE(int(gObjects[31][1][kObjX]), 33);
+        QCOMPARE(int(gObjects[31][2][kObjX]), 556);
+        QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 4);
+        QCOMPARE(int(gFieldInts[31][kRowTitle][kBoxVisible]), -1);
+        QCOMPARE(int(gFieldInts[31][kRowDescription][kBoxMultiLine]), -1);
+    }
+    QCOMPARE(gFieldStrs[31][kRowTitle][kLabelCaption], QString("Title:"));
+}
+
+QTEST_MAIN(TestDrillTemplate)
+#include "test_drill_template.moc"

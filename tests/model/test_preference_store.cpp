@@ -1,0 +1,167 @@
+// Single preferences read with a default, window positions, the rights test and
+// the version tag.
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "core/run_time_error.h"
+#include "test_support.h"
+
+#include <QLocale>
+#include <QWidget>
+#include <QtTest>
+
+using namespace pf;
+
+class TestPreferenceStore : public QObject {
+    Q_OBJECT
+private slots:
+    void missingPreferenceStoresTheFirstDefault() {
+        test::ScratchStores stores;
+        int16_t value = 0;
+        GetOnePref("NewPref", value, 5);
+        QCOMPARE(int(value), 5);
+        QCOMPARE(test::StoredPref("NewPref"), QString("5"));
+        GetOnePref("NewPref", value, 7);
+        QCOMPARE(int(value), 5);
+        QCOMPARE(test::StoredPref("NewPref"), QString("5"));
+    }
+
+    void storedTextReadsByTheNumberRule_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("value");
+        QTest::newRow("3.5") << "3.5" << 4;
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow("12abc") << "12abc" << 12;
+        QTest::newRow("abc") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("negative") << "-5" << -5;
+    }
+    void storedTextReadsByTheNumberRule() {
+        QFETCH(QString, stored);
+        QFETCH(int, value);
+        test::ScratchStores stores;
+        QVERIFY(test::StorePref("P", stored));
+        int16_t read = 99;
+        GetOnePref("P", read, 99);
+        QCOMPARE(int(read), value);
+        QCOMPARE(test::StoredPref("P"), stored);  // a stored value is never rewritten
+    }
+
+    void storedNumberBeyond16BitsIsOverflow() {
+        test::ScratchStores stores;
+        QVERIFY(test::StorePref("P", "40000"));
+        int16_t read = 0;
+        try {
+            GetOnePref("P", read, 1);
+            QFAIL("no error raised");
+        } catch (const RunTimeError& error) {
+            QCOMPARE(error.number(), 6);
+        }
+    }
+
+    void textPreferencesAreTrimmedWhenStored() {
+        test::ScratchStores stores;
+        SaveOnePrefStr("Folder", "  My Drills  ");
+        QCOMPARE(test::StoredPref("Folder"), QString("My Drills"));
+        QString text;
+        GetOnePrefStr("Template", text, "  Patron  ");
+        QCOMPARE(text, QString("  Patron  "));
+        QCOMPARE(test::StoredPref("Template"), QString("Patron"));
+        GetOnePrefStr("Template", text, "Other");
+        QCOMPARE(text, QString("Patron"));
+    }
+
+    void withoutUserPrefsKeyWritesAreLost() {
+        test::ScratchStores stores(false);
+        int16_t value = 0;
+        GetOnePref("NewPref", value, 5);
+        QCOMPARE(int(value), 5);
+        QCOMPARE(gTempStr, QString("Error 1"));
+        QCOMPARE(test::StoredPref("NewPref"), QString("<missing>"));
+        SaveOnePref("NewPref", 6);
+        QCOMPARE(test::StoredPref("NewPref"), QString("<missing>"));
+    }
+
+    void openWindowPositions() {
+        test::ScratchStores stores;
+        float left = -1, top = -1;
+        GetOpenWinPos(3, left, top);
+        QCOMPARE(left, 0.0f);
+        QCOMPARE(top, 0.0f);
+        QCOMPARE(test::StoredPref("OuvrirListAllLeft"), QString("0"));
+        QCOMPARE(test::StoredPref("OuvrirListAllTop"), QString("0"));
+
+        QVERIFY(test::StorePref("OuvrirExerciceCompLeft", "300"));
+        GetOpenWinPos(2, left, top);
+        QCOMPARE(left, 300.0f);
+        QCOMPARE(top, 0.0f);
+        QCOMPARE(test::StoredPref("OuvrirExerciceCompTop"), QString("<missing>"));
+    }
+
+    void windowPositionIsWrittenWithAPoint() {
+        test::ScratchStores stores;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        SaveOpenWinPos(1, 1234.5f, 60.0f);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(test::StoredPref("OuvrirExerciceLeft"), QString("1234.5"));
+        QCOMPARE(test::StoredPref("OuvrirExerciceTop"), QString("60"));
+        float left = 0, top = 0;
+        GetOpenWinPos(1, left, top);
+        QCOMPARE(left, 1234.5f);
+        QCOMPARE(top, 60.0f);
+    }
+
+    void adminTestWritesTheProbe() {
+        test::ScratchStores stores;
+        int16_t admin = 0;
+        CheckAdmin(admin);
+        QCOMPARE(int(admin), -1);
+        gRegKey = kMachineProductKey;
+        gRegValueName = "TestItem";
+        QCOMPARE(RegRetrieve(), QString("OK"));
+        QCOMPARE(gRegValue, QString("55"));
+    }
+
+    void adminTestWithoutMachineKeyIsFalse() {
+        test::ScratchStores stores(true, false);
+        int16_t admin = -1;
+        CheckAdmin(admin);
+        QCOMPARE(int(admin), 0);
+        gRegKey = kMachineProductKey;
+        gRegValueName = "TestItem";
+        QCOMPARE(RegRetrieve(), QString("Error 1"));
+    }
+
+    void versionTag_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("French") << 1 << "C" << "4F17";
+        QTest::newRow("English") << 2 << "C" << "4E17";
+        QTest::newRow("French, decimal comma") << 1 << "fr_FR" << "4F17";
+        QTest::newRow("other language") << 3 << "C" << "417";
+    }
+    void versionTag() {
+        QFETCH(int, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, tag);
+        QLocale::setDefault(QLocale(locale));
+        gLanguage = int16_t(language);
+        const QString result = GetVersionTag();
+        gLanguage = 1;
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(result, tag);
+    }
+
+    void mainWindowPlacementRoundTrips() {
+        QWidget window;
+        SetMainWinPlacement(window, 10, 20, 796, 557, 0);
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        GetMainWinPlacement(window, left, top, right, bottom);
+        QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({10, 20, 806, 577}));
+        SetMainWinPlacement(window, 10, 20, 796, 557, 1);
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
+    }
+};
+
+QTEST_MAIN(TestPreferenceStore)
+#include "test_preference_store.moc"

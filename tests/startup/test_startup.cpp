@@ -1,0 +1,473 @@
+// Start-up: command line, hand-off to a running instance, start values, first
+// run, upgrade of older installations, and whole starts.
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "startup/splash.h"
+#include "startup/startup.h"
+#include "app/user_prefs.h"
+#include "mainwindow/main_form.h"
+#include "core/main_window_state.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/single_instance.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+QString Read(const QString& key, const QString& name) {
+    gRegKey = key;
+    gRegValueName = name;
+    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
+}
+
+void Write(const QString& key, const QString& name, const QString& value) {
+    gRegKey = key;
+    gRegValueName = name;
+    gRegValue = value;
+    QCOMPARE(RegAdd(), QString("OK"));
+}
+
+void Touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x\r\n");
+}
+
+bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
+
+// Gives the instance lock back before the scratch program folder goes.
+struct LockRelease {
+    ~LockRelease() { ReleaseInstanceLock(); }
+};
+
+// Closes every modal window a start opens and keeps their names.
+class ModalCloser : public QObject {
+public:
+    QStringList shown;
+    ModalCloser() {
+        timer_.setInterval(50);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown << modal->objectName();
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // Documents and desktop folders of a scratch home, never the user's own.
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
+    }
+    void init() {
+        gLanguage = 1;
+        gDebugMode = 0;
+        gCommandLine.clear();
+        gDocumentsDir = documents_.path();
+    }
+    void cleanup() {
+        ReleaseInstanceLock();
+        UnloadMainForm();
+        SetErrorReportHandler(nullptr);
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("debugMode");
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("nothing") << QStringList{} << 0 << "";
+        QTest::newRow("debug") << QStringList{"debug"} << 1 << "";
+        QTest::newRow("Debug is a file") << QStringList{"Debug"} << 0 << "\"Debug\"";
+        QTest::newRow("debug and a blank") << QStringList{"debug "} << 0 << "\"debug \"";
+        QTest::newRow("a path") << QStringList{"/tmp/Mes drills.pfe"} << 0 << "\"/tmp/Mes drills.pfe\"";
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        ReadCommandLine(arguments);
+        QTEST(int(gDebugMode), "debugMode");
+        QTEST(gCommandLine, "commandLine");
+    }
+
+    void secondStartHandsOver_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("thingToDo");
+        QTest::newRow("no argument") << QStringList{} << "WakeUp";
+        QTest::newRow("debug") << QStringList{"debug"} << "WakeUp";
+        QTest::newRow("a file") << QStringList{"/tmp/a.pfe"} << "\"/tmp/a.pfe\"";
+    }
+    void secondStartHandsOver() {
+        QFETCH(QStringList, arguments);
+        test::ScratchStores stores;
+        QLockFile running(InstanceLockPath());  // the first instance
+        QVERIFY(running.tryLock(0));
+        ReadCommandLine(arguments);
+        QVERIFY(HandOffToRunningInstance());
+        const QString marker = gStepMarker;
+        QFETCH(QString, thingToDo);
+        QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), thingToDo);
+        QCOMPARE(marker, "PrevInstance:" + thingToDo);
+    }
+
+    void firstInstanceKeepsTheLock() {
+        test::ScratchStores stores;
+        LockRelease release;
+        ReadCommandLine({});
+        QVERIFY(!HandOffToRunningInstance());
+        QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("<missing>"));
+        QLockFile other(InstanceLockPath());
+        QVERIFY(!other.tryLock(0));
+    }
+
+    void pathsAndLabels_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("drillTemplate");
+        QTest::addColumn<QString>("practTemplate");
+        QTest::addColumn<QString>("tutorial");
+        QTest::addColumn<QString>("practiceLabel");
+        QTest::addColumn<QString>("invalidLabel");
+        QTest::newRow("French") << 1 << "Patron Exerc #2_Couleur.pft" << "Patron Seance #1_Couleur.pft"
+                                << "PFtut_Fr.ptu" << QString::fromUtf8(" Séance   ") << "Non valide";
+        QTest::newRow("English") << 2 << "Drill Template #2_Color.pft" << "Pract Templ #1_Color.pft"
+                                 << "PFtut_En.ptu" << " Practice " << " Invalid  ";
+    }
+    void pathsAndLabels() {
+        QFETCH(int, language);
+        test::ScratchStores stores;
+        gLanguage = int16_t(language);
+        SetPathsAndLabels();
+        QTEST(gDefDrillTemplate, "drillTemplate");
+        QTEST(gDefPractTemplate, "practTemplate");
+        QFETCH(QString, tutorial);
+        QCOMPARE(gTutorialFile, stores.home() + "/" + tutorial);
+        QCOMPARE(gDrillDBDir, stores.home() + "/DrillDB");
+        QCOMPARE(gTemplatesBmpDir, stores.home() + "/Templates/bmp");
+        QCOMPARE(gHDFilePath, stores.home() + "/HD.tth");
+        QTEST(gLabelPractice, "practiceLabel");
+        QTEST(gLabelInvalid, "invalidLabel");
+        for (const QString* label : {&gLabelDrills, &gLabelPractice, &gLabelDrillTempl, &gLabelPractTempl,
+                                     &gLabelBackup, &gLabelCollection, &gLabelInvalid})
+            QCOMPARE(label->size(), 10);
+    }
+
+    void languagePreference_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("language");
+        QTest::newRow("missing") << "" << 1;
+        QTest::newRow("English") << "2" << 2;
+        QTest::newRow("French") << "1" << 1;
+        QTest::newRow("anything else") << "7" << 1;
+    }
+    void languagePreference() {
+        QFETCH(QString, stored);
+        test::ScratchStores stores;
+        if (!stored.isEmpty()) Write(kUserPrefsKey, "Language", stored);
+        SetLanguage();
+        QTEST(int(gLanguage), "language");
+    }
+
+    void drawingStartValues() {
+        test::ScratchStores stores;
+        SetDrawingStartValues();
+        QCOMPARE(gTextColors[15], int32_t(0xFFFF06));
+        QCOMPARE(gTextColors[1], int32_t(0));
+        QCOMPARE(gTextColors[16], int32_t(0xFFFFFF));
+        QCOMPARE(gArrowAngle, int16_t(18));
+        QCOMPARE(gShotArrowInset, int16_t(16));
+        GenUserPrefs();
+        ReadUserPrefs();
+        QCOMPARE(gArrowHeadLength, int16_t(8));
+        QCOMPARE(gShotArrowInset, int16_t(16));  // keeps the built-in head length's inset
+    }
+
+    void lastRunVersion_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<float>("version");
+        QTest::newRow("never run") << "" << "" << 0.0f;
+        QTest::newRow("machine only") << "4.17" << "" << 4.17f;
+        QTest::newRow("the larger counts") << "3.5" << "4.0" << 4.0f;
+        QTest::newRow("unreadable") << "abc" << "" << 0.0f;
+    }
+    void lastRunVersion() {
+        QFETCH(QString, machine);
+        QFETCH(QString, user);
+        test::ScratchStores stores;
+        RegCreateKey(kUserProductKey);
+        if (!machine.isEmpty()) Write(kMachineProductKey, "LastRun", machine);
+        if (!user.isEmpty()) Write(kUserProductKey, "LastRun", user);
+        ReadLastRunVersion();
+        QTEST(gLastRunVersion, "version");
+    }
+
+    void firstRunWritesTheDefaults() {
+        test::ScratchStores stores(false);
+        test::ScriptedDialogs dialogs;
+        gLastRunVersion = 0;
+        gDefDrillTemplate = "Patron Exerc #2_Couleur.pft";
+        QVERIFY(FirstRun());
+        QCOMPARE(Read(kUserPrefsKey, "ArrowAngle"), QString("20"));
+        QCOMPARE(Read(kUserPrefsKey, "Language"), QString("1"));
+        QVERIFY(MessagesShown().isEmpty());
+    }
+
+    void firstRunWithoutTheRightToInstall_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("French") << 1 << "Erreur d'installation"
+                                << QString::fromUtf8("Puckforge ne peut être installer correctement puisque les droits "
+                                                     "d'administrateur ne sont pas disponible pour cet usager.");
+        QTest::newRow("English") << 2 << "Installation error"
+                                 << "Puckforge can not be installed properly because Administrator rights are not "
+                                    "available for this user.";
+    }
+    void firstRunWithoutTheRightToInstall() {
+        QFETCH(int, language);
+        test::ScratchStores stores(false, false);  // the machine-wide store cannot be written
+        test::ScriptedDialogs dialogs;
+        ScriptAnswer(vbOK);
+        gLanguage = int16_t(language);
+        gLastRunVersion = 0;
+        QVERIFY(!FirstRun());
+        QCOMPARE(DialogsShown().size(), 1);
+        QTEST(DialogsShown().first().title, "title");
+        QTEST(DialogsShown().first().text, "text");
+        QCOMPARE(DialogsShown().first().style, int(vbCritical));
+        QCOMPARE(Read(kUserPrefsKey, "ArrowAngle"), QString("<missing>"));
+    }
+
+    void uninstallEntry() {
+        test::ScratchStores stores;
+        const QString key = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Puckforge\\";
+        Write(kMachineProductKey, "InstallDir", "/opt/puckforge");
+        Write(kMachineProductKey, "ProductName", "Puckforge");
+        WriteUninstallEntry();
+        QCOMPARE(Read(key, "UninstallString"), QString("<missing>"));  // no key: nothing written
+        RegCreateKey(key);
+        WriteUninstallEntry();
+        QCOMPARE(Read(key, "UninstallString"), QString("/opt/puckforge/UnInstall.exe"));
+    }
+
+    void upgradeFromVersion40() {
+        test::ScratchStores stores;
+        SetPathsAndLabels();
+        const QString home = stores.home();
+        Touch(home + "/PFDB1/PFDBInfo.tth");
+        Touch(home + "/PFDB2/PFDBInfo.tth");
+        Touch(home + "/PFDBAll.tth");
+        Touch(home + "/Ar31Dr.tth");
+        Touch(home + "/Ar40RI.tth");
+        Touch(home + "/practFil.tth");
+        QVERIFY(UpgradeOlderInstallation(4.0f));
+        QVERIFY(QFile::exists(home + "/DrillDB/PFDB1/PFDBInfo.tth"));
+        QVERIFY(QFile::exists(home + "/DrillDB/PFDB2/PFDBInfo.tth"));
+        QVERIFY(QFile::exists(home + "/DrillDB/PFDBAll.tth"));
+        QVERIFY(!IsDir(home + "/PFDB1"));
+        QVERIFY(!QFile::exists(home + "/PFDBAll.tth"));
+        QVERIFY(!QFile::exists(home + "/Ar31Dr.tth"));
+        QVERIFY(!QFile::exists(home + "/Ar40RI.tth"));
+        QVERIFY(QFile::exists(home + "/practFil.tth"));
+        const QString exportDir = gDocumentsDir + "/Puckforge Export";
+        QVERIFY(IsDir(exportDir));
+        QVERIFY(IsDir(gDocumentsDir + "/Puckforge Images"));
+        QVERIFY(IsDir(gDocumentsDir + "/Puckforge Logos"));
+        QCOMPARE(Read(kUserPrefsKey, "LastUsedExpDir"), exportDir);
+        QCOMPARE(Read(kUserPrefsKey, "LastUsedImpDir"), exportDir);
+        QCOMPARE(Read(kUserPrefsKey, "LastUsedImageDir"), gDocumentsDir + "/Puckforge Images");
+        QCOMPARE(gLastUsedLogoDir, gDocumentsDir + "/Puckforge Logos");
+    }
+
+    // Which conversion runs, by the version of the previous run.
+    void conversionByVersion_data() {
+        QTest::addColumn<float>("version");
+        QTest::addColumn<bool>("version3Converted");
+        QTest::addColumn<bool>("banksMoved");
+        QTest::newRow("2.0") << 2.0f << false << false;
+        QTest::newRow("3.5") << 3.5f << true << false;
+        QTest::newRow("3.9") << 3.9f << false << false;
+        QTest::newRow("4.0") << 4.0f << false << true;
+        QTest::newRow("4.01") << 4.01f << false << false;
+        QTest::newRow("4.17") << 4.17f << false << false;
+    }
+    void conversionByVersion() {
+        QFETCH(float, version);
+        test::ScratchStores stores;
+        test::ScriptedDialogs dialogs;  // an empty version-3 bank is a reading error
+        ScriptAnswer(vbOK);
+        QTemporaryDir documents;
+        gDocumentsDir = documents.path();
+        SetPathsAndLabels();
+        Touch(stores.home() + "/HD.tth");
+        Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
+        QVERIFY(UpgradeOlderInstallation(version));
+        // The conversion of a version-3 bank first keeps a copy of the old files.
+        QTEST(QFile::exists(stores.home() + "/BackupV3V4/HD.tth"), "version3Converted");
+        QTEST(IsDir(stores.home() + "/DrillDB/PFDB1"), "banksMoved");
+        QVERIFY(QFile::exists(stores.home() + "/HD.tth"));
+    }
+
+    void upgradeMovesTheOldExportFolder() {
+        test::ScratchStores stores;
+        QTemporaryDir documents;
+        gDocumentsDir = documents.path();
+        SetPathsAndLabels();
+        Touch(stores.home() + "/Export/Mes exercices.pfe");
+        Write(kUserPrefsKey, "LastUsedExpDir", "/elsewhere");
+        QVERIFY(UpgradeOlderInstallation(4.01f));
+        QVERIFY(QFile::exists(documents.path() + "/Puckforge Export/Mes exercices.pfe"));
+        QVERIFY(!IsDir(stores.home() + "/Export"));
+        QCOMPARE(Read(kUserPrefsKey, "LastUsedExpDir"), documents.path() + "/Puckforge Export");
+    }
+
+    void currentVersionOnlyCreatesMissingFolders() {
+        test::ScratchStores stores;
+        QTemporaryDir documents;
+        gDocumentsDir = documents.path();
+        SetPathsAndLabels();
+        Write(kUserPrefsKey, "LastUsedExpDir", "/elsewhere");
+        Touch(stores.home() + "/Export/kept.pfe");
+        QVERIFY(UpgradeOlderInstallation(4.17f));
+        QCOMPARE(gLastUsedExpDir, QString("/elsewhere"));
+        QCOMPARE(gLastUsedImpDir, documents.path() + "/Puckforge Export");
+        QVERIFY(!IsDir(documents.path() + "/Puckforge Export"));
+        QVERIFY(IsDir(documents.path() + "/Puckforge Images"));
+        QVERIFY(IsDir(documents.path() + "/Puckforge Logos"));
+        QVERIFY(QFile::exists(stores.home() + "/Export/kept.pfe"));
+    }
+
+    void failedUpgradeIsReported() {
+        test::ScratchStores stores;
+        SetPathsAndLabels();
+        Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
+        Touch(stores.home() + "/DrillDB/PFDB1/PFDBInfo.tth");  // already there: the move fails
+        QStringList reported;
+        SetErrorReportHandler([&](const ErrorInfo& info) {
+            reported << info.trace.join(">");
+            return ErrorChoice::Continue;
+        });
+        QVERIFY(!UpgradeOlderInstallation(4.0f));
+        QCOMPARE(reported, QStringList{"UpgradeOlderInstallation>MoveBanksIntoDrillDB"});
+        QVERIFY(IsDir(stores.home() + "/PFDB1"));  // nothing lost
+        QVERIFY(IsDir(gDocumentsDir + "/Puckforge Export"));  // the other steps went on
+    }
+
+    void firstStart() {
+        test::ScratchStores stores(false);
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        ModalCloser closer;
+        QStringList reported;
+        SetErrorReportHandler([&](const ErrorInfo& info) {
+            reported << info.description;
+            return ErrorChoice::Continue;
+        });
+        QCOMPARE(Main({}), StartOutcome::Running);
+        QCOMPARE(reported, QStringList{});
+        QCOMPARE(closer.shown, (QStringList{"TipOfDay", "StartUp"}));
+        QVERIFY(!gBusy);
+        QCOMPARE(gTraceDepth, int16_t(0));
+        QVERIFY(!CurrentSplash());
+        QVERIFY(gMainForm && gMainForm->isVisible());
+        QCOMPARE(gMainForm->size(), QSize(796, 557));
+        QVERIFY(gMainForm->ToDoTimer.isActive());
+        QCOMPARE(gMainForm->ToDoTimer.interval(), 5000);
+        QCOMPARE(gEditState, c_ModeIdle);
+        QCOMPARE(Read(kUserPrefsKey, "ArrowAngle"), QString("20"));
+        QCOMPARE(Read(kUserPrefsKey, "FullView"), QString("2"));
+        QCOMPARE(Read(kUserProductKey, "LastRun"), QString("4.17"));
+        QCOMPARE(Read(kMachineProductKey, "LastRun"), QString("4.17"));
+        const QString documents = home_.path() + "/Documents";
+        QVERIFY(IsDir(documents + "/Puckforge Export"));
+        QVERIFY(IsDir(documents + "/Puckforge Images"));
+        QVERIFY(IsDir(documents + "/Puckforge Logos"));
+        QCOMPARE(gLastUsedLogoDir, documents + "/Puckforge Logos");
+        QCOMPARE(gTmpVarA, -5.0);
+    }
+
+    void diagnosticStartAfterAFailedUpgrade() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.0");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+        Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
+        Touch(stores.home() + "/DrillDB/PFDB1/PFDBInfo.tth");
+        ModalCloser closer;
+        int reports = 0;
+        SetErrorReportHandler([&](const ErrorInfo&) {
+            ++reports;
+            return ErrorChoice::Continue;
+        });
+        QCOMPARE(Main({"debug"}), StartOutcome::Running);
+        QCOMPARE(reports, 1);
+        QCOMPARE(closer.shown, QStringList{});
+        // The upgrade is tried again at the next start.
+        QCOMPARE(Read(kUserProductKey, "LastRun"), QString("4.0"));
+        QCOMPARE(Read(kMachineProductKey, "LastRun"), QString("<missing>"));
+        QVERIFY(CurrentSplash() && CurrentSplash()->isVisible());
+        QCOMPARE(CurrentSplash()->Label1->text(), QString("c_ModeIdle done"));
+        QCOMPARE(gDebugMode, int16_t(1));
+        QVERIFY(gCommandLine.isEmpty());
+    }
+
+    void startWithAFile() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "ArrowAngle", "20");
+        Write(kUserPrefsKey, "Language", "2");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        ModalCloser closer;
+        QCOMPARE(Main({"/tmp/Mes exercices.pfe"}), StartOutcome::Running);
+        QCOMPARE(closer.shown, QStringList{});
+        QCOMPARE(gLanguage, int16_t(2));
+        QCOMPARE(gDefDrillTemplate, QString("Drill Template #2_Color.pft"));
+        QCOMPARE(gImportPending, int16_t(1));
+        QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("\"/tmp/Mes exercices.pfe\""));
+        // The sheet is covered by the overlay with its waiting text.
+        const QLabel* overlay = gMainForm->DrillBox2;
+        QVERIFY(overlay->isVisible());
+        const QImage picture = overlay->pixmap().toImage();
+        int dark = 0;
+        for (int y = 150; y < 175; ++y)
+            for (int x = 300; x < 480; ++x) dark += qGray(picture.pixel(x, y)) < 128;
+        QVERIFY(dark > 100);
+        QCOMPARE(Read(kUserPrefsKey, "StartUpPref"), QString("<missing>"));  // not consulted
+    }
+
+private:
+    QTemporaryDir home_;
+    QTemporaryDir documents_;
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
