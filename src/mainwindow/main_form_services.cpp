@@ -3,6 +3,7 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
+#include "mainwindow/rink_services.h"
 #include "platform/picture_box.h"
 
 #include <QAction>
@@ -73,6 +74,16 @@ void MainFormServices::SetUpProperVersion() { pf::SetUpProperVersion(); }
 void MainFormServices::HideDrillBox() { pf::HideDrillBox(); }
 
 void MainFormServices::ShowDrillBox() { pf::ShowDrillBox(); }
+
+void MainFormServices::ApplyRinkDefaults(int16_t slot, int16_t redisplay) { pf::ApplyRinkDefaults(slot, redisplay); }
+
+void MainFormServices::ClsDrillBox() {
+    if (gMainForm) gMainForm->ClsDrillBox();
+}
+
+void MainFormServices::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
+}
 
 void MainFormServices::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
