@@ -20,6 +20,7 @@ namespace {
 constexpr QStringView kCrLf = u"\r\n";
 constexpr int kMaxTableRows = 1000;
 constexpr int kMaxTableCols = 200;
+constexpr int16_t kFirstSequenceCode = 1, kLastSequenceCode = 90;
 
 // --- Writing ---
 
@@ -230,7 +231,11 @@ void BringUpToDate(SectionRecord& r, int s, float v) {
         r.ints[0][kHeaderSequences] = 1;
         r.ints[0][kHeaderSize] = TemplSizeOf(r.rinkInfo[kInfoTemplateHeight]);
     }
-    if (s != 1 && (r.rinkInfo[kInfoSurfacePicture].isEmpty() || r.rinkInfo[16].isEmpty())) {
+    // A sequence without a surface holds nothing; the covered, filler and blank
+    // sections never have one and keep their codes, so the page layout survives.
+    const int16_t code = r.ints[0][kHeaderContent];
+    if (s != 1 && code >= kFirstSequenceCode && code <= kLastSequenceCode &&
+        (r.rinkInfo[kInfoSurfacePicture].isEmpty() || r.rinkInfo[16].isEmpty())) {
         r.ints[0][kHeaderContent] = 0;
         r.ints[0][kHeaderSequences] = 0;
         r.ints[0][kHeaderSize] = 0;
