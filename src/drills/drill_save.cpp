@@ -65,7 +65,7 @@ void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t
     blue = component(b);
 }
 
-void StoreDisplayedArray(int16_t& slot) {
+void StoreDisplayedArray(int16_t slot) {
     ProcTrace trace("StoreDisplayedArray");
     CheckSlot(slot);
     gAnswer = 0;
@@ -150,7 +150,7 @@ struct BankSnapshot {
 
 }  // namespace
 
-void SaveDrill(int16_t& slot, int16_t& confirm, int16_t& newRowRule, int16_t& fromFirst) {
+void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
     gAnswer = 0;

@@ -238,7 +238,7 @@ void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
     gObjects[slot][4][kObjType] = 0;
 }
 
-void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int16_t& redisplay) {
+void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_t redisplay) {
     ProcTrace trace("OpenDrillTempl");
     CheckSlot(slot);
     QString name = templateFile;

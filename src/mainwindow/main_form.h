@@ -99,7 +99,7 @@ public:
     void mnuSize800_Click();
 
     // Mode switcher and control groups.
-    void AreaSetupMode(int16_t& request);
+    void AreaSetupMode(int16_t request);
     void AreaDrillForm(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaText(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaRink(int16_t visible, int16_t enabled, int16_t pointer);

@@ -243,7 +243,7 @@ void MainForm::ApplyImportMenus() {
     for (const MenuState& row : kImportMenus) MenuEnable(row.name, row.enabled);
 }
 
-void MainForm::AreaSetupMode(int16_t& request) {
+void MainForm::AreaSetupMode(int16_t request) {
     ProcTrace trace("AreaSetupMode");
     const bool savedBusy = gBusy;
     gBusy = true;

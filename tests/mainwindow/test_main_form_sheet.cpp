@@ -78,7 +78,7 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
     gFieldInts[kWorkArea][0][1] = int16_t(sequences);
     int16_t slot = kWorkArea, zero = 0;
     SaveDrill(slot, zero, zero, zero);
-    ClearArrays(ByVal(kWorkArea), ByVal(kWorkArea + 8), ByVal(1));
+    ClearArrays(kWorkArea, kWorkArea + 8, 1);
 }
 
 void OpenSavedDrill() {
