@@ -8,7 +8,6 @@
 #include "platform/system_info.h"
 #include "test_support.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,23 +17,11 @@
 
 using namespace pf;
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 namespace {
 
 // Raises an error inside nested procedures and answers the report's info.
 ErrorInfo ErrorInside(const QStringList& procedures, const RunTimeError& error) {
-    ErrorInfo captured;
-    SetErrorReportHandler([&](const ErrorInfo& info) {
-        captured = info;
-        return ErrorChoice::Continue;
-    });
+    test::ErrorReportCatcher errors;
     GuardedStep([&] {
         std::function<void(int)> enter = [&](int depth) {
             if (depth == procedures.size()) throw error;
@@ -43,8 +30,7 @@ ErrorInfo ErrorInside(const QStringList& procedures, const RunTimeError& error) 
         };
         enter(0);
     });
-    SetErrorReportHandler(nullptr);
-    return captured;
+    return errors.reports.isEmpty() ? ErrorInfo{} : errors.reports.last();
 }
 
 }  // namespace
@@ -202,11 +188,9 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, note);
         gLanguage = int16_t(language);
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        test::UrlCatcher catcher("mailto");
         frmErrorFatal dialog(MakeErrorInfo(6, description));
         dialog.SendEmail->click();
-        QDesktopServices::unsetUrlHandler("mailto");
         QCOMPARE(catcher.urls.size(), 1);
         const QUrl url = catcher.urls.first();
         const QString encoded = QString::fromLatin1(url.toEncoded());
