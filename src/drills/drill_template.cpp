@@ -119,7 +119,8 @@ void OpenEmptySheet(int16_t slot, int16_t redisplay) {
     if (redisplay != 0) MainWindow().RedisplayWorkArea(1, 0, 1);
 }
 
-// The second entry of a template in container form, copied to TempTemp.tth.
+// The second entry of a template in container form, unpacked into the scratch
+// folder as TempTemp.tth; answers its path.
 QString UnpackContainerTemplate(const QString& path) {
     ZipArchive zip;
     QString password;
@@ -131,13 +132,13 @@ QString UnpackContainerTemplate(const QString& path) {
     ZipEntry entry;
     if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
         throw RunTimeError(kZipInvalidArchive, "Too few members in the template: " + path);
-    const QString folder = DrillDBFolder() + "/PFDBEx";
+    const QString folder = ScratchFolder() + "/PFDBEx";
     QDir().mkpath(folder);
     const QString extracted = zip.ExtractEntry(entry, folder);
     zip.CloseZip();
-    ReplaceWithFile(folder + "/" + ZipArchive::LastNamePart(entry.name), TemplatesFolder() + "/TempTemp.tth");
-    (void)extracted;
-    return "TempTemp.tth";
+    const QString unpacked = ScratchFolder() + "/TempTemp.tth";
+    ReplaceWithFile(extracted, unpacked);
+    return unpacked;
 }
 
 void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, bool transfer) {
