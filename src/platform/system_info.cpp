@@ -35,6 +35,4 @@ OsNumbers OsNumbersOf(const QString& kernelType, const QString& kernelVersion) {
 
 OsNumbers SystemOsNumbers() { return OsNumbersOf(QSysInfo::kernelType(), QSysInfo::kernelVersion()); }
 
-QString OsName() { return QSysInfo::prettyProductName(); }
-
 }  // namespace pf

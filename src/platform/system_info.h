@@ -23,7 +23,5 @@ struct OsNumbers {
 OsNumbers OsNumbersOf(const QString& kernelType, const QString& kernelVersion);
 // The numbers of the system the program runs on.
 OsNumbers SystemOsNumbers();
-// The system's name for people ("Debian GNU/Linux 12 (bookworm)"), for free text.
-QString OsName();
 
 }  // namespace pf
