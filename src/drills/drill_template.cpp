@@ -8,7 +8,6 @@
 #include "core/globals.h"
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
-#include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
@@ -123,11 +122,7 @@ void OpenEmptySheet(int16_t slot, int16_t redisplay) {
 // folder as TempTemp.tth; answers its path.
 QString UnpackContainerTemplate(const QString& path) {
     ZipArchive zip;
-    QString password;
-    GZP(password);
-    zip.SetPassword(password);
-    password.fill(QChar(0));
-    zip.OpenZip(path);
+    OpenContainer(zip, path);
     zip.StartWalk();
     ZipEntry entry;
     if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
