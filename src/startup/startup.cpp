@@ -24,6 +24,7 @@
 #include "platform/folders.h"
 #include "platform/program_application.h"
 #include "platform/printer.h"
+#include "platform/qt_language.h"
 #include "platform/registry.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
@@ -360,6 +361,7 @@ void SetLanguage() {
     int16_t language = 1;
     GetOnePref("Language", language, 1);
     gLanguage = language == 2 ? 2 : 1;
+    ApplyQtLanguage();
 }
 
 void SetPathsAndLabels() {
