@@ -14,7 +14,7 @@
 #include "model/number_text.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "print/print_window.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/description.h"
 #include "platform/system_info.h"
 #include "tutorial/tutorial_player.h"
 

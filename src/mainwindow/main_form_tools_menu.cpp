@@ -27,7 +27,7 @@
 #include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_mainwindow_standin.h"
 #include "mainwindow/rink_services.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "templates/template_windows.h"

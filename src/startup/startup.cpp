@@ -32,8 +32,8 @@
 #include "prefs/prefs_standin.h"
 #include "mainwindow/rink_services.h"
 #include "render/rink_image.h"
-#include "sheet/sheet_mainwindow_standin.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/practice_table.h"
+#include "sheet/sheet_helpers.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
