@@ -1,3 +1,4 @@
+#include "platform/folders.h"
 #include "model/practice_tables.h"
 
 #include "platform/folders.h"
@@ -41,6 +42,6 @@ void CreateHeaderTables() {
     gHeaderPictures.fill(QString());
 }
 
-QString PractTextPath() { return ProgramFolder() + "/PrTmp.tth"; }
+QString PractTextPath() { return ScratchFolder() + "/PrTmp.tth"; }
 
 }  // namespace pf

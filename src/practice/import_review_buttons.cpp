@@ -18,7 +18,8 @@
 #include "practice/practice_lifecycle.h"
 #include "practice/practice_save_load.h"
 #include "print/print_window.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
@@ -98,9 +99,9 @@ void ViewConflict_Click() {
     gPrintItem = drill;
     const int16_t before = gCurrentSlot;
     gCurrentSlot = kPreviewSlot;
-    ClearArrays(ByVal(int16_t(kPreviewSlot)), ByVal(int16_t(kPreviewSlot + 8)), ByVal(1));
+    ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), 1);
     int16_t first = kPreviewSlot;
-    ReadDrill(drill, first, ByVal(0), ByVal(0));
+    ReadDrill(drill, first, 0, 0);
     QString& cat1 = gFieldStrs[kPreviewSlot][kRowCategory1][kFieldText];
     QString& cat2 = gFieldStrs[kPreviewSlot][kRowCategory2][kFieldText];
     const int16_t n1 = ReadInt16(cat1), n2 = ReadInt16(cat2);

@@ -100,7 +100,7 @@ void CopySectionHeaderRows(int from) {
 
 bool PractLoadPract_Pre2_50(int16_t row) {
     ProcTrace trace("PractLoadPract_Pre2_50");
-    ClearArrays(ByVal(1), ByVal(kMaxSections), ByVal(1));
+    ClearArrays(1, kMaxSections, 1);
     ClearDisplay();
     CreateHeaderTables();
     gProgressMessage = Tr("Chargement ...", "Loading ...");

@@ -14,7 +14,8 @@
 #include "practice/practice_list_window.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_templates.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ const QString kCr = QStringLiteral("\r");
 bool gStartingNewPractice = false;
 
 void EmptyUntitledPractice() {
-    ClearArrays(ByVal(1), ByVal(kMaxSections), ByVal(1));
+    ClearArrays(1, kMaxSections, 1);
     CreateHeaderTables();
     gPractHeaderOn = gPractHeaderBoxes = 0;
     gCurrentSection = 1;
@@ -51,7 +52,7 @@ void NewPracticeSheet(QString templateName) {
     struct Reset {
         ~Reset() { gStartingNewPractice = false; }
     } reset;
-    ClearArrays(ByVal(1), ByVal(kMaxSections), ByVal(0));
+    ClearArrays(1, kMaxSections, 0);
     ShowTempSectionMess(1, 300);
     OpenPractTempl(templateName, 0, 0);
     gCurrentSection = 1;
@@ -77,7 +78,7 @@ void NewPracticeAfterFailedLoad() {
 void OuvrirPractice() {
     ProcTrace trace("OuvrirPractice");
     int16_t answer = 0;
-    CheckDrillChanged(answer, ByVal(0), ByVal(2));
+    CheckDrillChanged(answer, 0, 2);
     if (answer != 1) return;
     gDialogCode = 0;
     ShowPracticeList(PracticeListMode::Open);

@@ -16,7 +16,8 @@
 #include "practice/practice_header_box.h"
 #include "practice/practice_sections.h"
 #include "practice/skip_pract_sect.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
@@ -254,7 +255,8 @@ void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
 
 void showSectionEmpy(int16_t slot, int16_t withHint) {
     ProcTrace trace("showSectionEmpy");
-    ShowVScrollBar(ByVal(0), ByVal(100), ByVal(10));
+    int16_t hide = 0, maximum = 100, value = 10;
+    ShowVScrollBar(hide, maximum, value);
     ClearDisplay();
     const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
     MainWindow().ClsDrillBox();

@@ -235,9 +235,9 @@ void ShowLoadingError() {
 // The practice text read into memory: header, sections and table.
 void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) {
     if (headerOnly) {
-        ClearArrays(ByVal(1), ByVal(1), ByVal(1));
+        ClearArrays(1, 1, 1);
     } else {
-        ClearArrays(ByVal(1), ByVal(kMaxSections), ByVal(1));
+        ClearArrays(1, kMaxSections, 1);
         CreateHeaderTables();
     }
     if (!converting) ClearDisplay();

@@ -20,7 +20,8 @@
 #include "practice/practice_sections.h"
 #include "practice/practice_templates.h"
 #include "practice/section_editing.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
@@ -80,7 +81,7 @@ void PractLoadTempl_Click() {
         else SaveSectHeader(s, 1);
         DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
-        OpenDrillTempl(scratch, file, ByVal(0), ByVal(0));
+        OpenDrillTempl(scratch, file, 0, 0);
         MainWindow().ApplyRinkDefaults(kFirstReadingSlot, 0);
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
@@ -156,7 +157,7 @@ void PractSaveDrill_Click() {
         return;
     }
     gCurrentSection = s;
-    ClearArrays(ByVal(kFirstReadingSlot), ByVal(kFirstReadingSlot + 8), ByVal(1));
+    ClearArrays(kFirstReadingSlot, kFirstReadingSlot + 8, 1);
     const int n = std::clamp<int>(gFieldInts[s][0][kHeaderSequences], 1, kMaxSequences);
     for (int k = 0; k < n && s <= kMaxSections; ++k) {
         for (int16_t c = s; c <= std::min<int16_t>(int16_t(s + 2), kMaxSections); ++c) {
@@ -167,7 +168,7 @@ void PractSaveDrill_Click() {
             }
         }
         int16_t target = int16_t(kFirstReadingSlot + k);
-        MoveDrillFromToArray(s, target, ByVal(0), ByVal(1), ByVal(1));
+        MoveDrillFromToArray(s, target, 0, 1, 1);
         ++s;
     }
     gCurrentSequence = 1;
@@ -175,7 +176,7 @@ void PractSaveDrill_Click() {
     HideDrillBox();
     Redisplay();
     int16_t first = kFirstReadingSlot;
-    SaveDrill(first, ByVal(1), ByVal(0), ByVal(0));
+    SaveDrill(first, 1, 0, 0);
     UpdateOpenWin();
 }
 

@@ -224,7 +224,7 @@ void ApplyPractTemplate(const PracticeTemplate& t, int16_t transfer, int16_t hea
     const bool keepTexts = transfer != 0;
     if (full) {
         ClearDisplay();
-        ClearArrays(ByVal(1), ByVal(kMaxSections), ByVal(1));
+        ClearArrays(1, kMaxSections, 1);
         CreateHeaderTables();
     }
     UseTableBlock(t.table);

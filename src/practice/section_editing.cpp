@@ -48,7 +48,7 @@ public:
     void Place(int16_t k, int16_t cs) override {
         gCurrentSlot = cs;
         int16_t row = cs;
-        DisplayDrill(row, ByVal(1), ByVal(1), ByVal(1), names_, k, ByVal(0));
+        DisplayDrill(row, 1, 1, 1, names_, k, 0);
         (void)scratch_;
     }
 

@@ -18,7 +18,8 @@
 #include "practice/practice_navigation.h"
 #include "render/rink_convert.h"
 #include "render/store_slots.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
@@ -42,7 +43,7 @@ void NormalSize() {
 void Redisplay(int16_t keep = 0) { MainWindow().RedisplayWorkArea(1, keep, 1); }
 
 void Move(int16_t source, int16_t target, int16_t withHeader) {
-    MoveDrillFromToArray(source, target, ByVal(1), withHeader, ByVal(1));
+    MoveDrillFromToArray(source, target, 1, withHeader, 1);
 }
 
 // Every slot of the drill gets its place in the drill as its sequence number.
@@ -140,11 +141,11 @@ void mnuSeqInsert_Click() {
                     title);
     NormalSize();
     HideDrillBox();
-    for (int16_t d = int16_t(f + 8); d >= c + 1; --d) Move(int16_t(d - 1), d, ByVal(1));
+    for (int16_t d = int16_t(f + 8); d >= c + 1; --d) Move(int16_t(d - 1), d, 1);
     gFieldInts[f][0][kHeaderSequences] = int16_t(std::min<int>(gFieldInts[f][0][kHeaderSequences] + 1, kSequencesPerDrill));
     NumberSequences(f);
     int16_t slot = c;
-    EraseRink(slot, ByVal(0));
+    EraseRink(slot, 0);
     for (int row = 1; row <= kFieldRows; ++row) gFieldStrs[c][row][kFieldText].clear();
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
@@ -158,7 +159,7 @@ void mnuCopySeq_Click() {
     NormalSize();
     if (gFieldInts[gCurrentSlot][0][kHeaderContent] == 0)
         return Info(EmptySequence(), Tr("Copier séquence...", "Copy sequence..."));
-    Move(gCurrentSlot, kSequenceClipboard, ByVal(1));
+    Move(gCurrentSlot, kSequenceClipboard, 1);
     HideDrillBox();
     PracticeWait(200);
     ShowDrillBox();
@@ -172,7 +173,7 @@ void mnuPasteSeq_Click() {
         return Info(Tr("Il n'y a aucune séquence d'exercice à coller.", "There is no drill sequence to paste."),
                     "Coller séquence");
     HideDrillBox();
-    Move(kSequenceClipboard, gCurrentSlot, ByVal(0));
+    Move(kSequenceClipboard, gCurrentSlot, 0);
     MainWindow().CheckCatTitlPosi(gCurrentSlot);
     MainWindow().SetNumberOfSeqs(gCurrentSlot);
     PracticeWait(200);
@@ -193,10 +194,10 @@ void mnuSeqClear_Click() {
                     title);
     NormalSize();
     HideDrillBox();
-    for (int16_t d = c; d <= f + 7; ++d) Move(int16_t(d + 1), d, ByVal(1));
+    for (int16_t d = c; d <= f + 7; ++d) Move(int16_t(d + 1), d, 1);
     gFieldInts[f][0][kHeaderSequences] = int16_t(std::max(gFieldInts[f][0][kHeaderSequences] - 1, 1));
     NumberSequences(f);
-    ClearArrays(ByVal(f + 8), ByVal(f + 8), ByVal(1));
+    ClearArrays(f + 8, f + 8, 1);
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay(1);
@@ -210,7 +211,7 @@ void mnuWAClear_Click() {
     if (!CheckTutOK(142, 0)) return;
     NormalSize();
     int16_t answer = 0;
-    CheckDrillChanged(answer, gCurrentSlot, ByVal(1));
+    CheckDrillChanged(answer, gCurrentSlot, 1);
     if (answer != 1) return;
     NormalSize();
     MainWindow().ClearWA(1);
@@ -240,7 +241,7 @@ void LoadTemplInSeq_Click() {
         return;
     }
     int16_t slot = gWorkAreaSlot;
-    OpenDrillTempl(slot, file, ByVal(0), ByVal(0));
+    OpenDrillTempl(slot, file, 0, 0);
     MainWindow().ApplyRinkDefaults(gWorkAreaSlot, 0);
     MainWindow().CheckCatTitlPosi(gWorkAreaSlot);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(f));

@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(ReadBytes(file), before);
     }
 
-    void practiceWithoutATableGetsNoneOfThePreviousOne() {
+    void practiceWithoutATableStartsFromTheDefaultTable() {
         PracticeWorkspace ws;
         SetUpFolders();
         Layout("1/1");
@@ -366,8 +366,14 @@ private slots:
         }
         int16_t conversion = 0;
         QVERIFY(PractLoadPract(0, conversion, file, 0, 0));
-        QCOMPARE(int(TableBlockOfPractice().config[21]), 0);
-        QCOMPARE(TableBlockOfPractice().rows, 0);
+        const PracticeTableBlock table = TableBlockOfPractice();
+        QCOMPARE(int(table.config[21]), 0);
+        QCOMPARE(int(table.config[1]), 0);
+        QCOMPARE(table.rows, 17);
+        QCOMPARE(table.Cell(1, 4).strs[2], QString("Techniques"));
+        // The default table's set-up leaves the practice's own sections and header flags alone.
+        QCOMPARE(Codes(2), QString("1/1 0"));
+        QCOMPARE(int(gPractHeaderOn), 0);
     }
 
     void loadLastsAtLeastOneSecond() {
