@@ -9,7 +9,7 @@ std::array<std::array<int16_t, 15>, kHeaderBoxes + 1> gHeaderBoxInts{};
 std::array<std::array<QString, 3>, kHeaderBoxes + 1> gHeaderBoxStrs;
 std::array<std::array<int16_t, 6>, kHeaderBoxes + 1> gHeaderBoxExtras{};
 std::array<QString, kHeaderPictureItems + 1> gHeaderPictures;
-int16_t gCurrentSection = 1;
+int16_t gCurrentSection = 0;  // no practice in memory yet
 int16_t gPracticeChanged = 0;
 int16_t gPractHeaderOn = 0;
 int16_t gPractHeaderBoxes = 0;

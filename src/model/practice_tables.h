@@ -26,7 +26,7 @@ extern std::array<std::array<int16_t, 6>, kHeaderBoxes + 1> gHeaderBoxExtras;
 // lock passwords, 15..20 carried.
 extern std::array<QString, kHeaderPictureItems + 1> gHeaderPictures;
 
-extern int16_t gCurrentSection;     // section shown, 1..30 (0: no practice)
+extern int16_t gCurrentSection;     // section shown, 1..30; 0 while no practice is in memory
 extern int16_t gPracticeChanged;    // 1 when the practice plan changed since loaded or saved
 extern int16_t gPractHeaderOn;      // 1: section 1 holds the practice header
 extern int16_t gPractHeaderBoxes;   // 1: the header uses its 36 boxes

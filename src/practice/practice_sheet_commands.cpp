@@ -194,11 +194,11 @@ void PractHeaderBut_Click() {
     GetPractHeader();
     if (gDialogText.isEmpty()) return;
     const QString file = gDialogText + ".pft";
-    const int16_t size = GetPractHeaderSize(file);
     // The template is read before section 1 goes, so a template that cannot be
     // read leaves the practice as it was.
     PracticeTemplate header;
     if (!ReadPractTemplate(file, true, header)) return;
+    const int16_t size = GetPractHeaderSize(file);
     int16_t s = 0;
     DeleteCurrentSection(s);
     gCurrentSection = 1;

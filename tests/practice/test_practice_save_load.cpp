@@ -256,10 +256,11 @@ private slots:
         PractListAt(1) = {"", "Jeudi", "PInf1.tth", "2020/01/01", "01:00 AM", " 0"};
         // The practice file cannot be written: a folder stands in its place.
         QDir().mkpath(ProgramFolder() + "/PInf1.tth/x");
+        const QByteArray index = ReadBytes(gPractFilePath);
         QVERIFY(!PractSavePractice(0, 0, 0));
         QCOMPARE(int(gPracticeChanged), 1);
         QCOMPARE(PractListAt(1)[3], QString("2020/01/01"));
-        QVERIFY(!QFile::exists(gPractFilePath));
+        QCOMPARE(ReadBytes(gPractFilePath), index);
         QVERIFY(MessagesShown().contains("The practice plan could not be saved. It stays marked as modified."));
     }
 
