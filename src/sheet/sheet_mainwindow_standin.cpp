@@ -3,7 +3,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/standin_log.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "model/bank_tables.h"
 #include "core/main_window_services.h"
 #include "drills/change_guard.h"
 #include "drills/drill_save.h"
