@@ -327,10 +327,12 @@ void ToolbarAndHandOffTest::practiceModeFromDrillEditingStartsNewPractice() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     gLastPractTemplate = "Séance standard.pft";
-    StandInCalls().clear();
+    ClearDialogsShown();
     f.form->ToolBarClick(20);
     QCOMPARE(int(gEditState), 11);
-    QVERIFY(StandInCalls().contains("NewPracticeSheet Séance standard.pft"));
+    // The new practice asks for its template, which the program folder lacks.
+    QVERIFY(MessagesShown().contains(
+        "Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron."));
     QVERIFY(f.form->ToolbarPressed(20));
     QCOMPARE(int(gCurrentSection), 1);
     // Back to drill editing shows the work area's slot again.
