@@ -225,8 +225,8 @@ protected:
 private:
     void CreateControls();
     void ConnectSheetEdits();
-    void ConnectPracticeControls();
     void ConnectSheetEvents();
+    void ConnectPracticeControls();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();

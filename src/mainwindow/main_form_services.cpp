@@ -3,9 +3,9 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
-#include "mainwindow/rink_services.h"
 #include "app/help_links.h"
 #include "core/main_window_state.h"
+#include "mainwindow/rink_services.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 

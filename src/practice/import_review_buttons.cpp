@@ -19,7 +19,6 @@
 #include "practice/practice_save_load.h"
 #include "print/print_window.h"
 #include "sheet/description.h"
-#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
@@ -44,11 +43,6 @@ void Decide(int16_t code, int16_t action) {
 
 void FocusSheet() {
     if (QWidget* sheet = MainWindow().Ctl("DrillBox")) sheet->setFocus();
-}
-
-QString CategoryName(int i, int j) {
-    if (i < 0 || j < 0 || i > kMaxCategories + 1 || j > kMaxCategories + 1) return QString();
-    return gCategories[i][j];
 }
 
 }  // namespace

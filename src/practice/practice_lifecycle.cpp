@@ -15,7 +15,6 @@
 #include "practice/practice_save_load.h"
 #include "practice/practice_templates.h"
 #include "sheet/description.h"
-#include "sheet/text_target.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -255,8 +255,8 @@ void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
 
 void showSectionEmpy(int16_t slot, int16_t withHint) {
     ProcTrace trace("showSectionEmpy");
-    int16_t hide = 0, maximum = 100, value = 10;
-    ShowVScrollBar(hide, maximum, value);
+    int16_t sheetHeight = 100;
+    ShowVScrollBar(0, sheetHeight, 10);
     ClearDisplay();
     const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
     MainWindow().ClsDrillBox();

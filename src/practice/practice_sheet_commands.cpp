@@ -1,6 +1,6 @@
 #include "practice/practice_sheet_commands.h"
 
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/open_windows.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"

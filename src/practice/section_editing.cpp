@@ -119,7 +119,7 @@ bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, int16_t blank
 int16_t SequencesToPlace(int16_t scratch, int16_t row, int16_t oneSequence) {
     if (oneSequence != 0) return 1;
     int16_t n = 0;
-    if (row >= 0 && row <= kMaxDrills) n = ReadInt16(gDrillIndex[row][5]);
+    if (row >= 0 && row < int(gDrillIndex.size())) n = ReadInt16(gDrillIndex[row][kIndexSequences]);
     if (n == 0) n = gFieldInts[scratch][0][kHeaderSequences];
     return std::clamp<int16_t>(n, 1, kMaxSequences);
 }

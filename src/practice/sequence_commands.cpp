@@ -19,7 +19,6 @@
 #include "render/rink_convert.h"
 #include "render/store_slots.h"
 #include "sheet/description.h"
-#include "sheet/text_target.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
