@@ -102,6 +102,7 @@ void MainForm::ConnectPracticeControls() {
         {"mnuSeqInsert", mnuSeqInsert_Click}, {"mnuSeqClear", mnuSeqClear_Click}};
     for (const auto& [name, handler] : sequenceItems)
         connect(Menu(name), &QAction::triggered, this, Trapped(handler));
+    onClick("LoadDrillInSeq", LoadDrillInSeq_Click);
     onClick("LoadTemplInSeq", LoadTemplInSeq_Click);
 
     onClick("ImpSaveDrill", ImpSaveDrill_Click);

@@ -5,12 +5,15 @@
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
+#include "banks/open_drill_windows.h"
+#include "banks/open_windows.h"
 #include "drills/change_guard.h"
 #include "drills/drill_save.h"
 #include "drills/drill_template.h"
 #include "drills/sheet_display.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
+#include "model/preference_store.h"
 #include "model/timed_wait.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -24,6 +27,7 @@
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace pf {
 
@@ -218,6 +222,34 @@ void mnuWAClear_Click() {
     MainWindow().DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
+}
+
+void LoadDrillInSeq_Click() {
+    ProcTrace trace("LoadDrillInSeq_Click");
+    const int16_t kind = gOpenWinKind;
+    int16_t open = 0;
+    OpenIsOpen(open);
+    int16_t keep = 1;
+    GetOnePref("OpenWinKeep", keep, 1);
+    CloseOpenWin();
+    QCoreApplication::processEvents();
+    float left = 0, top = 0;
+    GetOpenWinPos(kOuvrirListAll, left, top);
+    // The quick list opens under the sheet.
+    QWidget* window = MainWindow().Window();
+    QWidget* sheet = MainWindow().Ctl("DrillBox");
+    if (window && sheet)
+        SaveOpenWinPos(kOuvrirListAll, float(sheet->x() * gTwipsPerPixelX + window->x() * gTwipsPerPixelX),
+                       float(window->y() * gTwipsPerPixelY + 2000));
+    SaveOnePref("OpenWinKeep", 0);
+    ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(FirstOfDrill()));
+    Redisplay();
+    ShowQuickSequenceLoad();
+    gOpenWinKind = kind;
+    SaveOpenWinPos(kOuvrirListAll, left, top);
+    SaveOnePref("OpenWinOpened", open);
+    SaveOnePref("OpenWinKeep", keep);
+    OpenWinOpened();
 }
 
 void LoadTemplInSeq_Click() {

@@ -18,6 +18,7 @@ void mnuCopySeq_Click();
 void mnuPasteSeq_Click();
 void mnuSeqInsert_Click();
 void mnuSeqClear_Click();
+void LoadDrillInSeq_Click();
 void LoadTemplInSeq_Click();
 
 }  // namespace pf

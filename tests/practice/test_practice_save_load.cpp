@@ -377,6 +377,21 @@ private slots:
         QCOMPARE(int(gPractHeaderOn), 0);
     }
 
+    void indexGrowsWithThePracticesSaved() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        ResetPractList(0);
+        for (int k = 1; k <= 3; ++k) {
+            gPracticeName = QString("Practice %1").arg(k);
+            QVERIFY(PractSavePractice(0, 0, 0));
+        }
+        QCOMPARE(int(gPracticeCount), 3);
+        QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
+        PractReadFileInfo();
+        QCOMPARE(PractListAt(3)[1], QString("Practice 3"));
+    }
+
     void loadLastsAtLeastOneSecond() {
         PracticeWorkspace ws;
         SetUpFolders();

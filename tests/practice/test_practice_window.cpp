@@ -346,6 +346,20 @@ private slots:
         QVERIFY(MessagesShown().last().startsWith("An error has occured while loading the practice"));
     }
 
+    void savingASectionsDrillNeedsADrill() {
+        PracticeWindow w;
+        MainForm& form = w.form();
+        Drills("1/4 91 91 1/2 91 92 1/1");
+        w.Show(6);
+        const int beeps = BeepCount();
+        Click(form, "PractSaveDrill");
+        QCOMPARE(BeepCount(), beeps + 1);
+        w.Show(1);
+        ClearDialogsShown();
+        Click(form, "PractSaveDrill");
+        QCOMPARE(MessagesShown(), QStringList{"Impossible to save the practice header as a drill in your drill bank."});
+    }
+
     void drillTemplateIntoASection() {
         PracticeWindow w;
         MainForm& form = w.form();
