@@ -14,6 +14,7 @@
 #include "platform/flex_grid.h"
 #include "platform/rich_text.h"
 #include "render/goal_pictures.h"
+#include "sheet/practice_table.h"
 #include "sheet/text_target.h"
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@ struct SheetFixture : FormFixture {
     explicit SheetFixture(int16_t language = 1) : FormFixture(language) {
         WriteMissingGoalPictures(stores.home());
         gTextTarget = 0;
+        CreateGridTables();
         // The 16 text colours, as start-up fills them.
         for (int i = 1; i <= 16; ++i) gTextColors[i] = TextColourNames()[i - 1].colour;
         form->show();
