@@ -5,6 +5,7 @@
 #include "mainwindow/main_form_work_area.h"
 #include "app/help_links.h"
 #include "core/main_window_state.h"
+#include "mainwindow/rink_services.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 
@@ -79,6 +80,16 @@ void MainFormServices::HideDrillBox() { pf::HideDrillBox(); }
 
 void MainFormServices::ShowDrillBox() { pf::ShowDrillBox(); }
 
+void MainFormServices::ApplyRinkDefaults(int16_t slot, int16_t redisplay) { pf::ApplyRinkDefaults(slot, redisplay); }
+
+void MainFormServices::ClsDrillBox() {
+    if (gMainForm) gMainForm->ClsDrillBox();
+}
+
+void MainFormServices::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
+}
+
 void MainFormServices::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
 }
@@ -116,8 +127,8 @@ void MainFormServices::ShowSheetRecord() {
 }
 
 // A sheet text box takes the font and colour of its record, as the laid-out
-// sheet shows fonts (the form's scale, the font aliases); the laid-out sheet
-// keeps them for its next quick redisplay.
+// sheet shows fonts (the font aliases, a field's size at the form's scale);
+// the laid-out sheet keeps a field's for its next quick redisplay.
 void MainFormServices::ShowSheetText(const QString& control) {
     const bool header = control.startsWith("HeaderBox(");
     const int n = control.section('(', 1).chopped(1).toInt();
@@ -131,7 +142,9 @@ void MainFormServices::ShowSheetText(const QString& control) {
     }
     QWidget* box = Ctl(control);
     if (!box) return;
-    box->setFont(SheetQtFont(r.fontName, r.fontSize * gFormScale, r.bold, r.italic, r.underline));
+    // A header box's record holds the size it is shown in; a field's holds the drill's.
+    const double shownSize = header ? r.fontSize : r.fontSize * gFormScale;
+    box->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
     QPalette palette = box->palette();
     const QColor colour(RgbFromColorNumber(r.foreColor));
     palette.setColor(QPalette::Text, colour);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -39,6 +40,7 @@ ErrorChoice ReportInMessageBox(const ErrorInfo& info) {
 
 bool scripting = false;
 std::deque<QVariant> answers;
+std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
 QPointer<QWidget> dialogParent;
 
@@ -71,18 +73,17 @@ int DefaultAnswer(int style) {
     return buttons.value(index, buttons.front());
 }
 
-QString ButtonText(int answer) {
-    const bool french = IsFrench();
+// Qt draws and names the buttons, in the program's language (qt_language.h).
+QMessageBox::StandardButton StandardButtonOf(int answer) {
     switch (answer) {
-        case vbOK: return "OK";
-        case vbCancel: return french ? "Annuler" : "Cancel";
-        case vbAbort: return french ? "Abandonner" : "Abort";
-        case vbRetry: return french ? "Réessayer" : "Retry";
-        case vbIgnore: return french ? "Ignorer" : "Ignore";
-        case vbYes: return french ? "Oui" : "Yes";
-        case vbNo: return french ? "Non" : "No";
+        case vbCancel: return QMessageBox::Cancel;
+        case vbAbort: return QMessageBox::Abort;
+        case vbRetry: return QMessageBox::Retry;
+        case vbIgnore: return QMessageBox::Ignore;
+        case vbYes: return QMessageBox::Yes;
+        case vbNo: return QMessageBox::No;
     }
-    return QString();
+    return QMessageBox::Ok;
 }
 
 QString DialogTitle(const QString& title) { return title.isEmpty() ? QStringLiteral("Puckforge") : title; }
@@ -107,8 +108,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     QMap<QAbstractButton*, int> answerOf;
     const int defaultAnswer = DefaultAnswer(style);
     for (int answer : ButtonsOf(style)) {
-        const auto role = answer == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        QPushButton* button = box.addButton(ButtonText(answer), role);
+        QPushButton* button = box.addButton(StandardButtonOf(answer));
         answerOf[button] = answer;
         if (answer == defaultAnswer) box.setDefaultButton(button);
         if (answer == vbCancel || ButtonsOf(style).size() == 1) box.setEscapeButton(button);
@@ -308,17 +308,37 @@ void SetDialogParent(QWidget* parent) { dialogParent = parent; }
 void StartDialogScript() {
     scripting = true;
     answers.clear();
+    windowDrivers.clear();
     shown.clear();
 }
 
 void StopDialogScript() {
     scripting = false;
     answers.clear();
+    windowDrivers.clear();
 }
 
 bool DialogScriptActive() { return scripting; }
 void ScriptAnswer(const QVariant& answer) { answers.push_back(answer); }
 int PendingScriptAnswers() { return int(answers.size()); }
+void ScriptWindow(std::function<void(QDialog&)> driver) { windowDrivers.push_back(std::move(driver)); }
+int PendingScriptWindows() { return int(windowDrivers.size()); }
+
+int ExecModal(QDialog& dialog) {
+    if (!scripting) return dialog.exec();
+    dialog.setModal(true);
+    dialog.show();
+    QCoreApplication::processEvents();
+    Record("Window", dialog.windowTitle(), dialog.objectName());
+    if (!windowDrivers.empty()) {
+        const auto driver = std::move(windowDrivers.front());
+        windowDrivers.pop_front();
+        driver(dialog);
+        QCoreApplication::processEvents();
+    }
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
+}
 const QList<ShownDialog>& DialogsShown() { return shown; }
 
 QStringList MessagesShown() {

@@ -1,6 +1,6 @@
 #include "sheet/sheet_helpers.h"
 
-#include "banks/banks_mainwindow_standin.h"
+#include "model/bank_tables.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
@@ -20,8 +20,6 @@ namespace pf {
 int16_t gCollectionCount = 0;
 
 namespace {
-
-constexpr int kBankCollectionName = 5;
 
 // A number of the rink information, read as the layout reads it.
 double InfoNumber(int16_t slot, int item) { return ReadNumber(gRinkInfo[slot][item]); }
@@ -56,8 +54,8 @@ void UpdateDrillCollectMenu() {
             menu->removeAction(item);
             item->deleteLater();
         }
-    for (int bank = 1; bank <= gDBCount && bank <= kMaxBanks; ++bank) {
-        if (gBanks[bank][kBankCollectionName].isEmpty()) continue;
+    for (int bank = 1; bank <= gDBCount && bank < int(gBanks.size()); ++bank) {
+        if (!IsDrillCollection(bank)) continue;
         holder->setVisible(true);
         ++gCollectionCount;
         QAction* item = menu->addAction(QString::fromUtf8(gLanguage == 1 ? "Information de: " : "Information on: ") +

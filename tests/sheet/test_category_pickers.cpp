@@ -3,6 +3,7 @@
 #include "sheet_fixture.h"
 
 #include "model/bank_tables.h"
+#include "banks/drill_identity.h"
 #include "sheet/category_pickers.h"
 
 #include <QListWidget>
@@ -48,7 +49,6 @@ void ClickArrow(test::SheetFixture& f, int n) {
 class CategoryPickersTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { FillCategories(); }
     void lists_data();
     void lists();
     void pickingACategoryOneOpensItsCategoriesTwo();
@@ -76,6 +76,7 @@ void CategoryPickersTest::lists_data() {
 void CategoryPickersTest::lists() {
     QFETCH(int, category1);
     QFETCH(QStringList, names);
+    FillCategories();
     QCOMPARE(category1 == 0 ? Category1Names() : Category2Names(int16_t(category1)), names);
     QCOMPARE(int(FindCategory1("Transition")), 4);
     QCOMPARE(int(FindCategory1("attaque")), 0);
@@ -83,6 +84,7 @@ void CategoryPickersTest::lists() {
 
 void CategoryPickersTest::pickingACategoryOneOpensItsCategoriesTwo() {
     test::SheetFixture f;
+    FillCategories();
     f.Field(2)->setText("Ancienne");
     ClickArrow(f, 1);
     QListWidget* list1 = List(f, 1);
@@ -112,6 +114,7 @@ void CategoryPickersTest::pickingACategoryOneOpensItsCategoriesTwo() {
 
 void CategoryPickersTest::pickingTheSameCategoryOneChangesNothing() {
     test::SheetFixture f;
+    FillCategories();
     f.Field(1)->setText("Attaque");
     f.Field(2)->setText("Autre");
     ClickArrow(f, 1);
@@ -125,6 +128,7 @@ void CategoryPickersTest::pickingTheSameCategoryOneChangesNothing() {
 
 void CategoryPickersTest::unknownCategoryOneMakesFieldTwoTheText() {
     test::SheetFixture f;
+    FillCategories();
     f.Field(1)->setText("attaque");  // differs from the table only in letter case
     ClickArrow(f, 2);
     QVERIFY(List(f, 2)->isHidden());
@@ -135,6 +139,7 @@ void CategoryPickersTest::unknownCategoryOneMakesFieldTwoTheText() {
 
 void CategoryPickersTest::escClosesTheList() {
     test::SheetFixture f;
+    FillCategories();
     f.Field(1)->setText("Attaque");
     f.Field(2)->setText("Sortie de zone");
     ClickArrow(f, 2);
@@ -149,6 +154,7 @@ void CategoryPickersTest::escClosesTheList() {
 
 void CategoryPickersTest::emptyCategoryTwoListLeavesTheField() {
     test::SheetFixture f;
+    FillCategories();
     f.Field(1)->setText(QString::fromUtf8("Défense"));
     f.Field(2)->setText("Repli");
     ClickArrow(f, 2);
@@ -159,6 +165,7 @@ void CategoryPickersTest::emptyCategoryTwoListLeavesTheField() {
 
 void CategoryPickersTest::practiceModeOnlyEndsTheEdit() {
     test::SheetFixture f;
+    FillCategories();
     f.Focus(f.Field(3));
     QCOMPARE(int(gTextTarget), 3);
     gEditState = c_ModePractice;

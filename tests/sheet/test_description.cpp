@@ -5,6 +5,7 @@
 
 #include "drills/drill_display.h"
 #include "drills/drill_save.h"
+#include "banks/bank_catalogue.h"
 #include "model/bank_tables.h"
 #include "platform/beep.h"
 #include "sheet/description.h"
@@ -83,8 +84,10 @@ void PrepareBank() {
     for (auto& row : gDrillIndex) row.fill(QString());
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Banque 1";
+    gBanks[1][kBankDrillCount] = " 0";
     gBankListText = "Banque 1";
     QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
+    GetDBDrillInfo(1, 0);
 }
 
 QImage Picture() {
@@ -372,7 +375,7 @@ void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     StoreDisplayedArray(slot);
     SaveDrill(slot, zero, zero, zero);
     QCOMPARE(int(gDrillCount), 1);
-    ClearArrays(ByVal(kSlot), ByVal(kSlot + 8), ByVal(1));
+    ClearArrays(kSlot, kSlot + 8, 1);
     RedisplayWorkArea(1, 0, 1);
     QVERIFY(box->Text().isEmpty());
 

@@ -64,8 +64,8 @@ void SheetHelpersTest::itemsOfASlot() {
 void SheetHelpersTest::drillCollectionMenu() {
     test::FormFixture f{2};
     test::SetBanks({"Juniors", "Power play", "Novices", "Penalty kill"});
-    gBanks[2][5] = "PP-2024";
-    gBanks[4][5] = "PK-2024";
+    gBanks[2][kBankCollectionNo] = "3";
+    gBanks[4][kBankCollectionNo] = "7";
     UpdateDrillCollectMenu();
     QAction* menu = f.form->Menu("mnuDrillCollect");
     QVERIFY(menu->isVisible());
@@ -77,16 +77,16 @@ void SheetHelpersTest::drillCollectionMenu() {
     QCOMPARE(items[2]->objectName(), QString("mnuDrillCollectSub(2)"));
     QCOMPARE(int(gCollectionCount), 2);
     // One of them deleted: one item left; the last one deleted: the menu stays with its separator.
-    gBanks[4][5].clear();
+    gBanks[4][kBankCollectionNo] = "0";
     UpdateDrillCollectMenu();
     QCOMPARE(menu->menu()->actions().size(), 2);
     QCOMPARE(int(gCollectionCount), 1);
-    gBanks[2][5].clear();
+    gBanks[2][kBankCollectionNo].clear();
     UpdateDrillCollectMenu();
     QCOMPARE(menu->menu()->actions().size(), 1);
     QVERIFY(menu->isVisible());
     gLanguage = 1;
-    gBanks[3][5] = "N";
+    gBanks[3][kBankCollectionNo] = "1";
     UpdateDrillCollectMenu();
     QCOMPARE(menu->menu()->actions()[1]->text(), QString("Information de: Novices"));
 }
