@@ -3,7 +3,9 @@
 // practice, cell-size handles, emptying, the default table) on the main window.
 #include "sheet_fixture.h"
 
+#include "drills/drill_save.h"
 #include "model/practice_tables.h"
+#include "practice/practice_lifecycle.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
 #include "sheet/practice_table_commands.h"
@@ -65,6 +67,7 @@ private slots:
     void cellSizeHandles();
     void addDefaultTableAsksBeforeReplacingSections();
     void practiceHeaderScreenshot();
+    void shippedPracticeHeaderTypedThroughTheWindow();
 };
 
 void PracticeTableTest::defaultTableRecords_data() {
@@ -482,6 +485,44 @@ void PracticeTableTest::practiceHeaderScreenshot() {
     f.Grid()->SetRow(3);
     f.Grid()->SetCol(3);
     QVERIFY(f.Grid()->CellFontBold());
+}
+
+void PracticeTableTest::shippedPracticeHeaderTypedThroughTheWindow() {
+    test::SheetFixture f;
+    f.Request(c_ModePractice);
+    NewPracticeSheet("Patron Seance #1_Couleur.pft");
+    QLineEdit* team = f.Header(3);
+    QVERIFY(team && !team->isHidden());
+    f.Focus(team);
+    QCOMPARE(int(gTextTarget), 103);
+    gPracticeChanged = 0;
+    QTest::keyClicks(team, "Juniors A");
+    QCOMPARE(int(gPracticeChanged), 1);
+    f.PressStyle("Bold");
+    f.Choose(f.Combo("TextColorCombo"), 12);  // Bleu
+    QVERIFY(team->font().bold());
+    QCOMPARE(int(gHeaderBoxInts[3][6]), -1);
+    QCOMPARE(int(gHeaderBoxInts[3][11]), 255);
+    test::Shoot(*f.form, "practice_header_boxes");
+    // Tools > Add Flexgrid: the texts typed so far stay.
+    f.form->Menu("mnuAddFlexGrid")->trigger();
+    QCOMPARE(team->text(), QString("Juniors A"));
+    QVERIFY(!f.Grid()->isHidden());
+    EnterCell(f.Grid(), 2, 3);
+    QTest::keyClicks(f.CellEditor(), "Sortie de zone");
+    EnterCell(f.Grid(), 2, 4);
+    QTest::keyClicks(f.CellEditor(), "Passe");
+    EnterCell(f.Grid(), 3, 3);
+    QCOMPARE(f.Grid()->TextMatrix(2, 3), QString("Sortie de zone"));
+    // The whole header page: the sheet box drawn at the page's height.
+    const QSize sheetSize = f.form->DrillBox->size();
+    f.form->DrillBox->resize(sheetSize.width(), 1030);
+    test::Shoot(*f.form->DrillBox, "practice_header_with_table");
+    f.form->DrillBox->resize(sheetSize);
+    // The header's texts reach its records when the sheet is stored.
+    int16_t slot = 1;
+    StoreDisplayedArray(slot);
+    QCOMPARE(gHeaderBoxStrs[3][2], QString("Juniors A"));
 }
 
 QTEST_MAIN(PracticeTableTest)
