@@ -128,6 +128,8 @@ public:
     void MenuEnable(const QString& name, bool enabled);
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
+    // Palette button n takes palette colour n (gColorPicks).
+    void PaintColorPicks();
 
     // Toolbar.
     void ToolBarClick(int16_t command);

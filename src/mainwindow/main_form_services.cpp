@@ -3,6 +3,7 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
+#include "mainwindow/work_area_procedures.h"
 #include "platform/picture_box.h"
 
 #include <QAction>
@@ -50,6 +51,14 @@ void MainFormServices::SetAddInsSize() {
 
 void MainFormServices::mnuDrillCollectSub_Click(const QString& caption) {
     if (gMainForm) gMainForm->mnuDrillCollectSub_Click(caption);
+}
+
+void MainFormServices::PaintColorPicks() {
+    if (gMainForm) gMainForm->PaintColorPicks();
+}
+
+void MainFormServices::SetUpPuckRing() {
+    if (gMainForm) TheMainFormSide().SetUpPuckRing();
 }
 
 void MainFormServices::RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) { pf::RedisplayWorkArea(full, keep, rebuild); }

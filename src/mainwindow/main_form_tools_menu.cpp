@@ -25,7 +25,7 @@
 #include "platform/folders.h"
 #include "platform/shell.h"
 #include "practice/practice_mainwindow_standin.h"
-#include "prefs/prefs_mainwindow_standin.h"
+#include "prefs/tip_of_day.h"
 #include "mainwindow/rink_services.h"
 #include "sheet/sheet_mainwindow_standin.h"
 #include "templates/template_check.h"
@@ -228,7 +228,7 @@ void MainForm::mnuHelpGen_Click() {
 
 void MainForm::mnuTipOfDay_Click() {
     PF_MENU_GATE(55, false);
-    ShowTipOfDay();
+    ShowTipOfDay(this);
     QCoreApplication::processEvents();
 }
 
