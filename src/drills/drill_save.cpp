@@ -9,7 +9,7 @@
 #include "banks/bank_save_standin.h"
 #include "model/bank_tables.h"
 #include "drills/sheet_record.h"
-#include "model/container_password.h"
+#include "model/file_container.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -119,11 +119,7 @@ bool DrillFileHolds(const QString& drillFile, const QString& workingFile) {
         if (!working.open(QIODevice::ReadOnly)) return false;
         const QByteArray text = working.readAll();
         ZipArchive zip;
-        QString password;
-        GZP(password);
-        zip.SetPassword(password);
-        password.fill(QChar(0));
-        zip.OpenZip(drillFile);
+        OpenContainer(zip, drillFile);
         if (zip.NumEntries() < 2) return false;
         return zip.EntryData(zip.GetEntryByIndex(1)) == text;
     } catch (const RunTimeError&) {

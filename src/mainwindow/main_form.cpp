@@ -332,13 +332,8 @@ void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
         return;
     }
     SaveUserPrefs();
-    const QString temp = PathNoCase(ProgramFolder(), "temp");
-    if (QDir(temp).exists()) {
-        for (const QFileInfo& file : QDir(temp).entryInfoList(QDir::Files | QDir::Hidden)) {
-            // Read-only files are not forced; a file that cannot go is left.
-            if (file.isWritable()) QFile::remove(file.absoluteFilePath());
-        }
-    }
+    // Only this program's own scratch goes; another running copy keeps its own.
+    ClearScratchFolder();
     cancel = 0;
 }
 

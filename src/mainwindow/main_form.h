@@ -31,8 +31,12 @@ namespace pf {
 class PictureBox;
 struct WorkAreaWindow;
 
+struct ToolbarCommands;
+
 class MainForm : public QMainWindow {
     Q_OBJECT
+    friend struct ToolbarCommands;
+
 public:
     // Creates the window: its texts first (Form_Initialize), then Form_Load.
     MainForm();
@@ -126,6 +130,8 @@ public:
     void ShowEnable(const QString& name, bool visible, bool enabled);
     void ShowEnableToolbar(int n, bool visible, bool enabled);
     void MenuEnable(const QString& name, bool enabled);
+    // The menus of the import modes, from their one table.
+    void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
     // Palette button n takes palette colour n (gColorPicks).

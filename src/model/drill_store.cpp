@@ -88,9 +88,9 @@ void CreateDrillStore() {
 }
 
 QString DrillDBFolder() { return ProgramFolder() + "/DrillDB"; }
-QString TempFolder() { return ProgramFolder() + "/Temp"; }
+QString TempFolder() { return ScratchFolder(); }
 QString SlotWorkingFile(int slot, const QString& kind) {
-    return DrillDBFolder() + QString("/Ar%1%2.tth").arg(slot).arg(kind);
+    return ScratchFolder() + QString("/Ar%1%2.tth").arg(slot).arg(kind);
 }
 
 void ClearArrays(int16_t& first, int16_t& last, int16_t& withSectionHeader) {

@@ -360,7 +360,7 @@ QString ComposeDrillText(int first, bool bankNumbers, bool templateVariant) {
 }
 
 QString DrillFilePath(int16_t row, int16_t exportNo) {
-    if (exportNo != 0) return DrillDBFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
+    if (exportNo != 0) return ScratchFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
     if (gCurrentBank < 0 || gCurrentBank > kMaxBanks || row < 0 || row > kMaxDrills)
         throw RunTimeError::SubscriptOutOfRange();
     // Both names come from catalogue files: each must name one entry inside DrillDB.

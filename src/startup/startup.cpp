@@ -22,6 +22,7 @@
 #include "drills/template_list.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/program_application.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
 #include "core/run_time_error.h"
@@ -88,7 +89,6 @@ const PathRow kPaths[] = {
     {&gTemplatesDir, "Templates", nullptr, true},
     {&gTemplatesBmpDir, "Templates/bmp", nullptr, true},
     {&gExportDir, "Export", nullptr, true},
-    {&gTempDir, "Temp", nullptr, true},
     {&gDrillDBDir, "DrillDB", nullptr, true},
 };
 
@@ -370,6 +370,7 @@ void SetPathsAndLabels() {
         const char* name = (!IsFrench() && row.english) ? row.english : row.french;
         *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
     }
+    gTempDir = ScratchFolder();
     for (const LabelRow& row : kLabels)
         *row.target = Tr(QString::fromUtf8(row.french), QString::fromUtf8(row.english));
 }
@@ -631,7 +632,7 @@ StartOutcome Main(const QStringList& arguments) {
 }
 
 int RunProgram(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName("Puckforge");
     QApplication::setOrganizationName("Puckforge");
     QApplication::setQuitOnLastWindowClosed(true);

@@ -2,6 +2,7 @@
 // size, the sheet positions, activation, the close sequence and the
 // standard-size command. With PUCKFORGE_SCREENSHOT_DIR set it also saves a
 // picture of the window in each language.
+#include "platform/folders.h"
 #include "main_form_fixture.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
@@ -29,7 +30,7 @@ private slots:
     void activationRestoresDisplayedSlotByMode_data();
     void activationRestoresDisplayedSlotByMode();
     void closeWithUnsavedWorkCancelKeepsWindowOpen();
-    void closeConfirmedSavesPrefsAndEmptiesTempFolder();
+    void closeConfirmedSavesPrefsAndEmptiesOwnScratch();
     void closeSavesLogoManagerSettingsEvenWhenCancelled();
     void standardSizeCommand();
     void englishButtonPictures();
@@ -225,14 +226,17 @@ void MainFormWindowTest::closeWithUnsavedWorkCancelKeepsWindowOpen() {
     QVERIFY(!f.ended);
 }
 
-void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesTempFolder() {
+void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesOwnScratch() {
     test::FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    const QString temp = f.stores.home() + "/temp";
-    QDir().mkpath(temp + "/keep");
-    for (const char* name : {"/a.tmp", "/b.bmp"}) {
-        QFile file(temp + name);
+    const QString scratch = ScratchFolder();
+    QDir().mkpath(scratch + "/PFDBEx");
+    // Files of another running copy, or left in the program folder, are not ours.
+    const QString shared = f.stores.home() + "/temp";
+    QDir().mkpath(shared);
+    for (const QString& path : {scratch + "/Ar31Dr.tth", scratch + "/PFDBEx/Dr1.tth", shared + "/a.tmp"}) {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     gSlotModified[31] = 1;
@@ -240,9 +244,9 @@ void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesTempFolder() {
     QVERIFY(f.form->close());
     QVERIFY(f.ended);
     QVERIFY(StoredWidth() > 0);  // the preferences were written
-    QVERIFY(!QFile::exists(temp + "/a.tmp"));
-    QVERIFY(!QFile::exists(temp + "/b.bmp"));
-    QVERIFY(QDir(temp + "/keep").exists());
+    QVERIFY(!QFile::exists(scratch + "/Ar31Dr.tth"));
+    QVERIFY(!QDir(scratch + "/PFDBEx").exists());
+    QVERIFY(QFile::exists(shared + "/a.tmp"));
 }
 
 void MainFormWindowTest::closeSavesLogoManagerSettingsEvenWhenCancelled() {
