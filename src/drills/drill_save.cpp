@@ -19,7 +19,8 @@
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/rtf_scaling.h"
 #include "editor/editor_mainwindow_standin.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t
     blue = component(b);
 }
 
-void StoreDisplayedArray(int16_t& slot) {
+void StoreDisplayedArray(int16_t slot) {
     ProcTrace trace("StoreDisplayedArray");
     CheckSlot(slot);
     gAnswer = 0;
@@ -150,7 +151,7 @@ struct BankSnapshot {
 
 }  // namespace
 
-void SaveDrill(int16_t& slot, int16_t& confirm, int16_t& newRowRule, int16_t& fromFirst) {
+void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
     gAnswer = 0;

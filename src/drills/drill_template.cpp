@@ -21,7 +21,8 @@
 #include "platform/zip_archive.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/rtf_scaling.h"
 #include "editor/editor_mainwindow_standin.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
@@ -238,7 +239,7 @@ void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
     gObjects[slot][4][kObjType] = 0;
 }
 
-void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int16_t& redisplay) {
+void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_t redisplay) {
     ProcTrace trace("OpenDrillTempl");
     CheckSlot(slot);
     QString name = templateFile;

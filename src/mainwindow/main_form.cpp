@@ -325,7 +325,7 @@ void MainForm::closeEvent(QCloseEvent* e) {
 void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
     ProcTrace trace("Form_QueryUnload");
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (gLogoControlOpen == -1) LogoControl_SaveAFewThings();
     if (answer != 1) {
         cancel = 1;

@@ -23,7 +23,7 @@
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "practice/practice_mainwindow_standin.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>
@@ -243,7 +243,7 @@ void MainForm::ApplyImportMenus() {
     for (const MenuState& row : kImportMenus) MenuEnable(row.name, row.enabled);
 }
 
-void MainForm::AreaSetupMode(int16_t& request) {
+void MainForm::AreaSetupMode(int16_t request) {
     ProcTrace trace("AreaSetupMode");
     const bool savedBusy = gBusy;
     gBusy = true;

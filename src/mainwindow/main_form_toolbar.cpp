@@ -25,7 +25,9 @@
 #include "print/print_window.h"
 #include "mainwindow/rink_options_form.h"
 #include "mainwindow/rink_services.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/sheet_helpers.h"
+#include "sheet/text_target.h"
 #include "templates/template_check.h"
 #include "templates/template_windows.h"
 #include "tutorial/tutorial_player.h"
@@ -80,8 +82,8 @@ struct ToolbarCommands {
 
     static void NewSheet(MainForm& f, bool practice) {
         int16_t answer = 1;
-        if (practice) CheckDrillChanged(answer, ByVal(0), ByVal(2));
-        else CheckDrillChanged(answer, gCurrentSlot, ByVal(1));
+        if (practice) CheckDrillChanged(answer, 0, 2);
+        else CheckDrillChanged(answer, gCurrentSlot, 1);
         if (answer != 1) return;
         Step([&] { f.ZoomOut(); });
         if (practice) {
@@ -94,7 +96,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             gCurrentSlot = first;
-            EraseRink(gCurrentSlot, ByVal(0));
+            EraseRink(gCurrentSlot, 0);
             for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
             gFieldInts[gCurrentSlot][0][1] = 1;
             gCurrentSequence = 1;
@@ -135,7 +137,7 @@ struct ToolbarCommands {
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });
-        Step([] { SaveDrill(gWorkAreaSlot, ByVal(1), ByVal(0), ByVal(0)); });
+        Step([] { SaveDrill(gWorkAreaSlot, 1, 0, 0); });
         Step([] { UpdateOpenWin(); });
     }
 
@@ -387,7 +389,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     const QString file = text + ".pft";
     int16_t answer = 1;
     if (gEditState == c_ModePractice) {
-        CheckDrillChanged(answer, ByVal(0), ByVal(2));
+        CheckDrillChanged(answer, 0, 2);
         if (answer == 1) NewPracticeSheet(file);
         return;
     }
@@ -395,7 +397,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     int16_t first = gCurrentSlot;
     GoToSeq1(gCurrentSlot, first);
     const bool wholeDrill = first == gCurrentSlot;
-    CheckDrillChanged(answer, gCurrentSlot, ByVal(wholeDrill ? 1 : 0));
+    CheckDrillChanged(answer, gCurrentSlot, wholeDrill ? 1 : 0);
     if (answer != 1) return;
     // The template is checked before anything is cleared, so a missing or
     // newer template leaves the work area as it was.
@@ -417,7 +419,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
         gDescChanged = 0;
     }
     HideDrillBox();
-    OpenDrillTempl(gWorkAreaSlot, file, ByVal(0), ByVal(0));
+    OpenDrillTempl(gWorkAreaSlot, file, 0, 0);
     ApplyRinkDefaults(gWorkAreaSlot, 0);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();

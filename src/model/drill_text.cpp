@@ -375,7 +375,7 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     return PathNoCase(bankFolder, singleName(gDrillIndex[row][kIndexFileName]));
 }
 
-void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templateFlag) {
+void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
     ProcTrace trace("WriteDrill");
     const QString workingFile = SlotWorkingFile(first, "Dr");
     GuardedStep([&] {
@@ -402,7 +402,7 @@ void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templa
     });
 }
 
-void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exportNo) {
+void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
     ProcTrace trace("ReadDrill");
     QString path;
     if (!GuardedStep([&] {

@@ -24,6 +24,7 @@
 #include "platform/folders.h"
 #include "platform/program_application.h"
 #include "platform/printer.h"
+#include "platform/qt_language.h"
 #include "platform/registry.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
@@ -32,8 +33,8 @@
 #include "prefs/tip_of_day.h"
 #include "mainwindow/rink_services.h"
 #include "render/rink_image.h"
-#include "sheet/sheet_mainwindow_standin.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/practice_table.h"
+#include "sheet/sheet_helpers.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
@@ -362,6 +363,7 @@ void SetLanguage() {
     int16_t language = 1;
     GetOnePref("Language", language, 1);
     gLanguage = language == 2 ? 2 : 1;
+    ApplyQtLanguage();
 }
 
 void SetPathsAndLabels() {

@@ -6,8 +6,10 @@
 #include "main_form_fixture.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
+#include "mainwindow/work_area_procedures.h"
 
 #include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -34,6 +36,10 @@ private slots:
     void closeSavesLogoManagerSettingsEvenWhenCancelled();
     void standardSizeCommand();
     void englishButtonPictures();
+    void toolbarPicturesAtFullSizeInOneRow_data();
+    void toolbarPicturesAtFullSizeInOneRow();
+    void practiceControlsNeitherOverlapNorCutTheirCaptions_data();
+    void practiceControlsNeitherOverlapNorCutTheirCaptions();
 };
 
 namespace {
@@ -311,6 +317,90 @@ void MainFormWindowTest::englishButtonPictures() {
     QVERIFY(drawnEnglish != french);
     // Faces without an English picture of their own are drawn in English.
     QVERIFY(face(f, "EraseRinkBut") != frenchErase);
+}
+
+namespace {
+
+// The box around what differs from the picture's top left pixel (the button's
+// background); for a picture of its own, what is not transparent.
+QRect InkBox(const QImage& image, bool onBackground) {
+    const QRgb back = image.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int distance = std::abs(qRed(p) - qRed(back)) + std::abs(qGreen(p) - qGreen(back)) +
+                                 std::abs(qBlue(p) - qBlue(back));
+            if (onBackground ? distance > 60 : qAlpha(p) > 0) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The window as a start leaves it, in the mode asked for.
+void ShowSetUp(test::FormFixture& f, int16_t mode) {
+    f.form->show();
+    SetUpProperVersion();
+    f.Request(mode);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void MainFormWindowTest::toolbarPicturesAtFullSizeInOneRow_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// A button with a drop-down shows its picture as tall as the others, and the
+// whole row still fits the window's designed width.
+void MainFormWindowTest::toolbarPicturesAtFullSizeInOneRow() {
+    QFETCH(int, language);
+    test::FormFixture f{int16_t(language)};
+    ShowSetUp(f, c_ModeIdle);
+    QToolBar* bar = f.form->Toolbar1;
+    int checked = 0;
+    for (int n = 1; n <= 29; ++n) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(f.form->ToolbarButton(n)));
+        if (!button || !button->isVisible() || button->icon().isNull()) continue;
+        const QRect own = InkBox(button->icon().pixmap(bar->iconSize()).toImage(), false);
+        const QRect shown = InkBox(button->grab().toImage(), true);
+        QVERIFY2(shown.height() >= own.height(), qPrintable(QString("button %1").arg(n)));
+        ++checked;
+    }
+    QVERIFY(checked >= 15);
+    for (auto* extension : bar->findChildren<QToolButton*>("qt_toolbar_ext_button")) QVERIFY(!extension->isVisible());
+    QWidget* last = bar->widgetForAction(f.form->ToolbarButton(29));
+    QVERIFY(last->isVisible());
+    QVERIFY(last->geometry().right() < bar->width());
+}
+
+void MainFormWindowTest::practiceControlsNeitherOverlapNorCutTheirCaptions_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// In practice mode every control of the panel has its own place, and every
+// caption is shown whole in a readable size.
+void MainFormWindowTest::practiceControlsNeitherOverlapNorCutTheirCaptions() {
+    QFETCH(int, language);
+    test::FormFixture f{int16_t(language)};
+    ShowSetUp(f, c_ModePractice);
+    QList<QWidget*> shown;
+    for (QWidget* w : f.form->ButtonBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->objectName().isEmpty()) shown << w;
+    for (const char* name : {"PractLoad", "PractSaveDrill", "PractRemove", "PrevSectLabel", "NextSectLabel", "HeadSectOn"})
+        QVERIFY2(shown.contains(f.form->Ctl(name)), name);
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                     qPrintable(shown[i]->objectName() + " / " + shown[j]->objectName()));
+    for (QWidget* w : shown) {
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w)) continue;
+        QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
+        QVERIFY2(w->font().pointSizeF() >= 7.5, qPrintable(w->objectName()));
+    }
 }
 
 QTEST_MAIN(MainFormWindowTest)

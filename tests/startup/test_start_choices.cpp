@@ -143,8 +143,19 @@ private slots:
         test::FormFixture f;
         f.Request(c_ModeIdle);
         gDialogCode = 5;
+        // The list of saved practices, closed as soon as it opens.
+        QStringList windows;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&windows] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                windows << modal->objectName();
+                modal->close();
+            }
+        });
+        closer.start();
         StartChoice(*f.form);
-        QVERIFY2(StandInCalls().contains("OuvrirPractice") || QApplication::activeModalWidget(),
+        QVERIFY2(StandInCalls().contains("OuvrirPractice") || !windows.isEmpty(),
                  qPrintable(StandInCalls().join(", ")));
     }
 
