@@ -23,12 +23,6 @@ namespace pf {
 
 namespace {
 
-QString CategoryName(int number1, int number2) {
-    if (number1 < 0 || number1 > kMaxCategories + 1 || number2 < 0 || number2 > kMaxCategories + 1)
-        return QString();
-    return gCategories[number1][number2];
-}
-
 void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
     CheckSlot(source);
     CheckSlot(target);

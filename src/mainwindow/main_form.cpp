@@ -10,7 +10,9 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "model/bank_tables.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
 #include "core/main_window_state.h"
@@ -25,7 +27,9 @@
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>
@@ -63,6 +67,7 @@ MainForm::MainForm() {
     CreateToolbar();
     CreateControls();
     ConnectSheetEdits();
+    ConnectPracticeControls();
     ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
     connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);

@@ -197,6 +197,17 @@ public:
     void VScroll_Change();
     void VScroll_Scroll();
 
+    // Texts printed on the sheet itself, each centred with its top at y.
+    void ClsDrillBox();
+    void PrintOnDrillBox(const QString& text, int y, int pointSize);
+    QStringList DrillBoxTexts() const;
+    struct DrillBoxText {
+        QString text;
+        int y = 0;
+        int pointSize = 12;
+    };
+    const QList<DrillBoxText>& DrillBoxPrinted() const { return drillBoxTexts_; }
+
     // Prints on the sheet's blank overlay at (x, y) pixels.
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text);
 
@@ -217,6 +228,7 @@ private:
     void CreateControls();
     void ConnectSheetEdits();
     void ConnectSheetEvents();
+    void ConnectPracticeControls();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();
@@ -256,6 +268,7 @@ private:
     QMenu* dropDown1_ = nullptr;
     QMenu* dropDown10_ = nullptr;
     int scaleLeft_ = 0;
+    QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
 };
 

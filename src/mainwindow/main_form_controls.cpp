@@ -1,6 +1,7 @@
 // The main window's controls at their places, its menus, toolbar and image
 // lists, and the texts applied once when the window is created.
 #include "mainwindow/main_form.h"
+#include "model/practice_tables.h"
 
 #include "core/globals.h"
 #include "app/about_form.h"
@@ -61,6 +62,8 @@ std::vector<ControlRow> ControlTable() {
         {"LoadDrillInSeq", Kind::Button, "DrillBox", 206, 100, 380, 26},
         {"LoadTemplInSeq", Kind::Button, "DrillBox", 206, 132, 380, 26},
         {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
+        {"LeftImage", Kind::Picture, "DrillBox", 10, 10, 60, 60},
+        {"RightImage", Kind::Picture, "DrillBox", 720, 10, 60, 60},
         {"FlexTextBox", Kind::Edit, "DrillBox", 10, 44, 100, 20},
         // The palette box: mode label, tool sample, draw mode, instruction box.
         {"ModeLabel", Kind::Label, "ButtonBox", 35, 2, 200, 19},
@@ -320,8 +323,7 @@ void MainForm::CreateControls() {
     for (int k = 1; k <= 3; ++k) {
         auto* section = static_cast<QLabel*>(Ctl(QString("Section(%1)").arg(k)));
         section->setAlignment(Qt::AlignCenter);
-        section->setFrameShape(QFrame::Box);
-        section->setText(QString::number(k));
+        section->setScaledContents(true);
     }
     for (const char* name : {"PrevPageBut", "PrevSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText("<");
     for (const char* name : {"NextPageBut", "NextSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText(">");
@@ -349,7 +351,7 @@ void MainForm::CreateControls() {
                              "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
                              "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
                              "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
-                             "CatArrow(1)", "CatArrow(2)"})
+                             "CatArrow(1)", "CatArrow(2)", "LeftImage", "RightImage"})
         Ctl(name)->hide();
     for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
     Debug1 = new QPlainTextEdit;
@@ -364,6 +366,8 @@ void MainForm::CreateImageLists() {
     for (const ColourName& c : TextColourNames()) ImageList3 << ColourSwatch(c.colour);
     MiscImageList = {QPixmap()};
     for (int n = 1; n <= 37; ++n) MiscImageList << MiscPicture(n);
+    // The practice code shows these pictures without reaching the window.
+    for (int n = 1; n < kMiscPictures && n < MiscImageList.size(); ++n) gMiscImageList[size_t(n)] = MiscImageList[n].toImage();
     WorkButImgList = {QPixmap()};
     for (int n = 1; n <= 21; ++n) WorkButImgList << WorkButPicture(n);
     QImage blank(100, 60, QImage::Format_RGB32);

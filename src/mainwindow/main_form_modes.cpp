@@ -22,8 +22,10 @@
 #include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "practice/practice_mainwindow_standin.h"
 #include "sheet/text_target.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>

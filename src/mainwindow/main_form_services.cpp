@@ -6,6 +6,7 @@
 #include "mainwindow/work_area_procedures.h"
 #include "app/help_links.h"
 #include "core/main_window_state.h"
+#include "mainwindow/rink_services.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 
@@ -87,6 +88,16 @@ void MainFormServices::SetUpProperVersion() { pf::SetUpProperVersion(); }
 void MainFormServices::HideDrillBox() { pf::HideDrillBox(); }
 
 void MainFormServices::ShowDrillBox() { pf::ShowDrillBox(); }
+
+void MainFormServices::ApplyRinkDefaults(int16_t slot, int16_t redisplay) { pf::ApplyRinkDefaults(slot, redisplay); }
+
+void MainFormServices::ClsDrillBox() {
+    if (gMainForm) gMainForm->ClsDrillBox();
+}
+
+void MainFormServices::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
+}
 
 void MainFormServices::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);

@@ -140,11 +140,39 @@ public:
             p.setPen(QPen(QColor(RgbFromColorNumber(int32_t(r.color))), 1));
             p.drawLine(r.x1, SheetY(r.y1), r.x2, SheetY(r.y2));
         }
+        if (gMainForm) {
+            p.setPen(Qt::black);
+            for (const MainForm::DrillBoxText& t : gMainForm->DrillBoxPrinted()) {
+                QString face = QStringLiteral("Arial");
+                QFont font(CheckFontName(face));
+                font.setPointSize(t.pointSize);
+                p.setFont(font);
+                const int width = p.fontMetrics().horizontalAdvance(t.text);
+                p.drawText(QPoint((box->width() - width) / 2, t.y + p.fontMetrics().ascent()), t.text);
+            }
+        }
         return false;
     }
 };
 
 }  // namespace
+
+void MainForm::ClsDrillBox() {
+    if (drillBoxTexts_.isEmpty()) return;
+    drillBoxTexts_.clear();
+    DrillBox->update();
+}
+
+void MainForm::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    drillBoxTexts_.append(DrillBoxText{text, y, pointSize});
+    DrillBox->update();
+}
+
+QStringList MainForm::DrillBoxTexts() const {
+    QStringList texts;
+    for (const DrillBoxText& t : drillBoxTexts_) texts << t.text;
+    return texts;
+}
 
 PictureBox* MainForm::SheetRinkBox() const { return static_cast<PictureBox*>(Ctl("RinkBox(1)")); }
 

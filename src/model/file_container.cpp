@@ -99,7 +99,7 @@ void ContainerWriter::AddMember(const QString& path) {
     if (!Step([&] { zip_.AppendFiles(path, 0); })) complete_ = false;
 }
 
-void ContainerWriter::Finish() {
+bool ContainerWriter::Finish() {
     Step([&] {
         QString password;
         GZP(password);
@@ -115,6 +115,7 @@ void ContainerWriter::Finish() {
     });
     zip_.CloseZip();
     if (written) Step([&] { SetUserRights(target_); });
+    return written;
 }
 
 // --- Reading ---

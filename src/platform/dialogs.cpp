@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -39,6 +40,7 @@ ErrorChoice ReportInMessageBox(const ErrorInfo& info) {
 
 bool scripting = false;
 std::deque<QVariant> answers;
+std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
 QPointer<QWidget> dialogParent;
 
@@ -306,17 +308,37 @@ void SetDialogParent(QWidget* parent) { dialogParent = parent; }
 void StartDialogScript() {
     scripting = true;
     answers.clear();
+    windowDrivers.clear();
     shown.clear();
 }
 
 void StopDialogScript() {
     scripting = false;
     answers.clear();
+    windowDrivers.clear();
 }
 
 bool DialogScriptActive() { return scripting; }
 void ScriptAnswer(const QVariant& answer) { answers.push_back(answer); }
 int PendingScriptAnswers() { return int(answers.size()); }
+void ScriptWindow(std::function<void(QDialog&)> driver) { windowDrivers.push_back(std::move(driver)); }
+int PendingScriptWindows() { return int(windowDrivers.size()); }
+
+int ExecModal(QDialog& dialog) {
+    if (!scripting) return dialog.exec();
+    dialog.setModal(true);
+    dialog.show();
+    QCoreApplication::processEvents();
+    Record("Window", dialog.windowTitle(), dialog.objectName());
+    if (!windowDrivers.empty()) {
+        const auto driver = std::move(windowDrivers.front());
+        windowDrivers.pop_front();
+        driver(dialog);
+        QCoreApplication::processEvents();
+    }
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
+}
 const QList<ShownDialog>& DialogsShown() { return shown; }
 
 QStringList MessagesShown() {

@@ -8,10 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include <cstdint>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace pf {
@@ -58,6 +60,12 @@ bool ChooseTextFont(FontChoice& choice, const QString& title = QString());
 // writes the user's choice back; false when the user cancels.
 bool ChoosePrinter(PrinterDialog& dialog);
 
+// The program's own modal windows: shown with exec(). With scripting on, the
+// window is shown and the next queued window driver acts on it (clicks,
+// typing, choices); a window still open afterwards is closed as by Esc, and so
+// is one with no driver queued. Answers the window's result.
+int ExecModal(QDialog& dialog);
+
 // The window the dialogs are centred on (the main window once it exists).
 void SetDialogParent(QWidget* parent);
 
@@ -78,6 +86,9 @@ bool DialogScriptActive();
 // a file or printer dialog with no answer queued.
 void ScriptAnswer(const QVariant& answer);
 int PendingScriptAnswers();
+// Queues the driver of the next modal window of the program (ExecModal).
+void ScriptWindow(std::function<void(QDialog&)> driver);
+int PendingScriptWindows();
 const QList<ShownDialog>& DialogsShown();
 QStringList MessagesShown();         // the texts of every MsgBox shown, in order
 void ClearDialogsShown();

@@ -1,5 +1,7 @@
 #include "sheet/category_pickers.h"
 
+#include "banks/drill_identity.h"
+
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
@@ -63,12 +65,6 @@ QStringList Category1Names() {
     for (int i = 1; i <= gCat1Count && i <= kMaxCategories; ++i)
         if (!gCategories[i][0].isEmpty()) names << gCategories[i][0];
     return names;
-}
-
-int16_t FindCategory1(const QString& name) {
-    for (int i = 1; i <= gCat1Count && i <= kMaxCategories; ++i)
-        if (gCategories[i][0] == name) return int16_t(i);
-    return 0;
 }
 
 QStringList Category2Names(int16_t cat1) {

@@ -10,8 +10,6 @@ namespace pf {
 
 // The names of list 1: every category #1 of the bank that is not deleted.
 QStringList Category1Names();
-// The row of the category #1 named exactly so (case-sensitive), 0 when none.
-int16_t FindCategory1(const QString& name);
 // The names of list 2 for category #1 row `cat1`: at most 200 entries are
 // looked at, deleted (empty) ones skipped, "99999" ends the list.
 QStringList Category2Names(int16_t cat1);

@@ -1,6 +1,6 @@
 #include "sheet/sheet_helpers.h"
 
-#include "banks/banks_mainwindow_standin.h"
+#include "model/bank_tables.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
@@ -56,7 +56,7 @@ void UpdateDrillCollectMenu() {
             menu->removeAction(item);
             item->deleteLater();
         }
-    for (int bank = 1; bank <= gDBCount && bank <= kMaxBanks; ++bank) {
+    for (int bank = 1; bank <= gDBCount && bank < int(gBanks.size()); ++bank) {
         if (gBanks[bank][kBankCollectionName].isEmpty()) continue;
         holder->setVisible(true);
         ++gCollectionCount;

@@ -10,7 +10,12 @@
 #include "model/preference_store.h"
 #include "startup/splash.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_conversion.h"
+#include "banks/open_windows.h"
+#include "model/bank_tables.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_services.h"
 #include "core/main_window_state.h"
@@ -28,7 +33,10 @@
 #include "platform/registry.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "prefs/start_up_form.h"
 #include "prefs/tip_of_day.h"
 #include "mainwindow/rink_services.h"
@@ -469,6 +477,7 @@ void WriteLastRun() {
 StartOutcome Main(const QStringList& arguments) {
     // The lower folders reach the window and its work area through these services.
     InstallMainFormServices();
+    InstallDrillOpenWindows();
     // 1-2: the tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;
