@@ -2,10 +2,11 @@
 
 #include "core/call_trace.h"
 #include "model/number_text.h"
+#include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -113,7 +114,7 @@ void PrintMarginsPage::ShowMargins() {
 
 void PrintMarginsPage::Beep() {
     ++beeps_;
-    QApplication::beep();
+    pf::Beep();
 }
 
 void PrintMarginsPage::InchOption_Click() {

@@ -5,9 +5,9 @@
 #include "core/globals.h"
 #include "core/text_codec.h"
 #include "model/preference_store.h"
+#include "platform/beep.h"
 #include "platform/folders.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -143,7 +143,7 @@ void TipOfDay::Form_Load() {
         TextBox->setPlainText(Tr("Impossible de trouver le fichier des Astuces du Jour.",
                                  "Can't find -Tip of the day- file !."));
         currentTip_ = 0;
-        QApplication::beep();
+        Beep();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the tutorial player until it is built: the gate lets every
 // action through unless the program is busy.
+#include "tutorial/tutorial_sounds.h"
 #include <cstdint>
 #include <QString>
 #include <set>
