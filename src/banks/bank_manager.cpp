@@ -132,7 +132,7 @@ void DBChange::dbmessage(int16_t RxMess, int16_t) {
 }
 
 int16_t DBChange::SelectedBank() const {
-    const QListWidgetItem* row = List1->currentItem();
+    const QListWidgetItem* row = SelectedItem(List1);
     return row ? int16_t(BankNumberOfRow(row->text())) : int16_t(0);
 }
 

@@ -41,7 +41,7 @@ int AddSorted(QListWidget* list, const QString& name) {
 }
 
 void ReplaceSelected(QListWidget* list, const QString& name) {
-    delete list->takeItem(list->currentRow());
+    delete list->takeItem(SelectedRow(list));
     list->setCurrentRow(AddSorted(list, name));
 }
 
@@ -151,8 +151,8 @@ void CategoryForm::List1_Click() {
     Trapped([&] {
         Text2->clear();
         List2->clear();
-        if (!List1->currentItem()) return;
-        Text1->setText(List1->currentItem()->text());
+        if (!SelectedItem(List1)) return;
+        Text1->setText(SelectedItem(List1)->text());
         const int16_t n = FindCategory1(Text1->text());
         QStringList names;
         for (int m = 1; n != 0 && m <= kMaxCategories && gCategories[n][m] != kCategoryEnd; ++m)
@@ -164,7 +164,7 @@ void CategoryForm::List1_Click() {
 
 void CategoryForm::List2_Click() {
     ProcTrace trace("List2_Click");
-    if (List2->currentItem()) Text2->setText(List2->currentItem()->text());
+    if (SelectedItem(List2)) Text2->setText(SelectedItem(List2)->text());
 }
 
 void CategoryForm::NewCat1_Click() {
@@ -304,7 +304,7 @@ void CategoryForm::DeleteCat1_Click() {
         return;
     }
     gCategories[n][0].clear();
-    delete List1->takeItem(List1->currentRow());
+    delete List1->takeItem(SelectedRow(List1));
     List1->setCurrentRow(-1);
     List1->clearSelection();
     Text1->clear();
@@ -317,8 +317,8 @@ void CategoryForm::DeleteCat2_Click() {
         Say(U("Vous devez choisir une catégorie #2 "), "You must select a #2 category ", U("Aucune sélection"),
             "No selection", vbExclamation);
     } else {
-        const int16_t n = FindCategory1(List1->currentItem() ? List1->currentItem()->text() : Text1->text());
-        const int16_t m = FindCategory2(n, List2->currentItem() ? List2->currentItem()->text() : Text2->text());
+        const int16_t n = FindCategory1(SelectedItem(List1) ? SelectedItem(List1)->text() : Text1->text());
+        const int16_t m = FindCategory2(n, SelectedItem(List2) ? SelectedItem(List2)->text() : Text2->text());
         bool complete = true;
         const int count = n != 0 && m != 0 ? CountDrillsUnder(n, m, complete) : 0;
         if (count > 0) {
@@ -337,7 +337,7 @@ void CategoryForm::DeleteCat2_Click() {
                 U("Catégorie utilisée"), "Category in use", vbExclamation);
         } else if (n != 0 && m != 0) {
             gCategories[n][m].clear();
-            delete List2->takeItem(List2->currentRow());
+            delete List2->takeItem(SelectedRow(List2));
             Text2->clear();
             gCategoryDeleted = 1;
         }

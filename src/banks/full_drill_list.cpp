@@ -110,8 +110,8 @@ OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
     ListAll->setFont(ListFont());
     ListAll->viewport()->installEventFilter(this);
     ListAll->installEventFilter(this);
-    connect(ListAll, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0) ListAll_Click();
+    connect(ListAll, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!filling_ && SelectedItem(ListAll)) ListAll_Click();
     });
     connect(ListAll, &QListWidget::itemDoubleClicked, this, [this] { ListAll_DblClick(); });
     const QRect title = Twips(0, twin_.titleTop, 0, twin_.titleHeight);
@@ -291,7 +291,7 @@ void OuvrirListAll::SaveColumnWidths() {
     SaveOnePref("OpenDrillTitleW", int16_t(columns_.title));
 }
 
-void OuvrirListAll::ShowEye() { PreviewDrill->setVisible(ListAll->currentItem() != nullptr); }
+void OuvrirListAll::ShowEye() { PreviewDrill->setVisible(SelectedItem(ListAll) != nullptr); }
 
 void OuvrirListAll::SortBy(int order) {
     SaveOnePref("LastSortedBy", int16_t(order));
@@ -303,7 +303,7 @@ void OuvrirListAll::ListAll_Click() {
     ProcTrace trace("ListAll_Click");
     Trapped([&] {
         Ouvrir->setEnabled(true);
-        rememberedRow_ = std::max(0, ListAll->currentRow());
+        rememberedRow_ = std::max(0, SelectedRow(ListAll));
         ShowEye();
     });
 }
@@ -312,14 +312,14 @@ void OuvrirListAll::ListAll_DblClick() {
     ProcTrace trace("ListAll_DblClick");
     if (twin_.full && !CheckTutOK(555, 0)) return;
     Trapped([&] {
-        rememberedRow_ = std::max(0, ListAll->currentRow());
+        rememberedRow_ = std::max(0, SelectedRow(ListAll));
         Ouvrir_Click();
     });
 }
 
 void OuvrirListAll::ListAll_MouseDown(Qt::MouseButton button) {
-    if (button == Qt::RightButton && ListAll->currentItem())
-        Trapped([&] { QuickDrillPreview(int16_t(DrillNumberOfRow(ListAll->currentItem()->text()))); });
+    if (button == Qt::RightButton && SelectedItem(ListAll))
+        Trapped([&] { QuickDrillPreview(int16_t(DrillNumberOfRow(SelectedItem(ListAll)->text()))); });
     ShowEye();
 }
 
@@ -341,9 +341,9 @@ void OuvrirListAll::Ouvrir_Click() {
     ProcTrace trace("OuvrirListAll_Ouvrir_Click");
     if (!CheckTutOK(127, 0)) return;
     Trapped([&] {
-        if (!ListAll->currentItem()) return;
+        if (!SelectedItem(ListAll)) return;
         if (!MayReplaceShownDrill(quickLoad_)) return;
-        const int16_t drill = int16_t(DrillNumberOfRow(ListAll->currentItem()->text()));
+        const int16_t drill = int16_t(DrillNumberOfRow(SelectedItem(ListAll)->text()));
         if (!KeepOpen->isChecked() || quickLoad_) close();
         else Annuler->setText(Tr("Fermer", "Close"));
         OpenChosenDrill(drill, quickLoad_);

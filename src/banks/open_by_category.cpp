@@ -76,8 +76,8 @@ OuvrirExercice::OuvrirExercice(QWidget* owner) : BankWindowBase(owner) {
         Text1[k] = MakeReadOnlyBox(this, QString("Text1(%1)").arg(k), QRect(lefts[k], 70, width, 20));
         List1[k] = MakeList(this, QString("List1(%1)").arg(k), QRect(lefts[k], 94, width, 186), 8);
         List1[k]->viewport()->installEventFilter(this);
-        connect(List1[k], &QListWidget::currentRowChanged, this, [this, k](int row) {
-            if (!filling_ && row >= 0) List1_Click(k);
+        connect(List1[k], &QListWidget::itemSelectionChanged, this, [this, k] {
+            if (!filling_ && SelectedItem(List1[k])) List1_Click(k);
         });
         connect(List1[k], &QListWidget::itemDoubleClicked, this, [this, k] { List1_DblClick(k); });
     }
@@ -146,7 +146,7 @@ void OuvrirExercice::RefreshList() {
     for (int k = 0; k < 3; ++k) {
         if (remembered[k] >= List1[k]->count()) break;
         List1[k]->setCurrentRow(remembered[k]);
-        if (List1[k]->currentRow() != remembered[k]) break;
+        if (SelectedRow(List1[k]) != remembered[k]) break;
     }
     EnableOuvrir();
 }
@@ -154,9 +154,9 @@ void OuvrirExercice::RefreshList() {
 void OuvrirExercice::List1_Click(int index) {
     ProcTrace trace("List1_Click");
     Trapped([&] {
-        QListWidgetItem* chosen = List1[index]->currentItem();
+        QListWidgetItem* chosen = SelectedItem(List1[index]);
         if (!chosen) return;
-        RememberedCategoryPositions()[index] = List1[index]->currentRow();
+        RememberedCategoryPositions()[index] = SelectedRow(List1[index]);
         filling_ = true;
         if (index == 0) {
             Text1[0]->setText(chosen->text());
@@ -199,18 +199,18 @@ void OuvrirExercice::List1_DblClick(int index) {
 }
 
 void OuvrirExercice::List1_MouseDown(int, Qt::MouseButton button) {
-    if (button != Qt::RightButton || !List1[2]->currentItem()) return;
+    if (button != Qt::RightButton || !SelectedItem(List1[2])) return;
     QuickDrillPreview(GetDrillNum());
 }
 
 int16_t OuvrirExercice::GetDrillNum() const {
-    const QListWidgetItem* chosen = List1[2]->currentItem();
+    const QListWidgetItem* chosen = SelectedItem(List1[2]);
     return chosen ? int16_t(DrillNumberOfRow(chosen->text())) : int16_t(0);
 }
 
 void OuvrirExercice::Ouvrir_Click() {
     ProcTrace trace("Ouvrir_Click");
-    if (!List1[2]->currentItem()) {
+    if (!SelectedItem(List1[2])) {
         FocusMainWindow();
         return;
     }

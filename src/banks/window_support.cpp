@@ -67,6 +67,16 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, 
     return list;
 }
 
+QListWidgetItem* SelectedItem(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+int SelectedRow(const QListWidget* list) {
+    QListWidgetItem* item = SelectedItem(list);
+    return item ? list->row(item) : -1;
+}
+
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place) {
     auto* combo = Named(new QComboBox(parent), name, place);
     combo->setEditable(false);

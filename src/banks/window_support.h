@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -29,6 +30,10 @@ QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& pl
 // A list in "Courier New" at the size, one row a line, no sorting of its own
 // (the program fills it in its order).
 QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, double points = 8.25);
+// The row a list box shows as chosen: its selected row (a row that only has the
+// keyboard focus is not chosen). Null / -1 when none.
+QListWidgetItem* SelectedItem(const QListWidget* list);
+int SelectedRow(const QListWidget* list);
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place);
 
 // Qt's window kinds for the designed borders.
