@@ -124,6 +124,7 @@ public:
     QString Line() { return LineView().toString(); }
     int16_t Int() {
         const QStringView line = LineView();
+        if (int16_t value = 0; PlainInt(line, value)) return value;
         try {
             return ReadInt16(line);
         } catch (const RunTimeError&) {
@@ -147,6 +148,27 @@ public:
     }
 
 private:
+    // Most lines hold a whole number: read it here as the number reader would,
+    // and leave anything else (a point, a number out of range) to it.
+    static bool PlainInt(QStringView line, int16_t& value) {
+        qsizetype i = 0;
+        const qsizetype n = line.size();
+        while (i < n && (line[i] == u' ' || line[i] == u'\t')) ++i;
+        const bool negative = i < n && line[i] == u'-';
+        if (i < n && (line[i] == u'-' || line[i] == u'+')) ++i;
+        const qsizetype digitsStart = i;
+        int32_t magnitude = 0;
+        for (; i < n && line[i] >= u'0' && line[i] <= u'9'; ++i) {
+            magnitude = magnitude * 10 + (line[i].unicode() - u'0');
+            if (magnitude > 32768) return false;
+        }
+        if (i == digitsStart || (i < n && line[i] == u'.')) return false;
+        const int32_t signedValue = negative ? -magnitude : magnitude;
+        if (signedValue > INT16_MAX || signedValue < INT16_MIN) return false;
+        value = int16_t(signedValue);
+        return true;
+    }
+
     const QString& text_;
     qsizetype pos_ = 0;
 };

@@ -56,6 +56,15 @@ QByteArray ReadWholeFile(const QString& path) {
 
 }  // namespace
 
+void WriteWorkingCopy(const QString& target, const QByteArray& data) {
+    // Written over the old copy and cut to length: freeing the old copy's
+    // blocks first costs more than the write itself.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadWrite) || file.write(data) != data.size() || !file.resize(data.size()) ||
+        !file.flush())
+        throw RunTimeError::PermissionDenied(target);
+}
+
 ZipArchive::ZipArchive() = default;
 
 ZipArchive::~ZipArchive() {
@@ -272,9 +281,7 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder) c
     const QByteArray data = EntryData(entry);
     if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw RunTimeError::PermissionDenied(target);
+    WriteWorkingCopy(target, data);
     return target;
 }
 
