@@ -6,6 +6,7 @@
 #include "banks/category_list_print.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_list_rows.h"
+#include "app/help_links.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -100,7 +101,9 @@ CategoryForm::CategoryForm(QWidget* owner) : BankWindowBase(owner) {
     Termine = MakeButton(this, "Termine", Twips(6645, 840, 1530, 435), U("Terminé"));
     Termine->setFont(bold);
     Termine->setDefault(true);
-    ComplListBut = MakeButton(this, "ComplListBut", Twips(7710, 3810, 1215, 630), U("Liste complète"));
+    ComplListBut = MakeButton(this, "ComplListBut", Twips(7710, 3810, 1215, 630));
+    ComplListBut->setText(U("Liste complète"));
+    FitCaption(*ComplListBut, ComplListBut->text());
     for (QPushButton* small : {DeleteCat1, RenameCat1, NewCat1, DeleteCat2, RenameCat2, NewCat2})
         small->setFont(WindowsFont("MS Sans Serif", 8.25));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
@@ -144,6 +147,7 @@ void CategoryForm::Form_Activate() {
     for (QPushButton* b : {NewCat1, NewCat2}) b->setText("Create new");
     Termine->setText("Done");
     ComplListBut->setText("Complete list");
+    FitCaption(*ComplListBut, ComplListBut->text());
 }
 
 void CategoryForm::List1_Click() {
@@ -152,7 +156,7 @@ void CategoryForm::List1_Click() {
         Text2->clear();
         List2->clear();
         if (!SelectedItem(List1)) return;
-        Text1->setText(SelectedItem(List1)->text());
+        ShowInBox(Text1, SelectedItem(List1)->text());
         const int16_t n = FindCategory1(Text1->text());
         QStringList names;
         for (int m = 1; n != 0 && m <= kMaxCategories && gCategories[n][m] != kCategoryEnd; ++m)
@@ -164,7 +168,7 @@ void CategoryForm::List1_Click() {
 
 void CategoryForm::List2_Click() {
     ProcTrace trace("List2_Click");
-    if (SelectedItem(List2)) Text2->setText(SelectedItem(List2)->text());
+    if (SelectedItem(List2)) ShowInBox(Text2, SelectedItem(List2)->text());
 }
 
 void CategoryForm::NewCat1_Click() {
@@ -254,7 +258,7 @@ void CategoryForm::RenameCat1_Click() {
     gCategoryDeleted = 1;
     gCategories[n][0] = name;
     ReplaceSelected(List1, name);
-    Text1->setText(name);
+    ShowInBox(Text1, name);
     SendBankNotice(DbMessageCategoryRenamed, gCurrentBank);
 }
 
@@ -282,7 +286,7 @@ void CategoryForm::RenameCat2_Click() {
     gCategoryDeleted = 1;
     gCategories[n][m] = name;
     ReplaceSelected(List2, name);
-    Text2->setText(name);
+    ShowInBox(Text2, name);
     SendBankNotice(DbMessageCategoryRenamed, gCurrentBank);
 }
 

@@ -47,7 +47,8 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : BankWindowBase(owner) {
     Titlebut = MakeButton(this, "Titlebut", QRect(428, 44, 330, 18), "Titre");
     ListAll = MakeList(this, "ListAll", QRect(8, 62, 750, 150));
     ListAll->viewport()->installEventFilter(this);
-    PreviewDrill = MakeButton(this, "PreviewDrill", QRect(8, 218, 32, 28), U("👁"));
+    PreviewDrill = MakeButton(this, "PreviewDrill", QRect(8, 218, 32, 28), QString());
+    PreviewDrill->setIcon(EyeIcon());
     PreviewDrill->setToolTip(Tr("Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice",
                                 "Click here or right-click the item to view the selected drill"));
     Delete = MakeButton(this, "Delete", QRect(490, 218, 130, 28), "EFFACER");

@@ -130,25 +130,27 @@ OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
     const int height = compact ? 19 : 30;
     if (compact) {
         Ouvrir = MakeButton(this, "Ouvrir", QRect(5, row, 40, height), U("▶"));
-        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(50, row, 26, height), U("👁"));
+        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(50, row, 26, height), QString());
         Annuler = MakeButton(this, "Annuler", QRect(82, row, 70, height), "Annuler");
         KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(160, row, 170, height), U("Laisser fenêtre ouverte"));
         CompBut = MakeButton(this, "CompBut", QRect(560, row, 100, height));
         CatWinBut = MakeButton(this, "CatWinBut", QRect(668, row, 108, height));
     } else {
-        Label1 = MakeLabel(this, "Label1", QRect(4, 2, 380, 44));
-        CreateFile = MakeButton(this, "CreateFile", QRect(388, row, 38, height), U("Créer fichier"));
+        Label1 = MakeLabel(this, "Label1", QRect(4, 1, 334, 46));
+        Label1->setFont(WindowsFont("MS Sans Serif", 7));
+        CreateFile = MakeButton(this, "CreateFile", QRect(338, row, 48, height), U("Créer fichier"));
         CreateFile->hide();
         CreateFile->setEnabled(false);
-        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(430, row, 32, height), U("👁"));
-        Ouvrir = MakeButton(this, "Ouvrir", QRect(468, row, 82, height));
+        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(390, row, 32, height), QString());
+        Ouvrir = MakeButton(this, "Ouvrir", QRect(428, row, 82, height));
         Ouvrir->setFont(WindowsFont("MS Sans Serif", 8.25, true));
-        Annuler = MakeButton(this, "Annuler", QRect(556, row, 70, height), "Annuler");
-        KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(632, 2, 150, 18), U("Laisser fenêtre ouverte"));
-        CompBut = MakeButton(this, "CompBut", QRect(632, 22, 72, 22));
-        CatWinBut = MakeButton(this, "CatWinBut", QRect(708, 22, 72, 22));
+        Annuler = MakeButton(this, "Annuler", QRect(516, row, 70, height), "Annuler");
+        KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(592, 2, 188, 18), U("Laisser fenêtre ouverte"));
+        CompBut = MakeButton(this, "CompBut", QRect(592, 22, 92, 22));
+        CatWinBut = MakeButton(this, "CatWinBut", QRect(688, 22, 92, 22));
     }
     Ouvrir->setDefault(true);
+    PreviewDrill->setIcon(EyeIcon());
     PreviewDrill->hide();
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(1); });
     connect(Cat2But, &QPushButton::clicked, this, [this] { SortBy(2); });
@@ -219,7 +221,7 @@ void OuvrirListAll::Form_Activate() {
         setWindowTitle(U(t.caption));
         Ouvrir->setText(U(t.open));
         const bool drillModeFrench = !quickLoad_ && !practice && !english;
-        Label1->setText(U(t.first) + (drillModeFrench ? "\r" : "") + U(t.second));
+        SetCaption(Label1, U(t.first) + (drillModeFrench ? "\r" : "") + U(t.second));
     } else {
         setWindowTitle(U(practice ? (english ? twin_.practiceEn : twin_.practiceFr)
                                   : (english ? twin_.otherEn : twin_.otherFr)));

@@ -81,8 +81,8 @@ OuvrirExercice::OuvrirExercice(QWidget* owner) : BankWindowBase(owner) {
         });
         connect(List1[k], &QListWidget::itemDoubleClicked, this, [this, k] { List1_DblClick(k); });
     }
-    Label2->setText("Catégorie #1");
-    Label3->setText("Catégorie #2");
+    SetCaption(Label2, "Catégorie #1");
+    SetCaption(Label3, "Catégorie #2");
     Label4->setText("Titre");
     Ouvrir = MakeButton(this, "Ouvrir", QRect(10, 292, 100, 28));
     Ouvrir->setDefault(true);
@@ -103,8 +103,8 @@ void OuvrirExercice::Form_Load() {
     ProcTrace trace("OuvrirExercice_Form_Load");
     Trapped([&] {
         if (gLanguage == 2) {
-            Label2->setText("Category #1");
-            Label3->setText("Category #2");
+            SetCaption(Label2, "Category #1");
+            SetCaption(Label3, "Category #2");
             Label4->setText("Title");
             Annuler->setText("Cancel");
             KeepOpen->setText("Keep open");
@@ -126,7 +126,7 @@ void OuvrirExercice::Form_Activate() {
     const ModeTexts texts = TextsFor(gEditState == c_ModePractice, gLanguage == 2);
     setWindowTitle(QString::fromUtf8(texts.caption));
     Ouvrir->setText(QString::fromUtf8(texts.open));
-    Label1->setText(QString::fromUtf8(texts.instruction));
+    SetCaption(Label1, QString::fromUtf8(texts.instruction));
     RefreshList();
 }
 
@@ -159,7 +159,7 @@ void OuvrirExercice::List1_Click(int index) {
         RememberedCategoryPositions()[index] = SelectedRow(List1[index]);
         filling_ = true;
         if (index == 0) {
-            Text1[0]->setText(chosen->text());
+            ShowInBox(Text1[0], chosen->text());
             for (int k = 1; k < 3; ++k) {
                 Text1[k]->clear();
                 List1[k]->clear();
@@ -174,7 +174,7 @@ void OuvrirExercice::List1_Click(int index) {
                 if (!gCategories[i][j].isEmpty()) names << gCategories[i][j];
             FillList(List1[1], names);
         } else if (index == 1) {
-            Text1[1]->setText(chosen->text());
+            ShowInBox(Text1[1], chosen->text());
             Text1[2]->clear();
             List1[2]->clear();
             QStringList rows;
@@ -183,7 +183,7 @@ void OuvrirExercice::List1_Click(int index) {
                     rows << TitleRow(n);
             FillList(List1[2], rows);
         } else {
-            Text1[2]->setText(chosen->text().left(50));
+            ShowInBox(Text1[2], chosen->text().left(50));
         }
         filling_ = false;
         EnableOuvrir();

@@ -4,6 +4,7 @@
 // activation procedure when it is shown and whenever it becomes active again.
 #include <QDialog>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -35,6 +36,13 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, 
 QListWidgetItem* SelectedItem(const QListWidget* list);
 int SelectedRow(const QListWidget* list);
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place);
+
+// A caption as the window shows it: a carriage return alone breaks the line.
+void SetCaption(QLabel* label, const QString& text);
+// A read-only box shows the start of its text.
+void ShowInBox(QLineEdit* box, const QString& text);
+// The eye of the quick-preview buttons.
+QIcon EyeIcon();
 
 // Qt's window kinds for the designed borders.
 enum class Border { ToolWindow, ToolWindowNoControlBox };

@@ -13,6 +13,12 @@
 
 namespace pf::test {
 
+// With PUCKFORGE_SCREENSHOT_DIR set, the window is saved as a picture to be looked at.
+inline void ShootWindow(QWidget* window, const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
 struct BankWindowFixture {
     FormFixture f;
 

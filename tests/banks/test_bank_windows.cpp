@@ -73,6 +73,7 @@ void TestBankWindows::deletionAsksAndRewritesTheBank() {
     QCOMPARE(Rows(d->ListAll).size(), 4);
     QCOMPARE(d->ListAll->item(0)->text(), PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "4");
     QCOMPARE(SelectedRow(d->ListAll), 0);  // the first row is chosen
+    ShootWindow(d, "delete_drill_form");
     QVERIFY(d->Delete->isEnabled());
     // Cancel: nothing deleted, the list rebuilt.
     d->ListAll->setCurrentRow(1);  // Triangle
@@ -164,6 +165,7 @@ void TestBankWindows::saveConfirmationChoosesTheBank() {
         auto& c = static_cast<DrillSaveConfForm&>(window);
         seen << c.windowTitle() << c.Text1[1]->text() << c.Label2->text();
         seen << (c.NewCatLabel[1]->isVisible() ? "mark 1" : "") << (c.NewCatLabel[2]->isVisible() ? "mark 2" : "");
+        ShootWindow(&c, "drill_save_conf");
         // A drill collection cannot receive it.
         c.DatabaseName->setCurrentIndex(c.DatabaseName->findText("Autre"));
         c.DatabaseName_Click();
@@ -247,6 +249,7 @@ void TestBankWindows::bankManager() {
         ScriptAnswer(int(vbCancel));
         m.Rename->click();
         rows = Rows(m.List1);
+        ShootWindow(&m, QString("db_change_%1").arg(language));
         // Delete it, after its confirmation.
         m.List1->setCurrentRow(m.List1->row(m.List1->findItems("Gardiens", Qt::MatchStartsWith)[0]));
         ScriptAnswer(int(vbOK));
@@ -326,6 +329,7 @@ void TestBankWindows::categoryEditor() {
         // A category #1 with categories #2 left cannot go.
         c.DeleteCat1->click();
         said << QString::number(gCurrentBank);
+        ShootWindow(&c, "category_form");
         c.Termine->click();
     });
     w.f.form->ToolBarClick(14);
@@ -366,6 +370,7 @@ void TestBankWindows::categoryListAndItsPrint() {
         auto& l = static_cast<ListPrint&>(window);
         text = l.Text_Box->toPlainText();
         l.Text_Box->appendPlainText("Typed before printing");
+        ShootWindow(&l, "list_print");
         ScriptAnswer(int(vbOK));
         ScriptAnswer(int(vbOK));
         l.PrintItBut->click();

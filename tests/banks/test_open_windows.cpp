@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace pf;
@@ -79,6 +80,7 @@ private slots:
     void fullListQuickLoadTakesTheFirstSequence();
     void fullListHiddenExport();
     void switchesBetweenTheWindows();
+    void aFewDozenDrillsInEachWindow();
 };
 
 void TestOpenWindows::openCommandChoosesTheWindow_data() {
@@ -460,6 +462,54 @@ void TestOpenWindows::switchesBetweenTheWindows() {
     int16_t kind = -1;
     OpenIsOpen(kind);
     QCOMPARE(int(kind), 0);
+}
+
+// Each window with a bank of 36 drills; with PUCKFORGE_SCREENSHOT_DIR set the
+// windows are saved as pictures to be looked at.
+void TestOpenWindows::aFewDozenDrillsInEachWindow() {
+    BankWindowFixture w;
+    w.Banks({"Saison 2026"});
+    const QStringList cat1 = {"Patinage", "Passes", "Tirs", "Gardiens"};
+    const QStringList cat2 = {"Avant", "Arrière", "Virages"};
+    for (int k = 0; k < 36; ++k)
+        w.Save(cat1[k % 4], cat2[(k / 4) % 3],
+               QString("Exercice %1 : %2").arg(k + 1, 2, 10, QChar('0')).arg(k % 5 == 0 ? "sortie de zone en 2-1" : "contrôle"),
+               1 + k % 3);
+    gCurrentSlot = gWorkAreaSlot = 31;
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    auto shoot = [&](QWidget* window, const QString& name) {
+        if (!dir.isEmpty()) window->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    };
+    auto* o = Open<OuvrirExercice>(kOuvrirExercice);
+    o->List1[2]->setCurrentRow(1);
+    QCOMPARE(o->List1[0]->count(), 4);
+    QCOMPARE(o->List1[2]->count(), 3);
+    shoot(o, "ouvrir_exercice");
+    o->Command1->click();
+    auto* c = static_cast<OuvrirExerciceComp*>(LoadedDrillOpenWindow(kOuvrirExerciceComp));
+    c->Combo1[0]->setCurrentIndex(1);
+    shoot(c, "ouvrir_exercice_comp");
+    c->ListeComplete->click();
+    auto* lc = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAllComp));
+    QCOMPARE(lc->ListAll->count(), 36);
+    lc->ListAll->setCurrentRow(2);
+    shoot(lc, "ouvrir_list_all_comp");
+    lc->CompBut->click();
+    auto* l = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
+    QCOMPARE(l->ListAll->count(), 36);
+    l->ListAll->setCurrentRow(4);
+    shoot(l, "ouvrir_list_all");
+    QCOMPARE(DrillCategory1Name(DrillNumberOfRow(l->ListAll->item(0)->text())), QString("Gardiens"));
+    QCOMPARE(DrillCategory1Name(DrillNumberOfRow(l->ListAll->item(35)->text())), QString("Tirs"));
+    // A drill opened from the list, the list kept open beside the main window.
+    w.f.Request(c_ModeIdle);
+    l->move(0, 590);
+    l->Ouvrir->click();
+    QApplication::processEvents();
+    QCOMPARE(Shown(31, kRowCategory1), QString("Gardiens"));
+    shoot(w.f.form.get(), "main_window_with_drill");
+    if (!dir.isEmpty() && QGuiApplication::primaryScreen())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/screen.png");
 }
 
 QTEST_MAIN(TestOpenWindows)
