@@ -123,8 +123,8 @@ public:
     }
     QString Line() { return LineView().toString(); }
     int16_t Int() {
+        if (int16_t value = 0; PlainIntLine(value)) return value;
         const QStringView line = LineView();
-        if (int16_t value = 0; PlainInt(line, value)) return value;
         try {
             return ReadInt16(line);
         } catch (const RunTimeError&) {
@@ -148,24 +148,29 @@ public:
     }
 
 private:
-    // Most lines hold a whole number: read it here as the number reader would,
-    // and leave anything else (a point, a number out of range) to it.
-    static bool PlainInt(QStringView line, int16_t& value) {
-        qsizetype i = 0;
-        const qsizetype n = line.size();
-        while (i < n && (line[i] == u' ' || line[i] == u'\t')) ++i;
-        const bool negative = i < n && line[i] == u'-';
-        if (i < n && (line[i] == u'-' || line[i] == u'+')) ++i;
+    // Most lines are a whole number alone: read it in the same pass that finds
+    // the line's end, as the number reader would. Anything else (a point,
+    // other characters, a number out of range) is left to it, nothing consumed.
+    bool PlainIntLine(int16_t& value) {
+        const QChar* text = text_.constData();
+        const qsizetype n = text_.size();
+        qsizetype i = pos_;
+        while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+        const bool negative = i < n && text[i] == u'-';
+        if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
         const qsizetype digitsStart = i;
         int32_t magnitude = 0;
-        for (; i < n && line[i] >= u'0' && line[i] <= u'9'; ++i) {
-            magnitude = magnitude * 10 + (line[i].unicode() - u'0');
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            magnitude = magnitude * 10 + (text[i].unicode() - u'0');
             if (magnitude > 32768) return false;
         }
-        if (i == digitsStart || (i < n && line[i] == u'.')) return false;
+        if (i == digitsStart) return false;
+        if (i < n && text[i] == u'\r') ++i;
+        if (i < n && text[i] != u'\n') return false;
         const int32_t signedValue = negative ? -magnitude : magnitude;
         if (signedValue > INT16_MAX || signedValue < INT16_MIN) return false;
         value = int16_t(signedValue);
+        pos_ = i + 1;
         return true;
     }
 

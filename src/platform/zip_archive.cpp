@@ -253,6 +253,7 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry) const {
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
     QByteArray data;
+    if (stat.valid & ZIP_STAT_SIZE) data.reserve(qsizetype(stat.size));
     char buffer[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
