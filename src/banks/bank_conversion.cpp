@@ -16,7 +16,8 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_index.h"
+#include "practice/practice_save_load.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +142,7 @@ void ConvertPractices() {
     int32_t percent = 5;
     SetProgress(percent);
     PractReadFileInfo();
-    ClearArrays(ByVal(1), ByVal(30), ByVal(0));
+    ClearArrays(1, 30, 0);
     percent = 10;
     SetProgress(percent);
     for (int k = 1; k <= gPracticeCount; ++k) {

@@ -10,7 +10,7 @@
 #include "model/bank_tables.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/sheet_helpers.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -12,9 +12,11 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/section_editing.h"
+#include "practice/practice_sections.h"
 #include "print/print_window.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/text_target.h"
+#include "sheet/description.h"
 
 #include <QApplication>
 

@@ -387,12 +387,12 @@ QString ComposeDrillText(int first, bool bankNumbers, bool templateVariant) {
 }
 
 QString DrillFilePath(int16_t row, int16_t exportNo) {
-    if (exportNo != 0) return DrillDBFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
+    if (exportNo != 0) return ScratchFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
     // Both names come from catalogue files: only the program's own forms are paths.
     return BankDrillFilePath(gCurrentBank, row);
 }
 
-void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templateFlag) {
+void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
     ProcTrace trace("WriteDrill");
     const QString workingFile = SlotWorkingFile(first, "Dr");
     GuardedStep([&] {
@@ -419,7 +419,7 @@ void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templa
     });
 }
 
-void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exportNo) {
+void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
     ProcTrace trace("ReadDrill");
     QString path;
     if (!GuardedStep([&] {

@@ -10,6 +10,9 @@
 #include <QVariant>
 #include <functional>
 
+#include <cstdint>
+#include <optional>
+
 class QDialog;
 class QWidget;
 
@@ -38,6 +41,21 @@ QString GetFolderName(const QString& title, const QString& folder);
 // False when the user cancels; `color` is left as it was then.
 bool ChooseColor(QColor& color, const QString& title = QString());
 bool ChooseFont(QFont& font, const QString& title = QString());
+// The font dialog with effects (strike-through, underline, colour) of the
+// description. It opens with the values that are set and leaves the others
+// blank; on OK every value is set: the styles checked or not, the size 0 when
+// its field was left empty, the name empty when none was chosen. Sizes outside
+// minSize..maxSize are not offered. A scripted answer is a QVariantMap of the
+// values the user changes ("name", "size", "bold", "italic", "underline",
+// "strike", "color" as a colour number).
+struct FontChoice {
+    std::optional<QString> name;
+    std::optional<double> size;
+    std::optional<bool> bold, italic, underline, strikeThru;
+    std::optional<int32_t> color;  // 0x00BBGGRR
+    double minSize = 6, maxSize = 40;
+};
+bool ChooseTextFont(FontChoice& choice, const QString& title = QString());
 // The printer dialog (platform/printer.h): shows the values of `dialog` and
 // writes the user's choice back; false when the user cancels.
 bool ChoosePrinter(PrinterDialog& dialog);

@@ -20,13 +20,15 @@
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "editor/editor_mainwindow_standin.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <optional>
 
 using namespace pf;
 using namespace pf::test;
@@ -131,7 +133,7 @@ private:
     std::unique_ptr<DrillWorkspace> ws_;
     QStringList mainNotices_;
     NoticeRecorder noticeRecorder_{mainNotices_};
-    QList<ErrorInfo> errors_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 void TestDrillSave::init() {
@@ -157,16 +159,12 @@ void TestDrillSave::init() {
     gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
     mainNotices_.clear();
     InstallMainWindowServices(&noticeRecorder_);
-    errors_.clear();
-    SetErrorReportHandler([this](const ErrorInfo& info) {
-        errors_ << info;
-        return ErrorChoice::Continue;
-    });
+    errors_.emplace();
     gLanguage = 1;
 }
 
 void TestDrillSave::cleanup() {
-    SetErrorReportHandler(nullptr);
+    errors_.reset();
     for (BankWindow w : {BankWindow::DeleteDrillForm, BankWindow::DBChange, BankWindow::DrillDBTransfer,
                          BankWindow::ExportExerc})
         SetBankNoticeHandler(w, nullptr);
@@ -178,7 +176,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     MakeDrill(31, 2, "Triangle");
     int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);
     const QString file = DrillDBFolder() + "/PFDB1Fld/PFDR1.tth";
     QVERIFY(QFile::exists(file));
@@ -197,7 +195,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     QCOMPARE(TheSheetRecord().tbText[kRowTitle].text, QString("Triangle"));
     slot = 40;
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);  // the same drill: overwritten
     QCOMPARE(int(gLastDrillNum), 1);
     const QString secondText = DrillTextOf(file);
@@ -247,7 +245,7 @@ void TestDrillSave::newDrillsGetConsecutiveFileNames() {
     MakeDrill(31, 1, "Second drill");
     gFieldStrs[31][kRowCategory2][kFieldText] = "Tirs";
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 2);
     QCOMPARE(gDrillIndex[1][kIndexFileName], QString("PFDR12.tth"));
     QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR13.tth"));
@@ -302,7 +300,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     MakeDrill(31, 1, "Lost?");
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(!errors_.isEmpty());
+    QVERIFY(!errors_->reports.isEmpty());
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
     QCOMPARE(int(gSlotModified[31]), 1);
