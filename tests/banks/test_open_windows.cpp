@@ -231,16 +231,15 @@ void TestOpenWindows::byCategoryLoadsIntoThePracticeSection() {
     QCOMPARE(o->windowTitle(), QString("Charger un exercice "));
     QCOMPARE(o->Ouvrir->text(), QString("CHARGER"));
     o->List1[0]->setCurrentRow(0);
-    StandInCalls().clear();
+    // The header rows of section 30 become those of the drill put in section 1.
+    gFieldStrs[30][21][kFieldText] = "Header of section 30";
     gSlotModified[32] = 1;  // drill work areas are not asked about in practice mode
     ClearDialogsShown();
     o->Ouvrir->click();
     QVERIFY(MessagesShown().isEmpty());
-    const QStringList calls = StandInCalls();
-    QVERIFY2(calls.contains("SaveSectHeader 30 0"), qPrintable(calls.join("|")));
-    QVERIFY(calls.contains("DeleteCurrentSection 1"));
-    QVERIFY(calls.contains("InsertCurrentDrill 76 1"));
-    QVERIFY(calls.contains("PasteSectHeader 1"));
+    QCOMPARE(Shown(1, kRowTitle), QString("Poteau"));
+    QCOMPARE(Shown(1, 21), QString("Header of section 30"));
+    QCOMPARE(int(gFieldInts[1][0][0]), 1);
     QCOMPARE(Shown(76, kRowTitle), QString("Poteau"));
     QCOMPARE(int(gPractHeaderOn), 0);
     QCOMPARE(int(gPractHeaderBoxes), 0);
@@ -253,9 +252,11 @@ void TestOpenWindows::byCategoryLoadsIntoThePracticeSection() {
     QCOMPARE(int(gCurrentSlot), 1);
     // While an imported practice is reviewed nothing is loaded.
     gPractImportReview = 1;
-    StandInCalls().clear();
+    o->List1[0]->setCurrentRow(1);
+    o->List1[1]->setCurrentRow(0);
+    o->List1[2]->setCurrentRow(0);
     o->Ouvrir->click();
-    QVERIFY(StandInCalls().filter("InsertCurrentDrill").isEmpty());
+    QCOMPARE(Shown(1, kRowTitle), QString("Poteau"));
     gPractImportReview = 0;
 }
 
