@@ -369,6 +369,17 @@ void TestBankWindows::categoryListAndItsPrint() {
     ScriptWindow([&](QDialog& window) {
         auto& l = static_cast<ListPrint&>(window);
         text = l.Text_Box->toPlainText();
+        // Font sizes come back as whole points, halves to the even neighbour.
+        QFont chosen("Courier New");
+        for (const auto& [asked, kept] : {std::pair{10.5, 10}, {11.5, 12}}) {
+            chosen.setPointSizeF(asked);
+            ScriptAnswer(chosen);
+            l.FontBut->click();
+            QCOMPARE(l.PrintFont().pointSize(), kept);
+        }
+        ScriptAnswer(QVariant());  // a cancelled dialog changes nothing
+        l.FontBut->click();
+        QCOMPARE(l.PrintFont().pointSize(), 12);
         l.Text_Box->appendPlainText("Typed before printing");
         ShootWindow(&l, "list_print");
         ScriptAnswer(int(vbOK));
