@@ -6,6 +6,7 @@
 #include "app/help_links.h"
 #include "core/main_window_state.h"
 #include "mainwindow/rink_services.h"
+#include "mainwindow/work_area_procedures.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 
@@ -56,6 +57,14 @@ void MainFormServices::SetAddInsSize() {
 
 void MainFormServices::mnuDrillCollectSub_Click(const QString& caption) {
     if (gMainForm) gMainForm->mnuDrillCollectSub_Click(caption);
+}
+
+void MainFormServices::PaintColorPicks() {
+    if (gMainForm) gMainForm->PaintColorPicks();
+}
+
+void MainFormServices::SetUpPuckRing() {
+    if (gMainForm) TheMainFormSide().SetUpPuckRing();
 }
 
 void MainFormServices::RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) { pf::RedisplayWorkArea(full, keep, rebuild); }

@@ -12,6 +12,7 @@
 #include "sheet/practice_table.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
+#include "tutorial/tutorial_sounds.h"
 
 #include <QAction>
 #include <QLineEdit>
