@@ -5,6 +5,7 @@
 
 #include "drills/drill_save.h"
 #include "model/practice_tables.h"
+#include "platform/sound.h"
 #include "practice/practice_lifecycle.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
@@ -368,13 +369,17 @@ void PracticeTableTest::clearTableAsksFirst() {
     QCOMPARE(DialogsShown().last().text,
              QString("This function will completly erase the table content.Are you sure that you want to continue?"));
     QCOMPARE(f.Grid()->TextMatrix(4, 3), QString("Passe"));
-    StandInCalls().clear();
+    RecordSounds(true);
+    SoundsPlayed().clear();
     ScriptAnswer(int(vbOK));
     mnuFlexClear_Click();
+    const QStringList sounds = SoundsPlayed();
+    RecordSounds(false);
     QCOMPARE(f.Grid()->TextMatrix(4, 3), QString());
     QCOMPARE(f.Grid()->TextMatrix(2, 1), QString());
     QCOMPARE(f.Grid()->TextMatrix(1, 1), QString("#"));
-    QVERIFY(StandInCalls().contains("PlayFlexClearSound"));
+    QCOMPARE(sounds.size(), 1);
+    QCOMPARE(sounds[0].toLower(), QString("flexclear.wav"));
 }
 
 void PracticeTableTest::clearSelection() {
