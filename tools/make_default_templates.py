@@ -33,9 +33,10 @@ DRILL_FIELDS = {
     1: (10, 12, "Catégorie #1 :", "Category #1:", 110, 10, 250, 21, 9, 0, 0, 1),
     2: (400, 12, "Catégorie #2 :", "Category #2:", 500, 10, 270, 21, 9, 0, 0, 1),
     3: (10, 44, "Titre :", "Title:", 110, 40, 660, 26, 12, -1, 0, 1),
-    10: (10, 404, "Description :", "Description:", 10, 424, 760, 400, 10, 0, -1, 1),
-    19: (10, 836, "Notes :", "Notes:", 10, 856, 760, 100, 9, 0, -1, 1),
+    10: (10, 404, "Description :", "Description:", 10, 424, 760, 520, 10, 0, -1, 1),
 }
+# Field 19 stays hidden: it is the description's ruled box, shown only in the
+# description's lines-only form.
 CENTRED_ROWS = {1, 2, 5, 6, 7, 8}
 
 

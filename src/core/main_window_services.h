@@ -33,6 +33,10 @@ public:
     virtual void Form_Resize() {}
     // Sizes the add-ins panel to the instruction box shown.
     virtual void SetAddInsSize() {}
+    // The palette buttons show the palette table (gColorPicks) anew.
+    virtual void PaintColorPicks() {}
+    // The puck tools show pucks or rings, as the preference Puck_Ring asks.
+    virtual void SetUpPuckRing() {}
     // A drill collection's item of the drill-collection menu was chosen.
     virtual void mnuDrillCollectSub_Click(const QString& caption) {}
 

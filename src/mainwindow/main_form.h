@@ -136,6 +136,8 @@ public:
     void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
+    // Palette button n takes palette colour n (gColorPicks).
+    void PaintColorPicks();
 
     // Toolbar.
     void ToolBarClick(int16_t command);

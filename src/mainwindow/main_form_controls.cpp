@@ -336,11 +336,7 @@ void MainForm::CreateControls() {
     static_cast<QLabel*>(Ctl("ModeLabel"))->setStyleSheet("font-weight: bold;");
     for (const char* name : {"ImpTitle", "ImpExercNum"})
         static_cast<QLabel*>(Ctl(name))->setStyleSheet("font-weight: bold;");
-    for (int k = 1; k <= 12; ++k) {
-        const auto& c = gColorPicks[k];
-        Ctl(QString("ColorPick(%1)").arg(k))->setStyleSheet(
-            QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
-    }
+    PaintColorPicks();
     // The category arrows open the category lists.
     for (const char* name : {"CatArrow(1)", "CatArrow(2)"}) {
         auto* arrow = static_cast<QLabel*>(Ctl(name));

@@ -267,6 +267,14 @@ void MainForm::AreaTemplateMenu() {
     for (const QString& name : TemplateNamesOfKind(wanted)) dropDown1_->addAction(name);
 }
 
+void MainForm::PaintColorPicks() {
+    for (int k = 1; k <= 12; ++k) {
+        const auto& c = gColorPicks[k];
+        Ctl(Element("ColorPick", k))->setStyleSheet(
+            QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
+    }
+}
+
 void MainForm::SetupColorPicks(int16_t colour, int16_t button) {
     if (gMarkedColorPick != 0) {
         QWidget* marked = Ctl(Element("ColorPick", gMarkedColorPick));

@@ -6,6 +6,7 @@
 #include "app/help_links.h"
 #include "core/main_window_state.h"
 #include "mainwindow/rink_services.h"
+#include "mainwindow/work_area_procedures.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 
@@ -56,6 +57,14 @@ void MainFormServices::SetAddInsSize() {
 
 void MainFormServices::mnuDrillCollectSub_Click(const QString& caption) {
     if (gMainForm) gMainForm->mnuDrillCollectSub_Click(caption);
+}
+
+void MainFormServices::PaintColorPicks() {
+    if (gMainForm) gMainForm->PaintColorPicks();
+}
+
+void MainFormServices::SetUpPuckRing() {
+    if (gMainForm) TheMainFormSide().SetUpPuckRing();
 }
 
 void MainFormServices::RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) { pf::RedisplayWorkArea(full, keep, rebuild); }
@@ -127,8 +136,8 @@ void MainFormServices::ShowSheetRecord() {
 }
 
 // A sheet text box takes the font and colour of its record, as the laid-out
-// sheet shows fonts (the form's scale, the font aliases); the laid-out sheet
-// keeps them for its next quick redisplay.
+// sheet shows fonts (the font aliases, a field's size at the form's scale);
+// the laid-out sheet keeps a field's for its next quick redisplay.
 void MainFormServices::ShowSheetText(const QString& control) {
     const bool header = control.startsWith("HeaderBox(");
     const int n = control.section('(', 1).chopped(1).toInt();
@@ -142,7 +151,9 @@ void MainFormServices::ShowSheetText(const QString& control) {
     }
     QWidget* box = Ctl(control);
     if (!box) return;
-    box->setFont(SheetQtFont(r.fontName, r.fontSize * gFormScale, r.bold, r.italic, r.underline));
+    // A header box's record holds the size it is shown in; a field's holds the drill's.
+    const double shownSize = header ? r.fontSize : r.fontSize * gFormScale;
+    box->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
     QPalette palette = box->palette();
     const QColor colour(RgbFromColorNumber(r.foreColor));
     palette.setColor(QPalette::Text, colour);

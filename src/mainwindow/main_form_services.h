@@ -16,6 +16,8 @@ public:
     void Form_Resize() override;
     void SetAddInsSize() override;
     void mnuDrillCollectSub_Click(const QString& caption) override;
+    void PaintColorPicks() override;
+    void SetUpPuckRing() override;
     void RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) override;
     void ZoomInOutRink(int16_t zoomIn, int16_t redisplay) override;
     void SetNumberOfSeqs(int16_t slot) override;

@@ -62,9 +62,7 @@ void ReplaceWithFile(const QString& source, const QString& target) {
     if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
     const QByteArray data = in.readAll();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        throw RunTimeError::PermissionDenied(target);
+    WriteWorkingCopy(target, data);
 }
 
 bool LoadPicture(const QString& path, QImage& image) {

@@ -67,6 +67,9 @@ void PlaceForSheetText() {
     QWidget* frame = Control("TextConfigFrame");
     if (!frame) return;
     frame->setGeometry(5, 23, 260, 90);
+    // The panel covers the palette's controls under it.
+    frame->setAutoFillBackground(true);
+    if (QWidget* caption = frame->findChild<QWidget*>("TextConfigFrameCaption")) caption->resize(frame->width() - 8, caption->height());
     Place("FontList", 40, 400);
     Place("Text2", 1750, 400);
     Place("UpDown1", 2200, 380);

@@ -28,7 +28,8 @@ namespace pf {
 
 namespace {
 
-constexpr double kSmallestApplied = 2, kLargestApplied = 48;
+// The largest size a text box takes: a typed size beyond it is held there.
+constexpr double kSmallestApplied = 2, kLargestApplied = 1638;
 constexpr double kRinkProbe = 0.5;
 constexpr int kRinkProbes = 10;
 constexpr double kSmallestRinkSize = 3;

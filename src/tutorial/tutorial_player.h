@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the tutorial player until it is built: the gate lets every
 // action through unless the program is busy.
+#include "tutorial/tutorial_sounds.h"
 #include <cstdint>
 #include <QString>
 #include <set>
@@ -22,8 +23,6 @@ void TutReturn(int16_t code, int16_t subCode);
 void TutCreatStart();
 // The number of steps of the tutorial script; steps are numbered from 1.
 int16_t TutStepCount();
-// Plays FlexClear.WAV of the program folder without waiting for it.
-void PlayFlexClearSound();
 extern int16_t gDemoTutComp;  // the introduction tutorial was played
 // Plays nothing yet; marks the introduction as played for this run only (the
 // preference DemoTutComp is left alone, so the real tutorial still starts once

@@ -33,8 +33,6 @@ void TutCreatStart() { LogStandIn("TutCreatStart"); }
 // The introduction script has as many steps as the player knows of.
 int16_t TutStepCount() { return int16_t(std::max<std::size_t>(gTutSteps.size(), 1) - 1); }
 
-void PlayFlexClearSound() { LogStandIn("PlayFlexClearSound"); }
-
 void TutStart(int16_t step) {
     ProcTrace trace("TutStart");
     LogStandIn(QString("TutStart %1").arg(step));

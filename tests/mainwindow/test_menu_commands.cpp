@@ -102,8 +102,8 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
     QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
     QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "window:OuvrirPractList";
-    QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "Options tab 1";
-    QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "Options tab 6";
+    QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "window:Options";
+    QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "window:Options";
     QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
     QTest::newRow("mnuTransfer") << &MainForm::mnuTransfer_Click << 56 << 0 << 1 << "InputBox:Transfert de patron";
     QTest::newRow("mnuManagTempl") << &MainForm::mnuManagTempl_Click << 40 << 0 << 1 << "Templates";
@@ -114,7 +114,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "CreatePackage";
     QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1 << "ExpDrill 1";
     QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "open:file";
-    QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "TipOfDay";
+    QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "window:TipOfDay";
     QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "TutStart 100";
     QTest::newRow("mnuGuide") << &MainForm::mnuGuide_Click << 140 << 0 << 1 << "MsgBox:";
 }

@@ -427,7 +427,8 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
     test::FormFixture f{2};
     test::SetBanks({"Juniors", "*Power play*", "*Power play*"});
     // Banks 2 and 3 are installed drill collections.
-    gBanks[2][5] = gBanks[3][5] = "Power play";
+    gBanks[2][kBankCollectionNo] = "1";
+    gBanks[3][kBankCollectionNo] = "2";
     UpdateDrillCollectMenu();
     QVERIFY(f.form->Menu("mnuDrillCollect")->isVisible());
     const QList<QAction*> items = f.form->Menu("mnuDrillCollect")->menu()->actions();
