@@ -28,6 +28,9 @@ public:
 
     // The mode switcher.
     virtual void AreaSetupMode(int16_t request) {}
+    // Redraws the current slot on the rink box (progress flag, surface drawn
+    // anew when rebuildSurface is not 0, factor of the redraw's reference scale).
+    virtual void DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) {}
     // A bank changed (code 1..5 of the bank-change messages).
     virtual void dbmessage(int16_t code, int16_t bank) {}
     virtual void Form_Resize() {}

@@ -16,7 +16,7 @@
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
 #include "sheet/sheet_mainwindow_standin.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 
 namespace pf {
 

@@ -5,6 +5,7 @@
 namespace pf {
 
 extern int16_t gLogoControlOpen;  // -1 while the logo manager is open
+extern int16_t gLogoMoveMode;     // -1 while its move mode is on: the rink finds only the logo
 
 void LogoControl_SaveAFewThings();
 void UnloadLogoControl();

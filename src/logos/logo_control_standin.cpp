@@ -6,6 +6,7 @@
 namespace pf {
 
 int16_t gLogoControlOpen = 0;
+int16_t gLogoMoveMode = 0;
 
 void LogoControl_SaveAFewThings() {
     LogStandIn("SaveAFewThings");

@@ -9,7 +9,7 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "logos/logo_control.h"
 #include "mainwindow/main_form_tooltips.h"
 #include "core/main_window_state.h"

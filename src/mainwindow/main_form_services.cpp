@@ -36,6 +36,10 @@ void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
 }
 
+void MainFormServices::DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) {
+    if (gMainForm) gMainForm->DrawSheetRink(rebuildSurface, factor);
+}
+
 void MainFormServices::dbmessage(int16_t code, int16_t bank) {
     if (gMainForm) gMainForm->dbmessage(code, bank);
 }

@@ -12,6 +12,7 @@ public:
     QWidget* Ctl(const QString& name) override;
     QAction* Menu(const QString& name) override;
     void AreaSetupMode(int16_t request) override;
+    void DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
     void SetAddInsSize() override;

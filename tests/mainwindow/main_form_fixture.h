@@ -7,7 +7,7 @@
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "banks/banks_mainwindow_standin.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
 #include "mainwindow/main_form.h"

@@ -1,0 +1,33 @@
+// TEMPORARY: the release side of the editor until its own files define these
+// (each definition here goes when its real one lands).
+#include "editor/editor_state.h"
+
+#include "core/call_trace.h"
+#include "core/main_window_services.h"
+#include "core/standin_log.h"
+#include "model/number_text.h"
+#include "platform/dialogs.h"
+
+#include <QLabel>
+
+namespace pf {
+
+void RinkBox_MouseUp(int16_t, int16_t, int16_t, float, float) {}
+
+void HighlightSelected(int16_t, int16_t, int16_t) {}
+
+// The mode switcher's test reads this log until the real marks are drawn.
+void RemoveHighlight() {
+    if (gEditState == 2 || gEditState == 3 || gEditState == 4 || gEditState == 6 || gEditState == 7 ||
+        gEditState == 15)
+        LogStandIn("RemoveHighlight");
+}
+
+void DisplayCurrentMode(int16_t flag) {
+    auto* box = qobject_cast<QLabel*>(MainWindow().Ctl("ModeBox"));
+    if (box && flag == 1) box->hide();
+}
+
+void RinkBox_OLEDrag() {}
+
+}  // namespace pf
