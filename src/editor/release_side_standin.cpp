@@ -4,7 +4,6 @@
 
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "core/standin_log.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 
@@ -13,15 +12,6 @@
 namespace pf {
 
 void RinkBox_MouseUp(int16_t, int16_t, int16_t, float, float) {}
-
-void HighlightSelected(int16_t, int16_t, int16_t) {}
-
-// The mode switcher's test reads this log until the real marks are drawn.
-void RemoveHighlight() {
-    if (gEditState == 2 || gEditState == 3 || gEditState == 4 || gEditState == 6 || gEditState == 7 ||
-        gEditState == 15)
-        LogStandIn("RemoveHighlight");
-}
 
 void DisplayCurrentMode(int16_t flag) {
     auto* box = qobject_cast<QLabel*>(MainWindow().Ctl("ModeBox"));
