@@ -31,6 +31,16 @@ public:
     // Redraws the current slot on the rink box (progress flag, surface drawn
     // anew when rebuildSurface is not 0, factor of the redraw's reference scale).
     virtual void DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) {}
+    // Marks palette button `button` and makes colour row `row` the drawing colour.
+    virtual void SetupColorPicks(int16_t row, int16_t button) {}
+    // The palette's tool variants (backward skating, skating with the puck,
+    // cone or tire) shown as their preferences say.
+    virtual void ApplyToolVariants() {}
+    // The draw-mode picture and tip: free hand (1) or straight line (0).
+    virtual void ShowDrawModeBox(int16_t freeHand) {}
+    // Empties the sheet's 25 text boxes and the description, on the controls
+    // and in what the sheet keeps for the slot.
+    virtual void ClearSheetTexts() {}
     // A bank changed (code 1..5 of the bank-change messages).
     virtual void dbmessage(int16_t code, int16_t bank) {}
     virtual void Form_Resize() {}

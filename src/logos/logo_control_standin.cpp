@@ -19,6 +19,17 @@ void UnloadLogoControl() {
     gLogoControlOpen = 0;
 }
 
+void ShowLogoControl() {
+    LogStandIn("ShowLogoControl");
+    gLogoControlOpen = -1;
+}
+
+void LogoControl_ESCbut_Click() {
+    LogStandIn("LogoControl_ESCbut_Click");
+    if (gLogoMoveMode == -1) gLogoMoveMode = 0;
+    else gLogoControlOpen = 0;
+}
+
 void ShowExportPro() { LogStandIn("ExportPro"); }
 
 }  // namespace pf

@@ -128,6 +128,8 @@ public:
     void MenuEnable(const QString& name, bool enabled);
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
+    // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
+    void ShowDrawModeBox(int16_t freeHand);
 
     // Toolbar.
     void ToolBarClick(int16_t command);
@@ -192,6 +194,8 @@ public:
 
     // The sheet the work-area layout laid out, on the controls.
     void ShowLaidOutSheet(WorkAreaWindow& window);
+    // Empties the 25 text boxes and the description, controls and records.
+    void ClearSheetTexts();
     // Redraws the displayed slot on the sheet's rink box.
     void DrawSheetRink(int16_t rebuildSurface, float zoomFactor);
     PictureBox* SheetRinkBox() const;

@@ -3,6 +3,7 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
+#include "mainwindow/work_area_procedures.h"
 #include "platform/picture_box.h"
 
 #include <QAction>
@@ -38,6 +39,20 @@ void MainFormServices::AreaSetupMode(int16_t request) {
 
 void MainFormServices::DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) {
     if (gMainForm) gMainForm->DrawSheetRink(rebuildSurface, factor);
+}
+
+void MainFormServices::SetupColorPicks(int16_t row, int16_t button) {
+    if (gMainForm) gMainForm->SetupColorPicks(row, button);
+}
+
+void MainFormServices::ApplyToolVariants() { pf::ApplyToolVariants(); }
+
+void MainFormServices::ShowDrawModeBox(int16_t freeHand) {
+    if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
+}
+
+void MainFormServices::ClearSheetTexts() {
+    if (gMainForm) gMainForm->ClearSheetTexts();
 }
 
 void MainFormServices::dbmessage(int16_t code, int16_t bank) {

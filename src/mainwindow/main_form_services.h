@@ -13,6 +13,10 @@ public:
     QAction* Menu(const QString& name) override;
     void AreaSetupMode(int16_t request) override;
     void DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) override;
+    void SetupColorPicks(int16_t row, int16_t button) override;
+    void ApplyToolVariants() override;
+    void ShowDrawModeBox(int16_t freeHand) override;
+    void ClearSheetTexts() override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
     void SetAddInsSize() override;

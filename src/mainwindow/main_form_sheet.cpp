@@ -180,6 +180,22 @@ void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
     rink->update();
 }
 
+void MainForm::ClearSheetTexts() {
+    for (int n = 1; n <= kSheetFieldCount; ++n) {
+        static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)))->clear();
+        TheWorkAreaWindow().sheet.tbText[n].text.clear();
+        TheSheetRecord().tbText[n].text.clear();
+    }
+    auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
+    gDescTrackChanges = 0;
+    description->SetTextRTF(QString());
+    gDescTrackChanges = 1;
+    const QString text = description->TextRTF();
+    description->setProperty("shownText", text);
+    TheWorkAreaWindow().sheet.RTF1.text = text;
+    TheSheetRecord().RTF1.textRTF = text;
+}
+
 void MainForm::ConnectSheetEdits() {
     // Rich texts show their Windows font names through the program's font aliases.
     SetRichTextFontResolver([](const QString& name) {

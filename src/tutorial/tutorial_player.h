@@ -16,6 +16,10 @@ bool CheckTutOK(int16_t code, int16_t subCode);
 // would; empty unless a test fills it.
 std::set<int16_t>& RefusedTutCodes();
 void TutReturnMode(int16_t code, int16_t subCode);
+// Posts an event to the tutorial; (0, 0) withdraws it. The freezing form keeps
+// it over later posts of the same turn.
+void TutReturn(int16_t code, int16_t subCode);
+void TutReturnFreeze(int16_t code, int16_t subCode);
 extern int16_t gDemoTutComp;  // the introduction tutorial was played
 // Plays nothing yet; marks the introduction as played for this run only (the
 // preference DemoTutComp is left alone, so the real tutorial still starts once

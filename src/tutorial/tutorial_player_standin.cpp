@@ -22,6 +22,12 @@ void TutReturnMode(int16_t code, int16_t subCode) {
     LogStandIn(QString("TutReturnMode %1 %2").arg(code).arg(subCode));
 }
 
+void TutReturn(int16_t code, int16_t subCode) { LogStandIn(QString("TutReturn %1 %2").arg(code).arg(subCode)); }
+
+void TutReturnFreeze(int16_t code, int16_t subCode) {
+    LogStandIn(QString("TutReturnFreeze %1 %2").arg(code).arg(subCode));
+}
+
 void TutStart(int16_t step) {
     ProcTrace trace("TutStart");
     LogStandIn(QString("TutStart %1").arg(step));
