@@ -13,11 +13,6 @@ namespace pf {
 
 void RinkBox_MouseUp(int16_t, int16_t, int16_t, float, float) {}
 
-void DisplayCurrentMode(int16_t flag) {
-    auto* box = qobject_cast<QLabel*>(MainWindow().Ctl("ModeBox"));
-    if (box && flag == 1) box->hide();
-}
-
 void RinkBox_OLEDrag() {}
 
 }  // namespace pf
