@@ -63,6 +63,7 @@ MainForm::MainForm() {
     CreateToolbar();
     CreateControls();
     ConnectSheetEdits();
+    ConnectEditor();
     ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
     connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);

@@ -210,6 +210,11 @@ protected:
 private:
     void CreateControls();
     void ConnectSheetEdits();
+    // The drill editor's events (main_form_editor.cpp).
+    void ConnectEditor();
+    void ConnectOrientationPicker();
+    void ConnectEditorBackgrounds();
+    void ConnectToolSampleDrag();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();

@@ -1,6 +1,7 @@
 #include "platform/picture_box.h"
 
 #include "platform/raster_ops.h"
+#include "platform/virtual_keys.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,22 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit Click();
+    const QPointF p = event->position();
+    emit MouseDown(ButtonCode(event->button()), ShiftState(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseMove(ButtonMask(event->buttons()), ShiftState(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseUp(ButtonCode(event->button()), ShiftState(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(VirtualKeyCode(*event), ShiftState(event->modifiers()));
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
