@@ -6,6 +6,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/palette_tools.h"
+#include "editor/rink_drag.h"
 #include "mainwindow/button_pictures.h"
 #include "platform/picture_box.h"
 #include "platform/virtual_keys.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -55,14 +55,6 @@ int16_t TypedCharacter(QEvent* event) {
     return text.size() == 1 ? int16_t(text[0].unicode()) : int16_t(0);
 }
 
-QByteArray PngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 constexpr const char* kOrientationImages[] = {"OrientationLeft", "OrientationRight", "OrientationTop",
                                              "OrientationBottom"};
 
@@ -82,6 +74,8 @@ void MainForm::ConnectEditor() {
     connect(rink, &PictureBox::KeyDown, this, [](int16_t code, int16_t s) {
         if (code) RinkBox_KeyDown(1, code, s);
     });
+    connect(rink, &PictureBox::DragOver, this, [](float x, float y) { RinkBox_OLEDragOver(x, y); });
+    connect(rink, &PictureBox::Drop, this, [](float x, float y) { RinkBox_OLEDragDrop(x, y); });
 
     auto clicks = [this](const QString& name, std::function<void()> handler) {
         if (auto* button = qobject_cast<QAbstractButton*>(Ctl(name)))
@@ -187,7 +181,7 @@ void MainForm::ConnectToolSampleDrag() {
         auto* data = new QMimeData;
         QImage picture;
         if (auto* copy = qobject_cast<PictureBox*>(Ctl("OLEPicture"))) picture = copy->Picture();
-        data->setData("application/x-puckforge-rink-picture", PngBytes(picture));
+        data->setImageData(picture);
         auto* drag = new QDrag(sample);
         drag->setMimeData(data);
         drag->setPixmap(QPixmap::fromImage(picture));

@@ -3,6 +3,8 @@
 #include "platform/raster_ops.h"
 #include "platform/virtual_keys.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,6 +48,22 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(VirtualKeyCode(*event), ShiftState(event->modifiers()));
+}
+
+void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
+    event->acceptProposedAction();
+    emit DragOver(float(event->position().x()), float(event->position().y()));
+}
+
+void PictureBox::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+    emit DragOver(float(event->position().x()), float(event->position().y()));
+}
+
+void PictureBox::dropEvent(QDropEvent* event) {
+    event->setDropAction(Qt::LinkAction);
+    event->accept();
+    emit Drop(float(event->position().x()), float(event->position().y()));
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

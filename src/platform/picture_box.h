@@ -28,6 +28,10 @@ signals:
     void MouseMove(int16_t button, int16_t shift, float x, float y);
     void MouseUp(int16_t button, int16_t shift, float x, float y);
     void KeyDown(int16_t keyCode, int16_t shift);
+    // A drag passes over the box and is dropped on it; the drop is taken with
+    // the link action, which the editor's drags read as "dropped on the rink".
+    void DragOver(float x, float y);
+    void Drop(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +39,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
