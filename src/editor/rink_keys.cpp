@@ -65,7 +65,8 @@ void TypeOnSelectedMarker(int16_t keyCode) {
     MarkSlotModified();
     RemoveHighlight();
     RedrawRink();
-    HighlightSelected(gEditState, gSelectedNo, 0);
+    // The modify button stays offered while the marker is only selected.
+    HighlightSelected(gEditState, gSelectedNo, gEditState == c_ModeObjectSelected ? 1 : 0);
     RinkFeedbackDrawn();
 }
 

@@ -120,6 +120,7 @@ void StartStroke(int16_t px, int16_t py) {
     WriteNewLine(int16_t(gCurKind + 50), px, py);
     gOpen.x = kEndMark;  // a stroke keeps its end mark in its first point column
     Row()[kLineFirstPoint] = kEndMark;
+    Row()[kLineFirstPoint + 1] = 0;
     gFreeHandPoints.Clear();
     gFreeHandPoints.Capture(px, py);
     BoxCanvas& box = RinkCanvas();
