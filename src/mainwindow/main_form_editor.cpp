@@ -150,17 +150,20 @@ void MainForm::ConnectOrientationPicker() {
 }
 
 void MainForm::ConnectEditorBackgrounds() {
-    new EventHook(ButtonBox, [](QEvent* event) {
+    // Keys reach a box's handler only while the box itself has the focus, not
+    // when a control inside it leaves them unused.
+    ButtonBox->setFocusPolicy(Qt::ClickFocus);
+    new EventHook(ButtonBox, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress)
             ButtonBox_MouseDown(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
-        else if (event->type() == QEvent::KeyPress && TypedCharacter(event))
+        else if (event->type() == QEvent::KeyPress && ButtonBox->hasFocus() && TypedCharacter(event))
             ButtonBox_KeyPress(TypedCharacter(event));
         return false;
     });
     DrillBox->setFocusPolicy(Qt::ClickFocus);
-    new EventHook(DrillBox, [](QEvent* event) {
+    new EventHook(DrillBox, [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease) DrillBox_Click();
-        else if (event->type() == QEvent::KeyPress && TypedCharacter(event))
+        else if (event->type() == QEvent::KeyPress && DrillBox->hasFocus() && TypedCharacter(event))
             DrillBox_KeyPress(TypedCharacter(event));
         return false;
     });
