@@ -147,6 +147,30 @@ void EditorStatesTest::transitions_data() {
     QTest::newRow("21 move") << "logomode; press 120 70" << "move 122 71" << 22 << "saved=1";
     QTest::newRow("logo mode, press beside the logo") << "click 130 60; logomode" << "click 300 160" << 1
                                                       << "selected=0";
+    // Releases end the drags, strokes, logo moves and rotations.
+    QTest::newRow("14 release") << "press 130 60; move 140 66" << "move 150 70; release 150 70" << 2
+                                << "modified=1 selected=1";
+    QTest::newRow("16 release") << "ctrlpress 130 60; release 130 60; press 130 60; move 140 66"
+                                << "move 150 70; release 150 70" << 6 << "modified=1";
+    QTest::newRow("4 release on the rink") << "press 250 100; move 255 102" << "move 280 120; release 280 120" << 3
+                                           << "modified=1 selected=4";
+    QTest::newRow("4 release outside") << "press 250 100; move 255 102" << "release 255 5" << 3
+                                       << "modified=0 beeps=1";
+    QTest::newRow("15 release") << "ctrlpress 250 100; release 250 100; press 250 100; move 255 102"
+                                << "move 280 120; release 280 120" << 7 << "modified=1";
+    QTest::newRow("18 release") << "button FreeHandBut; button LineSelect(1); press 60 100; move 70 110; "
+                                   "move 80 120; move 90 125; move 100 126"
+                                << "release 100 126" << 8 << "lines=2";
+    QTest::newRow("9 release") << "button LineSelect(1); press 60 100" << "release 60 100" << 9 << "lines=2";
+    QTest::newRow("21 release") << "click 130 60; logomode; press 120 70" << "release 120 70" << 2 << "";
+    QTest::newRow("22 release inside") << "logomode; press 120 70; move 122 71" << "move 150 90; release 150 90"
+                                       << 1 << "";
+    QTest::newRow("22 release outside") << "logomode; press 120 70; move 122 71" << "release 150 5" << 1
+                                        << "beeps=1";
+    QTest::newRow("23 release") << "click 250 100; presshandle" << "move 200 60; release 200 60" << 3
+                                << "modified=1";
+    QTest::newRow("24 release") << "ctrlpress 250 100; release 250 100; presshandle" << "move 200 60; release 200 60"
+                                << 7 << "modified=1";
     // States where a press does nothing.
     QTest::newRow("11 press") << "mode 11" << "click 130 60" << 11 << "selected=0";
     QTest::newRow("11 Delete") << "mode 11" << "key Delete" << 11 << "lines=1 modified=0";
