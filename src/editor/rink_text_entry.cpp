@@ -16,10 +16,19 @@ void Text1_Change(const QString& text) {
     const int16_t t = o[kObjTextNo];
     if (o[kObjType] != kObjText || t < 1 || t > kMaxObjectTexts) return;
     GuardedStep([&] {
-        gObjectTexts[gCurrentSlot][t][kTextBody] = text;
+        auto& record = gObjectTexts[gCurrentSlot][t];
+        record[kTextBody] = text;
         MarkSlotModified();
         RemoveHighlight();
+        // The redraw drops a text object without words; the one being typed
+        // stays, so the words typed next still have their object.
+        const auto kept = gObjects[gCurrentSlot][gSelectedNo];
+        const QString fontName = record[kTextFontName];
         RedrawRink();
+        if (text.isEmpty()) {
+            gObjects[gCurrentSlot][gSelectedNo] = kept;
+            record[kTextFontName] = fontName;
+        }
         HighlightSelected(gEditState, gSelectedNo, 0);
     });
 }

@@ -215,6 +215,7 @@ private:
     void ConnectOrientationPicker();
     void ConnectEditorBackgrounds();
     void ConnectToolSampleDrag();
+    void ConnectRinkTextEntry();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();

@@ -119,6 +119,7 @@ void MainForm::ConnectEditor() {
     ConnectOrientationPicker();
     ConnectEditorBackgrounds();
     ConnectToolSampleDrag();
+    ConnectRinkTextEntry();
 }
 
 void MainForm::ConnectOrientationPicker() {
