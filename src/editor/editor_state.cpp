@@ -6,6 +6,8 @@
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
 #include "platform/picture_box.h"
+#include "render/line_bodies.h"
+#include "render/line_canvas.h"
 #include "render/store_slots.h"
 #include "render/surface_services.h"
 
@@ -77,7 +79,12 @@ void RinkFeedbackDrawn() {
 
 void RedrawRink(int16_t rebuildSurface, float factor) { MainWindow().DisplayRinkThings(0, rebuildSurface, factor); }
 
-void MarkSlotModified() { gSlotModified[gCurrentSlot] = 1; }
+// Every change the editor makes also withdraws free-hand lines left without
+// points, but for the stroke being drawn.
+void MarkSlotModified() {
+    gSlotModified[gCurrentSlot] = 1;
+    DropEmptyFreeHandLines(gCurrentSlot, gEditState == c_ModeDrawingFree ? gLineNo : 0);
+}
 
 void FocusRink() {
     QWidget* box = RinkPictureBox();
@@ -103,6 +110,19 @@ void Beep() {
 }
 
 int BeepCount() { return gBeeps; }
+
+void TraceCurveOf(int16_t n) {
+    BoxCanvas& box = RinkCanvas();
+    box.SetDrawMode(vbXorPen);
+    box.SetForeColor(0xFFFFFF);
+    box.SetDrawWidth(1);
+    LineTarget().PullState();  // the line canvas takes the white pen the curve routine draws with
+    gLineNo = n;
+    WithStoreLine(n, [](LineRecord&) {
+        int16_t hit = 0;
+        traceCurveLine(0, 0, 0, 0, hit);
+    });
+}
 
 void RequestMode(int16_t request) { MainWindow().AreaSetupMode(request); }
 

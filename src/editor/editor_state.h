@@ -97,6 +97,9 @@ void RequestMode(int16_t request);
 // free-hand traces) work on a store line.
 template <typename Fn>
 void WithStoreLine(int16_t n, Fn fn);
+// The inverting white curve of curve line n through its three stored points;
+// drawn twice it is gone.
+void TraceCurveOf(int16_t n);
 
 // --- The press, move and key side (rink_press.cpp, rink_move.cpp, rink_keys.cpp) ---
 void RinkBox_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);

@@ -18,13 +18,7 @@ auto& L() { return gLines[gCurrentSlot][gSelectedNo]; }
 
 void Segment(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { DrawDrawLine(x1, y1, x2, y2); }
 
-void TraceCurve() {
-    gLineNo = gSelectedNo;
-    WithStoreLine(gSelectedNo, [](LineRecord&) {
-        int16_t hit = 0;
-        traceCurveLine(0, 0, 0, 0, hit);
-    });
-}
+void TraceCurve() { TraceCurveOf(gSelectedNo); }
 
 void TraceFreeLine() {
     LineTarget();  // the rink box's line canvas, attached when it is not yet

@@ -49,12 +49,7 @@ bool IsOpenLine() {
            (row[kLineFirstPoint] == kEndMark || row[kLineFirstPoint + 1] == gOpen.y);
 }
 
-void TraceCurve() {
-    WithStoreLine(gLineNo, [](LineRecord&) {
-        int16_t hit = 0;
-        traceCurveLine(0, 0, 0, 0, hit);
-    });
-}
+void TraceCurve() { TraceCurveOf(gLineNo); }
 
 void TraceZone(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     RinkDraw dc = RinkContext();

@@ -112,16 +112,10 @@ void ZoneBandStep(int16_t ix, int16_t iy) {
 
 void CurveBandStep(int16_t ix, int16_t iy) {
     auto& row = gLines[gCurrentSlot][gLineNo];
-    auto trace = [] {
-        WithStoreLine(gLineNo, [](LineRecord&) {
-            int16_t hit = 0;
-            traceCurveLine(0, 0, 0, 0, hit);
-        });
-    };
-    trace();
+    TraceCurveOf(gLineNo);
     row[gPointNo] = ix;
     row[gPointNo + 1] = iy;
-    trace();
+    TraceCurveOf(gLineNo);
 }
 
 void StraightBandStep(int16_t ix, int16_t iy, bool zoneStroke) {

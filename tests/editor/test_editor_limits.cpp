@@ -51,6 +51,8 @@ private slots:
     void repositionGoalsAsksFirst();
     void keysOfPaletteButtonsActOnTheRink();
     void colourAndWidthOfTheModifiedLine();
+    void feedbackShowsAndGoes_data();
+    void feedbackShowsAndGoes();
     void eraseTextsEmptiesTheSheet();
 };
 
@@ -345,6 +347,42 @@ void EditorLimitsTest::eraseTextsEmptiesTheSheet() {
     int16_t slot = kEditSlot;
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[kEditSlot][kRowTitle][kFieldText], QString());
+}
+
+void EditorLimitsTest::feedbackShowsAndGoes_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("before");  // presses and moves; the feedback is then on the rink
+    QTest::addColumn<QString>("end");     // what takes it away
+    QTest::newRow("rubber band") << "LineSelect(1)" << "click 60 60; move 140 90" << "rclick 0 0";
+    QTest::newRow("segments and band") << "LineSelect(4)" << "click 60 60; click 140 90; move 200 70"
+                                       << "rclick 0 0";
+    QTest::newRow("curve being shaped") << "LineSelect(19)" << "click 60 60; click 200 60; move 130 110"
+                                        << "key Escape";
+    QTest::newRow("zone width") << "LineSelect(22)" << "click 60 60; click 200 60; move 200 80" << "key Escape";
+    QTest::newRow("placing box") << "Object(1)" << "move 150 100; move 160 110" << "key Escape";
+    QTest::newRow("line drag copy") << "" << "press 100 150; move 110 160; move 130 170"
+                                    << "release 130 170; rclick 0 0";
+}
+
+// Every feedback shows on the rink while it lasts and leaves nothing behind.
+void EditorLimitsTest::feedbackShowsAndGoes() {
+    QFETCH(QString, tool);
+    QFETCH(QString, before);
+    QFETCH(QString, end);
+    test::EditorWindow w;
+    if (tool.isEmpty()) test::SetLine(kEditSlot, 1, 1, 0, {60, 150, 300, 150});
+    RedrawRink();
+    const QImage plain = w.Picture();
+    if (!tool.isEmpty()) w.Button(tool);
+    w.Run(before);
+    // Enough pixels differ for the figure to be seen, not a stray dot.
+    const QImage shown = w.Picture();
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) changed += shown.pixel(x, y) != plain.pixel(x, y);
+    QVERIFY2(changed > 30, qPrintable(QString("%1 pixels changed").arg(changed)));
+    w.Run(end);
+    VerifyNoFeedbackLeft(w);
 }
 
 QTEST_MAIN(EditorLimitsTest)
