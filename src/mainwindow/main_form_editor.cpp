@@ -127,6 +127,9 @@ void MainForm::ConnectOrientationPicker() {
     picker->setMouseTracking(true);
     picker->setFocusPolicy(Qt::ClickFocus);
     picker->resize(192, 84);
+    // It opens over the object and letter buttons, on a background of its own.
+    picker->setAutoFillBackground(true);
+    picker->raise();
     Ctl("OrientationLabel")->resize(160, 16);
     Ctl("OrientationX")->setParent(picker);
     Ctl("OrientationX")->setGeometry(picker->width() - 18, 2, 16, 16);
