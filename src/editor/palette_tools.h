@@ -6,6 +6,9 @@
 // drag with the rink-side events (rink_side_events.cpp). The main window
 // calls them from its controls' events.
 #include <cstdint>
+#include <functional>
+
+class QDrag;
 
 namespace pf {
 
@@ -53,6 +56,12 @@ bool ModeBox_MouseMove(int16_t button);
 bool ModeBox_OLEStartDrag();
 // The effect the drag ended with: 1 copy, 0 none, other values dropped on the rink.
 void ModeBox_OLECompleteDrag(int32_t effect);
+// A move over the tool sample with these buttons held: starts and runs its drag
+// when ModeBox_MouseMove says so; answers whether it did.
+bool ModeBoxDrag(int16_t buttons);
+// Tests stand in for the system's drag loop of the sample (as for the rink's,
+// editor/rink_drag.h); empty: the system's own.
+void SetToolSampleDragLoop(std::function<int(QDrag&)> loop);
 void RinkLogoBut_Click(int16_t index);
 void ButtonBox_MouseDown(int16_t button);
 void ButtonBox_KeyPress(int16_t keyAscii);

@@ -10,11 +10,19 @@
 #include "sheet/sheet_mainwindow_standin.h"
 #include "tutorial/tutorial_player.h"
 
+#include "core/main_window_services.h"
+#include "platform/picture_box.h"
+
+#include <QApplication>
 #include <QChar>
+#include <QDrag>
+#include <QMimeData>
 
 namespace pf {
 
 namespace {
+
+std::function<int(QDrag&)> gSampleDragLoop;
 
 bool PracticeOrImport() { return gEditState == c_ModePractice || gEditState == C_ModeImport; }
 
@@ -40,6 +48,31 @@ void ModeBox_OLECompleteDrag(int32_t effect) {
     } else if (effect == 0) {
         Beep();
     }
+}
+
+void SetToolSampleDragLoop(std::function<int(QDrag&)> loop) { gSampleDragLoop = std::move(loop); }
+
+// The sample's picture travels as an image: the description puts it in at the
+// drop point (copy), the rink takes the drop as a press there (link).
+bool ModeBoxDrag(int16_t buttons) {
+    if (!ModeBox_MouseMove(buttons) || !ModeBox_OLEStartDrag()) return false;
+    QWidget* sample = MainWindow().Ctl("ModeBox");
+    QImage picture;
+    if (auto* copy = qobject_cast<PictureBox*>(MainWindow().Ctl("OLEPicture"))) picture = copy->Picture();
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    auto* drag = new QDrag(sample ? static_cast<QObject*>(sample) : qApp);
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(picture));
+    int action;
+    if (gSampleDragLoop) {
+        action = gSampleDragLoop(*drag);
+        drag->deleteLater();
+    } else {
+        action = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
+    }
+    ModeBox_OLECompleteDrag(action == Qt::CopyAction ? 1 : action == Qt::IgnoreAction ? 0 : int32_t(0x80000000));
+    return true;
 }
 
 void RinkLogoBut_Click(int16_t index) {

@@ -14,9 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDrag>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <functional>
 
@@ -180,21 +178,9 @@ void MainForm::ConnectEditorBackgrounds() {
 // The tool sample dragged out of the palette: dropped on the rink it acts as
 // a press there, dropped on the description its picture goes in.
 void MainForm::ConnectToolSampleDrag() {
-    QWidget* sample = Ctl("ModeBox");
-    new EventHook(sample, [this, sample](QEvent* event) {
+    new EventHook(Ctl("ModeBox"), [](QEvent* event) {
         if (event->type() != QEvent::MouseMove) return false;
-        if (!ModeBox_MouseMove(ButtonMask(static_cast<QMouseEvent*>(event)->buttons()))) return false;
-        if (!ModeBox_OLEStartDrag()) return false;
-        auto* data = new QMimeData;
-        QImage picture;
-        if (auto* copy = qobject_cast<PictureBox*>(Ctl("OLEPicture"))) picture = copy->Picture();
-        data->setImageData(picture);
-        auto* drag = new QDrag(sample);
-        drag->setMimeData(data);
-        drag->setPixmap(QPixmap::fromImage(picture));
-        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction);
-        ModeBox_OLECompleteDrag(action == Qt::CopyAction ? 1 : action == Qt::IgnoreAction ? 0 : int32_t(0x80000000));
-        return true;
+        return ModeBoxDrag(ButtonMask(static_cast<QMouseEvent*>(event)->buttons()));
     });
 }
 

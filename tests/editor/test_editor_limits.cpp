@@ -2,10 +2,12 @@
 // and what it does where a line, a stroke, a key, a command or an erase could
 // otherwise lose or spoil part of the drill.
 #include "drills/drill_save.h"
+#include "editor/rink_drag.h"
 #include "editor_window_fixture.h"
 #include "model/drill_fixture.h"
 #include "model/number_text.h"
 
+#include <QDrag>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -51,6 +53,8 @@ private slots:
     void repositionGoalsAsksFirst();
     void keysOfPaletteButtonsActOnTheRink();
     void colourAndWidthOfTheModifiedLine();
+    void toolSampleDrag_data();
+    void toolSampleDrag();
     void feedbackShowsAndGoes_data();
     void feedbackShowsAndGoes();
     void eraseTextsEmptiesTheSheet();
@@ -347,6 +351,53 @@ void EditorLimitsTest::eraseTextsEmptiesTheSheet() {
     int16_t slot = kEditSlot;
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[kEditSlot][kRowTitle][kFieldText], QString());
+}
+
+void EditorLimitsTest::toolSampleDrag_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("action");   // what the target answers
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<int>("objects");  // objects added
+    QTest::addColumn<int>("descChanged");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("object tool, dropped on the rink") << "Object(1)" << int(Qt::LinkAction) << true << 1 << 0 << 0;
+    QTest::newRow("object tool, dropped on the description") << "Object(1)" << int(Qt::CopyAction) << true << 0
+                                                             << 1 << 0;
+    QTest::newRow("line tool, dropped nowhere") << "LineSelect(1)" << int(Qt::IgnoreAction) << true << 0 << 0 << 1;
+    QTest::newRow("idle, no drag") << "" << int(Qt::LinkAction) << false << 0 << 0 << 0;
+}
+
+// The tool sample dragged out of the palette: on the rink it places the armed
+// element at the drop point, on the description its picture goes in.
+void EditorLimitsTest::toolSampleDrag() {
+    QFETCH(QString, tool);
+    QFETCH(int, action);
+    QFETCH(bool, dragged);
+    QFETCH(int, objects);
+    QFETCH(int, descChanged);
+    QFETCH(int, beeps);
+    test::EditorWindow w;
+    if (!tool.isEmpty()) w.Button(tool);
+    bool ran = false;
+    SetToolSampleDragLoop([&](QDrag& drag) {
+        ran = true;
+        if (action == Qt::LinkAction) RinkBox_OLEDragDrop(200, 100);
+        return action;
+    });
+    const int before = test::ObjectCount(), beepsBefore = BeepCount();
+    gDescChanged = 0;
+    gSlotModified[kEditSlot] = 0;
+    QWidget* sample = w.Form().Ctl("ModeBox");
+    QTest::mousePress(sample, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(sample, QPoint(9, 8));
+    QTest::mouseRelease(sample, Qt::LeftButton, {}, QPoint(9, 8));
+    SetToolSampleDragLoop({});
+    QCOMPARE(ran, dragged);
+    QCOMPARE(test::ObjectCount() - before, objects);
+    if (objects) QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjX], int16_t(200));
+    QCOMPARE(int(gDescChanged), descChanged);
+    QCOMPARE(BeepCount() - beepsBefore, beeps);
+    QCOMPARE(int(gSlotModified[kEditSlot]), objects + descChanged);
 }
 
 void EditorLimitsTest::feedbackShowsAndGoes_data() {
