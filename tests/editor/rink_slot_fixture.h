@@ -83,17 +83,17 @@ private:
 };
 
 // Everything of the shown slot that the editor may change, to compare.
-struct SlotSnapshot {
+struct ShownSlotRecords {
     decltype(gLines)::value_type lines;
     decltype(gFreeLinePoints)::value_type freeLines;
     decltype(gObjects)::value_type objects;
     decltype(gObjectTexts)::value_type texts;
     decltype(gRinkInfo)::value_type info;
-    static SlotSnapshot Take() {
+    static ShownSlotRecords Take() {
         return {gLines[kTestSlot], gFreeLinePoints[kTestSlot], gObjects[kTestSlot], gObjectTexts[kTestSlot],
                 gRinkInfo[kTestSlot]};
     }
-    bool operator==(const SlotSnapshot&) const = default;
+    bool operator==(const ShownSlotRecords&) const = default;
 };
 
 }  // namespace pf::test

@@ -161,7 +161,7 @@ private slots:
         gHandleNo = 77;
         gHandleHit = 5;
         gCurWidth = 9;
-        const SlotSnapshot before = SlotSnapshot::Take();
+        const ShownSlotRecords before = ShownSlotRecords::Take();
         int16_t kind = -1, number = -1;
         CheckSomethingClicked(int16_t(x), int16_t(y), kind, number);
         QTEST(int(kind), "kind");
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(int(gHandleNo), handleNo == -1 ? 77 : handleNo);
         // A line found gives its width to the palette; nothing else does.
         QCOMPARE(int(gCurWidth), kind == 2 ? int(gLines[kTestSlot][number][kLineWidth]) : 9);
-        QVERIFY(SlotSnapshot::Take() == before);
+        QVERIFY(ShownSlotRecords::Take() == before);
         QCOMPARE(gSlotModified[kTestSlot], int16_t(0));
     }
 
