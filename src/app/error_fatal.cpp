@@ -5,16 +5,16 @@
 #include "core/globals.h"
 #include "app/help_links.h"
 #include "model/preference_store.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "model/bank_tables.h"
 #include "core/edit_state.h"
 #include "exchange/exchange_files.h"
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
 #include "render/surface_services.h"
 #include "model/number_text.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "model/practice_tables.h"
 #include "print/print_window.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/description.h"
 #include "platform/system_info.h"
 #include "tutorial/tutorial_player.h"
 
@@ -76,6 +76,10 @@ QStringList ReportStateValues() {
     return texts;
 }
 
+QString OsLine(const OsNumbers& os) {
+    return NumText(int(os.platform)) + "-" + SingleNumText(os.version) + "-" + NumText(int(os.build)) + ",";
+}
+
 QString BuildErrorReport(const ErrorInfo& info) {
     QStringList lines;
     lines << SignPlace(info.number) + ",";
@@ -83,7 +87,7 @@ QString BuildErrorReport(const ErrorInfo& info) {
     for (const QString& name : info.trace) lines << name + ",";
     lines << "Last: " + info.lastProc + ",";
     lines << GetVersionTag() + "c,";
-    lines << OsPlatform() + "-" + OsVersion() + "-" + OsBuild() + ",";
+    lines << OsLine(SystemOsNumbers());
     lines << PlainNumber(gTmpVarA) + "," + PlainNumber(gTmpVarB);
     lines << info.stepMarker;
     lines << "m:" + ReportStateValues().join(",");

@@ -28,9 +28,6 @@ public:
 
     // The mode switcher.
     virtual void AreaSetupMode(int16_t request) {}
-    // Redraws the current slot on the rink box (progress flag, surface drawn
-    // anew when rebuildSurface is not 0, factor of the redraw's reference scale).
-    virtual void DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) {}
     // Marks palette button `button` and makes colour row `row` the drawing colour.
     virtual void SetupColorPicks(int16_t row, int16_t button) {}
     // The palette's tool variants (backward skating, skating with the puck,
@@ -64,6 +61,19 @@ public:
     virtual void ShowDrillBox() {}
     // Shows on the controls what the sheet record says (drills/sheet_record.h).
     virtual void ShowSheetRecord() {}
+    // Shows on a sheet text box ("tbText(n)" or "HeaderBox(n)") the font and
+    // colour its sheet record holds, as the sheet shows fonts.
+    virtual void ShowSheetText(const QString& control) {}
+    // Opens one of the window's popup menus ("mnuRTFPopUp", "mnuFlexPopUp") at the pointer.
+    virtual void ShowPopUpMenu(const QString& name) {}
+    // Redraws the shown slot on the rink box (DisplayRinkThings).
+    virtual void DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) {}
+    // The user's rink defaults applied to a drill just loaded into the slot.
+    virtual void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {}
+    // Texts printed on the sheet itself (the placeholder of an empty section):
+    // cleared, and one more line centred on the sheet with its top at y.
+    virtual void ClsDrillBox() {}
+    virtual void PrintOnDrillBox(const QString& text, int y, int pointSize) {}
     // Prints a text on the sheet's blank overlay at (x, y) pixels.
     virtual void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {}
 };

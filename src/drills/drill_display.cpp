@@ -15,19 +15,13 @@
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "editor/editor_state.h"
 
 namespace pf {
 
 
 namespace {
-
-QString CategoryName(int number1, int number2) {
-    if (number1 < 0 || number1 > kMaxCategories + 1 || number2 < 0 || number2 > kMaxCategories + 1)
-        return QString();
-    return gCategories[number1][number2];
-}
 
 void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
     CheckSlot(source);
@@ -63,8 +57,8 @@ void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
 
 }  // namespace
 
-void DisplayDrill(int16_t& row, int16_t& spare, int16_t& keepCover, int16_t& alreadyRead,
-                  int16_t& namesFlag, int16_t& sequence, int16_t& intoSequence) {
+void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t alreadyRead,
+                  int16_t namesFlag, int16_t sequence, int16_t intoSequence) {
     ProcTrace trace("DisplayDrill");
     (void)spare;
     if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);

@@ -10,7 +10,8 @@
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
 #include "platform/picture_box.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "model/number_text.h"
 #include "render/logo_merge.h"
 #include "render/rink_helpers.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 namespace pf {

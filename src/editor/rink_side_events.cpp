@@ -7,7 +7,8 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "logos/logo_control.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include "core/main_window_services.h"

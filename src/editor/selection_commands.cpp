@@ -12,7 +12,8 @@
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/free_hand.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QPlainTextEdit>

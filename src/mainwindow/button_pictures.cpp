@@ -406,8 +406,51 @@ QPixmap ToolbarPicture(int image) {
     return pixmap;
 }
 
+namespace {
+
+// A part of a printed page in the page map: filled with a drill, empty, or the
+// practice header.
+QPixmap PageMapPicture(int height, bool filled, bool header) {
+    QPixmap pixmap = Blank(36, height, filled ? QColor(205, 225, 250) : Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(kInk, 1));
+    p.drawRect(0, 0, 35, height - 1);
+    if (header) {
+        p.setPen(QPen(QColor(60, 60, 140), 2));
+        p.drawLine(8, 6, 28, 6);
+        p.setPen(QPen(QColor(60, 60, 140), 1));
+        for (int y = 12; y < height - 4; y += 6) p.drawLine(5, y, 31, y);
+    } else if (filled) {
+        p.setPen(QPen(QColor(40, 90, 170), 1));
+        p.drawEllipse(QRectF(11, height / 2.0 - 6, 14, 12));
+    }
+    return pixmap;
+}
+
+// The empty practice-header logo: a frame with a cross.
+QPixmap EmptyLogoPicture() {
+    QPixmap pixmap = Blank(48, 48, Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    p.drawRect(0, 0, 47, 47);
+    p.drawLine(0, 0, 47, 47);
+    p.drawLine(47, 0, 0, 47);
+    return pixmap;
+}
+
+}  // namespace
+
 QPixmap MiscPicture(int n) {
     switch (n) {
+    case 5: return EmptyLogoPicture();
+    case 6: return PageMapPicture(27, true, true);
+    case 7: return PageMapPicture(27, true, false);
+    case 8: return PageMapPicture(27, false, false);
+    case 9: return PageMapPicture(37, true, false);
+    case 10: return PageMapPicture(37, false, false);
+    case 11: return PageMapPicture(50, true, false);
+    case 12: return PageMapPicture(75, true, false);
+    case 22: return PageMapPicture(75, true, true);
     case 1: {  // free hand
         QPixmap pixmap = Blank(24, 24, Qt::white);
         QPainter p(&pixmap);

@@ -10,7 +10,9 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "model/bank_tables.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
 #include "core/main_window_state.h"
@@ -25,7 +27,9 @@
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>
@@ -64,6 +68,7 @@ MainForm::MainForm() {
     CreateControls();
     ConnectSheetEdits();
     ConnectEditor();
+    ConnectPracticeControls();
     ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
     connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);
@@ -326,20 +331,15 @@ void MainForm::closeEvent(QCloseEvent* e) {
 void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
     ProcTrace trace("Form_QueryUnload");
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (gLogoControlOpen == -1) LogoControl_SaveAFewThings();
     if (answer != 1) {
         cancel = 1;
         return;
     }
     SaveUserPrefs();
-    const QString temp = PathNoCase(ProgramFolder(), "temp");
-    if (QDir(temp).exists()) {
-        for (const QFileInfo& file : QDir(temp).entryInfoList(QDir::Files | QDir::Hidden)) {
-            // Read-only files are not forced; a file that cannot go is left.
-            if (file.isWritable()) QFile::remove(file.absoluteFilePath());
-        }
-    }
+    // Only this program's own scratch goes; another running copy keeps its own.
+    ClearScratchFolder();
     cancel = 0;
 }
 

@@ -4,7 +4,9 @@
 // main_form.cpp (life cycle), main_form_controls.cpp (controls and texts),
 // main_form_groups.cpp (control groups), main_form_modes.cpp (mode switcher),
 // main_form_toolbar.cpp, main_form_menus.cpp, main_form_tools_menu.cpp,
-// main_form_handoff.cpp (timers) and main_form_banks.cpp (bank combo, scroll).
+// main_form_handoff.cpp (timers), main_form_banks.cpp (bank combo, scroll),
+// main_form_sheet.cpp (the laid-out sheet) and main_form_sheet_events.cpp
+// (the sheet's texts, description, text-format panel and practice table).
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -31,8 +33,12 @@ namespace pf {
 class PictureBox;
 struct WorkAreaWindow;
 
+struct ToolbarCommands;
+
 class MainForm : public QMainWindow {
     Q_OBJECT
+    friend struct ToolbarCommands;
+
 public:
     // Creates the window: its texts first (Form_Initialize), then Form_Load.
     MainForm();
@@ -95,7 +101,7 @@ public:
     void mnuSize800_Click();
 
     // Mode switcher and control groups.
-    void AreaSetupMode(int16_t& request);
+    void AreaSetupMode(int16_t request);
     void AreaDrillForm(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaText(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaRink(int16_t visible, int16_t enabled, int16_t pointer);
@@ -126,6 +132,8 @@ public:
     void ShowEnable(const QString& name, bool visible, bool enabled);
     void ShowEnableToolbar(int n, bool visible, bool enabled);
     void MenuEnable(const QString& name, bool enabled);
+    // The menus of the import modes, from their one table.
+    void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
     // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
@@ -189,6 +197,17 @@ public:
     void VScroll_Change();
     void VScroll_Scroll();
 
+    // Texts printed on the sheet itself, each centred with its top at y.
+    void ClsDrillBox();
+    void PrintOnDrillBox(const QString& text, int y, int pointSize);
+    QStringList DrillBoxTexts() const;
+    struct DrillBoxText {
+        QString text;
+        int y = 0;
+        int pointSize = 12;
+    };
+    const QList<DrillBoxText>& DrillBoxPrinted() const { return drillBoxTexts_; }
+
     // Prints on the sheet's blank overlay at (x, y) pixels.
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text);
 
@@ -210,6 +229,8 @@ protected:
 private:
     void CreateControls();
     void ConnectSheetEdits();
+    void ConnectSheetEvents();
+    void ConnectPracticeControls();
     // The drill editor's events (main_form_editor.cpp).
     void ConnectEditor();
     void ConnectOrientationPicker();
@@ -255,6 +276,7 @@ private:
     QMenu* dropDown1_ = nullptr;
     QMenu* dropDown10_ = nullptr;
     int scaleLeft_ = 0;
+    QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
 };
 

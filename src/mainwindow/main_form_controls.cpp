@@ -1,6 +1,7 @@
 // The main window's controls at their places, its menus, toolbar and image
 // lists, and the texts applied once when the window is created.
 #include "mainwindow/main_form.h"
+#include "model/practice_tables.h"
 
 #include "core/globals.h"
 #include "app/about_form.h"
@@ -9,9 +10,11 @@
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_form_tooltips.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/up_down.h"
 #include "platform/rich_text.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/sheet_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +39,7 @@ namespace pf {
 
 namespace {
 
-enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture, UpDown };
+enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture, UpDown, UpDownArrows };
 
 struct ControlRow {
     QString name;
@@ -59,6 +62,8 @@ std::vector<ControlRow> ControlTable() {
         {"LoadDrillInSeq", Kind::Button, "DrillBox", 206, 100, 380, 26},
         {"LoadTemplInSeq", Kind::Button, "DrillBox", 206, 132, 380, 26},
         {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
+        {"LeftImage", Kind::Picture, "DrillBox", 10, 10, 60, 60},
+        {"RightImage", Kind::Picture, "DrillBox", 720, 10, 60, 60},
         {"FlexTextBox", Kind::Edit, "DrillBox", 10, 44, 100, 20},
         // The palette box: mode label, tool sample, draw mode, instruction box.
         {"ModeLabel", Kind::Label, "ButtonBox", 35, 2, 200, 19},
@@ -101,27 +106,29 @@ std::vector<ControlRow> ControlTable() {
         {"FontList", Kind::Combo, "TextConfigFrame", 3, 27, 110, 20},
         {"TextSizeLabel", Kind::Label, "TextConfigFrame", 33, 45, 60, 14},
         {"Text2", Kind::Edit, "TextConfigFrame", 33, 60, 30, 20},
-        {"UpDown1", Kind::UpDown, "TextConfigFrame", 63, 60, 16, 20},
+        {"UpDown1", Kind::UpDownArrows, "TextConfigFrame", 63, 60, 16, 20},
         {"Bold", Kind::Check, "TextConfigFrame", 120, 27, 80, 16},
         {"Italic", Kind::Check, "TextConfigFrame", 120, 43, 80, 16},
         {"Underline", Kind::Check, "TextConfigFrame", 120, 60, 80, 16},
         {"TextColorLabel", Kind::Label, "TextConfigFrame", 3, 82, 60, 0},
         {"TextColorCombo", Kind::Combo, "TextConfigFrame", 60, 82, 100, 0},
-        // Practice buttons and navigation.
-        {"PractLoad", Kind::PicButton, "ButtonBox", 270, 4, 80, 40},
-        {"PractHeaderBut", Kind::PicButton, "ButtonBox", 354, 4, 80, 40},
-        {"PractSaveDrill", Kind::PicButton, "ButtonBox", 438, 4, 80, 40},
-        {"PractInsert", Kind::PicButton, "ButtonBox", 522, 4, 80, 40},
-        {"PractRemove", Kind::PicButton, "ButtonBox", 606, 4, 80, 40},
-        {"PractLoadTempl", Kind::PicButton, "ButtonBox", 690, 4, 80, 40},
-        {"PrevPageBut", Kind::Button, "ButtonBox", 270, 56, 26, 22},
-        {"PrevPageLabel", Kind::Label, "ButtonBox", 298, 60, 100, 16},
+        // Practice buttons and navigation. Their practice-mode places stack the
+        // buttons 35 apart and put the labels between the arrows and the
+        // button column (445 to 569): the sizes fit those places.
+        {"PractLoad", Kind::PicButton, "ButtonBox", 270, 4, 80, 35},
+        {"PractHeaderBut", Kind::PicButton, "ButtonBox", 354, 4, 80, 35},
+        {"PractSaveDrill", Kind::PicButton, "ButtonBox", 438, 4, 80, 35},
+        {"PractInsert", Kind::PicButton, "ButtonBox", 522, 4, 80, 35},
+        {"PractRemove", Kind::PicButton, "ButtonBox", 606, 4, 80, 35},
+        {"PractLoadTempl", Kind::PicButton, "ButtonBox", 690, 4, 80, 35},
+        {"PrevPageBut", Kind::Button, "ButtonBox", 270, 56, 26, 20},
+        {"PrevPageLabel", Kind::Label, "ButtonBox", 298, 60, 124, 16},
         {"PrevSectBut", Kind::Button, "ButtonBox", 400, 56, 26, 22},
-        {"PrevSectLabel", Kind::Label, "ButtonBox", 428, 60, 112, 16},
-        {"NextSectLabel", Kind::Label, "ButtonBox", 544, 60, 96, 16},
+        {"PrevSectLabel", Kind::Label, "ButtonBox", 428, 60, 124, 16},
+        {"NextSectLabel", Kind::Label, "ButtonBox", 544, 60, 124, 16},
         {"NextSectBut", Kind::Button, "ButtonBox", 642, 56, 26, 22},
-        {"NextPageLabel", Kind::Label, "ButtonBox", 672, 60, 88, 16},
-        {"NextPageBut", Kind::Button, "ButtonBox", 762, 56, 26, 22},
+        {"NextPageLabel", Kind::Label, "ButtonBox", 672, 60, 124, 16},
+        {"NextPageBut", Kind::Button, "ButtonBox", 762, 56, 26, 20},
         {"PageLabel", Kind::Label, "ButtonBox", 270, 100, 80, 18},
         {"SectionLabel", Kind::Label, "ButtonBox", 352, 100, 60, 18},
         {"LeftArrow", Kind::Label, "ButtonBox", 414, 96, 18, 24},
@@ -166,7 +173,9 @@ std::vector<ControlRow> ControlTable() {
         else if (n >= 11 && n <= 16) { x = 596; y = 44 + (n - 11) * 34; }
         else if (n > 16) y = 44;
         t.push_back({QString("lbText(%1)").arg(n), Kind::Label, "DrillBox", x, y - 1, w, 12});
-        t.push_back({QString("tbText(%1)").arg(n), Kind::Edit, "DrillBox", x, y + 11, w, 20});
+        // The description's two boxes are the sheet's multi-line fields.
+        const Kind box = (n == 10 || n == 19) ? Kind::Memo : Kind::Edit;
+        t.push_back({QString("tbText(%1)").arg(n), box, "DrillBox", x, y + 11, w, 20});
     }
     for (int k = 1; k <= 36; ++k)
         t.push_back({QString("HeaderBox(%1)").arg(k), Kind::Edit, "DrillBox", 10 + ((k - 1) % 6) * 128,
@@ -192,6 +201,15 @@ std::vector<ControlRow> ControlTable() {
     for (int k = 1; k <= 12; ++k)
         t.push_back({QString("ColorPick(%1)").arg(k), Kind::Button, "ButtonBox", 270 + (k - 1) * 17, 116, 14, 14});
     return t;
+}
+
+// A caption wider than its control is drawn in a smaller font rather than cut.
+void FitCaption(QWidget* control) {
+    QFont font = control->font();
+    while (control->sizeHint().width() > control->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        control->setFont(font);
+    }
 }
 
 }  // namespace
@@ -264,10 +282,11 @@ void MainForm::CreateControls() {
         case Kind::Edit: widget = new QLineEdit; break;
         case Kind::Combo: widget = new QComboBox; break;
         case Kind::List: widget = new QListWidget; break;
-        case Kind::Grid: widget = new QTableWidget(8, 6); break;
+        case Kind::Grid: widget = new FlexGrid; break;
         case Kind::Picture: widget = new QLabel; break;
         case Kind::RinkPicture: widget = new PictureBox; break;
         case Kind::UpDown: widget = new QSpinBox; break;
+        case Kind::UpDownArrows: widget = new UpDown; break;
         }
         Add(row.name, widget, parent, row.x, row.y, row.w, row.h);
     }
@@ -275,6 +294,16 @@ void MainForm::CreateControls() {
     ImpMessageBox = static_cast<QPlainTextEdit*>(Ctl("ImpMessageBox"));
     TextColorCombo = static_cast<QComboBox*>(Ctl("TextColorCombo"));
     FontList = static_cast<QComboBox*>(Ctl("FontList"));
+    // The user may type into the font list; only a chosen entry is applied.
+    FontList->setEditable(true);
+    FontList->setInsertPolicy(QComboBox::NoInsert);
+    // The ruled box wraps its row of underscores into lines.
+    static_cast<QPlainTextEdit*>(Ctl("tbText(19)"))->setWordWrapMode(QTextOption::WrapAnywhere);
+    for (const char* name : {"tbText(10)", "tbText(19)"}) {
+        auto* memo = static_cast<QPlainTextEdit*>(Ctl(name));
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     Text1 = static_cast<QLineEdit*>(Ctl("Text1"));
     Text2 = static_cast<QLineEdit*>(Ctl("Text2"));
     Ctl("TextColorCombo")->resize(100, 20);
@@ -295,8 +324,7 @@ void MainForm::CreateControls() {
     for (int k = 1; k <= 3; ++k) {
         auto* section = static_cast<QLabel*>(Ctl(QString("Section(%1)").arg(k)));
         section->setAlignment(Qt::AlignCenter);
-        section->setFrameShape(QFrame::Box);
-        section->setText(QString::number(k));
+        section->setScaledContents(true);
     }
     for (const char* name : {"PrevPageBut", "PrevSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText("<");
     for (const char* name : {"NextPageBut", "NextSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText(">");
@@ -328,7 +356,7 @@ void MainForm::CreateControls() {
                              "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
                              "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
                              "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
-                             "CatArrow(1)", "CatArrow(2)"})
+                             "CatArrow(1)", "CatArrow(2)", "LeftImage", "RightImage"})
         Ctl(name)->hide();
     for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
     Debug1 = new QPlainTextEdit;
@@ -343,6 +371,8 @@ void MainForm::CreateImageLists() {
     for (const ColourName& c : TextColourNames()) ImageList3 << ColourSwatch(c.colour);
     MiscImageList = {QPixmap()};
     for (int n = 1; n <= 37; ++n) MiscImageList << MiscPicture(n);
+    // The practice code shows these pictures without reaching the window.
+    for (int n = 1; n < kMiscPictures && n < MiscImageList.size(); ++n) gMiscImageList[size_t(n)] = MiscImageList[n].toImage();
     WorkButImgList = {QPixmap()};
     for (int n = 1; n <= 21; ++n) WorkButImgList << WorkButPicture(n);
     QImage blank(100, 60, QImage::Format_RGB32);
@@ -408,7 +438,12 @@ void MainForm::CreateToolbar() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(20, 20));
-    Toolbar1->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }");
+    // A button with a drop-down keeps room for its arrow beside a full-size
+    // picture; narrow separators keep the row within the window's width.
+    Toolbar1->setStyleSheet(
+        "QToolBar { spacing: 0px; padding: 0px; } QToolBar::separator { width: 4px; }"
+        " QToolButton { padding: 1px; } QToolButton[popupMode=\"1\"] { padding-right: 9px; }"
+        " QToolButton::menu-button { border: none; width: 9px; }");
     addToolBar(Qt::TopToolBarArea, Toolbar1);
     static const QList<int> separators = {3, 6, 8, 11, 13, 15, 21, 22, 23, 24, 26, 28};
     for (int n = 1; n <= 29; ++n) {
@@ -561,6 +596,8 @@ void MainForm::Form_Initialize() {
         ColorNames[n] = QString::fromUtf8(gLanguage == 2 ? c.english : c.french);
     }
     ApplyCaptions();
+    for (const char* name : {"PrevPageLabel", "NextPageLabel", "PrevSectLabel", "NextSectLabel", "HeadSectOn"})
+        FitCaption(Ctl(name));
     ApplyTooltips();
     ApplyEnglishPictures();
     for (int n = 1; n <= 12; ++n) Ctl(QString("Lettre(%1)").arg(n))->setProperty("letter", LetterCaption(n, gLanguage));

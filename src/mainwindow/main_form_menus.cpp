@@ -9,7 +9,7 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/delete_drill_form.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
 #include "core/main_window_state.h"
@@ -24,7 +24,9 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "core/run_time_error.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/sequence_commands.h"
+#include "model/practice_tables.h"
 #include "prefs/prefs_mainwindow_standin.h"
 #include "print/print_window.h"
 #include "tutorial/tutorial_player.h"
@@ -56,7 +58,7 @@ void MainForm::mnuNewDrill_Click() {
     ProcTrace trace("mnuNewDrill_Click");
     PF_MENU_GATE(41, true);
     int16_t answer = 1;
-    CheckDrillChanged(answer, gWorkAreaSlot, ByVal(1));
+    CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
     gBusy = true;
     int16_t idle = c_ModeIdle;
@@ -67,7 +69,7 @@ void MainForm::mnuNewDrill_Click() {
     RedisplayWorkArea(1, 1, 1);
     ClearWA(0);
     GoToSeq1(gCurrentSlot, gCurrentSlot);
-    EraseRink(gCurrentSlot, ByVal(0));
+    EraseRink(gCurrentSlot, 0);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
     gCurrentSequence = 1;
@@ -85,7 +87,7 @@ void MainForm::mnuNewPract_Click() {
     ProcTrace trace("mnuNewPract_Click");
     PF_MENU_GATE(42, true);
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(2));
+    CheckDrillChanged(answer, 0, 2);
     if (answer != 1) return;
     HideDrillBox();
     int16_t practice = c_ModePractice;

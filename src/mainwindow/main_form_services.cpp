@@ -4,10 +4,16 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
 #include "mainwindow/work_area_procedures.h"
+#include "app/help_links.h"
+#include "core/main_window_state.h"
+#include "mainwindow/rink_services.h"
 #include "platform/picture_box.h"
+#include "platform/raster_ops.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -35,10 +41,6 @@ QAction* MainFormServices::Menu(const QString& name) {
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
-}
-
-void MainFormServices::DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) {
-    if (gMainForm) gMainForm->DrawSheetRink(rebuildSurface, factor);
 }
 
 void MainFormServices::SetupColorPicks(int16_t row, int16_t button) {
@@ -93,6 +95,16 @@ void MainFormServices::HideDrillBox() { pf::HideDrillBox(); }
 
 void MainFormServices::ShowDrillBox() { pf::ShowDrillBox(); }
 
+void MainFormServices::ApplyRinkDefaults(int16_t slot, int16_t redisplay) { pf::ApplyRinkDefaults(slot, redisplay); }
+
+void MainFormServices::ClsDrillBox() {
+    if (gMainForm) gMainForm->ClsDrillBox();
+}
+
+void MainFormServices::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
+}
+
 void MainFormServices::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
 }
@@ -127,6 +139,39 @@ void MainFormServices::ShowSheetRecord() {
     bar->setPageStep(r.VScroll.largeChange);
     bar->setValue(r.VScroll.value);
     ShowAs(bar, r.VScroll.visible, r.VScroll.enabled);
+}
+
+// A sheet text box takes the font and colour of its record, as the laid-out
+// sheet shows fonts (the form's scale, the font aliases); the laid-out sheet
+// keeps them for its next quick redisplay.
+void MainFormServices::ShowSheetText(const QString& control) {
+    const bool header = control.startsWith("HeaderBox(");
+    const int n = control.section('(', 1).chopped(1).toInt();
+    if ((header && (n < 1 || n > 36)) || (!header && (n < 1 || n > 25))) return;
+    const TextControl& r = header ? TheSheetRecord().HeaderBox[n] : TheSheetRecord().tbText[n];
+    if (!header) {
+        SheetTextBox& shown = TheWorkAreaWindow().sheet.tbText[n];
+        QString face = r.fontName;
+        shown.font = {CheckFontName(face), r.fontSize * gFormScale, r.bold, r.italic, r.underline};
+        shown.color = uint32_t(r.foreColor);
+    }
+    QWidget* box = Ctl(control);
+    if (!box) return;
+    box->setFont(SheetQtFont(r.fontName, r.fontSize * gFormScale, r.bold, r.italic, r.underline));
+    QPalette palette = box->palette();
+    const QColor colour(RgbFromColorNumber(r.foreColor));
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    box->setPalette(palette);
+}
+
+void MainFormServices::ShowPopUpMenu(const QString& name) {
+    if (!gMainForm) return;
+    if (QMenu* menu = gMainForm->PopUpMenu(name)) menu->popup(QCursor::pos());
+}
+
+void MainFormServices::DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) {
+    if (gMainForm) gMainForm->DrawSheetRink(redrawSurface, baseScale);
 }
 
 void InstallMainFormServices() {

@@ -12,7 +12,6 @@ public:
     QWidget* Ctl(const QString& name) override;
     QAction* Menu(const QString& name) override;
     void AreaSetupMode(int16_t request) override;
-    void DisplayRinkThings(int16_t progress, int16_t rebuildSurface, float factor) override;
     void SetupColorPicks(int16_t row, int16_t button) override;
     void ApplyToolVariants() override;
     void ShowDrawModeBox(int16_t freeHand) override;
@@ -33,6 +32,12 @@ public:
     void HideDrillBox() override;
     void ShowDrillBox() override;
     void ShowSheetRecord() override;
+    void ShowSheetText(const QString& control) override;
+    void ShowPopUpMenu(const QString& name) override;
+    void DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) override;
+    void ApplyRinkDefaults(int16_t slot, int16_t redisplay) override;
+    void ClsDrillBox() override;
+    void PrintOnDrillBox(const QString& text, int y, int pointSize) override;
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override;
 };
 

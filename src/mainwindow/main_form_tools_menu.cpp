@@ -8,7 +8,12 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_conversion.h"
+#include "banks/drill_transfer.h"
+#include "model/bank_tables.h"
 #include "exchange/exchange_files.h"
 #include "mainwindow/main_form_texts.h"
 #include "core/main_window_state.h"
@@ -24,10 +29,16 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_index.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_sections.h"
+#include "practice/section_editing.h"
+#include "practice/practice_templates.h"
+#include "model/practice_tables.h"
 #include "prefs/prefs_mainwindow_standin.h"
 #include "mainwindow/rink_services.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "templates/template_windows.h"
@@ -84,7 +95,7 @@ void MainForm::mnuTransfer_Click() {
             return;
         }
         int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
-        OpenDrillTempl(target, file, ByVal(1), ByVal(0));
+        OpenDrillTempl(target, file, 1, 0);
         ApplyRinkDefaults(target, 1);
         ResizeRink();
         return;
@@ -104,9 +115,9 @@ void MainForm::mnuTransfer_Click() {
     int16_t first = 0, flag = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, flag);
     gCurrentSection = first;
-    MoveDrillFromToArray(first, ByVal(76), ByVal(1), ByVal(1), ByVal(1));
-    ClearArrays(ByVal(94), ByVal(94), ByVal(1));
-    OpenDrillTempl(ByVal(76), file, ByVal(1), ByVal(0));
+    MoveDrillFromToArray(first, 76, 1, 1, 1);
+    ClearArrays(94, 94, 1);
+    OpenDrillTempl(76, file, 1, 0);
     ApplyRinkDefaults(76, 1);
     SaveSectHeader(first, 1);
     PractDelSeq(gCurrentSection);
@@ -153,20 +164,20 @@ void MainForm::mnuRestore_Click() {
         RestoreBackup();
 }
 
-// Replaces the drill bank by a version-3 bank. Everything in the work areas
-// and the practice is dropped, so the user is asked about unsaved work first,
-// and a cancelled file dialog changes nothing.
+// Adds a version-3 bank to the drill banks. Everything in the work areas and
+// the practice is dropped, so the user is asked about unsaved work first, and
+// a cancelled file dialog changes nothing.
 void MainForm::mnuRestoreVer3_Click() {
     ProcTrace trace("mnuRestoreVer3_Click");
     gTmpVar = int16_t(MsgBox(
-        Tr("Cette fonction va complètement effacer votre banque d'exercice et la remplacer par le contenu d'un "
-           "fichier version 3. Êtes-vous certain de vouloir continuer?",
-           "This function will replace you current drill bank with the content of a version 3 drill file. Are you "
-           "sure that you want to continue?"),
-        vbInformation | vbOKCancel, Tr("Remplacer la banque d'exercice...", "Replace current drill bank...")));
+        Tr("Cette fonction va ajouter à vos banques d'exercices une nouvelle banque faite du contenu d'un fichier "
+           "version 3. Voulez-vous continuer?",
+           "This function will add to your drill banks a new bank made of the content of a version 3 drill file. "
+           "Do you want to continue?"),
+        vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank...")));
     if (gTmpVar != vbOK) return;
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (answer != 1) return;
     if (!ConvertDBtoV4(1, 1, 0)) return;
     CreateDrillStore();
@@ -235,7 +246,7 @@ void MainForm::mnuTipOfDay_Click() {
 void MainForm::mnuTutCompl_Click() {
     PF_MENU_GATE(58, true);
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (answer == 1) TutStart(100);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/progress_window.h"
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
-#include "practice/practice_mainwindow_standin.h"
 
 #include "mainwindow/work_area_store.h"
 
@@ -25,6 +24,7 @@
 #include "exchange/import_review.h"
 #include "logos/logo_control.h"
 #include "model/practice_tables.h"
+#include "sheet/practice_table.h"
 #include "render/surface_services.h"
 
 #include <QCoreApplication>
@@ -92,35 +92,6 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
 }  // namespace
 
 
-// The blank overlay covers the sheet, on the window and on the sheet records
-// of the drill model.
-void HideDrillBox() {
-    auto& records = TheSheetRecord();
-    records.DrillBox2 = records.DrillBox;
-    records.DrillBox2.visible = true;
-    records.DrillBox.visible = true;
-    records.DrillBox.enabled = true;
-    if (!gMainForm) return;
-    MainForm& f = *gMainForm;
-    f.DrillBox2->clear();
-    f.DrillBox2->setGeometry(f.DrillBox->geometry());
-    f.DrillBox2->raise();
-    f.DrillBox2->show();
-    f.DrillBox->show();
-    f.DrillBox->setEnabled(true);
-}
-
-void ShowDrillBox() {
-    auto& records = TheSheetRecord();
-    records.DrillBox2.visible = false;
-    records.DrillBox.visible = true;
-    records.DrillBox.enabled = true;
-    if (!gMainForm) return;
-    gMainForm->DrillBox2->hide();
-    gMainForm->DrillBox->show();
-    gMainForm->DrillBox->setEnabled(true);
-}
-
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
@@ -161,6 +132,7 @@ void ConnectWorkAreaToMainForm() {
     s.checkFontName = [](QString& name) { return CheckFontName(name); };
     s.textWidth = SheetTextWidth;
     s.setDrillBoxOffset = [] { SetDrillBoxOffset(); };
+    s.displayFlexGrid = [] { DisplayFlexGrid(); };
     s.displayRinkThings = [](int16_t rebuild, float zoomFactor) {
         if (gMainForm) gMainForm->DrawSheetRink(rebuild, zoomFactor);
     };

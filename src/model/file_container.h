@@ -52,8 +52,8 @@ public:
     // Adds a file from disk (no sub-folders).
     void AddMember(const QString& path);
     // Encrypts, sets the password, writes, closes and opens the file to every
-    // user of the computer.
-    void Finish();
+    // user of the computer; false when the file was not written.
+    bool Finish();
     ZipArchive& Zip() { return zip_; }
 
 private:
@@ -93,6 +93,10 @@ private:
 // the file does not open or read as a container. Nothing is reported: callers
 // that only classify a file treat that as "no kind".
 QString ContainerHeaderText(const QString& path);
+
+// Opens a container for reading under the container password (raises the
+// archive's error when it cannot be opened).
+void OpenContainer(ZipArchive& zip, const QString& path);
 
 // Copies a file over target (written beside it and renamed).
 void ReplaceWithFile(const QString& source, const QString& target);

@@ -10,7 +10,12 @@
 #include "model/preference_store.h"
 #include "startup/splash.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_conversion.h"
+#include "banks/open_windows.h"
+#include "model/bank_tables.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_services.h"
 #include "core/main_window_state.h"
@@ -22,16 +27,21 @@
 #include "drills/template_list.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/program_application.h"
 #include "platform/printer.h"
+#include "platform/qt_language.h"
 #include "platform/registry.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "prefs/prefs_standin.h"
 #include "mainwindow/rink_services.h"
 #include "render/rink_image.h"
-#include "sheet/sheet_mainwindow_standin.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/practice_table.h"
+#include "sheet/sheet_helpers.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
@@ -87,7 +97,6 @@ const PathRow kPaths[] = {
     {&gTemplatesDir, "Templates", nullptr, true},
     {&gTemplatesBmpDir, "Templates/bmp", nullptr, true},
     {&gExportDir, "Export", nullptr, true},
-    {&gTempDir, "Temp", nullptr, true},
     {&gDrillDBDir, "DrillDB", nullptr, true},
 };
 
@@ -360,6 +369,7 @@ void SetLanguage() {
     int16_t language = 1;
     GetOnePref("Language", language, 1);
     gLanguage = language == 2 ? 2 : 1;
+    ApplyQtLanguage();
 }
 
 void SetPathsAndLabels() {
@@ -368,6 +378,7 @@ void SetPathsAndLabels() {
         const char* name = (!IsFrench() && row.english) ? row.english : row.french;
         *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
     }
+    gTempDir = ScratchFolder();
     for (const LabelRow& row : kLabels)
         *row.target = Tr(QString::fromUtf8(row.french), QString::fromUtf8(row.english));
 }
@@ -464,6 +475,7 @@ void WriteLastRun() {
 StartOutcome Main(const QStringList& arguments) {
     // The lower folders reach the window and its work area through these services.
     InstallMainFormServices();
+    InstallDrillOpenWindows();
     // 1-2: the tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;
@@ -629,7 +641,7 @@ StartOutcome Main(const QStringList& arguments) {
 }
 
 int RunProgram(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName("Puckforge");
     QApplication::setOrganizationName("Puckforge");
     QApplication::setQuitOnLastWindowClosed(true);

@@ -3,6 +3,7 @@
 // goals and texts, drawn by mouse and key events on the rink and clicks on the
 // palette; the records are what the presses say, and the drill saved and
 // opened again holds the same records.
+#include "banks/bank_catalogue.h"
 #include "drills/drill_display.h"
 #include "drills/drill_save.h"
 #include "editor_window_fixture.h"
@@ -29,8 +30,10 @@ void PrepareBank() {
     for (auto& row : gDrillIndex) row.fill(QString());
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Banque 1";
+    gBanks[1][kBankDrillCount] = " 0";
     gBankListText = "Banque 1";
     QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
+    GetDBDrillInfo(1, 0);
 }
 
 void SaveAndReopen() {
@@ -41,7 +44,7 @@ void SaveAndReopen() {
     int16_t slot = kEditSlot, zero = 0;
     SaveDrill(slot, zero, zero, zero);
     QCOMPARE(gSlotModified[kEditSlot], int16_t(0));
-    ClearArrays(ByVal(int16_t(kEditSlot)), ByVal(int16_t(kEditSlot + 8)), ByVal(1));
+    ClearArrays(kEditSlot, kEditSlot + 8, 1);
     gCurrentSlot = kEditSlot;
     int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
     DisplayDrill(row, spare, keep, read, names, seq, into);

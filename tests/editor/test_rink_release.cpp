@@ -11,7 +11,7 @@
 #include "platform/rich_text.h"
 #include "render/highlight_zones.h"
 #include "render/rink_fonts.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QClipboard>

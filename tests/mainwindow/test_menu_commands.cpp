@@ -21,15 +21,6 @@ Printer NamedPrinter(const QString& name, int16_t orientation = vbPRORPortrait) 
 
 }  // namespace
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-    bool answer = true;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 using Handler = void (MainForm::*)();
 Q_DECLARE_METATYPE(Handler)
 
@@ -57,6 +48,9 @@ public:
     QString Of(const test::FormFixture& f) const {
         QStringList all = StandInCalls() + effects;
         for (const ShownDialog& d : DialogsShown()) all << d.kind + ":" + d.title;
+        // The program's own modeless windows, by their names.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != f.form.get() && w->isVisible() && !w->objectName().isEmpty()) all << "shown:" + w->objectName();
         if (f.ended) all << "ended";
         return all.join(" | ");
     }
@@ -90,24 +84,24 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::addColumn<int>("mode");        // the mode the window is in
     QTest::addColumn<QString>("effect");  // a part of what the command does once let through
     // Items handed to the toolbar dispatcher.
-    QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "OuvrirDrill";
+    QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "shown:OuvrirListAll";
     QTest::newRow("mnuImport") << &MainForm::mnuImport_Click << 39 << 92 << 1 << "ImportForm";
     QTest::newRow("mnuFileSave") << &MainForm::mnuFileSave_Click << 35 << 89 << 1 << "MsgBox:Enregistrement";
-    QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "PractSavePracticeAs";
+    QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "InputBox:Enregistrer sous...";
     QTest::newRow("mnuFilePrintPro") << &MainForm::mnuFilePrintPro_Click << 33 << 94 << 1 << "PrintOptions";
-    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "EditCategories";
+    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "Window:Editer les catégories";
     QTest::newRow("mnuDrillMode") << &MainForm::mnuDrillMode_Click << 27 << 97 << 11 << "TutReturnMode 110";
     QTest::newRow("mnuPractMode") << &MainForm::mnuPractMode_Click << 47 << 98 << 1 << "TutReturnMode 117";
     QTest::newRow("mnuSurfOptions") << &MainForm::mnuSurfOptions_Click << -1 << 146 << 1 << "window:RinkOptionsForm";
     // Items with an action of their own.
     QTest::newRow("mnuNewDrill") << &MainForm::mnuNewDrill_Click << 41 << 0 << 1 << "TutReturnMode 110";
-    QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "LoadTemplInSeq_Click";
-    QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "NewPracticeSheet";
+    QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "window:TemplateStart";
+    QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "MsgBox:Erreur patron";
     QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
     QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "ExpPract 0";
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
-    QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "DeleteDrillForm";
-    QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "DeletePractice";
+    QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
+    QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "window:OuvrirPractList";
     QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "Options tab 1";
     QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "Options tab 6";
     QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
@@ -212,8 +206,7 @@ void MenuCommandsTest::printerSetupCancelledChangesNothing() {
 void MenuCommandsTest::userGuide() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    test::UrlCatcher catcher("file");
     // No guide in the program folder: the program to open it cannot be found.
     f.form->mnuGuide_Click();
     QCOMPARE(MessagesShown(), QStringList{"Incapable de trouver Microsoft Word."});
@@ -225,7 +218,6 @@ void MenuCommandsTest::userGuide() {
     file.close();
     ClearDialogsShown();
     f.form->mnuGuide_Click();
-    QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
     QVERIFY(MessagesShown().isEmpty());
 }
@@ -233,17 +225,14 @@ void MenuCommandsTest::userGuide() {
 void MenuCommandsTest::webSiteAndMail() {
     test::FormFixture f{2};
     f.Request(c_ModeIdle);
-    UrlCatcher web, mail;
-    QDesktopServices::setUrlHandler("https", &web, "open");
-    QDesktopServices::setUrlHandler("mailto", &mail, "open");
+    test::UrlCatcher web("https");
+    test::UrlCatcher mail("mailto");
     f.form->mnuWEB_Click();
     f.form->mnuEmail_Click();
     gBusy = true;  // refused by the gate: nothing opens
     f.form->mnuWEB_Click();
     f.form->mnuEmail_Click();
     gBusy = false;
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
     QCOMPARE(web.urls, QList<QUrl>{QUrl(WebSiteAddress())});
     QCOMPARE(mail.urls, QList<QUrl>{QUrl("mailto:")});
     QVERIFY(MessagesShown().isEmpty());
