@@ -28,6 +28,16 @@ public:
 
     // The mode switcher.
     virtual void AreaSetupMode(int16_t request) {}
+    // Marks palette button `button` and makes colour row `row` the drawing colour.
+    virtual void SetupColorPicks(int16_t row, int16_t button) {}
+    // The palette's tool variants (backward skating, skating with the puck,
+    // cone or tire) shown as their preferences say.
+    virtual void ApplyToolVariants() {}
+    // The draw-mode picture and tip: free hand (1) or straight line (0).
+    virtual void ShowDrawModeBox(int16_t freeHand) {}
+    // Empties the sheet's 25 text boxes and the description, on the controls
+    // and in what the sheet keeps for the slot.
+    virtual void ClearSheetTexts() {}
     // A bank changed (code 1..5 of the bank-change messages).
     virtual void dbmessage(int16_t code, int16_t bank) {}
     virtual void Form_Resize() {}

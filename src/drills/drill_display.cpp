@@ -16,7 +16,7 @@
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
 #include "sheet/description.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 
 namespace pf {
 
@@ -91,6 +91,10 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
         count = 1;
     }
     for (int b = 0; b < count; ++b) CopySequence(firstSource + b, gCurrentSlot + b, practice, namesFlag);
+    // A free-hand line left without points by an older version goes, and the
+    // drill counts as changed so that saving it writes it without.
+    bool dropped = false;
+    for (int b = 0; b < count; ++b) dropped = DropEmptyFreeHandLines(gCurrentSlot + b) || dropped;
 
     if (intoSequence != 0) {
         gFieldInts[gCurrentSlot][0][kHeaderContent] = gCurrentSequence;
@@ -103,7 +107,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
         gPracticeChanged = 1;
     } else {
         gWorkAreaSlot = gCurrentSlot;
-        gSlotModified[gCurrentSlot] = 0;
+        gSlotModified[gCurrentSlot] = dropped ? 1 : 0;
     }
     gDescChanged = 0;
     gSelectedNo = 0;

@@ -1,6 +1,9 @@
 #include "mainwindow/button_pictures.h"
 
+#include "render/logo_merge.h"
+
 #include <QFont>
+#include <QTransform>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -494,6 +497,27 @@ QPixmap WorkButPicture(int n) {
         p.setPen(QPen(QColor(200, 0, 0), 2));
         p.drawRect(1, 1, 10, 16);
     }
+    return face;
+}
+
+QPixmap GoalDirectionPicture(int direction, int size) {
+    QPixmap face = Blank(size, size, Qt::white);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The net's mouth opens to the right; a left goal's mouth faces the rink to its right.
+    static const int kTurn[] = {0, 180, 90, 270};
+    QImage net = GoalNetPicture(2.0f);
+    net = net.transformed(QTransform().rotate(kTurn[direction % 4]));
+    const QImage shown = net.scaled(size * 2 / 3, size * 2 / 3, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage((size - shown.width()) / 2, (size - shown.height()) / 2, shown);
+    p.setPen(QPen(QColor(0, 0, 160), 2));
+    const QPointF c(size / 2.0, size / 2.0);
+    static const QPointF kDirs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const QPointF d = kDirs[direction % 4] * (size * 0.42);
+    const QPointF n(-d.y() * 0.25, d.x() * 0.25);
+    p.drawLine(c, c + d);
+    p.drawLine(c + d, c + d * 0.7 + n);
+    p.drawLine(c + d, c + d * 0.7 - n);
     return face;
 }
 

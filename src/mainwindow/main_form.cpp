@@ -67,6 +67,7 @@ MainForm::MainForm() {
     CreateToolbar();
     CreateControls();
     ConnectSheetEdits();
+    ConnectEditor();
     ConnectPracticeControls();
     ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);

@@ -138,6 +138,8 @@ public:
     void SetupColorPicks(int16_t colour, int16_t button);
     // Palette button n takes palette colour n (gColorPicks).
     void PaintColorPicks();
+    // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
+    void ShowDrawModeBox(int16_t freeHand);
 
     // Toolbar.
     void ToolBarClick(int16_t command);
@@ -213,6 +215,8 @@ public:
 
     // The sheet the work-area layout laid out, on the controls.
     void ShowLaidOutSheet(WorkAreaWindow& window);
+    // Empties the 25 text boxes and the description, controls and records.
+    void ClearSheetTexts();
     // Redraws the displayed slot on the sheet's rink box.
     void DrawSheetRink(int16_t rebuildSurface, float zoomFactor);
     PictureBox* SheetRinkBox() const;
@@ -229,6 +233,12 @@ private:
     void ConnectSheetEdits();
     void ConnectSheetEvents();
     void ConnectPracticeControls();
+    // The drill editor's events (main_form_editor.cpp).
+    void ConnectEditor();
+    void ConnectOrientationPicker();
+    void ConnectEditorBackgrounds();
+    void ConnectToolSampleDrag();
+    void ConnectRinkTextEntry();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();

@@ -67,8 +67,9 @@ std::vector<ControlRow> ControlTable() {
         {"FlexTextBox", Kind::Edit, "DrillBox", 10, 44, 100, 20},
         // The palette box: mode label, tool sample, draw mode, instruction box.
         {"ModeLabel", Kind::Label, "ButtonBox", 35, 2, 200, 19},
-        {"ModeBoxBack", Kind::Frame, "ButtonBox", 33, 22, 134, 60},
-        {"ModeBox", Kind::Label, "ButtonBox", 35, 24, 130, 56},
+        {"ModeBoxBack", Kind::Frame, "ButtonBox", 35, 22, 65, 25},
+        {"ModeBox", Kind::RinkPicture, "ButtonBox", 42, 26, 50, 16},
+        {"OLEPicture", Kind::RinkPicture, "ButtonBox", 0, 0, 50, 16},
         {"LineModeBox", Kind::Picture, "ButtonBox", 4, 24, 26, 26},
         {"LineModeBut", Kind::PicButton, "ButtonBox", 4, 54, 26, 20},
         {"FreeHandBut", Kind::PicButton, "ButtonBox", 4, 76, 26, 20},
@@ -317,7 +318,7 @@ void MainForm::CreateControls() {
     static_cast<QLabel*>(Ctl("ImpConflitText"))->setWordWrap(true);
     static_cast<QLabel*>(Ctl("MadeWith"))->setText("Puckforge");
     static_cast<QLabel*>(Ctl("MadeWith"))->setAlignment(Qt::AlignRight);
-    static_cast<QLabel*>(Ctl("ModeBox"))->setAlignment(Qt::AlignCenter);
+    Ctl("OLEPicture")->hide();
     static_cast<QLabel*>(Ctl("LeftArrow"))->setText("◀");
     static_cast<QLabel*>(Ctl("RightArrow"))->setText("▶");
     for (int k = 1; k <= 3; ++k) {

@@ -7,7 +7,7 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"
 #include "drills/change_guard.h"

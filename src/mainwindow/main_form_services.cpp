@@ -3,6 +3,7 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
+#include "mainwindow/work_area_procedures.h"
 #include "app/help_links.h"
 #include "core/main_window_state.h"
 #include "mainwindow/rink_services.h"
@@ -41,6 +42,20 @@ QAction* MainFormServices::Menu(const QString& name) {
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
+}
+
+void MainFormServices::SetupColorPicks(int16_t row, int16_t button) {
+    if (gMainForm) gMainForm->SetupColorPicks(row, button);
+}
+
+void MainFormServices::ApplyToolVariants() { pf::ApplyToolVariants(); }
+
+void MainFormServices::ShowDrawModeBox(int16_t freeHand) {
+    if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
+}
+
+void MainFormServices::ClearSheetTexts() {
+    if (gMainForm) gMainForm->ClearSheetTexts();
 }
 
 void MainFormServices::dbmessage(int16_t code, int16_t bank) {

@@ -12,6 +12,10 @@ public:
     QWidget* Ctl(const QString& name) override;
     QAction* Menu(const QString& name) override;
     void AreaSetupMode(int16_t request) override;
+    void SetupColorPicks(int16_t row, int16_t button) override;
+    void ApplyToolVariants() override;
+    void ShowDrawModeBox(int16_t freeHand) override;
+    void ClearSheetTexts() override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
     void SetAddInsSize() override;

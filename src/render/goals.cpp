@@ -88,6 +88,7 @@ void SetBox(ObjectRecord& o, float width, float height) {
 void GoalFrame(BoxCanvas& box, const ObjectRecord& o, float width, float height) {
     box.SetDrawMode(vbCopyPen);
     box.SetDrawWidth(1);
+    box.SetFillStyle(vbFSTransparent);
     box.LineBox(o[kObjX], o[kObjY], o[kObjX] + width - 1, o[kObjY] + height - 1, 0x0000FF, false);
 }
 

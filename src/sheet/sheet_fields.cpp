@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"

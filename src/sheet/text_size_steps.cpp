@@ -4,7 +4,7 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/number_text.h"

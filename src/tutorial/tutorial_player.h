@@ -19,6 +19,8 @@ std::set<int16_t>& RefusedTutCodes();
 void TutReturnMode(int16_t code, int16_t subCode);
 // Records the pair as the user's last action for the running step.
 void TutReturn(int16_t code, int16_t subCode);
+// Posts the pair and keeps it over later posts of the same turn.
+void TutReturnFreeze(int16_t code, int16_t subCode);
 // Opens the tutorial editor window.
 void TutCreatStart();
 // The number of steps of the tutorial script; steps are numbered from 1.

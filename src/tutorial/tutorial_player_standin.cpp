@@ -28,6 +28,10 @@ void TutReturn(int16_t code, int16_t subCode) {
     LogStandIn(QString("TutReturn %1 %2").arg(code).arg(subCode));
 }
 
+void TutReturnFreeze(int16_t code, int16_t subCode) {
+    LogStandIn(QString("TutReturnFreeze %1 %2").arg(code).arg(subCode));
+}
+
 void TutCreatStart() { LogStandIn("TutCreatStart"); }
 
 // The introduction script has as many steps as the player knows of.

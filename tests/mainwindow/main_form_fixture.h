@@ -10,7 +10,7 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
 #include "model/bank_tables.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
 #include "mainwindow/main_form.h"

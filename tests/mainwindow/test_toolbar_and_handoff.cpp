@@ -236,7 +236,8 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
 void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    gSavedEditState = 0;
+    gSavedEditState = c_ModeLineSelected;  // left by an earlier pick of the rink logo
+    gCurrentSlot = 32;                     // the second sequence is shown
     StandInCalls().clear();
     ScriptAnswer(QVariant());  // the file dialog is cancelled
     f.form->ToolBarClick(9);
@@ -244,6 +245,7 @@ void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     QVERIFY(StandInCalls().filter("Imp").size() == 1);  // only the dialog
     QCOMPARE(int(gModeBeforeImport), 1);
     QCOMPARE(int(gEditState), 1);
+    QCOMPARE(int(gCurrentSlot), 32);  // no return to the work area's first sequence after no import
 }
 
 void ToolbarAndHandOffTest::newDrillCancelledKeepsWork() {

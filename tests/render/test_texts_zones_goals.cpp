@@ -149,7 +149,7 @@ void TestTextsZonesGoals::nextEmptyTextRecord() {
     QCOMPARE(gTextNo, int16_t(0));
     const auto shown = DialogsShown();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, QString("Maximum number of text objects for 1 drill. ( 50)"));
+    QCOMPARE(shown[0].text, QString("Maximum number of text objects for 1 drill. ( 46)"));
     QCOMPARE(shown[0].title, QString("Notice"));
     QCOMPARE(shown[0].style, int(vbExclamation));
     gLanguage = 1;

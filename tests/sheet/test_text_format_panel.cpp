@@ -5,6 +5,8 @@
 #include "sheet_fixture.h"
 
 #include "core/call_trace.h"
+#include "editor/editor_state.h"
+#include "platform/picture_box.h"
 #include "drills/drill_save.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/description.h"
@@ -221,7 +223,15 @@ void TextFormatPanelTest::modifyingARinkTextStoresAtOnce() {
     f.PressStyle("Bold");
     QCOMPARE(int(gObjects[kSlot][3][kObjBold]), -1);
     QCOMPARE(int(gSlotModified[kSlot]), 1);
-    QVERIFY(StandInCalls().contains("HighlightSelected 7 3"));
+    // The changed text is drawn with its selection marks: taken away, the rink
+    // is the drill's own picture.
+    const QImage marked = f.form->SheetRinkBox()->Canvas().Picture();
+    RemoveHighlight();
+    const QImage unmarked = f.form->SheetRinkBox()->Canvas().Picture();
+    RedrawRink();
+    QCOMPARE(f.form->SheetRinkBox()->Canvas().Picture(), unmarked);
+    QVERIFY(unmarked != marked);
+    HighlightSelected(gEditState, gSelectedNo, 1);
     f.PressStyle("Bold");
     QCOMPARE(int(gObjects[kSlot][3][kObjBold]), 0);
     f.Choose(f.form->FontList, f.form->FontList->findText("DejaVu Serif"));
