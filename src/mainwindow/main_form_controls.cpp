@@ -67,8 +67,9 @@ std::vector<ControlRow> ControlTable() {
         {"FlexTextBox", Kind::Edit, "DrillBox", 10, 44, 100, 20},
         // The palette box: mode label, tool sample, draw mode, instruction box.
         {"ModeLabel", Kind::Label, "ButtonBox", 35, 2, 200, 19},
-        {"ModeBoxBack", Kind::Frame, "ButtonBox", 35, 22, 65, 25},
-        {"ModeBox", Kind::RinkPicture, "ButtonBox", 42, 26, 50, 16},
+        // The tool sample below the instruction box (which fills the mode area), left of DispOptions.
+        {"ModeBoxBack", Kind::Frame, "ButtonBox", 35, 116, 65, 20},
+        {"ModeBox", Kind::RinkPicture, "ButtonBox", 42, 118, 50, 16},
         {"OLEPicture", Kind::RinkPicture, "ButtonBox", 0, 0, 50, 16},
         {"LineModeBox", Kind::Picture, "ButtonBox", 4, 24, 26, 26},
         {"LineModeBut", Kind::PicButton, "ButtonBox", 4, 54, 26, 20},
@@ -80,9 +81,9 @@ std::vector<ControlRow> ControlTable() {
         {"RinkLogoBut(1)", Kind::Button, "ButtonBox", 220, 115, 40, 18},
         {"PractTitleLabel", Kind::Label, "ButtonBox", 35, 30, 130, 14},
         {"PractTitle", Kind::Label, "ButtonBox", 35, 45, 200, 18},
-        {"BackSkateToggle", Kind::Button, "ButtonBox", 326, 76, 26, 8},
-        {"WithPuckToggle", Kind::Button, "ButtonBox", 354, 76, 26, 8},
-        {"ConeTireToggle", Kind::Button, "ButtonBox", 578, 51, 24, 6},
+        {"BackSkateToggle", Kind::Button, "ButtonBox", 326, 76, 10, 15},
+        {"WithPuckToggle", Kind::Button, "ButtonBox", 354, 76, 10, 15},
+        {"ConeTireToggle", Kind::Button, "ButtonBox", 578, 51, 10, 16},
         {"EraseRinkBut", Kind::PicButton, "ButtonBox", 718, 4, 34, 32},
         {"EraseText", Kind::PicButton, "ButtonBox", 754, 4, 34, 32},
         {"ModSelection", Kind::PicButton, "ButtonBox", 718, 40, 70, 28},
@@ -180,24 +181,26 @@ std::vector<ControlRow> ControlTable() {
     for (int k = 1; k <= 36; ++k)
         t.push_back({QString("HeaderBox(%1)").arg(k), Kind::Edit, "DrillBox", 10 + ((k - 1) % 6) * 128,
                      8 + ((k - 1) / 6) * 24, 124, 22});
-    // The drawing palette.
+    // The drawing palette. The buttons are as large as their places allow: the
+    // line kinds stand 38 apart in rows 15 apart, the line ends 24 by 20, the
+    // objects 21 by 16 or more, the letters 23 by 16.
     for (int i = 1; i <= 22; ++i) {
         const int kind = (i - 1) / 3, row = (i - 1) % 3;
         t.push_back({QString("LineSelect(%1)").arg(i), Kind::PicButton, "ButtonBox",
-                     i == 22 ? 466 : 270 + kind * 28, i == 22 ? 4 : 4 + row * 24, 26, 22});
+                     i == 22 ? 466 : 270 + kind * 28, i == 22 ? 4 : 4 + row * 24, 26, 15});
     }
     for (int k = 0; k <= 6; ++k)
         t.push_back({QString("LineLines(%1)").arg(k), Kind::Line, "ButtonBox", 268 + k * 28, 2, 1, 74});
     for (int i = 1; i <= 7; ++i)
-        t.push_back({QString("LineEnd(%1)").arg(i), Kind::PicButton, "ButtonBox", 270 + (i - 1) * 28, 88, 26, 22});
+        t.push_back({QString("LineEnd(%1)").arg(i), Kind::PicButton, "ButtonBox", 270 + (i - 1) * 28, 88, 24, 20});
     for (int i = 1; i <= 16; ++i)
         t.push_back({QString("Object(%1)").arg(i), Kind::PicButton, "ButtonBox", 500 + ((i - 1) % 8) * 26,
-                     4 + ((i - 1) / 8) * 24, 24, 22});
+                     4 + ((i - 1) / 8) * 24, 21, 16});
     for (int k = 0; k <= 6; ++k)
         t.push_back({QString("ObjLine(%1)").arg(k), Kind::Line, "ButtonBox", 498 + k * 35, 55, 30, 1});
     for (int i = 0; i <= 17; ++i)
         t.push_back({QString("Lettre(%1)").arg(i), Kind::PicButton, "ButtonBox", 500 + (i % 9) * 23,
-                     58 + (i / 9) * 21, 22, 20});
+                     58 + (i / 9) * 21, 22, 16});
     for (int k = 1; k <= 12; ++k)
         t.push_back({QString("ColorPick(%1)").arg(k), Kind::Button, "ButtonBox", 270 + (k - 1) * 17, 116, 14, 14});
     return t;
