@@ -14,6 +14,7 @@
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
 #include "model/template_size.h"
+#include "model/text_out.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,25 +34,6 @@ constexpr QStringView kCrLf = u"\r\n";
 
 // --- Writing ---
 
-class TextOut {
-public:
-    void Int(int value) { text_ += QString::number(value) % kCrLf; }
-    // A plain text is one line: a stray line break would shift every value
-    // after it, so it becomes a blank.
-    void Plain(const QString& value) {
-        QString line = value;
-        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        line.replace('\r', ' ');
-        line.replace('\n', ' ');
-        text_ += line % kCrLf;
-    }
-    void Long(const QString& value) { text_ += LongTextLines(value); }
-    QString& Text() { return text_; }
-
-private:
-    QString text_;
-};
-
 void WriteSheetParts(TextOut& out, int s, bool bankNumbers, int16_t cat1, int16_t cat2) {
     for (int item = 1; item <= kRinkInfoItems; ++item) out.Plain(gRinkInfo[s][item]);
     for (int row = 1; row <= kFieldRows; ++row) {
@@ -66,6 +48,8 @@ void WriteSheetParts(TextOut& out, int s, bool bankNumbers, int16_t cat1, int16_
         for (int col = 0; col < kFieldRuleCols; ++col) out.Int(gFieldRules[s][row][col]);
     }
 }
+
+}  // namespace
 
 void WriteDrawingParts(TextOut& out, int s) {
     for (int k = 1; k <= kMaxLines; ++k) {
@@ -93,6 +77,8 @@ void WriteDrawingParts(TextOut& out, int s) {
     for (int t = 1; t <= kMaxObjectTexts; ++t)
         for (int item = 0; item < kObjectTextItems; ++item) out.Plain(gObjectTexts[s][t][item]);
 }
+
+namespace {
 
 int SequenceCount(int first) {
     // A drill has 1 to 9 sequences and cannot run past the last slot.

@@ -38,4 +38,10 @@ void FindCategoryNumbers(const QString& category1, const QString& category2, int
 // A long text: its length line, then the text, then CR LF.
 QString LongTextLines(const QString& text);
 
+class TextOut;
+// The drawing of slot s as the drill text holds it: the line records up to the
+// end mark, the free-hand point texts, the object records up to the end mark
+// and the object texts. Every line record ends with its end mark.
+void WriteDrawingParts(TextOut& out, int s);
+
 }  // namespace pf

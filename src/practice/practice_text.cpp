@@ -8,6 +8,7 @@
 #include "model/practice_tables.h"
 #include "model/template_size.h"
 #include "model/text_lines.h"
+#include "model/text_out.h"
 
 #include <QLocale>
 #include <QStringBuilder>
@@ -17,32 +18,11 @@ namespace pf {
 
 namespace {
 
-constexpr QStringView kCrLf = u"\r\n";
 constexpr int kMaxTableRows = 1000;
 constexpr int kMaxTableCols = 200;
 constexpr int16_t kFirstSequenceCode = 1, kLastSequenceCode = 90;
 
 // --- Writing ---
-
-class TextOut {
-public:
-    void Int(int value) { text_ += QString::number(value) % kCrLf; }
-    void Number(double value) { text_ += PlainNumber(value) % kCrLf; }
-    void Empty() { text_ += kCrLf; }
-    // A plain text is one line: a stray line break would shift every value after it.
-    void Plain(const QString& value) {
-        QString line = value;
-        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        line.replace('\r', ' ');
-        line.replace('\n', ' ');
-        text_ += line % kCrLf;
-    }
-    void Counted(const QString& value) { text_ += LongTextLines(value); }
-    QString& Text() { return text_; }
-
-private:
-    QString text_;
-};
 
 void WriteHeaderBoxes(TextOut& out) {
     for (int b = 1; b <= kHeaderBoxes; ++b) {
@@ -57,33 +37,12 @@ void WriteSection(TextOut& out, int s) {
     for (int row = 0; row <= kFieldRows; ++row) {
         for (int c = 0; c < kFieldIntCols; ++c) out.Int(gFieldInts[s][row][c]);
         for (int i = 0; i < kFieldStrItems; ++i) {
-            if (i == kFieldText) out.Counted(gFieldStrs[s][row][i]);
+            if (i == kFieldText) out.Long(gFieldStrs[s][row][i]);
             else out.Plain(gFieldStrs[s][row][i]);
         }
         for (int c = 1; c <= 5; ++c) out.Int(gFieldRules[s][row][c]);
     }
-    int written = 0;
-    for (int k = 1; k <= kMaxLines; ++k) {
-        if (gLines[s][k][kLineType] == 0) continue;
-        for (int c = 0; c <= kLineLastWritten; ++c) {
-            out.Int(gLines[s][k][c]);
-            if (gLines[s][k][c] == kEndMark) break;
-        }
-    }
-    out.Int(kEndMark);
-    for (int k = 1; k <= kMaxLines; ++k) {
-        if (gLines[s][k][kLineType] == 0) continue;
-        out.Counted(gFreeLinePoints[s][k]);
-        ++written;
-    }
-    for (; written < kMaxLines; ++written) out.Counted(QString());
-    for (int k = 1; k <= kMaxObjects; ++k) {
-        if (k > 4 && gObjects[s][k][kObjType] == 0) continue;
-        for (int c = 0; c < kObjectCols; ++c) out.Int(gObjects[s][k][c]);
-    }
-    out.Int(kEndMark);
-    for (int t = 1; t <= kMaxObjectTexts; ++t)
-        for (int i = 0; i < kObjectTextItems; ++i) out.Plain(gObjectTexts[s][t][i]);
+    WriteDrawingParts(out, s);
     for (int i = 1; i <= kRinkInfoItems; ++i) out.Plain(gRinkInfo[s][i]);
 }
 
@@ -107,7 +66,7 @@ void WriteTable(TextOut& out, const PracticeTableBlock& t) {
             out.Int(cell.colors[2]);
             for (int v = 3; v <= 5; ++v) out.Int(0);
             out.Plain(cell.strs[1]);
-            out.Counted(cell.strs[2]);
+            out.Long(cell.strs[2]);
             out.Empty();
             out.Empty();
         }

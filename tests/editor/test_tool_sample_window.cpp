@@ -5,6 +5,7 @@
 // click, to be looked at.
 #include "editor/tool_sample.h"
 #include "editor_window_fixture.h"
+#include "mainwindow/work_area_procedures.h"
 #include "model/user_pref_values.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ private slots:
         QFETCH(QString, clicks);
         EditorWindow w;
         gInstrcDisplay = 1;  // the instruction box shows, as it does by default
+        PositionButtons();   // the palette at its places, as start-up leaves it
         for (const QString& raw : clicks.split(';', Qt::SkipEmptyParts)) {
             const QString name = raw.trimmed();
             if (name.startsWith("Orientation")) w.ClickControl(name);
