@@ -1,5 +1,7 @@
 #include "practice/practice_header_box.h"
 
+#include "core/work_area_state.h"
+
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -78,7 +80,8 @@ void LayOutHeaderBox(int b, bool withTexts) {
     SetTextColor(box, record.foreColor);
     box->setFrame(record.borderStyle != 0);
     box->setReadOnly(record.locked);
-    box->setGeometry(record.left, record.top, std::max(2, record.width), std::max(2, record.height));
+    // Sheet units are drill-box pixels; the sheet scrolls under the drill box.
+    box->setGeometry(record.left, record.top - gSheetScrollTop, std::max(2, record.width), std::max(2, record.height));
     if (withTexts && box->text() != record.text) {
         box->setText(record.text);
         box->setCursorPosition(0);
@@ -96,7 +99,7 @@ void ShowLogo(const char* name, const QImage& picture, int first) {
     const int x = ReadInt32(gHeaderPictures[first]), y = ReadInt32(gHeaderPictures[first + 1]);
     const int w = std::max(1, ReadInt32(gHeaderPictures[first + 2]));
     const int h = std::max(1, ReadInt32(gHeaderPictures[first + 3]));
-    logo->setGeometry(x, y, w, h);
+    logo->setGeometry(x, y - gSheetScrollTop, w, h);
     logo->setScaledContents(true);
     logo->setPixmap(QPixmap::fromImage(picture));
     logo->show();

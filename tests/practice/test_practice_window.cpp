@@ -2,6 +2,7 @@
 // shipped template, paging, inserting, removing and moving between sections,
 // the practice list (sort, open, delete) and the template commands. With
 // PUCKFORGE_SCREENSHOT_DIR set the window is saved as pictures.
+#include "core/work_area_state.h"
 #include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
 #include "practice_fixture.h"
@@ -15,6 +16,7 @@
 #include "practice/practice_sections.h"
 #include "practice/skip_pract_sect.h"
 
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,20 @@ private slots:
         QCOMPARE(form.Ctl("LeftArrow")->pos(), QPoint(280, 42));
         QVERIFY(static_cast<QCheckBox*>(form.Ctl("HeadSectOn"))->isChecked());
         Shoot(form, "practice_header");
+    }
+
+    // The header boxes scroll with the sheet, as the table under them does.
+    void headerBoxesScrollWithTheSheet() {
+        PracticeWindow w;
+        MainForm& form = w.form();
+        QWidget* box = form.Ctl("HeaderBox(1)");
+        QWidget* grid = form.Ctl("FlexGrid");
+        const int boxTop = box->y(), gridTop = grid->y();
+        QVERIFY(w.f.Shown("VScroll"));
+        QVERIFY(form.VScroll->maximum() > 0);
+        form.VScroll->setValue(form.VScroll->maximum());
+        QVERIFY(grid->y() < gridTop);
+        QCOMPARE(box->y() - boxTop, grid->y() - gridTop);
     }
 
     void pagingThroughThePractice() {
