@@ -36,10 +36,23 @@ void OpenIntoPracticeSection(int16_t drill) {
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
     if (section == 0) section = gCurrentSection;
+    // The section's item is replaced: when the new drill does not fit, the
+    // practice is put back as it was (the refusal has been shown).
+    const SlotsSnapshot practiceBefore(1, kMaxSections);
+    const int16_t currentBefore = gCurrentSection, headerOnBefore = gPractHeaderOn,
+                  headerBoxesBefore = gPractHeaderBoxes;
     if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, 0);
     else SaveSectHeader(section, 1);
     DeleteCurrentSection(section, 0);
-    InsertCurrentDrill(kFirstReadingSlot, drill, section, 0, 1, 0);
+    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, 0, 1, 0)) {
+        practiceBefore.Restore();
+        gCurrentSection = currentBefore;
+        gPractHeaderOn = headerOnBefore;
+        gPractHeaderBoxes = headerBoxesBefore;
+        gCurrentSlot = gCurrentSection;
+        MainWindow().RedisplayWorkArea(1, 0, 1);
+        return;
+    }
     PasteSectHeader(section);
     gCurrentSection = section;
     if (section == 1) {

@@ -195,4 +195,44 @@ int16_t SlotLogoState(int slot) {
     return InfoNumber(slot, kInfoLogoState);
 }
 
+struct SlotsSnapshot::Slot {
+    std::array<std::array<int16_t, kFieldIntCols>, kFieldRows + 1> fieldInts;
+    std::array<std::array<QString, kFieldStrItems>, kFieldRows + 1> fieldStrs;
+    std::array<std::array<int16_t, kFieldRuleCols>, kFieldRows + 1> fieldRules;
+    std::array<std::array<int16_t, kLineCols>, kMaxLines + 1> lines;
+    std::array<QString, kMaxLines + 1> freeLinePoints;
+    std::array<std::array<int16_t, kObjectCols>, kMaxObjects + 1> objects;
+    std::array<std::array<QString, kObjectTextItems>, kMaxObjectTexts + 1> objectTexts;
+    std::array<QString, kRinkInfoItems + 1> rinkInfo;
+    int16_t modified = 0;
+    QImage logo;
+};
+
+SlotsSnapshot::SlotsSnapshot(int first, int last) : first_(first) {
+    CheckSlot(first);
+    CheckSlot(last);
+    for (int s = first; s <= last; ++s)
+        slots_.push_back({gFieldInts[s], gFieldStrs[s], gFieldRules[s], gLines[s], gFreeLinePoints[s], gObjects[s],
+                          gObjectTexts[s], gRinkInfo[s], gSlotModified[s], gLogoImages[s]});
+}
+
+SlotsSnapshot::~SlotsSnapshot() = default;
+
+void SlotsSnapshot::Restore() const {
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+        const int s = first_ + int(k);
+        const Slot& slot = slots_[k];
+        gFieldInts[s] = slot.fieldInts;
+        gFieldStrs[s] = slot.fieldStrs;
+        gFieldRules[s] = slot.fieldRules;
+        gLines[s] = slot.lines;
+        gFreeLinePoints[s] = slot.freeLinePoints;
+        gObjects[s] = slot.objects;
+        gObjectTexts[s] = slot.objectTexts;
+        gRinkInfo[s] = slot.rinkInfo;
+        gSlotModified[s] = slot.modified;
+        gLogoImages[s] = slot.logo;
+    }
+}
+
 }  // namespace pf

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <functional>
 
@@ -140,6 +141,23 @@ extern std::array<QImage, kSlotCount> gLogoImages;
 
 // The slot displayed and edited.
 extern int16_t gCurrentSlot;
+
+// Everything the store holds of slots first..last, kept to be put back whole
+// when an operation that changes many slots cannot be completed.
+class SlotsSnapshot {
+public:
+    SlotsSnapshot(int first, int last);
+    ~SlotsSnapshot();
+    SlotsSnapshot(const SlotsSnapshot&) = delete;
+    SlotsSnapshot& operator=(const SlotsSnapshot&) = delete;
+    void Restore() const;
+
+private:
+    struct Slot;
+    int first_;
+    std::vector<Slot> slots_;
+};
+
 
 // Raises the bounds error (9) when slot is outside 0..121.
 void CheckSlot(int slot);

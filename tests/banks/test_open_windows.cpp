@@ -73,6 +73,7 @@ private slots:
     void byCategoryOpensAfterAskingAboutEverySequence();
     void byCategoryKeepsOpenAndFollowsTheBank();
     void byCategoryLoadsIntoThePracticeSection();
+    void refusedDrillLeavesTheSectionAsItWas();
     void compactOpensOnTheTitleChoice();
     void fullListRowsAndSortOrders();
     void fullListColumnBorders();
@@ -258,6 +259,32 @@ void TestOpenWindows::byCategoryLoadsIntoThePracticeSection() {
     o->Ouvrir->click();
     QCOMPARE(Shown(1, kRowTitle), QString("Poteau"));
     gPractImportReview = 0;
+}
+
+// A drill that does not fit where the section's item stood is refused, and the
+// section keeps its item.
+void TestOpenWindows::refusedDrillLeavesTheSectionAsItWas() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    w.f.Request(c_ModePractice);
+    gPractHeaderOn = gPractHeaderBoxes = 0;
+    gCurrentSection = gCurrentSlot = 28;  // the last page
+    auto* o = Open<OuvrirExercice>(kOuvrirExercice);
+    o->List1[0]->setCurrentRow(0);  // Gardiens: its one drill, Poteau
+    o->Ouvrir->click();
+    QCOMPARE(Shown(28, kRowTitle), QString("Poteau"));
+    const int16_t code = gFieldInts[28][0][0];
+    ClearDialogsShown();
+    o = Open<OuvrirExercice>(kOuvrirExercice);
+    o->List1[0]->setCurrentRow(2);  // Patinage
+    o->List1[1]->setCurrentRow(0);  // Arrêts
+    o->List1[2]->setCurrentRow(0);  // Arrêts en T, three page-sized sequences: past section 30
+    o->Ouvrir->click();
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY(MessagesShown().at(0).contains("section 30"));
+    QCOMPARE(Shown(28, kRowTitle), QString("Poteau"));
+    QCOMPARE(int(gFieldInts[28][0][0]), int(code));
+    QCOMPARE(int(gCurrentSection), 28);
 }
 
 void TestOpenWindows::compactOpensOnTheTitleChoice() {
