@@ -12,6 +12,7 @@
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
+#include "full_sequence.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -31,47 +32,13 @@ namespace {
 constexpr int kDrills = 2000;
 constexpr int kNineSequenceRow = 1000;
 
+// A full sequence of the nine-sequence drill, filed under its categories.
 void FillFullSequence(int s, int q) {
-    for (int item = 1; item <= kRinkInfoItems; ++item) gRinkInfo[s][item] = QString::number(item * 7);
-    gRinkInfo[s][kInfoTemplateHeight] = "970";
-    gRinkInfo[s][kInfoLogoState] = "0";
+    bench::FillFullSequence(s, q);
     gFieldInts[s][0][kHeaderContent] = int16_t(q);
-    gFieldInts[s][0][kHeaderSequences] = 9;
-    for (int row = 1; row <= kFieldRows; ++row) {
-        for (int col = 0; col < kFieldIntCols; ++col) gFieldInts[s][row][col] = int16_t(row * col);
-        for (int item = 0; item < kFieldStrItems; ++item) gFieldStrs[s][row][item] = QString("Field %1.%2").arg(row).arg(item);
-    }
     gFieldStrs[s][kRowCategory1][kFieldText] = "Category 7";
     gFieldStrs[s][kRowCategory2][kFieldText] = "Sub 3";
     gFieldStrs[s][kRowTitle][kFieldText] = QString("Drill %1").arg(kNineSequenceRow);
-    QString description = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
-    for (int i = 0; i < 40; ++i) description += QString("\\par Step %1 of the drill, skate hard then pass.\r\n").arg(i);
-    gFieldStrs[s][kRowDescription][kFieldText] = description + "}";
-    for (int k = 1; k <= kMaxLines; ++k) {
-        auto& line = gLines[s][k];
-        const bool freeHand = k % 5 == 0;
-        line[kLineType] = int16_t(freeHand ? 51 : 1 + k % 10);
-        line[kLineEndType] = int16_t(k % 7);
-        line[kLineWidth] = 2;
-        if (freeHand) {
-            line[kLineFirstPoint] = kEndMark;
-            QString points;
-            for (int p = 0; p < 200; ++p) points += QString::number(100 + p) + ",";
-            gFreeLinePoints[s][k] = points;
-        } else {
-            for (int col = kLineFirstPoint; col < kLineLastWritten; ++col) line[col] = int16_t(col * 3 + q);
-            line[kLineLastWritten] = kEndMark;
-        }
-    }
-    for (int k = 1; k <= kMaxObjects; ++k) {
-        for (int col = 1; col < kObjectCols; ++col) gObjects[s][k][col] = int16_t(k + col);
-        gObjects[s][k][kObjType] = int16_t(k == 50 ? kObjText : kObjCircle);
-        gObjects[s][k][kObjTextNo] = 3;
-    }
-    for (int t = 1; t <= kMaxObjectTexts; ++t) {
-        gObjectTexts[s][t][0] = "Arial";
-        gObjectTexts[s][t][1] = QString("Text %1").arg(t);
-    }
 }
 
 // A library of one bank: 20 categories #1 of 10 categories #2, 2,000 drills,
