@@ -145,8 +145,8 @@ QString ContainerHeaderText(const QString& path) {
         zip.OpenZip(path);
         if (zip.NumEntries() < 1) return QString();
         return zip.EntryText(zip.GetEntryByIndex(0));
-    } catch (const RunTimeError&) {
-        return QString();
+    } catch (const std::exception&) {
+        return QString();  // not a container, or one whose header does not fit in memory
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <map>
+#include <new>
 #include <cstdio>
 #include <optional>
 
@@ -106,7 +107,7 @@ std::optional<QString> ReadQuoted(const QString& line, int& pos) {
 
 // Loads a store file; a missing file is an empty store. False when it exists
 // but cannot be read.
-bool Load(const QString& fileName, Store& store) {
+bool ReadStoreFile(const QString& fileName, Store& store) {
     store.keys.clear();
     QFile file(fileName);
     if (!file.exists()) return true;
@@ -136,6 +137,16 @@ bool Load(const QString& fileName, Store& store) {
         else current->values.append({*name, *value});
     }
     return true;
+}
+
+// A store file too big for the memory left counts as one that cannot be read.
+bool Load(const QString& fileName, Store& store) {
+    try {
+        return ReadStoreFile(fileName, store);
+    } catch (const std::bad_alloc&) {
+        store.keys.clear();
+        return false;
+    }
 }
 
 // Rewrites a store file atomically: a new file beside it is renamed over the

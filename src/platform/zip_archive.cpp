@@ -153,10 +153,15 @@ void ZipArchive::WriteZip() {
         throw failure;
     };
     for (const Pending& entry : pending_) {
-        void* copy = std::malloc(size_t(std::max<qsizetype>(entry.data.size(), 1)));
-        if (!copy) fail("Out of memory");
-        std::memcpy(copy, entry.data.constData(), size_t(entry.data.size()));
-        zip_source_t* source = zip_source_buffer(out, copy, zip_uint64_t(entry.data.size()), 1);
+        // libzip takes over the copy, but keeps (and frees) no buffer for an empty member.
+        const size_t length = size_t(entry.data.size());
+        void* copy = nullptr;
+        if (length > 0) {
+            copy = std::malloc(length);
+            if (!copy) fail("Out of memory");
+            std::memcpy(copy, entry.data.constData(), length);
+        }
+        zip_source_t* source = zip_source_buffer(out, copy, zip_uint64_t(length), 1);
         if (!source) {
             std::free(copy);
             fail("Cannot add " + entry.name);

@@ -1,0 +1,40 @@
+#pragma once
+// What every fuzzing harness shares: the program set up once as it runs for a
+// user (offscreen), in a scratch program folder with its own settings stores,
+// every dialog answered by its default button and every error report
+// continued, so that an input can only end the run through a fault.
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pf::fuzz {
+
+// Once, from LLVMFuzzerInitialize: the application object, the program folder
+// filled from the shipped data, the drill store, the scripted dialogs.
+void SetUpProgram(int* argc, char*** argv);
+
+// Before each input: forgets the dialogs and errors of the input before.
+void StartInput();
+// Message boxes and error reports of the current input.
+int MessagesOfInput();
+int ErrorReportsOfInput();
+
+// Empties slots first..last of the drill store, as its creation does (the
+// whole store is too slow to empty for every input).
+void ResetSlots(int first, int last);
+
+QByteArray Bytes(const uint8_t* data, size_t size);
+// Writes the bytes as a file (the folder is made); a failure ends the run.
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+
+// Packs files as a container the way the program writes one: a "data" header,
+// then the files, AES under the container password.
+void WriteContainer(const QString& target, const QString& header, const QStringList& members);
+
+// The scratch folder of a harness, below the program folder (made, empty).
+QString FreshFolder(const QString& name);
+
+}  // namespace pf::fuzz

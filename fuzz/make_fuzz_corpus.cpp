@@ -1,0 +1,382 @@
+// Writes the seed corpora of the harnesses into fuzz/corpus/<harness>/ from
+// files the program itself writes: drill texts and drill files of drills with
+// every kind of record, practice files, the shipped templates and the older
+// template forms, settings written by a first run, rich text written by the
+// rich-text layer. Banks of versions before 4 are written in their own layout,
+// as those versions wrote them. Run by hand after a format change:
+//   build-fuzz/fuzz/make_fuzz_corpus fuzz/corpus
+#include "harness_support.h"
+
+#include "app/user_prefs.h"
+#include "core/error_report.h"
+#include "drills/drill_template.h"
+#include "model/drill_file.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_file.h"
+#include "model/practice_tables.h"
+#include "model/template_text.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/rich_text.h"
+#include "render/rink_options.h"
+#include "templates/template_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+
+using namespace pf;
+
+namespace {
+
+QString outRoot;
+
+void Put(const QString& harness, const QString& name, const QByteArray& bytes) {
+    const QString path = outRoot + "/" + harness + "/" + name;
+    fuzz::WriteFile(path, bytes);
+    std::printf("%s (%lld bytes)\n", qUtf8Printable(path), qlonglong(bytes.size()));
+}
+
+QByteArray WithMode(int mode, const QByteArray& bytes) { return QByteArray(1, char(mode)) + bytes; }
+
+// --- Drills ---
+
+void SetLine(int slot, int record, int16_t type, int16_t end, std::initializer_list<int16_t> points) {
+    auto& line = gLines[slot][record];
+    line.fill(0);
+    line[kLineType] = type;
+    line[kLineEndType] = end;
+    line[kLineWidth] = 2;
+    line[kLineRed] = 200;
+    int col = kLineFirstPoint;
+    for (int16_t v : points) line[col++] = v;
+    line[col] = kEndMark;
+}
+
+void SetObject(int slot, int record, int16_t type, int16_t x, int16_t y, int16_t textNo = 0) {
+    auto& object = gObjects[slot][record];
+    object.fill(0);
+    object[kObjType] = type;
+    object[kObjX] = object[kObjBoxLeft] = x;
+    object[kObjY] = object[kObjBoxTop] = y;
+    object[kObjBoxRight] = int16_t(x + 16);
+    object[kObjBoxBottom] = int16_t(y + 16);
+    object[kObjSize] = 1;
+    object[kObjTextNo] = textNo;
+}
+
+// A new sheet on the shipped drill template, then a drawing with a line of
+// each family, a free-hand stroke, players, a puck, a cone and a text.
+void DrawDrill(int first, int sequences) {
+    for (int q = 0; q < sequences; ++q) {
+        int16_t slot = int16_t(first + q), transfer = 0, redisplay = 0;
+        GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", transfer, redisplay); });
+        gFieldInts[slot][0][kHeaderSequences] = int16_t(sequences);
+        gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
+        gFieldStrs[slot][kRowCategory2][kFieldText] = "Passes";
+        gFieldStrs[slot][kRowTitle][kFieldText] = QString("Triangle %1").arg(q + 1);
+        gFieldStrs[slot][kRowDescription][kFieldText] =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+            "\\pard\\f0\\fs20 Patiner \\b fort\\b0\\par\r\n\\cf1 puis passer\\cf0\\par\r\n}\r\n";
+        SetLine(slot, 1, 1, 1, {100, 100, 200, 150, 300, 100});
+        SetLine(slot, 2, 3, 2, {120, 60, 220, 60});
+        SetLine(slot, 3, 7, 0, {50, 50, 80, 20, 110, 50});
+        SetLine(slot, 4, 51, 3, {});
+        gFreeLinePoints[slot][4] = "10,20,30,40,55.5,60,";
+        SetLine(slot, 5, 5, 6, {300, 180, 340, 120});
+        SetObject(slot, 3, kObjCircle, 120, 90);
+        SetObject(slot, 5, kObjPuck, 310, 210);
+        SetObject(slot, 6, kObjCone, 250, 40);
+        SetObject(slot, 7, kObjText, 300, 200, 2);
+        gObjectTexts[slot][2][0] = "Arial";
+        gObjectTexts[slot][2][1] = "Go!";
+    }
+}
+
+QString DrillText(int first, bool bankNumbers) { return ComposeDrillText(first, bankNumbers, false); }
+
+QByteArray DrillFileBytes(int16_t first, bool withLogo) {
+    if (withLogo) {
+        QImage logo(24, 16, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        gLogoImages[first] = logo;
+        gRinkInfo[first][kInfoLogoState] = "1";
+    }
+    int16_t row = 0, exportNo = 1, templateFlag = 0;
+    WriteDrill(first, row, exportNo, templateFlag);
+    gRinkInfo[first][kInfoLogoState] = "0";
+    return fuzz::ReadFile(DrillFilePath(0, 1));
+}
+
+void DrillCorpora() {
+    fuzz::ResetSlots(0, 20);
+    DrawDrill(1, 1);
+    const QByteArray one = DrillText(1, false).toUtf8();
+    Put("drill_text", "one-sequence", one);
+    Put("drill_text", "one-sequence-bank", DrillText(1, true).toUtf8());
+    Put("drill_file", "text-one-sequence", WithMode(1, one));
+    Put("drill_file", "text-with-logo", WithMode(2, one));
+    Put("drill_file", "file-one-sequence", WithMode(0, DrillFileBytes(1, false)));
+    Put("drill_file", "file-with-logo", WithMode(0, DrillFileBytes(1, true)));
+    fuzz::ResetSlots(0, 20);
+    DrawDrill(1, 3);
+    Put("drill_text", "three-sequences", DrillText(1, false).toUtf8());
+    Put("drill_file", "file-three-sequences", WithMode(0, DrillFileBytes(1, false)));
+}
+
+// --- Templates ---
+
+// The template of slot 1 in the text form of an older format version.
+QByteArray OlderTemplate(const QString& version) {
+    const float v = version.toFloat();
+    QString out = "Puckforge Drills\r\n2.0\r\n" + version + "\r\n";
+    auto line = [&out](const QString& s) { out += s + "\r\n"; };
+    const auto& info = gRinkInfo[1];
+    for (int i = 1; i <= 5; ++i) line(info[i]);
+    if (v < kTemplOldForm) {
+        for (int row = 1; row <= kFieldRows; ++row) {
+            const auto& ints = gFieldInts[1][row];
+            line(QString::number(ints[1]));
+            line(QString::number(ints[2]));
+            for (int c = 3; c <= 11; ++c) line(QString::number(ints[c]));
+            for (int c = 14; c <= 24; ++c) line(QString::number(ints[c]));
+            line(QString::number(ints[25]));
+            for (int s = 1; s <= 4; ++s) line(gFieldStrs[1][row][s].section("\r\n", 0, 0));
+            for (int c = 1; c <= 5; ++c) line(QString::number(gFieldRules[1][row][c]));
+        }
+        return out.toUtf8();
+    }
+    const int lastItem = v < kTemplCountedText ? 5 : v < kTemplFullRinkInfo ? 20 : 30;
+    for (int i = 6; i <= lastItem; ++i) line(info[i]);
+    for (int row = 1; row <= kFieldRows; ++row) {
+        for (int c = 1; c <= 27; ++c) line(QString::number(gFieldInts[1][row][c]));
+        for (int s = 1; s <= 3; ++s) line(gFieldStrs[1][row][s]);
+        const QString text = gFieldStrs[1][row][kFieldText];
+        if (v < kTemplCountedText) line(text.section("\r\n", 0, 0));
+        else out += LongTextLines(text);
+        for (int c = 1; c <= 5; ++c) line(QString::number(gFieldRules[1][row][c]));
+    }
+    return out.toUtf8();
+}
+
+void TemplateCorpora() {
+    const QDir shipped(TemplatesFolder());
+    int n = 0;
+    for (const QString& name : shipped.entryList({"*.pft"}, QDir::Files, QDir::Name)) {
+        if (name.startsWith("Fuzz")) continue;
+        const QByteArray bytes = fuzz::ReadFile(shipped.filePath(name));
+        Put("drill_template", QString("shipped-%1").arg(++n), WithMode(0, bytes));
+        Put("rink_options", QString("template-%1").arg(n),
+            bytes.split('\n').mid(3, 30).join('\n').replace("\r", ""));
+    }
+    fuzz::ResetSlots(0, 20);
+    int16_t slot = 1, transfer = 0, redisplay = 0;
+    GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", transfer, redisplay); });
+    for (const QString& version : {"2.0", "2.14", "2.5", "2.6", "4"})
+        Put("drill_template", "text-" + version, WithMode(0, OlderTemplate(version)));
+    const QByteArray member = ComposeDrillText(1, false, true).toUtf8();
+    Put("drill_template", "container-new-sheet", WithMode(1, member));
+    Put("drill_template", "container-transfer", WithMode(3, member));
+    Put("drill_template", "text-transfer", WithMode(2, OlderTemplate("4")));
+}
+
+// --- Practice files and exchange headers ---
+
+void PracticeCorpora() {
+    fuzz::ResetSlots(0, 31);
+    fuzz::WriteFile(PractTextPath(), "Puckforge practice\r\n");
+    int16_t sections = 3, content = kContentPractice;
+    const QString target = fuzz::FreshFolder("corpus") + "/PInf1.tth";
+    Zip_CreatePractFile(target, sections, content);
+    const QByteArray file = fuzz::ReadFile(target);
+    Put("practice_file", "file-three-sections", QByteArray(1, char(0)) + char(3) + file);
+    Put("practice_file", "file-header-logos", QByteArray(1, char(2)) + char(3) + file);
+    Put("practice_file", "file-all-logos", QByteArray(1, char(4)) + char(3) + file);
+    const QByteArray header = PracticeFileHeader(3, kContentPractice, 1).toUtf8();
+    Put("practice_file", "header-three-sections", QByteArray(1, char(5)) + char(3) + header);
+    Put("practice_file", "header-template", QByteArray(1, char(1)) + char(1) +
+                                                PracticeFileHeader(1, kContentPracticeTemplate, 2).toUtf8());
+    Put("practice_file", "header-older-form", QByteArray(1, char(3)) + char(2) + QByteArray("NumOfSections=2@?@"));
+
+    Put("exchange_header", "practice-file", WithMode(0, file));
+    Put("exchange_header", "drill-file", WithMode(0, fuzz::ReadFile(DrillFilePath(0, 1))));
+    Put("exchange_header", "practice-header", WithMode(1, header));
+    Put("exchange_header", "drill-header", WithMode(1, DrillFileHeader(1, 0, 0, kContentDrill).toUtf8()));
+    Put("exchange_header", "export-header",
+        WithMode(1, "Content=5@?@ExportVer=4.1@?@NumOf=12@?@PractName=Séance du mardi@?@Date=2024-03-05@?@"));
+}
+
+// --- Banks of versions before 4 ---
+
+class OldBankWriter {
+public:
+    void Line(const QString& text) { out_ += text + "\r\n"; }
+    void Num(int v) { Line(QString::number(v)); }
+    void Long(const QString& text) {
+        Num(int(text.size()));
+        out_ += text + "\r\n";
+    }
+    QByteArray Bytes() const { return out_.toLatin1(); }
+
+private:
+    QString out_;
+};
+
+// Version 3.1 and later keep the free-hand points after the lines; the older
+// layout has none, and before 2.6 no goal positions.
+QByteArray OldBank(const QString& version, int drills) {
+    const bool freeTexts = version.toFloat() >= 3.1f;
+    OldBankWriter w;
+    w.Line(version);
+    w.Line("Puckforge");
+    w.Line("Banque");
+    w.Line("");
+    w.Num(drills);
+    w.Num(2);
+    for (const QStringList& list : {QStringList{"Attaque", "Passes", "Tirs"}, QStringList{"Défensive", "Un contre un"}}) {
+        for (const QString& name : list) w.Line(name);
+        w.Line("99999");
+    }
+    for (int d = 1; d <= drills; ++d) {
+        for (int i = 1; i <= 20; ++i) w.Line(i == 5 ? "RinkColor.bmp" : i == 20 ? "970" : QString::number(i * 10));
+        for (int row = 1; row <= 25; ++row) {
+            for (int c = 0; c <= 30; ++c) w.Num(row * 10 + c);
+            for (int item = 0; item <= 6; ++item) {
+                if (item != 4) {
+                    w.Line(item == 1 ? "Arial" : "");
+                    continue;
+                }
+                w.Long(row == 1 ? "1" : row == 2 ? "2" : row == 3 ? QString("Exercice %1").arg(d)
+                                                          : row == 10 ? "Ligne un\r\nligne deux" : "");
+            }
+            for (int c = 0; c <= 5; ++c) w.Num(c);
+        }
+        for (int v : {1, 1, 2, 0, 0, 0, 100, 100, 200, 150, 9999, 51, 2, 2, 0, 0, 0, 9999}) w.Num(v);
+        w.Num(9999);
+        if (freeTexts) {
+            w.Long("");
+            w.Long("10,20,30,40,");
+            for (int k = 3; k <= 50; ++k) {
+                w.Num(0);
+                w.Line("");
+            }
+        }
+        for (int type : {12, 13, 1, 11}) {
+            for (int c = 0; c <= 20; ++c) w.Num(c == 1 ? type : c == 10 ? 100 + c : c == 18 ? 1 : 0);
+        }
+        w.Num(9999);
+        for (int t = 1; t <= 50; ++t) {
+            w.Line(t == 1 ? "Arial" : "");
+            w.Line(t == 1 ? "Allez" : "");
+            w.Line("");
+        }
+    }
+    return w.Bytes();
+}
+
+void OldBankCorpora() {
+    Put("old_bank", "version-3.1", OldBank("3.1", 2));
+    Put("old_bank", "version-2.6", OldBank("2.6", 1));
+    Put("old_bank", "version-2.5", OldBank("2.5", 1));
+    Put("old_bank", "empty-3.2", OldBank("3.2", 0));
+}
+
+// --- Settings, rich text, surface options, numbers ---
+
+void SettingsCorpora() {
+    GenUserPrefs();
+    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
+    gRegValueName = "LastRun";
+    gRegValue = "4.17";
+    RegUpdate();
+    Put("settings_store", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
+    Put("settings_store", "machine", fuzz::ReadFile(MachineStoreFolder() + "/HKEY_LOCAL_MACHINE.reg"));
+}
+
+void RichTextCorpora() {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontFamilies({"Arial"});
+    bold.setFontPointSize(12);
+    QTextCharFormat colour;
+    colour.setForeground(QColor(200, 30, 40));
+    colour.setFontItalic(true);
+    colour.setFontUnderline(true);
+    colour.setFontStrikeOut(true);
+    colour.setFontFamilies({"Times New Roman"});
+    cursor.insertText("Patiner fort ", bold);
+    cursor.insertText("puis passer à l'ailier — 2 € ", colour);
+    cursor.insertText(QString::fromUtf8("\xe4\xb8\xad\xf0\x9f\x8f\x92 {brace} \\ back"));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.insertBlock(centred);
+    cursor.insertText("Centré\tavec tab");
+    cursor.insertText(QString(QChar(0x2028)) + "ligne suivante");
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    cursor.insertBlock(right);
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    document.addResource(QTextDocument::ImageResource, QUrl("seed:1"), picture);
+    QTextImageFormat image;
+    image.setName("seed:1");
+    cursor.insertImage(image);
+    Put("rich_text", "formatted", WriteRtf(document).toUtf8());
+    QTextDocument plain;
+    plain.setPlainText("Une ligne\nune autre");
+    Put("rich_text", "plain", WriteRtf(plain).toUtf8());
+    Put("rich_text", "old-plain-description", "Description d'un ancien exercice\r\nsur deux lignes");
+}
+
+void RinkOptionCorpora() {
+    RinkOptions options;
+    Put("rink_options", "defaults", QByteArray(26, '\n') + RinkOptionsText(options).toUtf8());
+    options.SmallRink = 0;
+    options.RinkBandW = 1;
+    options.FullRightLeft = 2;
+    options.xReScale = 1.375f;
+    options.PlayingSurface = 2;
+    options.LignesAntiJeu = 1;
+    options.LignesAntiJeuDistanc = 45;
+    options.LignesColor = 0x00FF00;
+    Put("rink_options", "half-rink", "12\n30\n602\n318\nRinkBW2.bmp\n401\n212\n22\n96\n371\n96\n0\n0\n0\n0\n5\n0\n0\n0\n970\n0\n0\n0\n0\n0\n0\n" +
+                                         RinkOptionsText(options).toUtf8());
+    Put("rink_options", "older-form", "12\n30\n602\n318\nRinkColor.bmp\n401\n212\n22\n96\n371\n96\n0\n0\n0\n0\n51\n0\n0\n0\n970\n0\n0\n0\n0\n0\n0\n1.5");
+}
+
+void NumberCorpora() {
+    const char* numbers[] = {" 12", "-3.5", "0.5", "2.5", "3,1", "32767", "-32768.5", "2147483647.5", ".75", "+8",
+                             "1e5", "  -0", "4.17", "007", "12abc", "1.5.6", "99999999999999999999"};
+    int n = 0;
+    for (const char* number : numbers) Put("number_text", QString("n%1").arg(++n), number);
+    Put("number_text", "setting", SettingNumber(1234.5f).toUtf8());
+    Put("number_text", "plain", PlainNumber(-0.0625).toUtf8());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_corpus <corpus folder>\n");
+        return 2;
+    }
+    outRoot = QString::fromLocal8Bit(argv[1]);
+    fuzz::SetUpProgram(&argc, &argv);
+    DrillCorpora();
+    TemplateCorpora();
+    PracticeCorpora();
+    OldBankCorpora();
+    SettingsCorpora();
+    RichTextCorpora();
+    RinkOptionCorpora();
+    NumberCorpora();
+    return 0;
+}
