@@ -1,12 +1,18 @@
 #pragma once
 // Test scaffolding shared by the test executables: a scratch program folder and
 // settings stores, and scripted dialogs, so no test touches the user's files or
-// blocks on a modal window.
+// blocks on a modal window; catchers of the links the program opens and of the
+// error reports it raises.
+#include "core/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 
 #include <QDir>
+#include <QList>
+#include <QObject>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace pf::test {
 
@@ -56,6 +62,43 @@ class ScriptedDialogs {
 public:
     ScriptedDialogs() { StartDialogScript(); }
     ~ScriptedDialogs() { StopDialogScript(); }
+};
+
+// The links of one scheme ("mailto", "https", "file") the program hands the
+// desktop while the catcher lives, kept instead of opened.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QString& scheme);
+    ~UrlCatcher() override;
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url);
+
+private:
+    QString scheme_;
+};
+
+// The error reports raised while the catcher lives, each answered "Continue"
+// as a user who goes on would.
+class ErrorReportCatcher {
+public:
+    ErrorReportCatcher() {
+        SetErrorReportHandler([this](const ErrorInfo& info) {
+            reports << info;
+            return ErrorChoice::Continue;
+        });
+    }
+    ~ErrorReportCatcher() { SetErrorReportHandler(nullptr); }
+    ErrorReportCatcher(const ErrorReportCatcher&) = delete;
+    ErrorReportCatcher& operator=(const ErrorReportCatcher&) = delete;
+
+    QStringList Descriptions() const {
+        QStringList out;
+        for (const ErrorInfo& info : reports) out << info.description;
+        return out;
+    }
+    QList<ErrorInfo> reports;
 };
 
 }  // namespace pf::test

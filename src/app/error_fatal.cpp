@@ -76,6 +76,10 @@ QStringList ReportStateValues() {
     return texts;
 }
 
+QString OsLine(const OsNumbers& os) {
+    return NumText(int(os.platform)) + "-" + SingleNumText(os.version) + "-" + NumText(int(os.build)) + ",";
+}
+
 QString BuildErrorReport(const ErrorInfo& info) {
     QStringList lines;
     lines << SignPlace(info.number) + ",";
@@ -83,7 +87,7 @@ QString BuildErrorReport(const ErrorInfo& info) {
     for (const QString& name : info.trace) lines << name + ",";
     lines << "Last: " + info.lastProc + ",";
     lines << GetVersionTag() + "c,";
-    lines << OsPlatform() + "-" + OsVersion() + "-" + OsBuild() + ",";
+    lines << OsLine(SystemOsNumbers());
     lines << PlainNumber(gTmpVarA) + "," + PlainNumber(gTmpVarB);
     lines << info.stepMarker;
     lines << "m:" + ReportStateValues().join(",");

@@ -3,6 +3,7 @@
 // snapshot of the program's state, which the user can copy, mail to support,
 // continue past or stop the program on.
 #include "core/error_report.h"
+#include "platform/system_info.h"
 
 #include <QDialog>
 #include <QString>
@@ -16,6 +17,9 @@ namespace pf {
 
 // The 36 state values of the report's last line, in their order.
 QStringList ReportStateValues();
+// The report's system line: platform, version and build, each with a blank in
+// front when not negative, then a comma (" 4- 6.1- 0,").
+QString OsLine(const OsNumbers& os);
 // The report text, lines joined by CR LF, no line break after the last one.
 QString BuildErrorReport(const ErrorInfo& info);
 // The e-mail body around a report, with the closing note of the current language.

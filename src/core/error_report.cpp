@@ -65,6 +65,8 @@ bool GuardedStep(const std::function<void()>& step) {
         info = MakeErrorInfo(7, "Out of memory");
     } catch (const std::exception& error) {
         info = MakeErrorInfo(51, QString("Internal error: %1").arg(QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        info = MakeErrorInfo(51, "Internal error");
     }
     gBusy = busyBefore;
     ReportError(info);

@@ -23,10 +23,6 @@ extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern int16_t gRestoringWindow;   // resizes are ignored while it is set
 extern int16_t gRinkBoxIndex;      // element of RinkBox in use: 1
-extern int16_t gAnswer;            // result of some dialogs  // "989898989898989898989898"
-
-// A copy of a value for a by-reference argument: the procedure may change the
-// copy, the caller's expression stays as it was.
-inline int16_t& ByVal(int16_t&& value) { return value; }
+extern int16_t gAnswer;            // result of some dialogs
 
 }  // namespace pf

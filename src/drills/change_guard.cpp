@@ -42,7 +42,7 @@ int Ask(Situation situation) {
 
 }  // namespace
 
-void CheckDrillChanged(int16_t& answer, int16_t& slot, int16_t& scope) {
+void CheckDrillChanged(int16_t& answer, int16_t slot, int16_t scope) {
     ProcTrace trace("CheckDrillChanged");
     int first = 0, last = 0;
     bool range = false, practice = false;

@@ -8,6 +8,6 @@ namespace pf {
 // answer := 1 (go on) or 2 (Cancel). slot 0 with scope 2 or 3 examines the
 // practice first; scope 1 examines the slot's nine-slot block (slot 0: all
 // five work areas, as scope 3 does after the practice).
-void CheckDrillChanged(int16_t& answer, int16_t& slot, int16_t& scope);
+void CheckDrillChanged(int16_t& answer, int16_t slot, int16_t scope);
 
 }  // namespace pf

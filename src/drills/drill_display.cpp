@@ -63,8 +63,8 @@ void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
 
 }  // namespace
 
-void DisplayDrill(int16_t& row, int16_t& spare, int16_t& keepCover, int16_t& alreadyRead,
-                  int16_t& namesFlag, int16_t& sequence, int16_t& intoSequence) {
+void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t alreadyRead,
+                  int16_t namesFlag, int16_t sequence, int16_t intoSequence) {
     ProcTrace trace("DisplayDrill");
     (void)spare;
     if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);

@@ -7,7 +7,7 @@ namespace pf {
 
 // sequence -1 takes every sequence from slot 76; k takes only slot 76 + k.
 // namesFlag 1: the category cells already hold names.
-void DisplayDrill(int16_t& row, int16_t& spare, int16_t& keepCover, int16_t& alreadyRead,
-                  int16_t& namesFlag, int16_t& sequence, int16_t& intoSequence);
+void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t alreadyRead,
+                  int16_t namesFlag, int16_t sequence, int16_t intoSequence);
 
 }  // namespace pf

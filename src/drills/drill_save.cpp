@@ -9,7 +9,7 @@
 #include "banks/bank_save_standin.h"
 #include "model/bank_tables.h"
 #include "drills/sheet_record.h"
-#include "model/container_password.h"
+#include "model/file_container.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -65,7 +65,7 @@ void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t
     blue = component(b);
 }
 
-void StoreDisplayedArray(int16_t& slot) {
+void StoreDisplayedArray(int16_t slot) {
     ProcTrace trace("StoreDisplayedArray");
     CheckSlot(slot);
     gAnswer = 0;
@@ -119,11 +119,7 @@ bool DrillFileHolds(const QString& drillFile, const QString& workingFile) {
         if (!working.open(QIODevice::ReadOnly)) return false;
         const QByteArray text = working.readAll();
         ZipArchive zip;
-        QString password;
-        GZP(password);
-        zip.SetPassword(password);
-        password.fill(QChar(0));
-        zip.OpenZip(drillFile);
+        OpenContainer(zip, drillFile);
         if (zip.NumEntries() < 2) return false;
         return zip.EntryData(zip.GetEntryByIndex(1)) == text;
     } catch (const RunTimeError&) {
@@ -154,7 +150,7 @@ struct BankSnapshot {
 
 }  // namespace
 
-void SaveDrill(int16_t& slot, int16_t& confirm, int16_t& newRowRule, int16_t& fromFirst) {
+void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
     gAnswer = 0;

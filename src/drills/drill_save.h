@@ -14,11 +14,11 @@ extern int32_t gRGBValue;  // the colour being split into red, green and blue
 // component is at most 255.
 void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t& blue);
 
-void StoreDisplayedArray(int16_t& slot);
+void StoreDisplayedArray(int16_t slot);
 // confirm: show the confirmation first; newRowRule: 0 appends a row for a new
 // drill, any other value uses row gLastDrillNum + 1; fromFirst: take the
 // categories from the first slot of the block. The modified flag is cleared
 // only once the drill file holds the drill.
-void SaveDrill(int16_t& slot, int16_t& confirm, int16_t& newRowRule, int16_t& fromFirst);
+void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst);
 
 }  // namespace pf

@@ -8,7 +8,6 @@
 #include "core/globals.h"
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
-#include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
@@ -119,25 +118,22 @@ void OpenEmptySheet(int16_t slot, int16_t redisplay) {
     if (redisplay != 0) MainWindow().RedisplayWorkArea(1, 0, 1);
 }
 
-// The second entry of a template in container form, copied to TempTemp.tth.
+// The second entry of a template in container form, unpacked into the scratch
+// folder as TempTemp.tth; answers its path.
 QString UnpackContainerTemplate(const QString& path) {
     ZipArchive zip;
-    QString password;
-    GZP(password);
-    zip.SetPassword(password);
-    password.fill(QChar(0));
-    zip.OpenZip(path);
+    OpenContainer(zip, path);
     zip.StartWalk();
     ZipEntry entry;
     if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
         throw RunTimeError(kZipInvalidArchive, "Too few members in the template: " + path);
-    const QString folder = DrillDBFolder() + "/PFDBEx";
+    const QString folder = ScratchFolder() + "/PFDBEx";
     QDir().mkpath(folder);
     const QString extracted = zip.ExtractEntry(entry, folder);
     zip.CloseZip();
-    ReplaceWithFile(folder + "/" + ZipArchive::LastNamePart(entry.name), TemplatesFolder() + "/TempTemp.tth");
-    (void)extracted;
-    return "TempTemp.tth";
+    const QString unpacked = ScratchFolder() + "/TempTemp.tth";
+    ReplaceWithFile(extracted, unpacked);
+    return unpacked;
 }
 
 void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, bool transfer) {
@@ -242,7 +238,7 @@ void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
     gObjects[slot][4][kObjType] = 0;
 }
 
-void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int16_t& redisplay) {
+void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_t redisplay) {
     ProcTrace trace("OpenDrillTempl");
     CheckSlot(slot);
     QString name = templateFile;

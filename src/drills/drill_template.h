@@ -13,7 +13,7 @@ namespace pf {
 constexpr int kStagingSlot = 94;  // holds the template's rink information while it is read
 
 // templateFile is the file name in the templates folder, with its extension.
-void OpenDrillTempl(int16_t& slot, QString templateFile, int16_t& transfer, int16_t& redisplay);
+void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_t redisplay);
 // The rest of a template of the older form (after its three header lines).
 void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot);
 

@@ -325,20 +325,15 @@ void MainForm::closeEvent(QCloseEvent* e) {
 void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
     ProcTrace trace("Form_QueryUnload");
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (gLogoControlOpen == -1) LogoControl_SaveAFewThings();
     if (answer != 1) {
         cancel = 1;
         return;
     }
     SaveUserPrefs();
-    const QString temp = PathNoCase(ProgramFolder(), "temp");
-    if (QDir(temp).exists()) {
-        for (const QFileInfo& file : QDir(temp).entryInfoList(QDir::Files | QDir::Hidden)) {
-            // Read-only files are not forced; a file that cannot go is left.
-            if (file.isWritable()) QFile::remove(file.absoluteFilePath());
-        }
-    }
+    // Only this program's own scratch goes; another running copy keeps its own.
+    ClearScratchFolder();
     cancel = 0;
 }
 

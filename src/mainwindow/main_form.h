@@ -31,8 +31,12 @@ namespace pf {
 class PictureBox;
 struct WorkAreaWindow;
 
+struct ToolbarCommands;
+
 class MainForm : public QMainWindow {
     Q_OBJECT
+    friend struct ToolbarCommands;
+
 public:
     // Creates the window: its texts first (Form_Initialize), then Form_Load.
     MainForm();
@@ -95,7 +99,7 @@ public:
     void mnuSize800_Click();
 
     // Mode switcher and control groups.
-    void AreaSetupMode(int16_t& request);
+    void AreaSetupMode(int16_t request);
     void AreaDrillForm(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaText(int16_t visible, int16_t enabled, int16_t pointer);
     void AreaRink(int16_t visible, int16_t enabled, int16_t pointer);
@@ -126,6 +130,8 @@ public:
     void ShowEnable(const QString& name, bool visible, bool enabled);
     void ShowEnableToolbar(int n, bool visible, bool enabled);
     void MenuEnable(const QString& name, bool enabled);
+    // The menus of the import modes, from their one table.
+    void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
 

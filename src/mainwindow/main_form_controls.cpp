@@ -106,21 +106,23 @@ std::vector<ControlRow> ControlTable() {
         {"Underline", Kind::Check, "TextConfigFrame", 120, 60, 80, 16},
         {"TextColorLabel", Kind::Label, "TextConfigFrame", 3, 82, 60, 0},
         {"TextColorCombo", Kind::Combo, "TextConfigFrame", 60, 82, 100, 0},
-        // Practice buttons and navigation.
-        {"PractLoad", Kind::PicButton, "ButtonBox", 270, 4, 80, 40},
-        {"PractHeaderBut", Kind::PicButton, "ButtonBox", 354, 4, 80, 40},
-        {"PractSaveDrill", Kind::PicButton, "ButtonBox", 438, 4, 80, 40},
-        {"PractInsert", Kind::PicButton, "ButtonBox", 522, 4, 80, 40},
-        {"PractRemove", Kind::PicButton, "ButtonBox", 606, 4, 80, 40},
-        {"PractLoadTempl", Kind::PicButton, "ButtonBox", 690, 4, 80, 40},
-        {"PrevPageBut", Kind::Button, "ButtonBox", 270, 56, 26, 22},
-        {"PrevPageLabel", Kind::Label, "ButtonBox", 298, 60, 100, 16},
+        // Practice buttons and navigation. Their practice-mode places stack the
+        // buttons 35 apart and put the labels between the arrows and the
+        // button column (445 to 569): the sizes fit those places.
+        {"PractLoad", Kind::PicButton, "ButtonBox", 270, 4, 80, 35},
+        {"PractHeaderBut", Kind::PicButton, "ButtonBox", 354, 4, 80, 35},
+        {"PractSaveDrill", Kind::PicButton, "ButtonBox", 438, 4, 80, 35},
+        {"PractInsert", Kind::PicButton, "ButtonBox", 522, 4, 80, 35},
+        {"PractRemove", Kind::PicButton, "ButtonBox", 606, 4, 80, 35},
+        {"PractLoadTempl", Kind::PicButton, "ButtonBox", 690, 4, 80, 35},
+        {"PrevPageBut", Kind::Button, "ButtonBox", 270, 56, 26, 20},
+        {"PrevPageLabel", Kind::Label, "ButtonBox", 298, 60, 124, 16},
         {"PrevSectBut", Kind::Button, "ButtonBox", 400, 56, 26, 22},
-        {"PrevSectLabel", Kind::Label, "ButtonBox", 428, 60, 112, 16},
-        {"NextSectLabel", Kind::Label, "ButtonBox", 544, 60, 96, 16},
+        {"PrevSectLabel", Kind::Label, "ButtonBox", 428, 60, 124, 16},
+        {"NextSectLabel", Kind::Label, "ButtonBox", 544, 60, 124, 16},
         {"NextSectBut", Kind::Button, "ButtonBox", 642, 56, 26, 22},
-        {"NextPageLabel", Kind::Label, "ButtonBox", 672, 60, 88, 16},
-        {"NextPageBut", Kind::Button, "ButtonBox", 762, 56, 26, 22},
+        {"NextPageLabel", Kind::Label, "ButtonBox", 672, 60, 124, 16},
+        {"NextPageBut", Kind::Button, "ButtonBox", 762, 56, 26, 20},
         {"PageLabel", Kind::Label, "ButtonBox", 270, 100, 80, 18},
         {"SectionLabel", Kind::Label, "ButtonBox", 352, 100, 60, 18},
         {"LeftArrow", Kind::Label, "ButtonBox", 414, 96, 18, 24},
@@ -191,6 +193,15 @@ std::vector<ControlRow> ControlTable() {
     for (int k = 1; k <= 12; ++k)
         t.push_back({QString("ColorPick(%1)").arg(k), Kind::Button, "ButtonBox", 270 + (k - 1) * 17, 116, 14, 14});
     return t;
+}
+
+// A caption wider than its control is drawn in a smaller font rather than cut.
+void FitCaption(QWidget* control) {
+    QFont font = control->font();
+    while (control->sizeHint().width() > control->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        control->setFont(font);
+    }
 }
 
 }  // namespace
@@ -407,7 +418,12 @@ void MainForm::CreateToolbar() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(20, 20));
-    Toolbar1->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }");
+    // A button with a drop-down keeps room for its arrow beside a full-size
+    // picture; narrow separators keep the row within the window's width.
+    Toolbar1->setStyleSheet(
+        "QToolBar { spacing: 0px; padding: 0px; } QToolBar::separator { width: 4px; }"
+        " QToolButton { padding: 1px; } QToolButton[popupMode=\"1\"] { padding-right: 9px; }"
+        " QToolButton::menu-button { border: none; width: 9px; }");
     addToolBar(Qt::TopToolBarArea, Toolbar1);
     static const QList<int> separators = {3, 6, 8, 11, 13, 15, 21, 22, 23, 24, 26, 28};
     for (int n = 1; n <= 29; ++n) {
@@ -560,6 +576,8 @@ void MainForm::Form_Initialize() {
         ColorNames[n] = QString::fromUtf8(gLanguage == 2 ? c.english : c.french);
     }
     ApplyCaptions();
+    for (const char* name : {"PrevPageLabel", "NextPageLabel", "PrevSectLabel", "NextSectLabel", "HeadSectOn"})
+        FitCaption(Ctl(name));
     ApplyTooltips();
     ApplyEnglishPictures();
     for (int n = 1; n <= 12; ++n) Ctl(QString("Lettre(%1)").arg(n))->setProperty("letter", LetterCaption(n, gLanguage));

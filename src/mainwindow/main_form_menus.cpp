@@ -56,7 +56,7 @@ void MainForm::mnuNewDrill_Click() {
     ProcTrace trace("mnuNewDrill_Click");
     PF_MENU_GATE(41, true);
     int16_t answer = 1;
-    CheckDrillChanged(answer, gWorkAreaSlot, ByVal(1));
+    CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
     gBusy = true;
     int16_t idle = c_ModeIdle;
@@ -67,7 +67,7 @@ void MainForm::mnuNewDrill_Click() {
     RedisplayWorkArea(1, 1, 1);
     ClearWA(0);
     GoToSeq1(gCurrentSlot, gCurrentSlot);
-    EraseRink(gCurrentSlot, ByVal(0));
+    EraseRink(gCurrentSlot, 0);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
     gCurrentSequence = 1;
@@ -85,7 +85,7 @@ void MainForm::mnuNewPract_Click() {
     ProcTrace trace("mnuNewPract_Click");
     PF_MENU_GATE(42, true);
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(2));
+    CheckDrillChanged(answer, 0, 2);
     if (answer != 1) return;
     HideDrillBox();
     int16_t practice = c_ModePractice;

@@ -42,6 +42,21 @@ namespace pf {
 
 namespace {
 
+struct MenuState {
+    const char* name;
+    bool enabled;
+};
+// The menus while an import is reviewed, drills or a practice.
+constexpr MenuState kImportMenus[] = {
+    {"mnuHelp", true},          {"mnuTut", false},           {"mnuFile", true},
+    {"mnuFileNew", false},      {"mnuFileOpen", false},      {"mnuImport", false},
+    {"mnuExport", false},       {"mnuPictExport", false},    {"mnuFileSave", false},
+    {"mnuFileSaveAs", false},   {"mnuTipOfDay", false},      {"mnuOptions", true},
+    {"mnuTools", true},         {"mnuTransferPract", false}, {"mnuGoalsPosition", false},
+    {"mnuDescLine", false},     {"mnuManagTempl", false},    {"mnuBackup", false},
+    {"mnuRestore", false},
+};
+
 constexpr int16_t T = -1;  // true, as the group procedures take it
 constexpr int16_t F = 0;
 
@@ -224,7 +239,11 @@ void MainForm::ShowEnableToolbar(int n, bool visible, bool enabled) {
 
 void MainForm::MenuEnable(const QString& name, bool enabled) { Menu(name)->setEnabled(enabled); }
 
-void MainForm::AreaSetupMode(int16_t& request) {
+void MainForm::ApplyImportMenus() {
+    for (const MenuState& row : kImportMenus) MenuEnable(row.name, row.enabled);
+}
+
+void MainForm::AreaSetupMode(int16_t request) {
     ProcTrace trace("AreaSetupMode");
     const bool savedBusy = gBusy;
     gBusy = true;
@@ -320,11 +339,10 @@ void MainForm::LeaveImportReview() {
     for (const char* name : {"ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile"})
         ShowEnable(name, false, false);
     for (int n : {1, 2, 4, 9, 10, 14, 16, 17, 18, 19, 20, 29}) ToolbarButton(n)->setVisible(true);
-    for (const char* name : {"mnuTut", "mnuFile", "mnuFileNew", "mnuFileOpen", "mnuImport", "mnuExport",
-                             "mnuPictExport", "mnuFileSave", "mnuFileSaveAs", "mnuTransferPract",
-                             "mnuGoalsPosition", "mnuDescLine", "mnuManagTempl", "mnuBackup", "mnuRestore",
-                             "mnuSurfOptions", "mnuTipOfDay", "mnuDrillCollect"})
-        MenuEnable(name, true);
+    // What the import modes switched off comes back.
+    for (const MenuState& row : kImportMenus)
+        if (!row.enabled) MenuEnable(row.name, true);
+    for (const char* name : {"mnuFile", "mnuSurfOptions", "mnuDrillCollect"}) MenuEnable(name, true);
     Menu("mnuPictExport")->setVisible(true);
 }
 
@@ -658,18 +676,8 @@ void MainForm::RequestImport(int16_t request) {
     for (int n = 1; n <= 24; ++n) ToolbarButton(n)->setEnabled(false);
     for (int n : {12, 14, 16, 18, 25, 27}) ShowEnableToolbar(n, true, true);
     AreaMenuBar(F, F, 0);
-    MenuEnable("mnuTools", true);
-    for (const char* name : {"mnuTransferPract", "mnuGoalsPosition", "mnuDescLine", "mnuManagTempl", "mnuBackup",
-                             "mnuRestore"})
-        MenuEnable(name, false);
     static_cast<QLabel*>(Ctl("ImpTitle"))->setText(Tr("Importation d'exercice(s)", "Importing Drill(s)"));
-    MenuEnable("mnuHelp", true);
-    MenuEnable("mnuTut", false);
-    MenuEnable("mnuFile", true);
-    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuImport", "mnuExport", "mnuPictExport", "mnuFileSave",
-                             "mnuFileSaveAs", "mnuTipOfDay"})
-        MenuEnable(name, false);
-    MenuEnable("mnuOptions", true);
+    ApplyImportMenus();
     MenuEnable("mnuSurfOptions", false);
     if (request == C_ModeImport) MenuEnable("mnuDrillCollect", false);
     gCurrentSequence = 1;
@@ -706,18 +714,8 @@ void MainForm::RequestPractImport() {
     ShowEnable("OrientationSelect", false, false);
     for (int n : {1, 2, 4, 5, 9, 10, 17, 19, 20}) ToolbarButton(n)->setEnabled(false);
     for (int n : {12, 14, 16, 18, 25, 27}) ShowEnableToolbar(n, true, true);
-    MenuEnable("mnuHelp", true);
-    MenuEnable("mnuTut", false);
-    MenuEnable("mnuFile", true);
-    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuImport", "mnuExport", "mnuPictExport", "mnuFileSave",
-                             "mnuFileSaveAs", "mnuTipOfDay"})
-        MenuEnable(name, false);
-    MenuEnable("mnuOptions", true);
+    ApplyImportMenus();
     MenuEnable("mnuSurfOptions", true);
-    MenuEnable("mnuTools", true);
-    for (const char* name : {"mnuTransferPract", "mnuGoalsPosition", "mnuDescLine", "mnuManagTempl", "mnuBackup",
-                             "mnuRestore"})
-        MenuEnable(name, false);
     MenuEnable("mnuMode", false);
     gCurrentSequence = 1;
     gEditState = C_ModeImport;

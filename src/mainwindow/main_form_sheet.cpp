@@ -167,6 +167,8 @@ void MainForm::ShowLaidOutSheet(WorkAreaWindow& w) {
     palette.setColor(QPalette::Window, QColor(RgbFromColorNumber(int32_t(w.drillBoxBackColor))));
     DrillBox->setPalette(palette);
     DrillBox->update();
+    // The Tools item names the description mode it switches to.
+    if (!w.mnuDescLineCaption.isEmpty()) Menu("mnuDescLine")->setText(w.mnuDescLineCaption);
 }
 
 void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {

@@ -73,105 +73,91 @@ void MainForm::ReturnToPractice(bool announceLoad) {
     GuardedStep([] { PractShowTitle(); });
 }
 
-void MainForm::ToolBarClick(int16_t command) {
-    ProcTrace trace("ToolBarClick-" + QString::number(command));
-    if (gBusy) return;
-    // Every statement runs under the error convention: a failure is reported
-    // and the command goes on.
-    auto step = [](const std::function<void()>& f) { GuardedStep(f); };
-    step([&] {
-        if (gEditState != c_ModePractice) FocusSheet();
-        CheckTextBoxExit();
-    });
-    const bool practice = gEditState == c_ModePractice;
-    int16_t answer = 1;
-    switch (command) {
-    case 1:
-        if (!CheckTutOK(87, 0)) return;
-        if (practice) CheckDrillChanged(answer, ByVal(0), ByVal(2));
-        else CheckDrillChanged(answer, gCurrentSlot, ByVal(1));
+// One small function a toolbar command; each statement runs under the error
+// convention: a failure is reported and the command goes on.
+struct ToolbarCommands {
+    static void Step(const std::function<void()>& f) { GuardedStep(f); }
+
+    static void NewSheet(MainForm& f, bool practice) {
+        int16_t answer = 1;
+        if (practice) CheckDrillChanged(answer, 0, 2);
+        else CheckDrillChanged(answer, gCurrentSlot, 1);
         if (answer != 1) return;
-        step([&] { ZoomOut(); });
+        Step([&] { f.ZoomOut(); });
         if (practice) {
-            step([&] { showLoadPrevMess(); });
-            step([&] { NewPracticeSheet(gLastPractTemplate); });
-        } else {
-            step([&] { ClearWA(0); });
-            step([&] {
-                int16_t first = gCurrentSlot;
-                GoToSeq1(gCurrentSlot, first);
-                gCurrentSlot = first;
-                EraseRink(gCurrentSlot, ByVal(0));
-                for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
-                gFieldInts[gCurrentSlot][0][1] = 1;
-                gCurrentSequence = 1;
-            });
-            step([&] { DisplayWorkSeq(); });
-            step([&] { HideDrillBox(); });
-            step([&] { Redisplay(); });
+            Step([] { showLoadPrevMess(); });
+            Step([] { NewPracticeSheet(gLastPractTemplate); });
+            return;
         }
-        break;
-    case 2:
-        if (!CheckTutOK(88, 0)) return;
-        step([&] { ZoomOut(); });
+        Step([] { ClearWA(0); });
+        Step([] {
+            int16_t first = gCurrentSlot;
+            GoToSeq1(gCurrentSlot, first);
+            gCurrentSlot = first;
+            EraseRink(gCurrentSlot, 0);
+            for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
+            gFieldInts[gCurrentSlot][0][1] = 1;
+            gCurrentSequence = 1;
+        });
+        Step([] { DisplayWorkSeq(); });
+        Step([] { HideDrillBox(); });
+        Step([&] { f.Redisplay(); });
+    }
+
+    static void Open(MainForm& f, bool practice) {
+        Step([&] { f.ZoomOut(); });
         if (practice) {
-            step([&] { OuvrirPractice(); });
-        } else {
-            step([&] {
-                int16_t window = 0;
-                OpenIsOpen(window);
-                if (window == 0) OuvrirDrill();
-                else OpenWinFocus(window);
-            });
+            Step([] { OuvrirPractice(); });
+            return;
         }
-        break;
-    case 4:
-        if (!CheckTutOK(89, 0)) return;
-        step([&] { ZoomOut(); });
+        Step([] {
+            int16_t window = 0;
+            OpenIsOpen(window);
+            if (window == 0) OuvrirDrill();
+            else OpenWinFocus(window);
+        });
+    }
+
+    static void Save(MainForm& f, bool practice) {
+        Step([&] { f.ZoomOut(); });
         if (practice) {
-            step([&] { PractSavePractice(0, 0, 0); });
-        } else {
-            step([&] { StoreDisplayedArray(gWorkAreaSlot); });
-            step([&] {
-                int16_t first = gWorkAreaSlot;
-                GoToSeq1(gWorkAreaSlot, first);
-                gWorkAreaSlot = first;
-                gCurrentSlot = gWorkAreaSlot;
-                gCurrentSequence = 1;
-            });
-            step([&] { DisplayWorkSeq(); });
-            step([&] { HideDrillBox(); });
-            step([&] { Redisplay(); });
-            step([&] { SaveDrill(gWorkAreaSlot, ByVal(1), ByVal(0), ByVal(0)); });
-            step([&] { UpdateOpenWin(); });
+            Step([] { PractSavePractice(0, 0, 0); });
+            return;
         }
-        break;
-    case 5:
-        if (!CheckTutOK(90, 0)) return;
-        if (practice) step([&] { PractSavePracticeAs(1); });
-        break;
-    case 7:
-        if (!CheckTutOK(91, 0)) return;
-        step([&] { ZoomOut(); });
-        if (practice) step([&] { DeletePractice(); });
-        else step([&] { gDialogCode = 0; ShowOwned(ShowDeleteDrillForm); });
-        break;
-    case 9: {
-        if (!CheckTutOK(92, 0)) return;
-        step([&] { ZoomOut(); });
-        if (gEditState != C_ModeImport && gPractImportReview == 0) {
-            step([&] { StoreDisplayedArray(gCurrentSlot); });
-            gModeBeforeImport = gEditState;
-        }
-        if (gImportPending == 0) step([&] { ShowImportForm(); });
-        QCoreApplication::processEvents();
+        Step([] { StoreDisplayedArray(gWorkAreaSlot); });
+        Step([] {
+            int16_t first = gWorkAreaSlot;
+            GoToSeq1(gWorkAreaSlot, first);
+            gWorkAreaSlot = first;
+            gCurrentSlot = gWorkAreaSlot;
+            gCurrentSequence = 1;
+        });
+        Step([] { DisplayWorkSeq(); });
+        Step([] { HideDrillBox(); });
+        Step([&] { f.Redisplay(); });
+        Step([] { SaveDrill(gWorkAreaSlot, 1, 0, 0); });
+        Step([] { UpdateOpenWin(); });
+    }
+
+    static void SaveAs(MainForm&, bool practice) {
+        if (practice) Step([] { PractSavePracticeAs(1); });
+    }
+
+    static void Delete(MainForm& f, bool practice) {
+        Step([&] { f.ZoomOut(); });
+        if (practice) Step([] { DeletePractice(); });
+        else Step([&] { gDialogCode = 0; f.ShowOwned(ShowDeleteDrillForm); });
+    }
+
+    // The import form, then what it chose, until no further import waits.
+    static void RunChosenImports() {
         gImportPending = 1;
         while (gImportPending != 0) {
             gImportPending = 0;
             switch (gDialogCode) {
-            case 1: step([&] { ImpImportDrill(); }); gSavedEditState = 1; break;
+            case 1: Step([] { ImpImportDrill(); }); gSavedEditState = 1; break;
             case 2:
-                step([&] {
+                Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
                         gSavedPracticeName = gPracticeName;
                         PractSavePractice(0, 1, 0);
@@ -179,46 +165,56 @@ void MainForm::ToolBarClick(int16_t command) {
                         gSavedPracticeName = QString::fromLatin1(kNoPracticeCopy);
                     }
                 });
-                step([&] { ImpImportPract(); });
+                Step([] { ImpImportPract(); });
                 gSavedEditState = 0;
                 break;
-            case 3: step([&] { ImpImportTempl(); }); gSavedEditState = 1; break;
-            case 4: step([&] { ImpPractTempl(); }); gSavedEditState = 1; break;
-            case 5: step([&] { ImpDrillCollection(); }); gSavedEditState = 1; break;
+            case 3: Step([] { ImpImportTempl(); }); gSavedEditState = 1; break;
+            case 4: Step([] { ImpPractTempl(); }); gSavedEditState = 1; break;
+            case 5: Step([] { ImpDrillCollection(); }); gSavedEditState = 1; break;
             default: break;
             }
         }
+    }
+
+    static void Import(MainForm& f, bool) {
+        Step([&] { f.ZoomOut(); });
+        if (gEditState != C_ModeImport && gPractImportReview == 0) {
+            Step([] { StoreDisplayedArray(gCurrentSlot); });
+            gModeBeforeImport = gEditState;
+        }
+        if (gImportPending == 0) Step([] { ShowImportForm(); });
+        QCoreApplication::processEvents();
+        RunChosenImports();
         if (gSavedEditState != 0) {
             if (gModeBeforeImport == c_ModePractice) {
-                ReturnToPractice(false);
+                f.ReturnToPractice(false);
             } else {
-                step([&] { FocusSheet(); });
-                step([&] { int16_t r = c_ModeIdle; AreaSetupMode(r); });
-                step([&] {
+                Step([&] { f.FocusSheet(); });
+                Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
+                Step([&] {
                     gCurrentSlot = gWorkAreaSlot;
                     gDescChanged = 0;
-                    Redisplay();
-                    FocusSheet();
+                    f.Redisplay();
+                    f.FocusSheet();
                 });
             }
-            step([&] { ChangeDefaultDB(); });
+            Step([] { ChangeDefaultDB(); });
         }
-        step([&] { UpdateOpenWin(); });
-        break;
+        Step([] { UpdateOpenWin(); });
     }
-    case 10:
-        if (!CheckTutOK(93, 0)) return;
-        step([&] { ZoomOut(); });
-        step([&] { StoreDisplayedArray(gCurrentSlot); });
-        if (practice) step([&] { ExpPract(0); });
-        else step([&] { gDialogCode = 0; ShowOwned(ShowExportExerc); });
-        break;
-    case 12: {
-        if (!CheckTutOK(94, 0)) return;
-        step([&] { ZoomOut(); });
-        step([&] { StoreDisplayedArray(gCurrentSlot); });
+
+    static void Export(MainForm& f, bool practice) {
+        Step([&] { f.ZoomOut(); });
+        Step([] { StoreDisplayedArray(gCurrentSlot); });
+        if (practice) Step([] { ExpPract(0); });
+        else Step([&] { gDialogCode = 0; f.ShowOwned(ShowExportExerc); });
+    }
+
+    static void Print(MainForm& f, bool) {
+        Step([&] { f.ZoomOut(); });
+        Step([] { StoreDisplayedArray(gCurrentSlot); });
         const int16_t remembered = gCurrentSlot;
-        step([&] {
+        Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             gPrintItem = first;
@@ -231,25 +227,24 @@ void MainForm::ToolBarClick(int16_t command) {
                     if (gFieldInts[s][0][0] > 1) CheckCatTitlPosi(int16_t(s));
             }
         });
-        step([&] { gPrintRequest.clear(); ShowPrintOptions(); });
+        Step([] { gPrintRequest.clear(); ShowPrintOptions(); });
         QCoreApplication::processEvents();
         gCurrentSlot = remembered;
-        break;
     }
-    case 14:
-        if (!CheckTutOK(95, 0)) return;
-        step([&] { EditCategories(); });
-        step([&] { if (gCategoryDeleted) WriteDbAllInfo(); });
-        break;
-    case 16:
-        if (!CheckTutOK(96, 0)) return;
-        step([&] { ZoomOut(); });
-        step([&] { StoreDisplayedArray(gCurrentSlot); });
-        step([&] { mnuTransfer_Click(); });
-        break;
-    case 17:
-        if (!CheckTutOK(129, 0)) return;
-        step([&] {
+
+    static void Categories(MainForm&, bool) {
+        Step([] { EditCategories(); });
+        Step([] { if (gCategoryDeleted) WriteDbAllInfo(); });
+    }
+
+    static void Transfer(MainForm& f, bool) {
+        Step([&] { f.ZoomOut(); });
+        Step([] { StoreDisplayedArray(gCurrentSlot); });
+        Step([&] { f.mnuTransfer_Click(); });
+    }
+
+    static void Zoom(MainForm& f, bool) {
+        Step([&] {
             if (gZoomedIn != 0) {
                 ZoomInOutRink(0, 1);
                 return;
@@ -261,67 +256,103 @@ void MainForm::ToolBarClick(int16_t command) {
                 ZoomInOutRink(1, 1);
             } else {
                 QApplication::beep();
-                SetToolbarPressed(17, false);
+                f.SetToolbarPressed(17, false);
             }
         });
-        break;
-    case 18:
-        if (!CheckTutOK(146, 0)) return;
-        step([&] { StoreDisplayedArray(gCurrentSlot); });
-        step([&] { ShowRinkOptionsForm(gCurrentSlot, this); });
-        break;
-    case 19:
-        if (!CheckTutOK(97, 0)) return;
-        step([&] { ZoomOut(); });
-        if (gEditState == c_ModePractice || gEditState == C_ModeImport) {
-            if (gEditState != C_ModeImport) step([&] { StoreDisplayedArray(gCurrentSlot); });
-            step([&] { FocusSheet(); });
-            QCoreApplication::processEvents();
-            step([&] { HideDrillBox(); });
-            step([&] { int16_t r = c_ModeIdle; AreaSetupMode(r); });
-            step([&] {
-                gCurrentSlot = gWorkAreaSlot;
-                gDescChanged = 0;
-                Redisplay();
-                DisplayWorkSeq();
-                FocusSheet();
-            });
-        } else {
-            SetToolbarPressed(19, true);
+    }
+
+    static void SurfaceOptions(MainForm& f, bool) {
+        Step([] { StoreDisplayedArray(gCurrentSlot); });
+        Step([&] { ShowRinkOptionsForm(gCurrentSlot, &f); });
+    }
+
+    static void DrillMode(MainForm& f, bool) {
+        Step([&] { f.ZoomOut(); });
+        if (gEditState != c_ModePractice && gEditState != C_ModeImport) {
+            f.SetToolbarPressed(19, true);
+            return;
         }
-        break;
-    case 20:
-        if (!CheckTutOK(98, 0)) return;
-        step([&] { ZoomOut(); });
+        if (gEditState != C_ModeImport) Step([] { StoreDisplayedArray(gCurrentSlot); });
+        Step([&] { f.FocusSheet(); });
+        QCoreApplication::processEvents();
+        Step([] { HideDrillBox(); });
+        Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
+        Step([&] {
+            gCurrentSlot = gWorkAreaSlot;
+            gDescChanged = 0;
+            f.Redisplay();
+            DisplayWorkSeq();
+            f.FocusSheet();
+        });
+    }
+
+    static void PracticeMode(MainForm& f, bool) {
+        Step([&] { f.ZoomOut(); });
         if (gEditState == c_ModePractice) {
-            SetToolbarPressed(20, true);
-        } else {
-            if (gEditState != C_ModeImport) step([&] { StoreDisplayedArray(gCurrentSlot); });
-            step([&] { FocusSheet(); });
-            QCoreApplication::processEvents();
-            ReturnToPractice(true);
+            f.SetToolbarPressed(20, true);
+            return;
         }
-        break;
-    case 25: close(); break;
-    case 27:
-        if (!CheckTutOK(100, 0)) return;
-        step([&] { OpenHelpFile(); });
-        break;
-    case 29:
-        if (!CheckTutOK(130, 0)) return;
-        step([&] { ZoomOut(); });
-        step([&] { StoreDisplayedArray(gCurrentSlot); });
+        if (gEditState != C_ModeImport) Step([] { StoreDisplayedArray(gCurrentSlot); });
+        Step([&] { f.FocusSheet(); });
+        QCoreApplication::processEvents();
+        f.ReturnToPractice(true);
+    }
+
+    static void Exit(MainForm& f, bool) { f.close(); }
+
+    static void Help(MainForm&, bool) { Step([] { OpenHelpFile(); }); }
+
+    static void BankManager(MainForm& f, bool) {
+        Step([&] { f.ZoomOut(); });
+        Step([] { StoreDisplayedArray(gCurrentSlot); });
         if (!CheckTutOK(21, 0)) return;
-        step([&] { ZoomOut(); });
-        step([&] { ShowDBChange(); });
+        Step([&] { f.ZoomOut(); });
+        Step([] { ShowDBChange(); });
         if (gAnswer == 1) {
             QCoreApplication::processEvents();
-            step([&] { ShowOwned(ShowDrillDBTransfer); });
+            Step([&] { f.ShowOwned(ShowDrillDBTransfer); });
         }
         QCoreApplication::processEvents();
-        step([&] { ChangeDefaultDB(); });
-        break;
-    default: break;
+        Step([] { ChangeDefaultDB(); });
+    }
+};
+
+namespace {
+
+struct ToolbarCommand {
+    int16_t number;
+    int16_t tutorialCode;  // the tutorial gate's code, 0 for none
+    void (*run)(MainForm&, bool practice);
+};
+
+// The toolbar's command numbers, the menu commands and the hand-off share them.
+constexpr ToolbarCommand kToolbarCommands[] = {
+    {1, 87, ToolbarCommands::NewSheet},      {2, 88, ToolbarCommands::Open},
+    {4, 89, ToolbarCommands::Save},          {5, 90, ToolbarCommands::SaveAs},
+    {7, 91, ToolbarCommands::Delete},        {9, 92, ToolbarCommands::Import},
+    {10, 93, ToolbarCommands::Export},       {12, 94, ToolbarCommands::Print},
+    {14, 95, ToolbarCommands::Categories},   {16, 96, ToolbarCommands::Transfer},
+    {17, 129, ToolbarCommands::Zoom},        {18, 146, ToolbarCommands::SurfaceOptions},
+    {19, 97, ToolbarCommands::DrillMode},    {20, 98, ToolbarCommands::PracticeMode},
+    {25, 0, ToolbarCommands::Exit},          {27, 100, ToolbarCommands::Help},
+    {29, 130, ToolbarCommands::BankManager},
+};
+
+}  // namespace
+
+void MainForm::ToolBarClick(int16_t command) {
+    ProcTrace trace("ToolBarClick-" + QString::number(command));
+    if (gBusy) return;
+    ToolbarCommands::Step([&] {
+        if (gEditState != c_ModePractice) FocusSheet();
+        CheckTextBoxExit();
+    });
+    const bool practice = gEditState == c_ModePractice;
+    for (const ToolbarCommand& row : kToolbarCommands) {
+        if (row.number != command) continue;
+        if (row.tutorialCode != 0 && !CheckTutOK(row.tutorialCode, 0)) return;
+        row.run(*this, practice);
+        return;
     }
 }
 
@@ -356,7 +387,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     const QString file = text + ".pft";
     int16_t answer = 1;
     if (gEditState == c_ModePractice) {
-        CheckDrillChanged(answer, ByVal(0), ByVal(2));
+        CheckDrillChanged(answer, 0, 2);
         if (answer == 1) NewPracticeSheet(file);
         return;
     }
@@ -364,7 +395,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     int16_t first = gCurrentSlot;
     GoToSeq1(gCurrentSlot, first);
     const bool wholeDrill = first == gCurrentSlot;
-    CheckDrillChanged(answer, gCurrentSlot, ByVal(wholeDrill ? 1 : 0));
+    CheckDrillChanged(answer, gCurrentSlot, wholeDrill ? 1 : 0);
     if (answer != 1) return;
     // The template is checked before anything is cleared, so a missing or
     // newer template leaves the work area as it was.
@@ -386,7 +417,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
         gDescChanged = 0;
     }
     HideDrillBox();
-    OpenDrillTempl(gWorkAreaSlot, file, ByVal(0), ByVal(0));
+    OpenDrillTempl(gWorkAreaSlot, file, 0, 0);
     ApplyRinkDefaults(gWorkAreaSlot, 0);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();

@@ -84,7 +84,7 @@ void MainForm::mnuTransfer_Click() {
             return;
         }
         int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
-        OpenDrillTempl(target, file, ByVal(1), ByVal(0));
+        OpenDrillTempl(target, file, 1, 0);
         ApplyRinkDefaults(target, 1);
         ResizeRink();
         return;
@@ -104,9 +104,9 @@ void MainForm::mnuTransfer_Click() {
     int16_t first = 0, flag = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, flag);
     gCurrentSection = first;
-    MoveDrillFromToArray(first, ByVal(76), ByVal(1), ByVal(1), ByVal(1));
-    ClearArrays(ByVal(94), ByVal(94), ByVal(1));
-    OpenDrillTempl(ByVal(76), file, ByVal(1), ByVal(0));
+    MoveDrillFromToArray(first, 76, 1, 1, 1);
+    ClearArrays(94, 94, 1);
+    OpenDrillTempl(76, file, 1, 0);
     ApplyRinkDefaults(76, 1);
     SaveSectHeader(first, 1);
     PractDelSeq(gCurrentSection);
@@ -166,7 +166,7 @@ void MainForm::mnuRestoreVer3_Click() {
         vbInformation | vbOKCancel, Tr("Remplacer la banque d'exercice...", "Replace current drill bank...")));
     if (gTmpVar != vbOK) return;
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (answer != 1) return;
     if (!ConvertDBtoV4(1, 1, 0)) return;
     CreateDrillStore();
@@ -235,7 +235,7 @@ void MainForm::mnuTipOfDay_Click() {
 void MainForm::mnuTutCompl_Click() {
     PF_MENU_GATE(58, true);
     int16_t answer = 1;
-    CheckDrillChanged(answer, ByVal(0), ByVal(3));
+    CheckDrillChanged(answer, 0, 3);
     if (answer == 1) TutStart(100);
 }
 

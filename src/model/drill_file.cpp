@@ -62,8 +62,8 @@ double DrillHeaderVersion(const QString& header) {
     return version;
 }
 
-void Zip_CreateDrillFile(int16_t& slot, int16_t& logoState, int16_t& templateLogo, int16_t& rinkPicture,
-                         const QString& target, int16_t& contentKind) {
+void Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+                         const QString& target, int16_t contentKind) {
     ProcTrace trace("Zip_CreateDrillFile");
     ContainerWriter writer(target, target);
     writer.AddHeader(DrillFileHeader(logoState, templateLogo, rinkPicture, contentKind));
@@ -82,7 +82,7 @@ void Zip_CreateDrillFile(int16_t& slot, int16_t& logoState, int16_t& templateLog
     writer.Finish();
 }
 
-void Zip_UnzipOneDrill(int16_t& slot, const QString& path, int16_t& logoState, int16_t& tooNew) {
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew) {
     ProcTrace trace("Zip_UnzipOneDrill");
     ContainerReader reader(path, MarkerOfPath(path));
     double version = 0;

@@ -15,12 +15,12 @@ constexpr int16_t kContentDrillTemplate = 3;
 QString DrillFileHeader(int16_t logoState, int16_t templateLogo, int16_t rinkPicture, int16_t contentKind);
 
 // Packs Ar<slot>Dr.tth (already written) and the pictures into the drill file.
-void Zip_CreateDrillFile(int16_t& slot, int16_t& logoState, int16_t& templateLogo, int16_t& rinkPicture,
-                         const QString& target, int16_t& contentKind);
+void Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+                         const QString& target, int16_t contentKind);
 // Checks the header's version and unpacks the drill text into Ar<slot>Dr.tth
 // and the logo into the slot's picture. A drill of a newer version is refused
 // with its message: tooNew := 1, nothing unpacked, logoState untouched.
-void Zip_UnzipOneDrill(int16_t& slot, const QString& path, int16_t& logoState, int16_t& tooNew);
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew);
 
 // The version of a drill file's header: "." or "," as decimal separator;
 // absent 0; a value that is no number raises error 13.

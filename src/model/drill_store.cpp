@@ -88,12 +88,12 @@ void CreateDrillStore() {
 }
 
 QString DrillDBFolder() { return ProgramFolder() + "/DrillDB"; }
-QString TempFolder() { return ProgramFolder() + "/Temp"; }
+QString TempFolder() { return ScratchFolder(); }
 QString SlotWorkingFile(int slot, const QString& kind) {
-    return DrillDBFolder() + QString("/Ar%1%2.tth").arg(slot).arg(kind);
+    return ScratchFolder() + QString("/Ar%1%2.tth").arg(slot).arg(kind);
 }
 
-void ClearArrays(int16_t& first, int16_t& last, int16_t& withSectionHeader) {
+void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader) {
     ProcTrace trace("ClearArrays");
     if (first == 0 || last == 0) return;
     const int rowLimit = withSectionHeader != 0 ? kFieldRows : 20;
@@ -105,8 +105,8 @@ void ClearArrays(int16_t& first, int16_t& last, int16_t& withSectionHeader) {
     }
 }
 
-void MoveDrillFromToArray(int16_t& source, int16_t& target, int16_t& allRows, int16_t& withHeader,
-                          int16_t& withLogo) {
+void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16_t withHeader,
+                          int16_t withLogo) {
     ProcTrace trace("MoveDrillFromToArray");
     CheckSlot(source);
     CheckSlot(target);
@@ -133,7 +133,7 @@ void MoveDrillFromToArray(int16_t& source, int16_t& target, int16_t& allRows, in
     }
 }
 
-void EraseRink(int16_t& slot, int16_t& redraw) {
+void EraseRink(int16_t slot, int16_t redraw) {
     ProcTrace trace("EraseRink");
     CheckSlot(slot);
     ClearLinesAndObjects(slot, 1);

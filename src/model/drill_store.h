@@ -150,15 +150,15 @@ void CreateDrillStore();
 // Empties slots first..last (nothing when either is 0 or last < first). With
 // withSectionHeader not 0, rows 21..25 are emptied like the others; otherwise
 // only their texts. Copies EmptyRI.tth to each slot's Ar<slot>RI.tth.
-void ClearArrays(int16_t& first, int16_t& last, int16_t& withSectionHeader);
+void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader);
 // Copies the source slot over the target (rows 0..25 with allRows 1, else
 // 0..20; the target keeps its content code and sequence count when withHeader
 // is 0; the logo picture when withLogo is set and the source has a logo).
-void MoveDrillFromToArray(int16_t& source, int16_t& target, int16_t& allRows, int16_t& withHeader,
-                          int16_t& withLogo);
+void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16_t withHeader,
+                          int16_t withLogo);
 // Erases the lines, objects, object texts and logo state of the slot and places
 // its goals anew; with redraw not 0 the current slot is redrawn.
-void EraseRink(int16_t& slot, int16_t& redraw);
+void EraseRink(int16_t slot, int16_t redraw);
 
 // Goals from RinkInfo items 8..11: records 1 and 2 of the slot become the left
 // and right goal; every other goal record is freed.

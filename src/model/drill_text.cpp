@@ -360,7 +360,7 @@ QString ComposeDrillText(int first, bool bankNumbers, bool templateVariant) {
 }
 
 QString DrillFilePath(int16_t row, int16_t exportNo) {
-    if (exportNo != 0) return DrillDBFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
+    if (exportNo != 0) return ScratchFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
     if (gCurrentBank < 0 || gCurrentBank > kMaxBanks || row < 0 || row > kMaxDrills)
         throw RunTimeError::SubscriptOutOfRange();
     // Both names come from catalogue files: each must name one entry inside DrillDB.
@@ -375,7 +375,7 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     return PathNoCase(bankFolder, singleName(gDrillIndex[row][kIndexFileName]));
 }
 
-void WriteDrill(int16_t& first, int16_t& row, int16_t& exportNo, int16_t& templateFlag) {
+void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
     ProcTrace trace("WriteDrill");
     const QString workingFile = SlotWorkingFile(first, "Dr");
     GuardedStep([&] {
@@ -435,7 +435,7 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
     }
 }
 
-void ReadDrill(int16_t& row, int16_t& first, int16_t& showProgress, int16_t& exportNo) {
+void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
     ProcTrace trace("ReadDrill");
     QString path;
     if (!GuardedStep([&] {

@@ -122,11 +122,7 @@ void ContainerWriter::Finish() {
 ContainerReader::ContainerReader(const QString& path, const QString& stepMarker) : marker_(stepMarker) {
     zip_.SetProgressHandler(ZipFile_Progress);
     const bool opened = Step([&] {
-        QString password;
-        GZP(password);
-        zip_.SetPassword(password);
-        password.fill(QChar(0));
-        zip_.OpenZip(path);
+        OpenContainer(zip_, path);
         if (zip_.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "Empty archive: " + path);
         header_ = zip_.EntryText(zip_.GetEntryByIndex(0));
     });
@@ -135,14 +131,18 @@ ContainerReader::ContainerReader(const QString& path, const QString& stepMarker)
 
 ContainerReader::~ContainerReader() { zip_.CloseZip(); }
 
+void OpenContainer(ZipArchive& zip, const QString& path) {
+    QString password;
+    GZP(password);
+    zip.SetPassword(password);
+    password.fill(QChar(0));
+    zip.OpenZip(path);
+}
+
 QString ContainerHeaderText(const QString& path) {
     try {
         ZipArchive zip;
-        QString password;
-        GZP(password);
-        zip.SetPassword(password);
-        password.fill(QChar(0));
-        zip.OpenZip(path);
+        OpenContainer(zip, path);
         if (zip.NumEntries() < 1) return QString();
         return zip.EntryText(zip.GetEntryByIndex(0));
     } catch (const std::exception&) {

@@ -94,6 +94,10 @@ private:
 // that only classify a file treat that as "no kind".
 QString ContainerHeaderText(const QString& path);
 
+// Opens a container for reading under the container password (raises the
+// archive's error when it cannot be opened).
+void OpenContainer(ZipArchive& zip, const QString& path);
+
 // Copies a file over target (written beside it and renamed).
 void ReplaceWithFile(const QString& source, const QString& target);
 // Loads a picture file; false (and the image unchanged) when the loader refuses it.

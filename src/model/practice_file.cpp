@@ -69,7 +69,7 @@ QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t header
         .arg(headerSize);
 }
 
-void Zip_CreatePractFile(const QString& target, int16_t& sections, int16_t& contentKind) {
+void Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind) {
     ProcTrace trace("Zip_CreatePractFile");
     ContainerWriter writer(target, MarkerOfPath(target));
     if (sections < 0 || sections > kMaxSections) {
@@ -93,7 +93,7 @@ void Zip_CreatePractFile(const QString& target, int16_t& sections, int16_t& cont
     writer.Finish();
 }
 
-void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t& logoHandling) {
+void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling) {
     ProcTrace trace("Zip_UnzipOnePractice");
     ContainerReader reader(path, MarkerOfPath(path));
     PracticeHeader header;

@@ -1,3 +1,4 @@
+#include "platform/folders.h"
 #include "model/practice_tables.h"
 
 #include "model/file_container.h"
@@ -18,7 +19,7 @@ QImage gLeftImage;
 QImage gRightImage;
 std::array<QImage, 11> gMiscImageList;
 
-QString PractTextPath() { return ProgramFolder() + "/PrTmp.tth"; }
+QString PractTextPath() { return ScratchFolder() + "/PrTmp.tth"; }
 
 int16_t GetPractHeaderSize(const QString& header) {
     const int16_t size = HeaderNumberItem(header, "HeaderSize=", 0);

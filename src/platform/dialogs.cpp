@@ -64,18 +64,17 @@ int DefaultAnswer(int style) {
     return buttons.value(index, buttons.front());
 }
 
-QString ButtonText(int answer) {
-    const bool french = IsFrench();
+// Qt draws and names the buttons, in the program's language (qt_language.h).
+QMessageBox::StandardButton StandardButtonOf(int answer) {
     switch (answer) {
-        case vbOK: return "OK";
-        case vbCancel: return french ? "Annuler" : "Cancel";
-        case vbAbort: return french ? "Abandonner" : "Abort";
-        case vbRetry: return french ? "Réessayer" : "Retry";
-        case vbIgnore: return french ? "Ignorer" : "Ignore";
-        case vbYes: return french ? "Oui" : "Yes";
-        case vbNo: return french ? "Non" : "No";
+        case vbCancel: return QMessageBox::Cancel;
+        case vbAbort: return QMessageBox::Abort;
+        case vbRetry: return QMessageBox::Retry;
+        case vbIgnore: return QMessageBox::Ignore;
+        case vbYes: return QMessageBox::Yes;
+        case vbNo: return QMessageBox::No;
     }
-    return QString();
+    return QMessageBox::Ok;
 }
 
 QString DialogTitle(const QString& title) { return title.isEmpty() ? QStringLiteral("Puckforge") : title; }
@@ -100,8 +99,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     QMap<QAbstractButton*, int> answerOf;
     const int defaultAnswer = DefaultAnswer(style);
     for (int answer : ButtonsOf(style)) {
-        const auto role = answer == vbCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        QPushButton* button = box.addButton(ButtonText(answer), role);
+        QPushButton* button = box.addButton(StandardButtonOf(answer));
         answerOf[button] = answer;
         if (answer == defaultAnswer) box.setDefaultButton(button);
         if (answer == vbCancel || ButtonsOf(style).size() == 1) box.setEscapeButton(button);

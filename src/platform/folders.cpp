@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 
+#include "core/run_time_error.h"
 #include "platform/registry.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #ifndef PUCKFORGE_SOURCE_DATA_DIR
 #define PUCKFORGE_SOURCE_DATA_DIR ""
@@ -84,7 +86,22 @@ bool InstallProgramFolder() {
     return true;
 }
 
+QString ScratchFolder() {
+    static QTemporaryDir scratch(QDir::tempPath() + "/Puckforge-XXXXXX");
+    if (!scratch.isValid()) throw RunTimeError::PermissionDenied(QDir::tempPath());
+    return scratch.path();
+}
+
+void ClearScratchFolder() {
+    const QDir scratch(ScratchFolder());
+    for (const QFileInfo& entry : scratch.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) QDir(entry.absoluteFilePath()).removeRecursively();
+        else QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 QString PathNoCase(const QString& folder, const QString& name) {
+    if (QDir::isAbsolutePath(name)) return name;
     const QString exact = folder + "/" + name;
     if (QFileInfo::exists(exact)) return exact;
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

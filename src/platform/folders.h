@@ -18,9 +18,17 @@ QString InstalledDataFolder();
 // program folder cannot be created.
 bool InstallProgramFolder();
 
+// This running program's own folder for scratch files (working files of the
+// slots, unpacked members, exported drills), made on first use under the
+// system's temporary folder and removed when the program ends. Two running
+// copies never share one.
+QString ScratchFolder();
+// Empties the scratch folder; the folder itself stays for the rest of the run.
+void ClearScratchFolder();
+
 // A file or folder name looked up the way a case-insensitive disk would: the
 // existing entry of `folder` whose name matches `name` without regard to case,
-// or folder + "/" + name when there is none.
+// or folder + "/" + name when there is none. An absolute name is taken as it is.
 QString PathNoCase(const QString& folder, const QString& name);
 
 }  // namespace pf

@@ -47,7 +47,7 @@ void HideHeaderBox() {
 // A new practice: section 1 of an empty practice on the template.
 void NewPracticeSheet(const QString& templateName) {
     LogStandIn("NewPracticeSheet " + templateName);
-    ClearArrays(ByVal(1), ByVal(30), ByVal(1));
+    ClearArrays(1, 30, 1);
     gFieldInts[1][0][0] = 99;
     gCurrentSection = 1;
     gCurrentSlot = 1;
@@ -101,7 +101,7 @@ void PractDelSeq(int16_t section) { LogStandIn(QString("PractDelSeq %1").arg(sec
 void InsertCurrentDrill(int16_t source, int16_t, int16_t& firstSection, int16_t, int16_t, int16_t) {
     LogStandIn(QString("InsertCurrentDrill %1").arg(source));
     firstSection = gCurrentSection;
-    MoveDrillFromToArray(source, gCurrentSection, ByVal(1), ByVal(1), ByVal(1));
+    MoveDrillFromToArray(source, gCurrentSection, 1, 1, 1);
 }
 
 }  // namespace pf

@@ -22,7 +22,9 @@
 #include "drills/template_list.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/program_application.h"
 #include "platform/printer.h"
+#include "platform/qt_language.h"
 #include "platform/registry.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
@@ -87,7 +89,6 @@ const PathRow kPaths[] = {
     {&gTemplatesDir, "Templates", nullptr, true},
     {&gTemplatesBmpDir, "Templates/bmp", nullptr, true},
     {&gExportDir, "Export", nullptr, true},
-    {&gTempDir, "Temp", nullptr, true},
     {&gDrillDBDir, "DrillDB", nullptr, true},
 };
 
@@ -360,6 +361,7 @@ void SetLanguage() {
     int16_t language = 1;
     GetOnePref("Language", language, 1);
     gLanguage = language == 2 ? 2 : 1;
+    ApplyQtLanguage();
 }
 
 void SetPathsAndLabels() {
@@ -368,6 +370,7 @@ void SetPathsAndLabels() {
         const char* name = (!IsFrench() && row.english) ? row.english : row.french;
         *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
     }
+    gTempDir = ScratchFolder();
     for (const LabelRow& row : kLabels)
         *row.target = Tr(QString::fromUtf8(row.french), QString::fromUtf8(row.english));
 }
@@ -629,7 +632,7 @@ StartOutcome Main(const QStringList& arguments) {
 }
 
 int RunProgram(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName("Puckforge");
     QApplication::setOrganizationName("Puckforge");
     QApplication::setQuitOnLastWindowClosed(true);

@@ -5,7 +5,6 @@
 #include "platform/folders.h"
 #include "test_support.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,14 +13,6 @@
 #include <QtTest>
 
 using namespace pf;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class TestAboutForm : public QObject {
     Q_OBJECT
@@ -76,12 +67,10 @@ private slots:
     void mailButtons() {
         QFETCH(int, language);
         gLanguage = int16_t(language);
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        test::UrlCatcher catcher("mailto");
         AboutForm about;
         about.EmailSupport->click();
         about.EmailComment->click();
-        QDesktopServices::unsetUrlHandler("mailto");
         QCOMPARE(catcher.urls.size(), 2);
         QTEST(QString::fromLatin1(catcher.urls[0].toEncoded()), "support");
         QTEST(QString::fromLatin1(catcher.urls[1].toEncoded()), "comment");
@@ -101,11 +90,9 @@ private slots:
         test::ScratchStores stores;
         QVERIFY(InstallProgramFolder());
         gLanguage = int16_t(language);
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        test::UrlCatcher catcher("file");
         AboutForm about;
         about.Licence->click();
-        QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(catcher.urls.size(), 1);
         const QString path = catcher.urls.first().toLocalFile();
         QCOMPARE(path, stores.home() + "/" + file);

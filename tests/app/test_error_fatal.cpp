@@ -8,7 +8,6 @@
 #include "platform/system_info.h"
 #include "test_support.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,23 +17,11 @@
 
 using namespace pf;
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 namespace {
 
 // Raises an error inside nested procedures and answers the report's info.
 ErrorInfo ErrorInside(const QStringList& procedures, const RunTimeError& error) {
-    ErrorInfo captured;
-    SetErrorReportHandler([&](const ErrorInfo& info) {
-        captured = info;
-        return ErrorChoice::Continue;
-    });
+    test::ErrorReportCatcher errors;
     GuardedStep([&] {
         std::function<void(int)> enter = [&](int depth) {
             if (depth == procedures.size()) throw error;
@@ -43,8 +30,7 @@ ErrorInfo ErrorInside(const QStringList& procedures, const RunTimeError& error) 
         };
         enter(0);
     });
-    SetErrorReportHandler(nullptr);
-    return captured;
+    return errors.reports.isEmpty() ? ErrorInfo{} : errors.reports.last();
 }
 
 }  // namespace
@@ -74,7 +60,9 @@ private slots:
         QCOMPARE(lines[3], QString("SaveDrill,"));
         QCOMPARE(lines[4], QString("Last: DrawArrow,"));
         QCOMPARE(lines[5], QString("4F17c,"));
-        QCOMPARE(lines[6], OsPlatform() + "-" + OsVersion() + "-" + OsBuild() + ",");
+        // The system line in its number form: platform, version, build.
+        QCOMPARE(lines[6], OsLine(SystemOsNumbers()));
+        QVERIFY2(QRegularExpression("^ \\d+- \\d+(\\.\\d+)?- \\d+,$").match(lines[6]).hasMatch(), qPrintable(lines[6]));
         QCOMPARE(lines[7], QString("-4,2.5"));
         QCOMPARE(lines[8], QString("dbgProcIn 3"));
         QVERIFY(lines[9].startsWith("m:"));
@@ -84,6 +72,26 @@ private slots:
         QCOMPARE(values[31], QString("False"));  // no tutorial runs
         QCOMPARE(values[35], QString("0"));      // every procedure has returned
         QVERIFY(!dialog.report().endsWith("\r\n"));
+    }
+
+    // What the system says, in the report's three numbers.
+    void systemLineNumberForm_data() {
+        QTest::addColumn<QString>("kernelType");
+        QTest::addColumn<QString>("kernelVersion");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Debian") << "linux" << "6.1.0-18-amd64" << " 4- 6.1- 0,";
+        QTest::newRow("patch level") << "linux" << "5.15.153-microsoft-standard-WSL2" << " 4- 5.15- 153,";
+        QTest::newRow("Windows XP") << "winnt" << "5.1.2600" << " 2- 5.1- 2600,";
+        QTest::newRow("Windows 11") << "winnt" << "10.0.22631" << " 2- 10- 22631,";
+        QTest::newRow("macOS") << "darwin" << "23.4.0" << " 6- 23.4- 0,";
+        QTest::newRow("BSD") << "freebsd" << "14.0-RELEASE" << " 4- 14- 0,";
+        QTest::newRow("nothing known") << "" << "" << " 4- 0- 0,";
+        QTest::newRow("build beyond 16 bits") << "linux" << "6.1.99999" << " 4- 6.1- 32767,";
+    }
+    void systemLineNumberForm() {
+        QFETCH(QString, kernelType);
+        QFETCH(QString, kernelVersion);
+        QTEST(OsLine(OsNumbersOf(kernelType, kernelVersion)), "line");
     }
 
     void errorAtDepthZeroHasNoTraceLines() {
@@ -202,11 +210,9 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, note);
         gLanguage = int16_t(language);
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        test::UrlCatcher catcher("mailto");
         frmErrorFatal dialog(MakeErrorInfo(6, description));
         dialog.SendEmail->click();
-        QDesktopServices::unsetUrlHandler("mailto");
         QCOMPARE(catcher.urls.size(), 1);
         const QUrl url = catcher.urls.first();
         const QString encoded = QString::fromLatin1(url.toEncoded());

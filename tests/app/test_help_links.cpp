@@ -6,19 +6,10 @@
 #include "core/main_window_state.h"
 #include "test_support.h"
 
-#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QtTest>
 
 using namespace pf;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class TestHelpLinks : public QObject {
     Q_OBJECT
@@ -47,20 +38,16 @@ private slots:
         QFETCH(QString, subject);
         QFETCH(QString, body);
         QFETCH(QString, copy);
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        test::UrlCatcher catcher("mailto");
         SendMail(recipient, subject, body, copy);
-        QDesktopServices::unsetUrlHandler("mailto");
         QCOMPARE(catcher.urls.size(), 1);
         QTEST(QString::fromLatin1(catcher.urls.first().toEncoded()), "link");
     }
 
     void browserGetsTheAddress() {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        test::UrlCatcher catcher("https");
         test::ScriptedDialogs dialogs;
         BrowserToPuckforge(WebSiteAddress());
-        QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(catcher.urls.first().toString(), WebSiteAddress());
         QVERIFY(MessagesShown().isEmpty());

@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace pf;
 using namespace pf::test;
 
@@ -102,7 +104,7 @@ private:
     std::unique_ptr<DrillWorkspace> ws_;
     QStringList mainNotices_;
     NoticeRecorder noticeRecorder_{mainNotices_};
-    QList<ErrorInfo> errors_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 void TestDrillSave::init() {
@@ -127,16 +129,12 @@ void TestDrillSave::init() {
     gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
     mainNotices_.clear();
     InstallMainWindowServices(&noticeRecorder_);
-    errors_.clear();
-    SetErrorReportHandler([this](const ErrorInfo& info) {
-        errors_ << info;
-        return ErrorChoice::Continue;
-    });
+    errors_.emplace();
     gLanguage = 1;
 }
 
 void TestDrillSave::cleanup() {
-    SetErrorReportHandler(nullptr);
+    errors_.reset();
     InstallMainFormServices();
     ws_.reset();
 }
@@ -145,7 +143,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     MakeDrill(31, 2, "Triangle");
     int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);
     const QString file = DrillDBFolder() + "/PFDB1Fld/PFDR1.tth";
     QVERIFY(QFile::exists(file));
@@ -164,7 +162,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     QCOMPARE(TheSheetRecord().tbText[kRowTitle].text, QString("Triangle"));
     slot = 40;
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);  // the same drill: overwritten
     QCOMPARE(int(gLastDrillNum), 1);
     const QString secondText = DrillTextOf(file);
@@ -214,7 +212,7 @@ void TestDrillSave::newDrillsGetConsecutiveFileNames() {
     MakeDrill(31, 1, "Second drill");
     gFieldStrs[31][kRowCategory2][kFieldText] = "Tirs";
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 2);
     QCOMPARE(gDrillIndex[1][kIndexFileName], QString("PFDR12.tth"));
     QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR13.tth"));
@@ -268,7 +266,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     MakeDrill(31, 1, "Lost?");
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(!errors_.isEmpty());
+    QVERIFY(!errors_->reports.isEmpty());
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
     QCOMPARE(int(gSlotModified[31]), 1);

@@ -344,7 +344,7 @@ void TestDrillTemplate::unsetAlignmentIsReplaced() {
 void TestDrillTemplate::containerForm() {
     Templ t;
     const QString text = "Puckforge Drills\r\n4.17\r\n4.1\r\n" + RinkLines(t) + Rows(t, true);
-    const QString member = DrillDBFolder() + "/Ar31Dr.tth";
+    const QString member = SlotWorkingFile(31, "Dr");
     WriteBytes(member, text.toUtf8());
     ZipArchive zip;
     zip.NewZip(folder_ + "/Boxed.pft");
@@ -358,16 +358,17 @@ void TestDrillTemplate::containerForm() {
     zip.CloseZip();
     Open(31, "Boxed.pft", 0);
     QVERIFY(MessagesShown().isEmpty());
-    QVERIFY(QFile::exists(folder_ + "/TempTemp.tth"));
+    QVERIFY(QFile::exists(ScratchFolder() + "/TempTemp.tth"));
+    QVERIFY(!QFile::exists(folder_ + "/TempTemp.tth"));  // nothing of it in the shared templates folder
     QCOMPARE(int(gFieldInts[31][3][0]), 7);
     QCOMPARE(gFieldStrs[31][3][0], QString("42"));
     QCOMPARE(int(gFieldRules[31][3][0]), 9);
     QCOMPARE(gFieldStrs[31][19][kFieldText], QString("from template\r\nsecond line"));
     QCOMPARE(gFieldStrs[31][3][5], QString());  // passed over
-    const QByteArray unpacked = ReadBytes(folder_ + "/TempTemp.tth");
+    const QByteArray unpacked = ReadBytes(ScratchFolder() + "/TempTemp.tth");
     Write("Plain.pft", TextTemplate(Templ{}));
     Open(31, "Plain.pft", 0);
-    QCOMPARE(ReadBytes(folder_ + "/TempTemp.tth"), unpacked);
+    QCOMPARE(ReadBytes(ScratchFolder() + "/TempTemp.tth"), unpacked);
 }
 
 void TestDrillTemplate::olderForm_data() {

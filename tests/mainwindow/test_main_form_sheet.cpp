@@ -78,7 +78,7 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
     gFieldInts[kWorkArea][0][1] = int16_t(sequences);
     int16_t slot = kWorkArea, zero = 0;
     SaveDrill(slot, zero, zero, zero);
-    ClearArrays(ByVal(kWorkArea), ByVal(kWorkArea + 8), ByVal(1));
+    ClearArrays(kWorkArea, kWorkArea + 8, 1);
 }
 
 void OpenSavedDrill() {
@@ -114,6 +114,8 @@ private slots:
     void scrollingMovesTheSheet();
     void puckOrRingTools_data();
     void puckOrRingTools();
+    void descriptionMenuItemNamesTheOtherMode_data();
+    void descriptionMenuItemNamesTheOtherMode();
 };
 
 void MainFormSheetTest::savedDrillShowsOnItsSheet_data() {
@@ -293,6 +295,28 @@ void MainFormSheetTest::puckOrRingTools() {
     QString written;
     GetOnePrefStr("Puck_Ring", written, "none");
     QCOMPARE(written, stored.isEmpty() ? QString("1") : stored);
+}
+
+void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("linesOnlyShown");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("French, normal") << 1 << false << "Description avec LIGNE seulement";
+    QTest::newRow("French, lines only") << 1 << true << "Description Mode normale";
+    QTest::newRow("English, normal") << 2 << false << "Description with LINES only";
+    QTest::newRow("English, lines only") << 2 << true << "Description Normal mode";
+}
+
+void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode() {
+    QFETCH(int, language);
+    QFETCH(bool, linesOnlyShown);
+    QFETCH(QString, caption);
+    test::FormFixture f{int16_t(language)};
+    ShowDefaultTemplate(f, 0);
+    gFieldInts[kWorkArea][kLinesOnlyField][kBoxVisible] = linesOnlyShown ? 1 : 0;
+    RedisplayWorkArea(1, 0, 1);
+    QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].visible, linesOnlyShown);
+    QCOMPARE(f.form->Menu("mnuDescLine")->text(), caption);
 }
 
 QTEST_MAIN(MainFormSheetTest)

@@ -2,11 +2,14 @@
 // size, the sheet positions, activation, the close sequence and the
 // standard-size command. With PUCKFORGE_SCREENSHOT_DIR set it also saves a
 // picture of the window in each language.
+#include "platform/folders.h"
 #include "main_form_fixture.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
+#include "mainwindow/work_area_procedures.h"
 
 #include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -29,10 +32,14 @@ private slots:
     void activationRestoresDisplayedSlotByMode_data();
     void activationRestoresDisplayedSlotByMode();
     void closeWithUnsavedWorkCancelKeepsWindowOpen();
-    void closeConfirmedSavesPrefsAndEmptiesTempFolder();
+    void closeConfirmedSavesPrefsAndEmptiesOwnScratch();
     void closeSavesLogoManagerSettingsEvenWhenCancelled();
     void standardSizeCommand();
     void englishButtonPictures();
+    void toolbarPicturesAtFullSizeInOneRow_data();
+    void toolbarPicturesAtFullSizeInOneRow();
+    void practiceControlsNeitherOverlapNorCutTheirCaptions_data();
+    void practiceControlsNeitherOverlapNorCutTheirCaptions();
 };
 
 namespace {
@@ -225,14 +232,17 @@ void MainFormWindowTest::closeWithUnsavedWorkCancelKeepsWindowOpen() {
     QVERIFY(!f.ended);
 }
 
-void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesTempFolder() {
+void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesOwnScratch() {
     test::FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    const QString temp = f.stores.home() + "/temp";
-    QDir().mkpath(temp + "/keep");
-    for (const char* name : {"/a.tmp", "/b.bmp"}) {
-        QFile file(temp + name);
+    const QString scratch = ScratchFolder();
+    QDir().mkpath(scratch + "/PFDBEx");
+    // Files of another running copy, or left in the program folder, are not ours.
+    const QString shared = f.stores.home() + "/temp";
+    QDir().mkpath(shared);
+    for (const QString& path : {scratch + "/Ar31Dr.tth", scratch + "/PFDBEx/Dr1.tth", shared + "/a.tmp"}) {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     gSlotModified[31] = 1;
@@ -240,9 +250,9 @@ void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesTempFolder() {
     QVERIFY(f.form->close());
     QVERIFY(f.ended);
     QVERIFY(StoredWidth() > 0);  // the preferences were written
-    QVERIFY(!QFile::exists(temp + "/a.tmp"));
-    QVERIFY(!QFile::exists(temp + "/b.bmp"));
-    QVERIFY(QDir(temp + "/keep").exists());
+    QVERIFY(!QFile::exists(scratch + "/Ar31Dr.tth"));
+    QVERIFY(!QDir(scratch + "/PFDBEx").exists());
+    QVERIFY(QFile::exists(shared + "/a.tmp"));
 }
 
 void MainFormWindowTest::closeSavesLogoManagerSettingsEvenWhenCancelled() {
@@ -307,6 +317,90 @@ void MainFormWindowTest::englishButtonPictures() {
     QVERIFY(drawnEnglish != french);
     // Faces without an English picture of their own are drawn in English.
     QVERIFY(face(f, "EraseRinkBut") != frenchErase);
+}
+
+namespace {
+
+// The box around what differs from the picture's top left pixel (the button's
+// background); for a picture of its own, what is not transparent.
+QRect InkBox(const QImage& image, bool onBackground) {
+    const QRgb back = image.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int distance = std::abs(qRed(p) - qRed(back)) + std::abs(qGreen(p) - qGreen(back)) +
+                                 std::abs(qBlue(p) - qBlue(back));
+            if (onBackground ? distance > 60 : qAlpha(p) > 0) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The window as a start leaves it, in the mode asked for.
+void ShowSetUp(test::FormFixture& f, int16_t mode) {
+    f.form->show();
+    SetUpProperVersion();
+    f.Request(mode);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void MainFormWindowTest::toolbarPicturesAtFullSizeInOneRow_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// A button with a drop-down shows its picture as tall as the others, and the
+// whole row still fits the window's designed width.
+void MainFormWindowTest::toolbarPicturesAtFullSizeInOneRow() {
+    QFETCH(int, language);
+    test::FormFixture f{int16_t(language)};
+    ShowSetUp(f, c_ModeIdle);
+    QToolBar* bar = f.form->Toolbar1;
+    int checked = 0;
+    for (int n = 1; n <= 29; ++n) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(f.form->ToolbarButton(n)));
+        if (!button || !button->isVisible() || button->icon().isNull()) continue;
+        const QRect own = InkBox(button->icon().pixmap(bar->iconSize()).toImage(), false);
+        const QRect shown = InkBox(button->grab().toImage(), true);
+        QVERIFY2(shown.height() >= own.height(), qPrintable(QString("button %1").arg(n)));
+        ++checked;
+    }
+    QVERIFY(checked >= 15);
+    for (auto* extension : bar->findChildren<QToolButton*>("qt_toolbar_ext_button")) QVERIFY(!extension->isVisible());
+    QWidget* last = bar->widgetForAction(f.form->ToolbarButton(29));
+    QVERIFY(last->isVisible());
+    QVERIFY(last->geometry().right() < bar->width());
+}
+
+void MainFormWindowTest::practiceControlsNeitherOverlapNorCutTheirCaptions_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// In practice mode every control of the panel has its own place, and every
+// caption is shown whole in a readable size.
+void MainFormWindowTest::practiceControlsNeitherOverlapNorCutTheirCaptions() {
+    QFETCH(int, language);
+    test::FormFixture f{int16_t(language)};
+    ShowSetUp(f, c_ModePractice);
+    QList<QWidget*> shown;
+    for (QWidget* w : f.form->ButtonBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->objectName().isEmpty()) shown << w;
+    for (const char* name : {"PractLoad", "PractSaveDrill", "PractRemove", "PrevSectLabel", "NextSectLabel", "HeadSectOn"})
+        QVERIFY2(shown.contains(f.form->Ctl(name)), name);
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                     qPrintable(shown[i]->objectName() + " / " + shown[j]->objectName()));
+    for (QWidget* w : shown) {
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w)) continue;
+        QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
+        QVERIFY2(w->font().pointSizeF() >= 7.5, qPrintable(w->objectName()));
+    }
 }
 
 QTEST_MAIN(MainFormWindowTest)

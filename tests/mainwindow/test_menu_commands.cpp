@@ -21,15 +21,6 @@ Printer NamedPrinter(const QString& name, int16_t orientation = vbPRORPortrait) 
 
 }  // namespace
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-    bool answer = true;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 using Handler = void (MainForm::*)();
 Q_DECLARE_METATYPE(Handler)
 
@@ -212,8 +203,7 @@ void MenuCommandsTest::printerSetupCancelledChangesNothing() {
 void MenuCommandsTest::userGuide() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    test::UrlCatcher catcher("file");
     // No guide in the program folder: the program to open it cannot be found.
     f.form->mnuGuide_Click();
     QCOMPARE(MessagesShown(), QStringList{"Incapable de trouver Microsoft Word."});
@@ -225,7 +215,6 @@ void MenuCommandsTest::userGuide() {
     file.close();
     ClearDialogsShown();
     f.form->mnuGuide_Click();
-    QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
     QVERIFY(MessagesShown().isEmpty());
 }
@@ -233,17 +222,14 @@ void MenuCommandsTest::userGuide() {
 void MenuCommandsTest::webSiteAndMail() {
     test::FormFixture f{2};
     f.Request(c_ModeIdle);
-    UrlCatcher web, mail;
-    QDesktopServices::setUrlHandler("https", &web, "open");
-    QDesktopServices::setUrlHandler("mailto", &mail, "open");
+    test::UrlCatcher web("https");
+    test::UrlCatcher mail("mailto");
     f.form->mnuWEB_Click();
     f.form->mnuEmail_Click();
     gBusy = true;  // refused by the gate: nothing opens
     f.form->mnuWEB_Click();
     f.form->mnuEmail_Click();
     gBusy = false;
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
     QCOMPARE(web.urls, QList<QUrl>{QUrl(WebSiteAddress())});
     QCOMPARE(mail.urls, QList<QUrl>{QUrl("mailto:")});
     QVERIFY(MessagesShown().isEmpty());

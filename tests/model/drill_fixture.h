@@ -17,7 +17,7 @@ class DrillWorkspace {
 public:
     DrillWorkspace() {
         InstallProgramFolder();
-        QDir().mkpath(DrillDBFolder() + "/PFDBEx");
+        QDir().mkpath(ScratchFolder() + "/PFDBEx");
         QDir().mkpath(TempFolder());
         CreateDrillStore();
         // The drill procedures reach the work-area layout through the window's services.
@@ -25,7 +25,10 @@ public:
         StartDialogScript();
         ClearDialogsShown();
     }
-    ~DrillWorkspace() { StopDialogScript(); }
+    ~DrillWorkspace() {
+        StopDialogScript();
+        ClearScratchFolder();  // the next test starts without this one's working files
+    }
     ScratchStores stores;
 };
 

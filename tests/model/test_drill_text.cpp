@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace pf;
 using namespace pf::test;
 
@@ -65,15 +67,11 @@ class TestDrillText : public QObject {
 private slots:
     void init() {
         workspace_ = std::make_unique<DrillWorkspace>();
-        reports_.clear();
-        SetErrorReportHandler([this](const ErrorInfo& info) {
-            reports_ << info.description;
-            return ErrorChoice::Continue;
-        });
+        errors_.emplace();
         gLanguage = 2;
     }
     void cleanup() {
-        SetErrorReportHandler(nullptr);
+        errors_.reset();
         workspace_.reset();
         gLanguage = 1;
     }
@@ -81,13 +79,13 @@ private slots:
     void everyRecordRoundTrips() {
         FillDrill(31, 3);
         Write(31);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         FillDrill(103, 9);    // 106..111 must stay as they were
         const SlotSnapshot untouched = Snapshot(106, true);
         int16_t first = 103, last = 105, flag = 1;
         ClearArrays(first, last, flag);
         Read(103);
-        QVERIFY2(reports_.isEmpty(), qPrintable(reports_.join("; ")));
+        QVERIFY2(errors_->reports.isEmpty(), qPrintable(errors_->Descriptions().join("; ")));
         QVERIFY(MessagesShown().isEmpty());
         for (int q = 1; q <= 3; ++q) {
             const int s = 102 + q;
@@ -222,7 +220,7 @@ private slots:
         first = 76;
         int16_t progress = 1;
         ReadDrill(row, first, progress, exportNo);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(gFieldStrs[76][kRowCategory1][kFieldText], QString(" 1"));
         QCOMPARE(gFieldStrs[76][kRowCategory2][kFieldText], QString(" 1"));
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
@@ -416,20 +414,20 @@ private slots:
         FillDrill(31, 1);
         int16_t first = 31, row = 1, exportNo = 0, templ = 0;
         WriteDrill(first, row, exportNo, templ);
-        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(errors_->reports.size(), 1);
         QVERIFY(!QFile::exists(ProgramFolder() + "/PFDR1.tth"));
         QVERIFY(!QFile::exists(stores().root() + "/PFDR1.tth"));
         first = 76;
         int16_t progress = 0;
         ReadDrill(row, first, progress, exportNo);
-        QCOMPARE(reports_.size(), 2);
+        QCOMPARE(errors_->reports.size(), 2);
         QVERIFY(MessagesShown().isEmpty());
     }
 
 private:
     ScratchStores& stores() { return workspace_->stores; }
     std::unique_ptr<DrillWorkspace> workspace_;
-    QStringList reports_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 QTEST_MAIN(TestDrillText)

@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace pf;
 using namespace pf::test;
 
@@ -87,15 +89,11 @@ class TestFileContainer : public QObject {
 private slots:
     void init() {
         workspace_ = std::make_unique<DrillWorkspace>();
-        reports_.clear();
-        SetErrorReportHandler([this](const ErrorInfo& info) {
-            reports_ << info.description;
-            return ErrorChoice::Continue;
-        });
+        errors_.emplace();
         gLanguage = 2;
     }
     void cleanup() {
-        SetErrorReportHandler(nullptr);
+        errors_.reset();
         workspace_.reset();
         gLanguage = 1;
     }
@@ -184,7 +182,7 @@ private slots:
         const SlotSnapshot before = Snapshot(76, true);
         gLanguage = int16_t(language);
         ReadExport(76);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         if (refused) {
             QCOMPARE(MessagesShown(), QStringList{language == 1 ? kTooNewFrench : kTooNewEnglish});
             QCOMPARE(DialogsShown()[0].title, QString(language == 1 ? "Erreur de lecture" : "Reading error"));
@@ -205,7 +203,7 @@ private slots:
         Pack(ExportFile(), "Logo=0TemplL=0-RinkImag=0@?@VersionNum=four@?@Content=1@?@",
              {{"Ar31Dr.tth", NewDrillText()}});
         ReadExport(76);
-        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(errors_->reports.size(), 1);
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("New drill"));
     }
 
@@ -237,7 +235,7 @@ private slots:
         WriteBytes(SlotWorkingFile(76, "Dr"), NewDrillText());   // a drill read before
         const SlotSnapshot first = Snapshot(76, true), second = Snapshot(77, true);
         ReadExport(76);
-        QVERIFY(!reports_.isEmpty());
+        QVERIFY(!errors_->reports.isEmpty());
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(MessagesShown()[0].startsWith(kReadingErrorStart));
         QVERIFY(Snapshot(76, true) == first);
@@ -253,10 +251,10 @@ private slots:
         gLogoImages[31] = Filled(Qt::red, 8);
         int16_t first = 31, row = 0, exportNo = 1, templ = 0;
         WriteDrill(first, row, exportNo, templ);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "RiLog.tth"}));
         ReadExport(76);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(gRinkInfo[76][kInfoLogoState], QString(" 1"));
         QCOMPARE(gLogoImages[76].size(), QSize(8, 8));
         QCOMPARE(gLogoImages[76].pixelColor(3, 3), QColor(Qt::red));
@@ -269,11 +267,11 @@ private slots:
         gLogoImages[31] = QImage();
         int16_t first = 31, row = 0, exportNo = 1, templ = 0;
         WriteDrill(first, row, exportNo, templ);
-        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(errors_->reports.size(), 1);
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "EmptyLg.tth"}));
-        reports_.clear();
+        errors_->reports.clear();
         ReadExport(76);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(gLogoImages[76].size(), QSize(1, 1));
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
     }
@@ -296,7 +294,7 @@ private slots:
         slot = 80;
         int16_t tooNew = 0;
         Zip_UnzipOneDrill(slot, ExportFile(), logo, tooNew);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "Dr")), drillText);
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "Lg")), ReadBytes(ProgramFolder() + "/EmptyLg.tth"));
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "RI")), ReadBytes(ProgramFolder() + "/EmptyRI.tth"));
@@ -308,7 +306,7 @@ private slots:
         QFile::remove(SlotWorkingFile(50, "Dr"));
         int16_t slot = 50, logo = 0, none = 0, content = 1;
         Zip_CreateDrillFile(slot, logo, none, none, ExportFile(), content);
-        QCOMPARE(reports_.size(), 2);   // the missing member, then the file not written
+        QCOMPARE(errors_->reports.size(), 2);   // the missing member, then the file not written
         QCOMPARE(ReadBytes(ExportFile()), QByteArray("the drill saved before"));
     }
 
@@ -324,7 +322,7 @@ private slots:
 
 private:
     std::unique_ptr<DrillWorkspace> workspace_;
-    QStringList reports_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 QTEST_MAIN(TestFileContainer)

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace pf;
 using namespace pf::test;
 
@@ -63,11 +65,7 @@ class TestPracticeFile : public QObject {
 private slots:
     void init() {
         workspace_ = std::make_unique<DrillWorkspace>();
-        reports_.clear();
-        SetErrorReportHandler([this](const ErrorInfo& info) {
-            reports_ << info.description;
-            return ErrorChoice::Continue;
-        });
+        errors_.emplace();
         target_ = ProgramFolder() + "/PInf1.tth";
         WriteBytes(PractTextPath(), "practice text\r\n");
         gLeftImage = Filled(Qt::red);
@@ -78,7 +76,7 @@ private slots:
         gFieldInts[1][0][kHeaderSize] = 2;
     }
     void cleanup() {
-        SetErrorReportHandler(nullptr);
+        errors_.reset();
         workspace_.reset();
         gLeftImage = gRightImage = QImage();
     }
@@ -86,7 +84,7 @@ private slots:
     void writerPacksFourPlusThreeEntriesASection() {
         int16_t sections = 3, content = kContentPractice;
         Zip_CreatePractFile(target_, sections, content);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         Opened file(target_);
         QCOMPARE(file.Header(),
                  QString("NumOfSections=3@?@LogosOK=1@?@VersionNum=4.1@?@Flex1=1@?@Content=0@?@HeaderSize=2@?@"));
@@ -126,7 +124,7 @@ private slots:
         for (int i = 1; i <= 3; ++i) gLogoImages[i] = Filled(Qt::yellow);
         int16_t flex1 = 0, logos = int16_t(handling);
         Zip_UnzipOnePractice(target_, flex1, logos);
-        QVERIFY2(reports_.isEmpty(), qPrintable(reports_.join("; ")));
+        QVERIFY2(errors_->reports.isEmpty(), qPrintable(errors_->Descriptions().join("; ")));
         QCOMPARE(flex1, int16_t(1));
         QCOMPARE(ReadBytes(PractTextPath()), QByteArray("practice text\r\n"));
         QCOMPARE(gLeftImage.pixelColor(0, 0), handling == 0 ? QColor(Qt::gray) : QColor(Qt::red));
@@ -148,7 +146,7 @@ private slots:
         gMiscImageList[5] = Filled(Qt::darkGreen, 3);
         int16_t flex1 = 9, logos = 1;
         Zip_UnzipOnePractice(target_, flex1, logos);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(flex1, int16_t(header.contains("VersionNum") ? 1 : 0));
         QCOMPARE(ReadBytes(PractTextPath()), QByteArray("old practice text"));
         for (int i = 1; i <= 3; ++i)
@@ -162,7 +160,7 @@ private slots:
         Pack(target_, "Content=0@?@", {"text", "a", "b", "rink"});
         int16_t flex1 = 0, logos = 0;
         Zip_UnzipOnePractice(target_, flex1, logos);
-        QVERIFY(reports_.isEmpty());
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(ReadBytes(SlotWorkingFile(1, "RI")), QByteArray("rink"));
     }
 
@@ -181,7 +179,7 @@ private slots:
         for (int i = 1; i <= 3; ++i) gLogoImages[i] = Filled(Qt::yellow);
         int16_t flex1 = 0, logos = 2;
         Zip_UnzipOnePractice(target_, flex1, logos);
-        QCOMPARE(reports_.size(), 1);
+        QCOMPARE(errors_->reports.size(), 1);
         QCOMPARE(gLeftImage.pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(gLogoImages[2].pixelColor(0, 0), QColor(Qt::yellow));
         QVERIFY(!QFile::exists(PractTextPath()));   // never the practice read before
@@ -189,7 +187,7 @@ private slots:
 
 private:
     std::unique_ptr<DrillWorkspace> workspace_;
-    QStringList reports_;
+    std::optional<ErrorReportCatcher> errors_;
     QString target_;
 };
 

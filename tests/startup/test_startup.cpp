@@ -175,10 +175,11 @@ private slots:
     void languagePreference_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("language");
-        QTest::newRow("missing") << "" << 1;
-        QTest::newRow("English") << "2" << 2;
-        QTest::newRow("French") << "1" << 1;
-        QTest::newRow("anything else") << "7" << 1;
+        QTest::addColumn<QString>("qtCancel");  // Qt's own button text follows
+        QTest::newRow("missing") << "" << 1 << "Annuler";
+        QTest::newRow("English") << "2" << 2 << "Cancel";
+        QTest::newRow("French") << "1" << 1 << "Annuler";
+        QTest::newRow("anything else") << "7" << 1 << "Annuler";
     }
     void languagePreference() {
         QFETCH(QString, stored);
@@ -186,6 +187,7 @@ private slots:
         if (!stored.isEmpty()) Write(kUserPrefsKey, "Language", stored);
         SetLanguage();
         QTEST(int(gLanguage), "language");
+        QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "qtCancel");
     }
 
     void drawingStartValues() {

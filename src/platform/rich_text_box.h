@@ -1,0 +1,92 @@
+#pragma once
+// The rich text box over QTextEdit: a drill's description, read and written as
+// RTF, with the selection and format properties of a Windows rich text box.
+#include <QTextEdit>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace pf {
+
+// Maps a stored font name to the installed font that shows it (the program's
+// font alias table, CheckFontName). The stored name stays in the text; the
+// resolved one is only the face used on screen. Empty function: names as stored.
+using FontResolver = std::function<QString(const QString&)>;
+void SetRichTextFontResolver(FontResolver resolver);
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // The whole rich text. Setting it raises no Change and clears the undo history.
+    QString TextRTF() const;
+    void SetTextRTF(const QString& rtf);
+    // The plain text, paragraphs separated by CR LF. SetText raises Change.
+    QString Text() const;
+    void SetText(const QString& text);
+
+    // Locked: the user can select and copy but not edit.
+    bool Locked() const { return isReadOnly(); }
+    void SetLocked(bool locked);
+    // Background colour as a colour number (0x00BBGGRR).
+    void SetBackColor(int32_t color);
+    int32_t BackColor() const;
+
+    // The selection, in characters of Text() (a paragraph break counts two).
+    int SelStart() const;
+    void SetSelStart(int start);  // also empties the selection
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    void SetSelText(const QString& text);  // replaces the selection
+
+    // Formats of the selection (of the caret when nothing is selected). Each
+    // getter gives no value when the selection mixes values.
+    std::optional<bool> SelBold() const;
+    std::optional<bool> SelItalic() const;
+    std::optional<bool> SelUnderline() const;
+    std::optional<bool> SelStrikeThru() const;
+    std::optional<int32_t> SelColor() const;  // colour number 0x00BBGGRR
+    std::optional<QString> SelFontName() const;
+    std::optional<double> SelFontSize() const;  // points
+    std::optional<int> SelAlignment() const;    // 0 left, 1 right, 2 centre
+    void SetSelBold(bool on);
+    void SetSelItalic(bool on);
+    void SetSelUnderline(bool on);
+    void SetSelStrikeThru(bool on);
+    void SetSelColor(int32_t color);
+    void SetSelFontName(const QString& name);
+    void SetSelFontSize(double points);
+    void SetSelAlignment(int alignment);
+
+    // Draws the whole text into a rectangle of the painter (printing): lines that
+    // do not fit are cut off, as one format-range call of the Windows box does.
+    void FormatRange(QPainter& painter, const QRectF& rect) const;
+
+signals:
+    void Change();     // the text or its formats changed, other than by SetTextRTF
+    void SelChange();  // the caret or the selection moved
+    void GotFocus();
+    void KeyPress(int keyAscii);
+    void MouseDown(int button, int shift, int x, int y);  // button 1 left, 2 right, 4 middle
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    template <class T, class Get>
+    std::optional<T> Uniform(Get get) const;
+    void MergeSel(const QTextCharFormat& format);
+    void ResolveFonts();
+    bool filling_ = false;
+};
+
+}  // namespace pf
