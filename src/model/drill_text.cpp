@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "core/text_codec.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringBuilder>
 
 #include <cstdlib>
@@ -384,9 +384,7 @@ void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         if (QFile::exists(workingFile) && !QFile::remove(workingFile))
             throw RunTimeError::PermissionDenied(workingFile);
         const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
-        QSaveFile file(workingFile);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw RunTimeError::PermissionDenied(workingFile);
+        if (!SaveWholeFile(workingFile, bytes)) throw RunTimeError::PermissionDenied(workingFile);
     });
     QString target;
     GuardedStep([&] {

@@ -6,13 +6,13 @@
 #include "model/drill_store.h"
 #include "model/file_rights.h"
 #include "model/number_text.h"
+#include "platform/file_save.h"
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -62,9 +62,7 @@ void ReplaceWithFile(const QString& source, const QString& target) {
     if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
     const QByteArray data = in.readAll();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        throw RunTimeError::PermissionDenied(target);
+    if (!SaveWholeFile(target, data)) throw RunTimeError::PermissionDenied(target);
 }
 
 bool LoadPicture(const QString& path, QImage& image) {

@@ -1,13 +1,13 @@
 #include "platform/registry.h"
 
 #include "core/call_trace.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
@@ -151,12 +151,14 @@ bool Load(const QString& fileName, Store& store) {
 
 // Rewrites a store file atomically: a new file beside it is renamed over the
 // old one, so a reader sees either the old or the new store, never half of one.
-// (No fsync: a setting is not worth a disk flush on every write.)
+// (No fsync: a setting is not worth a disk flush on every write.) Called under
+// the store's lock, so the new files of other saves are leftovers of killed ones.
 bool Save(const QString& fileName, const Store& store) {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    const QString temporary = fileName + ".new" + QString::number(QCoreApplication::applicationPid());
+    RemoveSaveLeftovers(fileName);
+    const QString temporary = NewFileBeside(fileName);
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (temporary.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QByteArray text;
     for (const Key& key : store.keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";

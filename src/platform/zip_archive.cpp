@@ -1,5 +1,7 @@
 #include "platform/zip_archive.h"
 
+#include "platform/file_save.h"
+
 #include "core/text_codec.h"
 #include "core/run_time_error.h"
 
@@ -8,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <zip.h>
 
@@ -131,12 +131,10 @@ void ZipArchive::WriteZip() {
     if (!writing_) throw NotOpen();
     const QFileInfo target(path_);
     if (!QDir().mkpath(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
-    QString temporary;
-    {
-        QTemporaryFile reserve(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-        if (!reserve.open()) throw RunTimeError::PermissionDenied(path_);
-        temporary = reserve.fileName();
-    }  // removed again: libzip creates the file itself
+    RemoveSaveLeftovers(path_);
+    const QString temporary = NewFileBeside(path_);
+    if (temporary.isEmpty() || !QFile::remove(temporary)) throw RunTimeError::PermissionDenied(path_);
+    // (removed again: libzip creates the file itself, and its own beside it)
     int errorCode = 0;
     zip* out = zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_EXCL, &errorCode);
     if (!out) {
@@ -277,9 +275,7 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder) c
     const QByteArray data = EntryData(entry);
     if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw RunTimeError::PermissionDenied(target);
+    if (!SaveWholeFile(target, data)) throw RunTimeError::PermissionDenied(target);
     return target;
 }
 

@@ -1,0 +1,43 @@
+#include "platform/file_save.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace pf {
+
+bool SaveWholeFile(const QString& target, const QByteArray& bytes) {
+    RemoveSaveLeftovers(target);
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void RemoveSaveLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    const QString tail = QStringLiteral("\\.[A-Za-z0-9]{6}");
+    const QString escaped = QRegularExpression::escape(name);
+    const QRegularExpression leftover("^(" + escaped + tail + "|\\." + escaped + tail + "(" + tail + ")?)$");
+    const QDir folder(info.absolutePath());
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries)
+        if (entry.size() > name.size() && entry.contains(name) && leftover.match(entry).hasMatch())
+            QFile::remove(folder.filePath(entry));
+}
+
+QString NewFileBeside(const QString& target) {
+    const QFileInfo info(target);
+    QTemporaryFile file(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    file.setAutoRemove(false);
+    if (!file.open()) return QString();
+    // The new file takes the old one's permissions (a temporary file's are the owner's only).
+    const QFileDevice::Permissions kept = info.exists() ? info.permissions()
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    file.setPermissions(kept);
+    return file.fileName();
+}
+
+}  // namespace pf
