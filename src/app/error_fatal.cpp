@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "app/help_links.h"
 #include "model/preference_store.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "model/bank_tables.h"
 #include "core/edit_state.h"
 #include "exchange/exchange_files.h"
 #include "core/main_window_state.h"
@@ -14,7 +14,7 @@
 #include "model/number_text.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "print/print_window.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/description.h"
 #include "platform/system_info.h"
 #include "tutorial/tutorial_player.h"
 

@@ -51,6 +51,13 @@ public:
     virtual void ShowDrillBox() {}
     // Shows on the controls what the sheet record says (drills/sheet_record.h).
     virtual void ShowSheetRecord() {}
+    // Shows on a sheet text box ("tbText(n)" or "HeaderBox(n)") the font and
+    // colour its sheet record holds, as the sheet shows fonts.
+    virtual void ShowSheetText(const QString& control) {}
+    // Opens one of the window's popup menus ("mnuRTFPopUp", "mnuFlexPopUp") at the pointer.
+    virtual void ShowPopUpMenu(const QString& name) {}
+    // Redraws the shown slot on the rink box (DisplayRinkThings).
+    virtual void DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) {}
     // Prints a text on the sheet's blank overlay at (x, y) pixels.
     virtual void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {}
 };

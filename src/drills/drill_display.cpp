@@ -15,7 +15,7 @@
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "editor/editor_mainwindow_standin.h"
 
 namespace pf {

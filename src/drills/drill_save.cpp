@@ -6,7 +6,12 @@
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "banks/bank_save_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_notices.h"
+#include "banks/drill_identity.h"
+#include "banks/drill_save_conf.h"
 #include "model/bank_tables.h"
 #include "drills/sheet_record.h"
 #include "model/file_container.h"
@@ -14,12 +19,14 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "core/run_time_error.h"
 #include "platform/zip_archive.h"
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/rtf_scaling.h"
 #include "editor/editor_mainwindow_standin.h"
 
 #include <QCoreApplication>
@@ -133,20 +140,45 @@ void ShowSaveFailed() {
            vbOKOnly | vbCritical, Tr("Enregistrement", "Save"));
 }
 
+void ShowSaveRefused(const QString& french, const QString& english) {
+    MsgBox(Tr(french, english), vbOKOnly | vbExclamation, Tr("Enregistrement", "Save"));
+}
+
+// The bank's catalogue keeps 60 bytes of a title: a longer one could not be
+// told apart from another drill's once it is read back.
+bool TitleFitsCatalogue(const QString& title) {
+    if (FieldBytes(title) <= kCatalogueFieldBytes) return true;
+    ShowSaveRefused(QString("Le titre de l'exercice est trop long : la banque d'exercices en garde %1 caractères "
+                            "(moins pour les lettres accentuées). Raccourcissez-le pour enregistrer l'exercice.")
+                        .arg(kCatalogueFieldBytes),
+                    QString("The drill's title is too long: the drill bank keeps %1 characters of it (fewer for "
+                            "accented letters). Shorten it to save the drill.")
+                        .arg(kCatalogueFieldBytes));
+    return false;
+}
+
 // What a failed save must give back: a new row and new categories stay out of the bank.
 struct BankSnapshot {
     decltype(gCategories) categories = gCategories;
     int16_t cat1Count = gCat1Count;
     int16_t drillCount = gDrillCount;
-    int16_t lastDrillNum = gLastDrillNum;
-    void Restore(int16_t row, const std::array<QString, kDrillIndexCols>& oldRow) const {
+    int32_t lastDrillNum = gLastDrillNum;
+    void Restore(int16_t row, const DrillIndexRow& oldRow) const {
         gCategories = categories;
         gCat1Count = cat1Count;
         gDrillCount = drillCount;
         gLastDrillNum = lastDrillNum;
-        if (row > 0 && row <= kMaxDrills) gDrillIndex[row] = oldRow;
+        if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = oldRow;
     }
 };
+
+// The next drill-file number of the current bank; a file left by an
+// interrupted save is passed over, never written over.
+int32_t NextDrillFileNumber() {
+    int32_t n = gLastDrillNum + 1;
+    while (n < kMaxDrillFileNumber && QFile::exists(PathNoCase(BankFolderPath(gCurrentBank), DrillFileName(n)))) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -163,6 +195,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
                vbOKCancel | vbExclamation, Tr("Enregistrement", "Save"));
         return;
     }
+    if (!TitleFitsCatalogue(gFieldStrs[slot][kRowTitle][kFieldText])) return;
     if (confirm != 0) {
         gAnswer = slot;
         gAnswer = DrillSaveConf(slot);
@@ -170,6 +203,12 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
         gAnswer = 1;
     }
     if (gAnswer != 1) return;
+    if (!BankIndexWritable(gCurrentBank)) {
+        ShowSaveRefused("Le catalogue de cette banque d'exercices ne peut être utilisé : l'exercice n'y est pas "
+                        "enregistré.",
+                        "The catalogue of this drill bank cannot be used: the drill is not saved into it.");
+        return;
+    }
     if (fromFirst != 0) {
         int16_t first = slot;
         GoToSeq1(slot, first);
@@ -182,14 +221,28 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
     // The cells as they stand: a category added here must be found again by the drill writer.
     CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
                     gFieldStrs[slot][kRowTitle][kFieldText], 1, row, newKind, number1, number2);
+    if (number1 == 0 || number2 == 0) {
+        // Never a drill under category number 0.
+        before.Restore(0, {});
+        ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
+                        "l'exercice n'est pas enregistré.",
+                        "The category table is full: the new category cannot be added, the drill is not saved.");
+        return;
+    }
     const bool exists = row != 0;
     const QString sequences = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
     if (!exists) {
         if (newRowRule == 0) row = ++gDrillCount;
         else row = int16_t(gLastDrillNum + 1);
-        if (row > kMaxDrills) {
+        if (row >= int16_t(gDrillIndex.size()) || row > kMaxDrillRows) {
             before.Restore(0, {});
-            throw RunTimeError::SubscriptOutOfRange();
+            ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 exercices "
+                                    "avant le prochain démarrage.")
+                                .arg(std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows)),
+                            QString("This drill bank is full: it cannot hold more than %1 drills before the next "
+                                    "start.")
+                                .arg(std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows)));
+            return;
         }
     }
     const auto oldRow = gDrillIndex[row];
@@ -198,8 +251,8 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
         index[kIndexCategory1] = NumText(int(number1));
         index[kIndexCategory2] = NumText(int(number2));
         index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
-        ++gLastDrillNum;
-        index[kIndexFileName] = QString("PFDR%1.tth").arg(gLastDrillNum);
+        gLastDrillNum = NextDrillFileNumber();
+        index[kIndexFileName] = DrillFileName(gLastDrillNum);
     }
     index[kIndexSequences] = sequences;
 
@@ -211,19 +264,17 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
         ShowSaveFailed();
         return;
     }
+    // The bank's catalogue first, then the drill count: a crash between them
+    // leaves the new drill out of a catalogue that still reads.
     SaveDBInfo(gCurrentBank, row, 0, gLastDrillNum);
-    int16_t code = 3;
+    int16_t code = DbMessageBankChanged;
     if (exists) {
         MainWindow().dbmessage(code, gCurrentBank);
     } else {
         gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
         WriteDbAllInfo();
     }
-    if (gDeleteDrillFormOpen != 0) DeleteDrillForm_dbmessage(code, gCurrentBank);
-    if (gDBChangeOpen != 0) DBChange_dbmessage(code, gCurrentBank);
-    if (gDrillDBTransferOpen != 0) DrillDBTransfer_dbmessage(code, gCurrentBank);
-    if (gExportListOpen != 0) ExportExerc_dbmessage(code, gCurrentBank);
-    MainWindow().dbmessage(code, gCurrentBank);
+    SendBankNotice(code, gCurrentBank);
     QCoreApplication::processEvents();
     if (confirm != 0) ChangeDefaultDB();
     gSlotModified[slot] = 0;

@@ -1,7 +1,9 @@
 #include "editor/editor_mainwindow_standin.h"
 
 #include "core/standin_log.h"
+#include "core/call_trace.h"
 #include "core/main_window_services.h"
+#include "sheet/text_target.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -34,5 +36,22 @@ void DisplayCurrentMode(int16_t flag) {
 }
 
 void CheckObjDrawBox() {}
+
+void HighlightSelected(int16_t state, int16_t selected, int16_t flag) {
+    LogStandIn(QString("HighlightSelected %1 %2").arg(state).arg(selected));
+}
+
+// The right button's rule: back to idle drill editing, in practice mode only the
+// end of the text edit.
+void RinkBox_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y) {
+    ProcTrace trace("RinkBox_MouseDown");
+    if (button != 2) return;
+    if (gEditState == c_ModePractice) CheckTextBoxExit();
+    else MainWindow().AreaSetupMode(c_ModeIdle);
+}
+
+void RinkBox_KeyDown(int16_t index, int16_t keyCode, int16_t shift) {
+    if (keyCode == 27) RinkBox_MouseDown(index, 2, 0, 0, 0);
+}
 
 }  // namespace pf

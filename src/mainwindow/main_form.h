@@ -4,7 +4,9 @@
 // main_form.cpp (life cycle), main_form_controls.cpp (controls and texts),
 // main_form_groups.cpp (control groups), main_form_modes.cpp (mode switcher),
 // main_form_toolbar.cpp, main_form_menus.cpp, main_form_tools_menu.cpp,
-// main_form_handoff.cpp (timers) and main_form_banks.cpp (bank combo, scroll).
+// main_form_handoff.cpp (timers), main_form_banks.cpp (bank combo, scroll),
+// main_form_sheet.cpp (the laid-out sheet) and main_form_sheet_events.cpp
+// (the sheet's texts, description, text-format panel and practice table).
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -212,6 +214,7 @@ protected:
 private:
     void CreateControls();
     void ConnectSheetEdits();
+    void ConnectSheetEvents();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();

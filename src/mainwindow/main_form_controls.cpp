@@ -9,9 +9,11 @@
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_form_tooltips.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/up_down.h"
 #include "platform/rich_text.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/sheet_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +38,7 @@ namespace pf {
 
 namespace {
 
-enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture, UpDown };
+enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture, UpDown, UpDownArrows };
 
 struct ControlRow {
     QString name;
@@ -100,7 +102,7 @@ std::vector<ControlRow> ControlTable() {
         {"FontList", Kind::Combo, "TextConfigFrame", 3, 27, 110, 20},
         {"TextSizeLabel", Kind::Label, "TextConfigFrame", 33, 45, 60, 14},
         {"Text2", Kind::Edit, "TextConfigFrame", 33, 60, 30, 20},
-        {"UpDown1", Kind::UpDown, "TextConfigFrame", 63, 60, 16, 20},
+        {"UpDown1", Kind::UpDownArrows, "TextConfigFrame", 63, 60, 16, 20},
         {"Bold", Kind::Check, "TextConfigFrame", 120, 27, 80, 16},
         {"Italic", Kind::Check, "TextConfigFrame", 120, 43, 80, 16},
         {"Underline", Kind::Check, "TextConfigFrame", 120, 60, 80, 16},
@@ -167,7 +169,9 @@ std::vector<ControlRow> ControlTable() {
         else if (n >= 11 && n <= 16) { x = 596; y = 44 + (n - 11) * 34; }
         else if (n > 16) y = 44;
         t.push_back({QString("lbText(%1)").arg(n), Kind::Label, "DrillBox", x, y - 1, w, 12});
-        t.push_back({QString("tbText(%1)").arg(n), Kind::Edit, "DrillBox", x, y + 11, w, 20});
+        // The description's two boxes are the sheet's multi-line fields.
+        const Kind box = (n == 10 || n == 19) ? Kind::Memo : Kind::Edit;
+        t.push_back({QString("tbText(%1)").arg(n), box, "DrillBox", x, y + 11, w, 20});
     }
     for (int k = 1; k <= 36; ++k)
         t.push_back({QString("HeaderBox(%1)").arg(k), Kind::Edit, "DrillBox", 10 + ((k - 1) % 6) * 128,
@@ -274,10 +278,11 @@ void MainForm::CreateControls() {
         case Kind::Edit: widget = new QLineEdit; break;
         case Kind::Combo: widget = new QComboBox; break;
         case Kind::List: widget = new QListWidget; break;
-        case Kind::Grid: widget = new QTableWidget(8, 6); break;
+        case Kind::Grid: widget = new FlexGrid; break;
         case Kind::Picture: widget = new QLabel; break;
         case Kind::RinkPicture: widget = new PictureBox; break;
         case Kind::UpDown: widget = new QSpinBox; break;
+        case Kind::UpDownArrows: widget = new UpDown; break;
         }
         Add(row.name, widget, parent, row.x, row.y, row.w, row.h);
     }
@@ -285,6 +290,16 @@ void MainForm::CreateControls() {
     ImpMessageBox = static_cast<QPlainTextEdit*>(Ctl("ImpMessageBox"));
     TextColorCombo = static_cast<QComboBox*>(Ctl("TextColorCombo"));
     FontList = static_cast<QComboBox*>(Ctl("FontList"));
+    // The user may type into the font list; only a chosen entry is applied.
+    FontList->setEditable(true);
+    FontList->setInsertPolicy(QComboBox::NoInsert);
+    // The ruled box wraps its row of underscores into lines.
+    static_cast<QPlainTextEdit*>(Ctl("tbText(19)"))->setWordWrapMode(QTextOption::WrapAnywhere);
+    for (const char* name : {"tbText(10)", "tbText(19)"}) {
+        auto* memo = static_cast<QPlainTextEdit*>(Ctl(name));
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     Text1 = static_cast<QLineEdit*>(Ctl("Text1"));
     Text2 = static_cast<QLineEdit*>(Ctl("Text2"));
     Ctl("TextColorCombo")->resize(100, 20);

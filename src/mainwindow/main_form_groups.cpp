@@ -17,7 +17,7 @@
 #include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/text_target.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,7 +85,7 @@ void MainForm::AreaText(int16_t v, int16_t e, int16_t p) {
         SetShown(box, v != 0 && gFieldInts[gCurrentSlot][n][12] != 0);
         SetPointer(box, p);
     }
-    auto* field10 = static_cast<QLineEdit*>(Ctl("tbText(10)"));
+    auto* field10 = static_cast<QPlainTextEdit*>(Ctl("tbText(10)"));
     field10->hide();
     field10->setReadOnly(true);
     auto* rtf = static_cast<QTextEdit*>(Ctl("RTF1"));

@@ -9,7 +9,7 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/delete_drill_form.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
 #include "core/main_window_state.h"

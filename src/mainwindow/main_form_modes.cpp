@@ -23,7 +23,7 @@
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "practice/practice_mainwindow_standin.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>

@@ -3,10 +3,15 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
+#include "app/help_links.h"
+#include "core/main_window_state.h"
 #include "platform/picture_box.h"
+#include "platform/raster_ops.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -108,6 +113,39 @@ void MainFormServices::ShowSheetRecord() {
     bar->setPageStep(r.VScroll.largeChange);
     bar->setValue(r.VScroll.value);
     ShowAs(bar, r.VScroll.visible, r.VScroll.enabled);
+}
+
+// A sheet text box takes the font and colour of its record, as the laid-out
+// sheet shows fonts (the form's scale, the font aliases); the laid-out sheet
+// keeps them for its next quick redisplay.
+void MainFormServices::ShowSheetText(const QString& control) {
+    const bool header = control.startsWith("HeaderBox(");
+    const int n = control.section('(', 1).chopped(1).toInt();
+    if ((header && (n < 1 || n > 36)) || (!header && (n < 1 || n > 25))) return;
+    const TextControl& r = header ? TheSheetRecord().HeaderBox[n] : TheSheetRecord().tbText[n];
+    if (!header) {
+        SheetTextBox& shown = TheWorkAreaWindow().sheet.tbText[n];
+        QString face = r.fontName;
+        shown.font = {CheckFontName(face), r.fontSize * gFormScale, r.bold, r.italic, r.underline};
+        shown.color = uint32_t(r.foreColor);
+    }
+    QWidget* box = Ctl(control);
+    if (!box) return;
+    box->setFont(SheetQtFont(r.fontName, r.fontSize * gFormScale, r.bold, r.italic, r.underline));
+    QPalette palette = box->palette();
+    const QColor colour(RgbFromColorNumber(r.foreColor));
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    box->setPalette(palette);
+}
+
+void MainFormServices::ShowPopUpMenu(const QString& name) {
+    if (!gMainForm) return;
+    if (QMenu* menu = gMainForm->PopUpMenu(name)) menu->popup(QCursor::pos());
+}
+
+void MainFormServices::DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) {
+    if (gMainForm) gMainForm->DrawSheetRink(redrawSurface, baseScale);
 }
 
 void InstallMainFormServices() {

@@ -28,6 +28,9 @@ public:
     void HideDrillBox() override;
     void ShowDrillBox() override;
     void ShowSheetRecord() override;
+    void ShowSheetText(const QString& control) override;
+    void ShowPopUpMenu(const QString& name) override;
+    void DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) override;
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override;
 };
 

@@ -10,7 +10,8 @@
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -56,20 +58,29 @@ void ShowLabel(QLabel* label, const SheetLabel& l) {
     label->setVisible(l.visible);
 }
 
-void ShowTextBox(QLineEdit* box, const SheetTextBox& b) {
-    box->setFont(SheetQtFont(b.font));
-    SetTextColor(box, b.color);
-    box->setFrame(b.border != 0);
-    box->setAlignment(BoxAlignment(b.alignment));
-    box->setReadOnly(b.locked);
-    box->setGeometry(b.left, SheetY(b.top), std::max(2, b.width), std::max(2, b.height));
-    if (box->text() != b.text) {
-        const QSignalBlocker quiet(box);
-        box->setText(b.text);
-        box->setCursorPosition(0);
+void ShowTextBox(QWidget* widget, const SheetTextBox& b) {
+    widget->setFont(SheetQtFont(b.font));
+    SetTextColor(widget, b.color);
+    widget->setGeometry(b.left, SheetY(b.top), std::max(2, b.width), std::max(2, b.height));
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setFrame(b.border != 0);
+        box->setAlignment(BoxAlignment(b.alignment));
+        box->setReadOnly(b.locked);
+        if (box->text() != b.text) {
+            const QSignalBlocker quiet(box);
+            box->setText(b.text);
+            box->setCursorPosition(0);
+        }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        memo->setFrameShape(b.border != 0 ? QFrame::Box : QFrame::NoFrame);
+        memo->setReadOnly(b.locked);
+        if (memo->toPlainText() != b.text) {
+            const QSignalBlocker quiet(memo);
+            memo->setPlainText(b.text);
+        }
     }
-    box->setEnabled(b.enabled);
-    box->setVisible(b.visible);
+    widget->setEnabled(b.enabled);
+    widget->setVisible(b.visible);
 }
 
 void ShowDescription(RichTextBox* box, const SheetTextBox& b) {
@@ -114,12 +125,6 @@ void ShowScrollBar(QScrollBar* bar, const ScrollBarState& s) {
     bar->setVisible(s.visible);
 }
 
-// What the user types changes the shown drill, or the practice plan in practice mode.
-void MarkTyped() {
-    gSlotModified[gCurrentSlot] = 1;
-    if (gEditState == c_ModePractice) gPracticeChanged = 1;
-}
-
 // Paints the sheet's rule lines on the drill box, under its fields.
 class RuleLinePainter : public QObject {
 public:
@@ -147,7 +152,7 @@ void MainForm::ShowLaidOutSheet(WorkAreaWindow& w) {
     const SheetControls& sheet = w.sheet;
     for (int n = 1; n <= kSheetFieldCount; ++n) {
         ShowLabel(static_cast<QLabel*>(Ctl(QString("lbText(%1)").arg(n))), sheet.lbText[n]);
-        ShowTextBox(static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n))), sheet.tbText[n]);
+        ShowTextBox(Ctl(QString("tbText(%1)").arg(n)), sheet.tbText[n]);
     }
     ShowDescription(static_cast<RichTextBox*>(Ctl("RTF1")), sheet.RTF1);
     for (int n = 1; n <= 2; ++n) ShowArrow(Ctl(QString("CatArrow(%1)").arg(n)), sheet.CatArrow[n]);
@@ -183,29 +188,15 @@ void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
 }
 
 void MainForm::ConnectSheetEdits() {
-    // Rich texts show their Windows font names through the program's font aliases.
-    SetRichTextFontResolver([](const QString& name) {
-        QString face = name;
-        return CheckFontName(face);
-    });
+    // Rich texts and table cells show their Windows font names through the program's font aliases.
+    const auto face = [](const QString& name) {
+        QString checked = name;
+        return CheckFontName(checked);
+    };
+    SetRichTextFontResolver(face);
+    FlexGrid::SetFontResolver(face);
     DrillBox->installEventFilter(new RuleLinePainter(DrillBox));
-    for (int n = 1; n <= kSheetFieldCount; ++n) {
-        auto* box = static_cast<QLineEdit*>(Ctl(QString("tbText(%1)").arg(n)));
-        connect(box, &QLineEdit::textEdited, this, [n](const QString& text) {
-            TheWorkAreaWindow().sheet.tbText[n].text = text;
-            TheSheetRecord().tbText[n].text = text;
-            MarkTyped();
-        });
-    }
-    auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
-    connect(description, &RichTextBox::Change, this, [description] {
-        const QString text = description->TextRTF();
-        description->setProperty("shownText", text);
-        TheWorkAreaWindow().sheet.RTF1.text = text;
-        TheSheetRecord().RTF1.textRTF = text;
-        gDescChanged = 1;
-        MarkTyped();
-    });
+    ConnectSheetEvents();
 }
 
 }  // namespace pf

@@ -8,7 +8,12 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_conversion.h"
+#include "banks/drill_transfer.h"
+#include "model/bank_tables.h"
 #include "exchange/exchange_files.h"
 #include "mainwindow/main_form_texts.h"
 #include "core/main_window_state.h"
@@ -27,7 +32,7 @@
 #include "practice/practice_mainwindow_standin.h"
 #include "prefs/prefs_mainwindow_standin.h"
 #include "mainwindow/rink_services.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "templates/template_windows.h"
@@ -153,17 +158,17 @@ void MainForm::mnuRestore_Click() {
         RestoreBackup();
 }
 
-// Replaces the drill bank by a version-3 bank. Everything in the work areas
-// and the practice is dropped, so the user is asked about unsaved work first,
-// and a cancelled file dialog changes nothing.
+// Adds a version-3 bank to the drill banks. Everything in the work areas and
+// the practice is dropped, so the user is asked about unsaved work first, and
+// a cancelled file dialog changes nothing.
 void MainForm::mnuRestoreVer3_Click() {
     ProcTrace trace("mnuRestoreVer3_Click");
     gTmpVar = int16_t(MsgBox(
-        Tr("Cette fonction va complètement effacer votre banque d'exercice et la remplacer par le contenu d'un "
-           "fichier version 3. Êtes-vous certain de vouloir continuer?",
-           "This function will replace you current drill bank with the content of a version 3 drill file. Are you "
-           "sure that you want to continue?"),
-        vbInformation | vbOKCancel, Tr("Remplacer la banque d'exercice...", "Replace current drill bank...")));
+        Tr("Cette fonction va ajouter à vos banques d'exercices une nouvelle banque faite du contenu d'un fichier "
+           "version 3. Voulez-vous continuer?",
+           "This function will add to your drill banks a new bank made of the content of a version 3 drill file. "
+           "Do you want to continue?"),
+        vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank...")));
     if (gTmpVar != vbOK) return;
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 3);

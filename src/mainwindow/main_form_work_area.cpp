@@ -25,6 +25,7 @@
 #include "exchange/import_review.h"
 #include "logos/logo_control.h"
 #include "model/practice_tables.h"
+#include "sheet/practice_table.h"
 #include "render/surface_services.h"
 
 #include <QCoreApplication>
@@ -161,6 +162,7 @@ void ConnectWorkAreaToMainForm() {
     s.checkFontName = [](QString& name) { return CheckFontName(name); };
     s.textWidth = SheetTextWidth;
     s.setDrillBoxOffset = [] { SetDrillBoxOffset(); };
+    s.displayFlexGrid = [] { DisplayFlexGrid(); };
     s.displayRinkThings = [](int16_t rebuild, float zoomFactor) {
         if (gMainForm) gMainForm->DrawSheetRink(rebuild, zoomFactor);
     };

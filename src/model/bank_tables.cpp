@@ -1,13 +1,112 @@
 #include "model/bank_tables.h"
 
+#include "core/run_time_error.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+#include "platform/folders.h"
+
+#include <QRegularExpression>
+
 namespace pf {
 
-std::array<std::array<QString, kBankCols>, kMaxBanks + 1> gBanks;
+std::vector<BankRow> gBanks(kBankSpareRows + 1);
+std::vector<DrillIndexRow> gDrillIndex(kDrillSpareRows + 1);
 std::array<std::array<QString, kMaxCategories + 2>, kMaxCategories + 2> gCategories;
-std::array<std::array<QString, kDrillIndexCols>, kMaxDrills + 1> gDrillIndex;
-int16_t gCat1Count = 0;
-int16_t gDrillCount = 0;
+
+int16_t gDBCount = 0;
 int16_t gCurrentBank = 1;
 int16_t gMainBank = 1;
+int16_t gLastDBNum = 0;
+int16_t gDBListReady = 0;
+int16_t gDBChanged = 0;
+int16_t gDrillCount = 0;
+int32_t gLastDrillNum = 0;
+int16_t gCat1Count = 0;
+int16_t gCategoryDeleted = 0;
+int16_t gDrillCapacity = kDrillSpareRows;
+int16_t gDrillIndexBank = 0;
+int16_t gDeleteDrillFormOpen = 0, gDBChangeOpen = 0, gDrillDBTransferOpen = 0, gExportListOpen = 0;
+
+void CreateDrillIndex(int drillCount) {
+    gDrillIndex.assign(size_t(drillCount + kDrillSpareRows + 1), DrillIndexRow{});
+    gDrillCapacity = int16_t(std::min<int>(drillCount + kDrillSpareRows, INT16_MAX));
+}
+
+void EmptyCategoryTable() {
+    for (auto& row : gCategories) row.fill(QString());
+}
+
+void CreateBankTables() {
+    gBanks.assign(kBankSpareRows + 1, BankRow{});
+    gDBCount = 0;
+    EmptyCategoryTable();
+    gCat1Count = 0;
+    CreateDrillIndex(0);
+    gDrillCount = 0;
+    gDrillIndexBank = 0;
+}
+
+bool IsBankRow(int bank) { return bank >= 1 && bank <= gDBCount && bank < int(gBanks.size()); }
+
+QString BankName(int bank) { return IsBankRow(bank) ? gBanks[bank][kBankName] : QString(); }
+
+bool IsDrillCollection(int bank) { return IsBankRow(bank) && ReadNumber(gBanks[bank][kBankCollectionNo]) != 0; }
+
+QString CategoryName(int i, int j) {
+    if (i < 0 || i > kMaxCategories + 1 || j < 0 || j > kMaxCategories + 1) return QString();
+    return gCategories[i][j];
+}
+
+namespace {
+int CategoryNumber(const QString& text) {
+    const double n = ReadNumber(text);
+    return n >= 0 && n <= kMaxCategories + 1 ? int(n) : -1;
+}
+}  // namespace
+
+QString DrillCategory1Name(int row) {
+    if (row < 1 || row >= int(gDrillIndex.size())) return QString();
+    return CategoryName(CategoryNumber(gDrillIndex[row][kIndexCategory1]), 0);
+}
+
+QString DrillCategory2Name(int row) {
+    if (row < 1 || row >= int(gDrillIndex.size())) return QString();
+    const auto& r = gDrillIndex[row];
+    return CategoryName(CategoryNumber(r[kIndexCategory1]), CategoryNumber(r[kIndexCategory2]));
+}
+
+namespace {
+// "<prefix><n><suffix>", n a decimal number from 1 without leading zeros, within max.
+bool HasNumberedForm(const QString& name, const QString& prefix, const QString& suffix, qint64 max) {
+    static const QRegularExpression digits("^[1-9][0-9]{0,9}$");
+    if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(suffix, Qt::CaseInsensitive) ||
+        name.size() <= prefix.size() + suffix.size())
+        return false;
+    const QString number = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return digits.match(number).hasMatch() && number.toLongLong() <= max;
+}
+}  // namespace
+
+bool IsBankFolderName(const QString& name) { return HasNumberedForm(name, "PFDB", "Fld", INT16_MAX); }
+
+bool IsDrillFileName(const QString& name) { return HasNumberedForm(name, "PFDR", ".tth", kMaxDrillFileNumber); }
+
+QString BankFolderName(int folderNumber) { return QString("PFDB%1Fld").arg(folderNumber); }
+
+QString DrillFileName(int32_t fileNumber) { return QString("PFDR%1.tth").arg(fileNumber); }
+
+QString BankFolderPath(int bank) {
+    if (!IsBankRow(bank)) throw RunTimeError::SubscriptOutOfRange();
+    const QString folder = gBanks[bank][kBankFolder].trimmed();
+    if (!IsBankFolderName(folder)) throw RunTimeError::BadFileNameOrNumber(folder);
+    return PathNoCase(DrillDBFolder(), folder);
+}
+
+QString BankDrillFilePath(int bank, int row) {
+    if (row < 1 || row >= int(gDrillIndex.size())) throw RunTimeError::SubscriptOutOfRange();
+    const QString file = gDrillIndex[row][kIndexFileName].trimmed();
+    if (!IsDrillFileName(file)) throw RunTimeError::BadFileNameOrNumber(file);
+    return PathNoCase(BankFolderPath(bank), file);
+}
 
 }  // namespace pf

@@ -361,18 +361,8 @@ QString ComposeDrillText(int first, bool bankNumbers, bool templateVariant) {
 
 QString DrillFilePath(int16_t row, int16_t exportNo) {
     if (exportNo != 0) return ScratchFolder() + QString("/PFDBEx/Dr%1.tth").arg(exportNo);
-    if (gCurrentBank < 0 || gCurrentBank > kMaxBanks || row < 0 || row > kMaxDrills)
-        throw RunTimeError::SubscriptOutOfRange();
-    // Both names come from catalogue files: each must name one entry inside DrillDB.
-    auto singleName = [](const QString& name) {
-        const QString trimmed = name.trimmed();
-        if (trimmed.isEmpty() || trimmed == "." || trimmed == ".." || trimmed.contains('/') ||
-            trimmed.contains('\\'))
-            throw RunTimeError::BadFileNameOrNumber(trimmed);
-        return trimmed;
-    };
-    const QString bankFolder = PathNoCase(DrillDBFolder(), singleName(gBanks[gCurrentBank][kBankFolder]));
-    return PathNoCase(bankFolder, singleName(gDrillIndex[row][kIndexFileName]));
+    // Both names come from catalogue files: only the program's own forms are paths.
+    return BankDrillFilePath(gCurrentBank, row);
 }
 
 void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {

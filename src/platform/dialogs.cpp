@@ -5,7 +5,14 @@
 #include "platform/printer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -15,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -32,6 +40,7 @@ ErrorChoice ReportInMessageBox(const ErrorInfo& info) {
 
 bool scripting = false;
 std::deque<QVariant> answers;
+std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
 QPointer<QWidget> dialogParent;
 
@@ -175,6 +184,89 @@ bool ChooseFont(QFont& font, const QString& title) {
     return ok;
 }
 
+namespace {
+
+QColor FromNumber(int32_t n) { return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF); }
+int32_t ToNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+// Every value the dialog ends with: unset values become their blank answer.
+void SettleFontChoice(FontChoice& choice) {
+    for (std::optional<bool>* flag : {&choice.bold, &choice.italic, &choice.underline, &choice.strikeThru})
+        if (!*flag) *flag = false;
+    if (!choice.size) choice.size = 0;
+    if (!choice.name) choice.name = QString();
+    if (!choice.color) choice.color = 0;
+}
+
+bool ShowTextFontDialog(FontChoice& choice, const QString& title) {
+    QDialog dialog(dialogParent);
+    dialog.setWindowTitle(DialogTitle(title));
+    auto* form = new QFormLayout(&dialog);
+    auto* font = new QFontComboBox;
+    font->setEditable(true);
+    font->setCurrentText(choice.name.value_or(QString()));
+    if (!choice.name) font->setCurrentIndex(-1);
+    auto* size = new QComboBox;
+    size->setEditable(true);
+    for (int points = int(choice.minSize); points <= int(choice.maxSize); ++points) size->addItem(QString::number(points));
+    size->setCurrentText(choice.size ? QString::number(*choice.size) : QString());
+    form->addRow(QObject::tr("Font"), font);
+    form->addRow(QObject::tr("Size"), size);
+    struct Style { const char* caption; std::optional<bool>* value; QCheckBox* box; };
+    Style styles[] = {{"Bold", &choice.bold, nullptr}, {"Italic", &choice.italic, nullptr},
+                      {"Underline", &choice.underline, nullptr}, {"Strikeout", &choice.strikeThru, nullptr}};
+    for (Style& style : styles) {
+        style.box = new QCheckBox(QObject::tr(style.caption));
+        style.box->setChecked(style.value->value_or(false));
+        form->addRow(style.box);
+    }
+    QColor colour = FromNumber(choice.color.value_or(0));
+    auto* colourButton = new QPushButton;
+    const auto showColour = [&] { colourButton->setStyleSheet(QString("background: %1;").arg(colour.name())); };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(colour, &dialog);
+        if (chosen.isValid()) colour = chosen;
+        showColour();
+    });
+    form->addRow(QObject::tr("Colour"), colourButton);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice.name = font->currentText();
+    bool ok = false;
+    const double points = size->currentText().toDouble(&ok);
+    choice.size = ok ? std::clamp(points, choice.minSize, choice.maxSize) : 0;
+    for (Style& style : styles) *style.value = style.box->isChecked();
+    choice.color = ToNumber(colour);
+    return true;
+}
+
+}  // namespace
+
+bool ChooseTextFont(FontChoice& choice, const QString& title) {
+    Record("Font", title, QString());
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        if (!answer || !answer->isValid()) return false;
+        const QVariantMap values = answer->toMap();
+        if (values.contains("name")) choice.name = values.value("name").toString();
+        if (values.contains("size")) choice.size = values.value("size").toDouble();
+        if (values.contains("bold")) choice.bold = values.value("bold").toBool();
+        if (values.contains("italic")) choice.italic = values.value("italic").toBool();
+        if (values.contains("underline")) choice.underline = values.value("underline").toBool();
+        if (values.contains("strike")) choice.strikeThru = values.value("strike").toBool();
+        if (values.contains("color")) choice.color = int32_t(values.value("color").toInt());
+        SettleFontChoice(choice);
+        return true;
+    }
+    if (!ShowTextFontDialog(choice, title)) return false;
+    SettleFontChoice(choice);
+    return true;
+}
+
 bool ChoosePrinter(PrinterDialog& dialog) {
     Record("Printer", QString(), dialog.DeviceName, int(dialog.Flags));
     if (scripting) {
@@ -216,17 +308,37 @@ void SetDialogParent(QWidget* parent) { dialogParent = parent; }
 void StartDialogScript() {
     scripting = true;
     answers.clear();
+    windowDrivers.clear();
     shown.clear();
 }
 
 void StopDialogScript() {
     scripting = false;
     answers.clear();
+    windowDrivers.clear();
 }
 
 bool DialogScriptActive() { return scripting; }
 void ScriptAnswer(const QVariant& answer) { answers.push_back(answer); }
 int PendingScriptAnswers() { return int(answers.size()); }
+void ScriptWindow(std::function<void(QDialog&)> driver) { windowDrivers.push_back(std::move(driver)); }
+int PendingScriptWindows() { return int(windowDrivers.size()); }
+
+int ExecModal(QDialog& dialog) {
+    if (!scripting) return dialog.exec();
+    dialog.setModal(true);
+    dialog.show();
+    QCoreApplication::processEvents();
+    Record("Window", dialog.windowTitle(), dialog.objectName());
+    if (!windowDrivers.empty()) {
+        const auto driver = std::move(windowDrivers.front());
+        windowDrivers.pop_front();
+        driver(dialog);
+        QCoreApplication::processEvents();
+    }
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result();
+}
 const QList<ShownDialog>& DialogsShown() { return shown; }
 
 QStringList MessagesShown() {

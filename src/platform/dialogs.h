@@ -8,7 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
+#include <cstdint>
+#include <optional>
+
+class QDialog;
 class QWidget;
 
 namespace pf {
@@ -36,9 +41,30 @@ QString GetFolderName(const QString& title, const QString& folder);
 // False when the user cancels; `color` is left as it was then.
 bool ChooseColor(QColor& color, const QString& title = QString());
 bool ChooseFont(QFont& font, const QString& title = QString());
+// The font dialog with effects (strike-through, underline, colour) of the
+// description. It opens with the values that are set and leaves the others
+// blank; on OK every value is set: the styles checked or not, the size 0 when
+// its field was left empty, the name empty when none was chosen. Sizes outside
+// minSize..maxSize are not offered. A scripted answer is a QVariantMap of the
+// values the user changes ("name", "size", "bold", "italic", "underline",
+// "strike", "color" as a colour number).
+struct FontChoice {
+    std::optional<QString> name;
+    std::optional<double> size;
+    std::optional<bool> bold, italic, underline, strikeThru;
+    std::optional<int32_t> color;  // 0x00BBGGRR
+    double minSize = 6, maxSize = 40;
+};
+bool ChooseTextFont(FontChoice& choice, const QString& title = QString());
 // The printer dialog (platform/printer.h): shows the values of `dialog` and
 // writes the user's choice back; false when the user cancels.
 bool ChoosePrinter(PrinterDialog& dialog);
+
+// The program's own modal windows: shown with exec(). With scripting on, the
+// window is shown and the next queued window driver acts on it (clicks,
+// typing, choices); a window still open afterwards is closed as by Esc, and so
+// is one with no driver queued. Answers the window's result.
+int ExecModal(QDialog& dialog);
 
 // The window the dialogs are centred on (the main window once it exists).
 void SetDialogParent(QWidget* parent);
@@ -60,6 +86,9 @@ bool DialogScriptActive();
 // a file or printer dialog with no answer queued.
 void ScriptAnswer(const QVariant& answer);
 int PendingScriptAnswers();
+// Queues the driver of the next modal window of the program (ExecModal).
+void ScriptWindow(std::function<void(QDialog&)> driver);
+int PendingScriptWindows();
 const QList<ShownDialog>& DialogsShown();
 QStringList MessagesShown();         // the texts of every MsgBox shown, in order
 void ClearDialogsShown();

@@ -325,8 +325,8 @@ void RichTextBox::FormatRange(QPainter& painter, const QRectF& rect) const {
 
 void RichTextBox::focusInEvent(QFocusEvent* event) {
     QTextEdit::focusInEvent(event);
-    // Closing the box's own menu gives the focus back; that is not a new focus.
-    if (event->reason() != Qt::PopupFocusReason) emit GotFocus();
+    // Closing a menu or a dialog gives the focus back; that is not a new focus.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit GotFocus();
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

@@ -94,12 +94,30 @@ void GetFirstSeqSection(int16_t section, int16_t& first, int16_t& flag) {
     flag = code == 1 ? 1 : 0;
 }
 
-void SaveSectHeader(int16_t section, int16_t flag) { LogStandIn("SaveSectHeader"); }
-void PasteSectHeader(int16_t section) { LogStandIn("PasteSectHeader"); }
+void SaveSectHeader(int16_t section, int16_t flag) { LogStandIn(QString("SaveSectHeader %1 %2").arg(section).arg(flag)); }
+void PasteSectHeader(int16_t section) { LogStandIn(QString("PasteSectHeader %1").arg(section)); }
+
+// The first section of the item shown in the section: the section itself for
+// anything but an empty or blank section.
+void GetFirstDrillSection(int16_t section, int16_t& first) {
+    const int code = section >= 1 && section <= 30 ? gFieldInts[section][0][0] : 0;
+    first = (code == 0 || code == 99 || code == 92) ? 0 : section;
+}
+
+void DeleteCurrentSection(int16_t& first, int16_t) {
+    LogStandIn(QString("DeleteCurrentSection %1").arg(first));
+}
+
+int16_t gPracticeCount = 0;
+
+void PractLoadPract(int16_t row, int16_t& success, const QString&, int16_t, int16_t) {
+    LogStandIn(QString("PractLoadPract %1").arg(row));
+    success = 0;
+}
 void PractDelSeq(int16_t section) { LogStandIn(QString("PractDelSeq %1").arg(section)); }
 
 void InsertCurrentDrill(int16_t source, int16_t, int16_t& firstSection, int16_t, int16_t, int16_t) {
-    LogStandIn(QString("InsertCurrentDrill %1").arg(source));
+    LogStandIn(QString("InsertCurrentDrill %1 %2").arg(source).arg(firstSection));
     firstSection = gCurrentSection;
     MoveDrillFromToArray(source, gCurrentSection, 1, 1, 1);
 }

@@ -10,7 +10,12 @@
 #include "model/preference_store.h"
 #include "startup/splash.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_conversion.h"
+#include "banks/open_windows.h"
+#include "model/bank_tables.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_services.h"
 #include "core/main_window_state.h"
@@ -32,8 +37,8 @@
 #include "prefs/prefs_standin.h"
 #include "mainwindow/rink_services.h"
 #include "render/rink_image.h"
-#include "sheet/sheet_mainwindow_standin.h"
-#include "sheet/sheet_standin.h"
+#include "sheet/practice_table.h"
+#include "sheet/sheet_helpers.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
@@ -467,6 +472,7 @@ void WriteLastRun() {
 StartOutcome Main(const QStringList& arguments) {
     // The lower folders reach the window and its work area through these services.
     InstallMainFormServices();
+    InstallDrillOpenWindows();
     // 1-2: the tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;

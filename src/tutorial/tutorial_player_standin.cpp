@@ -4,6 +4,8 @@
 #include "core/globals.h"
 #include "core/standin_log.h"
 
+#include <algorithm>
+
 namespace pf {
 
 int16_t gTutorialOn = 0;
@@ -21,6 +23,17 @@ void TutReturnMode(int16_t code, int16_t subCode) {
     gLastTutMode = code;
     LogStandIn(QString("TutReturnMode %1 %2").arg(code).arg(subCode));
 }
+
+void TutReturn(int16_t code, int16_t subCode) {
+    LogStandIn(QString("TutReturn %1 %2").arg(code).arg(subCode));
+}
+
+void TutCreatStart() { LogStandIn("TutCreatStart"); }
+
+// The introduction script has as many steps as the player knows of.
+int16_t TutStepCount() { return int16_t(std::max<std::size_t>(gTutSteps.size(), 1) - 1); }
+
+void PlayFlexClearSound() { LogStandIn("PlayFlexClearSound"); }
 
 void TutStart(int16_t step) {
     ProcTrace trace("TutStart");

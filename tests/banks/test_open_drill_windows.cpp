@@ -1,7 +1,6 @@
 // The drill-open window kept open: which one is open, focus, refresh, close and
 // the reopening at start-up from the preferences.
 #include "model/preference_store.h"
-#include "banks/drill_open_windows_standin.h"
 #include "banks/open_drill_windows.h"
 #include "core/work_area_state.h"
 #include "test_support.h"
@@ -9,7 +8,35 @@
 #include <QtTest>
 
 using namespace pf;
-using pf::DrillOpenWindowsStandIn;
+
+namespace {
+
+// The four windows as a recording fake: showing one makes it the open window,
+// unloading it returns to none.
+class RecordedDrillOpenWindows : public DrillOpenWindows {
+public:
+    void ShowModeless(int16_t kind) override {
+        calls << QString("Show %1").arg(kind);
+        gOpenWinKind = kind;
+    }
+    void GiveFocus(int16_t kind) override { calls << QString("Focus %1").arg(kind); }
+    void RefreshList(int16_t kind) override { calls << QString("Refresh %1").arg(kind); }
+    void Unload(int16_t kind) override {
+        calls << QString("Unload %1").arg(kind);
+        keepOpen[kind] = false;
+        if (gOpenWinKind == kind) gOpenWinKind = 0;
+    }
+    void TickKeepOpen(int16_t kind) override {
+        calls << QString("KeepOpen %1").arg(kind);
+        keepOpen[kind] = true;
+    }
+    bool WindowState(int16_t, float&, float&, int16_t&) override { return false; }
+
+    QStringList calls;
+    bool keepOpen[5] = {};
+};
+
+}  // namespace
 
 class TestOpenDrillWindows : public QObject {
     Q_OBJECT
@@ -17,7 +44,7 @@ private slots:
     void init() {
         gOpenWinKind = 0;
         SetDrillOpenWindows(&windows_);
-        windows_ = DrillOpenWindowsStandIn();
+        windows_ = RecordedDrillOpenWindows();
     }
     void cleanup() { SetDrillOpenWindows(nullptr); }
     void firstStartOpensCompactList();
@@ -30,7 +57,7 @@ private slots:
     void closeUnloadsTheOpenOne();
 
 private:
-    DrillOpenWindowsStandIn windows_;
+    RecordedDrillOpenWindows windows_;
 };
 
 void TestOpenDrillWindows::firstStartOpensCompactList() {

@@ -5,7 +5,9 @@
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
 #include "mainwindow/main_form_services.h"
-#include "banks/bank_save_standin.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_notices.h"
+#include "banks/drill_save_conf.h"
 #include "model/bank_tables.h"
 #include "model/drill_fixture.h"
 #include "exchange/import_review.h"
@@ -18,10 +20,12 @@
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "editor/editor_mainwindow_standin.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <optional>
@@ -30,6 +34,31 @@ using namespace pf;
 using namespace pf::test;
 
 namespace {
+
+// Every bank-change notice, as "<window> <code> <bank>".
+QStringList gNoticesSent;
+
+// The bank windows' notices recorded while their open flags say they are open.
+void RecordBankWindowNotices() {
+    const std::pair<BankWindow, const char*> windows[] = {{BankWindow::DeleteDrillForm, "DeleteDrillForm"},
+                                                          {BankWindow::DBChange, "DBChange"},
+                                                          {BankWindow::DrillDBTransfer, "DrillDBTransfer"},
+                                                          {BankWindow::ExportExerc, "ExportExerc"}};
+    for (const auto& [window, name] : windows)
+        SetBankNoticeHandler(window, [name = QString(name)](int16_t code, int16_t bank) {
+            gNoticesSent << QString("%1 %2 %3").arg(name).arg(code).arg(bank);
+        });
+}
+
+// Answers the save confirmation with Save or Cancel, keeping its status line.
+void AnswerSaveConfirmation(bool save, QString* status = nullptr) {
+    ScriptWindow([save, status](QDialog& window) {
+        auto& form = static_cast<DrillSaveConfForm&>(window);
+        if (status) *status = form.Label2->text();
+        if (save && form.Command1->isEnabled()) form.Command1->click();
+        else form.Command2->click();
+    });
+}
 
 // The window's services, with the bank-change notices to the main window recorded.
 class NoticeRecorder : public MainFormServices {
@@ -109,16 +138,17 @@ private:
 
 void TestDrillSave::init() {
     ws_ = std::make_unique<DrillWorkspace>();
-    for (auto& row : gCategories) row.fill(QString());
+    CreateBankTables();
     gCategories[1][0] = kCategoryEnd;
-    gCat1Count = 0;
-    gDrillCount = 0;
     gLastDrillNum = 0;
-    for (auto& row : gDrillIndex) row.fill(QString());
+    gDBCount = 1;
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Main bank";
-    gBanks[1][5].clear();
+    gBanks[1][kBankDrillCount] = " 0";
     gBankListText = "Main bank";
+    gDrillIndexBank = 1;  // the empty bank's list as read
+    gDBListReady = 1;
+    RecordBankWindowNotices();
     gCurrentBank = gMainBank = 1;
     QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
     gEditState = c_ModeIdle;
@@ -135,6 +165,9 @@ void TestDrillSave::init() {
 
 void TestDrillSave::cleanup() {
     errors_.reset();
+    for (BankWindow w : {BankWindow::DeleteDrillForm, BankWindow::DBChange, BankWindow::DrillDBTransfer,
+                         BankWindow::ExportExerc})
+        SetBankNoticeHandler(w, nullptr);
     InstallMainFormServices();
     ws_.reset();
 }
@@ -261,8 +294,9 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     const QByteArray catalogueBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
     const QByteArray allBefore = ReadBytes(DrillDBFolder() + "/PFDBAll.tth");
     mainNotices_.clear();
-    // Something in the way of the new drill's file: it cannot be written.
-    QVERIFY(QDir().mkpath(DrillDBFolder() + "/PFDB1Fld/PFDR2.tth/inside"));
+    // Something in the way of the new drill's text: its file cannot be written.
+    QFile::remove(SlotWorkingFile(31, "Dr"));
+    QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
     MakeDrill(31, 1, "Lost?");
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
     SaveDrill(slot, confirm, rule, fromFirst);
@@ -300,33 +334,30 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
 void TestDrillSave::confirmationCancelSavesNothing() {
     int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
     MakeDrill(31, 1, "Asked");
-    ScriptAnswer(int(vbCancel));
+    QString status;
+    AnswerSaveConfirmation(false, &status);
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(MessagesShown().at(0).endsWith("\rEnregistrer cet exercice ?"));
+    QCOMPARE(status, QString("Enregistrer cet exercice ?"));
     QVERIFY(QDir(DrillDBFolder() + "/PFDB1Fld").isEmpty());
     QCOMPARE(int(gSlotModified[31]), 1);
     QVERIFY(gNoticesSent.isEmpty());
 
-    ClearDialogsShown();
     gCurrentBank = 1;
     gMainBank = 1;
-    ScriptAnswer(int(vbOK));
+    AnswerSaveConfirmation(true);
     SaveDrill(slot, confirm, rule, fromFirst);
     QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"));
     QCOMPARE(int(gSlotModified[31]), 0);
-    ClearDialogsShown();
-    ScriptAnswer(int(vbCancel));
+    AnswerSaveConfirmation(false, &status);
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(MessagesShown().at(0).endsWith(
-        "\rCet exercice existe déjà, voulez-vous enregistrer par dessus ?"));
+    QCOMPARE(status, QString("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"));
 
     // A drill collection is never written.
-    gBanks[1][5] = "7";
-    ClearDialogsShown();
-    ScriptAnswer(int(vbOK));
+    gBanks[1][kBankCollectionNo] = "7";
     gSlotModified[31] = 1;
+    AnswerSaveConfirmation(true, &status);
     SaveDrill(slot, confirm, rule, fromFirst);
-    QVERIFY(MessagesShown().at(0).endsWith("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
+    QCOMPARE(status, QString("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
     QCOMPARE(int(gSlotModified[31]), 1);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/zip_archive.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
 #include "editor/editor_mainwindow_standin.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"

@@ -6,7 +6,10 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "banks/banks_mainwindow_standin.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "model/bank_tables.h"
 #include "editor/editor_mainwindow_standin.h"
 #include "exchange/exchange_files.h"
 #include "logos/logo_control.h"
@@ -22,7 +25,9 @@
 #include "platform/progress_window.h"
 #include "practice/practice_mainwindow_standin.h"
 #include "print/print_window.h"
-#include "sheet/sheet_mainwindow_standin.h"
+#include "sheet/description.h"
+#include "sheet/sheet_helpers.h"
+#include "sheet/text_target.h"
 #include "platform/folders.h"
 #include "test_support.h"
 #include "tutorial/tutorial_player.h"
@@ -35,8 +40,9 @@ namespace pf::test {
 
 // The bank list: display names and drill counts of banks 1, 2, ...
 inline void SetBanks(const QStringList& names, const QList<int>& drillCounts = {}) {
-    for (auto& row : gBanks) row.fill(QString());
+    CreateBankTables();
     for (int k = 0; k < names.size(); ++k) {
+        gBanks[k + 1][kBankFolder] = BankFolderName(k + 1);
         gBanks[k + 1][kBankName] = names[k];
         gBanks[k + 1][kBankDrillCount] = QString::number(drillCounts.value(k));
     }

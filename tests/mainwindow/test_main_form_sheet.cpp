@@ -51,8 +51,10 @@ void PrepareBank() {
     for (auto& row : gDrillIndex) row.fill(QString());
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Banque 1";
+    gBanks[1][kBankDrillCount] = " 0";
     gBankListText = "Banque 1";
     QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
+    GetDBDrillInfo(1, 0);
 }
 
 // A drill of `sequences` sequences on the default template, with a skating

@@ -48,6 +48,9 @@ public:
     QString Of(const test::FormFixture& f) const {
         QStringList all = StandInCalls() + effects;
         for (const ShownDialog& d : DialogsShown()) all << d.kind + ":" + d.title;
+        // The program's own modeless windows, by their names.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != f.form.get() && w->isVisible() && !w->objectName().isEmpty()) all << "shown:" + w->objectName();
         if (f.ended) all << "ended";
         return all.join(" | ");
     }
@@ -81,12 +84,12 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::addColumn<int>("mode");        // the mode the window is in
     QTest::addColumn<QString>("effect");  // a part of what the command does once let through
     // Items handed to the toolbar dispatcher.
-    QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "OuvrirDrill";
+    QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "shown:OuvrirListAll";
     QTest::newRow("mnuImport") << &MainForm::mnuImport_Click << 39 << 92 << 1 << "ImportForm";
     QTest::newRow("mnuFileSave") << &MainForm::mnuFileSave_Click << 35 << 89 << 1 << "MsgBox:Enregistrement";
     QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "PractSavePracticeAs";
     QTest::newRow("mnuFilePrintPro") << &MainForm::mnuFilePrintPro_Click << 33 << 94 << 1 << "PrintOptions";
-    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "EditCategories";
+    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "Window:Editer les catégories";
     QTest::newRow("mnuDrillMode") << &MainForm::mnuDrillMode_Click << 27 << 97 << 11 << "TutReturnMode 110";
     QTest::newRow("mnuPractMode") << &MainForm::mnuPractMode_Click << 47 << 98 << 1 << "TutReturnMode 117";
     QTest::newRow("mnuSurfOptions") << &MainForm::mnuSurfOptions_Click << -1 << 146 << 1 << "window:RinkOptionsForm";
@@ -97,7 +100,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
     QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "ExpPract 0";
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
-    QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "DeleteDrillForm";
+    QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
     QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "DeletePractice";
     QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "Options tab 1";
     QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "Options tab 6";

@@ -350,16 +350,22 @@ void ToolbarAndHandOffTest::version3RestoreAsksFirstAndCancelChangesNothing() {
     ScriptAnswer(vbCancel);
     f.form->mnuRestoreVer3_Click();
     QCOMPARE(MessagesShown().size(), 2);
-    QVERIFY(StandInCalls().filter("ConvertDBtoV4").isEmpty());
+    auto fileDialogs = [] {
+        int n = 0;
+        for (const ShownDialog& d : DialogsShown()) n += d.kind == "Open" && d.title == "Choisissez le fichier à convertir";
+        return n;
+    };
+    QCOMPARE(fileDialogs(), 0);
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
     // A cancelled file dialog changes nothing either.
     gSlotModified[31] = 0;
     ScriptAnswer(vbOK);
     ScriptAnswer(QVariant());
     f.form->mnuRestoreVer3_Click();
-    QVERIFY(StandInCalls().contains("ConvertDBtoV4"));
+    QCOMPARE(fileDialogs(), 1);
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
-    QVERIFY(StandInCalls().filter("GetDbAllInfo").isEmpty());
+    QCOMPARE(int(gDBCount), 1);
+    QCOMPARE(BankName(1), QString("Banque 1"));
     // A file that is not a version-3 bank converts nothing: the work stays.
     ScriptAnswer(vbOK);
     ScriptAnswer(f.stores.root() + "/old.tth");
@@ -367,7 +373,8 @@ void ToolbarAndHandOffTest::version3RestoreAsksFirstAndCancelChangesNothing() {
     f.form->mnuRestoreVer3_Click();
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
     QCOMPARE(int(gCurrentSlot), 40);
-    QVERIFY(StandInCalls().filter("GetDbAllInfo").isEmpty());
+    QCOMPARE(int(gDBCount), 1);
+    QCOMPARE(BankName(1), QString("Banque 1"));
 }
 
 void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
@@ -417,6 +424,8 @@ void ToolbarAndHandOffTest::bankMessages() {
 void ToolbarAndHandOffTest::drillCollectionMenu() {
     test::FormFixture f{2};
     test::SetBanks({"Juniors", "*Power play*", "*Power play*"});
+    // Banks 2 and 3 are installed drill collections.
+    gBanks[2][5] = gBanks[3][5] = "Power play";
     UpdateDrillCollectMenu();
     QVERIFY(f.form->Menu("mnuDrillCollect")->isVisible());
     const QList<QAction*> items = f.form->Menu("mnuDrillCollect")->menu()->actions();

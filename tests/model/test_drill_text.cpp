@@ -205,10 +205,11 @@ private slots:
     }
 
     void bankDrillRoundTrip() {
-        gBanks[1][kBankFolder] = "Bank One";
+        gDBCount = 1;
+        gBanks[1][kBankFolder] = "PFDB1Fld";
         gCurrentBank = 1;
         gDrillIndex[4][kIndexFileName] = " PFDR4.tth ";
-        QDir().mkpath(DrillDBFolder() + "/Bank One");
+        QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
         gCat1Count = 1;
         gCategories[1][0] = "Attaque";
         gCategories[1][1] = "Passes";
@@ -216,7 +217,7 @@ private slots:
         FillDrill(31, 1);
         int16_t first = 31, row = 4, exportNo = 0, templ = 0;
         WriteDrill(first, row, exportNo, templ);
-        QVERIFY(QFile::exists(DrillDBFolder() + "/Bank One/PFDR4.tth"));
+        QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR4.tth"));
         first = 76;
         int16_t progress = 1;
         ReadDrill(row, first, progress, exportNo);
@@ -266,7 +267,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         gLanguage = int16_t(language);
-        gBanks[1][kBankFolder] = "Bank One";
+        gDBCount = 1;
+        gBanks[1][kBankFolder] = "PFDB1Fld";
         gCurrentBank = 1;
         gDrillIndex[2][kIndexFileName] = "PFDR2.tth";
         FillDrill(76, 1);
@@ -401,13 +403,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("climbing bank") << ".." << "PFDR1.tth";
         QTest::newRow("bank with folders") << "a/../../x" << "PFDR1.tth";
-        QTest::newRow("climbing file") << "Bank One" << "../../PFDR1.tth";
-        QTest::newRow("backslash file") << "Bank One" << "..\\PFDR1.tth";
-        QTest::newRow("empty file") << "Bank One" << "  ";
+        QTest::newRow("climbing file") << "PFDB1Fld" << "../../PFDR1.tth";
+        QTest::newRow("backslash file") << "PFDB1Fld" << "..\\PFDR1.tth";
+        QTest::newRow("empty file") << "PFDB1Fld" << "  ";
+        QTest::newRow("bank not in the program's form") << "Bank One" << "PFDR1.tth";
+        QTest::newRow("bank number with a leading zero") << "PFDB01Fld" << "PFDR1.tth";
+        QTest::newRow("file not in the drill form") << "PFDB1Fld" << "notes.tth";
+        QTest::newRow("file number beyond the counter") << "PFDB1Fld" << "PFDR70000.tth";
     }
     void catalogueNamesStayInsideTheBanks() {
         QFETCH(QString, bank);
         QFETCH(QString, file);
+        gDBCount = 1;
         gBanks[1][kBankFolder] = bank;
         gCurrentBank = 1;
         gDrillIndex[1][kIndexFileName] = file;

@@ -2,8 +2,8 @@
 // layouts, built here line by line.
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
-#include "banks/bank_conversion_standin.h"
-#include "banks/bank_save_standin.h"
+#include "banks/bank_conversion.h"
+#include "model/bank_tables.h"
 #include "model/bank_tables.h"
 #include "drill_fixture.h"
 #include "drills/sheet_record.h"
@@ -378,6 +378,7 @@ void TestOldDrillBank::conversion() {
     const QByteArray bytes = BankText(version, cats, {a, b});
     WriteBytes(HDFilePath(), bytes);
     gDBCount = 1;
+    gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Existing";
     QVERIFY(ConvertDBtoV4(0, 1, 0));
     QVERIFY(MessagesShown().isEmpty());
@@ -387,7 +388,7 @@ void TestOldDrillBank::conversion() {
     QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Breakout"));
     QCOMPARE(gDrillIndex[1][kIndexCategory1], QString(" 2"));
     QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
-    QVERIFY(QFile::exists(BankFolder(2) + "/PFDR1.tth"));
+    QVERIFY(QFile::exists(BankFolderPath(2) + "/PFDR1.tth"));
     QVERIFY(QFile::exists(ProgramFolder() + "/BackupV3V4/HD.tth"));
     QCOMPARE(ReadBytes(HDFilePath()), bytes);  // the old bank stays
 

@@ -1,0 +1,224 @@
+#include "banks/bank_catalogue.h"
+
+#include "banks/all_banks_catalogue.h"
+#include "banks/catalogue_io.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/run_time_error.h"
+#include "core/text_codec.h"
+#include "model/number_text.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+QSet<QString>& ReportedBanks() {
+    static QSet<QString> reported;
+    return reported;
+}
+
+QByteArray FieldOf(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kCatalogueFieldBytes) {
+        int cut = kCatalogueFieldBytes;
+        while (cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80) --cut;  // never half a character
+        bytes.truncate(cut);
+    }
+    bytes.append(QByteArray(kCatalogueFieldBytes - bytes.size(), ' '));
+    return bytes;
+}
+
+QString DecodeField(const char* data, int size) {
+    bool plain = true;
+    for (int i = 0; i < size && plain; ++i) plain = uchar(data[i]) < 0x80;
+    const QByteArray bytes = QByteArray::fromRawData(data, size);
+    return (plain ? QString::fromLatin1(bytes) : DecodeFileText(bytes)).trimmed();
+}
+
+bool InRange(const QString& text, int low, int high) {
+    const double n = ReadNumber(text);
+    return n >= low && std::nearbyint(n) <= high;
+}
+
+bool IsEmptyRow(const DrillIndexRow& row) {
+    for (int col = kIndexCategory1; col <= kIndexSequences; ++col)
+        if (!row[col].isEmpty() && row[col] != "-") return false;
+    return true;
+}
+
+// A drill row the lists, the reader and the writer can trust.
+QString CheckDrillRow(const DrillIndexRow& row, int k) {
+    if (IsEmptyRow(row)) return QString();
+    if (!IsDrillFileName(row[kIndexFileName]))
+        return Tr("l'exercice %1 nomme un fichier qui n'est pas un fichier d'exercice (« %2 »)",
+                  "drill %1 names a file that is not a drill file (\"%2\")")
+            .arg(k)
+            .arg(row[kIndexFileName]);
+    if (!InRange(row[kIndexCategory1], 0, kMaxCategories + 1) ||
+        !InRange(row[kIndexCategory2], 0, kMaxCategories + 1) || !InRange(row[kIndexSequences], 0, 9))
+        return Tr("l'exercice %1 porte un numéro de catégorie ou de séquences hors limites",
+                  "drill %1 carries a category or sequence number out of range")
+            .arg(k);
+    return QString();
+}
+
+void ReportBank(int bank, const QString& problem) {
+    const QString key = gBanks[bank][kBankFolder] + "|" + problem;
+    if (ReportedBanks().contains(key)) return;
+    ReportedBanks().insert(key);
+    MsgBox(Tr("Le catalogue de la banque d'exercices « %1 » ne peut être utilisé : %2.\r\nSes exercices ne "
+              "sont pas affichés et rien n'y sera enregistré.",
+              "The catalogue of the drill bank \"%1\" cannot be used: %2.\r\nIts drills are not shown and "
+              "nothing will be saved into it.")
+               .arg(BankName(bank), problem),
+           vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
+}
+
+void PutRecord(QByteArray& file, int record, const CatalogueRecord& fields) {
+    const qsizetype at = qsizetype(record - 1) * kCatalogueRecordBytes;
+    const qsizetype end = at + kCatalogueRecordBytes;
+    if (file.size() < end) file.append(QByteArray(end - file.size(), ' '));
+    file.replace(at, kCatalogueRecordBytes, ComposeRecord(fields));
+}
+
+CatalogueRecord Header(int32_t lastNumber) {
+    return {kCatalogueVersion, CatalogueDate(), CatalogueTime(), QString::number(lastNumber), "-", "-", "-"};
+}
+
+CatalogueRecord RecordOfRow(int row) {
+    const auto& r = gDrillIndex[row];
+    return {r[1], r[2], r[3], r[4], r[5], "-", "-"};
+}
+
+QByteArray ExistingCatalogue(const QString& path) {
+    QByteArray bytes;
+    ReadCatalogueFile(path, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray ComposeRecord(const CatalogueRecord& fields) {
+    QByteArray record;
+    record.reserve(kCatalogueRecordBytes);
+    for (const QString& field : fields) record += FieldOf(field);
+    return record;
+}
+
+CatalogueRecord ReadRecord(const QByteArray& file, int record) {
+    CatalogueRecord fields;
+    const qsizetype at = qsizetype(record - 1) * kCatalogueRecordBytes;
+    for (int f = 0; f < 7; ++f) {
+        const qsizetype start = at + qsizetype(f) * kCatalogueFieldBytes;
+        if (start >= file.size()) break;
+        const int size = int(std::min<qsizetype>(kCatalogueFieldBytes, file.size() - start));
+        fields[f] = DecodeField(file.constData() + start, size);
+    }
+    return fields;
+}
+
+int FieldBytes(const QString& text) { return int(text.toUtf8().size()); }
+
+QString BankCataloguePath(int bank) { return PathNoCase(BankFolderPath(bank), "PFDBInfo.tth"); }
+
+QString ReadBankIndex(int bank, BankIndex& index) {
+    index = BankIndex{};
+    index.rows.assign(1, DrillIndexRow{});
+    if (BankName(bank).isEmpty()) return QString();
+    const BankRow& row = gBanks[bank];
+    if (!IsBankFolderName(row[kBankFolder].trimmed()))
+        return Tr("son dossier (« %1 ») n'est pas un dossier de banque", "its folder (\"%1\") is not a bank folder")
+            .arg(row[kBankFolder]);
+    if (!InRange(row[kBankDrillCount], 0, kMaxDrillRows) || !InRange(row[kBankSpecialCount], 0, kMaxDrillRows))
+        return Tr("elle compte plus d'exercices que les listes n'en tiennent",
+                  "it counts more drills than the lists hold");
+    index.drillCount = ReadInt16(row[kBankDrillCount]);
+    index.specialCount = ReadInt16(row[kBankSpecialCount]);
+    if (index.drillCount + index.specialCount > kMaxDrillRows)
+        return Tr("elle compte plus d'exercices que les listes n'en tiennent",
+                  "it counts more drills than the lists hold");
+    const QByteArray file = ExistingCatalogue(BankCataloguePath(bank));
+    const QString last = ReadRecord(file, 1)[3];
+    if (!InRange(last, 0, kMaxDrillFileNumber))
+        return Tr("son dernier numéro de fichier (« %1 ») est hors limites", "its last file number (\"%1\") is out of range")
+            .arg(last);
+    index.lastDrillNum = int32_t(std::nearbyint(ReadNumber(last)));
+    const int n = index.drillCount + index.specialCount;
+    index.rows.resize(size_t(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+        const CatalogueRecord record = ReadRecord(file, k + 1);
+        for (int col = kIndexCategory1; col <= kIndexSequences; ++col) index.rows[k][col] = record[col - 1];
+        const QString problem = CheckDrillRow(index.rows[k], k);
+        if (!problem.isEmpty()) return problem;
+    }
+    return QString();
+}
+
+bool BankIndexWritable(int bank) { return bank != 0 && bank == gDrillIndexBank && !BankName(bank).isEmpty(); }
+
+void ForgetReportedBanks() { ReportedBanks().clear(); }
+
+void GetDBDrillInfo(int16_t bank, int16_t record) {
+    ProcTrace trace("GetDBDrillInfo");
+    BankIndex index;
+    const QString problem = ReadBankIndex(bank, index);
+    if (record > 0) {
+        // One row read again; the rest of the index stays.
+        if (problem.isEmpty() && record < int(index.rows.size()) && record < int(gDrillIndex.size()))
+            gDrillIndex[record] = index.rows[record];
+        return;
+    }
+    if (!problem.isEmpty()) {
+        ReportBank(bank, problem);
+        CreateDrillIndex(0);
+        gDrillCount = 0;
+        gLastDrillNum = 0;
+        gDrillIndexBank = 0;
+        return;
+    }
+    CreateDrillIndex(index.drillCount + index.specialCount);
+    std::copy(index.rows.begin(), index.rows.end(), gDrillIndex.begin());
+    gDrillCount = int16_t(index.drillCount);
+    gLastDrillNum = index.lastDrillNum;
+    gDrillIndexBank = BankName(bank).isEmpty() ? 0 : bank;
+}
+
+void SaveDBInfo(int16_t bank, int16_t record, int16_t mode, int32_t lastNumber) {
+    ProcTrace trace("SaveDBInfo");
+    const QString folder = BankFolderPath(bank);
+    if (mode == 1) {
+        QDir dir(folder);
+        if (dir.exists()) {
+            for (const QString& name : dir.entryList({"Ar*.tth"}, QDir::Files)) dir.remove(name);
+        } else if (!QDir().mkpath(folder)) {
+            throw RunTimeError::PathNotFound(folder);
+        }
+        const QString path = BankCataloguePath(bank);
+        QByteArray file = ExistingCatalogue(path);
+        PutRecord(file, 1, Header(0));
+        PutRecord(file, 2, {"-", "-", "-", "-", "-", "-", "-"});
+        WriteCatalogueFile(path, file);
+        return;
+    }
+    if (!BankIndexWritable(bank))
+        throw RunTimeError(75, "Path/File access error: the drill list of this bank was not read whole");
+    if (record < 0 || record >= int(gDrillIndex.size())) throw RunTimeError::SubscriptOutOfRange();
+    const QString path = BankCataloguePath(bank);
+    QByteArray file = ExistingCatalogue(path);
+    PutRecord(file, 1, Header(lastNumber));
+    if (record == 0) {
+        for (int k = 1; k <= gDrillCount; ++k) PutRecord(file, k + 1, RecordOfRow(k));
+    } else {
+        PutRecord(file, record + 1, RecordOfRow(record));
+    }
+    WriteCatalogueFile(path, file);
+}
+
+}  // namespace pf

@@ -1,0 +1,214 @@
+#include "banks/bank_conversion.h"
+
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_operations.h"
+#include "banks/drill_identity.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "core/run_time_error.h"
+#include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/progress_window.h"
+#include "practice/practice_mainwindow_standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kConversionSlot = kFirstTransferSlot;
+
+void BackUpProgramFiles() {
+    const QString folder = ProgramFolder();
+    const QString backup = folder + "/BackupV3V4";
+    if (QFileInfo(backup).isDir()) return;
+    QDir().mkpath(backup);
+    for (const QString& name : QDir(folder).entryList({"*.tth"}, QDir::Files))
+        QFile::copy(folder + "/" + name, backup + "/" + name);
+}
+
+QString UniqueBankName() {
+    const QString base = Tr("Banque originale", "Original drill bank");
+    QString name = base;
+    for (int n = 2; BankNameTaken(name); ++n) name = QString("%1 (%2)").arg(base).arg(n);
+    return name;
+}
+
+QString OldCategory(const OldDrillBank& bank, int i, int j) {
+    if (i < 0 || i >= kOldCategorySize || j < 0 || j >= kOldCategorySize) return QString();
+    const QString& name = bank.categories[size_t(i)][size_t(j)];
+    return name == kCategoryEnd ? QString() : name;
+}
+
+// The old bank's categories join the shared table in their own order, so a
+// library without categories keeps the old numbers.
+void MergeCategories(const OldDrillBank& bank) {
+    for (int i = 1; i <= bank.cat1Count; ++i) {
+        const QString name1 = OldCategory(bank, i, 0);
+        if (name1.isEmpty()) continue;
+        for (int j = 1; j <= kMaxCategories; ++j) {
+            if (bank.categories[size_t(i)][size_t(j)] == kCategoryEnd) break;
+            const QString name2 = OldCategory(bank, i, j);
+            if (name2.isEmpty()) continue;
+            int16_t row = 0, status = 0, n1 = 0, n2 = 0;
+            CheckDrillExist(name1, name2, QString(), 1, row, status, n1, n2);
+        }
+    }
+}
+
+int32_t NextDrillFileNumber(int bank) {
+    int32_t n = gLastDrillNum + 1;
+    const QString folder = BankFolderPath(bank);
+    while (n < kMaxDrillFileNumber && QFileInfo::exists(PathNoCase(folder, DrillFileName(n)))) ++n;
+    return n;
+}
+
+// Drill i of the old bank into the new bank's row i, filed under its category names.
+void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
+    const OldBankDrill& drill = bank.drills[size_t(i - 1)];
+    int16_t slot = kConversionSlot;
+    LoadOldDrillIntoSlot(drill, slot);
+    auto& strs = gFieldStrs[slot];
+    const int16_t old1 = ReadInt16(strs[kRowCategory1][kFieldText]);
+    const int16_t old2 = ReadInt16(strs[kRowCategory2][kFieldText]);
+    const QString none = Tr("Sans catégorie", "No category");
+    QString name1 = OldCategory(bank, old1, 0), name2 = OldCategory(bank, old1, old2);
+    if (name1.isEmpty()) name1 = none;
+    if (name2.isEmpty()) name2 = none;
+    int16_t found = 0, status = 0, number1 = 0, number2 = 0;
+    CheckDrillExist(name1, name2, QString(), 1, found, status, number1, number2);
+    if (number1 == 0 || number2 == 0) throw RunTimeError::SubscriptOutOfRange();
+    strs[kRowCategory1][kFieldText] = gCategories[number1][0];
+    strs[kRowCategory2][kFieldText] = gCategories[number1][number2];
+    gFieldInts[slot][0][kHeaderContent] = 1;
+    gFieldInts[slot][0][kHeaderSequences] = 1;
+    if (ReadNumber(gRinkInfo[slot][kInfoTemplateHeight]) > 340) {
+        gFieldInts[slot][0][kHeaderSize] = 4;
+        gRinkInfo[slot][kInfoTemplateHeight] = "970";
+    }
+    gLastDrillNum = NextDrillFileNumber(bankRow);
+    auto& row = gDrillIndex[i];
+    row[kIndexCategory1] = NumText(int(number1));
+    row[kIndexCategory2] = NumText(int(number2));
+    row[kIndexTitle] = strs[kRowTitle][kFieldText];
+    row[kIndexFileName] = DrillFileName(gLastDrillNum);
+    row[kIndexSequences] = "1";
+    int16_t rowNumber = int16_t(i), exportNo = 0, templateFlag = 0;
+    WriteDrill(slot, rowNumber, exportNo, templateFlag);
+    gDrillCount = int16_t(i);
+    SaveDBInfo(bankRow, int16_t(i), 0, gLastDrillNum);
+}
+
+// The drills of an older backup's restore, as the restore left them in the store.
+OldDrillBank BankFromStore() {
+    OldDrillBank bank;
+    bank.cat1Count = gCat1Count;
+    for (int i = 0; i < kOldCategorySize; ++i)
+        std::copy(gCategories[i].begin(), gCategories[i].end(), bank.categories[size_t(i)].begin());
+    const int count = std::clamp<int>(gDrillCount, 0, kSlotCount - 1);
+    bank.drillCount = int16_t(count);
+    for (int s = 1; s <= count; ++s) {
+        OldBankDrill drill;
+        drill.rinkInfo = gRinkInfo[s];
+        drill.fieldInts = gFieldInts[s];
+        drill.fieldStrs = gFieldStrs[s];
+        drill.fieldRules = gFieldRules[s];
+        drill.lines = gLines[s];
+        drill.freeLinePoints = gFreeLinePoints[s];
+        drill.objects = gObjects[s];
+        drill.objectTexts = gObjectTexts[s];
+        bank.drills.push_back(drill);
+    }
+    return bank;
+}
+
+void ConvertPractices() {
+    gProgressMessage = Tr("Convertion des SÉANCES en format version 4,\r un instant s.v.p....",
+                          "Converting PRACTICES to version 4 format,\r one moment please...");
+    ShowProgress();
+    CreateDrillStore();
+    CreateDrillIndex(0);
+    int32_t percent = 5;
+    SetProgress(percent);
+    PractReadFileInfo();
+    ClearArrays(1, 30, 0);
+    percent = 10;
+    SetProgress(percent);
+    for (int k = 1; k <= gPracticeCount; ++k) {
+        int16_t success = 1;
+        PractLoadPract(int16_t(k), success, QString(), 0, 0);
+        gLeftImage = gRightImage = gMiscImageList[5];
+        if (success != 0) PractSavePractice(1, 0, 0);
+        percent = int32_t(k * 100 / gPracticeCount);
+        SetProgress(percent);
+    }
+    CloseProgress();
+}
+
+}  // namespace
+
+QString HDFilePath() { return gHDFilePath.isEmpty() ? ProgramFolder() + "/HD.tth" : gHDFilePath; }
+
+int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
+    ProcTrace trace("SaveDrillsFrom_Pre4");
+    const int16_t row = CreateBank(UniqueBankName());
+    if (row == 0) return 0;
+    MergeCategories(bank);
+    gCurrentBank = row;
+    const int count = std::min<int>(int(bank.drills.size()), kMaxDrillRows);
+    CreateDrillIndex(count);
+    gDrillCount = 0;
+    gLastDrillNum = 0;
+    gDrillIndexBank = row;
+    for (int i = 1; i <= count; ++i) {
+        int32_t percent = (i * 100 / count + 50) / 2;
+        SetProgress(percent);
+        SaveOldDrill(bank, i, row);
+    }
+    gBanks[row][kBankDrillCount] = NumText(int(gDrillCount));
+    WriteDbAllInfo();
+    int16_t first = kConversionSlot, last = kConversionSlot, withHeader = 0;
+    ClearArrays(first, last, withHeader);
+    return row;
+}
+
+bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices) {
+    ProcTrace trace("ConvertDBtoV4");
+    BackUpProgramFiles();
+    QString path = HDFilePath();
+    if (source == 1) {
+        path = GetOpenFileName(Tr("Choisissez le fichier à convertir", "Select version 3 file to convert"),
+                               ProgramFolder(), "(*.tth)");
+        if (path.isEmpty()) return false;
+    }
+    const bool present = source == 2 || QFileInfo(path).isFile();
+    bool written = false;
+    if (convertBank != 0 && present) {
+        QDir().mkpath(DrillDBFolder());
+        gProgressMessage = Tr("Convertion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
+                              "Converting DRILL BANK to version 4 format,\rone moment please...");
+        ShowProgress();
+        // The whole old bank is read before anything is written.
+        OldDrillBank bank;
+        const bool read = source == 2 ? (bank = BankFromStore(), true) : GetDrills_Pre4(path, bank);
+        if (read) written = SaveDrillsFrom_Pre4(bank) != 0;
+        CloseProgress();
+        if (!read) return false;
+    }
+    if (convertPractices != 0) ConvertPractices();
+    // The catalogue as written; with nothing converted the tables are the truth.
+    if (written || convertPractices != 0) GetDbAllInfo();
+    return written;
+}
+
+}  // namespace pf

@@ -1,0 +1,30 @@
+#pragma once
+// The single-file drill banks of version 3 (HD.tth) turned into a bank of the
+// current layout: one drill file a drill and the two catalogues. The converted
+// bank is added to the banks that exist, and its categories join the shared
+// category table by name, so no drill of another bank changes category.
+#include "model/old_drill_bank.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace pf {
+
+// The version-3 bank of the program folder.
+QString HDFilePath();
+
+// source 1: the user picks the file; 2: the drills are in slots 1..gDrillCount
+// of the drill store with their category numbers in the category table (an
+// older backup's restore); any other value: HD.tth. With convertBank set the
+// drills become a new bank; with convertPractices set the saved practices are
+// read and saved again in the current format; then the all-banks catalogue is
+// read again. True when a bank was written. A source that cannot be read whole
+// converts nothing.
+bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices);
+
+// Writes the drills of an old bank as a new bank named "Banque originale" /
+// "Original drill bank" (made unique among the banks); the new row, 0 when the
+// bank table is full.
+int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank);
+
+}  // namespace pf

@@ -1,0 +1,225 @@
+#include "banks/bank_operations.h"
+
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace pf {
+
+namespace {
+
+QString NameTaken() {
+    return Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exist.");
+}
+
+QString TableFull() {
+    return Tr("Le tableau des banques d'exercices est plein : aucune autre banque ne peut être créée avant le "
+              "prochain démarrage.",
+              "The drill bank table is full: no other bank can be created before the next start.");
+}
+
+void Refuse(QString* refusal, const QString& why) {
+    if (refusal) *refusal = why;
+}
+
+// True when another named row than `bank` uses the folder.
+bool FolderShared(int16_t bank, const QString& folder) {
+    for (int b = 1; b <= gDBCount; ++b)
+        if (b != bank && !BankName(b).isEmpty() &&
+            gBanks[b][kBankFolder].trimmed().compare(folder, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void RemoveBankFolder(const QString& folder) {
+    QDir dir(PathNoCase(DrillDBFolder(), folder));
+    if (!dir.exists()) return;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) dir.remove(name);
+    QDir(DrillDBFolder()).rmdir(dir.dirName());
+}
+
+bool FileNamedByAnotherRow(const QString& file, int rows) {
+    for (int k = 1; k <= rows && k < int(gDrillIndex.size()); ++k)
+        if (gDrillIndex[k][kIndexFileName].compare(file, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int16_t NewBankRow(QString* refusal) {
+    for (int b = 1; b <= gDBCount; ++b)
+        if (BankName(b).isEmpty()) return int16_t(b);
+    if (gDBCount + 1 >= int(gBanks.size()) || gDBCount >= kMaxBankRows) {
+        Refuse(refusal, TableFull());
+        return 0;
+    }
+    return int16_t(gDBCount + 1);
+}
+
+namespace {
+bool FolderInUse(int n) {
+    const QString name = BankFolderName(n);
+    if (QFileInfo::exists(PathNoCase(DrillDBFolder(), name))) return true;
+    for (int b = 1; b <= gDBCount; ++b)
+        if (gBanks[b][kBankFolder].trimmed().compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+}  // namespace
+
+int16_t NextBankFolderNumber() {
+    int n = gLastDBNum + 1;
+    while (n <= INT16_MAX && FolderInUse(n)) ++n;
+    return n <= INT16_MAX ? int16_t(n) : int16_t(0);
+}
+
+bool BankNameTaken(const QString& name, int except) {
+    const QString upper = name.toUpper();
+    for (int b = 1; b <= gDBCount; ++b)
+        if (b != except && !BankName(b).isEmpty() && BankName(b).toUpper() == upper) return true;
+    return false;
+}
+
+int16_t CreateBank(const QString& typed, QString* refusal) {
+    ProcTrace trace("CreateBank");
+    const QString name = typed.left(kBankNameLength);
+    if (BankNameTaken(name)) {
+        Refuse(refusal, NameTaken());
+        return 0;
+    }
+    const int16_t row = NewBankRow(refusal);
+    const int16_t folderNumber = NextBankFolderNumber();
+    if (row == 0) return 0;
+    if (folderNumber == 0) {
+        Refuse(refusal, TableFull());
+        return 0;
+    }
+    const int16_t countBefore = gDBCount, lastBefore = gLastDBNum;
+    gLastDBNum = folderNumber;
+    gDBCount = std::max(gDBCount, row);
+    gBanks[row] = BankRow{};
+    gBanks[row][kBankFolder] = BankFolderName(folderNumber);
+    gBanks[row][kBankName] = name;
+    gBanks[row][kBankDrillCount] = NumText(0);
+    try {
+        SaveDBInfo(row, 0, 1, 0);
+        WriteDbAllInfo();
+    } catch (...) {
+        // No row without its folder and catalogue.
+        gBanks[row] = BankRow{};
+        gDBCount = countBefore;
+        gLastDBNum = lastBefore;
+        throw;
+    }
+    return row;
+}
+
+bool RenameBank(int16_t bank, const QString& typed, QString* refusal) {
+    ProcTrace trace("RenameBank");
+    if (IsDrillCollection(bank)) {
+        Refuse(refusal, Tr("Les collection d'exercices ne peuvent être renommées.", "Drill collections cannot be renamed."));
+        return false;
+    }
+    const QString name = typed.left(kBankNameLength);
+    if (BankNameTaken(name, bank)) {
+        Refuse(refusal, NameTaken());
+        return false;
+    }
+    const QString before = gBanks[bank][kBankName];
+    gBanks[bank][kBankName] = name;
+    try {
+        WriteDbAllInfo();
+    } catch (...) {
+        gBanks[bank][kBankName] = before;
+        throw;
+    }
+    return true;
+}
+
+bool BankDeletable(int16_t bank) {
+    if (IsDrillCollection(bank)) return true;
+    int ordinary = 0;
+    for (int b = 1; b <= gDBCount; ++b)
+        if (!BankName(b).isEmpty() && !IsDrillCollection(b)) ++ordinary;
+    return ordinary > 1;
+}
+
+void DeleteBank(int16_t bank) {
+    ProcTrace trace("DeleteBank");
+    if (!IsBankRow(bank)) return;
+    const QString folder = gBanks[bank][kBankFolder].trimmed();
+    const BankRow before = gBanks[bank];
+    gBanks[bank] = BankRow{};
+    try {
+        WriteDbAllInfo();
+    } catch (...) {
+        gBanks[bank] = before;
+        throw;
+    }
+    // Only once the catalogue no longer lists the bank; never a folder another bank uses.
+    if (IsBankFolderName(folder) && !FolderShared(bank, folder)) RemoveBankFolder(folder);
+    if (gDrillIndexBank == bank) gDrillIndexBank = 0;
+}
+
+bool DeleteBankDrill(int16_t bank, int16_t row) {
+    ProcTrace trace("DeleteBankDrill");
+    if (IsDrillCollection(bank) || ReadNumber(gBanks[bank][kBankSpecialCount]) != 0) return false;
+    gCurrentBank = bank;
+    GetDBDrillInfo(bank, 0);
+    if (!BankIndexWritable(bank) || row < 1 || row > gDrillCount) return false;
+    const QString file = gDrillIndex[row][kIndexFileName];
+    const auto before = gDrillIndex;
+    const int16_t countBefore = gDrillCount;
+    const QString countText = gBanks[bank][kBankDrillCount];
+    for (int i = row; i < gDrillCount; ++i) gDrillIndex[i] = gDrillIndex[i + 1];
+    --gDrillCount;
+    gBanks[bank][kBankDrillCount] = NumText(int(gDrillCount));
+    try {
+        SaveDBInfo(bank, 0, 0, gLastDrillNum);
+        WriteDbAllInfo();
+    } catch (...) {
+        gDrillIndex = before;
+        gDrillCount = countBefore;
+        gBanks[bank][kBankDrillCount] = countText;
+        throw;
+    }
+    // The file goes last, and only when no row still points to it, so an
+    // interrupted deletion never leaves a row without its drill.
+    if (IsDrillFileName(file) && !FileNamedByAnotherRow(file, gDrillCount))
+        QFile::remove(PathNoCase(BankFolderPath(bank), file));
+    return true;
+}
+
+int CountDrillsUnder(int16_t category1, int16_t category2, bool& complete) {
+    ProcTrace trace("CountDrillsUnder");
+    complete = true;
+    int count = 0;
+    for (int b = 1; b <= gDBCount; ++b) {
+        if (BankName(b).isEmpty()) continue;
+        BankIndex index;
+        if (!ReadBankIndex(b, index).isEmpty()) {
+            complete = false;
+            continue;
+        }
+        for (size_t k = 1; k < index.rows.size(); ++k)
+            if (ReadNumber(index.rows[k][kIndexCategory1]) == category1 &&
+                ReadNumber(index.rows[k][kIndexCategory2]) == category2)
+                ++count;
+    }
+    return count;
+}
+
+void StartNewLibrary() {
+    ProcTrace trace("StartNewLibrary");
+    QDir().mkpath(DrillDBFolder());
+    CreateBank(Tr("Mes exercices", "My drills"));
+}
+
+}  // namespace pf

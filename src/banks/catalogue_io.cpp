@@ -1,0 +1,38 @@
+#include "banks/catalogue_io.h"
+
+#include "core/run_time_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace pf {
+
+namespace {
+std::function<QDateTime()>& Clock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+QDateTime Now() { return Clock() ? Clock()() : QDateTime::currentDateTime(); }
+}  // namespace
+
+QString CatalogueDate() { return Now().toString("yyyy-MM-dd"); }
+QString CatalogueTime() { return Now().toString("HH:mm:ss"); }
+void SetCatalogueClock(std::function<QDateTime()> clock) { Clock() = std::move(clock); }
+
+void WriteCatalogueFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw RunTimeError::PermissionDenied(path);
+}
+
+bool ReadCatalogueFile(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace pf

@@ -1,0 +1,96 @@
+#include "banks/drill_identity.h"
+
+#include "core/call_trace.h"
+#include "model/bank_tables.h"
+#include "model/number_text.h"
+
+namespace pf {
+
+namespace {
+bool SameName(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
+}  // namespace
+
+int16_t AddCategory2(int16_t i, const QString& name) {
+    if (name == kCategoryEnd || i < 1 || i > kMaxCategories) return 0;
+    for (int k = 1; k <= kMaxCategories; ++k) {
+        QString& cell = gCategories[i][k];
+        if (cell == kCategoryEnd) {
+            cell = name;
+            gCategories[i][k + 1] = kCategoryEnd;
+            return int16_t(k);
+        }
+        if (cell.isEmpty()) {
+            cell = name;
+            return int16_t(k);
+        }
+    }
+    return 0;
+}
+
+int16_t AddCategory1(const QString& name) {
+    if (name == kCategoryEnd) return 0;
+    int j = 1;
+    while (j <= gCat1Count && !gCategories[j][0].isEmpty()) ++j;
+    if (j > gCat1Count) {
+        if (gCat1Count >= kMaxCategory1Rows) return 0;
+        ++gCat1Count;
+        gCategories[j + 1][0] = kCategoryEnd;
+    }
+    gCategories[j][0] = name;
+    gCategories[j][1] = kCategoryEnd;
+    return int16_t(j);
+}
+
+void CheckDrillExist(const QString& category1, const QString& category2, const QString& title,
+                     int16_t addMissing, int16_t& row, int16_t& status, int16_t& number1, int16_t& number2) {
+    ProcTrace trace("CheckDrillExist");
+    row = number1 = number2 = 0;
+    const int cat1Rows = std::min<int>(gCat1Count, kMaxCategories);
+    for (int i = 1; i <= cat1Rows && number1 == 0; ++i)
+        if (SameName(gCategories[i][0], category1)) number1 = int16_t(i);
+    if (number1 != 0) {
+        for (int j = 1; j <= kMaxCategories; ++j) {
+            const QString& cell = gCategories[number1][j];
+            if (cell == kCategoryEnd) break;
+            if (SameName(cell, category2)) {
+                number2 = int16_t(j);
+                break;
+            }
+        }
+        if (number2 == 0) {
+            if (addMissing != 0) number2 = AddCategory2(number1, category2);
+            status = 1;
+        }
+    } else {
+        if (addMissing != 0) {
+            if (category2 != kCategoryEnd) number1 = AddCategory1(category1);
+            if (number1 != 0) number2 = AddCategory2(number1, category2);
+        }
+        status = 2;
+    }
+    if (number1 == 0 || number2 == 0) return;
+    const QString wanted = title.trimmed().toUpper();
+    for (int k = 1; k <= gDrillCount && k < int(gDrillIndex.size()); ++k) {
+        const auto& r = gDrillIndex[k];
+        if (ReadNumber(r[kIndexCategory1]) == number1 && ReadNumber(r[kIndexCategory2]) == number2 &&
+            r[kIndexTitle].trimmed().toUpper() == wanted) {
+            row = int16_t(k);
+            return;
+        }
+    }
+}
+
+int16_t FindCategory1(const QString& name) {
+    for (int i = 1; i <= kMaxCategories; ++i)
+        if (gCategories[i][0] == name) return int16_t(i);
+    return 0;
+}
+
+int16_t FindCategory2(int16_t category1, const QString& name) {
+    if (category1 < 1 || category1 > kMaxCategories + 1) return 0;
+    for (int j = 1; j <= kMaxCategories; ++j)
+        if (gCategories[category1][j] == name) return int16_t(j);
+    return 0;
+}
+
+}  // namespace pf

@@ -1,0 +1,123 @@
+#include "banks/drill_opening.h"
+
+#include "core/call_trace.h"
+#include "core/edit_state.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "drills/change_guard.h"
+#include "drills/drill_display.h"
+#include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "practice/practice_mainwindow_standin.h"
+#include "print/print_window.h"
+#include "sheet/text_target.h"
+#include "sheet/description.h"
+
+#include <QApplication>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kPreviewSlot = 103;
+int gBeeps = 0;
+
+void OpenIntoPracticeSection(int16_t drill) {
+    if (gPractImportReview != 0 || drill < 1) return;
+    int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8, withHeader = 1;
+    ClearArrays(first, last, withHeader);
+    int16_t progress = 1, exportNo = 0;
+    ReadDrill(drill, first, progress, exportNo);
+    int16_t section = 0;
+    GetFirstDrillSection(gCurrentSection, section);
+    if (section == 0) section = gCurrentSection;
+    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, 0);
+    else SaveSectHeader(section, 1);
+    DeleteCurrentSection(section, 0);
+    InsertCurrentDrill(kFirstReadingSlot, drill, section, 0, 1, 0);
+    PasteSectHeader(section);
+    gCurrentSection = section;
+    if (section == 1) {
+        gPractHeaderBoxes = 0;
+        gPractHeaderOn = 0;
+    }
+    gCurrentSlot = gCurrentSection;
+    gPracticeChanged = 1;
+    gDescChanged = 0;
+    MainWindow().RedisplayWorkArea(1, 0, 1);
+}
+
+}  // namespace
+
+bool MayReplaceShownDrill(bool quickLoad) {
+    CheckTextBoxExit();
+    if (gEditState == c_ModePractice || quickLoad) return true;
+    int16_t answer = 1, scope = 1;
+    CheckDrillChanged(answer, gCurrentSlot, scope);
+    return answer == 1;
+}
+
+void OpenChosenDrill(int16_t drill, bool quickLoad) {
+    ProcTrace trace("OpenChosenDrill");
+    if (gEditState == c_ModePractice) {
+        OpenIntoPracticeSection(drill);
+        return;
+    }
+    if (gEditState == C_ModeImport) {
+        SystemBeep();
+        return;
+    }
+    if (drill < 1 || drill > gDrillCount) return;
+    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
+    MainWindow().HideDrillBox();
+    int16_t zero = 0;
+    if (quickLoad) {
+        int16_t firstSequence = 0, intoSequence = 1;
+        DisplayDrill(drill, zero, zero, zero, zero, firstSequence, intoSequence);
+    } else {
+        MainWindow().ClearWA(1);
+        int16_t all = -1;
+        DisplayDrill(drill, zero, zero, zero, zero, all, zero);
+    }
+    MainWindow().AreaSetupMode(c_ModeIdle);
+}
+
+void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
+    ProcTrace trace("QuickDrillPreview");
+    gPrintRequest = "QuickDrillPreview";
+    gPrintItem = drill;
+    gCurrentSlot = kPreviewSlot;
+    int16_t first = kPreviewSlot, last = kPreviewSlot + 8, withHeader = 1;
+    ClearArrays(first, last, withHeader);
+    int16_t noProgress = 0, exportNo = 0;
+    ReadDrill(drill, first, noProgress, exportNo);
+    auto& fields = gFieldStrs[kPreviewSlot];
+    const int n1 = int(ReadNumber(fields[kRowCategory1][kFieldText]));
+    const int n2 = int(ReadNumber(fields[kRowCategory2][kFieldText]));
+    fields[kRowCategory2][kFieldText] = CategoryName(n1, n2);
+    fields[kRowCategory1][kFieldText] = CategoryName(n1, 0);
+    gPrintItem = kPreviewSlot;
+    if (gEditState == c_ModePractice) {
+        gEditState = c_ModeIdle;
+        ShowPrintOptions();
+        QApplication::processEvents();
+        gEditState = c_ModePractice;
+        if (!keepPreviewSlot) gCurrentSlot = gCurrentSection;
+    } else {
+        ShowPrintOptions();
+        if (!keepPreviewSlot) gCurrentSlot = gWorkAreaSlot;
+    }
+}
+
+void SystemBeep() {
+    ++gBeeps;
+    QApplication::beep();
+}
+
+int BeepsSounded() { return gBeeps; }
+
+}  // namespace pf

@@ -1,0 +1,130 @@
+#include "banks/open_windows.h"
+
+#include "banks/full_drill_list.h"
+#include "banks/open_by_category.h"
+#include "banks/open_by_category_compact.h"
+#include "banks/open_drill_windows.h"
+#include "banks/window_support.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/preference_store.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <array>
+
+namespace pf {
+
+namespace {
+
+std::array<QPointer<BankWindowBase>, 5>& Loaded() {
+    static std::array<QPointer<BankWindowBase>, 5> windows;
+    return windows;
+}
+
+BankWindowBase* Make(int16_t kind, QWidget* owner) {
+    switch (kind) {
+        case kOuvrirExercice: return new OuvrirExercice(owner);
+        case kOuvrirExerciceComp: return new OuvrirExerciceComp(owner);
+        case kOuvrirListAll: return new OuvrirListAll(owner, false);
+        default: return new OuvrirListAll(owner, true);
+    }
+}
+
+QCheckBox* KeepOpenBox(QWidget* window) { return window ? window->findChild<QCheckBox*>("KeepOpen") : nullptr; }
+
+class DrillOpenWindowSet : public DrillOpenWindows {
+public:
+    void ShowModeless(int16_t kind) override { ShowDrillOpenWindow(kind); }
+    void GiveFocus(int16_t kind) override {
+        if (QWidget* w = LoadedDrillOpenWindow(kind)) {
+            w->raise();
+            w->activateWindow();
+        }
+    }
+    void RefreshList(int16_t kind) override {
+        QWidget* w = LoadedDrillOpenWindow(kind);
+        if (!w) return;
+        if (kind == kOuvrirExercice) static_cast<OuvrirExercice*>(w)->RefreshList();
+        else if (kind == kOuvrirExerciceComp) static_cast<OuvrirExerciceComp*>(w)->RefreshList();
+        else static_cast<OuvrirListAll*>(w)->RefreshList(0);
+    }
+    void Unload(int16_t kind) override {
+        if (QWidget* w = LoadedDrillOpenWindow(kind)) w->close();
+    }
+    void TickKeepOpen(int16_t kind) override {
+        if (QCheckBox* box = KeepOpenBox(LoadedDrillOpenWindow(kind))) box->click();
+    }
+    bool WindowState(int16_t kind, float& left, float& top, int16_t& keep) override {
+        QWidget* w = LoadedDrillOpenWindow(kind);
+        if (!w) return false;
+        left = float(w->x() * 15);
+        top = float(w->y() * 15);
+        const QCheckBox* box = KeepOpenBox(w);
+        keep = box && box->isChecked() ? 1 : 0;
+        return true;
+    }
+};
+
+}  // namespace
+
+QWidget* LoadedDrillOpenWindow(int16_t kind) {
+    if (kind < 1 || kind > 4) return nullptr;
+    BankWindowBase* w = Loaded()[size_t(kind)];
+    return w && w->isVisible() ? w : nullptr;
+}
+
+void ShowDrillOpenWindow(int16_t kind) {
+    ProcTrace trace("ShowDrillOpenWindow");
+    if (kind < 1 || kind > 4) return;
+    if (QWidget* shown = LoadedDrillOpenWindow(kind)) {
+        shown->raise();
+        shown->activateWindow();
+        return;
+    }
+    BankWindowBase* window = Make(kind, MainWindowWidget());
+    Loaded()[size_t(kind)] = window;
+    window->setModal(false);
+    window->show();
+    window->activateWindow();
+}
+
+void SwitchDrillOpenWindow(QWidget* from, int16_t kind) {
+    if (from) from->close();
+    QApplication::processEvents();
+    ShowDrillOpenWindow(kind);
+    QApplication::processEvents();
+}
+
+void OuvrirDrill() {
+    ProcTrace trace("OuvrirDrill");
+    int16_t choice = 0;
+    GetOnePref("OpenWinPref", choice, 0);
+    if (choice == 0) GetOnePref("LastOpenWin", choice, 3);
+    const int16_t kind = choice == 1 ? kOuvrirExercice
+                         : choice == 2 ? kOuvrirExerciceComp
+                         : choice > 3  ? kOuvrirListAllComp
+                                       : kOuvrirListAll;
+    ShowDrillOpenWindow(kind);
+}
+
+void ShowQuickSequenceLoad() {
+    ProcTrace trace("ShowQuickSequenceLoad");
+    gDialogText = "QuickSequenceLoad";
+    auto* window = new OuvrirListAll(MainWindowWidget(), false);
+    Loaded()[kOuvrirListAll] = window;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ExecModal(*window);
+    delete window;
+    gDialogText.clear();
+}
+
+void InstallDrillOpenWindows() {
+    static DrillOpenWindowSet windows;
+    SetDrillOpenWindows(&windows);
+    SetOpenWinEventPump([] { QApplication::processEvents(); });
+}
+
+}  // namespace pf

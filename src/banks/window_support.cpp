@@ -1,0 +1,146 @@
+#include "banks/window_support.h"
+
+#include "app/help_links.h"
+#include "core/error_report.h"
+#include "core/main_window_services.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace pf {
+
+QRect Twips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QFont WindowsFont(const QString& windowsName, double points, bool bold) {
+    QString name = windowsName;
+    QFont font(CheckFontName(name));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+template <typename T>
+T* Named(T* control, const QString& name, const QRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+    auto* label = Named(new QLabel(text, parent), name, place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+    auto* button = Named(new QPushButton(text, parent), name, place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+    return Named(new QCheckBox(text, parent), name, place);
+}
+
+QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = Named(new QLineEdit(parent), name, place);
+    box->setReadOnly(true);
+    box->setFont(WindowsFont("Courier New", 8.25));
+    return box;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, double points) {
+    auto* list = Named(new QListWidget(parent), name, place);
+    list->setFont(WindowsFont("Courier New", points));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place) {
+    auto* combo = Named(new QComboBox(parent), name, place);
+    combo->setEditable(false);
+    return combo;
+}
+
+void SetBorder(QWidget& window, Border border) {
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (border == Border::ToolWindow) flags |= Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags);
+}
+
+QColor WindowsColour(uint32_t value) {
+    if (value & 0x80000000u) {
+        switch (value & 0xFF) {
+            case 0x14: return QColor(255, 255, 255);  // 3-D highlight
+            case 0x0F: return QColor(212, 208, 200);  // button face
+            default: return QColor(212, 208, 200);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+void SetButtonColour(QPushButton& button, uint32_t windowsColour) {
+    button.setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                             .arg(WindowsColour(windowsColour).name()));
+}
+
+BankWindowBase::BankWindowBase(QWidget* parent) : QDialog(parent) {}
+
+void BankWindowBase::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    activatedByShow_ = true;
+    Form_Activate();
+}
+
+void BankWindowBase::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        activatedByShow_ = false;
+    } else if (activatedByShow_) {
+        activatedByShow_ = false;  // the show ran it already
+    } else if (isVisible()) {
+        Form_Activate();
+    }
+}
+
+void BankWindowBase::closeEvent(QCloseEvent* event) {
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_QueryUnload();
+    }
+    QDialog::closeEvent(event);
+}
+
+void BankWindowBase::done(int result) {
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_QueryUnload();
+    }
+    QDialog::done(result);
+}
+
+QWidget* MainWindowWidget() { return MainWindow().Window(); }
+
+void FocusMainWindow() {
+    if (QWidget* main = MainWindowWidget()) {
+        main->activateWindow();
+        main->setFocus();
+    }
+}
+
+void Trapped(const std::function<void()>& step) { GuardedStep(step); }
+
+}  // namespace pf

@@ -1,0 +1,71 @@
+#pragma once
+// What the bank windows share: places in twips, the program's fonts through
+// their aliases, controls made in one line, and a window base that runs its
+// activation procedure when it is shown and whenever it becomes active again.
+#include <QDialog>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace pf {
+
+QRect Twips(int left, int top, int width, int height);
+inline int TwipsToPixels(double twips) { return int(twips / 15); }
+QFont WindowsFont(const QString& name, double points, bool bold = false);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
+QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& place);
+// A list in "Courier New" at the size, one row a line, no sorting of its own
+// (the program fills it in its order).
+QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, double points = 8.25);
+QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place);
+
+// Qt's window kinds for the designed borders.
+enum class Border { ToolWindow, ToolWindowNoControlBox };
+void SetBorder(QWidget& window, Border border);
+
+// The background of a button painted with a Windows colour (&H00BBGGRR or a
+// system colour &H800000nn).
+void SetButtonColour(QPushButton& button, uint32_t windowsColour);
+// The colour of a Windows colour value.
+QColor WindowsColour(uint32_t value);
+
+// A bank window: Form_Activate runs when the window is first shown and on every
+// later activation; closeEvent runs Form_QueryUnload.
+class BankWindowBase : public QDialog {
+public:
+    explicit BankWindowBase(QWidget* parent);
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload() {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    bool activatedByShow_ = false;
+    bool unloaded_ = false;
+};
+
+// The main window, or null: the owner of the modeless bank windows and the
+// window that gets the focus back after a drill is opened.
+QWidget* MainWindowWidget();
+void FocusMainWindow();
+
+// Runs a handler step that traps run-time errors (the report, then the next step).
+void Trapped(const std::function<void()>& step);
+
+}  // namespace pf

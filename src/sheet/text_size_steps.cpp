@@ -1,0 +1,182 @@
+#include "sheet/text_size_steps.h"
+
+#include "app/help_links.h"
+#include "core/call_trace.h"
+#include "core/edit_state.h"
+#include "core/main_window_services.h"
+#include "editor/editor_mainwindow_standin.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "model/number_text.h"
+#include "platform/beep.h"
+#include "platform/flex_grid.h"
+#include "platform/picture_box.h"
+#include "platform/rich_text.h"
+#include "sheet/description.h"
+#include "sheet/practice_table.h"
+#include "sheet/sheet_text_boxes.h"
+#include "sheet/text_format_panel.h"
+#include "sheet/text_target.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+constexpr double kSmallestApplied = 2, kLargestApplied = 48;
+constexpr double kRinkProbe = 0.5;
+constexpr int kRinkProbes = 10;
+constexpr double kSmallestRinkSize = 3;
+// A rink text's size in hundredths must fit its 16-bit record.
+constexpr double kLargestRinkSize = 327.67;
+
+QLineEdit* SizeBox() { return qobject_cast<QLineEdit*>(MainWindow().Ctl("Text2")); }
+QLineEdit* Text1() { return qobject_cast<QLineEdit*>(MainWindow().Ctl("Text1")); }
+
+// The size the entry box's font really takes on the screen.
+double ShownSize(const QLineEdit& entry) { return QFontInfo(entry.font()).pointSizeF(); }
+
+void SetEntrySize(QLineEdit& entry, double size) {
+    QFont font = entry.font();
+    font.setPointSizeF(size);
+    entry.setFont(font);
+}
+
+void ApplyToSheetText(int16_t target, int size) {
+    switch (KindOfTarget(target)) {
+    case TargetKind::Description:
+        if (auto* box = qobject_cast<RichTextBox*>(MainWindow().Ctl("RTF1"))) box->SetSelFontSize(size);
+        RTFModified();
+        break;
+    case TargetKind::Field:
+    case TargetKind::HeaderBox: {
+        const SheetTextBoxRef box = target > kHeaderBoxTargetBase
+                                        ? SheetTextBoxRef{SheetTextBoxRef::Header, target - kHeaderBoxTargetBase}
+                                        : SheetTextBoxRef{SheetTextBoxRef::Field, target};
+        if (!box.Exists()) break;
+        TextLook look = ReadLook(box);
+        look.size = size;
+        ApplyLook(box, look);
+        break;
+    }
+    case TargetKind::TableCell: {
+        FlexGrid* grid = TheFlexGrid();
+        if (grid) grid->SetFillStyle(1);
+        TextLook look = CellEditorLook();
+        look.size = size;
+        SetCellEditorLook(look);
+        if (grid) {
+            grid->SetCellFontSize(CellEditorLook().size);
+            grid->SetFillStyle(0);
+        }
+        gPracticeChanged = 1;
+        break;
+    }
+    default: break;
+    }
+}
+
+void SheetTextStep(int16_t target, bool up) {
+    QLineEdit* sizeBox = SizeBox();
+    if (!sizeBox) return;
+    const std::optional<double> next = SheetSizeStep(ReadNumber(sizeBox->text()), up);
+    if (!next) {
+        Beep();
+        return;
+    }
+    sizeBox->setText(SizeBoxText(*next));
+    ApplyToSheetText(target, AppliedSheetSize(ReadNumber(sizeBox->text())));
+}
+
+// The rink text being modified takes the new size, and its box is measured again.
+void StoreRinkTextSize(QLineEdit& entry) {
+    auto& object = gObjects[gCurrentSlot][gSelectedNo];
+    const double size = ShownSize(entry);
+    object[kObjSize] = int16_t(std::nearbyint(size));
+    object[kObjFontSize] = int16_t(std::nearbyint(std::min(size, kLargestRinkSize) * 100));
+    const int t = object[kObjTextNo];
+    if (t < 0 || t > kMaxObjectTexts) return;
+    gObjectTexts[gCurrentSlot][t][kTextFontName] = Text1FontName();
+    RinkTextRefresh();
+    gTextNo = int16_t(t);
+    auto* rink = qobject_cast<PictureBox*>(MainWindow().Ctl("RinkBox(1)"));
+    if (!rink) return;
+    BoxCanvas& canvas = rink->Canvas();
+    QFont font = canvas.State().Font;
+    QString name = gObjectTexts[gCurrentSlot][t][kTextFontName];
+    if (!name.isEmpty()) font.setFamily(CheckFontName(name));
+    font.setPointSizeF(std::max<int>(object[kObjFontSize], 200) / 100.0);
+    font.setBold(object[kObjBold] != 0);
+    font.setItalic(object[kObjItalic] != 0);
+    font.setUnderline(object[kObjUnderline] != 0);
+    canvas.SetFont(font);
+    const QString& text = gObjectTexts[gCurrentSlot][t][kTextBody];
+    const double w = std::nearbyint(canvas.TextWidth(text));
+    const double h = std::nearbyint(canvas.TextHeight(text));
+    RemoveHighlight();
+    object[kObjBoxRight] = int16_t(std::clamp(object[kObjX] + w, -32768.0, 32767.0));
+    object[kObjBoxBottom] = int16_t(std::clamp(object[kObjY] + h, -32768.0, 32767.0));
+    HighlightSelected(gEditState, gSelectedNo, 0);
+}
+
+void RinkTextStep(bool up) {
+    QLineEdit* entry = Text1();
+    if (!entry) return;
+    const double before = ShownSize(*entry);
+    double asked = before;
+    bool changed = false;
+    for (int round = 1; round <= kRinkProbes; ++round) {
+        if (ShownSize(*entry) != before) {
+            changed = true;
+            break;
+        }
+        asked = up ? asked + kRinkProbe : std::max(asked - kRinkProbe, kSmallestRinkSize);
+        // A size its record cannot hold is refused.
+        if (asked > kLargestRinkSize) {
+            SetEntrySize(*entry, before);
+            Beep();
+            return;
+        }
+        SetEntrySize(*entry, asked);
+    }
+    if (!changed) return;
+    if (QLineEdit* sizeBox = SizeBox()) sizeBox->setText(SizeBoxText(ShownSize(*entry)));
+    entry->update();
+    if (gEditState == c_ModeModifyObject && gSelectedNo >= 1 && gSelectedNo <= kMaxObjects)
+        StoreRinkTextSize(*entry);
+}
+
+void SizeStep(bool up) {
+    ProcTrace trace(up ? "UpDown1_UpClick" : "UpDown1_DownClick");
+    const int16_t target = gTextTarget;
+    const TargetKind kind = KindOfTarget(target);
+    if (kind == TargetKind::RinkText) RinkTextStep(up);
+    else if (kind != TargetKind::Nothing) SheetTextStep(target, up);
+}
+
+}  // namespace
+
+std::optional<double> SheetSizeStep(double shown, bool up) {
+    if (up) {
+        if (shown >= 48) return std::nullopt;
+        return shown + 2;
+    }
+    if (shown <= 1) return std::nullopt;
+    return shown >= 9 ? shown - 2 : shown - 1;
+}
+
+int AppliedSheetSize(double shown) {
+    return int(std::clamp(std::nearbyint(shown), kSmallestApplied, kLargestApplied));
+}
+
+QString SizeBoxText(double size) { return PlainNumber(size); }
+
+void UpDown1_DownClick() { SizeStep(false); }
+void UpDown1_UpClick() { SizeStep(true); }
+
+}  // namespace pf

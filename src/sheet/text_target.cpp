@@ -1,0 +1,76 @@
+#include "sheet/text_target.h"
+
+#include "core/call_trace.h"
+#include "core/main_window_services.h"
+#include "platform/raster_ops.h"
+#include "platform/rich_text.h"
+#include "sheet/practice_table.h"
+#include "sheet/practice_table_commands.h"
+
+#include <QWidget>
+
+namespace pf {
+
+int16_t gTextTarget = 0;
+
+TargetKind KindOfTarget(int16_t target) {
+    if (target == 0) return TargetKind::RinkText;
+    if (target == kDescriptionTarget) return TargetKind::Description;
+    if (target >= 1 && target <= 99) return TargetKind::Field;
+    if (target >= 101 && target <= 999) return TargetKind::HeaderBox;
+    if (target == kTableCellTarget) return TargetKind::TableCell;
+    return TargetKind::Nothing;
+}
+
+void SetTextBack(QWidget* control, int32_t color) {
+    if (!control) return;
+    if (auto* rich = qobject_cast<RichTextBox*>(control)) {
+        rich->SetBackColor(color);
+        return;
+    }
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, QColor(RgbFromColorNumber(color)));
+    control->setPalette(palette);
+}
+
+int32_t TextBack(const QWidget* control) {
+    return control ? ColorNumberFromRgb(control->palette().color(QPalette::Base).rgb()) : kInactiveTextBack;
+}
+
+namespace {
+
+void HidePanel() {
+    if (QWidget* panel = MainWindow().Ctl("TextConfigFrame")) {
+        panel->hide();
+        panel->setEnabled(false);
+    }
+}
+
+void EndTextOf(const QString& control) {
+    SetTextBack(MainWindow().Ctl(control), kInactiveTextBack);
+    gTextTarget = 0;
+    HidePanel();
+}
+
+}  // namespace
+
+void CheckTextBoxExit() {
+    ProcTrace trace("CheckTextBoxExit");
+    const int16_t target = gTextTarget;
+    if (target == kDescriptionTarget) {
+        EndTextOf("RTF1");
+    } else if (target >= 1 && target <= 99) {
+        EndTextOf(QString("tbText(%1)").arg(target));
+    } else if (target >= 101 && target <= 999) {
+        EndTextOf(QString("HeaderBox(%1)").arg(target - kHeaderBoxTargetBase));
+    } else if (target == kTableCellTarget) {
+        CommitCellEditor();
+        HidePanel();
+        gTextTarget = 0;
+    } else if (target == kCellSizeTarget) {
+        mnuFlexCellResize_Click();
+    }
+    MainWindow().SetAddInsSize();
+}
+
+}  // namespace pf
