@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QString folder = fuzz::FreshFolder("practice");
     const QString path = folder + "/PInf1.tth";
     const QByteArray rest = fuzz::Bytes(data + 2, size - 2);
-    if (data[0] % 2 == 0) {
+    // Modes: 0 the file as it comes, 1 packed as the program packs, 2 packed
+    // without encryption; then how the logos are handled.
+    const int mode = data[0] % 3;
+    if (mode == 0) {
         fuzz::WriteFile(path, rest);
     } else {
         const QString text = folder + "/PrTmp.tth";
@@ -35,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // read, and a header may still claim any number of sections.
         const int sections = data[1] % 8;
         for (int i = 0; i < 3 * sections; ++i) members << logo;
-        fuzz::WriteContainer(path, DecodeFileText(rest), members);
+        if (mode == 1) fuzz::WriteContainer(path, DecodeFileText(rest), members);
+        else fuzz::WritePlainContainer(path, DecodeFileText(rest), members);
     }
     fuzz::ResetSlots(0, kMaxSections);
-    int16_t flex1 = 0, logoHandling = int16_t((data[0] / 2) % 3);
+    int16_t flex1 = 0, logoHandling = int16_t((data[0] / 3) % 3);
     Zip_UnzipOnePractice(path, flex1, logoHandling);
     return 0;
 }

@@ -137,6 +137,16 @@ void WriteContainer(const QString& target, const QString& header, const QStringL
     if (!QFileInfo::exists(target)) Fail("cannot pack", target);
 }
 
+void WritePlainContainer(const QString& target, const QString& header, const QStringList& members) {
+    ZipArchive zip;
+    zip.NewZip(target);
+    zip.AppendString(kHeaderEntry, header);
+    for (const QString& member : members) zip.AppendFiles(member);
+    zip.SetEncryption(0);
+    zip.WriteZip();
+    zip.CloseZip();
+}
+
 QString FreshFolder(const QString& name) {
     const QString folder = ProgramFolder() + "/fuzz-" + name;
     QDir(folder).removeRecursively();

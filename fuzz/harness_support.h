@@ -33,6 +33,10 @@ QByteArray ReadFile(const QString& path);
 // Packs files as a container the way the program writes one: a "data" header,
 // then the files, AES under the container password.
 void WriteContainer(const QString& target, const QString& header, const QStringList& members);
+// The same archive without encryption, which the readers take as well: many
+// times faster to write and read, as each encrypted entry costs a key
+// derivation both ways.
+void WritePlainContainer(const QString& target, const QString& header, const QStringList& members);
 
 // The scratch folder of a harness, below the program folder (made, empty).
 QString FreshFolder(const QString& name);

@@ -8,6 +8,14 @@
 #include "harness_support.h"
 
 #include "app/user_prefs.h"
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_operations.h"
+#include "banks/catalogue_io.h"
+#include "core/edit_state.h"
+#include "core/globals.h"
+#include "drills/drill_save.h"
+#include "model/bank_tables.h"
 #include "core/error_report.h"
 #include "drills/drill_template.h"
 #include "model/drill_file.h"
@@ -23,6 +31,7 @@
 #include "render/rink_options.h"
 #include "templates/template_check.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -122,6 +131,8 @@ void DrillCorpora() {
     Put("drill_text", "one-sequence-bank", DrillText(1, true).toUtf8());
     Put("drill_file", "text-one-sequence", WithMode(1, one));
     Put("drill_file", "text-with-logo", WithMode(2, one));
+    Put("drill_file", "text-unencrypted", WithMode(3, one));
+    Put("drill_file", "text-unencrypted-with-logo", WithMode(4, one));
     Put("drill_file", "file-one-sequence", WithMode(0, DrillFileBytes(1, false)));
     Put("drill_file", "file-with-logo", WithMode(0, DrillFileBytes(1, true)));
     fuzz::ResetSlots(0, 20);
@@ -195,14 +206,19 @@ void PracticeCorpora() {
     const QString target = fuzz::FreshFolder("corpus") + "/PInf1.tth";
     Zip_CreatePractFile(target, sections, content);
     const QByteArray file = fuzz::ReadFile(target);
-    Put("practice_file", "file-three-sections", QByteArray(1, char(0)) + char(3) + file);
-    Put("practice_file", "file-header-logos", QByteArray(1, char(2)) + char(3) + file);
-    Put("practice_file", "file-all-logos", QByteArray(1, char(4)) + char(3) + file);
+    // First byte: how the rest is given (0 the file, 1 a header to pack, 2 the same
+    // unencrypted) plus 3 x the logo handling; second byte: sections to pack.
+    auto practice = [](int mode, int logos, int sections, const QByteArray& rest) {
+        return QByteArray(1, char(mode + 3 * logos)) + char(sections) + rest;
+    };
+    Put("practice_file", "file-three-sections", practice(0, 0, 3, file));
+    Put("practice_file", "file-header-logos", practice(0, 1, 3, file));
+    Put("practice_file", "file-all-logos", practice(0, 2, 3, file));
     const QByteArray header = PracticeFileHeader(3, kContentPractice, 1).toUtf8();
-    Put("practice_file", "header-three-sections", QByteArray(1, char(5)) + char(3) + header);
-    Put("practice_file", "header-template", QByteArray(1, char(1)) + char(1) +
-                                                PracticeFileHeader(1, kContentPracticeTemplate, 2).toUtf8());
-    Put("practice_file", "header-older-form", QByteArray(1, char(3)) + char(2) + QByteArray("NumOfSections=2@?@"));
+    Put("practice_file", "header-three-sections", practice(1, 2, 3, header));
+    Put("practice_file", "header-unencrypted", practice(2, 2, 3, header));
+    Put("practice_file", "header-template", practice(1, 0, 1, PracticeFileHeader(1, kContentPracticeTemplate, 2).toUtf8()));
+    Put("practice_file", "header-older-form", practice(2, 1, 2, "NumOfSections=2@?@"));
 
     Put("exchange_header", "practice-file", WithMode(0, file));
     Put("exchange_header", "drill-file", WithMode(0, fuzz::ReadFile(DrillFilePath(0, 1))));
@@ -285,6 +301,45 @@ void OldBankCorpora() {
     Put("old_bank", "version-2.6", OldBank("2.6", 1));
     Put("old_bank", "version-2.5", OldBank("2.5", 1));
     Put("old_bank", "empty-3.2", OldBank("3.2", 0));
+}
+
+// --- Bank catalogues ---
+
+void SaveIntoBank(const QString& cat1, const QString& cat2, const QString& title, int sequences) {
+    fuzz::ResetSlots(31, 40);
+    DrawDrill(31, sequences);
+    for (int s = 31; s < 31 + sequences; ++s) {
+        gFieldStrs[s][kRowCategory1][kFieldText] = cat1;
+        gFieldStrs[s][kRowCategory2][kFieldText] = cat2;
+        gFieldStrs[s][kRowTitle][kFieldText] = title;
+    }
+    gFieldInts[31][0][kHeaderContent] = 1;
+    SaveDrill(31, 0, 0, 0);
+}
+
+QByteArray WithCounts(int bank, const QByteArray& catalogue) {
+    return QByteArray(1, char(ReadInt16(gBanks[bank][kBankDrillCount]))) +
+           char(ReadInt16(gBanks[bank][kBankSpecialCount])) + catalogue;
+}
+
+void CatalogueCorpora() {
+    SetCatalogueClock([] { return QDateTime(QDate(2024, 3, 5), QTime(18, 30, 0)); });
+    gLanguage = 1;
+    gEditState = c_ModeIdle;
+    CreateBankTables();
+    gDBListReady = 1;
+    GetDbAllInfo();
+    Put("all_banks_catalogue", "new-library", fuzz::ReadFile(AllBanksCataloguePath()));
+    CreateBank("Saison 2024");
+    gCurrentBank = gMainBank = 2;
+    GetDBDrillInfo(2, 0);
+    SaveIntoBank("Attaque", "Passes", "Triangle", 1);
+    SaveIntoBank("Attaque", "Tirs", "Tir du poignet", 2);
+    SaveIntoBank("Défensive", "Un contre un", "Écart à la bande", 1);
+    Put("all_banks_catalogue", "two-banks-categories", fuzz::ReadFile(AllBanksCataloguePath()));
+    Put("bank_catalogue", "three-drills", WithCounts(2, fuzz::ReadFile(BankCataloguePath(2))));
+    Put("bank_catalogue", "empty-bank", WithCounts(1, fuzz::ReadFile(BankCataloguePath(1))));
+    SetCatalogueClock(nullptr);
 }
 
 // --- Settings, rich text, surface options, numbers ---
@@ -374,6 +429,7 @@ int main(int argc, char** argv) {
     TemplateCorpora();
     PracticeCorpora();
     OldBankCorpora();
+    CatalogueCorpora();
     SettingsCorpora();
     RichTextCorpora();
     RinkOptionCorpora();
