@@ -17,15 +17,18 @@ bool SaveWholeFile(const QString& target, const QByteArray& bytes) {
 
 void RemoveSaveLeftovers(const QString& target) {
     const QFileInfo info(target);
-    const QString name = info.fileName();
+    // Files of one kind share a folder (the drill files of a bank): a killed save of
+    // a new drill leaves a name no later save takes again, so every leftover of the
+    // target's kind goes. Saves run one at a time, so none of them is in progress.
+    const QString suffix = info.suffix();
+    const QString kind = suffix.isEmpty() ? QRegularExpression::escape(info.fileName())
+                                          : ".+\\." + QRegularExpression::escape(suffix);
     const QString tail = QStringLiteral("\\.[A-Za-z0-9]{6}");
-    const QString escaped = QRegularExpression::escape(name);
-    const QRegularExpression leftover("^(" + escaped + tail + "|\\." + escaped + tail + "(" + tail + ")?)$");
+    const QRegularExpression leftover("^(" + kind + tail + "|\\." + kind + tail + "(" + tail + ")?)$");
     const QDir folder(info.absolutePath());
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries)
-        if (entry.size() > name.size() && entry.contains(name) && leftover.match(entry).hasMatch())
-            QFile::remove(folder.filePath(entry));
+        if (leftover.match(entry).hasMatch()) QFile::remove(folder.filePath(entry));
 }
 
 QString NewFileBeside(const QString& target) {

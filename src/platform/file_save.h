@@ -12,10 +12,10 @@ namespace pf {
 // could not be written; the old file is then as it was.
 bool SaveWholeFile(const QString& target, const QByteArray& bytes);
 
-// Removes what earlier saves of `target` left beside it when they were killed:
-// "<name>.XXXXXX" of a plain save, ".<name>.XXXXXX" of an archive or settings
-// store being written and libzip's ".<name>.XXXXXX.XXXXXX" (six letters or
-// digits each).
+// Removes what earlier saves of files of the target's kind (its extension) left
+// beside it when they were killed: "<name>.XXXXXX" of a plain save,
+// ".<name>.XXXXXX" of an archive or settings store being written and libzip's
+// ".<name>.XXXXXX.XXXXXX" (six letters or digits each).
 void RemoveSaveLeftovers(const QString& target);
 
 // The name of the new file a save of `target` writes before renaming it (made

@@ -46,11 +46,14 @@ void TestFileSave::saveWritesTheWholeFile() {
 void TestFileSave::nextSaveRemovesLeftovers() {
     QTemporaryDir dir;
     const QString folder = dir.path();
-    // What killed saves of PFDR1.tth leave: Qt's, the zip layer's and libzip's new files.
-    const QStringList leftovers = {"PFDR1.tth.Ab3dE9", ".PFDR1.tth.x1Y2z3", ".PFDR1.tth.x1Y2z3.QQ77ab"};
-    // Files that only look alike, and the leftovers of other targets.
-    const QStringList kept = {"PFDR1.tth", "PFDR10.tth", "PFDR10.tth.Ab3dE9", "PFDR1.tth.bak", "PFDR1.tth.Ab3dE",
-                              "PFDR1.tth.lock", ".PFDR1.tth.x1Y2z3.Q", "XPFDR1.tth.Ab3dE9", "PFDR1.tth.Ab3dE9.old"};
+    // What killed saves of drill files leave: Qt's, the zip layer's and libzip's
+    // new files, of this drill and of a new drill whose number no save takes again.
+    const QStringList leftovers = {"PFDR1.tth.Ab3dE9", ".PFDR1.tth.x1Y2z3", ".PFDR1.tth.x1Y2z3.QQ77ab",
+                                   ".PFDR17.tth.obhrqw.v4jxc5", "PFDBInfo.tth.Zz12Yy"};
+    // Files that only look alike, and the leftovers of files of another kind.
+    const QStringList kept = {"PFDR1.tth", "PFDR10.tth", "PFDR1.tth.bak", "PFDR1.tth.Ab3dE", "PFDR1.tth.lock",
+                              ".PFDR1.tth.x1Y2z3.Q", "PFDR1.tth.Ab3dE9.old", "Logo.bmp.Ab3dE9",
+                              ".HKEY_CURRENT_USER.reg.x1Y2z3", "tth.Ab3dE9"};
     for (const QString& name : leftovers + kept) Touch(folder + "/" + name);
     QVERIFY(SaveWholeFile(folder + "/PFDR1.tth", "drill"));
     QStringList expected = kept;
