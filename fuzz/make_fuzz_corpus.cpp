@@ -129,6 +129,7 @@ void DrillCorpora() {
     const QByteArray one = DrillText(1, false).toUtf8();
     Put("drill_text", "one-sequence", one);
     Put("drill_text", "one-sequence-bank", DrillText(1, true).toUtf8());
+    Put("drill_display", "one-sequence", one);
     Put("drill_file", "text-one-sequence", WithMode(1, one));
     Put("drill_file", "text-with-logo", WithMode(2, one));
     Put("drill_file", "text-unencrypted", WithMode(3, one));
@@ -138,6 +139,7 @@ void DrillCorpora() {
     fuzz::ResetSlots(0, 20);
     DrawDrill(1, 3);
     Put("drill_text", "three-sequences", DrillText(1, false).toUtf8());
+    Put("drill_display", "three-sequences", DrillText(1, false).toUtf8());
     Put("drill_file", "file-three-sequences", WithMode(0, DrillFileBytes(1, false)));
 }
 

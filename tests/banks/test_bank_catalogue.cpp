@@ -165,6 +165,12 @@ void TestBankCatalogue::titlesAndNamesKeepTheirBytes() {
     QCOMPARE(ReadRecord(old, 1)[1], QString::fromUtf8("Arrêts"));
     // Beyond the end of a short file the fields are empty.
     QCOMPARE(ReadRecord(old, 2)[0], QString());
+    // A full field of an older catalogue takes more than 60 bytes in UTF-8: it is
+    // written back in its own code page, whole.
+    const QByteArray fullOld = QByteArray(20, 'a') + QByteArray(40, '\xe9');
+    const QByteArray rewritten = ComposeRecord(ReadRecord(Field(fullOld) + Field("b"), 1));
+    QCOMPARE(rewritten.left(120), fullOld + Field("b"));
+    QCOMPARE(ReadRecord(rewritten, 1)[0], QString(20, 'a') + QString(40, QChar(0xe9)));
 
     // The save refuses a title the catalogue could not keep whole.
     BankLibrary lib;
