@@ -33,9 +33,10 @@ DRILL_FIELDS = {
     1: (10, 12, "Catégorie #1 :", "Category #1:", 110, 10, 250, 21, 9, 0, 0, 1),
     2: (400, 12, "Catégorie #2 :", "Category #2:", 500, 10, 270, 21, 9, 0, 0, 1),
     3: (10, 44, "Titre :", "Title:", 110, 40, 660, 26, 12, -1, 0, 1),
-    10: (10, 404, "Description :", "Description:", 10, 424, 760, 400, 10, 0, -1, 1),
-    19: (10, 836, "Notes :", "Notes:", 10, 856, 760, 100, 9, 0, -1, 1),
+    10: (10, 404, "Description :", "Description:", 10, 424, 760, 520, 10, 0, -1, 1),
 }
+# Field 19 stays hidden: it is the description's ruled box, shown only in the
+# description's lines-only form.
 CENTRED_ROWS = {1, 2, 5, 6, 7, 8}
 
 
@@ -120,10 +121,36 @@ def practice_field(row, english):
     return [str(v) for v in cols[1:31]] + texts + ["0"] * 5
 
 
+# The practice table of the header page: configuration 1..50, colours 1..20
+# (0x00BBGGRR) and the cells of rows 1..16, columns 1..5 (a grey title row over
+# fifteen numbered rows).
+TABLE_CONFIG = [1, 15, 360, 645, 760, 17, 6, 0, 0, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1] + [0] * 29
+TABLE_COLOURS = [0xFFFFFF, 0xEFEFEF, 0xFF0000, 0xFFFFFF, 0, 0, 0xFFFFFF, 0, 0] + [0] * 11
+TABLE_TITLES = ["#", "Duré\r(min)", "Titre de l'exercice - Activité", "Techniques", "Points cl - Instructions"]
+TABLE_WIDTHS = [400, 1500, 2500, 2300, 4650]
+
+
+def table_lines():
+    lines = [str(v) for v in TABLE_CONFIG + TABLE_COLOURS]
+    for r in range(1, 17):
+        for c in range(1, 6):
+            title = r == 1
+            height = 500 if title else 600
+            align = 4 if title or c <= 3 else 1
+            ints = [height, TABLE_WIDTHS[c - 1], 1, 1, align, 0, 0, 10] + [0] * 12
+            back = 0xEFEFEF if title else 0xFFFFFF
+            text = TABLE_TITLES[c - 1] if title else (" %d" % (r - 1) if c == 1 else "")
+            lines += [str(v) for v in ints] + [str(back), "0", "0", "0", "0"]
+            lines += ["times new roman", str(len(text)), text, "0", "0"]
+    return lines
+
+
 def practice_template(english):
-    lines = ["Puckforge Practice", "4.17", "4"]
-    lines += [""] * 20                          # header pictures
-    lines += ["99", "1", "1", "1"]              # section 1: practice header with boxes
+    lines = ["Puckforge Practice", "4.17", "4.1"]
+    lines += [""] * 20                          # header pictures: no logos
+    lines += ["1", "1", "1", "1"]               # section 1: practice header with boxes and section headers
+    lines += ["1050"]                           # the header takes a whole page
+    lines += table_lines()
     for row in range(1, 26):
         lines += practice_field(0, english)     # section 1 shows no drill fields
     for box in range(1, 37):
@@ -141,6 +168,14 @@ def practice_template(english):
     return crlf(lines)
 
 
+def section_header_defaults(english):
+    """Rows 21..25 of a drill section, as the practice reader's default file holds them."""
+    lines = []
+    for row in range(21, 26):
+        lines += practice_field(row, english)
+    return crlf(lines)
+
+
 def write(name, text):
     with open(os.path.join(OUT, name), "wb") as f:
         f.write(text.encode("utf-8"))
@@ -152,3 +187,7 @@ if __name__ == "__main__":
     write("Drill Template #2_Color.pft", drill_template(True))
     write("Patron Seance #1_Couleur.pft", practice_template(False))
     write("Pract Templ #1_Color.pft", practice_template(True))
+    with open(os.path.join(OUT, "..", "PractCorrectFr.tth"), "wb") as f:
+        f.write(section_header_defaults(False).encode("utf-8"))
+    with open(os.path.join(OUT, "..", "PractCorrectEn.tth"), "wb") as f:
+        f.write(section_header_defaults(True).encode("utf-8"))

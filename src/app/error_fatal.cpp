@@ -12,7 +12,7 @@
 #include "core/work_area_state.h"
 #include "render/surface_services.h"
 #include "model/number_text.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "model/practice_tables.h"
 #include "print/print_window.h"
 #include "sheet/description.h"
 #include "platform/system_info.h"

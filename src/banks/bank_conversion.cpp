@@ -16,7 +16,8 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_index.h"
+#include "practice/practice_save_load.h"
 
 #include <QDir>
 #include <QFile>

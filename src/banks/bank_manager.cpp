@@ -75,12 +75,12 @@ void DBChange::Form_Load() {
     ProcTrace trace("DBChange_Form_Load");
     Trapped([&] {
         setWindowTitle(Tr("Banques d'exercices", "Drill banks"));
-        Label1->setText(Tr("Vous pouvez changer le titre de vos banques d'exercices ou les supprimer.\rVous pouvez "
+        SetCaption(Label1, Tr("Vous pouvez changer le titre de vos banques d'exercices ou les supprimer.\rVous pouvez "
                            "aussi en créer de nouvelles et transférer des exercices entre vos banques.",
                            "You can modify the title of your drill banks or delete them.\rYou can also create new "
                            "ones and transfer drills between them.  "));
-        Label2->setText(Tr("Titre de la\rbanque d'exercice", "Drill bank\rtitle"));
-        Label3->setText(Tr("Nombre\rd'exercices inclus", "Number of drills\r included"));
+        SetCaption(Label2, Tr("Titre de la\rbanque d'exercice", "Drill bank\rtitle"));
+        SetCaption(Label3, Tr("Nombre\rd'exercices inclus", "Number of drills\r included"));
         CreateNew->setText(Tr("Créer nouvelle banque", "Create new drill bank"));
         Rename->setText(Tr("Renommer", "Rename"));
         Delete->setText(Tr("Effacer", "Delete"));
@@ -132,7 +132,7 @@ void DBChange::dbmessage(int16_t RxMess, int16_t) {
 }
 
 int16_t DBChange::SelectedBank() const {
-    const QListWidgetItem* row = List1->currentItem();
+    const QListWidgetItem* row = SelectedItem(List1);
     return row ? int16_t(BankNumberOfRow(row->text())) : int16_t(0);
 }
 

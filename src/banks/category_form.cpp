@@ -6,6 +6,7 @@
 #include "banks/category_list_print.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_list_rows.h"
+#include "app/help_links.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -41,7 +42,7 @@ int AddSorted(QListWidget* list, const QString& name) {
 }
 
 void ReplaceSelected(QListWidget* list, const QString& name) {
-    delete list->takeItem(list->currentRow());
+    delete list->takeItem(SelectedRow(list));
     list->setCurrentRow(AddSorted(list, name));
 }
 
@@ -100,7 +101,9 @@ CategoryForm::CategoryForm(QWidget* owner) : BankWindowBase(owner) {
     Termine = MakeButton(this, "Termine", Twips(6645, 840, 1530, 435), U("Terminé"));
     Termine->setFont(bold);
     Termine->setDefault(true);
-    ComplListBut = MakeButton(this, "ComplListBut", Twips(7710, 3810, 1215, 630), U("Liste complète"));
+    ComplListBut = MakeButton(this, "ComplListBut", Twips(7710, 3810, 1215, 630));
+    ComplListBut->setText(U("Liste complète"));
+    FitCaption(*ComplListBut, ComplListBut->text());
     for (QPushButton* small : {DeleteCat1, RenameCat1, NewCat1, DeleteCat2, RenameCat2, NewCat2})
         small->setFont(WindowsFont("MS Sans Serif", 8.25));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
@@ -144,6 +147,7 @@ void CategoryForm::Form_Activate() {
     for (QPushButton* b : {NewCat1, NewCat2}) b->setText("Create new");
     Termine->setText("Done");
     ComplListBut->setText("Complete list");
+    FitCaption(*ComplListBut, ComplListBut->text());
 }
 
 void CategoryForm::List1_Click() {
@@ -151,8 +155,8 @@ void CategoryForm::List1_Click() {
     Trapped([&] {
         Text2->clear();
         List2->clear();
-        if (!List1->currentItem()) return;
-        Text1->setText(List1->currentItem()->text());
+        if (!SelectedItem(List1)) return;
+        ShowInBox(Text1, SelectedItem(List1)->text());
         const int16_t n = FindCategory1(Text1->text());
         QStringList names;
         for (int m = 1; n != 0 && m <= kMaxCategories && gCategories[n][m] != kCategoryEnd; ++m)
@@ -164,7 +168,7 @@ void CategoryForm::List1_Click() {
 
 void CategoryForm::List2_Click() {
     ProcTrace trace("List2_Click");
-    if (List2->currentItem()) Text2->setText(List2->currentItem()->text());
+    if (SelectedItem(List2)) ShowInBox(Text2, SelectedItem(List2)->text());
 }
 
 void CategoryForm::NewCat1_Click() {
@@ -254,7 +258,7 @@ void CategoryForm::RenameCat1_Click() {
     gCategoryDeleted = 1;
     gCategories[n][0] = name;
     ReplaceSelected(List1, name);
-    Text1->setText(name);
+    ShowInBox(Text1, name);
     SendBankNotice(DbMessageCategoryRenamed, gCurrentBank);
 }
 
@@ -282,7 +286,7 @@ void CategoryForm::RenameCat2_Click() {
     gCategoryDeleted = 1;
     gCategories[n][m] = name;
     ReplaceSelected(List2, name);
-    Text2->setText(name);
+    ShowInBox(Text2, name);
     SendBankNotice(DbMessageCategoryRenamed, gCurrentBank);
 }
 
@@ -304,7 +308,7 @@ void CategoryForm::DeleteCat1_Click() {
         return;
     }
     gCategories[n][0].clear();
-    delete List1->takeItem(List1->currentRow());
+    delete List1->takeItem(SelectedRow(List1));
     List1->setCurrentRow(-1);
     List1->clearSelection();
     Text1->clear();
@@ -317,8 +321,8 @@ void CategoryForm::DeleteCat2_Click() {
         Say(U("Vous devez choisir une catégorie #2 "), "You must select a #2 category ", U("Aucune sélection"),
             "No selection", vbExclamation);
     } else {
-        const int16_t n = FindCategory1(List1->currentItem() ? List1->currentItem()->text() : Text1->text());
-        const int16_t m = FindCategory2(n, List2->currentItem() ? List2->currentItem()->text() : Text2->text());
+        const int16_t n = FindCategory1(SelectedItem(List1) ? SelectedItem(List1)->text() : Text1->text());
+        const int16_t m = FindCategory2(n, SelectedItem(List2) ? SelectedItem(List2)->text() : Text2->text());
         bool complete = true;
         const int count = n != 0 && m != 0 ? CountDrillsUnder(n, m, complete) : 0;
         if (count > 0) {
@@ -337,7 +341,7 @@ void CategoryForm::DeleteCat2_Click() {
                 U("Catégorie utilisée"), "Category in use", vbExclamation);
         } else if (n != 0 && m != 0) {
             gCategories[n][m].clear();
-            delete List2->takeItem(List2->currentRow());
+            delete List2->takeItem(SelectedRow(List2));
             Text2->clear();
             gCategoryDeleted = 1;
         }

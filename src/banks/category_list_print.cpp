@@ -94,7 +94,7 @@ void ListPrint::Form_Load() {
     setWindowTitle(french ? U("Liste des catégories") : "List of categories");
     PrintItBut->setText(french ? "Imprimer la liste" : "Print list");
     CloseBut->setText(french ? "Fermer" : "Close");
-    LegendeLabel->setText(french ? U("Légende:\r Catégories#1\r      Catégories#2  = (nombre d'exercices)")
+    SetCaption(LegendeLabel, french ? U("Légende:\r Catégories#1\r      Catégories#2  = (nombre d'exercices)")
                                  : "Legend:\r Category#1\r      Category#2  = (number of drills)");
     printFont_ = QFont(QStringLiteral("Arial"));
     printFont_.setPointSize(12);

@@ -47,7 +47,8 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : BankWindowBase(owner) {
     Titlebut = MakeButton(this, "Titlebut", QRect(428, 44, 330, 18), "Titre");
     ListAll = MakeList(this, "ListAll", QRect(8, 62, 750, 150));
     ListAll->viewport()->installEventFilter(this);
-    PreviewDrill = MakeButton(this, "PreviewDrill", QRect(8, 218, 32, 28), U("👁"));
+    PreviewDrill = MakeButton(this, "PreviewDrill", QRect(8, 218, 32, 28), QString());
+    PreviewDrill->setIcon(EyeIcon());
     PreviewDrill->setToolTip(Tr("Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice",
                                 "Click here or right-click the item to view the selected drill"));
     Delete = MakeButton(this, "Delete", QRect(490, 218, 130, 28), "EFFACER");
@@ -58,8 +59,8 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : BankWindowBase(owner) {
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(1); });
     connect(Cat2But, &QPushButton::clicked, this, [this] { SortBy(2); });
     connect(Titlebut, &QPushButton::clicked, this, [this] { SortBy(3); });
-    connect(ListAll, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0) ListAll_Click();
+    connect(ListAll, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!filling_ && SelectedItem(ListAll)) ListAll_Click();
     });
     connect(ListAll, &QListWidget::itemDoubleClicked, this, [this] { ListAll_DblClick(); });
     connect(PreviewDrill, &QPushButton::clicked, this, [this] { PreviewDrill_Click(); });
@@ -159,7 +160,7 @@ void DeleteDrillForm::ShowCollectionState() {
         Label1->setText(Tr("Choisissez l'exercice désiré puis cliquez sur EFFACER pour effacer cet exercice de la "
                            "banque d'exercice.",
                            "Select a drill and click DELETE to delete it from the drill bank."));
-        Delete->setEnabled(ListAll->currentItem() != nullptr);
+        Delete->setEnabled(SelectedItem(ListAll) != nullptr);
     }
     Label1->setPalette(palette);
     Label1->setFont(font);
@@ -202,11 +203,11 @@ void DeleteDrillForm::SelectDrillNum(int16_t DrillToSelect, int16_t UseItemNumbe
             ListAll->setCurrentRow(0);
         }
     }
-    if (ListAll->currentItem()) ListAll_Click();
+    if (SelectedItem(ListAll)) ListAll_Click();
     ShowEye();
 }
 
-void DeleteDrillForm::ShowEye() { PreviewDrill->setVisible(ListAll->currentItem() != nullptr); }
+void DeleteDrillForm::ShowEye() { PreviewDrill->setVisible(SelectedItem(ListAll) != nullptr); }
 
 void DeleteDrillForm::SortBy(int column) {
     SaveOnePref("DelLastSortedBy", int16_t(column));
@@ -218,17 +219,17 @@ void DeleteDrillForm::SortBy(int column) {
 }
 
 void DeleteDrillForm::ListAll_Click() {
-    const QListWidgetItem* item = ListAll->currentItem();
+    const QListWidgetItem* item = SelectedItem(ListAll);
     if (!item) return;
     selectedDrill_ = int16_t(DrillNumberOfRow(item->text()));
-    rowPosition_ = ListAll->currentRow();
+    rowPosition_ = SelectedRow(ListAll);
     if (!collection_) Delete->setEnabled(true);
     ShowEye();
 }
 
 void DeleteDrillForm::ListAll_DblClick() {
     ListAll_Click();
-    if (ListAll->currentItem() && !collection_) Delete_Click();
+    if (SelectedItem(ListAll) && !collection_) Delete_Click();
 }
 
 void DeleteDrillForm::ListAll_MouseDown(Qt::MouseButton button) {
@@ -236,14 +237,14 @@ void DeleteDrillForm::ListAll_MouseDown(Qt::MouseButton button) {
 }
 
 void DeleteDrillForm::PreviewDrill_Click() {
-    const QListWidgetItem* item = ListAll->currentItem();
+    const QListWidgetItem* item = SelectedItem(ListAll);
     if (!item) return;
     Trapped([&] { QuickDrillPreview(int16_t(DrillNumberOfRow(item->text())), true); });
 }
 
 void DeleteDrillForm::Delete_Click() {
     ProcTrace trace("Delete_Click");
-    const QListWidgetItem* item = ListAll->currentItem();
+    const QListWidgetItem* item = SelectedItem(ListAll);
     if (!item || collection_) return;
     Trapped([&] {
         const int16_t drill = int16_t(DrillNumberOfRow(item->text()));

@@ -1,5 +1,6 @@
 #include "banks/drill_save_conf.h"
 
+#include "app/help_links.h"
 #include "banks/bank_catalogue.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_list_rows.h"
@@ -73,15 +74,19 @@ void DrillSaveConfForm::Form_Activate() {
     activated_ = true;
     DatabaseName->show();
     Label3->show();
-    Text1[1]->setText(gFieldStrs[slot_][kRowCategory1][kFieldText]);
-    Text1[2]->setText(gFieldStrs[slot_][kRowCategory2][kFieldText]);
-    Text2->setText(gFieldStrs[slot_][kRowTitle][kFieldText]);
+    ShowInBox(Text1[1], gFieldStrs[slot_][kRowCategory1][kFieldText]);
+    ShowInBox(Text1[2], gFieldStrs[slot_][kRowCategory2][kFieldText]);
+    ShowInBox(Text2, gFieldStrs[slot_][kRowTitle][kFieldText]);
     setWindowTitle(Tr("Enregistrer un exercice", "Save a Drill"));
     Label3->setText(Tr("<-- Banque d'exercice", "<-- Drill bank"));
     Label1[1]->setText(Tr("Catégorie #1", "Category #1"));
     Label1[2]->setText(Tr("Catégorie #2", "Category #2"));
     Title->setText(Tr("Titre", "Title"));
-    for (int k = 1; k <= 2; ++k) NewCatLabel[k]->setText(Tr("<- Nouvelle catégorie", "<- New category"));
+    for (int k = 1; k <= 2; ++k) {
+        NewCatLabel[k]->setWordWrap(false);
+        NewCatLabel[k]->setText(Tr("<- Nouvelle catégorie", "<- New category"));
+        FitCaption(*NewCatLabel[k], NewCatLabel[k]->text());
+    }
     Command1->setText(Tr("Enregistrer", "Save"));
     Command2->setText(Tr("Annuler", "Cancel"));
     QStringList names;

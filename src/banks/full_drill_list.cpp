@@ -110,8 +110,8 @@ OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
     ListAll->setFont(ListFont());
     ListAll->viewport()->installEventFilter(this);
     ListAll->installEventFilter(this);
-    connect(ListAll, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0) ListAll_Click();
+    connect(ListAll, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!filling_ && SelectedItem(ListAll)) ListAll_Click();
     });
     connect(ListAll, &QListWidget::itemDoubleClicked, this, [this] { ListAll_DblClick(); });
     const QRect title = Twips(0, twin_.titleTop, 0, twin_.titleHeight);
@@ -130,25 +130,27 @@ OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
     const int height = compact ? 19 : 30;
     if (compact) {
         Ouvrir = MakeButton(this, "Ouvrir", QRect(5, row, 40, height), U("▶"));
-        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(50, row, 26, height), U("👁"));
+        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(50, row, 26, height), QString());
         Annuler = MakeButton(this, "Annuler", QRect(82, row, 70, height), "Annuler");
         KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(160, row, 170, height), U("Laisser fenêtre ouverte"));
         CompBut = MakeButton(this, "CompBut", QRect(560, row, 100, height));
         CatWinBut = MakeButton(this, "CatWinBut", QRect(668, row, 108, height));
     } else {
-        Label1 = MakeLabel(this, "Label1", QRect(4, 2, 380, 44));
-        CreateFile = MakeButton(this, "CreateFile", QRect(388, row, 38, height), U("Créer fichier"));
+        Label1 = MakeLabel(this, "Label1", QRect(4, 1, 334, 46));
+        Label1->setFont(WindowsFont("MS Sans Serif", 7));
+        CreateFile = MakeButton(this, "CreateFile", QRect(338, row, 48, height), U("Créer fichier"));
         CreateFile->hide();
         CreateFile->setEnabled(false);
-        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(430, row, 32, height), U("👁"));
-        Ouvrir = MakeButton(this, "Ouvrir", QRect(468, row, 82, height));
+        PreviewDrill = MakeButton(this, "PreviewDrill", QRect(390, row, 32, height), QString());
+        Ouvrir = MakeButton(this, "Ouvrir", QRect(428, row, 82, height));
         Ouvrir->setFont(WindowsFont("MS Sans Serif", 8.25, true));
-        Annuler = MakeButton(this, "Annuler", QRect(556, row, 70, height), "Annuler");
-        KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(632, 2, 150, 18), U("Laisser fenêtre ouverte"));
-        CompBut = MakeButton(this, "CompBut", QRect(632, 22, 72, 22));
-        CatWinBut = MakeButton(this, "CatWinBut", QRect(708, 22, 72, 22));
+        Annuler = MakeButton(this, "Annuler", QRect(516, row, 70, height), "Annuler");
+        KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(592, 2, 188, 18), U("Laisser fenêtre ouverte"));
+        CompBut = MakeButton(this, "CompBut", QRect(592, 22, 92, 22));
+        CatWinBut = MakeButton(this, "CatWinBut", QRect(688, 22, 92, 22));
     }
     Ouvrir->setDefault(true);
+    PreviewDrill->setIcon(EyeIcon());
     PreviewDrill->hide();
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(1); });
     connect(Cat2But, &QPushButton::clicked, this, [this] { SortBy(2); });
@@ -219,7 +221,7 @@ void OuvrirListAll::Form_Activate() {
         setWindowTitle(U(t.caption));
         Ouvrir->setText(U(t.open));
         const bool drillModeFrench = !quickLoad_ && !practice && !english;
-        Label1->setText(U(t.first) + (drillModeFrench ? "\r" : "") + U(t.second));
+        SetCaption(Label1, U(t.first) + (drillModeFrench ? "\r" : "") + U(t.second));
     } else {
         setWindowTitle(U(practice ? (english ? twin_.practiceEn : twin_.practiceFr)
                                   : (english ? twin_.otherEn : twin_.otherFr)));
@@ -289,7 +291,7 @@ void OuvrirListAll::SaveColumnWidths() {
     SaveOnePref("OpenDrillTitleW", int16_t(columns_.title));
 }
 
-void OuvrirListAll::ShowEye() { PreviewDrill->setVisible(ListAll->currentItem() != nullptr); }
+void OuvrirListAll::ShowEye() { PreviewDrill->setVisible(SelectedItem(ListAll) != nullptr); }
 
 void OuvrirListAll::SortBy(int order) {
     SaveOnePref("LastSortedBy", int16_t(order));
@@ -301,7 +303,7 @@ void OuvrirListAll::ListAll_Click() {
     ProcTrace trace("ListAll_Click");
     Trapped([&] {
         Ouvrir->setEnabled(true);
-        rememberedRow_ = std::max(0, ListAll->currentRow());
+        rememberedRow_ = std::max(0, SelectedRow(ListAll));
         ShowEye();
     });
 }
@@ -310,14 +312,14 @@ void OuvrirListAll::ListAll_DblClick() {
     ProcTrace trace("ListAll_DblClick");
     if (twin_.full && !CheckTutOK(555, 0)) return;
     Trapped([&] {
-        rememberedRow_ = std::max(0, ListAll->currentRow());
+        rememberedRow_ = std::max(0, SelectedRow(ListAll));
         Ouvrir_Click();
     });
 }
 
 void OuvrirListAll::ListAll_MouseDown(Qt::MouseButton button) {
-    if (button == Qt::RightButton && ListAll->currentItem())
-        Trapped([&] { QuickDrillPreview(int16_t(DrillNumberOfRow(ListAll->currentItem()->text()))); });
+    if (button == Qt::RightButton && SelectedItem(ListAll))
+        Trapped([&] { QuickDrillPreview(int16_t(DrillNumberOfRow(SelectedItem(ListAll)->text()))); });
     ShowEye();
 }
 
@@ -339,9 +341,9 @@ void OuvrirListAll::Ouvrir_Click() {
     ProcTrace trace("OuvrirListAll_Ouvrir_Click");
     if (!CheckTutOK(127, 0)) return;
     Trapped([&] {
-        if (!ListAll->currentItem()) return;
+        if (!SelectedItem(ListAll)) return;
         if (!MayReplaceShownDrill(quickLoad_)) return;
-        const int16_t drill = int16_t(DrillNumberOfRow(ListAll->currentItem()->text()));
+        const int16_t drill = int16_t(DrillNumberOfRow(SelectedItem(ListAll)->text()));
         if (!KeepOpen->isChecked() || quickLoad_) close();
         else Annuler->setText(Tr("Fermer", "Close"));
         OpenChosenDrill(drill, quickLoad_);

@@ -76,13 +76,13 @@ OuvrirExercice::OuvrirExercice(QWidget* owner) : BankWindowBase(owner) {
         Text1[k] = MakeReadOnlyBox(this, QString("Text1(%1)").arg(k), QRect(lefts[k], 70, width, 20));
         List1[k] = MakeList(this, QString("List1(%1)").arg(k), QRect(lefts[k], 94, width, 186), 8);
         List1[k]->viewport()->installEventFilter(this);
-        connect(List1[k], &QListWidget::currentRowChanged, this, [this, k](int row) {
-            if (!filling_ && row >= 0) List1_Click(k);
+        connect(List1[k], &QListWidget::itemSelectionChanged, this, [this, k] {
+            if (!filling_ && SelectedItem(List1[k])) List1_Click(k);
         });
         connect(List1[k], &QListWidget::itemDoubleClicked, this, [this, k] { List1_DblClick(k); });
     }
-    Label2->setText("Catégorie #1");
-    Label3->setText("Catégorie #2");
+    SetCaption(Label2, "Catégorie #1");
+    SetCaption(Label3, "Catégorie #2");
     Label4->setText("Titre");
     Ouvrir = MakeButton(this, "Ouvrir", QRect(10, 292, 100, 28));
     Ouvrir->setDefault(true);
@@ -103,8 +103,8 @@ void OuvrirExercice::Form_Load() {
     ProcTrace trace("OuvrirExercice_Form_Load");
     Trapped([&] {
         if (gLanguage == 2) {
-            Label2->setText("Category #1");
-            Label3->setText("Category #2");
+            SetCaption(Label2, "Category #1");
+            SetCaption(Label3, "Category #2");
             Label4->setText("Title");
             Annuler->setText("Cancel");
             KeepOpen->setText("Keep open");
@@ -126,7 +126,7 @@ void OuvrirExercice::Form_Activate() {
     const ModeTexts texts = TextsFor(gEditState == c_ModePractice, gLanguage == 2);
     setWindowTitle(QString::fromUtf8(texts.caption));
     Ouvrir->setText(QString::fromUtf8(texts.open));
-    Label1->setText(QString::fromUtf8(texts.instruction));
+    SetCaption(Label1, QString::fromUtf8(texts.instruction));
     RefreshList();
 }
 
@@ -146,7 +146,7 @@ void OuvrirExercice::RefreshList() {
     for (int k = 0; k < 3; ++k) {
         if (remembered[k] >= List1[k]->count()) break;
         List1[k]->setCurrentRow(remembered[k]);
-        if (List1[k]->currentRow() != remembered[k]) break;
+        if (SelectedRow(List1[k]) != remembered[k]) break;
     }
     EnableOuvrir();
 }
@@ -154,12 +154,12 @@ void OuvrirExercice::RefreshList() {
 void OuvrirExercice::List1_Click(int index) {
     ProcTrace trace("List1_Click");
     Trapped([&] {
-        QListWidgetItem* chosen = List1[index]->currentItem();
+        QListWidgetItem* chosen = SelectedItem(List1[index]);
         if (!chosen) return;
-        RememberedCategoryPositions()[index] = List1[index]->currentRow();
+        RememberedCategoryPositions()[index] = SelectedRow(List1[index]);
         filling_ = true;
         if (index == 0) {
-            Text1[0]->setText(chosen->text());
+            ShowInBox(Text1[0], chosen->text());
             for (int k = 1; k < 3; ++k) {
                 Text1[k]->clear();
                 List1[k]->clear();
@@ -174,7 +174,7 @@ void OuvrirExercice::List1_Click(int index) {
                 if (!gCategories[i][j].isEmpty()) names << gCategories[i][j];
             FillList(List1[1], names);
         } else if (index == 1) {
-            Text1[1]->setText(chosen->text());
+            ShowInBox(Text1[1], chosen->text());
             Text1[2]->clear();
             List1[2]->clear();
             QStringList rows;
@@ -183,7 +183,7 @@ void OuvrirExercice::List1_Click(int index) {
                     rows << TitleRow(n);
             FillList(List1[2], rows);
         } else {
-            Text1[2]->setText(chosen->text().left(50));
+            ShowInBox(Text1[2], chosen->text().left(50));
         }
         filling_ = false;
         EnableOuvrir();
@@ -199,18 +199,18 @@ void OuvrirExercice::List1_DblClick(int index) {
 }
 
 void OuvrirExercice::List1_MouseDown(int, Qt::MouseButton button) {
-    if (button != Qt::RightButton || !List1[2]->currentItem()) return;
+    if (button != Qt::RightButton || !SelectedItem(List1[2])) return;
     QuickDrillPreview(GetDrillNum());
 }
 
 int16_t OuvrirExercice::GetDrillNum() const {
-    const QListWidgetItem* chosen = List1[2]->currentItem();
+    const QListWidgetItem* chosen = SelectedItem(List1[2]);
     return chosen ? int16_t(DrillNumberOfRow(chosen->text())) : int16_t(0);
 }
 
 void OuvrirExercice::Ouvrir_Click() {
     ProcTrace trace("Ouvrir_Click");
-    if (!List1[2]->currentItem()) {
+    if (!SelectedItem(List1[2])) {
         FocusMainWindow();
         return;
     }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace pf {
@@ -67,10 +69,47 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, 
     return list;
 }
 
+QListWidgetItem* SelectedItem(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+int SelectedRow(const QListWidget* list) {
+    QListWidgetItem* item = SelectedItem(list);
+    return item ? list->row(item) : -1;
+}
+
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place) {
     auto* combo = Named(new QComboBox(parent), name, place);
     combo->setEditable(false);
     return combo;
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+    QString shown = text;
+    shown.replace("\r\n", "\n");
+    shown.replace('\r', '\n');
+    label->setText(shown);
+}
+
+void ShowInBox(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+QIcon EyeIcon() {
+    QPixmap eye(24, 16);
+    eye.fill(Qt::transparent);
+    QPainter p(&eye);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 2.5, 21, 11));
+    p.setBrush(QColor(40, 90, 170));
+    p.drawEllipse(QRectF(8, 4, 8, 8));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(10.5, 6.5, 3, 3));
+    return QIcon(eye);
 }
 
 void SetBorder(QWidget& window, Border border) {

@@ -4,6 +4,7 @@
 // activation procedure when it is shown and whenever it becomes active again.
 #include <QDialog>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -13,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -29,7 +31,18 @@ QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& pl
 // A list in "Courier New" at the size, one row a line, no sorting of its own
 // (the program fills it in its order).
 QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, double points = 8.25);
+// The row a list box shows as chosen: its selected row (a row that only has the
+// keyboard focus is not chosen). Null / -1 when none.
+QListWidgetItem* SelectedItem(const QListWidget* list);
+int SelectedRow(const QListWidget* list);
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place);
+
+// A caption as the window shows it: a carriage return alone breaks the line.
+void SetCaption(QLabel* label, const QString& text);
+// A read-only box shows the start of its text.
+void ShowInBox(QLineEdit* box, const QString& text);
+// The eye of the quick-preview buttons.
+QIcon EyeIcon();
 
 // Qt's window kinds for the designed borders.
 enum class Border { ToolWindow, ToolWindowNoControlBox };

@@ -28,11 +28,25 @@ public:
 
     // The mode switcher.
     virtual void AreaSetupMode(int16_t request) {}
+    // Marks palette button `button` and makes colour row `row` the drawing colour.
+    virtual void SetupColorPicks(int16_t row, int16_t button) {}
+    // The palette's tool variants (backward skating, skating with the puck,
+    // cone or tire) shown as their preferences say.
+    virtual void ApplyToolVariants() {}
+    // The draw-mode picture and tip: free hand (1) or straight line (0).
+    virtual void ShowDrawModeBox(int16_t freeHand) {}
+    // Empties the sheet's 25 text boxes and the description, on the controls
+    // and in what the sheet keeps for the slot.
+    virtual void ClearSheetTexts() {}
     // A bank changed (code 1..5 of the bank-change messages).
     virtual void dbmessage(int16_t code, int16_t bank) {}
     virtual void Form_Resize() {}
     // Sizes the add-ins panel to the instruction box shown.
     virtual void SetAddInsSize() {}
+    // The palette buttons show the palette table (gColorPicks) anew.
+    virtual void PaintColorPicks() {}
+    // The puck tools show pucks or rings, as the preference Puck_Ring asks.
+    virtual void SetUpPuckRing() {}
     // A drill collection's item of the drill-collection menu was chosen.
     virtual void mnuDrillCollectSub_Click(const QString& caption) {}
 
@@ -58,6 +72,12 @@ public:
     virtual void ShowPopUpMenu(const QString& name) {}
     // Redraws the shown slot on the rink box (DisplayRinkThings).
     virtual void DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) {}
+    // The user's rink defaults applied to a drill just loaded into the slot.
+    virtual void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {}
+    // Texts printed on the sheet itself (the placeholder of an empty section):
+    // cleared, and one more line centred on the sheet with its top at y.
+    virtual void ClsDrillBox() {}
+    virtual void PrintOnDrillBox(const QString& text, int y, int pointSize) {}
     // Prints a text on the sheet's blank overlay at (x, y) pixels.
     virtual void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {}
 };

@@ -18,7 +18,7 @@ extern int16_t gCurColorIndex;     // palette colour that is the drawing colour
 extern int16_t gPractImportReview; // 1 while an imported practice is reviewed
 extern int16_t gCollectInfoShown;  // non-zero while a collection's page is shown
 extern int16_t gModeBeforeImport;  // the mode to come back to after an import
-extern int16_t gSavedEditState;    // non-zero: an import ran, restore the mode
+extern int16_t gSavedEditState;    // the state a rink-logo pick returns to
 extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern int16_t gRestoringWindow;   // resizes are ignored while it is set

@@ -16,18 +16,12 @@
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
 #include "sheet/description.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 
 namespace pf {
 
 
 namespace {
-
-QString CategoryName(int number1, int number2) {
-    if (number1 < 0 || number1 > kMaxCategories + 1 || number2 < 0 || number2 > kMaxCategories + 1)
-        return QString();
-    return gCategories[number1][number2];
-}
 
 void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
     CheckSlot(source);
@@ -97,6 +91,10 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
         count = 1;
     }
     for (int b = 0; b < count; ++b) CopySequence(firstSource + b, gCurrentSlot + b, practice, namesFlag);
+    // A free-hand line left without points by an older version goes, and the
+    // drill counts as changed so that saving it writes it without.
+    bool dropped = false;
+    for (int b = 0; b < count; ++b) dropped = DropEmptyFreeHandLines(gCurrentSlot + b) || dropped;
 
     if (intoSequence != 0) {
         gFieldInts[gCurrentSlot][0][kHeaderContent] = gCurrentSequence;
@@ -109,7 +107,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
         gPracticeChanged = 1;
     } else {
         gWorkAreaSlot = gCurrentSlot;
-        gSlotModified[gCurrentSlot] = 0;
+        gSlotModified[gCurrentSlot] = dropped ? 1 : 0;
     }
     gDescChanged = 0;
     gSelectedNo = 0;

@@ -27,7 +27,7 @@
 #include "render/rink_draw.h"
 #include "sheet/description.h"
 #include "sheet/rtf_scaling.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 
 #include <QCoreApplication>
 #include <QFile>

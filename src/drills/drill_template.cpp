@@ -23,7 +23,7 @@
 #include "render/rink_draw.h"
 #include "sheet/description.h"
 #include "sheet/rtf_scaling.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "model/template_size.h"

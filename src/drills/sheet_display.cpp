@@ -103,7 +103,7 @@ void ResizeRink() {
     MainWindow().ShowSheetRecord();
 }
 
-void ShowVScrollBar(int16_t& show, int16_t& maximum, int16_t& value) {
+void ShowVScrollBar(int16_t show, int16_t& maximum, int16_t value) {
     ProcTrace trace("ShowVScrollBar");
     auto& f = TheSheetRecord();
     SetUpVScrollBar(f.VScroll, show, maximum, value, f.DrillBox.height,

@@ -16,7 +16,7 @@ void HideRinkThings();
 void ResizeRink();
 // show -1 shows the scroll bar for the sheet height `maximum` (written back as
 // the scroll range); any other value hides it.
-void ShowVScrollBar(int16_t& show, int16_t& maximum, int16_t& value);
+void ShowVScrollBar(int16_t show, int16_t& maximum, int16_t value);
 // The main window at its normal state, 800 x 557 pixels.
 void ForceMainTo800();
 

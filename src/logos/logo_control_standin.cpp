@@ -6,6 +6,7 @@
 namespace pf {
 
 int16_t gLogoControlOpen = 0;
+int16_t gLogoMoveMode = 0;
 
 void LogoControl_SaveAFewThings() {
     LogStandIn("SaveAFewThings");
@@ -16,6 +17,17 @@ void LogoControl_SaveAFewThings() {
 void UnloadLogoControl() {
     LogStandIn("UnloadLogoControl");
     gLogoControlOpen = 0;
+}
+
+void ShowLogoControl() {
+    LogStandIn("ShowLogoControl");
+    gLogoControlOpen = -1;
+}
+
+void LogoControl_ESCbut_Click() {
+    LogStandIn("LogoControl_ESCbut_Click");
+    if (gLogoMoveMode == -1) gLogoMoveMode = 0;
+    else gLogoControlOpen = 0;
 }
 
 void ShowExportPro() { LogStandIn("ExportPro"); }

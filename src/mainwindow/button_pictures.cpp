@@ -1,6 +1,9 @@
 #include "mainwindow/button_pictures.h"
 
+#include "render/logo_merge.h"
+
 #include <QFont>
+#include <QTransform>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -403,8 +406,51 @@ QPixmap ToolbarPicture(int image) {
     return pixmap;
 }
 
+namespace {
+
+// A part of a printed page in the page map: filled with a drill, empty, or the
+// practice header.
+QPixmap PageMapPicture(int height, bool filled, bool header) {
+    QPixmap pixmap = Blank(36, height, filled ? QColor(205, 225, 250) : Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(kInk, 1));
+    p.drawRect(0, 0, 35, height - 1);
+    if (header) {
+        p.setPen(QPen(QColor(60, 60, 140), 2));
+        p.drawLine(8, 6, 28, 6);
+        p.setPen(QPen(QColor(60, 60, 140), 1));
+        for (int y = 12; y < height - 4; y += 6) p.drawLine(5, y, 31, y);
+    } else if (filled) {
+        p.setPen(QPen(QColor(40, 90, 170), 1));
+        p.drawEllipse(QRectF(11, height / 2.0 - 6, 14, 12));
+    }
+    return pixmap;
+}
+
+// The empty practice-header logo: a frame with a cross.
+QPixmap EmptyLogoPicture() {
+    QPixmap pixmap = Blank(48, 48, Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    p.drawRect(0, 0, 47, 47);
+    p.drawLine(0, 0, 47, 47);
+    p.drawLine(47, 0, 0, 47);
+    return pixmap;
+}
+
+}  // namespace
+
 QPixmap MiscPicture(int n) {
     switch (n) {
+    case 5: return EmptyLogoPicture();
+    case 6: return PageMapPicture(27, true, true);
+    case 7: return PageMapPicture(27, true, false);
+    case 8: return PageMapPicture(27, false, false);
+    case 9: return PageMapPicture(37, true, false);
+    case 10: return PageMapPicture(37, false, false);
+    case 11: return PageMapPicture(50, true, false);
+    case 12: return PageMapPicture(75, true, false);
+    case 22: return PageMapPicture(75, true, true);
     case 1: {  // free hand
         QPixmap pixmap = Blank(24, 24, Qt::white);
         QPainter p(&pixmap);
@@ -451,6 +497,27 @@ QPixmap WorkButPicture(int n) {
         p.setPen(QPen(QColor(200, 0, 0), 2));
         p.drawRect(1, 1, 10, 16);
     }
+    return face;
+}
+
+QPixmap GoalDirectionPicture(int direction, int size) {
+    QPixmap face = Blank(size, size, Qt::white);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The net's mouth opens to the right; a left goal's mouth faces the rink to its right.
+    static const int kTurn[] = {0, 180, 90, 270};
+    QImage net = GoalNetPicture(2.0f);
+    net = net.transformed(QTransform().rotate(kTurn[direction % 4]));
+    const QImage shown = net.scaled(size * 2 / 3, size * 2 / 3, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage((size - shown.width()) / 2, (size - shown.height()) / 2, shown);
+    p.setPen(QPen(QColor(0, 0, 160), 2));
+    const QPointF c(size / 2.0, size / 2.0);
+    static const QPointF kDirs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const QPointF d = kDirs[direction % 4] * (size * 0.42);
+    const QPointF n(-d.y() * 0.25, d.x() * 0.25);
+    p.drawLine(c, c + d);
+    p.drawLine(c + d, c + d * 0.7 + n);
+    p.drawLine(c + d, c + d * 0.7 - n);
     return face;
 }
 

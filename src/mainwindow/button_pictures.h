@@ -21,6 +21,9 @@ QPixmap ColourSwatch(int32_t colour);
 // WorkButImgList (21 load a file).
 QPixmap MiscPicture(int n);
 QPixmap WorkButPicture(int n);
+// A direction image of the goal orientation picker (0 left, 1 right, 2 top,
+// 3 bottom): the goal net seen from above with its mouth that way and an arrow.
+QPixmap GoalDirectionPicture(int direction, int size);
 // The text a letter button puts inside a circle or triangle.
 QString LetterCaption(int index, int16_t language);
 

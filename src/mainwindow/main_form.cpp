@@ -27,7 +27,9 @@
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>
@@ -65,6 +67,8 @@ MainForm::MainForm() {
     CreateToolbar();
     CreateControls();
     ConnectSheetEdits();
+    ConnectEditor();
+    ConnectPracticeControls();
     ConnectWorkAreaToMainForm();
     connect(&ToDoTimer, &QTimer::timeout, this, &MainForm::ToDoTimer_Timer);
     connect(&ToDoTimer2, &QTimer::timeout, this, &MainForm::ToDoTimer2_Timer);

@@ -136,6 +136,10 @@ public:
     void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
+    // Palette button n takes palette colour n (gColorPicks).
+    void PaintColorPicks();
+    // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
+    void ShowDrawModeBox(int16_t freeHand);
 
     // Toolbar.
     void ToolBarClick(int16_t command);
@@ -195,11 +199,24 @@ public:
     void VScroll_Change();
     void VScroll_Scroll();
 
+    // Texts printed on the sheet itself, each centred with its top at y.
+    void ClsDrillBox();
+    void PrintOnDrillBox(const QString& text, int y, int pointSize);
+    QStringList DrillBoxTexts() const;
+    struct DrillBoxText {
+        QString text;
+        int y = 0;
+        int pointSize = 12;
+    };
+    const QList<DrillBoxText>& DrillBoxPrinted() const { return drillBoxTexts_; }
+
     // Prints on the sheet's blank overlay at (x, y) pixels.
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text);
 
     // The sheet the work-area layout laid out, on the controls.
     void ShowLaidOutSheet(WorkAreaWindow& window);
+    // Empties the 25 text boxes and the description, controls and records.
+    void ClearSheetTexts();
     // Redraws the displayed slot on the sheet's rink box.
     void DrawSheetRink(int16_t rebuildSurface, float zoomFactor);
     PictureBox* SheetRinkBox() const;
@@ -215,6 +232,13 @@ private:
     void CreateControls();
     void ConnectSheetEdits();
     void ConnectSheetEvents();
+    void ConnectPracticeControls();
+    // The drill editor's events (main_form_editor.cpp).
+    void ConnectEditor();
+    void ConnectOrientationPicker();
+    void ConnectEditorBackgrounds();
+    void ConnectToolSampleDrag();
+    void ConnectRinkTextEntry();
     void CreateMenus();
     void CreateToolbar();
     void CreateImageLists();
@@ -254,6 +278,7 @@ private:
     QMenu* dropDown1_ = nullptr;
     QMenu* dropDown10_ = nullptr;
     int scaleLeft_ = 0;
+    QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The main window's controls at their places, its menus, toolbar and image
 // lists, and the texts applied once when the window is created.
 #include "mainwindow/main_form.h"
+#include "model/practice_tables.h"
 
 #include "core/globals.h"
 #include "app/about_form.h"
@@ -61,11 +62,14 @@ std::vector<ControlRow> ControlTable() {
         {"LoadDrillInSeq", Kind::Button, "DrillBox", 206, 100, 380, 26},
         {"LoadTemplInSeq", Kind::Button, "DrillBox", 206, 132, 380, 26},
         {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
+        {"LeftImage", Kind::Picture, "DrillBox", 10, 10, 60, 60},
+        {"RightImage", Kind::Picture, "DrillBox", 720, 10, 60, 60},
         {"FlexTextBox", Kind::Edit, "DrillBox", 10, 44, 100, 20},
         // The palette box: mode label, tool sample, draw mode, instruction box.
         {"ModeLabel", Kind::Label, "ButtonBox", 35, 2, 200, 19},
-        {"ModeBoxBack", Kind::Frame, "ButtonBox", 33, 22, 134, 60},
-        {"ModeBox", Kind::Label, "ButtonBox", 35, 24, 130, 56},
+        {"ModeBoxBack", Kind::Frame, "ButtonBox", 35, 22, 65, 25},
+        {"ModeBox", Kind::RinkPicture, "ButtonBox", 42, 26, 50, 16},
+        {"OLEPicture", Kind::RinkPicture, "ButtonBox", 0, 0, 50, 16},
         {"LineModeBox", Kind::Picture, "ButtonBox", 4, 24, 26, 26},
         {"LineModeBut", Kind::PicButton, "ButtonBox", 4, 54, 26, 20},
         {"FreeHandBut", Kind::PicButton, "ButtonBox", 4, 76, 26, 20},
@@ -125,8 +129,8 @@ std::vector<ControlRow> ControlTable() {
         {"NextSectBut", Kind::Button, "ButtonBox", 642, 56, 26, 22},
         {"NextPageLabel", Kind::Label, "ButtonBox", 672, 60, 124, 16},
         {"NextPageBut", Kind::Button, "ButtonBox", 762, 56, 26, 20},
-        {"PageLabel", Kind::Label, "ButtonBox", 270, 100, 80, 18},
-        {"SectionLabel", Kind::Label, "ButtonBox", 352, 100, 60, 18},
+        {"PageLabel", Kind::Label, "ButtonBox", 270, 100, 100, 18},
+        {"SectionLabel", Kind::Label, "ButtonBox", 352, 100, 100, 18},
         {"LeftArrow", Kind::Label, "ButtonBox", 414, 96, 18, 24},
         {"Section(1)", Kind::Label, "ButtonBox", 434, 96, 36, 24},
         {"Section(2)", Kind::Label, "ButtonBox", 472, 96, 36, 24},
@@ -314,14 +318,13 @@ void MainForm::CreateControls() {
     static_cast<QLabel*>(Ctl("ImpConflitText"))->setWordWrap(true);
     static_cast<QLabel*>(Ctl("MadeWith"))->setText("Puckforge");
     static_cast<QLabel*>(Ctl("MadeWith"))->setAlignment(Qt::AlignRight);
-    static_cast<QLabel*>(Ctl("ModeBox"))->setAlignment(Qt::AlignCenter);
+    Ctl("OLEPicture")->hide();
     static_cast<QLabel*>(Ctl("LeftArrow"))->setText("◀");
     static_cast<QLabel*>(Ctl("RightArrow"))->setText("▶");
     for (int k = 1; k <= 3; ++k) {
         auto* section = static_cast<QLabel*>(Ctl(QString("Section(%1)").arg(k)));
         section->setAlignment(Qt::AlignCenter);
-        section->setFrameShape(QFrame::Box);
-        section->setText(QString::number(k));
+        section->setScaledContents(true);
     }
     for (const char* name : {"PrevPageBut", "PrevSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText("<");
     for (const char* name : {"NextPageBut", "NextSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText(">");
@@ -334,11 +337,7 @@ void MainForm::CreateControls() {
     static_cast<QLabel*>(Ctl("ModeLabel"))->setStyleSheet("font-weight: bold;");
     for (const char* name : {"ImpTitle", "ImpExercNum"})
         static_cast<QLabel*>(Ctl(name))->setStyleSheet("font-weight: bold;");
-    for (int k = 1; k <= 12; ++k) {
-        const auto& c = gColorPicks[k];
-        Ctl(QString("ColorPick(%1)").arg(k))->setStyleSheet(
-            QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
-    }
+    PaintColorPicks();
     // The category arrows open the category lists.
     for (const char* name : {"CatArrow(1)", "CatArrow(2)"}) {
         auto* arrow = static_cast<QLabel*>(Ctl(name));
@@ -353,7 +352,7 @@ void MainForm::CreateControls() {
                              "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
                              "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
                              "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
-                             "CatArrow(1)", "CatArrow(2)"})
+                             "CatArrow(1)", "CatArrow(2)", "LeftImage", "RightImage"})
         Ctl(name)->hide();
     for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
     Debug1 = new QPlainTextEdit;
@@ -368,6 +367,8 @@ void MainForm::CreateImageLists() {
     for (const ColourName& c : TextColourNames()) ImageList3 << ColourSwatch(c.colour);
     MiscImageList = {QPixmap()};
     for (int n = 1; n <= 37; ++n) MiscImageList << MiscPicture(n);
+    // The practice code shows these pictures without reaching the window.
+    for (int n = 1; n < kMiscPictures && n < MiscImageList.size(); ++n) gMiscImageList[size_t(n)] = MiscImageList[n].toImage();
     WorkButImgList = {QPixmap()};
     for (int n = 1; n <= 21; ++n) WorkButImgList << WorkButPicture(n);
     QImage blank(100, 60, QImage::Format_RGB32);

@@ -7,7 +7,7 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"
 #include "drills/change_guard.h"
@@ -265,6 +265,14 @@ void MainForm::AreaTemplateMenu() {
     for (int k = 0; k < count; ++k) dropDown1_->removeAction(dropDown1_->actions().first());
     const int wanted = gEditState == c_ModePractice ? 2 : gEditState == c_ModeIdle ? 1 : 0;
     for (const QString& name : TemplateNamesOfKind(wanted)) dropDown1_->addAction(name);
+}
+
+void MainForm::PaintColorPicks() {
+    for (int k = 1; k <= 12; ++k) {
+        const auto& c = gColorPicks[k];
+        Ctl(Element("ColorPick", k))->setStyleSheet(
+            QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
+    }
 }
 
 void MainForm::SetupColorPicks(int16_t colour, int16_t button) {

@@ -24,8 +24,10 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "core/run_time_error.h"
-#include "practice/practice_mainwindow_standin.h"
-#include "prefs/prefs_mainwindow_standin.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/sequence_commands.h"
+#include "model/practice_tables.h"
+#include "prefs/options_form.h"
 #include "print/print_window.h"
 #include "tutorial/tutorial_player.h"
 
@@ -182,14 +184,14 @@ void MainForm::mnuDelPract_Click() {
 void MainForm::mnuPrefs_Click() {
     PF_MENU_GATE(48, true);
     gDialogCode = 1;
-    ShowOptions();
+    ShowOptions(this);
     QCoreApplication::processEvents();
 }
 
 void MainForm::DispOptions_Click() {
     PF_MENU_GATE(6, false);
     gDialogCode = 6;
-    ShowOptions();
+    ShowOptions(this);
     QCoreApplication::processEvents();
 }
 

@@ -9,7 +9,7 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "logos/logo_control.h"
 #include "mainwindow/main_form_tooltips.h"
 #include "core/main_window_state.h"
@@ -22,8 +22,10 @@
 #include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "practice/practice_mainwindow_standin.h"
 #include "sheet/text_target.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QAction>
@@ -287,8 +289,12 @@ void MainForm::AreaSetupMode(int16_t request) {
         ShowEnable("MoinsLarge", false, false);
         if (request == c_ModeIdle) SetupColorPicks(gCurColorIndex, gCurColorIndex);
         break;
-    case 8:
-    case 9: DisplayCurrentMode(0); break;
+    case 8: DisplayCurrentMode(0); break;
+    case 9:
+    case 18:
+        CloseLineBeingDrawn();
+        DisplayCurrentMode(0);
+        break;
     case 10: CheckObjDrawBox(); break;
     case 13:
         ShowDrillBox();
@@ -359,11 +365,7 @@ void MainForm::RequestIdle(bool fromPracticeOrImport) {
     ApplyModeGroups("1");
 
     GetOnePref("LastDrawMode", gFreeHandMode, 0);
-    auto* drawMode = static_cast<QLabel*>(Ctl("LineModeBox"));
-    drawMode->setPixmap(MiscImageList.value(gFreeHandMode != 0 ? 1 : 2));
-    drawMode->setToolTip(gFreeHandMode != 0 ? Tr("Mode de traçage = Main libre", "Draw mode = Free Hand")
-                                            : Tr("Mode de traçage = Ligne droite", "Draw mode = Straight line"));
-    drawMode->show();
+    ShowDrawModeBox(gFreeHandMode);
 
     SetAddInsSize();
     for (int n = 1; n <= 25; ++n) ToolbarButton(n)->setEnabled(true);
@@ -388,6 +390,14 @@ void MainForm::RequestIdle(bool fromPracticeOrImport) {
     AreaDBButs(T, T, 0);
     AreaSeqButs(T, T, 0);
     SetTutCode(110);
+}
+
+void MainForm::ShowDrawModeBox(int16_t freeHand) {
+    auto* drawMode = static_cast<QLabel*>(Ctl("LineModeBox"));
+    drawMode->setPixmap(MiscImageList.value(freeHand != 0 ? 1 : 2));
+    drawMode->setToolTip(freeHand != 0 ? Tr("Mode de traçage = Main libre", "Draw mode = Free Hand")
+                                       : Tr("Mode de traçage = Ligne droite", "Draw mode = Straight line"));
+    drawMode->show();
 }
 
 void MainForm::RequestSelected(int16_t request) {

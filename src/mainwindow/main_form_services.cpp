@@ -3,8 +3,11 @@
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_work_area.h"
+#include "mainwindow/work_area_procedures.h"
 #include "app/help_links.h"
 #include "core/main_window_state.h"
+#include "mainwindow/rink_services.h"
+#include "mainwindow/work_area_procedures.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 
@@ -41,6 +44,20 @@ void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
 }
 
+void MainFormServices::SetupColorPicks(int16_t row, int16_t button) {
+    if (gMainForm) gMainForm->SetupColorPicks(row, button);
+}
+
+void MainFormServices::ApplyToolVariants() { pf::ApplyToolVariants(); }
+
+void MainFormServices::ShowDrawModeBox(int16_t freeHand) {
+    if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
+}
+
+void MainFormServices::ClearSheetTexts() {
+    if (gMainForm) gMainForm->ClearSheetTexts();
+}
+
 void MainFormServices::dbmessage(int16_t code, int16_t bank) {
     if (gMainForm) gMainForm->dbmessage(code, bank);
 }
@@ -55,6 +72,14 @@ void MainFormServices::SetAddInsSize() {
 
 void MainFormServices::mnuDrillCollectSub_Click(const QString& caption) {
     if (gMainForm) gMainForm->mnuDrillCollectSub_Click(caption);
+}
+
+void MainFormServices::PaintColorPicks() {
+    if (gMainForm) gMainForm->PaintColorPicks();
+}
+
+void MainFormServices::SetUpPuckRing() {
+    if (gMainForm) TheMainFormSide().SetUpPuckRing();
 }
 
 void MainFormServices::RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) { pf::RedisplayWorkArea(full, keep, rebuild); }
@@ -78,6 +103,16 @@ void MainFormServices::SetUpProperVersion() { pf::SetUpProperVersion(); }
 void MainFormServices::HideDrillBox() { pf::HideDrillBox(); }
 
 void MainFormServices::ShowDrillBox() { pf::ShowDrillBox(); }
+
+void MainFormServices::ApplyRinkDefaults(int16_t slot, int16_t redisplay) { pf::ApplyRinkDefaults(slot, redisplay); }
+
+void MainFormServices::ClsDrillBox() {
+    if (gMainForm) gMainForm->ClsDrillBox();
+}
+
+void MainFormServices::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
+}
 
 void MainFormServices::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
@@ -116,8 +151,8 @@ void MainFormServices::ShowSheetRecord() {
 }
 
 // A sheet text box takes the font and colour of its record, as the laid-out
-// sheet shows fonts (the form's scale, the font aliases); the laid-out sheet
-// keeps them for its next quick redisplay.
+// sheet shows fonts (the font aliases, a field's size at the form's scale);
+// the laid-out sheet keeps a field's for its next quick redisplay.
 void MainFormServices::ShowSheetText(const QString& control) {
     const bool header = control.startsWith("HeaderBox(");
     const int n = control.section('(', 1).chopped(1).toInt();
@@ -131,7 +166,9 @@ void MainFormServices::ShowSheetText(const QString& control) {
     }
     QWidget* box = Ctl(control);
     if (!box) return;
-    box->setFont(SheetQtFont(r.fontName, r.fontSize * gFormScale, r.bold, r.italic, r.underline));
+    // A header box's record holds the size it is shown in; a field's holds the drill's.
+    const double shownSize = header ? r.fontSize : r.fontSize * gFormScale;
+    box->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
     QPalette palette = box->palette();
     const QColor colour(RgbFromColorNumber(r.foreColor));
     palette.setColor(QPalette::Text, colour);

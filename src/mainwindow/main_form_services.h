@@ -12,10 +12,16 @@ public:
     QWidget* Ctl(const QString& name) override;
     QAction* Menu(const QString& name) override;
     void AreaSetupMode(int16_t request) override;
+    void SetupColorPicks(int16_t row, int16_t button) override;
+    void ApplyToolVariants() override;
+    void ShowDrawModeBox(int16_t freeHand) override;
+    void ClearSheetTexts() override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
     void SetAddInsSize() override;
     void mnuDrillCollectSub_Click(const QString& caption) override;
+    void PaintColorPicks() override;
+    void SetUpPuckRing() override;
     void RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) override;
     void ZoomInOutRink(int16_t zoomIn, int16_t redisplay) override;
     void SetNumberOfSeqs(int16_t slot) override;
@@ -31,6 +37,9 @@ public:
     void ShowSheetText(const QString& control) override;
     void ShowPopUpMenu(const QString& name) override;
     void DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) override;
+    void ApplyRinkDefaults(int16_t slot, int16_t redisplay) override;
+    void ClsDrillBox() override;
+    void PrintOnDrillBox(const QString& text, int y, int pointSize) override;
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override;
 };
 

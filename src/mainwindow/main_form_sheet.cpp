@@ -140,11 +140,39 @@ public:
             p.setPen(QPen(QColor(RgbFromColorNumber(int32_t(r.color))), 1));
             p.drawLine(r.x1, SheetY(r.y1), r.x2, SheetY(r.y2));
         }
+        if (gMainForm) {
+            p.setPen(Qt::black);
+            for (const MainForm::DrillBoxText& t : gMainForm->DrillBoxPrinted()) {
+                QString face = QStringLiteral("Arial");
+                QFont font(CheckFontName(face));
+                font.setPointSize(t.pointSize);
+                p.setFont(font);
+                const int width = p.fontMetrics().horizontalAdvance(t.text);
+                p.drawText(QPoint((box->width() - width) / 2, t.y + p.fontMetrics().ascent()), t.text);
+            }
+        }
         return false;
     }
 };
 
 }  // namespace
+
+void MainForm::ClsDrillBox() {
+    if (drillBoxTexts_.isEmpty()) return;
+    drillBoxTexts_.clear();
+    DrillBox->update();
+}
+
+void MainForm::PrintOnDrillBox(const QString& text, int y, int pointSize) {
+    drillBoxTexts_.append(DrillBoxText{text, y, pointSize});
+    DrillBox->update();
+}
+
+QStringList MainForm::DrillBoxTexts() const {
+    QStringList texts;
+    for (const DrillBoxText& t : drillBoxTexts_) texts << t.text;
+    return texts;
+}
 
 PictureBox* MainForm::SheetRinkBox() const { return static_cast<PictureBox*>(Ctl("RinkBox(1)")); }
 
@@ -185,6 +213,26 @@ void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
     SetRinkBoxCanvas(&canvas);
     DrawDisplayedRink(canvas, rebuildSurface, zoomFactor);
     rink->update();
+}
+
+void MainForm::ClearSheetTexts() {
+    for (int n = 1; n <= kSheetFieldCount; ++n) {
+        // Single- and multi-line boxes alike; the records below take the change.
+        QWidget* box = Ctl(QString("tbText(%1)").arg(n));
+        const QSignalBlocker quiet(box);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->clear();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) lines->clear();
+        TheWorkAreaWindow().sheet.tbText[n].text.clear();
+        TheSheetRecord().tbText[n].text.clear();
+    }
+    auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
+    gDescTrackChanges = 0;
+    description->SetTextRTF(QString());
+    gDescTrackChanges = 1;
+    const QString text = description->TextRTF();
+    description->setProperty("shownText", text);
+    TheWorkAreaWindow().sheet.RTF1.text = text;
+    TheSheetRecord().RTF1.textRTF = text;
 }
 
 void MainForm::ConnectSheetEdits() {

@@ -131,9 +131,14 @@ void MainForm::ConnectSheetEvents() {
         connect(box, &QLineEdit::textEdited, this, [] { MarkSheetTyped(); });
     }
     for (int16_t n = 1; n <= 2; ++n) {
+        // The arrow takes its clicks: they never reach the sheet behind it.
         Relay(Ctl(QString("CatArrow(%1)").arg(n)), [n](QEvent* event) {
-            if (event->type() == QEvent::MouseButtonPress) CatArrow_Click(n);
-            return false;
+            switch (event->type()) {
+            case QEvent::MouseButtonPress: CatArrow_Click(n); return true;
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: return true;
+            default: return false;
+            }
         });
         auto* list = static_cast<QListWidget*>(Ctl(QString("CatList(%1)").arg(n)));
         connect(list, &QListWidget::currentRowChanged, this, [n](int row) {

@@ -27,7 +27,10 @@
 #include "drills/template_list.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
-#include "practice/practice_mainwindow_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/practice_save_load.h"
+#include "model/practice_tables.h"
 #include "print/print_window.h"
 #include "mainwindow/rink_options_form.h"
 #include "mainwindow/rink_services.h"
@@ -158,12 +161,16 @@ struct ToolbarCommands {
     }
 
     // The import form, then what it chose, until no further import waits.
-    static void RunChosenImports() {
+    // Answers whether the mode is to be restored: the last import decides (a
+    // practice import keeps its own mode). The flag is its own, not the state
+    // a logo pick keeps in gSavedEditState.
+    static bool RunChosenImports() {
+        bool restoreMode = false;
         gImportPending = 1;
         while (gImportPending != 0) {
             gImportPending = 0;
             switch (gDialogCode) {
-            case 1: Step([] { ImpImportDrill(); }); gSavedEditState = 1; break;
+            case 1: Step([] { ImpImportDrill(); }); restoreMode = true; break;
             case 2:
                 Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
@@ -174,14 +181,15 @@ struct ToolbarCommands {
                     }
                 });
                 Step([] { ImpImportPract(); });
-                gSavedEditState = 0;
+                restoreMode = false;
                 break;
-            case 3: Step([] { ImpImportTempl(); }); gSavedEditState = 1; break;
-            case 4: Step([] { ImpPractTempl(); }); gSavedEditState = 1; break;
-            case 5: Step([] { ImpDrillCollection(); }); gSavedEditState = 1; break;
+            case 3: Step([] { ImpImportTempl(); }); restoreMode = true; break;
+            case 4: Step([] { ImpPractTempl(); }); restoreMode = true; break;
+            case 5: Step([] { ImpDrillCollection(); }); restoreMode = true; break;
             default: break;
             }
         }
+        return restoreMode;
     }
 
     static void Import(MainForm& f, bool) {
@@ -192,8 +200,7 @@ struct ToolbarCommands {
         }
         if (gImportPending == 0) Step([] { ShowImportForm(); });
         QCoreApplication::processEvents();
-        RunChosenImports();
-        if (gSavedEditState != 0) {
+        if (RunChosenImports()) {
             if (gModeBeforeImport == c_ModePractice) {
                 f.ReturnToPractice(false);
             } else {

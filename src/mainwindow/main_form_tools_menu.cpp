@@ -29,8 +29,14 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
-#include "practice/practice_mainwindow_standin.h"
-#include "prefs/prefs_mainwindow_standin.h"
+#include "practice/practice_index.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_sections.h"
+#include "practice/section_editing.h"
+#include "practice/practice_templates.h"
+#include "model/practice_tables.h"
+#include "prefs/tip_of_day.h"
 #include "mainwindow/rink_services.h"
 #include "sheet/description.h"
 #include "templates/template_check.h"
@@ -233,7 +239,7 @@ void MainForm::mnuHelpGen_Click() {
 
 void MainForm::mnuTipOfDay_Click() {
     PF_MENU_GATE(55, false);
-    ShowTipOfDay();
+    ShowTipOfDay(this);
     QCoreApplication::processEvents();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/progress_window.h"
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
-#include "practice/practice_mainwindow_standin.h"
 
 #include "mainwindow/work_area_store.h"
 
@@ -92,35 +91,6 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
 }
 }  // namespace
 
-
-// The blank overlay covers the sheet, on the window and on the sheet records
-// of the drill model.
-void HideDrillBox() {
-    auto& records = TheSheetRecord();
-    records.DrillBox2 = records.DrillBox;
-    records.DrillBox2.visible = true;
-    records.DrillBox.visible = true;
-    records.DrillBox.enabled = true;
-    if (!gMainForm) return;
-    MainForm& f = *gMainForm;
-    f.DrillBox2->clear();
-    f.DrillBox2->setGeometry(f.DrillBox->geometry());
-    f.DrillBox2->raise();
-    f.DrillBox2->show();
-    f.DrillBox->show();
-    f.DrillBox->setEnabled(true);
-}
-
-void ShowDrillBox() {
-    auto& records = TheSheetRecord();
-    records.DrillBox2.visible = false;
-    records.DrillBox.visible = true;
-    records.DrillBox.enabled = true;
-    if (!gMainForm) return;
-    gMainForm->DrillBox2->hide();
-    gMainForm->DrillBox->show();
-    gMainForm->DrillBox->setEnabled(true);
-}
 
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;

@@ -7,6 +7,7 @@
 #include "mainwindow/work_area_procedures.h"
 #include "mainwindow/work_area_redisplay.h"
 #include "core/work_area_state.h"
+#include "practice/practice_header_box.h"
 
 #include <cstdint>
 
@@ -27,10 +28,6 @@ MainFormSide& MainFormWorkAreaSide();
 
 // Connects the layout to the main window once it exists.
 void ConnectWorkAreaToMainForm();
-
-// Covers the sheet with its blank overlay, and takes it away.
-void HideDrillBox();
-void ShowDrillBox();
 
 // Keeps the drill's count of sequences at least the sequence of slot.
 void SetNumberOfSeqs(int16_t slot);

@@ -231,6 +231,8 @@ void LayoutField(int n, FieldRecords& rows, const FieldLayoutContext& ctx, Sheet
         if (ctx.practImportReview != 0) box.locked = true;
         else if (n <= 3) box.locked = ctx.contentCode != 1;
     }
+    // The ruled box of the lines-only description takes no typing.
+    if (n == kLinesOnlyField) c.tbText[n].locked = true;
     if (ctx.full) FillText(n, row, ctx, c);
     if (n != kDescriptionField) LayoutRuleLine(n, row, boxVisible, ctx, c.Line1[n]);
 }

@@ -48,17 +48,22 @@ void PositionButtons() {
     for (const char* name : {"TextConfigFrame", "Bold", "Italic", "Underline", "TextFontLabel", "TextSizeLabel",
                              "TextColorLabel", "EnterTextLabel", "HeadSectOn", "PractTitleLabel"})
         side.TakeButtonBoxBackColor(name);
+    PlaceToggle(side, "BackSkateToggle", LineSelectPlace(7));
+    PlaceToggle(side, "WithPuckToggle", LineSelectPlace(10));
+    PlaceToggle(side, "ConeTireToggle", FixedPlace("Object", 4));
+    ApplyToolVariants();
+    side.SetUpPuckRing();
+}
+
+void ApplyToolVariants() {
+    MainFormSide& side = *gSide;
     int16_t pref = 0;
     GetOnePref("SkateReculWpuck", pref, 0);
     SetVariant(side, "LineSelect", 7, BackSkateVariant(pref, gLanguage), 3);
-    PlaceToggle(side, "BackSkateToggle", LineSelectPlace(7));
-    PlaceToggle(side, "WithPuckToggle", LineSelectPlace(10));
     GetOnePref("WithPuckLine", pref, 0);
     SetVariant(side, "LineSelect", 10, WithPuckVariant(pref), 3);
-    PlaceToggle(side, "ConeTireToggle", FixedPlace("Object", 4));
     GetOnePref("ConeTireSelect", pref, 0);
     SetVariant(side, "Object", 4, ConeTireVariant(pref, gLanguage), 1);
-    side.SetUpPuckRing();
 }
 
 void PositionDBSeqStuff() {

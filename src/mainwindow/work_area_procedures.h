@@ -52,6 +52,9 @@ MainFormSide& TheMainFormSide();
 
 void SetDrillBoxOffset();
 void PositionButtons();
+// The tool variants of the palette as their preferences say: backward skating,
+// skating with the puck, cone or tire.
+void ApplyToolVariants();
 void PositionDBSeqStuff();
 void SetUpProperVersion();
 void DisplayWorkSeq();

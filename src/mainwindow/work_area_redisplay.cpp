@@ -18,7 +18,9 @@
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
 #include "model/number_text.h"
+#include "core/main_window_services.h"
 #include "practice/empty_section.h"
+#include "practice/practice_sections.h"
 
 #include <QFontMetricsF>
 
@@ -53,13 +55,17 @@ void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
     w.sheet = SheetControls{};
     w.rinkBox.visible = w.rinkBox.enabled = false;
     w.madeWith.visible = false;
-    w.printedOnDrillBox << view.printed;
+    for (const PlaceholderLine& line : view.lines) {
+        w.printedOnDrillBox << line.text;
+        MainWindow().PrintOnDrillBox(line.text, line.y, line.pointSize);
+    }
     if (view.loadButtonsVisible) w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = true;
 }
 
 bool SectionEmpty(int16_t slot, int16_t content, const RedisplayServices& s) {
-    const bool empty = s.practSectEmpty ? s.practSectEmpty(slot) : PractSectEmpty(content);
-    return empty || content == 92;
+    const bool empty = s.practSectEmpty ? s.practSectEmpty(slot)
+                                        : content == kSectEmpty || content == kSectFiller || content == kSectBlank;
+    return empty || content == kSectFiller;
 }
 
 void ShowEmpty(WorkAreaWindow& w, int16_t slot, const RedisplayState& st, const RedisplayServices& s) {
@@ -238,6 +244,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
     if (practice && st.practImportReview == 0) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);
+    MainWindow().ClsDrillBox();
     if (full && practice) HideDrillBox(w);
     CheckCatTitlPosi(slot, WorkAreaCaptionContext());
 

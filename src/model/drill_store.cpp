@@ -69,6 +69,18 @@ void CheckSlot(int slot) {
     if (slot < 0 || slot > kLastSlot) throw RunTimeError::SubscriptOutOfRange();
 }
 
+bool DropEmptyFreeHandLines(int slot, int keepLine) {
+    CheckSlot(slot);
+    bool dropped = false;
+    for (int k = 1; k <= kMaxLines; ++k) {
+        const int16_t type = gLines[slot][k][kLineType];
+        if (k == keepLine || type < kFirstFreeHandType || type > 60 || !gFreeLinePoints[slot][k].isEmpty()) continue;
+        gLines[slot][k][kLineType] = 0;
+        dropped = true;
+    }
+    return dropped;
+}
+
 void CreateDrillStore() {
     ProcTrace trace("CreateDrillStore");
     for (int s = 0; s < kSlotCount; ++s) {

@@ -147,6 +147,11 @@ void CheckSlot(int slot);
 // Empties every table of the store, as when it is created at start-up.
 void CreateDrillStore();
 
+// A free-hand line whose point list is empty draws nothing and cannot be
+// picked: it is withdrawn (line keepLine, a stroke still being drawn, stays).
+// Answers whether a line was withdrawn.
+bool DropEmptyFreeHandLines(int slot, int keepLine = 0);
+
 // Empties slots first..last (nothing when either is 0 or last < first). With
 // withSectionHeader not 0, rows 21..25 are emptied like the others; otherwise
 // only their texts. Copies EmptyRI.tth to each slot's Ar<slot>RI.tth.

@@ -123,6 +123,7 @@ public:
     }
     QString Line() { return LineView().toString(); }
     int16_t Int() {
+        if (int16_t value = 0; PlainIntLine(value)) return value;
         const QStringView line = LineView();
         try {
             return ReadInt16(line);
@@ -147,6 +148,32 @@ public:
     }
 
 private:
+    // Most lines are a whole number alone: read it in the same pass that finds
+    // the line's end, as the number reader would. Anything else (a point,
+    // other characters, a number out of range) is left to it, nothing consumed.
+    bool PlainIntLine(int16_t& value) {
+        const QChar* text = text_.constData();
+        const qsizetype n = text_.size();
+        qsizetype i = pos_;
+        while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+        const bool negative = i < n && text[i] == u'-';
+        if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
+        const qsizetype digitsStart = i;
+        int32_t magnitude = 0;
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+            if (magnitude > 32768) return false;
+        }
+        if (i == digitsStart) return false;
+        if (i < n && text[i] == u'\r') ++i;
+        if (i < n && text[i] != u'\n') return false;
+        const int32_t signedValue = negative ? -magnitude : magnitude;
+        if (signedValue > INT16_MAX || signedValue < INT16_MIN) return false;
+        value = int16_t(signedValue);
+        pos_ = i + 1;
+        return true;
+    }
+
     const QString& text_;
     qsizetype pos_ = 0;
 };

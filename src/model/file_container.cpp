@@ -6,7 +6,6 @@
 #include "model/drill_store.h"
 #include "model/file_rights.h"
 #include "model/number_text.h"
-#include "platform/file_save.h"
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
 
@@ -62,7 +61,7 @@ void ReplaceWithFile(const QString& source, const QString& target) {
     if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
     const QByteArray data = in.readAll();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!SaveWholeFile(target, data)) throw RunTimeError::PermissionDenied(target);
+    WriteWorkingCopy(target, data);
 }
 
 bool LoadPicture(const QString& path, QImage& image) {
@@ -97,7 +96,7 @@ void ContainerWriter::AddMember(const QString& path) {
     if (!Step([&] { zip_.AppendFiles(path, 0); })) complete_ = false;
 }
 
-void ContainerWriter::Finish() {
+bool ContainerWriter::Finish() {
     Step([&] {
         QString password;
         GZP(password);
@@ -113,6 +112,7 @@ void ContainerWriter::Finish() {
     });
     zip_.CloseZip();
     if (written) Step([&] { SetUserRights(target_); });
+    return written;
 }
 
 // --- Reading ---

@@ -52,8 +52,8 @@ public:
     // Adds a file from disk (no sub-folders).
     void AddMember(const QString& path);
     // Encrypts, sets the password, writes, closes and opens the file to every
-    // user of the computer.
-    void Finish();
+    // user of the computer; false when the file was not written.
+    bool Finish();
     ZipArchive& Zip() { return zip_; }
 
 private:

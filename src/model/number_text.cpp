@@ -41,6 +41,22 @@ double ReadNumber(QStringView text) {
     return QLocale::c().toDouble(QLatin1StringView(digits.data(), qsizetype(digits.size())));
 }
 
+double ReadTypedNumber(QStringView text) {
+    QString packed;
+    packed.reserve(text.size());
+    for (QChar c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') packed += c;
+    return ReadNumber(packed);
+}
+
+QString FixedLocaleNumber(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
+double ReadLocaleNumber(const QString& text) {
+    bool ok = false;
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    return ok ? value : 0.0;
+}
+
 namespace {
 template <typename Int>
 Int RoundToInt(double value) {

@@ -12,6 +12,10 @@ namespace pf {
 // continue the number. "3,1" reads 3; an empty or non-numeric text reads 0.
 double ReadNumber(QStringView text);
 
+// A number the user typed: blanks, tabs and line ends are passed over wherever
+// they stand, then the leading-number rule applies ("1 2" reads 12).
+double ReadTypedNumber(QStringView text);
+
 // Round half to even into a 16-bit or 32-bit integer; out of range raises the
 // overflow run-time error (6).
 int16_t ToInt16(double value);
@@ -34,5 +38,11 @@ QString PlainSingle(float value);
 // Decimal text of a setting: no blanks, "." as separator, shortest form that
 // reads back to the same single-precision value (1234.5, 0, -5).
 QString SettingNumber(float value);
+
+// A number shown to the user with a fixed number of decimals ("0.00") in the
+// user's number format, and read back in the same format (0 when it is not a
+// number).
+QString FixedLocaleNumber(double value, int decimals);
+double ReadLocaleNumber(const QString& text);
 
 }  // namespace pf

@@ -69,12 +69,12 @@ QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t header
         .arg(headerSize);
 }
 
-void Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind) {
+bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind) {
     ProcTrace trace("Zip_CreatePractFile");
     ContainerWriter writer(target, MarkerOfPath(target));
     if (sections < 0 || sections > kMaxSections) {
         writer.Step([] { throw RunTimeError::SubscriptOutOfRange(); });
-        return;
+        return false;
     }
     writer.AddHeader(PracticeFileHeader(sections, contentKind, gFieldInts[1][0][kHeaderSize]));
     writer.AddMember(PractTextPath());
@@ -90,7 +90,7 @@ void Zip_CreatePractFile(const QString& target, int16_t sections, int16_t conten
         writer.AddMember(Placeholder("EmptyLg.tth"));
         writer.AddMember(Placeholder("EmptyRi.tth"));
     }
-    writer.Finish();
+    return writer.Finish();
 }
 
 void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling) {

@@ -16,8 +16,9 @@ constexpr int16_t kContentPracticeTemplate = 4;
 QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t headerSize);
 
 // Packs PrTmp.tth (already written), the two header logos and the logos of
-// sections 1..sections (slots 1..sections) into the practice file.
-void Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind);
+// sections 1..sections (slots 1..sections) into the practice file; false when
+// the file was not written (the old file, if any, stays whole).
+bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind);
 // Unpacks a practice file: PrTmp.tth back into the program folder; with
 // logoHandling 1 the header logos, with 2 also the section logos.
 void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling);

@@ -1,7 +1,6 @@
 #include "platform/folders.h"
 #include "model/practice_tables.h"
 
-#include "model/file_container.h"
 #include "platform/folders.h"
 
 namespace pf {
@@ -9,21 +8,40 @@ namespace pf {
 std::array<std::array<int16_t, 15>, kHeaderBoxes + 1> gHeaderBoxInts{};
 std::array<std::array<QString, 3>, kHeaderBoxes + 1> gHeaderBoxStrs;
 std::array<std::array<int16_t, 6>, kHeaderBoxes + 1> gHeaderBoxExtras{};
-int16_t gCurrentSection = 1;
+std::array<QString, kHeaderPictureItems + 1> gHeaderPictures;
+int16_t gCurrentSection = 0;  // no practice in memory yet
 int16_t gPracticeChanged = 0;
 int16_t gPractHeaderOn = 0;
 int16_t gPractHeaderBoxes = 0;
 int16_t gHeadSectOn = 0;
 int16_t gPractgSkipSect = 0;
+int16_t gPractNeedsTitle = 0;
+int16_t gIgnoreHeadSectClick = 0;
+QString gPracticeName;
 QImage gLeftImage;
 QImage gRightImage;
-std::array<QImage, 11> gMiscImageList;
+std::array<QImage, kMiscPictures> gMiscImageList;
+std::vector<PractListRow> gPractList(51);
+int16_t gPracticeCount = 0;
+int16_t gNextPractNum = 0;
+
+void ResetPractList(int rows) {
+    gPractList.assign(size_t(std::max(rows, 0) + 1), PractListRow{});
+}
+
+PractListRow& PractListAt(int k) {
+    if (k < 0) k = 0;
+    if (size_t(k) >= gPractList.size()) gPractList.resize(size_t(k) + 51);
+    return gPractList[size_t(k)];
+}
+
+void CreateHeaderTables() {
+    for (auto& row : gHeaderBoxInts) row.fill(0);
+    for (auto& row : gHeaderBoxStrs) row.fill(QString());
+    for (auto& row : gHeaderBoxExtras) row.fill(0);
+    gHeaderPictures.fill(QString());
+}
 
 QString PractTextPath() { return ScratchFolder() + "/PrTmp.tth"; }
-
-int16_t GetPractHeaderSize(const QString& header) {
-    const int16_t size = HeaderNumberItem(header, "HeaderSize=", 0);
-    return size == 0 ? 1 : size;
-}
 
 }  // namespace pf

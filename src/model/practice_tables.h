@@ -1,43 +1,66 @@
 #pragma once
-// The practice plan's shared values and tables that the practice file and the
-// error report use: the 36 practice-header boxes, the header logos and the
-// practice text file. The practice code fills and reads them.
+// The practice plan's shared values and tables: the state of the practice in
+// memory, the 36 practice-header boxes, the header strings and logos, and the
+// practice index. The practice code fills them; the practice file, the error
+// report, printing and the exchange read them.
 #include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace pf {
 
 constexpr int kMaxSections = 30;
 constexpr int kHeaderBoxes = 36;
+constexpr int kHeaderPictureItems = 20;
 
-// PracticeHeaderBox: ints column 5 font size, 6..8 bold, italic, underline,
-// 9..11 red, green, blue; texts 1 font name, 2 text.
+// PracticeHeaderBox b (1..36): ints 1 shown, 2 enabled, 3 left, 4 top, 5 font
+// size, 6..8 bold, italic, underline, 9..11 red, green, blue, 12 width,
+// 13 height, 14 border style; texts 1 font name, 2 text; five extra integers.
 extern std::array<std::array<int16_t, 15>, kHeaderBoxes + 1> gHeaderBoxInts;
 extern std::array<std::array<QString, 3>, kHeaderBoxes + 1> gHeaderBoxStrs;
 extern std::array<std::array<int16_t, 6>, kHeaderBoxes + 1> gHeaderBoxExtras;
+// Header strings 1..20: 1..4 the left logo's place, 5 "Yes" when present,
+// 6..10 the same for the right logo, 11..12 lock states, 13..14 the protected
+// lock passwords, 15..20 carried.
+extern std::array<QString, kHeaderPictureItems + 1> gHeaderPictures;
 
-extern int16_t gCurrentSection;     // current practice section, slot 1..30
-extern int16_t gPracticeChanged;    // 1 when the practice plan was changed
-extern int16_t gPractHeaderOn;
-extern int16_t gPractHeaderBoxes;   // not 0 when section 1 is a header with its 36 boxes
-extern int16_t gHeadSectOn;
-extern int16_t gPractgSkipSect;
+extern int16_t gCurrentSection;     // section shown, 1..30; 0 while no practice is in memory
+extern int16_t gPracticeChanged;    // 1 when the practice plan changed since loaded or saved
+extern int16_t gPractHeaderOn;      // 1: section 1 holds the practice header
+extern int16_t gPractHeaderBoxes;   // 1: the header uses its 36 boxes
+extern int16_t gHeadSectOn;         // 1: the section-header rows are shown and printed
+extern int16_t gPractgSkipSect;     // 1: never warn about empty sections
+extern int16_t gPractNeedsTitle;    // 1: the practice came from an import
+extern int16_t gIgnoreHeadSectClick;
+extern QString gPracticeName;       // "" for a practice never saved
 
 // The practice header's left and right logos (the main window's LeftImage and
-// RightImage) and the main window's MiscImageList, whose picture 5 stands for
-// a header without logos.
+// RightImage) and the pictures of the main window's MiscImageList that the
+// practice code shows: 5 the empty header logo, 6..12 and 22 the page map.
 extern QImage gLeftImage;
 extern QImage gRightImage;
-extern std::array<QImage, 11> gMiscImageList;
+constexpr int kMiscPictures = 38;
+extern std::array<QImage, kMiscPictures> gMiscImageList;
 
+// The practice index: row k (1..gPracticeCount) columns 1 title, 2 file name,
+// 3 date (yyyy/mm/dd), 4 time, 5 number of drills. It keeps room for 50 more
+// rows than it holds and grows when a save needs more.
+using PractListRow = std::array<QString, 6>;
+extern std::vector<PractListRow> gPractList;
+extern int16_t gPracticeCount;
+extern int16_t gNextPractNum;
+// Makes the index anew, empty, with rows 0..rows.
+void ResetPractList(int rows);
+// Row k of the index, the table grown to hold it.
+PractListRow& PractListAt(int k);
+
+// Empties the practice-header tables.
+void CreateHeaderTables();
 
 // PrTmp.tth of the program folder: the practice text that the practice code
 // writes before packing and reads after unpacking.
 QString PractTextPath();
-
-// "HeaderSize=" of a practice template's container header; absent or 0 gives 1.
-int16_t GetPractHeaderSize(const QString& header);
 
 }  // namespace pf

@@ -56,6 +56,11 @@ void GetOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
     value = defaultValue;
 }
 
+void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
+    ProcTrace trace("ReadOnePref");
+    value = ReadUserPref(name) == "OK" ? ReadInt16(gRegValue) : defaultValue;
+}
+
 void GetOnePrefStr(const QString& name, QString& value, const QString& defaultValue) {
     ProcTrace trace("GetOnePref");
     if (ReadUserPref(name) == "OK") {

@@ -26,6 +26,16 @@ PenState PenOf(const BoxState& s, int32_t color) {
 
 }  // namespace
 
+// The inside of an outlined box, inside its pen, so that no pixel is painted
+// twice by one drawing (an inverting box drawn again restores the picture).
+void RasterBox::FillInside(const PenState& pen, int l, int t, int r, int b) {
+    const int w = std::max(1, pen.width);
+    const QRgb rgb = RgbFromColorNumber(st_.FillColor);
+    QImage& img = img_.Pixels();
+    for (int y = t + (w + 1) / 2; y <= b - 1 - w / 2; ++y)
+        for (int x = l + (w + 1) / 2; x <= r - 1 - w / 2; ++x) PutPixel(img, x, y, rgb, pen.mode);
+}
+
 void RasterBox::Resize(int width, int height) {
     img_ = BlankPicture(width, height, st_.BackColor);
 }
@@ -42,6 +52,7 @@ void RasterBox::LineBox(float x1, float y1, float x2, float y2, int32_t color, b
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     // The box includes both corners, as the picture box's Line B does.
+    if (!filled && st_.FillStyle == vbFSSolid) FillInside(pen, l, t, r, b);
     PaintRectangle(img_, pen, BrushState{filled, pen.color}, l, t, r + 1, b + 1);
     st_.CurrentX = x2;
     st_.CurrentY = y2;

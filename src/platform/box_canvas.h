@@ -56,6 +56,7 @@ public:
     // current point moves to the end.
     virtual void Line(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
     // The box of the two corners, outlined, or filled with the colour (B / BF).
+    // An outlined box gets FillColor inside while FillStyle is solid.
     virtual void LineBox(float x1, float y1, float x2, float y2, int32_t color, bool filled) = 0;
     // Circle of the radius about (x, y), filled by FillStyle and FillColor.
     virtual void Circle(float x, float y, float radius, int32_t color = -1) = 0;
@@ -107,6 +108,8 @@ public:
     QImage& Image() { return img_.Pixels(); }
 
 private:
+    void FillInside(const PenState& pen, int l, int t, int r, int b);
+
     RasterImage img_;
 };
 

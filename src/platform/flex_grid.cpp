@@ -278,10 +278,24 @@ int FlexGrid::CellTop() const { return (viewport()->y() + rowViewportPosition(ro
 int FlexGrid::CellWidth() const { return columnWidth(col_) * kTwipsPerPixel; }
 int FlexGrid::CellHeight() const { return rowHeight(row_) * kTwipsPerPixel; }
 
-int FlexGrid::RowHeight(int row) const { return rowHeight(row) * kTwipsPerPixel; }
-void FlexGrid::SetRowHeight(int row, int twips) { setRowHeight(row, Pixels(twips)); }
-int FlexGrid::ColWidth(int col) const { return columnWidth(col) * kTwipsPerPixel; }
-void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, Pixels(twips)); }
+namespace {
+// A size in twips: the one set while the control still shows it, else the pixels shown.
+int Twips(const QHash<int, int>& set, int index, int pixels) {
+    const auto it = set.find(index);
+    return it != set.end() && Pixels(*it) == pixels ? *it : pixels * kTwipsPerPixel;
+}
+}  // namespace
+
+int FlexGrid::RowHeight(int row) const { return Twips(rowTwips_, row, rowHeight(row)); }
+void FlexGrid::SetRowHeight(int row, int twips) {
+    rowTwips_[row] = std::max(0, twips);
+    setRowHeight(row, Pixels(twips));
+}
+int FlexGrid::ColWidth(int col) const { return Twips(colTwips_, col, columnWidth(col)); }
+void FlexGrid::SetColWidth(int col, int twips) {
+    colTwips_[col] = std::max(0, twips);
+    setColumnWidth(col, Pixels(twips));
+}
 
 void FlexGrid::SetGridLines(int style) {
     gridLines_ = style;

@@ -5,6 +5,7 @@
 // selected cell. Sizes are in twips (15 a pixel), colours are colour numbers
 // (0x00BBGGRR). Built on QTableWidget; the table never edits a cell itself:
 // the program lays its own editor over the current cell.
+#include <QHash>
 #include <QTableWidget>
 
 #include <cstdint>
@@ -130,6 +131,8 @@ private:
     int32_t foreColor_ = 0, foreColorFixed_ = 0, foreColorSel_ = 0xFFFFFF, gridColor_ = 0xC0C0C0,
             gridColorFixed_ = 0;
     bool movingFromCode_ = false;
+    // The sizes set in twips, kept exactly while the pixels shown are theirs.
+    QHash<int, int> rowTwips_, colTwips_;
     // A column (or row) being resized by the user's drag: its index and the
     // pointer's start.
     int resizingCol_ = -1, resizingRow_ = -1, resizeFrom_ = 0, resizeStartSize_ = 0;

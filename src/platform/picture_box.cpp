@@ -1,7 +1,10 @@
 #include "platform/picture_box.h"
 
 #include "platform/raster_ops.h"
+#include "platform/virtual_keys.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,6 +32,38 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit Click();
+    const QPointF p = event->position();
+    emit MouseDown(ButtonCode(event->button()), ShiftState(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseMove(ButtonMask(event->buttons()), ShiftState(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseUp(ButtonCode(event->button()), ShiftState(event->modifiers()), float(p.x()), float(p.y()));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(VirtualKeyCode(*event), ShiftState(event->modifiers()));
+}
+
+void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
+    event->acceptProposedAction();
+    emit DragOver(float(event->position().x()), float(event->position().y()));
+}
+
+void PictureBox::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+    emit DragOver(float(event->position().x()), float(event->position().y()));
+}
+
+void PictureBox::dropEvent(QDropEvent* event) {
+    event->setDropAction(Qt::LinkAction);
+    event->accept();
+    emit Drop(float(event->position().x()), float(event->position().y()));
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

@@ -21,10 +21,27 @@ public:
 
 signals:
     void Click();
+    // The mouse and key events in the handlers' numbers (platform/virtual_keys.h):
+    // button 1 left, 2 right, 4 middle (a move gives the buttons held), shift
+    // 1 Shift, 2 Ctrl, 4 Alt, the point in the box's pixels.
+    void MouseDown(int16_t button, int16_t shift, float x, float y);
+    void MouseMove(int16_t button, int16_t shift, float x, float y);
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+    void KeyDown(int16_t keyCode, int16_t shift);
+    // A drag passes over the box and is dropped on it; the drop is taken with
+    // the link action, which the editor's drags read as "dropped on the rink".
+    void DragOver(float x, float y);
+    void Drop(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

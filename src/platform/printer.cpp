@@ -68,6 +68,15 @@ void Printer::ApplyTo(QPrinter& device) const {
     if (paper.isValid()) device.setPageSize(paper);
 }
 
+PageInches PageSizeInches(const Printer& printer) {
+    QPageSize paper(QPageSize::id(printer.PaperSize));
+    if (!paper.isValid()) paper = QPageSize(QPageSize::Letter);
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    PageInches page{float(inches.width()), float(inches.height())};
+    if (printer.Orientation == vbPRORLandscape) std::swap(page.width, page.height);
+    return page;
+}
+
 QList<Printer> Printers() {
     if (TestPrinters()) return *TestPrinters();
     QList<Printer> all;

@@ -44,6 +44,14 @@ struct Printer : PrinterSettings {
     void ApplyTo(QPrinter& device) const;
 };
 
+// Width and height in inches of the printer's page, for its paper and
+// orientation (Letter when the paper number is unknown).
+struct PageInches {
+    float width = 8.5f;
+    float height = 11.0f;
+};
+PageInches PageSizeInches(const Printer& printer);
+
 // The printers collection: every installed printer with its own defaults.
 QList<Printer> Printers();
 // Tests stand in a collection of their own (std::nullopt gives back the

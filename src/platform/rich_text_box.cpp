@@ -333,6 +333,14 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (event->key() == Qt::Key_Escape) emit KeyPress(27);
     else if (text.size() == 1) emit KeyPress(text[0].unicode());
+    // The paragraph keys of a Windows rich text box: Ctrl+L left, Ctrl+E centred, Ctrl+R right.
+    if (event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+        const int alignment = event->key() == Qt::Key_L ? 0 : event->key() == Qt::Key_R ? 1 : event->key() == Qt::Key_E ? 2 : -1;
+        if (alignment >= 0) {
+            SetSelAlignment(alignment);
+            return;
+        }
+    }
     QTextEdit::keyPressEvent(event);
 }
 

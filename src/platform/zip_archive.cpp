@@ -56,6 +56,15 @@ QByteArray ReadWholeFile(const QString& path) {
 
 }  // namespace
 
+void WriteWorkingCopy(const QString& target, const QByteArray& data) {
+    // Written over the old copy and cut to length: freeing the old copy's
+    // blocks first costs more than the write itself.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadWrite) || file.write(data) != data.size() || !file.resize(data.size()) ||
+        !file.flush())
+        throw RunTimeError::PermissionDenied(target);
+}
+
 ZipArchive::ZipArchive() = default;
 
 ZipArchive::~ZipArchive() {
@@ -247,6 +256,7 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry) const {
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
     QByteArray data;
+    if (stat.valid & ZIP_STAT_SIZE) data.reserve(qsizetype(stat.size));
     char buffer[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
@@ -275,7 +285,7 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder) c
     const QByteArray data = EntryData(entry);
     if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
-    if (!SaveWholeFile(target, data)) throw RunTimeError::PermissionDenied(target);
+    WriteWorkingCopy(target, data);
     return target;
 }
 

@@ -22,6 +22,11 @@ struct ZipEntry {
     QString name;   // the stored name, "/" between folders
 };
 
+// Writes a working copy (an extracted member, a scratch file) in place,
+// without waiting for the disk: it is made again from its archive whenever it
+// is needed, so a crash loses nothing. Raises error 70 when it cannot be written.
+void WriteWorkingCopy(const QString& target, const QByteArray& data);
+
 class ZipArchive {
 public:
     using ProgressHandler = std::function<void(int percent)>;

@@ -1,25 +1,33 @@
 #include "practice/empty_section.h"
 
 #include "core/edit_state.h"
+#include "core/work_area_state.h"
+#include "practice/practice_sections.h"
 
 namespace pf {
 
-bool PractSectEmpty(int16_t contentCode) { return contentCode == 0 || contentCode == 92 || contentCode == 99; }
-
-EmptySectionView ShowSectionEmpty(int16_t slot, int16_t flag, int16_t editState, int16_t language) {
+EmptySectionView ShowSectionEmpty(int16_t slot, int16_t withHint, int16_t editState, int16_t language) {
     const bool french = language == 1;
     EmptySectionView view;
+    const QString n = QString::number(slot);
     if (editState == c_ModePractice) {
-        view.printed << (french ? QString("La section # %1 est vide.").arg(slot)
-                                : QString("Section # %1 is empty.").arg(slot));
-    } else {
-        view.printed << (french ? QString::fromUtf8("Cette séquence est vide.")
-                                : QString("This sequence is empty."));
-        view.loadButtonsVisible = true;
+        view.lines.push_back({french ? "La section # " + n + " est vide." : "Section # " + n + " is empty.", 150, 12});
+        view.lines.push_back({QString("(Page %1 - Section  %2)").arg(CalcPageNum(slot)).arg(CalcSectNum(slot)), 175, 10});
+        return view;
     }
-    if (flag != 0)
-        view.printed << (french ? QString::fromUtf8("Chargez cette séquence avant de passer à la suivante.")
-                                : QString("Load this sequence before going to the next one."));
+    view.loadButtonsVisible = true;
+    const QString area = QString::number(gCurrentWorkArea);
+    QString text;
+    if (gCurrentSequence < 2)
+        text = french ? "L'aire de travail # " + area + " est vide." : "Work area # " + area + " is empty.";
+    else
+        text = french ? QString("La séquence #%1 de l'aire de travail # %2 est vide.").arg(gCurrentSequence).arg(area)
+                      : QString("Sequence #%1 of work area # %2 is empty.").arg(gCurrentSequence).arg(area);
+    view.lines.push_back({text, 150, 12});
+    if (withHint == 1)
+        view.lines.push_back({french ? QString("(Vous devez charger cette séquence avant de passer à la suivant.)")
+                                     : QString("(You must load this sequence before going to the next one.)"),
+                              170, 10});
     return view;
 }
 

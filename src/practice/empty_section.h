@@ -1,20 +1,24 @@
 #pragma once
-// What the sheet shows for a section or sequence that holds nothing: the test
-// of an empty section and the placeholder texts.
-#include <QStringList>
+// What the sheet shows for a section or sequence that holds nothing: the
+// placeholder lines printed on the sheet and the two load buttons.
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace pf {
 
-// Content codes 0, 92 and 99 are empty sections.
-bool PractSectEmpty(int16_t contentCode);
-
-struct EmptySectionView {
-    QStringList printed;              // lines printed centred on the sheet
-    bool loadButtonsVisible = false;  // the two load buttons at (210, 200) and (410, 200)
+struct PlaceholderLine {
+    QString text;
+    int y = 0;           // current y on the sheet (the text's top)
+    int pointSize = 12;  // Arial
 };
-// The placeholder of an empty section (practice mode) or sequence; with flag
-// set a second line asks to load the sequence first.
-EmptySectionView ShowSectionEmpty(int16_t slot, int16_t flag, int16_t editState, int16_t language);
+struct EmptySectionView {
+    std::vector<PlaceholderLine> lines;  // each centred on the sheet
+    bool loadButtonsVisible = false;     // LoadDrillInSeq at (210, 200), LoadTemplInSeq at (410, 200)
+};
+
+// The placeholder of an empty practice section (practice mode) or of an empty
+// work area or sequence; with withHint 1 a line asks to load the sequence first.
+EmptySectionView ShowSectionEmpty(int16_t slot, int16_t withHint, int16_t editState, int16_t language);
 
 }  // namespace pf

@@ -94,7 +94,7 @@ void FreeRecul(bool withPuck) {
         return;
     }
     const float S = gRinkScale;
-    int16_t p = int16_t(text.size()), q;
+    int32_t p = int32_t(text.size()), q = 0;
     int16_t xa = 0, ya = 0, xb = 0, yb = 0;
     if (line.EndType() == 0) {
         nextFreePointRev(p, xa, ya);

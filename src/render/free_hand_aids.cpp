@@ -18,7 +18,7 @@ int16_t Checked16(int v) {
 template <typename Map>
 QString Rewritten(const QString& text, Map map) {
     QString scratch;
-    int16_t p = 0;
+    int32_t p = 0;
     while (p < text.size()) {
         int16_t x = 0, y = 0;
         NextPointOf(text, p, x, y);
@@ -36,7 +36,8 @@ void drawThinFreeLine(const LineRecord& line) {
     box.ForeColor = 0xFFFFFF;
     box.DrawWidth = 1;
     const QString& text = line.freePoints;
-    int16_t p = 0, x = 0, y = 0;
+    int32_t p = 0;
+    int16_t x = 0, y = 0;
     NextPointOf(text, p, x, y);
     while (p < text.size()) {
         const int16_t px = x, py = y;

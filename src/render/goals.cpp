@@ -88,37 +88,13 @@ void SetBox(ObjectRecord& o, float width, float height) {
 void GoalFrame(BoxCanvas& box, const ObjectRecord& o, float width, float height) {
     box.SetDrawMode(vbCopyPen);
     box.SetDrawWidth(1);
+    box.SetFillStyle(vbFSTransparent);
     box.LineBox(o[kObjX], o[kObjY], o[kObjX] + width - 1, o[kObjY] + height - 1, 0x0000FF, false);
 }
 
 }  // namespace
 
 void ClearGoalPictures() { GoalPictures().clear(); }
-
-void PositionGoals(SlotTables slot) {
-    ProcTrace trace("PositionGoals");
-    for (int n = 1; n < kObjectRecords; ++n) {
-        if (IsGoal(slot.objects[n][kObjType])) {
-            slot.objects[n][kObjType] = 0;
-            slot.objects[n][kObjAngle] = 0;
-        }
-    }
-    const QString* ri = slot.rinkInfo;
-    auto place = [&](int n, int16_t type, int cx, int cy) {
-        const double x = ReadNumber(ri[cx]), y = ReadNumber(ri[cy]);
-        if (!(x > 0 && y > 0)) return;
-        ObjectRecord& o = slot.objects[n];
-        o[kObjType] = type;
-        o[kObjX] = ToInt16(x);
-        o[kObjY] = ToInt16(y);
-        o[kObjLeft] = o[kObjX];
-        o[kObjTop] = o[kObjY];
-        o[kObjRight] = ToInt16(x + 14);
-        o[kObjBottom] = ToInt16(y + 30);
-    };
-    place(1, 12, kRiLeftGoalX, kRiLeftGoalY);
-    place(2, 13, kRiRightGoalX, kRiRightGoalY);
-}
 
 QString GetGoalFile(const QString* rinkInfo, int16_t goalType, int16_t bw) {
     ProcTrace trace("GetGoalFile");

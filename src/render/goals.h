@@ -6,9 +6,6 @@
 
 namespace pf {
 
-// Puts the default goals (objects 1 and 2) back where the rink information
-// says; every other goal of the slot is removed.
-void PositionGoals(SlotTables slot);
 // The net picture of a goal type for the slot's surface kind; empty for a
 // type outside 12 to 15.
 QString GetGoalFile(const QString* rinkInfo, int16_t goalType, int16_t blackAndWhite);

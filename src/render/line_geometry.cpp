@@ -120,31 +120,31 @@ void XYfromLineStartFree(double d, float& xa, float& ya, float& xb, float& yb) {
 
 // Positions are those of the text counted from 1; p = 0 is before the first
 // number. A text without its final comma ends at its last number.
-void NextPointOf(const QString& text, int16_t& p, int16_t& x, int16_t& y) {
+void NextPointOf(const QString& text, int32_t& p, int16_t& x, int16_t& y) {
     const int length = int(text.size());
     for (int16_t* v : {&x, &y}) {
         if (p >= length) return;
         int comma = int(text.indexOf(QLatin1Char(','), p));
         *v = ReadInt16(QStringView(text).mid(p));
-        p = int16_t(comma < 0 ? length : comma + 1);
+        p = comma < 0 ? length : comma + 1;
     }
 }
 
-void PrevPointOf(const QString& text, int16_t& p, int16_t& x, int16_t& y) {
+void PrevPointOf(const QString& text, int32_t& p, int16_t& x, int16_t& y) {
     for (int16_t* v : {&y, &x}) {
         if (p <= 1) return;
         int comma = p - 2 >= 0 ? int(text.lastIndexOf(QLatin1Char(','), p - 2)) + 1 : 0;
         *v = ReadInt16(QStringView(text).mid(comma));
-        p = int16_t(comma);
+        p = comma;
     }
 }
 
-void nextFreePoint(int16_t& p, int16_t& x, int16_t& y) {
+void nextFreePoint(int32_t& p, int16_t& x, int16_t& y) {
     ProcTrace trace("nextFreePoint");
     NextPointOf(gDrawnLine->freePoints, p, x, y);
 }
 
-void nextFreePointRev(int16_t& p, int16_t& x, int16_t& y) {
+void nextFreePointRev(int32_t& p, int16_t& x, int16_t& y) {
     ProcTrace trace("nextFreePointRev");
     PrevPointOf(gDrawnLine->freePoints, p, x, y);
 }

@@ -25,11 +25,11 @@ void XYfromLineEndFree(double d, float& xa, float& ya, float& xb, float& yb);
 void XYfromLineStartFree(double d, float& xa, float& ya, float& xb, float& yb);
 
 // Point text readers on the drawn line's text; p is a character position.
-void nextFreePoint(int16_t& p, int16_t& x, int16_t& y);
-void nextFreePointRev(int16_t& p, int16_t& x, int16_t& y);
+void nextFreePoint(int32_t& p, int16_t& x, int16_t& y);
+void nextFreePointRev(int32_t& p, int16_t& x, int16_t& y);
 // The same on any text (the stroke aids work on other lines than the drawn one).
-void NextPointOf(const QString& text, int16_t& p, int16_t& x, int16_t& y);
-void PrevPointOf(const QString& text, int16_t& p, int16_t& x, int16_t& y);
+void NextPointOf(const QString& text, int32_t& p, int16_t& x, int16_t& y);
+void PrevPointOf(const QString& text, int32_t& p, int16_t& x, int16_t& y);
 
 // Degree angle of a segment, y downwards: 90 down, 270 up or empty.
 float SegmentDegrees(int x1, int y1, int x2, int y2);

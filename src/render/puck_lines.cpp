@@ -92,7 +92,7 @@ void doOnewPuckFree(int16_t flag) {
         return;
     }
     const float s = gRinkScale;
-    int16_t p = int16_t(text.size()), q;
+    int32_t p = int32_t(text.size()), q = 0;
     int16_t bx = 0, by = 0;
     const int16_t endType = line.EndType();
     if (endType == 0) {

@@ -73,17 +73,19 @@ void doOneSideStepFree() {
         line.LineType() = 0;
         return;
     }
-    const int16_t L = int16_t(text.size());
-    int16_t p = L, xb = 0, yb = 0;
+    const int32_t L = int32_t(text.size());
+    int32_t p = L;
+    int16_t xb = 0, yb = 0;
     nextFreePointRev(p, xb, yb);
     int16_t xa = xb, ya = yb;
     nextFreePointRev(p, xa, ya);
-    const int16_t p4 = p;
+    const int32_t p4 = p;
     const int16_t endType = line.EndType();
     DrawFreeEndSymbol(endType, Nearest(Scaled(gArrowHeadLength) / 2.0), xa, ya, xb, yb);
-    const int16_t m = (endType == 1 || endType == 2 || endType == 4 || endType == 5) ? p4 : L;
+    const int32_t m = (endType == 1 || endType == 2 || endType == 4 || endType == 5) ? p4 : L;
     LineCanvas& t = Tgt();
-    int16_t q = 0, x = 0, y = 0;
+    int32_t q = 0;
+    int16_t x = 0, y = 0;
     nextFreePoint(q, x, y);
     while (q < L) {
         const int16_t px = x, py = y;

@@ -13,7 +13,7 @@ namespace {
 // The end segment of a free-hand skating line: the third-last point to the
 // last (a text of two points falls back on the points it has).
 void FreeEndSegment(const QString& text, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb) {
-    int16_t p = int16_t(text.size());
+    int32_t p = int32_t(text.size());
     nextFreePointRev(p, xb, yb);
     int16_t sx = xb, sy = yb;
     nextFreePointRev(p, sx, sy);
@@ -94,7 +94,8 @@ void FreeSkating(Draw draw) {
     int16_t xa, ya, xb, yb;
     FreeEndSegment(text, xa, ya, xb, yb);
     DrawFreeEndSymbol(line.EndType(), Nearest(Scaled(gArrowHeadLength) / 2.0), xa, ya, xb, yb);
-    int16_t p = 0, x = 0, y = 0;
+    int32_t p = 0;
+    int16_t x = 0, y = 0;
     nextFreePoint(p, x, y);
     while (p < text.size()) {
         const QPoint from(x, y);

@@ -25,7 +25,8 @@ void GetNextEmptyObjString(RinkDraw& dc) {
         }
     }
     gTextNo = 0;
-    const QString count = NumText(kLastText);
+    // The message names how many text objects a drill can really hold.
+    const QString count = NumText(kLastText - kFirstEditorText + 1);
     if (gLanguage == 1)
         MsgBox("Nombre maximal d'objets texte pour un exercice. (" + count + ")", vbExclamation, "Avis");
     else

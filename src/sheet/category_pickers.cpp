@@ -48,7 +48,8 @@ void OpenList(int16_t index) {
     list->show();
     list->setEnabled(true);
     if (QWidget* arrow = Arrow(index)) arrow->hide();
-    list->setFocus();
+    // As a click gives it: the list does not make its first entry current by itself.
+    list->setFocus(Qt::MouseFocusReason);
 }
 
 void Fill(QListWidget* list, const QStringList& names) {

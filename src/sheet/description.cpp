@@ -7,7 +7,7 @@
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/beep.h"

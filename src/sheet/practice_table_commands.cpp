@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
+#include "drills/drill_save.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/dialogs.h"
@@ -11,6 +12,7 @@
 #include "sheet/practice_table.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
+#include "tutorial/tutorial_sounds.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -182,6 +184,8 @@ void mnuAddFlexGrid_Click() {
                           "removed from the practice plan. Do you want to continue?");
         if (MsgBox(question, vbOKCancel | vbQuestion) != vbOK) return;
     }
+    // The sheet is laid out again from the slot: what was typed on it goes there first.
+    StoreDisplayedArray(gCurrentSlot);
     SetFlexGridDefaults();
     InitFlexGrid();
     gPracticeChanged = 1;

@@ -32,15 +32,26 @@ int64_t ScaledGoal(double goal, float factor) {
     return int64_t(std::clamp(scaled, -most, most));
 }
 
-// Rewrites the number between the goal keyword at `keyword` and the next
-// backslash; a number with no backslash after it is left alone.
+// Rewrites the number after the goal keyword at `keyword`. Blanks and line
+// breaks between the number and a following control word are dropped; any
+// other text after the number (the picture's data) is kept as it is. A goal
+// with no number, or no backslash after it, is left alone.
 void ScaleGoalAt(QString& rtf, qsizetype keyword, float factor) {
     const qsizetype numberStart = keyword + 8;
     const qsizetype backslash = rtf.indexOf('\\', keyword + 7);
     if (backslash < 0) return;
-    const double goal = std::nearbyint(ReadNumber(QStringView(rtf).mid(numberStart, backslash - numberStart)));
+    qsizetype numberEnd = numberStart;
+    while (numberEnd < rtf.size() && rtf[numberEnd].isSpace()) ++numberEnd;
+    if (numberEnd < rtf.size() && rtf[numberEnd] == '-') ++numberEnd;
+    const qsizetype digitsStart = numberEnd;
+    numberEnd = DigitRunEnd(rtf, numberEnd);
+    if (numberEnd == digitsStart) return;
+    const double goal = std::nearbyint(ReadNumber(QStringView(rtf).mid(numberStart, numberEnd - numberStart)));
     if (goal == 100) return;
-    rtf = rtf.left(numberStart) + QString::number(ScaledGoal(goal, factor)) + rtf.mid(backslash);
+    qsizetype restStart = numberEnd;
+    while (restStart < backslash && rtf[restStart].isSpace()) ++restStart;
+    if (restStart != backslash) restStart = numberEnd;
+    rtf = rtf.left(numberStart) + QString::number(ScaledGoal(goal, factor)) + rtf.mid(restStart);
 }
 
 }  // namespace

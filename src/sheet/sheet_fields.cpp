@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
@@ -44,7 +44,7 @@ QString SpacingPrompt() {
            "under the Tools menu.";
 }
 
-void EscAsRightPress(const SheetTextBoxRef& box, int16_t keyAscii) {
+void EscAsRightPress(int16_t keyAscii) {
     if (keyAscii == 27) {
         FocusWhenVisible("DrillBox");
         RinkBox_MouseDown(1, 2, 0, 0, 0);
@@ -137,7 +137,7 @@ void tbText_KeyPress(int16_t Index, int16_t KeyAscii) {
     GuardedStep([&] {
         const SheetTextBoxRef box{SheetTextBoxRef::Field, Index};
         if (SheetBoxLocked(box)) return;
-        EscAsRightPress(box, KeyAscii);
+        EscAsRightPress(KeyAscii);
     });
 }
 
@@ -164,7 +164,7 @@ void HeaderBox_GotFocus(int16_t Index) {
 
 void HeaderBox_KeyPress(int16_t Index, int16_t KeyAscii) {
     ProcTrace trace("HeaderBox_KeyPress");
-    GuardedStep([&] { EscAsRightPress({SheetTextBoxRef::Header, Index}, KeyAscii); });
+    GuardedStep([&] { EscAsRightPress(KeyAscii); });
 }
 
 void HeaderBox_LostFocus(int16_t Index) { ProcTrace trace("HeaderBox_LostFocus"); }

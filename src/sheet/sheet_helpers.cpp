@@ -21,8 +21,6 @@ int16_t gCollectionCount = 0;
 
 namespace {
 
-constexpr int kBankCollectionName = 5;
-
 // A number of the rink information, read as the layout reads it.
 double InfoNumber(int16_t slot, int item) { return ReadNumber(gRinkInfo[slot][item]); }
 
@@ -57,7 +55,7 @@ void UpdateDrillCollectMenu() {
             item->deleteLater();
         }
     for (int bank = 1; bank <= gDBCount && bank < int(gBanks.size()); ++bank) {
-        if (gBanks[bank][kBankCollectionName].isEmpty()) continue;
+        if (!IsDrillCollection(bank)) continue;
         holder->setVisible(true);
         ++gCollectionCount;
         QAction* item = menu->addAction(QString::fromUtf8(gLanguage == 1 ? "Information de: " : "Information on: ") +

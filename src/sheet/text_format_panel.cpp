@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/flex_grid.h"
@@ -67,6 +67,9 @@ void PlaceForSheetText() {
     QWidget* frame = Control("TextConfigFrame");
     if (!frame) return;
     frame->setGeometry(5, 23, 260, 90);
+    // The panel covers the palette's controls under it.
+    frame->setAutoFillBackground(true);
+    if (QWidget* caption = frame->findChild<QWidget*>("TextConfigFrameCaption")) caption->resize(frame->width() - 8, caption->height());
     Place("FontList", 40, 400);
     Place("Text2", 1750, 400);
     Place("UpDown1", 2200, 380);

@@ -4,7 +4,7 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/number_text.h"
@@ -28,7 +28,8 @@ namespace pf {
 
 namespace {
 
-constexpr double kSmallestApplied = 2, kLargestApplied = 48;
+// The largest size a text box takes: a typed size beyond it is held there.
+constexpr double kSmallestApplied = 2, kLargestApplied = 1638;
 constexpr double kRinkProbe = 0.5;
 constexpr int kRinkProbes = 10;
 constexpr double kSmallestRinkSize = 3;

@@ -12,7 +12,7 @@ namespace pf {
 // refused at 1 or less; up 2 points, refused at 48 or more. No value: refused.
 std::optional<double> SheetSizeStep(double shown, bool up);
 // The size applied for the number now shown: the nearest whole number (halves
-// to the even one), at least 2 and at most 48 points.
+// to the even one), at least 2 points, at most what a text box takes.
 int AppliedSheetSize(double shown);
 // A size as the size box shows it: plain decimal, no trailing zeros.
 QString SizeBoxText(double size);

@@ -33,8 +33,12 @@
 #include "platform/registry.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
-#include "practice/practice_mainwindow_standin.h"
-#include "prefs/prefs_standin.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "practice/practice_lifecycle.h"
+#include "model/practice_tables.h"
+#include "prefs/start_up_form.h"
+#include "prefs/tip_of_day.h"
 #include "mainwindow/rink_services.h"
 #include "render/rink_image.h"
 #include "sheet/practice_table.h"
@@ -233,46 +237,6 @@ void SetMode(int16_t mode) {
     if (gMainForm) gMainForm->AreaSetupMode(mode);
 }
 
-void StartChoice(MainForm& form) {
-    switch (gDialogCode) {
-    case 1:
-        OpenTemplateAsNew(gLastDrillTemplate, 0);
-        ApplyRinkDefaults(gWorkAreaSlot, 1);
-        break;
-    case 2: {
-        int16_t open = 0;
-        OpenIsOpen(open);
-        if (open != 0) OpenWinFocus(open);
-        else OuvrirDrill();
-        break;
-    }
-    case 3:
-    case 6: {
-        const bool drill = gDialogCode == 3;
-        ShowTemplateStart(&form);
-        ProcessEvents();
-        if (gDialogText.isEmpty()) break;
-        if (drill) {
-            OpenTemplateAsNew(gDialogText + ".pft", 0);
-            ApplyRinkDefaults(gWorkAreaSlot, 1);
-            ResizeRink();
-        } else {
-            SetMode(c_ModePractice);
-            NewPracticeSheet(gDialogText + ".pft");
-        }
-        break;
-    }
-    case 4:
-        SetMode(c_ModePractice);
-        NewPracticeSheet(gLastPractTemplate);
-        break;
-    case 5:
-        OuvrirPractice();
-        break;
-    default:
-        break;
-    }
-}
 
 void FirstPieceOfWork(MainForm& form) {
     if (!gCommandLine.isEmpty()) {
@@ -317,6 +281,47 @@ void FirstPieceOfWork(MainForm& form) {
 }  // namespace
 
 frmSplash* CurrentSplash() { return splash.data(); }
+
+void StartChoice(MainForm& form) {
+    switch (gDialogCode) {
+    case 1:
+        OpenTemplateAsNew(gLastDrillTemplate, 0);
+        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        break;
+    case 2: {
+        int16_t open = 0;
+        OpenIsOpen(open);
+        if (open != 0) OpenWinFocus(open);
+        else OuvrirDrill();
+        break;
+    }
+    case 3:
+    case 6: {
+        const bool drill = gDialogCode == 3;
+        ShowTemplateStart(&form);
+        ProcessEvents();
+        if (gDialogText.isEmpty()) break;
+        if (drill) {
+            OpenTemplateAsNew(gDialogText + ".pft", 0);
+            ApplyRinkDefaults(gWorkAreaSlot, 1);
+            ResizeRink();
+        } else {
+            SetMode(c_ModePractice);
+            NewPracticeSheet(gDialogText + ".pft");
+        }
+        break;
+    }
+    case 4:
+        SetMode(c_ModePractice);
+        NewPracticeSheet(gLastPractTemplate);
+        break;
+    case 5:
+        OuvrirPractice();
+        break;
+    default:
+        break;
+    }
+}
 
 double ClockSeconds() {
     static QElapsedTimer clock = [] {

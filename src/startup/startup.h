@@ -32,6 +32,10 @@ void FindSpecialFolders();
 bool UpgradeOlderInstallation(float v);
 void WriteLastRun();
 
+class MainForm;
+// What start-up does with the start-up chooser's choice in gDialogCode (1..6).
+void StartChoice(MainForm& form);
+
 class frmSplash;
 // The splash while it is up (it stays up in the diagnostic mode), else nullptr.
 frmSplash* CurrentSplash();

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the tutorial player until it is built: the gate lets every
 // action through unless the program is busy.
+#include "tutorial/tutorial_sounds.h"
 #include <cstdint>
 #include <QString>
 #include <set>
@@ -18,12 +19,12 @@ std::set<int16_t>& RefusedTutCodes();
 void TutReturnMode(int16_t code, int16_t subCode);
 // Records the pair as the user's last action for the running step.
 void TutReturn(int16_t code, int16_t subCode);
+// Posts the pair and keeps it over later posts of the same turn.
+void TutReturnFreeze(int16_t code, int16_t subCode);
 // Opens the tutorial editor window.
 void TutCreatStart();
 // The number of steps of the tutorial script; steps are numbered from 1.
 int16_t TutStepCount();
-// Plays FlexClear.WAV of the program folder without waiting for it.
-void PlayFlexClearSound();
 extern int16_t gDemoTutComp;  // the introduction tutorial was played
 // Plays nothing yet; marks the introduction as played for this run only (the
 // preference DemoTutComp is left alone, so the real tutorial still starts once

@@ -28,12 +28,14 @@ void TutReturn(int16_t code, int16_t subCode) {
     LogStandIn(QString("TutReturn %1 %2").arg(code).arg(subCode));
 }
 
+void TutReturnFreeze(int16_t code, int16_t subCode) {
+    LogStandIn(QString("TutReturnFreeze %1 %2").arg(code).arg(subCode));
+}
+
 void TutCreatStart() { LogStandIn("TutCreatStart"); }
 
 // The introduction script has as many steps as the player knows of.
 int16_t TutStepCount() { return int16_t(std::max<std::size_t>(gTutSteps.size(), 1) - 1); }
-
-void PlayFlexClearSound() { LogStandIn("PlayFlexClearSound"); }
 
 void TutStart(int16_t step) {
     ProcTrace trace("TutStart");

@@ -230,8 +230,9 @@ void TestBankCatalogue::olderCatalogueListsAreCutAt51Lines() {
         else
             lines << "Sub" << "99999";
     }
-    lines << "PFDB1Fld" << "Banque" << "" << " 0" << "" << "" << "" << "";
-    PutFileBytes(AllBanksCataloguePath(), lines.join("\r\n").toUtf8() + "\r\n");
+    lines << "PFDB1Fld" << QString::fromUtf8("Banque d'été") << "" << " 0" << "" << "" << "" << "";
+    // An older catalogue is Windows-1252 text.
+    PutFileBytes(AllBanksCataloguePath(), lines.join("\r\n").toLatin1() + "\r\n");
     GetDbAllInfo();
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(int(gCat1Count), 60);
@@ -240,7 +241,7 @@ void TestBankCatalogue::olderCatalogueListsAreCutAt51Lines() {
     QCOMPARE(gCategories[2][0], QString("Cat 2"));
     QCOMPARE(gCategories[49][0], QString("Cat 49"));
     QCOMPARE(gCategories[50][0], kCategoryEnd);  // 49 categories #1 stay usable
-    QCOMPARE(BankName(1), QString("Banque"));
+    QCOMPARE(BankName(1), QString::fromUtf8("Banque d'été"));
 }
 
 void TestBankCatalogue::deletedBankIsEightEmptyLines() {

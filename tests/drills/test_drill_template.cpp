@@ -15,7 +15,7 @@
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
 #include "sheet/description.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 

@@ -87,7 +87,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "shown:OuvrirListAll";
     QTest::newRow("mnuImport") << &MainForm::mnuImport_Click << 39 << 92 << 1 << "ImportForm";
     QTest::newRow("mnuFileSave") << &MainForm::mnuFileSave_Click << 35 << 89 << 1 << "MsgBox:Enregistrement";
-    QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "PractSavePracticeAs";
+    QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "InputBox:Enregistrer sous...";
     QTest::newRow("mnuFilePrintPro") << &MainForm::mnuFilePrintPro_Click << 33 << 94 << 1 << "PrintOptions";
     QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "Window:Editer les catégories";
     QTest::newRow("mnuDrillMode") << &MainForm::mnuDrillMode_Click << 27 << 97 << 11 << "TutReturnMode 110";
@@ -95,15 +95,15 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuSurfOptions") << &MainForm::mnuSurfOptions_Click << -1 << 146 << 1 << "window:RinkOptionsForm";
     // Items with an action of their own.
     QTest::newRow("mnuNewDrill") << &MainForm::mnuNewDrill_Click << 41 << 0 << 1 << "TutReturnMode 110";
-    QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "LoadTemplInSeq_Click";
-    QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "NewPracticeSheet";
+    QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "window:TemplateStart";
+    QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "MsgBox:Erreur patron";
     QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
     QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "ExpPract 0";
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
     QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
-    QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "DeletePractice";
-    QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "Options tab 1";
-    QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "Options tab 6";
+    QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "window:OuvrirPractList";
+    QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "window:Options";
+    QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "window:Options";
     QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
     QTest::newRow("mnuTransfer") << &MainForm::mnuTransfer_Click << 56 << 0 << 1 << "InputBox:Transfert de patron";
     QTest::newRow("mnuManagTempl") << &MainForm::mnuManagTempl_Click << 40 << 0 << 1 << "Templates";
@@ -114,7 +114,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "CreatePackage";
     QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1 << "ExpDrill 1";
     QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "open:file";
-    QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "TipOfDay";
+    QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "window:TipOfDay";
     QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "TutStart 100";
     QTest::newRow("mnuGuide") << &MainForm::mnuGuide_Click << 140 << 0 << 1 << "MsgBox:";
 }

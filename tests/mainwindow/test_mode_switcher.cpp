@@ -4,6 +4,8 @@
 #include "main_form_fixture.h"
 #include "mainwindow/main_form_tooltips.h"
 #include "core/run_time_error.h"
+#include "editor/editor_state.h"
+#include "render/surface_services.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -205,12 +207,24 @@ void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
     QCOMPARE(f.form->Ctl("ColorPick(1)")->geometry(), QRect(272, 116, 10, 13));
     QCOMPARE(int(gCurColorIndex), 1);
     gEditState = c_ModeLineSelected;
-    StandInCalls().clear();
+    gLines[31][1].fill(0);
+    gLines[31][1][kLineType] = 1;
+    for (int c : {7, 8, 9}) gLines[31][1][c] = 60;
+    gLines[31][1][10] = 90;
+    gLines[31][1][11] = kEndMark;
+    gSelectedNo = 1;
+    RasterBox rink(120, 120);
+    SetRinkBoxCanvas(&rink);
+    const QImage plain = RinkBoxCanvas().Picture();
+    HighlightSelected(c_ModeLineSelected, 1, 1);
+    const QImage marked = RinkBoxCanvas().Picture();
+    QVERIFY(marked != plain);
     f.Request(c_ModeDragStart);  // 4 keeps the marks
-    QVERIFY(!StandInCalls().contains("RemoveHighlight"));
+    QCOMPARE(RinkBoxCanvas().Picture(), marked);
     gEditState = c_ModeLineSelected;
     f.Request(c_ModeIdle);  // 1 erases them
-    QVERIFY(StandInCalls().contains("RemoveHighlight"));
+    QCOMPARE(RinkBoxCanvas().Picture(), plain);
+    SetRinkBoxCanvas(nullptr);
     // Modify unmarks the palette; going back to drill editing marks the current colour again.
     gEditState = c_ModeObjectSelected;
     gObjects[31][1][1] = 1;

@@ -236,7 +236,8 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
 void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    gSavedEditState = 0;
+    gSavedEditState = c_ModeLineSelected;  // left by an earlier pick of the rink logo
+    gCurrentSlot = 32;                     // the second sequence is shown
     StandInCalls().clear();
     ScriptAnswer(QVariant());  // the file dialog is cancelled
     f.form->ToolBarClick(9);
@@ -244,6 +245,7 @@ void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     QVERIFY(StandInCalls().filter("Imp").size() == 1);  // only the dialog
     QCOMPARE(int(gModeBeforeImport), 1);
     QCOMPARE(int(gEditState), 1);
+    QCOMPARE(int(gCurrentSlot), 32);  // no return to the work area's first sequence after no import
 }
 
 void ToolbarAndHandOffTest::newDrillCancelledKeepsWork() {
@@ -327,10 +329,12 @@ void ToolbarAndHandOffTest::practiceModeFromDrillEditingStartsNewPractice() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     gLastPractTemplate = "Séance standard.pft";
-    StandInCalls().clear();
+    ClearDialogsShown();
     f.form->ToolBarClick(20);
     QCOMPARE(int(gEditState), 11);
-    QVERIFY(StandInCalls().contains("NewPracticeSheet Séance standard.pft"));
+    // The new practice asks for its template, which the program folder lacks.
+    QVERIFY(MessagesShown().contains(
+        "Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron."));
     QVERIFY(f.form->ToolbarPressed(20));
     QCOMPARE(int(gCurrentSection), 1);
     // Back to drill editing shows the work area's slot again.
@@ -425,7 +429,8 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
     test::FormFixture f{2};
     test::SetBanks({"Juniors", "*Power play*", "*Power play*"});
     // Banks 2 and 3 are installed drill collections.
-    gBanks[2][5] = gBanks[3][5] = "Power play";
+    gBanks[2][kBankCollectionNo] = "1";
+    gBanks[3][kBankCollectionNo] = "2";
     UpdateDrillCollectMenu();
     QVERIFY(f.form->Menu("mnuDrillCollect")->isVisible());
     const QList<QAction*> items = f.form->Menu("mnuDrillCollect")->menu()->actions();

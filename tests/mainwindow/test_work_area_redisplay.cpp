@@ -247,7 +247,7 @@ void TestWorkAreaRedisplay::emptySequenceShowsPlaceholder() {
     gCurrentSlot = 32;
     RedisplayWorkArea(1, 0, 1);
     const WorkAreaWindow& w = TheWorkAreaWindow();
-    QCOMPARE(w.printedOnDrillBox, QStringList({"This sequence is empty."}));
+    QCOMPARE(w.printedOnDrillBox, QStringList({"Work area # 1 is empty."}));
     QVERIFY(w.loadDrillInSeqVisible && w.loadTemplInSeqVisible);
     QVERIFY(!w.rinkBox.visible);
     QVERIFY(!w.sheet.tbText[3].visible);
@@ -372,7 +372,7 @@ void TestWorkAreaRedisplay::emptyPracticeHeaderUncovers() {
     TheWorkAreaWindow().drillBoxCovered = true;
     RedisplayWorkArea(1, 1, 1);
     const WorkAreaWindow& w = TheWorkAreaWindow();
-    QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty."}));
+    QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty.", "(Page 1 - Section  1)"}));
     QVERIFY(!w.loadDrillInSeqVisible);
     QVERIFY(!w.drillBoxCovered);
     QCOMPARE(logo, 0);

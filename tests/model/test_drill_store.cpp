@@ -181,6 +181,26 @@ private slots:
         SetRinkRedrawHook(nullptr);
     }
 
+    // The default goals come from the rink information, rounded; goals placed
+    // before are taken away with their angle.
+    void positionGoalsFromRinkInfo() {
+        gCurrentSlot = 31;
+        SetObject(31, 5, kObjGoalBottom, 1, 1);
+        gObjects[31][5][kObjAngle] = 30;
+        gRinkInfo[31][kInfoLeftGoalX] = "24.4";
+        gRinkInfo[31][kInfoLeftGoalY] = "96";
+        gRinkInfo[31][kInfoRightGoalX] = "0";
+        gRinkInfo[31][kInfoRightGoalY] = "96";
+        PositionGoals();
+        QCOMPARE(gObjects[31][5][kObjType], int16_t(0));
+        QCOMPARE(gObjects[31][5][kObjAngle], int16_t(0));
+        QCOMPARE(gObjects[31][1][kObjType], int16_t(kObjGoalLeft));
+        QCOMPARE(gObjects[31][1][kObjX], int16_t(24));
+        QCOMPARE(gObjects[31][1][kObjBoxRight], int16_t(38));
+        QCOMPARE(gObjects[31][1][kObjBoxBottom], int16_t(126));
+        QCOMPARE(gObjects[31][2][kObjType], int16_t(0));
+    }
+
     void positionGoalsNeedsBothCoordinates() {
         gCurrentSlot = 31;
         gRinkInfo[31][kInfoLeftGoalX] = "30";

@@ -104,8 +104,8 @@ private slots:
         Opened practice(target_), practiceTemplate(templ);
         QCOMPARE(practiceTemplate.Names(), practice.Names());
         QCOMPARE(practiceTemplate.Header(), QString(practice.Header()).replace("Content=0@", "Content=4@"));
-        QCOMPARE(GetPractHeaderSize(practiceTemplate.Header()), int16_t(2));
-        QCOMPARE(GetPractHeaderSize("Content=4@?@"), int16_t(1));
+        QCOMPARE(HeaderNumberItem(practiceTemplate.Header(), "HeaderSize=", 0), int16_t(2));
+        QCOMPARE(HeaderNumberItem("Content=4@?@", "HeaderSize=", 0), int16_t(0));
     }
 
     void logoHandlingChoosesWhatComesBack_data() {

@@ -3,7 +3,7 @@
 #include "model/rescale_drawing.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
-#include "editor/editor_mainwindow_standin.h"
+#include "editor/editor_state.h"
 #include "core/run_time_error.h"
 
 #include <QtTest>

@@ -160,6 +160,25 @@ private slots:
         QVERIFY(!QFile::exists(tempDir_->path() + "/evil.tth"));
     }
 
+    // A member extracted over a longer copy of an earlier one leaves nothing of it.
+    void extractionReplacesALongerCopy() {
+        const QString archive = tempDir_->path() + "/short.zip";
+        RawZip(archive, {{"data", "h"}, {"Ar31Dr.tth", "short text"}});
+        const QString folder = tempDir_->path() + "/Temp";
+        QDir().mkpath(folder);
+        QFile old(folder + "/Ar31Dr.tth");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+        old.close();
+        ZipArchive zip;
+        zip.SetPassword(kPassword);
+        zip.OpenZip(archive);
+        zip.ExtractEntry(zip.GetEntryByIndex(1), folder);
+        QCOMPARE(ReadFile(folder + "/Ar31Dr.tth"), QByteArray("short text"));
+        WriteWorkingCopy(folder + "/Ar31Dr.tth", "");
+        QCOMPARE(QFileInfo(folder + "/Ar31Dr.tth").size(), 0);
+    }
+
     void unsafeNamesAreRefused_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("dot dot") << QByteArray("a/..");

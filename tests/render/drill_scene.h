@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 // A drill sequence with every object kind, letters, texts, zones and lines,
 // and the goal pictures a program folder holds, for the redraw tests and the
 // redraw benchmark.
@@ -80,7 +81,15 @@ inline SlotDrawing BreakoutScene() {
     ri[1] = "0"; ri[2] = "0"; ri[3] = "447"; ri[4] = "212"; ri[6] = "447"; ri[7] = "212";
     ri[8] = "24"; ri[9] = "96"; ri[10] = "370"; ri[11] = "96"; ri[16] = "0"; ri[21] = "0";
     ri[27] = RinkOptionsText(RinkOptions{.SmallRink = 0, .FullRightLeft = 1});
-    PositionGoals(d.View());
+    // The default goals where the rink information puts them.
+    for (const auto& [record, type, x, y] : {std::tuple{1, 12, 24, 96}, std::tuple{2, 13, 370, 96}}) {
+        auto& goal = d.objects[record];
+        goal[cols::kObjType] = int16_t(type);
+        goal[cols::kObjX] = goal[cols::kObjLeft] = int16_t(x);
+        goal[cols::kObjY] = goal[cols::kObjTop] = int16_t(y);
+        goal[cols::kObjRight] = int16_t(x + 14);
+        goal[cols::kObjBottom] = int16_t(y + 30);
+    }
 
     SceneLine(d, 1, 8, 0, 30, 0x80FFFF, {300, 60, 380, 60});  // zone in the offensive corner
     SceneLine(d, 2, 1, 1, 2, 0x000000, {70, 150, 120, 170, 170, 150});

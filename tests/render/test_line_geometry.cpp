@@ -23,6 +23,7 @@ private slots:
     void printingReadsPrintItemAndScalesDistance();
     void readsPointTextForwardAndBack();
     void pointTextWithoutFinalCommaEnds();
+    void longPointTextIsWalkedToItsEnd();
     void pointTextRoundsFractions();
     void tickEnds_data();
     void tickEnds();
@@ -115,38 +116,60 @@ void TestLineGeometry::printingReadsPrintItemAndScalesDistance() {
 
 void TestLineGeometry::readsPointTextForwardAndBack() {
     const QString text = "5,6,7,8,";
-    int16_t p = 0, x = 0, y = 0;
+    int32_t p = 0;
+    int16_t x = 0, y = 0;
     NextPointOf(text, p, x, y);
-    QCOMPARE(x, int16_t(5)); QCOMPARE(y, int16_t(6)); QCOMPARE(p, int16_t(4));
+    QCOMPARE(x, int16_t(5)); QCOMPARE(y, int16_t(6)); QCOMPARE(p, 4);
     NextPointOf(text, p, x, y);
-    QCOMPARE(x, int16_t(7)); QCOMPARE(y, int16_t(8)); QCOMPARE(p, int16_t(8));
+    QCOMPARE(x, int16_t(7)); QCOMPARE(y, int16_t(8)); QCOMPARE(p, 8);
     NextPointOf(text, p, x, y);
-    QCOMPARE(x, int16_t(7)); QCOMPARE(p, int16_t(8));
+    QCOMPARE(x, int16_t(7)); QCOMPARE(p, 8);
     PrevPointOf(text, p, x, y);
-    QCOMPARE(x, int16_t(7)); QCOMPARE(y, int16_t(8)); QCOMPARE(p, int16_t(4));
+    QCOMPARE(x, int16_t(7)); QCOMPARE(y, int16_t(8)); QCOMPARE(p, 4);
     PrevPointOf(text, p, x, y);
-    QCOMPARE(x, int16_t(5)); QCOMPARE(y, int16_t(6)); QCOMPARE(p, int16_t(0));
+    QCOMPARE(x, int16_t(5)); QCOMPARE(y, int16_t(6)); QCOMPARE(p, 0);
     x = 99;
     PrevPointOf(text, p, x, y);
     QCOMPARE(x, int16_t(99));
-    int16_t one = 1;
+    int32_t one = 1;
     PrevPointOf(text, one, x, y);
     QCOMPARE(x, int16_t(99));
 }
 
 void TestLineGeometry::pointTextWithoutFinalCommaEnds() {
     const QString text = "5,6,7,8";
-    int16_t p = 0, x = 0, y = 0;
+    int32_t p = 0;
+    int16_t x = 0, y = 0;
     NextPointOf(text, p, x, y);
     NextPointOf(text, p, x, y);
     QCOMPARE(x, int16_t(7));
     QCOMPARE(y, int16_t(8));
-    QCOMPARE(p, int16_t(text.size()));  // the walk ends instead of starting over
+    QCOMPARE(p, int32_t(text.size()));  // the walk ends instead of starting over
+}
+
+// A long stroke: positions past 32767 characters are walked like any other.
+void TestLineGeometry::longPointTextIsWalkedToItsEnd() {
+    QString text;
+    for (int k = 0; k < 4000; ++k) text += QString("%1,%2,").arg(1000 + k % 100).arg(2000 + k % 50);
+    QVERIFY(text.size() > 32767);
+    int32_t p = 0;
+    int16_t x = 0, y = 0;
+    int points = 0;
+    while (p < text.size()) {
+        NextPointOf(text, p, x, y);
+        ++points;
+    }
+    QCOMPARE(points, 4000);
+    QCOMPARE(x, int16_t(1000 + 3999 % 100));
+    QCOMPARE(y, int16_t(2000 + 3999 % 50));
+    PrevPointOf(text, p, x, y);
+    QCOMPARE(x, int16_t(1099));
 }
 
 void TestLineGeometry::pointTextRoundsFractions() {
     const QString text = "12.5,-3.5,13.5,40,";
-    int16_t p = 0, x = 0, y = 0;
+    int32_t p = 0;
+    int16_t x = 0, y = 0;
     NextPointOf(text, p, x, y);
     QCOMPARE(x, int16_t(12));
     QCOMPARE(y, int16_t(-4));

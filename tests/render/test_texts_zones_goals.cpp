@@ -76,7 +76,6 @@ private slots:
     void zoneEndsOnThePrintedPage();
     void zoneCrossPoints();
     void zoneStrokeUndoesItself();
-    void defaultGoals();
     void goalSnapping_data();
     void goalSnapping();
     void missingGoalPictureReportedOnce();
@@ -150,7 +149,7 @@ void TestTextsZonesGoals::nextEmptyTextRecord() {
     QCOMPARE(gTextNo, int16_t(0));
     const auto shown = DialogsShown();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, QString("Maximum number of text objects for 1 drill. ( 50)"));
+    QCOMPARE(shown[0].text, QString("Maximum number of text objects for 1 drill. ( 46)"));
     QCOMPARE(shown[0].title, QString("Notice"));
     QCOMPARE(shown[0].style, int(vbExclamation));
     gLanguage = 1;
@@ -296,24 +295,6 @@ void TestTextsZonesGoals::zoneStrokeUndoesItself() {
     QVERIFY(box.Picture() != before);
     traceHighlightLine(f.dc, x1, y1, x2, y2);
     QCOMPARE(box.Picture(), before);
-}
-
-void TestTextsZonesGoals::defaultGoals() {
-    SlotDrawing d;
-    d.objects[5][kObjType] = 14;
-    d.objects[5][kObjAngle] = 30;
-    d.rinkInfo[kRiLeftGoalX] = "24.4";
-    d.rinkInfo[kRiLeftGoalY] = "96";
-    d.rinkInfo[kRiRightGoalX] = "0";
-    d.rinkInfo[kRiRightGoalY] = "96";
-    PositionGoals(d.View());
-    QCOMPARE(d.objects[5][kObjType], int16_t(0));
-    QCOMPARE(d.objects[5][kObjAngle], int16_t(0));
-    QCOMPARE(d.objects[1][kObjType], int16_t(12));
-    QCOMPARE(d.objects[1][kObjX], int16_t(24));
-    QCOMPARE(d.objects[1][kObjRight], int16_t(38));
-    QCOMPARE(d.objects[1][kObjBottom], int16_t(126));
-    QCOMPARE(d.objects[2][kObjType], int16_t(0));
 }
 
 void TestTextsZonesGoals::goalSnapping_data() {

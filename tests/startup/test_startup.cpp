@@ -8,6 +8,9 @@
 #include "startup/startup.h"
 #include "app/user_prefs.h"
 #include "mainwindow/main_form.h"
+#include "platform/picture_box.h"
+#include "model/drill_store.h"
+#include "model/user_pref_values.h"
 #include "core/main_window_state.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
@@ -20,6 +23,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace pf;
@@ -62,7 +66,9 @@ public:
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 shown << modal->objectName();
-                modal->close();
+                // The start-up chooser is left only by a choice: the last drill template.
+                if (auto* choice = modal->findChild<QPushButton*>("DrillLast")) choice->click();
+                else modal->close();
             }
         });
         timer_.start();
@@ -406,7 +412,12 @@ private slots:
         QVERIFY(IsDir(documents + "/Puckforge Images"));
         QVERIFY(IsDir(documents + "/Puckforge Logos"));
         QCOMPARE(gLastUsedLogoDir, documents + "/Puckforge Logos");
-        QCOMPARE(gTmpVarA, -5.0);
+        // The chooser's last drill template: a new drill on its sheet, rink shown.
+        QCOMPARE(gLastDrillTemplate, QString("Patron Exerc #2_Couleur.pft"));
+        QCOMPARE(gFieldInts[31][0][0], int16_t(1));
+        QVERIFY(gMainForm->SheetRinkBox()->isVisible());
+        QVERIFY(gMainForm->SheetRinkBox()->width() > 300);
+        QVERIFY(!gMainForm->DrillBox2->isVisible());
     }
 
     void diagnosticStartAfterAFailedUpgrade() {

@@ -1,0 +1,129 @@
+// The drill editor's shared values and the small services its rink handlers
+// use to reach the rink box, the redraw and the mode switcher.
+#include "editor/editor_state.h"
+
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "platform/picture_box.h"
+#include "render/line_bodies.h"
+#include "render/line_canvas.h"
+#include "render/store_slots.h"
+#include "render/surface_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+
+namespace pf {
+
+int16_t gHandleHit = 0;
+int16_t gMouseDownX = 0, gMouseDownY = 0;
+int16_t gPrevPointX = 0, gPrevPointY = 0;
+int16_t gDragRefX = 0, gDragRefY = 0;
+int16_t gModifyMissed = 0;
+int16_t gPlaceBoxShown = 0;
+int16_t gLogoWidth = 0, gLogoHeight = 0;
+FreeHandBuffer gFreeHandPoints;
+
+int16_t gCurWidth = 0;
+int16_t gCurEndType = 0;
+QString gCurLetters;
+
+namespace {
+int gBeeps = 0;
+}
+
+void ResetEditorState() {
+    gHandleHit = gHandleNo = 0;
+    gMouseDownX = gMouseDownY = gPrevPointX = gPrevPointY = 0;
+    gDragRefX = gDragRefY = 0;
+    gModifyMissed = gPlaceBoxShown = 0;
+    gLogoWidth = gLogoHeight = 0;
+    gFreeHandPoints.Clear();
+    gSelectedNo = gLineNo = gObjectNo = gPointNo = 0;
+    gCurKind = gCurWidth = gCurEndType = 0;
+    gCurColorR = gCurColorG = gCurColorB = 0;
+    gCurLetters.clear();
+    gFreeHandMode = 0;
+}
+
+int16_t EffectiveState() {
+    if (gEditState == c_ModeDrawingFree && (gCurKind == 5 || gCurKind == 7 || gCurKind == 8))
+        return c_ModeDrawing;
+    return gEditState;
+}
+
+bool InsideDrawableArea(int16_t x, int16_t y) {
+    const BoxCanvas& box = RinkCanvas();
+    return x > 0 && y > 10 && float(x) < float(box.ScaleWidth()) - 2.0f &&
+           float(y) < float(box.ScaleHeight()) - 2.0f;
+}
+
+PictureBox* RinkPictureBox() { return qobject_cast<PictureBox*>(MainWindow().Ctl("RinkBox(1)")); }
+
+BoxCanvas& RinkCanvas() { return RinkBoxCanvas(); }
+
+RinkDraw RinkContext() {
+    RinkDraw dc;
+    dc.slot = StoreSlot(gCurrentSlot);
+    dc.box = &RinkCanvas();
+    dc.lineNo = gLineNo;
+    dc.objectNo = gObjectNo;
+    return dc;
+}
+
+void RinkFeedbackDrawn() {
+    if (PictureBox* box = RinkPictureBox()) box->update();
+}
+
+void RedrawRink(int16_t rebuildSurface, float factor) { MainWindow().DisplayRinkThings(0, rebuildSurface, factor); }
+
+// Every change the editor makes also withdraws free-hand lines left without
+// points, but for the stroke being drawn.
+void MarkSlotModified() {
+    gSlotModified[gCurrentSlot] = 1;
+    DropEmptyFreeHandLines(gCurrentSlot, gEditState == c_ModeDrawingFree ? gLineNo : 0);
+}
+
+void FocusRink() {
+    QWidget* box = RinkPictureBox();
+    if (gMainFormActive == 1 && box && box->isVisible()) box->setFocus();
+}
+
+void FocusDrillBox() {
+    QWidget* box = MainWindow().Ctl("DrillBox");
+    if (box && box->isVisible()) box->setFocus();
+}
+
+void SetDrillBoxPointer(int16_t pointer) {
+    QWidget* box = MainWindow().Ctl("DrillBox");
+    if (!box) return;
+    if (pointer == 12) box->setCursor(Qt::ForbiddenCursor);
+    else if (pointer == 1) box->setCursor(Qt::ArrowCursor);
+    else box->unsetCursor();
+}
+
+void Beep() {
+    ++gBeeps;
+    if (qApp && QApplication::platformName() != QLatin1String("offscreen")) QApplication::beep();
+}
+
+int BeepCount() { return gBeeps; }
+
+void TraceCurveOf(int16_t n) {
+    BoxCanvas& box = RinkCanvas();
+    box.SetDrawMode(vbXorPen);
+    box.SetForeColor(0xFFFFFF);
+    box.SetDrawWidth(1);
+    LineTarget().PullState();  // the line canvas takes the white pen the curve routine draws with
+    gLineNo = n;
+    WithStoreLine(n, [](LineRecord&) {
+        int16_t hit = 0;
+        traceCurveLine(0, 0, 0, 0, hit);
+    });
+}
+
+void RequestMode(int16_t request) { MainWindow().AreaSetupMode(request); }
+
+}  // namespace pf

@@ -1,0 +1,148 @@
+#pragma once
+// The drill editor's shared state: the EditState values only the editor
+// stores, the working values the rink's press, move, key and release handlers
+// hand each other, the current drawing settings of the palette, and the
+// procedures of the editor that the rink handlers, the palette and the mode
+// switcher call across the editor's files.
+//
+// Who defines what: rink_press.cpp, rink_lines.cpp, rink_placing.cpp,
+// rink_move.cpp, line_drag.cpp, rink_keys.cpp and the palette files (the
+// press, move and key side and the tools); rink_release.cpp, hit_test.cpp,
+// selection_marks.cpp, tool_sample.cpp, rubber_band.cpp, rink_text_entry.cpp
+// and rink_drag.cpp (the release, the hit test, the marks, the sample, the
+// feedback helpers and the drags that leave the rink).
+#include "core/edit_state.h"
+#include "model/drill_store.h"
+#include "render/free_hand.h"
+#include "render/line_state.h"
+#include "render/rink_draw.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+
+class QWidget;
+
+namespace pf {
+
+class PictureBox;
+
+// --- EditState values that only the editor stores (core/edit_state.h has the others) ---
+constexpr int16_t c_ModeDragLine = 14;        // the selected line is dragged
+constexpr int16_t c_ModeDragModifyLine = 16;  // the line open for modification is dragged
+constexpr int16_t c_ModeLogoPicked = 21;      // the rink logo was pressed in the logo manager's move mode
+constexpr int16_t c_ModeLogoDrag = 22;        // the rink logo is dragged
+constexpr int16_t c_ModeRotate = 23;          // the selected goal is rotated by its handle
+constexpr int16_t c_ModeRotateModify = 24;    // the goal open for modification is rotated
+
+// --- Working values of the rink handlers (rink units unless said) ---
+// gEditState, gSelectedNo, gHandleNo, gLineNo, gObjectNo, gTextNo, gPointNo:
+// core/edit_state.h. gSavedEditState (the state a logo pick returns to):
+// core/main_window_state.h.
+extern int16_t gHandleHit;                  // 1: the last hit test grabbed a point of the line
+extern int16_t gMouseDownX, gMouseDownY;    // press point, or where the box feedback is drawn now
+extern int16_t gPrevPointX, gPrevPointY;    // free end of the rubber band of the line being drawn
+// Object or logo drag: element position minus pointer position at the press.
+// Rotation: gDragRefX the running angle in degrees, gDragRefY the pointer's
+// last angle around the goal.
+extern int16_t gDragRefX, gDragRefY;
+extern int16_t gModifyMissed;   // 1: the last left press in a modify state hit nothing
+extern int16_t gPlaceBoxShown;  // 1 while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
+extern int16_t gLogoWidth, gLogoHeight;  // size of the rink logo, taken when it is picked
+// Raw points of the free-hand stroke being drawn, 1..6000 (x in [0], y in [1]);
+// gPointNo is the next free entry while a stroke is drawn.
+extern FreeHandBuffer gFreeHandPoints;
+
+// --- Current drawing settings (gCurKind, gFreeHandMode and the colour: core/edit_state.h;
+// gCurColorIndex and gMarkedColorPick: core/main_window_state.h) ---
+extern int16_t gCurWidth;    // pen width of the next line, size of the next object; 0 at start
+extern int16_t gCurEndType;  // end type 0..6 of the next line
+extern QString gCurLetters;  // 0, 1 or 2 characters inside the next circle or triangle
+
+// Back to the values of a fresh start.
+void ResetEditorState();
+
+// --- Small services of the rink handlers (editor_state.cpp) ---
+// gEditState, but c_ModeDrawingFree counts as c_ModeDrawing while a shot,
+// curve or zone (kinds 5, 7, 8) is drawn.
+int16_t EffectiveState();
+// The rink box takes lines, objects and drags only here: x > 0, y > 10,
+// x < ScaleWidth - 2, y < ScaleHeight - 2.
+bool InsideDrawableArea(int16_t x, int16_t y);
+// RinkBox(1) of the main window (null without a window) and the canvas its
+// picture is drawn on.
+PictureBox* RinkPictureBox();
+BoxCanvas& RinkCanvas();
+// The redraw's context for the current slot on the rink box, with the line
+// and object being worked on.
+RinkDraw RinkContext();
+// Shows what inverting feedback drew on the rink box's picture.
+void RinkFeedbackDrawn();
+// The full redraw of the current slot (DisplayRinkThings 0, rebuild, factor).
+void RedrawRink(int16_t rebuildSurface = 0, float factor = 1.0f);
+void MarkSlotModified();
+// The rink box takes the keyboard focus when the window is active and it is visible.
+void FocusRink();
+// The sheet box DrillBox takes the focus when it is visible.
+void FocusDrillBox();
+// The mouse pointer of DrillBox: 1 arrow, 12 no-drop, 0 default.
+void SetDrillBoxPointer(int16_t pointer);
+// The system beep; tests count them.
+void Beep();
+int BeepCount();
+// The mode switcher of the main window.
+void RequestMode(int16_t request);
+// Runs fn with gDrawnLine pointing at a copy of line n of the current slot and
+// writes the copy's columns back, so the line renderers' helpers (curves,
+// free-hand traces) work on a store line.
+template <typename Fn>
+void WithStoreLine(int16_t n, Fn fn);
+// The inverting white curve of curve line n through its three stored points;
+// drawn twice it is gone.
+void TraceCurveOf(int16_t n);
+
+// --- The press, move and key side (rink_press.cpp, rink_move.cpp, rink_keys.cpp) ---
+void RinkBox_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
+void RinkBox_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
+void RinkBox_KeyDown(int16_t index, int16_t keyCode, int16_t shift);
+// A system drag passes over the rink: the outline box follows it.
+void RinkBox_OLEDragOver(float x, float y);
+// A line being drawn when the drawing state is left otherwise than by the
+// right press: closed with its end mark when it has two points or more,
+// dropped otherwise, its rubber band erased (rink_lines.cpp).
+void CloseLineBeingDrawn();
+
+// --- The release side (defined by the release, hit test, marks, sample and drag files) ---
+void RinkBox_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
+// Hit test: kind 1 nothing, 2 line, 3 object, 21 logo, 23 rotation handle.
+void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number);
+void CalcAngle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& angle);
+void HighlightSelected(int16_t kind, int16_t number, int16_t flag);
+void RemoveHighlight();
+void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void DrawMoveBox(int16_t x, int16_t y);
+void CheckObjDrawBox();
+void DisplayCurrentMode(int16_t flag);
+void GetNextEmptyLine();
+void GetNextEmptyObj();
+// Starts the system drag of the selected object from the rink box (states 4, 15).
+void RinkBox_OLEDrag();
+
+template <typename Fn>
+void WithStoreLine(int16_t n, Fn fn) {
+    int16_t* row = gLines[gCurrentSlot][n].data();
+    LineRecord line;
+    std::copy(row, row + 76, line.col.begin());
+    line.freePoints = gFreeLinePoints[gCurrentSlot][n];
+    LineRecord* saved = gDrawnLine;
+    gDrawnLine = &line;
+    struct Restore {
+        LineRecord* saved;
+        ~Restore() { gDrawnLine = saved; }
+    } restore{saved};
+    fn(line);
+    std::copy(line.col.begin(), line.col.end(), row);
+    gFreeLinePoints[gCurrentSlot][n] = line.freePoints;
+}
+
+}  // namespace pf

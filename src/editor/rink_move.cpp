@@ -1,0 +1,235 @@
+// The move on the rink box: the live feedback of each editor state, drawn
+// with a self-inverting pen (the previous feedback drawn once more erases it),
+// and the start and steps of drags. A move never redraws the rink, never
+// marks the drill changed and never shows a message.
+#include "editor/editor_state.h"
+#include "editor/rink_steps.h"
+
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "model/number_text.h"
+#include "render/highlight_zones.h"
+#include "render/line_bodies.h"
+#include "render/rink_helpers.h"
+
+namespace pf {
+
+namespace {
+
+const auto& Selected() { return gObjects[gCurrentSlot][gSelectedNo]; }
+
+bool BoxDraggedKind(int16_t kind) { return kind >= 11 && kind <= 15; }
+
+void RotationStep(int16_t ix, int16_t iy) {
+    int16_t a = 0;
+    CalcAngle(Selected()[kObjBoxLeft], Selected()[kObjBoxTop], ix, iy, a);
+    RinkDraw dc = RinkContext();
+    ShowDragAngle(dc, gDragRefX, gSelectedNo);
+    const int16_t d = int16_t(a - gDragRefY);
+    gDragRefY = a;
+    int running = gDragRefX + d;
+    if (running > 360) running -= 360;
+    if (running < -360) running += 360;
+    gDragRefX = int16_t(running);
+    gMouseDownX = ix;
+    gMouseDownY = iy;
+    ShowDragAngle(dc, gDragRefX, gSelectedNo);
+    RinkFeedbackDrawn();
+}
+
+void FollowObjectCentre() {
+    gMouseDownX = int16_t(Selected()[kObjX] + gDragRefX);
+    gMouseDownY = int16_t(Selected()[kObjY] + gDragRefY);
+}
+
+void ObjectDragStart(int16_t ix, int16_t iy) {
+    const bool fromSelection = gEditState == c_ModeObjectSelected;
+    if (BoxDraggedKind(Selected()[kObjType])) {
+        gMouseDownX = ix;
+        gMouseDownY = iy;
+        DrawMoveBox(gMouseDownX, gMouseDownY);
+        RinkFeedbackDrawn();
+        RequestMode(fromSelection ? c_ModeDragStart : c_ModeDragModify);
+        if (fromSelection) DisplayCurrentMode(1);
+        return;
+    }
+    FollowObjectCentre();
+    RequestMode(fromSelection ? c_ModeDragStart : c_ModeDragModify);
+    RinkBox_OLEDrag();
+}
+
+void ObjectDragStep(int16_t ix, int16_t iy) {
+    if (!InsideDrawableArea(ix, iy)) {
+        SetDrillBoxPointer(12);
+        return;
+    }
+    SetDrillBoxPointer(1);
+    if (!BoxDraggedKind(Selected()[kObjType])) {
+        FollowObjectCentre();
+        return;
+    }
+    DrawMoveBox(gMouseDownX, gMouseDownY);
+    gMouseDownX = ix;
+    gMouseDownY = iy;
+    DrawMoveBox(gMouseDownX, gMouseDownY);
+    RinkFeedbackDrawn();
+}
+
+void MoveBoxTo(int16_t ix, int16_t iy) {
+    DrawMoveBox(gMouseDownX, gMouseDownY);
+    gMouseDownX = ix;
+    gMouseDownY = iy;
+    DrawMoveBox(gMouseDownX, gMouseDownY);
+    RinkFeedbackDrawn();
+}
+
+void LogoDragStart(int16_t ix, int16_t iy) {
+    MoveBoxTo(ix, iy);
+    gEditState = c_ModeLogoDrag;
+}
+
+void LogoDragStep(int16_t ix, int16_t iy) {
+    if (!InsideDrawableArea(ix, iy)) {
+        SetDrillBoxPointer(12);
+        return;
+    }
+    SetDrillBoxPointer(1);
+    MoveBoxTo(ix, iy);
+}
+
+void ZoneBandStep(int16_t ix, int16_t iy) {
+    auto& row = gLines[gCurrentSlot][gLineNo];
+    RinkDraw dc = RinkContext();
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    CalcHighlightEnds(dc, row[kLineWidth], x1, y1, x2, y2);
+    traceHighlightLine(dc, x1, y1, x2, y2);
+    int16_t width = row[kLineWidth];
+    CalculateHighlightWidth(dc, width, ix, iy, gPrevPointX, gPrevPointY);
+    row[kLineWidth] = width;
+    CalcHighlightEnds(dc, width, x1, y1, x2, y2);
+    traceHighlightLine(dc, x1, y1, x2, y2);
+}
+
+void CurveBandStep(int16_t ix, int16_t iy) {
+    auto& row = gLines[gCurrentSlot][gLineNo];
+    TraceCurveOf(gLineNo);
+    row[gPointNo] = ix;
+    row[gPointNo + 1] = iy;
+    TraceCurveOf(gLineNo);
+}
+
+void StraightBandStep(int16_t ix, int16_t iy, bool zoneStroke) {
+    const auto& row = gLines[gCurrentSlot][gLineNo];
+    const int16_t ax = row[gPointNo - 2], ay = row[gPointNo - 1];
+    RinkDraw dc = RinkContext();
+    auto band = [&] {
+        if (zoneStroke) traceHighlightLine(dc, ax, ay, gPrevPointX, gPrevPointY);
+        else DrawDrawLine(ax, ay, gPrevPointX, gPrevPointY);
+    };
+    band();
+    gPrevPointX = ix;
+    gPrevPointY = iy;
+    band();
+}
+
+void RubberBand(int16_t ix, int16_t iy) {
+    if (!InsideDrawableArea(ix, iy)) {
+        SetDrillBoxPointer(12);
+        return;
+    }
+    const bool twoFixed = gPointNo >= 11;
+    if (gCurKind == 7 && twoFixed) CurveBandStep(ix, iy);
+    else if (gCurKind == 8 && twoFixed) ZoneBandStep(ix, iy);
+    else StraightBandStep(ix, iy, gCurKind == 8);
+    RinkFeedbackDrawn();
+}
+
+// One raw point a move; the table takes 6000 and the capture stops there.
+void FreeHandPoint(int16_t ix, int16_t iy) {
+    if (!InsideDrawableArea(ix, iy)) {
+        SetDrillBoxPointer(12);
+        return;
+    }
+    gFreeHandPoints.pointNo = gPointNo;
+    if (gFreeHandPoints.pointNo > kFreeHandCapacity) return;
+    gFreeHandPoints.Capture(ix, iy);
+    gPointNo = int16_t(gFreeHandPoints.pointNo);
+    BoxCanvas& box = RinkCanvas();
+    box.SetDrawMode(vbXorPen);
+    box.SetForeColor(0xFFFFFF);
+    box.PSet(ix, iy);
+    RinkFeedbackDrawn();
+}
+
+void PlacingBox(int16_t ix, int16_t iy) {
+    if (gPlaceBoxShown == 0) {
+        gMouseDownX = ix;
+        gMouseDownY = iy;
+        DrawMoveBox(gMouseDownX, gMouseDownY);
+        gPlaceBoxShown = 1;
+        RinkFeedbackDrawn();
+        return;
+    }
+    MoveBoxTo(ix, iy);
+}
+
+void Dispatch(int16_t button, int16_t ix, int16_t iy) {
+    const bool leftAlone = button == 1;
+    switch (EffectiveState()) {
+    case c_ModeRotate:
+    case c_ModeRotateModify: RotationStep(ix, iy); break;
+    case c_ModeLineSelected:
+        if (leftAlone) LineDragStart(ix, iy);
+        break;
+    case c_ModeModifyLine:
+        if (leftAlone && gModifyMissed != 1) LineDragStart(ix, iy);
+        break;
+    case c_ModeDragLine:
+    case c_ModeDragModifyLine:
+        if (leftAlone) LineDragStep(ix, iy);
+        break;
+    case c_ModeObjectSelected:
+        if (leftAlone) ObjectDragStart(ix, iy);
+        break;
+    case c_ModeModifyObject:
+        if (leftAlone && gModifyMissed == 0) ObjectDragStart(ix, iy);
+        break;
+    case c_ModeDragStart:
+    case c_ModeDragModify: ObjectDragStep(ix, iy); break;
+    case c_ModeLogoPicked: LogoDragStart(ix, iy); break;
+    case c_ModeLogoDrag: LogoDragStep(ix, iy); break;
+    case c_ModeDrawing: RubberBand(ix, iy); break;
+    case c_ModeDrawingFree:
+        if (leftAlone) FreeHandPoint(ix, iy);
+        break;
+    case c_ModeObjectArmed: PlacingBox(ix, iy); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void RinkBox_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y) {
+    ProcTrace trace("RinkBox_MouseMove");
+    GuardedStep([&] { Dispatch(button, ToInt16(x), ToInt16(y)); });
+}
+
+void RinkBox_OLEDragOver(float x, float y) {
+    const int16_t px = ToInt16(x), py = ToInt16(y);
+    if (gPlaceBoxShown == 0) {
+        gDragRefX = ToInt16(float(Selected()[kObjX]) - x);
+        gDragRefY = ToInt16(float(Selected()[kObjY]) - y);
+        gMouseDownX = px;
+        gMouseDownY = py;
+        DrawMoveBox(gMouseDownX, gMouseDownY);
+        gPlaceBoxShown = 1;
+    } else {
+        DrawMoveBox(gMouseDownX, gMouseDownY);
+        gMouseDownX = ToInt16(float(gDragRefX) + x);
+        gMouseDownY = ToInt16(float(gDragRefY) + y);
+        DrawMoveBox(gMouseDownX, gMouseDownY);
+    }
+    RinkFeedbackDrawn();
+}
+
+}  // namespace pf

@@ -1,0 +1,88 @@
+// The inverting feedback of the rink (the rubber-band line and the box that
+// stands for an object or the logo while it is placed or dragged) and the
+// hand-out of free line and object records.
+#include "editor/editor_state.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "model/number_text.h"
+#include "platform/dialogs.h"
+#include "render/surface_services.h"
+
+namespace pf {
+
+namespace {
+
+// Every feedback outline: white, one pixel, exclusive or, so a second drawing
+// with the same arguments restores the picture.
+BoxCanvas& FeedbackPen() {
+    BoxCanvas& box = RinkCanvas();
+    box.SetDrawMode(vbXorPen);
+    box.SetForeColor(0xFFFFFF);
+    box.SetDrawWidth(1);
+    return box;
+}
+
+void ShowTableFull(const char* french, const char* english, int count) {
+    const QString number = NumText(count) + ")";
+    if (gLanguage == 1) MsgBox(QString::fromUtf8(french) + number, vbExclamation, QStringLiteral("Avis"));
+    else MsgBox(QString::fromUtf8(english) + number, vbExclamation, QStringLiteral("Notice"));
+}
+
+}  // namespace
+
+// Runs on every mouse move: it only names itself for the error report.
+void DrawMoveBox(int16_t x, int16_t y) {
+    gLastProc = QStringLiteral("DrawMoveBox");
+    BoxCanvas& box = FeedbackPen();
+    box.SetFillStyle(vbFSTransparent);
+    if (gEditState == c_ModeLogoPicked || gEditState == c_ModeLogoDrag) {
+        const int16_t left = int16_t(x + gDragRefX), top = int16_t(y + gDragRefY);
+        box.LineBox(left, top, float(int16_t(left + gLogoWidth)), float(int16_t(top + gLogoHeight)), -1, false);
+    } else {
+        const float s = 5 * gRinkScale;
+        box.LineBox(x - s, y - s, x + s, y + s, -1, false);
+    }
+    RinkFeedbackDrawn();
+}
+
+void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    gLastProc = QStringLiteral("DrawDrawLine");
+    FeedbackPen().Line(x1, y1, x2, y2);
+    RinkFeedbackDrawn();
+}
+
+void CheckObjDrawBox() {
+    ProcTrace trace("CheckObjDrawBox");
+    if (gPlaceBoxShown == 0) return;
+    DrawMoveBox(gMouseDownX, gMouseDownY);
+    gPlaceBoxShown = 0;
+}
+
+void GetNextEmptyLine() {
+    ProcTrace trace("GetNextEmptyLine");
+    for (int16_t i = 1; i <= kMaxLines; ++i)
+        if (gLines[gCurrentSlot][i][kLineType] == 0) {
+            gLineNo = i;
+            return;
+        }
+    gLineNo = 0;
+    ShowTableFull("Nombre maximal de ligne pour un exercice. (", "Maximum number of lines for 1 drill. (", kMaxLines);
+}
+
+// Records 1 and 2 are kept for the two goals the surface places, so only a
+// goal of a chosen side may take them.
+void GetNextEmptyObj() {
+    ProcTrace trace("GetNextEmptyObj");
+    const int16_t first = gCurKind >= kObjGoalLeft && gCurKind <= kObjGoalBottom ? 1 : 3;
+    for (int16_t i = first; i <= kMaxObjects; ++i)
+        if (gObjects[gCurrentSlot][i][kObjType] == 0) {
+            gObjectNo = i;
+            return;
+        }
+    gObjectNo = 0;
+    ShowTableFull("Nombre maximal d'Objets pour un exercice. (", "Maximum number of objects for 1 drill. (",
+                  kMaxObjects);
+}
+
+}  // namespace pf

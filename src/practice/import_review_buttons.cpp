@@ -1,0 +1,153 @@
+#include "practice/import_review_buttons.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "drills/drill_save.h"
+#include "exchange/exchange_files.h"
+#include "exchange/import_review.h"
+#include "model/bank_tables.h"
+#include "model/drill_sequences.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "platform/beep.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/practice_save_load.h"
+#include "print/print_window.h"
+#include "sheet/description.h"
+#include "tutorial/tutorial_player.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kPreviewSlot = 103;
+
+void FocusMessageBox() {
+    if (QWidget* box = MainWindow().Ctl("ImpMessBox"))
+        if (box->isVisible()) box->setFocus();
+}
+
+void Decide(int16_t code, int16_t action) {
+    if (!CheckTutOK(code, 0)) return;
+    FocusMessageBox();
+    gImportAction = action;
+}
+
+void FocusSheet() {
+    if (QWidget* sheet = MainWindow().Ctl("DrillBox")) sheet->setFocus();
+}
+
+}  // namespace
+
+void ImpSaveDrill_Click() { Decide(12, 1); }
+void ImpSkip_Click() { Decide(13, 2); }
+void ImpStop_Click() { Decide(14, 0); }
+void ImpPrev_Click() { Decide(128, 3); }
+
+void ImpSeqUpDown_DownClick() {
+    ProcTrace trace("ImpSeqUpDown_DownClick");
+    if (!CheckTutOK(131, 0)) return;
+    int16_t shown = gCurrentSlot;
+    StoreDisplayedArray(shown);
+    if (gCurrentSequence < 2) {
+        Beep();
+        return;
+    }
+    --gCurrentSequence;
+    FocusMessageBox();
+    gImportAction = 5;
+}
+
+void ImpSeqUpDown_UpClick() {
+    ProcTrace trace("ImpSeqUpDown_UpClick");
+    if (!CheckTutOK(132, 0)) return;
+    int16_t shown = gCurrentSlot;
+    StoreDisplayedArray(shown);
+    if (gFieldInts[FirstSequenceSlot(gCurrentSlot)][0][kHeaderSequences] < gCurrentSequence + 1) {
+        Beep();
+        return;
+    }
+    ++gCurrentSequence;
+    FocusMessageBox();
+    gImportAction = 4;
+}
+
+void CollectSpclList_MouseDown(int16_t index) { gImportAction = int16_t(index + 20); }
+
+void ImpConflitText_Click() { gImportAction = 30; }
+
+void ViewConflict_Click() {
+    ProcTrace trace("ViewConflict_Click");
+    if (!CheckTutOK(144, 0)) return;
+    gPrintRequest = "QuickDrillPreview";
+    int16_t drill = 0;
+    ImpCheckConflit(drill, 0);
+    gPrintItem = drill;
+    const int16_t before = gCurrentSlot;
+    gCurrentSlot = kPreviewSlot;
+    ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), 1);
+    int16_t first = kPreviewSlot;
+    ReadDrill(drill, first, 0, 0);
+    QString& cat1 = gFieldStrs[kPreviewSlot][kRowCategory1][kFieldText];
+    QString& cat2 = gFieldStrs[kPreviewSlot][kRowCategory2][kFieldText];
+    const int16_t n1 = ReadInt16(cat1), n2 = ReadInt16(cat2);
+    cat2 = CategoryName(n1, n2);
+    cat1 = CategoryName(n1, 0);
+    gPrintItem = kPreviewSlot;
+    const bool practice = gEditState == c_ModePractice;
+    if (practice) gEditState = c_ModeIdle;
+    ShowPrintOptions();
+    if (practice) {
+        QCoreApplication::processEvents();
+        gEditState = c_ModePractice;
+    }
+    gCurrentSlot = before;
+}
+
+void ImpPractStop_Click() {
+    ProcTrace trace("ImpPractStop_Click");
+    if (!CheckTutOK(129, 0)) return;
+    gBusy = true;
+    if (gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
+        int16_t conversion = 0;
+        // A kept practice that cannot be read back is not given its title: the
+        // new untitled practice left instead must never be saved over it.
+        if (PractLoadPract(0, conversion, QString(), 1, 0)) gPracticeName = gSavedPracticeName;
+    } else {
+        gCurrentSection = 0;
+    }
+    if (gModeBeforeImport == c_ModePractice) {
+        MainWindow().AreaSetupMode(c_ModePractice);
+        gCurrentSection = 1;
+        gCurrentSlot = 1;
+        MainWindow().RedisplayWorkArea(1, 0, 1);
+        gPracticeChanged = 0;
+        gDescChanged = 0;
+        PractShowTitle();
+    } else {
+        FocusSheet();
+        MainWindow().AreaSetupMode(c_ModeIdle);
+        gCurrentSlot = gWorkAreaSlot;
+        gDescChanged = 0;
+        MainWindow().RedisplayWorkArea(1, 0, 1);
+        FocusSheet();
+    }
+    gBusy = false;
+}
+
+void ImpSavePractBut_Click() {
+    ProcTrace trace("ImpSavePractBut_Click");
+    if (!CheckTutOK(130, 0)) return;
+    PractSavePracticeAs(0);
+    ImpPractStop_Click();
+}
+
+}  // namespace pf

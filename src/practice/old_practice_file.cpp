@@ -1,0 +1,168 @@
+#include "practice/old_practice_file.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "core/run_time_error.h"
+#include "core/work_area_state.h"
+#include "drills/sheet_display.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "model/text_lines.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/progress_window.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+constexpr int kOldObjectsFirst = 5;
+
+struct OldFileError {};
+
+int16_t Int(TextLines& in) { return in.ReadInt16Line(); }
+
+void ReadOldSection(TextLines& in, int s) {
+    for (int row = 0; row <= kFieldRows; ++row) {
+        for (int c = 0; c < kFieldIntCols; ++c) gFieldInts[s][row][c] = Int(in);
+        for (int i = 0; i < kFieldStrItems; ++i)
+            gFieldStrs[s][row][i] = i == kFieldText ? in.ReadLongText() : in.ReadLine();
+        for (int c = 1; c <= 5; ++c) gFieldRules[s][row][c] = Int(in);
+    }
+    if (s == 1) gFieldInts[s][0][kHeaderContent] = 1;
+    for (int k = 1;; ++k) {
+        const int16_t first = Int(in);
+        if (first == kEndMark) break;
+        if (k > kMaxLines) throw OldFileError{};
+        gLines[s][k][0] = first;
+        for (int c = 1; c <= kLineLastWritten; ++c) {
+            gLines[s][k][c] = Int(in);
+            if (gLines[s][k][c] == kEndMark) break;
+        }
+    }
+    for (auto& points : gFreeLinePoints[s]) points.clear();
+    for (int k = kOldObjectsFirst;; ++k) {
+        const int16_t first = Int(in);
+        if (first == kEndMark) break;
+        if (k > kMaxObjects) throw OldFileError{};
+        gObjects[s][k][0] = first;
+        for (int c = 1; c < kObjectCols; ++c) gObjects[s][k][c] = Int(in);
+    }
+    for (int i = 1; i <= 5; ++i) gRinkInfo[s][i] = in.ReadLine();
+    gRinkInfo[s][kInfoRescaleWidth] = "401";
+    gRinkInfo[s][kInfoRescaleHeight] = "212";
+    const QString picture = gRinkInfo[s][kInfoSurfacePicture].toLower();
+    const QString kind = picture == "rinkcolor.bmp" || picture == "rinkbw.bmp"     ? "1"
+                         : picture == "rinkcolor2.bmp" || picture == "rinkbw2.bmp" ? "2"
+                                                                                  : QString();
+    if (!kind.isEmpty()) {
+        gRinkInfo[s][16] = kind;
+        gRinkInfo[s][kInfoLeftGoalX] = "22";
+        gRinkInfo[s][kInfoLeftGoalY] = "96";
+        gRinkInfo[s][kInfoRightGoalX] = "371";
+        gRinkInfo[s][kInfoRightGoalY] = "96";
+    }
+    auto goal = [&](int k, int16_t type, int item) {
+        const int16_t x = ReadInt16(gRinkInfo[s][item]), y = ReadInt16(gRinkInfo[s][item + 1]);
+        auto& o = gObjects[s][k];
+        o[kObjType] = type;
+        o[kObjX] = x;
+        o[kObjY] = y;
+        o[kObjBoxLeft] = x;
+        o[kObjBoxTop] = y;
+        o[kObjBoxRight] = int16_t(x + 14);
+        o[kObjBoxBottom] = int16_t(y + 30);
+    };
+    goal(1, kObjGoalLeft, kInfoLeftGoalX);
+    goal(2, kObjGoalRight, kInfoRightGoalX);
+    gObjects[s][3][kObjType] = 0;
+    gObjects[s][4][kObjType] = 0;
+}
+
+void CopySectionHeaderRows(int from) {
+    for (int s = from + 1; s <= kMaxSections; ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
+            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[from][r][c];
+            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[from][r][i];
+            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[from][r][c];
+        }
+}
+
+}  // namespace
+
+bool PractLoadPract_Pre2_50(int16_t row) {
+    ProcTrace trace("PractLoadPract_Pre2_50");
+    ClearArrays(1, kMaxSections, 1);
+    ClearDisplay();
+    CreateHeaderTables();
+    gProgressMessage = Tr("Chargement ...", "Loading ...");
+    ShowProgress();
+    QElapsedTimer clock;
+    clock.start();
+    const PractListRow entry = PractListAt(row);
+    gPracticeName = entry[1];
+    int16_t n = 0;
+    bool refused = false;
+    try {
+        TextLines in = TextLines::FromFile(PathNoCase(ProgramFolder(), entry[2]));
+        if (float(in.ReadNumberLine()) < 2.1f) {
+            refused = true;
+            throw OldFileError{};
+        }
+        for (int i = 0; i < 5; ++i) in.ReadLine();
+        n = Int(in);
+        if (n < 1 || n > kMaxSections) throw OldFileError{};
+        gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
+        for (int b = 1; b <= kHeaderBoxes; ++b) {
+            for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = Int(in);
+            gHeaderBoxStrs[b][1] = in.ReadLine();
+            gHeaderBoxStrs[b][2] = in.ReadLine();
+            for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = Int(in);
+        }
+        for (int i = 1; i <= 10; ++i) {
+            const QString value = in.ReadLine();
+            gHeaderPictures[i] = i == 5 || i == 10 ? value : PlainNumber(ReadNumber(value));
+        }
+        for (int s = 1; s <= n; ++s) {
+            int32_t percent = int32_t(std::nearbyint(100.0 * s / n));
+            SetProgress(percent);
+            ReadOldSection(in, s);
+        }
+    } catch (const RunTimeError&) {
+        refused = false;
+        n = 0;
+    } catch (const OldFileError&) {
+        n = 0;
+    }
+    if (n == 0) {
+        if (refused)
+            MsgBox(Tr("La séance d'entraînement ne peut être chargée (version < 2.1).", "The practice can't be loaded. "),
+                   vbCritical, Tr("Erreur de chargement", "Error"));
+        else
+            MsgBox(Tr("Une erreur s'est produite pendant le chargement de la séance d'entraînement. "
+                      "La séance ne peut être chargée. ",
+                      "An error has occured while loading the practice from disk. The practice can't be loaded. "),
+                   vbCritical, Tr("Erreur de chargement", "Error"));
+        CloseProgress();
+        NewPracticeAfterFailedLoad();
+        return false;
+    }
+    gPracticeChanged = 0;
+    PractShowTitle();
+    CopySectionHeaderRows(n);
+    if (gPracticeWaitsOn)
+        while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    CloseProgress();
+    if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
+    return true;
+}
+
+}  // namespace pf

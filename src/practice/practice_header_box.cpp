@@ -1,0 +1,201 @@
+#include "practice/practice_header_box.h"
+
+#include "app/help_links.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "drills/sheet_record.h"
+#include "model/practice_tables.h"
+#include "model/timed_wait.h"
+#include "model/number_text.h"
+#include "platform/raster_ops.h"
+#include "practice/practice_navigation.h"
+#include "practice/practice_sections.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace pf {
+
+int16_t gDrillBoxHold = 0;
+bool gPracticeWaitsOn = true;
+
+namespace {
+
+QString Element(const char* name, int n) { return QString("%1(%2)").arg(name).arg(n); }
+
+int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
+    return int32_t(red & 0xFF) | int32_t(green & 0xFF) << 8 | int32_t(blue & 0xFF) << 16;
+}
+
+void SetTextColor(QWidget* widget, int32_t color) {
+    QPalette palette = widget->palette();
+    const QColor c(RgbFromColorNumber(color));
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    widget->setPalette(palette);
+}
+
+// Lays one header box out from its record, on the sheet record and the window.
+void LayOutHeaderBox(int b, bool withTexts) {
+    const auto& ints = gHeaderBoxInts[b];
+    TextControl& record = TheSheetRecord().HeaderBox[b];
+    record.visible = ints[1] != 0;
+    record.enabled = ints[2] != 0;
+    auto* box = qobject_cast<QLineEdit*>(MainWindow().Ctl(Element("HeaderBox", b)));
+    if (box) {
+        box->setVisible(record.visible);
+        box->setEnabled(record.enabled);
+    }
+    if (!record.visible) return;
+    record.left = ints[3];
+    record.top = ints[4];
+    record.fontSize = gFormScale * std::max<int16_t>(ints[5], 2);
+    record.bold = ints[6] != 0;
+    record.italic = ints[7] != 0;
+    record.underline = ints[8] != 0;
+    record.foreColor = ColorOf(ints[9], ints[10], ints[11]);
+    record.width = ints[12];
+    record.height = ints[13];
+    record.borderStyle = ints[14];
+    record.locked = gPractImportReview != 0;
+    if (!gHeaderBoxStrs[b][1].isEmpty()) {
+        QString name = gHeaderBoxStrs[b][1];
+        record.fontName = CheckFontName(name);
+    }
+    if (withTexts) record.text = gHeaderBoxStrs[b][2];
+    if (!box) return;
+    QFont font(record.fontName);
+    font.setPointSizeF(std::max(1.0, record.fontSize));
+    font.setBold(record.bold);
+    font.setItalic(record.italic);
+    font.setUnderline(record.underline);
+    box->setFont(font);
+    SetTextColor(box, record.foreColor);
+    box->setFrame(record.borderStyle != 0);
+    box->setReadOnly(record.locked);
+    box->setGeometry(record.left, record.top, std::max(2, record.width), std::max(2, record.height));
+    if (withTexts && box->text() != record.text) {
+        box->setText(record.text);
+        box->setCursorPosition(0);
+    }
+}
+
+void ShowLogo(const char* name, const QImage& picture, int first) {
+    auto* logo = qobject_cast<QLabel*>(MainWindow().Ctl(name));
+    if (!logo) return;
+    const bool present = !gHeaderPictures[first + 4].isEmpty() && !picture.isNull();
+    if (!present) {
+        logo->hide();
+        return;
+    }
+    const int x = ReadInt32(gHeaderPictures[first]), y = ReadInt32(gHeaderPictures[first + 1]);
+    const int w = std::max(1, ReadInt32(gHeaderPictures[first + 2]));
+    const int h = std::max(1, ReadInt32(gHeaderPictures[first + 3]));
+    logo->setGeometry(x, y, w, h);
+    logo->setScaledContents(true);
+    logo->setPixmap(QPixmap::fromImage(picture));
+    logo->show();
+    logo->lower();
+}
+
+}  // namespace
+
+void PracticeWait(int milliseconds) {
+    if (gPracticeWaitsOn && milliseconds > 0) WaitInterval(int16_t(std::min(milliseconds, 32767)));
+}
+
+void DisplayHeaderBox(int16_t withTexts) {
+    ProcTrace trace("DisplayHeaderBox");
+    for (int b = 1; b <= kHeaderBoxes; ++b) LayOutHeaderBox(b, withTexts != 0);
+}
+
+void HideHeaderBox() {
+    ProcTrace trace("HideHeaderBox");
+    MainWindowServices& window = MainWindow();
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        TextControl& record = TheSheetRecord().HeaderBox[b];
+        record.visible = record.enabled = false;
+        if (QWidget* box = window.Ctl(Element("HeaderBox", b))) {
+            box->hide();
+            box->setEnabled(false);
+        }
+    }
+    for (const char* name : {"FlexGrid", "FlexTextBox", "LeftImage", "RightImage"})
+        if (QWidget* control = window.Ctl(name)) control->hide();
+    if (auto* grid = qobject_cast<QTableWidget*>(window.Ctl("FlexGrid")))
+        if (grid->rowCount() > 0 && grid->columnCount() > 0) grid->setCurrentCell(0, 0);
+}
+
+void DisplayHeaderPictures() {
+    ProcTrace trace("DisplayHeaderPictures");
+    ShowLogo("LeftImage", gLeftImage, 1);
+    ShowLogo("RightImage", gRightImage, 6);
+}
+
+void HideDrillBox() {
+    ProcTrace trace("HideDrillBox");
+    auto& records = TheSheetRecord();
+    records.DrillBox2 = records.DrillBox;
+    records.DrillBox2.visible = true;
+    records.DrillBox.visible = true;
+    records.DrillBox.enabled = true;
+    QWidget* sheet = MainWindow().Ctl("DrillBox");
+    auto* overlay = qobject_cast<QLabel*>(MainWindow().Ctl("DrillBox2"));
+    if (!sheet || !overlay) return;
+    overlay->clear();
+    overlay->setGeometry(sheet->geometry());
+    overlay->setPalette(sheet->palette());
+    overlay->setAutoFillBackground(true);
+    overlay->raise();
+    overlay->show();
+    sheet->show();
+    sheet->setEnabled(true);
+}
+
+void ShowDrillBox() {
+    ProcTrace trace("ShowDrillBox");
+    if (gDrillBoxHold != 0) return;
+    auto& records = TheSheetRecord();
+    records.DrillBox2.visible = false;
+    records.DrillBox.visible = true;
+    records.DrillBox.enabled = true;
+    if (QWidget* overlay = MainWindow().Ctl("DrillBox2")) overlay->hide();
+    if (QWidget* sheet = MainWindow().Ctl("DrillBox")) {
+        sheet->show();
+        sheet->setEnabled(true);
+    }
+}
+
+void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset) {
+    ProcTrace trace("ShowTempMess");
+    MainWindow().PrintOnOverlay(xOffset + 300, 150, "Arial", 14, text);
+    PracticeWait(milliseconds);
+}
+
+void ShowTempSectionMess(int16_t section, int16_t milliseconds) {
+    ProcTrace trace("ShowTempSectionMess");
+    const bool busy = gBusy;
+    gBusy = true;
+    HideDrillBox();
+    ShowPageSectArrow(section, 0);
+    ShowTempMess(Tr("Chargement, section # ", "Loading, section # ") + QString::number(section), milliseconds, 0);
+    gBusy = busy;
+}
+
+void showLoadPrevMess() {
+    ProcTrace trace("showLoadPrevMess");
+    HideDrillBox();
+    if (gEditState == c_ModePractice)
+        ShowTempMess(Tr("Chargement du dernier patron de séance utilisé.", "Loading the last practice template used."),
+                     400, -100);
+    else
+        ShowTempMess(Tr("Chargement du dernier patron d'exercice utilisé.", "Loading the last drill template used."),
+                     800, -100);
+}
+
+}  // namespace pf

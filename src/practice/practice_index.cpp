@@ -1,0 +1,149 @@
+#include "practice/practice_index.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/run_time_error.h"
+#include "core/text_codec.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "model/text_lines.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "practice/practice_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <cstdlib>
+
+namespace pf {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+
+// Shows the reading-error message; Cancel ends the program.
+void ReadingError() {
+    const QString text =
+        Tr("Une erreur s'est produite pendant le chargement de la banque de séances. Les séances "
+           "ne pourront être chargées. " + kCr + "Cliquez OK pour continuer quand même avec Puckforge "
+           "ou cliquez Annuler pour terminé Puckforge.",
+           "An error has occured while reading the practice database. The practices will not loaded. " + kCr +
+               "Click OK to continue with Puckforge anyway or click Cancel to end Puckforge.");
+    if (MsgBox(text, vbOKCancel | vbCritical, Tr("Erreur de chargement", "Reading error")) != vbOK)
+        EndProgramHook()();
+}
+
+bool PracticeFileExists(const QString& name) {
+    if (name.trimmed().isEmpty()) return false;
+    // Only a plain file name of the program folder names a practice file.
+    if (name.contains('/') || name.contains('\\') || name == "." || name == "..") return false;
+    return QFileInfo(PathNoCase(ProgramFolder(), name)).isFile();
+}
+
+void DropEntriesWithoutFile() {
+    for (int k = 1; k <= gPracticeCount;) {
+        if (PracticeFileExists(PractListAt(k)[2])) {
+            ++k;
+            continue;
+        }
+        for (int j = k; j <= gPracticeCount; ++j) PractListAt(j) = PractListAt(j + 1);
+        --gPracticeCount;
+    }
+}
+
+}  // namespace
+
+std::function<void()>& EndProgramHook() {
+    static std::function<void()> hook = [] { std::_Exit(0); };
+    return hook;
+}
+
+void WriteTextFileAtomically(const QString& path, const QString& text) {
+    const QByteArray bytes = EncodeFileText(text);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw RunTimeError::PermissionDenied(path);
+    if (file.write(bytes) != bytes.size() || !file.commit()) throw RunTimeError::DiskFull();
+}
+
+QString IndexDate(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd")); }
+
+QString IndexTime(const QDateTime& when) { return QLocale::c().toString(when.time(), QStringLiteral("hh:mm AP")); }
+
+QString ConvertIndexDate(const QString& stored) {
+    const QString text = stored.trimmed();
+    QDate date = QLocale::system().toDate(text, QLocale::ShortFormat);
+    for (const char* form : {"yyyy-MM-dd", "yyyy/MM/dd", "d/M/yyyy", "M/d/yyyy", "d.M.yyyy", "d-M-yyyy"}) {
+        if (date.isValid()) break;
+        date = QDate::fromString(text, QString::fromLatin1(form));
+    }
+    return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : stored;
+}
+
+QString ComposePracticeIndex(const QDateTime& when) {
+    QString text;
+    auto line = [&text](const QString& value) { text += value + QStringLiteral("\r\n"); };
+    line(kPracticeIndexVersion);
+    line(QString());
+    line(FileDate(when));
+    line(FileTime(when));
+    line(QString::number(gPracticeCount));
+    line(QString::number(gNextPractNum));
+    for (int k = 1; k <= gPracticeCount; ++k)
+        for (int c = 1; c <= 5; ++c) {
+            QString value = PractListAt(k)[c];
+            value.replace('\r', ' ').replace('\n', ' ');
+            line(value);
+        }
+    return text;
+}
+
+void PractWriteFileInfo() {
+    ProcTrace trace("PractWriteFileInfo");
+    WriteTextFileAtomically(gPractFilePath, ComposePracticeIndex(QDateTime::currentDateTime()));
+}
+
+void PractReadFileInfo() {
+    ProcTrace trace("PractReadFileInfo");
+    TextLines in;
+    float version = 0;
+    try {
+        in = TextLines::FromFile(gPractFilePath);
+        version = float(in.ReadNumberLine());
+        for (int i = 2; i <= 4; ++i) in.ReadLine();
+        const int16_t count = in.ReadInt16Line();
+        const int16_t next = in.ReadInt16Line();
+        gPracticeCount = std::max<int16_t>(count, 0);
+        gNextPractNum = next;
+        ResetPractList(gPracticeCount + 50);
+        if (gPracticeCount > 0) {
+            PractListRow& row = PractListAt(1);
+            for (int c = 1; c <= 3; ++c) row[c] = in.ReadLine();
+        }
+    } catch (const RunTimeError&) {
+        ReadingError();
+        return;
+    }
+    const bool old = version < 4.01f;
+    // From the first entry's date on, a cell that cannot be read stays as it is.
+    for (int k = 1; k <= gPracticeCount; ++k) {
+        PractListRow& row = PractListAt(k);
+        for (int c = k == 1 ? 3 : 1; c <= 5; ++c) {
+            try {
+                if (!(k == 1 && c == 3)) row[c] = in.ReadLine();
+            } catch (const RunTimeError&) {
+                continue;
+            }
+            if (c == 3 && old) row[3] = ConvertIndexDate(row[3]);
+        }
+    }
+    try {
+        DropEntriesWithoutFile();
+        if (old) PractWriteFileInfo();
+    } catch (const RunTimeError&) {
+        ReadingError();
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,37 @@
+#pragma once
+// The practice index practFil.tth: the saved practices with their file, the
+// date and time of their last save and their number of drills.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace pf {
+
+inline const QString kPracticeIndexVersion = QStringLiteral("4.17");
+
+// Reads the index into gPractList, gPracticeCount and gNextPractNum, drops the
+// entries whose practice file is missing and converts the dates of an index
+// older than 4.01 (rewriting it). A file that cannot be read gets the
+// reading-error message; Cancel ends the program.
+void PractReadFileInfo();
+// Writes the index from the table, atomically; a failure raises a run-time error.
+void PractWriteFileInfo();
+
+// The index text of the table as of `when`.
+QString ComposePracticeIndex(const QDateTime& when);
+// The date of an index older than 4.01, in the form yyyy/mm/dd; the text as it
+// stands when it does not read as a date.
+QString ConvertIndexDate(const QString& stored);
+// Column 3 and 4 of an index row for a save at `when`.
+QString IndexDate(const QDateTime& when);
+QString IndexTime(const QDateTime& when);
+
+// What ends the program at once (the user chose to stop); tests replace it.
+std::function<void()>& EndProgramHook();
+
+// Writes a text file UTF-8 with CR LF as given, to a temporary file beside it
+// renamed over the old one; a failure raises a run-time error and leaves the
+// old file whole.
+void WriteTextFileAtomically(const QString& path, const QString& text);
+
+}  // namespace pf

@@ -1,0 +1,158 @@
+#include "practice/practice_lifecycle.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "drills/change_guard.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "model/user_pref_values.h"
+#include "platform/dialogs.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_list_window.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_templates.h"
+#include "sheet/description.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace pf {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+bool gStartingNewPractice = false;
+
+void EmptyUntitledPractice() {
+    ClearArrays(1, kMaxSections, 1);
+    CreateHeaderTables();
+    gPractHeaderOn = gPractHeaderBoxes = 0;
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    gPracticeChanged = 0;
+    gDescChanged = 0;
+    gPracticeName.clear();
+}
+
+void DebugLine() {
+    if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
+}
+
+}  // namespace
+
+void NewPracticeSheet(QString templateName) {
+    ProcTrace trace("NewPracticeSheet");
+    gStartingNewPractice = true;
+    struct Reset {
+        ~Reset() { gStartingNewPractice = false; }
+    } reset;
+    ClearArrays(1, kMaxSections, 0);
+    ShowTempSectionMess(1, 300);
+    OpenPractTempl(templateName, 0, 0);
+    gCurrentSection = 1;
+    gPracticeChanged = 0;
+    gDescChanged = 0;
+    gPracticeName.clear();
+    gPractNeedsTitle = 0;
+    gCurrentSlot = gCurrentSection;
+    PractShowTitle();
+    MainWindow().RedisplayWorkArea(1, 0, 1);
+}
+
+void NewPracticeAfterFailedLoad() {
+    ProcTrace trace("NewPracticeAfterFailedLoad");
+    if (gStartingNewPractice) {
+        // The template of the new practice is what failed: the practice stays empty.
+        EmptyUntitledPractice();
+        return;
+    }
+    NewPracticeSheet(gLastPractTemplate);
+}
+
+void OuvrirPractice() {
+    ProcTrace trace("OuvrirPractice");
+    int16_t answer = 0;
+    CheckDrillChanged(answer, 0, 2);
+    if (answer != 1) return;
+    gDialogCode = 0;
+    ShowPracticeList(PracticeListMode::Open);
+    QCoreApplication::processEvents();
+    if (gDialogCode > 0) {
+        int16_t conversion = 0;
+        const bool loaded = PractLoadPract(gDialogCode, conversion, QString(), 0, 0);
+        MainWindow().AreaSetupMode(c_ModePractice);
+        gCurrentSection = 1;
+        gCurrentSlot = 1;
+        MainWindow().RedisplayWorkArea(1, 0, 1);
+        if (loaded) {
+            gPracticeChanged = 0;
+            gDescChanged = 0;
+        }
+    }
+    DebugLine();
+}
+
+void PractSaveAs(QString& title, int16_t& result) {
+    ProcTrace trace("PractSaveAs");
+    QString working = title;
+    result = 7;
+    while (result == 7) {
+        working = InputBox(Tr("Entrez un titre pour cette séance d'entraînement :", "Enter a title for this practice :"),
+                           Tr("Enregistrer sous...", "Save as..."), working);
+        if (working.isEmpty()) {
+            result = 2;
+            break;
+        }
+        int found = 0;
+        for (int k = 1; k <= gPracticeCount && found == 0; ++k)
+            if (PractListAt(k)[1].toUpper() == working.toUpper()) found = k;
+        if (found == 0) {
+            result = 1;
+            break;
+        }
+        result = int16_t(MsgBox(Tr("Ce titre de séance d'entraînement existe déjà, voulez-vous " + kCr +
+                                       "enregistrer par dessus ?",
+                                   "This practice title is already used, do you want " + kCr + "to overwrite it ?"),
+                                vbYesNoCancel | vbExclamation, Tr("Enregistrer sous...", "Save As...")));
+    }
+    if (result == 6 || result == 1) {
+        result = 1;
+        title = working;
+    } else {
+        result = 2;
+    }
+    PractShowTitle();
+}
+
+void PractSavePracticeAs(int16_t flag) {
+    ProcTrace trace("PractSavePracticeAs");
+    QString working = gPracticeName;
+    int16_t result = 1;
+    if (flag == 1) PractSaveAs(working, result);
+    if (result != 1) return;
+    gPracticeName = working;
+    PractSavePractice(0, 0, 0);
+}
+
+void PractShowTitle() {
+    ProcTrace trace("PractShowTitle");
+    if (auto* title = qobject_cast<QLabel*>(MainWindow().Ctl("PractTitle"))) title->setText(gPracticeName);
+    gIgnoreHeadSectClick = 1;
+    if (auto* box = qobject_cast<QCheckBox*>(MainWindow().Ctl("HeadSectOn"))) box->setChecked(gHeadSectOn != 0);
+    gIgnoreHeadSectClick = 0;
+}
+
+void DeletePractice() {
+    ProcTrace trace("DeletePractice");
+    gDialogCode = 0;
+    ShowPracticeList(PracticeListMode::Delete);
+    QCoreApplication::processEvents();
+    DebugLine();
+}
+
+}  // namespace pf

@@ -1,0 +1,275 @@
+#include "practice/practice_navigation.h"
+
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "drills/drill_save.h"
+#include "drills/sheet_display.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "model/preference_store.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "practice/empty_section.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_sections.h"
+#include "practice/skip_pract_sect.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
+#include "tutorial/tutorial_player.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+// Pictures of MiscImageList that the page map shows.
+enum MapPicture : int16_t {
+    kHeaderThird = 6, kFilledThird = 7, kEmptyThird = 8, kFilledHalf = 9, kEmptyHalf = 10,
+    kFilledTwoThirds = 11, kFilledPage = 12, kHeaderPage = 22,
+};
+
+bool Free(int16_t s) { return PractSectEmpty(s); }
+
+bool AskEmptySectionWarning(int16_t dialogCode) {
+    gDialogCode = dialogCode;
+    ShowSkipPractSect();
+    QCoreApplication::processEvents();
+    if (gAnswer == 1) return false;
+    if (gAnswer == 3) {
+        gPractgSkipSect = 1;
+        SaveOnePref("PractgSkipSect", 1);
+    }
+    return true;
+}
+
+bool WarnAboutEmpty() { return gPractgSkipSect != 1 && gPractImportReview == 0; }
+
+void StoreShownSection() {
+    int16_t section = gCurrentSection;
+    StoreDisplayedArray(section);
+}
+
+bool Skipped(int16_t code) { return code == kSectCovered || code == kSectFiller; }
+
+// Back over covered sections and fillers: at most twice, never below section 1.
+void StepBackOverCovered() {
+    for (int i = 0; i < 2 && gCurrentSection > 1 && Skipped(SectCode(gCurrentSection)); ++i) --gCurrentSection;
+}
+
+void ShowReachedSection() {
+    gCurrentSlot = gCurrentSection;
+    ShowTempSectionMess(gCurrentSection, 200);
+    gDescChanged = 0;
+    MainWindow().RedisplayWorkArea(1, 0, 1);
+}
+
+void Limit(const QString& english, const QString& french) {
+    if (gLanguage == 1) MsgBox(french, vbExclamation, "Message");
+    else MsgBox(english, vbExclamation, "Notice");
+}
+
+// Every paging command runs trapped: an error is reported and the command ends.
+void Navigation(int16_t tutCode, const std::function<void()>& move) {
+    GuardedStep([&] {
+        if (!CheckTutOK(tutCode, 0)) return;
+        CheckTextBoxExit();
+        move();
+    });
+}
+
+void ApplyPicture(QLabel* image, int16_t height, int16_t picture) {
+    if (!image) return;
+    if (height == 0) {
+        image->hide();
+        return;
+    }
+    image->resize(image->width(), height);
+    if (picture > 0 && picture < kMiscPictures && !gMiscImageList[size_t(picture)].isNull())
+        image->setPixmap(QPixmap::fromImage(gMiscImageList[size_t(picture)]).scaled(image->size()));
+    image->show();
+}
+
+}  // namespace
+
+void NextPageBut_Click() {
+    ProcTrace trace("NextPageBut_Click");
+    Navigation(65, [] {
+        if (gCurrentSection >= 28) {
+            Limit("Maximum number of pages for a practice.", "Nombre maximal de pages pour une séance d'entraînement.");
+            return;
+        }
+        if (WarnAboutEmpty()) {
+            bool empty = false;
+            for (int16_t k = gCurrentSection; k <= gCurrentSection + 2; ++k)
+                if (k != 1 && SectCode(k) == kSectEmpty) empty = true;
+            if (empty && !AskEmptySectionWarning(SectCode(gCurrentSection) == kSectEmpty ? 3 : 2)) return;
+        }
+        StoreShownSection();
+        gCurrentSection = int16_t(gCurrentSection + 3);
+        StepBackOverCovered();
+        ShowReachedSection();
+    });
+}
+
+void NextPageLabel_Click() { NextPageBut_Click(); }
+
+void NextSectBut_Click() {
+    ProcTrace trace("NextSectBut_Click");
+    Navigation(66, [] {
+        if (gCurrentSection >= kMaxSections) {
+            Limit("Maximum number of sections for a practice.",
+                  "Nombre maximal de sections pour une séance d'entraînement.");
+            return;
+        }
+        if (WarnAboutEmpty() && SectCode(gCurrentSection) == kSectEmpty && !AskEmptySectionWarning(1)) return;
+        StoreShownSection();
+        ++gCurrentSection;
+        for (int i = 0; i < 2 && gCurrentSection < kMaxSections && Skipped(SectCode(gCurrentSection)); ++i)
+            ++gCurrentSection;
+        ShowReachedSection();
+    });
+}
+
+void NextSectLabel_Click() { NextSectBut_Click(); }
+
+void PrevPageBut_Click() {
+    ProcTrace trace("PrevPageBut_Click");
+    Navigation(73, [] {
+        if (gCurrentSection < 4) {
+            Beep();
+            return;
+        }
+        StoreShownSection();
+        gCurrentSection = int16_t(gCurrentSection - 3);
+        StepBackOverCovered();
+        ShowReachedSection();
+    });
+}
+
+void PrevPageLabel_Click() {
+    ProcTrace trace("PrevPageLabel_Click");
+    if (!CheckTutOK(73, 0)) return;
+    PrevPageBut_Click();
+}
+
+void PrevSectBut_Click() {
+    ProcTrace trace("PrevSectBut_Click");
+    Navigation(74, [] {
+        if (gCurrentSection < 2) {
+            Beep();
+            return;
+        }
+        StoreShownSection();
+        --gCurrentSection;
+        StepBackOverCovered();
+        ShowReachedSection();
+    });
+}
+
+void PrevSectLabel_Click() { PrevSectBut_Click(); }
+
+PageMap PageMapOf(int16_t section) {
+    const int16_t p = int16_t(3 * (CalcPageNum(section) - 1) + 1);
+    PageMap m;
+    m.height = {0, 27, 27, 27};
+    m.picture = {0, 0, 0, 0};
+    auto byFree = [&](int i, int16_t s) { m.picture[i] = Free(s) ? kEmptyThird : kFilledThird; };
+    // The second and third pictures when the first leaves them to the sections behind.
+    auto rest = [&] {
+        if (SectSize(int16_t(p + 1)) == 3) {
+            m.height[2] = 50;
+            m.picture[2] = kFilledTwoThirds;
+            m.height[3] = 0;
+        } else {
+            byFree(2, int16_t(p + 1));
+            byFree(3, int16_t(p + 2));
+        }
+    };
+    const bool header = p == 1 && gPractHeaderOn == 1;
+    if (!Free(p)) {
+        switch (SectSize(p)) {
+            case 4:
+                m.height = {0, 75, 0, 0};
+                m.picture[1] = header ? kHeaderPage : kFilledPage;
+                break;
+            case 3:
+                m.height[1] = 50;
+                m.picture[1] = kFilledTwoThirds;
+                m.height[2] = 0;
+                byFree(3, int16_t(p + 2));
+                break;
+            case 2:
+                m.height = {0, 37, 37, 0};
+                m.picture[1] = kFilledHalf;
+                m.picture[2] = Free(int16_t(p + 1)) ? kEmptyHalf : kFilledHalf;
+                break;
+            case 1:
+                m.picture[1] = header ? kHeaderThird : kFilledThird;
+                rest();
+                break;
+            default: break;
+        }
+    } else if (SectSize(int16_t(p + 1)) == 2) {
+        m.height = {0, 37, 37, 0};
+        m.picture[1] = kEmptyHalf;
+        m.picture[2] = kFilledHalf;
+    } else {
+        m.picture[1] = kEmptyThird;
+        rest();
+    }
+    return m;
+}
+
+int16_t ArrowTop(int16_t section) {
+    const int16_t position = CalcSectNum(section);
+    if (position == 2) return 67;
+    if (position == 3) return 92;
+    auto* bar = qobject_cast<QScrollBar*>(MainWindow().Ctl("VScroll"));
+    if (!bar || !bar->isVisible() || bar->maximum() == 0) return 42;
+    const double y = std::nearbyint(double(bar->value()) / bar->maximum() * 50 + 42);
+    return int16_t(std::max(0.0, y));
+}
+
+void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
+    ProcTrace trace("ShowPageSectArrow");
+    MainWindowServices& w = MainWindow();
+    const int16_t top = ArrowTop(section);
+    if (QWidget* left = w.Ctl("LeftArrow")) left->move(280, top);
+    if (QWidget* right = w.Ctl("RightArrow")) right->move(358, top);
+    if (arrowsOnly == 1) return;
+    if (auto* page = qobject_cast<QLabel*>(w.Ctl("PageLabel"))) page->setText(QString("Page # %1").arg(CalcPageNum(section)));
+    if (auto* position = qobject_cast<QLabel*>(w.Ctl("SectionLabel")))
+        position->setText(QString("Section # %1").arg(CalcSectNum(section)));
+    const PageMap map = PageMapOf(section);
+    for (int i = 1; i <= 3; ++i)
+        ApplyPicture(qobject_cast<QLabel*>(w.Ctl(QString("Section(%1)").arg(i))), map.height[i], map.picture[i]);
+}
+
+void showSectionEmpy(int16_t slot, int16_t withHint) {
+    ProcTrace trace("showSectionEmpy");
+    int16_t sheetHeight = 100;
+    ShowVScrollBar(0, sheetHeight, 10);
+    ClearDisplay();
+    const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
+    MainWindow().ClsDrillBox();
+    for (const PlaceholderLine& line : view.lines) MainWindow().PrintOnDrillBox(line.text, line.y, line.pointSize);
+    if (!view.loadButtonsVisible) return;
+    if (QWidget* drill = MainWindow().Ctl("LoadDrillInSeq")) {
+        drill->move(210, 200);
+        drill->show();
+    }
+    if (QWidget* templ = MainWindow().Ctl("LoadTemplInSeq")) {
+        templ->move(410, 200);
+        templ->show();
+    }
+}
+
+}  // namespace pf

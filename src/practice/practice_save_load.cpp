@@ -1,0 +1,398 @@
+#include "practice/practice_save_load.h"
+
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "core/run_time_error.h"
+#include "core/text_codec.h"
+#include "drills/drill_save.h"
+#include "drills/sheet_display.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/practice_file.h"
+#include "model/practice_tables.h"
+#include "model/text_lines.h"
+#include "model/user_pref_values.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/progress_window.h"
+#include "practice/old_practice_file.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "practice/practice_lifecycle.h"
+#include "practice/practice_table_block.h"
+#include "practice/practice_text.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+constexpr int kMinimumMilliseconds = 1000;
+
+QString OneMoment() { return Tr("Un instant s.v.p....", "One moment please..."); }
+
+// Puts the progress window and the zip progress back whichever way a save or
+// load ends.
+struct ProgressScope {
+    bool shown = false;
+    ~ProgressScope() {
+        gZipProgressScale = 1;
+        gZipProgressOffset = 0;
+        if (shown) CloseProgress();
+    }
+    void Show(const QString& title) {
+        gProgressMessage = title;
+        ShowProgress();
+        shown = true;
+    }
+};
+
+void Progress(int value) {
+    int32_t v = value;
+    SetProgress(v);
+}
+
+// Lets events run until the operation has lasted its minimum time.
+void WaitOutMinimum(const QElapsedTimer& clock) {
+    if (!gPracticeWaitsOn) return;
+    while (clock.elapsed() < kMinimumMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - clock.elapsed())));
+    }
+}
+
+bool PlainFileName(const QString& name) {
+    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
+}
+
+// The index row of a title, compared in upper case; 0 when none.
+int FindPractice(const QString& title) {
+    for (int k = 1; k <= gPracticeCount; ++k)
+        if (PractListAt(k)[1].toUpper() == title.toUpper()) return k;
+    return 0;
+}
+
+// The next practice-file number whose file does not exist yet.
+int16_t NextFreePracticeNumber() {
+    int16_t n = gNextPractNum;
+    do {
+        if (n == INT16_MAX) throw RunTimeError::Overflow();
+        ++n;
+    } while (QFileInfo::exists(PracticeFilePath(QString("PInf%1.tth").arg(n))));
+    return n;
+}
+
+void ShowSaveFailed() {
+    MsgBox(Tr("La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée comme modifiée.",
+              "The practice plan could not be saved. It stays marked as modified."),
+           vbExclamation, Tr("Enregistrer", "Save"));
+}
+
+}  // namespace
+
+QString PracticeFilePath(const QString& fileName) { return PathNoCase(ProgramFolder(), fileName); }
+
+bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
+    ProcTrace trace("PractSavePractice");
+    const bool interactive = silent == 0 && stash == 0;
+    if (interactive) {
+        if (gCurrentSection >= 1 && gCurrentSection <= kMaxSections) StoreDisplayedArray(gCurrentSection);
+        if (gPracticeName.isEmpty() || gPractNeedsTitle == 1) {
+            QString title = gPracticeName;
+            int16_t result = 2;
+            PractSaveAs(title, result);
+            if (result != 1) return false;
+            gPracticeName = title;
+        }
+    }
+    ProgressScope progress;
+    QElapsedTimer clock;
+    clock.start();
+    if (stash != 0) {
+        progress.Show(OneMoment());
+    } else if (interactive) {
+        gPractNeedsTitle = 0;
+        progress.Show(Tr("Enregistrement...", "Saving..."));
+    }
+    int16_t sections = SectionRecordCount();
+    const int16_t drills = DrillSectionCount();
+
+    int row = 0;
+    QString fileName;
+    int16_t newNumber = 0;
+    if (stash != 0) {
+        fileName = kImportStashFile;
+    } else {
+        row = FindPractice(gPracticeName);
+        if (row != 0 && PlainFileName(PractListAt(row)[2])) {
+            fileName = PractListAt(row)[2];
+        } else if (interactive) {
+            newNumber = NextFreePracticeNumber();
+            fileName = QString("PInf%1.tth").arg(newNumber);
+        } else {
+            return false;  // a silent save writes only practices the index lists
+        }
+    }
+
+    if (silent == 0) Progress(10);
+    const QDateTime now = QDateTime::currentDateTime();
+    WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
+    if (silent == 0) Progress(50);
+    gZipProgressScale = 0.5;
+    gZipProgressOffset = 50;
+    const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
+    gZipProgressScale = 1;
+    gZipProgressOffset = 0;
+    if (!written) {
+        if (silent == 0) ShowSaveFailed();
+        return false;
+    }
+    if (interactive) {
+        const int16_t countBefore = gPracticeCount, nextBefore = gNextPractNum;
+        if (row == 0 || !PlainFileName(PractListAt(row)[2])) {
+            if (row == 0) row = ++gPracticeCount;
+            gNextPractNum = newNumber;
+        }
+        PractListRow saved = PractListAt(row);
+        PractListRow& entry = PractListAt(row);
+        entry[1] = gPracticeName;
+        entry[2] = fileName;
+        entry[3] = IndexDate(now);
+        entry[4] = IndexTime(now);
+        entry[5] = NumText(int(drills));
+        const bool indexed = GuardedStep([] { PractWriteFileInfo(); });
+        if (!indexed) {
+            // The index on disk still names what it named before: so does the table.
+            PractListAt(row) = saved;
+            gPracticeCount = countBefore;
+            gNextPractNum = nextBefore;
+            return false;
+        }
+        WaitOutMinimum(clock);
+    }
+    if (silent == 0) {
+        gPracticeChanged = 0;
+        PractShowTitle();
+    }
+    return true;
+}
+
+namespace {
+
+bool ReadWholeFile(const QString& path, QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    text = DecodeFileText(file.readAll());
+    return true;
+}
+
+// A practice file of the layout before 2.5: a bare text whose first line is its version.
+bool IsOldPracticeText(const QString& path) {
+    if (!ContainerHeaderText(path).isEmpty()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const float version = float(ReadNumber(QString::fromLatin1(file.readLine(64))));
+    return version > 0 && version < 2.5f;
+}
+
+QString LoadTitle(int16_t stash) {
+    if (stash != 0) return OneMoment();
+    if (gPractImportReview != 0) return Tr("Importation de la séance...", "Importing practice plan...");
+    return Tr("Chargement de la séance...", "Loading practice plan...");
+}
+
+void ShowNewerFormat() {
+    const QString cr = QStringLiteral("\r");
+    MsgBox(Tr("Cette séance d'entraînement a été créée avec une version plus récente du logiciel. "
+              "Il est impossible pour la version utilisé présentement d'afficher cette séance." + cr +
+                  "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher "
+                  "cette séance.",
+              "This Puckforge practice plan has been created with a more recent version of the program. "
+              "It is not possible for this version of the program to display this practice." + cr +
+                  "You must get a more recent version of the program if you want to be able to display "
+                  "this practice plan."),
+           vbExclamation, Tr("Erreur de lecture", "Reading error"));
+}
+
+void ShowLoadingError() {
+    MsgBox(Tr("Une erreur s'est produite pendant le chargement de la séance d'entraînement. "
+              "La séance ne peut être chargée. ",
+              "An error has occured while loading the practice from disk. The practice can't be loaded. "),
+           vbCritical, Tr("Erreur de chargement", "Error"));
+}
+
+// The practice text read into memory: header, sections and table.
+void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) {
+    if (headerOnly) {
+        ClearArrays(1, 1, 1);
+    } else {
+        ClearArrays(1, kMaxSections, 1);
+        CreateHeaderTables();
+    }
+    if (!converting) ClearDisplay();
+    gPractHeaderOn = p.headerOn;
+    gPractHeaderBoxes = p.headerBoxes;
+    gHeadSectOn = p.headSectOn;
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = p.boxInts[b][c];
+        for (int c = 1; c <= 2; ++c) gHeaderBoxStrs[b][c] = p.boxStrs[b][c];
+        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = p.boxExtras[b][c];
+    }
+    if (!converting) Progress(50);
+    for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = p.headerPictures[i];
+    const int n = int(p.records.size());
+    for (int s = 1; s <= (headerOnly ? std::min(n, 1) : n); ++s) {
+        if (!converting && !headerOnly) Progress(int(50 + 50.0 * s / n));
+        ApplySectionRecord(p.records[size_t(s - 1)], s);
+    }
+    if (p.hasTable) UseTableBlock(p.table);
+    else if (!headerOnly) UseDefaultTable();
+}
+
+// Rows 21..25 of section 2 from the default file when the practice brings none,
+// then, outside a header load, the same rows with empty texts behind the last
+// section read.
+void FillSectionHeaders(int16_t sections, bool headerOnly) {
+    int16_t k = sections;
+    if (gFieldStrs[2][kRowFirstSectionHeader][kLabelCaption].isEmpty() || sections == 1) {
+        k = 2;
+        GuardedStep([] {
+            const QString name = gLanguage == 1 ? "PractCorrectFr.tth" : "PractCorrectEn.tth";
+            QString text;
+            if (!ReadWholeFile(PathNoCase(ProgramFolder(), name), text))
+                throw RunTimeError::FileNotFound(PathNoCase(ProgramFolder(), name));
+            try {
+                ParseSectionHeaderDefaults(text, 2);
+            } catch (const PracticeTextError& e) {
+                throw RunTimeError(62, e.what);
+            }
+        });
+    }
+    if (headerOnly || k < 1) return;
+    for (int s = k + 1; s <= kMaxSections; ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
+            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[k][r][c];
+            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[k][r][i];
+            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[k][r][c];
+        }
+}
+
+}  // namespace
+
+ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPractice& out) {
+    ProcTrace trace("ReadPracticeContainer");
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return ReadResult::Unreadable;
+    const QImage left = gLeftImage, right = gRightImage;
+    const auto logos = gLogoImages;
+    int16_t flex = 0, mode = headerOnly ? 1 : 2;
+    Zip_UnzipOnePractice(path, flex, mode);
+    out.left = gLeftImage;
+    out.right = gRightImage;
+    out.sectionLogosRead = !headerOnly;
+    for (int s = 1; s <= kMaxSections; ++s) out.sectionLogos[size_t(s)] = gLogoImages[size_t(s)];
+    gLeftImage = left;
+    gRightImage = right;
+    gLogoImages = logos;
+    QString text;
+    if (!ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
+    return ParseLoadedText(text, flex != 0, out.text);
+}
+
+ReadResult ParseLoadedText(const QString& text, bool withTable, PracticeText& out) {
+    const float version = PracticeTextVersion(text.section(QRegularExpression("[\\r\\n]"), 0, 0));
+    if (version > 4.1f) return ReadResult::Newer;
+    if (version < 2.5f) return ReadResult::Unreadable;
+    try {
+        out = ParsePracticeText(text, withTable);
+    } catch (const PracticeTextError&) {
+        return ReadResult::Unreadable;
+    } catch (const RunTimeError&) {
+        return ReadResult::Unreadable;
+    }
+    return ReadResult::Ok;
+}
+
+void ShowReadFailure(ReadResult result) {
+    if (result == ReadResult::Newer) ShowNewerFormat();
+    else ShowLoadingError();
+}
+
+void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
+    ApplyPracticeText(loaded.text, headerOnly, false);
+    gLeftImage = loaded.left;
+    gRightImage = loaded.right;
+    if (loaded.sectionLogosRead)
+        for (int s = 1; s <= kMaxSections; ++s) gLogoImages[size_t(s)] = loaded.sectionLogos[size_t(s)];
+}
+
+bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16_t stash, int16_t headerOnly) {
+    ProcTrace trace("PractLoadPract");
+    const bool converting = conversion != 0;
+    const bool header = headerOnly != 0;
+    ProgressScope progress;
+    QElapsedTimer clock;
+    clock.start();
+    if (!converting) {
+        progress.Show(LoadTitle(stash));
+        gZipProgressScale = 0.5;
+        HideDrillBox();
+        QCoreApplication::processEvents();
+    }
+    const QString fileName = row >= 1 && row <= gPracticeCount ? PractListAt(row)[2] : QString();
+    LoadedPractice loaded;
+    ReadResult result = ReadResult::Unreadable;
+    if (converting) {
+        QString text;
+        if (PlainFileName(fileName) && ReadWholeFile(PracticeFilePath(fileName), text))
+            result = ParseLoadedText(text, false, loaded.text);
+        if (result != ReadResult::Ok) {
+            conversion = 0;
+            return false;
+        }
+    } else {
+        const QString container = !path.isEmpty() ? path
+                                  : stash != 0    ? PracticeFilePath(kImportStashFile)
+                                  : PlainFileName(fileName) ? PracticeFilePath(fileName)
+                                                            : QString();
+        if (path.isEmpty() && stash == 0 && !container.isEmpty() && IsOldPracticeText(container)) {
+            progress.shown = false;
+            CloseProgress();
+            return PractLoadPract_Pre2_50(row);
+        }
+        result = ReadPracticeContainer(container, header, loaded);
+        if (result != ReadResult::Ok) {
+            ShowReadFailure(result);
+            progress.shown = false;
+            CloseProgress();
+            if (!header) NewPracticeAfterFailedLoad();
+            return false;
+        }
+    }
+    if (converting) ApplyPracticeText(loaded.text, false, true);
+    else ApplyLoadedPractice(loaded, header);
+    if (path.isEmpty()) gPracticeName = stash != 0 ? gSavedPracticeName : PractListAt(row)[1];
+    gPracticeChanged = 0;
+    if (!converting) {
+        ApplyPracticeTable();
+        PractShowTitle();
+    }
+    FillSectionHeaders(loaded.text.sections, header);
+    if (!converting) {
+        WaitOutMinimum(clock);
+        if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
+    }
+    return true;
+}
+
+}  // namespace pf

@@ -1,0 +1,54 @@
+#pragma once
+// Saving the practice plan in memory into its practice file and the practice
+// index, and loading a practice file, a container template, the import stash
+// or the text of a version-3 practice into memory.
+#include "practice/practice_text.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace pf {
+
+inline const QString kImportStashFile = QStringLiteral("ImpPracTmp.tth");
+
+// silent 1: a practice listed in the index, no window, no flag changes;
+// stash 1: into the import stash; both 0: the interactive save, which asks for
+// a title when the practice has none. content 0 a practice, 4 a template.
+// The practice file is written first, then the index row; a save that fails
+// leaves the index as it was and the practice marked changed. Answers whether
+// the practice was saved.
+bool PractSavePractice(int16_t silent, int16_t stash, int16_t content);
+
+// Loads practice `row` of the index (path empty, stash 0), the import stash
+// (stash 1) or the container at path; headerOnly takes section 1, the header
+// and the table alone. With conversion 1 the index file is a bare practice
+// text; conversion comes back 0 when that read failed. A practice that cannot
+// be read, or was made by a newer version, is not loaded: a full load then
+// leaves a new untitled practice, a header load leaves the practice as it was.
+// Answers whether the practice was loaded.
+bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16_t stash, int16_t headerOnly);
+
+// A practice file read into memory without touching the practice: its text
+// and its pictures.
+struct LoadedPractice {
+    PracticeText text;
+    QImage left, right;
+    bool sectionLogosRead = false;
+    std::array<QImage, 31> sectionLogos;
+};
+enum class ReadResult { Ok, Unreadable, Newer };
+// Reads a practice container (a practice file or a container template).
+ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPractice& out);
+ReadResult ParseLoadedText(const QString& text, bool withTable, PracticeText& out);
+// The loading-error or newer-version message of a read that failed.
+void ShowReadFailure(ReadResult result);
+// What was read becomes the practice in memory (header-only: section 1, the
+// header boxes and strings, the logos and the table).
+void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly);
+
+// The practice file of index row k in the program folder.
+QString PracticeFilePath(const QString& fileName);
+
+}  // namespace pf

@@ -1,0 +1,253 @@
+#include "practice/practice_sheet_commands.h"
+
+#include "banks/open_windows.h"
+#include "banks/open_drill_windows.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/work_area_state.h"
+#include "drills/drill_save.h"
+#include "drills/drill_template.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "model/user_pref_values.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_navigation.h"
+#include "practice/practice_sections.h"
+#include "practice/practice_templates.h"
+#include "practice/section_editing.h"
+#include "sheet/description.h"
+#include "sheet/text_target.h"
+#include "templates/template_check.h"
+#include "templates/template_pickers.h"
+#include "tutorial/tutorial_player.h"
+
+#include <QCoreApplication>
+
+namespace pf {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+
+void Redisplay() { MainWindow().RedisplayWorkArea(1, 0, 1); }
+
+void ShowSection(int16_t s) {
+    gCurrentSection = s;
+    gCurrentSlot = s;
+}
+
+}  // namespace
+
+void PractLoad_Click() {
+    ProcTrace trace("PractLoad_Click");
+    if (!CheckTutOK(70, 0)) return;
+    GuardedStep([] {
+        CheckTextBoxExit();
+        int16_t kind = 0;
+        OpenIsOpen(kind);
+        if (kind >= 1 && kind <= 4) OpenWinFocus(kind);
+        else OuvrirDrill();
+    });
+}
+
+void PractLoadTempl_Click() {
+    ProcTrace trace("PractLoadTempl_Click");
+    if (!CheckTutOK(71, 0)) return;
+    GuardedStep([] {
+        CheckTextBoxExit();
+        gDialogText = "Drill";
+        gDialogText = TemplTransfer("Drill", Tr("Charger un patron d'exercice", "Load a drill Template"),
+                                    Tr("- Choisissez le patron d'exercice que vous désirez charger dans la séance "
+                                       "d'entraînement",
+                                       "- Select the empty drill template that you want to load in this section."),
+                                    Tr("Charger", "Load"));
+        QCoreApplication::processEvents();
+        if (gDialogText.isEmpty()) return;
+        const QString file = gDialogText + ".pft";
+        HideDrillBox();
+        int16_t height = 0, usable = 0, failed = 0;
+        CheckTemplate(file, height, usable, failed);
+        if (usable == 0 || failed == 1) {
+            ShowDrillBox();
+            return;
+        }
+        int16_t s = gCurrentSection;
+        if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, 0);
+        else SaveSectHeader(s, 1);
+        DeleteCurrentSection(s);
+        int16_t scratch = kFirstReadingSlot;
+        OpenDrillTempl(scratch, file, 0, 0);
+        MainWindow().ApplyRinkDefaults(kFirstReadingSlot, 0);
+        gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
+        gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
+        gCurrentSection = s;
+        InsertCurrentDrill(kFirstReadingSlot, 1, s, 1, 1, 1);
+        PasteSectHeader(s);
+        ShowSection(s);
+        gPracticeChanged = 1;
+        gDescChanged = 0;
+        Redisplay();
+    });
+}
+
+void PractInsert_Click() {
+    ProcTrace trace("PractInsert_Click");
+    if (!CheckTutOK(69, 0)) return;
+    GuardedStep([] {
+        CheckTextBoxExit();
+        if (gCurrentSection == 1 && gPractHeaderOn == 1) {
+            MsgBox(Tr("Vous ne pouvez insérer de section avant l'entête d'une séance.",
+                      "You can't insert a section before the practice header section."),
+                   vbOKOnly, Tr("Enregistrer exercice", "Save drill"));
+            return;
+        }
+        int16_t count = 1, bound = 0;
+        PractInsertSect(1, count, bound);
+    });
+}
+
+void PractRemove_Click() {
+    ProcTrace trace("PractRemove_Click");
+    if (!CheckTutOK(72, 0)) return;
+    GuardedStep([] {
+        CheckTextBoxExit();
+        const QString question =
+            Tr("Cette opération va complètement effacer cette section et " + kCr +
+                   "la remplacer par la section suivante.  Voulez-vous continuer ?",
+               "This action will remove the current section and it's content " + kCr +
+                   "and replace it by the next section.  Do you want to continue ?");
+        if (MsgBox(question, vbOKCancel | vbQuestion, Tr("Supprimer une section", "Remove a section")) != vbOK) return;
+        int16_t s = 0;
+        DeleteCurrentSection(s);
+        ShowSection(s);
+        gPracticeChanged = 1;
+        // The header ends with what section 1 held, before the sheet shows section 1 again.
+        if (gCurrentSection == 1) {
+            gPractHeaderOn = 0;
+            gPractHeaderBoxes = 0;
+        }
+        Redisplay();
+    });
+}
+
+void PractSaveDrill_Click() {
+    ProcTrace trace("PractSaveDrill_Click");
+    if (!CheckTutOK(143, 0)) return;
+    if (PractSectEmpty(gCurrentSection)) {
+        Beep();
+        return;
+    }
+    if (gCurrentSection == 1 && gPractHeaderOn == 1) {
+        MsgBox(Tr("Impossible d'enregistrer l'entête d'une séance dans la banque d'exercice.",
+                  "Impossible to save the practice header as a drill in your drill bank."),
+               vbOKOnly, Tr("Enregistrer exercice", "Save drill"));
+        return;
+    }
+    int16_t shown = gCurrentSection;
+    StoreDisplayedArray(shown);
+    int16_t s = 0;
+    GetFirstDrillSection(gCurrentSection, s);
+    if (s == 0) {
+        Beep();
+        return;
+    }
+    gCurrentSection = s;
+    ClearArrays(kFirstReadingSlot, kFirstReadingSlot + 8, 1);
+    const int n = std::clamp<int>(gFieldInts[s][0][kHeaderSequences], 1, kMaxSequences);
+    for (int k = 0; k < n && s <= kMaxSections; ++k) {
+        for (int16_t c = s; c <= std::min<int16_t>(int16_t(s + 2), kMaxSections); ++c) {
+            const int16_t code = SectCode(c);
+            if (code >= 1 && code <= 9) {
+                s = c;
+                break;
+            }
+        }
+        int16_t target = int16_t(kFirstReadingSlot + k);
+        MoveDrillFromToArray(s, target, 0, 1, 1);
+        ++s;
+    }
+    gCurrentSequence = 1;
+    gCurrentSlot = gCurrentSection;
+    HideDrillBox();
+    Redisplay();
+    int16_t first = kFirstReadingSlot;
+    SaveDrill(first, 1, 0, 0);
+    UpdateOpenWin();
+}
+
+void PractHeaderBut_Click() {
+    ProcTrace trace("PractHeaderBut_Click");
+    if (!CheckTutOK(134, 0)) return;
+    if (gCurrentSection != 1) {
+        MsgBox(Tr("Vous pouvez charger un entête de séance d'entraînement seulement " + kCr +
+                      "dans la première section de la première page de cette séance.",
+                  "You can only load a practice plan header in the first section " + kCr +
+                      "of the first page of this practice plan."),
+               vbInformation, Tr("Entête de séance...", "Practice header..."));
+        return;
+    }
+    GetPractHeader();
+    if (gDialogText.isEmpty()) return;
+    const QString file = gDialogText + ".pft";
+    // The template is read before section 1 goes, so a template that cannot be
+    // read leaves the practice as it was.
+    PracticeTemplate header;
+    if (!ReadPractTemplate(file, true, header)) return;
+    const int16_t size = GetPractHeaderSize(file);
+    int16_t s = 0;
+    DeleteCurrentSection(s);
+    gCurrentSection = 1;
+    int16_t count = size >= 2 ? 3 : 1, bound = 1;
+    PractInsertSect(0, count, bound);
+    ApplyPractTemplate(header, 0, 1);
+    if (gEditState == c_ModePractice) gLastPractTemplate = file;
+    if (size >= 2) {
+        SetSectCode(int16_t(gCurrentSection + 1), kSectFiller);
+        SetSectCode(int16_t(gCurrentSection + 2), kSectFiller);
+    }
+    gPracticeChanged = 1;
+    Redisplay();
+    Redisplay();
+    gCurrentSection = s;
+}
+
+void Section_Click(int16_t index) {
+    ProcTrace trace("Section_Click");
+    if (!CheckTutOK(138, 0)) return;
+    int16_t p = CalcSectNum(gCurrentSection);
+    if (p < index) {
+        NextSectBut_Click();
+        p = CalcSectNum(gCurrentSection);
+        if (p < index) NextSectBut_Click();
+    } else if (p > index) {
+        PrevSectBut_Click();
+        p = CalcSectNum(gCurrentSection);
+        if (p > index) PrevSectBut_Click();
+    }
+}
+
+void LeftArrow_Click() {
+    ProcTrace trace("LeftArrow_Click");
+    if (CheckTutOK(139, 0)) PrevSectBut_Click();
+}
+
+void RightArrow_Click() {
+    ProcTrace trace("RightArrow_Click");
+    if (CheckTutOK(139, 0)) NextSectBut_Click();
+}
+
+void HeadSectOn_Click(bool ticked) {
+    ProcTrace trace("HeadSectOn_Click");
+    if (gIgnoreHeadSectClick != 0) return;
+    gHeadSectOn = ticked ? 1 : 0;
+    MainWindow().RedisplayWorkArea(1, 0, 0);
+}
+
+void PractTitle_Click() {}
+
+}  // namespace pf

@@ -1,0 +1,23 @@
+#pragma once
+// The practice buttons of the main window in practice mode: load a bank drill
+// or an empty drill template into the section, insert and remove sections,
+// save the section's drill into the bank, load a practice header; the page map
+// and arrows; the section-header rows check box.
+#include <cstdint>
+
+namespace pf {
+
+void PractLoad_Click();
+void PractLoadTempl_Click();
+void PractInsert_Click();
+void PractRemove_Click();
+void PractSaveDrill_Click();
+void PractHeaderBut_Click();
+// index 1..3: the picture of the page map that was clicked.
+void Section_Click(int16_t index);
+void LeftArrow_Click();
+void RightArrow_Click();
+void HeadSectOn_Click(bool ticked);
+void PractTitle_Click();
+
+}  // namespace pf

@@ -1,0 +1,112 @@
+#include "practice/practice_table_block.h"
+
+#include "core/call_trace.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "platform/flex_grid.h"
+#include "sheet/default_practice_table.h"
+#include "sheet/practice_table.h"
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+// The table control holds the live table while it shows the practice's table.
+FlexGrid* LiveGrid() {
+    FlexGrid* grid = TheFlexGrid();
+    if (!grid || gGridConfig[21] != 1 || gGridConfig[1] != 1) return nullptr;
+    if (grid->Rows() != gGridConfig[6] || grid->Cols() != gGridConfig[7]) return nullptr;
+    return grid;
+}
+
+void CellFromGrid(FlexGrid& grid, int r, int c, TableCellRecord& cell) {
+    grid.SetRow(r);
+    grid.SetCol(c);
+    cell.ints[1] = grid.RowHeight(r);
+    cell.ints[2] = grid.ColWidth(c);
+    cell.ints[3] = cell.ints[4] = 1;
+    cell.ints[5] = grid.CellAlignment();
+    cell.ints[6] = grid.CellFontBold() ? -1 : 0;
+    cell.ints[7] = grid.CellFontItalic() ? -1 : 0;
+    cell.ints[8] = grid.CellFontSize();
+    cell.ints[9] = grid.CellFontUnderline() ? -1 : 0;
+    cell.colors[1] = grid.CellBackColor();
+    cell.colors[2] = grid.CellForeColor();
+    cell.strs[1] = grid.CellFontName();
+    cell.strs[2] = grid.TextMatrix(r, c);
+}
+
+void CellFromTables(int r, int c, TableCellRecord& cell) {
+    if (!gGridCellInts.Holds(r, c)) return;
+    for (int v = 1; v <= 10; ++v) cell.ints[v] = gGridCellInts(r, c, v);
+    cell.ints[3] = cell.ints[4] = 1;
+    for (int v : {6, 7, 9}) cell.ints[v] = cell.ints[v] != 0 ? -1 : 0;
+    cell.colors[1] = gGridCellColors(r, c, 1);
+    cell.colors[2] = gGridCellColors(r, c, 2);
+    cell.strs[1] = gGridCellStrs(r, c, 1);
+    cell.strs[2] = gGridCellStrs(r, c, 2);
+}
+
+}  // namespace
+
+PracticeTableBlock TableBlockOfPractice() {
+    ProcTrace trace("TableBlockOfPractice");
+    PracticeTableBlock block;
+    for (int i = 1; i <= 50; ++i) block.config[i] = gGridConfig[i];
+    for (int i = 1; i <= 20; ++i) block.colors[i] = gGridColors[i];
+    FlexGrid* grid = LiveGrid();
+    if (grid) block.config[20] = grid->WordWrap() ? 1 : 0;
+    const int rows = std::max<int>(0, gGridConfig[6]), cols = std::max<int>(0, gGridConfig[7]);
+    block.Resize(rows, cols);
+    if (grid) {
+        const int row = grid->Row(), col = grid->Col();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) CellFromGrid(*grid, r, c, block.Cell(r, c));
+        grid->SetRow(row);
+        grid->SetCol(col);
+    } else {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) CellFromTables(r, c, block.Cell(r, c));
+    }
+    return block;
+}
+
+void UseTableBlock(const PracticeTableBlock& block) {
+    ProcTrace trace("UseTableBlock");
+    for (int i = 1; i <= 50; ++i) gGridConfig[i] = block.config[i];
+    for (int i = 1; i <= 20; ++i) gGridColors[i] = block.colors[i];
+    DimensionGridCells(block.rows, block.cols);
+    for (int r = 0; r < block.rows; ++r)
+        for (int c = 0; c < block.cols; ++c) {
+            const TableCellRecord& cell = block.Cell(r, c);
+            for (int v = 1; v <= 20; ++v) gGridCellInts(r, c, v) = int16_t(std::nearbyint(cell.ints[v]));
+            for (int v = 1; v <= 5; ++v) gGridCellColors(r, c, v) = cell.colors[v];
+            for (int v = 1; v <= 4; ++v) gGridCellStrs(r, c, v) = cell.strs[v];
+        }
+}
+
+// The default table's values, not shown: section 1 and the header flags stay
+// the practice's own.
+void UseDefaultTable() {
+    ProcTrace trace("UseDefaultTable");
+    const std::array<int16_t, 4> codes{0, gFieldInts[1][0][kHeaderContent], gFieldInts[2][0][kHeaderContent],
+                                       gFieldInts[3][0][kHeaderContent]};
+    const int16_t size = gFieldInts[1][0][kHeaderSize];
+    const QString height = gRinkInfo[1][kInfoTemplateHeight];
+    const int16_t on = gPractHeaderOn, boxes = gPractHeaderBoxes, headSect = gHeadSectOn;
+    SetFlexGridDefaults();
+    for (int s = 1; s <= 3; ++s) gFieldInts[s][0][kHeaderContent] = codes[s];
+    gFieldInts[1][0][kHeaderSize] = size;
+    gRinkInfo[1][kInfoTemplateHeight] = height;
+    gPractHeaderOn = on;
+    gPractHeaderBoxes = boxes;
+    gHeadSectOn = headSect;
+    gGridConfig[1] = 0;
+    gGridConfig[21] = 0;
+}
+
+void ApplyPracticeTable() { InitFlexGrid(); }
+
+}  // namespace pf

@@ -1,0 +1,349 @@
+#include "practice/practice_templates.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_state.h"
+#include "core/run_time_error.h"
+#include "drills/sheet_display.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "model/template_size.h"
+#include "model/text_lines.h"
+#include "model/user_pref_values.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_sections.h"
+#include "practice/practice_table_block.h"
+#include "practice/section_editing.h"
+#include "templates/template_pickers.h"
+#include "core/text_codec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pf {
+
+namespace {
+
+class TemplateIn {
+public:
+    explicit TemplateIn(const QString& text) : lines_(text) {}
+    bool AtEnd() const { return lines_.AtEnd(); }
+    QString Line() { return Guard([&] { return lines_.ReadLine(); }); }
+    int16_t Int() { return Guard([&] { return lines_.ReadInt16Line(); }); }
+    int32_t Int32() { return Guard([&] { return ToInt32(lines_.ReadNumberLine()); }); }
+    QString Counted() { return Guard([&] { return lines_.ReadLongText(); }); }
+
+private:
+    template <typename F>
+    auto Guard(F read) -> decltype(read()) {
+        try {
+            return read();
+        } catch (const RunTimeError& e) {
+            throw PracticeTextError{e.description()};
+        }
+    }
+    TextLines lines_;
+};
+
+void ReadFieldRows(TemplateIn& in, SectionRecord& r, int firstRow, int lastRow) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int c = 1; c <= 30; ++c) r.ints[row][c] = in.Int();
+        for (int i = 1; i <= 6; ++i) r.strs[row][i] = in.Line();
+        for (int c = 1; c <= 5; ++c) r.rules[row][c] = in.Int();
+    }
+}
+
+void ReadTemplateTable(TemplateIn& in, PracticeTableBlock& t) {
+    for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();
+    for (int i = 1; i <= 20; ++i) t.colors[i] = in.Int32();
+    const int rows = t.config[6], cols = t.config[7];
+    if (rows < 0 || cols < 0 || rows > 1000 || cols > 200)
+        throw PracticeTextError{"the practice table's size is out of range"};
+    t.Resize(rows, cols);
+    for (int r = 1; r < rows; ++r)
+        for (int c = 1; c < cols; ++c) {
+            TableCellRecord& cell = t.Cell(r, c);
+            for (int v = 1; v <= 20; ++v) cell.ints[v] = in.Int();
+            for (int v = 1; v <= 5; ++v) cell.colors[v] = in.Int32();
+            cell.strs[1] = in.Line();
+            cell.strs[2] = in.Counted();
+            cell.strs[3] = in.Line();
+            cell.strs[4] = in.Line();
+        }
+}
+
+QString MissingTemplateAnswer() {
+    MsgBox(Tr("Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron.",
+              "Can't find the last used practice template. Click on OK to chose a different template."),
+           vbCritical, Tr("Erreur patron", "Template error"));
+    gDialogText = TemplTransfer("Pract", Tr("Charger un patron de séance", "Load a practice template"),
+                                Tr("- Choisissez le patron de séance d'entraînement à utiliser.",
+                                   "- Select the practice template to use."),
+                                Tr("Charger", "Load"));
+    QCoreApplication::processEvents();
+    return gDialogText.isEmpty() ? QString() : gDialogText + ".pft";
+}
+
+bool TemplateExists(const QString& name) { return !name.isEmpty() && QFileInfo(PractTemplatePath(name)).isFile(); }
+
+QString FirstLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::FileNotFound(path);
+    QString line = DecodeFileText(file.readLine(256));
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    return line;
+}
+
+// A container template brought to the form of a text template.
+PracticeTemplate TemplateOfContainer(const LoadedPractice& loaded) {
+    const PracticeText& p = loaded.text;
+    PracticeTemplate t;
+    t.version = p.version;
+    t.fromContainer = true;
+    t.headerPictures = p.headerPictures;
+    t.headerOn = p.headerOn;
+    t.headerBoxes = p.headerBoxes;
+    t.headSectOn = p.headSectOn;
+    if (p.hasTable) t.table = p.table;
+    if (!p.records.empty()) {
+        t.section1 = p.records[0];
+        t.section1Code = t.section1.ints[0][kHeaderContent];
+        t.section1Size = t.section1.ints[0][kHeaderSize];
+        t.section1Height = t.section1.rinkInfo[kInfoTemplateHeight];
+    }
+    if (p.records.size() >= 2) {
+        t.section2 = p.records[1];
+        t.hasSectionRows = !t.section2.strs[kRowFirstSectionHeader][kLabelCaption].isEmpty();
+    }
+    t.boxInts = p.boxInts;
+    t.boxStrs = p.boxStrs;
+    t.boxExtras = p.boxExtras;
+    t.left = loaded.left;
+    t.right = loaded.right;
+    return t;
+}
+
+void SetSectionHeaderRows(int s, const SectionRecord& from, bool keepTexts) {
+    for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
+        for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = from.ints[r][c];
+        for (int i = 1; i <= 6; ++i)
+            if (!(keepTexts && i == kFieldText)) gFieldStrs[s][r][i] = from.strs[r][i];
+        for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = from.rules[r][c];
+    }
+}
+
+// A header that takes the whole first page covers sections 2 and 3; what they
+// hold is pushed back first, so that nothing of the practice is hidden.
+void MakeRoomForPageHeader() {
+    const bool occupied = !PractSectEmpty(2) && SectCode(2) != kSectCovered ||
+                          !PractSectEmpty(3) && SectCode(3) != kSectCovered;
+    if (occupied) {
+        const int16_t current = gCurrentSection;
+        gCurrentSection = 2;
+        int16_t count = 2, bound = 1;
+        PractInsertSect(0, count, bound);
+        gCurrentSection = current;
+    }
+    SetSectCode(2, kSectCovered);
+    SetSectCode(3, kSectCovered);
+}
+
+}  // namespace
+
+QString PractTemplatePath(const QString& name) { return PathNoCase(gTemplatesDir, name); }
+
+PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly) {
+    TemplateIn in(text);
+    PracticeTemplate t;
+    in.Line();
+    in.Line();
+    t.version = float(ReadNumber(in.Line()));
+    const float v = t.version;
+    for (int i = 1; i <= (v < 4.0f ? 10 : 20); ++i) t.headerPictures[i] = in.Line();
+    if (v >= 4.0f) {
+        t.section1Code = in.Int();
+        t.headerOn = in.Int();
+        t.headerBoxes = in.Int();
+        t.headSectOn = in.Int();
+    }
+    if (v >= 4.1f) {
+        t.section1Height = in.Line();
+        int16_t height = ToInt16(ReadNumber(t.section1Height));
+        t.section1Size = GetTemplSize(height);
+        ReadTemplateTable(in, t.table);
+    }
+    ReadFieldRows(in, t.section1, 1, kFieldRows);
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) t.boxInts[b][c] = in.Int();
+        t.boxStrs[b][1] = in.Line();
+        t.boxStrs[b][2] = in.Line();
+        for (int c = 1; c <= 5; ++c) t.boxExtras[b][c] = in.Int();
+    }
+    if (!headerOnly) {
+        ReadFieldRows(in, t.section2, kRowFirstSectionHeader, kRowLastSectionHeader);
+        t.hasSectionRows = true;
+    }
+    return t;
+}
+
+bool ReadPractTemplate(const QString& name, bool headerOnly, PracticeTemplate& out) {
+    ProcTrace trace("ReadPractTemplate");
+    const QString path = PractTemplatePath(name);
+    try {
+        if (FirstLine(path) == kPracticeTemplateMark) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::FileNotFound(path);
+            out = ParsePracticeTemplateText(DecodeFileText(file.readAll()), headerOnly);
+            return true;
+        }
+    } catch (const PracticeTextError&) {
+        ShowReadFailure(ReadResult::Unreadable);
+        return false;
+    } catch (const RunTimeError&) {
+        ShowReadFailure(ReadResult::Unreadable);
+        return false;
+    }
+    LoadedPractice loaded;
+    const ReadResult result = ReadPracticeContainer(path, false, loaded);
+    if (result != ReadResult::Ok) {
+        ShowReadFailure(result);
+        return false;
+    }
+    out = TemplateOfContainer(loaded);
+    return true;
+}
+
+void ApplyPractTemplate(const PracticeTemplate& t, int16_t transfer, int16_t headerOnly) {
+    ProcTrace trace("ApplyPractTemplate");
+    const bool full = transfer == 0 && headerOnly == 0;
+    const bool keepTexts = transfer != 0;
+    if (full) {
+        ClearDisplay();
+        ClearArrays(1, kMaxSections, 1);
+        CreateHeaderTables();
+    }
+    UseTableBlock(t.table);
+    for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = t.headerPictures[i];
+    gLeftImage = t.left.value_or(gMiscImageList[5]);
+    gRightImage = t.right.value_or(gMiscImageList[5]);
+    gPractHeaderOn = t.headerOn;
+    gPractHeaderBoxes = t.headerBoxes;
+    gHeadSectOn = t.headSectOn;
+    if (t.fromContainer && !keepTexts) {
+        ApplySectionRecord(t.section1, 1);
+    } else {
+        for (int row = 1; row <= kFieldRows; ++row) {
+            if (keepTexts && gFieldInts[1][row][kBoxVisible] == 0 && t.section1.ints[row][kBoxVisible] != 0)
+                gFieldStrs[1][row][kFieldText].clear();
+            for (int c = 1; c <= 30; ++c) gFieldInts[1][row][c] = t.section1.ints[row][c];
+            for (int i = 1; i <= 6; ++i)
+                if (!(keepTexts && i == kFieldText)) gFieldStrs[1][row][i] = t.section1.strs[row][i];
+            for (int c = 1; c <= 5; ++c) gFieldRules[1][row][c] = t.section1.rules[row][c];
+        }
+    }
+    gFieldInts[1][0][kHeaderContent] = t.section1Code;
+    gFieldInts[1][0][kHeaderSize] = t.section1Size;
+    if (!t.section1Height.isEmpty()) gRinkInfo[1][kInfoTemplateHeight] = t.section1Height;
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = t.boxInts[b][c];
+        gHeaderBoxStrs[b][1] = t.boxStrs[b][1];
+        if (!keepTexts) gHeaderBoxStrs[b][2] = t.boxStrs[b][2];
+        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = t.boxExtras[b][c];
+    }
+    if (headerOnly != 0) {
+        if (t.section1Size == 4) {
+            MakeRoomForPageHeader();
+        } else if (SectCode(2) == kSectCovered) {
+            SetSectCode(2, kSectEmpty);
+            if (SectCode(3) == kSectCovered) SetSectCode(3, kSectEmpty);
+        }
+        ApplyPracticeTable();
+        return;
+    }
+    if (t.hasSectionRows) SetSectionHeaderRows(2, t.section2, keepTexts);
+    if (full) SetSectCode(2, kSectEmpty);
+    for (int s = 3; s <= kMaxSections; ++s) {
+        if (full) SetSectCode(int16_t(s), kSectEmpty);
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
+            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[2][r][c];
+            for (int i = 1; i <= 6; ++i)
+                if (!(keepTexts && i == kFieldText)) gFieldStrs[s][r][i] = gFieldStrs[2][r][i];
+            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[2][r][c];
+        }
+    }
+    if (t.section1Size == 4) {
+        if (full) {
+            SetSectCode(2, kSectCovered);
+            SetSectCode(3, kSectCovered);
+        } else {
+            MakeRoomForPageHeader();
+        }
+    }
+    ApplyPracticeTable();
+}
+
+void OpenPractTempl_v3(QString& name, int16_t transfer, int16_t headerOnly) {
+    ProcTrace trace("OpenPractTempl_v3");
+    if (!TemplateExists(name)) name = MissingTemplateAnswer();
+    if (!TemplateExists(name)) return;
+    PracticeTemplate t;
+    if (!ReadPractTemplate(name, headerOnly != 0, t)) return;
+    ApplyPractTemplate(t, transfer, headerOnly);
+}
+
+void OpenPractTempl(QString& name, int16_t transfer, int16_t headerOnly) {
+    ProcTrace trace("OpenPractTempl");
+    if (!TemplateExists(name)) name = MissingTemplateAnswer();
+    // A template chosen in the picker that is gone as well is not read.
+    if (!TemplateExists(name)) return;
+    const bool textForm = FirstLine(PractTemplatePath(name)) == kPracticeTemplateMark;
+    if (textForm || transfer != 0) {
+        PracticeTemplate t;
+        if (!ReadPractTemplate(name, headerOnly != 0, t)) return;
+        ApplyPractTemplate(t, transfer, headerOnly);
+    } else {
+        int16_t conversion = 0;
+        if (!PractLoadPract(0, conversion, PractTemplatePath(name), 0, headerOnly)) return;
+    }
+    if (gEditState == c_ModePractice) gLastPractTemplate = name;
+    ApplyPracticeTable();
+}
+
+void GetPractHeader() {
+    ProcTrace trace("GetPractHeader");
+    gDialogText = TemplTransfer("Pract", Tr("Charger un entête de séance", "Load a practice header section"),
+                                Tr("- Choisissez l'entête de séance d'entraînement que vous désirez charger "
+                                   "à partir d'un de ces patrons de séance.",
+                                   "- Select the practice header that you want to load from one of these "
+                                   "practice plan templates."),
+                                Tr("Charger", "Load"));
+    QCoreApplication::processEvents();
+}
+
+int16_t GetPractHeaderSize(const QString& name) {
+    ProcTrace trace("GetPractHeaderSize");
+    const QString path = PractTemplatePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::FileNotFound(path);
+    const QString text = DecodeFileText(file.readAll());
+    TextLines in(text);
+    if (in.ReadLine() == kPracticeTemplateMark) {
+        in.ReadLine();
+        const float v = float(in.ReadNumberLine());
+        if (v < 4.1f) return 1;
+        // The text form keeps its header's height before the table.
+        for (int i = 0; i < 20 + 4; ++i) in.ReadLine();
+        int16_t height = in.ReadInt16Line();
+        const int16_t size = GetTemplSize(height);
+        return size == 0 ? 1 : size;
+    }
+    const int16_t size = HeaderNumberItem(ContainerHeaderText(path), "HeaderSize=", 1);
+    return size == 0 ? 1 : size;
+}
+
+}  // namespace pf

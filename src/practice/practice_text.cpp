@@ -1,0 +1,411 @@
+#include "practice/practice_text.h"
+
+#include "core/call_trace.h"
+#include "core/run_time_error.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "model/template_size.h"
+#include "model/text_lines.h"
+
+#include <QLocale>
+#include <QStringBuilder>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+constexpr QStringView kCrLf = u"\r\n";
+constexpr int kMaxTableRows = 1000;
+constexpr int kMaxTableCols = 200;
+constexpr int16_t kFirstSequenceCode = 1, kLastSequenceCode = 90;
+
+// --- Writing ---
+
+class TextOut {
+public:
+    void Int(int value) { text_ += QString::number(value) % kCrLf; }
+    void Number(double value) { text_ += PlainNumber(value) % kCrLf; }
+    void Empty() { text_ += kCrLf; }
+    // A plain text is one line: a stray line break would shift every value after it.
+    void Plain(const QString& value) {
+        QString line = value;
+        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        line.replace('\r', ' ');
+        line.replace('\n', ' ');
+        text_ += line % kCrLf;
+    }
+    void Counted(const QString& value) { text_ += LongTextLines(value); }
+    QString& Text() { return text_; }
+
+private:
+    QString text_;
+};
+
+void WriteHeaderBoxes(TextOut& out) {
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) out.Int(gHeaderBoxInts[b][c]);
+        out.Plain(gHeaderBoxStrs[b][1]);
+        out.Plain(gHeaderBoxStrs[b][2]);
+        for (int c = 1; c <= 5; ++c) out.Int(gHeaderBoxExtras[b][c]);
+    }
+}
+
+void WriteSection(TextOut& out, int s) {
+    for (int row = 0; row <= kFieldRows; ++row) {
+        for (int c = 0; c < kFieldIntCols; ++c) out.Int(gFieldInts[s][row][c]);
+        for (int i = 0; i < kFieldStrItems; ++i) {
+            if (i == kFieldText) out.Counted(gFieldStrs[s][row][i]);
+            else out.Plain(gFieldStrs[s][row][i]);
+        }
+        for (int c = 1; c <= 5; ++c) out.Int(gFieldRules[s][row][c]);
+    }
+    int written = 0;
+    for (int k = 1; k <= kMaxLines; ++k) {
+        if (gLines[s][k][kLineType] == 0) continue;
+        for (int c = 0; c <= kLineLastWritten; ++c) {
+            out.Int(gLines[s][k][c]);
+            if (gLines[s][k][c] == kEndMark) break;
+        }
+    }
+    out.Int(kEndMark);
+    for (int k = 1; k <= kMaxLines; ++k) {
+        if (gLines[s][k][kLineType] == 0) continue;
+        out.Counted(gFreeLinePoints[s][k]);
+        ++written;
+    }
+    for (; written < kMaxLines; ++written) out.Counted(QString());
+    for (int k = 1; k <= kMaxObjects; ++k) {
+        if (k > 4 && gObjects[s][k][kObjType] == 0) continue;
+        for (int c = 0; c < kObjectCols; ++c) out.Int(gObjects[s][k][c]);
+    }
+    out.Int(kEndMark);
+    for (int t = 1; t <= kMaxObjectTexts; ++t)
+        for (int i = 0; i < kObjectTextItems; ++i) out.Plain(gObjectTexts[s][t][i]);
+    for (int i = 1; i <= kRinkInfoItems; ++i) out.Plain(gRinkInfo[s][i]);
+}
+
+void WriteTable(TextOut& out, const PracticeTableBlock& t) {
+    for (int i = 1; i <= 50; ++i) {
+        if (i <= 21) out.Int(t.config[i]);
+        else out.Empty();
+    }
+    for (int i = 1; i <= 20; ++i) {
+        if (i <= 9) out.Int(t.colors[i]);
+        else out.Empty();
+    }
+    for (int r = 0; r < t.rows; ++r)
+        for (int c = 0; c < t.cols; ++c) {
+            const TableCellRecord& cell = t.Cell(r, c);
+            for (int v = 1; v <= 20; ++v) {
+                if (v <= 10) out.Number(cell.ints[v]);
+                else out.Empty();
+            }
+            out.Int(cell.colors[1]);
+            out.Int(cell.colors[2]);
+            for (int v = 3; v <= 5; ++v) out.Int(0);
+            out.Plain(cell.strs[1]);
+            out.Counted(cell.strs[2]);
+            out.Empty();
+            out.Empty();
+        }
+}
+
+// --- Reading ---
+
+class TextIn {
+public:
+    explicit TextIn(const QString& text) : lines_(text) {}
+    QString Line() { return Guard([&] { return lines_.ReadLine(); }); }
+    int16_t Int() { return Guard([&] { return lines_.ReadInt16Line(); }); }
+    int32_t Int32() { return Guard([&] { return ToInt32(lines_.ReadNumberLine()); }); }
+    double Number() { return Guard([&] { return lines_.ReadNumberLine(); }); }
+    QString Counted() { return Guard([&] { return lines_.ReadLongText(); }); }
+
+private:
+    template <typename F>
+    auto Guard(F read) -> decltype(read()) {
+        try {
+            return read();
+        } catch (const RunTimeError& e) {
+            throw PracticeTextError{e.description()};
+        }
+    }
+    TextLines lines_;
+};
+
+struct Layout {
+    bool settingsLines = false;  // lines 8..13
+    bool flagsRead = false;      // 4.02 and later take the flags from lines 8..10
+    int headerPictures = 20;
+    bool points = true;
+    int firstObject = 1;
+    int rinkInfo = 30;
+};
+
+Layout LayoutOf(float v) {
+    Layout l;
+    l.settingsLines = v == 4.0f || v >= 4.02f;
+    l.flagsRead = v >= 4.02f;
+    l.headerPictures = v < 4.0f ? 10 : 20;
+    l.points = v >= 3.1f;
+    l.firstObject = v < 2.6f ? 5 : 1;
+    l.rinkInfo = v < 4.0f ? 20 : 30;
+    return l;
+}
+
+QString HeaderPictureValue(int item, const QString& read) {
+    if (item == 5 || item == 10 || item == 13 || item == 14) return read;
+    if (read.trimmed().isEmpty()) return QStringLiteral("0");
+    return PlainNumber(ReadNumber(read));
+}
+
+void ReadLines(TextIn& in, SectionRecord& r) {
+    for (;;) {
+        const int16_t first = in.Int();
+        if (first == kEndMark) return;
+        if (r.lines.size() >= size_t(kMaxLines)) throw PracticeTextError{"more than 50 lines in a section"};
+        std::array<int16_t, 78> line{};
+        line[0] = first;
+        for (int c = 1; c <= kLineLastWritten; ++c) {
+            line[c] = in.Int();
+            if (line[c] == kEndMark) break;
+        }
+        r.lines.push_back(line);
+    }
+}
+
+void ReadPoints(TextIn& in, SectionRecord& r) {
+    int line = 1;
+    for (int pos = 1; pos <= kMaxLines; ++line) {
+        QString text = in.Counted();
+        ++pos;
+        const bool freeHand = line <= int(r.lines.size()) && r.lines[line - 1][kLineType] >= kFirstFreeHandType;
+        if (text.isEmpty() && freeHand) {
+            while (pos <= kMaxLines && text.isEmpty()) {
+                text = in.Counted();
+                ++pos;
+            }
+        }
+        if (line <= kMaxLines) r.points[line] = text;
+    }
+}
+
+void ReadObjects(TextIn& in, SectionRecord& r) {
+    const size_t room = size_t(kMaxObjects - r.firstObject + 1);
+    for (;;) {
+        const int16_t first = in.Int();
+        if (first == kEndMark) return;
+        if (r.objects.size() >= room) throw PracticeTextError{"more than 100 objects in a section"};
+        std::array<int16_t, 21> object{};
+        object[0] = first;
+        for (int c = 1; c < kObjectCols; ++c) object[c] = in.Int();
+        r.objects.push_back(object);
+    }
+}
+
+int16_t InfoNumber(const SectionRecord& r, int item) { return ToInt16(ReadNumber(r.rinkInfo[item])); }
+
+int16_t TemplSizeOf(const QString& height) {
+    int16_t value = ToInt16(ReadNumber(height));
+    return GetTemplSize(value);
+}
+
+// Older records brought to the current data model.
+void BringUpToDate(SectionRecord& r, int s, float v) {
+    if (v < 4.0f && s == 1)
+        for (int i = 1; i <= 20; ++i) r.rinkInfo[i] = QStringLiteral("0");
+    if (v < 2.6f) {
+        const int16_t kind = InfoNumber(r, 16);
+        if (kind == 1 || kind == 2) {
+            r.rinkInfo[8] = "22";
+            r.rinkInfo[9] = "96";
+            r.rinkInfo[10] = "371";
+            r.rinkInfo[11] = "96";
+        }
+    }
+    if (v < 4.0f) {
+        r.ints[0][kHeaderContent] = 1;
+        r.ints[0][kHeaderSequences] = 1;
+        r.ints[0][kHeaderSize] = TemplSizeOf(r.rinkInfo[kInfoTemplateHeight]);
+    }
+    // A sequence without a surface holds nothing; the covered, filler and blank
+    // sections never have one and keep their codes, so the page layout survives.
+    const int16_t code = r.ints[0][kHeaderContent];
+    if (s != 1 && code >= kFirstSequenceCode && code <= kLastSequenceCode &&
+        (r.rinkInfo[kInfoSurfacePicture].isEmpty() || r.rinkInfo[16].isEmpty())) {
+        r.ints[0][kHeaderContent] = 0;
+        r.ints[0][kHeaderSequences] = 0;
+        r.ints[0][kHeaderSize] = 0;
+    }
+}
+
+SectionRecord ReadSection(TextIn& in, int s, float v, const Layout& l) {
+    SectionRecord r;
+    for (int row = 0; row <= kFieldRows; ++row) {
+        for (int c = 0; c < kFieldIntCols; ++c) r.ints[row][c] = in.Int();
+        for (int i = 0; i < kFieldStrItems; ++i) r.strs[row][i] = i == kFieldText ? in.Counted() : in.Line();
+        for (int c = 1; c <= 5; ++c) r.rules[row][c] = in.Int();
+    }
+    ReadLines(in, r);
+    if (l.points) ReadPoints(in, r);
+    r.firstObject = l.firstObject;
+    ReadObjects(in, r);
+    for (int t = 1; t <= kMaxObjectTexts; ++t)
+        for (int i = 0; i < kObjectTextItems; ++i) r.objectTexts[t][i] = in.Line();
+    for (int i = 1; i <= l.rinkInfo; ++i) r.rinkInfo[i] = in.Line();
+    BringUpToDate(r, s, v);
+    return r;
+}
+
+void ReadTable(TextIn& in, PracticeTableBlock& t) {
+    for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();
+    for (int i = 1; i <= 20; ++i) t.colors[i] = in.Int32();
+    const int rows = t.config[6], cols = t.config[7];
+    if (rows < 0 || cols < 0 || rows > kMaxTableRows || cols > kMaxTableCols)
+        throw PracticeTextError{"the practice table's size is out of range"};
+    t.Resize(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            TableCellRecord& cell = t.Cell(r, c);
+            for (int v = 1; v <= 20; ++v) cell.ints[v] = in.Int();
+            for (int v = 1; v <= 5; ++v) cell.colors[v] = in.Int32();
+            cell.strs[1] = in.Line();
+            cell.strs[2] = in.Counted();
+            cell.strs[3] = in.Line();
+            cell.strs[4] = in.Line();
+        }
+}
+
+}  // namespace
+
+QString FileDate(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd")); }
+QString FileTime(const QDateTime& when) { return when.toString(QStringLiteral("HH:mm:ss")); }
+
+float PracticeTextVersion(const QString& firstLine) {
+    if (firstLine.trimmed() == QLatin1String("3,1")) return 3.1f;
+    return float(ReadNumber(firstLine));
+}
+
+int16_t SectionRecordCount() {
+    int16_t n = 2;
+    for (int16_t s = 1; s <= kMaxSections; ++s) {
+        const int16_t code = gFieldInts[s][0][kHeaderContent];
+        if (code >= 1 && code <= 99) n = std::max(n, s);
+    }
+    return n;
+}
+
+int16_t DrillSectionCount() {
+    int16_t count = 0;
+    for (int s = 2; s <= kMaxSections; ++s) {
+        const int16_t code = gFieldInts[s][0][kHeaderContent];
+        if (code >= 1 && code <= 89) ++count;
+    }
+    return count;
+}
+
+QString ComposePracticeText(const PracticeTableBlock& table, const QDateTime& when) {
+    ProcTrace trace("ComposePracticeText");
+    TextOut out;
+    const int16_t n = SectionRecordCount();
+    out.Plain(kPracticeTextVersion);
+    out.Plain(kWriterVersion);
+    out.Plain(FileDate(when));
+    out.Plain(FileTime(when));
+    out.Plain(gPracticeName);
+    out.Int(DrillSectionCount());
+    out.Int(n);
+    out.Int(gPractHeaderOn);
+    out.Int(gPractHeaderBoxes);
+    out.Int(gHeadSectOn);
+    for (int i = 0; i < 3; ++i) out.Plain(QStringLiteral(" 0"));
+    WriteHeaderBoxes(out);
+    for (int i = 1; i <= kHeaderPictureItems; ++i) out.Plain(gHeaderPictures[i]);
+    for (int s = 1; s <= n; ++s) WriteSection(out, s);
+    WriteTable(out, table);
+    return out.Text();
+}
+
+PracticeText ParsePracticeText(const QString& text, bool withTable) {
+    ProcTrace trace("ParsePracticeText");
+    TextIn in(text);
+    PracticeText p;
+    p.version = PracticeTextVersion(in.Line());
+    if (p.version < 2.5f || p.version > 4.1f) throw PracticeTextError{"the format is not one of 2.5 to 4.1"};
+    const Layout l = LayoutOf(p.version);
+    for (int i = 2; i <= 6; ++i) in.Line();
+    p.sections = in.Int();
+    if (p.sections < 0 || p.sections > kMaxSections)
+        throw PracticeTextError{"the number of sections is not within 0 to 30"};
+    if (l.settingsLines) {
+        const int16_t on = in.Int(), boxes = in.Int(), headSect = in.Int();
+        for (int i = 11; i <= 13; ++i) in.Line();
+        if (l.flagsRead) {
+            p.flagsFromFile = true;
+            p.headerOn = on;
+            p.headerBoxes = boxes;
+            p.headSectOn = headSect;
+        }
+    }
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) p.boxInts[b][c] = in.Int();
+        p.boxStrs[b][1] = in.Line();
+        p.boxStrs[b][2] = in.Line();
+        for (int c = 1; c <= 5; ++c) p.boxExtras[b][c] = in.Int();
+    }
+    for (int i = 1; i <= l.headerPictures; ++i) p.headerPictures[i] = HeaderPictureValue(i, in.Line());
+    for (int s = 1; s <= p.sections; ++s) p.records.push_back(ReadSection(in, s, p.version, l));
+    if (withTable) {
+        p.hasTable = true;
+        ReadTable(in, p.table);
+    }
+    return p;
+}
+
+void ApplySectionRecord(const SectionRecord& r, int s) {
+    CheckSlot(s);
+    for (int row = 0; row <= kFieldRows; ++row) {
+        gFieldInts[s][row] = r.ints[row];
+        gFieldStrs[s][row] = r.strs[row];
+        for (int c = 1; c <= 5; ++c) gFieldRules[s][row][c] = r.rules[row][c];
+    }
+    for (auto& line : gLines[s]) line.fill(0);
+    for (auto& points : gFreeLinePoints[s]) points.clear();
+    for (size_t k = 0; k < r.lines.size(); ++k) gLines[s][k + 1] = r.lines[k];
+    for (int k = 1; k <= kMaxLines; ++k) gFreeLinePoints[s][k] = r.points[k];
+    for (auto& object : gObjects[s]) object.fill(0);
+    for (size_t k = 0; k < r.objects.size(); ++k) gObjects[s][size_t(r.firstObject) + k] = r.objects[k];
+    if (r.firstObject > 1) {
+        // Files of this age hold no goals: they are built from the rink information.
+        const int16_t x1 = InfoNumber(r, 8), y1 = InfoNumber(r, 9), x2 = InfoNumber(r, 10), y2 = InfoNumber(r, 11);
+        auto goal = [&](int k, int16_t type, int16_t x, int16_t y) {
+            auto& o = gObjects[s][k];
+            o[kObjType] = type;
+            o[kObjX] = x;
+            o[kObjY] = y;
+            o[kObjBoxLeft] = x;
+            o[kObjBoxTop] = y;
+            o[kObjBoxRight] = int16_t(x + 14);
+            o[kObjBoxBottom] = int16_t(y + 30);
+        };
+        goal(1, kObjGoalLeft, x1, y1);
+        goal(2, kObjGoalRight, x2, y2);
+    }
+    for (int t = 1; t <= kMaxObjectTexts; ++t)
+        for (int i = 0; i < kObjectTextItems; ++i) gObjectTexts[s][t][i] = r.objectTexts[t][i];
+    for (int i = 1; i <= kRinkInfoItems; ++i) gRinkInfo[s][i] = r.rinkInfo[i];
+}
+
+void ParseSectionHeaderDefaults(const QString& text, int s) {
+    TextIn in(text);
+    for (int row = kRowFirstSectionHeader; row <= kRowLastSectionHeader; ++row) {
+        for (int c = 1; c <= 30; ++c) gFieldInts[s][row][c] = in.Int();
+        for (int i = 1; i <= 6; ++i) gFieldStrs[s][row][i] = in.Line();
+        for (int c = 1; c <= 5; ++c) gFieldRules[s][row][c] = in.Int();
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,152 @@
+#include "practice/skip_pract_sect.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "platform/beep.h"
+#include "practice/practice_sections.h"
+#include "practice/section_editing.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pf {
+
+namespace {
+
+SkipPractSect* gShownWarning = nullptr;
+
+QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+
+bool EmptyBetween() {
+    for (int16_t s = 2; s <= kMaxSections; ++s)
+        if (SectCode(s) != kSectEmpty && SectCode(int16_t(s - 1)) == kSectEmpty) return true;
+    return false;
+}
+
+}  // namespace
+
+QString SkipPractSectText(int16_t code) {
+    const bool fr = gLanguage == 1;
+    const QString empty1 = fr ? "La section affichée est vide. " : "The displayed section is empty. ";
+    const QString b1 = fr ? "Si vous laissez des sections vide dans votre séance d'entraînement, elle sera imprimée "
+                          : "If you leave empty sections in your practice plan, it will be printed with ";
+    const QString c1 = fr ? "avec des sections vide, donc les pages imprimées ne seront pas complètes."
+                          : "empty sections, which means that the printed pages will not be complete.";
+    const QString d1 = fr ? "Cliquez sur le bouton 'Charger un exercice' " : "Click on the 'Load a drill' ";
+    const QString e1 = fr ? "ou sur 'Charger un patron' ci-dessous pour charger quelque chose dans cette section."
+                          : "or the 'Load drill template' button below to load something in this section.";
+    const QString a2 = fr ? "En changeant de page vous laissez des(une) sections de votre séance d'entraînement vides. "
+                          : "By going to the next page you leave empty section(s) in your practice plan. ";
+    const QString b2 = fr ? "Si vous laissez des sections vide, votre séance sera imprimée "
+                          : "If you leave empty sections, your practice will be printed with empty sections, ";
+    const QString c2 = fr ? "avec des sections vide, donc les pages imprimées ne seront pas complètes."
+                          : "which means that the printed pages will not be complete.";
+    const QString d2 = fr ? "Cliquez plutot sur le bouton 'Section suivante' ci-dessous pour afficher, et ensuite charger "
+                          : "Click instead on the 'Next section' button below  ";
+    const QString e2 = fr ? "les sections suivantes." : "to display and then load something in the next section.";
+    const QString cr = QStringLiteral("\r");
+    switch (code) {
+        case 1: return empty1 + b1 + c1 + cr + d1 + e1;
+        case 2: return a2 + b2 + c2 + cr + d2 + e2;
+        case 3: return a2 + b2 + c2 + cr + d1 + e1;
+        default: return QString();
+    }
+}
+
+SkipPractSect::SkipPractSect(QWidget* owner) : QDialog(owner) {
+    setObjectName("SkipPractSect");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(6150 / 15, 3195 / 15);
+    setWindowTitle(gLanguage == 2 ? "Empty section" : "Section Vide !");
+    Label1 = new QLabel(this);
+    Label1->setGeometry(Twips(38, 45, 6075, 1605));
+    Label1->setWordWrap(true);
+    Label1->setFont(QFont("MS Sans Serif", 10));
+    OKFineBut = new QPushButton("OK", this);
+    OKFineBut->setGeometry(Twips(2145, 1545, 1935, 375));
+    QFont big("MS Sans Serif", 12);
+    big.setBold(true);
+    OKFineBut->setFont(big);
+    OKFineBut->setDefault(true);
+    AutoDeleteSect = new QPushButton(this);
+    AutoDeleteSect->setGeometry(Twips(788, 1980, 4575, 435));
+    SkipThisTimeBut = new QPushButton(this);
+    SkipThisTimeBut->setGeometry(Twips(788, 2475, 4575, 375));
+    SkipAlwaysBut = new QPushButton(this);
+    SkipAlwaysBut->setGeometry(Twips(795, 2895, 4560, 285));
+    const bool en = gLanguage == 2;
+    AutoDeleteSect->setText(en ? "Automatically delete all empty sections that are currently between sections with drills."
+                               : "Enlever automatiquement toute les sections vides qui se trouvent entre des sections "
+                                 "avec exercices.");
+    SkipThisTimeBut->setText(en ? "Leave the section empty for this one time."
+                                : "Laisser la section vide pour cette fois seulement.");
+    SkipAlwaysBut->setText(en ? "I know what I'm doing. Dont show this message again."
+                              : "Je sais ce que je fais. Ne plus jamais afficher ce message.");
+    for (QPushButton* b : {AutoDeleteSect, SkipThisTimeBut, SkipAlwaysBut}) {
+        QFont f = b->font();
+        f.setPointSize(7);
+        b->setFont(f);
+    }
+    auto answer = [this](int16_t value) {
+        gAnswer = value;
+        accept();
+    };
+    connect(OKFineBut, &QPushButton::clicked, this, [answer] { answer(1); });
+    connect(SkipThisTimeBut, &QPushButton::clicked, this, [answer] { answer(2); });
+    connect(SkipAlwaysBut, &QPushButton::clicked, this, [answer] { answer(3); });
+    connect(AutoDeleteSect, &QPushButton::clicked, this, [this] { AutoDeleteSect_Click(); });
+    OKFineBut->setObjectName("OKFineBut");
+    AutoDeleteSect->setObjectName("AutoDeleteSect");
+    SkipThisTimeBut->setObjectName("SkipThisTimeBut");
+    SkipAlwaysBut->setObjectName("SkipAlwaysBut");
+    Label1->setObjectName("Label1");
+}
+
+bool SkipPractSect::Form_Activate() {
+    AutoDeleteSect->setEnabled(EmptyBetween());
+    const QString text = SkipPractSectText(gDialogCode);
+    if (text.isEmpty()) {
+        gAnswer = 2;
+        return false;
+    }
+    Beep();
+    Label1->setText(QString(text).replace('\r', '\n'));
+    return true;
+}
+
+void RemoveEmptySectionsBetween() {
+    ProcTrace trace("RemoveEmptySectionsBetween");
+    for (int16_t s = kMaxSections; s >= 2; --s)
+        if (SectCode(s) != kSectEmpty && SectCode(int16_t(s - 1)) == kSectEmpty)
+            PractRemoveSection(int16_t(s - 1), 1, 0);
+}
+
+// After the removal the user stays on section 1, which shows the practice anew.
+void SkipPractSect::AutoDeleteSect_Click() {
+    ProcTrace trace("AutoDeleteSect_Click");
+    RemoveEmptySectionsBetween();
+    gCurrentSection = 1;
+    Beep();
+    gCurrentSlot = 1;
+    MainWindow().RedisplayWorkArea(1, 0, 1);
+    gAnswer = 1;
+    accept();
+}
+
+void ShowSkipPractSect() {
+    ProcTrace trace("SkipPractSect");
+    SkipPractSect warning(MainWindow().Window());
+    if (!warning.Form_Activate()) return;
+    gShownWarning = &warning;
+    warning.exec();
+    gShownWarning = nullptr;
+}
+
+SkipPractSect* OpenSkipPractSect() { return gShownWarning; }
+
+}  // namespace pf

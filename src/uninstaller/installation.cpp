@@ -1,0 +1,90 @@
+#include "uninstaller/installation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pf::uninstall {
+
+namespace {
+
+const char* const kManifest = "share/puckforge/install_manifest.txt";
+const char* const kProgram = "bin/puckforge";
+
+// The path of a manifest line under the prefix, or "" when it would lead
+// elsewhere.
+QString UnderPrefix(const QString& prefix, const QString& line) {
+    const QString relative = line.trimmed();
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith('~')) return QString();
+    const QString root = QDir::cleanPath(prefix);
+    const QString path = QDir::cleanPath(root + "/" + relative);
+    if (!path.startsWith(root + "/")) return QString();
+    return path;
+}
+
+bool IsFileOrLink(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() || info.isFile();
+}
+
+}  // namespace
+
+QString InstallerCommand(const QString& installDir) { return installDir + "\\setup\\setup.exe  /u"; }
+
+QString ManifestPath(const QString& prefix) { return QDir::cleanPath(prefix) + "/" + kManifest; }
+
+QStringList ManifestFiles(const QString& prefix) {
+    QFile file(ManifestPath(prefix));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList files;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString path = UnderPrefix(prefix, QString::fromUtf8(line));
+        if (!path.isEmpty() && !files.contains(path)) files << path;
+    }
+    return files;
+}
+
+QString CheckInstallation(const QString& installDir, bool installDirRead, const QString& prefix) {
+    if (!installDirRead || installDir.trimmed().isEmpty() || !QFileInfo(installDir).isDir())
+        return QString::fromUtf8("Le dossier d'installation de Puckforge est introuvable : ") +
+               (installDirRead ? installDir : QString::fromUtf8("(aucun dossier n'est inscrit)")) +
+               QString::fromUtf8(".\r\nLa désinstallation n'a pas été faite.");
+#ifdef Q_OS_WIN
+    const QString program = installDir + "/setup/setup.exe";
+    if (!QFileInfo(program).isFile())
+#else
+    const QString program = QDir::cleanPath(prefix) + "/" + kProgram;
+    if (!ManifestFiles(prefix).contains(program) || !IsFileOrLink(program))
+#endif
+        return QString::fromUtf8("Le programme de Puckforge est introuvable dans cette installation : ") + program +
+               QString::fromUtf8(".\r\nLa désinstallation n'a pas été faite.");
+    return QString();
+}
+
+RemovalResult RemoveInstalledFiles(const QString& prefix) {
+    RemovalResult result;
+    const QString manifest = ManifestPath(prefix);
+    QStringList files = ManifestFiles(prefix);
+    files.removeAll(manifest);
+    files << manifest;  // last, so a removal cut short can be run again
+    QStringList folders;
+    for (const QString& path : files) {
+        if (!IsFileOrLink(path)) continue;  // gone already; folders are never in the list's hands
+        if (QFile::remove(path)) ++result.removed;
+        else result.failed << path;
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder)) folders << folder;
+    }
+    // Folders of the program's own share folder that are left empty, deepest first.
+    const QString share = QDir::cleanPath(prefix) + "/share/puckforge";
+    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString folder : folders) {
+        while ((folder == share || folder.startsWith(share + "/")) && QDir(folder).isEmpty()) {
+            if (!QDir().rmdir(folder)) break;
+            folder = QFileInfo(folder).absolutePath();
+        }
+    }
+    return result;
+}
+
+}  // namespace pf::uninstall

@@ -1,0 +1,36 @@
+#pragma once
+// What the uninstaller checks and removes. On Windows the product's installer
+// removes it ("setup\setup.exe" of the installation folder, switch /u). Here
+// the installation is the one this uninstaller belongs to: the install step
+// leaves the list of the files it installed (relative to its prefix) in
+// share/puckforge/install_manifest.txt, and the removal deletes those files
+// and no other. The user's drills, practices and settings, which live in the
+// program folder, are not part of it and stay.
+#include <QString>
+#include <QStringList>
+
+namespace pf::uninstall {
+
+// The installer's removal command of an installation folder: the folder
+// followed by "\setup\setup.exe  /u" (two blanks before the switch).
+QString InstallerCommand(const QString& installDir);
+
+// The manifest of the installation under `prefix`.
+QString ManifestPath(const QString& prefix);
+// The installed files the manifest names, as absolute paths under `prefix`;
+// a line that is empty, absolute or leads out of the prefix is passed over.
+QStringList ManifestFiles(const QString& prefix);
+
+// Empty when the installation folder read from the settings exists and the
+// installation holds the program; otherwise the message to show.
+QString CheckInstallation(const QString& installDir, bool installDirRead, const QString& prefix);
+
+struct RemovalResult {
+    int removed = 0;
+    QStringList failed;  // files that could not be deleted
+};
+// Deletes the files of the manifest (the manifest last), then the folders of
+// share/puckforge they leave empty.
+RemovalResult RemoveInstalledFiles(const QString& prefix);
+
+}  // namespace pf::uninstall

@@ -1,0 +1,76 @@
+#pragma once
+// The real main window over a drill library on disk: banks made as the
+// program makes them and drills saved on the default template, so the bank
+// windows can be driven beside the window that owns them.
+#include "../mainwindow/main_form_fixture.h"
+#include "bank_fixture.h"
+#include "banks/open_windows.h"
+#include "drills/drill_template.h"
+#include "mainwindow/rink_services.h"
+#include "render/goal_pictures.h"
+
+#include <QApplication>
+
+namespace pf::test {
+
+// With PUCKFORGE_SCREENSHOT_DIR set, the window is saved as a picture to be looked at.
+inline void ShootWindow(QWidget* window, const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+struct BankWindowFixture {
+    FormFixture f;
+
+    explicit BankWindowFixture(int16_t language = 1) : f(language) {
+        SetCatalogueClock([] { return CatalogueMoment(); });
+        WriteMissingGoalPictures(f.stores.home());
+        InstallDrillOpenWindows();
+        CreateBankTables();
+        gLastDBNum = 0;
+        gDBListReady = 1;
+        ForgetReportedBanks();
+        gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
+        QDir().mkpath(DrillDBFolder());
+        f.form->show();
+    }
+    ~BankWindowFixture() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != f.form.get() && w->isVisible()) w->close();
+        QApplication::processEvents();
+        SetCatalogueClock(nullptr);
+    }
+
+    void Banks(const QStringList& names) {
+        for (const QString& name : names) CreateBank(name);
+        UseMainBank(1);
+    }
+    void UseMainBank(int16_t bank) {
+        gCurrentBank = gMainBank = bank;
+        GetDBDrillInfo(bank, 0);
+        UpdateDBCombo();
+    }
+    // A drill of n sequences on the default template, saved into the current bank.
+    void Save(const QString& cat1, const QString& cat2, const QString& title, int n = 1) {
+        constexpr int16_t first = kFirstTransferSlot;
+        const QString templ = gLanguage == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+        for (int q = 0; q < n; ++q) {
+            int16_t slot = int16_t(first + q), transfer = 0, redisplay = 0;
+            OpenDrillTempl(slot, templ, transfer, redisplay);
+            ApplyRinkDefaults(slot, 0);
+            gFieldInts[slot][0][0] = int16_t(q + 1);
+            gFieldStrs[slot][kRowCategory1][kFieldText] = cat1;
+            gFieldStrs[slot][kRowCategory2][kFieldText] = cat2;
+            gFieldStrs[slot][kRowTitle][kFieldText] = q == 0 ? title : QString("%1 (%2)").arg(title).arg(q + 1);
+            SetLine(slot, 1, 1, 1, {60, 60 + 10 * q, 200, 120});
+            SetObject(slot, 3, 9, int16_t(300 + 5 * q), 100);
+        }
+        gFieldInts[first][0][1] = int16_t(n);
+        int16_t slot = first, zero = 0;
+        SaveDrill(slot, zero, zero, zero);
+        int16_t from = first, to = first + 8, withHeader = 1;
+        ClearArrays(from, to, withHeader);
+    }
+};
+
+}  // namespace pf::test

@@ -1,0 +1,401 @@
+// The bank windows on the real main window: deleting a drill with its
+// confirmation, the save confirmation, the bank manager's create, rename and
+// delete with their messages in both languages, the category editor and the
+// printed category list.
+#include "bank_window_fixture.h"
+#include "banks/bank_manager.h"
+#include "banks/bank_notices.h"
+#include "banks/category_form.h"
+#include "banks/category_list_print.h"
+#include "banks/delete_drill_form.h"
+#include "banks/drill_identity.h"
+#include "banks/drill_list_rows.h"
+#include "banks/drill_save_conf.h"
+#include "core/standin_log.h"
+#include "drills/sheet_record.h"
+#include "platform/printer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+void FillLibrary(BankWindowFixture& w) {
+    w.Banks({"Banque 1", "Autre"});
+    w.Save("Patinage", "Virages", "Huit");
+    w.Save("Patinage", "Arrêts", "Arrêts en T", 3);
+    w.Save("Passes", "Une touche", "Triangle", 2);
+    w.Save("Passes", "Une touche", "Losange");
+    gCurrentSlot = gWorkAreaSlot = 31;
+}
+
+QString DrillCountShown(BankWindowFixture& w) { return static_cast<QLabel*>(w.f.form->Ctl("EnBanque"))->text(); }
+
+QStringList Rows(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+DBChange* Manager(QDialog& window) { return static_cast<DBChange*>(&window); }
+
+}  // namespace
+
+class TestBankWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void deletionAsksAndRewritesTheBank();
+    void deletionFollowsTheOtherWindows();
+    void saveConfirmationChoosesTheBank();
+    void bankManager_data();
+    void bankManager();
+    void categoryEditor();
+    void categoryListAndItsPrint();
+};
+
+void TestBankWindows::deletionAsksAndRewritesTheBank() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    ShowDeleteDrillForm();
+    QApplication::processEvents();
+    DeleteDrillForm* d = LoadedDeleteDrillForm();
+    QVERIFY(d);
+    QCOMPARE(int(gDeleteDrillFormOpen), -1);
+    QCOMPARE(d->windowTitle(), QString("EFFACER exercice"));
+    QCOMPARE(Rows(d->ListAll).size(), 4);
+    QCOMPARE(d->ListAll->item(0)->text(), PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "4");
+    QCOMPARE(SelectedRow(d->ListAll), 0);  // the first row is chosen
+    ShootWindow(d, "delete_drill_form");
+    QVERIFY(d->Delete->isEnabled());
+    // Cancel: nothing deleted, the list rebuilt.
+    d->ListAll->setCurrentRow(1);  // Triangle
+    ScriptAnswer(vbCancel);
+    d->Delete->click();
+    QCOMPARE(DialogsShown().last().title, QString("EFFACER - Confirmer"));
+    QCOMPARE(MessagesShown().last(), QString::fromUtf8("Êtes-vous certain de vouloir EFFACER cet exercice ?\r\r"
+                                                       " Catégorie #1 :   Passes\r Catégorie #2 :   Une touche\r"
+                                                       "            Titre  :   Triangle"));
+    QCOMPARE(DialogsShown().last().style, int(vbExclamation | vbOKCancel));
+    QCOMPARE(gBanks[1][kBankDrillCount], QString(" 4"));
+    QVERIFY(QFile::exists(BankFolderPath(1) + "/PFDR3.tth"));
+    // OK: the file goes, the rows after it move up, the main window shows the new count.
+    d->ListAll->setCurrentRow(1);
+    ScriptAnswer(vbOK);
+    d->Delete->click();
+    QVERIFY(!QFile::exists(BankFolderPath(1) + "/PFDR3.tth"));
+    QCOMPARE(int(gDrillCount), 3);
+    QCOMPARE(DrillCountShown(w), QString("3"));
+    QCOMPARE(Rows(d->ListAll).size(), 3);
+    QCOMPARE(SelectedItem(d->ListAll)->text().mid(60, 100).trimmed(), QString::fromUtf8("Arrêts en T"));
+    BankIndex index;
+    ReadBankIndex(1, index);
+    QCOMPARE(int(index.rows.size()) - 1, 3);
+    QCOMPARE(index.rows[3][kIndexTitle], QString("Losange"));
+    // Sorting by title keeps the chosen drill chosen.
+    d->Titlebut->click();
+    QCOMPARE(StoredPref("DelLastSortedBy"), QString("3"));
+    QCOMPARE(SelectedItem(d->ListAll)->text().mid(60, 100).trimmed(), QString::fromUtf8("Arrêts en T"));
+    QCOMPARE(DrillNumberOfRow(d->ListAll->item(2)->text()), 3);
+    // A drill collection lists its drills and deletes nothing.
+    gBanks[2][kBankCollectionNo] = "5";
+    d->DatabaseName->setCurrentIndex(d->DatabaseName->findText("Autre"));
+    d->DatabaseName_Click();
+    QCOMPARE(int(d->BankShown()), 2);
+    QCOMPARE(d->Label1->text(), QString("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
+    QVERIFY(!d->Delete->isEnabled());
+    d->Annuler->click();
+    QApplication::processEvents();
+    QCOMPARE(int(gDeleteDrillFormOpen), 0);
+}
+
+void TestBankWindows::deletionFollowsTheOtherWindows() {
+    BankWindowFixture w(2);
+    FillLibrary(w);
+    ShowDeleteDrillForm();
+    QApplication::processEvents();
+    DeleteDrillForm* d = LoadedDeleteDrillForm();
+    QCOMPARE(d->Annuler->text(), QString("Done"));
+    d->ListAll->setCurrentRow(2);
+    // A drill saved in the bank shown: the list follows and keeps the chosen drill.
+    w.Save("Gardiens", "Angles", "Poteau");
+    QCOMPARE(Rows(d->ListAll).size(), 5);
+    QCOMPARE(SelectedItem(d->ListAll)->text().mid(60, 100).trimmed(), QString::fromUtf8("Arrêts en T"));
+    // A notice for another bank changes nothing.
+    d->ListAll->setCurrentRow(0);
+    SendBankNotice(DbMessageBankChanged, 2);
+    QCOMPARE(SelectedRow(d->ListAll), 0);
+    // The bank shown is deleted by the manager: the window shows bank 1... which is it.
+    d->DatabaseName->setCurrentIndex(d->DatabaseName->findText("Autre"));
+    d->DatabaseName_Click();
+    QCOMPARE(int(d->BankShown()), 2);
+    DeleteBank(2);
+    SendBankNotice(DbMessageBankDeleted, 2, BankWindow::DBChange);
+    QCOMPARE(int(d->BankShown()), 1);
+    QCOMPARE(d->DatabaseName->count(), 1);
+    QCOMPARE(Rows(d->ListAll).size(), 5);
+    QCOMPARE(int(gMainBank), 1);
+    QCOMPARE(static_cast<QComboBox*>(w.f.form->Ctl("DatabaseName"))->count(), 1);
+}
+
+void TestBankWindows::saveConfirmationChoosesTheBank() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    gBanks[2][kBankCollectionNo] = "8";
+    CreateBank("Trois");
+    UpdateDBCombo();
+    // A drill of a new category #1 on the sheet, saved with the toolbar's Save.
+    auto type = [](int row, const QString& text) {
+        gFieldStrs[31][row][kFieldText] = text;
+        TheSheetRecord().tbText[row].text = text;
+    };
+    type(kRowCategory1, "Gardiens");
+    type(kRowCategory2, "Angles");
+    type(kRowTitle, "Poteau");
+    gFieldInts[31][0][1] = 1;
+    QStringList seen;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<DrillSaveConfForm&>(window);
+        seen << c.windowTitle() << c.Text1[1]->text() << c.Label2->text();
+        seen << (c.NewCatLabel[1]->isVisible() ? "mark 1" : "") << (c.NewCatLabel[2]->isVisible() ? "mark 2" : "");
+        ShootWindow(&c, "drill_save_conf");
+        // A drill collection cannot receive it.
+        c.DatabaseName->setCurrentIndex(c.DatabaseName->findText("Autre"));
+        c.DatabaseName_Click();
+        seen << c.Label2->text() << (c.Command1->isEnabled() ? "enabled" : "disabled");
+        seen << (c.NewCatLabel[1]->isVisible() ? "mark 1" : "no mark");
+        // Another ordinary bank: Save again.
+        c.DatabaseName->setCurrentIndex(c.DatabaseName->findText("Trois"));
+        c.DatabaseName_Click();
+        seen << (c.Command1->isEnabled() ? "enabled" : "disabled") << QString::number(gCurrentBank);
+        c.Command1->click();
+    });
+    w.f.form->ToolBarClick(4);
+    QCOMPARE(seen, QStringList({"Enregistrer un exercice", "Gardiens", "Enregistrer cet exercice ?", "mark 1",
+                                "mark 2", "Vous ne pouvez modifier le contenu d'une collection d'exercices.",
+                                "disabled", "no mark", "enabled", "3"}));
+    // Saved into the bank chosen; the main window's bank is current again.
+    BankIndex index;
+    ReadBankIndex(3, index);
+    QCOMPARE(int(index.rows.size()) - 1, 1);
+    QCOMPARE(index.rows[1][kIndexTitle], QString("Poteau"));
+    QCOMPARE(int(gCurrentBank), 1);
+    QCOMPARE(int(gSlotModified[31]), 0);
+    // The same drill again, in English: it exists in that bank.
+    gLanguage = 2;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<DrillSaveConfForm&>(window);
+        c.DatabaseName->setCurrentIndex(c.DatabaseName->findText("Trois"));
+        c.DatabaseName_Click();
+        seen = {c.windowTitle(), c.Label2->text(), c.Command1->text()};
+        c.Command2->click();
+    });
+    type(kRowTitle, " POTEAU");
+    w.f.form->ToolBarClick(4);
+    QCOMPARE(seen, QStringList({"Save a Drill", "This drill already exist. Do you want to overwrite it ?", "Save"}));
+}
+
+void TestBankWindows::bankManager_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("French") << 1
+        << QStringList{"Banques d'exercices", "Nom de la nouvelle banque d'exercice", "Banque d'exercice...",
+                       "Ce nom de banque d'exercice existe déjà.", "Nouveau nom de la banque d'exercice",
+                       "Renommer banque d'exercice...", "Banque d'exercice à supprimer:  Gardiens",
+                       "\rÊtes-vous certain de vouloir supprimer cette banque d'exercices?",
+                       "Ceci est votre dernière banque d'exercices, elle ne peut être effacée.",
+                       "Nombre total d'exercice = 4",
+                       "Vous devez avoir au moins 2 banques d'exercice pour transférer des exercices entre les banques!"};
+    QTest::newRow("English") << 2
+        << QStringList{"Drill banks", "Enter name for new drill bank", "Drill banks...",
+                       "This drill bank name already exist.", "Enter new name for drill bank", "Rename drill bank...",
+                       "Drill bank to Delete:  Gardiens", "\rAre you sure you want to delete this drill bank?",
+                       "This is your last Drill bank, it cannot be deleted.", "Total number of drills = 4",
+                       "You must have at least 2 drill banks before you can transfer drills between banks!"};
+}
+
+void TestBankWindows::bankManager() {
+    QFETCH(int, language);
+    QFETCH(QStringList, texts);
+    BankWindowFixture w{int16_t(language)};
+    FillLibrary(w);
+    DeleteBank(2);
+    UpdateDBCombo();
+    ClearDialogsShown();
+    QStringList rows;
+    QString total;
+    int16_t answer = -1;
+    ScriptWindow([&](QDialog& window) {
+        DBChange& m = *Manager(window);
+        QCOMPARE(m.windowTitle(), texts[0]);
+        QCOMPARE(int(gDBChangeOpen), -1);
+        // Create: a name another bank has in other letters is refused, then one is accepted.
+        ScriptAnswer(QString("BANQUE 1"));
+        ScriptAnswer(int(vbOK));
+        ScriptAnswer(QString("Gardiens"));
+        m.CreateNew->click();
+        // Rename the new bank to the first one's name: refused; Cancel keeps its name.
+        m.List1->setCurrentRow(m.List1->findItems("Gardiens", Qt::MatchStartsWith).isEmpty()
+                                   ? 0
+                                   : m.List1->row(m.List1->findItems("Gardiens", Qt::MatchStartsWith)[0]));
+        ScriptAnswer(QString("banque 1"));
+        ScriptAnswer(int(vbCancel));
+        m.Rename->click();
+        rows = Rows(m.List1);
+        ShootWindow(&m, QString("db_change_%1").arg(language));
+        // Delete it, after its confirmation.
+        m.List1->setCurrentRow(m.List1->row(m.List1->findItems("Gardiens", Qt::MatchStartsWith)[0]));
+        ScriptAnswer(int(vbOK));
+        m.Delete->click();
+        // The last ordinary bank stays.
+        m.List1->setCurrentRow(0);
+        m.Delete->click();
+        total = m.TotalLabel->text();
+        // Transfer needs two banks; Done closes.
+        m.Command1->click();
+        m.Done->click();
+    });
+    ShowDBChange();
+    answer = gAnswer;
+    const QList<ShownDialog>& shown = DialogsShown();
+    auto find = [&](const QString& text) {
+        for (const ShownDialog& d : shown)
+            if (d.text == text || d.title == text) return true;
+        return false;
+    };
+    for (int k = 1; k < texts.size(); ++k)
+        if (k != 9) QVERIFY2(find(texts[k]), qPrintable(texts[k]));
+    QCOMPARE(total, texts[9]);
+    QCOMPARE(rows, QStringList({PadTo("Banque 1", 30) + " 4" + QString(50, ' ') + " 1",
+                                PadTo("Gardiens", 30) + " 0" + QString(50, ' ') + " 2"}));
+    QCOMPARE(int(answer), 0);
+    QCOMPARE(int(gDBChangeOpen), 0);
+    // The bank made took the deleted row, a new folder, and is gone again with it.
+    QVERIFY(BankName(2).isEmpty());
+    QVERIFY(!QFileInfo::exists(DrillDBFolder() + "/PFDB3Fld"));
+    QCOMPARE(static_cast<QComboBox*>(w.f.form->Ctl("DatabaseName"))->count(), 1);
+    CreateBankTables();
+    GetDbAllInfo();
+    QCOMPARE(int(gLastDBNum), 3);
+    QVERIFY(BankName(2).isEmpty());
+}
+
+void TestBankWindows::categoryEditor() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    // A special-section drill of a collection uses a category #2 of its own.
+    w.UseMainBank(2);
+    w.Save("Gardiens", "Angles", "Special");
+    gBanks[2][kBankCollectionNo] = "4";
+    gBanks[2][kBankSpecialCount] = "1";
+    gBanks[2][kBankDrillCount] = " 0";
+    WriteDbAllInfo();
+    w.UseMainBank(1);
+    QStringList said;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<CategoryForm&>(window);
+        QCOMPARE(c.List1->count(), 3);
+        // A new category #1 whose name is taken in other letters: refused.
+        ScriptAnswer(QString("PASSES"));
+        c.NewCat1->click();
+        // A new one, confirmed.
+        ScriptAnswer(QString("Mise en jeu"));
+        ScriptAnswer(int(vbOK));
+        c.NewCat1->click();
+        // Renaming a category #2: announced to the main window and the open drill-open window.
+        c.List1->setCurrentRow(c.List1->row(c.List1->findItems("Passes", Qt::MatchExactly)[0]));
+        c.List1_Click();
+        c.List2->setCurrentRow(0);
+        c.List2_Click();
+        ScriptAnswer(QString("Deux touches"));
+        ScriptAnswer(int(vbOK));
+        c.RenameCat2->click();
+        said << c.Text2->text();
+        // Deleting a category #2 that drills use: refused with the count.
+        c.DeleteCat2->click();
+        // A category #2 only a collection's special-section drill uses: refused too.
+        c.List1->setCurrentRow(c.List1->row(c.List1->findItems("Gardiens", Qt::MatchExactly)[0]));
+        c.List1_Click();
+        c.List2->setCurrentRow(0);
+        c.List2_Click();
+        c.DeleteCat2->click();
+        // A category #1 with categories #2 left cannot go.
+        c.DeleteCat1->click();
+        said << QString::number(gCurrentBank);
+        ShootWindow(&c, "category_form");
+        c.Termine->click();
+    });
+    w.f.form->ToolBarClick(14);
+    QCOMPARE(said, QStringList({"Deux touches", "1"}));
+    const QStringList messages = MessagesShown();
+    QVERIFY(messages.contains(QString::fromUtf8("Ce nom existe déjà comme catégorie #1. ")));
+    QVERIFY(messages.contains(QString::fromUtf8("Il y a 2 exercices en banque enregistré sous ces catégories. \r"
+                                                "Vous devez effacer ou modifier tout les exercices sous ces catégories "
+                                                "\ravant d'effacer cette catégorie")));
+    QVERIFY(messages.contains(QString::fromUtf8("Il y a 1 exercices en banque enregistré sous ces catégories. \r"
+                                                "Vous devez effacer ou modifier tout les exercices sous ces catégories "
+                                                "\ravant d'effacer cette catégorie")));
+    QVERIFY(messages.contains(QString::fromUtf8(
+        "Vous devez effacer toutes les catégories #2 qui se trouvent sous cette catégorie #1 avant de pouvoir "
+        "l'effacer. ")));
+    // Written once the editor closed; a fresh read has the changes.
+    CreateBankTables();
+    GetDbAllInfo();
+    QCOMPARE(gCategories[FindCategory1("Passes")][1], QString("Deux touches"));
+    QVERIFY(FindCategory1("Mise en jeu") != 0);
+    QVERIFY(FindCategory2(FindCategory1("Gardiens"), "Angles") != 0);
+}
+
+void TestBankWindows::categoryListAndItsPrint() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    gCategories[1][0].clear();  // category #1 number 1 emptied: an empty line before the first group
+    AddCategory2(2, "Sans exercice");
+    QCOMPARE(CategoryListText(), QString::fromUtf8("Liste des catégories:\r\n\r\n"
+                                                   "\r\nPasses\r\n       Une touche   = (2)\r\n"
+                                                   "       Sans exercice   = (0)\r\n"));
+    gLanguage = 2;
+    SetTestPrinters(QList<Printer>{});  // no printer set up: the list goes into a PDF file
+    gNewPrinterName.clear();
+    gLastUsedExpDir = w.f.stores.root();
+    QString text;
+    ScriptWindow([&](QDialog& window) {
+        auto& l = static_cast<ListPrint&>(window);
+        text = l.Text_Box->toPlainText();
+        // Font sizes come back as whole points, halves to the even neighbour.
+        QFont chosen("Courier New");
+        for (const auto& [asked, kept] : {std::pair{10.5, 10}, {11.5, 12}}) {
+            chosen.setPointSizeF(asked);
+            ScriptAnswer(chosen);
+            l.FontBut->click();
+            QCOMPARE(l.PrintFont().pointSize(), kept);
+        }
+        ScriptAnswer(QVariant());  // a cancelled dialog changes nothing
+        l.FontBut->click();
+        QCOMPARE(l.PrintFont().pointSize(), 12);
+        l.Text_Box->appendPlainText("Typed before printing");
+        ShootWindow(&l, "list_print");
+        ScriptAnswer(int(vbOK));
+        ScriptAnswer(int(vbOK));
+        l.PrintItBut->click();
+        l.CloseBut->click();
+    });
+    ShowListPrint();
+    SetTestPrinters(std::nullopt);
+    QVERIFY(text.startsWith("List of categories:\n\n\nPasses\n       Une touche   = (2)"));
+    QVERIFY(MessagesShown().contains("Print list on : "));
+    QVERIFY(MessagesShown().last().startsWith("No printer is installed: the list was saved in the file "));
+    const QByteArray pdf = FileBytes(w.f.stores.root() + "/List of categories.pdf");
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(int(gCurrentBank), int(gMainBank));
+}
+
+QTEST_MAIN(TestBankWindows)
+#include "test_bank_windows.moc"

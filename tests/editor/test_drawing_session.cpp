@@ -1,0 +1,280 @@
+// A coach's drawing session on the real window: every line kind with every
+// line end, curves, a zone, free-hand strokes, every object kind with letters,
+// goals and texts, drawn by mouse and key events on the rink and clicks on the
+// palette; the records are what the presses say, and the drill saved and
+// opened again holds the same records.
+#include "banks/bank_catalogue.h"
+#include "drills/drill_display.h"
+#include "drills/drill_save.h"
+#include "editor_window_fixture.h"
+#include "model/bank_tables.h"
+#include "model/preference_store.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace pf;
+using test::kEditSlot;
+
+namespace {
+
+void PrepareBank() {
+    for (auto& row : gCategories) row.fill(QString());
+    gCategories[1][0] = "Attaque";
+    gCategories[1][1] = "Sortie de zone";
+    gCategories[1][2] = kCategoryEnd;
+    gCategories[2][0] = kCategoryEnd;
+    gCat1Count = 1;
+    gDrillCount = 0;
+    gLastDrillNum = 0;
+    for (auto& row : gDrillIndex) row.fill(QString());
+    gBanks[1][kBankFolder] = "PFDB1Fld";
+    gBanks[1][kBankName] = "Banque 1";
+    gBanks[1][kBankDrillCount] = " 0";
+    gBankListText = "Banque 1";
+    QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
+    GetDBDrillInfo(1, 0);
+}
+
+void SaveAndReopen() {
+    gFieldStrs[kEditSlot][kRowCategory1][kFieldText] = "Attaque";
+    gFieldStrs[kEditSlot][kRowCategory2][kFieldText] = "Sortie de zone";
+    gFieldStrs[kEditSlot][kRowTitle][kFieldText] = "Sortie en L";
+    gFieldInts[kEditSlot][0][kHeaderSequences] = 1;
+    int16_t slot = kEditSlot, zero = 0;
+    SaveDrill(slot, zero, zero, zero);
+    QCOMPARE(gSlotModified[kEditSlot], int16_t(0));
+    ClearArrays(kEditSlot, kEditSlot + 8, 1);
+    gCurrentSlot = kEditSlot;
+    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
+    DisplayDrill(row, spare, keep, read, names, seq, into);
+}
+
+struct LineCase {
+    int button;   // LineSelect index
+    int end;      // LineEnd index, 0 none chosen
+    int16_t type, endType, width;
+};
+
+}  // namespace
+
+class DrawingSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKindDrawnSavedAndReopened();
+    void lettersTypedOnMarkers();
+};
+
+void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
+    test::EditorWindow w;
+    PrepareBank();
+    SaveOnePref("SkateReculWpuck", 0);
+    SaveOnePref("WithPuckLine", 0);
+    // Start from the two standard goals only.
+    for (int n = 3; n <= kMaxObjects; ++n) gObjects[kEditSlot][n].fill(0);
+    for (auto& line : gLines[kEditSlot]) line.fill(0);
+    RedrawRink();
+    const int goalsBefore = test::ObjectCount();
+    QVERIFY(w.Rink()->width() > 420 && w.Rink()->height() > 200);
+
+    // Straight kinds, each with its own end; 3 and 4 then in their second style.
+    const QList<LineCase> lines = {
+        {1, 1, 1, 0, 1},  {5, 2, 2, 1, 2},  {9, 3, 3, 2, 3},   {10, 4, 4, 3, 1}, {14, 5, 5, 4, 2},
+        {18, 6, 6, 5, 3}, {2, 7, 1, 6, 2},  {7, 2, 9, 1, 1},   {12, 3, 10, 2, 3},
+    };
+    int y = 30;
+    int n = 0;
+    for (const LineCase& c : lines) {
+        if (c.button == 7) w.Button("BackSkateToggle");
+        if (c.button == 12) w.Button("WithPuckToggle");
+        w.Button(QString("LineSelect(%1)").arg(c.button));
+        if (c.end) w.Button(QString("LineEnd(%1)").arg(c.end));
+        w.Click(30, y);
+        w.Move(90, y + 6);
+        w.Click(90, y + 6);
+        w.Move(150, y);
+        w.Click(150, y);
+        w.Click(0, 0, Qt::RightButton);  // ends the line
+        ++n;
+        QCOMPARE(int(gEditState), int(c_ModeLineArmed));
+        QCOMPARE(gLines[kEditSlot][n][kLineType], c.type);
+        QCOMPARE(gLines[kEditSlot][n][kLineEndType], c.endType);
+        QCOMPARE(gLines[kEditSlot][n][kLineWidth], c.width);
+        QCOMPARE(test::LinePoints(n), (QList<int>{30, y, 90, y + 6, 150, y}));
+        y += 18;
+    }
+    // A curve in three presses, drawn in the current colour.
+    w.Button("ColorPick(3)");
+    w.Button("LineSelect(20)");
+    w.Button("LineEnd(2)");
+    w.Click(200, 40);
+    w.Move(300, 40);
+    w.Click(300, 40);
+    w.Move(250, 80);
+    w.Click(250, 80);
+    ++n;
+    QCOMPARE(gLines[kEditSlot][n][kLineType], int16_t(7));
+    QCOMPARE(gLines[kEditSlot][n][kLineEndType], int16_t(1));
+    QCOMPARE(gLines[kEditSlot][n][kLineRed], gColorPicks[3][1]);
+    QCOMPARE(gLines[kEditSlot][n][13], kEndMark);
+    QCOMPARE(gLines[kEditSlot][n][7], int16_t(200));
+    QCOMPARE(gLines[kEditSlot][n][10], int16_t(40));
+    // A highlight zone: two ends, then its width.
+    w.Button("LineSelect(22)");
+    w.Click(200, 120);
+    w.Move(300, 120);
+    w.Click(300, 120);
+    w.Move(300, 135);
+    w.Click(300, 135);
+    ++n;
+    QCOMPARE(gLines[kEditSlot][n][kLineType], int16_t(8));
+    QVERIFY(gLines[kEditSlot][n][kLineWidth] > 15);
+    QCOMPARE(test::LinePoints(n).mid(0, 4), (QList<int>{200, 120, 300, 120}));
+    // Free hand: a skating stroke and a shot.
+    w.Button("FreeHandBut");
+    w.Button("LineSelect(1)");
+    w.Move(330, 40);
+    w.Press(330, 40);
+    for (int k = 1; k <= 60; ++k) w.Move(330 + k, 40 + (k % 20));
+    w.Release(390, 40);
+    ++n;
+    QCOMPARE(gLines[kEditSlot][n][kLineType], int16_t(51));
+    QVERIFY(gFreeLinePoints[kEditSlot][n].count(',') >= 6);
+    w.Button("LineSelect(13)");
+    w.Move(330, 100);
+    w.Press(330, 100);
+    w.Move(360, 120);
+    w.Release(380, 130);
+    ++n;
+    QCOMPARE(gLines[kEditSlot][n][kLineType], int16_t(5));
+    QCOMPARE(test::LinePoints(n), (QList<int>{330, 100, 380, 130}));
+    w.Button("LineModeBut");
+
+    // Every object kind; markers take the letters chosen first.
+    w.Button("Object(1)");
+    w.Button("Lettre(12)");
+    struct ObjectCase {
+        int button;
+        int16_t kind, size;
+    };
+    const QList<ObjectCase> objects = {
+        {1, 1, 1}, {2, 5, 1}, {3, 4, 1}, {4, 8, 1}, {5, 7, 1}, {7, 7, 3}, {8, 3, 1}, {10, 3, 3},
+        {11, 9, 1}, {13, 9, 3}, {14, 10, 1},
+    };
+    int x = 40;
+    for (const ObjectCase& c : objects) {
+        w.Button(QString("Object(%1)").arg(c.button));
+        w.Move(x, 190);
+        w.Click(x, 190);
+        QCOMPARE(int(gEditState), int(c_ModeObjectArmed));
+        const auto& o = gObjects[kEditSlot][gObjectNo];
+        QCOMPARE(o[kObjType], c.kind);
+        QCOMPARE(o[kObjSize], c.size);
+        QCOMPARE(o[kObjX], int16_t(x));
+        QCOMPARE(o[kObjChar1], int16_t('A'));
+        QCOMPARE(o[kObjChar2], int16_t('G'));
+        x += 30;
+    }
+    w.Button("ConeTireToggle");
+    w.Button("Object(4)");
+    w.Click(x, 190);
+    QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjType], int16_t(17));
+    // Goals of two directions, each placed once per choice of the tool.
+    w.Button("Object(16)");
+    w.ClickControl("OrientationTop");
+    w.Click(200, 170);
+    QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjType], int16_t(14));
+    QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjBoxLeft], int16_t(185));
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    w.Button("Object(16)");
+    w.ClickControl("OrientationRight");
+    w.Click(260, 170);
+    QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjType], int16_t(13));
+    // A text object typed in the rink text box.
+    w.Button("Object(15)");
+    auto* text1 = qobject_cast<QLineEdit*>(w.Form().Ctl("Text1"));
+    QVERIFY(text1->isVisible());
+    QTest::keyClicks(text1, "Sortie rapide");
+    w.Click(320, 160);
+    const auto& text = gObjects[kEditSlot][gObjectNo];
+    QCOMPARE(text[kObjType], int16_t(11));
+    QCOMPARE(gObjectTexts[kEditSlot][text[kObjTextNo]][kTextBody], QString("Sortie rapide"));
+    QVERIFY(text[kObjBoxRight] - text[kObjBoxLeft] > 40);
+    QCOMPARE(int(gSlotModified[kEditSlot]), 1);
+    QCOMPARE(test::ObjectCount(), goalsBefore + int(objects.size()) + 4);
+    QCOMPARE(test::LineCount(), n);
+
+    if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.Form().grab().save(QString::fromLocal8Bit(dir) + "/drawing_session.png");
+
+    // Saved and opened again, record by record.
+    const test::DrawingRecords drawn = test::DrawingRecords::Of(kEditSlot);
+    SaveAndReopen();
+    const test::DrawingRecords reopened = test::DrawingRecords::Of(kEditSlot);
+    for (int k = 1; k <= kMaxLines; ++k) {
+        if (drawn.lines[k][kLineType] == 0) {
+            QCOMPARE(reopened.lines[k][kLineType], int16_t(0));
+            continue;
+        }
+        for (int c = 1; c < kLineCols; ++c)
+            QVERIFY2(drawn.lines[k][c] == reopened.lines[k][c],
+                     qPrintable(QString("line %1 column %2: %3, reopened %4")
+                                    .arg(k).arg(c).arg(drawn.lines[k][c]).arg(reopened.lines[k][c])));
+        QCOMPARE(reopened.freeLines[k], drawn.freeLines[k]);
+    }
+    for (int k = 1; k <= kMaxObjects; ++k) {
+        if (drawn.objects[k][kObjType] == 0) {
+            QCOMPARE(reopened.objects[k][kObjType], int16_t(0));
+            continue;
+        }
+        QVERIFY2(drawn.objects[k] == reopened.objects[k], qPrintable(QString("object %1").arg(k)));
+    }
+    QCOMPARE(reopened.texts[text[kObjTextNo]][kTextBody], QString("Sortie rapide"));
+}
+
+void DrawingSessionTest::lettersTypedOnMarkers() {
+    test::EditorWindow w;
+    for (int n = 3; n <= kMaxObjects; ++n) gObjects[kEditSlot][n].fill(0);
+    w.Button("Object(5)");
+    w.Button("Lettre(0)");
+    w.Click(100, 100);
+    const int16_t circle = gObjectNo;
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t(0));
+    // Typed with the tool armed: the last two characters wait for the next marker.
+    w.Run("key 1; key 2; key 3; key Backspace");
+    QCOMPARE(gCurLetters, QString("2"));
+    w.Run("key X");
+    w.Click(160, 100);
+    QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjChar1], int16_t('2'));
+    QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjChar2], int16_t('X'));
+    // Typed on the selected circle: the older letter goes; Backspace takes them back.
+    w.Click(0, 0, Qt::RightButton);
+    w.Click(100, 100);
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    gSlotModified[kEditSlot] = 0;
+    w.Run("key a; key b; key c");
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('B'));
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t('C'));
+    QCOMPARE(int(gSlotModified[kEditSlot]), 1);
+    // Keys that stand for no character change nothing.
+    w.Run("key Left; key F2; key Return; key Tab; key Space");
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('B'));
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t('C'));
+    w.Run("key Backspace");
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t(0));
+    w.Run("key Backspace; key Backspace");
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t(0));
+    // In modify mode the letter buttons give the letters, by language.
+    w.Button("ModSelection");
+    gLanguage = 2;
+    w.Button("Lettre(7)");
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('C'));
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t('o'));
+    gLanguage = 1;
+    w.Button("Lettre(10)");
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('A'));
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t(0));
+}
+
+QTEST_MAIN(DrawingSessionTest)
+#include "test_drawing_session.moc"

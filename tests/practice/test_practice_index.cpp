@@ -1,0 +1,174 @@
+// The practice index practFil.tth: reading, dropping entries without their
+// file, converting old dates, and the lines it writes.
+#include "core/globals.h"
+#include "practice/practice_index.h"
+#include "practice_fixture.h"
+
+#include <QTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+void WriteText(const QString& path, const QString& text) { WriteBytes(path, text.toUtf8()); }
+
+QString Index(const QString& version, const QStringList& entries, int count = -1, int next = 9) {
+    QStringList lines{version, "", "2024-01-01", "10:00:00", QString::number(count < 0 ? entries.size() / 5 : count),
+                      QString::number(next)};
+    lines += entries;
+    return lines.join("\r\n") + "\r\n";
+}
+
+QStringList Entry(const QString& title, const QString& file, const QString& date = "2024/03/07") {
+    return {title, file, date, "02:05 PM", " 4"};
+}
+
+void PracticeFile(const QString& name) { WriteText(ProgramFolder() + "/" + name, "x"); }
+
+struct Ending {
+    bool ended = false;
+    std::function<void()> before = EndProgramHook();
+    Ending() { EndProgramHook() = [this] { ended = true; }; }
+    ~Ending() { EndProgramHook() = before; }
+};
+
+}  // namespace
+
+class PracticeIndexTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {}
+
+    void currentIndexIsReadUnchanged() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        PracticeFile("PInf1.tth");
+        PracticeFile("PInf3.tth");
+        const QString text = Index("4.17", Entry("Lundi", "PInf1.tth") + Entry("Mardi", "PInf3.tth"));
+        WriteText(gPractFilePath, text);
+        PractReadFileInfo();
+        QCOMPARE(int(gPracticeCount), 2);
+        QCOMPARE(int(gNextPractNum), 9);
+        QCOMPARE(PractListAt(2)[1], QString("Mardi"));
+        QCOMPARE(PractListAt(2)[5], QString(" 4"));
+        QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
+        QVERIFY(gPractList.size() >= 53);
+    }
+
+    void entriesWithoutTheirFileAreDropped_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("the second missing") << QStringList{"PInf1.tth", "PInf3.tth"} << QStringList{"A", "C"};
+        QTest::newRow("all missing") << QStringList{} << QStringList{};
+        QTest::newRow("two in a row missing") << QStringList{"PInf3.tth"} << QStringList{"C"};
+    }
+    void entriesWithoutTheirFileAreDropped() {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, kept);
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        for (const QString& f : present) PracticeFile(f);
+        const QString text =
+            Index("4.17", Entry("A", "PInf1.tth") + Entry("B", "PInf2.tth") + Entry("C", "PInf3.tth"));
+        WriteText(gPractFilePath, text);
+        PractReadFileInfo();
+        QStringList titles;
+        for (int k = 1; k <= gPracticeCount; ++k) titles << PractListAt(k)[1];
+        QCOMPARE(titles, kept);
+        // An index of this version is not rewritten for the dropped entries.
+        QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
+    }
+
+    void oldIndexGetsItsDatesConvertedAndIsRewritten() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        PracticeFile("PInf1.tth");
+        WriteText(gPractFilePath, Index("4", Entry("Lundi", "PInf1.tth", "2004-03-07")));
+        PractReadFileInfo();
+        QCOMPARE(PractListAt(1)[3], QString("2004/03/07"));
+        const QStringList lines = QString::fromUtf8(ReadBytes(gPractFilePath)).split("\r\n");
+        QCOMPARE(lines[0], QString("4.17"));
+        QCOMPARE(lines[1], QString());
+        QCOMPARE(lines[8], QString("2004/03/07"));
+        QVERIFY(lines[2] != QString("2024-01-01"));
+    }
+
+    void index401IsNeitherConvertedNorRewritten() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        PracticeFile("PInf1.tth");
+        const QString text = Index("4.01", Entry("Lundi", "PInf1.tth", "07/03/2004"));
+        WriteText(gPractFilePath, text);
+        PractReadFileInfo();
+        QCOMPARE(PractListAt(1)[3], QString("07/03/2004"));
+        QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
+    }
+
+    void emptyIndexLeavesRoomForFifty() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        WriteText(gPractFilePath, Index("4.17", {}, 0));
+        PractReadFileInfo();
+        QCOMPARE(int(gPracticeCount), 0);
+        QVERIFY(gPractList.size() >= 51);
+    }
+
+    void indexThatAnnouncesMoreEntriesThanItHolds() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        PracticeFile("PInf1.tth");
+        WriteText(gPractFilePath, Index("4.17", Entry("Lundi", "PInf1.tth"), 3));
+        PractReadFileInfo();
+        QCOMPARE(int(gPracticeCount), 1);
+        QVERIFY(MessagesShown().isEmpty());
+    }
+
+    void missingIndexAsksToGoOn_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("OK goes on") << int(vbOK) << false;
+        QTest::newRow("Cancel ends") << int(vbCancel) << true;
+    }
+    void missingIndexAsksToGoOn() {
+        QFETCH(int, answer);
+        QFETCH(bool, ended);
+        PracticeWorkspace ws;
+        Ending ending;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        QFile::remove(gPractFilePath);
+        ScriptAnswer(answer);
+        PractReadFileInfo();
+        QCOMPARE(MessagesShown(),
+                 QStringList{"An error has occured while reading the practice database. The practices will not loaded. "
+                             "\rClick OK to continue with Puckforge anyway or click Cancel to end Puckforge."});
+        QCOMPARE(ending.ended, ended);
+        QCOMPARE(int(gPracticeCount), 0);
+    }
+
+    void writtenIndexLines() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPracticeCount = 2;
+        gNextPractNum = 12;
+        PractListAt(1) = {"", "Lundi", "PInf4.tth", "2024/03/07", "02:05 PM", " 4"};
+        PractListAt(2) = {"", "Mardi", "PInf12.tth", "2024/03/08", "09:30 AM", " 12"};
+        PractWriteFileInfo();
+        const QStringList lines = QString::fromUtf8(ReadBytes(gPractFilePath)).split("\r\n");
+        QCOMPARE(lines.mid(4), (QStringList{"2", "12", "Lundi", "PInf4.tth", "2024/03/07", "02:05 PM", " 4", "Mardi",
+                                            "PInf12.tth", "2024/03/08", "09:30 AM", " 12", ""}));
+        QCOMPARE(lines[0], QString("4.17"));
+        QCOMPARE(lines[1], QString());
+    }
+
+    void savedDateAndTimeForms() {
+        const QDateTime when(QDate(2024, 3, 7), QTime(14, 5));
+        QCOMPARE(IndexDate(when), QString("2024/03/07"));
+        QCOMPARE(IndexTime(when), QString("02:05 PM"));
+        QCOMPARE(ConvertIndexDate("2004-03-07"), QString("2004/03/07"));
+        QCOMPARE(ConvertIndexDate("not a date"), QString("not a date"));
+    }
+};
+
+QTEST_MAIN(PracticeIndexTest)
+#include "test_practice_index.moc"

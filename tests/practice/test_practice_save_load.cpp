@@ -1,0 +1,411 @@
+// Saving a practice plan into its practice file and the index, and loading it
+// back: a whole practice comes back as it was saved, failures never touch the
+// user's files.
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "model/container_password.h"
+#include "model/practice_file.h"
+#include "model/user_pref_values.h"
+#include "platform/zip_archive.h"
+#include "practice/practice_index.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_table_block.h"
+#include "practice_fixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+QImage Picture(QColor color, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The entries of a practice file: name and content.
+QList<QPair<QString, QByteArray>> Entries(const QString& path) {
+    ZipArchive zip;
+    QString password;
+    GZP(password);
+    zip.SetPassword(password);
+    zip.OpenZip(path);
+    QList<QPair<QString, QByteArray>> entries;
+    for (int i = 0; i < zip.NumEntries(); ++i) {
+        const ZipEntry entry = zip.GetEntryByIndex(i);
+        entries << qMakePair(entry.name, zip.EntryData(entry));
+    }
+    return entries;
+}
+
+// The practice text without its date and time lines.
+QStringList WithoutDateAndTime(const QByteArray& text) {
+    QStringList lines = QString::fromUtf8(text).split("\r\n");
+    lines[2] = lines[3] = "<when>";
+    return lines;
+}
+
+PracticeTableBlock SomeTable() {
+    PracticeTableBlock t;
+    for (int i = 1; i <= 21; ++i) t.config[i] = int16_t(i);
+    t.config[6] = 4;
+    t.config[7] = 3;
+    t.config[21] = 1;
+    for (int i = 1; i <= 9; ++i) t.colors[i] = 0x102030 * i;
+    t.Resize(4, 3);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            TableCellRecord& cell = t.Cell(r, c);
+            for (int v = 1; v <= 10; ++v) cell.ints[v] = r * 10 + c + v;
+            cell.colors[1] = 0xFFFFFF;
+            cell.colors[2] = r;
+            cell.strs[1] = "times new roman";
+            cell.strs[2] = QString("cell %1,%2").arg(r).arg(c);
+        }
+    return t;
+}
+
+// A practice of 30 sections: a page-sized header with logos and a table, drills
+// of one to nine sequences of every size class, fillers, blanks and an empty section.
+void WholePractice() {
+    const QString layout = "1/4 92 92 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 1/1 99 1/1 1/2 91 2/1 1/4 91 91 1/3 91 "
+                           "2/1 3/1 99 1/1 2/1 0 1/1";
+    const QStringList cells = layout.split(' ');
+    int first = 0, sequences = 0;
+    for (int s = 1; s <= 30; ++s) {
+        const QStringList parts = cells[s - 1].split('/');
+        const int code = parts[0].toInt();
+        if (code >= 1 && code <= 9) {
+            if (code == 1) {
+                first = s;
+                sequences = 0;
+                for (int t = s; t <= 30; ++t) {
+                    const int c = cells[t - 1].split('/')[0].toInt();
+                    if (t > s && c == 1) break;
+                    if (c >= 1 && c <= 9) sequences = c;
+                }
+            }
+            FillSequence(s, code, sequences);
+            gFieldStrs[s][kRowTitle][kFieldText] = QString("Drill %1, sequence %2").arg(first).arg(code);
+        }
+        gFieldInts[s][0][kHeaderContent] = int16_t(code);
+        gFieldInts[s][0][kHeaderSize] = int16_t(parts.size() > 1 ? parts[1].toInt() : 0);
+        for (int r = 21; r <= 25; ++r) {
+            gFieldStrs[s][r][kLabelCaption] = QString("Row %1").arg(r);
+            gFieldStrs[s][r][kFieldText] = s % 4 == 0 ? QString("%1 min").arg(s) : QString();
+            gFieldInts[s][r][kLabelVisible] = -1;
+            gFieldInts[s][r][kLabelLeft] = int16_t(r * 20);
+        }
+    }
+    gRinkInfo[1][kInfoTemplateHeight] = "1050";
+    for (int s : {5, 16, 30}) {
+        gRinkInfo[s][kInfoLogoState] = "1";
+        gLogoImages[s] = Picture(QColor(s * 5, 100, 200), 12, 9);
+    }
+    gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
+    for (int b = 1; b <= 36; ++b) {
+        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = int16_t(b + c);
+        gHeaderBoxStrs[b][1] = "Arial";
+        gHeaderBoxStrs[b][2] = QString("Box %1").arg(b);
+        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = int16_t(c);
+    }
+    const QStringList pictures{"", "10", "12", "120", "80", "Yes", "600", "12", "150", "80", "Yes", "1", "0",
+                               "s4lt:d1g3st", "", "0", "0", "0", "0", "0", "0"};
+    for (int i = 1; i <= 20; ++i) gHeaderPictures[i] = pictures[i];
+    gLeftImage = Picture(Qt::red, 40, 30);
+    gRightImage = Picture(Qt::blue, 30, 40);
+    UseTableBlock(SomeTable());
+}
+
+// The program's state as a fresh start leaves it, before a load.
+void ForgetPractice() {
+    CreateDrillStore();
+    CreateHeaderTables();
+    gLeftImage = gRightImage = QImage();
+    UseTableBlock(PracticeTableBlock{});
+    gPracticeName.clear();
+    gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
+}
+
+void SetUpFolders() {
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    gTemplatesDir = ProgramFolder() + "/Templates";
+    gLastPractTemplate = "Pract Templ #1_Color.pft";
+}
+
+}  // namespace
+
+class PracticeSaveLoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholePracticeSavedListedReopenedAndSavedAgain() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        WholePractice();
+        // The sheet shows section 1 with its header boxes, as the window would.
+        MainWindow().RedisplayWorkArea(1, 0, 1);
+        DisplayHeaderBox(1);
+        ScriptAnswer(QString("Mardi 7 mars"));
+        QVERIFY(PractSavePractice(0, 0, 0));
+        QCOMPARE(int(gPracticeChanged), 0);
+        const QString file = ProgramFolder() + "/PInf1.tth";
+        const auto first = Entries(file);
+        const QByteArray firstIndex = ReadBytes(gPractFilePath);
+
+        PractReadFileInfo();
+        QCOMPARE(int(gPracticeCount), 1);
+        QCOMPARE(PractListAt(1)[1], QString("Mardi 7 mars"));
+        QCOMPARE(PractListAt(1)[5], QString(" 20"));
+
+        ForgetPractice();
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QCOMPARE(gPracticeName, QString("Mardi 7 mars"));
+        QCOMPARE(TitleAt(12), QString("Drill 4, sequence 9"));
+        QCOMPARE(gFieldStrs[8][21][kFieldText], QString("8 min"));
+        QCOMPARE(gHeaderBoxStrs[36][2], QString("Box 36"));
+        QCOMPARE(gHeaderPictures[13], QString("s4lt:d1g3st"));
+        QCOMPARE(gLeftImage.pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(gLogoImages[16].pixelColor(1, 1), QColor(80, 100, 200));
+        QCOMPARE(TableBlockOfPractice().Cell(3, 2).strs[2], QString("cell 3,2"));
+        QCOMPARE(Codes(30), QString("1/4 92 92 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 1/1 99 1/1 1/2 91 2/1 1/4 91 91 "
+                                    "1/3 91 2/1 3/1 99 1/1 2/1 0 1/1"));
+
+        gPracticeChanged = 1;
+        gCurrentSection = 1;
+        gCurrentSlot = 1;
+        MainWindow().RedisplayWorkArea(1, 0, 1);
+        DisplayHeaderBox(1);
+        QVERIFY(PractSavePractice(0, 0, 0));
+        const auto second = Entries(file);
+        QCOMPARE(second.size(), first.size());
+        QCOMPARE(second.size(), 4 + 3 * 30);
+        for (int i = 0; i < first.size(); ++i) {
+            QCOMPARE(second[i].first, first[i].first);
+            if (first[i].first.endsWith("PrTmp.tth"))
+                QCOMPARE(WithoutDateAndTime(second[i].second), WithoutDateAndTime(first[i].second));
+            else
+                QCOMPARE(second[i].second, first[i].second);
+        }
+        QCOMPARE(WithoutDateAndTime(ReadBytes(gPractFilePath)).mid(4, 3),
+                 WithoutDateAndTime(firstIndex).mid(4, 3));
+    }
+
+    void indexRowAndContainerHeaderOfANewPractice() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/2 91 92 1/1 1/1 2/1 0 0 1/1 0 0 1/1");
+        gPracticeName = "Lundi";
+        gNextPractNum = 6;
+        QVERIFY(PractSavePractice(0, 0, 0));
+        QCOMPARE(int(gPracticeCount), 1);
+        QCOMPARE(int(gNextPractNum), 7);
+        const QStringList row{PractListAt(1)[1], PractListAt(1)[2], PractListAt(1)[5]};
+        QCOMPARE(row, (QStringList{"Lundi", "PInf7.tth", " 5"}));
+        QCOMPARE(PractListAt(1)[3], QDate::currentDate().toString("yyyy/MM/dd"));
+        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d [AP]M$").match(PractListAt(1)[4]).hasMatch());
+        const QStringList index = QString::fromUtf8(ReadBytes(gPractFilePath)).split("\r\n");
+        QCOMPARE(index.mid(4, 5), (QStringList{"1", "7", "Lundi", "PInf7.tth", PractListAt(1)[3]}));
+        QCOMPARE(index[10], QString(" 5"));
+        const auto entries = Entries(ProgramFolder() + "/PInf7.tth");
+        QCOMPARE(QString::fromUtf8(entries[0].second),
+                 QString("NumOfSections=12@?@LogosOK=1@?@VersionNum=4.1@?@Flex1=1@?@Content=0@?@HeaderSize=2@?@"));
+    }
+
+    void titleInAnotherLetterCaseSavesOverItsEntry() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1 1/1");
+        gPracticeName = "Mardi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        gPracticeName = "MARDI";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        QCOMPARE(int(gPracticeCount), 1);
+        QCOMPARE(PractListAt(1)[1], QString("MARDI"));
+        QCOMPARE(PractListAt(1)[2], QString("PInf1.tth"));
+        QVERIFY(!QFile::exists(ProgramFolder() + "/PInf2.tth"));
+    }
+
+    void importedPracticeAsksForATitleFirst() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Reçue";
+        gPractNeedsTitle = 1;
+        ScriptAnswer(QVariant());  // the title prompt cancelled
+        QVERIFY(!PractSavePractice(0, 0, 0));
+        QCOMPARE(int(gPracticeCount), 0);
+        QCOMPARE(int(gPractNeedsTitle), 1);
+        ScriptAnswer(QString("Gardée"));
+        QVERIFY(PractSavePractice(0, 0, 0));
+        QCOMPARE(PractListAt(1)[1], QString("Gardée"));
+        QCOMPARE(int(gPractNeedsTitle), 0);
+    }
+
+    void failedSaveKeepsThePracticeChanged() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Jeudi";
+        gPracticeChanged = 1;
+        gPracticeCount = 1;
+        gNextPractNum = 1;
+        PractListAt(1) = {"", "Jeudi", "PInf1.tth", "2020/01/01", "01:00 AM", " 0"};
+        // The practice file cannot be written: a folder stands in its place.
+        QDir().mkpath(ProgramFolder() + "/PInf1.tth/x");
+        const QByteArray index = ReadBytes(gPractFilePath);
+        QVERIFY(!PractSavePractice(0, 0, 0));
+        QCOMPARE(int(gPracticeChanged), 1);
+        QCOMPARE(PractListAt(1)[3], QString("2020/01/01"));
+        QCOMPARE(ReadBytes(gPractFilePath), index);
+        QVERIFY(MessagesShown().contains("The practice plan could not be saved. It stays marked as modified."));
+    }
+
+    void stashSaveAndLoad() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1 2/1");
+        gPracticeName = "Kept";
+        gPracticeChanged = 1;
+        QVERIFY(PractSavePractice(0, 1, 0));
+        QVERIFY(QFile::exists(ProgramFolder() + "/ImpPracTmp.tth"));
+        QCOMPARE(int(gPracticeCount), 0);
+        QCOMPARE(int(gPracticeChanged), 0);
+        ForgetPractice();
+        gSavedPracticeName = "Kept";
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(0, conversion, QString(), 1, 0));
+        QCOMPARE(gPracticeName, QString("Kept"));
+        QCOMPARE(TitleAt(2), QString("drill at 2"));
+    }
+
+    void silentSaveOfAnUnlistedTitleWritesNothing() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Nowhere";
+        gPracticeChanged = 1;
+        QVERIFY(!PractSavePractice(1, 0, 0));
+        QCOMPARE(int(gPracticeChanged), 1);
+        QVERIFY(!QFile::exists(ProgramFolder() + "/PInf1.tth"));
+    }
+
+    void templateSaveCarriesItsContentCode() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Modèle";
+        QVERIFY(PractSavePractice(0, 0, 4));
+        QVERIFY(QString::fromUtf8(Entries(ProgramFolder() + "/PInf1.tth")[0].second).contains("@?@Content=4@?@"));
+    }
+
+    void practiceThatCannotBeLoadedLeavesANewUntitledPractice_data() {
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("newer") << "4.17"
+                               << "This Puckforge practice plan has been created with a more recent version of the "
+                                  "program. It is not possible for this version of the program to display this "
+                                  "practice.\rYou must get a more recent version of the program if you want to be "
+                                  "able to display this practice plan.";
+        QTest::newRow("damaged") << "4.1\r\nnothing more"
+                                 << "An error has occured while loading the practice from disk. The practice can't "
+                                    "be loaded. ";
+        QTest::newRow("no file") << ""
+                                 << "An error has occured while loading the practice from disk. The practice can't "
+                                    "be loaded. ";
+    }
+    void practiceThatCannotBeLoadedLeavesANewUntitledPractice() {
+        QFETCH(QString, firstLine);
+        QFETCH(QString, message);
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1 1/1");
+        gPracticeName = "Mardi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        const QString file = ProgramFolder() + "/PInf1.tth";
+        if (firstLine.isEmpty()) {
+            QFile::remove(file);
+        } else {
+            // The same file with another practice text inside.
+            WriteBytes(PractTextPath(), (firstLine + "\r\n").toUtf8());
+            int16_t sections = 2, content = 0;
+            QVERIFY(Zip_CreatePractFile(file, sections, content));
+        }
+        const QByteArray before = ReadBytes(file);
+        ClearDialogsShown();
+        int16_t conversion = 0;
+        QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
+        QCOMPARE(MessagesShown().value(0), message);
+        QCOMPARE(gPracticeName, QString());
+        QCOMPARE(int(gPracticeChanged), 0);
+        QCOMPARE(int(gPractHeaderOn), 1);  // the default template's header
+        QCOMPARE(ReadBytes(file), before);
+    }
+
+    void practiceWithoutATableStartsFromTheDefaultTable() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        UseTableBlock(SomeTable());
+        WriteBytes(PractTextPath(), ComposePracticeText(PracticeTableBlock{}, QDateTime::currentDateTime()).toUtf8());
+        // A container of an older version: no table flag in its header.
+        const QString file = ProgramFolder() + "/Old.tth";
+        {
+            ZipArchive zip;
+            zip.NewZip(file);
+            zip.AppendString("data", "NumOfSections=2@?@LogosOK=0@?@VersionNum=4.02@?@");
+            zip.AppendFiles(PractTextPath());
+            for (int i = 0; i < 6; ++i) zip.AppendFiles(ProgramFolder() + "/EmptyRI.tth");
+            QString password;
+            GZP(password);
+            zip.SetEncryption(1);
+            zip.SetPassword(password);
+            zip.WriteZip();
+        }
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(0, conversion, file, 0, 0));
+        const PracticeTableBlock table = TableBlockOfPractice();
+        QCOMPARE(int(table.config[21]), 0);
+        QCOMPARE(int(table.config[1]), 0);
+        QCOMPARE(table.rows, 17);
+        QCOMPARE(table.Cell(1, 4).strs[2], QString("Techniques"));
+        // The default table's set-up leaves the practice's own sections and header flags alone.
+        QCOMPARE(Codes(2), QString("1/1 0"));
+        QCOMPARE(int(gPractHeaderOn), 0);
+    }
+
+    void indexGrowsWithThePracticesSaved() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        ResetPractList(0);
+        for (int k = 1; k <= 3; ++k) {
+            gPracticeName = QString("Practice %1").arg(k);
+            QVERIFY(PractSavePractice(0, 0, 0));
+        }
+        QCOMPARE(int(gPracticeCount), 3);
+        QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
+        PractReadFileInfo();
+        QCOMPARE(PractListAt(3)[1], QString("Practice 3"));
+    }
+
+    void loadLastsAtLeastOneSecond() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Vite";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        gPracticeWaitsOn = true;
+        QElapsedTimer clock;
+        clock.start();
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(clock.elapsed() >= 1000);
+    }
+};
+
+QTEST_MAIN(PracticeSaveLoadTest)
+#include "test_practice_save_load.moc"

@@ -1,0 +1,274 @@
+// Opening, removing and deleting sections and laying drills into them keep
+// every sequence on one page and never write past section 30.
+#include "model/bank_tables.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "practice/practice_sections.h"
+#include "practice/section_editing.h"
+#include "practice_fixture.h"
+
+#include <QTest>
+
+using namespace pf;
+using test::Codes;
+using test::Layout;
+using test::TitleAt;
+
+namespace {
+
+// Sequence k of a drill in the scratch slots: its code and size class.
+void Scratch(int k, int16_t code, int16_t size, int16_t sequences) {
+    const int s = 76 + k;
+    gFieldInts[s][0][kHeaderContent] = code;
+    gFieldInts[s][0][kHeaderSize] = size;
+    gFieldInts[s][0][kHeaderSequences] = sequences;
+    gFieldStrs[s][kRowTitle][kFieldText] = QString("new %1").arg(k);
+    gFieldStrs[s][kRowCategory1][kFieldText] = "Attaque";
+    gFieldStrs[s][kRowCategory2][kFieldText] = "Passes";
+}
+
+}  // namespace
+
+class SectionEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void insertPushesContentIntoFreeRoom_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("three drills before a free page start")
+            << "1/1 1/1 1/1 0 1/1" << 1 << "0 1/1 1/1 1/1 1/1";
+        QTest::newRow("a page-sized sequence behind opens a page")
+            << "1/4 91 91 0 0 0 1/1" << 1 << "0 99 99 1/4 91 91 1/1";
+        QTest::newRow("covered and filler sections are room")
+            << "1/1 92 1/1" << 1 << "0 1/1 1/1";
+        QTest::newRow("a section-header text is no room")
+            << "1/1 0* 0 1/1" << 1 << "0 1/1 0 1/1";
+    }
+    void insertPushesContentIntoFreeRoom() {
+        QFETCH(QString, layout);
+        QFETCH(int, current);
+        QFETCH(QString, after);
+        test::PracticeWorkspace ws;
+        Layout(QString(layout).remove('*'));
+        if (layout.contains('*')) gFieldStrs[2][22][kFieldText] = "10 min";
+        gCurrentSection = int16_t(current);
+        int16_t count = 1, bound = 0;
+        QVERIFY(PractInsertSect(0, count, bound));
+        QCOMPARE(Codes(after.count(' ') + 1), after);
+        QCOMPARE(int(gPracticeChanged), 1);
+    }
+
+    void insertMovesTheDrillsThemselves() {
+        test::PracticeWorkspace ws;
+        Layout("1/1 1/1 1/1 0 1/1");
+        int16_t count = 1, bound = 0;
+        PractInsertSect(0, count, bound);
+        QCOMPARE(TitleAt(1), QString());
+        QCOMPARE(TitleAt(2), QString("drill at 1"));
+        QCOMPARE(TitleAt(4), QString("drill at 3"));
+        QCOMPARE(TitleAt(5), QString("drill at 5"));
+    }
+
+    void insertRefusedBetweenSequencesOfOneDrill() {
+        test::PracticeWorkspace ws;
+        Layout("1/2 91 0");
+        gCurrentSection = 2;
+        int16_t count = 1, bound = 0;
+        QVERIFY(!PractInsertSect(1, count, bound));
+        QCOMPARE(MessagesShown(), QStringList{"You can't insert a new section between 2 sequences of the same drill."});
+        QCOMPARE(Codes(3), QString("1/2 91 0"));
+        QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    void insertAsksAboutTheLastSection() {
+        test::PracticeWorkspace ws;
+        Layout("1/1 0");
+        gFieldInts[30][0][kHeaderContent] = 1;
+        gFieldInts[30][0][kHeaderSize] = 1;
+        gFieldStrs[30][kRowTitle][kFieldText] = "last";
+        ScriptAnswer(vbOK);
+        ScriptAnswer(vbOK);
+        int16_t count = 1, bound = 0;
+        QVERIFY(PractInsertSect(1, count, bound));
+        QCOMPARE(MessagesShown().size(), 2);
+        QVERIFY(MessagesShown()[1].startsWith("The last section of this practice is not empty.\r"));
+        QCOMPARE(TitleAt(30), QString("last"));
+        QCOMPARE(Codes(3), QString("0 1/1 0"));
+    }
+
+    void insertCancelledChangesNothing() {
+        test::PracticeWorkspace ws;
+        Layout("1/1 0");
+        ScriptAnswer(vbCancel);
+        int16_t count = 1, bound = 0;
+        QVERIFY(!PractInsertSect(1, count, bound));
+        QCOMPARE(Codes(2), QString("1/1 0"));
+        QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    void insertAtSectionThirtyOnlyBeeps() {
+        test::PracticeWorkspace ws;
+        Layout("1/1");
+        gCurrentSection = 30;
+        const int beeps = BeepCount();
+        int16_t count = 1, bound = 0;
+        QVERIFY(!PractInsertSect(1, count, bound));
+        QCOMPARE(BeepCount(), beeps + 1);
+    }
+
+    void removeMovesOnlyWhatStillFitsOnAPage_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("two-section drill at the next page's start stays")
+            << "1/1 1/1 1/1 1/2 91 1/1" << 2 << 1 << "1/1 1/1 0 1/2 91 1/1";
+        QTest::newRow("two sections out, the block moves to position 2")
+            << "1/1 1/1 1/1 1/2 91 1/1" << 2 << 2 << "1/1 1/2 91 1/1 0 0";
+        QTest::newRow("a page-sized sequence moves by a page")
+            << "1/1 1/1 1/1 1/4 91 91 1/1" << 1 << 3 << "1/4 91 91 1/1 0 0 0";
+        QTest::newRow("nothing removed")
+            << "1/1 1/1" << 1 << 0 << "1/1 1/1";
+    }
+    void removeMovesOnlyWhatStillFitsOnAPage() {
+        QFETCH(QString, layout);
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(QString, after);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        PractRemoveSection(int16_t(first), int16_t(count), 0);
+        QCOMPARE(Codes(after.count(' ') + 1), after);
+    }
+
+    void removingIntoSectionOneEndsTheHeader() {
+        test::PracticeWorkspace ws;
+        Layout("1/1 1/1");
+        gPractHeaderOn = gPractHeaderBoxes = 1;
+        PractRemoveSection(1, 1, 0);
+        QCOMPARE(int(gPractHeaderOn), 0);
+        QCOMPARE(int(gPractHeaderBoxes), 0);
+        QCOMPARE(TitleAt(1), QString("drill at 2"));
+    }
+
+    void deleteTakesTheItemWithWhatItOwns_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("first");
+        QTest::newRow("covered section deletes the whole drill")
+            << "1/1 1/2 91 2/1 0" << 3 << "1/1 0 0 0 0" << 2;
+        QTest::newRow("a page of fillers before a page-sized sequence")
+            << "1/1 0 0 92 92 92 1/4 91 91 1/1" << 5 << "1/1 0 0 1/4 91 91 1/1 0 0 0" << 5;
+        QTest::newRow("a half-page drill at position 2")
+            << "1/1 1/2 91 1/1 0" << 2 << "1/1 1/1 0 0 0" << 2;
+        QTest::newRow("a drill with fillers and blanks behind")
+            << "1/1 2/1 92 99 1/1" << 2 << "1/1 0 0 0 0" << 1;
+    }
+    void deleteTakesTheItemWithWhatItOwns() {
+        QFETCH(QString, layout);
+        QFETCH(int, current);
+        QFETCH(QString, after);
+        QFETCH(int, first);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        gCurrentSection = int16_t(current);
+        int16_t from = -1;
+        DeleteCurrentSection(from);
+        QCOMPARE(Codes(after.count(' ') + 1), after);
+        QCOMPARE(int(from), first);
+        QCOMPARE(int(gCurrentSection), first);
+    }
+
+    void deleteSequenceTakesItsFillersBefore() {
+        test::PracticeWorkspace ws;
+        Layout("1/1 92 92 2/4 91 91 3/1");
+        gCurrentSection = 4;
+        int16_t first = -1;
+        PractDelSeq(first);
+        QCOMPARE(Codes(4), QString("1/1 3/1 0 0"));
+        QCOMPARE(int(gCurrentSection), 2);
+    }
+
+    void drillSequencesTakeTheirSections_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("sizes");
+        QTest::addColumn<int>("blankFillers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("behind");
+        QTest::newRow("classes 1, 4, 1 from section 2") << 2 << "1 4 1" << 0 << "0 1/1 92 2/4 91 91 3/1" << 2 << 8;
+        QTest::newRow("half page at position 3, blank filler") << 3 << "2" << 1 << "0 0 99 1/2 91" << 4 << 6;
+        QTest::newRow("page at position 2, fillers") << 2 << "4" << 0 << "0 92 92 1/4 91 91" << 4 << 7;
+        QTest::newRow("one-section drill") << 1 << "1" << 1 << "1/1 0" << 1 << 2;
+    }
+    void drillSequencesTakeTheirSections() {
+        QFETCH(int, current);
+        QFETCH(QString, sizes);
+        QFETCH(int, blankFillers);
+        QFETCH(QString, after);
+        QFETCH(int, first);
+        QFETCH(int, behind);
+        test::PracticeWorkspace ws;
+        Layout("");
+        const QStringList classes = sizes.split(' ');
+        for (int k = 0; k < classes.size(); ++k)
+            Scratch(k, int16_t(k + 1), int16_t(classes[k].toInt()), int16_t(classes.size()));
+        gDrillIndex[7][5] = QString(" %1").arg(classes.size());
+        gCurrentSection = int16_t(current);
+        int16_t placed = -1;
+        QVERIFY(InsertCurrentDrill(76, 7, placed, 0, int16_t(blankFillers), 1));
+        QCOMPARE(Codes(after.count(' ') + 1), after);
+        QCOMPARE(int(placed), first);
+        QCOMPARE(int(gCurrentSection), behind);
+        QCOMPARE(TitleAt(first), QString("new 0"));
+        QCOMPARE(int(gPracticeChanged), 1);
+    }
+
+    void drillThatDoesNotFitIsRefused_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("sizes");
+        QTest::newRow("page-sized sequence at section 29") << "" << 29 << "4";
+        QTest::newRow("nine sequences from section 25") << "" << 25 << "1 1 1 1 1 1 1 1 1";
+        QTest::newRow("no free room left")
+            << "1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 "
+               "1/1 1/1 1/1 1/1 1/1 1/1 1/1"
+            << 5 << "1";
+    }
+    void drillThatDoesNotFitIsRefused() {
+        QFETCH(QString, layout);
+        QFETCH(int, current);
+        QFETCH(QString, sizes);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        const QString before = Codes(30);
+        const QStringList classes = sizes.split(' ');
+        for (int k = 0; k < classes.size(); ++k)
+            Scratch(k, int16_t(k + 1), int16_t(classes[k].toInt()), int16_t(classes.size()));
+        gDrillIndex[3][5] = QString::number(classes.size());
+        gCurrentSection = int16_t(current);
+        int16_t placed = -1;
+        QVERIFY(!InsertCurrentDrill(76, 3, placed, 0, 0, 1));
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY(MessagesShown()[0].startsWith("This drill can't be placed here"));
+        QCOMPARE(Codes(30), before);
+        QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    void sectionHeaderRowsTravelThroughTheClipboard() {
+        test::PracticeWorkspace ws;
+        for (int r = 21; r <= 25; ++r) {
+            gFieldStrs[4][r][kFieldText] = QString("row %1").arg(r);
+            gFieldInts[4][r][kLabelLeft] = int16_t(r * 3);
+        }
+        SaveSectHeader(4, 0);
+        PasteSectHeader(9);
+        QCOMPARE(gFieldStrs[9][23][kFieldText], QString("row 23"));
+        QCOMPARE(int(gFieldInts[9][25][kLabelLeft]), 75);
+    }
+};
+
+QTEST_MAIN(SectionEditingTest)
+#include "test_section_editing.moc"

@@ -1,0 +1,534 @@
+// The practice table: the default table's records and the table shown from
+// them, the in-place cell editor, and the table's commands (fill from the
+// practice, cell-size handles, emptying, the default table) on the main window.
+#include "sheet_fixture.h"
+
+#include "drills/drill_save.h"
+#include "model/practice_tables.h"
+#include "platform/sound.h"
+#include "practice/practice_lifecycle.h"
+#include "sheet/default_practice_table.h"
+#include "sheet/practice_table.h"
+#include "sheet/practice_table_commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+
+using namespace pf;
+
+namespace {
+
+void ShowDefaultTable() {
+    SetFlexGridDefaults();
+    InitFlexGrid();
+    DisplayFlexGrid();
+}
+
+// Section s holds a drill sequence with these texts in fields 1, 2, 3, 5..8 and 22.
+void DrillSection(int s, const QString& cat1, const QString& cat2, const QString& title,
+                  const QStringList& further = {}, const QString& duration = {}) {
+    gFieldInts[s][0][0] = 1;
+    gFieldStrs[s][1][kFieldText] = cat1;
+    gFieldStrs[s][2][kFieldText] = cat2;
+    gFieldStrs[s][3][kFieldText] = title;
+    for (int k = 0; k < 4; ++k) gFieldStrs[s][5 + k][kFieldText] = further.value(k);
+    gFieldStrs[s][22][kFieldText] = duration;
+}
+
+QStringList RowTexts(FlexGrid* grid, int row) {
+    QStringList texts;
+    for (int c = 1; c <= 5; ++c) texts << grid->TextMatrix(row, c);
+    return texts;
+}
+
+void EnterCell(FlexGrid* grid, int row, int col) { grid->setCurrentCell(row, col); }
+
+}  // namespace
+
+class PracticeTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultTableRecords_data();
+    void defaultTableRecords();
+    void defaultTableShown();
+    void tableNotPresentIsHidden();
+    void cellSizeZeroShowsEightPoints();
+    void editorOpensOverTheCellAndWritesBack();
+    void generalAlignmentComesBackRightCentred();
+    void escInTheEditorKeepsTheTextEscInTheTableDoesNot();
+    void noEditorInImportOrWhileHandlesShow();
+    void rightButtonOpensTheMenu();
+    void autoFillRows();
+    void autoFillOnTheTable();
+    void autoFillStopsAtTheLastRow();
+    void autoFillWithoutDrills();
+    void clearTableAsksFirst();
+    void clearSelection();
+    void cellSizeHandles();
+    void addDefaultTableAsksBeforeReplacingSections();
+    void practiceHeaderScreenshot();
+    void shippedPracticeHeaderTypedThroughTheWindow();
+};
+
+void PracticeTableTest::defaultTableRecords_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QList<int>>("ints");  // height, width, alignment, size
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title #") << 1 << 1 << QList<int>{500, 400, 4, 10} << 0xEFEFEF << "#";
+    QTest::newRow("title duration") << 1 << 2 << QList<int>{300, 1500, 4, 10} << 0xEFEFEF
+                                    << QString::fromUtf8("Duré") + QChar(13) + "(min)";
+    QTest::newRow("title drill") << 1 << 3 << QList<int>{300, 2500, 4, 10} << 0xEFEFEF
+                                 << QString::fromUtf8("Titre de l'exercice - Activité");
+    QTest::newRow("title techniques") << 1 << 4 << QList<int>{300, 2300, 4, 10} << 0xEFEFEF << "Techniques";
+    QTest::newRow("title key points") << 1 << 5 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF << "Points cl - Instructions";
+    QTest::newRow("title, hidden column") << 1 << 0 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF << "Points cl - Instructions";
+    QTest::newRow("number 1 with its blank") << 2 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << " 1";
+    QTest::newRow("number 15") << 16 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << " 15";
+    QTest::newRow("row 0's number") << 0 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << "-1";
+    QTest::newRow("duration cell") << 5 << 2 << QList<int>{700, 200, 4, 10} << 0xFFFFFF << "";
+    QTest::newRow("techniques cell") << 5 << 4 << QList<int>{700, 200, 1, 10} << 0xFFFFFF << "";
+    QTest::newRow("key points cell") << 9 << 5 << QList<int>{700, 2000, 1, 10} << 0xFFFFFF << "";
+    QTest::newRow("row 17 stays empty") << 17 << 3 << QList<int>{0, 0, 0, 0} << 0 << "";
+    QTest::newRow("column 6 stays empty") << 4 << 6 << QList<int>{0, 0, 0, 0} << 0 << "";
+}
+
+void PracticeTableTest::defaultTableRecords() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QList<int>, ints);
+    QFETCH(int, back);
+    QFETCH(QString, text);
+    CreateDrillStore();
+    SetFlexGridDefaults();
+    QCOMPARE((QList<int>{gGridCellInts(row, col, 1), gGridCellInts(row, col, 2), gGridCellInts(row, col, 5),
+                         gGridCellInts(row, col, 8)}),
+             ints);
+    QCOMPARE(gGridCellColors(row, col, 1), back);
+    QCOMPARE(gGridCellStrs(row, col, 2), text);
+    const bool filled = row <= 16 && col <= 5;
+    QCOMPARE(gGridCellStrs(row, col, 1), QString(filled ? "times new roman" : ""));
+    QCOMPARE(gGridCellInts(row, col, 3), int16_t(filled ? 1 : 0));
+    QCOMPARE(gGridCellStrs(row, col, 3), QString(filled ? "0" : ""));
+    // The practice becomes a one-page header.
+    QCOMPARE((QList<int>{gFieldInts[1][0][0], gFieldInts[2][0][0], gFieldInts[3][0][0], gFieldInts[1][0][2]}),
+             (QList<int>{1, 92, 92, 4}));
+    QCOMPARE(gRinkInfo[1][kInfoTemplateHeight], QString("1050"));
+    QCOMPARE((QList<int>{gPractHeaderOn, gPractHeaderBoxes, gHeadSectOn}), (QList<int>{1, 1, 1}));
+    QCOMPARE((QList<int>(gGridConfig.begin() + 1, gGridConfig.begin() + 22)),
+             (QList<int>{1, 15, 360, 645, 760, 17, 6, 0, 0, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1}));
+    QCOMPARE((QList<int>(gGridColors.begin() + 1, gGridColors.begin() + 10)),
+             (QList<int>{0xFFFFFF, 0xEFEFEF, 0xFF0000, 0xFFFFFF, 0, 0, 0xFFFFFF, 0, 0}));
+}
+
+void PracticeTableTest::defaultTableShown() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    FlexGrid* grid = f.Grid();
+    QVERIFY(!grid->isHidden());
+    QCOMPARE(grid->Rows(), 17);
+    QCOMPARE(grid->Cols(), 6);
+    QCOMPARE(grid->FixedRows(), 2);
+    QCOMPARE(grid->FixedCols(), 1);
+    QCOMPARE(grid->geometry(), QRect(15, 360 - gSheetScrollTop, 760, 645));
+    QCOMPARE(grid->RowHeight(0), 0);
+    QCOMPARE(grid->ColWidth(0), 0);
+    QCOMPARE(grid->RowHeight(1), 500);
+    for (int r = 2; r <= 16; ++r) QCOMPARE(grid->RowHeight(r), 600);
+    QList<int> widths;
+    for (int c = 1; c <= 5; ++c) widths << grid->ColWidth(c);
+    QCOMPARE(widths, (QList<int>{400, 1500, 2500, 2300, 4650}));
+    QCOMPARE(RowTexts(grid, 1), (QStringList{"#", QString::fromUtf8("Duré") + QChar(13) + "(min)",
+                                             QString::fromUtf8("Titre de l'exercice - Activité"), "Techniques",
+                                             "Points cl - Instructions"}));
+    QCOMPARE(RowTexts(grid, 2), (QStringList{" 1", "", "", "", ""}));
+    QCOMPARE(grid->TextMatrix(16, 1), QString(" 15"));
+    const QList<int> alignments = {4, 4, 4, 1, 1};
+    for (int c = 1; c <= 5; ++c) {
+        grid->SetRow(1);
+        grid->SetCol(c);
+        QCOMPARE(grid->CellAlignment(), 4);
+        QCOMPARE(grid->CellBackColor(), 0xEFEFEF);
+        grid->SetRow(7);
+        QCOMPARE(grid->CellAlignment(), alignments[c - 1]);
+        QCOMPARE(grid->CellFontName(), QString("times new roman"));
+        QCOMPARE(grid->CellFontSize(), 10.0);
+        QCOMPARE(grid->CellForeColor(), 0);
+        QCOMPARE(grid->CellBackColor(), 0xFFFFFF);
+    }
+    grid->SetRow(0);
+    grid->SetCol(3);
+    QCOMPARE(grid->CellBackColor(), kHandleColor);
+}
+
+void PracticeTableTest::tableNotPresentIsHidden() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    gGridConfig[21] = 0;
+    gGridCellStrs(2, 1, 2) = "changed";
+    InitFlexGrid();
+    QVERIFY(f.Grid()->isHidden());
+    QCOMPARE(f.Grid()->TextMatrix(2, 1), QString(" 1"));
+}
+
+void PracticeTableTest::cellSizeZeroShowsEightPoints() {
+    test::SheetFixture f;
+    SetFlexGridDefaults();
+    gGridCellInts(3, 2, 8) = 0;
+    InitFlexGrid();
+    f.Grid()->SetRow(3);
+    f.Grid()->SetCol(2);
+    QCOMPARE(f.Grid()->CellFontSize(), 8.0);
+}
+
+void PracticeTableTest::editorOpensOverTheCellAndWritesBack() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    FlexGrid* grid = f.Grid();
+    QLineEdit* editor = f.CellEditor();
+    gPracticeChanged = 0;
+    // A click on the cell of the first drill's title.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 3)).center());
+    QCOMPARE(int(gTextTarget), 1000);
+    QVERIFY(!editor->isHidden());
+    QCOMPARE(editor->geometry().topLeft(), grid->geometry().topLeft() + QPoint(grid->CellLeft() / 15, grid->CellTop() / 15));
+    QCOMPARE(editor->width(), grid->CellWidth() / 15);
+    QCOMPARE(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(TextBack(editor), kActiveTextBack);
+    QVERIFY(f.PanelShown());
+    QCOMPARE(f.SizeBox()->text(), QString("10"));
+    QTest::keyClicks(editor, "Sortie de zone");
+    // Typing in the table changes the practice.
+    QCOMPARE(int(gPracticeChanged), 1);
+    // The next cell: the editor is written into the cell left and opened over the new one.
+    EnterCell(grid, 2, 4);
+    QCOMPARE(grid->TextMatrix(2, 3), QString("Sortie de zone"));
+    QCOMPARE(int(gTextTarget), 1000);
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+void PracticeTableTest::generalAlignmentComesBackRightCentred() {
+    test::SheetFixture f;
+    SetFlexGridDefaults();
+    gGridCellInts(4, 2, 5) = 9;
+    InitFlexGrid();
+    EnterCell(f.Grid(), 4, 2);
+    QCOMPARE(f.CellEditor()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EnterCell(f.Grid(), 5, 2);
+    f.Grid()->SetRow(4);
+    f.Grid()->SetCol(2);
+    QCOMPARE(f.Grid()->CellAlignment(), 7);
+}
+
+void PracticeTableTest::escInTheEditorKeepsTheTextEscInTheTableDoesNot() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    FlexGrid* grid = f.Grid();
+    EnterCell(grid, 3, 3);
+    QTest::keyClicks(f.CellEditor(), "Passe");
+    QTest::keyClick(f.CellEditor(), Qt::Key_Escape);
+    QCOMPARE(grid->TextMatrix(3, 3), QString("Passe"));
+    QCOMPARE(int(gTextTarget), 0);
+    QVERIFY(f.CellEditor()->isHidden());
+    QVERIFY(!f.PanelShown());
+
+    EnterCell(grid, 3, 3);
+    f.CellEditor()->setText("Tir");
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QCOMPARE(grid->TextMatrix(3, 3), QString("Passe"));
+    QCOMPARE(int(gTextTarget), 0);
+    QVERIFY(f.CellEditor()->isHidden());
+    QCOMPARE(grid->Row(), 0);
+    QCOMPARE(grid->Col(), 0);
+}
+
+void PracticeTableTest::noEditorInImportOrWhileHandlesShow() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    gEditState = C_ModeImport;
+    EnterCell(f.Grid(), 3, 2);
+    QVERIFY(f.CellEditor()->isHidden());
+    QCOMPARE(int(gTextTarget), 0);
+    QTest::mouseClick(f.Grid()->viewport(), Qt::RightButton, {}, QPoint(20, 60));
+    QVERIFY(!f.form->PopUpMenu("mnuFlexPopUp")->isVisible());
+    gEditState = c_ModeIdle;
+    mnuFlexCellResize_Click();
+    EnterCell(f.Grid(), 4, 2);
+    QVERIFY(f.CellEditor()->isHidden());
+    QCOMPARE(int(gTextTarget), 1001);
+}
+
+void PracticeTableTest::rightButtonOpensTheMenu() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    EnterCell(f.Grid(), 3, 2);
+    QTest::mouseClick(f.Grid()->viewport(), Qt::RightButton, {}, QPoint(20, 60));
+    QMenu* menu = f.form->PopUpMenu("mnuFlexPopUp");
+    QVERIFY(menu->isVisible());
+    QStringList captions;
+    for (QAction* item : menu->actions()) captions << item->text();
+    QCOMPARE(captions, (QStringList{QString::fromUtf8("Charger le tableau avec le contenu de la séance"),
+                                    QString::fromUtf8("Afficher les contrôles de largeurs et de hauteurs"),
+                                    QString::fromUtf8("Effacer contenu cellule(s) sélectionnée(s)"),
+                                    QString::fromUtf8("Effacer le contenu du tableau au complet")}));
+    menu->hide();
+    // The right button in the editor opens it too, without the editor's own menu.
+    QTest::mouseClick(f.CellEditor(), Qt::RightButton);
+    QVERIFY(menu->isVisible());
+    menu->hide();
+    QCOMPARE(int(gTextTarget), 1000);
+}
+
+void PracticeTableTest::autoFillRows() {
+    CreateDrillStore();
+    DrillSection(1, "Header", "", "Not listed");
+    DrillSection(2, "Attaque", "Sortie de zone", "Sortie 1", {"Vite", "", "Fort", ""}, "10");
+    gFieldInts[3][0][0] = 91;  // covered by the previous drill
+    gFieldInts[4][0][0] = 92;
+    DrillSection(5, "", "Repli", "Repli 2");
+    DrillSection(6, "Attaque", "", "Passes");
+    gFieldInts[7][0][0] = 99;
+    const std::vector<AutoFillRow> rows = AutoFillRows();
+    QCOMPARE(int(rows.size()), 3);
+    QCOMPARE(QStringList(rows[0].begin(), rows[0].end()),
+             (QStringList{"1", "10", "Sortie 1", "Attaque / Sortie de zone", "Vite / Fort / "}));
+    QCOMPARE(QStringList(rows[1].begin(), rows[1].end()), (QStringList{"2", "", "Repli 2", "Repli", ""}));
+    QCOMPARE(QStringList(rows[2].begin(), rows[2].end()), (QStringList{"3", "", "Passes", "Attaque / ", ""}));
+}
+
+void PracticeTableTest::autoFillOnTheTable() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    DrillSection(2, "Attaque", "Sortie de zone", "Sortie 1", {"Vite"}, "10");
+    DrillSection(3, "Défense", "", "Repli");
+    f.Grid()->SetTextMatrix(9, 3, "old text");
+    EnterCell(f.Grid(), 5, 5);
+    QTest::keyClicks(f.CellEditor(), "typed");
+    gPracticeChanged = 0;
+    ScriptAnswer(int(vbOK));
+    f.form->Menu("mnuFlexAutoFill")->trigger();
+    const ShownDialog& question = DialogsShown().last();
+    QCOMPARE(question.title, QString("Remplacer contenu..."));
+    QCOMPARE(question.text, QString::fromUtf8("Cette fonction va complètement remplacer le contenu du tableau ") + QChar(13) +
+                                QString::fromUtf8("par l'information contenu dans les exercices de la séance.") + QChar(13) +
+                                QString::fromUtf8("Êtes-vous certain de vouloir continuer?"));
+    FlexGrid* grid = f.Grid();
+    QCOMPARE(RowTexts(grid, 2), (QStringList{"1", "10", "Sortie 1", "Attaque / Sortie de zone", "Vite / "}));
+    QCOMPARE(RowTexts(grid, 3), (QStringList{"2", "", "Repli", QString::fromUtf8("Défense / "), ""}));
+    // Every other normal cell is empty, the edit written back before the fill included; titles and formats stay.
+    QCOMPARE(RowTexts(grid, 4), (QStringList{"", "", "", "", ""}));
+    QCOMPARE(grid->TextMatrix(5, 5), QString());
+    QCOMPARE(grid->TextMatrix(9, 3), QString());
+    QCOMPARE(grid->TextMatrix(1, 4), QString("Techniques"));
+    grid->SetRow(4);
+    grid->SetCol(1);
+    QCOMPARE(grid->CellFontName(), QString("times new roman"));
+    QCOMPARE(int(gPracticeChanged), 1);
+    QCOMPARE(int(gTextTarget), 0);
+
+    // Cancelled: the table stays as it is.
+    grid->SetTextMatrix(2, 3, "kept");
+    ScriptAnswer(int(vbCancel));
+    f.form->Menu("mnuFlexAutoFill")->trigger();
+    QCOMPARE(grid->TextMatrix(2, 3), QString("kept"));
+}
+
+void PracticeTableTest::autoFillStopsAtTheLastRow() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    for (int s = 2; s <= 30; ++s) DrillSection(s, "Attaque", "", QString("Drill %1").arg(s - 1));
+    ScriptAnswer(int(vbOK));
+    mnuFlexAutoFill_Click();
+    // Fifteen normal rows: drills 1 to 15 are listed, the others are not written anywhere.
+    QCOMPARE(f.Grid()->TextMatrix(16, 1), QString("15"));
+    QCOMPARE(f.Grid()->TextMatrix(16, 3), QString("Drill 15"));
+    QCOMPARE(f.Grid()->Rows(), 17);
+}
+
+void PracticeTableTest::autoFillWithoutDrills() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    DrillSection(1, "Attaque", "", "Only in the header section");
+    for (int s = 2; s <= 30; ++s) gFieldInts[s][0][0] = s % 2 ? 0 : 92;
+    f.Grid()->SetTextMatrix(2, 3, "kept");
+    mnuFlexAutoFill_Click();
+    QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("Il n'y a aucun exercice dans la séance d'entraînement!")});
+    QCOMPARE(f.Grid()->TextMatrix(2, 3), QString("kept"));
+}
+
+void PracticeTableTest::clearTableAsksFirst() {
+    test::SheetFixture f{2};
+    ShowDefaultTable();
+    f.Grid()->SetTextMatrix(4, 3, "Passe");
+    ScriptAnswer(int(vbCancel));
+    mnuFlexClear_Click();
+    QCOMPARE(DialogsShown().last().title, QString("Erase content..."));
+    QCOMPARE(DialogsShown().last().text,
+             QString("This function will completly erase the table content.Are you sure that you want to continue?"));
+    QCOMPARE(f.Grid()->TextMatrix(4, 3), QString("Passe"));
+    RecordSounds(true);
+    SoundsPlayed().clear();
+    ScriptAnswer(int(vbOK));
+    mnuFlexClear_Click();
+    const QStringList sounds = SoundsPlayed();
+    RecordSounds(false);
+    QCOMPARE(f.Grid()->TextMatrix(4, 3), QString());
+    QCOMPARE(f.Grid()->TextMatrix(2, 1), QString());
+    QCOMPARE(f.Grid()->TextMatrix(1, 1), QString("#"));
+    QCOMPARE(sounds.size(), 1);
+    QCOMPARE(sounds[0].toLower(), QString("flexclear.wav"));
+}
+
+void PracticeTableTest::clearSelection() {
+    test::SheetFixture f;
+    ShowDefaultTable();
+    FlexGrid* grid = f.Grid();
+    for (int r = 3; r <= 5; ++r) grid->SetTextMatrix(r, 3, "text");
+    EnterCell(grid, 3, 3);
+    grid->setRangeSelected(QTableWidgetSelectionRange(3, 3, 5, 3), true);
+    mnuFlexClearSelect_Click();
+    QCOMPARE(f.CellEditor()->text(), QString());
+    QVERIFY(!f.CellEditor()->isHidden());
+    QCOMPARE(grid->TextMatrix(4, 3), QString());
+    QCOMPARE(grid->TextMatrix(5, 3), QString());
+    // The edit goes on: what the editor then holds reaches the cell when it is left.
+    f.CellEditor()->setText("Nouveau");
+    EnterCell(grid, 7, 3);
+    QCOMPARE(grid->TextMatrix(3, 3), QString("Nouveau"));
+}
+
+void PracticeTableTest::cellSizeHandles() {
+    test::SheetFixture f{2};
+    SetFlexGridDefaults();
+    gGridConfig[12] = 0;  // no border asked for
+    InitFlexGrid();
+    DisplayFlexGrid();
+    FlexGrid* grid = f.Grid();
+    const QRect place = grid->geometry();
+    EnterCell(grid, 3, 2);
+    f.CellEditor()->setText("edited");
+    gPracticeChanged = 0;
+    f.form->Menu("mnuFlexCellResize")->trigger();
+    QCOMPARE(grid->TextMatrix(3, 2), QString("edited"));
+    QCOMPARE(int(gTextTarget), 1001);
+    QCOMPARE(f.form->Menu("mnuFlexCellResize")->text(), QString("Hide width and height controls"));
+    QCOMPARE(grid->RowHeight(0), 150);
+    QCOMPARE(grid->ColWidth(0), 150);
+    QCOMPARE(grid->geometry(), place.adjusted(-10, -10, 0, 0));
+    QCOMPARE(grid->AllowUserResizing(), 3);
+    QCOMPARE(grid->GridLinesFixed(), 5);
+    // The user drags the edge of column 3 in the handle row.
+    const int edge = grid->columnViewportPosition(3) + grid->columnWidth(3);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, QPoint(edge, 3));
+    QTest::mouseMove(grid->viewport(), QPoint(edge + 20, 3));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, QPoint(edge + 20, 3));
+    const int dragged = (167 + 20) * 15;  // 2500 twips are shown as 167 pixels, 20 more dragged
+    QCOMPARE(grid->ColWidth(3), dragged);
+    // Esc in the table hides the handles again; the border stays.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QCOMPARE(int(gTextTarget), 0);
+    QCOMPARE(f.form->Menu("mnuFlexCellResize")->text(), QString("Show column width and row height controls"));
+    QCOMPARE(grid->RowHeight(0), 0);
+    QCOMPARE(grid->geometry(), place);
+    QCOMPARE(grid->AllowUserResizing(), 0);
+    QCOMPARE(grid->GridLinesFixed(), 1);
+    QCOMPARE(grid->BorderStyle(), 1);
+    QCOMPARE(grid->ColWidth(3), dragged);
+    QCOMPARE(int(gPracticeChanged), 1);
+}
+
+void PracticeTableTest::addDefaultTableAsksBeforeReplacingSections() {
+    test::SheetFixture f;
+    DrillSection(2, "Attaque", "", "Sortie");
+    gFieldInts[3][0][0] = 0;
+    ScriptAnswer(int(vbCancel));
+    f.form->Menu("mnuAddFlexGrid")->trigger();
+    QCOMPARE(DialogsShown().size(), 1);
+    QCOMPARE(int(gFieldInts[2][0][0]), 1);
+    QCOMPARE(int(gGridConfig[21]), 0);
+    ScriptAnswer(int(vbOK));
+    f.form->Menu("mnuAddFlexGrid")->trigger();
+    QCOMPARE((QList<int>{gFieldInts[1][0][0], gFieldInts[2][0][0], gFieldInts[3][0][0]}), (QList<int>{1, 92, 92}));
+    QCOMPARE(f.Grid()->Rows(), 17);
+    QCOMPARE(int(gPracticeChanged), 1);
+    // Sections 2 and 3 hold nothing now: no question.
+    ClearDialogsShown();
+    f.form->Menu("mnuAddFlexGrid")->trigger();
+    QVERIFY(DialogsShown().isEmpty());
+}
+
+void PracticeTableTest::practiceHeaderScreenshot() {
+    test::SheetFixture f;
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    f.Request(c_ModePractice);
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    mnuAddFlexGrid_Click();
+    QVERIFY(!f.Grid()->isHidden());
+    DrillSection(2, "Attaque", "Sortie de zone", "Sortie en fond de zone", {"Vitesse", "Passe"}, "10");
+    gFieldInts[2][0][0] = 92;
+    EnterCell(f.Grid(), 2, 3);
+    QTest::keyClicks(f.CellEditor(), "Sortie en fond de zone");
+    EnterCell(f.Grid(), 2, 2);
+    QTest::keyClicks(f.CellEditor(), "10");
+    EnterCell(f.Grid(), 3, 3);
+    QTest::keyClicks(f.CellEditor(), "Tir sur la reprise");
+    f.PressStyle("Bold");
+    EnterCell(f.Grid(), 3, 5);
+    // The header sheet scrolled down to its table: the table and its editor move with the sheet.
+    const QPoint editorInTable = f.CellEditor()->pos() - f.Grid()->pos();
+    f.form->VScroll->setValue(std::min(f.form->VScroll->maximum(), 330));
+    QVERIFY(gSheetScrollTop > 0);
+    QCOMPARE(f.Grid()->y(), 360 - gSheetScrollTop);
+    QCOMPARE(f.CellEditor()->pos() - f.Grid()->pos(), editorInTable);
+    test::Shoot(*f.form, "practice_header_table");
+    QCOMPARE(f.Grid()->TextMatrix(3, 3), QString("Tir sur la reprise"));
+    f.Grid()->SetRow(3);
+    f.Grid()->SetCol(3);
+    QVERIFY(f.Grid()->CellFontBold());
+}
+
+void PracticeTableTest::shippedPracticeHeaderTypedThroughTheWindow() {
+    test::SheetFixture f;
+    f.Request(c_ModePractice);
+    NewPracticeSheet("Patron Seance #1_Couleur.pft");
+    QLineEdit* team = f.Header(3);
+    QVERIFY(team && !team->isHidden());
+    f.Focus(team);
+    QCOMPARE(int(gTextTarget), 103);
+    gPracticeChanged = 0;
+    QTest::keyClicks(team, "Juniors A");
+    QCOMPARE(int(gPracticeChanged), 1);
+    f.PressStyle("Bold");
+    f.Choose(f.Combo("TextColorCombo"), 12);  // Bleu
+    QVERIFY(team->font().bold());
+    QCOMPARE(int(gHeaderBoxInts[3][6]), -1);
+    QCOMPARE(int(gHeaderBoxInts[3][11]), 255);
+    test::Shoot(*f.form, "practice_header_boxes");
+    // Tools > Add Flexgrid: the texts typed so far stay.
+    f.form->Menu("mnuAddFlexGrid")->trigger();
+    QCOMPARE(team->text(), QString("Juniors A"));
+    QVERIFY(!f.Grid()->isHidden());
+    EnterCell(f.Grid(), 2, 3);
+    QTest::keyClicks(f.CellEditor(), "Sortie de zone");
+    EnterCell(f.Grid(), 2, 4);
+    QTest::keyClicks(f.CellEditor(), "Passe");
+    EnterCell(f.Grid(), 3, 3);
+    QCOMPARE(f.Grid()->TextMatrix(2, 3), QString("Sortie de zone"));
+    // The whole header page: the sheet box drawn at the page's height.
+    const QSize sheetSize = f.form->DrillBox->size();
+    f.form->DrillBox->resize(sheetSize.width(), 1030);
+    test::Shoot(*f.form->DrillBox, "practice_header_with_table");
+    f.form->DrillBox->resize(sheetSize);
+    // The header's texts reach its records when the sheet is stored.
+    int16_t slot = 1;
+    StoreDisplayedArray(slot);
+    QCOMPARE(gHeaderBoxStrs[3][2], QString("Juniors A"));
+}
+
+QTEST_MAIN(PracticeTableTest)
+#include "test_practice_table.moc"

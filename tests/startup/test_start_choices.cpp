@@ -1,0 +1,195 @@
+// What start-up opens for each choice of the start-up chooser: the last drill
+// template, the drill-open window, a chosen drill template, the last practice
+// template, a saved practice, a chosen practice template.
+#include "banks/open_drill_windows.h"
+#include "mainwindow/main_form_fixture.h"
+#include "render/goal_pictures.h"
+#include "startup/startup.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+// Answers the template picker when it opens: picks the named template, or
+// leaves with nothing when the name is empty.
+class PickerAnswer : public QObject {
+public:
+    QStringList listed;
+    bool shown = false;
+    explicit PickerAnswer(const QString& name) : name_(name) {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!picker) return;
+            shown = true;
+            auto* list = picker->findChild<QListWidget*>();
+            for (int row = 0; list && row < list->count(); ++row) {
+                listed << list->item(row)->text();
+                if (list->item(row)->text() == name_) list->setCurrentRow(row);
+            }
+            if (name_.isEmpty()) picker->reject();
+            else picker->accept();
+        });
+        timer_.start();
+    }
+
+private:
+    QString name_;
+    QTimer timer_;
+};
+
+struct OpenWindowsProbe : DrillOpenWindows {
+    QStringList calls;
+    void ShowModeless(int16_t kind) override { calls << QString("show %1").arg(kind); }
+    void GiveFocus(int16_t kind) override { calls << QString("focus %1").arg(kind); }
+    void RefreshList(int16_t) override {}
+    void Unload(int16_t) override {}
+    void TickKeepOpen(int16_t) override {}
+    bool WindowState(int16_t, float&, float&, int16_t&) override { return false; }
+};
+
+const QString kDrillTemplate = QString::fromUtf8("Patron Exerc #2_Couleur");
+const QString kPracticeTemplate = QString::fromUtf8("Patron Seance #1_Couleur");
+
+}  // namespace
+
+class TestStartChoices : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SetDrillOpenWindows(nullptr); }
+
+    // 1: the last drill template as a new drill in the work area's slot.
+    void lastDrillTemplate() {
+        test::FormFixture f;
+        WriteMissingGoalPictures(ProgramFolder());  // as every start does
+        f.Request(c_ModeIdle);
+        gLastDrillTemplate = kDrillTemplate + ".pft";
+        gRinkInfo[31][3].clear();
+        gDialogCode = 1;
+        StartChoice(*f.form);
+        QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));  // the template's rink
+        QCOMPARE(gRinkInfo[31][5], QString("RinkColor.bmp"));
+        QCOMPARE(gLastDrillTemplate, kDrillTemplate + ".pft");
+        QCOMPARE(gEditState, c_ModeIdle);
+        QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    }
+
+    // 2: the drill-open window that the preferences name, or the one already
+    // loaded brought forward.
+    void drillFromTheBank() {
+        test::FormFixture f;
+        f.Request(c_ModeIdle);
+        OpenWindowsProbe windows;
+        SetDrillOpenWindows(&windows);
+        gOpenWinKind = 0;
+        gDialogCode = 2;
+        StartChoice(*f.form);
+        int16_t open = 0;
+        OpenIsOpen(open);
+        QVERIFY2(open != 0 || StandInCalls().contains("OuvrirDrill") || !windows.calls.isEmpty(),
+                 qPrintable(StandInCalls().join(", ")));
+        StandInCalls().clear();
+        windows.calls.clear();
+        gOpenWinKind = 2;
+        StartChoice(*f.form);
+        QCOMPARE(windows.calls, QStringList{"focus 2"});
+        QVERIFY(!StandInCalls().contains("OuvrirDrill"));
+    }
+
+    // 3: the picker lists the drill templates; the one chosen becomes the
+    // new drill. Leaving the picker loads nothing.
+    void chosenDrillTemplate() {
+        test::FormFixture f;
+        WriteMissingGoalPictures(ProgramFolder());
+        f.Request(c_ModeIdle);
+        gLastDrillTemplate = "autre.pft";
+        gRinkInfo[31][3].clear();
+        gDialogCode = 3;
+        {
+            PickerAnswer answer{QString()};
+            StartChoice(*f.form);
+            QVERIFY(answer.shown);
+        }
+        QVERIFY(gRinkInfo[31][3].isEmpty());
+        QCOMPARE(gLastDrillTemplate, QString("autre.pft"));
+        PickerAnswer answer(kDrillTemplate);
+        StartChoice(*f.form);
+        QVERIFY(answer.listed.contains(kDrillTemplate));
+        QVERIFY(!answer.listed.contains(kPracticeTemplate));
+        QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
+        QCOMPARE(gLastDrillTemplate, kDrillTemplate + ".pft");
+        QCOMPARE(gEditState, c_ModeIdle);
+    }
+
+    // 4: practice mode on a new sheet of the last practice template.
+    void lastPracticeTemplate() {
+        test::FormFixture f;
+        f.Request(c_ModeIdle);
+        gLastPractTemplate = kPracticeTemplate + ".pft";
+        gDialogCode = 4;
+        StartChoice(*f.form);
+        QCOMPARE(gEditState, c_ModePractice);
+        QVERIFY2(StandInCalls().contains("NewPracticeSheet " + kPracticeTemplate + ".pft") || gCurrentSection >= 1,
+                 qPrintable(StandInCalls().join(", ")));
+    }
+
+    // 5: a saved practice chosen by the user.
+    void savedPractice() {
+        test::FormFixture f;
+        f.Request(c_ModeIdle);
+        gDialogCode = 5;
+        // The practice list opens; leaving it opens nothing.
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* list = QApplication::activeModalWidget()) {
+                shown = list->objectName();
+                list->close();
+            }
+        });
+        StartChoice(*f.form);
+        QCOMPARE(shown, QString("OuvrirPractList"));
+    }
+
+    // 6: the picker lists the practice templates; the one chosen starts a new
+    // practice sheet in practice mode.
+    void chosenPracticeTemplate() {
+        test::FormFixture f;
+        f.Request(c_ModeIdle);
+        gDialogCode = 6;
+        {
+            PickerAnswer answer{QString()};
+            StartChoice(*f.form);
+            QVERIFY(answer.shown);
+        }
+        QCOMPARE(gEditState, c_ModeIdle);
+        PickerAnswer answer(kPracticeTemplate);
+        StartChoice(*f.form);
+        QVERIFY(answer.listed.contains(kPracticeTemplate));
+        QVERIFY(!answer.listed.contains(kDrillTemplate));
+        QCOMPARE(gEditState, c_ModePractice);
+        QVERIFY2(StandInCalls().contains("NewPracticeSheet " + kPracticeTemplate + ".pft") || gCurrentSection >= 1,
+                 qPrintable(StandInCalls().join(", ")));
+    }
+
+    void otherCodesOpenNothing() {
+        test::FormFixture f;
+        f.Request(c_ModeIdle);
+        gRinkInfo[31][3].clear();
+        StandInCalls().clear();
+        for (int16_t code : {int16_t(0), int16_t(7), int16_t(-1)}) {
+            gDialogCode = code;
+            StartChoice(*f.form);
+        }
+        QVERIFY(gRinkInfo[31][3].isEmpty());
+        QCOMPARE(gEditState, c_ModeIdle);
+        QVERIFY2(StandInCalls().isEmpty(), qPrintable(StandInCalls().join(", ")));
+    }
+};
+
+QTEST_MAIN(TestStartChoices)
+#include "test_start_choices.moc"

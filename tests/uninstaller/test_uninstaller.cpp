@@ -1,0 +1,252 @@
+// The uninstaller: its own settings reader and administrator test over the
+// program's store, the confirmation window, the checks made before anything
+// is started, and a removal that deletes the installed files and nothing else.
+#include "uninstaller/installation.h"
+#include "uninstaller/start.h"
+#include "uninstaller/uninstall_form.h"
+#include "uninstaller/uninstall_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using namespace pf::uninstall;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+bool Exists(const QString& path) { return QFileInfo::exists(path); }
+
+// The machine-wide store as the program writes it (backslashes and quotes
+// escaped in the quoted texts).
+void WriteStore(const QString& programFolder, const QString& installDir, bool withProductKey = true) {
+    QByteArray text = "[Software]\r\n";
+    QString quoted = installDir;
+    quoted.replace("\\", "\\\\").replace("\"", "\\\"");
+    if (withProductKey)
+        text += "[Software\\Puckforge]\r\n\"InstallDir\"=\"" + quoted.toUtf8() + "\"\r\n\"ProductName\"=\"Puckforge\"\r\n";
+    WriteFile(programFolder + "/HKEY_LOCAL_MACHINE.reg", text);
+}
+
+// An installation under `prefix` as the install step leaves it.
+void Install(const QString& prefix, const QStringList& extraLines = {}) {
+    const QStringList files = {"bin/puckforge", "bin/puckforge-uninstall", "share/puckforge/data/TIPOFDAY.TXT",
+                               "share/puckforge/data/Templates/Patron.pft"};
+    for (const QString& f : files) WriteFile(prefix + "/" + f, "x");
+    WriteFile(prefix + "/share/puckforge/install_manifest.txt",
+              ((files + extraLines).join("\n") + "\nshare/puckforge/install_manifest.txt\n").toUtf8());
+}
+
+// Answers every modal window of a run: message boxes with OK, the
+// confirmation with the given key; notes what was shown.
+class Answers : public QObject {
+public:
+    QStringList shown;
+    explicit Answers(Qt::Key confirmKey) {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this, confirmKey] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown << box->windowTitle() + ": " + box->text();
+                QCOMPARE(box->icon(), QMessageBox::NoIcon);
+                box->button(QMessageBox::Ok)->click();
+            } else if (modal->objectName() == "Form1") {
+                shown << "Form1";
+                QTest::keyClick(modal, confirmKey);
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+class TestUninstaller : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        root_ = std::make_unique<QTemporaryDir>();
+        program_ = root_->path() + "/program";
+        prefix_ = root_->path() + "/usr";
+        SetProgramFolder(program_);
+    }
+    void cleanup() {
+        SetProgramFolder(QString());
+        root_.reset();
+    }
+
+    // The program's store, read and written by the uninstaller's own copy.
+    void settingsStore() {
+        WriteStore(program_, "C:\\Programs\\X");
+        gRegKey = kMachineProductKey;
+        gRegValueName = "InstallDir";
+        QCOMPARE(RegRetrieve(), QString("OK"));
+        QCOMPARE(gRegValue, QString("C:\\Programs\\X"));
+        gRegValueName = "Nothing";
+        QCOMPARE(RegRetrieve(), QString("Error 3"));
+        QCOMPARE(gRegValue, QString("-"));
+        gRegKey = "HKEY_LOCAL_MACHINE\\Software\\Autre\\";
+        QCOMPARE(RegRetrieve(), QString("Error 1"));
+        gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
+        QCOMPARE(RegRetrieve(), QString("Error 1"));
+        QVERIFY(CheckAdmin());
+        gRegKey = kMachineProductKey;
+        gRegValueName = "TestItem";
+        QCOMPARE(RegRetrieve(), QString("OK"));
+        QCOMPARE(gRegValue, QString("55"));
+        gRegValueName = "InstallDir";
+        QCOMPARE(RegRetrieve(), QString("OK"));  // the other values kept
+        QCOMPARE(gRegValue, QString("C:\\Programs\\X"));
+    }
+
+    // A write never creates a key: without the product key there are no rights.
+    void noProductKeyNoRights() {
+        WriteStore(program_, QString(), false);
+        QVERIFY(!CheckAdmin());
+    }
+
+    void installerCommand() {
+        QCOMPARE(InstallerCommand("C:\\Programs\\X"), QString("C:\\Programs\\X\\setup\\setup.exe  /u"));
+    }
+
+    void confirmationWindow() {
+        QString flag = "-";
+        Form1 form(flag);
+        QCOMPARE(form.windowTitle(), QString::fromUtf8("Désinstallation de Puckforge - Étape 1 de 2"));
+        QCOMPARE(form.UnInstall->text(), QString::fromUtf8("DÉSINSTALLER"));
+        QCOMPARE(form.Cancel->text(), QString("Annuler"));
+        QVERIFY(form.UnInstall->isDefault());
+        QVERIFY(form.UnInstall->font().bold() && form.UnInstall->font().underline());
+        const QString text = form.TextArea->toPlainText();
+        QVERIFY(text.startsWith(QString::fromUtf8("Cliquez Désinstaller si vous êtes certain")));
+        QVERIFY(ConfirmationText().contains(QString::fromUtf8("sinon cliquez Annuler.\r\n\r\nNotez bien : ")));
+        QVERIFY(text.endsWith(QString::fromUtf8("après la nouvelle installation terminée.")));
+        QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(flag, QString("Cancel"));
+    }
+
+    // Only lines that name a place under the prefix count.
+    void manifestLines() {
+        WriteFile(prefix_ + "/share/puckforge/install_manifest.txt",
+                  "bin/puckforge\n\n../outside.txt\n/etc/passwd\nshare/../../x\n~/y\nbin/puckforge\r\nshare/a b.txt\n");
+        const QStringList expected = {prefix_ + "/bin/puckforge", prefix_ + "/share/a b.txt"};
+        QCOMPARE(ManifestFiles(prefix_), expected);
+        QVERIFY(ManifestFiles(root_->path() + "/none").isEmpty());
+    }
+
+    // Nothing starts for a folder that is not there or holds no program.
+    void checksBeforeAnything() {
+        QVERIFY(CheckInstallation(QString(), false, prefix_).contains("(aucun dossier n'est inscrit)"));
+        QVERIFY(CheckInstallation(program_ + "/gone", true, prefix_).contains(program_ + "/gone"));
+        QDir().mkpath(program_);
+        QVERIFY(CheckInstallation(program_, true, prefix_).startsWith(
+            QString::fromUtf8("Le programme de Puckforge est introuvable dans cette installation : ")));
+        WriteFile(prefix_ + "/share/puckforge/install_manifest.txt", "share/puckforge/data/x\n");
+        WriteFile(prefix_ + "/bin/puckforge", "x");
+        QVERIFY(!CheckInstallation(program_, true, prefix_).isEmpty());  // not a file of this installation
+        Install(prefix_);
+        QCOMPARE(CheckInstallation(program_, true, prefix_), QString());
+    }
+
+    // The installed files go, the manifest last; the folders of the share
+    // folder left empty go; a file of the user and anything outside stay.
+    void removalDeletesTheInstalledFilesOnly() {
+        WriteFile(root_->path() + "/outside.txt", "keep");
+        WriteFile(prefix_ + "/share/puckforge/data/user.txt", "mine");
+        WriteFile(prefix_ + "/bin/other-program", "keep");
+        QFile::link(root_->path() + "/outside.txt", prefix_ + "/share/puckforge/data/link");
+        Install(prefix_, {"../outside.txt", "bin", "share/puckforge/data/link"});
+        const RemovalResult result = RemoveInstalledFiles(prefix_);
+        QCOMPARE(result.failed, QStringList{});
+        QCOMPARE(result.removed, 6);
+        for (const char* gone : {"bin/puckforge", "bin/puckforge-uninstall", "share/puckforge/data/TIPOFDAY.TXT",
+                                 "share/puckforge/data/Templates", "share/puckforge/install_manifest.txt",
+                                 "share/puckforge/data/link"})
+            QVERIFY2(!Exists(prefix_ + "/" + gone), gone);
+        QVERIFY(Exists(prefix_ + "/share/puckforge/data/user.txt"));
+        QVERIFY(Exists(prefix_ + "/bin/other-program"));
+        QCOMPARE(QFile(root_->path() + "/outside.txt").size(), qint64(4));
+        // Run again: nothing left to do, nothing else touched.
+        QCOMPARE(RemoveInstalledFiles(prefix_).removed, 0);
+    }
+
+    void runWithoutRights() {
+        WriteStore(program_, program_, false);
+        Install(prefix_);
+        Answers answers(Qt::Key_Return);
+        const RunReport report = Start(prefix_);
+        QCOMPARE(report.outcome, RunOutcome::NoRights);
+        QCOMPARE(answers.shown, QStringList{QString::fromUtf8(
+                                    "Erreur de désinstallation: L'utilisateur doit avoir les droits d'administrateur "
+                                    "pour être en mesure de désinstaller le logiciel.")});
+        QCOMPARE(report.debugText, QString("*"));
+        QVERIFY(Exists(prefix_ + "/bin/puckforge"));
+    }
+
+    void runWithAMissingInstallationFolder() {
+        WriteStore(program_, root_->path() + "/elsewhere");
+        Install(prefix_);
+        Answers answers(Qt::Key_Return);
+        const RunReport report = Start(prefix_);
+        QCOMPARE(report.outcome, RunOutcome::NotInstalled);
+        QCOMPARE(answers.shown.size(), 1);
+        QVERIFY(answers.shown[0].startsWith(QString::fromUtf8("Erreur de désinstallation: Le dossier d'installation")));
+        QCOMPARE(report.debugText, QString("*1\r\n2\r\n3\r\n4\r\n"));
+        QVERIFY(Exists(prefix_ + "/bin/puckforge"));
+    }
+
+    void escapeCancels() {
+        WriteStore(program_, program_);
+        Install(prefix_);
+        Answers answers(Qt::Key_Escape);
+        const RunReport report = Start(prefix_);
+        QCOMPARE(report.outcome, RunOutcome::Cancelled);
+        QCOMPARE(answers.shown, QStringList{"Form1"});
+        QCOMPARE(report.debugText, QString("*1\r\n2\r\n3\r\n4\r\n"));
+        QVERIFY(Exists(prefix_ + "/bin/puckforge"));
+        QVERIFY(Exists(prefix_ + "/share/puckforge/install_manifest.txt"));
+    }
+
+    // Enter removes the installation; the user's data stay where they are.
+    void enterRemoves() {
+        WriteStore(program_, program_);
+        WriteFile(program_ + "/DrillDB/PFDB1Fld/PFDR1.tth", "drill");
+        Install(prefix_);
+        Answers answers(Qt::Key_Return);
+        const RunReport report = Start(prefix_);
+        QCOMPARE(report.outcome, RunOutcome::Removed);
+        QCOMPARE(answers.shown.size(), 2);
+        QCOMPARE(answers.shown[0], QString("Form1"));
+        QVERIFY(answers.shown[1].contains(program_));
+        QVERIFY(!Exists(prefix_ + "/bin/puckforge"));
+        QVERIFY(!Exists(prefix_ + "/share/puckforge"));
+        QVERIFY(Exists(program_ + "/DrillDB/PFDB1Fld/PFDR1.tth"));
+        QVERIFY(Exists(program_ + "/HKEY_LOCAL_MACHINE.reg"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> root_;
+    QString program_;  // the program folder with the settings store
+    QString prefix_;   // the installation
+};
+
+QTEST_MAIN(TestUninstaller)
+#include "test_uninstaller.moc"
