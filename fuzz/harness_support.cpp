@@ -1,4 +1,5 @@
 #include "harness_support.h"
+#include "scratch_folder.h"
 
 #include "core/error_report.h"
 #include "model/container_password.h"
@@ -9,13 +10,17 @@
 #include "platform/progress_window.h"
 #include "platform/registry.h"
 #include "platform/zip_archive.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "model/practice_tables.h"
+#include "model/user_pref_values.h"
+#include "core/globals.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -46,20 +51,23 @@ void WarmUpFonts() {
 void SetUpProgram(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;qt.*=false");
-    // A scratch home for the run: program folder, settings, fonts' caches.
-    static QTemporaryDir scratch(QDir::tempPath() + "/puckforge-fuzz-XXXXXX");
-    if (!scratch.isValid()) Fail("no scratch folder", QDir::tempPath());
-    const QString home = scratch.path() + "/home";
-    const QString program = scratch.path() + "/program";
+    // A scratch home for the run: program folder, settings, fonts' caches, and
+    // the program's own scratch folder.
+    const QString scratch = ClaimScratchFolder();
+    const QString home = scratch + "/home";
+    const QString program = scratch + "/program";
     QDir().mkpath(home);
     QDir().mkpath(program);
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
     qputenv("XDG_CACHE_HOME", (home + "/.cache").toUtf8());
     qputenv("PUCKFORGE_HOME", program.toUtf8());
+    // Qt's warnings (windows that cannot be raised offscreen, ...) are noise here.
+    if (!qEnvironmentVariableIsSet("PUCKFORGE_FUZZ_SHOW"))
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Never destroyed: at exit Qt's own statics may already be gone.
     new QApplication(*argc, *argv);
-    SetStoreFolders(scratch.path() + "/user", program);
+    SetStoreFolders(scratch + "/user", program);
     if (!InstallProgramFolder()) Fail("cannot install the program folder", program);
     RegCreateKey("HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\");
     QDir().mkpath(DrillDBFolder() + "/PFDBEx");
@@ -95,6 +103,30 @@ void StartInput() {
 
 int MessagesOfInput() { return int(DialogsShown().size()); }
 int ErrorReportsOfInput() { return reportsOfInput; }
+
+void SetUpPractices() {
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    gTemplatesDir = ProgramFolder() + "/Templates";
+    gDefPractTemplate = "Patron Seance #1_Couleur.pft";
+    gLastPractTemplate = gDefPractTemplate;
+    gLanguage = 1;
+    gPracticeWaitsOn = false;
+    EndProgramHook() = [] {};
+    ResetPractice();
+}
+
+void ResetPractice() {
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    gPracticeChanged = 0;
+    gPracticeName.clear();
+    gPractNeedsTitle = 0;
+    gPracticeCount = 0;
+    gNextPractNum = 0;
+    ResetPractList(50);
+    CreateHeaderTables();
+    ResetSlots(0, kMaxSections + 1);
+}
 
 void ResetSlots(int first, int last) {
     for (int s = first; s <= last; ++s) {

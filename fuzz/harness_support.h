@@ -21,6 +21,15 @@ void StartInput();
 int MessagesOfInput();
 int ErrorReportsOfInput();
 
+// The practice plans' part of the set-up as the start does it: the practice
+// index and templates where the program keeps them, the French shipped
+// practice template as the last one used, no minimum waits, and ending the
+// program (a Cancel of a reading error) made a no-op.
+void SetUpPractices();
+// Before each input that reads a practice: no practice in memory, the index
+// empty.
+void ResetPractice();
+
 // Empties slots first..last of the drill store, as its creation does (the
 // whole store is too slow to empty for every input).
 void ResetSlots(int first, int last);

@@ -24,6 +24,11 @@
 #include "model/number_text.h"
 #include "model/practice_file.h"
 #include "model/practice_tables.h"
+#include "practice/practice_index.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_table_block.h"
+#include "practice/practice_templates.h"
+#include "practice/practice_text.h"
 #include "model/template_text.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
@@ -199,28 +204,190 @@ void TemplateCorpora() {
     Put("drill_template", "text-transfer", WithMode(2, OlderTemplate("4")));
 }
 
-// --- Practice files and exchange headers ---
+// --- Practice plans ---
+
+const QDateTime kWhen(QDate(2024, 3, 5), QTime(18, 30, 0));
+
+// A practice from the shipped template with a typed header, the default
+// table, and drills of one sequence in sections 2 and 3, a logo on section 3.
+void BuildPractice(const QString& title) {
+    const auto list = gPractList;
+    const int16_t count = gPracticeCount, next = gNextPractNum;
+    fuzz::ResetPractice();
+    gPractList = list;
+    gPracticeCount = count;
+    gNextPractNum = next;
+    QString name = gDefPractTemplate;
+    GuardedStep([&] { OpenPractTempl(name, 0, 0); });
+    gHeaderBoxStrs[1][2] = "Séance du mardi";
+    gHeaderBoxStrs[2][2] = "Équipe junior";
+    DrawDrill(2, 1);
+    DrawDrill(3, 1);
+    for (int s = 2; s <= 3; ++s) {
+        gFieldInts[s][0][kHeaderContent] = int16_t(s - 1);
+        gFieldInts[s][0][kHeaderSequences] = 1;
+        gFieldInts[s][0][kHeaderSize] = 1;
+    }
+    QImage logo(24, 16, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    gLogoImages[3] = logo;
+    gRinkInfo[3][kInfoLogoState] = "1";
+    gPracticeName = title;
+    gPracticeChanged = 1;
+}
+
+// The practice in memory as the practice text of an older format: the
+// layout each older version wrote (the program reads them, it writes 4.1).
+QByteArray OlderPracticeText(const QString& version) {
+    const float v = PracticeTextVersion(version);
+    const bool settings = v == 4.0f || v >= 4.02f, points = v >= 3.1f;
+    const int pictures = v < 4.0f ? 10 : 20, firstObject = v < 2.6f ? 5 : 1, rinkInfo = v < 4.0f ? 20 : 30;
+    QString out;
+    auto line = [&out](const QString& value) { out += value + "\r\n"; };
+    auto num = [&line](int value) { line(QString::number(value)); };
+    const int n = SectionRecordCount();
+    for (const QString& value : {version, QString("4.0"), FileDate(kWhen), FileTime(kWhen), gPracticeName}) line(value);
+    num(DrillSectionCount());
+    num(n);
+    if (settings) {
+        for (int flag : {gPractHeaderOn, gPractHeaderBoxes, gHeadSectOn}) num(flag);
+        for (int i = 0; i < 3; ++i) line(" 0");
+    }
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) num(gHeaderBoxInts[b][c]);
+        line(gHeaderBoxStrs[b][1]);
+        line(gHeaderBoxStrs[b][2]);
+        for (int c = 1; c <= 5; ++c) num(gHeaderBoxExtras[b][c]);
+    }
+    for (int i = 1; i <= pictures; ++i) line(gHeaderPictures[i]);
+    for (int s = 1; s <= n; ++s) {
+        for (int row = 0; row <= kFieldRows; ++row) {
+            for (int c = 0; c < kFieldIntCols; ++c) num(gFieldInts[s][row][c]);
+            for (int i = 0; i < kFieldStrItems; ++i)
+                if (i == kFieldText) out += LongTextLines(gFieldStrs[s][row][i]);
+                else line(gFieldStrs[s][row][i]);
+            for (int c = 1; c <= 5; ++c) num(gFieldRules[s][row][c]);
+        }
+        for (int k = 1; k <= kMaxLines; ++k) {
+            if (gLines[s][k][kLineType] == 0) continue;
+            for (int c = 0; c <= kLineLastWritten; ++c) {
+                num(gLines[s][k][c]);
+                if (gLines[s][k][c] == kEndMark) break;
+            }
+        }
+        num(kEndMark);
+        if (points)
+            for (int k = 1; k <= kMaxLines; ++k) out += LongTextLines(gFreeLinePoints[s][k]);
+        for (int k = firstObject; k <= kMaxObjects; ++k) {
+            if (k > 4 && gObjects[s][k][kObjType] == 0) continue;
+            for (int c = 0; c < kObjectCols; ++c) num(gObjects[s][k][c]);
+        }
+        num(kEndMark);
+        for (int t = 1; t <= kMaxObjectTexts; ++t)
+            for (int i = 0; i < kObjectTextItems; ++i) line(gObjectTexts[s][t][i]);
+        for (int i = 1; i <= rinkInfo; ++i) line(gRinkInfo[s][i]);
+    }
+    return out.toUtf8();
+}
+
+// The practice in memory in the layout before 2.5, which older versions
+// saved as a bare text: no settings lines, ten header strings, no free-hand
+// points, objects from the fifth, five items of rink information.
+QByteArray PracticeTextBefore25(const QString& version) {
+    QString out;
+    auto line = [&out](const QString& value) { out += value + "\r\n"; };
+    auto num = [&line](int value) { line(QString::number(value)); };
+    const int n = SectionRecordCount();
+    for (const QString& value : {version, QString("2.4"), FileDate(kWhen), FileTime(kWhen), gPracticeName})
+        line(value);
+    num(DrillSectionCount());
+    num(n);
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) num(gHeaderBoxInts[b][c]);
+        line(gHeaderBoxStrs[b][1]);
+        line(gHeaderBoxStrs[b][2]);
+        for (int c = 1; c <= 5; ++c) num(gHeaderBoxExtras[b][c]);
+    }
+    for (int i = 1; i <= 10; ++i) line(gHeaderPictures[i]);
+    for (int s = 1; s <= n; ++s) {
+        for (int row = 0; row <= kFieldRows; ++row) {
+            for (int c = 0; c < kFieldIntCols; ++c) num(gFieldInts[s][row][c]);
+            for (int i = 0; i < kFieldStrItems; ++i)
+                if (i == kFieldText) out += LongTextLines(gFieldStrs[s][row][i]);
+                else line(gFieldStrs[s][row][i]);
+            for (int c = 1; c <= 5; ++c) num(gFieldRules[s][row][c]);
+        }
+        for (int k = 1; k <= kMaxLines; ++k) {
+            if (gLines[s][k][kLineType] == 0) continue;
+            for (int c = 0; c <= kLineLastWritten; ++c) {
+                num(gLines[s][k][c]);
+                if (gLines[s][k][c] == kEndMark) break;
+            }
+        }
+        num(kEndMark);
+        for (int k = 5; k <= kMaxObjects; ++k) {
+            if (gObjects[s][k][kObjType] == 0) continue;
+            for (int c = 0; c < kObjectCols; ++c) num(gObjects[s][k][c]);
+        }
+        num(kEndMark);
+        for (int i = 1; i <= 5; ++i) line(gRinkInfo[s][i]);
+    }
+    return out.toUtf8();
+}
 
 void PracticeCorpora() {
-    fuzz::ResetSlots(0, 31);
-    fuzz::WriteFile(PractTextPath(), "Puckforge practice\r\n");
-    int16_t sections = 3, content = kContentPractice;
-    const QString target = fuzz::FreshFolder("corpus") + "/PInf1.tth";
-    Zip_CreatePractFile(target, sections, content);
-    const QByteArray file = fuzz::ReadFile(target);
-    // First byte: how the rest is given (0 the file, 1 a header to pack, 2 the same
-    // unencrypted) plus 3 x the logo handling; second byte: sections to pack.
-    auto practice = [](int mode, int logos, int sections, const QByteArray& rest) {
-        return QByteArray(1, char(mode + 3 * logos)) + char(sections) + rest;
+    fuzz::SetUpPractices();
+    // Two practices saved as a coach saves them: files, index.
+    BuildPractice("Mardi soir");
+    PractSavePractice(0, 0, kContentPractice);
+    const QByteArray file = fuzz::ReadFile(PracticeFilePath(PractListAt(1)[2]));
+    const QByteArray text = fuzz::ReadFile(PractTextPath());
+    BuildPractice("Jeudi matin");
+    PractSavePractice(0, 0, kContentPractice);
+    Put("practice_index", "two-practices", fuzz::ReadFile(gPractFilePath));
+    Put("practice_index", "shipped-empty", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "practFil.tth")));
+    // An index of a version before 4.01, dates in the user's short form.
+    Put("practice_index", "before-4.01",
+        "4\r\n\r\n2003-01-01\r\n10:00:00\r\n2\r\n7\r\nLundi\r\nPInf1.tth\r\n3/7/2003\r\n02:05 PM\r\n 4\r\n"
+        "Mardi\r\nPInf7.tth\r\n2003-03-11\r\n08:00 AM\r\n 1\r\n");
+
+    // The text of the saved practice through each way in, and older formats.
+    for (int way = 0; way < 3; ++way) Put("practice_text", QString("saved-way-%1").arg(way), WithMode(way, text));
+    BuildPractice("Mardi soir");
+    for (const QString& version : {"2.5", "2.6", "3,1", "4", "4.01", "4.02"})
+        Put("practice_text", "format-" + QString(version).replace(',', '_'), WithMode(0, OlderPracticeText(version)));
+    for (const QString& version : {"2.1", "2.4"}) Put("old_practice", "format-" + version, PracticeTextBefore25(version));
+    Put("section_header_defaults", "shipped-fr", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "PractCorrectFr.tth")));
+    Put("section_header_defaults", "shipped-en", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "PractCorrectEn.tth")));
+
+    // Practice files: the saved file as it lies on the disk, and headers to
+    // pack around a text. First byte: how the rest is given (0 the file, 1 a
+    // header to pack, 2 the same unencrypted) plus 3 x header only; second
+    // byte: sections to pack.
+    auto practice = [](int mode, int headerOnly, int sections, const QByteArray& rest) {
+        return QByteArray(1, char(mode + 3 * headerOnly)) + char(sections) + rest;
     };
-    Put("practice_file", "file-three-sections", practice(0, 0, 3, file));
-    Put("practice_file", "file-header-logos", practice(0, 1, 3, file));
-    Put("practice_file", "file-all-logos", practice(0, 2, 3, file));
+    Put("practice_file", "file-whole", practice(0, 0, 0, file));
+    Put("practice_file", "file-header-only", practice(0, 1, 0, file));
     const QByteArray header = PracticeFileHeader(3, kContentPractice, 1).toUtf8();
-    Put("practice_file", "header-three-sections", practice(1, 2, 3, header));
-    Put("practice_file", "header-unencrypted", practice(2, 2, 3, header));
-    Put("practice_file", "header-template", practice(1, 0, 1, PracticeFileHeader(1, kContentPracticeTemplate, 2).toUtf8()));
-    Put("practice_file", "header-older-form", practice(2, 1, 2, "NumOfSections=2@?@"));
+    Put("practice_file", "header-three-sections", practice(1, 0, 3, header));
+    Put("practice_file", "header-unencrypted", practice(2, 0, 3, header));
+    Put("practice_file", "header-template", practice(1, 1, 1, PracticeFileHeader(1, kContentPracticeTemplate, 2).toUtf8()));
+    Put("practice_file", "header-older-form", practice(2, 0, 2, "NumOfSections=2@?@"));
+
+    // Practice templates: the shipped ones (text form) opened each way, and a
+    // template in container form as the program packs one.
+    const QByteArray shipped = fuzz::ReadFile(PractTemplatePath(gDefPractTemplate));
+    for (int way = 0; way < 3; ++way) Put("practice_template", QString("shipped-way-%1").arg(way), WithMode(2 * way, shipped));
+    fuzz::ResetPractice();
+    QString name = gDefPractTemplate;
+    GuardedStep([&] { OpenPractTempl(name, 0, 0); });
+    gFieldInts[1][0][kHeaderSize] = 2;
+    WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), kWhen));
+    Put("practice_template", "container-text", WithMode(1, fuzz::ReadFile(PractTextPath())));
+    const QString packed = fuzz::FreshFolder("corpus") + "/Fuzz.pft";
+    Zip_CreatePractFile(packed, 1, kContentPracticeTemplate);
+    Put("practice_template", "container-file", WithMode(0, fuzz::ReadFile(packed)));
 
     Put("exchange_header", "practice-file", WithMode(0, file));
     Put("exchange_header", "drill-file", WithMode(0, fuzz::ReadFile(DrillFilePath(0, 1))));
@@ -228,6 +395,16 @@ void PracticeCorpora() {
     Put("exchange_header", "drill-header", WithMode(1, DrillFileHeader(1, 0, 0, kContentDrill).toUtf8()));
     Put("exchange_header", "export-header",
         WithMode(1, "Content=5@?@ExportVer=4.1@?@NumOf=12@?@PractName=Séance du mardi@?@Date=2024-03-05@?@"));
+}
+
+// --- Tips, the uninstaller's files ---
+
+void ProgramFileCorpora() {
+    const QByteArray tips = fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "TIPOFDAY.TXT"));
+    Put("tip_of_day", "shipped-first-tip", QByteArray("\x01\x00", 2) + tips);
+    Put("tip_of_day", "shipped-last-tip", QByteArray("\x7f\x00", 2) + tips);
+    Put("tip_of_day", "shipped-never-stored", QByteArray("\x00\x00", 2) + tips);
+    Put("uninstaller", "machine-store", WithMode(1, fuzz::ReadFile(MachineStoreFolder() + "/HKEY_LOCAL_MACHINE.reg")));
 }
 
 // --- Banks of versions before 4 ---
@@ -430,6 +607,7 @@ int main(int argc, char** argv) {
     DrillCorpora();
     TemplateCorpora();
     PracticeCorpora();
+    ProgramFileCorpora();
     OldBankCorpora();
     CatalogueCorpora();
     SettingsCorpora();
