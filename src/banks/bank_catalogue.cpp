@@ -24,8 +24,18 @@ QSet<QString>& ReportedBanks() {
     return reported;
 }
 
+// Whether bytes read back as the text they were written from.
+bool ReadsBackAs(const QByteArray& bytes, const QString& text) { return DecodeFileText(bytes) == text; }
+
 QByteArray FieldOf(const QString& text) {
     QByteArray bytes = text.toUtf8();
+    QByteArray older;
+    // A field an older version wrote in Windows-1252 may fill its 60 bytes with
+    // accented letters that take two in UTF-8: written back in its own code page,
+    // it stays whole.
+    if (bytes.size() > kCatalogueFieldBytes && EncodeWindows1252(text, older) &&
+        older.size() <= kCatalogueFieldBytes && ReadsBackAs(older, text))
+        bytes = older;
     if (bytes.size() > kCatalogueFieldBytes) {
         int cut = kCatalogueFieldBytes;
         while (cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80) --cut;  // never half a character

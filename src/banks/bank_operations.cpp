@@ -178,11 +178,17 @@ bool DeleteBankDrill(int16_t bank, int16_t row) {
     const auto before = gDrillIndex;
     const int16_t countBefore = gDrillCount;
     const QString countText = gBanks[bank][kBankDrillCount];
+    // The rows after it move up and the deleted one goes last, still counted: a
+    // crash before the all-banks catalogue has the lower count lists every drill
+    // once (a shorter list would show the last drill twice, and hide the next
+    // one deleted). The lower count then leaves it out.
+    const DrillIndexRow deleted = gDrillIndex[row];
     for (int i = row; i < gDrillCount; ++i) gDrillIndex[i] = gDrillIndex[i + 1];
-    --gDrillCount;
-    gBanks[bank][kBankDrillCount] = NumText(int(gDrillCount));
+    gDrillIndex[gDrillCount] = deleted;
     try {
         SaveDBInfo(bank, 0, 0, gLastDrillNum);
+        --gDrillCount;
+        gBanks[bank][kBankDrillCount] = NumText(int(gDrillCount));
         WriteDbAllInfo();
     } catch (...) {
         gDrillIndex = before;

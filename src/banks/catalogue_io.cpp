@@ -1,11 +1,11 @@
 #include "banks/catalogue_io.h"
 
 #include "core/run_time_error.h"
+#include "platform/file_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace pf {
 
@@ -23,9 +23,7 @@ void SetCatalogueClock(std::function<QDateTime()> clock) { Clock() = std::move(c
 
 void WriteCatalogueFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw RunTimeError::PermissionDenied(path);
+    if (!SaveWholeFile(path, bytes)) throw RunTimeError::PermissionDenied(path);
 }
 
 bool ReadCatalogueFile(const QString& path, QByteArray& bytes) {

@@ -12,6 +12,7 @@
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <cmath>
 
 namespace pf {
@@ -266,10 +266,8 @@ void OuvrirListAll::RefreshList(int16_t ToFile) {
     if (rememberedRow_ != 0 && ListAll->count() > 0)
         ListAll->setCurrentRow(rememberedRow_ < ListAll->count() ? rememberedRow_ : 0);
     if (ToFile != 0) {
-        QSaveFile file(ListFilePath());
         const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw RunTimeError::PermissionDenied(ListFilePath());
+        if (!SaveWholeFile(ListFilePath(), bytes)) throw RunTimeError::PermissionDenied(ListFilePath());
     }
     ShowEye();
 }

@@ -25,6 +25,20 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+bool EncodeWindows1252(const QString& text, QByteArray& bytes) {
+    bytes.resize(text.size());
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        int b = u <= 0xFF && !(u >= 0x80 && u <= 0x9F && kHighControls[u - 0x80] != u) ? u : -1;
+        for (int i = 0; b < 0 && i < 32; ++i)
+            if (kHighControls[i] == u) b = 0x80 + i;
+        if (b < 0) return false;
+        *out++ = char(b);
+    }
+    return true;
+}
+
 QString DecodeFileText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);

@@ -8,6 +8,9 @@ namespace pf {
 
 QString DecodeFileText(const QByteArray& bytes);
 QString DecodeWindows1252(const QByteArray& bytes);
+// The text in Windows-1252 (what an older version wrote); false when a
+// character is not in that code page.
+bool EncodeWindows1252(const QString& text, QByteArray& bytes);
 QByteArray EncodeFileText(const QString& text);
 
 }  // namespace pf

@@ -364,8 +364,9 @@ void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_
         } else {
             PlaceTemplateGoals(slot, true);
         }
-    } catch (const RunTimeError&) {
-        // A template that ends early or holds a value out of range changes nothing.
+    } catch (...) {
+        // A template that ends early, holds a value out of range or does not fit
+        // in memory changes nothing.
         backup.Restore();
         throw;
     }

@@ -65,8 +65,8 @@ void GetTemplateList() {
             if (first == "Puckforge Drills") kind = kTemplKindDrill;
             else if (first == "Puckforge Practice") kind = kTemplKindPractice;
             else kind = ContainerKind(folder + "/" + name);
-        } catch (const RunTimeError&) {
-            // An empty or unreadable file is passed over: listed without a kind.
+        } catch (const std::exception&) {
+            // An empty, unreadable or huge file is passed over: listed without a kind.
         }
         if (kind != kTemplKindNone) gTemplateList[k][2] = NumText(kind);
     }

@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "core/text_codec.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringBuilder>
 
 #include <cstdlib>
@@ -387,9 +387,7 @@ void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         if (QFile::exists(workingFile) && !QFile::remove(workingFile))
             throw RunTimeError::PermissionDenied(workingFile);
         const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
-        QSaveFile file(workingFile);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw RunTimeError::PermissionDenied(workingFile);
+        if (!SaveWholeFile(workingFile, bytes)) throw RunTimeError::PermissionDenied(workingFile);
     });
     QString target;
     GuardedStep([&] {
@@ -403,6 +401,39 @@ void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         int16_t content = exportNo != 0 && templateFlag != 0 ? kContentDrillTemplate : kContentDrill;
         Zip_CreateDrillFile(first, logoState, none, none, target, content);
     });
+}
+
+QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress) {
+    ProcTrace trace("ReadDrillText");
+    try {
+        CheckSlot(first);
+        TextIn in(text);
+        for (int i = 0; i < 4; ++i) in.Line();
+        const int16_t n = in.Int();
+        if (n < 1 || n > kMaxSequences) throw DrillTextError{"a drill has 1 to 9 sequences"};
+        if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
+        int32_t percent = 20;
+        if (showProgress != 0) SetProgress(percent);
+        std::vector<SequenceImage> sequences(n);
+        const int last = first + n - 1;
+        for (int q = 1; q <= n; ++q) {
+            const int o = first + q - 1;
+            percent = int32_t(double(o) / last * 100 + 10);
+            if (showProgress != 0) SetProgress(percent);
+            ReadSequence(in, sequences[q - 1], o, o == first);
+        }
+        // The whole text passed its checks: only now do the slots change.
+        int16_t slot = first, noRedraw = 0;
+        EraseRink(slot, noRedraw);
+        for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
+        return QString();
+    } catch (const RunTimeError& error) {
+        return "error " + QString::number(error.number());
+    } catch (const DrillTextError& error) {
+        return error.what;
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    }
 }
 
 void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
@@ -429,30 +460,11 @@ void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     if (showProgress != 0) ShowProgress();
     QString failure;
     try {
-        const QString text = ReadWorkingText(SlotWorkingFile(first, "Dr"));
-        TextIn in(text);
-        for (int i = 0; i < 4; ++i) in.Line();
-        const int16_t n = in.Int();
-        if (n < 0 || n > kMaxSequences) throw DrillTextError{"more than 9 sequences"};
-        if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
-        int32_t percent = 20;
-        if (showProgress != 0) SetProgress(percent);
-        std::vector<SequenceImage> sequences(n);
-        const int last = first + n - 1;
-        for (int q = 1; q <= n; ++q) {
-            const int o = first + q - 1;
-            percent = int32_t(double(o) / last * 100 + 10);
-            if (showProgress != 0) SetProgress(percent);
-            ReadSequence(in, sequences[q - 1], o, o == first);
-        }
-        // The whole text passed its checks: only now do the slots change.
-        int16_t noRedraw = 0;
-        EraseRink(first, noRedraw);
-        for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
-    } catch (const RunTimeError& error) {
-        failure = "error " + QString::number(error.number());
+        failure = ReadDrillText(ReadWorkingText(SlotWorkingFile(first, "Dr")), first, logoState, showProgress);
     } catch (const DrillTextError& error) {
         failure = error.what;
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
     }
     if (!failure.isEmpty()) {
         gStepMarker = "ReadDrill: " + failure;

@@ -25,6 +25,9 @@ void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
 // Unpacks a drill file and reads its text into slots first.. . A text that
 // fails its checks gets the reading-error message and changes no slot.
 void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo);
+// Reads a drill text into slots first.. : every check first, then the slots.
+// Answers "" when it was read, else what was wrong; a refused text changes no slot.
+QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress);
 
 // The drill file of a bank row (exportNo 0) or of the export folder.
 QString DrillFilePath(int16_t row, int16_t exportNo);

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -144,8 +143,8 @@ QString ContainerHeaderText(const QString& path) {
         OpenContainer(zip, path);
         if (zip.NumEntries() < 1) return QString();
         return zip.EntryText(zip.GetEntryByIndex(0));
-    } catch (const RunTimeError&) {
-        return QString();
+    } catch (const std::exception&) {
+        return QString();  // not a container, or one whose header does not fit in memory
     }
 }
 

@@ -69,21 +69,21 @@ Int RoundToInt(double value) {
 }
 
 // Decimal text with up to `digits` significant digits, trailing zeros removed,
-// no zero before the point; exponent form outside the fixed range.
+// no zero before the point. Always in fixed notation: the leading-number rule
+// reads no exponent, so "1E-08" would come back as 1.
 QString FormatSignificant(double value, int digits) {
-    if (value == 0.0 || std::isnan(value)) return "0";
-    // [-]d.dddde[+-]xx, independent of the user's locale
+    if (value == 0.0 || !std::isfinite(value)) return "0";
+    // [-]d.dddde[+-]xx, independent of the user's locale: the exponent after rounding
     const QString mantissaAndExp = QString::number(value, 'e', digits - 1);
-    const int ePos = int(mantissaAndExp.indexOf('e'));
+    const qsizetype ePos = mantissaAndExp.indexOf('e');
     const int exponent = mantissaAndExp.mid(ePos + 1).toInt();
-    if (exponent >= digits || exponent < -digits) {
-        QString mantissa = mantissaAndExp.left(ePos);
-        if (mantissa.contains('.')) {
-            while (mantissa.endsWith('0')) mantissa.chop(1);
-            if (mantissa.endsWith('.')) mantissa.chop(1);
-        }
-        return mantissa + "E" + (exponent < 0 ? "-" : "+") +
-               QString::number(std::abs(exponent)).rightJustified(2, '0');
+    if (exponent >= digits) {
+        // The rounded figures, then zeros up to the point.
+        QString figures = mantissaAndExp.left(ePos);
+        const bool negative = figures.startsWith('-');
+        figures.remove('-');
+        figures.remove('.');
+        return (negative ? "-" : "") + figures + QString(exponent - (digits - 1), '0');
     }
     const int decimals = std::max(0, digits - 1 - exponent);
     QString fixed = QString::number(value, 'f', decimals);
@@ -120,13 +120,11 @@ QString PlainNumber(double value, int significantDigits) {
 QString PlainSingle(float value) { return FormatSignificant(double(value), 7); }
 
 QString SettingNumber(float value) {
-    if (value == 0.0f) return "0";
-    // Fewest decimals that read back to the same single-precision value.
-    for (int decimals = 0; decimals < 10; ++decimals) {
-        const QString text = QString::number(double(value), 'f', decimals);
-        if (QLocale::c().toFloat(text) == value) return text;
-    }
-    return QString::number(double(value), 'f', 10);
+    if (value == 0.0f || !std::isfinite(value)) return "0";
+    // The shortest fixed form that reads back to the same single-precision value.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, qsizetype(written.ptr - buffer));
 }
 
 }  // namespace pf

@@ -8,6 +8,9 @@
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -143,6 +146,15 @@ void PlaceOldGoals(OldBankDrill& drill) {
 
 void ResetBank(OldDrillBank& bank) { bank = OldDrillBank(); }
 
+// Room for the drills the file says it holds, but no more than it can hold:
+// a drill takes well over a thousand lines, so a damaged count cannot ask for
+// memory the file does not justify.
+constexpr qsizetype kLeastLinesOfADrill = 1000;
+void ReserveDrills(OldDrillBank& bank, const QString& path) {
+    const qsizetype room = QFileInfo(path).size() / kLeastLinesOfADrill;
+    bank.drills.reserve(size_t(std::min<qsizetype>(bank.drillCount, room)));
+}
+
 void Progress(int32_t percent) { SetProgress(percent); }
 
 }  // namespace
@@ -157,7 +169,7 @@ bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {
         Progress(5);
         ReadCounts(in, bank);
         Progress(10);
-        bank.drills.reserve(bank.drillCount);
+        ReserveDrills(bank, path);
         ReadCategories(in, bank, 51, true);
         for (int d = 1; d <= bank.drillCount; ++d) {
             // The bar runs from 0 to 50 over the drills.
@@ -172,7 +184,8 @@ bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {
             ReadObjectTexts(in, drill);
         }
         return true;
-    } catch (const RunTimeError&) {
+    } catch (const std::exception&) {
+        // A damaged file (RunTimeError) or one too big for the memory left.
         ShowReadingError();
         return false;
     }
@@ -188,7 +201,7 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
         ShowProgress();
         ReadCounts(in, bank);
         Progress(10);
-        bank.drills.reserve(bank.drillCount);
+        ReserveDrills(bank, path);
         ReadCategories(in, bank, 201, true);
         const bool before26 = bank.version < 2.6f;
         for (int d = 1; d <= bank.drillCount; ++d) {
@@ -209,7 +222,8 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
         }
         CloseProgress();
         return true;
-    } catch (const RunTimeError&) {
+    } catch (const std::exception&) {
+        CloseProgress();
         ShowReadingError();
         return false;
     }

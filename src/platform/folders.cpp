@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -86,15 +87,44 @@ bool InstallProgramFolder() {
     return true;
 }
 
+namespace {
+const QString kScratchPattern = QStringLiteral("Puckforge-XXXXXX");
+const QString kScratchOwner = QStringLiteral("/owner.lock");
+}  // namespace
+
 QString ScratchFolder() {
-    static QTemporaryDir scratch(QDir::tempPath() + "/Puckforge-XXXXXX");
+    static QTemporaryDir scratch(QDir::tempPath() + "/" + kScratchPattern);
     if (!scratch.isValid()) throw RunTimeError::PermissionDenied(QDir::tempPath());
+    // Held while the program runs; released (and the folder removed) when it ends.
+    static QLockFile owner(scratch.path() + kScratchOwner);
+    [[maybe_unused]] static const bool claimed = [] {
+        owner.setStaleLockTime(0);
+        const bool locked = owner.tryLock(0);
+        RemoveAbandonedScratchFolders();
+        return locked;
+    }();
     return scratch.path();
+}
+
+void RemoveAbandonedScratchFolders() {
+    const QDir temp(QDir::tempPath());
+    QString pattern = kScratchPattern;
+    pattern.replace('X', '?');
+    for (const QFileInfo& folder : temp.entryInfoList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString lockPath = folder.absoluteFilePath() + kScratchOwner;
+        if (!QFileInfo::exists(lockPath)) continue;  // being made, or not ours to judge
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);  // stale only when its program is gone
+        if (!lock.tryLock(0)) continue;
+        lock.unlock();
+        QDir(folder.absoluteFilePath()).removeRecursively();
+    }
 }
 
 void ClearScratchFolder() {
     const QDir scratch(ScratchFolder());
     for (const QFileInfo& entry : scratch.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.absoluteFilePath() == scratch.path() + kScratchOwner) continue;  // the program still runs
         if (entry.isDir()) QDir(entry.absoluteFilePath()).removeRecursively();
         else QFile::remove(entry.absoluteFilePath());
     }

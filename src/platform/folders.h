@@ -25,6 +25,10 @@ bool InstallProgramFolder();
 QString ScratchFolder();
 // Empties the scratch folder; the folder itself stays for the rest of the run.
 void ClearScratchFolder();
+// Removes the scratch folders of programs that ended without removing theirs
+// (killed, crashed): each folder holds its program's lock, and one whose lock
+// is stale is abandoned. Done when this program makes its own.
+void RemoveAbandonedScratchFolders();
 
 // A file or folder name looked up the way a case-insensitive disk would: the
 // existing entry of `folder` whose name matches `name` without regard to case,

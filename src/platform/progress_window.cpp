@@ -52,6 +52,8 @@ public:
 
 QPointer<ProgressForm> form;
 
+int pauseMilliseconds = 100;
+
 bool HasWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
@@ -72,8 +74,10 @@ void ShowProgress() {
     clock.start();
     do {
         QCoreApplication::processEvents();
-    } while (clock.elapsed() < 100);
+    } while (clock.elapsed() < pauseMilliseconds);
 }
+
+void SetProgressPause(int milliseconds) { pauseMilliseconds = milliseconds; }
 
 void SetProgress(int32_t& percent) {
     if (percent > 100) percent = 100;

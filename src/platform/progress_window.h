@@ -15,6 +15,9 @@ extern QString gProgressMessage;   // the title that the next ShowProgress shows
 // Opens the window (or resets it when open) with the title and the bar at 0,
 // then returns after 0.1 s of processing events.
 void ShowProgress();
+// The fuzzing harnesses, which open thousands of files a second, shorten that
+// pause (milliseconds; the program keeps 100).
+void SetProgressPause(int milliseconds);
 // Moves the bar; a value above 100 is lowered to 100, in the caller's variable
 // too. Nothing is shown while the window is closed.
 void SetProgress(int32_t& percent);

@@ -1,17 +1,18 @@
 #include "platform/registry.h"
 
 #include "core/call_trace.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
 #include <map>
+#include <new>
 #include <cstdio>
 #include <optional>
 
@@ -106,7 +107,7 @@ std::optional<QString> ReadQuoted(const QString& line, int& pos) {
 
 // Loads a store file; a missing file is an empty store. False when it exists
 // but cannot be read.
-bool Load(const QString& fileName, Store& store) {
+bool ReadStoreFile(const QString& fileName, Store& store) {
     store.keys.clear();
     QFile file(fileName);
     if (!file.exists()) return true;
@@ -138,14 +139,26 @@ bool Load(const QString& fileName, Store& store) {
     return true;
 }
 
+// A store file too big for the memory left counts as one that cannot be read.
+bool Load(const QString& fileName, Store& store) {
+    try {
+        return ReadStoreFile(fileName, store);
+    } catch (const std::bad_alloc&) {
+        store.keys.clear();
+        return false;
+    }
+}
+
 // Rewrites a store file atomically: a new file beside it is renamed over the
 // old one, so a reader sees either the old or the new store, never half of one.
-// (No fsync: a setting is not worth a disk flush on every write.)
+// (No fsync: a setting is not worth a disk flush on every write.) Called under
+// the store's lock, so the new files of other saves are leftovers of killed ones.
 bool Save(const QString& fileName, const Store& store) {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    const QString temporary = fileName + ".new" + QString::number(QCoreApplication::applicationPid());
+    RemoveSaveLeftovers(fileName);
+    const QString temporary = NewFileBeside(fileName);
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (temporary.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QByteArray text;
     for (const Key& key : store.keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";

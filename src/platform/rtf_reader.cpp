@@ -25,7 +25,7 @@ struct GroupState {
     int font = -1, halfPoints = 24, color = 0, uc = 1;
     bool bold = false, italic = false, underline = false, strike = false;
     Qt::Alignment align = Qt::AlignLeft;
-    int groupStart = 0;         // where the group's "{" is in the text
+    int pictStart = 0;          // where the group's \pict is in the text
 };
 
 // Destinations whose text is not part of the document.
@@ -55,7 +55,7 @@ public:
         while (i < n) {
             const QChar c = s_[i];
             if (c == '{') {
-                OpenGroup(i);
+                OpenGroup();
                 ++i;
             } else if (c == '}') {
                 CloseGroup(i);
@@ -79,14 +79,13 @@ public:
 private:
     GroupState& State() { return stack_.back(); }
 
-    void OpenGroup(int at) {
+    void OpenGroup() {
         FlushText();
         skip_ = 0;
         if (stack_.size() >= kMaxDepth) { ++tooDeep_; return; }  // damaged text: keep the last state
         GroupState child = State();
         child.starred = false;
         child.firstWord = true;
-        child.groupStart = at;
         if (child.dest == Dest::Pict) child.dest = Dest::Skip;  // picture properties
         stack_.push_back(child);
     }
@@ -101,7 +100,8 @@ private:
         if (closed.dest == Dest::FontTable) CommitFontName();
         if (closed.dest == Dest::Pict && State().dest != Dest::Pict && State().dest != Dest::Skip) {
             FlushBreaks();
-            InsertPicture(cursor_, s_.mid(closed.groupStart, at + 1 - closed.groupStart), Format());
+            // Kept from its \pict: text before it in the group is the document's, read already.
+            InsertPicture(cursor_, "{" + s_.mid(closed.pictStart, at + 1 - closed.pictStart), Format());
         }
     }
 
@@ -123,6 +123,7 @@ private:
             long long value = hasParam ? s_.mid(j, k - j).toLongLong() : 0;
             value = std::clamp(value, -1000000LL, 1000000LL);  // out of any range used below
             if (k < n && s_[k] == ' ') ++k;
+            wordAt_ = i;
             Word(word, hasParam, int(value));
             return k;
         }
@@ -156,7 +157,7 @@ private:
         if (first) {
             if (w == u"fonttbl") { FlushText(); st.dest = Dest::FontTable; return; }
             if (w == u"colortbl") { FlushText(); st.dest = Dest::ColorTable; colors_.clear(); return; }
-            if (w == u"pict") { FlushText(); st.dest = Dest::Pict; return; }
+            if (w == u"pict") { FlushText(); st.dest = Dest::Pict; st.pictStart = wordAt_; return; }
             if (SkippedDestination(w) || (st.starred && !ReadThroughStarred(w))) {
                 FlushText();
                 st.dest = Dest::Skip;
@@ -311,6 +312,7 @@ private:
     int skip_ = 0;
     int pendingBreaks_ = 0;
     int tooDeep_ = 0;
+    int wordAt_ = 0;            // where the control word being read starts
     static constexpr size_t kMaxDepth = 500;
 };
 
@@ -323,6 +325,8 @@ void ReadRtf(const QString& rtf, QTextDocument& document) {
     if (!IsRtf(rtf)) {
         QString plain = rtf;
         plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+        // Other control characters are dropped, as the rich-text reader drops them.
+        plain.removeIf([](QChar c) { return c.unicode() < 0x20 && c != '\t' && c != '\n'; });
         QTextCursor(&document).insertText(plain);
         return;
     }

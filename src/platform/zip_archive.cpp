@@ -1,5 +1,7 @@
 #include "platform/zip_archive.h"
 
+#include "platform/file_save.h"
+
 #include "core/text_codec.h"
 #include "core/run_time_error.h"
 
@@ -8,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <zip.h>
 
@@ -140,12 +140,10 @@ void ZipArchive::WriteZip() {
     if (!writing_) throw NotOpen();
     const QFileInfo target(path_);
     if (!QDir().mkpath(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
-    QString temporary;
-    {
-        QTemporaryFile reserve(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-        if (!reserve.open()) throw RunTimeError::PermissionDenied(path_);
-        temporary = reserve.fileName();
-    }  // removed again: libzip creates the file itself
+    RemoveSaveLeftovers(path_);
+    const QString temporary = NewFileBeside(path_);
+    if (temporary.isEmpty() || !QFile::remove(temporary)) throw RunTimeError::PermissionDenied(path_);
+    // (removed again: libzip creates the file itself, and its own beside it)
     int errorCode = 0;
     zip* out = zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_EXCL, &errorCode);
     if (!out) {
@@ -162,10 +160,15 @@ void ZipArchive::WriteZip() {
         throw failure;
     };
     for (const Pending& entry : pending_) {
-        void* copy = std::malloc(size_t(std::max<qsizetype>(entry.data.size(), 1)));
-        if (!copy) fail("Out of memory");
-        std::memcpy(copy, entry.data.constData(), size_t(entry.data.size()));
-        zip_source_t* source = zip_source_buffer(out, copy, zip_uint64_t(entry.data.size()), 1);
+        // libzip takes over the copy, but keeps (and frees) no buffer for an empty member.
+        const size_t length = size_t(entry.data.size());
+        void* copy = nullptr;
+        if (length > 0) {
+            copy = std::malloc(length);
+            if (!copy) fail("Out of memory");
+            std::memcpy(copy, entry.data.constData(), length);
+        }
+        zip_source_t* source = zip_source_buffer(out, copy, zip_uint64_t(length), 1);
         if (!source) {
             std::free(copy);
             fail("Cannot add " + entry.name);

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <cstdlib>
+#include <utility>
 
 namespace pf {
 
@@ -42,15 +43,15 @@ bool PracticeFileExists(const QString& name) {
     return QFileInfo(PathNoCase(ProgramFolder(), name)).isFile();
 }
 
+// One pass: an index may claim thousands of entries it does not hold.
 void DropEntriesWithoutFile() {
-    for (int k = 1; k <= gPracticeCount;) {
-        if (PracticeFileExists(PractListAt(k)[2])) {
-            ++k;
-            continue;
-        }
-        for (int j = k; j <= gPracticeCount; ++j) PractListAt(j) = PractListAt(j + 1);
-        --gPracticeCount;
+    int kept = 0;
+    for (int k = 1; k <= gPracticeCount; ++k) {
+        if (!PracticeFileExists(PractListAt(k)[2])) continue;
+        if (++kept != k) PractListAt(kept) = std::move(PractListAt(k));
     }
+    for (int k = kept + 1; k <= gPracticeCount; ++k) PractListAt(k) = PractListRow{};
+    gPracticeCount = int16_t(kept);
 }
 
 }  // namespace
@@ -128,6 +129,7 @@ void PractReadFileInfo() {
     const bool old = version < 4.01f;
     // From the first entry's date on, a cell that cannot be read stays as it is.
     for (int k = 1; k <= gPracticeCount; ++k) {
+        if (k > 1 && in.AtEnd()) break;  // the rest cannot be read: every cell stays empty
         PractListRow& row = PractListAt(k);
         for (int c = k == 1 ? 3 : 1; c <= 5; ++c) {
             try {

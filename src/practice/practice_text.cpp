@@ -315,7 +315,10 @@ PracticeText ParsePracticeText(const QString& text, bool withTable) {
         p.boxStrs[b][2] = in.Line();
         for (int c = 1; c <= 5; ++c) p.boxExtras[b][c] = in.Int();
     }
-    for (int i = 1; i <= l.headerPictures; ++i) p.headerPictures[i] = HeaderPictureValue(i, in.Line());
+    // Items an older format lacks take what an empty one reads as, so that the
+    // practice reads the same once saved.
+    for (int i = 1; i <= kHeaderPictureItems; ++i)
+        p.headerPictures[i] = HeaderPictureValue(i, i <= l.headerPictures ? in.Line() : QString());
     for (int s = 1; s <= p.sections; ++s) p.records.push_back(ReadSection(in, s, p.version, l));
     if (withTable) {
         p.hasTable = true;

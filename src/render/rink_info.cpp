@@ -9,6 +9,12 @@ namespace pf {
 using namespace cols;
 namespace {
 
+// A scale read from a file; one beyond single precision is `otherwise`.
+float FiniteScale(double value, float otherwise) {
+    const float scale = float(value);
+    return std::isfinite(scale) ? scale : otherwise;
+}
+
 // One option of the text: its key, the record field, whether its value is the
 // single character after the "=", and the value read when the key is absent.
 struct OptionItem {
@@ -34,7 +40,7 @@ const OptionItem kOptionItems[] = {
     {"RinkBandW=", true, 0, PF_INT_FIELD(RinkBandW)},
     {"FullRightLeft=", true, 0, PF_INT_FIELD(FullRightLeft)},
     {"xReScale=", false, 1, [](const SurfaceOptions& o) { return double(o.xReScale); },
-     [](SurfaceOptions& o, double v) { o.xReScale = float(v); }},
+     [](SurfaceOptions& o, double v) { o.xReScale = FiniteScale(v, 1.0f); }},
     {"CntrCircOff=", true, 0, PF_INT_FIELD(CntrCircOff)},
     {"CenterLineOff=", true, 0, PF_INT_FIELD(CenterLineOff)},
     {"RingetteLineOn=", true, 0, PF_INT_FIELD(RingetteLineOn)},
@@ -77,12 +83,12 @@ void GetOlderRinkInfo(const QString* ri, SurfaceOptions& o) {
     o.ShowBlue = code < 50 ? 1 : 0;
     const int base = code > 50 ? code - 50 : code;
     o.FullRightLeft = (base == 4 || base == 5) ? 2 : (base == 6 || base == 7) ? 3 : 1;
-    const float stored = float(ReadNumber(ri[kRiOptions]));
+    const float stored = FiniteScale(ReadNumber(ri[kRiOptions]), 0.0f);
     if (stored != 0.0f) {
         o.xReScale = stored;
     } else {
         const int refWidth = std::max<int>(ToInt16(ReadNumber(ri[kRiRefWidth])), 2);
-        o.xReScale = float(ReadNumber(ri[kRiWidth])) / float(refWidth);
+        o.xReScale = FiniteScale(ReadNumber(ri[kRiWidth]) / refWidth, 1.0f);
     }
     o.CntrCircOff = 0;
 }
@@ -157,6 +163,6 @@ int16_t GetRinkColor(const QString* ri) {
     return (ToInt16(ReadNumber(ri[kRiSurfaceCode])) % 2 != 0) ? 1 : 0;
 }
 
-float SlotReScale(const QString* ri) { return float(ReadNumber(GetOneRinkInfo(ri, "xReScale="))); }
+float SlotReScale(const QString* ri) { return FiniteScale(ReadNumber(GetOneRinkInfo(ri, "xReScale=")), 1.0f); }
 
 }  // namespace pf

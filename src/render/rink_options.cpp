@@ -1,5 +1,7 @@
 #include "render/rink_options.h"
 
+#include <cmath>
+
 #include "model/drill_store.h"
 
 #include "core/call_trace.h"
@@ -46,7 +48,9 @@ bool ReadRinkOptionsText(const QString& text, RinkOptions& o) {
     o.RinkBandW = IntOr(text, "RinkBandW=", 0);
     o.FullRightLeft = IntOr(text, "FullRightLeft=", 0);
     const QString scale = ValueOf(text, QStringLiteral("xReScale="));
-    o.xReScale = scale.isNull() ? 1.0f : float(ReadNumber(scale));
+    // A scale beyond single precision is no scale: the default one.
+    const float readScale = scale.isNull() ? 1.0f : float(ReadNumber(scale));
+    o.xReScale = std::isfinite(readScale) ? readScale : 1.0f;
     o.CntrCircOff = IntOr(text, "CntrCircOff=", 0);
     o.CenterLineOff = IntOr(text, "CenterLineOff=", 0);
     o.RingetteLineOn = IntOr(text, "RingetteLineOn=", 0);

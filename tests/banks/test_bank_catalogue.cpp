@@ -141,7 +141,9 @@ void TestBankCatalogue::deletionKeepsTheFileLengthAndItsRows() {
     // The rows as read moved up (a reader drops the blanks the save wrote).
     QCOMPARE(ReadRecord(after, 2), ReadRecord(before, 3));
     QCOMPARE(ReadRecord(after, 3), ReadRecord(before, 4));
-    QCOMPARE(after.mid(1260, 420), before.mid(1260, 420));  // the old last record stays
+    // The deleted drill's record goes last, beyond the new count: a crash before the
+    // count is written lists every drill once.
+    QCOMPARE(ReadRecord(after, 4), ReadRecord(before, 2));
     QCOMPARE(gBanks[1][kBankDrillCount], QString(" 2"));
     lib.ReadAgain();
     QCOMPARE(int(gDrillCount), 2);
@@ -163,6 +165,12 @@ void TestBankCatalogue::titlesAndNamesKeepTheirBytes() {
     QCOMPARE(ReadRecord(old, 1)[1], QString::fromUtf8("Arrêts"));
     // Beyond the end of a short file the fields are empty.
     QCOMPARE(ReadRecord(old, 2)[0], QString());
+    // A full field of an older catalogue takes more than 60 bytes in UTF-8: it is
+    // written back in its own code page, whole.
+    const QByteArray fullOld = QByteArray(20, 'a') + QByteArray(40, '\xe9');
+    const QByteArray rewritten = ComposeRecord(ReadRecord(Field(fullOld) + Field("b"), 1));
+    QCOMPARE(rewritten.left(120), fullOld + Field("b"));
+    QCOMPARE(ReadRecord(rewritten, 1)[0], QString(20, 'a') + QString(40, QChar(0xe9)));
 
     // The save refuses a title the catalogue could not keep whole.
     BankLibrary lib;
@@ -402,10 +410,11 @@ void TestBankCatalogue::crashBetweenTheTwoWritesLeavesAReadableLibrary() {
     PutFileBytes(AllBanksCataloguePath(), allWithFour);
     lib.ReadAgain();
     QVERIFY(MessagesShown().isEmpty());
-    QCOMPARE(int(gDrillCount), 4);  // the last drill shows twice
+    // Every drill once, the one being deleted last.
+    QCOMPARE(int(gDrillCount), 4);
     QCOMPARE(gDrillIndex[3][kIndexFileName], QString("PFDR5.tth"));
-    QCOMPARE(gDrillIndex[4][kIndexFileName], QString("PFDR5.tth"));
-    // Deleting one of the two rows keeps the file the other still names.
+    QCOMPARE(gDrillIndex[4][kIndexFileName], QString("PFDR1.tth"));
+    // Deleted again (here its file went already: the deletion above ran to its end).
     QVERIFY(DeleteBankDrill(1, 4));
     QVERIFY(QFile::exists(lib.BankFile(1, "PFDR5.tth")));
     QCOMPARE(int(gDrillCount), 3);

@@ -3,6 +3,7 @@
 #include "core/run_time_error.h"
 
 #include <QLocale>
+#include <cmath>
 #include <QtTest>
 
 using namespace pf;
@@ -21,6 +22,8 @@ private slots:
     void plainFormsHaveNoLeadingZero_data();
     void plainFormsHaveNoLeadingZero();
     void ignoresUserLocale();
+    void writtenFormsReadBack_data();
+    void writtenFormsReadBack();
 };
 
 void TestNumberText::readsLeadingNumber_data() {
@@ -117,7 +120,11 @@ void TestNumberText::plainFormsHaveNoLeadingZero_data() {
     QTest::newRow("third") << PlainSingle(1.0f / 3.0f) << ".3333333";
     QTest::newRow("1.5") << PlainSingle(1.5f) << "1.5";
     QTest::newRow("zero") << PlainSingle(0.0f) << "0";
-    QTest::newRow("eight digits go to exponent") << PlainSingle(12345678.0f) << "1.234568E+07";
+    // No exponent form: the leading-number rule would read "1.234568E+07" as 1.234568.
+    QTest::newRow("eight digits rounded to seven") << PlainSingle(12345678.0f) << "12345680";
+    QTest::newRow("tiny single") << PlainSingle(1e-8f) << ".00000001";
+    QTest::newRow("tiny negative double") << PlainNumber(-1.5e-20) << "-.000000000000000000015";
+    QTest::newRow("large double") << NumText(2.5e20) << " 250000000000000000000";
     QTest::newRow("double 15 digits") << PlainNumber(0.1 + 0.2) << ".3";
     QTest::newRow("setting with fraction") << SettingNumber(1234.5f) << "1234.5";
     QTest::newRow("setting zero") << SettingNumber(0.0f) << "0";
@@ -137,6 +144,25 @@ void TestNumberText::ignoresUserLocale() {
     QCOMPARE(PlainSingle(2.75f), QString("2.75"));
     QCOMPARE(SettingNumber(1234.5f), QString("1234.5"));
     QLocale::setDefault(QLocale::c());
+}
+
+// Whatever a writer puts in a file, the reader gets back (to the digits written).
+void TestNumberText::writtenFormsReadBack_data() {
+    QTest::addColumn<double>("value");
+    QTest::newRow("tiny") << 1e-8;
+    QTest::newRow("tiny negative") << -3.25e-12;
+    QTest::newRow("eight digits") << 12345678.0;
+    QTest::newRow("huge") << 2.5e20;
+    QTest::newRow("third") << 1.0 / 3.0;
+}
+
+void TestNumberText::writtenFormsReadBack() {
+    QFETCH(double, value);
+    const float single = float(value);
+    QVERIFY(std::fabs(ReadNumber(PlainSingle(single)) - single) <= std::fabs(single) * 1e-6);
+    QVERIFY(std::fabs(ReadNumber(SingleNumText(single)) - single) <= std::fabs(single) * 1e-6);
+    QVERIFY(std::fabs(ReadNumber(NumText(value)) - value) <= std::fabs(value) * 1e-14);
+    QCOMPARE(float(ReadNumber(SettingNumber(single))), single);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

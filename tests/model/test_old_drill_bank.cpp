@@ -9,6 +9,7 @@
 #include "drills/sheet_record.h"
 #include "drills/drill_display.h"
 #include "model/old_drill_bank.h"
+#include "child_process.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace pf;
 using pf::test::ReadBytes;
@@ -119,6 +122,23 @@ QList<int> Object(int type, int x) {
     return o;
 }
 
+// The child part: reads a bank under an address-space limit of 300 MB, as
+// a computer short of memory would. Exit code 0 when the reading-error
+// message was shown (and the process did not abort).
+int ReadBankUnderMemoryLimit(int argc, char** argv, const QStringList& arguments) {
+    const rlim_t limit = 300u << 20;
+    const rlimit memory{limit, limit};
+    if (setrlimit(RLIMIT_AS, &memory) != 0) return 4;
+    QCoreApplication app(argc, argv);
+    StartDialogScript();
+    ScriptAnswer(int(vbOK));
+    OldDrillBank bank;
+    const bool read = GetDrills_Pre4(arguments.value(0), bank);
+    for (const QString& message : MessagesShown()) std::printf("%s\n", qUtf8Printable(message));
+    return !read && MessagesShown().size() == 1 ? 0 : 1;
+}
+const test::RegisterChild kMemoryLimitChild("bank-under-memory-limit", ReadBankUnderMemoryLimit);
+
 }  // namespace
 
 class TestOldDrillBank : public QObject {
@@ -133,6 +153,7 @@ private slots:
     void longListWithoutEndMark();
     void emptyBank();
     void truncatedFileFails();
+    void hugeCountInATinyFileUnderMemoryLimit();
     void tooManyLinesFails();
     void unclosedLineFails();
     void conversion_data();
@@ -300,6 +321,20 @@ void TestOldDrillBank::truncatedFileFails() {
     QCOMPARE(MessagesShown().size(), 1);
 }
 
+// A count of 32000 drills in a 30-byte file: the reader asks for no memory the
+// file cannot fill, and whatever runs out becomes the reading-error message.
+void TestOldDrillBank::hugeCountInATinyFileUnderMemoryLimit() {
+    const QByteArray bytes = "3.10\r\nHD\r\nbank\r\n10\r\n32000\r\n0\r\n";
+    QCOMPARE(bytes.size(), 30);
+    QProcess child;
+    test::StartChild(child, "bank-under-memory-limit", {Write(bytes)});
+    QVERIFY(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(output.startsWith("Une erreur s'est produite pendant le chargement des exercices."), qPrintable(output));
+}
+
 void TestOldDrillBank::unclosedLineFails() {
     Drill d;
     QList<int> line = {0, 1, 0, 1, 0, 0, 0};
@@ -402,5 +437,5 @@ void TestOldDrillBank::failedReadConvertsNothing() {
     QCOMPARE(ReadBytes(HDFilePath()), bytes);
 }
 
-QTEST_MAIN(TestOldDrillBank)
+PF_TEST_MAIN_WITH_CHILDREN(TestOldDrillBank)
 #include "test_old_drill_bank.moc"

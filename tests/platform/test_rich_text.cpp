@@ -237,6 +237,14 @@ void TestRichText::plainTextInput() {
     QVERIFY(rtf.startsWith("{\\rtf1"));
     QVERIFY(rtf.contains("second \\{line\\}\\\\\\par"));
     QCOMPARE(RtfPlainText(rtf), QString("Old drill\r\nsecond {line}\\"));
+    // Control characters of an old description are dropped, as in rich text, so
+    // that a save does not change the text.
+    QTextDocument withControls;
+    ReadRtf(QString("Old") + QChar(1) + QChar(0) + "\tdrill\r\nnext", withControls);
+    QCOMPARE(DocumentPlainText(withControls), QString("Old\tdrill\r\nnext"));
+    QTextDocument saved;
+    ReadRtf(WriteRtf(withControls), saved);
+    QCOMPARE(DocumentPlainText(saved), DocumentPlainText(withControls));
 }
 
 void TestRichText::picturesAreKeptAndSkippedInText() {
@@ -276,6 +284,16 @@ void TestRichText::picturesAreKeptAndSkippedInText() {
     QVERIFY(written.contains(pict));
     QVERIFY(written.contains(wmf));
     QCOMPARE(written.count("\\pict"), 2);
+
+    // Text in the picture's group before \pict is the document's, not the picture's.
+    QTextDocument textFirst;
+    ReadRtf(Rtf("\\pard\\f0\\fs20 a{b" + pict.mid(1) + " c\\par"), textFirst);
+    QCOMPARE(DocumentPlainText(textFirst), QString("ab c"));
+    const QString textFirstWritten = WriteRtf(textFirst);
+    QVERIFY(textFirstWritten.contains(pict));
+    QTextDocument textFirstSaved;
+    ReadRtf(textFirstWritten, textFirstSaved);
+    QCOMPARE(DocumentPlainText(textFirstSaved), QString("ab c"));
 }
 
 void TestRichText::boxSelectionProperties() {

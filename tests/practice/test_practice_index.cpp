@@ -114,14 +114,30 @@ private slots:
         QVERIFY(gPractList.size() >= 51);
     }
 
+    void indexThatAnnouncesMoreEntriesThanItHolds_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("announced");
+        QTest::newRow("three") << "4.17" << 3;
+        QTest::newRow("the most a count holds") << "4.17" << 32767;
+        QTest::newRow("the most, an old index") << "4" << 32767;
+    }
     void indexThatAnnouncesMoreEntriesThanItHolds() {
+        QFETCH(QString, version);
+        QFETCH(int, announced);
         PracticeWorkspace ws;
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         PracticeFile("PInf1.tth");
-        WriteText(gPractFilePath, Index("4.17", Entry("Lundi", "PInf1.tth"), 3));
+        PracticeFile("PInf3.tth");
+        const QStringList entries =
+            Entry("Lundi", "PInf1.tth", "2004-03-07") + Entry("Mardi", "PInf2.tth") + Entry("Jeudi", "PInf3.tth");
+        WriteText(gPractFilePath, Index(version, entries, announced));
         PractReadFileInfo();
-        QCOMPARE(int(gPracticeCount), 1);
         QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(int(gPracticeCount), 2);
+        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
+        QCOMPARE(PractListAt(1)[3], version == "4" ? QString("2004/03/07") : QString("2004-03-07"));
+        QCOMPARE(PractListAt(2)[1], QString("Jeudi"));
+        QCOMPARE(PractListAt(3), PractListRow{});
     }
 
     void missingIndexAsksToGoOn_data() {

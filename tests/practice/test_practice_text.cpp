@@ -188,7 +188,10 @@ private slots:
         QCOMPARE(int(read.headerOn), headerOn);
         QCOMPARE(read.headerPictures[3], QString("12"));
         QCOMPARE(read.headerPictures[5], QString("Yes"));
-        QCOMPARE(read.headerPictures[11], strings == 20 ? QString("11") : QString());
+        // The items a format of ten lacks read as empty ones do once saved:
+        // numbers "0", the texts empty.
+        QCOMPARE(read.headerPictures[11], strings == 20 ? QString("11") : QString("0"));
+        QCOMPARE(read.headerPictures[13], strings == 20 ? QString("13") : QString());
         QCOMPARE(read.boxStrs[1][2], QString("Title"));
         const bool old = PracticeTextVersion(version) < 4.0f;
         // Below 4: section 1's rink information is all "0", every section gets one

@@ -48,6 +48,8 @@ void TestRinkInfo::readsOptionsText_data() {
     QTest::newRow("no distance reads 20") << sparse << "LignesAntiJeuDistanc" << 20.0;
     QTest::newRow("no surface colour is white") << sparse << "SurfaceColor" << 16777215.0;
     QTest::newRow("unclosed rescale reads 1") << "SmallRink=0/xReScale=2.5" << "xReScale" << 1.0;
+    QTest::newRow("rescale beyond single precision reads 1")
+        << "SmallRink=0/xReScale=" + QString(60, '7') + "/" << "xReScale" << 1.0;
 }
 
 void TestRinkInfo::readsOptionsText() {

@@ -43,6 +43,15 @@ private slots:
         QVERIFY(back == o);
     }
 
+    void scaleBeyondSinglePrecisionIsTheDefault() {
+        RinkOptions o;
+        QVERIFY(ReadRinkOptionsText("SmallRink=0/xReScale=" + QString(60, '7') + "/ShowBlue=1/", o));
+        QCOMPARE(o.xReScale, 1.0f);
+        RinkOptions back;
+        QVERIFY(ReadRinkOptionsText(RinkOptionsText(o), back));
+        QVERIFY(back == o);
+    }
+
     void storedZeroSurfaceIsIceHockey() {
         RinkOptions o;
         QVERIFY(ReadRinkOptionsText("PlayingSurface=0/SmallRink=0/", o));

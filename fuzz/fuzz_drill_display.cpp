@@ -1,0 +1,43 @@
+// A drill as opening it shows it: the fuzzed bytes are the drill text; what the
+// reader accepts is redrawn, sequence by sequence, on a rink picture the way
+// the work area draws it. The renderers trust what the reader let through, so
+// whatever reaches them must draw without a fault (a run-time error is
+// reported at its step, as the program does).
+#include "harness_support.h"
+
+#include "core/error_report.h"
+#include "core/text_codec.h"
+#include "core/work_area_state.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "platform/box_canvas.h"
+#include "platform/folders.h"
+#include "render/goal_pictures.h"
+#include "render/rink_redraw.h"
+#include "render/store_slots.h"
+
+using namespace pf;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::SetUpProgram(argc, argv);
+    WriteMissingGoalPictures(ProgramFolder());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::StartInput();
+    constexpr int16_t kFirst = 1;
+    fuzz::ResetSlots(0, kMaxSequences + 1);
+    if (!ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, 0).isEmpty()) return 0;
+    const int sequences = gFieldInts[kFirst][0][kHeaderSequences];
+    for (int16_t slot = kFirst; slot < kFirst + sequences; ++slot) {
+        RasterBox box(447, 212);
+        RinkDraw dc;
+        dc.slot = StoreSlot(slot);
+        dc.box = &box;
+        gCurrentSlot = slot;
+        gRinkScale = 1.0f;
+        GuardedStep([&] { DisplayRinkThings(dc, slot, 0, 1, 1.0f); });
+    }
+    return 0;
+}

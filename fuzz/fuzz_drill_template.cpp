@@ -1,0 +1,58 @@
+// Drill templates of every format version, as the template list, the template
+// check and the loader read them. The first byte chooses what the rest is: the
+// template file as it lies in the templates folder (text form, or a damaged
+// archive), or the template text inside a sound container; and whether the
+// template opens a new sheet or takes over a drill already on the sheet.
+#include "harness_support.h"
+
+#include "core/error_report.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
+#include "model/drill_file.h"
+#include "model/drill_store.h"
+#include "templates/template_check.h"
+
+#include <QFile>
+
+using namespace pf;
+
+namespace {
+
+constexpr int16_t kSlot = 1;
+const QString kFuzzTemplate = "Fuzz.pft";
+const QString kShippedTemplate = "Patron Exerc #2_Couleur.pft";
+
+void OpenTemplate(const QString& name, int16_t transfer) {
+    int16_t slot = kSlot, redisplay = 0;
+    GuardedStep([&] { OpenDrillTempl(slot, name, transfer, redisplay); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::SetUpProgram(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    fuzz::StartInput();
+    const QString path = TemplatesFolder() + "/" + kFuzzTemplate;
+    const QByteArray rest = fuzz::Bytes(data + 1, size - 1);
+    if (data[0] % 2 == 0) {
+        fuzz::WriteFile(path, rest);
+    } else {
+        const QString member = fuzz::FreshFolder("template") + "/Ar1Dr.tth";
+        fuzz::WriteFile(member, rest);
+        fuzz::WriteContainer(path, DrillFileHeader(0, 0, 0, kContentDrillTemplate), {member});
+    }
+    fuzz::ResetSlots(kSlot, kSlot);
+    fuzz::ResetSlots(kStagingSlot, kStagingSlot);
+    const int16_t transfer = (data[0] / 2) % 2;
+    if (transfer != 0) OpenTemplate(kShippedTemplate, 0);
+    GetTemplateList();
+    int16_t height = 0, usable = 0, failed = 0;
+    GuardedStep([&] { CheckTemplate(kFuzzTemplate, height, usable, failed); });
+    OpenTemplate(kFuzzTemplate, transfer);
+    return 0;
+}

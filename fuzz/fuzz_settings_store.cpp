@@ -1,0 +1,67 @@
+// The settings store (the registry's files): the fuzzed bytes are the per-user
+// store file. Preferences are read as the program reads them (a missing one is
+// written with its default), one is saved, and every value the file held must
+// read the same after the store was rewritten.
+#include "harness_support.h"
+
+#include "model/preference_store.h"
+#include "platform/registry.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace pf;
+
+namespace {
+
+// Values the input may hold and the harness does not write.
+const QStringList kNames = {"ThingToDo", "LastRun", "x", ""};
+
+QStringList ReadValues() {
+    QStringList values;
+    for (const QString& key : {kUserProductKey, kUserPrefsKey})
+    for (const QString& name : kNames) {
+        gRegKey = key;
+        gRegValueName = name;
+        values << RegRetrieve() + ":" + gRegValue;
+    }
+    return values;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::SetUpProgram(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString storeFile = UserStoreFolder() + "/HKEY_CURRENT_USER.reg";
+    fuzz::WriteFile(storeFile, fuzz::Bytes(data, size));
+    const QStringList productBefore = ReadValues();
+    int16_t language = 0;
+    GetOnePref("Language", language, 1);
+    QString text;
+    GetOnePrefStr("LastDrillTempl", text, "Patron Exerc #2_Couleur.pft");
+    const QString saved = "a \"quoted\" \\ value\r\nwith lines";
+    SaveOnePrefStr("Fuzz", saved);
+    gRegKey = kUserPrefsKey;
+    gRegValueName = "Fuzz";
+    const QString answer = RegRetrieve();
+    if (answer == "OK" && gRegValue != saved) {
+        std::fprintf(stderr, "a saved preference reads back as \"%s\"\n", qUtf8Printable(gRegValue));
+        std::abort();
+    }
+    if (ReadValues() != productBefore) {
+        std::fprintf(stderr, "rewriting the store changed other values:\n%s\n%s\n",
+                     qUtf8Printable(productBefore.join('|')), qUtf8Printable(ReadValues().join('|')));
+        std::abort();
+    }
+    if (OpenKeyHandleCount() != 0) {
+        std::fprintf(stderr, "a key handle was left open\n");
+        std::abort();
+    }
+    return 0;
+}

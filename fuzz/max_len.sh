@@ -1,0 +1,5 @@
+# The longest input each harness is given (bytes), read by scripts/fuzz-check
+# and scripts/fuzz-long: practice texts and templates are larger than the
+# other files.
+declare -A max_len=([practice_text]=40000 [old_practice]=40000 [practice_template]=40000)
+max_len_of() { echo "${max_len[$1]:-20000}"; }

@@ -1,0 +1,422 @@
+// A save cannot lose a drill: a child process saves drills, adds and deletes
+// them, renames the bank and saves a practice file in a loop, and is killed at
+// random moments, hundreds of times. After each kill the library opens with no
+// message, every drill it lists reads back whole, the one being saved is its
+// old or its new version, and the next save leaves no temporary file behind.
+// PUCKFORGE_CRASH_KILLS sets the number of kills (the long run makes thousands).
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_operations.h"
+#include "child_process.h"
+#include "core/edit_state.h"
+#include "core/globals.h"
+#include "drills/drill_save.h"
+#include "model/bank_tables.h"
+#include "model/drill_fixture.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_file.h"
+#include "model/practice_tables.h"
+#include "platform/folders.h"
+#include "platform/progress_window.h"
+#include "platform/registry.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <map>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+using namespace pf;
+
+namespace {
+
+constexpr int16_t kBank = 1;
+constexpr int16_t kSlot = 31;
+constexpr int kSequences = 2;
+
+// --- Where the library lives: the same for the parent and the children ---
+
+struct Places {
+    QString home, user, temp, journal;
+    static Places Under(const QString& root) {
+        return {root + "/home", root + "/user", root + "/tmp", root + "/journal.txt"};
+    }
+    void Enter() const {
+        qputenv("PUCKFORGE_HOME", home.toUtf8());
+        qputenv("TMPDIR", temp.toUtf8());
+        SetStoreFolders(user, home);
+    }
+    QString PracticeFile() const { return home + "/PInf1.tth"; }
+};
+
+// Opens the library as a start does; the messages shown are the caller's to check.
+void OpenLibrary() {
+    gLanguage = 1;
+    gEditState = c_ModeIdle;
+    CreateBankTables();
+    gDBListReady = 1;
+    GetDbAllInfo();
+    gCurrentBank = gMainBank = kBank;
+    GetDBDrillInfo(kBank, 0);
+}
+
+QString TitleOf(int id) { return QString("Exercice %1").arg(id); }
+
+int RowOfDrill(int id) {
+    for (int row = 1; row <= gDrillCount; ++row)
+        if (gDrillIndex[row][kIndexTitle] == TitleOf(id)) return row;
+    return 0;
+}
+
+// --- The operations, each recorded in the journal before and after ---
+
+struct Operation {
+    QString kind;  // "save" (a new or a saved drill), "delete", "practice", "rename"
+    int id = 0;
+    int version = 0;
+    QString Line() const { return QString("%1 %2 %3").arg(kind).arg(id).arg(version); }
+    static Operation FromLine(const QString& line) {
+        const QStringList parts = line.split(' ');
+        return {parts.value(0), parts.value(1).toInt(), parts.value(2).toInt()};
+    }
+};
+
+class Journal {
+public:
+    explicit Journal(const QString& path) : file_(path) { file_.open(QIODevice::Append); }
+    void Begin(const Operation& op) { Write("begin " + op.Line()); }
+    void Done() { Write("done"); }
+    // What the library showed of an operation a kill cut short.
+    void Outcome(bool applied) { Write(applied ? "done" : "cancel"); }
+
+private:
+    void Write(const QString& line) {
+        file_.write((line + "\n").toUtf8());
+        file_.flush();  // in the system's hands: a kill cannot take it back
+    }
+    QFile file_;
+};
+
+QString BankNameOf(int version) { return QString("Banque %1").arg(version); }
+
+// Every sequence of the drill carries its version, so a drill mixed from two
+// saves shows.
+void Perform(const Operation& op, const Places& places) {
+    if (op.kind == "save") {
+        test::FillDrill(kSlot, kSequences);
+        for (int s = kSlot; s < kSlot + kSequences; ++s) {
+            gFieldStrs[s][kRowCategory1][kFieldText] = "Attaque";
+            gFieldStrs[s][kRowCategory2][kFieldText] = "Passes";
+            gFieldStrs[s][kRowTitle][kFieldText] = TitleOf(op.id);
+            gFieldStrs[s][kRowFreeText][kFieldText] = QString("version %1").arg(op.version);
+        }
+        gFieldInts[kSlot][0][kHeaderContent] = 1;
+        gSlotModified[kSlot] = 1;
+        SaveDrill(kSlot, 0, 0, 0);
+    } else if (op.kind == "delete") {
+        const int row = RowOfDrill(op.id);
+        if (row == 0 || !DeleteBankDrill(kBank, int16_t(row))) throw std::runtime_error("the drill was not deleted");
+    } else if (op.kind == "practice") {
+        QFile text(PractTextPath());
+        text.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        text.write(QString("version %1\r\n").arg(op.version).toUtf8());
+        text.close();
+        Zip_CreatePractFile(places.PracticeFile(), 1, kContentPractice);
+    } else if (op.kind == "rename") {
+        RenameBank(kBank, BankNameOf(op.version));
+    }
+}
+
+// --- What the journal says the library holds ---
+
+struct Expected {
+    std::map<int, int> drills;  // id -> version
+    int practice = 0;           // 0: no practice file yet
+    int bankName = 0;           // version of the bank's name; 0: the name of a new library
+    std::optional<Operation> pending;  // begun, not seen done
+    int nextId = 1, nextVersion = 1;
+
+    void Apply(const Operation& op) {
+        if (op.kind == "save") drills[op.id] = op.version;
+        if (op.kind == "delete") drills.erase(op.id);
+        if (op.kind == "practice") practice = op.version;
+        if (op.kind == "rename") bankName = op.version;
+    }
+    void Note(const Operation& op) {
+        nextId = std::max(nextId, op.id + 1);
+        nextVersion = std::max(nextVersion, op.version + 1);
+    }
+};
+
+Expected ReadJournal(const QString& path) {
+    Expected expected;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return expected;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("begin ")) {
+            expected.pending = Operation::FromLine(line.mid(6));
+            expected.Note(*expected.pending);
+        } else if (line == "done" && expected.pending) {
+            expected.Apply(*expected.pending);
+            expected.pending.reset();
+        } else if (line == "cancel") {
+            expected.pending.reset();
+        }
+    }
+    return expected;
+}
+
+// For a failure: the last operations and the bank's catalogue as it stands.
+void ShowWhatLedThere(const QString& journalPath) {
+    QFile journal(journalPath);
+    journal.open(QIODevice::ReadOnly);
+    const QStringList lines = QString::fromUtf8(journal.readAll()).split('\n');
+    std::fprintf(stderr, "last operations: %s\n",
+                 qUtf8Printable(lines.mid(std::max<qsizetype>(0, lines.size() - 60)).join(" / ")));
+    QFile catalogue(BankCataloguePath(kBank));
+    catalogue.open(QIODevice::ReadOnly);
+    const QByteArray bytes = catalogue.readAll();
+    for (int r = 1; r <= int(bytes.size() / kCatalogueRecordBytes); ++r) {
+        const CatalogueRecord record = ReadRecord(bytes, r);
+        std::fprintf(stderr, "record %d: %s\n", r, qUtf8Printable(QStringList(record.begin(), record.end()).join('|')));
+    }
+    std::fprintf(stderr, "drill count %s, files %s\n", qUtf8Printable(gBanks[kBank][kBankDrillCount]),
+                 qUtf8Printable(QDir(BankFolderPath(kBank)).entryList(QDir::Files | QDir::Hidden).join(' ')));
+}
+
+// --- The child: saves in a loop until it is killed ---
+
+Operation NextOperation(std::mt19937& random, const Expected& state, int& nextId, int& nextVersion) {
+    const int roll = int(random() % 100);
+    std::vector<int> ids;
+    for (const auto& [id, version] : state.drills) ids.push_back(id);
+    const int version = nextVersion++;
+    if (ids.size() < 3 || (roll < 15 && ids.size() < 8)) return {"save", nextId++, version};
+    const int some = ids[random() % ids.size()];
+    if (roll < 25) return {"delete", some, version};
+    if (roll < 40) return {"practice", 0, version};
+    if (roll < 45) return {"rename", 0, version};
+    return {"save", some, version};
+}
+
+int SaveInALoop(int argc, char** argv, const QStringList& arguments) {
+    QCoreApplication app(argc, argv);
+    const Places places = Places::Under(arguments.value(0));
+    places.Enter();
+    std::mt19937 random(arguments.value(1).toUInt());
+    StartDialogScript();
+    SetProgressPause(0);
+    CreateDrillStore();
+    OpenLibrary();
+    Expected state = ReadJournal(places.journal);
+    int nextId = state.nextId, nextVersion = state.nextVersion;
+    Journal journal(places.journal);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        const Operation op = NextOperation(random, state, nextId, nextVersion);
+        journal.Begin(op);
+        try {
+            Perform(op, places);
+        } catch (const std::exception& error) {
+            std::printf("%s failed: %s\n", qUtf8Printable(op.Line()), error.what());
+            return 1;  // a normal end, which the parent reports with this text
+        }
+        if (!MessagesShown().isEmpty()) {
+            std::printf("%s: %s\n", qUtf8Printable(op.Line()), qUtf8Printable(MessagesShown().join(" | ")));
+            return 1;
+        }
+        journal.Done();
+        state.Apply(op);
+    }
+}
+const test::RegisterChild kSaver("save-in-a-loop", SaveInALoop);
+
+// --- The parent's checks ---
+
+// Files a save writes beside its target and renames, or its own temporary files.
+bool IsLeftover(const QString& name) {
+    static const QRegularExpression leftover(
+        R"(^\..+\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|\.(tth|reg|pft|pfe|pfa|bmp)\.[A-Za-z0-9]{6}$)");
+    return leftover.match(name).hasMatch();
+}
+
+QStringList LeftoversUnder(const QStringList& folders) {
+    QStringList found;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (IsLeftover(it.fileName())) found << it.filePath();
+        }
+    }
+    return found;
+}
+
+int VersionOf(int slot) {
+    const QString text = gFieldStrs[slot][kRowFreeText][kFieldText];
+    return text.startsWith("version ") ? text.mid(8).toInt() : -1;
+}
+
+}  // namespace
+
+class TestSaveCrashSafety : public QObject {
+    Q_OBJECT
+private slots:
+    void killedSavesLoseNoDrill();
+
+private:
+    void CheckLibrary(const Expected& expected);
+    void CheckPractice(const Expected& expected);
+    void SaveAgain(const Expected& expected);
+    Places places_;
+    bool pendingApplied_ = false;  // the operation the kill cut short shows in the library
+};
+
+// The library as it opens after a kill, against the journal: what was done
+// before is there, the operation the kill cut short is there whole or not at all.
+void TestSaveCrashSafety::CheckLibrary(const Expected& expected) {
+    ClearDialogsShown();
+    OpenLibrary();
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    QVERIFY(BankIndexWritable(kBank));
+    const std::optional<Operation>& pending = expected.pending;
+    const QString name = BankName(kBank);
+    if (pending && pending->kind == "rename" && name == BankNameOf(pending->version)) {
+        pendingApplied_ = true;
+    } else if (expected.bankName != 0) {
+        QCOMPARE(name, BankNameOf(expected.bankName));
+    }
+    std::map<int, int> found;
+    for (int row = 1; row <= gDrillCount; ++row) {
+        const QString title = gDrillIndex[row][kIndexTitle];
+        QVERIFY2(title.startsWith("Exercice "), qPrintable(title));
+        ReadDrill(int16_t(row), kSlot, 0, 0);
+        QVERIFY2(MessagesShown().isEmpty(), qPrintable(title + ": " + MessagesShown().join(" | ")));
+        const int version = VersionOf(kSlot);
+        for (int s = kSlot + 1; s < kSlot + kSequences; ++s) QCOMPARE(VersionOf(s), version);
+        QVERIFY2(!found.count(title.mid(9).toInt()), qPrintable(title + " is listed twice"));
+        found[title.mid(9).toInt()] = version;
+    }
+    std::map<int, int> allowedNew = expected.drills;
+    if (pending && pending->kind == "save") allowedNew[pending->id] = pending->version;
+    if (pending && pending->kind == "delete") allowedNew.erase(pending->id);
+    auto text = [](const std::map<int, int>& drills) {
+        QStringList items;
+        for (const auto& [id, version] : drills) items << QString("%1:v%2").arg(id).arg(version);
+        return items.join(' ');
+    };
+    if (!(found == expected.drills || found == allowedNew)) ShowWhatLedThere(places_.journal);
+    QVERIFY2(found == expected.drills || found == allowedNew,
+             qPrintable("a drill is neither its old nor its new version: found " + text(found) + ", before " +
+                        text(expected.drills) + ", cut short " + (pending ? pending->Line() : QString("-"))));
+    if (pending && (pending->kind == "save" || pending->kind == "delete")) pendingApplied_ = found == allowedNew;
+}
+
+void TestSaveCrashSafety::CheckPractice(const Expected& expected) {
+    const std::optional<Operation>& pending = expected.pending;
+    if (expected.practice == 0 && !(pending && pending->kind == "practice")) return;
+    if (!QFile::exists(places_.PracticeFile())) {
+        QCOMPARE(expected.practice, 0);  // the first practice save was cut short
+        return;
+    }
+    ClearDialogsShown();
+    QFile::remove(PractTextPath());
+    int16_t flex1 = 0;
+    Zip_UnzipOnePractice(places_.PracticeFile(), flex1, 0);
+    QFile text(PractTextPath());
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const int version = ReadInt32(QString::fromUtf8(text.readAll()).mid(8));
+    const bool cutShort = pending && pending->kind == "practice";
+    QVERIFY(version == expected.practice || (cutShort && version == pending->version));
+    if (cutShort) pendingApplied_ = version == pending->version;
+}
+
+// The next saves of every file the operation cut short could have been
+// writing, by this process: the drill again, a drill added and deleted (both
+// catalogues), the practice file, the bank's name.
+void TestSaveCrashSafety::SaveAgain(const Expected& expected) {
+    Journal journal(places_.journal);
+    int version = expected.nextVersion;
+    auto perform = [&](const Operation& op) {
+        journal.Begin(op);
+        Perform(op, places_);
+        journal.Done();
+    };
+    const std::optional<Operation>& pending = expected.pending;
+    const bool drillKept = pending && pending->kind == "save" && (pendingApplied_ || expected.drills.count(pending->id));
+    if (drillKept) perform({"save", pending->id, version++});
+    perform({"save", expected.nextId, version++});
+    perform({"delete", expected.nextId, version++});
+    if (pending && (pending->kind == "practice" || pending->kind == "rename")) perform({pending->kind, 0, version++});
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+}
+
+void TestSaveCrashSafety::killedSavesLoseNoDrill() {
+    // Made before this process's scratch folder (inside it), so removed after it.
+    static QTemporaryDir root;
+    places_ = Places::Under(root.path());
+    for (const QString& folder : {places_.home, places_.user, places_.temp}) QDir().mkpath(folder);
+    places_.Enter();
+    QVERIFY(InstallProgramFolder());
+    RegCreateKey("HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\");
+    StartDialogScript();
+    SetProgressPause(0);
+    CreateDrillStore();
+    OpenLibrary();
+    {
+        Journal journal(places_.journal);
+        for (int id = 1; id <= 3; ++id) {
+            journal.Begin({"save", id, id});
+            Perform({"save", id, id}, places_);
+            journal.Done();
+        }
+    }
+
+    const int kills = qEnvironmentVariableIntValue("PUCKFORGE_CRASH_KILLS") > 0
+                          ? qEnvironmentVariableIntValue("PUCKFORGE_CRASH_KILLS")
+                          : 300;
+    std::mt19937 random(20240305);
+    int cutShort = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int kill = 1; kill <= kills; ++kill) {
+        QProcess child;
+        test::StartChild(child, "save-in-a-loop", {root.path(), QString::number(random())});
+        QVERIFY(child.waitForStarted(10000));
+        while (!child.readAll().contains("ready")) QVERIFY2(child.waitForReadyRead(20000), "the child did not start");
+        QThread::msleep(random() % 120);
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        const QByteArray said = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, said.constData());  // killed, not ended by itself
+
+        const Expected expected = ReadJournal(places_.journal);
+        pendingApplied_ = false;
+        CheckLibrary(expected);
+        if (QTest::currentTestFailed()) return;
+        CheckPractice(expected);
+        if (QTest::currentTestFailed()) return;
+        if (expected.pending) {
+            ++cutShort;
+            Journal(places_.journal).Outcome(pendingApplied_);
+        }
+        SaveAgain(expected);
+        if (QTest::currentTestFailed()) return;
+        const QStringList leftovers = LeftoversUnder({places_.home, places_.user});
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(", ")));
+        RemoveAbandonedScratchFolders();
+        const QStringList scratch = QDir(places_.temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY2(scratch.size() <= 1, qPrintable(scratch.join(", ")));  // this process's own
+    }
+    qInfo("%d kills, %d of them during a save, in %lld s", kills, cutShort, qlonglong(clock.elapsed() / 1000));
+    QVERIFY(cutShort > kills / 2);  // the kills did land inside saves
+}
+
+PF_TEST_MAIN_WITH_CHILDREN(TestSaveCrashSafety)
+#include "test_save_crash_safety.moc"

@@ -1,0 +1,61 @@
+// Scratch folders: each running program has its own, and the folders that
+// killed or crashed programs left behind are removed when the next one starts.
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pf;
+
+class TestScratchFolders : public QObject {
+    Q_OBJECT
+private slots:
+    void abandonedFoldersAreRemoved();
+};
+
+void TestScratchFolders::abandonedFoldersAreRemoved() {
+    // Made before the program's scratch folder, so it is removed after it.
+    static QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toUtf8());
+    const QString own = ScratchFolder();
+    QVERIFY(own.startsWith(temp.path() + "/Puckforge-"));
+    QVERIFY(QFile::exists(own + "/owner.lock"));
+
+    // A program that ended: its process number is free again.
+    QProcess ended;
+    ended.start("true", {});
+    QVERIFY(ended.waitForFinished(10000));
+    const qint64 gone = ended.processId() != 0 ? ended.processId() : 999999;
+    const QString abandoned = temp.path() + "/Puckforge-Ab12Cd";
+    QDir().mkpath(abandoned + "/sub");
+    QFile lock(abandoned + "/owner.lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+               QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile drill(abandoned + "/Ar31Dr.tth");
+    QVERIFY(drill.open(QIODevice::WriteOnly));
+    drill.close();
+    // One still being made (no lock yet), and a folder of another kind.
+    const QString unlocked = temp.path() + "/Puckforge-Zz98Yy";
+    QDir().mkpath(unlocked);
+    const QString other = temp.path() + "/Puckforge-notours";
+    QDir().mkpath(other);
+
+    RemoveAbandonedScratchFolders();
+    QVERIFY(!QFile::exists(abandoned));
+    // Emptying the program's own folder keeps its lock.
+    ClearScratchFolder();
+    QVERIFY(QFile::exists(own + "/owner.lock"));
+    QVERIFY(QFile::exists(own + "/owner.lock"));
+    QVERIFY(QFile::exists(unlocked));
+    QVERIFY(QFile::exists(other));
+    qunsetenv("TMPDIR");
+}
+
+QTEST_GUILESS_MAIN(TestScratchFolders)
+#include "test_scratch_folders.moc"
