@@ -23,6 +23,7 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_file.h"
+#include "model/preference_store.h"
 #include "model/practice_tables.h"
 #include "practice/practice_index.h"
 #include "practice/practice_save_load.h"
@@ -530,6 +531,17 @@ void SettingsCorpora() {
     gRegValue = "4.17";
     RegUpdate();
     Put("settings_store", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
+    Put("preferences", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
+    // A coach's own choices: wider arrow heads, long dashes, surface options kept.
+    SaveOnePref("ArrowAngle", 35);
+    SaveOnePref("ArrowHeadLength", 14);
+    SaveOnePref("DashOnLenght", 6);
+    SaveOnePref("DashOffLenght", 3);
+    SaveOnePref("UseRinkDefaults", 1);
+    SaveOnePref("ShowBlueLines", 1);
+    SaveOnePref("PlayingSurface", 2);
+    SaveOnePrefStr("LignesColor", "255");
+    Put("preferences", "own-choices", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
     Put("settings_store", "machine", fuzz::ReadFile(MachineStoreFolder() + "/HKEY_LOCAL_MACHINE.reg"));
 }
 

@@ -1,11 +1,11 @@
 #include "model/drill_store.h"
 
 #include "core/call_trace.h"
+#include "model/file_container.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
 #include "core/run_time_error.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace pf {
@@ -51,14 +51,6 @@ void ClearOneSlot(int s, int rowLimit) {
         for (int col : {int(kLabelVisible), int(kLabelEnabled), int(kBoxVisible), int(kBoxEnabled)}) gFieldInts[s][row][col] = 0;
         gFieldRules[s][row].fill(0);
     }
-}
-
-// Copies a file over another of that name; a missing source raises error 53.
-void ReplaceFile(const QString& source, const QString& target) {
-    if (!QFile::exists(source)) throw RunTimeError::FileNotFound(source);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(target);
-    if (!QFile::copy(source, target)) throw RunTimeError::PermissionDenied(target);
 }
 
 int16_t InfoNumber(int slot, int item) { return ReadInt16(gRinkInfo[slot][item]); }
@@ -113,7 +105,7 @@ void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader) {
     for (int s = first; s <= last; ++s) {
         CheckSlot(s);
         ClearOneSlot(s, rowLimit);
-        ReplaceFile(placeholder, SlotWorkingFile(s, "RI"));
+        ReplaceWithFile(placeholder, SlotWorkingFile(s, "RI"));
     }
 }
 

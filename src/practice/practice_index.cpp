@@ -8,6 +8,7 @@
 #include "model/practice_tables.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "practice/practice_text.h"
 
@@ -63,6 +64,8 @@ std::function<void()>& EndProgramHook() {
 
 void WriteTextFileAtomically(const QString& path, const QString& text) {
     const QByteArray bytes = EncodeFileText(text);
+    // Where the system cannot make an unnamed new file, a killed save leaves a named one.
+    RemoveSaveLeftovers(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) throw RunTimeError::PermissionDenied(path);
     if (file.write(bytes) != bytes.size() || !file.commit()) throw RunTimeError::DiskFull();

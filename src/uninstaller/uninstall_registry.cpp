@@ -1,12 +1,13 @@
 #include "uninstaller/uninstall_registry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
@@ -88,12 +89,28 @@ bool Load(QList<Key>& keys) {
     return true;
 }
 
+// The new files that saves killed before their end left beside the store:
+// the program's (".<name>.XXXXXX") and those of older uninstallers
+// ("<name>.new<pid>"). Saves run under the store's lock, so none is in progress.
+void RemoveSaveLeftovers(const QString& fileName) {
+    const QFileInfo info(fileName);
+    const QString name = QRegularExpression::escape(info.fileName());
+    const QRegularExpression leftover("^(\\." + name + "\\.[A-Za-z0-9]{6}|" + name + "\\.new[0-9]+)$");
+    const QDir folder(info.absolutePath());
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (leftover.match(entry).hasMatch()) QFile::remove(folder.filePath(entry));
+}
+
 // Written beside the old file and renamed over it, as the program does.
 bool Save(const QList<Key>& keys) {
     const QString fileName = StoreFile();
-    const QString temporary = fileName + ".new" + QString::number(QCoreApplication::applicationPid());
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    RemoveSaveLeftovers(fileName);
+    QTemporaryFile file(QFileInfo(fileName).absolutePath() + "/." + QFileInfo(fileName).fileName() + ".XXXXXX");
+    file.setAutoRemove(false);
+    if (!file.open()) return false;
+    const QString temporary = file.fileName();
+    // The store keeps its permissions (a temporary file's are the owner's only).
+    if (QFileInfo::exists(fileName)) file.setPermissions(QFileInfo(fileName).permissions());
     QByteArray text;
     for (const Key& key : keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";

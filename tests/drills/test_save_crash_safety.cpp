@@ -1,8 +1,9 @@
-// A save cannot lose a drill: a child process saves drills, adds and deletes
-// them, renames the bank and saves a practice file in a loop, and is killed at
-// random moments, hundreds of times. After each kill the library opens with no
-// message, every drill it lists reads back whole, the one being saved is its
-// old or its new version, and the next save leaves no temporary file behind.
+// A save cannot lose a drill or a practice: a child process saves drills, adds
+// and deletes them, renames the bank, saves practices new and old and deletes
+// them in a loop, and is killed at random moments, hundreds of times. After
+// each kill the library and the practice index open with no message, every
+// drill and every practice they list reads back whole, the one being saved is
+// its old or its new version, and the next save leaves no temporary file behind.
 // PUCKFORGE_CRASH_KILLS sets the number of kills (the long run makes thousands).
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
@@ -17,11 +18,19 @@
 #include "model/number_text.h"
 #include "model/practice_file.h"
 #include "model/practice_tables.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "platform/registry.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "practice/practice_list_window.h"
+#include "practice/practice_save_load.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QListWidget>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -38,6 +47,7 @@ namespace {
 constexpr int16_t kBank = 1;
 constexpr int16_t kSlot = 31;
 constexpr int kSequences = 2;
+constexpr int kMostPractices = 3;  // each check opens every one
 
 // --- Where the library lives: the same for the parent and the children ---
 
@@ -50,8 +60,9 @@ struct Places {
         qputenv("PUCKFORGE_HOME", home.toUtf8());
         qputenv("TMPDIR", temp.toUtf8());
         SetStoreFolders(user, home);
+        gPractFilePath = home + "/practFil.tth";
+        gPracticeWaitsOn = false;
     }
-    QString PracticeFile() const { return home + "/PInf1.tth"; }
 };
 
 // Opens the library as a start does; the messages shown are the caller's to check.
@@ -66,6 +77,7 @@ void OpenLibrary() {
 }
 
 QString TitleOf(int id) { return QString("Exercice %1").arg(id); }
+QString PracticeTitleOf(int id) { return QString("Séance %1").arg(id); }
 
 int RowOfDrill(int id) {
     for (int row = 1; row <= gDrillCount; ++row)
@@ -76,7 +88,9 @@ int RowOfDrill(int id) {
 // --- The operations, each recorded in the journal before and after ---
 
 struct Operation {
-    QString kind;  // "save" (a new or a saved drill), "delete", "practice", "rename"
+    // "save" (a new or a saved drill), "delete", "practice" (a new or a saved
+    // practice), "delete-practice", "rename"
+    QString kind;
     int id = 0;
     int version = 0;
     QString Line() const { return QString("%1 %2 %3").arg(kind).arg(id).arg(version); }
@@ -104,16 +118,51 @@ private:
 
 QString BankNameOf(int version) { return QString("Banque %1").arg(version); }
 
+QString VersionText(int version) { return QString("version %1").arg(version); }
+
+// A practice of a header and a drill section; the header and the drill both
+// carry the version, so a practice mixed from two saves shows.
+void SavePractice(const Operation& op) {
+    ClearArrays(1, kMaxSections, 1);
+    CreateHeaderTables();
+    gFieldInts[1][0][kHeaderContent] = 1;
+    gFieldInts[1][0][kHeaderSize] = 1;
+    gHeaderBoxStrs[1][2] = VersionText(op.version);
+    test::FillDrill(2, 1);
+    gFieldInts[2][0][kHeaderContent] = 1;
+    gFieldInts[2][0][kHeaderSize] = 1;
+    gFieldStrs[2][kRowFreeText][kFieldText] = VersionText(op.version);
+    gPracticeName = PracticeTitleOf(op.id);
+    gPractNeedsTitle = 0;
+    gCurrentSection = 0;  // nothing on the sheet to take in first
+    if (!PractSavePractice(0, 0, kContentPractice)) throw std::runtime_error("the practice was not saved");
+}
+
+// As the coach deletes one: from the practice list, confirmed.
+void DeletePracticeOf(int id) {
+    OuvrirPractList list(nullptr);
+    list.SetUpForDelete();
+    list.Form_Activate();
+    for (int row = 0; row < list.PractList->count(); ++row)
+        if (list.PractList->item(row)->text().startsWith(PracticeTitleOf(id) + " ")) list.PractList->setCurrentRow(row);
+    if (!list.PractList->currentItem()) throw std::runtime_error("the practice is not listed");
+    const int16_t before = gPracticeCount;
+    ScriptAnswer(vbOK);
+    list.Ouvrir->click();
+    ClearDialogsShown();  // the confirmation
+    if (gPracticeCount != before - 1) throw std::runtime_error("the practice was not deleted");
+}
+
 // Every sequence of the drill carries its version, so a drill mixed from two
 // saves shows.
-void Perform(const Operation& op, const Places& places) {
+void Perform(const Operation& op) {
     if (op.kind == "save") {
         test::FillDrill(kSlot, kSequences);
         for (int s = kSlot; s < kSlot + kSequences; ++s) {
             gFieldStrs[s][kRowCategory1][kFieldText] = "Attaque";
             gFieldStrs[s][kRowCategory2][kFieldText] = "Passes";
             gFieldStrs[s][kRowTitle][kFieldText] = TitleOf(op.id);
-            gFieldStrs[s][kRowFreeText][kFieldText] = QString("version %1").arg(op.version);
+            gFieldStrs[s][kRowFreeText][kFieldText] = VersionText(op.version);
         }
         gFieldInts[kSlot][0][kHeaderContent] = 1;
         gSlotModified[kSlot] = 1;
@@ -122,11 +171,9 @@ void Perform(const Operation& op, const Places& places) {
         const int row = RowOfDrill(op.id);
         if (row == 0 || !DeleteBankDrill(kBank, int16_t(row))) throw std::runtime_error("the drill was not deleted");
     } else if (op.kind == "practice") {
-        QFile text(PractTextPath());
-        text.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        text.write(QString("version %1\r\n").arg(op.version).toUtf8());
-        text.close();
-        Zip_CreatePractFile(places.PracticeFile(), 1, kContentPractice);
+        SavePractice(op);
+    } else if (op.kind == "delete-practice") {
+        DeletePracticeOf(op.id);
     } else if (op.kind == "rename") {
         RenameBank(kBank, BankNameOf(op.version));
     }
@@ -135,16 +182,17 @@ void Perform(const Operation& op, const Places& places) {
 // --- What the journal says the library holds ---
 
 struct Expected {
-    std::map<int, int> drills;  // id -> version
-    int practice = 0;           // 0: no practice file yet
-    int bankName = 0;           // version of the bank's name; 0: the name of a new library
+    std::map<int, int> drills;     // id -> version
+    std::map<int, int> practices;  // id -> version
+    int bankName = 0;              // version of the bank's name; 0: the name of a new library
     std::optional<Operation> pending;  // begun, not seen done
     int nextId = 1, nextVersion = 1;
 
     void Apply(const Operation& op) {
         if (op.kind == "save") drills[op.id] = op.version;
         if (op.kind == "delete") drills.erase(op.id);
-        if (op.kind == "practice") practice = op.version;
+        if (op.kind == "practice") practices[op.id] = op.version;
+        if (op.kind == "delete-practice") practices.erase(op.id);
         if (op.kind == "rename") bankName = op.version;
     }
     void Note(const Operation& op) {
@@ -199,13 +247,20 @@ Operation NextOperation(std::mt19937& random, const Expected& state, int& nextId
     if (ids.size() < 3 || (roll < 15 && ids.size() < 8)) return {"save", nextId++, version};
     const int some = ids[random() % ids.size()];
     if (roll < 25) return {"delete", some, version};
-    if (roll < 40) return {"practice", 0, version};
+    if (roll < 40) {
+        std::vector<int> practices;
+        for (const auto& [id, v] : state.practices) practices.push_back(id);
+        const int saved = practices.empty() ? 0 : practices[random() % practices.size()];
+        if (practices.empty() || (roll < 30 && practices.size() < size_t(kMostPractices))) return {"practice", nextId++, version};
+        if (roll < 33) return {"delete-practice", saved, version};
+        return {"practice", saved, version};
+    }
     if (roll < 45) return {"rename", 0, version};
     return {"save", some, version};
 }
 
 int SaveInALoop(int argc, char** argv, const QStringList& arguments) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const Places places = Places::Under(arguments.value(0));
     places.Enter();
     std::mt19937 random(arguments.value(1).toUInt());
@@ -213,6 +268,7 @@ int SaveInALoop(int argc, char** argv, const QStringList& arguments) {
     SetProgressPause(0);
     CreateDrillStore();
     OpenLibrary();
+    PractReadFileInfo();
     Expected state = ReadJournal(places.journal);
     int nextId = state.nextId, nextVersion = state.nextVersion;
     Journal journal(places.journal);
@@ -222,7 +278,7 @@ int SaveInALoop(int argc, char** argv, const QStringList& arguments) {
         const Operation op = NextOperation(random, state, nextId, nextVersion);
         journal.Begin(op);
         try {
-            Perform(op, places);
+            Perform(op);
         } catch (const std::exception& error) {
             std::printf("%s failed: %s\n", qUtf8Printable(op.Line()), error.what());
             return 1;  // a normal end, which the parent reports with this text
@@ -272,7 +328,7 @@ private slots:
 
 private:
     void CheckLibrary(const Expected& expected);
-    void CheckPractice(const Expected& expected);
+    void CheckPractices(const Expected& expected);
     void SaveAgain(const Expected& expected);
     Places places_;
     bool pendingApplied_ = false;  // the operation the kill cut short shows in the library
@@ -318,34 +374,53 @@ void TestSaveCrashSafety::CheckLibrary(const Expected& expected) {
     if (pending && (pending->kind == "save" || pending->kind == "delete")) pendingApplied_ = found == allowedNew;
 }
 
-void TestSaveCrashSafety::CheckPractice(const Expected& expected) {
-    const std::optional<Operation>& pending = expected.pending;
-    if (expected.practice == 0 && !(pending && pending->kind == "practice")) return;
-    if (!QFile::exists(places_.PracticeFile())) {
-        QCOMPARE(expected.practice, 0);  // the first practice save was cut short
-        return;
-    }
+// The practice index as it opens after a kill: every practice it lists opens
+// with no message and is whole, the one the kill cut short old or new.
+void TestSaveCrashSafety::CheckPractices(const Expected& expected) {
     ClearDialogsShown();
-    QFile::remove(PractTextPath());
-    int16_t flex1 = 0;
-    Zip_UnzipOnePractice(places_.PracticeFile(), flex1, 0);
-    QFile text(PractTextPath());
-    QVERIFY(text.open(QIODevice::ReadOnly));
-    const int version = ReadInt32(QString::fromUtf8(text.readAll()).mid(8));
-    const bool cutShort = pending && pending->kind == "practice";
-    QVERIFY(version == expected.practice || (cutShort && version == pending->version));
-    if (cutShort) pendingApplied_ = version == pending->version;
+    ResetPractList(50);
+    gPracticeCount = 0;
+    PractReadFileInfo();
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    std::map<int, int> found;
+    for (int16_t row = 1; row <= gPracticeCount; ++row) {
+        const QString title = PractListAt(row)[1];
+        QVERIFY2(title.startsWith("Séance "), qPrintable(title));
+        const int id = title.mid(7).toInt();
+        int16_t conversion = 0;
+        QVERIFY2(PractLoadPract(row, conversion, QString(), 0, 0), qPrintable(title));
+        QVERIFY2(MessagesShown().isEmpty(), qPrintable(title + ": " + MessagesShown().join(" | ")));
+        const QString version = gHeaderBoxStrs[1][2];
+        QCOMPARE(gFieldStrs[2][kRowFreeText][kFieldText], version);  // header and drill of one save
+        QVERIFY2(!found.count(id), qPrintable(title + " is listed twice"));
+        found[id] = version.mid(8).toInt();
+    }
+    const std::optional<Operation>& pending = expected.pending;
+    std::map<int, int> allowedNew = expected.practices;
+    if (pending && pending->kind == "practice") allowedNew[pending->id] = pending->version;
+    if (pending && pending->kind == "delete-practice") allowedNew.erase(pending->id);
+    auto text = [](const std::map<int, int>& practices) {
+        QStringList items;
+        for (const auto& [id, version] : practices) items << QString("%1:v%2").arg(id).arg(version);
+        return items.join(' ');
+    };
+    QVERIFY2(found == expected.practices || found == allowedNew,
+             qPrintable("a practice is neither its old nor its new version: found " + text(found) + ", before " +
+                        text(expected.practices) + ", cut short " + (pending ? pending->Line() : QString("-"))));
+    if (pending && (pending->kind == "practice" || pending->kind == "delete-practice"))
+        pendingApplied_ = found == allowedNew;
 }
 
 // The next saves of every file the operation cut short could have been
 // writing, by this process: the drill again, a drill added and deleted (both
-// catalogues), the practice file, the bank's name.
+// catalogues), a practice added and deleted (the practice file, its text and
+// the index), the bank's name.
 void TestSaveCrashSafety::SaveAgain(const Expected& expected) {
     Journal journal(places_.journal);
     int version = expected.nextVersion;
     auto perform = [&](const Operation& op) {
         journal.Begin(op);
-        Perform(op, places_);
+        Perform(op);
         journal.Done();
     };
     const std::optional<Operation>& pending = expected.pending;
@@ -353,7 +428,11 @@ void TestSaveCrashSafety::SaveAgain(const Expected& expected) {
     if (drillKept) perform({"save", pending->id, version++});
     perform({"save", expected.nextId, version++});
     perform({"delete", expected.nextId, version++});
-    if (pending && (pending->kind == "practice" || pending->kind == "rename")) perform({pending->kind, 0, version++});
+    if (pending && (pending->kind == "practice" || pending->kind == "delete-practice")) {
+        perform({"practice", expected.nextId, version++});
+        perform({"delete-practice", expected.nextId, version++});
+    }
+    if (pending && pending->kind == "rename") perform({"rename", 0, version++});
     QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
 }
 
@@ -369,11 +448,12 @@ void TestSaveCrashSafety::killedSavesLoseNoDrill() {
     SetProgressPause(0);
     CreateDrillStore();
     OpenLibrary();
+    PractReadFileInfo();
     {
         Journal journal(places_.journal);
         for (int id = 1; id <= 3; ++id) {
             journal.Begin({"save", id, id});
-            Perform({"save", id, id}, places_);
+            Perform({"save", id, id});
             journal.Done();
         }
     }
@@ -383,6 +463,7 @@ void TestSaveCrashSafety::killedSavesLoseNoDrill() {
                           : 300;
     std::mt19937 random(20240305);
     int cutShort = 0;
+    std::map<QString, int> cutShortKinds;
     QElapsedTimer clock;
     clock.start();
     for (int kill = 1; kill <= kills; ++kill) {
@@ -400,10 +481,11 @@ void TestSaveCrashSafety::killedSavesLoseNoDrill() {
         pendingApplied_ = false;
         CheckLibrary(expected);
         if (QTest::currentTestFailed()) return;
-        CheckPractice(expected);
+        CheckPractices(expected);
         if (QTest::currentTestFailed()) return;
         if (expected.pending) {
             ++cutShort;
+            ++cutShortKinds[expected.pending->kind];
             Journal(places_.journal).Outcome(pendingApplied_);
         }
         SaveAgain(expected);
@@ -411,11 +493,15 @@ void TestSaveCrashSafety::killedSavesLoseNoDrill() {
         const QStringList leftovers = LeftoversUnder({places_.home, places_.user});
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(", ")));
         RemoveAbandonedScratchFolders();
-        const QStringList scratch = QDir(places_.temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList scratch = QDir(places_.temp).entryList({"Puckforge-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY2(scratch.size() <= 1, qPrintable(scratch.join(", ")));  // this process's own
     }
-    qInfo("%d kills, %d of them during a save, in %lld s", kills, cutShort, qlonglong(clock.elapsed() / 1000));
+    QStringList kinds;
+    for (const auto& [kind, count] : cutShortKinds) kinds << QString("%1 %2").arg(count).arg(kind);
+    qInfo("%d kills, %d of them during a save (%s), in %lld s", kills, cutShort, qUtf8Printable(kinds.join(", ")),
+          qlonglong(clock.elapsed() / 1000));
     QVERIFY(cutShort > kills / 2);  // the kills did land inside saves
+    QVERIFY(cutShortKinds["practice"] > 0);
 }
 
 PF_TEST_MAIN_WITH_CHILDREN(TestSaveCrashSafety)

@@ -153,6 +153,7 @@ private slots:
     void longListWithoutEndMark();
     void emptyBank();
     void truncatedFileFails();
+    void hugeCountInATinyFileUnderMemoryLimit_data();
     void hugeCountInATinyFileUnderMemoryLimit();
     void tooManyLinesFails();
     void unclosedLineFails();
@@ -323,8 +324,15 @@ void TestOldDrillBank::truncatedFileFails() {
 
 // A count of 32000 drills in a 30-byte file: the reader asks for no memory the
 // file cannot fill, and whatever runs out becomes the reading-error message.
+void TestOldDrillBank::hugeCountInATinyFileUnderMemoryLimit_data() {
+    QTest::addColumn<QString>("version");
+    QTest::newRow("3.1 and later") << "3.10";
+    QTest::newRow("before 3.1") << "2.60";
+}
+
 void TestOldDrillBank::hugeCountInATinyFileUnderMemoryLimit() {
-    const QByteArray bytes = "3.10\r\nHD\r\nbank\r\n10\r\n32000\r\n0\r\n";
+    QFETCH(QString, version);
+    const QByteArray bytes = version.toLatin1() + "\r\nHD\r\nbank\r\n10\r\n32000\r\n0\r\n";
     QCOMPARE(bytes.size(), 30);
     QProcess child;
     test::StartChild(child, "bank-under-memory-limit", {Write(bytes)});

@@ -4,6 +4,7 @@
 #include "practice/practice_index.h"
 #include "practice_fixture.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace pf;
@@ -175,6 +176,17 @@ private slots:
                                             "PInf12.tth", "2024/03/08", "09:30 AM", " 12", ""}));
         QCOMPARE(lines[0], QString("4.17"));
         QCOMPARE(lines[1], QString());
+    }
+
+    // A save killed before its end may leave its new file beside the index
+    // (where the system names new files): the next write removes it.
+    void writeRemovesLeftoversOfKilledWrites() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        for (const char* name : {"practFil.tth.Ab12Cd", ".practFil.tth.xY34zW"}) WriteText(ProgramFolder() + "/" + name, "4.17");
+        PractWriteFileInfo();
+        const QStringList left = QDir(ProgramFolder()).entryList({"*practFil*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{"practFil.tth"});
     }
 
     void savedDateAndTimeForms() {

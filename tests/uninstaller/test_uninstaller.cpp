@@ -116,6 +116,22 @@ private slots:
         QCOMPARE(gRegValue, QString("C:\\Programs\\X"));
     }
 
+    // A write removes what writes killed before their end left beside the
+    // store, and keeps the store's permissions.
+    void writeRemovesLeftoversOfKilledWrites() {
+        WriteStore(program_, "C:\\Programs\\X");
+        const QString store = program_ + "/HKEY_LOCAL_MACHINE.reg";
+        QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                         QFileDevice::ReadOther);
+        for (const char* name : {".HKEY_LOCAL_MACHINE.reg.a1B2c3", "HKEY_LOCAL_MACHINE.reg.new4242"})
+            WriteFile(program_ + "/" + name, "[Software]\r\n");
+        WriteFile(program_ + "/HKEY_CURRENT_USER.reg.new4242", "kept: not this store's");
+        QVERIFY(CheckAdmin());
+        QCOMPARE(QDir(program_).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"HKEY_CURRENT_USER.reg.new4242", "HKEY_LOCAL_MACHINE.reg"}));
+        QVERIFY(QFileInfo(store).permissions() & QFileDevice::ReadOther);
+    }
+
     // A write never creates a key: without the product key there are no rights.
     void noProductKeyNoRights() {
         WriteStore(program_, QString(), false);
