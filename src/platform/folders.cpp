@@ -4,6 +4,7 @@
 #include "platform/registry.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -112,7 +113,12 @@ void RemoveAbandonedScratchFolders() {
     pattern.replace('X', '?');
     for (const QFileInfo& folder : temp.entryInfoList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString lockPath = folder.absoluteFilePath() + kScratchOwner;
-        if (!QFileInfo::exists(lockPath)) continue;  // being made, or not ours to judge
+        if (!QFileInfo::exists(lockPath)) {
+            // Being made, or killed before its lock: only an old empty one is left over.
+            if (folder.lastModified().secsTo(QDateTime::currentDateTime()) > 60)
+                QDir().rmdir(folder.absoluteFilePath());  // removes nothing that holds a file
+            continue;
+        }
         QLockFile lock(lockPath);
         lock.setStaleLockTime(0);  // stale only when its program is gone
         if (!lock.tryLock(0)) continue;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/time.h>
+
 using namespace pf;
 
 class TestScratchFolders : public QObject {
@@ -40,9 +42,21 @@ void TestScratchFolders::abandonedFoldersAreRemoved() {
     QFile drill(abandoned + "/Ar31Dr.tth");
     QVERIFY(drill.open(QIODevice::WriteOnly));
     drill.close();
-    // One still being made (no lock yet), and a folder of another kind.
+    // One still being made (no lock yet), one a program killed before its lock
+    // left empty an hour ago, one as old that holds a file, and a folder of
+    // another kind.
     const QString unlocked = temp.path() + "/Puckforge-Zz98Yy";
     QDir().mkpath(unlocked);
+    const QString leftEmpty = temp.path() + "/Puckforge-Em76Pt";
+    QDir().mkpath(leftEmpty);
+    const QString oldWithFile = temp.path() + "/Puckforge-Fi54Le";
+    QDir().mkpath(oldWithFile);
+    QFile kept(oldWithFile + "/kept");
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    const timeval anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    QCOMPARE(utimes(QFile::encodeName(leftEmpty).constData(), anHourAgo), 0);
+    QCOMPARE(utimes(QFile::encodeName(oldWithFile).constData(), anHourAgo), 0);
     const QString other = temp.path() + "/Puckforge-notours";
     QDir().mkpath(other);
 
@@ -51,8 +65,9 @@ void TestScratchFolders::abandonedFoldersAreRemoved() {
     // Emptying the program's own folder keeps its lock.
     ClearScratchFolder();
     QVERIFY(QFile::exists(own + "/owner.lock"));
-    QVERIFY(QFile::exists(own + "/owner.lock"));
     QVERIFY(QFile::exists(unlocked));
+    QVERIFY(!QFile::exists(leftEmpty));
+    QVERIFY(QFile::exists(oldWithFile + "/kept"));
     QVERIFY(QFile::exists(other));
     qunsetenv("TMPDIR");
 }
