@@ -7,13 +7,10 @@
 
 #include "core/error_report.h"
 #include "core/text_codec.h"
-#include "core/work_area_state.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
-#include "platform/box_canvas.h"
 #include "platform/folders.h"
 #include "render/goal_pictures.h"
-#include "render/rink_redraw.h"
 #include "render/store_slots.h"
 
 using namespace pf;
@@ -29,15 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int16_t kFirst = 1;
     fuzz::ResetSlots(0, kMaxSequences + 1);
     if (!ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, 0).isEmpty()) return 0;
-    const int sequences = gFieldInts[kFirst][0][kHeaderSequences];
-    for (int16_t slot = kFirst; slot < kFirst + sequences; ++slot) {
-        RasterBox box(447, 212);
-        RinkDraw dc;
-        dc.slot = StoreSlot(slot);
-        dc.box = &box;
-        gCurrentSlot = slot;
-        gRinkScale = 1.0f;
-        GuardedStep([&] { DisplayRinkThings(dc, slot, 0, 1, 1.0f); });
-    }
+    fuzz::DrawDrillSequences(kFirst, [](int16_t) { return 1.0f; });
     return 0;
 }

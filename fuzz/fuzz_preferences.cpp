@@ -8,16 +8,13 @@
 #include "app/user_prefs.h"
 #include "core/error_report.h"
 #include "core/text_codec.h"
-#include "core/work_area_state.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
-#include "platform/box_canvas.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "render/goal_pictures.h"
 #include "render/line_state.h"
 #include "render/rink_convert.h"
-#include "render/rink_redraw.h"
 #include "render/store_slots.h"
 
 #include <cstdio>
@@ -47,17 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GuardedStep([] { ReadLineSizePreferences(); });
     fuzz::ResetSlots(0, kMaxSequences + 1);
     if (!ReadDrillText(drill, kFirst, 0, 0).isEmpty()) std::abort();
-    const int sequences = gFieldInts[kFirst][0][kHeaderSequences];
-    for (int16_t slot = kFirst; slot < kFirst + sequences; ++slot) {
-        RasterBox box(447, 212);
-        RinkDraw dc;
-        dc.slot = StoreSlot(slot);
-        dc.box = &box;
-        gCurrentSlot = slot;
+    fuzz::DrawDrillSequences(kFirst, [](int16_t slot) {
         float scale = 1.0f, factor = 1.0f;
         GuardedStep([&] { ApplyRinkDefaults(StoreSlot(slot), scale, factor, [](int16_t& w, int16_t& h) { w = h = 0; }); });
-        gRinkScale = scale;
-        GuardedStep([&] { DisplayRinkThings(dc, slot, 0, 1, scale); });
-    }
+        return scale;
+    });
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
+#include "platform/box_canvas.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
@@ -15,6 +16,9 @@
 #include "model/practice_tables.h"
 #include "model/user_pref_values.h"
 #include "core/globals.h"
+#include "core/work_area_state.h"
+#include "render/rink_redraw.h"
+#include "render/store_slots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -184,6 +188,20 @@ QString FreshFolder(const QString& name) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;
+}
+
+void DrawDrillSequences(int16_t first, const std::function<float(int16_t slot)>& rinkScale) {
+    const int sequences = gFieldInts[first][0][kHeaderSequences];
+    for (int16_t slot = first; slot < first + sequences; ++slot) {
+        RasterBox box(447, 212);
+        RinkDraw dc;
+        dc.slot = StoreSlot(slot);
+        dc.box = &box;
+        gCurrentSlot = slot;
+        const float scale = rinkScale(slot);
+        gRinkScale = scale;
+        GuardedStep([&] { DisplayRinkThings(dc, slot, 0, 1, scale); });
+    }
 }
 
 }  // namespace pf::fuzz

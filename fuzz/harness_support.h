@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace pf::fuzz {
 
@@ -46,6 +47,11 @@ void WriteContainer(const QString& target, const QString& header, const QStringL
 // times faster to write and read, as each encrypted entry costs a key
 // derivation both ways.
 void WritePlainContainer(const QString& target, const QString& header, const QStringList& members);
+
+// Draws the drill read into slots first onwards, sequence by sequence, on a
+// rink picture the way the work area draws it; rinkScale gives a sequence's
+// rink scale before it is drawn. Run-time errors are reported at each step.
+void DrawDrillSequences(int16_t first, const std::function<float(int16_t slot)>& rinkScale);
 
 // The scratch folder of a harness, below the program folder (made, empty).
 QString FreshFolder(const QString& name);
