@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     fuzz::StartInput();
     constexpr int16_t kFirst = 1;
-    fuzz::ResetSlots(0, kMaxSequences + 1);
+    EmptySlots(0, kMaxSequences + 1);
     const QByteArray rest = fuzz::Bytes(data + 1, size - 1);
     const QString target = DrillFilePath(0, 1);
     // Modes 1 and 2 pack as the program does; 3 and 4 the same without

@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(member, rest);
         fuzz::WriteContainer(path, DrillFileHeader(0, 0, 0, kContentDrillTemplate), {member});
     }
-    fuzz::ResetSlots(kSlot, kSlot);
-    fuzz::ResetSlots(kStagingSlot, kStagingSlot);
+    EmptySlots(kSlot, kSlot);
+    EmptySlots(kStagingSlot, kStagingSlot);
     const int16_t transfer = (data[0] / 2) % 2;
     if (transfer != 0) OpenTemplate(kShippedTemplate, 0);
     GetTemplateList();

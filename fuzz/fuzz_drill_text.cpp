@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
     constexpr int16_t kFirst = 1;
-    fuzz::ResetSlots(0, kMaxSequences + 1);
+    EmptySlots(0, kMaxSequences + 1);
     gRinkInfo[kFirst][1] = "untouched";
     const QString failure = ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, 1);
     if (!failure.isEmpty() && gRinkInfo[kFirst][1] != "untouched") {

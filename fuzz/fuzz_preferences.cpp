@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg", fuzz::Bytes(data, size));
     GuardedStep([] { ReadUserPrefs(); });
     GuardedStep([] { ReadLineSizePreferences(); });
-    fuzz::ResetSlots(0, kMaxSequences + 1);
+    EmptySlots(0, kMaxSequences + 1);
     if (!ReadDrillText(drill, kFirst, 0, 0).isEmpty()) std::abort();
     fuzz::DrawDrillSequences(kFirst, [](int16_t slot) {
         float scale = 1.0f, factor = 1.0f;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int16_t kSlot = 5;
-    fuzz::ResetSlots(kSlot, kSlot);
+    EmptySlots(kSlot, kSlot);
     const QStringList items = DecodeFileText(fuzz::Bytes(data, size)).split('\n');
     for (int i = 1; i <= 30; ++i) gRinkInfo[kSlot][i] = i <= items.size() ? items[i - 1] : QString("0");
     gLines[kSlot][1][kLineType] = 7;

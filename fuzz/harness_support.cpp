@@ -129,24 +129,7 @@ void ResetPractice() {
     gNextPractNum = 0;
     ResetPractList(50);
     CreateHeaderTables();
-    ResetSlots(0, kMaxSections + 1);
-}
-
-void ResetSlots(int first, int last) {
-    for (int s = first; s <= last; ++s) {
-        for (auto& row : gFieldInts[s]) row.fill(0);
-        for (auto& row : gFieldStrs[s])
-            for (QString& item : row) item.clear();
-        for (auto& row : gFieldRules[s]) row.fill(0);
-        for (auto& row : gLines[s]) row.fill(0);
-        for (QString& points : gFreeLinePoints[s]) points.clear();
-        for (auto& row : gObjects[s]) row.fill(0);
-        for (auto& row : gObjectTexts[s])
-            for (QString& item : row) item.clear();
-        for (QString& item : gRinkInfo[s]) item.clear();
-        gLogoImages[s] = QImage();
-        gSlotModified[s] = 0;
-    }
+    EmptySlots(0, kMaxSections + 1);
 }
 
 QByteArray Bytes(const uint8_t* data, size_t size) {

@@ -31,10 +31,6 @@ void SetUpPractices();
 // empty.
 void ResetPractice();
 
-// Empties slots first..last of the drill store, as its creation does (the
-// whole store is too slow to empty for every input).
-void ResetSlots(int first, int last);
-
 QByteArray Bytes(const uint8_t* data, size_t size);
 // Writes the bytes as a file (the folder is made); a failure ends the run.
 void WriteFile(const QString& path, const QByteArray& bytes);

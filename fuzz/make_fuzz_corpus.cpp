@@ -130,7 +130,7 @@ QByteArray DrillFileBytes(int16_t first, bool withLogo) {
 }
 
 void DrillCorpora() {
-    fuzz::ResetSlots(0, 20);
+    EmptySlots(0, 20);
     DrawDrill(1, 1);
     const QByteArray one = DrillText(1, false).toUtf8();
     Put("drill_text", "one-sequence", one);
@@ -142,7 +142,7 @@ void DrillCorpora() {
     Put("drill_file", "text-unencrypted-with-logo", WithMode(4, one));
     Put("drill_file", "file-one-sequence", WithMode(0, DrillFileBytes(1, false)));
     Put("drill_file", "file-with-logo", WithMode(0, DrillFileBytes(1, true)));
-    fuzz::ResetSlots(0, 20);
+    EmptySlots(0, 20);
     DrawDrill(1, 3);
     Put("drill_text", "three-sequences", DrillText(1, false).toUtf8());
     Put("drill_display", "three-sequences", DrillText(1, false).toUtf8());
@@ -194,7 +194,7 @@ void TemplateCorpora() {
         Put("rink_options", QString("template-%1").arg(n),
             bytes.split('\n').mid(3, 30).join('\n').replace("\r", ""));
     }
-    fuzz::ResetSlots(0, 20);
+    EmptySlots(0, 20);
     int16_t slot = 1, transfer = 0, redisplay = 0;
     GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", transfer, redisplay); });
     for (const QString& version : {"2.0", "2.14", "2.5", "2.6", "4"})
@@ -486,7 +486,7 @@ void OldBankCorpora() {
 // --- Bank catalogues ---
 
 void SaveIntoBank(const QString& cat1, const QString& cat2, const QString& title, int sequences) {
-    fuzz::ResetSlots(31, 40);
+    EmptySlots(31, 40);
     DrawDrill(31, sequences);
     for (int s = 31; s < 31 + sequences; ++s) {
         gFieldStrs[s][kRowCategory1][kFieldText] = cat1;

@@ -73,9 +73,8 @@ bool DropEmptyFreeHandLines(int slot, int keepLine) {
     return dropped;
 }
 
-void CreateDrillStore() {
-    ProcTrace trace("CreateDrillStore");
-    for (int s = 0; s < kSlotCount; ++s) {
+void EmptySlots(int first, int last) {
+    for (int s = first; s <= last; ++s) {
         for (auto& row : gFieldInts[s]) row.fill(0);
         for (auto& row : gFieldStrs[s])
             for (QString& item : row) item.clear();
@@ -87,8 +86,13 @@ void CreateDrillStore() {
             for (QString& item : row) item.clear();
         for (QString& item : gRinkInfo[s]) item.clear();
         gLogoImages[s] = QImage();
+        gSlotModified[s] = 0;
     }
-    gSlotModified.fill(0);
+}
+
+void CreateDrillStore() {
+    ProcTrace trace("CreateDrillStore");
+    EmptySlots(0, kSlotCount - 1);
 }
 
 QString DrillDBFolder() { return ProgramFolder() + "/DrillDB"; }

@@ -164,6 +164,8 @@ void CheckSlot(int slot);
 
 // Empties every table of the store, as when it is created at start-up.
 void CreateDrillStore();
+// Empties slots first..last of every table, as the creation does.
+void EmptySlots(int first, int last);
 
 // A free-hand line whose point list is empty draws nothing and cannot be
 // picked: it is withdrawn (line keepLine, a stroke still being drawn, stays).

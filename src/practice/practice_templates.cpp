@@ -29,28 +29,8 @@ namespace pf {
 
 namespace {
 
-class TemplateIn {
-public:
-    explicit TemplateIn(const QString& text) : lines_(text) {}
-    bool AtEnd() const { return lines_.AtEnd(); }
-    QString Line() { return Guard([&] { return lines_.ReadLine(); }); }
-    int16_t Int() { return Guard([&] { return lines_.ReadInt16Line(); }); }
-    int32_t Int32() { return Guard([&] { return ToInt32(lines_.ReadNumberLine()); }); }
-    QString Counted() { return Guard([&] { return lines_.ReadLongText(); }); }
 
-private:
-    template <typename F>
-    auto Guard(F read) -> decltype(read()) {
-        try {
-            return read();
-        } catch (const RunTimeError& e) {
-            throw PracticeTextError{e.description()};
-        }
-    }
-    TextLines lines_;
-};
-
-void ReadFieldRows(TemplateIn& in, SectionRecord& r, int firstRow, int lastRow) {
+void ReadFieldRows(PracticeTextIn& in, SectionRecord& r, int firstRow, int lastRow) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int c = 1; c <= 30; ++c) r.ints[row][c] = in.Int();
         for (int i = 1; i <= 6; ++i) r.strs[row][i] = in.Line();
@@ -58,7 +38,7 @@ void ReadFieldRows(TemplateIn& in, SectionRecord& r, int firstRow, int lastRow) 
     }
 }
 
-void ReadTemplateTable(TemplateIn& in, PracticeTableBlock& t) {
+void ReadTemplateTable(PracticeTextIn& in, PracticeTableBlock& t) {
     for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();
     for (int i = 1; i <= 20; ++i) t.colors[i] = in.Int32();
     const int rows = t.config[6], cols = t.config[7];
@@ -158,7 +138,7 @@ void MakeRoomForPageHeader() {
 QString PractTemplatePath(const QString& name) { return PathNoCase(gTemplatesDir, name); }
 
 PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly) {
-    TemplateIn in(text);
+    PracticeTextIn in(text);
     PracticeTemplate t;
     in.Line();
     in.Line();

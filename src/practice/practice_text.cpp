@@ -7,7 +7,6 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/template_size.h"
-#include "model/text_lines.h"
 #include "model/text_out.h"
 
 #include <QLocale>
@@ -74,26 +73,14 @@ void WriteTable(TextOut& out, const PracticeTableBlock& t) {
 
 // --- Reading ---
 
-class TextIn {
-public:
-    explicit TextIn(const QString& text) : lines_(text) {}
-    QString Line() { return Guard([&] { return lines_.ReadLine(); }); }
-    int16_t Int() { return Guard([&] { return lines_.ReadInt16Line(); }); }
-    int32_t Int32() { return Guard([&] { return ToInt32(lines_.ReadNumberLine()); }); }
-    double Number() { return Guard([&] { return lines_.ReadNumberLine(); }); }
-    QString Counted() { return Guard([&] { return lines_.ReadLongText(); }); }
-
-private:
-    template <typename F>
-    auto Guard(F read) -> decltype(read()) {
-        try {
-            return read();
-        } catch (const RunTimeError& e) {
-            throw PracticeTextError{e.description()};
-        }
+template <typename F>
+auto AsPracticeTextError(F read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const RunTimeError& e) {
+        throw PracticeTextError{e.description()};
     }
-    TextLines lines_;
-};
+}
 
 struct Layout {
     bool settingsLines = false;  // lines 8..13
@@ -121,7 +108,7 @@ QString HeaderPictureValue(int item, const QString& read) {
     return PlainNumber(ReadNumber(read));
 }
 
-void ReadLines(TextIn& in, SectionRecord& r) {
+void ReadLines(PracticeTextIn& in, SectionRecord& r) {
     for (;;) {
         const int16_t first = in.Int();
         if (first == kEndMark) return;
@@ -136,7 +123,7 @@ void ReadLines(TextIn& in, SectionRecord& r) {
     }
 }
 
-void ReadPoints(TextIn& in, SectionRecord& r) {
+void ReadPoints(PracticeTextIn& in, SectionRecord& r) {
     int line = 1;
     for (int pos = 1; pos <= kMaxLines; ++line) {
         QString text = in.Counted();
@@ -152,7 +139,7 @@ void ReadPoints(TextIn& in, SectionRecord& r) {
     }
 }
 
-void ReadObjects(TextIn& in, SectionRecord& r) {
+void ReadObjects(PracticeTextIn& in, SectionRecord& r) {
     const size_t room = size_t(kMaxObjects - r.firstObject + 1);
     for (;;) {
         const int16_t first = in.Int();
@@ -201,7 +188,7 @@ void BringUpToDate(SectionRecord& r, int s, float v) {
     }
 }
 
-SectionRecord ReadSection(TextIn& in, int s, float v, const Layout& l) {
+SectionRecord ReadSection(PracticeTextIn& in, int s, float v, const Layout& l) {
     SectionRecord r;
     for (int row = 0; row <= kFieldRows; ++row) {
         for (int c = 0; c < kFieldIntCols; ++c) r.ints[row][c] = in.Int();
@@ -219,7 +206,7 @@ SectionRecord ReadSection(TextIn& in, int s, float v, const Layout& l) {
     return r;
 }
 
-void ReadTable(TextIn& in, PracticeTableBlock& t) {
+void ReadTable(PracticeTextIn& in, PracticeTableBlock& t) {
     for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();
     for (int i = 1; i <= 20; ++i) t.colors[i] = in.Int32();
     const int rows = t.config[6], cols = t.config[7];
@@ -239,6 +226,12 @@ void ReadTable(TextIn& in, PracticeTableBlock& t) {
 }
 
 }  // namespace
+
+QString PracticeTextIn::Line() { return AsPracticeTextError([&] { return lines_.ReadLine(); }); }
+int16_t PracticeTextIn::Int() { return AsPracticeTextError([&] { return lines_.ReadInt16Line(); }); }
+int32_t PracticeTextIn::Int32() { return AsPracticeTextError([&] { return ToInt32(lines_.ReadNumberLine()); }); }
+double PracticeTextIn::Number() { return AsPracticeTextError([&] { return lines_.ReadNumberLine(); }); }
+QString PracticeTextIn::Counted() { return AsPracticeTextError([&] { return lines_.ReadLongText(); }); }
 
 QString FileDate(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd")); }
 QString FileTime(const QDateTime& when) { return when.toString(QStringLiteral("HH:mm:ss")); }
@@ -290,7 +283,7 @@ QString ComposePracticeText(const PracticeTableBlock& table, const QDateTime& wh
 
 PracticeText ParsePracticeText(const QString& text, bool withTable) {
     ProcTrace trace("ParsePracticeText");
-    TextIn in(text);
+    PracticeTextIn in(text);
     PracticeText p;
     p.version = PracticeTextVersion(in.Line());
     if (p.version < 2.5f || p.version > 4.1f) throw PracticeTextError{"the format is not one of 2.5 to 4.1"};
@@ -362,7 +355,7 @@ void ApplySectionRecord(const SectionRecord& r, int s) {
 }
 
 void ParseSectionHeaderDefaults(const QString& text, int s) {
-    TextIn in(text);
+    PracticeTextIn in(text);
     for (int row = kRowFirstSectionHeader; row <= kRowLastSectionHeader; ++row) {
         for (int c = 1; c <= 30; ++c) gFieldInts[s][row][c] = in.Int();
         for (int i = 1; i <= 6; ++i) gFieldStrs[s][row][i] = in.Line();

@@ -3,6 +3,8 @@
 // of the practice header and the section records. Written in format 4.1; the
 // formats 2.5 to 4.1 are read. Reading goes into a PracticeText first and
 // changes nothing of the practice in memory; the caller applies it.
+#include "model/text_lines.h"
+
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -69,6 +71,22 @@ struct PracticeText {
 // A practice text that cannot be read; `what` says where it went wrong.
 struct PracticeTextError {
     QString what;
+};
+
+// The lines of a practice text or template read one by one; a line that does
+// not read as asked raises PracticeTextError.
+class PracticeTextIn {
+public:
+    explicit PracticeTextIn(const QString& text) : lines_(text) {}
+    bool AtEnd() const { return lines_.AtEnd(); }
+    QString Line();
+    int16_t Int();
+    int32_t Int32();
+    double Number();
+    QString Counted();
+
+private:
+    TextLines lines_;
 };
 
 // Line 1 of a practice text read as its format version, in single precision;
