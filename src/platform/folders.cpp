@@ -107,19 +107,34 @@ QString ScratchFolder() {
     return scratch.path();
 }
 
+namespace {
+
+// A program writes its lock's owner at once when it makes its folder; a minute
+// later, a folder still without a lock, or with a lock that names no owner,
+// was left by a program killed while it made them.
+constexpr qint64 kMakingSeconds = 60;
+
+bool OlderThanMaking(const QFileInfo& entry) {
+    return entry.lastModified().secsTo(QDateTime::currentDateTime()) > kMakingSeconds;
+}
+
+}  // namespace
+
 void RemoveAbandonedScratchFolders() {
     const QDir temp(QDir::tempPath());
     QString pattern = kScratchPattern;
     pattern.replace('X', '?');
     for (const QFileInfo& folder : temp.entryInfoList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString lockPath = folder.absoluteFilePath() + kScratchOwner;
-        if (!QFileInfo::exists(lockPath)) {
-            // Being made, or killed before its lock: only an old empty one is left over.
-            if (folder.lastModified().secsTo(QDateTime::currentDateTime()) > 60)
-                QDir().rmdir(folder.absoluteFilePath());  // removes nothing that holds a file
+        const QFileInfo lockFile(folder.absoluteFilePath() + kScratchOwner);
+        if (!lockFile.exists()) {
+            if (OlderThanMaking(folder)) QDir().rmdir(folder.absoluteFilePath());  // removes nothing that holds a file
             continue;
         }
-        QLockFile lock(lockPath);
+        if (lockFile.size() == 0) {
+            if (OlderThanMaking(lockFile)) QDir(folder.absoluteFilePath()).removeRecursively();
+            continue;
+        }
+        QLockFile lock(lockFile.absoluteFilePath());
         lock.setStaleLockTime(0);  // stale only when its program is gone
         if (!lock.tryLock(0)) continue;
         lock.unlock();

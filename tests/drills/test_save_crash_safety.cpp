@@ -272,6 +272,7 @@ int SaveInALoop(int argc, char** argv, const QStringList& arguments) {
     Expected state = ReadJournal(places.journal);
     int nextId = state.nextId, nextVersion = state.nextVersion;
     Journal journal(places.journal);
+    ScratchFolder();  // made and locked at start, as the program's start does
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {

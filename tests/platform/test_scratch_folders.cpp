@@ -54,9 +54,21 @@ void TestScratchFolders::abandonedFoldersAreRemoved() {
     QFile kept(oldWithFile + "/kept");
     QVERIFY(kept.open(QIODevice::WriteOnly));
     kept.close();
+    // Killed between making its lock and writing its owner in it, an hour ago
+    // and just now.
+    const QString ownerless = temp.path() + "/Puckforge-No32Ow";
+    QDir().mkpath(ownerless);
+    QFile emptyLock(ownerless + "/owner.lock");
+    QVERIFY(emptyLock.open(QIODevice::WriteOnly));
+    emptyLock.close();
+    const QString beingLocked = temp.path() + "/Puckforge-Be10Lk";
+    QDir().mkpath(beingLocked);
+    QFile newLock(beingLocked + "/owner.lock");
+    QVERIFY(newLock.open(QIODevice::WriteOnly));
+    newLock.close();
     const timeval anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-    QCOMPARE(utimes(QFile::encodeName(leftEmpty).constData(), anHourAgo), 0);
-    QCOMPARE(utimes(QFile::encodeName(oldWithFile).constData(), anHourAgo), 0);
+    for (const QString& path : {leftEmpty, oldWithFile, ownerless + "/owner.lock"})
+        QCOMPARE(utimes(QFile::encodeName(path).constData(), anHourAgo), 0);
     const QString other = temp.path() + "/Puckforge-notours";
     QDir().mkpath(other);
 
@@ -67,6 +79,8 @@ void TestScratchFolders::abandonedFoldersAreRemoved() {
     QVERIFY(QFile::exists(own + "/owner.lock"));
     QVERIFY(QFile::exists(unlocked));
     QVERIFY(!QFile::exists(leftEmpty));
+    QVERIFY(!QFile::exists(ownerless));
+    QVERIFY(QFile::exists(beingLocked + "/owner.lock"));
     QVERIFY(QFile::exists(oldWithFile + "/kept"));
     QVERIFY(QFile::exists(other));
     qunsetenv("TMPDIR");
