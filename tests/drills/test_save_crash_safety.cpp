@@ -49,6 +49,13 @@ constexpr int16_t kSlot = 31;
 constexpr int kSequences = 2;
 constexpr int kMostPractices = 3;  // each check opens every one
 
+// "3:v7 5:v2": each drill or practice by its number, with its version.
+QString VersionsText(const std::map<int, int>& versions) {
+    QStringList items;
+    for (const auto& [id, version] : versions) items << QString("%1:v%2").arg(id).arg(version);
+    return items.join(' ');
+}
+
 // --- Where the library lives: the same for the parent and the children ---
 
 struct Places {
@@ -363,15 +370,10 @@ void TestSaveCrashSafety::CheckLibrary(const Expected& expected) {
     std::map<int, int> allowedNew = expected.drills;
     if (pending && pending->kind == "save") allowedNew[pending->id] = pending->version;
     if (pending && pending->kind == "delete") allowedNew.erase(pending->id);
-    auto text = [](const std::map<int, int>& drills) {
-        QStringList items;
-        for (const auto& [id, version] : drills) items << QString("%1:v%2").arg(id).arg(version);
-        return items.join(' ');
-    };
     if (!(found == expected.drills || found == allowedNew)) ShowWhatLedThere(places_.journal);
     QVERIFY2(found == expected.drills || found == allowedNew,
-             qPrintable("a drill is neither its old nor its new version: found " + text(found) + ", before " +
-                        text(expected.drills) + ", cut short " + (pending ? pending->Line() : QString("-"))));
+             qPrintable("a drill is neither its old nor its new version: found " + VersionsText(found) + ", before " +
+                        VersionsText(expected.drills) + ", cut short " + (pending ? pending->Line() : QString("-"))));
     if (pending && (pending->kind == "save" || pending->kind == "delete")) pendingApplied_ = found == allowedNew;
 }
 
@@ -400,14 +402,9 @@ void TestSaveCrashSafety::CheckPractices(const Expected& expected) {
     std::map<int, int> allowedNew = expected.practices;
     if (pending && pending->kind == "practice") allowedNew[pending->id] = pending->version;
     if (pending && pending->kind == "delete-practice") allowedNew.erase(pending->id);
-    auto text = [](const std::map<int, int>& practices) {
-        QStringList items;
-        for (const auto& [id, version] : practices) items << QString("%1:v%2").arg(id).arg(version);
-        return items.join(' ');
-    };
     QVERIFY2(found == expected.practices || found == allowedNew,
-             qPrintable("a practice is neither its old nor its new version: found " + text(found) + ", before " +
-                        text(expected.practices) + ", cut short " + (pending ? pending->Line() : QString("-"))));
+             qPrintable("a practice is neither its old nor its new version: found " + VersionsText(found) + ", before " +
+                        VersionsText(expected.practices) + ", cut short " + (pending ? pending->Line() : QString("-"))));
     if (pending && (pending->kind == "practice" || pending->kind == "delete-practice"))
         pendingApplied_ = found == allowedNew;
 }
