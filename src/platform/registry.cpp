@@ -1,5 +1,7 @@
 #include "platform/registry.h"
 
+#include "platform/store_text.h"
+
 #include "core/call_trace.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
@@ -71,40 +73,6 @@ struct Store {
     }
 };
 
-QString Escape(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
-    for (QChar c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out;
-}
-
-// Reads one quoted text starting at pos (on the opening quote); pos ends after
-// the closing quote. Empty optional on a malformed line.
-std::optional<QString> ReadQuoted(const QString& line, int& pos) {
-    if (pos >= line.size() || line[pos] != '"') return std::nullopt;
-    QString out;
-    for (++pos; pos < line.size(); ++pos) {
-        const QChar c = line[pos];
-        if (c == '"') {
-            ++pos;
-            return out;
-        }
-        if (c == '\\' && pos + 1 < line.size()) {
-            const QChar e = line[++pos];
-            out += e == 'n' ? QChar('\n') : e == 'r' ? QChar('\r') : e;
-        } else {
-            out += c;
-        }
-    }
-    return std::nullopt;
-}
-
 // Loads a store file; a missing file is an empty store. False when it exists
 // but cannot be read.
 bool ReadStoreFile(const QString& fileName, Store& store) {
@@ -128,10 +96,10 @@ bool ReadStoreFile(const QString& fileName, Store& store) {
         }
         if (!current || !line.startsWith('"')) continue;
         int pos = 0;
-        const auto name = ReadQuoted(line, pos);
+        const auto name = ReadQuotedStoreText(line, pos);
         if (!name || pos >= line.size() || line[pos] != '=') continue;
         ++pos;
-        const auto value = ReadQuoted(line, pos);
+        const auto value = ReadQuotedStoreText(line, pos);
         if (!value) continue;
         if (auto* existing = current->Find(*name)) existing->second = *value;
         else current->values.append({*name, *value});
@@ -163,7 +131,7 @@ bool Save(const QString& fileName, const Store& store) {
     for (const Key& key : store.keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";
         for (const auto& v : key.values)
-            text += "\"" + Escape(v.first).toUtf8() + "\"=\"" + Escape(v.second).toUtf8() + "\"\r\n";
+            text += (QuotedStoreText(v.first) + "=" + QuotedStoreText(v.second)).toUtf8() + "\r\n";
     }
     const bool written = file.write(text) == text.size();
     file.close();

@@ -1,5 +1,7 @@
 #include "uninstaller/uninstall_registry.h"
 
+#include "platform/store_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,37 +35,6 @@ struct Key {
     QList<Value> values;
 };
 
-// A text in the store's quoted form: backslash, quote and line ends escaped.
-QString Quote(const QString& text) {
-    QString out = "\"";
-    for (QChar c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out + "\"";
-}
-
-std::optional<QString> Unquote(const QString& line, int& pos) {
-    if (pos >= line.size() || line[pos] != '"') return std::nullopt;
-    QString out;
-    for (++pos; pos < line.size(); ++pos) {
-        const QChar c = line[pos];
-        if (c == '"') {
-            ++pos;
-            return out;
-        }
-        if (c == '\\' && pos + 1 < line.size()) {
-            const QChar e = line[++pos];
-            out += e == 'n' ? QChar('\n') : e == 'r' ? QChar('\r') : e;
-        } else {
-            out += c;
-        }
-    }
-    return std::nullopt;
-}
 
 bool Load(QList<Key>& keys) {
     keys.clear();
@@ -81,10 +52,10 @@ bool Load(QList<Key>& keys) {
             continue;
         }
         int pos = 0;
-        const auto name = current ? Unquote(line, pos) : std::nullopt;
+        const auto name = current ? ReadQuotedStoreText(line, pos) : std::nullopt;
         if (!name || pos >= line.size() || line[pos] != '=') continue;
         ++pos;
-        if (const auto text = Unquote(line, pos)) current->values.append({*name, *text});
+        if (const auto text = ReadQuotedStoreText(line, pos)) current->values.append({*name, *text});
     }
     return true;
 }
@@ -114,7 +85,7 @@ bool Save(const QList<Key>& keys) {
     QByteArray text;
     for (const Key& key : keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";
-        for (const Value& v : key.values) text += (Quote(v.name) + "=" + Quote(v.text)).toUtf8() + "\r\n";
+        for (const Value& v : key.values) text += (QuotedStoreText(v.name) + "=" + QuotedStoreText(v.text)).toUtf8() + "\r\n";
     }
     const bool written = file.write(text) == text.size();
     file.close();
