@@ -57,6 +57,10 @@ inline bool StorePref(const QString& name, const QString& text) {
     return RegAdd() == "OK";
 }
 
+// Bank 1 "Banque 1", empty, with category #1 "Attaque" and its category #2
+// "Sortie de zone", as the current bank, ready to save into.
+void PrepareOneCategoryBank();
+
 // Scripted dialogs for the lifetime of the object.
 class ScriptedDialogs {
 public:

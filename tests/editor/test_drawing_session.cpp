@@ -18,24 +18,6 @@ using test::kEditSlot;
 
 namespace {
 
-void PrepareBank() {
-    for (auto& row : gCategories) row.fill(QString());
-    gCategories[1][0] = "Attaque";
-    gCategories[1][1] = "Sortie de zone";
-    gCategories[1][2] = kCategoryEnd;
-    gCategories[2][0] = kCategoryEnd;
-    gCat1Count = 1;
-    gDrillCount = 0;
-    gLastDrillNum = 0;
-    for (auto& row : gDrillIndex) row.fill(QString());
-    gBanks[1][kBankFolder] = "PFDB1Fld";
-    gBanks[1][kBankName] = "Banque 1";
-    gBanks[1][kBankDrillCount] = " 0";
-    gBankListText = "Banque 1";
-    QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
-    GetDBDrillInfo(1, 0);
-}
-
 void SaveAndReopen() {
     gFieldStrs[kEditSlot][kRowCategory1][kFieldText] = "Attaque";
     gFieldStrs[kEditSlot][kRowCategory2][kFieldText] = "Sortie de zone";
@@ -67,7 +49,7 @@ private slots:
 
 void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
     test::EditorWindow w;
-    PrepareBank();
+    test::PrepareOneCategoryBank();
     SaveOnePref("SkateReculWpuck", 0);
     SaveOnePref("WithPuckLine", 0);
     // Start from the two standard goals only.

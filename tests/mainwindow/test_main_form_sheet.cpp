@@ -38,24 +38,6 @@ QString DefaultTemplate(int16_t language) {
     return language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
 }
 
-// A bank with two categories, ready to save into.
-void PrepareBank() {
-    for (auto& row : gCategories) row.fill(QString());
-    gCategories[1][0] = "Attaque";
-    gCategories[1][1] = "Sortie de zone";
-    gCategories[1][2] = kCategoryEnd;
-    gCategories[2][0] = kCategoryEnd;
-    gCat1Count = 1;
-    gDrillCount = 0;
-    gLastDrillNum = 0;
-    for (auto& row : gDrillIndex) row.fill(QString());
-    gBanks[1][kBankFolder] = "PFDB1Fld";
-    gBanks[1][kBankName] = "Banque 1";
-    gBanks[1][kBankDrillCount] = " 0";
-    gBankListText = "Banque 1";
-    QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
-    GetDBDrillInfo(1, 0);
-}
 
 // A drill of `sequences` sequences on the default template, with a skating
 // line and a cone on each, saved into the bank, then the work area emptied.
@@ -134,7 +116,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
     QFETCH(QString, titleCaption);
     test::FormFixture f{int16_t(language)};
     WriteMissingGoalPictures(f.stores.home());
-    PrepareBank();
+    test::PrepareOneCategoryBank();
     f.form->show();
     SaveDrillOnTemplate(int16_t(language), sequences);
     OpenSavedDrill();

@@ -72,23 +72,6 @@ QStringList DocumentView(const QTextDocument& document) {
     return view;
 }
 
-// A bank with the categories of the drill, ready to save into.
-void PrepareBank() {
-    for (auto& row : gCategories) row.fill(QString());
-    gCategories[1][0] = "Attaque";
-    gCategories[1][1] = "Sortie de zone";
-    gCategories[1][2] = kCategoryEnd;
-    gCat1Count = 1;
-    gDrillCount = 0;
-    gLastDrillNum = 0;
-    for (auto& row : gDrillIndex) row.fill(QString());
-    gBanks[1][kBankFolder] = "PFDB1Fld";
-    gBanks[1][kBankName] = "Banque 1";
-    gBanks[1][kBankDrillCount] = " 0";
-    gBankListText = "Banque 1";
-    QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");
-    GetDBDrillInfo(1, 0);
-}
 
 QImage Picture() {
     QImage image(24, 16, QImage::Format_RGB32);
@@ -323,7 +306,7 @@ void DescriptionTest::linesOnlyCommandBeepsWithoutDescription() {
 
 void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     test::SheetFixture f;
-    PrepareBank();
+    test::PrepareOneCategoryBank();
     RichTextBox* box = f.Description();
     f.Field(1)->setText("Attaque");
     f.Field(2)->setText("Sortie de zone");
