@@ -237,20 +237,35 @@ void BuildPractice(const QString& title) {
     gPracticeChanged = 1;
 }
 
-// The practice in memory as the practice text of an older format: the
-// layout each older version wrote (the program reads them, it writes 4.1).
-QByteArray OlderPracticeText(const QString& version) {
+// What an older version wrote in its practice text.
+struct OlderLayout {
+    QString writtenBy;            // line 2
+    bool settings = false;        // lines 8..13
+    bool points = false;          // free-hand points
+    bool objectTexts = false;     // texts of the text objects
+    int pictures = 10, firstObject = 1, rinkInfo = 20;
+};
+
+// The layout of each format the program reads before 4.1.
+OlderLayout LayoutOf(const QString& version) {
     const float v = PracticeTextVersion(version);
-    const bool settings = v == 4.0f || v >= 4.02f, points = v >= 3.1f;
-    const int pictures = v < 4.0f ? 10 : 20, firstObject = v < 2.6f ? 5 : 1, rinkInfo = v < 4.0f ? 20 : 30;
+    if (v < 2.5f) return {"2.4", false, false, false, 10, 5, 5};
+    return {"4.0", v == 4.0f || v >= 4.02f, v >= 3.1f, true, v < 4.0f ? 10 : 20, v < 2.6f ? 5 : 1, v < 4.0f ? 20 : 30};
+}
+
+// The practice in memory as the practice text of an older format, in the
+// layout that version wrote (the program reads them, it writes 4.1).
+QByteArray OlderPracticeText(const QString& version) {
+    const OlderLayout layout = LayoutOf(version);
     QString out;
     auto line = [&out](const QString& value) { out += value + "\r\n"; };
     auto num = [&line](int value) { line(QString::number(value)); };
     const int n = SectionRecordCount();
-    for (const QString& value : {version, QString("4.0"), FileDate(kWhen), FileTime(kWhen), gPracticeName}) line(value);
+    for (const QString& value : {version, layout.writtenBy, FileDate(kWhen), FileTime(kWhen), gPracticeName})
+        line(value);
     num(DrillSectionCount());
     num(n);
-    if (settings) {
+    if (layout.settings) {
         for (int flag : {gPractHeaderOn, gPractHeaderBoxes, gHeadSectOn}) num(flag);
         for (int i = 0; i < 3; ++i) line(" 0");
     }
@@ -260,7 +275,7 @@ QByteArray OlderPracticeText(const QString& version) {
         line(gHeaderBoxStrs[b][2]);
         for (int c = 1; c <= 5; ++c) num(gHeaderBoxExtras[b][c]);
     }
-    for (int i = 1; i <= pictures; ++i) line(gHeaderPictures[i]);
+    for (int i = 1; i <= layout.pictures; ++i) line(gHeaderPictures[i]);
     for (int s = 1; s <= n; ++s) {
         for (int row = 0; row <= kFieldRows; ++row) {
             for (int c = 0; c < kFieldIntCols; ++c) num(gFieldInts[s][row][c]);
@@ -277,61 +292,17 @@ QByteArray OlderPracticeText(const QString& version) {
             }
         }
         num(kEndMark);
-        if (points)
+        if (layout.points)
             for (int k = 1; k <= kMaxLines; ++k) out += LongTextLines(gFreeLinePoints[s][k]);
-        for (int k = firstObject; k <= kMaxObjects; ++k) {
+        for (int k = layout.firstObject; k <= kMaxObjects; ++k) {
             if (k > 4 && gObjects[s][k][kObjType] == 0) continue;
             for (int c = 0; c < kObjectCols; ++c) num(gObjects[s][k][c]);
         }
         num(kEndMark);
-        for (int t = 1; t <= kMaxObjectTexts; ++t)
-            for (int i = 0; i < kObjectTextItems; ++i) line(gObjectTexts[s][t][i]);
-        for (int i = 1; i <= rinkInfo; ++i) line(gRinkInfo[s][i]);
-    }
-    return out.toUtf8();
-}
-
-// The practice in memory in the layout before 2.5, which older versions
-// saved as a bare text: no settings lines, ten header strings, no free-hand
-// points, objects from the fifth, five items of rink information.
-QByteArray PracticeTextBefore25(const QString& version) {
-    QString out;
-    auto line = [&out](const QString& value) { out += value + "\r\n"; };
-    auto num = [&line](int value) { line(QString::number(value)); };
-    const int n = SectionRecordCount();
-    for (const QString& value : {version, QString("2.4"), FileDate(kWhen), FileTime(kWhen), gPracticeName})
-        line(value);
-    num(DrillSectionCount());
-    num(n);
-    for (int b = 1; b <= kHeaderBoxes; ++b) {
-        for (int c = 1; c <= 14; ++c) num(gHeaderBoxInts[b][c]);
-        line(gHeaderBoxStrs[b][1]);
-        line(gHeaderBoxStrs[b][2]);
-        for (int c = 1; c <= 5; ++c) num(gHeaderBoxExtras[b][c]);
-    }
-    for (int i = 1; i <= 10; ++i) line(gHeaderPictures[i]);
-    for (int s = 1; s <= n; ++s) {
-        for (int row = 0; row <= kFieldRows; ++row) {
-            for (int c = 0; c < kFieldIntCols; ++c) num(gFieldInts[s][row][c]);
-            for (int i = 0; i < kFieldStrItems; ++i)
-                if (i == kFieldText) out += LongTextLines(gFieldStrs[s][row][i]);
-                else line(gFieldStrs[s][row][i]);
-            for (int c = 1; c <= 5; ++c) num(gFieldRules[s][row][c]);
-        }
-        for (int k = 1; k <= kMaxLines; ++k) {
-            if (gLines[s][k][kLineType] == 0) continue;
-            for (int c = 0; c <= kLineLastWritten; ++c) {
-                num(gLines[s][k][c]);
-                if (gLines[s][k][c] == kEndMark) break;
-            }
-        }
-        num(kEndMark);
-        for (int k = 5; k <= kMaxObjects; ++k) {
-            if (gObjects[s][k][kObjType] == 0) continue;
-            for (int c = 0; c < kObjectCols; ++c) num(gObjects[s][k][c]);
-        }
-        num(kEndMark);
-        for (int i = 1; i <= 5; ++i) line(gRinkInfo[s][i]);
+        if (layout.objectTexts)
+            for (int t = 1; t <= kMaxObjectTexts; ++t)
+                for (int i = 0; i < kObjectTextItems; ++i) line(gObjectTexts[s][t][i]);
+        for (int i = 1; i <= layout.rinkInfo; ++i) line(gRinkInfo[s][i]);
     }
     return out.toUtf8();
 }
@@ -357,7 +328,7 @@ void PracticeCorpora() {
     BuildPractice("Mardi soir");
     for (const QString& version : {"2.5", "2.6", "3,1", "4", "4.01", "4.02"})
         Put("practice_text", "format-" + QString(version).replace(',', '_'), WithMode(0, OlderPracticeText(version)));
-    for (const QString& version : {"2.1", "2.4"}) Put("old_practice", "format-" + version, PracticeTextBefore25(version));
+    for (const QString& version : {"2.1", "2.4"}) Put("old_practice", "format-" + version, OlderPracticeText(version));
     Put("section_header_defaults", "shipped-fr", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "PractCorrectFr.tth")));
     Put("section_header_defaults", "shipped-en", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "PractCorrectEn.tth")));
 

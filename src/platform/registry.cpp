@@ -94,15 +94,11 @@ bool ReadStoreFile(const QString& fileName, Store& store) {
             }
             continue;
         }
-        if (!current || !line.startsWith('"')) continue;
-        int pos = 0;
-        const auto name = ReadQuotedStoreText(line, pos);
-        if (!name || pos >= line.size() || line[pos] != '=') continue;
-        ++pos;
-        const auto value = ReadQuotedStoreText(line, pos);
+        if (!current) continue;
+        const auto value = ReadStoreValueLine(line);
         if (!value) continue;
-        if (auto* existing = current->Find(*name)) existing->second = *value;
-        else current->values.append({*name, *value});
+        if (auto* existing = current->Find(value->first)) existing->second = value->second;
+        else current->values.append(*value);
     }
     return true;
 }
@@ -131,7 +127,7 @@ bool Save(const QString& fileName, const Store& store) {
     for (const Key& key : store.keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";
         for (const auto& v : key.values)
-            text += (QuotedStoreText(v.first) + "=" + QuotedStoreText(v.second)).toUtf8() + "\r\n";
+            text += StoreValueLine(v.first, v.second).toUtf8() + "\r\n";
     }
     const bool written = file.write(text) == text.size();
     file.close();

@@ -2,6 +2,8 @@
 
 namespace pf {
 
+namespace {
+
 QString QuotedStoreText(const QString& text) {
     QString out = "\"";
     out.reserve(text.size() + 2);
@@ -32,6 +34,22 @@ std::optional<QString> ReadQuotedStoreText(const QString& line, int& pos) {
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+QString StoreValueLine(const QString& name, const QString& value) {
+    return QuotedStoreText(name) + "=" + QuotedStoreText(value);
+}
+
+std::optional<std::pair<QString, QString>> ReadStoreValueLine(const QString& line) {
+    int pos = 0;
+    const auto name = ReadQuotedStoreText(line, pos);
+    if (!name || pos >= line.size() || line[pos] != '=') return std::nullopt;
+    ++pos;
+    const auto value = ReadQuotedStoreText(line, pos);
+    if (!value) return std::nullopt;
+    return std::pair{*name, *value};
 }
 
 }  // namespace pf

@@ -1,17 +1,17 @@
 #pragma once
-// The quoted texts of the settings store's files ("name"="value" lines):
-// backslash, quote and line ends escaped. The uninstaller reads and writes the
-// same files with these two functions.
+// The value lines of the settings store's files: "name"="value", each text
+// between quotes with backslash, quote and line ends escaped. The uninstaller
+// reads and writes the same files with these two functions.
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace pf {
 
-// The text between quotes, escaped.
-QString QuotedStoreText(const QString& text);
-// Reads one quoted text starting at pos (on the opening quote); pos ends after
-// the closing quote. Empty optional on a malformed line.
-std::optional<QString> ReadQuotedStoreText(const QString& line, int& pos);
+// The line of a value, without its line end.
+QString StoreValueLine(const QString& name, const QString& value);
+// The name and value of a value line; empty optional on any other line.
+std::optional<std::pair<QString, QString>> ReadStoreValueLine(const QString& line);
 
 }  // namespace pf

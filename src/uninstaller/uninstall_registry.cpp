@@ -35,7 +35,6 @@ struct Key {
     QList<Value> values;
 };
 
-
 bool Load(QList<Key>& keys) {
     keys.clear();
     QFile file(StoreFile());
@@ -51,11 +50,8 @@ bool Load(QList<Key>& keys) {
             current = &keys.back();
             continue;
         }
-        int pos = 0;
-        const auto name = current ? ReadQuotedStoreText(line, pos) : std::nullopt;
-        if (!name || pos >= line.size() || line[pos] != '=') continue;
-        ++pos;
-        if (const auto text = ReadQuotedStoreText(line, pos)) current->values.append({*name, *text});
+        if (!current) continue;
+        if (const auto value = ReadStoreValueLine(line)) current->values.append({value->first, value->second});
     }
     return true;
 }
@@ -85,7 +81,7 @@ bool Save(const QList<Key>& keys) {
     QByteArray text;
     for (const Key& key : keys) {
         text += "[" + key.path.toUtf8() + "]\r\n";
-        for (const Value& v : key.values) text += (QuotedStoreText(v.name) + "=" + QuotedStoreText(v.text)).toUtf8() + "\r\n";
+        for (const Value& v : key.values) text += StoreValueLine(v.name, v.text).toUtf8() + "\r\n";
     }
     const bool written = file.write(text) == text.size();
     file.close();
