@@ -6,7 +6,7 @@
 
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
-#include "exchange/exchange_files.h"
+#include "exchange/exchange_header.h"
 #include "exchange/exchange_header.h"
 #include "model/file_container.h"
 

@@ -6,7 +6,7 @@
 #include "core/main_window_state.h"
 #include "core/work_area_state.h"
 #include "drills/drill_save.h"
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "exchange/import_review.h"
 #include "model/bank_tables.h"
 #include "model/drill_sequences.h"
