@@ -7,6 +7,7 @@
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "exchange/backup_names.h"
+#include "exchange/record_copy.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
@@ -83,96 +84,67 @@ QString PracticeLayoutVersion(float v) {
     return PlainSingle(v);
 }
 
-class PracticeCopy {
-public:
-    PracticeCopy(TextLines& in, float version) : in_(in), v_(version) {}
+void SuppliedRinkInfo(TextOut& out, const QString& picture) {
+    const int kind = OldSurfaceKind(picture);
+    for (const char* value : {"401", "212"}) out.Plain(QString::fromLatin1(value));
+    for (const char* goal : kOldGoals) out.Plain(kind != 0 ? QString::fromLatin1(goal) : QString());
+    for (int i = 0; i < 4; ++i) out.Plain("0");
+    out.Int(kind);
+    for (int i = 0; i < 4; ++i) out.Plain("0");
+}
 
-    void Copy(int count) {
-        for (int i = 0; i < count; ++i) out_.Plain(in_.ReadLine());
-    }
-    int16_t Number() {
-        const int16_t value = in_.ReadInt16Line();
-        out_.Int(value);
-        return value;
-    }
-    void Lines() {
-        for (int record = 1;; ++record) {
-            if (Number() == kEndMark) return;
-            if (record > kMaxLines) throw BackupFormatError{Tr("une section compte plus de 50 lignes",
-                                                               "a section holds more than 50 lines")};
-            for (int c = 1; c <= kLineLastWritten; ++c)
-                if (Number() == kEndMark) break;
+void CopySection(RecordCopy& c, float v) {
+    for (int row = 0; row <= kFieldRows; ++row) {
+        c.Copy(31);
+        for (int item = 0; item < kFieldStrItems; ++item) {
+            if (item == kFieldText) c.Long();
+            else c.Copy(1);
         }
+        c.Copy(5);
     }
-    void Objects(int firstObject) {
-        for (int record = firstObject;; ++record) {
-            if (Number() == kEndMark) return;
-            if (record > kMaxObjects) throw BackupFormatError{Tr("une section compte plus de 100 objets",
-                                                                 "a section holds more than 100 objects")};
-            Copy(20);
-        }
+    c.Lines();
+    if (v >= 3.1f)
+        for (int p = 1; p <= kMaxLines; ++p) c.Long();
+    c.Objects(v < 2.6f ? 5 : 1);
+    if (v >= 2.5f) {
+        c.Copy(150);
+    } else {
+        for (int i = 0; i < 150; ++i) c.Out().Empty();
     }
-    void SuppliedRinkInfo(const QString& picture) {
-        const int kind = OldSurfaceKind(picture);
-        for (const char* value : {"401", "212"}) out_.Plain(QString::fromLatin1(value));
-        for (const char* goal : kOldGoals) out_.Plain(kind != 0 ? QString::fromLatin1(goal) : QString());
-        for (int i = 0; i < 4; ++i) out_.Plain("0");
-        out_.Int(kind);
-        for (int i = 0; i < 4; ++i) out_.Plain("0");
+    if (v >= 2.6f) {
+        c.Copy(20);
+        return;
     }
-    void Section() {
-        for (int row = 0; row <= kFieldRows; ++row) {
-            Copy(31);
-            for (int item = 0; item < kFieldStrItems; ++item) {
-                if (item == kFieldText) out_.Long(in_.ReadLongText());
-                else Copy(1);
-            }
-            Copy(5);
-        }
-        Lines();
-        if (v_ >= 3.1f)
-            for (int p = 1; p <= kMaxLines; ++p) out_.Long(in_.ReadLongText());
-        Objects(v_ < 2.6f ? 5 : 1);
-        if (v_ >= 2.5f) {
-            Copy(150);
-        } else {
-            for (int i = 0; i < 150; ++i) out_.Empty();
-        }
-        if (v_ >= 2.6f) {
-            Copy(20);
-        } else {
-            QString picture;
-            for (int i = 1; i <= 5; ++i) {
-                picture = in_.ReadLine();
-                out_.Plain(picture);
-            }
-            SuppliedRinkInfo(picture);
-        }
+    QString picture;
+    for (int i = 1; i <= 5; ++i) {
+        picture = c.Line();
+        c.Out().Plain(picture);
     }
-    QString Practice() {
-        out_.Plain(PracticeLayoutVersion(v_));
-        Copy(5);
-        const int16_t sections = Number();
-        if (sections < 0 || sections > 30)
-            throw BackupFormatError{Tr("une séance compte plus de 30 sections", "a practice holds more than 30 sections")};
-        Copy(36 * (14 + 2 + 5));
-        Copy(10);
-        for (int s = 1; s <= sections; ++s) Section();
-        return out_.Text();
-    }
+    SuppliedRinkInfo(c.Out(), picture);
+}
 
-private:
-    TextLines& in_;
-    TextOut out_;
-    float v_;
-};
+// A practice record after its first line, in the layout its version names.
+QString CopyPractice(RecordCopy& c, float v) {
+    c.Out().Text().clear();
+    c.Out().Plain(PracticeLayoutVersion(v));
+    c.Copy(5);
+    const int16_t sections = c.Number();
+    if (sections < 0 || sections > kMaxSections)
+        throw BackupFormatError{Tr(QString::fromUtf8("une séance compte plus de 30 sections"),
+                                   "a practice holds more than 30 sections")};
+    c.Copy(36 * (14 + 2 + 5));
+    c.Copy(10);
+    for (int s = 1; s <= sections; ++s) CopySection(c, v);
+    return c.Out().Text();
+}
 
 QString LastNamePart(const QString& name) {
     const qsizetype cut = std::max(name.lastIndexOf('/'), name.lastIndexOf('\\'));
     return name.mid(cut + 1).trimmed();
 }
 
-void ReadPractices(TextLines& in, OldBackup& b, int16_t records) {
+void ReadPractices(RecordCopy& c, OldBackup& b, int16_t records) {
+    TextLines& in = c.In();
     for (int i = 1; i <= 4; ++i) in.ReadLine();
     const int16_t count = std::max<int16_t>(in.ReadInt16Line(), 0);
     b.nextPracticeNumber = in.ReadInt16Line();
@@ -197,7 +169,7 @@ void ReadPractices(TextLines& in, OldBackup& b, int16_t records) {
         OldBackupPractice& practice = b.practices[size_t(m - 1)];
         if (first.trimmed() == QLatin1String("9999")) continue;
         practice.present = true;
-        practice.text = PracticeCopy(in, b.version).Practice();
+        practice.text = CopyPractice(c, b.version);
     }
 }
 
@@ -256,7 +228,8 @@ QString ReadOldBackup(const QString& path, OldBackup& b) {
     ProcTrace trace("ReadOldBackup");
     b = OldBackup{};
     try {
-        TextLines in = TextLines::FromFile(path);
+        RecordCopy c(TextLines::FromFile(path));
+        TextLines& in = c.In();
         if (in.ReadLine() != kOldBackupSignature) throw BackupFormatError{Tr("ce n'est pas une archive", "it is no backup")};
         in.ReadLine();
         b.version = float(in.ReadNumberLine());
@@ -277,7 +250,7 @@ QString ReadOldBackup(const QString& path, OldBackup& b) {
             SetProgress(percent);
             ReadDrillBlock(in, b.version, b.bank.drills.emplace_back());
         }
-        if (b.practiceRecords != 0) ReadPractices(in, b, b.practiceRecords);
+        if (b.practiceRecords != 0) ReadPractices(c, b, b.practiceRecords);
         return QString();
     } catch (const BackupFormatError& error) {
         return error.what;

@@ -12,6 +12,7 @@
 #include "exchange/exchange_text.h"
 #include "exchange/exchange_windows.h"
 #include "exchange/export_file_dialog.h"
+#include "exchange/record_copy.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
@@ -105,108 +106,81 @@ int16_t PracticeDrillCount(const QString& text) {
     return lines.ReadInt16Line();
 }
 
-// The practice text's lines copied into the exchange text, by block.
-class Converter {
-public:
-    Converter(const QString& source, float version) : in_(source), v_(version) {}
-
-    void Copy(int count) {
-        for (int i = 0; i < count; ++i) out_.Plain(in_.ReadLine());
-    }
-    void Skip(int count) {
-        for (int i = 0; i < count; ++i) in_.ReadLine();
-    }
-    void Long() { out_.Long(in_.ReadLongText()); }
-    int16_t Number() {
-        const int16_t value = in_.ReadInt16Line();
-        out_.Int(value);
-        return value;
-    }
-    // Records of a first value and then values up to and including the end
-    // mark (lines), or 20 more lines (objects), until the block's end mark.
-    void Lines() {
-        for (int record = 1;; ++record) {
-            if (Number() == kEndMark) return;
-            if (record > kMaxLines) throw RunTimeError(62, "More than 50 lines in a section");
-            for (int c = 1; c <= kLineLastWritten; ++c)
-                if (Number() == kEndMark) break;
+// One section record of a practice text in the 3.1 layout.
+void ConvertSection(RecordCopy& c, float v) {
+    for (int row = 0; row <= kFieldRows; ++row) {
+        c.Copy(31);
+        for (int item = 0; item < kFieldStrItems; ++item) {
+            if (item == kFieldText) c.Long();
+            else c.Copy(1);
         }
+        c.Copy(5);
     }
-    void Objects() {
-        for (int record = 1;; ++record) {
-            if (Number() == kEndMark) return;
-            if (record > kMaxObjects) throw RunTimeError(62, "More than 100 objects in a section");
-            Copy(20);
-        }
-    }
-    void Section() {
-        for (int row = 0; row <= kFieldRows; ++row) {
-            Copy(31);
-            for (int item = 0; item < kFieldStrItems; ++item) {
-                if (item == kFieldText) Long();
-                else Copy(1);
-            }
-            Copy(5);
-        }
-        Lines();
-        for (int p = 1; p <= kMaxLines; ++p) {
-            if (v_ < 3.1f) {
-                out_.Plain("0");
-                out_.Empty();
-            } else {
-                Long();
-            }
-        }
-        Objects();
-        if (v_ < 2.5f) {
-            for (int i = 0; i < 150; ++i) out_.Empty();
+    c.Lines();
+    for (int p = 1; p <= kMaxLines; ++p) {
+        if (v < 3.1f) {
+            c.Out().Plain("0");
+            c.Out().Empty();
         } else {
-            Copy(150);
-        }
-        if (v_ < 2.5f) {
-            Copy(5);
-            for (const char* value : {"401", "212", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0"})
-                out_.Plain(QString::fromLatin1(value));
-        } else {
-            Copy(20);
-            if (v_ >= 4.0f) Skip(10);
+            c.Long();
         }
     }
+    c.Objects(v < 2.6f ? 5 : 1);
+    if (v < 2.5f) {
+        for (int i = 0; i < 150; ++i) c.Out().Empty();
+    } else {
+        c.Copy(150);
+    }
+    if (v < 2.5f) {
+        c.Copy(5);
+        for (const char* value : {"401", "212", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0"})
+            c.Out().Plain(QString::fromLatin1(value));
+    } else {
+        c.Copy(20);
+        if (v >= 4.0f) c.Skip(10);
+    }
+}
 
-    TextLines in_;
-    TextOut out_;
-    float v_;
-};
+// The practice of index row `row` as the exports take it: the notice of
+// unsaved changes, its practice text and version, and the target the user
+// names. False when the export stops there.
+bool PrepareExport(int16_t row, bool tooOldWording, QString& text, float& version, QString& path) {
+    if (row <= 0 || row > gPracticeCount) return false;
+    NoticeUnsavedChanges(row);
+    if (!UnpackPracticeText(row, text, version, tooOldWording)) return false;
+    ExpGetFilename(path, kExportExchange);
+    return !path.isEmpty();
+}
 
 }  // namespace
 
 QString PracticeExchangeText(const QString& practiceText, float version, const QDateTime& when) {
     ProcTrace trace("PracticeExchangeText");
-    Converter c(practiceText, version);
+    RecordCopy c(practiceText);
     const float v = version;
     c.Skip(4);
-    const QString title = c.in_.ReadLine();
-    const int16_t drills = c.in_.ReadInt16Line();
-    const int16_t sections = c.in_.ReadInt16Line();
-    if (sections < 0 || sections > kMaxSections) throw RunTimeError(62, "The number of sections is out of range");
+    const QString title = c.Line();
+    const int16_t drills = c.In().ReadInt16Line();
+    const int16_t sections = c.In().ReadInt16Line();
+    if (sections < 0 || sections > kMaxSections) throw RunTimeError::SubscriptOutOfRange();
     ExchangeTextHeader header;
     header.kind = kTextKindPractice;
     header.count = drills;
     header.name = title;
     header.sixth = QString::number(sections);
     header.when = when;
-    WriteExchangeTextHeader(c.out_, header);
+    WriteExchangeTextHeader(c.Out(), header);
     // The practice's own settings lines (format 4.0 and from 4.02 on) are not carried.
     if (v == 4.0f || v >= 4.02f) c.Skip(6);
-    for (int box = 1; box <= 36; ++box) c.Copy(14 + 2 + 5);
+    c.Copy(36 * (14 + 2 + 5));
     c.Copy(10);
     if (v >= 4.0f) c.Skip(10);
     for (int s = 1; s <= sections; ++s) {
         int32_t percent = int32_t(double(s) / sections * 100);
         SetProgress(percent);
-        c.Section();
+        ConvertSection(c, v);
     }
-    return c.out_.Text();
+    return c.Out().Text();
 }
 
 void ExpPract(int16_t templateFlag) {
@@ -220,16 +194,11 @@ void ExpPract(int16_t templateFlag) {
         return;
     }
     const int16_t row = gDialogCode;
-    if (row <= 0 || row > gPracticeCount) return;
-    NoticeUnsavedChanges(row);
-    QString text;
+    QString text, path;
     float version = 0;
-    if (!UnpackPracticeText(row, text, version, true)) return;
+    if (!PrepareExport(row, true, text, version, path)) return;
     int16_t drills = 0;
     if (!GuardedStep([&] { drills = PracticeDrillCount(text); })) return;
-    QString path;
-    ExpGetFilename(path, kExportExchange);
-    if (path.isEmpty()) return;
     gProgressMessage = Tr(QString::fromUtf8("Exportation de la séance..."), "Exporting practice plan...");
     ShowProgress();
     gZipProgressScale = 1;
@@ -251,15 +220,9 @@ void ExpPract(int16_t templateFlag) {
 
 void ExpPract_v3() {
     ProcTrace trace("ExpPract_v3");
-    const int16_t row = gDialogCode;
-    if (row <= 0 || row > gPracticeCount) return;
-    NoticeUnsavedChanges(row);
-    QString text;
+    QString text, path;
     float version = 0;
-    if (!UnpackPracticeText(row, text, version, false)) return;
-    QString path;
-    ExpGetFilename(path, kExportExchange);
-    if (path.isEmpty()) return;
+    if (!PrepareExport(gDialogCode, false, text, version, path)) return;
     gProgressMessage = Tr("Exportation ...", "Exporting ...");
     ShowProgress();
     QElapsedTimer clock;

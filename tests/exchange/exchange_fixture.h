@@ -123,22 +123,6 @@ inline QStringList Rows(const QListWidget* list) {
     return rows;
 }
 
-// Runs `act` on the modal window that `shown` answers, once it is up.
-template <typename Window>
-void WhenShown(Window* (*shown)(), std::function<void(Window&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, shown, act] {
-        if (Window* w = shown()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-            if (w->isVisible()) w->close();  // a driver that failed half-way
-        }
-    });
-    timer->start();
-}
-
 struct ExchangeLibrary : BankLibrary {
     ExchangeLibrary() {
         gPracticeWaitsOn = false;
