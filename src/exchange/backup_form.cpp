@@ -47,23 +47,24 @@ const ChoiceTexts kChoices[3] = {
 Backup::Backup(QWidget* owner) : QDialog(owner) {
     setObjectName("Backup");
     SetBorder(*this, Border::ToolWindow);
-    setFixedSize(460, 300);
-    Label1 = MakeLabel(this, "Label1", QRect(16, 12, 428, 64));
+    setFixedSize(600, 300);
+    setFont(WindowsFont("MS Sans Serif", 8.25));  // the face its places were laid out for
+    Label1 = MakeLabel(this, "Label1", QRect(16, 12, 568, 64));
     Label1->setWordWrap(true);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(16, 84, 428, 132);
+    Frame1->setGeometry(16, 84, 568, 132);
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(Frame1);
         Option1[i]->setObjectName(QString("Option1(%1)").arg(i));
-        Option1[i]->setGeometry(12, 24 + i * 34, 408, 32);
+        Option1[i]->setGeometry(12, 24 + i * 34, 548, 32);
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
-    Command1 = MakeButton(this, "Command1", QRect(88, 232, 150, 48));
+    Command1 = MakeButton(this, "Command1", QRect(150, 232, 150, 48));
     Command1->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     Command1->setDefault(true);
-    Command2 = MakeButton(this, "Command2", QRect(256, 240, 120, 32));
+    Command2 = MakeButton(this, "Command2", QRect(320, 240, 120, 32));
     Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

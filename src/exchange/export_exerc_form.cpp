@@ -116,6 +116,7 @@ ExportExerc::ExportExerc(QWidget* owner) : BankWindowBase(owner) {
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(11715 / 15, 6240 / 15);
+    setFont(WindowsFont("MS Sans Serif", 8.25));  // the face its places were laid out for
     MainLabel = MakeLabel(this, "MainLabel", Twips(2265, 45, 7800, 345));
     MainLabel->setFont(WindowsFont("MS Sans Serif", 9.75, true));
     SecondLabel = MakeLabel(this, "SecondLabel", Twips(2115, 255, 9360, 495));
@@ -126,9 +127,11 @@ ExportExerc::ExportExerc(QWidget* owner) : BankWindowBase(owner) {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(Twips(15, 1545, 2145, 1230));
-    Label3 = RightLabel(Frame1, "Label3", Twips(45, 210, 1455, 420));
+    // The two labels of the frame take a little more room than laid out: their
+    // face is wider than the one the places were made for.
+    Label3 = RightLabel(Frame1, "Label3", QRect(2, 10, 100, 34));
     DBDrillNum = Counter(Frame1, "DBDrillNum", Twips(1590, 225, 525, 360));
-    Label4 = RightLabel(Frame1, "Label4", Twips(60, 735, 1440, 420));
+    Label4 = RightLabel(Frame1, "Label4", QRect(2, 45, 100, 34));
     DBAvailNum = Counter(Frame1, "DBAvailNum", Twips(1560, 750, 555, 360));
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName("Frame2");

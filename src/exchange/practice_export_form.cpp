@@ -3,6 +3,7 @@
 #include "exchange/exchange_windows.h"
 
 #include "core/globals.h"
+#include "model/practice_tables.h"
 #include "practice/practice_list_window.h"
 
 #include <QLabel>
@@ -18,7 +19,9 @@ void ShowPracticeExportList() {
         QFont font = list.Ouvrir->font();
         font.setPointSizeF(8);
         list.Ouvrir->setFont(font);
-        list.Ouvrir->setIcon(list.style()->standardIcon(QStyle::SP_DialogSaveButton));
+        const QImage picture = gMiscImageList[4];  // the export picture
+        list.Ouvrir->setIcon(picture.isNull() ? list.style()->standardIcon(QStyle::SP_DialogSaveButton)
+                                              : QIcon(QPixmap::fromImage(picture)));
         list.Label1->setText(Tr(QString::fromUtf8("Cliquez sur la séance que vous désirez exporter puis cliquez sur "
                                                   "EXPORTER."),
                                 "Click on the practice that you want to export then click on EXPORT."));

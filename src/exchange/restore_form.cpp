@@ -36,7 +36,7 @@ QString DriveOf(const QString& folder) {
 }
 
 // The columns of the list, in characters of its fixed-pitch font.
-constexpr int kColumns[5] = {0, 35, 47, 59, 74};
+constexpr int kColumns[5] = {0, 35, 45, 57, 72};
 
 }  // namespace
 
@@ -44,6 +44,7 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     setObjectName("RestoreForm");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(820, 470);
+    setFont(WindowsFont("MS Sans Serif", 8.25));  // the face its places were laid out for
     MainLabel = MakeLabel(this, "MainLabel", QRect(12, 6, 796, 44));
     MainLabel->setWordWrap(true);
     Label6 = MakeLabel(this, "Label6", QRect(12, 56, 200, 18));
@@ -59,13 +60,14 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     DirectoryBox->header()->hide();
     DesktopBut = MakeButton(this, "DesktopBut", QRect(12, 380, 200, 30), "Burreau");
     ImportList = MakeList(this, "ImportList", QRect(224, 100, 584, 306));
-    const int charWidth = ImportList->fontMetrics().horizontalAdvance('M');
-    const int columnEnds[5] = {35, 45, 59, 74, 96};
+    // The headings stand over the columns of the rows, in characters of the list's font.
+    const double charWidth = ImportList->fontMetrics().horizontalAdvance(QString(100, '0')) / 100.0;
+    const int columnEnds[5] = {35, 45, 57, 72, 90};
     QLabel** heads[5] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     for (int i = 0; i < 5; ++i) {
-        const int left = 224 + 4 + kColumns[i] * charWidth;
-        const int width = (columnEnds[i] - kColumns[i]) * charWidth;
-        *heads[i] = MakeLabel(this, QString("Label%1").arg(i + 1), QRect(left, 56, std::min(width, 808 - left), 42));
+        const int left = 224 + 4 + int(kColumns[i] * charWidth);
+        const int width = int((columnEnds[i] - kColumns[i]) * charWidth);
+        *heads[i] = MakeLabel(this, QString("Label%1").arg(i + 1), QRect(left, 52, std::min(width, 812 - left), 46));
         (*heads[i])->setFont(WindowsFont("MS Sans Serif", 8.25, true));
         (*heads[i])->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         (*heads[i])->setWordWrap(true);
@@ -77,6 +79,15 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     Annuler = MakeButton(this, "Annuler", QRect(668, 420, 140, 36));
     Annuler->setAutoDefault(false);
     DesktopBut->setAutoDefault(false);
+    // The folder model reads folders as they are asked for: the folder shown
+    // is opened and scrolled to once its parents are read.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (!folder_.startsWith(loaded)) return;
+        const QModelIndex index = folders_->index(folder_);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) DirectoryBox->expand(parent);
+        DirectoryBox->setCurrentIndex(index);
+        DirectoryBox->scrollTo(index);
+    });
     connect(DriveBox, &QComboBox::activated, this, [this] { DriveBox_Change(); });
     connect(DirectoryBox, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         Trapped([&] { ShowFolder(folders_->filePath(index)); });
@@ -150,6 +161,7 @@ void RestoreForm::ShowFolder(const QString& folder) {
     DriveBox->setCurrentIndex(DriveBox->findText(drive));
     DirectoryBox->setRootIndex(folders_->setRootPath(drive));
     const QModelIndex index = folders_->index(folder_);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) DirectoryBox->expand(parent);
     DirectoryBox->setCurrentIndex(index);
     DirectoryBox->scrollTo(index);
     ListFolder();
