@@ -9,7 +9,7 @@
 #include "core/error_report.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
-#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
 #include "drills/change_guard.h"
 #include "drills/drill_template.h"
 #include "exchange/backup_archive.h"

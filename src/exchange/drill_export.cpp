@@ -5,7 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
 #include "exchange/export_file_dialog.h"

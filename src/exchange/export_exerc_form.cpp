@@ -176,7 +176,9 @@ ExportExerc::ExportExerc(QWidget* owner) : BankWindowBase(owner) {
     Export->setIcon(exportPicture.isNull() ? style()->standardIcon(QStyle::SP_DialogSaveButton)
                                            : QIcon(QPixmap::fromImage(exportPicture)));
     Annuler = MakeButton(this, "Annuler", Twips(7395, 5700, 1335, 375));
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);  // Enter presses none
+    for (QPushButton* button : {Cat1But, Cat2But, Titlebut, PreviewDrill1, AddDrill, AddAllDrills, RemoveDrill,
+                                PreviewDrill2, Export, Annuler})
+        button->setAutoDefault(false);  // Enter presses none
     for (QListWidget* list : {BankList, ExportList}) list->viewport()->installEventFilter(this);
 
     connect(DatabaseName, &QComboBox::activated, this, [this] { Trapped([&] { DatabaseName_Click(); }); });

@@ -4,7 +4,7 @@
 // exports and backups write, under the container password.
 #include "../banks/bank_fixture.h"
 #include "../practice/practice_fixture.h"
-#include "core/work_area_state.h"
+#include "model/drill_sequences.h"
 #include "model/container_password.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
