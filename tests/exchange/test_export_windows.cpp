@@ -92,6 +92,7 @@ private slots:
     void chooserInEnglish();
     void backupDialog();
     void restoreListAndRestore();
+    void restoreListInEnglish();
     void restoreAsksAboutUnsavedWork();
     void mainWindowCommandsReachTheExports();
 };
@@ -357,6 +358,47 @@ void ExportWindowsTest::restoreListAndRestore() {
     RestoreBackup();
     QCOMPARE(int(gDialogCode), 0);
     QCOMPARE(int(gDrillCount), 4);
+}
+
+void ExportWindowsTest::restoreListInEnglish() {
+    Windows w(2);
+    const QString folder = gDocumentsDir + "/Puckforge Export";
+    QCOMPARE(WriteBackupFile(folder + "/club.pfa", BackupChoice::DrillsAndPractices), QString());
+    WriteContainerFile(folder + "/exchange.pfa", "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@", {});
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    ScriptWindow([&](QDialog& d) {
+        RestoreForm& r = static_cast<RestoreForm&>(d);
+        QCOMPARE(r.MainLabel->text(), QString("The box at the bottom shows all the Puckforge backup filesavailable in "
+                                              "the selected folder. Select the drive and folder and then the Backup "
+                                              "file that you want to restore."));
+        QCOMPARE(r.Label1->text(), QString("\nFile name"));
+        QCOMPARE(r.Label3->text(), QString("File content"));
+        QCOMPARE(r.Label5->text(), QString("Number of practices"));
+        QCOMPARE(r.Delete->text(), QString("DELETE"));
+        QCOMPARE(r.DesktopBut->text(), QString("Burreau"));
+        const QStringList rows = Rows(r.ImportList);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], QString("club").leftJustified(35) + today + "  " + " Backup   " + "  " +
+                              QString(" 2").leftJustified(15) + " 0" + QString(50, ' ') + " 1");
+        QCOMPARE(rows[1], QString("exchange").leftJustified(35) + "   Invalid    " + QString(" 0").leftJustified(15) +
+                              " 0" + QString(50, ' ') + " 2");
+        ClickRow(r.ImportList, 1);
+        ClickAt(r.Restore);
+        QCOMPARE(MessagesShown().last(), QString("This file cannot be read as a Puckforge backup file"));
+        QCOMPARE(DialogsShown().last().title, QString("Reading error"));
+        QVERIFY(r.isVisible());
+        // Cancelling the question keeps the file and lists the folder again.
+        ScriptAnswer(int(vbCancel));
+        ClickAt(r.Delete);
+        QCOMPARE(MessagesShown().last(), QString("Are you sure you want to delete the file : \r\nexchange.pfa"));
+        QCOMPARE(DialogsShown().last().title, QString("DELETE - Confirm"));
+        QVERIFY(QFile::exists(folder + "/exchange.pfa"));
+        QCOMPARE(Rows(r.ImportList).size(), 2);
+        QVERIFY(!r.Restore->isEnabled() && !r.Delete->isEnabled());
+        ClickAt(r.Annuler);
+    });
+    RestoreBackup();
+    QCOMPARE(int(gDialogCode), 0);
 }
 
 void ExportWindowsTest::restoreAsksAboutUnsavedWork() {
