@@ -93,27 +93,22 @@ void ZipArchive::NewZip(const QString& path) {
     writing_ = true;
 }
 
-QString ZipArchive::UniqueName(const QString& name) const {
-    auto taken = [this](const QString& candidate) {
-        for (const Pending& entry : pending_)
-            if (entry.name.compare(candidate, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    };
-    if (!taken(name)) return name;
-    for (int n = 2;; ++n) {
-        const QString numbered = QString("%1/%2").arg(n).arg(name);
-        if (!taken(numbered)) return numbered;
-    }
+// A name already taken (case-insensitively) is stored as "2/name", "3/name"...
+void ZipArchive::AddPending(const QString& name, QByteArray data) {
+    QString unique = name;
+    for (int n = 2; pendingNames_.contains(unique.toCaseFolded()); ++n) unique = QString("%1/%2").arg(n).arg(name);
+    pendingNames_.insert(unique.toCaseFolded());
+    pending_.push_back({unique, std::move(data)});
 }
 
 void ZipArchive::AppendString(const QString& name, const QString& text) {
     if (!writing_) throw NotOpen();
-    pending_.push_back({UniqueName(name), EncodeFileText(text)});
+    AddPending(name, EncodeFileText(text));
 }
 
 void ZipArchive::AppendData(const QString& name, QByteArray data) {
     if (!writing_) throw NotOpen();
-    pending_.push_back({UniqueName(name), std::move(data)});
+    AddPending(name, std::move(data));
 }
 
 void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
@@ -122,7 +117,7 @@ void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
     const QString pattern = info.fileName();
     if (!pattern.contains('*') && !pattern.contains('?')) {
         QByteArray data = ReadWholeFile(pathOrPattern);
-        pending_.push_back({UniqueName(pattern), std::move(data)});
+        AddPending(pattern, std::move(data));
         return;
     }
     const QDir base(info.absolutePath());
@@ -133,7 +128,7 @@ void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
     found.sort();
     for (const QString& file : found) {
         QByteArray data = ReadWholeFile(file);
-        pending_.push_back({UniqueName(base.relativeFilePath(file)), std::move(data)});
+        AddPending(base.relativeFilePath(file), std::move(data));
     }
 }
 
@@ -207,6 +202,7 @@ void ZipArchive::CloseZip() {
     archive_ = nullptr;
     writing_ = false;
     pending_.clear();
+    pendingNames_.clear();
     walk_ = -1;
     lastPercent_ = -1;
 }

@@ -3,6 +3,7 @@
 // added and read back by index or by a walk in that same order. Entries are
 // encrypted with AES under the password. Every failure raises a RunTimeError.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -84,13 +85,14 @@ private:
         QString name;
         QByteArray data;
     };
-    QString UniqueName(const QString& name) const;
+    void AddPending(const QString& name, QByteArray data);
     void Report(int percent) const;
 
     zip* archive_ = nullptr;       // the archive being read
     QString path_;
     bool writing_ = false;
     std::vector<Pending> pending_;
+    QSet<QString> pendingNames_;   // case-folded, as the names are compared
     int encryption_ = 0;
     int keyLength_ = 128;
     QByteArray password_;
