@@ -90,6 +90,10 @@ private slots:
     void practiceHeaderAndSections();
     void headerPicturesOutsideAPracticePrint();
     void pageEndOnlyWhenPrinting();
+    void rinkAndDescription();
+    void descriptionInThePreviews();
+    void goalNetsByRescale_data();
+    void goalNetsByRescale();
 };
 
 // Sizes 1 to 4 of the sequences (0: no content), the content option and the
@@ -414,6 +418,117 @@ void TestPageFrame::pageEndOnlyWhenPrinting() {
         QCOMPARE(Named(t.rec, "PaintPicture").isEmpty(), previewing != 0);
         QVERIFY(PrintedTexts(t.rec).contains("** Fait avec Puckforge **"));
     }
+}
+
+// The description begins 10 units below the rink box and runs to the bottom
+// of the printable area; without one, ruled notes as wide as the printed rink.
+void TestPageFrame::rinkAndDescription() {
+    OneItem t;
+    t.Compose(ContentMode::RinkAndDescription);
+    const QList<CanvasCall> rich = Named(t.rec, "PaintRichText");
+    QCOMPARE(rich.size(), 1);
+    const double sx = gPrint.ScaleX;
+    const double left = std::nearbyint(sx) + 360, top = std::nearbyint((212 + 10) * sx + sx) + 360;
+    QCOMPARE(QList<double>(rich.first().args.begin(), rich.first().args.begin() + 4),
+             (QList<double>{left, top, std::nearbyint(left + 330 * sx * 1.01), std::nearbyint(sx + 14400)}));
+    QCOMPARE(rich.first().text, gFieldStrs[kDrillSlot][kRowDescription][kFieldText]);  // not rescaled
+
+    OneItem notes;
+    gFieldInts[kDrillSlot][kRowDescription][kBoxVisible] = 0;
+    gLeftImage = QImage(80, 40, QImage::Format_RGB32);
+    gMiscImageList[5] = QImage(20, 10, QImage::Format_RGB32);
+    notes.Compose(ContentMode::RinkAndDescription);
+    QVERIFY(Named(notes.rec, "PaintRichText").isEmpty());
+    const QList<CanvasCall> rules = Named(notes.rec, "Print");
+    int ruled = 0;
+    for (const CanvasCall& c : rules) {
+        if (!c.text.startsWith('_')) continue;
+        ++ruled;
+        notes.rec.Page().SetFontSize(float(c.args[2]));
+        const float width = notes.rec.Page().TextWidth(c.text);
+        QVERIFY(width < 447 * sx);
+        QVERIFY(notes.rec.Page().TextWidth(c.text + '_') >= 447 * sx);
+    }
+    QVERIFY(ruled > 10);
+    // The empty header logo in the corner under the rink.
+    const QList<CanvasCall> pictures = Named(notes.rec, "PaintPicture");
+    QCOMPARE(pictures.last().args[4], 20.0);
+    QVERIFY(std::fabs(pictures.last().args[0] - (447 * sx - 40 * 24 + sx)) < 0.01);
+}
+
+// In the print preview the description goes to the window's description box
+// of the page slot, scaled to the preview; a page picture draws it with the
+// screen's twips per pixel, 25 twips lower.
+void TestPageFrame::descriptionInThePreviews() {
+    OneItem t;
+    QList<QVariantList> shown;
+    SetPrintSheetHost({{}, {}, [&](int16_t index, const QRectF& box, int16_t border, const QString& rtf) {
+                           shown << QVariantList{index, box, border, rtf};
+                       }});
+    gPreviewing = 1;
+    gPenScale = 0.5f;
+    gPrintRTFIndex = 2;
+    t.Compose();
+    gPreviewing = 0;
+    gPenScale = 1;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()[0].toInt(), 2);
+    const double sx = gPrint.ScaleX;
+    const QRectF box = shown.first()[1].toRectF();
+    QVERIFY(std::fabs(box.left() - 465 * sx) < 0.01 && std::fabs(box.width() - 320 * sx) < 0.01);
+    QCOMPARE(shown.first()[2].toInt(), 1);
+    QVERIFY(shown.first()[3].toString().contains(QString("\\fs%1").arg(int(std::nearbyint(20 * gPrint.Scale * 0.5f)), 2, 10, QChar('0'))));
+    QVERIFY(Named(t.rec, "PaintRichText").isEmpty());
+
+    OneItem picture;
+    gPreviewing = 1;
+    gQuickPreview = 2;
+    picture.Compose();
+    gPreviewing = gQuickPreview = 0;
+    const QList<CanvasCall> rich = Named(picture.rec, "PaintRichText");
+    QCOMPARE(rich.size(), 1);
+    QCOMPARE(QList<double>(rich.first().args.begin(), rich.first().args.begin() + 4),
+             (QList<double>{465 * 15, 48 * 15 + 25, 465 * 15 + 320 * 15, 48 * 15 + 25 + 190 * 15}));
+}
+
+// Goal nets are merged into the surface scaled 0.9 times the rescale factor,
+// their depth 0.8 for drills laid out larger than 1.05; turned goals only on
+// the first pass.
+void TestPageFrame::goalNetsByRescale_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<float>("rescale");
+    QTest::addColumn<double>("fx");
+    QTest::addColumn<double>("fy");
+    QTest::newRow("side goal at 1.05") << 12 << 1.05f << 0.9 * 1.05 << 0.9 * 1.05;
+    QTest::newRow("side goal at 1.06") << 13 << 1.06f << 0.8 * 1.06 << 0.9 * 1.06;
+    QTest::newRow("end goal at 1.06") << 14 << 1.06f << 0.9 * 1.06 << 0.8 * 1.06;
+}
+
+void TestPageFrame::goalNetsByRescale() {
+    QFETCH(int, type);
+    QFETCH(float, rescale);
+    QFETCH(double, fx);
+    QFETCH(double, fy);
+    OneItem t;
+    for (auto& o : gObjects[kDrillSlot]) o.fill(0);
+    DocObject(kDrillSlot, 1, int16_t(type), 100, 80, 1, 0);
+    DocObject(kDrillSlot, 2, kObjGoalRight, 300, 80, 1, 0);
+    gObjects[kDrillSlot][2][kObjAngle] = 30;
+    MoveDrillFromToArray(kDrillSlot, kPrintCopySlot, 1, 1, 1);
+    RecordingCanvas surface;
+    surface.Image().NewImage(447, 212);
+    SetSurfaceCanvas(&surface.Image());
+    PrintDraw pd{t.rec.Page(), StoreSlot(kPrintCopySlot), kPrintCopySlot};
+    const QImage net = GoalPictureOf(gRinkInfo[kDrillSlot].data(), int16_t(type));
+    PrintAllGoalObj(pd, 21, rescale, true, 1);
+    const QList<CanvasCall> firstPass = Named(surface, "MergeImage");
+    PrintAllGoalObj(pd, 21, rescale, false, 1);
+    const QList<CanvasCall> both = Named(surface, "MergeImage");
+    SetSurfaceCanvas(nullptr);
+    QCOMPARE(firstPass.size(), 2);
+    QCOMPARE(both.size(), 3);  // the turned goal is merged once
+    QCOMPARE(both.last().args[0], double(std::lround(net.width() * fx)));
+    QCOMPARE(both.last().args[1], double(std::lround(net.height() * fy)));
 }
 
 QTEST_MAIN(TestPageFrame)

@@ -2,6 +2,7 @@
 // X, pucks and rings, puck piles, triangles and their fill strokes, the cone's
 // own size on paper, the small puck that keeps its caller's pen, and the
 // letters fitted by their font ladders.
+#include "print/print_drill.h"
 #include "print/printed_objects.h"
 #include "print_fixture.h"
 
@@ -30,6 +31,8 @@ private slots:
     void lettersFitTheirLadder();
     void lettersOnlyInPlayers();
     void objectTable();
+    void textObjects_data();
+    void textObjects();
 };
 
 // Each figure as circles: centre, radius, pen, outline and fill.
@@ -209,6 +212,47 @@ void TestPrintedObjects::objectTable() {
     for (int16_t type : {0, 2, 6, 11, 12, 13, 14, 15, 16, 18}) QVERIFY(PrintObjectRendererOf(type) == nullptr);
     QVERIFY(PrintObjectRendererOf(17) == PrintOneTireObj);
     QVERIFY(PrintObjectRendererOf(9) == PrintOneTriangEmpObj);
+}
+
+// A text object at its rink point in its own font, size x gPrintScale; a
+// record of the older form (size below 100) takes its object size x 100.
+void TestPrintedObjects::textObjects_data() {
+    QTest::addColumn<int>("textNo");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("points");
+    QTest::newRow("older record") << 5 << 0 << 12 << 12 * 0.5;
+    QTest::newRow("its own size") << 5 << 1500 << 12 << 15 * 0.5;
+    QTest::newRow("a size of 1.5 points") << 5 << 150 << 12 << 1.5 * 0.5;
+    QTest::newRow("text number outside the table") << 60 << 1500 << 12 << -1.0;
+}
+
+void TestPrintedObjects::textObjects() {
+    QFETCH(int, textNo);
+    QFETCH(int, fontSize);
+    QFETCH(int, size);
+    QFETCH(double, points);
+    RendererFixture f;
+    gPrint.Scale = 0.5f;
+    gPrint.OriginX = 100;
+    ObjectRecord& o = f.Object(1, kObjText, 10, 20, int16_t(size), 0x008000);
+    o[kObjTextNo] = int16_t(textNo);
+    o[kObjFontSize] = int16_t(fontSize);
+    o[kObjBold] = 1;
+    f.item.objectTexts[5] = {"Times New Roman", "Break out", ""};
+    printOneTextObject(f.pd);
+    const QList<CanvasCall> prints = f.Drawn("Print");
+    if (points < 0) {
+        QVERIFY(prints.isEmpty());
+        return;
+    }
+    QCOMPARE(prints.size(), 1);
+    QCOMPARE(prints.first().text, QString("Break out"));
+    QCOMPARE(QList<double>(prints.first().args.begin(), prints.first().args.end()), (QList<double>{250, 300, points}));
+    QCOMPARE(prints.first().penColor, 0x008000);
+    QCOMPARE(f.rec.Page().State().FontName, QString("LIBERATION SERIF"));
+    QVERIFY(f.rec.Page().State().FontBold);
+    if (fontSize < 100) QCOMPARE(o[kObjFontSize], int16_t(size * 100));
 }
 
 QTEST_MAIN(TestPrintedObjects)
