@@ -11,6 +11,29 @@ QString CanvasCall::Text() const {
 
 namespace {
 
+// A drawing of the picture box or the printer page with the state it ran under.
+template <typename State>
+CanvasCall BoxStyleCall(const char* name, QVector<double> args, const QString& text, const State& st) {
+    CanvasCall c;
+    c.name = QString::fromLatin1(name);
+    c.args = std::move(args);
+    c.text = text;
+    c.penColor = st.ForeColor;
+    c.penWidth = st.DrawWidth;
+    c.penMode = st.DrawMode;
+    if constexpr (requires { st.DrawStyle; }) c.penStyle = st.DrawStyle;
+    c.brushStyle = st.FillStyle;
+    c.brushColor = st.FillColor;
+    return c;
+}
+
+// The recording face keeps the current point its inner canvas moved to.
+template <typename State>
+void SyncCurrentPoint(State& face, const State& inner) {
+    face.CurrentX = inner.CurrentX;
+    face.CurrentY = inner.CurrentY;
+}
+
 CanvasCall Setter(const QString& name, double value) {
     CanvasCall c;
     c.name = name;
@@ -196,22 +219,9 @@ public:
     RasterBox& Inner() { return inner_; }
 
 private:
-    void Sync() {
-        st_.CurrentX = inner_.State().CurrentX;
-        st_.CurrentY = inner_.State().CurrentY;
-    }
+    void Sync() { SyncCurrentPoint(st_, inner_.State()); }
     void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
-        CanvasCall c;
-        c.name = QString::fromLatin1(name);
-        c.args = std::move(args);
-        c.text = text;
-        c.penColor = st_.ForeColor;
-        c.penWidth = st_.DrawWidth;
-        c.penMode = st_.DrawMode;
-        c.penStyle = st_.DrawStyle;
-        c.brushStyle = st_.FillStyle;
-        c.brushColor = st_.FillColor;
-        owner_.Log(c);
+        owner_.Log(BoxStyleCall(name, std::move(args), text, st_));
     }
     RecordingCanvas& owner_;
     RasterBox inner_;
@@ -304,21 +314,9 @@ public:
     QList<QImage> Pages() { return inner_.Pages(); }
 
 private:
-    void Sync() {
-        st_.CurrentX = inner_.State().CurrentX;
-        st_.CurrentY = inner_.State().CurrentY;
-    }
+    void Sync() { SyncCurrentPoint(st_, inner_.State()); }
     void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
-        CanvasCall c;
-        c.name = QString::fromLatin1(name);
-        c.args = std::move(args);
-        c.text = text;
-        c.penColor = st_.ForeColor;
-        c.penWidth = st_.DrawWidth;
-        c.penMode = st_.DrawMode;
-        c.brushStyle = st_.FillStyle;
-        c.brushColor = st_.FillColor;
-        owner_.Log(c);
+        owner_.Log(BoxStyleCall(name, std::move(args), text, st_));
     }
     RecordingCanvas& owner_;
     ImagePage inner_;

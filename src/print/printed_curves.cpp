@@ -23,13 +23,9 @@ void CurveEndSymbol(PrintDraw& pd, int t, PagePt f, PagePt v) {
             PrintArrowEndCurve(pd, f, v, t == 2 ? 1 : 0, head, CInt(gArrowHeadLength * k / 0.8));
             break;
         }
-        case 3: {
-            const int16_t z = CInt(gDefPresCurve * k);
-            PagePt moved = v;
-            PrintExtendFreeLine(z, f, moved);
-            PrintDefPresEndFree(pd, z, v, moved);
+        case 3:
+            PrintDefPresAhead(pd, CInt(gDefPresCurve * k), f, v);
             break;
-        }
         case 4:
         case 5:
             PrintPivotEndFree(pd, 1, t == 5 ? 1 : 0, f, v, 1);

@@ -46,4 +46,10 @@ void PrintDefPresEndFree(PrintDraw& pd, int16_t, PagePt& q, PagePt& e) {
     PrintHalfEllipse(pd, b, a, through);
 }
 
+void PrintDefPresAhead(PrintDraw& pd, int16_t size, PagePt aim, PagePt end) {
+    PagePt ahead = end;
+    PrintExtendFreeLine(size, aim, ahead);
+    PrintDefPresEndFree(pd, size, end, ahead);
+}
+
 }  // namespace pf

@@ -36,6 +36,10 @@ void PrintDefPresEnd(PrintDraw& pd, int16_t c);
 // On return they hold the chord's ends, the one with the smaller x first.
 void PrintDefPresEndFree(PrintDraw& pd, int16_t size, PagePt& q, PagePt& e);
 
+// The cup of a free-hand line or a curve: the end moved `size` further along
+// from `aim` through `end`, and the cup across the stroke from the end to there.
+void PrintDefPresAhead(PrintDraw& pd, int16_t size, PagePt aim, PagePt end);
+
 // The half ellipse on the chord from b to a, through q: a dot at its first
 // point, then one piece a page unit, closed by a line to a.
 void PrintHalfEllipse(PrintDraw& pd, PagePt b, PagePt a, PagePt q);

@@ -78,13 +78,9 @@ void PrintFreeEnd(PrintDraw& pd, PagePt d, PagePt e, float arrowFactor) {
             PrintArrowEndFree(pd, 0, stop, h, d, e);
             break;
         }
-        case 3: {
-            const int16_t size = CInt(gPrint.DefPresCurve);
-            PagePt moved = e;
-            PrintExtendFreeLine(size, d, moved);
-            PrintDefPresEndFree(pd, size, e, moved);
+        case 3:
+            PrintDefPresAhead(pd, CInt(gPrint.DefPresCurve), d, e);
             break;
-        }
         case 4:
         case 5:
             PrintPivotEndFree(pd, 0, pd.Col(kLineEnd) == 5 ? 1 : 0, d, e, 1);

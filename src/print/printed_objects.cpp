@@ -33,6 +33,15 @@ ObjectFrame FrameOf(const PrintDraw& pd) {
 
 int16_t ObjectPen(const ObjectFrame& f) { return CInt(f.size * f.p); }
 
+// The opening of the figures drawn in the object's colour with its pen.
+ObjectFrame OpenColouredObject(PrintDraw& pd) {
+    pd.page.SetDrawMode(vbCopyPen);
+    const ObjectFrame f = FrameOf(pd);
+    gDrawColor = float(f.color);
+    pd.page.SetDrawWidth(ObjectPen(f));
+    return f;
+}
+
 // A circle outlined in `outline`, filled with `fill`, with the pen width.
 void Disc(PrintDraw& pd, PagePt c, float radius, int16_t width, int32_t outline, int32_t fill) {
     pd.page.SetDrawWidth(width);
@@ -137,10 +146,7 @@ void PrintOnePuckPileObj(PrintDraw& pd) {
 
 void PrintOneXObj(PrintDraw& pd) {
     ProcTrace trace("PrintOneXObj");
-    pd.page.SetDrawMode(vbCopyPen);
-    const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(f.color);
-    pd.page.SetDrawWidth(ObjectPen(f));
+    const ObjectFrame f = OpenColouredObject(pd);
     const float ax = f.c.x + 5 * f.u, ay = f.c.y + 5 * f.u;
     Line(pd, ax, ay, ax - 8 * f.u, ay - 10 * f.u);
     Line(pd, ax - 8 * f.u, ay, ax, ay - 10 * f.u);
@@ -148,10 +154,7 @@ void PrintOneXObj(PrintDraw& pd) {
 
 void PrintOneTriangObj(PrintDraw& pd) {
     ProcTrace trace("PrintOneTriangObj");
-    pd.page.SetDrawMode(vbCopyPen);
-    const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(f.color);
-    pd.page.SetDrawWidth(ObjectPen(f));
+    const ObjectFrame f = OpenColouredObject(pd);
     TriangleOutline(pd, f, kBlack);
     if (f.u / f.p > 7) pd.page.SetDrawWidth(int16_t(pd.page.DrawWidth() * 2));
     TriangleFill(pd, f);
