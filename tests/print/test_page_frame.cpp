@@ -222,8 +222,15 @@ void TestPageFrame::composingLeavesTheStoreAsItWas() {
     gObjects[kDrillSlot][13][kObjFontSize] = 12;
     gFieldInts[kDrillSlot][1][28] = 0;
     const QStringList before = StoreImage();
+    const auto files = [&] {
+        return QDir(t.stores.home()).entryList(QDir::Files) + QDir(t.stores.home() + "/Templates/bmp").entryList(QDir::Files);
+    };
+    const QStringList filesBefore = files();
     t.Compose();
     QCOMPARE(StoreImage(), before);
+    // The surface, the logo and the goal nets are put together in memory:
+    // no scratch picture is left in the program folder.
+    QCOMPARE(files(), filesBefore);
     // The page had the corrected box: 447 units wide.
     const QList<CanvasCall> pictures = Named(t.rec, "PaintPicture");
     QVERIFY(!pictures.isEmpty());
