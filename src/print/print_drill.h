@@ -38,7 +38,9 @@ void GetNumOfPages(int16_t drillToPrint, int16_t& numOfPages, int16_t& numOfSeq,
 
 // Draws gPrintItem. pageSlot 0: alone on its page; 1 to 3: its third of the
 // page from the top. headerFlag: the item is the practice header. The page
-// end is done only when printing (neither previewing nor a quick preview).
+// end is done only when printing (neither previewing nor a quick preview);
+// a print job runs in c_ModePrintDrill or c_ModePrintPractice, in which the
+// playing surface is drawn at the printed resolution.
 void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode content, PageCanvas& target);
 
 // ---- Inside the composer (the page frame, the drawing, the page parts and the
