@@ -74,6 +74,7 @@ void PainterPage::Flush() {
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     pending_.clear();
+    drawn_.clear();
 }
 
 void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
@@ -83,21 +84,27 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     st_.CurrentX = x2;
     st_.CurrentY = y2;
     // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
-    const QPointF a(std::nearbyint(x1), std::nearbyint(y1)), b(std::nearbyint(x2), std::nearbyint(y2));
+    const auto snap = [](float v) { return std::nearbyint(v); };
+    const QPointF a(snap(x1), snap(y1)), b(snap(x2), snap(y2));
+    // The figures built of a stroke a page unit (arrow heads, half ellipses)
+    // draw strokes twice and end to end: a stroke drawn already with this pen
+    // is not drawn again, and one that meets the last one's end carries it on,
+    // so the page holds the same picture in fewer pieces.
+    const auto key = [](QPointF p, QPointF q) {
+        const auto part = [](double v) { return uint64_t(uint16_t(int16_t(std::clamp(v, -32768.0, 32767.0)))); };
+        if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
+        return part(p.x()) | part(p.y()) << 16 | part(q.x()) << 32 | part(q.y()) << 48;
+    };
+    if (!drawn_.insert(key(a, b)).second) return;
     if (a == b) {
         // A line of no length leaves its one point, as the printer does.
         pending_.push_back(QPolygonF{a, a + QPointF(0.01, 0)});
         return;
     }
-    // The figures draw many strokes twice, or end to end: a stroke drawn just
-    // before is not drawn again, and one that meets the last stroke's end
-    // carries it on, so the page holds the same picture in fewer pieces.
     if (!pending_.empty()) {
         QPolygonF& run = pending_.back();
-        const QPointF end = run.last(), before = run[run.size() - 2];
-        if ((a == before && b == end) || (a == end && b == before)) return;
-        if (a == end) return run.append(b);
-        if (b == end) return run.append(a);
+        if (a == run.last()) return run.append(b);
+        if (b == run.last()) return run.append(a);
     }
     pending_.push_back(QPolygonF{a, b});
 }

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 class QPrinter;
@@ -146,6 +147,7 @@ private:
     // Consecutive lines of one pen go to the device in one call.
     std::vector<QPolygonF> pending_;
     QPen pendingPen_;
+    std::unordered_set<uint64_t> drawn_;     // the strokes waiting, by their ends
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
 };
 
