@@ -85,9 +85,11 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
     PageFrame f;
     const float templateHeight = InfoValue(slot, kInfoTemplateHeight);
     f.sheetHeight = templateHeight != 0 ? templateHeight : float(kStandardSheetHeight);
-    int16_t logo = 0;
-    CheckItemIsPresent(slot, f.rinkBox, f.description, f.present, f.templateHeight, logo);
-    f.rinkMode = content != ContentMode::Sheet && f.rinkBox != 0;
+    int16_t rinkBox = 0, description = 0, present = 0, logo = 0;
+    CheckItemIsPresent(slot, rinkBox, description, present, f.templateHeight, logo);
+    f.rinkBox = rinkBox != 0;
+    f.present = present != 0;
+    f.rinkMode = content != ContentMode::Sheet && f.rinkBox;
 
     if (gQuickPreview != 0) {
         gPrintPageWidth = kPicturePageWidth;

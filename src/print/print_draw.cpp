@@ -154,11 +154,11 @@ void PrintRightAngleAtPointFree(PagePt& a, PagePt& b, int16_t kind) {
     b = AtDistance(centre, f, second);
 }
 
-void PrintoneStopLine(PrintDraw& pd, int n, PagePt p, int16_t small) {
+void PrintoneStopLine(PrintDraw& pd, int n, PagePt p, bool small) {
     ProcTrace trace("PrintoneStopLine");
     PagePt a, b;
     SegmentEndingIn(pd, n, a, b);
-    const int16_t f = CInt((small != 0 ? 3.0 : 4.0) * gPrint.ItemScaleX);
+    const int16_t f = CInt((small ? 3.0 : 4.0) * gPrint.ItemScaleX);
     float first, second;
     TickDirections(a, b, first, second);
     Stroke(pd, AtDistance(p, f, first), AtDistance(p, f, second));

@@ -79,7 +79,7 @@ void PrintRightAngleAtPoint(const PrintDraw& pd, int n, PagePt p, PagePt& e1, Pa
 void PrintRightAngleAtPointFree(PagePt& a, PagePt& b, int16_t kind);
 // Stop bars across the segment ending in column n around p, and across the
 // stroke from a to b around b.
-void PrintoneStopLine(PrintDraw& pd, int n, PagePt p, int16_t small);
+void PrintoneStopLine(PrintDraw& pd, int n, PagePt p, bool small);
 void PrintoneStopLineFree(PrintDraw& pd, PagePt a, PagePt b);
 
 // One stroke in the line's colour with the pen in force.

@@ -105,8 +105,8 @@ void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode 
     MoveDrillFromToArray(gPrintItem, kPrintCopySlot, 1, 1, 1);
     PrintDraw pd{target, StoreSlot(kPrintCopySlot), kPrintCopySlot};
     const PageFrame frame = SetPageFrame(pd, pageSlot, content);
-    if (PrintingNow() && frame.rinkBox != 0) PrintTheDrawing(pd, content);
-    if (frame.rinkBox != 0) PrintFooter(pd, content);
+    if (PrintingNow() && frame.rinkBox) PrintTheDrawing(pd, content);
+    if (frame.rinkBox) PrintFooter(pd, content);
     if (content == ContentMode::RinkAndDescription) PrintRinkAndDescription(pd, frame);
     else if (content == ContentMode::Sheet) PrintCompleteSheet(pd, frame);
     if (headerFlag) PrintPracticeHeader(pd);

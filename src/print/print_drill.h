@@ -50,7 +50,9 @@ void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode 
 struct PageFrame {
     float printableWidth = 0, printableHeight = 0;  // PW (as the height fit left it), PH
     float sheetHeight = kStandardSheetHeight;      // H
-    int16_t rinkBox = 0, description = 0, present = 0, templateHeight = 0;
+    bool rinkBox = false;      // a rink box of more than 2 units each way
+    bool present = false;      // a sequence or a section (content code 1 to 90)
+    int16_t templateHeight = 0;  // the sheet template's stored height, 0 none
     bool rinkMode = false;  // a content option other than the sheet, with a rink box
 };
 // True while printing: neither the print preview nor a quick preview composes.

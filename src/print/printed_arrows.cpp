@@ -20,36 +20,36 @@ void PrintFilledHead(PrintDraw& pd, PagePt tip, float phi, int16_t s, float half
     }
 }
 
-int16_t ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle) {
+bool ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle) {
     const int16_t type = pd.Col(kLineType);
     halfAngle = float(gArrowAngle);
     if ((type == 1 || type == 2) && length < 4.0f * s) {
         s = CInt(s * 0.5);
         halfAngle = float(gArrowAngle * 1.7f);
-        return 1;
+        return true;
     }
-    return 0;
+    return false;
 }
 
-void PrintArrowEnd(PrintDraw& pd, int16_t c, int16_t stop, int16_t& s, int16_t ext) {
+void PrintArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t& s, int16_t ext) {
     ProcTrace trace("PrintArrowEnd");
     const float k = gPrint.ItemScaleX;
     const PagePt p1 = StoredPoint(pd, c - 4);
     PagePt tip = StoredPoint(pd, c - 2);
     if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
     const float length = Length(p1, tip);
-    if (stop != 0) tip = PrintXYfromLineEnd(pd, c, float(gArrowInset * k));
+    if (stop) tip = PrintXYfromLineEnd(pd, c, float(gArrowInset * k));
     const float phi = BackDirectionDeg(p1, tip);
     float a;
-    const int16_t shortHead = ShortHeadRule(pd, length, s, a);
+    const bool shortHead = ShortHeadRule(pd, length, s, a);
     PrintFilledHead(pd, tip, phi, s, a, CInt(a));
-    if (stop != 0) {
+    if (stop) {
         PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, 0), shortHead);
         PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, float(gArrowInset * k - 2 * k)), shortHead);
     }
 }
 
-void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, int16_t stop, int16_t& s, int16_t ext) {
+void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, bool stop, int16_t& s, int16_t ext) {
     ProcTrace trace("PrintArrowEndCurve");
     const float k = gPrint.ItemScaleX;
     if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
@@ -58,18 +58,18 @@ void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, int16_t stop, in
     float a;
     ShortHeadRule(pd, length, s, a);
     PrintFilledHead(pd, tip, phi, s, a, CInt(a));
-    if (stop != 0) {
+    if (stop) {
         PrintoneStopLineFree(pd, p1, tip);
         PrintExtendFreeLine(CInt(gArrowInset * k - 2 * k), p1, tip);
         PrintoneStopLineFree(pd, p1, tip);
     }
 }
 
-void PrintArrowEndFree(PrintDraw& pd, int16_t ext, int16_t stop, int16_t s, PagePt& p1, PagePt& tip) {
+void PrintArrowEndFree(PrintDraw& pd, int16_t ext, bool stop, int16_t s, PagePt& p1, PagePt& tip) {
     ProcTrace trace("PrintArrowEndFree");
     const float k = gPrint.ItemScaleX;
     if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
-    if (stop != 0) {
+    if (stop) {
         PrintoneStopLineFree(pd, p1, tip);
         PrintXYfromLineEndFree(float(gArrowInset * k - 2 * k), p1, tip);
         PrintoneStopLineFree(pd, p1, tip);
@@ -78,7 +78,7 @@ void PrintArrowEndFree(PrintDraw& pd, int16_t ext, int16_t stop, int16_t s, Page
     PrintFilledHead(pd, tip, BackDirectionDeg(p1, tip), s, a, CInt(a));
 }
 
-void PrintShootArrowEnd(PrintDraw& pd, int16_t c, int16_t stop, int16_t) {
+void PrintShootArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t) {
     ProcTrace trace("PrintShootArrowEnd");
     const PagePt p1 = StoredPoint(pd, c - 4), tip = StoredPoint(pd, c - 2);
     const float phi = BackDirectionDeg(p1, tip);

@@ -69,9 +69,9 @@ void PrintReculArcLeft(PrintDraw& pd, int16_t width, const SegmentFrame& f) {
     ReculArc(pd, width, f, kArcLeftThin, kArcLeftMain);
 }
 
-void PrintReculArcRight_Puck(PrintDraw& pd, int16_t width, const SegmentFrame& f, int16_t withPuck) {
+void PrintReculArcRight_Puck(PrintDraw& pd, int16_t width, const SegmentFrame& f, bool withPuck) {
     ReculArc(pd, width, f, kArcRightThin, kArcRightMain);
-    if (withPuck == -1) PrintOneSmallPuck(pd, f.At({5, 1, true}));
+    if (withPuck) PrintOneSmallPuck(pd, f.At({5, 1, true}));
 }
 
 // The shortened last arc: a first polyline, and a second one when wider than 1.
@@ -88,14 +88,14 @@ void PrintReculEnd(PrintDraw& pd, int16_t width, const SegmentFrame& f, const En
     if (width > 1) Polyline(pd, f, piece.second);
 }
 
-void PrintwPuckHalfWave(PrintDraw& pd, float remaining, int16_t& side, const SegmentFrame& f, int16_t withChord) {
+void PrintwPuckHalfWave(PrintDraw& pd, float remaining, bool& leftSide, const SegmentFrame& f, bool withChord) {
     if (remaining <= 3 * gPrint.ItemScaleX) return;
     const float g = pd.Col(kLineWidth) > 2 ? 4.0f : 3.0f;
-    const float sign = side == 0 ? 1.0f : -1.0f;
+    const float sign = leftSide ? -1.0f : 1.0f;
     const FigurePt wave[] = {{0, 0}, {1, sign * 0.6f * g}, {2, sign * g}, {4, sign * g}, {5, sign * 0.6f * g}, {6, 0}};
     Polyline(pd, f, wave);
-    side = side == 0 ? 1 : 0;
-    if (withChord != 0) Stroke(pd, f.o, f.At({6, 0}));
+    leftSide = !leftSide;
+    if (withChord) Stroke(pd, f.o, f.At({6, 0}));
 }
 
 // The end symbol of both kinds and its end size e.
@@ -119,7 +119,7 @@ void WalkSegments(PrintDraw& pd, Walk walk) {
 
 }  // namespace
 
-void PrintOneReculLine(PrintDraw& pd, int16_t withPuck) {
+void PrintOneReculLine(PrintDraw& pd, bool withPuck) {
     ProcTrace trace("PrintOneReculLine");
     SetLinePen(pd);
     const int16_t e = WaveLineEnd(pd, LastColumn(pd), false);
@@ -145,19 +145,19 @@ void PrintOneReculLine(PrintDraw& pd, int16_t withPuck) {
     });
 }
 
-void PrintOnewPuckLine(PrintDraw& pd, int16_t withChord) {
+void PrintOnewPuckLine(PrintDraw& pd, bool withChord) {
     ProcTrace trace("PrintOnewPuckLine");
     SetLinePen(pd);
     const int16_t e = WaveLineEnd(pd, LastColumn(pd), true);
     pd.page.SetDrawWidth(CInt(pd.Col(kLineWidth) * gPrint.PenFactor));
     const float sx = gPrint.ItemScaleX;
-    int16_t side = 0;
+    bool leftSide = false;  // the first half-wave on the right
     WalkSegments(pd, [&](int c, float len, bool last, float, float cosA, float sinA) {
         const float cut = last ? float(e) : 0.0f;
         const float step = LoopStep(6 * sx);
         for (float t = 0; t <= len - cut; t += step) {
             const SegmentFrame f{PrintXYfromXY(pd, c, len - t), cosA, sinA};
-            PrintwPuckHalfWave(pd, len - t - cut, side, f, withChord);
+            PrintwPuckHalfWave(pd, len - t - cut, leftSide, f, withChord);
         }
     });
 }

@@ -20,7 +20,7 @@ void CurveEndSymbol(PrintDraw& pd, int t, PagePt f, PagePt v) {
         case 1:
         case 2: {
             int16_t head = CInt(gArrowHeadLength * k);
-            PrintArrowEndCurve(pd, f, v, t == 2 ? 1 : 0, head, CInt(gArrowHeadLength * k / 0.8));
+            PrintArrowEndCurve(pd, f, v, t == 2, head, CInt(gArrowHeadLength * k / 0.8));
             break;
         }
         case 3:
@@ -28,7 +28,7 @@ void CurveEndSymbol(PrintDraw& pd, int t, PagePt f, PagePt v) {
             break;
         case 4:
         case 5:
-            PrintPivotEndFree(pd, 1, t == 5 ? 1 : 0, f, v, 1);
+            PrintPivotEndFree(pd, 1, t == 5, f, v, true);
             break;
         default:
             break;  // a puck drop has no curve form

@@ -65,9 +65,9 @@ void PrintDropPuckEnd(PrintDraw& pd, int16_t c, int16_t& s) {
     const PagePt p1 = StoredPoint(pd, c - 4);
     PagePt end = StoredPoint(pd, c - 2);
     const DropSpacing e{float(pd.Col(kLineWidth)), gPrint.ItemScaleX, float(s)};
-    PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, float(s / 3.0)), 0);
+    PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, float(s / 3.0)), false);
     PrintExtendFreeLine(e(0.4), p1, end);
-    DropFigureRest(pd, p1, end, e, s, [&](PagePt at) { PrintoneStopLine(pd, c, at, 0); });
+    DropFigureRest(pd, p1, end, e, s, [&](PagePt at) { PrintoneStopLine(pd, c, at, false); });
 }
 
 void PrintDropPuckEndFree(PrintDraw& pd, int16_t& s, PagePt& p1, PagePt& p2) {

@@ -15,18 +15,18 @@ namespace pf {
 void PrintFilledHead(PrintDraw& pd, PagePt tip, float phi, int16_t s, float halfAngle, int rays);
 // The short-segment rule: a skating or pass line whose last stretch is shorter
 // than 4 s gets half the head and 1.7 times the half-angle. Answers the short flag.
-int16_t ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle);
+bool ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle);
 
-void PrintArrowEnd(PrintDraw& pd, int16_t c, int16_t stop, int16_t& s, int16_t ext);
-void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, int16_t stop, int16_t& s, int16_t ext);
-void PrintArrowEndFree(PrintDraw& pd, int16_t ext, int16_t stop, int16_t s, PagePt& p1, PagePt& tip);
-void PrintShootArrowEnd(PrintDraw& pd, int16_t c, int16_t stop, int16_t width);
+void PrintArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t& s, int16_t ext);
+void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, bool stop, int16_t& s, int16_t ext);
+void PrintArrowEndFree(PrintDraw& pd, int16_t ext, bool stop, int16_t s, PagePt& p1, PagePt& tip);
+void PrintShootArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t width);
 
 // One vertex of the pivot loop: (u, v) along and across the line from the loop's
 // origin o, for a line whose direction point has the x `x1`.
 PagePt PrintPivotEnd_CalcNext(float u, float v, float h, float x1, PagePt o);
-void PrintPivotEnd(PrintDraw& pd, int16_t c, int16_t arrow);
-void PrintPivotEndFree(PrintDraw& pd, int16_t c, int16_t arrow, PagePt& p1, PagePt& p2, int16_t freeFlag);
+void PrintPivotEnd(PrintDraw& pd, int16_t c, bool arrow);
+void PrintPivotEndFree(PrintDraw& pd, int16_t c, bool arrow, PagePt& p1, PagePt& p2, bool freeForm);
 
 void PrintDropPuckEnd(PrintDraw& pd, int16_t c, int16_t& s);
 void PrintDropPuckEndFree(PrintDraw& pd, int16_t& s, PagePt& p1, PagePt& p2);

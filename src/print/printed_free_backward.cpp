@@ -22,7 +22,7 @@ struct MotifPlace {
     bool Reflected() const { return dx < 0 && dy < 0; }
 };
 
-void PrintReculMotif(PrintDraw& pd, const MotifPlace& m, int16_t withPuck) {
+void PrintReculMotif(PrintDraw& pd, const MotifPlace& m, bool withPuck) {
     const float kx = gPrint.ItemScaleX, ky = gPrint.ItemScaleY;
     const Placement place = PlaceFrom(m.c.x, m.c.y, m.dx, m.dy, 1.0f);
     // Which generator gives the piece on each side: the other one when reflected.
@@ -40,14 +40,14 @@ void PrintReculMotif(PrintDraw& pd, const MotifPlace& m, int16_t withPuck) {
         }
         const QPointF a = place.at(u1 * kx * 0.9f, w1 * ky), b = place.at(u2 * kx * 0.9f, w2 * ky);
         Stroke(pd, {float(a.x()), float(a.y())}, {float(b.x()), float(b.y())});
-        if (!topWave && withPuck == -1 && s.puck == 1) {
+        if (!topWave && withPuck && s.puck == 1) {
             const QPointF p = place.at(s.pu * kx * 0.9f, s.pw * ky);
             PrintOneSmallPuck(pd, {float(p.x()), float(p.y())});
         }
     }
 }
 
-void PrintwPuckMotif(PrintDraw& pd, const MotifPlace& m, int16_t withChord) {
+void PrintwPuckMotif(PrintDraw& pd, const MotifPlace& m, bool withChord) {
     const float g = pd.Col(kLineWidth) > 2 ? 4.0f : 3.0f;
     PagePt prev = m.c;
     for (int n = 1; n <= 5; ++n) {
@@ -56,7 +56,7 @@ void PrintwPuckMotif(PrintDraw& pd, const MotifPlace& m, int16_t withChord) {
         Stroke(pd, prev, p);
         prev = p;
     }
-    if (withChord != 0) Stroke(pd, prev, m.c);
+    if (withChord) Stroke(pd, prev, m.c);
 }
 
 // The opening and the walk both lines share: the end symbol, then a motif at
@@ -86,12 +86,12 @@ void WalkBack(PrintDraw& pd, bool restartAfterEnd, Motif motif) {
 
 }  // namespace
 
-void PrintOneReculFree(PrintDraw& pd, int16_t withPuck) {
+void PrintOneReculFree(PrintDraw& pd, bool withPuck) {
     ProcTrace trace("PrintOneReculFree");
     WalkBack(pd, false, [&](const MotifPlace& m) { PrintReculMotif(pd, m, withPuck); });
 }
 
-void PrintOnewPuckFree(PrintDraw& pd, int16_t withChord) {
+void PrintOnewPuckFree(PrintDraw& pd, bool withChord) {
     ProcTrace trace("PrintOnewPuckFree");
     WalkBack(pd, true, [&](const MotifPlace& m) { PrintwPuckMotif(pd, m, withChord); });
 }

@@ -72,8 +72,8 @@ void PrintFreeEnd(PrintDraw& pd, PagePt d, PagePt e, float arrowFactor) {
     switch (pd.Col(kLineEnd)) {
         case 1:
         case 2: {
-            const int16_t stop = pd.Col(kLineEnd) == 2 ? 1 : 0;
-            const int16_t h = CInt(gPrint.ArrowHeadLength * (stop != 0 ? 1.0f : arrowFactor));
+            const bool stop = pd.Col(kLineEnd) == 2;
+            const int16_t h = CInt(gPrint.ArrowHeadLength * (stop ? 1.0f : arrowFactor));
             PrintExtendFreeLine(CInt(h / 2.0), d, e);
             PrintArrowEndFree(pd, 0, stop, h, d, e);
             break;
@@ -83,7 +83,7 @@ void PrintFreeEnd(PrintDraw& pd, PagePt d, PagePt e, float arrowFactor) {
             break;
         case 4:
         case 5:
-            PrintPivotEndFree(pd, 0, pd.Col(kLineEnd) == 5 ? 1 : 0, d, e, 1);
+            PrintPivotEndFree(pd, 0, pd.Col(kLineEnd) == 5, d, e, true);
             break;
         case 6: {
             int16_t size = CInt(gDropPuckSize * k);

@@ -36,15 +36,15 @@ int16_t PrintStraightEnd(PrintDraw& pd, int16_t c, float arrowFactor, bool shotH
         case 1:
             if (shotHead) {
                 s = CInt(gPrint.ArrowHeadLength);
-                PrintShootArrowEnd(pd, c, 0, pd.Col(kLineWidth));
+                PrintShootArrowEnd(pd, c, false, pd.Col(kLineWidth));
             } else {
                 s = CInt(gPrint.ArrowHeadLength * arrowFactor);
-                PrintArrowEnd(pd, c, 0, s, 0);
+                PrintArrowEnd(pd, c, false, s, 0);
             }
             break;
         case 2:
             s = CInt(gPrint.ArrowHeadLength);
-            PrintArrowEnd(pd, c, 1, s, 0);
+            PrintArrowEnd(pd, c, true, s, 0);
             break;
         case 3:
             s = CInt(gPrint.DefPresCurve);
@@ -53,7 +53,7 @@ int16_t PrintStraightEnd(PrintDraw& pd, int16_t c, float arrowFactor, bool shotH
         case 4:
         case 5:
             s = CInt(gPivotEndSize * k);
-            PrintPivotEnd(pd, c, pd.Col(kLineEnd) == 5 ? 1 : 0);
+            PrintPivotEnd(pd, c, pd.Col(kLineEnd) == 5);
             break;
         case 6:
             s = CInt(gDropPuckSize * k);
@@ -171,20 +171,20 @@ const struct {
 } kPrintLines[] = {
     {1, PrintOneNormalLine},
     {2, PrintOneDashLine},
-    {3, [](PrintDraw& pd) { PrintOneReculLine(pd, 0); }},
-    {4, [](PrintDraw& pd) { PrintOnewPuckLine(pd, 0); }},
+    {3, [](PrintDraw& pd) { PrintOneReculLine(pd, false); }},
+    {4, [](PrintDraw& pd) { PrintOnewPuckLine(pd, false); }},
     {5, PrintOneShootLine},
     {6, PrintOneSideStepLine},
     {7, PrintOneCurveLine},
-    {9, [](PrintDraw& pd) { PrintOneReculLine(pd, -1); }},
-    {10, [](PrintDraw& pd) { PrintOnewPuckLine(pd, 1); }},
+    {9, [](PrintDraw& pd) { PrintOneReculLine(pd, true); }},
+    {10, [](PrintDraw& pd) { PrintOnewPuckLine(pd, true); }},
     {51, PrintOneNormalFree},
     {52, PrintOneDashFree},
-    {53, [](PrintDraw& pd) { PrintOneReculFree(pd, 0); }},
-    {54, [](PrintDraw& pd) { PrintOnewPuckFree(pd, 0); }},
+    {53, [](PrintDraw& pd) { PrintOneReculFree(pd, false); }},
+    {54, [](PrintDraw& pd) { PrintOnewPuckFree(pd, false); }},
     {56, PrintOneSideStepFree},
-    {59, [](PrintDraw& pd) { PrintOneReculFree(pd, -1); }},
-    {60, [](PrintDraw& pd) { PrintOnewPuckFree(pd, 1); }},
+    {59, [](PrintDraw& pd) { PrintOneReculFree(pd, true); }},
+    {60, [](PrintDraw& pd) { PrintOnewPuckFree(pd, true); }},
 };
 }  // namespace
 

@@ -17,15 +17,16 @@ void PrintOneDashLine(PrintDraw& pd);
 void PrintOneShootLine(PrintDraw& pd);
 void PrintOneSideStepLine(PrintDraw& pd);
 void PrintOneCurveLine(PrintDraw& pd);
-// Backward skating (withPuck 0 or -1) and skating with the puck (withChord 0 or 1).
-void PrintOneReculLine(PrintDraw& pd, int16_t withPuck);
-void PrintOnewPuckLine(PrintDraw& pd, int16_t withChord);
+// Backward skating, with the puck or not, and skating with the puck, its
+// half-waves closed by chords or not.
+void PrintOneReculLine(PrintDraw& pd, bool withPuck);
+void PrintOnewPuckLine(PrintDraw& pd, bool withChord);
 // Free-hand lines.
 void PrintOneNormalFree(PrintDraw& pd);
 void PrintOneDashFree(PrintDraw& pd);
 void PrintOneSideStepFree(PrintDraw& pd);
-void PrintOneReculFree(PrintDraw& pd, int16_t withPuck);
-void PrintOnewPuckFree(PrintDraw& pd, int16_t withChord);
+void PrintOneReculFree(PrintDraw& pd, bool withPuck);
+void PrintOnewPuckFree(PrintDraw& pd, bool withChord);
 
 // The renderer of a line type; nullptr for the types the line pass leaves
 // (0, 8 highlight zones, 55, 57, 58 and any other).

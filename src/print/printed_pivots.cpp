@@ -29,13 +29,13 @@ PagePt PrintPivotEnd_CalcNext(float u, float v, float h, float x1, PagePt o) {
     return {Int(o.x - k * u * std::cos(back) + k * v * std::sin(a)), Int(o.y - k * v * std::cos(back) - k * u * std::sin(a))};
 }
 
-void PrintPivotEnd(PrintDraw& pd, int16_t c, int16_t arrow) {
+void PrintPivotEnd(PrintDraw& pd, int16_t c, bool arrow) {
     ProcTrace trace("PrintPivotEnd");
     PagePt p1 = StoredPoint(pd, c - 4), e = StoredPoint(pd, c - 2);
-    PrintPivotEndFree(pd, c, arrow, p1, e, 0);
+    PrintPivotEndFree(pd, c, arrow, p1, e, false);
 }
 
-void PrintPivotEndFree(PrintDraw& pd, int16_t c, int16_t arrow, PagePt& p1, PagePt& p2, int16_t freeFlag) {
+void PrintPivotEndFree(PrintDraw& pd, int16_t c, bool arrow, PagePt& p1, PagePt& p2, bool freeForm) {
     ProcTrace trace("PrintPivotEndFree");
     const float k = gPrint.ItemScaleX, pf = gPrint.PenFactor;
     const int16_t w = pd.Col(kLineWidth);
@@ -44,7 +44,7 @@ void PrintPivotEndFree(PrintDraw& pd, int16_t c, int16_t arrow, PagePt& p1, Page
     const float h = DirectionDeg(p1, p2);
     if (float(2 * pf) < w) pd.page.SetDrawWidth(CInt(2 * pf));
 
-    const PagePt origin = freeFlag == 0 ? PrintXYfromLineEnd(pd, c, float(gPivotEndSize / 2.0f * k)) : p2;
+    const PagePt origin = !freeForm ? PrintXYfromLineEnd(pd, c, float(gPivotEndSize / 2.0f * k)) : p2;
     PagePt vertex[19];
     for (int i = 0; i < 19; ++i) vertex[i] = PrintPivotEnd_CalcNext(kPivotLoop[i].u, kPivotLoop[i].v, h, p1.x, origin);
     for (int i = 0; i < 18; ++i) Stroke(pd, vertex[i], vertex[i + 1]);
@@ -64,16 +64,16 @@ void PrintPivotEndFree(PrintDraw& pd, int16_t c, int16_t arrow, PagePt& p1, Page
     PrintExtendFreeLine(CInt(4 * k), p1, p2);
     PagePt q = p2;
     if (pf < w) pd.page.SetDrawWidth(CInt(2 * pf));
-    if (arrow != 0 && freeFlag == 0) {
+    if (arrow && !freeForm) {
         int16_t head = CInt(ah * k);
-        PrintArrowEnd(pd, c, 0, head, CInt(ah * 1.8 * k));
+        PrintArrowEnd(pd, c, false, head, CInt(ah * 1.8 * k));
         PrintExtendFreeLine(CInt(ah * k), p1, p2);
-    } else if (arrow != 0) {
+    } else if (arrow) {
         PrintExtendFreeLine(CInt(2 * k), p1, p2);
         q = p2;
-        PrintArrowEndFree(pd, CInt(ah * 1.5 * k), 0, CInt(ah * k), p1, p2);
+        PrintArrowEndFree(pd, CInt(ah * 1.5 * k), false, CInt(ah * k), p1, p2);
     } else {
-        if (freeFlag != 0) {
+        if (freeForm) {
             PrintExtendFreeLine(CInt(2 * k), p1, p2);
             q = p2;
         }

@@ -86,7 +86,7 @@ void PrintRuledLines(PageCanvas& page, float left, float top, float width, float
 bool HeaderBandOn(const PrintDraw& pd, const PageFrame& f) {
     if (!InPractice()) return false;
     const int16_t content = gFieldInts[pd.slot][0][kHeaderContent];
-    return (gHeadSectOn != 0 && f.rinkBox != 0) || (gPrintItem == 1 && gPractHeaderOn == 1) ||
+    return (gHeadSectOn != 0 && f.rinkBox) || (gPrintItem == 1 && gPractHeaderOn == 1) ||
            (content == 0 && gHeadSectOn != 0);
 }
 
@@ -96,7 +96,7 @@ bool FieldPrints(const PrintDraw& pd, const PageFrame& f, bool band, int n, int1
     if (n <= 20 && top >= 32) return true;
     if (n > 20) return band;
     if (band) return gPrintItem == 1 && gPractHeaderOn == 1;
-    return f.rinkBox != 0;
+    return f.rinkBox;
 }
 
 // The alignments of a sheet printed the first time: left, some fields centred.
@@ -191,7 +191,7 @@ void PrintCompleteSheet(PrintDraw& pd, const PageFrame& frame) {
         if (box && n == kRowDescription) PrintDescription(pd, row);
         else if (box) PrintTextBox(pd, n);
         const auto& rule = gFieldRules[pd.slot][n];
-        if ((box || (frame.rinkBox == 0 && n <= 20)) && rule[kRuleVisible] != 0)
+        if ((box || (!frame.rinkBox && n <= 20)) && rule[kRuleVisible] != 0)
             page.Line(rule[kRuleX1] * gPrint.ScaleX, rule[kRuleY1] * gPrint.ScaleY, rule[kRuleX2] * gPrint.ScaleX,
                       rule[kRuleY2] * gPrint.ScaleY, kRuleGrey);
     }
@@ -256,7 +256,7 @@ void PrintPracticeHeader(PrintDraw& pd) {
 }
 
 void PrintSectionSeparators(PrintDraw& pd, const PageFrame& frame, ContentMode content) {
-    if (content != ContentMode::Sheet || frame.templateHeight != 0 || frame.present == 0 || gQuickPreview != 0) return;
+    if (content != ContentMode::Sheet || frame.templateHeight != 0 || !frame.present || gQuickPreview != 0) return;
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
     page.SetDrawWidth(gPreviewing != 0 ? 1 : std::max<int16_t>(1, CInt(gPenScale * gPrint.PenFactor)));

@@ -90,7 +90,7 @@ void TestPrintedLines::headOfAShotKeepsItsLength() {
     RendererFixture f;
     f.Line(1, 5, 2, 2, {0, 0, 20, 0});
     int16_t s = CInt(gPrint.ArrowHeadLength);
-    PrintArrowEnd(f.pd, LastColumn(f.pd), 1, s, 0);
+    PrintArrowEnd(f.pd, LastColumn(f.pd), true, s, 0);
     QCOMPARE(s, int16_t(120));
     QCOMPARE(f.Lines().size(), 2 * 121 + 40 + 2);
 }
@@ -396,7 +396,7 @@ void TestPrintedLines::backwardArcsByWidth() {
     QFETCH(int, discs);
     RendererFixture f(15, 2);
     f.Line(1, int16_t(type), 0, int16_t(width), {0, 0, 100, 0});
-    PrintOneReculLine(f.pd, type == 9 ? -1 : 0);
+    PrintOneReculLine(f.pd, type == 9);
     QCOMPARE(f.Lines().size(), strokes);
     QCOMPARE(f.Drawn("Circle").size(), discs);
     // The first arc bulges to the right of the way (down the page, going right).
@@ -410,7 +410,7 @@ void TestPrintedLines::withPuckWave() {
          {std::tuple{4, 3, 60.0, 0}, std::tuple{4, 2, 45.0, 0}, std::tuple{10, 2, 45.0, 17}}) {
         RendererFixture f;
         f.Line(1, int16_t(type), 0, int16_t(width), {0, 0, 100, 0});
-        PrintOnewPuckLine(f.pd, type == 10 ? 1 : 0);
+        PrintOnewPuckLine(f.pd, type == 10);
         const QList<CanvasCall> lines = f.Lines();
         QCOMPARE(lines.size(), 17 * 5 + chords);
         double low = 0, high = 0;
@@ -441,8 +441,8 @@ void TestPrintedLines::freeMotifsAtEachPoint() {
     QFETCH(int, strokes);
     RendererFixture f;
     f.FreeLine(1, int16_t(type), int16_t(end), 2, PointList(5, 30));
-    if (type == 53) PrintOneReculFree(f.pd, 0);
-    else PrintOnewPuckFree(f.pd, type == 60 ? 1 : 0);
+    if (type == 53) PrintOneReculFree(f.pd, false);
+    else PrintOnewPuckFree(f.pd, type == 60);
     QCOMPARE(f.Lines().size(), strokes);
 }
 
