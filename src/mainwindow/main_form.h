@@ -187,7 +187,9 @@ public:
     void mnuAbout_Click();
     void mnuDrillCollectSub_Click(const QString& caption);
 
-    // Hand-off, timers and progress.
+    // Hand-off, timers and progress. ToDoTimer polls for a second start's
+    // hand-off every HandOffIntervalMs() (5 s; tests shorten it).
+    static int& HandOffIntervalMs();
     void ToDoTimer_Timer();
     void ToDoTimer2_Timer();
     void IntervalTimer_Timer();
