@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 namespace pf {
 
@@ -15,6 +16,12 @@ double ReadNumber(QStringView text);
 // A number the user typed: blanks, tabs and line ends are passed over wherever
 // they stand, then the leading-number rule applies ("1 2" reads 12).
 double ReadTypedNumber(QStringView text);
+
+// A whole number as the program writes it into a line or field of its own:
+// blanks around it, an optional "-", digits and nothing else. Empty optional
+// for any other text and for a number outside low..high, so that a damaged
+// line never reads as a number it does not hold.
+std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t high);
 
 // Round half to even into a 16-bit or 32-bit integer; out of range raises the
 // overflow run-time error (6).

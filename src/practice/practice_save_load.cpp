@@ -72,9 +72,8 @@ void WaitOutMinimum(const QElapsedTimer& clock) {
     }
 }
 
-bool PlainFileName(const QString& name) {
-    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
-}
+// Only a practice file's own name is opened or written: never another file of the program folder.
+bool PlainFileName(const QString& name) { return IsPracticeFileName(name); }
 
 // The index row of a title, compared in upper case; 0 when none.
 int FindPractice(const QString& title) {
@@ -296,7 +295,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     const QImage left = gLeftImage, right = gRightImage;
     const auto logos = gLogoImages;
     int16_t flex = 0, mode = headerOnly ? 1 : 2;
-    Zip_UnzipOnePractice(path, flex, mode);
+    const bool whole = Zip_UnzipOnePractice(path, flex, mode);
     out.left = gLeftImage;
     out.right = gRightImage;
     out.sectionLogosRead = !headerOnly;
@@ -305,7 +304,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     gRightImage = right;
     gLogoImages = logos;
     QString text;
-    if (!ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
+    if (!whole || !ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
     return ParseLoadedText(text, flex != 0, out.text);
 }
 

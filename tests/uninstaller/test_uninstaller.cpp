@@ -123,12 +123,13 @@ private slots:
         const QString store = program_ + "/HKEY_LOCAL_MACHINE.reg";
         QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                          QFileDevice::ReadOther);
-        for (const char* name : {".HKEY_LOCAL_MACHINE.reg.a1B2c3", "HKEY_LOCAL_MACHINE.reg.new4242"})
+        for (const char* name : {".HKEY_LOCAL_MACHINE.reg.pf-save-a1B2c3", "HKEY_LOCAL_MACHINE.reg.new4242"})
             WriteFile(program_ + "/" + name, "[Software]\r\n");
         WriteFile(program_ + "/HKEY_CURRENT_USER.reg.new4242", "kept: not this store's");
+        WriteFile(program_ + "/HKEY_LOCAL_MACHINE.reg.backup", "kept: the user's own copy");
         QVERIFY(CheckAdmin());
         QCOMPARE(QDir(program_).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 (QStringList{"HKEY_CURRENT_USER.reg.new4242", "HKEY_LOCAL_MACHINE.reg"}));
+                 (QStringList{"HKEY_CURRENT_USER.reg.new4242", "HKEY_LOCAL_MACHINE.reg", "HKEY_LOCAL_MACHINE.reg.backup"}));
         QVERIFY(QFileInfo(store).permissions() & QFileDevice::ReadOther);
     }
 
