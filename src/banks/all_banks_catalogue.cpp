@@ -347,6 +347,7 @@ void GetDbAllInfo() {
     QByteArray bytes;
     if (!QFile::exists(path) && !QFile::exists(backup)) {
         CreateBankTables();
+        gLastDBNum = 0;  // a library of its own: the folders it finds count from there
         if (!BankFoldersPresent()) {
             StartNewLibrary();  // a new library: one empty bank to put drills in
             done.reached = true;
@@ -391,6 +392,7 @@ void GetDbAllInfo() {
         return;
     }
     CreateBankTables();
+    gLastDBNum = 0;
     const QString listed = RecoverFromFolders(true);
     if (gDBCount == 0) StartNewLibrary();
     done.reached = true;

@@ -55,6 +55,19 @@ std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t hi
     return value;
 }
 
+namespace {
+template <typename Int>
+bool ReadWithin(QStringView text, Int& value) {
+    const double n = std::nearbyint(ReadNumber(text));
+    if (!(n >= double(std::numeric_limits<Int>::min()) && n <= double(std::numeric_limits<Int>::max()))) return false;
+    value = Int(n);
+    return true;
+}
+}  // namespace
+
+bool ReadInt16Within(QStringView text, int16_t& value) { return ReadWithin(text, value); }
+bool ReadInt32Within(QStringView text, int32_t& value) { return ReadWithin(text, value); }
+
 double ReadTypedNumber(QStringView text) {
     QString packed;
     packed.reserve(text.size());

@@ -23,6 +23,11 @@ double ReadTypedNumber(QStringView text);
 // line never reads as a number it does not hold.
 std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t high);
 
+// ReadNumber rounded into a 16-bit or 32-bit integer; false (value untouched)
+// when it does not fit, where ReadInt16 / ReadInt32 would raise the overflow.
+bool ReadInt16Within(QStringView text, int16_t& value);
+bool ReadInt32Within(QStringView text, int32_t& value);
+
 // Round half to even into a 16-bit or 32-bit integer; out of range raises the
 // overflow run-time error (6).
 int16_t ToInt16(double value);

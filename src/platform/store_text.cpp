@@ -99,16 +99,18 @@ StoreDocument StoreDocument::Parse(const QByteArray& bytes) {
 void StoreDocument::Index() {
     lastLineOfKey_.clear();
     valueLine_.clear();
+    valueLine_.reserve(qsizetype(lines_.size()));
+    QString key;  // the key the lines belong to, as it is looked up
     for (int i = 0; i < int(lines_.size()); ++i) {
         const Line& line = lines_[size_t(i)];
         if (line.kind == Line::Kind::Key) {
-            lastLineOfKey_.insert(KeyName(line.text), i);
+            key = KeyName(line.text);
+            lastLineOfKey_.insert(key, i);
         } else if (line.kind == Line::Kind::Value) {
-            const QString& path = lines_[size_t(line.key)].text;
-            lastLineOfKey_.insert(KeyName(path), i);
-            valueLine_.insert(ValueName(path, line.text), i);
+            lastLineOfKey_[key] = i;
+            valueLine_.insert(key + '\n' + line.text.toLower(), i);
         } else if (line.key >= 0 && !line.text.trimmed().isEmpty()) {
-            lastLineOfKey_.insert(KeyName(lines_[size_t(line.key)].text), i);  // a kept line of the key
+            lastLineOfKey_[key] = i;  // a kept line of the key
         }
     }
 }

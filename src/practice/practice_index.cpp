@@ -47,11 +47,16 @@ bool& ReadWhole() {
     return whole;
 }
 
-// One pass: an index may claim thousands of entries it does not hold.
+// One pass: an index may claim thousands of entries it does not hold. An
+// entry naming the file of an entry before it is dropped too: saving it would
+// write over the other practice.
 void DropEntriesWithoutFile() {
     int kept = 0;
+    QSet<QString> named;
     for (int k = 1; k <= gPracticeCount; ++k) {
-        if (!PracticeFileExists(PractListAt(k)[2])) continue;
+        const QString file = PractListAt(k)[2].toUpper();
+        if (!PracticeFileExists(PractListAt(k)[2]) || named.contains(file)) continue;
+        named.insert(file);
         if (++kept != k) PractListAt(kept) = std::move(PractListAt(k));
     }
     for (int k = kept + 1; k <= gPracticeCount; ++k) PractListAt(k) = PractListRow{};

@@ -5,10 +5,10 @@
 #include "platform/file_save.h"
 
 #include "core/run_time_error.h"
+#include "small_file_system.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,26 +123,16 @@ void TestFileSave::failedSaveLeavesTheOldFileWhole() {
 void TestFileSave::fullFileSystem() {
     QTemporaryDir dir;
     const QString mount = dir.path() + "/small";
-    QDir().mkpath(mount);
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount}) != 0)
-        QSKIP("no small file system can be mounted here; the save fault above stands in for it");
-    struct Unmount {
-        QString at;
-        ~Unmount() { QProcess::execute("umount", {at}); }
-    } unmount{mount};
+    test::SmallFileSystem disk(mount, "256k");
+    if (!disk.Mounted()) QSKIP("no small file system can be mounted here; the save fault above stands in for it");
     const QString target = mount + "/practFil.tth";
     QVERIFY(SaveWholeFile(target, "4.17\r\n\r\n"));
-    QFile filler(mount + "/filler");
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    filler.close();
+    disk.Fill();
     QCOMPARE(int(SaveFile(target, "4.17\r\n\r\n2026-03-14\r\n")), int(SaveFailure::NoSpace));
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("4.17\r\n\r\n"));
-    QCOMPARE(Entries(mount), (QStringList{"filler", "practFil.tth"}));
+    QCOMPARE(Entries(mount), (QStringList{".filler", "practFil.tth"}));
 }
 
 void TestFileSave::newFileBesideKeepsPermissions() {

@@ -205,6 +205,20 @@ private slots:
         QCOMPARE(RemoveInstalledFiles(prefix_).removed, 0);
     }
 
+    // A folder of the installation that is a link to a folder elsewhere
+    // (share/puckforge/data/docs -> outside): the manifest line through it is
+    // not the installation's, and what it names outside stays.
+    void linkedFolderLeadsNowhereOutside() {
+        WriteFile(root_->path() + "/elsewhere/passwd", "keep");
+        Install(prefix_, {"share/puckforge/data/docs/passwd"});
+        QVERIFY(QFile::link(root_->path() + "/elsewhere", prefix_ + "/share/puckforge/data/docs"));
+        const RemovalResult result = RemoveInstalledFiles(prefix_);
+        QCOMPARE(result.failed, QStringList{prefix_ + "/share/puckforge/data/docs/passwd"});
+        QCOMPARE(result.removed, 5);
+        QCOMPARE(QFile(root_->path() + "/elsewhere/passwd").size(), qint64(4));
+        QVERIFY(!Exists(prefix_ + "/bin/puckforge"));
+    }
+
     void runWithoutRights() {
         WriteStore(program_, program_, false);
         Install(prefix_);
