@@ -5,7 +5,7 @@
 #include "../tests/mainwindow/main_form_fixture.h"
 #include "../tests/render/drill_scene.h"
 #include "editor/editor_state.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "platform/picture_box.h"
 #include "render/goal_pictures.h"
 

@@ -16,7 +16,7 @@
 #include "model/practice_tables.h"
 #include "model/user_pref_values.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
 

@@ -9,7 +9,7 @@
 #include "core/edit_state.h"
 #include "exchange/exchange_files.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "render/surface_services.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"

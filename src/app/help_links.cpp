@@ -1,5 +1,8 @@
 #include "app/help_links.h"
 
+#include "core/views.h"
+#include "app/instruction_view.h"
+#include "sheet/sheet_view.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "app/user_prefs.h"
@@ -50,7 +53,7 @@ QString FindFont(const QStringList& fontList, const QString& name) {
 }
 
 QStringList ScreenFonts() {
-    if (const auto* list = static_cast<const QComboBox*>(MainWindow().Ctl("FontList"))) {
+    if (const QComboBox* list = View<TextPanelView>().FontList()) {
         QStringList names;
         if (list->count() == 0) return QFontDatabase::families();
         for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
@@ -112,8 +115,8 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 
 void ShowInstruction(const QString& text) {
     ProcTrace trace("ShowInstruction");
-    auto* message = static_cast<QPlainTextEdit*>(MainWindow().Ctl("MessageBox"));
-    auto* importMessage = static_cast<QPlainTextEdit*>(MainWindow().Ctl("ImpMessageBox"));
+    QPlainTextEdit* message = View<InstructionView>().Instructions();
+    QPlainTextEdit* importMessage = View<InstructionView>().ImportInstructions();
     if (!message || !importMessage) return;
     if (gEditState != C_ModeImport && gInstrcDisplay != 0) {
         message->setPlainText(text);
@@ -126,8 +129,8 @@ void ShowInstruction(const QString& text) {
 
 void ClearInstruction() {
     ProcTrace trace("ClearInstruction");
-    auto* message = static_cast<QPlainTextEdit*>(MainWindow().Ctl("MessageBox"));
-    auto* importMessage = static_cast<QPlainTextEdit*>(MainWindow().Ctl("ImpMessageBox"));
+    QPlainTextEdit* message = View<InstructionView>().Instructions();
+    QPlainTextEdit* importMessage = View<InstructionView>().ImportInstructions();
     if (!message || !importMessage) return;
     if (gEditState == C_ModeImport) {
         importMessage->clear();

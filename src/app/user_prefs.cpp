@@ -1,5 +1,7 @@
 #include "app/user_prefs.h"
 
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "model/preference_store.h"
@@ -145,14 +147,7 @@ void ReadUserPrefs() {
     if (gFullView == 1) gFullView = 2;
     SaveOnePref("FullView", gFullView);
 
-    for (int n = 1; n <= gColorPickCount && n <= 12; ++n) {
-        // The palette buttons show their colour as a style sheet.
-        if (QWidget* pick = MainWindow().Ctl(QString("ColorPick(%1)").arg(n)))
-            pick->setStyleSheet(QString("background: rgb(%1,%2,%3); border: 1px solid black;")
-                                    .arg(gColorPicks[n][1] & 255)
-                                    .arg(gColorPicks[n][2] & 255)
-                                    .arg(gColorPicks[n][3] & 255));
-    }
+    View<PaletteView>().PaintColorPicks();
 
     gLastDrillTemplate = ReadPref("LastOpenDrillTemplate") ? gRegValue : gDefDrillTemplate;
     gLastPractTemplate = ReadPref("LastOpenPractTemplate") ? gRegValue : gDefPractTemplate;

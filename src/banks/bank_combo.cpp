@@ -1,5 +1,8 @@
 #include "banks/bank_combo.h"
 
+#include "core/views.h"
+#include "banks/bank_list_view.h"
+#include "sheet/sheet_view.h"
 #include "banks/bank_catalogue.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
@@ -17,7 +20,7 @@ namespace pf {
 QString gBankListText;
 
 namespace {
-QComboBox* BankList() { return qobject_cast<QComboBox*>(MainWindow().Ctl("DatabaseName")); }
+QComboBox* BankList() { return View<BankListView>().BankList(); }
 }  // namespace
 
 void UpdateDBCombo() {
@@ -65,7 +68,7 @@ void ChangeDefaultDB() {
     ShowNumOfDrills();
     UpdateOpenWin();
     gDBChanged = 1;
-    QWidget* drillBox = MainWindow().Ctl("DrillBox");
+    QWidget* drillBox = View<SheetView>().Sheet();
     if (gMainFormActive != 0 && drillBox && drillBox->isVisible()) drillBox->setFocus();
 }
 

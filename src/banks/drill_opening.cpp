@@ -1,10 +1,13 @@
 #include "banks/drill_opening.h"
 
+#include "practice/practice_header_box.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/change_guard.h"
 #include "drills/drill_display.h"
 #include "model/bank_tables.h"
@@ -50,7 +53,7 @@ void OpenIntoPracticeSection(int16_t drill) {
         gPractHeaderOn = headerOnBefore;
         gPractHeaderBoxes = headerBoxesBefore;
         gCurrentSlot = gCurrentSection;
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
         return;
     }
     PasteSectHeader(section);
@@ -62,7 +65,7 @@ void OpenIntoPracticeSection(int16_t drill) {
     gCurrentSlot = gCurrentSection;
     gPracticeChanged = 1;
     gDescChanged = 0;
-    MainWindow().RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, 0, 1);
 }
 
 }  // namespace
@@ -86,14 +89,14 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
         return;
     }
     if (drill < 1 || drill > gDrillCount) return;
-    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
-    MainWindow().HideDrillBox();
+    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    HideDrillBox();
     int16_t zero = 0;
     if (quickLoad) {
         int16_t firstSequence = 0, intoSequence = 1;
         DisplayDrill(drill, zero, zero, zero, zero, firstSequence, intoSequence);
     } else {
-        MainWindow().ClearWA(1);
+        ClearWA(1);
         int16_t all = -1;
         DisplayDrill(drill, zero, zero, zero, zero, all, zero);
     }

@@ -8,7 +8,7 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
 

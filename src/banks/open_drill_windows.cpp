@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "model/preference_store.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 
 namespace pf {
 

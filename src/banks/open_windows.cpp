@@ -33,7 +33,14 @@ BankWindowBase* Make(int16_t kind, QWidget* owner) {
     }
 }
 
-QCheckBox* KeepOpenBox(QWidget* window) { return window ? window->findChild<QCheckBox*>("KeepOpen") : nullptr; }
+// The "keep open" box of the drill-open window of this kind while it is shown.
+QCheckBox* KeepOpenBox(int16_t kind) {
+    QWidget* w = LoadedDrillOpenWindow(kind);
+    if (!w) return nullptr;
+    if (kind == kOuvrirExercice) return static_cast<OuvrirExercice*>(w)->KeepOpen;
+    if (kind == kOuvrirExerciceComp) return static_cast<OuvrirExerciceComp*>(w)->KeepOpen;
+    return static_cast<OuvrirListAll*>(w)->KeepOpen;
+}
 
 class DrillOpenWindowSet : public DrillOpenWindows {
 public:
@@ -55,14 +62,14 @@ public:
         if (QWidget* w = LoadedDrillOpenWindow(kind)) w->close();
     }
     void TickKeepOpen(int16_t kind) override {
-        if (QCheckBox* box = KeepOpenBox(LoadedDrillOpenWindow(kind))) box->click();
+        if (QCheckBox* box = KeepOpenBox(kind)) box->click();
     }
     bool WindowState(int16_t kind, float& left, float& top, int16_t& keep) override {
         QWidget* w = LoadedDrillOpenWindow(kind);
         if (!w) return false;
         left = float(w->x() * 15);
         top = float(w->y() * 15);
-        const QCheckBox* box = KeepOpenBox(w);
+        const QCheckBox* box = KeepOpenBox(kind);
         keep = box && box->isChecked() ? 1 : 0;
         return true;
     }

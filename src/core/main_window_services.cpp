@@ -1,17 +1,11 @@
 #include "core/main_window_services.h"
 
+#include "core/views.h"
+
 namespace pf {
 
-namespace {
-MainWindowServices& QuietServices() {
-    static MainWindowServices quiet;
-    return quiet;
-}
-MainWindowServices* installed = nullptr;
-}  // namespace
+MainWindowServices& MainWindow() { return View<MainWindowServices>(); }
 
-MainWindowServices& MainWindow() { return installed ? *installed : QuietServices(); }
-
-void InstallMainWindowServices(MainWindowServices* services) { installed = services; }
+void InstallMainWindowServices(MainWindowServices* services) { InstallView(services); }
 
 }  // namespace pf

@@ -1,7 +1,7 @@
 #include "drills/change_guard.h"
 
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "core/globals.h"

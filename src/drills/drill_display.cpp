@@ -1,8 +1,11 @@
 #include "drills/drill_display.h"
 
+#include "practice/practice_header_box.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "model/bank_tables.h"
@@ -61,8 +64,8 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
                   int16_t namesFlag, int16_t sequence, int16_t intoSequence) {
     ProcTrace trace("DisplayDrill");
     (void)spare;
-    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
-    MainWindow().HideDrillBox();
+    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    HideDrillBox();
     if (alreadyRead == 0) {
         int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8, noHeader = 0;
         ClearArrays(first, last, noHeader);
@@ -81,7 +84,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
             ClearArrays(first, last, noHeader);
         }
     }
-    MainWindow().HideDrillBox();
+    HideDrillBox();
     TheSheetRecord().RinkBox.fontTransparent = true;
 
     int count = intoSequence == 0 ? gFieldInts[kFirstReadingSlot][0][kHeaderSequences] : 0;
@@ -111,8 +114,8 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     }
     gDescChanged = 0;
     gSelectedNo = 0;
-    MainWindow().RedisplayWorkArea(1, keepCover, 1);
-    MainWindow().DisplayWorkSeq();
+    RedisplayWorkArea(1, keepCover, 1);
+    DisplayWorkSeq();
 }
 
 }  // namespace pf

@@ -1,8 +1,11 @@
 #include "drills/drill_template.h"
 
+#include "practice/practice_header_box.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -116,7 +119,7 @@ void OpenEmptySheet(int16_t slot, int16_t redisplay) {
     int16_t first = slot, last = slot, withHeader = 0;
     ClearArrays(first, last, withHeader);
     gSlotModified[slot] = 0;
-    if (redisplay != 0) MainWindow().RedisplayWorkArea(1, 0, 1);
+    if (redisplay != 0) RedisplayWorkArea(1, 0, 1);
 }
 
 // The second entry of a template in container form, unpacked into the scratch
@@ -201,8 +204,8 @@ struct SlotBackup {
 void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
-    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
-    MainWindow().HideDrillBox();
+    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    HideDrillBox();
     int16_t hide = 0, zero = 0, none = 0;
     ShowVScrollBar(hide, zero, none);
     auto& info = gRinkInfo[slot];
@@ -212,7 +215,7 @@ void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
     ApplyOldPictureDefaults(info);
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
     const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
-    if (gEditState == c_ModeIdle) MainWindow().SetNumberOfSeqs(slot);
+    if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     for (int n = 1; n <= rows; ++n) {
         TemplateRow row;
@@ -253,8 +256,8 @@ void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_
             return;
         }
     }
-    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
-    if (gPreviewing == 0) MainWindow().HideDrillBox();
+    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gPreviewing == 0) HideDrillBox();
     const bool asTransfer = transfer != 0;
     if (!asTransfer && gEditState == c_ModeIdle) {
         TheSheetRecord().DrillBox.hasPicture = false;
@@ -319,7 +322,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_
                 if (asTransfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
                 gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
             }
-            if (gEditState == c_ModeIdle) MainWindow().SetNumberOfSeqs(slot);
+            if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
             SetTemplSize(slot);
             ReadRows(in, slot, version, form, asTransfer);
             if (gFieldInts[slot][1][28] == 0) {
@@ -370,8 +373,8 @@ void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_
         backup.Restore();
         throw;
     }
-    if (gEditState == c_ModeIdle) MainWindow().CheckCatTitlPosi(slot);
-    if (redisplay != 0) MainWindow().RedisplayWorkArea(1, 0, 1);
+    if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
+    if (redisplay != 0) RedisplayWorkArea(1, 0, 1);
 }
 
 }  // namespace pf

@@ -1,8 +1,9 @@
 #include "drills/sheet_display.h"
 
+#include "workarea/work_area_procedures.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "drills/sheet_record.h"
@@ -62,7 +63,7 @@ void ClearDisplay() {
     f.RinkBox.hasPicture = false;
     f.DrillBox.hasPicture = false;
     for (int a = 1; a <= 2; ++a) f.CatArrow[a].visible = f.CatArrow[a].enabled = false;
-    MainWindow().ShowSheetRecord();
+    ShowSheetRecord();
 }
 
 void HideDisplay() {
@@ -80,7 +81,7 @@ void HideDisplay() {
     for (int b = 1; b <= 36; ++b) f.HeaderBox[b].visible = f.HeaderBox[b].enabled = false;
     for (int a = 1; a <= 2; ++a) f.CatArrow[a].visible = f.CatArrow[a].enabled = false;
     f.LeftImageVisible = f.RightImageVisible = false;
-    MainWindow().ShowSheetRecord();
+    ShowSheetRecord();
 }
 
 void HideRinkThings() {
@@ -88,7 +89,7 @@ void HideRinkThings() {
     auto& f = TheSheetRecord();
     f.RinkBox.visible = f.RinkBox.enabled = false;
     f.MadeWith.visible = false;
-    MainWindow().ShowSheetRecord();
+    ShowSheetRecord();
 }
 
 void ResizeRink() {
@@ -100,15 +101,15 @@ void ResizeRink() {
     box.top = ReadInt32(info[kInfoBoxTop]);
     box.width = ReadInt32(info[kInfoBoxWidth]);
     box.height = ReadInt32(info[kInfoBoxHeight]);
-    MainWindow().ShowSheetRecord();
+    ShowSheetRecord();
 }
 
 void ShowVScrollBar(int16_t show, int16_t& maximum, int16_t value) {
     ProcTrace trace("ShowVScrollBar");
     auto& f = TheSheetRecord();
     SetUpVScrollBar(f.VScroll, show, maximum, value, f.DrillBox.height,
-                    [] { MainWindow().SetDrillBoxOffset(); });
-    MainWindow().ShowSheetRecord();
+                    [] { SetDrillBoxOffset(); });
+    ShowSheetRecord();
 }
 
 void ForceMainTo800() {

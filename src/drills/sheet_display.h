@@ -19,5 +19,7 @@ void ResizeRink();
 void ShowVScrollBar(int16_t show, int16_t& maximum, int16_t value);
 // The main window at its normal state, 800 x 557 pixels.
 void ForceMainTo800();
+// Shows on the sheet's controls what the sheet record says (drills/sheet_record.h).
+void ShowSheetRecord();
 
 }  // namespace pf

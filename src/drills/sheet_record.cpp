@@ -1,9 +1,9 @@
 #include "drills/sheet_record.h"
 
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/number_text.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // labels, text boxes, rule lines, category lists, header boxes, the rink
 // picture box, the description and the scroll bar. The work-area layout fills
 // the record when it shows a slot, what the user types reaches it at once, and
-// the main window shows it on its controls (MainWindow().ShowSheetRecord()).
+// ShowSheetRecord (drills/sheet_display.h) shows it on the sheet's controls.
 #include <QString>
 #include <array>
 #include <cstdint>

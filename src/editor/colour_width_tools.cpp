@@ -2,11 +2,12 @@
 // recolours the element being modified or becomes the drawing colour; the
 // width buttons step the selected line's width or a marker's size.
 #include "editor/editor_state.h"
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "editor/palette_tools.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "model/user_pref_values.h"
 #include "tutorial/tutorial_player.h"
@@ -31,7 +32,7 @@ void RedrawChanged() {
 }
 
 void RecolourText(const std::array<int16_t, kObjectCols>& o) {
-    auto* text1 = qobject_cast<QLineEdit*>(MainWindow().Ctl("Text1"));
+    QLineEdit* text1 = View<PaletteView>().RinkTextEntry();
     if (!text1) return;
     text1->setStyleSheet(QString("color: rgb(%1,%2,%3);").arg(o[kObjRed]).arg(o[kObjGreen]).arg(o[kObjBlue]));
     text1->update();
@@ -93,7 +94,7 @@ void ColorPick_Click(int16_t index) {
             RedrawChanged();
             if (o[kObjType] == 11) RecolourText(o);
         } else {
-            MainWindow().SetupColorPicks(index, index);
+            View<PaletteView>().SetupColorPicks(index, index);
             DisplayCurrentMode(0);
         }
     });

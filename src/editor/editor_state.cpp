@@ -2,15 +2,19 @@
 // use to reach the rink box, the redraw and the mode switcher.
 #include "editor/editor_state.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "platform/picture_box.h"
 #include "render/line_bodies.h"
 #include "render/line_canvas.h"
 #include "render/store_slots.h"
 #include "render/surface_services.h"
 
+#include <QFrame>
 #include <QApplication>
 #include <QCursor>
 #include <QWidget>
@@ -60,7 +64,7 @@ bool InsideDrawableArea(int16_t x, int16_t y) {
            float(y) < float(box.ScaleHeight()) - 2.0f;
 }
 
-PictureBox* RinkPictureBox() { return qobject_cast<PictureBox*>(MainWindow().Ctl("RinkBox(1)")); }
+PictureBox* RinkPictureBox() { return View<SheetView>().RinkBox(); }
 
 BoxCanvas& RinkCanvas() { return RinkBoxCanvas(); }
 
@@ -77,7 +81,7 @@ void RinkFeedbackDrawn() {
     if (PictureBox* box = RinkPictureBox()) box->update();
 }
 
-void RedrawRink(int16_t rebuildSurface, float factor) { MainWindow().DisplayRinkThings(0, rebuildSurface, factor); }
+void RedrawRink(int16_t rebuildSurface, float factor) { RedrawShownRink(rebuildSurface, factor); }
 
 // Every change the editor makes also withdraws free-hand lines left without
 // points, but for the stroke being drawn.
@@ -92,12 +96,12 @@ void FocusRink() {
 }
 
 void FocusDrillBox() {
-    QWidget* box = MainWindow().Ctl("DrillBox");
+    QWidget* box = View<SheetView>().Sheet();
     if (box && box->isVisible()) box->setFocus();
 }
 
 void SetDrillBoxPointer(int16_t pointer) {
-    QWidget* box = MainWindow().Ctl("DrillBox");
+    QWidget* box = View<SheetView>().Sheet();
     if (!box) return;
     if (pointer == 12) box->setCursor(Qt::ForbiddenCursor);
     else if (pointer == 1) box->setCursor(Qt::ArrowCursor);

@@ -2,11 +2,13 @@
 // one highlighter), the line-end buttons, the two style toggles of backward
 // skating and skating with the puck, and the draw mode.
 #include "editor/editor_state.h"
+#include "core/views.h"
+#include "editor/palette_view.h"
+#include "workarea/work_area_procedures.h"
 #include "editor/palette_tools.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "tutorial/tutorial_player.h"
 
@@ -29,19 +31,19 @@ constexpr LineKindButton kLineKinds[] = {
 };
 
 void FocusButtonBox() {
-    if (QWidget* box = MainWindow().Ctl("ButtonBox")) box->setFocus();
+    if (QWidget* box = View<PaletteView>().ButtonBox()) box->setFocus();
 }
 
 void SetDrawMode(int16_t mode) {
     gFreeHandMode = mode;
     SaveOnePref("LastDrawMode", mode);
     if (gEditState == c_ModeLineArmed) {
-        MainWindow().ShowDrawModeBox(mode);
+        View<PaletteView>().ShowDrawModeBox(mode != 0);
         RequestMode(c_ModeLineArmed);
     } else {
         RequestMode(c_ModeIdle);
     }
-    MainWindow().ShowDrawModeBox(mode);
+    View<PaletteView>().ShowDrawModeBox(mode != 0);
 }
 
 // A toggle flips its preference; the buttons show the new style, the armed kind stays.
@@ -49,7 +51,7 @@ void ToggleStyle(const char* pref) {
     int16_t value = 0;
     GetOnePref(pref, value, 0);
     SaveOnePref(pref, value != 0 ? 0 : 1);
-    MainWindow().ApplyToolVariants();
+    ApplyToolVariants();
     FocusButtonBox();
 }
 

@@ -3,12 +3,15 @@
 // back. Outside the modify mode a tool arms what the next press places; in the
 // modify mode it changes the object open for modification.
 #include "editor/editor_state.h"
+#include "core/views.h"
+#include "editor/palette_view.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_procedures.h"
 #include "editor/palette_tools.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
-#include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "tutorial/tutorial_player.h"
@@ -44,8 +47,8 @@ constexpr LetterButton kLetters[18] = {
     {"AG", "LW"}, {"AD", "RW"}, {"DG", "LD"}, {"DD", "RD"}, {"D1", "D1"}, {"D2", "D2"},
 };
 
-void ShowAs(const char* name, bool on) {
-    if (QWidget* w = MainWindow().Ctl(name)) {
+void ShowAs(QWidget* w, bool on) {
+    if (w) {
         w->setEnabled(on);
         w->setVisible(on);
     }
@@ -60,7 +63,7 @@ void RedrawSelection(int16_t flag) {
 }
 
 void PrepareTextEntry() {
-    auto* text1 = qobject_cast<QLineEdit*>(MainWindow().Ctl("Text1"));
+    QLineEdit* text1 = View<PaletteView>().RinkTextEntry();
     if (text1) {
         QFont font = text1->font();
         font.setFamily("Arial");
@@ -68,7 +71,7 @@ void PrepareTextEntry() {
         text1->setFont(font);
         text1->clear();
     }
-    if (auto* fonts = qobject_cast<QComboBox*>(MainWindow().Ctl("FontList"))) fonts->setCurrentText("Arial");
+    if (QComboBox* fonts = View<TextPanelView>().FontList()) fonts->setCurrentText("Arial");
 }
 
 bool ObjectGate(int16_t index) {
@@ -134,8 +137,8 @@ void Object_Click(int16_t index) {
             RedrawSelection(0);
         } else if (gCurKind == 16) {
             RequestMode(c_ModeIdle);
-            ShowAs("OrientationSelect", true);
-            ShowAs("OrientationX", true);
+            ShowAs(View<PaletteView>().OrientationPanel(), true);
+            ShowAs(View<PaletteView>().OrientationClose(), true);
         } else {
             RequestMode(c_ModeObjectArmed);
         }
@@ -147,8 +150,8 @@ void ConeTireToggle_Click() {
     int16_t tire = 0;
     GetOnePref("ConeTireSelect", tire, 0);
     SaveOnePref("ConeTireSelect", tire == 0 ? 1 : 0);
-    MainWindow().ApplyToolVariants();
-    if (QWidget* box = MainWindow().Ctl("ButtonBox")) box->setFocus();
+    ApplyToolVariants();
+    if (QWidget* box = View<PaletteView>().ButtonBox()) box->setFocus();
 }
 
 void Lettre_Click(int16_t index) {
@@ -175,15 +178,13 @@ void Lettre_Click(int16_t index) {
 }
 
 void OrientationImage_Click(int16_t index) {
-    if (gEditState != c_ModeModifyObject) ShowAs("OrientationSelect", false);
+    if (gEditState != c_ModeModifyObject) ShowAs(View<PaletteView>().OrientationPanel(), false);
     Object_Click(index);
 }
 
 void OrientationSelect_MouseMove(int16_t overImage) {
-    static const char* const kImages[] = {"OrientationLeft", "OrientationRight", "OrientationTop",
-                                          "OrientationBottom"};
     for (int k = 0; k < 4; ++k)
-        if (auto* image = qobject_cast<QLabel*>(MainWindow().Ctl(kImages[k])))
+        if (QLabel* image = View<PaletteView>().OrientationImage(k + 1))
             image->setFrameShape(overImage == 17 + k ? QFrame::Box : QFrame::NoFrame);
 }
 

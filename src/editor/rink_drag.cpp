@@ -3,12 +3,14 @@
 // it was: the picture travels in the drag data only.
 #include "editor/rink_drag.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "platform/rich_text.h"
 #include "editor/editor_state.h"
 #include "editor/rink_release.h"
 #include "editor/tool_sample.h"
 
 #include "core/call_trace.h"
-#include "core/main_window_services.h"
 #include "platform/picture_box.h"
 #include "sheet/description.h"
 #include "sheet/text_target.h"
@@ -123,7 +125,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             // The description inserted the picture itself at the drop point.
             EraseDragOverBox();
             if (state == c_ModeDragStart) RemoveHighlight();
-            if (QWidget* description = MainWindow().Ctl("RTF1")) description->setFocus();
+            if (QWidget* description = View<SheetView>().Description()) description->setFocus();
             gDescChanged = 1;
             MarkSlotModified();
         } else {

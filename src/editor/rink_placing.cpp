@@ -1,11 +1,12 @@
 // The press in c_ModeObjectArmed: one marker, item, goal or text object placed
 // at the pointer with the current drawing settings.
 #include "editor/editor_state.h"
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "editor/rink_steps.h"
 
 #include "core/call_trace.h"
-#include "core/main_window_services.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/number_text.h"
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
@@ -72,7 +73,7 @@ void PlaceGoal(float x, float y) {
 }
 
 void PlaceText(float x, float y) {
-    auto* text1 = qobject_cast<QLineEdit*>(MainWindow().Ctl("Text1"));
+    QLineEdit* text1 = View<PaletteView>().RinkTextEntry();
     if (!text1 || text1->text().isEmpty()) return;
     RinkDraw dc = RinkContext();
     GetNextEmptyObjString(dc);

@@ -2,6 +2,8 @@
 // and presses, clicks and keys on the palette's and the sheet's backgrounds,
 // which end a text edit, return to idle or act as a key or right press on the rink.
 #include "editor/editor_state.h"
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "editor/palette_tools.h"
 
 #include "core/call_trace.h"
@@ -11,7 +13,6 @@
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
-#include "core/main_window_services.h"
 #include "platform/picture_box.h"
 
 #include <QApplication>
@@ -57,9 +58,9 @@ void SetToolSampleDragLoop(std::function<int(QDrag&)> loop) { gSampleDragLoop = 
 // drop point (copy), the rink takes the drop as a press there (link).
 bool ModeBoxDrag(int16_t buttons) {
     if (!ModeBox_MouseMove(buttons) || !ModeBox_OLEStartDrag()) return false;
-    QWidget* sample = MainWindow().Ctl("ModeBox");
+    QWidget* sample = View<PaletteView>().ToolSample();
     QImage picture;
-    if (auto* copy = qobject_cast<PictureBox*>(MainWindow().Ctl("OLEPicture"))) picture = copy->Picture();
+    if (PictureBox* copy = View<PaletteView>().DragPicture()) picture = copy->Picture();
     auto* data = new QMimeData;
     data->setImageData(picture);
     auto* drag = new QDrag(sample ? static_cast<QObject*>(sample) : qApp);

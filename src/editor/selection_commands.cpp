@@ -1,14 +1,16 @@
 // The commands on the selection (modify, done, delete, smooth a free-hand line
 // once more) and the two erase commands of the palette.
 #include "editor/editor_state.h"
+#include "core/views.h"
+#include "app/instruction_view.h"
+#include "sheet/sheet_text_boxes.h"
 #include "editor/palette_tools.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
-#include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/free_hand.h"
@@ -136,7 +138,7 @@ void EraseRinkBut_Click() {
         }
     });
     if (gDebugMode != 0)
-        if (auto* box = qobject_cast<QPlainTextEdit*>(MainWindow().Ctl("MessageBox"))) {
+        if (QPlainTextEdit* box = View<InstructionView>().Instructions()) {
             box->clear();
             box->show();
         }
@@ -150,7 +152,7 @@ void EraseText_Click() {
         if (!Confirmed("Voulez-vous vraiment effacer toutes les sections de texte ?",
                        "Do you really want to erase all the text areas ?"))
             return;
-        MainWindow().ClearSheetTexts();
+        ClearSheetTexts();
         MarkSlotModified();
         gDescChanged = 1;
     });

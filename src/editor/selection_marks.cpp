@@ -4,13 +4,15 @@
 // inverting, so drawing them once more takes them away.
 #include "editor/selection_marks.h"
 
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "editor/editor_state.h"
 
 #include "core/call_trace.h"
-#include "core/main_window_services.h"
 #include "model/number_text.h"
 #include "render/surface_services.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -73,7 +75,7 @@ bool LineMarks(BoxCanvas& box, int16_t n) {
 }
 
 bool OrientationLabelShown() {
-    QWidget* label = MainWindow().Ctl("OrientationLabel");
+    QWidget* label = View<PaletteView>().OrientationLabel();
     return label && label->isVisibleTo(label->window());
 }
 
@@ -104,7 +106,7 @@ bool ObjectMarks(BoxCanvas& box, int16_t n, int16_t showModify) {
 }
 
 void ShowModifyButton(bool on) {
-    if (QWidget* button = MainWindow().Ctl("ModSelection")) {
+    if (QWidget* button = View<PaletteView>().ModifyButton()) {
         button->setVisible(on);
         button->setEnabled(on);
     }

@@ -3,10 +3,11 @@
 // small box beside the palette whatever the rink's scale or drawing settings.
 #include "editor/tool_sample.h"
 
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "editor/editor_state.h"
 
 #include "core/call_trace.h"
-#include "core/main_window_services.h"
 #include "model/number_text.h"
 #include "platform/picture_box.h"
 #include "render/line_state.h"
@@ -482,7 +483,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
     case 10: PuckPile(p, gPuckRing == 1); break;
     case 11:
         if (gEditState == c_ModeObjectArmed)
-            if (auto* text1 = qobject_cast<QLineEdit*>(MainWindow().Ctl("Text1")))
+            if (QLineEdit* text1 = View<PaletteView>().RinkTextEntry())
                 text1->setStyleSheet(
                     QString("color: rgb(%1,%2,%3);").arg(gCurColorR).arg(gCurColorG).arg(gCurColorB));
         break;
@@ -549,8 +550,8 @@ const QImage& OLEPicturePicture() { return gOLEPicture; }
 
 void DisplayCurrentMode(int16_t flag) {
     ProcTrace trace("DisplayCurrentMode");
-    auto* modeBox = qobject_cast<PictureBox*>(MainWindow().Ctl("ModeBox"));
-    QWidget* back = MainWindow().Ctl("ModeBoxBack");
+    PictureBox* modeBox = View<PaletteView>().ToolSample();
+    QWidget* back = View<PaletteView>().ToolSampleBack();
     ToolSampleBox& box = gOwnSample;
     ToolSampleFrame frame;
     if (modeBox && back) {
@@ -566,7 +567,7 @@ void DisplayCurrentMode(int16_t flag) {
         modeBox->setGeometry(box.left, box.top, box.width, box.height);
         modeBox->SetPicture(gOLEPicture);
     }
-    if (auto* ole = qobject_cast<PictureBox*>(MainWindow().Ctl("OLEPicture"))) ole->SetPicture(gOLEPicture);
+    if (PictureBox* ole = View<PaletteView>().DragPicture()) ole->SetPicture(gOLEPicture);
 }
 
 }  // namespace pf

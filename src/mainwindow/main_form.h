@@ -48,6 +48,12 @@ public:
     QWidget* Ctl(const QString& name) const;
     bool HasCtl(const QString& name) const { return controls_.contains(name); }
     QStringList ControlNames() const { return controls_.keys(); }
+    // A control of the given kind by its given name; null when the window has
+    // none of that name and kind.
+    template <class W>
+    W* Find(const QString& name) const {
+        return qobject_cast<W*>(controls_.value(name));
+    }
     // Menu items (and the bar's menus) by name.
     QAction* Menu(const QString& name) const;
     QStringList MenuNames() const { return menus_.keys(); }
@@ -139,7 +145,7 @@ public:
     // Palette button n takes palette colour n (gColorPicks).
     void PaintColorPicks();
     // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
-    void ShowDrawModeBox(int16_t freeHand);
+    void ShowDrawModeBox(bool freeHand);
 
     // Toolbar.
     void ToolBarClick(int16_t command);
@@ -186,6 +192,8 @@ public:
     void mnuGuide_Click();
     void mnuAbout_Click();
     void mnuDrillCollectSub_Click(const QString& caption);
+    // The drill-collection menu lists these items; it shows once there is one.
+    void ShowDrillCollections(const QStringList& captions);
 
     // Hand-off, timers and progress.
     void ToDoTimer_Timer();
@@ -215,8 +223,6 @@ public:
 
     // The sheet the work-area layout laid out, on the controls.
     void ShowLaidOutSheet(WorkAreaWindow& window);
-    // Empties the 25 text boxes and the description, controls and records.
-    void ClearSheetTexts();
     // Redraws the displayed slot on the sheet's rink box.
     void DrawSheetRink(int16_t rebuildSurface, float zoomFactor);
     PictureBox* SheetRinkBox() const;

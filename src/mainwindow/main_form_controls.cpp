@@ -542,6 +542,7 @@ void MainForm::ApplyCaptions() {
         if (QString(row.control) == "TextConfigFrame") {
             auto* title = new QLabel(caption, w);
             title->setObjectName("TextConfigFrameCaption");
+            controls_.insert(title->objectName(), title);
             title->setGeometry(4, 1, 180, 13);
             title->setStyleSheet("font-weight: bold;");
         }

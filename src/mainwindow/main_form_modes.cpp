@@ -392,10 +392,10 @@ void MainForm::RequestIdle(bool fromPracticeOrImport) {
     SetTutCode(110);
 }
 
-void MainForm::ShowDrawModeBox(int16_t freeHand) {
+void MainForm::ShowDrawModeBox(bool freeHand) {
     auto* drawMode = static_cast<QLabel*>(Ctl("LineModeBox"));
-    drawMode->setPixmap(MiscImageList.value(freeHand != 0 ? 1 : 2));
-    drawMode->setToolTip(freeHand != 0 ? Tr("Mode de traçage = Main libre", "Draw mode = Free Hand")
+    drawMode->setPixmap(MiscImageList.value(freeHand ? 1 : 2));
+    drawMode->setToolTip(freeHand ? Tr("Mode de traçage = Main libre", "Draw mode = Free Hand")
                                        : Tr("Mode de traçage = Ligne droite", "Draw mode = Straight line"));
     drawMode->show();
 }

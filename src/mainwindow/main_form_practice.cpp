@@ -3,7 +3,7 @@
 #include "mainwindow/main_form.h"
 
 #include "core/error_report.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "mainwindow/main_form_work_area.h"
 #include "model/practice_tables.h"
 #include "practice/import_review_buttons.h"

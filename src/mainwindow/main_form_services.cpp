@@ -1,61 +1,151 @@
+// The main window's services and the typed views of its controls, installed
+// for the code below the window (core/views.h).
 #include "mainwindow/main_form_services.h"
 
-#include "drills/sheet_record.h"
+#include "app/instruction_view.h"
+#include "banks/bank_list_view.h"
+#include "core/views.h"
+#include "editor/palette_view.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/main_form_work_area.h"
-#include "mainwindow/work_area_procedures.h"
-#include "app/help_links.h"
-#include "core/main_window_state.h"
-#include "mainwindow/rink_services.h"
-#include "mainwindow/work_area_procedures.h"
+#include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "platform/raster_ops.h"
+#include "platform/rich_text.h"
+#include "practice/practice_view.h"
+#include "sheet/sheet_view.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 namespace pf {
 
 namespace {
 
-void ShowAs(QWidget* control, bool visible, bool enabled) {
-    if (!control) return;
-    control->setEnabled(enabled);
-    control->setVisible(visible);
+template <class W = QWidget>
+W* Find(const QString& name) {
+    return gMainForm ? gMainForm->Find<W>(name) : nullptr;
 }
+
+template <class W = QWidget>
+W* Element(const char* name, int n) {
+    return Find<W>(QString("%1(%2)").arg(QLatin1String(name)).arg(n));
+}
+
+class MainFormSheet : public SheetView {
+public:
+    QFrame* Sheet() override { return gMainForm ? gMainForm->DrillBox : nullptr; }
+    QLabel* Overlay() override { return gMainForm ? gMainForm->DrillBox2 : nullptr; }
+    QScrollBar* ScrollBar() override { return gMainForm ? gMainForm->VScroll : nullptr; }
+    PictureBox* RinkBox() override { return Find<PictureBox>("RinkBox(1)"); }
+    QLabel* MadeWith() override { return Find<QLabel>("MadeWith"); }
+    RichTextBox* Description() override { return Find<RichTextBox>("RTF1"); }
+    QWidget* Field(int n) override { return Element("tbText", n); }
+    QLabel* FieldLabel(int n) override { return Element<QLabel>("lbText", n); }
+    QLineEdit* HeaderBox(int n) override { return Element<QLineEdit>("HeaderBox", n); }
+    QListWidget* CategoryList(int n) override { return Element<QListWidget>("CatList", n); }
+    QLabel* CategoryArrow(int n) override { return Element<QLabel>("CatArrow", n); }
+    QLabel* Logo(HeaderLogo side) override {
+        return Find<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage");
+    }
+    FlexGrid* PracticeTable() override { return Find<FlexGrid>("FlexGrid"); }
+    QLineEdit* CellEditor() override { return Find<QLineEdit>("FlexTextBox"); }
+    void ClsDrillBox() override {
+        if (gMainForm) gMainForm->ClsDrillBox();
+    }
+    void PrintOnDrillBox(const QString& text, int y, int pointSize) override {
+        if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
+    }
+    void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override {
+        if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
+    }
+};
+
+class MainFormTextPanel : public TextPanelView {
+public:
+    QWidget* Part(PanelPart part) override {
+        static const char* const kNames[] = {
+            "TextConfigFrame", "TextConfigFrameCaption", "TextConfgExit", "TextFontLabel", "FontList",
+            "TextSizeLabel",   "Text2",  "UpDown1", "Bold", "Italic", "Underline", "TextColorLabel",
+            "TextColorCombo",
+        };
+        return Find(QLatin1String(kNames[int(part)]));
+    }
+    QComboBox* FontList() override { return gMainForm ? gMainForm->FontList : nullptr; }
+    QLineEdit* SizeBox() override { return gMainForm ? gMainForm->Text2 : nullptr; }
+    QCheckBox* StyleBox(TextStyle style) override {
+        return Find<QCheckBox>(style == TextStyle::Bold     ? "Bold"
+                               : style == TextStyle::Italic ? "Italic"
+                                                            : "Underline");
+    }
+    QComboBox* ColorCombo() override { return gMainForm ? gMainForm->TextColorCombo : nullptr; }
+};
+
+class MainFormPalette : public PaletteView {
+public:
+    QWidget* ButtonBox() override { return gMainForm ? gMainForm->ButtonBox : nullptr; }
+    QLineEdit* RinkTextEntry() override { return gMainForm ? gMainForm->Text1 : nullptr; }
+    PictureBox* ToolSample() override { return Find<PictureBox>("ModeBox"); }
+    QWidget* ToolSampleBack() override { return Find("ModeBoxBack"); }
+    PictureBox* DragPicture() override { return Find<PictureBox>("OLEPicture"); }
+    QWidget* ModifyButton() override { return Find("ModSelection"); }
+    QWidget* OrientationPanel() override { return Find("OrientationSelect"); }
+    QWidget* OrientationClose() override { return Find("OrientationX"); }
+    QLabel* OrientationLabel() override { return Find<QLabel>("OrientationLabel"); }
+    QLabel* OrientationImage(int goal) override {
+        static const char* const kNames[] = {"OrientationLeft", "OrientationRight", "OrientationTop",
+                                             "OrientationBottom"};
+        return goal >= 1 && goal <= 4 ? Find<QLabel>(QLatin1String(kNames[goal - 1])) : nullptr;
+    }
+    void SetupColorPicks(int16_t row, int16_t button) override {
+        if (gMainForm) gMainForm->SetupColorPicks(row, button);
+    }
+    void PaintColorPicks() override {
+        if (gMainForm) gMainForm->PaintColorPicks();
+    }
+    void ShowDrawModeBox(bool freeHand) override {
+        if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
+    }
+};
+
+class MainFormInstructions : public InstructionView {
+public:
+    QPlainTextEdit* Instructions() override { return gMainForm ? gMainForm->MessageBox : nullptr; }
+    QPlainTextEdit* ImportInstructions() override { return gMainForm ? gMainForm->ImpMessageBox : nullptr; }
+    QWidget* ImportInstructionFrame() override { return Find("ImpMessBox"); }
+};
+
+class MainFormBankList : public BankListView {
+public:
+    QComboBox* BankList() override { return gMainForm ? gMainForm->DatabaseName : nullptr; }
+};
+
+class MainFormPractice : public PracticeView {
+public:
+    QLabel* PageLabel() override { return Find<QLabel>("PageLabel"); }
+    QLabel* SectionLabel() override { return Find<QLabel>("SectionLabel"); }
+    QLabel* PageMapSection(int n) override { return Element<QLabel>("Section", n); }
+    QLabel* PageMapArrow(PageArrow side) override {
+        return Find<QLabel>(side == PageArrow::Left ? "LeftArrow" : "RightArrow");
+    }
+    QWidget* LoadDrillButton() override { return Find("LoadDrillInSeq"); }
+    QWidget* LoadTemplateButton() override { return Find("LoadTemplInSeq"); }
+    QLabel* PracticeTitle() override { return Find<QLabel>("PractTitle"); }
+    QCheckBox* SectionHeaderBox() override { return Find<QCheckBox>("HeadSectOn"); }
+};
 
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
 
-QWidget* MainFormServices::Ctl(const QString& name) {
-    return gMainForm && gMainForm->HasCtl(name) ? gMainForm->Ctl(name) : nullptr;
-}
-
-QAction* MainFormServices::Menu(const QString& name) {
-    return gMainForm && gMainForm->MenuNames().contains(name) ? gMainForm->Menu(name) : nullptr;
-}
-
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
-}
-
-void MainFormServices::SetupColorPicks(int16_t row, int16_t button) {
-    if (gMainForm) gMainForm->SetupColorPicks(row, button);
-}
-
-void MainFormServices::ApplyToolVariants() { pf::ApplyToolVariants(); }
-
-void MainFormServices::ShowDrawModeBox(int16_t freeHand) {
-    if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
-}
-
-void MainFormServices::ClearSheetTexts() {
-    if (gMainForm) gMainForm->ClearSheetTexts();
 }
 
 void MainFormServices::dbmessage(int16_t code, int16_t bank) {
@@ -70,124 +160,35 @@ void MainFormServices::SetAddInsSize() {
     if (gMainForm) gMainForm->SetAddInsSize();
 }
 
-void MainFormServices::mnuDrillCollectSub_Click(const QString& caption) {
-    if (gMainForm) gMainForm->mnuDrillCollectSub_Click(caption);
+void MainFormServices::SetMenuCaption(WindowMenu item, const QString& caption) {
+    if (gMainForm) gMainForm->Menu(item == WindowMenu::DescLine ? "mnuDescLine" : "mnuFlexCellResize")->setText(caption);
 }
 
-void MainFormServices::PaintColorPicks() {
-    if (gMainForm) gMainForm->PaintColorPicks();
+void MainFormServices::ShowDrillCollections(const QStringList& captions) {
+    if (gMainForm) gMainForm->ShowDrillCollections(captions);
 }
 
-void MainFormServices::SetUpPuckRing() {
-    if (gMainForm) TheMainFormSide().SetUpPuckRing();
-}
-
-void MainFormServices::RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) { pf::RedisplayWorkArea(full, keep, rebuild); }
-
-void MainFormServices::ZoomInOutRink(int16_t zoomIn, int16_t redisplay) { pf::ZoomInOutRink(zoomIn, redisplay); }
-
-void MainFormServices::SetNumberOfSeqs(int16_t slot) { pf::SetNumberOfSeqs(slot); }
-
-void MainFormServices::CheckCatTitlPosi(int16_t slot) { pf::CheckCatTitlPosi(slot); }
-
-void MainFormServices::DisplayWorkSeq() { pf::DisplayWorkSeq(); }
-
-void MainFormServices::SetDrillBoxOffset() { pf::SetDrillBoxOffset(); }
-
-void MainFormServices::ClearWA(int16_t flag) { pf::ClearWA(flag); }
-
-void MainFormServices::UpdateOpenWin() { pf::UpdateOpenWin(); }
-
-void MainFormServices::SetUpProperVersion() { pf::SetUpProperVersion(); }
-
-void MainFormServices::HideDrillBox() { pf::HideDrillBox(); }
-
-void MainFormServices::ShowDrillBox() { pf::ShowDrillBox(); }
-
-void MainFormServices::ApplyRinkDefaults(int16_t slot, int16_t redisplay) { pf::ApplyRinkDefaults(slot, redisplay); }
-
-void MainFormServices::ClsDrillBox() {
-    if (gMainForm) gMainForm->ClsDrillBox();
-}
-
-void MainFormServices::PrintOnDrillBox(const QString& text, int y, int pointSize) {
-    if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
-}
-
-void MainFormServices::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
-    if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
-}
-
-// What the sheet display helpers decide about the sheet's controls: which are
-// shown, the rink box's place and the scroll bar. Texts and fonts are the
-// work-area layout's to show.
-void MainFormServices::ShowSheetRecord() {
+void MainFormServices::ShowPopUpMenu(PopUpMenu which) {
     if (!gMainForm) return;
-    const SheetRecord& r = TheSheetRecord();
-    auto element = [](const char* name, int n) { return QString("%1(%2)").arg(name).arg(n); };
-    for (int n = 1; n <= 25; ++n) {
-        ShowAs(Ctl(element("lbText", n)), r.lbText[n].visible, r.lbText[n].enabled);
-        ShowAs(Ctl(element("tbText", n)), r.tbText[n].visible, r.tbText[n].enabled);
-    }
-    for (int n = 1; n <= 36; ++n)
-        ShowAs(Ctl(element("HeaderBox", n)), r.HeaderBox[n].visible, r.HeaderBox[n].enabled);
-    for (int n = 1; n <= 2; ++n)
-        ShowAs(Ctl(element("CatArrow", n)), r.CatArrow[n].visible, r.CatArrow[n].enabled);
-    ShowAs(Ctl("RTF1"), r.RTF1.visible, r.RTF1.enabled);
-    ShowAs(Ctl("MadeWith"), r.MadeWith.visible, true);
-    if (r.RinkBox.width > 0 && r.RinkBox.height > 0)
-        gMainForm->SheetRinkBox()->setGeometry(r.RinkBox.left, r.RinkBox.top - gSheetScrollTop,
-                                               r.RinkBox.width, r.RinkBox.height);
-    ShowAs(gMainForm->SheetRinkBox(), r.RinkBox.visible, r.RinkBox.enabled);
-    ShowAs(Ctl("LeftImage"), r.LeftImageVisible, true);
-    ShowAs(Ctl("RightImage"), r.RightImageVisible, true);
-    QScrollBar* bar = gMainForm->VScroll;
-    const QSignalBlocker quiet(bar);
-    bar->setRange(r.VScroll.min, std::max(r.VScroll.min, r.VScroll.max));
-    bar->setSingleStep(r.VScroll.smallChange);
-    bar->setPageStep(r.VScroll.largeChange);
-    bar->setValue(r.VScroll.value);
-    ShowAs(bar, r.VScroll.visible, r.VScroll.enabled);
-}
-
-// A sheet text box takes the font and colour of its record, as the laid-out
-// sheet shows fonts (the font aliases, a field's size at the form's scale);
-// the laid-out sheet keeps a field's for its next quick redisplay.
-void MainFormServices::ShowSheetText(const QString& control) {
-    const bool header = control.startsWith("HeaderBox(");
-    const int n = control.section('(', 1).chopped(1).toInt();
-    if ((header && (n < 1 || n > 36)) || (!header && (n < 1 || n > 25))) return;
-    const TextControl& r = header ? TheSheetRecord().HeaderBox[n] : TheSheetRecord().tbText[n];
-    if (!header) {
-        SheetTextBox& shown = TheWorkAreaWindow().sheet.tbText[n];
-        QString face = r.fontName;
-        shown.font = {CheckFontName(face), r.fontSize * gFormScale, r.bold, r.italic, r.underline};
-        shown.color = uint32_t(r.foreColor);
-    }
-    QWidget* box = Ctl(control);
-    if (!box) return;
-    // A header box's record holds the size it is shown in; a field's holds the drill's.
-    const double shownSize = header ? r.fontSize : r.fontSize * gFormScale;
-    box->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
-    QPalette palette = box->palette();
-    const QColor colour(RgbFromColorNumber(r.foreColor));
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    box->setPalette(palette);
-}
-
-void MainFormServices::ShowPopUpMenu(const QString& name) {
-    if (!gMainForm) return;
-    if (QMenu* menu = gMainForm->PopUpMenu(name)) menu->popup(QCursor::pos());
-}
-
-void MainFormServices::DisplayRinkThings(int16_t progress, int16_t redrawSurface, float baseScale) {
-    if (gMainForm) gMainForm->DrawSheetRink(redrawSurface, baseScale);
+    if (QMenu* menu = gMainForm->PopUpMenu(which == PopUpMenu::Description ? "mnuRTFPopUp" : "mnuFlexPopUp"))
+        menu->popup(QCursor::pos());
 }
 
 void InstallMainFormServices() {
     static MainFormServices services;
+    static MainFormSheet sheet;
+    static MainFormTextPanel panel;
+    static MainFormPalette palette;
+    static MainFormInstructions instructions;
+    static MainFormBankList bankList;
+    static MainFormPractice practice;
     InstallMainWindowServices(&services);
+    InstallView<SheetView>(&sheet);
+    InstallView<TextPanelView>(&panel);
+    InstallView<PaletteView>(&palette);
+    InstallView<InstructionView>(&instructions);
+    InstallView<BankListView>(&bankList);
+    InstallView<PracticeView>(&practice);
 }
 
 }  // namespace pf

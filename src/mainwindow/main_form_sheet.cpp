@@ -215,26 +215,6 @@ void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
     rink->update();
 }
 
-void MainForm::ClearSheetTexts() {
-    for (int n = 1; n <= kSheetFieldCount; ++n) {
-        // Single- and multi-line boxes alike; the records below take the change.
-        QWidget* box = Ctl(QString("tbText(%1)").arg(n));
-        const QSignalBlocker quiet(box);
-        if (auto* line = qobject_cast<QLineEdit*>(box)) line->clear();
-        else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) lines->clear();
-        TheWorkAreaWindow().sheet.tbText[n].text.clear();
-        TheSheetRecord().tbText[n].text.clear();
-    }
-    auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
-    gDescTrackChanges = 0;
-    description->SetTextRTF(QString());
-    gDescTrackChanges = 1;
-    const QString text = description->TextRTF();
-    description->setProperty("shownText", text);
-    TheWorkAreaWindow().sheet.RTF1.text = text;
-    TheSheetRecord().RTF1.textRTF = text;
-}
-
 void MainForm::ConnectSheetEdits() {
     // Rich texts and table cells show their Windows font names through the program's font aliases.
     const auto face = [](const QString& name) {

@@ -108,18 +108,6 @@ public:
         w->setAutoFillBackground(true);
     }
 
-    // The puck tools show a puck or a ring, as the preference asks.
-    void SetUpPuckRing() override {
-        int16_t pref = 1;
-        GetOnePref("Puck_Ring", pref, 1);
-        gPuckRing = pref == 1 ? 1 : 2;
-        const bool puck = gPuckRing == 1;
-        SetPicture("Object", 3, puck ? 32 : 34);
-        SetPicture("Object", 14, puck ? 33 : 35);
-        SetToolTip("Object", 3, puck ? Tr("Rondelle", "Puck") : Tr("Anneau", "Ring"));
-        SetToolTip("Object", 14, puck ? Tr("Paquet de rondelle", "Puck pile") : Tr("Paquet d'anneau", "Ring pile"));
-    }
-
     double ToolbarButtonLeft(int16_t index) override {
         QWidget* w = ToolbarButtonWidget(index);
         return w ? w->x() : 0;
@@ -188,6 +176,11 @@ public:
         Form()->AreaSetupMode(idle);
     }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
+    bool ShowLaidOutSheet(WorkAreaWindow& window) override {
+        if (!Form()) return false;
+        Form()->ShowLaidOutSheet(window);
+        return true;
+    }
 };
 
 }  // namespace

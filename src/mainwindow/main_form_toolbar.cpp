@@ -33,7 +33,7 @@
 #include "model/practice_tables.h"
 #include "print/print_window.h"
 #include "mainwindow/rink_options_form.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "sheet/description.h"
 #include "sheet/sheet_helpers.h"
 #include "sheet/text_target.h"

@@ -37,13 +37,14 @@
 #include "practice/practice_templates.h"
 #include "model/practice_tables.h"
 #include "prefs/tip_of_day.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "sheet/description.h"
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "templates/template_windows.h"
 #include "tutorial/tutorial_player.h"
 
+#include <QMenu>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -286,6 +287,23 @@ void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
             ShowCollectionInfo(int16_t(k));
             return;
         }
+}
+
+void MainForm::ShowDrillCollections(const QStringList& captions) {
+    QAction* holder = Menu("mnuDrillCollect");
+    QMenu* menu = holder->menu();
+    for (QAction* item : menu->actions())
+        if (item->objectName() != "mnuDrillCollectSub(0)") {
+            menu->removeAction(item);
+            item->deleteLater();
+        }
+    for (int n = 1; n <= captions.size(); ++n) {
+        holder->setVisible(true);
+        QAction* item = menu->addAction(captions[n - 1]);
+        item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(n));
+        item->setVisible(true);
+        connect(item, &QAction::triggered, this, [this, item] { mnuDrillCollectSub_Click(item->text()); });
+    }
 }
 
 #undef PF_MENU_GATE

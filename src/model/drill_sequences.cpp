@@ -2,10 +2,13 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
 #include "model/number_text.h"
 
 namespace pf {
+
+int16_t gCurrentWorkArea = 1;
+int16_t gCurrentSequence = 1;
+int16_t gWorkAreaSlot = 31;
 
 void GoToSeq1(int16_t slot, int16_t& first) {
     const int r = (slot - kWorkAreaBaseSlot) % kSequencesPerDrill;  // truncates toward zero

@@ -1,7 +1,7 @@
 #include "practice/empty_section.h"
 
 #include "core/edit_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "practice/practice_sections.h"
 
 namespace pf {

@@ -1,10 +1,14 @@
 #include "practice/import_review_buttons.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "app/instruction_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/drill_save.h"
 #include "exchange/exchange_files.h"
 #include "exchange/import_review.h"
@@ -21,6 +25,7 @@
 #include "sheet/description.h"
 #include "tutorial/tutorial_player.h"
 
+#include <QFrame>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -31,7 +36,7 @@ namespace {
 constexpr int16_t kPreviewSlot = 103;
 
 void FocusMessageBox() {
-    if (QWidget* box = MainWindow().Ctl("ImpMessBox"))
+    if (QWidget* box = View<InstructionView>().ImportInstructionFrame())
         if (box->isVisible()) box->setFocus();
 }
 
@@ -42,7 +47,7 @@ void Decide(int16_t code, int16_t action) {
 }
 
 void FocusSheet() {
-    if (QWidget* sheet = MainWindow().Ctl("DrillBox")) sheet->setFocus();
+    if (QWidget* sheet = View<SheetView>().Sheet()) sheet->setFocus();
 }
 
 }  // namespace
@@ -128,7 +133,7 @@ void ImpPractStop_Click() {
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
         gPracticeChanged = 0;
         gDescChanged = 0;
         PractShowTitle();
@@ -137,7 +142,7 @@ void ImpPractStop_Click() {
         MainWindow().AreaSetupMode(c_ModeIdle);
         gCurrentSlot = gWorkAreaSlot;
         gDescChanged = 0;
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
         FocusSheet();
     }
     gBusy = false;

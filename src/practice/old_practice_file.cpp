@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/sheet_display.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"

@@ -1,11 +1,13 @@
 #include "practice/practice_header_box.h"
 
-#include "core/work_area_state.h"
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "platform/flex_grid.h"
+#include "workarea/work_area_state.h"
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "drills/sheet_record.h"
 #include "model/practice_tables.h"
@@ -28,8 +30,6 @@ bool gPracticeWaitsOn = true;
 
 namespace {
 
-QString Element(const char* name, int n) { return QString("%1(%2)").arg(name).arg(n); }
-
 int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
     return int32_t(red & 0xFF) | int32_t(green & 0xFF) << 8 | int32_t(blue & 0xFF) << 16;
 }
@@ -48,7 +48,7 @@ void LayOutHeaderBox(int b, bool withTexts) {
     TextControl& record = TheSheetRecord().HeaderBox[b];
     record.visible = ints[1] != 0;
     record.enabled = ints[2] != 0;
-    auto* box = qobject_cast<QLineEdit*>(MainWindow().Ctl(Element("HeaderBox", b)));
+    QLineEdit* box = View<SheetView>().HeaderBox(b);
     if (box) {
         box->setVisible(record.visible);
         box->setEnabled(record.enabled);
@@ -88,8 +88,8 @@ void LayOutHeaderBox(int b, bool withTexts) {
     }
 }
 
-void ShowLogo(const char* name, const QImage& picture, int first) {
-    auto* logo = qobject_cast<QLabel*>(MainWindow().Ctl(name));
+void ShowLogo(HeaderLogo side, const QImage& picture, int first) {
+    QLabel* logo = View<SheetView>().Logo(side);
     if (!logo) return;
     const bool present = !gHeaderPictures[first + 4].isEmpty() && !picture.isNull();
     if (!present) {
@@ -119,25 +119,26 @@ void DisplayHeaderBox(int16_t withTexts) {
 
 void HideHeaderBox() {
     ProcTrace trace("HideHeaderBox");
-    MainWindowServices& window = MainWindow();
+    SheetView& sheet = View<SheetView>();
     for (int b = 1; b <= kHeaderBoxes; ++b) {
         TextControl& record = TheSheetRecord().HeaderBox[b];
         record.visible = record.enabled = false;
-        if (QWidget* box = window.Ctl(Element("HeaderBox", b))) {
+        if (QWidget* box = sheet.HeaderBox(b)) {
             box->hide();
             box->setEnabled(false);
         }
     }
-    for (const char* name : {"FlexGrid", "FlexTextBox", "LeftImage", "RightImage"})
-        if (QWidget* control = window.Ctl(name)) control->hide();
-    if (auto* grid = qobject_cast<QTableWidget*>(window.Ctl("FlexGrid")))
+    for (QWidget* control : std::initializer_list<QWidget*>{sheet.PracticeTable(), sheet.CellEditor(),
+                                                            sheet.Logo(HeaderLogo::Left), sheet.Logo(HeaderLogo::Right)})
+        if (control) control->hide();
+    if (FlexGrid* grid = sheet.PracticeTable())
         if (grid->rowCount() > 0 && grid->columnCount() > 0) grid->setCurrentCell(0, 0);
 }
 
 void DisplayHeaderPictures() {
     ProcTrace trace("DisplayHeaderPictures");
-    ShowLogo("LeftImage", gLeftImage, 1);
-    ShowLogo("RightImage", gRightImage, 6);
+    ShowLogo(HeaderLogo::Left, gLeftImage, 1);
+    ShowLogo(HeaderLogo::Right, gRightImage, 6);
 }
 
 void HideDrillBox() {
@@ -147,8 +148,8 @@ void HideDrillBox() {
     records.DrillBox2.visible = true;
     records.DrillBox.visible = true;
     records.DrillBox.enabled = true;
-    QWidget* sheet = MainWindow().Ctl("DrillBox");
-    auto* overlay = qobject_cast<QLabel*>(MainWindow().Ctl("DrillBox2"));
+    QWidget* sheet = View<SheetView>().Sheet();
+    QLabel* overlay = View<SheetView>().Overlay();
     if (!sheet || !overlay) return;
     overlay->clear();
     overlay->setGeometry(sheet->geometry());
@@ -167,8 +168,8 @@ void ShowDrillBox() {
     records.DrillBox2.visible = false;
     records.DrillBox.visible = true;
     records.DrillBox.enabled = true;
-    if (QWidget* overlay = MainWindow().Ctl("DrillBox2")) overlay->hide();
-    if (QWidget* sheet = MainWindow().Ctl("DrillBox")) {
+    if (QWidget* overlay = View<SheetView>().Overlay()) overlay->hide();
+    if (QWidget* sheet = View<SheetView>().Sheet()) {
         sheet->show();
         sheet->setEnabled(true);
     }
@@ -176,7 +177,7 @@ void ShowDrillBox() {
 
 void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset) {
     ProcTrace trace("ShowTempMess");
-    MainWindow().PrintOnOverlay(xOffset + 300, 150, "Arial", 14, text);
+    View<SheetView>().PrintOnOverlay(xOffset + 300, 150, "Arial", 14, text);
     PracticeWait(milliseconds);
 }
 

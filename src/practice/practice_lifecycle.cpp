@@ -1,10 +1,13 @@
 #include "practice/practice_lifecycle.h"
 
+#include "core/views.h"
+#include "practice/practice_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/change_guard.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
@@ -61,7 +64,7 @@ void NewPracticeSheet(QString templateName) {
     gPractNeedsTitle = 0;
     gCurrentSlot = gCurrentSection;
     PractShowTitle();
-    MainWindow().RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, 0, 1);
 }
 
 void NewPracticeAfterFailedLoad() {
@@ -88,7 +91,7 @@ void OuvrirPractice() {
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
         if (loaded) {
             gPracticeChanged = 0;
             gDescChanged = 0;
@@ -141,9 +144,9 @@ void PractSavePracticeAs(int16_t flag) {
 
 void PractShowTitle() {
     ProcTrace trace("PractShowTitle");
-    if (auto* title = qobject_cast<QLabel*>(MainWindow().Ctl("PractTitle"))) title->setText(gPracticeName);
+    if (QLabel* title = View<PracticeView>().PracticeTitle()) title->setText(gPracticeName);
     gIgnoreHeadSectClick = 1;
-    if (auto* box = qobject_cast<QCheckBox*>(MainWindow().Ctl("HeadSectOn"))) box->setChecked(gHeadSectOn != 0);
+    if (QCheckBox* box = View<PracticeView>().SectionHeaderBox()) box->setChecked(gHeadSectOn != 0);
     gIgnoreHeadSectClick = 0;
 }
 

@@ -1,5 +1,9 @@
 #include "practice/practice_navigation.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "practice/practice_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -68,7 +72,7 @@ void ShowReachedSection() {
     gCurrentSlot = gCurrentSection;
     ShowTempSectionMess(gCurrentSection, 200);
     gDescChanged = 0;
-    MainWindow().RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, 0, 1);
 }
 
 void Limit(const QString& english, const QString& french) {
@@ -232,7 +236,7 @@ int16_t ArrowTop(int16_t section) {
     const int16_t position = CalcSectNum(section);
     if (position == 2) return 67;
     if (position == 3) return 92;
-    auto* bar = qobject_cast<QScrollBar*>(MainWindow().Ctl("VScroll"));
+    QScrollBar* bar = View<SheetView>().ScrollBar();
     if (!bar || !bar->isVisible() || bar->maximum() == 0) return 42;
     const double y = std::nearbyint(double(bar->value()) / bar->maximum() * 50 + 42);
     return int16_t(std::max(0.0, y));
@@ -240,17 +244,17 @@ int16_t ArrowTop(int16_t section) {
 
 void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
     ProcTrace trace("ShowPageSectArrow");
-    MainWindowServices& w = MainWindow();
+    PracticeView& w = View<PracticeView>();
     const int16_t top = ArrowTop(section);
-    if (QWidget* left = w.Ctl("LeftArrow")) left->move(280, top);
-    if (QWidget* right = w.Ctl("RightArrow")) right->move(358, top);
+    if (QWidget* left = w.PageMapArrow(PageArrow::Left)) left->move(280, top);
+    if (QWidget* right = w.PageMapArrow(PageArrow::Right)) right->move(358, top);
     if (arrowsOnly == 1) return;
-    if (auto* page = qobject_cast<QLabel*>(w.Ctl("PageLabel"))) page->setText(QString("Page # %1").arg(CalcPageNum(section)));
-    if (auto* position = qobject_cast<QLabel*>(w.Ctl("SectionLabel")))
+    if (QLabel* page = w.PageLabel()) page->setText(QString("Page # %1").arg(CalcPageNum(section)));
+    if (QLabel* position = w.SectionLabel())
         position->setText(QString("Section # %1").arg(CalcSectNum(section)));
     const PageMap map = PageMapOf(section);
     for (int i = 1; i <= 3; ++i)
-        ApplyPicture(qobject_cast<QLabel*>(w.Ctl(QString("Section(%1)").arg(i))), map.height[i], map.picture[i]);
+        ApplyPicture(w.PageMapSection(i), map.height[i], map.picture[i]);
 }
 
 void showSectionEmpy(int16_t slot, int16_t withHint) {
@@ -259,14 +263,14 @@ void showSectionEmpy(int16_t slot, int16_t withHint) {
     ShowVScrollBar(0, sheetHeight, 10);
     ClearDisplay();
     const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
-    MainWindow().ClsDrillBox();
-    for (const PlaceholderLine& line : view.lines) MainWindow().PrintOnDrillBox(line.text, line.y, line.pointSize);
+    View<SheetView>().ClsDrillBox();
+    for (const PlaceholderLine& line : view.lines) View<SheetView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
     if (!view.loadButtonsVisible) return;
-    if (QWidget* drill = MainWindow().Ctl("LoadDrillInSeq")) {
+    if (QWidget* drill = View<PracticeView>().LoadDrillButton()) {
         drill->move(210, 200);
         drill->show();
     }
-    if (QWidget* templ = MainWindow().Ctl("LoadTemplInSeq")) {
+    if (QWidget* templ = View<PracticeView>().LoadTemplateButton()) {
         templ->move(410, 200);
         templ->show();
     }

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "drills/drill_save.h"

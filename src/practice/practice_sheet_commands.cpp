@@ -1,5 +1,7 @@
 #include "practice/practice_sheet_commands.h"
 
+#include "workarea/rink_services.h"
+#include "workarea/work_area_redisplay.h"
 #include "banks/open_windows.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
@@ -7,7 +9,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/drill_save.h"
 #include "drills/drill_template.h"
 #include "model/drill_store.h"
@@ -34,7 +36,7 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 
-void Redisplay() { MainWindow().RedisplayWorkArea(1, 0, 1); }
+void Redisplay() { RedisplayWorkArea(1, 0, 1); }
 
 void ShowSection(int16_t s) {
     gCurrentSection = s;
@@ -82,7 +84,7 @@ void PractLoadTempl_Click() {
         DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, 0, 0);
-        MainWindow().ApplyRinkDefaults(kFirstReadingSlot, 0);
+        ApplyRinkDefaults(kFirstReadingSlot, 0);
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
         gCurrentSection = s;
@@ -245,7 +247,7 @@ void HeadSectOn_Click(bool ticked) {
     ProcTrace trace("HeadSectOn_Click");
     if (gIgnoreHeadSectClick != 0) return;
     gHeadSectOn = ticked ? 1 : 0;
-    MainWindow().RedisplayWorkArea(1, 0, 0);
+    RedisplayWorkArea(1, 0, 0);
 }
 
 void PractTitle_Click() {}

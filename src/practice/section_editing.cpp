@@ -1,5 +1,8 @@
 #include "practice/section_editing.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
@@ -167,7 +170,7 @@ bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
     StoreSections table;
     const bool opened = OpenSections(table, cs, count, pageBound);
     gPracticeChanged = 1;
-    MainWindow().RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, 0, 1);
     return opened;
 }
 
@@ -265,9 +268,9 @@ void SaveSectHeader(int16_t section, int16_t fromScreen) {
         gFieldStrs[c][r] = gFieldStrs[section][r];
         gFieldRules[c][r] = gFieldRules[section][r];
         if (fromScreen == 0) continue;
-        if (auto* label = qobject_cast<QLabel*>(MainWindow().Ctl(QString("lbText(%1)").arg(r))))
+        if (QLabel* label = View<SheetView>().FieldLabel(r))
             gFieldStrs[c][r][kLabelCaption] = label->text();
-        if (auto* box = qobject_cast<QLineEdit*>(MainWindow().Ctl(QString("tbText(%1)").arg(r))))
+        if (auto* box = qobject_cast<QLineEdit*>(View<SheetView>().Field(r)))
             gFieldStrs[c][r][kFieldText] = box->text();
     }
 }

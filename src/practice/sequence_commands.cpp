@@ -1,10 +1,15 @@
 #include "practice/sequence_commands.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "workarea/rink_services.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
 #include "drills/change_guard.h"
@@ -26,6 +31,7 @@
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
+#include <QFrame>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -40,10 +46,10 @@ int16_t FirstOfDrill() {
 }
 
 void NormalSize() {
-    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
 }
 
-void Redisplay(int16_t keep = 0) { MainWindow().RedisplayWorkArea(1, keep, 1); }
+void Redisplay(int16_t keep = 0) { RedisplayWorkArea(1, keep, 1); }
 
 void Move(int16_t source, int16_t target, int16_t withHeader) {
     MoveDrillFromToArray(source, target, 1, withHeader, 1);
@@ -64,18 +70,18 @@ void StepSequence(int16_t step) {
     const int16_t zoomed = gZoomedIn;
     const int16_t c = gCurrentSlot;
     gDrillBoxHold = 1;
-    if (zoomed != 0) MainWindow().ZoomInOutRink(0, 1);
+    if (zoomed != 0) ZoomInOutRink(0, 1);
     HideDrillBox();
     int16_t shown = c;
     StoreDisplayedArray(shown);
     gWorkAreaSlot = gCurrentSlot = int16_t(c + step);
     gCurrentSequence = int16_t(gCurrentSequence + step);
-    MainWindow().DisplayWorkSeq();
+    DisplayWorkSeq();
     HideDrillBox();
     if (zoomed != 0) {
         Redisplay();
         gDrillBoxHold = 0;
-        MainWindow().ZoomInOutRink(1, 1);
+        ZoomInOutRink(1, 1);
     } else {
         gDrillBoxHold = 0;
         Redisplay();
@@ -97,7 +103,7 @@ void WorkImg_MouseDown(int16_t index) {
     gWorkAreaSlot = gCurrentSlot = int16_t(9 * index + 22);
     gCurrentSequence = 1;
     gCurrentWorkArea = index;
-    MainWindow().DisplayWorkSeq();
+    DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
 }
@@ -153,7 +159,7 @@ void mnuSeqInsert_Click() {
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay();
-    MainWindow().DisplayWorkSeq();
+    DisplayWorkSeq();
 }
 
 void mnuCopySeq_Click() {
@@ -177,8 +183,8 @@ void mnuPasteSeq_Click() {
                     "Coller séquence");
     HideDrillBox();
     Move(kSequenceClipboard, gCurrentSlot, 0);
-    MainWindow().CheckCatTitlPosi(gCurrentSlot);
-    MainWindow().SetNumberOfSeqs(gCurrentSlot);
+    CheckCatTitlPosi(gCurrentSlot);
+    SetNumberOfSeqs(gCurrentSlot);
     PracticeWait(200);
     ShowDrillBox();
     Redisplay();
@@ -204,7 +210,7 @@ void mnuSeqClear_Click() {
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay(1);
-    MainWindow().DisplayWorkSeq();
+    DisplayWorkSeq();
     PracticeWait(200);
     ShowDrillBox();
 }
@@ -217,9 +223,9 @@ void mnuWAClear_Click() {
     CheckDrillChanged(answer, gCurrentSlot, 1);
     if (answer != 1) return;
     NormalSize();
-    MainWindow().ClearWA(1);
+    ClearWA(1);
     gCurrentSequence = 1;
-    MainWindow().DisplayWorkSeq();
+    DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
 }
@@ -237,7 +243,7 @@ void LoadDrillInSeq_Click() {
     GetOpenWinPos(kOuvrirListAll, left, top);
     // The quick list opens under the sheet.
     QWidget* window = MainWindow().Window();
-    QWidget* sheet = MainWindow().Ctl("DrillBox");
+    QWidget* sheet = View<SheetView>().Sheet();
     if (window && sheet)
         SaveOpenWinPos(kOuvrirListAll, float(sheet->x() * gTwipsPerPixelX + window->x() * gTwipsPerPixelX),
                        float(window->y() * gTwipsPerPixelY + 2000));
@@ -273,12 +279,12 @@ void LoadTemplInSeq_Click() {
     }
     int16_t slot = gWorkAreaSlot;
     OpenDrillTempl(slot, file, 0, 0);
-    MainWindow().ApplyRinkDefaults(gWorkAreaSlot, 0);
-    MainWindow().CheckCatTitlPosi(gWorkAreaSlot);
+    ApplyRinkDefaults(gWorkAreaSlot, 0);
+    CheckCatTitlPosi(gWorkAreaSlot);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(f));
     Redisplay();
     ResizeRink();
-    MainWindow().DisplayWorkSeq();
+    DisplayWorkSeq();
 }
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #include "practice/skip_pract_sect.h"
 
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
@@ -133,7 +134,7 @@ void SkipPractSect::AutoDeleteSect_Click() {
     gCurrentSection = 1;
     Beep();
     gCurrentSlot = 1;
-    MainWindow().RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, 0, 1);
     gAnswer = 1;
     accept();
 }

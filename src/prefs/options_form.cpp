@@ -1,5 +1,8 @@
 #include "prefs/options_form.h"
 
+#include "core/views.h"
+#include "editor/palette_view.h"
+#include "workarea/work_area_procedures.h"
 #include "app/help_links.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
@@ -15,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -122,9 +126,9 @@ void Options::Form_Load() {
 }
 
 void Options::BuildPages() {
-    auto* panel = new QFrame(this);
-    panel->setObjectName("OptionStripPanel");
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    OptionStripPanel = new QFrame(this);
+    OptionStripPanel->setObjectName("OptionStripPanel");
+    OptionStripPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     OptionStrip = new QTabBar(this);
     OptionStrip->setObjectName("OptionStrip");
     OptionStrip->setUsesScrollButtons(false);
@@ -212,18 +216,21 @@ void Options::BuildPages() {
 void Options::SetCaptions() {
     const bool french = gLanguage == 1;
     for (int tab = 1; tab <= 7; ++tab) OptionStrip->setTabText(tab - 1, QString::fromUtf8(OptionsTabCaption(tab, french)));
+    // The table's rows by the name of the control each captions.
+    QHash<QString, const OptionsText*> rows;
     for (const OptionsText& row : OptionsTexts()) {
-        const QString text = QString::fromUtf8(french ? row.french : row.english);
         const int elements = row.count > 0 ? row.count : 1;
-        for (int k = 1; k <= elements; ++k) {
-            const QString name = row.count > 0 ? QString::fromLatin1(row.control).arg(k) : QString::fromLatin1(row.control);
-            QWidget* control = findChild<QWidget*>(name);
-            if (!control) continue;
-            if (row.toolTip) control->setToolTip(text);
-            else if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
-            else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
-            else if (auto* box = qobject_cast<QGroupBox*>(control)) box->setTitle(text);
-        }
+        for (int k = 1; k <= elements; ++k)
+            rows.insert(row.count > 0 ? QString::fromLatin1(row.control).arg(k) : QString::fromLatin1(row.control), &row);
+    }
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const OptionsText* row = rows.value(control->objectName());
+        if (!row) continue;
+        const QString text = QString::fromUtf8(french ? row->french : row->english);
+        if (row->toolTip) control->setToolTip(text);
+        else if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+        else if (auto* box = qobject_cast<QGroupBox*>(control)) box->setTitle(text);
     }
     for (QPushButton* button : {ColorPage->Accept, ColorPage->DefColorsBut, Frm1ResetPos})
         FitCaption(*button, button->text());
@@ -275,7 +282,7 @@ void Options::OptionStrip_SetSize(int tab) {
     doneTwips_ = QPoint(2805, colours ? 5990 : 3450);
     setFixedSize(windowTwips_.width() / 15, windowTwips_.height() / 15);
     const QRect strip = Twips(kStripLeft, kStripTop, stripTwips_.width(), stripTwips_.height());
-    if (auto* panel = findChild<QFrame*>("OptionStripPanel")) panel->setGeometry(strip.adjusted(0, 24, 0, 0));
+    OptionStripPanel->setGeometry(strip.adjusted(0, 24, 0, 0));
     // The tabs may run past the strip's right edge to the window's.
     OptionStrip->setGeometry(strip.left(), strip.top(), width() - strip.left() - 2, 26);
     Done->setGeometry(Twips(doneTwips_.x(), doneTwips_.y(), 1005, 375));
@@ -309,7 +316,7 @@ void Options::Done_Click() {
     // The page's palette becomes the program's, on the main window's buttons
     // and in the preferences.
     for (int n = 1; n <= 12; ++n) gColorPicks[n] = ColorPage->Palette()[n];
-    MainWindow().PaintColorPicks();
+    View<PaletteView>().PaintColorPicks();
     const auto write = [](const QString& name, int number) {
         gRegKey = kUserPrefsKey;
         gRegValueName = name;
@@ -332,7 +339,7 @@ void Options::Done_Click() {
     }
     if (SelectedValue(*this, GroupNamed("Option7"), value)) {
         SaveOnePref("Puck_Ring", value);
-        MainWindow().SetUpPuckRing();
+        ShowPuckRingTools();
     }
     accept();
 }

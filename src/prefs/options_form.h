@@ -27,6 +27,7 @@ public:
     explicit Options(QWidget* parent = nullptr);
 
     QTabBar* OptionStrip = nullptr;
+    QFrame* OptionStripPanel = nullptr;  // the raised panel the pages sit on
     std::array<QFrame*, 8> Frame1{};  // pages 1..7
     QPushButton* Done = nullptr;
     QPushButton* Cancel = nullptr;

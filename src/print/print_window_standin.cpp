@@ -1,5 +1,7 @@
 #include "print/print_window.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
 #include "core/globals.h"
 #include "core/standin_log.h"
 #include "app/about_form.h"
@@ -19,7 +21,7 @@ QString gPrintRequest;
 
 void ShowPrintOptions() {
     LogStandIn(QString("PrintOptions %1 %2").arg(gPrintItem).arg(gPrintRequest));
-    QWidget* drillBox = MainWindow().Ctl("DrillBox");
+    QWidget* drillBox = View<SheetView>().Sheet();
     if ((gPrintRequest == "DrillPicture" || gPrintRequest == "RinkPicture") && drillBox &&
         !gDialogText.isEmpty())
         drillBox->grab().save(gDialogText);

@@ -1,5 +1,7 @@
 #include "sheet/category_pickers.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
 #include "banks/drill_identity.h"
 
 #include "core/call_trace.h"
@@ -13,6 +15,7 @@
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -20,13 +23,9 @@ namespace pf {
 
 namespace {
 
-QListWidget* List(int16_t index) {
-    return qobject_cast<QListWidget*>(MainWindow().Ctl(QString("CatList(%1)").arg(index)));
-}
-QWidget* Arrow(int16_t index) { return MainWindow().Ctl(QString("CatArrow(%1)").arg(index)); }
-QLineEdit* Field(int16_t index) {
-    return qobject_cast<QLineEdit*>(MainWindow().Ctl(QString("tbText(%1)").arg(index)));
-}
+QListWidget* List(int16_t index) { return View<SheetView>().CategoryList(index); }
+QWidget* Arrow(int16_t index) { return View<SheetView>().CategoryArrow(index); }
+QLineEdit* Field(int16_t index) { return qobject_cast<QLineEdit*>(View<SheetView>().Field(index)); }
 
 void CloseList(int16_t index) {
     if (QListWidget* list = List(index)) {
@@ -140,7 +139,7 @@ void CatList_Click(int16_t Index) {
         } else {
             if (!CheckTutOK(3, 2)) return;
             gSlotModified[gCurrentSlot] = 1;
-            QWidget* title = MainWindow().Ctl("tbText(3)");
+            QWidget* title = View<SheetView>().Field(kRowTitle);
             if (title && !title->isHidden()) title->setFocus();
         }
     });

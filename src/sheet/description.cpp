@@ -1,12 +1,15 @@
 #include "sheet/description.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
@@ -31,7 +34,8 @@ int16_t gDescChanged = 0;
 
 namespace {
 
-RichTextBox* Description() { return qobject_cast<RichTextBox*>(MainWindow().Ctl("RTF1")); }
+RichTextBox* Description() { return View<SheetView>().Description(); }
+QWidget* RuledBox() { return View<SheetView>().Field(kRowFreeText); }
 
 bool ReviewOrCollection() {
     return gEditState == C_ModeImport || gPractImportReview != 0 || gCollectInfoShown != 0;
@@ -40,12 +44,7 @@ bool ReviewOrCollection() {
 QClipboard* Clipboard() { return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr; }
 
 void SetDescLineCaption(bool linesOnly) {
-    QAction* item = MainWindow().Menu("mnuDescLine");
-    if (!item) return;
-    if (gLanguage == 1)
-        item->setText(linesOnly ? QString("Description Mode normale") : QString("Description avec LIGNE seulement"));
-    else
-        item->setText(linesOnly ? QString("Description Normal mode") : QString("Description with LINES only"));
+    MainWindow().SetMenuCaption(WindowMenu::DescLine, DescLineCaption(linesOnly, gLanguage, QString()));
 }
 
 void ShowField(int16_t field, int16_t shown) {
@@ -54,13 +53,13 @@ void ShowField(int16_t field, int16_t shown) {
 }
 
 void LockRuledBox(bool locked) {
-    QWidget* box = MainWindow().Ctl("tbText(19)");
+    QWidget* box = RuledBox();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setReadOnly(locked);
     else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setReadOnly(locked);
 }
 
 void SetRuledBoxText(const QString& text) {
-    QWidget* box = MainWindow().Ctl("tbText(19)");
+    QWidget* box = RuledBox();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setPlainText(text);
     else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
 }
@@ -74,7 +73,7 @@ bool BackToNormalForm() {
     ShowField(kRowDescription, -1);
     ShowField(kRowFreeText, 0);
     MarkSheetTyped();
-    MainWindow().RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, 0, 0);
     LockRuledBox(true);
     SetDescLineCaption(false);
     return true;
@@ -128,11 +127,11 @@ void ToLinesOnlyForm() {
         box->setEnabled(false);
     }
     BuildRuledBox(spacing);
-    SetTextBack(MainWindow().Ctl("tbText(19)"), kInactiveTextBack);
+    SetTextBack(RuledBox(), kInactiveTextBack);
     SetRuledBoxText(LinesOnlyText());
     LockRuledBox(true);
     MarkSheetTyped();
-    MainWindow().RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, 0, 0);
     SetDescLineCaption(true);
 }
 
@@ -156,7 +155,7 @@ void RTF1_GotFocus() {
     GuardedStep([] {
         if (ReviewOrCollection() || gDescTrackChanges == 0) return;
         if (!CheckTutOK(82, 0)) {
-            FocusWhenVisible("DrillBox");
+            FocusWhenVisible(View<SheetView>().Sheet());
             return;
         }
         CheckTextBoxExit();
@@ -189,7 +188,7 @@ void RTF1_KeyPress(int16_t KeyAscii) {
         RichTextBox* box = Description();
         if (box && box->Locked()) return;
         if (KeyAscii == 27) {
-            FocusWhenVisible("DrillBox");
+            FocusWhenVisible(View<SheetView>().Sheet());
             RinkBox_MouseDown(1, 2, 0, 0, 0);
             return;
         }
@@ -199,17 +198,17 @@ void RTF1_KeyPress(int16_t KeyAscii) {
 
 void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
     if (!CheckTutOK(82, 0)) {
-        if (QWidget* sheet = MainWindow().Ctl("DrillBox")) sheet->setFocus();
+        if (QWidget* sheet = View<SheetView>().Sheet()) sheet->setFocus();
         return;
     }
     if (gEditState == C_ModeImport || gPractImportReview != 0 || Button != 2) return;
-    MainWindow().ShowPopUpMenu("mnuRTFPopUp");
+    MainWindow().ShowPopUpMenu(PopUpMenu::Description);
 }
 
 void RTF1_SelChange() {
     ProcTrace trace("RTF1_SelChange");
     if (!CheckTutOK(82, 0)) {
-        FocusWhenVisible("DrillBox");
+        FocusWhenVisible(View<SheetView>().Sheet());
         return;
     }
     if (gEditState != C_ModeImport && gPractImportReview == 0 && gTextTarget != 0) ShowTextConfigStuff();
@@ -280,8 +279,8 @@ void mnuRTFFont_Click() {
 void mnuDescLine_Click() {
     ProcTrace trace("mnuDescLine_Click");
     if (!CheckTutOK(24, 0)) return;
-    if (gZoomedIn != 0) MainWindow().ZoomInOutRink(0, 1);
-    QWidget* ruled = MainWindow().Ctl("tbText(19)");
+    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    QWidget* ruled = RuledBox();
     if (ruled && !ruled->isHidden()) {
         BackToNormalForm();
         return;

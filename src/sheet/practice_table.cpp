@@ -1,10 +1,12 @@
 #include "sheet/practice_table.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/practice_tables.h"
 #include "platform/flex_grid.h"
 #include "platform/raster_ops.h"
@@ -32,7 +34,7 @@ namespace {
 // holds the face that shows it.
 constexpr const char* kStoredFontName = "storedFontName";
 
-QLineEdit* Editor() { return qobject_cast<QLineEdit*>(MainWindow().Ctl("FlexTextBox")); }
+QLineEdit* Editor() { return View<SheetView>().CellEditor(); }
 
 bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview != 0 || gTextTarget == kCellSizeTarget; }
 
@@ -135,7 +137,7 @@ void CreateGridTables() {
     DimensionGridCells(6, 6);
 }
 
-FlexGrid* TheFlexGrid() { return qobject_cast<FlexGrid*>(MainWindow().Ctl("FlexGrid")); }
+FlexGrid* TheFlexGrid() { return View<SheetView>().PracticeTable(); }
 
 TextLook CellEditorLook() {
     TextLook look;
@@ -262,7 +264,7 @@ void FlexGrid_KeyDown(int16_t KeyCode, int16_t) {
 
 void FlexGrid_MouseDown(int16_t Button, int16_t, float, float) {
     if (Button == 2 && gEditState != C_ModeImport && gPractImportReview == 0)
-        MainWindow().ShowPopUpMenu("mnuFlexPopUp");
+        MainWindow().ShowPopUpMenu(PopUpMenu::PracticeTable);
 }
 
 void FlexTextBox_KeyDown(int16_t KeyCode, int16_t) {
@@ -275,7 +277,7 @@ void FlexTextBox_MouseDown(int16_t Button, int16_t, float, float) {
     if (editor) editor->setEnabled(false);
     QCoreApplication::processEvents();
     if (editor) editor->setEnabled(true);
-    MainWindow().ShowPopUpMenu("mnuFlexPopUp");
+    MainWindow().ShowPopUpMenu(PopUpMenu::PracticeTable);
 }
 
 void FlexTextBox_Change() {

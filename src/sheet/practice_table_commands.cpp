@@ -1,5 +1,8 @@
 #include "sheet/practice_table_commands.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
@@ -116,13 +119,12 @@ void mnuFlexAutoFill_Click() {
 void mnuFlexCellResize_Click() {
     ProcTrace trace("mnuFlexCellResize_Click");
     FlexGrid* grid = TheFlexGrid();
-    QAction* item = MainWindow().Menu("mnuFlexCellResize");
     if (gTextTarget != kCellSizeTarget) {
         CheckTextBoxExit();
         gTextTarget = kCellSizeTarget;
-        if (item)
-            item->setText(QString::fromUtf8(gLanguage == 1 ? "Caché les contrôles de largeurs et de hauteurs"
-                                                           : "Hide width and height controls"));
+        MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
+                                    QString::fromUtf8(gLanguage == 1 ? "Caché les contrôles de largeurs et de hauteurs"
+                                                                     : "Hide width and height controls"));
         if (!grid) return;
         grid->SetRowHeight(0, 150);
         grid->SetColWidth(0, 150);
@@ -135,9 +137,9 @@ void mnuFlexCellResize_Click() {
         return;
     }
     gTextTarget = 0;
-    if (item)
-        item->setText(QString::fromUtf8(gLanguage == 1 ? "Afficher les contrôles de largeurs et de hauteurs"
-                                                       : "Show column width and row height controls"));
+    MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
+                                QString::fromUtf8(gLanguage == 1 ? "Afficher les contrôles de largeurs et de hauteurs"
+                                                                 : "Show column width and row height controls"));
     if (!grid) return;
     grid->SetGridLinesFixed(gGridConfig[14]);
     grid->SetRowHeight(0, 0);
@@ -148,7 +150,7 @@ void mnuFlexCellResize_Click() {
 }
 
 void mnuFlexClearSelect_Click() {
-    if (auto* editor = qobject_cast<QLineEdit*>(MainWindow().Ctl("FlexTextBox"))) editor->clear();
+    if (QLineEdit* editor = View<SheetView>().CellEditor()) editor->clear();
     if (FlexGrid* grid = TheFlexGrid()) {
         grid->SetFillStyle(1);
         grid->SetText(QString());
@@ -189,7 +191,7 @@ void mnuAddFlexGrid_Click() {
     SetFlexGridDefaults();
     InitFlexGrid();
     gPracticeChanged = 1;
-    MainWindow().RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, 0, 1);
 }
 
 }  // namespace pf

@@ -1,5 +1,9 @@
 #include "sheet/sheet_fields.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "platform/picture_box.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
@@ -18,6 +22,7 @@
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
+#include <QFrame>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,7 +51,7 @@ QString SpacingPrompt() {
 
 void EscAsRightPress(int16_t keyAscii) {
     if (keyAscii == 27) {
-        FocusWhenVisible("DrillBox");
+        FocusWhenVisible(View<SheetView>().Sheet());
         RinkBox_MouseDown(1, 2, 0, 0, 0);
     }
     MarkSheetTyped();
@@ -99,13 +104,13 @@ void AskLineSpacing() {
                                                                      : "Description is in Line mode"),
                                     QString::number(spacing));
     // The focus leaves the ruled box, so that the next click on it asks again.
-    FocusWhenVisible("DrillBox");
+    FocusWhenVisible(View<SheetView>().Sheet());
     if (answer.isEmpty()) return;
     int16_t& stored = gFieldInts[gCurrentSlot][kRowFreeText][kBoxFontSize];
     const int16_t chosen = ReadSpacingAnswer(answer);
     if (chosen != stored) MarkSheetTyped();
     stored = chosen;
-    MainWindow().RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, 0, 0);
 }
 
 void tbText_GotFocus(int16_t Index) {
@@ -117,12 +122,12 @@ void tbText_GotFocus(int16_t Index) {
             return;
         }
         if (!CheckTutOK(83, 0)) {
-            FocusWhenVisible("DrillBox");
+            FocusWhenVisible(View<SheetView>().Sheet());
             return;
         }
         if (gEditState == c_ModeDrawing) {
             Beep();
-            FocusWhenVisible("RinkBox(1)");
+            FocusWhenVisible(View<SheetView>().RinkBox());
         } else {
             if (gEditState == c_ModePractice) CheckTextBoxExit();
             else MainWindow().AreaSetupMode(c_ModeIdle);
@@ -145,7 +150,7 @@ void tbText_LostFocus(int16_t Index) {
     ProcTrace trace("tbText_LostFocus");
     GuardedStep([&] {
         if (!CheckTutOK(83, 0)) {
-            FocusWhenVisible("DrillBox");
+            FocusWhenVisible(View<SheetView>().Sheet());
             return;
         }
         // The multi-line boxes (the description's and the ruled one) take no service words.

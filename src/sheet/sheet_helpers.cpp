@@ -1,6 +1,5 @@
 #include "sheet/sheet_helpers.h"
 
-#include "model/bank_tables.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
@@ -8,8 +7,6 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,26 +42,13 @@ void CheckItemIsPresent(int16_t slot, int16_t& rinkShown, int16_t& descriptionSh
 void UpdateDrillCollectMenu() {
     ProcTrace trace("UpdateDrillCollectMenu");
     gCollectionCount = 0;
-    QAction* holder = MainWindow().Menu("mnuDrillCollect");
-    QMenu* menu = holder ? holder->menu() : nullptr;
-    if (!menu) return;
-    const QList<QAction*> items = menu->actions();
-    for (QAction* item : items)
-        if (item->objectName() != "mnuDrillCollectSub(0)") {
-            menu->removeAction(item);
-            item->deleteLater();
-        }
+    QStringList captions;
     for (int bank = 1; bank <= gDBCount && bank < int(gBanks.size()); ++bank) {
         if (!IsDrillCollection(bank)) continue;
-        holder->setVisible(true);
         ++gCollectionCount;
-        QAction* item = menu->addAction(QString::fromUtf8(gLanguage == 1 ? "Information de: " : "Information on: ") +
-                                        gBanks[bank][kBankName]);
-        item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(gCollectionCount));
-        item->setVisible(true);
-        QObject::connect(item, &QAction::triggered, item,
-                         [item] { MainWindow().mnuDrillCollectSub_Click(item->text()); });
+        captions << QString::fromUtf8(gLanguage == 1 ? "Information de: " : "Information on: ") + gBanks[bank][kBankName];
     }
+    MainWindow().ShowDrillCollections(captions);
 }
 
 void CursorHand(QWidget* control) {

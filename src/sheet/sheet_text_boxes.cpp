@@ -1,10 +1,16 @@
 #include "sheet/sheet_text_boxes.h"
 
+#include "core/views.h"
+#include "app/help_links.h"
+#include "core/main_window_state.h"
+#include "platform/raster_ops.h"
+#include "platform/rich_text.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/globals.h"
-#include "core/main_window_services.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
@@ -12,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -51,16 +58,14 @@ void KeepInHeader(int box, const TextLook& look) {
 
 }  // namespace
 
-QString SheetTextBoxRef::ControlName() const {
-    return QString(kind == Field ? "tbText(%1)" : "HeaderBox(%1)").arg(index);
-}
-
 bool SheetTextBoxRef::Exists() const {
     return kind == Field ? index >= 1 && index <= kFieldRows : index >= 1 && index <= kHeaderBoxes;
 }
 
 QWidget* SheetTextWidget(const SheetTextBoxRef& box) {
-    return box.Exists() ? MainWindow().Ctl(box.ControlName()) : nullptr;
+    if (!box.Exists()) return nullptr;
+    SheetView& sheet = View<SheetView>();
+    return box.kind == SheetTextBoxRef::Field ? sheet.Field(box.index) : sheet.HeaderBox(box.index);
 }
 
 TextControl& SheetTextRecord(const SheetTextBoxRef& box) {
@@ -83,11 +88,6 @@ bool SheetBoxLocked(const SheetTextBoxRef& box) {
     return box.Exists() && SheetTextRecord(box).locked;
 }
 
-bool SheetBoxVisible(const SheetTextBoxRef& box) {
-    QWidget* w = SheetTextWidget(box);
-    return w && !w->isHidden();
-}
-
 TextLook ReadLook(const SheetTextBoxRef& box) {
     const TextControl& r = SheetTextRecord(box);
     return {r.fontName, r.fontSize, r.bold, r.italic, r.underline, r.foreColor};
@@ -105,7 +105,7 @@ void ApplyLook(const SheetTextBoxRef& box, const TextLook& look) {
     r.foreColor = look.color;
     if (box.kind == SheetTextBoxRef::Field) KeepInSlot(box.index, look);
     else KeepInHeader(box.index, look);
-    MainWindow().ShowSheetText(box.ControlName());
+    ShowSheetText(box);
     MarkSheetTyped();
 }
 
@@ -114,9 +114,56 @@ void MarkSheetTyped() {
     else gSlotModified[gCurrentSlot] = 1;
 }
 
-void FocusWhenVisible(const QString& control) {
-    QWidget* w = MainWindow().Ctl(control);
-    if (w && !w->isHidden()) w->setFocus();
+void FocusWhenVisible(QWidget* control) {
+    if (control && !control->isHidden()) control->setFocus();
+}
+
+// A field takes the font and colour of its record as the laid-out sheet shows
+// fonts (the font aliases, the size at the form's scale), and the laid-out
+// sheet keeps them for its next quick redisplay; a header box's record holds
+// the size it is shown in.
+void ShowSheetText(const SheetTextBoxRef& box) {
+    if (!box.Exists()) return;
+    const bool header = box.kind == SheetTextBoxRef::Header;
+    const TextControl& r = SheetTextRecord(box);
+    if (!header) {
+        SheetTextBox& shown = TheWorkAreaWindow().sheet.tbText[box.index];
+        QString face = r.fontName;
+        shown.font = {CheckFontName(face), r.fontSize * gFormScale, r.bold, r.italic, r.underline};
+        shown.color = uint32_t(r.foreColor);
+    }
+    QWidget* w = SheetTextWidget(box);
+    if (!w) return;
+    const double shownSize = header ? r.fontSize : r.fontSize * gFormScale;
+    w->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
+    QPalette palette = w->palette();
+    const QColor colour(RgbFromColorNumber(r.foreColor));
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    w->setPalette(palette);
+}
+
+void ClearSheetTexts() {
+    SheetView& sheet = View<SheetView>();
+    for (int n = 1; n <= kFieldRows; ++n) {
+        // Single- and multi-line boxes alike; the records below take the change.
+        if (QWidget* box = sheet.Field(n)) {
+            const QSignalBlocker quiet(box);
+            if (auto* line = qobject_cast<QLineEdit*>(box)) line->clear();
+            else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) lines->clear();
+        }
+        TheWorkAreaWindow().sheet.tbText[n].text.clear();
+        TheSheetRecord().tbText[n].text.clear();
+    }
+    RichTextBox* description = sheet.Description();
+    if (!description) return;
+    gDescTrackChanges = 0;
+    description->SetTextRTF(QString());
+    gDescTrackChanges = 1;
+    const QString text = description->TextRTF();
+    description->setProperty("shownText", text);
+    TheWorkAreaWindow().sheet.RTF1.text = text;
+    TheSheetRecord().RTF1.textRTF = text;
 }
 
 void AddSheetDebugLine() {

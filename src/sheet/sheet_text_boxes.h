@@ -16,7 +16,6 @@ struct TextControl;
 struct SheetTextBoxRef {
     enum Kind { Field, Header } kind = Field;
     int index = 0;  // field 1..25, header box 1..36
-    QString ControlName() const;
     bool Exists() const;
 };
 
@@ -32,19 +31,24 @@ TextControl& SheetTextRecord(const SheetTextBoxRef& box);
 // The text typed in the box and whether it is locked.
 QString SheetBoxText(const SheetTextBoxRef& box);
 bool SheetBoxLocked(const SheetTextBoxRef& box);
-bool SheetBoxVisible(const SheetTextBoxRef& box);
 
 TextLook ReadLook(const SheetTextBoxRef& box);
 // Gives the box the look, keeps it where a later layout reads it, and marks the
 // drill (in practice mode, the practice) changed.
 void ApplyLook(const SheetTextBoxRef& box, const TextLook& look);
+// Shows on the box the font and colour its record holds.
+void ShowSheetText(const SheetTextBoxRef& box);
+
+// Empties the 25 fields and the description, on the controls and in what the
+// sheet keeps for the slot.
+void ClearSheetTexts();
 
 // A key typed on the sheet: the practice changed in practice mode, otherwise
 // the shown drill sequence.
 void MarkSheetTyped();
 
-// Gives a control of the window the focus when it is shown.
-void FocusWhenVisible(const QString& control);
+// Gives a control the focus when it is shown.
+void FocusWhenVisible(QWidget* control);
 // The state line of the diagnostic trace.
 void AddSheetDebugLine();
 

@@ -1,5 +1,9 @@
 #include "sheet/text_format_panel.h"
 
+#include "core/views.h"
+#include "editor/palette_view.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
@@ -31,18 +35,15 @@ int16_t gFillingTextPanel = 0;
 
 namespace {
 
-QWidget* Control(const char* name) { return MainWindow().Ctl(QString::fromLatin1(name)); }
-QCheckBox* StyleBox(TextStyle style) {
-    return qobject_cast<QCheckBox*>(Control(style == TextStyle::Bold     ? "Bold"
-                                            : style == TextStyle::Italic ? "Italic"
-                                                                         : "Underline"));
-}
-QComboBox* FontList() { return qobject_cast<QComboBox*>(Control("FontList")); }
-QComboBox* ColorCombo() { return qobject_cast<QComboBox*>(Control("TextColorCombo")); }
-QLineEdit* SizeBox() { return qobject_cast<QLineEdit*>(Control("Text2")); }
-QLineEdit* Text1() { return qobject_cast<QLineEdit*>(Control("Text1")); }
-RichTextBox* Description() { return qobject_cast<RichTextBox*>(Control("RTF1")); }
-QLineEdit* CellEditor() { return qobject_cast<QLineEdit*>(Control("FlexTextBox")); }
+TextPanelView& Panel() { return View<TextPanelView>(); }
+QWidget* Control(PanelPart part) { return Panel().Part(part); }
+QCheckBox* StyleBox(TextStyle style) { return Panel().StyleBox(style); }
+QComboBox* FontList() { return Panel().FontList(); }
+QComboBox* ColorCombo() { return Panel().ColorCombo(); }
+QLineEdit* SizeBox() { return Panel().SizeBox(); }
+QLineEdit* Text1() { return View<PaletteView>().RinkTextEntry(); }
+RichTextBox* Description() { return View<SheetView>().Description(); }
+QLineEdit* CellEditor() { return View<SheetView>().CellEditor(); }
 
 SheetTextBoxRef BoxOfTarget(int16_t target) {
     if (target >= 101 && target <= 999) return {SheetTextBoxRef::Header, target - kHeaderBoxTargetBase};
@@ -57,35 +58,35 @@ void SetFontListText(const QString& name) {
     gFillingTextPanel = 0;
 }
 
-void Place(const char* name, int leftTwips, int topTwips) {
-    if (QWidget* w = Control(name))
+void Place(PanelPart part, int leftTwips, int topTwips) {
+    if (QWidget* w = Control(part))
         w->move(leftTwips / std::max<int16_t>(gTwipsPerPixelX, 1), topTwips / std::max<int16_t>(gTwipsPerPixelY, 1));
 }
 
 // The sheet layout of the panel, with its colour list, over the palette.
 void PlaceForSheetText() {
-    QWidget* frame = Control("TextConfigFrame");
+    QWidget* frame = Control(PanelPart::Frame);
     if (!frame) return;
     frame->setGeometry(5, 23, 260, 90);
     // The panel covers the palette's controls under it.
     frame->setAutoFillBackground(true);
-    if (QWidget* caption = frame->findChild<QWidget*>("TextConfigFrameCaption")) caption->resize(frame->width() - 8, caption->height());
-    Place("FontList", 40, 400);
-    Place("Text2", 1750, 400);
-    Place("UpDown1", 2200, 380);
-    Place("Bold", 2700, 400);
-    Place("Italic", 2700, 650);
-    Place("Underline", 2700, 900);
-    Place("TextColorCombo", 500, 900);
-    Place("TextFontLabel", 300, 200);
-    Place("TextSizeLabel", 1750, 200);
-    Place("TextColorLabel", 800, 700);
-    for (const char* name : {"TextColorCombo", "TextColorLabel"})
-        if (QWidget* w = Control(name)) {
+    if (QWidget* caption = Control(PanelPart::Caption)) caption->resize(frame->width() - 8, caption->height());
+    Place(PanelPart::FontList, 40, 400);
+    Place(PanelPart::SizeBox, 1750, 400);
+    Place(PanelPart::SizeArrows, 2200, 380);
+    Place(PanelPart::Bold, 2700, 400);
+    Place(PanelPart::Italic, 2700, 650);
+    Place(PanelPart::Underline, 2700, 900);
+    Place(PanelPart::ColorCombo, 500, 900);
+    Place(PanelPart::FontLabel, 300, 200);
+    Place(PanelPart::SizeLabel, 1750, 200);
+    Place(PanelPart::ColorLabel, 800, 700);
+    for (PanelPart part : {PanelPart::ColorCombo, PanelPart::ColorLabel})
+        if (QWidget* w = Control(part)) {
             w->show();
             w->setEnabled(true);
         }
-    if (QWidget* exit = Control("TextConfgExit")) exit->hide();
+    if (QWidget* exit = Control(PanelPart::Exit)) exit->hide();
     frame->raise();
     frame->show();
     frame->setEnabled(true);
@@ -222,7 +223,7 @@ void RinkTextRefresh() {
     ProcTrace trace("RinkTextRefresh");
     gSlotModified[gCurrentSlot] = 1;
     RemoveHighlight();
-    MainWindow().DisplayRinkThings(0, 0, 1.0f);
+    RedrawShownRink(0, 1.0f);
     HighlightSelected(gEditState, gSelectedNo, 0);
 }
 

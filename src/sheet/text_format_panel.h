@@ -3,6 +3,8 @@
 // up-down control, three style boxes and a colour list, applied to whichever
 // text is active (gTextTarget): the description's selection, a sheet field, a
 // header box, a practice table cell in its editor, or the rink text in Text1.
+#include "sheet/sheet_view.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,7 +17,6 @@ extern int16_t gFillingTextPanel;
 // Fills and shows the panel for the active sheet text, in the sheet layout.
 void ShowTextConfigStuff();
 
-enum class TextStyle { Bold, Italic, Underline };
 // A press on a style box; answers whether the box keeps its own toggle (the
 // rink text) or was set by the handler.
 bool StyleBox_MouseDown(TextStyle style);

@@ -1,5 +1,8 @@
 #include "sheet/text_size_steps.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "editor/palette_view.h"
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
@@ -36,8 +39,8 @@ constexpr double kSmallestRinkSize = 3;
 // A rink text's size in hundredths must fit its 16-bit record.
 constexpr double kLargestRinkSize = 327.67;
 
-QLineEdit* SizeBox() { return qobject_cast<QLineEdit*>(MainWindow().Ctl("Text2")); }
-QLineEdit* Text1() { return qobject_cast<QLineEdit*>(MainWindow().Ctl("Text1")); }
+QLineEdit* SizeBox() { return View<TextPanelView>().SizeBox(); }
+QLineEdit* Text1() { return View<PaletteView>().RinkTextEntry(); }
 
 // The size the entry box's font really takes on the screen.
 double ShownSize(const QLineEdit& entry) { return QFontInfo(entry.font()).pointSizeF(); }
@@ -51,7 +54,7 @@ void SetEntrySize(QLineEdit& entry, double size) {
 void ApplyToSheetText(int16_t target, int size) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (auto* box = qobject_cast<RichTextBox*>(MainWindow().Ctl("RTF1"))) box->SetSelFontSize(size);
+        if (RichTextBox* box = View<SheetView>().Description()) box->SetSelFontSize(size);
         RTFModified();
         break;
     case TargetKind::Field:
@@ -105,7 +108,7 @@ void StoreRinkTextSize(QLineEdit& entry) {
     gObjectTexts[gCurrentSlot][t][kTextFontName] = Text1FontName();
     RinkTextRefresh();
     gTextNo = int16_t(t);
-    auto* rink = qobject_cast<PictureBox*>(MainWindow().Ctl("RinkBox(1)"));
+    PictureBox* rink = View<SheetView>().RinkBox();
     if (!rink) return;
     BoxCanvas& canvas = rink->Canvas();
     QFont font = canvas.State().Font;

@@ -1,5 +1,8 @@
 #include "sheet/text_target.h"
 
+#include "core/views.h"
+#include "sheet/sheet_view.h"
+#include "sheet/sheet_text_boxes.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
 #include "platform/raster_ops.h"
@@ -40,14 +43,14 @@ int32_t TextBack(const QWidget* control) {
 namespace {
 
 void HidePanel() {
-    if (QWidget* panel = MainWindow().Ctl("TextConfigFrame")) {
+    if (QWidget* panel = View<TextPanelView>().Part(PanelPart::Frame)) {
         panel->hide();
         panel->setEnabled(false);
     }
 }
 
-void EndTextOf(const QString& control) {
-    SetTextBack(MainWindow().Ctl(control), kInactiveTextBack);
+void EndTextOf(QWidget* control) {
+    SetTextBack(control, kInactiveTextBack);
     gTextTarget = 0;
     HidePanel();
 }
@@ -58,11 +61,11 @@ void CheckTextBoxExit() {
     ProcTrace trace("CheckTextBoxExit");
     const int16_t target = gTextTarget;
     if (target == kDescriptionTarget) {
-        EndTextOf("RTF1");
+        EndTextOf(View<SheetView>().Description());
     } else if (target >= 1 && target <= 99) {
-        EndTextOf(QString("tbText(%1)").arg(target));
+        EndTextOf(SheetTextWidget({SheetTextBoxRef::Field, target}));
     } else if (target >= 101 && target <= 999) {
-        EndTextOf(QString("HeaderBox(%1)").arg(target - kHeaderBoxTargetBase));
+        EndTextOf(SheetTextWidget({SheetTextBoxRef::Header, target - kHeaderBoxTargetBase}));
     } else if (target == kTableCellTarget) {
         CommitCellEditor();
         HidePanel();

@@ -40,7 +40,7 @@
 #include "model/practice_tables.h"
 #include "prefs/start_up_form.h"
 #include "prefs/tip_of_day.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "render/rink_image.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_helpers.h"

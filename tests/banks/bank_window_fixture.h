@@ -6,7 +6,7 @@
 #include "bank_fixture.h"
 #include "banks/open_windows.h"
 #include "drills/drill_template.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "render/goal_pictures.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the reopening at start-up from the preferences.
 #include "model/preference_store.h"
 #include "banks/open_drill_windows.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "test_support.h"
 
 #include <QtTest>

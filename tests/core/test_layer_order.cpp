@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Rank of each folder; the subsystem folders share one rank and may include
@@ -14,25 +16,25 @@ int FolderRank(const QString& folder) {
         {"core", 0},      {"platform", 1},  {"model", 2},     {"render", 3},   {"drills", 4},
         {"app", 4},       {"editor", 4},    {"sheet", 4},     {"banks", 4},    {"practice", 4},
         {"print", 4},     {"exchange", 4},  {"templates", 4}, {"tutorial", 4}, {"logos", 4},
-        {"prefs", 4},     {"mainwindow", 5}, {"startup", 6},
+        {"prefs", 4},     {"workarea", 4},  {"mainwindow", 5}, {"startup", 6},
     };
     return ranks.value(folder, -1);
 }
 
 QString SourceRoot() { return QDir(PUCKFORGE_SOURCE_DATA_DIR "/../src").canonicalPath(); }
 
-// "file:line: include" for every include in `root` that points up, or into a
-// folder the order does not know.
-QStringList UpwardIncludes(const QString& root) {
-    static const QRegularExpression include("^\\s*#\\s*include\\s+\"([a-z_]+)/[^\"]+\"");
+// "file:line: line" for every line of the program's folders in `root` (the
+// uninstaller is a program of its own, main.cpp ties everything together)
+// that `offends` finds against the rule, given the file's folder.
+QStringList Offending(const QString& root, const std::function<bool(const QString& folder, const QString& line)>& offends) {
     QStringList found;
     QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(root).relativeFilePath(path);
-        if (!relative.contains('/')) continue;  // main.cpp ties everything together
+        if (!relative.contains('/')) continue;
         const QString folder = relative.section('/', 0, 0);
-        if (folder == "uninstaller") continue;   // a program of its own
+        if (folder == "uninstaller") continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             found << relative + ": unreadable";
@@ -42,14 +44,31 @@ QStringList UpwardIncludes(const QString& root) {
         while (!file.atEnd()) {
             const QString line = QString::fromUtf8(file.readLine());
             ++lineNo;
-            const QRegularExpressionMatch m = include.match(line);
-            if (!m.hasMatch()) continue;
-            const int from = FolderRank(folder), to = FolderRank(m.captured(1));
-            if (from < 0 || to < 0 || to > from)
-                found << QString("%1:%2: %3").arg(relative).arg(lineNo).arg(line.trimmed());
+            if (offends(folder, line)) found << QString("%1:%2: %3").arg(relative).arg(lineNo).arg(line.trimmed());
         }
     }
     return found;
+}
+
+// Every include that points up, or into a folder the order does not know.
+QStringList UpwardIncludes(const QString& root) {
+    static const QRegularExpression include("^\\s*#\\s*include\\s+\"([a-z_]+)/[^\"]+\"");
+    return Offending(root, [](const QString& folder, const QString& line) {
+        const QRegularExpressionMatch m = include.match(line);
+        if (!m.hasMatch()) return false;
+        const int from = FolderRank(folder), to = FolderRank(m.captured(1));
+        return from < 0 || to < 0 || to > from;
+    });
+}
+
+// Every line below the main window's folder that looks a control or menu up by
+// its name (Ctl, Menu, findChild); comments are left out.
+QStringList ControlLookUps(const QString& root) {
+    static const QRegularExpression lookUp("(?<![A-Za-z0-9_])(Ctl|Menu|findChild)\\s*[(<]");
+    return Offending(root, [](const QString& folder, const QString& line) {
+        const int rank = FolderRank(folder);
+        return rank >= 0 && rank < FolderRank("mainwindow") && lookUp.match(line.section("//", 0, 0)).hasMatch();
+    });
 }
 
 }  // namespace
@@ -80,6 +99,37 @@ private slots:
         fine.close();
         QCOMPARE(UpwardIncludes(dir.path()),
                  QStringList({"model/a.cpp:2: #include \"mainwindow/main_form.h\""}));
+    }
+
+    // Below the main window, controls are reached through typed views only.
+    void noControlIsLookedUpByName() {
+        const QStringList found = ControlLookUps(SourceRoot());
+        QVERIFY2(found.isEmpty(), qPrintable("controls looked up by name below mainwindow/:\n" + found.join('\n')));
+    }
+
+    // The check itself: a look-up by name below the main window is found; one
+    // in the main window, a name that only ends in Menu, a walk over all
+    // children and a comment are not.
+    void controlLookUpIsFound() {
+        QTemporaryDir dir;
+        for (const char* folder : {"sheet", "mainwindow"}) QDir(dir.path()).mkpath(folder);
+        QFile bad(dir.path() + "/sheet/a.cpp");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("UpdateDrillCollectMenu();\n"
+                  "auto* w = MainWindow().Ctl(\"RTF1\");\n"
+                  "QAction* a = MainWindow().Menu (\"mnuDescLine\");\n"
+                  "for (QWidget* c : findChildren<QWidget*>()) {}\n"
+                  "auto* x = frame->findChild<QWidget*>(\"Caption\");  // the frame's caption\n"
+                  "// MainWindow().Ctl(\"DrillBox\") is gone\n");
+        bad.close();
+        QFile fine(dir.path() + "/mainwindow/b.cpp");
+        QVERIFY(fine.open(QIODevice::WriteOnly));
+        fine.write("QWidget* w = Ctl(\"RTF1\");\n");
+        fine.close();
+        QCOMPARE(ControlLookUps(dir.path()),
+                 QStringList({"sheet/a.cpp:2: auto* w = MainWindow().Ctl(\"RTF1\");",
+                              "sheet/a.cpp:3: QAction* a = MainWindow().Menu (\"mnuDescLine\");",
+                              "sheet/a.cpp:5: auto* x = frame->findChild<QWidget*>(\"Caption\");  // the frame's caption"}));
     }
 };
 

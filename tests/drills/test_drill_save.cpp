@@ -1,9 +1,10 @@
 // Saving a drill into its bank, showing it again, and what the sheet stores:
 // files written, refusals, file names, failures, notices, colours.
 #include "core/error_report.h"
+#include "workarea/work_area_procedures.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "mainwindow/main_form_services.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
@@ -193,7 +194,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     // Open it into work area 2, as a drill-open window does, and save it again.
     gCurrentWorkArea = 2;
     gCurrentSlot = 40;
-    MainWindow().ClearWA(1);
+    ClearWA(1);
     int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
     DisplayDrill(row, spare, keep, read, names, seq, into);
     QCOMPARE(gFieldStrs[40][kRowCategory1][kFieldText], QString("Attaque"));

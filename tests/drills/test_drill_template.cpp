@@ -2,7 +2,7 @@
 // half-rink warning, practice rows, the container form, the older form and a
 // missing template.
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "core/globals.h"
 #include "model/preference_store.h"
 #include "model/drill_fixture.h"

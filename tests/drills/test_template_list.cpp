@@ -1,7 +1,7 @@
 // The template list: kinds by first line and by container header, names,
 // order, letter case of the extension, and files that cannot be read.
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/container_password.h"
 #include "drills/template_list.h"
 #include "platform/zip_archive.h"

@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/palette_tools.h"
 #include "mainwindow/main_form_fixture.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "model/bank_tables.h"
 #include "platform/picture_box.h"
 #include "render/goal_pictures.h"

@@ -5,7 +5,7 @@
 // click, to be looked at.
 #include "editor/tool_sample.h"
 #include "editor_window_fixture.h"
-#include "mainwindow/work_area_procedures.h"
+#include "workarea/work_area_procedures.h"
 #include "model/user_pref_values.h"
 
 #include <QDir>

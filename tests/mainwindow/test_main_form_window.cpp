@@ -6,7 +6,7 @@
 #include "main_form_fixture.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
-#include "mainwindow/work_area_procedures.h"
+#include "workarea/work_area_procedures.h"
 
 #include <QFile>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // of sequences and the clearing of a work area.
 #include "core/globals.h"
 #include "model/drill_sequences.h"
-#include "core/work_area_state.h"
-#include "mainwindow/work_area_store.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 #include "model/drill_store.h"
 #include "platform/folders.h"
 #include "test_support.h"

@@ -1,7 +1,7 @@
 // Readers of the single-file drill banks of versions before 4 (HD.tth), both
 // layouts, built here line by line.
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "banks/bank_conversion.h"
 #include "model/bank_tables.h"
 #include "model/bank_tables.h"

@@ -2,6 +2,7 @@
 // back: a whole practice comes back as it was saved, failures never touch the
 // user's files.
 #include "core/main_window_services.h"
+#include "workarea/work_area_redisplay.h"
 #include "core/main_window_state.h"
 #include "model/container_password.h"
 #include "model/practice_file.h"
@@ -151,7 +152,7 @@ private slots:
         SetUpFolders();
         WholePractice();
         // The sheet shows section 1 with its header boxes, as the window would.
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
         DisplayHeaderBox(1);
         ScriptAnswer(QString("Mardi 7 mars"));
         QVERIFY(PractSavePractice(0, 0, 0));
@@ -182,7 +183,7 @@ private slots:
         gPracticeChanged = 1;
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
         DisplayHeaderBox(1);
         QVERIFY(PractSavePractice(0, 0, 0));
         const auto second = Entries(file);

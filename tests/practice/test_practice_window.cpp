@@ -2,7 +2,8 @@
 // shipped template, paging, inserting, removing and moving between sections,
 // the practice list (sort, open, delete) and the template commands. With
 // PUCKFORGE_SCREENSHOT_DIR set the window is saved as pictures.
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_redisplay.h"
 #include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
 #include "practice_fixture.h"
@@ -96,7 +97,7 @@ struct PracticeWindow {
     MainForm& form() { return *f.form; }
     void Show(int16_t section) {
         gCurrentSection = gCurrentSlot = section;
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
     }
 };
 

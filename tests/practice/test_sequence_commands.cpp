@@ -2,6 +2,7 @@
 // drill's sequences, inserting, deleting, copying and pasting sequences,
 // choosing and clearing work areas.
 #include "exchange/exchange_files.h"
+#include "workarea/work_area_redisplay.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/beep.h"
 #include "practice/sequence_commands.h"
@@ -29,7 +30,7 @@ struct DrillWindow {
     void Show(int16_t sequence) {
         gCurrentSequence = sequence;
         gWorkAreaSlot = gCurrentSlot = int16_t(30 + sequence);
-        MainWindow().RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, 0, 1);
     }
 };
 

@@ -2,7 +2,7 @@
 // the page sizes, what it reads and what Done stores and applies, and that
 // nothing is stored before Done, whatever the user did on its pages.
 #include "banks/open_drill_windows.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
 #include "prefs/color_palette_page.h"

@@ -5,11 +5,11 @@
 #include "mainwindow/main_form_fixture.h"
 
 #include "core/main_window_state.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "drills/drill_template.h"
 #include "drills/sheet_record.h"
 #include "mainwindow/main_form_texts.h"
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 #include "model/drill_store.h"
 #include "platform/flex_grid.h"
 #include "platform/rich_text.h"

@@ -1,8 +1,8 @@
 // The compact categories and title of a later sequence.
 #include "core/globals.h"
-#include "mainwindow/category_captions.h"
-#include "core/work_area_state.h"
-#include "mainwindow/work_area_store.h"
+#include "workarea/category_captions.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 #include "model/drill_store.h"
 
 #include <QtTest>

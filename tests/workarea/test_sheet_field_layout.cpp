@@ -1,7 +1,7 @@
 // The field loop by mode: which labels, boxes and rule lines a sheet shows, how
 // they are locked, formatted and filled, and what is written back to the slot.
-#include "mainwindow/sheet_field_layout.h"
-#include "core/work_area_state.h"
+#include "workarea/sheet_field_layout.h"
+#include "workarea/work_area_state.h"
 
 #include <QtTest>
 

@@ -1,14 +1,16 @@
 #pragma once
 // The work-area procedures as the rest of the program calls them, on the main
 // window's controls through MainFormSide, which the main window implements.
-#include "mainwindow/control_positions.h"
-#include "mainwindow/drill_box_geometry.h"
+#include "workarea/control_positions.h"
+#include "workarea/drill_box_geometry.h"
 #include "model/drill_sequences.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace pf {
+
+struct WorkAreaWindow;
 
 // What the work-area procedures set and read on the main window. Every member
 // has a harmless default, so a window implements only what it has.
@@ -27,7 +29,6 @@ public:
     virtual void SetPicture(const QString& name, int16_t index, int16_t miscPicture) {}
     virtual void SetToolTip(const QString& name, int16_t index, const QString& text) {}
     virtual void TakeButtonBoxBackColor(const QString& name) {}
-    virtual void SetUpPuckRing() {}
     // The toolbar: button geometry in pixels, children in twips.
     virtual double ToolbarButtonLeft(int16_t index) { return 0; }
     virtual double ToolbarButtonWidth(int16_t index) { return 0; }
@@ -45,6 +46,9 @@ public:
     virtual void PaintWorkSeq(const WorkSeqView&) {}
     virtual void AreaSetupModeIdle() {}
     virtual void ProcessEvents() {}
+    // Shows the sheet the layout worked out on the window's controls; false
+    // when there is no window.
+    virtual bool ShowLaidOutSheet(WorkAreaWindow& window) { return false; }
 };
 void SetMainFormSide(MainFormSide* side);
 MainFormSide& TheMainFormSide();
@@ -60,5 +64,9 @@ void SetUpProperVersion();
 void DisplayWorkSeq();
 void ClearWA(int16_t flag);
 void CheckCatTitlPosi(int16_t slot);
+// Keeps the drill's count of sequences at least the sequence of slot.
+void SetNumberOfSeqs(int16_t slot);
+// The puck tools show pucks or rings, as the preference Puck_Ring asks (SetUpPuckRing).
+void ShowPuckRingTools();
 
 }  // namespace pf

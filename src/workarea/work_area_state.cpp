@@ -1,4 +1,4 @@
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 
 namespace pf {
 
@@ -8,9 +8,6 @@ int16_t gSheetScrollTop = 0;
 float gRinkScale = 1.0f;
 float gRescaleFactor = 1.0f;
 
-int16_t gCurrentWorkArea = 1;
-int16_t gCurrentSequence = 1;
-int16_t gWorkAreaSlot = 31;
 
 int16_t gOpenWinKind = 0;
 

@@ -1,11 +1,11 @@
 // Zooming the rink in and back: the zoom state, the scroll position restored,
 // and a drawing that comes back to exactly where it was.
 #include "core/globals.h"
-#include "mainwindow/rink_placement.h"
-#include "mainwindow/rink_zoom.h"
-#include "core/work_area_state.h"
-#include "mainwindow/rink_services.h"
-#include "mainwindow/work_area_store.h"
+#include "workarea/rink_placement.h"
+#include "workarea/rink_zoom.h"
+#include "workarea/work_area_state.h"
+#include "workarea/rink_services.h"
+#include "workarea/work_area_store.h"
 #include "model/drill_store.h"
 
 #include <QtTest>

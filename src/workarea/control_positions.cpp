@@ -1,5 +1,5 @@
 // The fixed places of the palette, practice and import controls, as data.
-#include "mainwindow/control_positions.h"
+#include "workarea/control_positions.h"
 
 #include "model/number_text.h"
 #include "core/run_time_error.h"

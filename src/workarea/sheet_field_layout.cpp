@@ -1,10 +1,10 @@
 // The field loop of the work-area redisplay: each of the 25 fields is shown,
 // locked, placed, formatted and filled by the mode, from its row of the slot.
-#include "mainwindow/sheet_field_layout.h"
+#include "workarea/sheet_field_layout.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/number_text.h"
 
 #include <algorithm>

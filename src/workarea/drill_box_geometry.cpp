@@ -1,6 +1,6 @@
-#include "mainwindow/drill_box_geometry.h"
+#include "workarea/drill_box_geometry.h"
 
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 
 #include <algorithm>
 

@@ -1,8 +1,10 @@
 #pragma once
 // State of the work-area layout shared with the rest of the program: the zoom of
-// the rink, the sheet's scroll offset, the display scale of the shown rink, the
-// current work area and sequence, and the drill-open window that is open.
+// the rink, the sheet's scroll offset, the display scale of the shown rink and
+// the drill-open window that is open; the current work area and sequence are
+// the drill sequences' (model/drill_sequences.h).
 #include "core/main_window_state.h"
+#include "model/drill_sequences.h"
 
 #include <cstdint>
 
@@ -13,10 +15,6 @@ extern float gRinkScale;         // display scale of the shown rink
 extern int16_t gRescalePending;  // 1 after a return to normal size until the next full redisplay
 extern int16_t gSheetScrollTop;  // vertical offset of the sheet, sheet units
 extern float gRescaleFactor;     // second factor of the rescale, equal to gRinkScale here
-
-extern int16_t gCurrentWorkArea;  // 1..5
-extern int16_t gCurrentSequence;  // 1..9
-extern int16_t gWorkAreaSlot;     // slot shown in drill editing
 
 extern int16_t gOpenWinKind;  // drill-open window that is open: 1..4, 0 none
 

@@ -1,9 +1,9 @@
 #pragma once
 // RedisplayWorkArea: the sheet of the main window brought up to date with the
 // displayed slot, a drill sequence of a work area or a practice section.
-#include "mainwindow/category_captions.h"
-#include "mainwindow/rink_placement.h"
-#include "mainwindow/sheet_field_layout.h"
+#include "workarea/category_captions.h"
+#include "workarea/rink_placement.h"
+#include "workarea/sheet_field_layout.h"
 #include "drills/sheet_record.h"
 #include "platform/box_canvas.h"
 
@@ -95,6 +95,19 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor);
 
 void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16_t RebuildSurface);
+
+extern int16_t gRedisplayCount;  // how often the main window showed a laid-out sheet
+
+// Shows the sheet the layout has just worked out for the current slot: the
+// sheet records of the drill model, and the main window when it exists.
+void ShowSheetOnMainForm();
+
+// Brings the redisplay's state up to date from the program's globals (the
+// redisplay does so at entry unless a test installed its own state).
+void ReadRedisplayState();
+
+// Redraws the shown slot on the sheet's rink box (DisplayRinkThings).
+void RedrawShownRink(int16_t rebuildSurface, float zoomFactor);
 
 // ZoomInOutRink on the main window's work area.
 void ZoomInOutRink(int16_t zoomIn, int16_t redisplay);

@@ -1,30 +1,115 @@
 // The one entry point that brings the sheet up to date with the displayed slot.
-#include "mainwindow/work_area_redisplay.h"
+#include "workarea/work_area_redisplay.h"
 
+#include "exchange/import_review.h"
+#include "logos/logo_control.h"
+#include "model/practice_tables.h"
 #include "core/error_report.h"
 #include "app/help_links.h"
-#include "mainwindow/main_form_work_area.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "mainwindow/category_captions.h"
-#include "mainwindow/drill_box_geometry.h"
+#include "workarea/category_captions.h"
+#include "workarea/drill_box_geometry.h"
 #include "model/drill_sequences.h"
-#include "mainwindow/rink_services.h"
-#include "mainwindow/rink_zoom.h"
-#include "core/work_area_state.h"
-#include "mainwindow/work_area_store.h"
+#include "workarea/rink_services.h"
+#include "workarea/rink_zoom.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 #include "model/drill_store.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
 #include "model/number_text.h"
-#include "core/main_window_services.h"
+#include "core/views.h"
+#include "sheet/sheet_view.h"
 #include "practice/empty_section.h"
+#include "practice/practice_header_box.h"
 #include "practice/practice_sections.h"
+#include "workarea/work_area_procedures.h"
 
 #include <QFontMetricsF>
 
 namespace pf {
+
+int16_t gRedisplayCount = 0;
+
+namespace {
+int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
+    return int32_t(red & 0xFF) | int32_t(green & 0xFF) << 8 | int32_t(blue & 0xFF) << 16;
+}
+
+// The sheet records of the drill model: the fields' texts, fonts and places,
+// the rule lines and the description of the slot.
+void FillSheetRecords(int slot, const SheetControls& sheet) {
+    auto& f = TheSheetRecord();
+    for (int n = 1; n <= kFieldRows; ++n) {
+        const auto& ints = gFieldInts[slot][n];
+        const auto& strs = gFieldStrs[slot][n];
+        auto& label = f.lbText[n];
+        label.visible = ints[kLabelVisible] != 0;
+        label.enabled = ints[kLabelEnabled] != 0;
+        label.left = ints[kLabelLeft];
+        label.top = ints[kLabelTop];
+        label.fontSize = ints[kLabelFontSize];
+        label.bold = ints[kLabelBold] != 0;
+        label.italic = ints[kLabelItalic] != 0;
+        label.underline = ints[kLabelUnderline] != 0;
+        label.foreColor = ColorOf(ints[kLabelRed], ints[kLabelGreen], ints[kLabelBlue]);
+        label.fontName = strs[kLabelFontName];
+        label.text = strs[kLabelCaption];
+        auto& box = f.tbText[n];
+        box.visible = ints[kBoxVisible] != 0;
+        box.enabled = ints[kBoxEnabled] != 0;
+        box.left = ints[kBoxLeft];
+        box.top = ints[kBoxTop];
+        box.fontSize = ints[kBoxFontSize];
+        box.bold = ints[kTextBold] != 0;
+        box.italic = ints[kTextItalic] != 0;
+        box.underline = ints[kTextUnderline] != 0;
+        box.foreColor = ColorOf(ints[kTextRed], ints[kTextGreen], ints[kTextBlue]);
+        box.width = ints[kBoxWidth];
+        box.height = ints[kBoxHeight];
+        box.borderStyle = ints[kBoxBorderStyle];
+        box.multiLine = ints[kBoxMultiLine] != 0;
+        box.fontName = strs[kBoxFontName];
+        // The texts as the layout filled them: a quick redisplay keeps what was typed.
+        box.text = n == kRowDescription ? QString() : sheet.tbText[n].text;
+        auto& rule = f.Line1[n];
+        const auto& rules = gFieldRules[slot][n];
+        rule.visible = rules[kRuleVisible] != 0;
+        rule.x1 = rules[kRuleX1];
+        rule.y1 = rules[kRuleY1];
+        rule.x2 = rules[kRuleX2];
+        rule.y2 = rules[kRuleY2];
+    }
+    f.RTF1.textRTF = sheet.RTF1.text;
+    f.RTF1.visible = gFieldInts[slot][kRowDescription][kBoxVisible] != 0;
+}
+}  // namespace
+
+void ShowSheetOnMainForm() {
+    ++gRedisplayCount;
+    WorkAreaWindow& window = TheWorkAreaWindow();
+    FillSheetRecords(gCurrentSlot, window.sheet);
+    if (!TheMainFormSide().ShowLaidOutSheet(window)) return;
+    if (window.drillBoxCovered) HideDrillBox();
+    else ShowDrillBox();
+}
+
+void ReadRedisplayState() {
+    RedisplayState& st = TheRedisplayState();
+    st.editState = gEditState;
+    st.practImportReview = gPractImportReview;
+    st.collectInfoShown = gCollectInfoShown;
+    st.practHeaderOn = gPractHeaderOn;
+    st.headSectOn = gHeadSectOn;
+    st.currentSection = gCurrentSection;
+    st.logoControlOpen = gLogoControlOpen;
+    st.quickPreview = gQuickPreview;
+    st.formScale = gFormScale;
+    st.importCat1 = gImportCat1;
+    st.importCat2 = gImportCat2;
+}
 
 namespace {
 
@@ -57,7 +142,7 @@ void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
     w.madeWith.visible = false;
     for (const PlaceholderLine& line : view.lines) {
         w.printedOnDrillBox << line.text;
-        MainWindow().PrintOnDrillBox(line.text, line.y, line.pointSize);
+        View<SheetView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
     }
     if (view.loadButtonsVisible) w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = true;
 }
@@ -175,6 +260,11 @@ double SheetTextWidth(const SheetFont& f, const QString& text) {
     return QFontMetricsF(SheetQtFont(f)).horizontalAdvance(text);
 }
 
+void RedrawShownRink(int16_t rebuildSurface, float zoomFactor) {
+    const RedisplayServices& s = WorkAreaServices();
+    if (s.displayRinkThings) s.displayRinkThings(rebuildSurface, zoomFactor);
+}
+
 RedisplayServices& WorkAreaServices() {
     static RedisplayServices services = [] {
         RedisplayServices s;
@@ -244,7 +334,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
     if (practice && st.practImportReview == 0) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);
-    MainWindow().ClsDrillBox();
+    View<SheetView>().ClsDrillBox();
     if (full && practice) HideDrillBox(w);
     CheckCatTitlPosi(slot, WorkAreaCaptionContext());
 

@@ -1,6 +1,6 @@
 // Fixed places of the palette and panel controls, the tool variants, the
 // toolbar chain and the toolbar boxes of the main window's set-up.
-#include "mainwindow/control_positions.h"
+#include "workarea/control_positions.h"
 #include "core/run_time_error.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The compact categories and title of a later sequence.
-#include "mainwindow/category_captions.h"
+#include "workarea/category_captions.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 #include "model/number_text.h"
 
 #include <algorithm>

@@ -1,14 +1,15 @@
-#include "mainwindow/work_area_procedures.h"
+#include "workarea/work_area_procedures.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "model/preference_store.h"
-#include "mainwindow/category_captions.h"
-#include "mainwindow/work_area_redisplay.h"
-#include "core/work_area_state.h"
-#include "mainwindow/work_area_store.h"
+#include "workarea/category_captions.h"
+#include "workarea/work_area_redisplay.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "render/rink_helpers.h"
 
 namespace pf {
 
@@ -52,7 +53,16 @@ void PositionButtons() {
     PlaceToggle(side, "WithPuckToggle", LineSelectPlace(10));
     PlaceToggle(side, "ConeTireToggle", FixedPlace("Object", 4));
     ApplyToolVariants();
-    side.SetUpPuckRing();
+    ShowPuckRingTools();
+}
+
+void ShowPuckRingTools() {
+    const PuckTools tools = SetUpPuckRing();
+    MainFormSide& side = *gSide;
+    side.SetPicture("Object", 3, int16_t(tools.puckPicture));
+    side.SetPicture("Object", 14, int16_t(tools.pilePicture));
+    side.SetToolTip("Object", 3, tools.puckTip);
+    side.SetToolTip("Object", 14, tools.pileTip);
 }
 
 void ApplyToolVariants() {
@@ -119,5 +129,10 @@ void ClearWA(int16_t flag) {
 }
 
 void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }
+
+void SetNumberOfSeqs(int16_t slot) {
+    SetNumberOfSeqs(slot, TheDrillStore(), gCurrentSequence, gCurrentSlot,
+                    [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
+}
 
 }  // namespace pf

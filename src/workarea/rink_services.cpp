@@ -1,7 +1,7 @@
-#include "mainwindow/rink_services.h"
+#include "workarea/rink_services.h"
 
-#include "mainwindow/work_area_redisplay.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_redisplay.h"
+#include "workarea/work_area_state.h"
 #include "model/drill_store.h"
 #include "render/logo_merge.h"
 #include "render/rink_convert.h"

@@ -2,9 +2,9 @@
 // The work-area layout's view of the drill store: the slot header, field
 // records, rink information and the drawing values that follow the rink's scale.
 #include "model/drill_sequences.h"
-#include "mainwindow/rink_placement.h"
-#include "mainwindow/rink_zoom.h"
-#include "mainwindow/sheet_field_layout.h"
+#include "workarea/rink_placement.h"
+#include "workarea/rink_zoom.h"
+#include "workarea/sheet_field_layout.h"
 
 namespace pf {
 

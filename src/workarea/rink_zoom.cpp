@@ -1,9 +1,9 @@
 // Zooming the rink in and out, and the memory that brings every point back.
-#include "mainwindow/rink_zoom.h"
+#include "workarea/rink_zoom.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_state.h"
 
 #include <cmath>
 

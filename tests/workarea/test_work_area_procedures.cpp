@@ -2,8 +2,8 @@
 // places and tool variants, the toolbar chain, the set-up and the drill box.
 #include "core/globals.h"
 #include "model/preference_store.h"
-#include "mainwindow/work_area_procedures.h"
-#include "core/work_area_state.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_state.h"
 #include "test_support.h"
 
 #include <QtTest>
@@ -24,7 +24,6 @@ public:
     void SetPicture(const QString& name, int16_t index, int16_t picture) override { pictures[Key(name, index)] = picture; }
     void SetToolTip(const QString& name, int16_t index, const QString& text) override { tips[Key(name, index)] = text; }
     void TakeButtonBoxBackColor(const QString& name) override { backColored << name; }
-    void SetUpPuckRing() override { log << "SetUpPuckRing"; }
     double ToolbarButtonLeft(int16_t i) override { return i == 28 ? 400 : 0; }
     double ToolbarButtonWidth(int16_t i) override { return i == 28 ? 23 : 0; }
     int16_t ToolbarChildWidth(const QString& name) override { return name == "DatabaseName" ? 1500 : 600; }
@@ -90,7 +89,10 @@ void TestWorkAreaProcedures::positionButtonsDefaults() {
     QCOMPARE(side_.places.value("Lettre0").left, 739);
     QCOMPARE(side_.lines, 15);
     QVERIFY(side_.backColored.contains("PractTitleLabel"));
-    QCOMPARE(side_.log.last(), QString("SetUpPuckRing"));
+    // The puck tools show pucks, as the missing preference says.
+    QCOMPARE(side_.pictures.value("Object3"), int16_t(32));
+    QCOMPARE(side_.pictures.value("Object14"), int16_t(33));
+    QCOMPARE(side_.tips.value("Object3"), QString("Rondelle"));
 }
 
 void TestWorkAreaProcedures::positionButtonsSecondVariants() {
@@ -98,6 +100,7 @@ void TestWorkAreaProcedures::positionButtonsSecondVariants() {
     SaveOnePref("SkateReculWpuck", -1);
     SaveOnePref("WithPuckLine", 1);
     SaveOnePref("ConeTireSelect", 7);
+    SaveOnePref("Puck_Ring", 2);
     gLanguage = 2;
     PositionButtons();
     QCOMPARE(side_.pictures.value("LineSelect8"), int16_t(20));
@@ -105,6 +108,8 @@ void TestWorkAreaProcedures::positionButtonsSecondVariants() {
     QCOMPARE(side_.pictures.value("Object4"), int16_t(37));
     QCOMPARE(side_.tips.value("LineSelect7"), QString("Skate backwards with puck - 1"));
     QCOMPARE(side_.tips.value("Object4"), QString("Tire object"));
+    QCOMPARE(side_.pictures.value("Object3"), int16_t(34));
+    QCOMPARE(side_.tips.value("Object14"), QString("Ring pile"));
 }
 
 void TestWorkAreaProcedures::toolbarChain() {
@@ -135,7 +140,8 @@ void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
     const int b29 = side_.log.indexOf("Button 29"), b17 = side_.log.indexOf("Button 17"), b18 = side_.log.indexOf("Button 18");
     QVERIFY(b29 >= 0 && b29 < b17 && b17 < b18);
     QVERIFY(side_.log.indexOf(QRegularExpression("Seq .*")) > b18);
-    QCOMPARE(side_.log.last(), QString("SetUpPuckRing"));
+    QCOMPARE(side_.pictures.value("Object14"), int16_t(33));
+    QCOMPARE(side_.tips.value("Object14"), QString("Paquet de rondelle"));
 }
 
 void TestWorkAreaProcedures::drillBoxOffset() {

@@ -1,8 +1,8 @@
 // The rink box on the sheet: old sizes, the slot's scale, the zoomed layout,
 // and what a full and a quick redisplay do to the box, the label and the slot.
-#include "mainwindow/drill_box_geometry.h"
-#include "mainwindow/rink_placement.h"
-#include "core/work_area_state.h"
+#include "workarea/drill_box_geometry.h"
+#include "workarea/rink_placement.h"
+#include "workarea/work_area_state.h"
 #include "core/globals.h"
 
 #include <QtTest>

@@ -1,12 +1,18 @@
-#include "mainwindow/sheet_painter.h"
+#pragma once
+// A picture of the sheet as the main window's controls show it: the fields,
+// rule lines, description, category arrows, rink box and "made with" label,
+// at pixelsPerUnit pixels a sheet unit with the rink picture placed in the rink
+// box; the tests look at a layout with it.
+#include "workarea/drill_box_geometry.h"
+#include "workarea/work_area_redisplay.h"
+#include "workarea/work_area_state.h"
 
-#include "mainwindow/drill_box_geometry.h"
-#include "core/work_area_state.h"
-
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 
 namespace pf {
+
 
 namespace {
 
@@ -28,7 +34,7 @@ Qt::Alignment AlignOf(int16_t a) {
 
 }  // namespace
 
-QImage PaintSheet(const WorkAreaWindow& w, const QImage& rinkPicture, double k, uint32_t backColor) {
+inline QImage PaintSheet(const WorkAreaWindow& w, const QImage& rinkPicture, double k, uint32_t backColor = 0xFFFFFF) {
     QImage image(int(kSheetWidth * k), int(kSheetHeight * k), QImage::Format_RGB32);
     image.fill(Bgr(backColor));
     QPainter p(&image);

@@ -2,7 +2,7 @@
 // Categories and title of a later sequence: all sequences of a drill share them,
 // typed on sequence 1; a later sequence shows them in one compact form, the two
 // categories side by side and the title with the sequence's number.
-#include "mainwindow/sheet_field_layout.h"
+#include "workarea/sheet_field_layout.h"
 
 #include <functional>
 

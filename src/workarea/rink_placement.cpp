@@ -1,11 +1,11 @@
 // The rink step of the work-area redisplay.
-#include "mainwindow/rink_placement.h"
+#include "workarea/rink_placement.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "mainwindow/drill_box_geometry.h"
-#include "mainwindow/rink_zoom.h"
-#include "core/work_area_state.h"
+#include "workarea/drill_box_geometry.h"
+#include "workarea/rink_zoom.h"
+#include "workarea/work_area_state.h"
 #include "model/number_text.h"
 
 #include <cmath>

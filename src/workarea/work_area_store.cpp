@@ -1,4 +1,4 @@
-#include "mainwindow/work_area_store.h"
+#include "workarea/work_area_store.h"
 
 #include "model/drill_store.h"
 #include "model/number_text.h"
