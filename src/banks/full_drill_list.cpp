@@ -339,6 +339,7 @@ void OuvrirListAll::ListAll_KeyDown(int keyCode) {
 
 void OuvrirListAll::Ouvrir_Click() {
     ProcTrace trace("OuvrirListAll_Ouvrir_Click");
+    const HandlerScope scope(*this);
     if (!CheckTutOK(127, 0)) return;
     Trapped([&] {
         if (!SelectedItem(ListAll)) return;
