@@ -50,6 +50,9 @@ bool IsUsableDrillRow(const DrillIndexRow& row);
 // Writes the catalogue of a bank anew from rows 1..n of `index` (its header
 // with index.lastDrillNum); the records after them stay.
 void WriteBankIndex(int bank, const BankIndex& index);
+// The same from a bank row and the bytes of its catalogue (a backup checks
+// the banks it brings before they replace any).
+QString ReadBankIndexFrom(const BankRow& row, const QByteArray& catalogue, BankIndex& index);
 QString BankCataloguePath(int bank);
 
 // record 0: reads the whole drill index of the bank into gDrillIndex, gDrillCount

@@ -15,10 +15,13 @@
 #include "practice/practice_table_block.h"
 #include "practice_fixture.h"
 
+<<<<<<< HEAD
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+=======
+>>>>>>> main
 #include <QTest>
 
 using namespace pf;
@@ -544,11 +547,11 @@ private slots:
         gPracticeName = "Vite";
         QVERIFY(PractSavePractice(0, 0, 0));
         gPracticeWaitsOn = true;
-        QElapsedTimer clock;
-        clock.start();
+        InstantTimedWaits waits;
+        const qint64 started = WaitClockMs();
         int16_t conversion = 0;
         QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
-        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(WaitClockMs() - started >= 1000);
     }
 };
 
