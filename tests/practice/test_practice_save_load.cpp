@@ -15,13 +15,10 @@
 #include "practice/practice_table_block.h"
 #include "practice_fixture.h"
 
-<<<<<<< HEAD
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
-=======
->>>>>>> main
 #include <QTest>
 
 using namespace pf;
