@@ -482,6 +482,58 @@ private slots:
         QCOMPARE(Read(kUserPrefsKey, "StartUpPref"), QString("<missing>"));  // not consulted
     }
 
+    // Drill and practice files that no catalogue or index names (a kill between
+    // writing a file and listing it, or between unlisting and deleting it) and
+    // bank folders no bank row names go into Recovered at the next start, which
+    // says so once; the user's other files stay where they are.
+    void unlistedFilesGoIntoRecovered() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+        test::ScriptedDialogs dialogs;
+        const auto start = [] {
+            ReleaseInstanceLock();
+            UnloadMainForm();
+            ClearDialogsShown();
+            QCOMPARE(Main({}), StartOutcome::Running);
+        };
+        start();  // a new library: one empty bank
+        QVERIFY(MessagesShown().isEmpty());
+        const QString program = stores.home(), bank = program + "/DrillDB/PFDB1Fld";
+        QVERIFY(IsDir(bank));
+        for (const QString& file : {bank + "/PFDR7.tth", program + "/DrillDB/PFDB9Fld/PFDBInfo.tth",
+                                    program + "/DrillDB/PFDB9Fld/PFDR1.tth", program + "/PInf5.tth",
+                                    bank + "/notes.txt", program + "/PInf5.tth.backup"})
+            Touch(file);
+        start();
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
+                 qPrintable(MessagesShown()[0]));
+        QVERIFY(MessagesShown()[0].contains(program + "/Recovered"));
+        QVERIFY(QFile::exists(program + "/Recovered/PFDB1Fld/PFDR7.tth"));
+        QVERIFY(QFile::exists(program + "/Recovered/PFDB9Fld/PFDR1.tth"));
+        QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
+        QVERIFY(!QFile::exists(bank + "/PFDR7.tth"));
+        QVERIFY(!IsDir(program + "/DrillDB/PFDB9Fld"));
+        QVERIFY(QFile::exists(bank + "/notes.txt"));
+        QVERIFY(QFile::exists(program + "/PInf5.tth.backup"));
+        QVERIFY(QFile::exists(bank + "/PFDBInfo.tth"));
+        // Said once: the next start finds nothing to move. A second file of the same name keeps both.
+        start();
+        QVERIFY(MessagesShown().isEmpty());
+        Touch(program + "/PInf5.tth");
+        start();
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
+        QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
+    }
+
 private:
     QTemporaryDir home_;
     QTemporaryDir documents_;
