@@ -205,11 +205,14 @@ void BackupTest::emptyPracticeIndexAndNoNamedBank() {
     QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
     QVERIFY(QString::fromUtf8(ZipToolEntry(file, "data")).contains("NumOfDBs=1@?@NumOfPracts=0@?@"));
     QVERIFY(!ZipToolEntries(file).contains("practFil.tth"));
+    // A catalogue whose only bank has no name is damaged: the backup says so
+    // and the backup written before stays whole.
+    const QStringList entriesBefore = ZipToolEntries(file);
     gBanks[1][kBankName].clear();
     WriteDbAllInfo();
-    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsOnly), QString());
-    QCOMPARE(ZipToolEntries(file), QStringList({"data"}));
-    QVERIFY(QString::fromUtf8(ZipToolEntry(file, "data")).startsWith("BackupVer=4@?@NumOfDBs=0@?@NumOfPracts=0@?@"));
+    const QString refusal = WriteBackupFile(file, BackupChoice::DrillsOnly);
+    QVERIFY2(refusal.contains("la banque 1 n'a pas la forme d'une banque"), qPrintable(refusal));
+    QCOMPARE(ZipToolEntries(file), entriesBefore);
 }
 
 void BackupTest::craftedBackupsAreRefused_data() {
