@@ -37,6 +37,9 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
 // ("Drills (*.pfe);;All files (*)").
 QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter);
 QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const QString& filter);
+// An Open dialog that also takes the name of a file that does not exist yet
+// (the caller asks whether to create it); shown as "Open" to scripts.
+QString GetOpenOrNewFileName(const QString& title, const QString& folder, const QString& filter);
 QString GetFolderName(const QString& title, const QString& folder);
 // False when the user cancels; `color` is left as it was then.
 bool ChooseColor(QColor& color, const QString& title = QString());
