@@ -111,7 +111,7 @@ def steps():
          "      » Editing a drill",
          "      » The practice plan",
          "Continue ends the tutorial; you can run it again whenever you like from the Help menu, Tutorial."],
-        buttons="BCM", next_step=5000, links=((1080, 50), (1320, 103), (1560, 151))))
+        buttons="BCM", next_step=5000, links=((675, 50), (900, 103), (1125, 151))))
 
     # Part 1: the modes of operation.
     s.append(Step(50, "under-toolbar",

@@ -132,6 +132,8 @@ void TutorialBoxForm::LayOut(const TutorialStep& s, bool editor) {
     gDescTrackChanges = 0;
     TutorialBoxText->SetTextRTF(s.BoxText);
     gDescTrackChanges = 1;
+    // The text as laid out is the step's own: only the author's typing changes it.
+    if (editor) gDescChanged = 0;
     TutorialBoxText->SetLocked(!editor);
     // The editable text of the editor stands out from the box.
     TutorialBoxText->SetBackColor(editor ? 0xE0FFFF : 0xEFEFEF);
