@@ -249,7 +249,9 @@ void MainForm::CreateControls() {
     ButtonBox2->setFrameShape(QFrame::Box);
     ButtonBox2->setAutoFillBackground(true);
     // The tutorial box lies over the sheet; the tutorial lays it out.
-    auto* tutorialBox = new TutorialBoxForm(DrillBox);
+    // It lies over the cover of the drill area too (DrillBox2, at the same place),
+    // so a step shows while the sheet is hidden.
+    auto* tutorialBox = new TutorialBoxForm(Canvas);
     controls_.insert("TutorialBox", tutorialBox);
     controls_.insert("TutorialBoxText", tutorialBox->TutorialBoxText);
     for (QWidget* button : {static_cast<QWidget*>(tutorialBox->TutBackBut), static_cast<QWidget*>(tutorialBox->TutCancelBut),

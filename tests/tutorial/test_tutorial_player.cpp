@@ -5,6 +5,7 @@
 // tutorial with the user's settings put back.
 #include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
+#include "practice/practice_header_box.h"
 #include "platform/rich_text.h"
 #include "platform/sound.h"
 #include "tutorial/tutorial_box_form.h"
@@ -144,6 +145,8 @@ struct PlayedWindow {
         gDemoTutComp = 0;
         f.form->show();
         f.form->activateWindow();
+        // As start-up leaves the window: the drill area covered.
+        HideDrillBox();
     }
     TutorialBoxForm* box() { return Box(f); }
     QPoint button(QPushButton* TutorialBoxForm::*which) { return CentreOf(box()->*which); }
