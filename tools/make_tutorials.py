@@ -361,8 +361,9 @@ def steps():
     return s
 
 
-# Arrows whose head depends on the toolbar, set below from the button places.
-TOOLBAR_ARROWS = {"up-practice": (300, 50, 342, 4)}
+# Arrows up to a toolbar button that the table above does not name: the practice-mode
+# button stands at x 377 of the window, the box under the toolbar at x 6.
+TOOLBAR_ARROWS = {"up-practice": (330, 50, 371, 4)}
 
 
 def rtf_escape(text):
