@@ -12,6 +12,7 @@
 #include "tutorial/tutorial_menu_form.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -103,6 +104,7 @@ private slots:
     void modesPartGatesTheToolbarAndMarksItselfCompleted();
     void linesOfTheLastStepLeadToTheParts_data();
     void linesOfTheLastStepLeadToTheParts();
+    void drillPartTakesTheSheetAndTheDrawing();
     void backReturnsToTheStepShownBefore();
     void damagedScriptEndsWithOneMessage_data();
     void damagedScriptEndsWithOneMessage();
@@ -306,6 +308,67 @@ void TutorialPlayerTest::linesOfTheLastStepLeadToTheParts() {
     RunIntroFromTheMenu(w.f);
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, part}));
     QCOMPARE(w.user.seen, (QStringList{named, title}));
+}
+
+// The drill part: a new sheet from the tutorial's template; the categories
+// and the title typed; the rink refused until a line is chosen; a line drawn
+// point by point and ended with the right button, which the step awaits.
+void TutorialPlayerTest::drillPartTakesTheSheetAndTheDrawing() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    auto field = [&](int n) { return qobject_cast<QLineEdit*>(w.f.form->Ctl(QString("tbText(%1)").arg(n))); };
+    QWidget* rink = w.f.form->Ctl("RinkBox(1)");
+    auto onRink = [&](int x, int y) { return rink->mapToGlobal(QPoint(x, y)); };
+    // The rink where the line will pass, before it is drawn.
+    QRgb before = 0;
+    w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[101] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 3); };
+    w.user.atStep[103] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        w.user.seen << QString("sheet %1").arg(field(3)->isVisible() && rink->isVisible() ? "shown" : "hidden");
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[104] = [&] {
+        ClickAt(CentreOf(field(1)));
+        QTest::keyClicks(field(1), "Skating");
+        ClickAt(CentreOf(field(2)));
+        QTest::keyClicks(field(2), "Warm-up");
+        w.user.seen << field(1)->text() + " / " + field(2)->text();
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[105] = [&] {
+        ClickAt(CentreOf(field(3)));
+        QTest::keyClicks(field(3), "Figure eight");
+        w.user.seen << field(3)->text();
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[106] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        before = rink->grab().toImage().pixel(190, 100);
+        ClickAt(onRink(120, 100));  // refused: no line chosen yet, and not this step's action
+        w.user.seen << QString("still at %1").arg(BoxTitle(w.f));
+        ClickAt(CentreOf(w.f.form->Ctl("LineSelect(1)")));
+    };
+    w.user.atStep[107] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(onRink(120, 100));
+        ClickAt(onRink(260, 100));
+        w.user.seen << QString("after two points: %1").arg(BoxTitle(w.f));
+        ClickAt(onRink(260, 100), Qt::RightButton);
+    };
+    w.user.atStep[108] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        w.user.seen << QString("rink %1").arg(rink->grab().toImage().pixel(190, 100) != before ? "drawn on" : "unchanged");
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108}));
+    QCOMPARE(w.user.seen, (QStringList{"Editing a drill", "sheet shown", "Skating / Warm-up", "Figure eight",
+                                       "Choosing a line", "still at Choosing a line", "Drawing the line",
+                                       "after two points: Drawing the line", "Placing a player", "rink drawn on"}));
 }
 
 // Back returns to the step shown before: 101 back to 100, then on to 102 and
