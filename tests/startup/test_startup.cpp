@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "test_support.h"
+#include "tutorial_gate_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -392,14 +393,20 @@ private slots:
             reported << info.description;
             return ErrorChoice::Continue;
         });
+        // The introduction plays at the first start; the user leaves it at once.
+        const test::TutorialEndsAtFirstWait tutorial;
         QCOMPARE(Main({}), StartOutcome::Running);
         QCOMPARE(reported, QStringList{});
-        QCOMPARE(closer.shown, (QStringList{"TipOfDay", "StartUp"}));
+        QCOMPARE(tutorial.steps, QList<int>{100});
+        QCOMPARE(Read(kUserPrefsKey, "DemoTutComp"), QString("1"));
+        // The tutorial menu, closed, ends the tutorial with its goodbye message
+        // (a message box, without a name); then the tips and the chooser.
+        QCOMPARE(closer.shown, (QStringList{"TutMenu", "", "TipOfDay", "StartUp"}));
         QVERIFY(!gBusy);
         QCOMPARE(gTraceDepth, int16_t(0));
         QVERIFY(!CurrentSplash());
         QVERIFY(gMainForm && gMainForm->isVisible());
-        QCOMPARE(gMainForm->size(), QSize(796, 557));
+        QCOMPARE(gMainForm->size(), QSize(800, 557));  // the tutorial restored the width of 800
         QVERIFY(gMainForm->ToDoTimer.isActive());
         QCOMPARE(gMainForm->ToDoTimer.interval(), 5000);
         QCOMPARE(gEditState, c_ModeIdle);
