@@ -435,6 +435,7 @@ private slots:
         Write(kUserProductKey, "LastRun", "4.0");
         Write(kUserPrefsKey, "TipsAtStartup", "0");
         Write(kUserPrefsKey, "StartUpPref", "3");
+        Write(kUserPrefsKey, "DemoTutComp", "1");  // the older version's user has had the introduction
         Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
         Touch(stores.home() + "/DrillDB/PFDB1/PFDBInfo.tth");
         ModalCloser closer;
