@@ -3,6 +3,7 @@
 // question about unsaved work, the full list's sort orders and columns, the
 // quick load of one sequence and the hidden list export.
 #include "bank_window_fixture.h"
+#include "tutorial_gate_fixture.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drop_down_combo.h"
 #include "banks/full_drill_list.h"
@@ -432,11 +433,12 @@ void TestOpenWindows::fullListOpensAndKeepsOpen() {
     QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));
     QVERIFY(l->isVisible());
     // A refused gate leaves everything as it was.
-    RefusedTutCodes() = {127};
-    l->ListAll->setCurrentRow(4);
-    l->Ouvrir->click();
-    QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));
-    RefusedTutCodes().clear();
+    {
+        const test::TutorialStepOnShow tutorial({555, 0}, {126, 0});
+        l->ListAll->setCurrentRow(4);
+        l->Ouvrir->click();
+        QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));
+    }
     // In import review the window only beeps.
     const int beeps = BeepsSounded();
     gEditState = C_ModeImport;

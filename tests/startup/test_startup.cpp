@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "test_support.h"
+#include "tutorial_gate_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -396,15 +397,21 @@ private slots:
             return ErrorChoice::Continue;
         });
         const qint64 started = WaitClockMs();
+        // The introduction plays at the first start; the user leaves it at once.
+        const test::TutorialEndsAtFirstWait tutorial;
         QCOMPARE(Main({}), StartOutcome::Running);
         QVERIFY(WaitClockMs() - started >= 3000);  // the splash stayed three seconds
         QCOMPARE(reported, QStringList{});
-        QCOMPARE(closer.shown, (QStringList{"TipOfDay", "StartUp"}));
+        QCOMPARE(tutorial.steps, QList<int>{100});
+        QCOMPARE(Read(kUserPrefsKey, "DemoTutComp"), QString("1"));
+        // The tutorial menu, closed, ends the tutorial with its goodbye message
+        // (a message box, without a name); then the tips and the chooser.
+        QCOMPARE(closer.shown, (QStringList{"TutMenu", "", "TipOfDay", "StartUp"}));
         QVERIFY(!gBusy);
         QCOMPARE(gTraceDepth, int16_t(0));
         QVERIFY(!CurrentSplash());
         QVERIFY(gMainForm && gMainForm->isVisible());
-        QCOMPARE(gMainForm->size(), QSize(796, 557));
+        QCOMPARE(gMainForm->size(), QSize(800, 557));  // the tutorial restored the width of 800
         QVERIFY(gMainForm->ToDoTimer.isActive());
         QCOMPARE(gMainForm->ToDoTimer.interval(), 5000);
         QCOMPARE(gEditState, c_ModeIdle);
@@ -433,6 +440,7 @@ private slots:
         Write(kUserProductKey, "LastRun", "4.0");
         Write(kUserPrefsKey, "TipsAtStartup", "0");
         Write(kUserPrefsKey, "StartUpPref", "3");
+        Write(kUserPrefsKey, "DemoTutComp", "1");  // the older version's user has had the introduction
         Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
         Touch(stores.home() + "/DrillDB/PFDB1/PFDBInfo.tth");
         ModalCloser closer;
