@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 #include <exception>
 
 namespace pf {
@@ -149,9 +150,16 @@ void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end) {
 
 QImage JobPagePicture(int16_t page, double dpi) {
     PrintingScope scope(JobIsPractice() ? c_ModePrintPractice : c_ModePrintDrill);
-    ImagePage picture(gPrintPageWidth, gPrintPageHeight, dpi);
+    // A small page is composed at screen resolution and made smaller, so that
+    // thin lines and small texts show as grey as on paper, not one pixel thick.
+    const double composed = std::max(dpi, 96.0);
+    ImagePage picture(gPrintPageWidth, gPrintPageHeight, composed);
     ComposeJobPage(page, picture, PageEnd::None);
-    return picture.Pages().first();
+    const QImage full = picture.Pages().first();
+    if (composed == dpi) return full;
+    const QSize size(int(std::lround(gPrintPageWidth * dpi / kTwipsPerInch)),
+                     int(std::lround(gPrintPageHeight * dpi / kTwipsPerInch)));
+    return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QString PrintPdfFolder() {

@@ -133,12 +133,13 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
         int16_t top = 0, left = 0;
         GetOnePref("QuickViewTop", top, 0);
         GetOnePref("QuickViewLeft", left, 0);
-        // The stored place is kept on the screen, whatever screen there is now.
+        // The stored place is kept on the screen there is now: the window's
+        // corner on it, with at least its Close button's width of it in view.
         QPoint place(left / 15, top / 15);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
-            place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+            place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - 120)));
+            place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - 60)));
         }
         move(place);
     } else {
@@ -152,6 +153,7 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
 }
 
 void PrintOptions::BuildPrintDialog() {
+    setFont(WindowsFont("MS Sans Serif", 8.25));
     auto* frame4 = MakeFrame(this, "Frame4", Twips(90, 0, 3345, 6060));
     Label8 = MakeLabel(frame4, "Label8", Twips(540, 150, 2175, 315), "Configuration");
     Label8->setAlignment(Qt::AlignCenter);
@@ -160,8 +162,8 @@ void PrintOptions::BuildPrintDialog() {
     Label2->setWordWrap(true);
     Combo1 = MakeDropDownList(frame4, "Combo1", Twips(225, 960, 2835, 315));
     Frame1 = MakeFrame(frame4, "Frame1", Twips(300, 1335, 2685, 690));
-    PrintAsIs = MakeOption(Frame1, "PrintAsIs", Twips(90, 150, 2500, 250));
-    RinkOnly = MakeOption(Frame1, "RinkOnly", Twips(90, 405, 2500, 250));
+    PrintAsIs = MakeOption(Frame1, "PrintAsIs", Twips(90, 150, 2580, 250));
+    RinkOnly = MakeOption(Frame1, "RinkOnly", Twips(90, 405, 2580, 250));
     PrintConfigFrame = MakeFrame(frame4, "PrintConfigFrame", Twips(150, 2205, 3030, 3030));
     PrintConfigFrame->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     PrintingOn = MakeFrame(PrintConfigFrame, "PrintingOn", Twips(90, 270, 2850, 720));
@@ -190,18 +192,18 @@ void PrintOptions::BuildPrintDialog() {
     PrintIt->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelPrint = MakeButton(frame4, "CancelPrint", Twips(315, 5460, 1020, 390));
 
-    Frame2 = MakeFrame(this, "Frame2", Twips(3615, 120, 2430, 540));
+    Frame2 = MakeFrame(this, "Frame2", Twips(3615, 120, 2580, 540));
     InchOption = MakeOption(Frame2, "InchOption", Twips(90, 200, 1000, 270));
-    CentiOption = MakeOption(Frame2, "CentiOption", Twips(1100, 200, 1300, 270));
+    CentiOption = MakeOption(Frame2, "CentiOption", Twips(1100, 200, 1450, 270));
     DefaultBut = MakeButton(this, "DefaultBut", Twips(6240, 285, 1590, 315));
     Frame3 = new QWidget(this);
     Frame3->setObjectName("Frame3");
-    Frame3->setGeometry(Twips(5040, 735, 1635, 675));
-    PreviewPageLabel = MakeLabel(Frame3, "PreviewPageLabel", Twips(0, 60, 1260, 255));
+    Frame3->setGeometry(Twips(5040, 735, 1800, 675));
+    PreviewPageLabel = MakeLabel(Frame3, "PreviewPageLabel", Twips(0, 60, 1500, 255));
     PreviewPageLabel->setAlignment(Qt::AlignCenter);
-    PreviewPageOf = MakeLabel(Frame3, "PreviewPageOf", Twips(0, 330, 1260, 255), "Page 1 de 5");
+    PreviewPageOf = MakeLabel(Frame3, "PreviewPageOf", Twips(0, 330, 1500, 255), "Page 1 de 5");
     PreviewPageOf->setAlignment(Qt::AlignCenter);
-    UpDown2 = MakeUpDown(Frame3, "UpDown2", Twips(1275, 150, 195, 465));
+    UpDown2 = MakeUpDown(Frame3, "UpDown2", Twips(1515, 150, 195, 465));
     PreviewBox->setGeometry(Twips(3690, 1935, 1815, 2295));
     WaitingBox = MakeLabel(this, "WaitingBox", Twips(5655, 3270, 465, 630));
     WaitingBox->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(28, 28));
@@ -369,7 +371,7 @@ void PrintOptions::SetupMarginThings() {
     const int boxW = portrait ? int(std::lround(pw * 4100 / ph)) : 4100;
     const int boxH = portrait ? 4100 : int(std::lround(ph * 4100 / pw));
     PreviewBox->setGeometry(Twips(3690, 1935, boxW, boxH));
-    Frame3->move(Twips(portrait ? 4400 : 4980, 735, 0, 0).topLeft());
+    Frame3->move(Twips(portrait ? 4100 : 4880, 735, 0, 0).topLeft());
     PlaceMarginControls();
 }
 

@@ -74,7 +74,7 @@ void PrintOptions::QuickDrillSetup() {
         w->show();
     CloseQuickP->setDefault(true);
     setWindowTitle(QString());
-    setFixedSize(kQuickWidth + 22, 5450 / 15);
+    setFixedSize(800, 5450 / 15);
     PreviewBox->setGeometry(0, 0, kQuickWidth, kQuickHeight);
     gPrintOptions.PreviewScrollTop = kFirstShownTwips;
     QApplication::processEvents();
@@ -111,7 +111,7 @@ void PrintOptions::QuickDrillPreview() {
 
 void PrintOptions::ShowVscroll(int templateHeight) {
     if (!VScroll1->isVisible()) {
-        VScroll1->setGeometry(width() - 20, PreviewBox->y(), 18, PreviewBox->height());
+        VScroll1->setGeometry(width() - 18, PreviewBox->y(), 18, PreviewBox->height());
         const int maxValue = templateHeight * gTwipsPerPixelY;
         const QSignalBlocker block(VScroll1);
         VScroll1->setRange(400, std::max(400, maxValue));

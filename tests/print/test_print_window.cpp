@@ -91,16 +91,20 @@ void OpenPrintWindow(int16_t item, const std::function<void(PrintOptions&)>& dri
     ShowPrintOptions();
 }
 
-// The PDF's pages at the size of the preview pictures.
+// The PDF's pages at the size of the preview pictures: turned into pictures
+// four times as large and made smaller the way the preview is, so that the
+// thin lines (which the PDF renderer draws a whole pixel wide) come out grey alike.
 QList<QImage> PdfPagesSized(const QString& pdf, QSize size) {
     QTemporaryDir dir;
     QProcess run;
-    run.start("pdftoppm", {"-png", "-scale-to-x", QString::number(size.width()), "-scale-to-y",
-                           QString::number(size.height()), pdf, dir.path() + "/page"});
+    run.start("pdftoppm", {"-png", "-scale-to-x", QString::number(size.width() * 4), "-scale-to-y",
+                           QString::number(size.height() * 4), pdf, dir.path() + "/page"});
     if (!run.waitForFinished(60000) || run.exitCode() != 0) return {};
     QList<QImage> pages;
     for (const QString& file : QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
-        pages << QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+        pages << QImage(dir.filePath(file))
+                     .convertToFormat(QImage::Format_RGB32)
+                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return pages;
 }
 
@@ -112,6 +116,22 @@ double Apart(const QImage& a, const QImage& b) {
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) far += std::abs(qGray(x.pixel(col, row)) - qGray(y.pixel(col, row))) > 64;
     return double(far) / (x.width() * x.height());
+}
+
+void Keep(const QImage& picture, const QString& name) {
+    const QString dir = qEnvironmentVariable("PUCKFORGE_SHOTS_DIR");
+    if (!dir.isEmpty()) picture.save(dir + "/" + name + ".png");
+}
+
+// The printed page against the preview of the same page.
+void ComparePages(const QImage& printed, const QImage& preview, const QString& name) {
+    const double apart = Apart(printed, preview);
+    qInfo("%s: %.4f of the pixels apart", qPrintable(name), apart);
+    if (apart >= 0.02) {
+        Keep(printed, name + "_printed");
+        Keep(preview, name + "_preview");
+    }
+    QVERIFY2(apart < 0.02, qPrintable(QString("%1: %2 apart").arg(name).arg(apart)));
 }
 
 double Ink(const QImage& image, const QRect& r) {
@@ -156,10 +176,16 @@ void TestPrintWindow::drillOfThreeSequences() {
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 1"));
         QCOMPARE(p.PrinterName->text(), QString::fromUtf8("(aucune imprimante: PDF)"));
         Shot(p, "print_window_fr");
-        // The three rinks stand in the three thirds of the page.
+        // The three rinks stand in the three thirds of the page, with the
+        // default margins (0.25 inch left and top, 0.5 right).
         const QImage page = p.PreviewBox->Picture();
-        const int third = page.height() / 3;
-        for (int k = 0; k < 3; ++k) QVERIFY(Ink(page, QRect(10, k * third + third / 5, page.width() / 2, third / 3)) > 0.1);
+        const double ppi = page.height() / (gPrintPageHeight / 1440.0);
+        const double unit = (gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
+        for (int k = 0; k < 3; ++k) {
+            const QRect rink(int(corner + 8 * unit), int(corner + (340 * k + 48) * unit), int(447 * unit), int(212 * unit));
+            const double ink = Ink(page, rink);
+            QVERIFY2(ink > 0.1, qPrintable(QString("rink %1: %2").arg(k + 1).arg(ink)));
+        }
         // Playing surface only: a page a sequence.
         ClickOn(p.RinkOnly);
         QCOMPARE(p.TotalPagNum->text(), QString("3"));
@@ -195,10 +221,7 @@ void TestPrintWindow::drillOfThreeSequences() {
     QVERIFY(MessagesShown().last().contains(pdfs.first()));
     const QList<QImage> printed = PdfPagesSized(gDocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
     QCOMPARE(printed.size(), 3);
-    for (int k = 0; k < 3; ++k) {
-        const double apart = Apart(printed[k], previews[k]);
-        QVERIFY2(apart < 0.03, qPrintable(QString("page %1: %2 apart").arg(k + 1).arg(apart)));
-    }
+    for (int k = 0; k < 3; ++k) ComparePages(printed[k], previews[k], QString("drill_page%1").arg(k + 1));
     QVERIFY(!gBusy);
 }
 
@@ -233,10 +256,7 @@ void TestPrintWindow::practiceOfThirtySections() {
     // Two copies of pages 1 and 2.
     const QList<QImage> printed = PdfPagesSized(gDocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
     QCOMPARE(printed.size(), 4);
-    for (int k = 0; k < 4; ++k) {
-        const double apart = Apart(printed[k], previews[k % 2]);
-        QVERIFY2(apart < 0.03, qPrintable(QString("page %1: %2 apart").arg(k + 1).arg(apart)));
-    }
+    for (int k = 0; k < 4; ++k) ComparePages(printed[k], previews[k % 2], QString("practice_page%1").arg(k + 1));
 }
 
 void TestPrintWindow::marginsInBothUnits_data() {
@@ -425,6 +445,7 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     WindowFixture w;
     FillPrintedDrill();
     StorePref("PrintMode", "1");
+    const int16_t state = gEditState;
     int items = 0;
     SetPrintItemHook([&](int16_t) {
         if (++items == 2) throw RunTimeError(482, "Printer error");
@@ -435,7 +456,7 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
         items = 0;
     });
     QVERIFY(!gBusy);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(int(gEditState), int(state));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY2(MessagesShown().last().contains("Printer error"), qPrintable(MessagesShown().join("|")));
     SetPrintItemHook({});
