@@ -416,12 +416,16 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     QCOMPARE(gDialogText, QString("kept"));
     QVERIFY(QDir(f.stores.root()).entryList({"*.jpg", "*.bmp"}).isEmpty());
     // Chosen (a JPEG or bitmap name): the page picture is written to the file.
+    gRinkInfo[31][kInfoBoxLeft] = "8";
+    gRinkInfo[31][kInfoBoxTop] = "48";
+    gRinkInfo[31][kInfoBoxWidth] = "447";
+    gRinkInfo[31][kInfoBoxHeight] = "212";
     const QString file = f.stores.root() + "/drill.jpg";
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
     QCOMPARE(gPrintRequest, QString("RinkPicture"));
     QCOMPARE(gDialogText, file);
-    QVERIFY(QFile::exists(file));
+    QVERIFY2(QFile::exists(file), qPrintable(MessagesShown().join(" | ")));
 }
 
 void ToolbarAndHandOffTest::bankMessages() {
