@@ -197,10 +197,14 @@ PrintJobResult PrintItNow() {
     PrintingScope scope(gEditState);
     PrinterPage page(printer);
     const QString device = chosen.DeviceName.isEmpty() ? QStringLiteral("PDF") : chosen.DeviceName;
+    // Practice pages and a drill of one sequence show the progress; the
+    // sequences of a drill print without it.
     const bool withProgress = practice || o.SeqCount <= 1;
     if (withProgress) {
         gProgressMessage = PrintingMessage(device, practice);
         ShowProgress();
+        int32_t start = practice ? 0 : 10;
+        SetProgress(start);
     }
     const int total = (o.LastPage - o.FirstPage + 1) * copies;
     int done = 0;
@@ -210,7 +214,7 @@ PrintJobResult PrintItNow() {
                 ++done;
                 ComposeJobPage(p, page, done == total ? PageEnd::EndDoc : PageEnd::NewPage);
                 if (withProgress) {
-                    int32_t percent = int32_t(done * 100 / total);
+                    int32_t percent = practice ? int32_t(done * 100 / total) : int32_t(10 + done * 80 / total);
                     SetProgress(percent);
                 }
             }

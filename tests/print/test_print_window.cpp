@@ -152,6 +152,7 @@ private slots:
     void marginsInBothUnits_data();
     void marginsInBothUnits();
     void checkMarginsCorrectsToPassingValues();
+    void printerChoice();
     void toolbarPrintReachesTheWindow();
     void englishCaptions();
     void quickPreviewStepsThroughSequences();
@@ -328,6 +329,42 @@ void TestPrintWindow::checkMarginsCorrectsToPassingValues() {
     lower = 5;
     QCOMPARE(int(CheckMargins(left, right, top, lower, 1, true, 8.5f, 11)), 0);
     QCOMPARE(int(CheckMargins(left, right, top, lower, 1, false, 8.5f, 11)), 1);
+}
+
+// Names that differ only in case: the later printer of the collection is
+// chosen; its orientation and copies come back into the window. A cancelled
+// dialog changes nothing.
+void TestPrintWindow::printerChoice() {
+    WindowFixture w;
+    FillPrintedDrill();
+    auto named = [](const QString& name) {
+        Printer p;
+        p.DeviceName = name;
+        p.PaperSize = 1;  // Letter
+        return p;
+    };
+    SetTestPrinters(QList<Printer>{named("Bureau"), named(QString::fromUtf8("Aréna")), named(QString::fromUtf8("ARÉNA"))});
+    StorePref("PrintMode", "1");
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        QCOMPARE(p.PrinterName->text(), QString("Bureau"));
+        ScriptAnswer(QVariant());
+        ClickOn(p.PrinterSetup);
+        QCOMPARE(p.PrinterName->text(), QString("Bureau"));
+        QVERIFY(p.PortraitMode->isChecked());
+        QVERIFY(!p.PreviewBox->Picture().isNull());
+        QVERIFY(p.WaitingBox->isHidden());
+        ScriptAnswer(QVariantMap{{"DeviceName", QString::fromUtf8("aréna")}, {"Orientation", int(vbPRORLandscape)}});
+        ClickOn(p.PrinterSetup);
+        QCOMPARE(p.PrinterName->text(), QString::fromUtf8("ARÉNA"));
+        QVERIFY(p.LandscMode->isChecked());
+        QVERIFY(p.PreviewBox->width() > p.PreviewBox->height());
+        // Letter landscape: the preview page is 4100 twips wide and 3168 high.
+        QCOMPARE(p.PreviewBox->size(), QSize(4100 / 15, 3168 / 15));
+        QCOMPARE(p.PageOfLabel->text(), QString::fromUtf8("1 à 3"));
+        ClickOn(p.CancelPrint);
+    });
+    QCOMPARE(gNewPrinterName, QString::fromUtf8("ARÉNA"));
+    QCOMPARE(StoredPref("PrintOrient"), QString("2"));
 }
 
 // The toolbar's print button (and the print menu item behind it) opens the
