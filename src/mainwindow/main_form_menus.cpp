@@ -69,7 +69,7 @@ void MainForm::mnuNewDrill_Click() {
     RedisplayWorkArea(1, 1, 1);
     ClearWA(0);
     GoToSeq1(gCurrentSlot, gCurrentSlot);
-    EraseRink(gCurrentSlot, 0);
+    EraseRink(gCurrentSlot);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
     gCurrentSequence = 1;

@@ -105,7 +105,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             gCurrentSlot = first;
-            EraseRink(gCurrentSlot, 0);
+            EraseRink(gCurrentSlot);
             for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
             gFieldInts[gCurrentSlot][0][1] = 1;
             gCurrentSequence = 1;
@@ -146,7 +146,7 @@ struct ToolbarCommands {
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });
-        Step([] { SaveDrill(gWorkAreaSlot, 1, 0, 0); });
+        Step([] { SaveDrill(gWorkAreaSlot, {.confirm = true}); });
         Step([] { UpdateOpenWin(); });
     }
 
@@ -432,7 +432,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
         gDescChanged = 0;
     }
     HideDrillBox();
-    OpenDrillTempl(gWorkAreaSlot, file, 0, 0);
+    OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);
     ApplyRinkDefaults(gWorkAreaSlot, 0);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();

@@ -78,7 +78,6 @@ void MainForm::mnuTransfer_Click() {
     QCoreApplication::processEvents();
     if (gDialogText.isEmpty()) return;
     const QString file = gDialogText + ".pft";
-    int16_t height = 0, usable = 0, refused = 0;
     if (gEditState != c_ModePractice) {
         if (gFieldInts[gWorkAreaSlot][0][0] == 0) {
             TransferRefusal("Il n'y a aucun exercice à transférer dans cette aire de travail.",
@@ -90,13 +89,9 @@ void MainForm::mnuTransfer_Click() {
         RedisplayWorkArea(1, 1, 1);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
-        CheckTemplate(file, height, usable, refused);
-        if (refused == 1 || usable == 0) {
-            ShowDrillBox();
-            return;
-        }
+        if (!TemplateReadyForSheet(file)) return;
         int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
-        OpenDrillTempl(target, file, 1, 0);
+        OpenDrillTempl(target, file, TemplateUse::Transfer, false);
         ApplyRinkDefaults(target, 1);
         ResizeRink();
         return;
@@ -108,17 +103,13 @@ void MainForm::mnuTransfer_Click() {
     }
     HideDrillBox();
     StoreDisplayedArray(gCurrentSlot);
-    CheckTemplate(file, height, usable, refused);
-    if (refused == 1 || usable == 0) {
-        ShowDrillBox();
-        return;
-    }
+    if (!TemplateReadyForSheet(file)) return;
     int16_t first = 0, flag = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, flag);
     gCurrentSection = first;
     MoveDrillFromToArray(first, 76, 1, 1, 1);
     ClearArrays(94, 94, 1);
-    OpenDrillTempl(76, file, 1, 0);
+    OpenDrillTempl(76, file, TemplateUse::Transfer, false);
     ApplyRinkDefaults(76, 1);
     SaveSectHeader(first, 1);
     PractDelSeq(gCurrentSection);
@@ -192,11 +183,7 @@ void MainForm::mnuRestoreVer3_Click() {
     GuardedStep([&] {
         GetOnePref("LastUsedDB", gCurrentBank, 1);
         if (BankName(gCurrentBank).isEmpty())
-            for (int k = 1; k <= gDBCount; ++k)
-                if (!BankName(k).isEmpty()) {
-                    gCurrentBank = int16_t(k);
-                    break;
-                }
+            if (const int16_t first = FirstBank()) gCurrentBank = first;
     });
     GuardedStep([&] { gMainBank = gCurrentBank; gDBListReady = 1; });
     GuardedStep([&] { GetDBDrillInfo(gCurrentBank, 0); });

@@ -175,8 +175,8 @@ void TestDrillSave::cleanup() {
 
 void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     MakeDrill(31, 2, "Triangle");
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
-    SaveDrill(slot, confirm, rule, fromFirst);
+    int16_t slot = 31;
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);
     const QString file = DrillDBFolder() + "/PFDB1Fld/PFDR1.tth";
@@ -195,7 +195,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     QCOMPARE(gFieldStrs[41][kRowCategory2][kFieldText], QString("Passes"));
     QCOMPARE(TheSheetRecord().tbText[kRowTitle].text, QString("Triangle"));
     slot = 40;
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);  // the same drill: overwritten
     QCOMPARE(int(gLastDrillNum), 1);
@@ -225,9 +225,10 @@ void TestDrillSave::missingCategoryOrTitleIsRefused() {
     gLanguage = int16_t(language);
     MakeDrill(31, 1, title);
     gFieldStrs[31][kRowCategory1][kFieldText] = cat1;
-    int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
+    const SaveDrillOptions confirm{.confirm = true};
     ScriptAnswer(int(vbOK));
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(MessagesShown(), QStringList({message}));
     QCOMPARE(DialogsShown().at(0).title, caption);
     QCOMPARE(DialogsShown().at(0).style, int(vbOKCancel | vbExclamation));
@@ -240,12 +241,12 @@ void TestDrillSave::missingCategoryOrTitleIsRefused() {
 
 void TestDrillSave::newDrillsGetConsecutiveFileNames() {
     gLastDrillNum = 11;
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "  First drill ");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     MakeDrill(31, 1, "Second drill");
     gFieldStrs[31][kRowCategory2][kFieldText] = "Tirs";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 2);
     QCOMPARE(gDrillIndex[1][kIndexFileName], QString("PFDR12.tth"));
@@ -273,12 +274,12 @@ void TestDrillSave::newDrillsGetConsecutiveFileNames() {
 }
 
 void TestDrillSave::sameIdentityInOtherCaseOverwrites() {
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Breakout");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     MakeDrill(31, 3, " BREAKOUT ");
     gFieldStrs[31][kRowCategory1][kFieldText] = "attaque";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
     QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Breakout"));
     QCOMPARE(gDrillIndex[1][kIndexSequences], QString(" 3"));
@@ -289,9 +290,9 @@ void TestDrillSave::sameIdentityInOtherCaseOverwrites() {
 }
 
 void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Kept");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     const QByteArray catalogueBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
     const QByteArray allBefore = ReadBytes(DrillDBFolder() + "/PFDBAll.tth");
     mainNotices_.clear();
@@ -300,7 +301,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
     MakeDrill(31, 1, "Lost?");
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(!errors_->reports.isEmpty());
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
@@ -323,7 +324,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     MakeDrill(31, 2, "Kept");
     gFieldStrs[31][kRowDescription][kFieldText] = "changed";
     ClearDialogsShown();
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
     QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"), fileBefore);
@@ -333,11 +334,12 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
 }
 
 void TestDrillSave::confirmationCancelSavesNothing() {
-    int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
+    const SaveDrillOptions confirm{.confirm = true};
     MakeDrill(31, 1, "Asked");
     QString status;
     AnswerSaveConfirmation(false, &status);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(status, QString("Enregistrer cet exercice ?"));
     QVERIFY(QDir(DrillDBFolder() + "/PFDB1Fld").isEmpty());
     QCOMPARE(int(gSlotModified[31]), 1);
@@ -346,27 +348,27 @@ void TestDrillSave::confirmationCancelSavesNothing() {
     gCurrentBank = 1;
     gMainBank = 1;
     AnswerSaveConfirmation(true);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"));
     QCOMPARE(int(gSlotModified[31]), 0);
     AnswerSaveConfirmation(false, &status);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(status, QString("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"));
 
     // A drill collection is never written.
     gBanks[1][kBankCollectionNo] = "7";
     gSlotModified[31] = 1;
     AnswerSaveConfirmation(true, &status);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(status, QString("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
     QCOMPARE(int(gSlotModified[31]), 1);
 }
 
 void TestDrillSave::noticesGoToEveryOpenWindow() {
     gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = -1;
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Noticed");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(gNoticesSent, QStringList({"DeleteDrillForm 3 1", "DBChange 3 1", "DrillDBTransfer 3 1",
                                         "ExportExerc 3 1", "MainForm 3 1"}));
 }
@@ -437,8 +439,8 @@ void TestDrillSave::displayIntoWorkAreaAndSequence() {
     gCategories[2][0] = kCategoryEnd;
     gCat1Count = 1;
     MakeDrill(31, 3, "Three");
-    int16_t slot = 31, zero = 0;
-    SaveDrill(slot, zero, zero, zero);
+    int16_t slot = 31;
+    SaveDrill(slot);
     // Three sequences into work area 2.
     gCurrentWorkArea = 2;
     gCurrentSlot = 44;

@@ -173,7 +173,7 @@ void Perform(const Operation& op) {
         }
         gFieldInts[kSlot][0][kHeaderContent] = 1;
         gSlotModified[kSlot] = 1;
-        SaveDrill(kSlot, 0, 0, 0);
+        SaveDrill(kSlot);
     } else if (op.kind == "delete") {
         const int row = RowOfDrill(op.id);
         if (row == 0 || !DeleteBankDrill(kBank, int16_t(row))) throw std::runtime_error("the drill was not deleted");

@@ -43,8 +43,8 @@ QString DefaultTemplate(int16_t language) {
 // line and a cone on each, saved into the bank, then the work area emptied.
 void SaveDrillOnTemplate(int16_t language, int sequences) {
     for (int q = 0; q < sequences; ++q) {
-        int16_t slot = int16_t(kWorkArea + q), transfer = 0, redisplay = 0;
-        OpenDrillTempl(slot, DefaultTemplate(language), transfer, redisplay);
+        int16_t slot = int16_t(kWorkArea + q);
+        OpenDrillTempl(slot, DefaultTemplate(language), TemplateUse::NewSheet, false);
         ApplyRinkDefaults(slot, 0);
         gFieldInts[slot][0][0] = int16_t(q + 1);
         gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
@@ -60,8 +60,8 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
         gObjects[slot][3][kObjSize] = 2;
     }
     gFieldInts[kWorkArea][0][1] = int16_t(sequences);
-    int16_t slot = kWorkArea, zero = 0;
-    SaveDrill(slot, zero, zero, zero);
+    int16_t slot = kWorkArea;
+    SaveDrill(slot);
     ClearArrays(kWorkArea, kWorkArea + 8, 1);
 }
 
@@ -76,8 +76,8 @@ void OpenSavedDrill() {
 void ShowDefaultTemplate(test::FormFixture& f, int16_t redisplay) {
     WriteMissingGoalPictures(f.stores.home());
     f.form->show();
-    int16_t slot = kWorkArea, transfer = 0, noRedisplay = 0;
-    OpenDrillTempl(slot, DefaultTemplate(1), transfer, noRedisplay);
+    int16_t slot = kWorkArea;
+    OpenDrillTempl(slot, DefaultTemplate(1), TemplateUse::NewSheet, false);
     ApplyRinkDefaults(slot, redisplay);
 }
 
