@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace pf::test {
 
@@ -104,5 +106,22 @@ public:
     }
     QList<ErrorInfo> reports;
 };
+
+// Runs `act` on the modal window that `shown` answers, once it is up; a
+// window the act left open (a check failed half-way) is closed.
+template <typename Window>
+void WhenShown(Window* (*shown)(), std::function<void(Window&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, shown, act] {
+        if (Window* w = shown()) {
+            timer->stop();
+            timer->deleteLater();
+            act(*w);
+            if (w->isVisible()) w->close();
+        }
+    });
+    timer->start();
+}
 
 }  // namespace pf::test

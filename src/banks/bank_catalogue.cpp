@@ -146,6 +146,12 @@ QString ReadBankIndex(int bank, BankIndex& index) {
     if (!IsBankFolderName(row[kBankFolder].trimmed()))
         return Tr("son dossier (« %1 ») n'est pas un dossier de banque", "its folder (\"%1\") is not a bank folder")
             .arg(row[kBankFolder]);
+    return ReadBankIndexFrom(row, ExistingCatalogue(BankCataloguePath(bank)), index);
+}
+
+QString ReadBankIndexFrom(const BankRow& row, const QByteArray& file, BankIndex& index) {
+    index = BankIndex{};
+    index.rows.assign(1, DrillIndexRow{});
     if (!InRange(row[kBankDrillCount], 0, kMaxDrillRows) || !InRange(row[kBankSpecialCount], 0, kMaxDrillRows))
         return Tr("elle compte plus d'exercices que les listes n'en tiennent",
                   "it counts more drills than the lists hold");
@@ -154,7 +160,6 @@ QString ReadBankIndex(int bank, BankIndex& index) {
     if (index.drillCount + index.specialCount > kMaxDrillRows)
         return Tr("elle compte plus d'exercices que les listes n'en tiennent",
                   "it counts more drills than the lists hold");
-    const QByteArray file = ExistingCatalogue(BankCataloguePath(bank));
     const QString last = ReadRecord(file, 1)[3];
     if (!InRange(last, 0, kMaxDrillFileNumber))
         return Tr("son dernier numéro de fichier (« %1 ») est hors limites", "its last file number (\"%1\") is out of range")

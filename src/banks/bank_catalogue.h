@@ -38,6 +38,9 @@ struct BankIndex {
 // else what is wrong with it (current language): a folder or file name that is
 // not of the program's own forms, a count or number outside what the tables hold.
 QString ReadBankIndex(int bank, BankIndex& index);
+// The same from a bank row and the bytes of its catalogue (a backup checks
+// the banks it brings before they replace any).
+QString ReadBankIndexFrom(const BankRow& row, const QByteArray& catalogue, BankIndex& index);
 QString BankCataloguePath(int bank);
 
 // record 0: reads the whole drill index of the bank into gDrillIndex, gDrillCount

@@ -11,6 +11,29 @@ QString CanvasCall::Text() const {
 
 namespace {
 
+// A drawing of the picture box or the printer page with the state it ran under.
+template <typename State>
+CanvasCall BoxStyleCall(const char* name, QVector<double> args, const QString& text, const State& st) {
+    CanvasCall c;
+    c.name = QString::fromLatin1(name);
+    c.args = std::move(args);
+    c.text = text;
+    c.penColor = st.ForeColor;
+    c.penWidth = st.DrawWidth;
+    c.penMode = st.DrawMode;
+    if constexpr (requires { st.DrawStyle; }) c.penStyle = st.DrawStyle;
+    c.brushStyle = st.FillStyle;
+    c.brushColor = st.FillColor;
+    return c;
+}
+
+// The recording face keeps the current point its inner canvas moved to.
+template <typename State>
+void SyncCurrentPoint(State& face, const State& inner) {
+    face.CurrentX = inner.CurrentX;
+    face.CurrentY = inner.CurrentY;
+}
+
 CanvasCall Setter(const QString& name, double value) {
     CanvasCall c;
     c.name = name;
@@ -196,36 +219,122 @@ public:
     RasterBox& Inner() { return inner_; }
 
 private:
-    void Sync() {
-        st_.CurrentX = inner_.State().CurrentX;
-        st_.CurrentY = inner_.State().CurrentY;
-    }
+    void Sync() { SyncCurrentPoint(st_, inner_.State()); }
     void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
-        CanvasCall c;
-        c.name = QString::fromLatin1(name);
-        c.args = std::move(args);
-        c.text = text;
-        c.penColor = st_.ForeColor;
-        c.penWidth = st_.DrawWidth;
-        c.penMode = st_.DrawMode;
-        c.penStyle = st_.DrawStyle;
-        c.brushStyle = st_.FillStyle;
-        c.brushColor = st_.FillColor;
-        owner_.Log(c);
+        owner_.Log(BoxStyleCall(name, std::move(args), text, st_));
     }
     RecordingCanvas& owner_;
     RasterBox inner_;
 };
 
+class RecordingPage : public PageCanvas {
+public:
+    explicit RecordingPage(RecordingCanvas& owner) : owner_(owner), inner_(12240, 15840, 96) {}
+
+#define PF_REC_SET(Name, Type)                                   \
+    void Set##Name(Type v) override {                            \
+        PageCanvas::Set##Name(v);                                \
+        inner_.Set##Name(v);                                     \
+        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
+    }
+    PF_REC_SET(ForeColor, int32_t)
+    PF_REC_SET(DrawWidth, int16_t)
+    PF_REC_SET(DrawMode, int16_t)
+    PF_REC_SET(FillStyle, int16_t)
+    PF_REC_SET(FillColor, int32_t)
+    PF_REC_SET(FontSize, float)
+    PF_REC_SET(FontBold, bool)
+    PF_REC_SET(FontItalic, bool)
+    PF_REC_SET(FontUnderline, bool)
+    PF_REC_SET(FontTransparent, bool)
+    PF_REC_SET(ScaleLeft, float)
+    PF_REC_SET(ScaleTop, float)
+#undef PF_REC_SET
+    void SetFontName(const QString& v) override {
+        PageCanvas::SetFontName(v);
+        inner_.SetFontName(v);
+        CanvasCall c = Setter(QStringLiteral("FontName"), 0);
+        c.text = v;
+        owner_.Log(c);
+    }
+    void SetCurrentXY(float x, float y) override {
+        PageCanvas::SetCurrentXY(x, y);
+        inner_.SetCurrentXY(x, y);
+        CanvasCall c = Setter(QStringLiteral("CurrentXY"), x);
+        c.args << y;
+        owner_.Log(c);
+    }
+    int16_t SetBkMode(int16_t mode) override {
+        inner_.SetBkMode(mode);
+        owner_.Log(Setter(QStringLiteral("BkMode"), mode));
+        return PageCanvas::SetBkMode(mode);
+    }
+
+    void Line(float x1, float y1, float x2, float y2, int32_t color) override {
+        Draw("Line", {x1, y1, x2, y2, double(color)});
+        inner_.Line(x1, y1, x2, y2, color);
+        Sync();
+    }
+    void Box(float x1, float y1, float x2, float y2, int32_t color) override {
+        Draw("Box", {x1, y1, x2, y2, double(color)});
+        inner_.Box(x1, y1, x2, y2, color);
+        Sync();
+    }
+    void PSet(float x, float y, int32_t color) override {
+        Draw("PSet", {x, y, double(color)});
+        inner_.PSet(x, y, color);
+        Sync();
+    }
+    void Circle(float x, float y, float r, int32_t color) override {
+        Draw("Circle", {x, y, r, double(color)});
+        inner_.Circle(x, y, r, color);
+        Sync();
+    }
+    void Print(const QString& t) override {
+        Draw("Print", {st_.CurrentX, st_.CurrentY, st_.FontSize}, t);
+        inner_.Print(t);
+        Sync();
+    }
+    float TextWidth(const QString& t) override { return inner_.TextWidth(t); }
+    float TextHeight(const QString& t) override { return inner_.TextHeight(t); }
+    void PaintPicture(const QImage& p, float x, float y, float w, float h) override {
+        Draw("PaintPicture", {x, y, w, h, double(p.width()), double(p.height())});
+        inner_.PaintPicture(p, x, y, w, h);
+    }
+    void PaintRichText(const QString& rtf, const QRectF& r) override {
+        Draw("PaintRichText", {r.left(), r.top(), r.right(), r.bottom()}, rtf);
+        inner_.PaintRichText(rtf, r);
+    }
+    void NewPage() override { Draw("NewPage", {}); inner_.NewPage(); }
+    void EndDoc() override { Draw("EndDoc", {}); inner_.EndDoc(); }
+    float Width() const override { return inner_.Width(); }
+    float Height() const override { return inner_.Height(); }
+    float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
+    float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
+    QList<QImage> Pages() { return inner_.Pages(); }
+
+private:
+    void Sync() { SyncCurrentPoint(st_, inner_.State()); }
+    void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
+        owner_.Log(BoxStyleCall(name, std::move(args), text, st_));
+    }
+    RecordingCanvas& owner_;
+    ImagePage inner_;
+};
+
 }  // namespace
 
 RecordingCanvas::RecordingCanvas()
-    : image_(std::make_unique<RecordingImage>(*this)), box_(std::make_unique<RecordingBox>(*this)) {}
+    : image_(std::make_unique<RecordingImage>(*this)),
+      box_(std::make_unique<RecordingBox>(*this)),
+      page_(std::make_unique<RecordingPage>(*this)) {}
 
 RecordingCanvas::~RecordingCanvas() = default;
 
 ImageCanvas& RecordingCanvas::Image() { return *image_; }
 BoxCanvas& RecordingCanvas::Box() { return *box_; }
+PageCanvas& RecordingCanvas::Page() { return *page_; }
+QList<QImage> RecordingCanvas::PagePictures() { return static_cast<RecordingPage&>(*page_).Pages(); }
 
 QList<CanvasCall> RecordingCanvas::Drawings() const {
     QList<CanvasCall> out;

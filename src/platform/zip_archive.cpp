@@ -111,6 +111,11 @@ void ZipArchive::AppendString(const QString& name, const QString& text) {
     pending_.push_back({UniqueName(name), EncodeFileText(text)});
 }
 
+void ZipArchive::AppendData(const QString& name, QByteArray data) {
+    if (!writing_) throw NotOpen();
+    pending_.push_back({UniqueName(name), std::move(data)});
+}
+
 void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
     if (!writing_) throw NotOpen();
     const QFileInfo info(pathOrPattern);

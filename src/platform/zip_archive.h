@@ -43,6 +43,8 @@ public:
     // SetPassword, WriteZip, CloseZip ---
     void NewZip(const QString& path);
     void AppendString(const QString& name, const QString& text);
+    // An entry stored under exactly this name ("/" between folders).
+    void AppendData(const QString& name, QByteArray data);
     // A full path, or a pattern with * and ? in its last part; recurse 1 also
     // takes the matching files of the sub-folders. Each call adds its own
     // entries, the same file twice giving two entries. A name already in the

@@ -12,7 +12,7 @@
 #include "banks/bank_combo.h"
 #include "model/bank_tables.h"
 #include "editor/editor_state.h"
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "logos/logo_control.h"
 #include "mainwindow/main_form.h"
 #include "core/main_window_state.h"

@@ -98,7 +98,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "window:TemplateStart";
     QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "MsgBox:Erreur patron";
     QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
-    QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "ExpPract 0";
+    QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "window:OuvrirPractList";
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
     QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
     QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "window:OuvrirPractList";
@@ -107,12 +107,13 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
     QTest::newRow("mnuTransfer") << &MainForm::mnuTransfer_Click << 56 << 0 << 1 << "InputBox:Transfert de patron";
     QTest::newRow("mnuManagTempl") << &MainForm::mnuManagTempl_Click << 40 << 0 << 1 << "Templates";
-    QTest::newRow("mnuBackup") << &MainForm::mnuBackup_Click << 20 << 0 << 1 << "Backup";
+    QTest::newRow("mnuBackup") << &MainForm::mnuBackup_Click << 20 << 0 << 1 << "Window:ARCHIVE";
     QTest::newRow("mnuRestore") << &MainForm::mnuRestore_Click << 52 << 0 << 1 << "MsgBox:Restaurer Archive";
     QTest::newRow("mnuWEB") << &MainForm::mnuWEB_Click << 60 << 0 << 1 << "open:https";
     QTest::newRow("mnuEmail") << &MainForm::mnuEmail_Click << 29 << 0 << 1 << "open:mailto";
     QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "CreatePackage";
-    QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1 << "ExpDrill 1";
+    QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1
+                                    << "Save:Choisissez l'endroit et le nom a donner au fichier d'exportation";
     QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "open:file";
     QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "window:TipOfDay";
     QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "TutStart 100";

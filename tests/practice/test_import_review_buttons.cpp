@@ -1,6 +1,6 @@
 // The import review panel's buttons: the decision each hands to the waiting
 // import, the sequence steps, and the end of an imported practice's review.
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/beep.h"
 #include "practice/import_review_buttons.h"
