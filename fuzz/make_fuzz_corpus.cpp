@@ -314,11 +314,11 @@ void PracticeCorpora() {
     fuzz::SetUpPractices();
     // Two practices saved as a coach saves them: files, index.
     BuildPractice("Mardi soir");
-    PractSavePractice(0, 0, kContentPractice);
+    PractSavePractice(kContentPractice);
     const QByteArray file = fuzz::ReadFile(PracticeFilePath(PractListAt(1)[2]));
     const QByteArray text = fuzz::ReadFile(PractTextPath());
     BuildPractice("Jeudi matin");
-    PractSavePractice(0, 0, kContentPractice);
+    PractSavePractice(kContentPractice);
     Put("practice_index", "two-practices", fuzz::ReadFile(gPractFilePath));
     Put("practice_index", "shipped-empty", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "practFil.tth")));
     // An index of a version before 4.01, dates in the user's short form.

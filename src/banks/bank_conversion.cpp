@@ -129,7 +129,7 @@ void ConvertPractices() {
         int16_t success = 1;
         PractLoadPract(int16_t(k), success, QString(), 0, 0);
         gLeftImage = gRightImage = gMiscImageList[5];
-        if (success != 0) PractSavePractice(1, 0, 0);
+        if (success != 0) PractSaveListedPractice();
         percent = int32_t(k * 100 / gPracticeCount);
         SetProgress(percent);
     }

@@ -105,7 +105,7 @@ void OpenEmptySheet(int16_t slot, bool redisplay) {
     int16_t first = slot, last = slot, withHeader = 0;
     ClearArrays(first, last, withHeader);
     gSlotModified[slot] = 0;
-    if (redisplay) RedisplayWorkArea(1, 0, 1);
+    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 // The second entry of a template in container form, unpacked into the scratch
@@ -172,8 +172,7 @@ void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
     CheckSlot(slot);
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
     HideDrillBox();
-    int16_t hide = 0, zero = 0, none = 0;
-    ShowVScrollBar(hide, zero, none);
+    HideVScrollBar();
     auto& info = gRinkInfo[slot];
     for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
     info[kInfoRescaleWidth] = "401";
@@ -357,14 +356,8 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     int16_t sheetHeight = 0, usable = 0, failed = 0;
     CheckTemplate(name, sheetHeight, usable, failed);
     if (failed == 1 || usable == 0) return;
-    if (gPreviewing == 0) {
-        int16_t hide = 0, zero = 0, none = 0;
-        ShowVScrollBar(hide, zero, none);
-    }
-    if (sheetHeight == 1) {
-        int16_t show = -1, value = 0;
-        ShowVScrollBar(show, sheetHeight, value);
-    }
+    if (gPreviewing == 0) HideVScrollBar();
+    if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
     const SlotBackup backup(slot);
     try {
         if (!ReadDrillTemplate(slot, name, form, transfer)) return;
@@ -375,7 +368,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         throw;
     }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
-    if (redisplay) RedisplayWorkArea(1, 0, 1);
+    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

@@ -306,7 +306,8 @@ void MainForm::Form_Resize() {
         if (!(gFormScale > 0)) gFormScale = 1.0f;
     });
     GuardedStep([&] {
-        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? 1 : 0, 1);
+        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+                                                    RinkSurface::Rebuilt);
     });
 }
 

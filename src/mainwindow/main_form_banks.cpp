@@ -72,7 +72,7 @@ void MainForm::VScroll_Change() {
     if (gBusy) return;
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
-    RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
     if (gTutorialOn == -1) SetUpTutBox(1, 0);
 }
 
@@ -81,7 +81,7 @@ void MainForm::VScroll_Scroll() {
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
     QCoreApplication::processEvents();
-    RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
     if (gTutorialOn == -1) SetUpTutBox(1, 0);
 }
 

@@ -53,7 +53,7 @@ void MainForm::ZoomOut() {
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
 }
 
-void MainForm::Redisplay() { RedisplayWorkArea(1, 0, 1); }
+void MainForm::Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void MainForm::FocusSheet() {
     if (!DrillBox->isHidden()) DrillBox->setFocus();
@@ -134,7 +134,7 @@ struct ToolbarCommands {
     static void Save(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         if (practice) {
-            Step([] { PractSavePractice(0, 0, 0); });
+            Step([] { PractSavePractice(); });
             return;
         }
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
@@ -177,7 +177,7 @@ struct ToolbarCommands {
                 Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
                         gSavedPracticeName = gPracticeName;
-                        PractSavePractice(0, 1, 0);
+                        PractStashPractice();
                     } else {
                         gSavedPracticeName = QString::fromLatin1(kNoPracticeCopy);
                     }

@@ -90,7 +90,7 @@ void MainForm::mnuTransfer_Click() {
         }
         HideDrillBox();
         if (gZoomedIn) ZoomInOutRink(0, 0);
-        RedisplayWorkArea(1, 1, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
         if (!TemplateReadyForSheet(file)) return;
@@ -123,7 +123,7 @@ void MainForm::mnuTransfer_Click() {
     gCurrentSlot = section;
     gPracticeChanged = 1;
     gDescChanged = 0;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void MainForm::mnuManagTempl_Click() {
@@ -198,7 +198,7 @@ void MainForm::mnuCreatePack_Click() {
 void MainForm::mnuCreateTempl_Click() {
     ProcTrace trace("mnuCreateTempl_Click");
     if (gEditState == c_ModePractice) {
-        PractSavePractice(0, 0, 4);
+        PractSavePractice(4);
         ExpPract(1);
     } else {
         // The drill on display, with what the sheet shows of it.

@@ -36,7 +36,7 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 
-void Redisplay() { RedisplayWorkArea(1, 0, 1); }
+void Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {
     gCurrentSection = s;
@@ -242,7 +242,7 @@ void HeadSectOn_Click(bool ticked) {
     ProcTrace trace("HeadSectOn_Click");
     if (gIgnoreHeadSectClick != 0) return;
     gHeadSectOn = ticked ? 1 : 0;
-    RedisplayWorkArea(1, 0, 0);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 
 void PractTitle_Click() {}

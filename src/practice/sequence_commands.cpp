@@ -49,7 +49,7 @@ void NormalSize() {
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
 }
 
-void Redisplay(int16_t keep = 0) { RedisplayWorkArea(1, keep, 1); }
+void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(1, drillBox, RinkSurface::Rebuilt); }
 
 void Move(int16_t source, int16_t target, int16_t withHeader) {
     MoveDrillFromToArray(source, target, 1, withHeader, 1);
@@ -208,7 +208,7 @@ void mnuSeqClear_Click() {
     ClearArrays(f + 8, f + 8, 1);
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
-    Redisplay(1);
+    Redisplay(DrillBoxAfter::KeptCovered);
     DisplayWorkSeq();
     PracticeWait(200);
     ShowDrillBox();

@@ -133,7 +133,7 @@ void SkipPractSect::AutoDeleteSect_Click() {
     gCurrentSection = 1;
     Beep();
     gCurrentSlot = 1;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     gAnswer = 1;
     accept();
 }

@@ -142,7 +142,7 @@ void SavePractice(const Operation& op) {
     gPracticeName = PracticeTitleOf(op.id);
     gPractNeedsTitle = 0;
     gCurrentSection = 0;  // nothing on the sheet to take in first
-    if (!PractSavePractice(0, 0, kContentPractice)) throw std::runtime_error("the practice was not saved");
+    if (!PractSavePractice(kContentPractice)) throw std::runtime_error("the practice was not saved");
 }
 
 // As the coach deletes one: from the practice list, confirmed.

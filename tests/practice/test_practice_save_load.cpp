@@ -147,10 +147,10 @@ private slots:
         SetUpFolders();
         WholePractice();
         // The sheet shows section 1 with its header boxes, as the window would.
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         DisplayHeaderBox(1);
         ScriptAnswer(QString("Mardi 7 mars"));
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeChanged), 0);
         const QString file = ProgramFolder() + "/PInf1.tth";
         const auto first = Entries(file);
@@ -178,9 +178,9 @@ private slots:
         gPracticeChanged = 1;
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         DisplayHeaderBox(1);
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         const auto second = Entries(file);
         QCOMPARE(second.size(), first.size());
         QCOMPARE(second.size(), 4 + 3 * 30);
@@ -201,7 +201,7 @@ private slots:
         Layout("1/2 91 92 1/1 1/1 2/1 0 0 1/1 0 0 1/1");
         gPracticeName = "Lundi";
         gNextPractNum = 6;
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeCount), 1);
         QCOMPARE(int(gNextPractNum), 7);
         const QStringList row{PractListAt(1)[1], PractListAt(1)[2], PractListAt(1)[5]};
@@ -221,9 +221,9 @@ private slots:
         SetUpFolders();
         Layout("1/1 1/1");
         gPracticeName = "Mardi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         gPracticeName = "MARDI";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeCount), 1);
         QCOMPARE(PractListAt(1)[1], QString("MARDI"));
         QCOMPARE(PractListAt(1)[2], QString("PInf1.tth"));
@@ -237,11 +237,11 @@ private slots:
         gPracticeName = "Reçue";
         gPractNeedsTitle = 1;
         ScriptAnswer(QVariant());  // the title prompt cancelled
-        QVERIFY(!PractSavePractice(0, 0, 0));
+        QVERIFY(!PractSavePractice());
         QCOMPARE(int(gPracticeCount), 0);
         QCOMPARE(int(gPractNeedsTitle), 1);
         ScriptAnswer(QString("Gardée"));
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(PractListAt(1)[1], QString("Gardée"));
         QCOMPARE(int(gPractNeedsTitle), 0);
     }
@@ -258,7 +258,7 @@ private slots:
         // The practice file cannot be written: a folder stands in its place.
         QDir().mkpath(ProgramFolder() + "/PInf1.tth/x");
         const QByteArray index = ReadBytes(gPractFilePath);
-        QVERIFY(!PractSavePractice(0, 0, 0));
+        QVERIFY(!PractSavePractice());
         QCOMPARE(int(gPracticeChanged), 1);
         QCOMPARE(PractListAt(1)[3], QString("2020/01/01"));
         QCOMPARE(ReadBytes(gPractFilePath), index);
@@ -271,7 +271,7 @@ private slots:
         Layout("1/1 2/1");
         gPracticeName = "Kept";
         gPracticeChanged = 1;
-        QVERIFY(PractSavePractice(0, 1, 0));
+        QVERIFY(PractStashPractice());
         QVERIFY(QFile::exists(ProgramFolder() + "/ImpPracTmp.tth"));
         QCOMPARE(int(gPracticeCount), 0);
         QCOMPARE(int(gPracticeChanged), 0);
@@ -289,7 +289,7 @@ private slots:
         Layout("1/1");
         gPracticeName = "Nowhere";
         gPracticeChanged = 1;
-        QVERIFY(!PractSavePractice(1, 0, 0));
+        QVERIFY(!PractSaveListedPractice());
         QCOMPARE(int(gPracticeChanged), 1);
         QVERIFY(!QFile::exists(ProgramFolder() + "/PInf1.tth"));
     }
@@ -299,7 +299,7 @@ private slots:
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Modèle";
-        QVERIFY(PractSavePractice(0, 0, 4));
+        QVERIFY(PractSavePractice(4));
         QVERIFY(QString::fromUtf8(Entries(ProgramFolder() + "/PInf1.tth")[0].second).contains("@?@Content=4@?@"));
     }
 
@@ -325,7 +325,7 @@ private slots:
         SetUpFolders();
         Layout("1/1 1/1");
         gPracticeName = "Mardi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         const QString file = ProgramFolder() + "/PInf1.tth";
         if (firstLine.isEmpty()) {
             QFile::remove(file);
@@ -385,7 +385,7 @@ private slots:
         ResetPractList(0);
         for (int k = 1; k <= 3; ++k) {
             gPracticeName = QString("Practice %1").arg(k);
-            QVERIFY(PractSavePractice(0, 0, 0));
+            QVERIFY(PractSavePractice());
         }
         QCOMPARE(int(gPracticeCount), 3);
         QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
@@ -398,7 +398,7 @@ private slots:
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Vite";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         gPracticeWaitsOn = true;
         QElapsedTimer clock;
         clock.start();

@@ -359,7 +359,7 @@ void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
     ClearArrays(kSlot, kSlot + 8, 1);
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(box->Text().isEmpty());
 
     gCurrentSlot = kSlot;
