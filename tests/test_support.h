@@ -4,6 +4,7 @@
 // blocks on a modal window; catchers of the links the program opens and of the
 // error reports it raises.
 #include "core/error_report.h"
+#include "model/timed_wait.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 
@@ -62,6 +63,20 @@ inline bool StorePref(const QString& name, const QString& text) {
 // Bank 1 "Banque 1", empty, with category #1 "Attaque" and its category #2
 // "Sortie de zone", as the current bank, ready to save into.
 void PrepareOneCategoryBank();
+
+// Timed waits (the splash, mode switches, minimum times of practice loads) that
+// move the program's wait clock on at once instead of taking real time, for
+// the lifetime of the object.
+class InstantTimedWaits {
+public:
+    InstantTimedWaits() : before_(InstantWaits()) { SetInstantWaits(true); }
+    ~InstantTimedWaits() { SetInstantWaits(before_); }
+    InstantTimedWaits(const InstantTimedWaits&) = delete;
+    InstantTimedWaits& operator=(const InstantTimedWaits&) = delete;
+
+private:
+    bool before_;
+};
 
 // Scripted dialogs for the lifetime of the object.
 class ScriptedDialogs {

@@ -15,7 +15,6 @@
 #include "render/surface_services.h"
 
 #include <QFrame>
-#include <QApplication>
 #include <QCursor>
 #include <QWidget>
 
@@ -34,8 +33,6 @@ int16_t gCurWidth = 0;
 int16_t gCurEndType = 0;
 QString gCurLetters;
 
-namespace {
-}
 
 void ResetEditorState() {
     gHandleHit = gHandleNo = 0;

@@ -14,6 +14,7 @@
 #include "platform/beep.h"
 #include "core/edit_state.h"
 #include "model/drill_store.h"
+#include "platform/beep.h"
 #include "render/free_hand.h"
 #include "render/line_state.h"
 #include "render/rink_draw.h"

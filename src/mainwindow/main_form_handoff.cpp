@@ -42,6 +42,11 @@ void HandOffError(const QString& french, const QString& english) {
 
 }  // namespace
 
+int& MainForm::HandOffIntervalMs() {
+    static int milliseconds = 5000;
+    return milliseconds;
+}
+
 void MainForm::ToDoTimer_Timer() {
     ToDoTimer.stop();
     // Polling goes on whichever way the tick ends.

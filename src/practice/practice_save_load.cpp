@@ -16,6 +16,7 @@
 #include "model/practice_file.h"
 #include "model/practice_tables.h"
 #include "model/text_lines.h"
+#include "model/timed_wait.h"
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -28,7 +29,6 @@
 #include "practice/practice_text.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -64,11 +64,11 @@ void Progress(int value) {
 }
 
 // Lets events run until the operation has lasted its minimum time.
-void WaitOutMinimum(const QElapsedTimer& clock) {
+void WaitOutMinimum(qint64 started) {
     if (!gPracticeWaitsOn) return;
-    while (clock.elapsed() < kMinimumMilliseconds) {
+    while (WaitClockMs() - started < kMinimumMilliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - clock.elapsed())));
+        PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - (WaitClockMs() - started))));
     }
 }
 
@@ -176,8 +176,7 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
         }
     }
     ProgressScope progress;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = WaitClockMs();
     if (how == PracticeSave::Stash) {
         progress.Show(OneMoment());
     } else if (interactive) {
@@ -193,7 +192,7 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
         if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) return false;
-        WaitOutMinimum(clock);
+        WaitOutMinimum(started);
     }
     if (!silent) {
         gPracticeChanged = 0;
@@ -361,8 +360,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     const bool converting = conversion != 0;
     const bool header = headerOnly != 0;
     ProgressScope progress;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = WaitClockMs();
     if (!converting) {
         progress.Show(LoadTitle(stash));
         gZipProgressScale = 0.5;
@@ -409,7 +407,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     }
     FillSectionHeaders(loaded.text.sections, header);
     if (!converting) {
-        WaitOutMinimum(clock);
+        WaitOutMinimum(started);
         if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
     }
     return true;

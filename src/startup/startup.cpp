@@ -39,6 +39,7 @@
 #include "practice/practice_index.h"
 #include "practice/practice_lifecycle.h"
 #include "model/practice_tables.h"
+#include "model/timed_wait.h"
 #include "prefs/start_up_form.h"
 #include "prefs/tip_of_day.h"
 #include "workarea/rink_services.h"
@@ -51,12 +52,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QThread>
 #include <QPointer>
 
 namespace pf {
@@ -324,19 +323,12 @@ void StartChoice(MainForm& form) {
     }
 }
 
-double ClockSeconds() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.nsecsElapsed() / 1e9;
-}
+double ClockSeconds() { return WaitClockMs() / 1000.0; }
 
 void WaitSinceStart(double seconds) {
     while (ClockSeconds() - gWaitStart < seconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
+        WaitClockSleep(10);
     }
 }
 
@@ -639,7 +631,7 @@ StartOutcome Main(const QStringList& arguments) {
         if (gImportPending == 0) DisplayWorkSeq();
     });
     GuardedStep([&] {
-        form->ToDoTimer.setInterval(5000);
+        form->ToDoTimer.setInterval(MainForm::HandOffIntervalMs());
         form->ToDoTimer.start();
     });
     return StartOutcome::Running;

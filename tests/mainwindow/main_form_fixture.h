@@ -1,6 +1,6 @@
 #pragma once
 // A fresh main window over scratch stores and scripted dialogs, with the
-// shared state of a new start.
+// shared state of a new start; its timed waits take no real time.
 #include "core/globals.h"
 #include "core/program_end.h"
 #include "core/standin_log.h"
@@ -53,6 +53,7 @@ inline void SetBanks(const QStringList& names, const QList<int>& drillCounts = {
 }
 
 struct FormFixture {
+    InstantTimedWaits waits;
     ScratchStores stores;
     ScriptedDialogs dialogs;
     std::unique_ptr<MainForm> form;

@@ -130,14 +130,15 @@ void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
     f.form->showMinimized();
     QTRY_VERIFY(f.form->isMinimized());
     SaveOnePrefStr("ThingToDo", "WakeUp");
-    f.form->ToDoTimer.setInterval(5000);
+    // The program polls every five seconds (see the start-up test); a short
+    // period here, so the test does not sit through them.
+    f.form->ToDoTimer.setInterval(200);
     f.form->ToDoTimer.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isMinimized(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isMinimized(), 2000);
     QVERIFY(ThingToDo().isEmpty());
     QVERIFY(StandInCalls().filter("Imp").isEmpty());
     QVERIFY(MessagesShown().isEmpty());
-    // A handed file restores the window too and is imported at the next tick
-    // (a short period here, so the test does not wait another five seconds).
+    // A handed file restores the window too and is imported at the next tick.
     f.Request(c_ModeIdle);
     const QString path = WriteFile(f.stores.root() + "/d.txt", "Puckforge - Export\r\nDRILL\r\n");
     f.form->showMinimized();

@@ -13,7 +13,6 @@
 #include "practice/practice_table_block.h"
 #include "practice_fixture.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace pf;
@@ -400,11 +399,11 @@ private slots:
         gPracticeName = "Vite";
         QVERIFY(PractSavePractice());
         gPracticeWaitsOn = true;
-        QElapsedTimer clock;
-        clock.start();
+        InstantTimedWaits waits;
+        const qint64 started = WaitClockMs();
         int16_t conversion = 0;
         QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
-        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(WaitClockMs() - started >= 1000);
     }
 };
 

@@ -89,12 +89,15 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
     }
     void init() {
+        // The splash's waits move the wait clock on at once.
+        SetInstantWaits(true);
         gLanguage = 1;
         gDebugMode = 0;
         gCommandLine.clear();
         gDocumentsDir = documents_.path();
     }
     void cleanup() {
+        SetInstantWaits(false);
         ReleaseInstanceLock();
         UnloadMainForm();
         SetErrorReportHandler(nullptr);
@@ -392,7 +395,9 @@ private slots:
             reported << info.description;
             return ErrorChoice::Continue;
         });
+        const qint64 started = WaitClockMs();
         QCOMPARE(Main({}), StartOutcome::Running);
+        QVERIFY(WaitClockMs() - started >= 3000);  // the splash stayed three seconds
         QCOMPARE(reported, QStringList{});
         QCOMPARE(closer.shown, (QStringList{"TipOfDay", "StartUp"}));
         QVERIFY(!gBusy);
