@@ -20,7 +20,7 @@ namespace pf {
 namespace {
 
 constexpr int kMaxCategories1 = 200;
-const QString kEndMark = "99999";
+const QString kCategoryEndMark = "99999";  // closes a category list
 
 void ShowReadingError() {
     const QString text =
@@ -70,12 +70,12 @@ void ReadOldCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool mar
         bool ended = false;
         for (int j = 0; j < maxLines && !ended; ++j) {
             bank.categories[k][j] = in.ReadLine();
-            ended = bank.categories[k][j] == kEndMark;
+            ended = bank.categories[k][j] == kCategoryEndMark;
         }
         // A full list without its end mark gets one, so that searches stop there.
-        if (!ended && markLongLists) bank.categories[k][maxLines] = kEndMark;
+        if (!ended && markLongLists) bank.categories[k][maxLines] = kCategoryEndMark;
     }
-    bank.categories[bank.cat1Count + 1][0] = kEndMark;
+    bank.categories[bank.cat1Count + 1][0] = kCategoryEndMark;
 }
 
 void ReadOldSheetRows(TextLines& in, OldBankDrill& drill) {
