@@ -7,6 +7,7 @@
 #include "core/text_codec.h"
 #include "exchange/exchange_text.h"
 #include "exchange/practice_export.h"
+#include "model/number_text.h"
 #include "model/text_lines.h"
 #include "practice/practice_text.h"
 

@@ -176,6 +176,32 @@ QString ReadBankIndexFrom(const BankRow& row, const QByteArray& file, BankIndex&
     return QString();
 }
 
+CatalogueRows ReadCatalogueRows(const QByteArray& file) {
+    CatalogueRows read;
+    read.lastDrillNum = int32_t(ReadWholeNumber(ReadRecord(file, 1)[3], 0, kMaxDrillFileNumber).value_or(0));
+    const qsizetype records = file.size() / kCatalogueRecordBytes;
+    for (qsizetype r = 2; r <= records && r <= kMaxDrillRows + 1; ++r) {
+        const CatalogueRecord record = ReadRecord(file, int(r));
+        DrillIndexRow row{};
+        for (int col = kIndexCategory1; col <= kIndexSequences; ++col) row[col] = record[col - 1];
+        read.rows.push_back(row);
+    }
+    return read;
+}
+
+bool IsUsableDrillRow(const DrillIndexRow& row) { return !IsEmptyRow(row) && CheckDrillRow(row, 0).isEmpty(); }
+
+void WriteBankIndex(int bank, const BankIndex& index) {
+    const QString path = BankCataloguePath(bank);
+    QByteArray file = ExistingCatalogue(path);
+    PutRecord(file, 1, Header(index.lastDrillNum));
+    for (size_t k = 1; k < index.rows.size(); ++k) {
+        const DrillIndexRow& r = index.rows[k];
+        PutRecord(file, int(k) + 1, {r[1], r[2], r[3], r[4], r[5], "-", "-"});
+    }
+    WriteCatalogueFile(path, file);
+}
+
 bool BankIndexWritable(int bank) { return bank != 0 && bank == gDrillIndexBank && !BankName(bank).isEmpty(); }
 
 void ForgetReportedBanks() { ReportedBanks().clear(); }

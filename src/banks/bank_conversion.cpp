@@ -185,6 +185,10 @@ void ShowBankProgress() {
 
 bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices) {
     ProcTrace trace("ConvertDBtoV4");
+    if (convertBank != 0 && !LibraryWritable()) {
+        MsgBox(LibraryReadOnlyText(), vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
+        return false;
+    }
     BackUpProgramFiles();
     QString path = HDFilePath();
     if (source == 1) {

@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <cmath>
 
 namespace pf {
@@ -157,29 +158,52 @@ bool TitleFitsCatalogue(const QString& title) {
     return false;
 }
 
-// What a failed save must give back: a new row and new categories stay out of the bank.
+// What a save that does not end must give back, whichever way it ends
+// (refused, failed or an error raised): a new row and new categories stay out
+// of the bank, an existing row and the drill count are as they were.
 struct BankSnapshot {
     decltype(gCategories) categories = gCategories;
     int16_t cat1Count = gCat1Count;
     int16_t drillCount = gDrillCount;
     int32_t lastDrillNum = gLastDrillNum;
-    void Restore(int16_t row, const DrillIndexRow& oldRow) const {
+    int16_t bank = gCurrentBank;
+    QString drillCountText = IsBankRow(gCurrentBank) ? gBanks[gCurrentBank][kBankDrillCount] : QString();
+    int16_t row = 0;
+    DrillIndexRow oldRow{};
+    QString newFile;  // the file of a new drill, which no catalogue names unless the save ends
+    bool kept = false;
+    void Restore() const {
         gCategories = categories;
         gCat1Count = cat1Count;
         gDrillCount = drillCount;
         gLastDrillNum = lastDrillNum;
+        if (IsBankRow(bank)) gBanks[bank][kBankDrillCount] = drillCountText;
         if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = oldRow;
+    }
+    ~BankSnapshot() {
+        if (kept) return;
+        Restore();
+        if (!newFile.isEmpty()) QFile::remove(newFile);
     }
 };
 
 // The next drill-file number of the current bank; a file left by an
-// interrupted save is passed over, never written over.
+// interrupted save is passed over, never written over. Past the top of the
+// counter, the lowest number that no file and no row of the bank takes; 0
+// when the bank has none left.
 int32_t NextDrillFileNumber() {
-    int32_t n = gLastDrillNum + 1;
-    while (n < kMaxDrillFileNumber && QFile::exists(PathNoCase(BankFolderPath(gCurrentBank), DrillFileName(n)))) ++n;
-    return n;
+    const QString folder = BankFolderPath(gCurrentBank);
+    QSet<QString> named;
+    for (size_t k = 1; k < gDrillIndex.size(); ++k) named.insert(gDrillIndex[k][kIndexFileName].trimmed().toUpper());
+    const auto free = [&](int32_t n) {
+        return !named.contains(DrillFileName(n).toUpper()) && !QFile::exists(PathNoCase(folder, DrillFileName(n)));
+    };
+    for (int32_t n = std::max<int32_t>(gLastDrillNum, 0) + 1; n <= kMaxDrillFileNumber; ++n)
+        if (free(n)) return n;
+    for (int32_t n = 1; n <= std::min(gLastDrillNum, kMaxDrillFileNumber); ++n)
+        if (free(n)) return n;
+    return 0;
 }
-
 
 // Both categories and a title, and a title the catalogue can hold.
 bool SheetNamesTheDrill(int16_t slot) {
@@ -195,15 +219,29 @@ bool SheetNamesTheDrill(int16_t slot) {
     return TitleFitsCatalogue(gFieldStrs[slot][kRowTitle][kFieldText]);
 }
 
+// The end mark of the category lists is no category name.
+bool CategoriesAreNames(int16_t slot) {
+    if (gFieldStrs[slot][kRowCategory1][kFieldText] != kCategoryEnd &&
+        gFieldStrs[slot][kRowCategory2][kFieldText] != kCategoryEnd)
+        return true;
+    ShowSaveRefused(QString("« %1 » marque la fin des listes de catégories et ne peut servir de nom de "
+                            "catégorie : l'exercice n'est pas enregistré.")
+                        .arg(kCategoryEnd),
+                    QString("\"%1\" marks the end of the category lists and cannot be a category name: the "
+                            "drill is not saved.")
+                        .arg(kCategoryEnd));
+    return false;
+}
+
 // The row of the drill in the active bank: its own when the bank holds it,
-// else a new one with its categories and a new file name; 0 when the category
-// table or the bank is full (the bank is then as before).
+// else a new one with its categories and a free file name, recorded in the
+// snapshot so that a save that does not end gives it back; row 0 when the
+// category table, the bank or its file numbers are full.
 struct DrillRow {
     int16_t row = 0;
     bool exists = false;
-    DrillIndexRow before;  // the row as it was, put back when the file cannot be written
 };
-DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, const BankSnapshot& before) {
+DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& before) {
     DrillRow r;
     int16_t newKind = 0, number1 = 0, number2 = 0;
     // The cells as they stand: a category added here must be found again by the drill writer.
@@ -211,64 +249,72 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, const BankSnapshot
                     gFieldStrs[slot][kRowTitle][kFieldText], 1, r.row, newKind, number1, number2);
     if (number1 == 0 || number2 == 0) {
         // Never a drill under category number 0.
-        before.Restore(0, {});
         ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
                         "l'exercice n'est pas enregistré.",
                         "The category table is full: the new category cannot be added, the drill is not saved.");
         return {};
     }
     r.exists = r.row != 0;
-    if (r.exists) {
-        r.before = gDrillIndex[r.row];
-        return r;
+    int32_t fileNumber = 0;
+    if (!r.exists) {
+        r.row = rowAfterLastFile ? int16_t(gLastDrillNum + 1) : ++gDrillCount;
+        if (r.row >= int16_t(gDrillIndex.size()) || r.row > kMaxDrillRows) {
+            const int most = std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows);
+            ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 "
+                                    "exercices avant le prochain démarrage.")
+                                .arg(most),
+                            QString("This drill bank is full: it cannot hold more than %1 drills before the next "
+                                    "start.")
+                                .arg(most));
+            return {};
+        }
+        fileNumber = NextDrillFileNumber();
+        if (fileNumber == 0) {
+            ShowSaveRefused(QString("Cette banque d'exercices n'a plus de numéro de fichier libre : l'exercice n'est "
+                                    "pas enregistré. Enregistrez-le dans une autre banque."),
+                            QString("This drill bank has no free file number left: the drill is not saved. Save it "
+                                    "into another bank."));
+            return {};
+        }
     }
-    r.row = rowAfterLastFile ? int16_t(gLastDrillNum + 1) : ++gDrillCount;
-    if (r.row >= int16_t(gDrillIndex.size()) || r.row > kMaxDrillRows) {
-        before.Restore(0, {});
-        const int most = std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows);
-        ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 exercices "
-                                "avant le prochain démarrage.")
-                            .arg(most),
-                        QString("This drill bank is full: it cannot hold more than %1 drills before the next "
-                                "start.")
-                            .arg(most));
-        return {};
-    }
-    r.before = gDrillIndex[r.row];
+    before.row = r.row;
+    before.oldRow = gDrillIndex[r.row];
+    if (r.exists) return r;
     auto& index = gDrillIndex[r.row];
     index[kIndexCategory1] = NumText(int(number1));
     index[kIndexCategory2] = NumText(int(number2));
     index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
-    gLastDrillNum = NextDrillFileNumber();
-    index[kIndexFileName] = DrillFileName(gLastDrillNum);
+    // The counter never goes down: a lower free number leaves it at its top.
+    gLastDrillNum = std::max(gLastDrillNum, fileNumber);
+    index[kIndexFileName] = DrillFileName(fileNumber);
+    before.newFile = PathNoCase(BankFolderPath(gCurrentBank), index[kIndexFileName]);
     return r;
 }
 
 // The drill file written and read back; when it does not hold the drill the
-// bank is put back as it was (the old file, if any, is whole).
-bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r, const BankSnapshot& before) {
+// save ends there (the old file, if any, is whole).
+bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
     gDrillIndex[r.row][kIndexSequences] = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
     int16_t exportNo = 0, templateFlag = 0;
     WriteDrill(slot, r.row, exportNo, templateFlag);
     if (DrillFileHolds(DrillFilePath(r.row, 0), SlotWorkingFile(slot, "Dr"))) return true;
-    before.Restore(r.row, r.before);
     ShowSaveFailed();
     return false;
 }
 
 // The catalogues, the notices, the bank chosen in the main window again after
 // a confirmed save, and the slot no longer modified.
-void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed) {
+void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapshot& before) {
     // The bank's catalogue first, then the drill count: a crash between them
     // leaves the new drill out of a catalogue that still reads.
     SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
     int16_t code = DbMessageBankChanged;
-    if (r.exists) {
-        MainWindow().dbmessage(code, gCurrentBank);
-    } else {
+    if (!r.exists) {
         gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
         WriteDbAllInfo();
     }
+    before.kept = true;
+    if (r.exists) MainWindow().dbmessage(code, gCurrentBank);
     SendBankNotice(code, gCurrentBank);
     QCoreApplication::processEvents();
     if (confirmed) ChangeDefaultDB();
@@ -297,11 +343,12 @@ void SaveDrill(int16_t slot, SaveDrillOptions how) {
         for (int r = kRowCategory1; r <= kRowCategory2; ++r)
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
-    const BankSnapshot before;
+    if (!CategoriesAreNames(slot)) return;
+    BankSnapshot before;  // gives the bank back unless the save ends
     const DrillRow row = ReserveDrillRow(slot, how.rowAfterLastFile, before);
     if (row.row == 0) return;
-    if (!WriteAndVerifyDrill(slot, row, before)) return;
-    CommitDrillSave(slot, row, how.confirm);
+    if (!WriteAndVerifyDrill(slot, row)) return;
+    CommitDrillSave(slot, row, how.confirm, before);
 }
 
 }  // namespace pf

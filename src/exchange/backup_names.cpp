@@ -7,11 +7,6 @@ namespace pf {
 
 namespace {
 
-const QRegularExpression& PracticeFile() {
-    static const QRegularExpression form("^PInf[0-9]{1,9}\\.tth$", QRegularExpression::CaseInsensitiveOption);
-    return form;
-}
-
 const QRegularExpression& BankFile() {
     static const QRegularExpression form("^PFDB[0-9]{1,9}Fld/(PFDBInfo|PFDR[0-9]{1,9})\\.tth$",
                                          QRegularExpression::CaseInsensitiveOption);
@@ -21,8 +16,6 @@ const QRegularExpression& BankFile() {
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
-
-bool IsPracticeFileName(const QString& name) { return PracticeFile().match(name).hasMatch(); }
 
 BackupTarget BackupEntryTarget(const QString& name) {
     if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains(':'))

@@ -7,6 +7,8 @@
 // Letters compare without regard to case, as on the disks the format comes from.
 #include <QString>
 
+#include "model/practice_tables.h"  // IsPracticeFileName
+
 namespace pf {
 
 inline const QString kBankCatalogueCopy = QStringLiteral("DBAutoBack.tth");
@@ -14,8 +16,6 @@ inline const QString kAllBanksCatalogue = QStringLiteral("PFDBAll.tth");
 inline const QString kBankCatalogue = QStringLiteral("PFDBInfo.tth");
 inline const QString kPracticeIndex = QStringLiteral("practFil.tth");
 
-// "PInf<N>.tth", N decimal digits.
-bool IsPracticeFileName(const QString& name);
 
 enum class BackupTarget { Refused, DrillFolder, ProgramFolder, Skipped };
 // Where an entry of a backup goes: DrillFolder or ProgramFolder for the names

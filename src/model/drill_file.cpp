@@ -112,17 +112,16 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, in
     });
     reader.Step([&] {
         reader.StartMembers();
-        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"));
+        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"), MemberKind::Text);
     });
     if (logoState != 0) {
         reader.Step([&] {
-            const QString logoFile = reader.ExtractNext();
-            if (!LoadPicture(logoFile, gLogoImages[slot]))
+            if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[slot]))
                 LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[slot]);
         });
     }
-    if (templateLogo != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg")); });
-    if (rinkPicture != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI")); });
+    if (templateLogo != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg"), MemberKind::Picture); });
+    if (rinkPicture != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI"), MemberKind::Picture); });
     reader.Close();
 }
 

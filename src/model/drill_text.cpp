@@ -388,7 +388,7 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         if (QFile::exists(workingFile) && !QFile::remove(workingFile))
             throw RunTimeError::PermissionDenied(workingFile);
         const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
-        if (!SaveWholeFile(workingFile, bytes)) throw RunTimeError::PermissionDenied(workingFile);
+        SaveWholeFileOrRaise(workingFile, bytes);
     });
     QString target;
     GuardedStep([&] {

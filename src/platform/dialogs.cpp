@@ -172,6 +172,16 @@ QString GetExportFileName(const QString& title, const QString& folder, const QSt
     return path;
 }
 
+QString GetOpenOrNewFileName(const QString& title, const QString& folder, const QString& filter) {
+    if (scripting) return ScriptedPath("Open", title, filter);
+    Record("Open", title, filter);
+    QFileDialog dialog(dialogParent, DialogTitle(title), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
 QString GetFolderName(const QString& title, const QString& folder) {
     if (scripting) return ScriptedPath("Folder", title, QString());
     Record("Folder", title, QString());

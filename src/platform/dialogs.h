@@ -42,6 +42,9 @@ QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const
 // about replacing an existing file to the caller.
 QString GetExportFileName(const QString& title, const QString& folder, const QString& filter,
                           const QString& defaultSuffix);
+// An Open dialog that also takes the name of a file that does not exist yet
+// (the caller asks whether to create it); shown as "Open" to scripts.
+QString GetOpenOrNewFileName(const QString& title, const QString& folder, const QString& filter);
 QString GetFolderName(const QString& title, const QString& folder);
 // False when the user cancels; `color` is left as it was then.
 bool ChooseColor(QColor& color, const QString& title = QString());

@@ -42,32 +42,33 @@ CanvasCall Setter(const QString& name, double value) {
     return c;
 }
 
+// A property change: kept by the face, passed on to its inner canvas, logged.
+#define PF_REC_SET(Face, Name, Type)                             \
+    void Set##Name(Type v) override {                            \
+        Face::Set##Name(v);                                      \
+        inner_.Set##Name(v);                                     \
+        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
+    }
+
 class RecordingImage : public ImageCanvas {
 public:
     explicit RecordingImage(RecordingCanvas& owner) : owner_(owner) {}
 
-#define PF_REC_SET(Name, Type)                                   \
-    void Set##Name(Type v) override {                            \
-        ImageCanvas::Set##Name(v);                               \
-        inner_.Set##Name(v);                                     \
-        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
-    }
-    PF_REC_SET(PenColor, int32_t)
-    PF_REC_SET(PenWidth, int16_t)
-    PF_REC_SET(PenMode, int16_t)
-    PF_REC_SET(PenStyle, int16_t)
-    PF_REC_SET(BrushColor, int32_t)
-    PF_REC_SET(BrushStyle, int16_t)
-    PF_REC_SET(BGColor, int32_t)
-    PF_REC_SET(Antialias, bool)
-    PF_REC_SET(FilterType, int16_t)
-    PF_REC_SET(FloodFillStyle, int16_t)
-    PF_REC_SET(FloodFillColor, int32_t)
-    PF_REC_SET(MergeLeft, int32_t)
-    PF_REC_SET(MergeTop, int32_t)
-    PF_REC_SET(MergeTransparent, bool)
-    PF_REC_SET(TextTransparent, bool)
-#undef PF_REC_SET
+    PF_REC_SET(ImageCanvas, PenColor, int32_t)
+    PF_REC_SET(ImageCanvas, PenWidth, int16_t)
+    PF_REC_SET(ImageCanvas, PenMode, int16_t)
+    PF_REC_SET(ImageCanvas, PenStyle, int16_t)
+    PF_REC_SET(ImageCanvas, BrushColor, int32_t)
+    PF_REC_SET(ImageCanvas, BrushStyle, int16_t)
+    PF_REC_SET(ImageCanvas, BGColor, int32_t)
+    PF_REC_SET(ImageCanvas, Antialias, bool)
+    PF_REC_SET(ImageCanvas, FilterType, int16_t)
+    PF_REC_SET(ImageCanvas, FloodFillStyle, int16_t)
+    PF_REC_SET(ImageCanvas, FloodFillColor, int32_t)
+    PF_REC_SET(ImageCanvas, MergeLeft, int32_t)
+    PF_REC_SET(ImageCanvas, MergeTop, int32_t)
+    PF_REC_SET(ImageCanvas, MergeTransparent, bool)
+    PF_REC_SET(ImageCanvas, TextTransparent, bool)
     void SetTextFont(const QFont& f) override {
         ImageCanvas::SetTextFont(f);
         inner_.SetTextFont(f);
@@ -143,47 +144,25 @@ private:
     ImageBox inner_;
 };
 
-class RecordingBox : public BoxCanvas {
+// What the picture box and the printer page record alike: the current point,
+// lines, points and circles, logged with the state they ran under and painted
+// on the inner canvas, whose current point the face keeps.
+template <typename Face, typename Inner>
+class RecordingFace : public Face {
 public:
-    explicit RecordingBox(RecordingCanvas& owner) : owner_(owner) {}
+    template <typename... Args>
+    explicit RecordingFace(RecordingCanvas& owner, Args... args) : owner_(owner), inner_(args...) {}
 
-#define PF_REC_SET(Name, Type)                                   \
-    void Set##Name(Type v) override {                            \
-        BoxCanvas::Set##Name(v);                                 \
-        inner_.Set##Name(v);                                     \
-        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
-    }
-    PF_REC_SET(ForeColor, int32_t)
-    PF_REC_SET(BackColor, int32_t)
-    PF_REC_SET(DrawWidth, int16_t)
-    PF_REC_SET(DrawMode, int16_t)
-    PF_REC_SET(DrawStyle, int16_t)
-    PF_REC_SET(FillStyle, int16_t)
-    PF_REC_SET(FillColor, int32_t)
-#undef PF_REC_SET
     void SetCurrentXY(float x, float y) override {
-        BoxCanvas::SetCurrentXY(x, y);
+        Face::SetCurrentXY(x, y);
         inner_.SetCurrentXY(x, y);
         CanvasCall c = Setter(QStringLiteral("CurrentXY"), x);
         c.args << y;
         owner_.Log(c);
     }
-    void SetFont(const QFont& f) override {
-        BoxCanvas::SetFont(f);
-        inner_.SetFont(f);
-        CanvasCall c = Setter(QStringLiteral("Font"), f.pointSizeF());
-        c.text = f.family();
-        owner_.Log(c);
-    }
-
     void Line(float x1, float y1, float x2, float y2, int32_t color) override {
         Draw("Line", {x1, y1, x2, y2, double(color)});
         inner_.Line(x1, y1, x2, y2, color);
-        Sync();
-    }
-    void LineBox(float x1, float y1, float x2, float y2, int32_t color, bool filled) override {
-        Draw("LineBox", {x1, y1, x2, y2, double(color), filled ? 1.0 : 0.0});
-        inner_.LineBox(x1, y1, x2, y2, color, filled);
         Sync();
     }
     void Circle(float x, float y, float r, int32_t color) override {
@@ -194,6 +173,42 @@ public:
     void PSet(float x, float y, int32_t color) override {
         Draw("PSet", {x, y, double(color)});
         inner_.PSet(x, y, color);
+        Sync();
+    }
+    float TextWidth(const QString& t) override { return inner_.TextWidth(t); }
+    float TextHeight(const QString& t) override { return inner_.TextHeight(t); }
+
+protected:
+    void Sync() { SyncCurrentPoint(this->st_, inner_.State()); }
+    void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
+        owner_.Log(BoxStyleCall(name, std::move(args), text, this->st_));
+    }
+    RecordingCanvas& owner_;
+    Inner inner_;
+};
+
+class RecordingBox : public RecordingFace<BoxCanvas, RasterBox> {
+public:
+    explicit RecordingBox(RecordingCanvas& owner) : RecordingFace(owner) {}
+
+    PF_REC_SET(BoxCanvas, ForeColor, int32_t)
+    PF_REC_SET(BoxCanvas, BackColor, int32_t)
+    PF_REC_SET(BoxCanvas, DrawWidth, int16_t)
+    PF_REC_SET(BoxCanvas, DrawMode, int16_t)
+    PF_REC_SET(BoxCanvas, DrawStyle, int16_t)
+    PF_REC_SET(BoxCanvas, FillStyle, int16_t)
+    PF_REC_SET(BoxCanvas, FillColor, int32_t)
+    void SetFont(const QFont& f) override {
+        BoxCanvas::SetFont(f);
+        inner_.SetFont(f);
+        CanvasCall c = Setter(QStringLiteral("Font"), f.pointSizeF());
+        c.text = f.family();
+        owner_.Log(c);
+    }
+
+    void LineBox(float x1, float y1, float x2, float y2, int32_t color, bool filled) override {
+        Draw("LineBox", {x1, y1, x2, y2, double(color), filled ? 1.0 : 0.0});
+        inner_.LineBox(x1, y1, x2, y2, color, filled);
         Sync();
     }
     int32_t Point(float x, float y) override { return inner_.Point(x, y); }
@@ -207,8 +222,6 @@ public:
         inner_.PaintPicture(p, x, y);
     }
     void Print(const QString& t) override { Draw("Print", {st_.CurrentX, st_.CurrentY}, t); inner_.Print(t); Sync(); }
-    float TextWidth(const QString& t) override { return inner_.TextWidth(t); }
-    float TextHeight(const QString& t) override { return inner_.TextHeight(t); }
     QImage Picture() const override { return inner_.Picture(); }
     void SetPicture(const QImage& p) override {
         Draw("SetPicture", {double(p.width()), double(p.height())});
@@ -217,51 +230,29 @@ public:
     int ScaleWidth() const override { return inner_.ScaleWidth(); }
     int ScaleHeight() const override { return inner_.ScaleHeight(); }
     RasterBox& Inner() { return inner_; }
-
-private:
-    void Sync() { SyncCurrentPoint(st_, inner_.State()); }
-    void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
-        owner_.Log(BoxStyleCall(name, std::move(args), text, st_));
-    }
-    RecordingCanvas& owner_;
-    RasterBox inner_;
 };
 
-class RecordingPage : public PageCanvas {
+class RecordingPage : public RecordingFace<PageCanvas, ImagePage> {
 public:
-    explicit RecordingPage(RecordingCanvas& owner) : owner_(owner), inner_(12240, 15840, 96) {}
+    explicit RecordingPage(RecordingCanvas& owner) : RecordingFace(owner, 12240.0f, 15840.0f, 96.0) {}
 
-#define PF_REC_SET(Name, Type)                                   \
-    void Set##Name(Type v) override {                            \
-        PageCanvas::Set##Name(v);                                \
-        inner_.Set##Name(v);                                     \
-        owner_.Log(Setter(QStringLiteral(#Name), double(v)));    \
-    }
-    PF_REC_SET(ForeColor, int32_t)
-    PF_REC_SET(DrawWidth, int16_t)
-    PF_REC_SET(DrawMode, int16_t)
-    PF_REC_SET(FillStyle, int16_t)
-    PF_REC_SET(FillColor, int32_t)
-    PF_REC_SET(FontSize, float)
-    PF_REC_SET(FontBold, bool)
-    PF_REC_SET(FontItalic, bool)
-    PF_REC_SET(FontUnderline, bool)
-    PF_REC_SET(FontTransparent, bool)
-    PF_REC_SET(ScaleLeft, float)
-    PF_REC_SET(ScaleTop, float)
-#undef PF_REC_SET
+    PF_REC_SET(PageCanvas, ForeColor, int32_t)
+    PF_REC_SET(PageCanvas, DrawWidth, int16_t)
+    PF_REC_SET(PageCanvas, DrawMode, int16_t)
+    PF_REC_SET(PageCanvas, FillStyle, int16_t)
+    PF_REC_SET(PageCanvas, FillColor, int32_t)
+    PF_REC_SET(PageCanvas, FontSize, float)
+    PF_REC_SET(PageCanvas, FontBold, bool)
+    PF_REC_SET(PageCanvas, FontItalic, bool)
+    PF_REC_SET(PageCanvas, FontUnderline, bool)
+    PF_REC_SET(PageCanvas, FontTransparent, bool)
+    PF_REC_SET(PageCanvas, ScaleLeft, float)
+    PF_REC_SET(PageCanvas, ScaleTop, float)
     void SetFontName(const QString& v) override {
         PageCanvas::SetFontName(v);
         inner_.SetFontName(v);
         CanvasCall c = Setter(QStringLiteral("FontName"), 0);
         c.text = v;
-        owner_.Log(c);
-    }
-    void SetCurrentXY(float x, float y) override {
-        PageCanvas::SetCurrentXY(x, y);
-        inner_.SetCurrentXY(x, y);
-        CanvasCall c = Setter(QStringLiteral("CurrentXY"), x);
-        c.args << y;
         owner_.Log(c);
     }
     int16_t SetBkMode(int16_t mode) override {
@@ -270,24 +261,9 @@ public:
         return PageCanvas::SetBkMode(mode);
     }
 
-    void Line(float x1, float y1, float x2, float y2, int32_t color) override {
-        Draw("Line", {x1, y1, x2, y2, double(color)});
-        inner_.Line(x1, y1, x2, y2, color);
-        Sync();
-    }
     void Box(float x1, float y1, float x2, float y2, int32_t color) override {
         Draw("Box", {x1, y1, x2, y2, double(color)});
         inner_.Box(x1, y1, x2, y2, color);
-        Sync();
-    }
-    void PSet(float x, float y, int32_t color) override {
-        Draw("PSet", {x, y, double(color)});
-        inner_.PSet(x, y, color);
-        Sync();
-    }
-    void Circle(float x, float y, float r, int32_t color) override {
-        Draw("Circle", {x, y, r, double(color)});
-        inner_.Circle(x, y, r, color);
         Sync();
     }
     void Print(const QString& t) override {
@@ -295,8 +271,6 @@ public:
         inner_.Print(t);
         Sync();
     }
-    float TextWidth(const QString& t) override { return inner_.TextWidth(t); }
-    float TextHeight(const QString& t) override { return inner_.TextHeight(t); }
     void PaintPicture(const QImage& p, float x, float y, float w, float h) override {
         Draw("PaintPicture", {x, y, w, h, double(p.width()), double(p.height())});
         inner_.PaintPicture(p, x, y, w, h);
@@ -312,15 +286,9 @@ public:
     float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
     float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
     QList<QImage> Pages() { return inner_.Pages(); }
-
-private:
-    void Sync() { SyncCurrentPoint(st_, inner_.State()); }
-    void Draw(const char* name, QVector<double> args, const QString& text = QString()) {
-        owner_.Log(BoxStyleCall(name, std::move(args), text, st_));
-    }
-    RecordingCanvas& owner_;
-    ImagePage inner_;
 };
+
+#undef PF_REC_SET
 
 }  // namespace
 

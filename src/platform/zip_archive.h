@@ -3,6 +3,7 @@
 // added and read back by index or by a walk in that same order. Entries are
 // encrypted with AES under the password. Every failure raises a RunTimeError.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,9 @@ namespace pf {
 constexpr int kZipIoError = 75;          // the archive or a member cannot be read or written
 constexpr int kZipInvalidArchive = 321;  // not an archive, damaged, or the wrong password
 constexpr int kZipNotOpen = 91;          // no archive open, or no such entry
+
+// No member of ours comes near this; callers that know a member's kind ask for less.
+constexpr qint64 kMaxEntryBytes = 512LL * 1024 * 1024;
 
 struct ZipEntry {
     int index = -1;
@@ -68,11 +72,13 @@ public:
     // one; false after the last.
     void StartWalk() { walk_ = -1; }
     bool NextEntry(ZipEntry& entry);
-    QByteArray EntryData(const ZipEntry& entry) const;
-    QString EntryText(const ZipEntry& entry) const;
+    // An entry whose stated size, or whose data as read, goes beyond maxBytes
+    // is refused (error of an invalid archive) before more of it is read.
+    QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
+    QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored
     // name and answers the file's path; an empty name, "." or ".." is refused.
-    QString ExtractEntry(const ZipEntry& entry, const QString& folder) const;
+    QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes) const;
     void ExtractAll(const QString& folder) const;
     void ExtractMatching(const QString& folder, const QString& pattern) const;
 
@@ -84,13 +90,14 @@ private:
         QString name;
         QByteArray data;
     };
-    QString UniqueName(const QString& name) const;
+    void AddPending(const QString& name, QByteArray data);
     void Report(int percent) const;
 
     zip* archive_ = nullptr;       // the archive being read
     QString path_;
     bool writing_ = false;
     std::vector<Pending> pending_;
+    QSet<QString> pendingNames_;   // case-folded, as the names are compared
     int encryption_ = 0;
     int keyLength_ = 128;
     QByteArray password_;

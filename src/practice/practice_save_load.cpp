@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 namespace pf {
@@ -72,9 +73,8 @@ void WaitOutMinimum(qint64 started) {
     }
 }
 
-bool PlainFileName(const QString& name) {
-    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
-}
+// Only a practice file's own name is opened or written: never another file of the program folder.
+bool PlainFileName(const QString& name) { return IsPracticeFileName(name); }
 
 // The index row of a title, compared in upper case; 0 when none.
 int FindPractice(const QString& title) {
@@ -83,14 +83,22 @@ int FindPractice(const QString& title) {
     return 0;
 }
 
-// The next practice-file number whose file does not exist yet.
+bool PracticeNumberFree(int n, const QSet<QString>& named) {
+    const QString name = QString("PInf%1.tth").arg(n);
+    return !named.contains(name.toUpper()) && !QFileInfo::exists(PracticeFilePath(name));
+}
+
+// The next practice-file number whose file does not exist yet. At the top of
+// the counter, the lowest number no file and no entry takes (the counter stays
+// at its top, so every number given stays at most its value); 0 when none is left.
 int16_t NextFreePracticeNumber() {
-    int16_t n = gNextPractNum;
-    do {
-        if (n == INT16_MAX) throw RunTimeError::Overflow();
-        ++n;
-    } while (QFileInfo::exists(PracticeFilePath(QString("PInf%1.tth").arg(n))));
-    return n;
+    QSet<QString> named;
+    for (int k = 1; k <= gPracticeCount; ++k) named.insert(PractListAt(k)[2].toUpper());
+    for (int n = std::max<int>(gNextPractNum, 0) + 1; n <= INT16_MAX; ++n)
+        if (PracticeNumberFree(n, named)) return int16_t(n);
+    for (int n = 1; n <= std::min<int>(gNextPractNum, INT16_MAX); ++n)
+        if (PracticeNumberFree(n, named)) return int16_t(n);
+    return 0;
 }
 
 void ShowSaveFailed() {
@@ -112,15 +120,19 @@ enum class PracticeSave { Interactive, Listed, Stash };
 
 // The file of the practice being saved: the stash, the file the index gives
 // its title, or a new file for an interactive save; row is the index row (0
-// for none) and newNumber the number of a new file. Empty when a silent save
-// finds the practice unlisted.
+// for none) and newNumber the number of a new file. Empty (after saying so)
+// when no file number is left, or when a silent save finds the practice unlisted.
 QString PracticeFileFor(PracticeSave how, int& row, int16_t& newNumber) {
     if (how == PracticeSave::Stash) return kImportStashFile;
     row = FindPractice(gPracticeName);
     if (row != 0 && PlainFileName(PractListAt(row)[2])) return PractListAt(row)[2];
     if (how != PracticeSave::Interactive) return QString();
     newNumber = NextFreePracticeNumber();
-    return QString("PInf%1.tth").arg(newNumber);
+    if (newNumber != 0) return QString("PInf%1.tth").arg(newNumber);
+    MsgBox(Tr("Il n'y a plus de numéro de fichier de séance libre : la séance n'est pas enregistrée.",
+              "No practice file number is left: the practice is not saved."),
+           vbExclamation, Tr("Enregistrer", "Save"));
+    return QString();
 }
 
 // The practice text written and packed into the file; false (with the message
@@ -145,7 +157,7 @@ bool IndexSavedPractice(int row, const QString& fileName, int16_t newNumber, int
     const int16_t countBefore = gPracticeCount, nextBefore = gNextPractNum;
     if (row == 0 || !PlainFileName(PractListAt(row)[2])) {
         if (row == 0) row = ++gPracticeCount;
-        gNextPractNum = newNumber;
+        gNextPractNum = std::max(gNextPractNum, newNumber);
     }
     const PractListRow saved = PractListAt(row);
     PractListRow& entry = PractListAt(row);
@@ -187,7 +199,8 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     int row = 0;
     int16_t newNumber = 0;
     const QString fileName = PracticeFileFor(how, row, newNumber);
-    if (fileName.isEmpty()) return false;  // a silent save writes only practices the index lists
+    // Empty when no file number is left, or for a silent save of a practice the index does not list.
+    if (fileName.isEmpty()) return false;
     const QDateTime now = QDateTime::currentDateTime();
     if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
@@ -315,7 +328,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     const QImage left = gLeftImage, right = gRightImage;
     const auto logos = gLogoImages;
     int16_t flex = 0, mode = headerOnly ? 1 : 2;
-    Zip_UnzipOnePractice(path, flex, mode);
+    const bool whole = Zip_UnzipOnePractice(path, flex, mode);
     out.left = gLeftImage;
     out.right = gRightImage;
     out.sectionLogosRead = !headerOnly;
@@ -324,7 +337,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     gRightImage = right;
     gLogoImages = logos;
     QString text;
-    if (!ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
+    if (!whole || !ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
     return ParseLoadedText(text, flex != 0, out.text);
 }
 

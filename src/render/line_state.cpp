@@ -58,7 +58,8 @@ void ReadLineSizePreferences() {
     GetOnePref("DashOffLenght", gDashOffLength, 1);
     gRegKey = kUserPrefsKey;
     gRegValueName = "DefPresCurve";
-    gDefPresCurve = RegRetrieve() == "OK" ? ReadInt16(gRegValue) : int16_t(6);
+    gDefPresCurve = 6;
+    if (RegRetrieve() == "OK") ReadInt16Within(gRegValue, gDefPresCurve);
     SetUpPuckRing();
 }
 

@@ -16,6 +16,7 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
 #include "banks/bank_conversion.h"
+#include "banks/library_recovery.h"
 #include "banks/open_windows.h"
 #include "model/bank_tables.h"
 #include "mainwindow/main_form.h"
@@ -204,6 +205,23 @@ void SetUpExportFolders(const QString& exportDir, const QString& imagesDir) {
     SaveOnePrefStr("LastUsedExpDir", gLastUsedExpDir);
     SaveOnePrefStr("LastUsedImpDir", gLastUsedImpDir);
     SaveOnePrefStr("LastUsedImageDir", gLastUsedImageDir);
+}
+
+// Files that a killed save or deletion left and that nothing names any more go
+// where no later save writes over them; the user is told once.
+void MoveUnlistedFiles() {
+    ProcTrace trace("MoveUnlistedFiles");
+    int moved = 0;
+    if (LibraryListed()) moved += MoveUnlistedDrillFiles();
+    moved += MoveUnlistedPracticeFiles();
+    if (moved == 0) return;
+    MsgBox(Tr("%1 fichier(s) d'exercices ou de séances que ni les catalogues des banques ni l'index des séances "
+              "ne nommaient ont été placés dans le dossier %2, d'où ils peuvent être importés de nouveau.",
+              "%1 drill or practice file(s) that neither the bank catalogues nor the practice index named were "
+              "moved into the folder %2, from where they can be imported again.")
+               .arg(moved)
+               .arg(QDir::toNativeSeparators(RecoveredFolder())),
+           vbOKOnly | vbInformation, Tr("Fichiers récupérés", "Recovered files"));
 }
 
 // The bank named by LastUsedDB may have been deleted: take the first with a name.
@@ -566,6 +584,7 @@ StartOutcome Main(const QStringList& arguments) {
     });
     // A reading error above may have ended the program.
     if (EndRequested()) return StartOutcome::Ended;
+    GuardedStep([] { MoveUnlistedFiles(); });
 
     WaitSinceStart(3.0);
     GuardedStep([] {

@@ -304,10 +304,11 @@ const test::RegisterChild kSaver("save-in-a-loop", SaveInALoop);
 
 // --- The parent's checks ---
 
-// Files a save writes beside its target and renames, or its own temporary files.
+// Files a save writes beside its target and renames (and libzip's beside
+// those), or its own temporary files.
 bool IsLeftover(const QString& name) {
     static const QRegularExpression leftover(
-        R"(^\..+\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|\.(tth|reg|pft|pfe|pfa|bmp)\.[A-Za-z0-9]{6}$)");
+        R"(\.pf-save-[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|^\..+\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|\.(tth|reg|pft|pfe|pfa|bmp)\.[A-Za-z0-9]{6}$)");
     return leftover.match(name).hasMatch();
 }
 

@@ -33,8 +33,7 @@ void Library(ExchangeLibrary& lib) {
     gFieldStrs[31][kRowCategory2][kFieldText] = "Angles";
     gFieldStrs[31][kRowTitle][kFieldText] = "Section spéciale";
     gFieldInts[31][0][kHeaderContent] = 1;
-    int16_t slot = 31, confirm = 0, special = -1, fromFirst = 0;
-    SaveDrill(slot, confirm, special, fromFirst);
+    SaveDrill(31, {.rowAfterLastFile = true});
     gBanks[3][kBankSpecialCount] = "1";
     gBanks[3][kBankCollectionNo] = "12";
     WriteDbAllInfo();
@@ -205,11 +204,14 @@ void BackupTest::emptyPracticeIndexAndNoNamedBank() {
     QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
     QVERIFY(QString::fromUtf8(ZipToolEntry(file, "data")).contains("NumOfDBs=1@?@NumOfPracts=0@?@"));
     QVERIFY(!ZipToolEntries(file).contains("practFil.tth"));
+    // A catalogue whose only bank has no name is damaged: the backup says so
+    // and the backup written before stays whole.
+    const QStringList entriesBefore = ZipToolEntries(file);
     gBanks[1][kBankName].clear();
     WriteDbAllInfo();
-    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsOnly), QString());
-    QCOMPARE(ZipToolEntries(file), QStringList({"data"}));
-    QVERIFY(QString::fromUtf8(ZipToolEntry(file, "data")).startsWith("BackupVer=4@?@NumOfDBs=0@?@NumOfPracts=0@?@"));
+    const QString refusal = WriteBackupFile(file, BackupChoice::DrillsOnly);
+    QVERIFY2(refusal.contains("la banque 1 n'a pas la forme d'une banque"), qPrintable(refusal));
+    QCOMPARE(ZipToolEntries(file), entriesBefore);
 }
 
 void BackupTest::craftedBackupsAreRefused_data() {
