@@ -10,7 +10,7 @@
 #include "platform/folders.h"
 #include "print/print_drill.h"
 #include "print/print_job.h"
-#include "tutorial/tutorial_sounds.h"
+#include "platform/sound.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -173,7 +173,7 @@ bool WritePagePicture(PictureKind kind, int16_t slot, const QString& fileName, Q
     if (!SavePicture(picture, PagePictureScratchFile(), error)) return false;
     const bool withFile = kind == PictureKind::Drill || kind == PictureKind::Rink || kind == PictureKind::Description;
     if (withFile && !SavePicture(picture, fileName, error)) return false;
-    if (withFile) PlayTutOpenSound();
+    if (withFile) PlayProgramSound(QStringLiteral("TutOpen.wav"));
     return true;
 }
 

@@ -436,7 +436,7 @@ void PrintOptions::Combo1_Click() {
     gDialogText = name;
     // A fresh copy each time, so that templates do not pile up.
     MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot, 1, 1, 1);
-    OpenDrillTempl(kPrintTemplateSlot, name + ".pft", 1, 0);
+    OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
     ApplyRinkDefaults(kPrintTemplateSlot, 0);
     gPrintItem = gCurrentSlot = o.JobItem = kPrintTemplateSlot;
     if (o.Ready) PrintPreview();
