@@ -61,6 +61,11 @@ public:
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
 };
 
+// The rectangle between two corners of a drag, both included.
+QRect Between(const QPoint& a, const QPoint& b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 QPushButton* GlyphButton(QWidget* parent, const QString& glyph, const QRect& place) {
     auto* b = new QPushButton(glyph, parent);
     b->setGeometry(place);
@@ -307,7 +312,8 @@ void ExportPro::ArmCrop(bool ellipse) {
 }
 
 bool ExportPro::eventFilter(QObject* watched, QEvent* e) {
-    if ((watched == ImageScaleBox || watched == ImageScaleBox->lineEdit()) && e->type() == QEvent::KeyPress) {
+    const bool scaleBox = ImageScaleBox && (watched == ImageScaleBox || watched == ImageScaleBox->lineEdit());
+    if (scaleBox && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ImageScaleBox->setEditText(ScaleTextOnEnter(ImageScaleBox->currentText()));
@@ -325,10 +331,10 @@ bool ExportPro::eventFilter(QObject* watched, QEvent* e) {
         band_->show();
         return true;
     case QEvent::MouseMove:
-        if (band_) band_->setGeometry(QRect(selectFrom_, mouse->position().toPoint()).normalized());
+        if (band_) band_->setGeometry(Between(selectFrom_, mouse->position().toPoint()));
         return true;
     case QEvent::MouseButtonRelease: {
-        const QRect selection = QRect(selectFrom_, mouse->position().toPoint()).normalized();
+        const QRect selection = Between(selectFrom_, mouse->position().toPoint());
         const bool ellipse = selecting_ == Selecting::Ellipse;
         selecting_ = Selecting::None;
         ImageView->unsetCursor();

@@ -169,7 +169,9 @@ void LogoControl::BuildControls() {
 
     Toolbar1 = new QToolBar(Client);
     Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->setIconSize(QSize(22, 22));
+    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
     Toolbar1->setGeometry(211, 5, Px(585), Px(2745));
     const QString glyphs[7] = {"", "\u2191", "\u25A3", "\u25E8", "\u25E7", "\u270E", "\u2725"};
     const QColor colours[7] = {Qt::black, QColor(0, 90, 170), QColor(0, 120, 0), QColor(150, 60, 0),

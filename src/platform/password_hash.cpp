@@ -44,9 +44,9 @@ bool Parse(const QString& text, Parsed& out) {
     if (!ok || out.iterations < kMinIterations || out.iterations > kMaxIterations) return false;
     const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const auto digest = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !digest || salt->size() < kSaltBytes || digest->size() != kDigestBytes) return false;
-    out.salt = *salt;
-    out.digest = *digest;
+    if (!salt || !digest || salt.decoded.size() < kSaltBytes || digest.decoded.size() != kDigestBytes) return false;
+    out.salt = salt.decoded;
+    out.digest = digest.decoded;
     return true;
 }
 

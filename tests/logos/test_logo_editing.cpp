@@ -101,9 +101,9 @@ private slots:
         editor.LoadPicture(grey);
         editor.ReleaseBrightness(80);
         QVERIFY(qRed(editor.Current().pixel(5, 5)) > 200);
-        editor.ReleaseBrightness(30);
+        editor.ReleaseBrightness(40);
         const int darker = qRed(editor.Current().pixel(5, 5));
-        QCOMPARE(darker, qRed(BrightnessAdjusted(grey, 30).pixel(5, 5)));  // from the original, once
+        QCOMPARE(darker, qRed(BrightnessAdjusted(grey, 40).pixel(5, 5)));  // from the original, once
         QVERIFY(darker < 100);
         editor.ReleaseWidth(40);  // 80 pixels, the brightness kept
         QCOMPARE(editor.Current().size(), QSize(80, 80));
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(StoredLogoFull(1));
         QVERIFY(StoredLogoFull(4));
         QCOMPARE(ReadPictureFile(StoredLogoPath(1)).size(), QSize(100, 50));
-        QCOMPARE(StoredLogoThumbnail(1, QSize(25, 25)).size(), QSize(25, 13));
+        QCOMPARE(StoredLogoThumbnail(1, QSize(25, 25)).size(), QSize(25, 12));  // 12.5 to the even neighbour
         QVERIFY(StoredLogoThumbnail(2, QSize(25, 25)).isNull());
         DeleteStoredLogo(1);
         QVERIFY(!StoredLogoFull(1));

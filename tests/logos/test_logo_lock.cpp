@@ -126,6 +126,7 @@ private slots:
     void drillSaveHashesAClearPassword() {
         test::LogoFixture f;
         for (int s = 31; s <= 33; ++s) {
+            test::RinkSlot(s, 600, 300, s - 30, 3);
             gRinkInfo[s][kInfoLogoState] = "2";
             gRinkInfo[s][kInfoLogoLock] = kPassword;
         }

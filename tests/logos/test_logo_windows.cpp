@@ -10,6 +10,7 @@
 #include "logos/logo_control.h"
 #include "logos/logo_control_window.h"
 #include "logos/logo_lock_confirm_window.h"
+#include "logos/picture_ops.h"
 #include "logos/stored_logos.h"
 #include "model/number_text.h"
 #include "platform/password_hash.h"
@@ -21,8 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -76,15 +79,16 @@ struct ManagerWindow {
 
     explicit ManagerWindow(int16_t language = 1) : w(language) {
         logoPath = dir.path() + "/club.png";
-        QImage logo(40, 40, QImage::Format_RGB32);
-        logo.fill(qRgb(200, 0, 0));
+        QImage logo(40, 40, QImage::Format_RGB32);  // white is transparent on the surface
+        logo.fill(Qt::white);
+        QPainter(&logo).fillRect(4, 4, 32, 32, QColor(200, 0, 0));
         WritePictureFile(logoPath, logo);
         gLastUsedLogoDir = dir.path();
     }
     LogoControl& Open() {
         Click(w.f.form->Ctl("RinkLogoBut(0)"));
         LogoControl* m = LoadedLogoControl();
-        if (m) QTest::qWaitForWindowExposed(m);
+        if (m && !QTest::qWaitForWindowExposed(m)) qWarning("logo manager not exposed");
         return *m;
     }
     void LoadLogo(LogoControl& m) {
@@ -111,7 +115,7 @@ private slots:
     }
     void managerTexts() {
         QFETCH(int, language);
-        ManagerWindow mw(int16_t(language));
+        ManagerWindow mw{int16_t(language)};
         LogoControl& m = mw.Open();
         QTEST(m.windowTitle(), "caption");
         QTEST(m.mnuLoadLogo->title(), "load");
@@ -188,7 +192,7 @@ private slots:
         QCOMPARE(gSlotModified[31], int16_t(1));
         const QImage rink = mw.w.Picture();
         const double x = ReadNumber(gRinkInfo[31][kInfoLogoX]) + 20, y = ReadNumber(gRinkInfo[31][kInfoLogoY]) + 20;
-        const QRgb centre = rink.pixel(int(x * gRinkScale), int(y * gRinkScale));
+        const QRgb centre = rink.pixel(int(x), int(y));  // the logo at its own size
         QVERIFY2(qRed(centre) > 150 && qGreen(centre) < 80, qPrintable(QString::number(centre, 16)));
         QVERIFY(m.mnuLoadRinkImage->isEnabled());
         QVERIFY(m.ToolButton[6]->isEnabled());
@@ -354,7 +358,7 @@ private slots:
     }
     void exportTexts() {
         QFETCH(int, language);
-        ManagerWindow mw(int16_t(language));
+        ManagerWindow mw{int16_t(language)};
         Click(mw.w.f.form->Ctl("ExportProBut"));
         ExportPro* e = LoadedExportPro();
         QVERIFY(e);

@@ -4,7 +4,9 @@
 // asked; the size estimate equals the file's size; the scale box, the quarter
 // turns, the picture's place, the size texts and the cut-outs.
 #include "logos/picture_export.h"
+#include "logos/logo_targets.h"
 #include "logos/picture_ops.h"
+#include "core/edit_state.h"
 #include "print/print_documents.h"
 
 #include <QFileInfo>
@@ -21,9 +23,9 @@ namespace {
 // identify's "format width height" of a file, or "" when it cannot read it.
 QString Identify(const QString& path, const QString& coder) {
     QProcess p;
-    p.start("identify", {"-format", "%m %w %h", coder.isEmpty() ? path : coder + ":" + path});
+    p.start("identify", {"-format", "%m %w %h\n", coder.isEmpty() ? path : coder + ":" + path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+    return QString::fromLatin1(p.readAllStandardOutput()).section('\n', 0, 0).trimmed();  // a PSD adds its layer
 }
 
 }  // namespace
@@ -79,9 +81,33 @@ private slots:
         const QImage drill = ExportPagePicture(PagePictureKind::Drill, test::kDrillSlot);
         const QImage rink = ExportPagePicture(PagePictureKind::Rink, test::kDrillSlot);
         const QImage notes = ExportPagePicture(PagePictureKind::Description, test::kDrillSlot);
-        QVERIFY(rink.height() < drill.height());
-        QVERIFY(notes.height() > rink.height());
+        QVERIFY(rink.width() < drill.width());
+        QVERIFY(rink.height() > drill.height());  // the surface alone is drawn larger
+        QVERIFY(notes.height() > drill.height());
         QCOMPARE(gPrintItem, int16_t(0));  // the composer's globals come back
+    }
+
+    // A logo applied to the drill is on its printed surface.
+    void appliedLogoIsPrinted() {
+        test::PrintWorkspace w;
+        test::FillPrintedDrill();
+        auto greenPixels = [] {
+            const QImage rink = ExportPagePicture(PagePictureKind::Rink, test::kDrillSlot);
+            int n = 0;
+            for (int y = 0; y < rink.height(); ++y)
+                for (int x = 0; x < rink.width(); ++x) {
+                    const QRgb p = rink.pixel(x, y);
+                    n += qGreen(p) > 180 && qRed(p) < 60 && qBlue(p) < 60;
+                }
+            return n;
+        };
+        const int before = greenPixels();
+        QImage logo(30, 30, QImage::Format_RGB32);  // white is transparent on the surface
+        logo.fill(Qt::white);
+        QPainter(&logo).fillRect(5, 5, 20, 20, QColor(0, 220, 0));
+        gEditState = c_ModeIdle;
+        ApplyLogoToSurface(logo, {}, test::kDrillSlot);
+        QVERIFY2(greenPixels() > before + 200, qPrintable(QString::number(greenPixels())));
     }
 
     void formatTable() {
@@ -166,7 +192,7 @@ private slots:
         picture.SetAngle(90);
         QVERIFY(!picture.Crop(QRect(10, 10, 1, 1), false));  // an empty selection changes nothing
         QCOMPARE(picture.Scale(), 200);
-        QVERIFY(picture.Crop(QRect(QPoint(100, 20), QPoint(10, 69)), false));
+        QVERIFY(picture.Crop(QRect(QPoint(10, 20), QPoint(100, 69)), false));
         QVERIFY(picture.Cropped());
         QCOMPARE(picture.Scale(), 100);
         QCOMPARE(picture.Angle(), 0);
