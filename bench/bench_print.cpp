@@ -3,8 +3,10 @@
 // its boxes, logos and table) to PDF through QPrinter, against the screen's
 // redraw of the same sequences in the same run: the time of a printed page
 // beside the time the screen takes for its three sequences, the composer's own
-// share of it (on a page that keeps nothing), and the size of the PDF.
+// share of it (on a page that keeps nothing), the print window's preview of
+// each page beside its printing, and the size of the PDF.
 #include "../tests/print/print_documents.h"
+#include "print/print_job.h"
 #include "render/rink_draw.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
@@ -62,6 +64,20 @@ double PrintToPdf(const QString& path) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The print window's preview of every page, at the preview page's size (4100
+// twips high on the screen for a Letter page).
+double PreviewEveryPage() {
+    QElapsedTimer timer;
+    timer.start();
+    gEditState = c_ModePractice;
+    gPrintOptions.Content = ContentMode::Sheet;
+    gPrintPageWidth = 12240;
+    gPrintPageHeight = 15840;
+    const double dpi = 4100.0 / 15 * 1440 / 15840;
+    for (int16_t p = 1; p <= kPages; ++p) benchmark::DoNotOptimize(JobPagePicture(p, dpi));
+    return timer.nsecsElapsed() / 1e6;
+}
+
 // The screen's redraw of every section with a rink, as the work area shows it.
 double RedrawOnScreen(RasterBox& box) {
     QElapsedTimer timer;
@@ -85,12 +101,13 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     const QString path = dir.filePath("practice.pdf");
     RasterBox box(447, 212);
     RedrawOnScreen(box);  // the surface into the cache, as on screen
-    double printed = 0, screen = 0, composed = 0;
+    double printed = 0, screen = 0, composed = 0, previewed = 0;
     long strokes = 0;
     for (auto _ : state) {
         const double p = PrintToPdf(path);
         const double s = RedrawOnScreen(box);
         composed += ComposeOnly(strokes);
+        previewed += PreviewEveryPage();
         printed += p;
         screen += s;
         state.SetIterationTime(p / 1000);
@@ -104,6 +121,8 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     state.counters["screen_ms_per_3_sequences"] = screen / n / 29 * 3;
     state.counters["page_over_screen"] = (printed / kPages) / (screen / 29 * 3);
     state.counters["composition_over_screen"] = (composed / kPages) / (screen / 29 * 3);
+    state.counters["preview_ms_per_page"] = previewed / n / kPages;
+    state.counters["preview_over_print"] = previewed / printed;
     state.counters["pdf_bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_PracticePageToPdfAgainstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -45,6 +45,13 @@ private:
     QString home_;
 };
 
+// The program's modal windows of that name shown so far (scripted dialogs).
+inline int WindowsShown(const QString& objectName) {
+    int n = 0;
+    for (const ShownDialog& d : DialogsShown()) n += d.kind == "Window" && d.text == objectName;
+    return n;
+}
+
 // A user preference as stored under UserPrefs, or "<missing>".
 inline QString StoredPref(const QString& name) {
     gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";

@@ -310,6 +310,14 @@ bool ChoosePrinter(PrinterDialog& dialog) {
         dialog.ColorMode = int16_t(values.value("ColorMode", dialog.ColorMode).toInt());
         dialog.PaperSize = int16_t(values.value("PaperSize", dialog.PaperSize).toInt());
         dialog.Duplex = int16_t(values.value("Duplex", dialog.Duplex).toInt());
+        dialog.Copies = int16_t(values.value("Copies", dialog.Copies).toInt());
+        if (values.contains("FromPage")) {
+            dialog.FromPage = int16_t(values.value("FromPage").toInt());
+            dialog.ToPage = int16_t(values.value("ToPage", dialog.FromPage).toInt());
+            dialog.Flags |= kPdPageNums;
+        } else {
+            dialog.Flags &= ~kPdPageNums;
+        }
         return true;
     }
     QPrinter device;
@@ -320,6 +328,7 @@ bool ChoosePrinter(PrinterDialog& dialog) {
     if (dialog.FromPage > 0) device.setFromTo(dialog.FromPage, dialog.ToPage);
     QPrintDialog box(&device, dialogParent);
     if (dialog.Max > 0) box.setMinMax(dialog.Min, dialog.Max);
+    if (dialog.Max > 0) box.setOption(QAbstractPrintDialog::PrintPageRange, true);
     // The set-up form chooses the printer and its paper, not what to print.
     if (dialog.Flags & 64) box.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (box.exec() != QDialog::Accepted) return false;
@@ -332,6 +341,14 @@ bool ChoosePrinter(PrinterDialog& dialog) {
     dialog.Duplex = device.duplex() == QPrinter::DuplexLongSide    ? vbPRDPHorizontal
                     : device.duplex() == QPrinter::DuplexShortSide ? vbPRDPVertical
                                                                    : vbPRDPSimplex;
+    dialog.Copies = int16_t(std::clamp(device.copyCount(), 1, 999));
+    if (box.printRange() == QAbstractPrintDialog::PageRange) {
+        dialog.FromPage = int16_t(device.fromPage());
+        dialog.ToPage = int16_t(device.toPage());
+        dialog.Flags |= kPdPageNums;
+    } else {
+        dialog.Flags &= ~kPdPageNums;
+    }
     return true;
 }
 

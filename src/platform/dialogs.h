@@ -91,7 +91,8 @@ bool DialogScriptActive();
 // Queues the next answer: an int for MsgBox, a QString for input boxes and file
 // dialogs, a QColor or QFont for those dialogs, for the printer dialog a
 // QVariantMap of the values the user changes ("DeviceName", "Orientation",
-// "ColorMode", "PaperSize", "Duplex"); an invalid QVariant cancels, and so does
+// "ColorMode", "PaperSize", "Duplex", "Copies", and "FromPage" with "ToPage"
+// for a page range); an invalid QVariant cancels, and so does
 // a file or printer dialog with no answer queued.
 void ScriptAnswer(const QVariant& answer);
 int PendingScriptAnswers();

@@ -95,12 +95,15 @@ Printer& CurrentPrinter() {
 }
 
 bool SelectPrinter(const QString& upperName) {
+    // The whole collection is walked: of names that differ only in case, the
+    // last one is chosen.
+    bool found = false;
     for (const Printer& p : Printers()) {
         if (p.DeviceName.toUpper() != upperName) continue;
         Current() = p;
-        return true;
+        found = true;
     }
-    return false;
+    return found;
 }
 
 void PrinterDialog::ShowPrinter() {

@@ -20,6 +20,7 @@ enum PrinterValue : int16_t {
 };
 // Paper sizes are the Windows paper numbers (1 Letter, 5 Legal, 9 A4...).
 constexpr int16_t kPaperA4 = 9;
+constexpr int32_t kPdPageNums = 2;
 // The error a printer dialog raises when the user cancels it and cancelling
 // is to raise an error.
 constexpr int kCancelSelected = 32755;
@@ -62,7 +63,8 @@ void SetTestPrinters(std::optional<QList<Printer>> printers);
 // another; an empty name when none is installed.
 Printer& CurrentPrinter();
 // Makes the printer of the collection whose name, in upper case, is
-// `upperName` current; false, and nothing changed, when there is none.
+// `upperName` current (the last such one); false, and nothing changed, when
+// there is none.
 bool SelectPrinter(const QString& upperName);
 
 // The printer-dialog object: the values shown in the printer dialog and the
@@ -71,6 +73,7 @@ struct PrinterDialog : PrinterSettings {
     bool CancelError = false;
     int16_t Min = 0, Max = 0, FromPage = 0, ToPage = 0, Copies = 1;
     int32_t Flags = 0;  // 64: the print set-up form (printer, paper, orientation)
+                        // 2 (PD_PAGENUMS) on return: a page range was chosen
     // Shows the dialog. A cancel raises kCancelSelected when CancelError is
     // set and otherwise leaves every value as it was.
     void ShowPrinter();

@@ -23,7 +23,24 @@ float MarginInches(const char* name, int16_t hundredths) {
     GetOnePref(QString::fromLatin1(name), value, hundredths);
     return value / 100.0f;
 }
+
+const PageMargins*& MarginsInUse() {
+    static const PageMargins* margins = nullptr;
+    return margins;
+}
 }  // namespace
+
+PageMargins StoredPageMargins() {
+    return {MarginInches("PrinterLeftMarg", 25), MarginInches("PrinterRightMarg", 50),
+            MarginInches("PrinterTopMarg", 25), MarginInches("PrinterLowerMarg", 75)};
+}
+
+PageMargins CurrentPageMargins() { return MarginsInUse() ? *MarginsInUse() : StoredPageMargins(); }
+
+PageMarginsScope::PageMarginsScope(const PageMargins& margins) : margins_(margins), before_(MarginsInUse()) {
+    MarginsInUse() = &margins_;
+}
+PageMarginsScope::~PageMarginsScope() { MarginsInUse() = before_; }
 
 void SetPrintSheetHost(PrintSheetHost host) { Host() = std::move(host); }
 const PrintSheetHost& PrintHost() { return Host(); }
@@ -101,8 +118,8 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
         return f;
     }
 
-    const float top = MarginInches("PrinterTopMarg", 25), left = MarginInches("PrinterLeftMarg", 25);
-    const float right = MarginInches("PrinterRightMarg", 50), lower = MarginInches("PrinterLowerMarg", 75);
+    const PageMargins margins = CurrentPageMargins();
+    const float top = margins.top, left = margins.left, right = margins.right, lower = margins.lower;
     gPrintPageWidth = target.Width();
     gPrintPageHeight = target.Height();
     // Page units are twips: 1440 to the inch across and down.

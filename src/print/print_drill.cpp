@@ -98,7 +98,8 @@ void PrintFooter(PrintDraw& pd, ContentMode content) {
 
 }  // namespace
 
-void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode content, PageCanvas& target) {
+void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode content, PageCanvas& target,
+                bool drawingOnly) {
     ProcTrace trace("PrintDrill");
     // The corrections the composer makes (the box, the rink options, curve ends,
     // text sizes, emptied free-hand lines) go to a copy, never to the store.
@@ -106,6 +107,7 @@ void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode 
     PrintDraw pd{target, StoreSlot(kPrintCopySlot), kPrintCopySlot};
     const PageFrame frame = SetPageFrame(pd, pageSlot, content);
     if (PrintingNow() && frame.rinkBox) PrintTheDrawing(pd, content);
+    if (drawingOnly) return;
     if (frame.rinkBox) PrintFooter(pd, content);
     if (content == ContentMode::RinkAndDescription) PrintRinkAndDescription(pd, frame);
     else if (content == ContentMode::Sheet) PrintCompleteSheet(pd, frame);

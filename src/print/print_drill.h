@@ -41,7 +41,29 @@ void GetNumOfPages(int16_t drillToPrint, int16_t& numOfPages, int16_t& numOfSeq,
 // end is done only when printing (neither previewing nor a quick preview);
 // a print job runs in c_ModePrintDrill or c_ModePrintPractice, in which the
 // playing surface is drawn at the printed resolution.
-void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode content, PageCanvas& target);
+// With drawingOnly the item's playing surface and drawing only, without the
+// footer and the sheet's texts (the rink pictures).
+void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode content, PageCanvas& target,
+                bool drawingOnly = false);
+
+// The margins of the page in inches: the stored print margins, or for the time
+// of a PageMarginsScope the margins it holds (none on a page picture).
+struct PageMargins {
+    float left = 0, right = 0, top = 0, lower = 0;
+};
+PageMargins StoredPageMargins();
+PageMargins CurrentPageMargins();
+class PageMarginsScope {
+public:
+    explicit PageMarginsScope(const PageMargins& margins);
+    ~PageMarginsScope();
+    PageMarginsScope(const PageMarginsScope&) = delete;
+    PageMarginsScope& operator=(const PageMarginsScope&) = delete;
+
+private:
+    PageMargins margins_;
+    const PageMargins* before_;
+};
 
 // ---- Inside the composer (the page frame, the drawing, the page parts and the
 // sheet texts share these) ----

@@ -35,6 +35,8 @@ struct PrintOptionsState {
     int16_t Copies = 1;
     int16_t SeqOnPage = 0, FirstSeqSlot = 0;  // details of a page (GetNumOfPages)
     int16_t OriginalItem = 0;                 // the drill a template re-layout starts from
+    int16_t JobItem = 0;                      // the slot the job prints: OriginalItem, or 103 re-laid out
+    int16_t DialogCopies = 1;                 // the copies the printer dialog last chose
     int16_t PreviewScrollTop = 0;
 };
 extern PrintOptionsState gPrintOptions;
@@ -59,6 +61,11 @@ constexpr int16_t kStackHeight = 1020;  // three standard sheets
 constexpr float kPicturePageWidth = 12240;  // Letter, 8.5 by 11 inches
 constexpr float kPicturePageHeight = 15840;
 constexpr float kTwipsPerInch = 1440;
+
+// The slot a template re-layout of the print dialog works on: a drill of one
+// sequence laid out on another template (not the quick previews' 103, which is
+// also the section-header clipboard).
+constexpr int16_t kPrintTemplateSlot = 113;
 
 // The slot the page composer copies the printed item into: the item in the
 // store is never changed by printing it.

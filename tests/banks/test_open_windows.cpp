@@ -173,16 +173,18 @@ void TestOpenWindows::byCategoryListsAndPreview() {
     QVERIFY(o->Text1[2]->text().isEmpty());
     QVERIFY(!o->Ouvrir->isEnabled());
     // With no title chosen, a right click previews nothing.
-    StandInCalls().clear();
+    ClearDialogsShown();
     RightClick(o->List1[0]);
-    QVERIFY(StandInCalls().filter("PrintOptions").isEmpty());
+    QCOMPARE(test::WindowsShown("PrintOptions"), 0);
     o->List1[1]->setCurrentRow(0);
     QCOMPARE(o->List1[2]->item(0)->text().left(7), QString("Losange"));
     QCOMPARE(o->List1[2]->item(1)->text().left(8), QString("Triangle"));
     o->List1[2]->setCurrentRow(1);
     // A right click on any list previews the chosen title.
     RightClick(o->List1[0]);
-    QCOMPARE(StandInCalls().filter("PrintOptions"), QStringList({"PrintOptions 103 QuickDrillPreview"}));
+    QCOMPARE(test::WindowsShown("PrintOptions"), 1);
+    QCOMPARE(gPrintRequest, QString("QuickDrillPreview"));
+    QCOMPARE(int(gPrintOptions.OriginalItem), 103);
     QCOMPARE(Shown(103, kRowCategory1), QString("Passes"));
     QCOMPARE(Shown(103, kRowCategory2), QString("Une touche"));
     QCOMPARE(Shown(103, kRowTitle), QString("Triangle"));
@@ -378,9 +380,9 @@ void TestOpenWindows::fullListRowsAndSortOrders() {
     QCOMPARE(l->ListAll->currentRow(), 3);  // the remembered position, whichever drill it holds
     QCOMPARE(l->ListAll->currentItem()->text().mid(60, 45).trimmed(), QString("Triangle"));
     // The preview is of the chosen row.
-    StandInCalls().clear();
+    ClearDialogsShown();
     l->PreviewDrill->click();
-    QCOMPARE(StandInCalls().filter("PrintOptions").size(), 1);
+    QCOMPARE(test::WindowsShown("PrintOptions"), 1);
     QCOMPARE(Shown(103, kRowTitle), QString("Triangle"));
 }
 

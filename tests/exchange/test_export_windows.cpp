@@ -195,6 +195,7 @@ void ExportWindowsTest::chooserPreviewsTheSelectedRow() {
     ExportExerc* e = OpenChooser();
     ClickRow(e->BankList, 1);  // Triangle
     StandInCalls().clear();
+    ClearDialogsShown();
     // A right press previews the chosen row, not the one under the pointer.
     ClickRow(e->BankList, 2, Qt::RightButton);
     QCOMPARE(SelectedRow(e->BankList), 1);
@@ -202,7 +203,7 @@ void ExportWindowsTest::chooserPreviewsTheSelectedRow() {
     QCOMPARE(int(gPrintItem), 103);
     QCOMPARE(gFieldStrs[103][kRowTitle][kFieldText], QString("Triangle"));
     QCOMPARE(gFieldStrs[103][kRowCategory1][kFieldText], QString("Attaque"));
-    QCOMPARE(StandInCalls().size(), 1);
+    QCOMPARE(test::WindowsShown("PrintOptions"), 1);
     // An export row is previewed from its own bank, and the window's bank is current again.
     ClickAt(e->AddDrill);
     ChooseInCombo(e->DatabaseName, "Autre");

@@ -231,9 +231,11 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
     gFieldInts[32][0][0] = 2;
     gFieldInts[33][0][0] = 3;
     gCurrentSlot = 33;
-    StandInCalls().clear();
+    ClearDialogsShown();
     f.form->ToolBarClick(12);
-    QVERIFY(StandInCalls().contains("PrintOptions 31 "));
+    QCOMPARE(test::WindowsShown("PrintOptions"), 1);
+    QCOMPARE(int(gPrintOptions.OriginalItem), 31);
+    QVERIFY(gPrintRequest.isEmpty());
     QCOMPARE(int(gCurrentSlot), 33);
 }
 
@@ -412,14 +414,18 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     f.form->mnuDrillPictExport_Click();
     QCOMPARE(gPrintRequest, QString("before"));
     QCOMPARE(gDialogText, QString("kept"));
-    QVERIFY(StandInCalls().filter("PrintOptions").isEmpty());
+    QVERIFY(QDir(f.stores.root()).entryList({"*.jpg", "*.bmp"}).isEmpty());
     // Chosen (a JPEG or bitmap name): the page picture is written to the file.
+    gRinkInfo[31][kInfoBoxLeft] = "8";
+    gRinkInfo[31][kInfoBoxTop] = "48";
+    gRinkInfo[31][kInfoBoxWidth] = "447";
+    gRinkInfo[31][kInfoBoxHeight] = "212";
     const QString file = f.stores.root() + "/drill.jpg";
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
     QCOMPARE(gPrintRequest, QString("RinkPicture"));
     QCOMPARE(gDialogText, file);
-    QVERIFY(QFile::exists(file));
+    QVERIFY2(QFile::exists(file), qPrintable(MessagesShown().join(" | ")));
 }
 
 void ToolbarAndHandOffTest::bankMessages() {

@@ -1,0 +1,240 @@
+// The pages of a print job and the job itself.
+#include "print/print_job.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/run_time_error.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/printer.h"
+#include "platform/progress_window.h"
+#include "practice/practice_sections.h"
+#include "print/print_drill.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <exception>
+
+namespace pf {
+
+namespace {
+
+std::function<void(int16_t)>& ItemHook() {
+    static std::function<void(int16_t)> hook;
+    return hook;
+}
+
+// The highest section in use (content code not 0), 1 when none is.
+int16_t LastSectionInUse() {
+    for (int16_t s = kMaxSections; s >= 1; --s)
+        if (gFieldInts[s][0][kHeaderContent] != 0) return s;
+    return 1;
+}
+
+// gBusy raised and the window state given back, whatever ends the job.
+struct JobGuard {
+    bool busy = gBusy;
+    int16_t state = gEditState;
+    JobGuard() { gBusy = true; }
+    ~JobGuard() {
+        CloseProgress();
+        gEditState = state;
+        gBusy = busy;
+    }
+};
+
+QString PrintingMessage(const QString& device, bool practice) {
+    if (practice)
+        return Tr("Impression: " + device + "\r Un instant s.v.p...", "Printing on: " + device + "\r One moment please...");
+    return Tr("Impression, un instant s.v.p...", "Printing, one moment please...");
+}
+
+QString PdfName() {
+    return Tr(QStringLiteral("Impression"), QStringLiteral("Printout")) + " " +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + ".pdf";
+}
+
+}  // namespace
+
+QString PrintErrorText(const std::exception& error) {
+    const RunTimeError* run = dynamic_cast<const RunTimeError*>(&error);
+    return run ? run->description() : QString::fromLocal8Bit(error.what());
+}
+
+void ReportPreviewError(const std::exception& error) {
+    MsgBox(Tr("L'aperçu n'a pas pu être composé: ", "The preview could not be composed: ") + PrintErrorText(error),
+           vbExclamation, Tr(QStringLiteral("Impression"), QStringLiteral("Printing")));
+}
+
+void SetPrintItemHook(std::function<void(int16_t)> hook) { ItemHook() = std::move(hook); }
+void CallPrintItemHook(int16_t slot) {
+    if (ItemHook()) ItemHook()(slot);
+}
+
+PrintingScope::PrintingScope(int16_t printingState)
+    : previewing_(gPreviewing), quick_(gQuickPreview), state_(gEditState), slot_(gCurrentSlot), item_(gPrintItem),
+      penScale_(gPenScale) {
+    gPreviewing = gQuickPreview = 0;
+    gEditState = printingState;
+    gPenScale = 1;
+}
+
+PrintingScope::~PrintingScope() {
+    gPreviewing = previewing_;
+    gQuickPreview = quick_;
+    gEditState = state_;
+    gCurrentSlot = slot_;
+    gPrintItem = item_;
+    gPenScale = penScale_;
+}
+
+bool JobIsPractice() { return gEditState == c_ModePractice || gEditState == c_ModePrintPractice; }
+
+void CountJobPages() {
+    PrintOptionsState& o = gPrintOptions;
+    if (JobIsPractice()) {
+        o.TotalPages = std::max<int16_t>(1, CalcPageNum(LastSectionInUse()));
+        o.SeqCount = 1;
+    } else if (o.JobItem == kPrintTemplateSlot) {
+        // A drill of one sequence laid out on another template.
+        o.TotalPages = o.SeqCount = o.SeqOnPage = 1;
+        o.FirstSeqSlot = o.JobItem;
+    } else {
+        GetNumOfPages(o.JobItem, o.TotalPages, o.SeqCount, 0, o.SeqOnPage, o.FirstSeqSlot);
+        o.TotalPages = std::max<int16_t>(1, o.TotalPages);
+    }
+    o.FirstPage = 1;
+    o.LastPage = o.TotalPages;
+    o.PreviewPage = 1;
+}
+
+QList<PageItem> JobPageItems(int16_t page) {
+    const PrintOptionsState& o = gPrintOptions;
+    QList<PageItem> items;
+    if (JobIsPractice()) {
+        for (int16_t k = 1; k <= 3; ++k) {
+            const int16_t slot = int16_t(3 * page - 3 + k);
+            if (slot > kMaxSections) break;
+            items << PageItem{slot, k, k == 1 && slot == 1 && gPractHeaderOn != 0};
+        }
+        return items;
+    }
+    if (o.SeqCount <= 1) return {PageItem{o.JobItem, 0, false}};
+    int16_t pages = 0, sequences = 0, onPage = 0, first = 0;
+    GetNumOfPages(o.JobItem, pages, sequences, page, onPage, first);
+    // The sequences of the page, skipping slots without content as the walk does.
+    for (int16_t slot = first; slot <= kLastSlot && items.size() < onPage; ++slot)
+        if (gFieldInts[slot][0][kHeaderContent] != 0) items << PageItem{slot, 0, false};
+    // A page of one sequence is composed alone on it, in the preview as on paper.
+    if (items.size() > 1)
+        for (int k = 0; k < items.size(); ++k) items[k].pageSlot = int16_t(k + 1);
+    return items;
+}
+
+void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end) {
+    ProcTrace trace("ComposeJobPage");
+    const QList<PageItem> items = JobPageItems(page);
+    for (int k = 0; k < items.size(); ++k) {
+        const PageItem& item = items[k];
+        CallPrintItemHook(item.slot);
+        gPrintItem = gCurrentSlot = item.slot;
+        PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, gPrintOptions.Content,
+                   target);
+    }
+}
+
+QImage JobPagePicture(int16_t page, double dpi) {
+    PrintingScope scope(JobIsPractice() ? c_ModePrintPractice : c_ModePrintDrill);
+    // A small page is composed at screen resolution and made smaller, so that
+    // thin lines and small texts show as grey as on paper, not one pixel thick.
+    const double composed = std::max(dpi, 96.0);
+    ImagePage picture(gPrintPageWidth, gPrintPageHeight, composed);
+    ComposeJobPage(page, picture, PageEnd::None);
+    const QImage full = picture.Pages().first();
+    if (composed == dpi) return full;
+    const QSize size(int(std::lround(gPrintPageWidth * dpi / kTwipsPerInch)),
+                     int(std::lround(gPrintPageHeight * dpi / kTwipsPerInch)));
+    return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QString PrintPdfFolder() {
+    if (!gLastUsedExpDir.isEmpty() && QDir(gLastUsedExpDir).exists()) return gLastUsedExpDir;
+    const QString documents = gDocumentsDir.isEmpty() ? DocumentsFolder() : gDocumentsDir;
+    return documents + "/Puckforge Export";
+}
+
+PrintJobResult PrintItNow() {
+    ProcTrace trace("PrintItNow");
+    PrintOptionsState& o = gPrintOptions;
+    PrintJobResult result;
+    const bool practice = JobIsPractice();
+    o.FirstPage = std::max<int16_t>(1, o.FirstPage);
+    o.LastPage = std::clamp<int16_t>(o.LastPage, o.FirstPage, std::max(o.FirstPage, o.TotalPages));
+    o.Copies = std::max<int16_t>(1, o.Copies);
+
+    const Printer& chosen = CurrentPrinter();
+    QPrinter printer(QPrinter::HighResolution);
+    chosen.ApplyTo(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString folder = PrintPdfFolder();
+        QDir().mkpath(folder);
+        result.pdfPath = folder + "/" + PdfName();
+        printer.setOutputFileName(result.pdfPath);
+    }
+    // A device that does not make the copies itself gets every page that often.
+    printer.setCopyCount(o.Copies);
+    const int copies = printer.supportsMultipleCopies() ? 1 : o.Copies;
+    if (copies > 1) printer.setCopyCount(1);
+    printer.setDocName(Tr(QStringLiteral("Puckforge"), QStringLiteral("Puckforge")));
+
+    JobGuard guard;
+    gEditState = practice ? c_ModePrintPractice : c_ModePrintDrill;
+    PrintingScope scope(gEditState);
+    PrinterPage page(printer);
+    const QString device = chosen.DeviceName.isEmpty() ? QStringLiteral("PDF") : chosen.DeviceName;
+    const bool withProgress = practice || o.SeqCount <= 1;
+    if (withProgress) {
+        gProgressMessage = PrintingMessage(device, practice);
+        ShowProgress();
+    }
+    const int total = (o.LastPage - o.FirstPage + 1) * copies;
+    int done = 0;
+    try {
+        for (int copy = 1; copy <= copies; ++copy)
+            for (int16_t p = o.FirstPage; p <= o.LastPage; ++p) {
+                ++done;
+                ComposeJobPage(p, page, done == total ? PageEnd::EndDoc : PageEnd::NewPage);
+                if (withProgress) {
+                    int32_t percent = int32_t(done * 100 / total);
+                    SetProgress(percent);
+                }
+            }
+        result.done = true;
+    } catch (const std::exception& e) {
+        // The document begun is ended, so that the pages already sent are whole.
+        try {
+            page.EndDoc();
+        } catch (...) {
+        }
+        const QString why = PrintErrorText(e);
+        result.error = Tr(QString("L'impression s'est arrêtée à la page %1: %2").arg(done).arg(why),
+                          QString("Printing stopped at page %1: %2").arg(done).arg(why));
+    }
+    CloseProgress();
+    if (!result.error.isEmpty())
+        MsgBox(result.error, vbExclamation, Tr(QStringLiteral("Impression"), QStringLiteral("Printing")));
+    else if (!result.pdfPath.isEmpty())
+        MsgBox(Tr("Aucune imprimante n'est installée: les pages sont dans le fichier PDF\r\r" +
+                      QDir::toNativeSeparators(result.pdfPath),
+                  "No printer is installed: the pages are in the PDF file\r\r" +
+                      QDir::toNativeSeparators(result.pdfPath)),
+               vbInformation, Tr(QStringLiteral("Impression"), QStringLiteral("Printing")));
+    return result;
+}
+
+}  // namespace pf

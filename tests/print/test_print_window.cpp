@@ -1,0 +1,484 @@
+// The print window on the real main window: the print dialog for a drill of
+// three sequences and for a practice of 30 sections (content and orientation
+// options, the page stepper, the margins in both units with their warnings,
+// Print to a PDF when no printer is installed, the PDF's pages against the
+// window's preview of the same pages), the quick preview's sequence stepper,
+// every page picture, and a job stopped by an error half way.
+//
+// PUCKFORGE_SHOTS_DIR=folder keeps pictures of the windows there, to look at.
+#include "mainwindow/main_form_fixture.h"
+#include "platform/beep.h"
+#include "platform/printer.h"
+#include "platform/up_down.h"
+#include "print/page_pictures.h"
+#include "print/print_job.h"
+#include "print/print_margins.h"
+#include "print/print_window.h"
+#include "print_documents.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+// The main window with the printed documents' drawing program, no printer
+// installed, the documents folder in the scratch stores.
+struct WindowFixture {
+    FormFixture f;
+    explicit WindowFixture(int16_t language = 1) : f(language) {
+        WriteMissingGoalPictures(f.stores.home());
+        ClearGoalPictures();
+        DefaultDrawingSizes();
+        SetRichTextFontResolver([](const QString& name) {
+            const QString face = FontAlias(name);
+            return face.isEmpty() ? name : face;
+        });
+        SetTestPrinters(QList<Printer>{});
+        gDocumentsDir = f.stores.root() + "/Documents";
+        gLastUsedExpDir.clear();
+        gPenScale = 1;
+        gPreviewing = gQuickPreview = 0;
+        gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
+    }
+    ~WindowFixture() {
+        SetPrintItemHook({});
+        SetTestPrinters(std::nullopt);
+        SetRichTextFontResolver({});
+        SetPrintSheetHost({});
+    }
+    QStringList Pdfs() const {
+        return QDir(gDocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    }
+};
+
+// A click where the user clicks: on whatever widget of the window lies under
+// the middle of `target`, which must be the target itself (or inside it).
+void ClickOn(QWidget* target) {
+    QWidget* top = target->window();
+    const QPoint at = target->mapTo(top, target->rect().center());
+    QWidget* hit = top->childAt(at);
+    QVERIFY2(hit && (hit == target || target->isAncestorOf(hit)),
+             qPrintable(target->objectName() + " is covered by " + (hit ? hit->objectName() : QString("nothing"))));
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
+}
+
+void Up(UpDown* upDown) { ClickOn(upDown->UpButton()); }
+void Down(UpDown* upDown) { ClickOn(upDown->DownButton()); }
+
+void Shot(QWidget& w, const QString& name) {
+    const QString dir = qEnvironmentVariable("PUCKFORGE_SHOTS_DIR");
+    if (!dir.isEmpty()) w.grab().save(dir + "/" + name + ".png");
+}
+
+// Opens the window for `item` as the print command does and lets `driver` act.
+void OpenPrintWindow(int16_t item, const std::function<void(PrintOptions&)>& driver) {
+    gPrintRequest.clear();
+    gPrintItem = item;
+    ScriptWindow([driver](QDialog& d) { driver(static_cast<PrintOptions&>(d)); });
+    ShowPrintOptions();
+}
+
+// The PDF's pages at the size of the preview pictures: turned into pictures
+// four times as large and made smaller the way the preview is, so that the
+// thin lines (which the PDF renderer draws a whole pixel wide) come out grey alike.
+QList<QImage> PdfPagesSized(const QString& pdf, QSize size) {
+    QTemporaryDir dir;
+    QProcess run;
+    run.start("pdftoppm", {"-png", "-scale-to-x", QString::number(size.width() * 4), "-scale-to-y",
+                           QString::number(size.height() * 4), pdf, dir.path() + "/page"});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0) return {};
+    QList<QImage> pages;
+    for (const QString& file : QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
+        pages << QImage(dir.filePath(file))
+                     .convertToFormat(QImage::Format_RGB32)
+                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return pages;
+}
+
+// The share of pixels whose grey differs by more than a quarter of the range.
+double Apart(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size()) return 1;
+    int far = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) far += std::abs(qGray(x.pixel(col, row)) - qGray(y.pixel(col, row))) > 64;
+    return double(far) / (x.width() * x.height());
+}
+
+void Keep(const QImage& picture, const QString& name) {
+    const QString dir = qEnvironmentVariable("PUCKFORGE_SHOTS_DIR");
+    if (!dir.isEmpty()) picture.save(dir + "/" + name + ".png");
+}
+
+// The printed page against the preview of the same page.
+void ComparePages(const QImage& printed, const QImage& preview, const QString& name) {
+    const double apart = Apart(printed, preview);
+    qInfo("%s: %.4f of the pixels apart", qPrintable(name), apart);
+    if (apart >= 0.02) {
+        Keep(printed, name + "_printed");
+        Keep(preview, name + "_preview");
+    }
+    QVERIFY2(apart < 0.02, qPrintable(QString("%1: %2 apart").arg(name).arg(apart)));
+}
+
+double Ink(const QImage& image, const QRect& r) {
+    int ink = 0, all = 0;
+    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x, ++all)
+            ink += qGray(image.pixel(x, y)) < 200;
+    return all ? double(ink) / all : 0;
+}
+
+}  // namespace
+
+class TestPrintWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void drillOfThreeSequences();
+    void practiceOfThirtySections();
+    void marginsInBothUnits_data();
+    void marginsInBothUnits();
+    void checkMarginsCorrectsToPassingValues();
+    void toolbarPrintReachesTheWindow();
+    void englishCaptions();
+    void quickPreviewStepsThroughSequences();
+    void everyPagePicture_data();
+    void everyPagePicture();
+    void errorMidJobLeavesTheProgramUsable();
+    void errorInPagePictureIsReported();
+};
+
+// One page holds the three small sequences; the playing surface only gives a
+// page each. Print writes a PDF whose pages are the window's previews.
+void TestPrintWindow::drillOfThreeSequences() {
+    WindowFixture w;
+    FillPrintedDrill();
+    StorePref("PrintMode", "0");
+    QList<QImage> previews;
+    QString pages, stepped;
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        QVERIFY(p.PrintAsIs->isChecked());
+        QVERIFY(p.Combo1->isHidden());  // no template list for several sequences
+        QCOMPARE(p.TotalPagNum->text(), QString("1"));
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 1"));
+        QCOMPARE(p.PrinterName->text(), QString::fromUtf8("(aucune imprimante: PDF)"));
+        Shot(p, "print_window_fr");
+        // The three rinks stand in the three thirds of the page, with the
+        // default margins (0.25 inch left and top, 0.5 right).
+        const QImage page = p.PreviewBox->Picture();
+        const double ppi = page.height() / (gPrintPageHeight / 1440.0);
+        const double unit = (gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
+        for (int k = 0; k < 3; ++k) {
+            const QRect rink(int(corner + 8 * unit), int(corner + (340 * k + 48) * unit), int(447 * unit), int(212 * unit));
+            const double ink = Ink(page, rink);
+            QVERIFY2(ink > 0.1, qPrintable(QString("rink %1: %2").arg(k + 1).arg(ink)));
+        }
+        // Playing surface only: a page a sequence.
+        ClickOn(p.RinkOnly);
+        QCOMPARE(p.TotalPagNum->text(), QString("3"));
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 3"));
+        const int beeps = BeepCount();
+        Down(p.UpDown2);
+        QCOMPARE(BeepCount(), beeps + 1);
+        previews << p.PreviewBox->Picture();
+        Up(p.UpDown2);
+        previews << p.PreviewBox->Picture();
+        Up(p.UpDown2);
+        previews << p.PreviewBox->Picture();
+        stepped = p.PreviewPageOf->text();
+        Up(p.UpDown2);
+        QCOMPARE(BeepCount(), beeps + 2);
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 3 de 3"));
+        // Landscape: the preview page turns.
+        const QSize portrait = p.PreviewBox->size();
+        ClickOn(p.LandscMode);
+        QVERIFY(p.PreviewBox->width() > p.PreviewBox->height());
+        QCOMPARE(StoredPref("PrintOrient"), QString("2"));
+        ClickOn(p.PortraitMode);
+        QCOMPARE(p.PreviewBox->size(), portrait);
+        pages = p.PageOfLabel->text();
+        ClickOn(p.PrintIt);
+    });
+    QCOMPARE(stepped, QString("Page 3 de 3"));
+    QCOMPARE(pages, QString::fromUtf8("1 à 3"));
+    QCOMPARE(StoredPref("PrintMode"), QString("1"));
+    // No printer: the pages went to a PDF of the export folder, and the user was told where.
+    const QStringList pdfs = w.Pdfs();
+    QCOMPARE(pdfs.size(), 1);
+    QVERIFY(MessagesShown().last().contains(pdfs.first()));
+    const QList<QImage> printed = PdfPagesSized(gDocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
+    QCOMPARE(printed.size(), 3);
+    for (int k = 0; k < 3; ++k) ComparePages(printed[k], previews[k], QString("drill_page%1").arg(k + 1));
+    QVERIFY(!gBusy);
+}
+
+// Three sections a page, the header first; ten pages; complete template only.
+void TestPrintWindow::practiceOfThirtySections() {
+    WindowFixture w;
+    FillPrintedPractice();
+    gEditState = c_ModePractice;
+    StorePref("PrintMode", "1");
+    QList<QImage> previews;
+    OpenPrintWindow(1, [&](PrintOptions& p) {
+        QVERIFY(p.PrintAsIs->isChecked());
+        QVERIFY(!p.RinkOnly->isEnabled());
+        QVERIFY(p.Combo1->isHidden());
+        QCOMPARE(p.TotalPagNum->text(), QString("10"));
+        previews << p.PreviewBox->Picture();
+        Up(p.UpDown2);
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 2 de 10"));
+        previews << p.PreviewBox->Picture();
+        Shot(p, "print_window_practice");
+        // Pages 1 and 2 only.
+        ScriptAnswer(QVariantMap{{"FromPage", 1}, {"ToPage", 2}, {"Copies", 2}});
+        ClickOn(p.PrinterSetup);
+        QCOMPARE(p.PageOfLabel->text(), QString::fromUtf8("1 à 2"));
+        QCOMPARE(p.NumOfCopiesNum->text(), QString("2"));
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 10"));
+        ClickOn(p.PrintIt);
+    });
+    QCOMPARE(int(gEditState), int(c_ModePractice));
+    const QStringList pdfs = w.Pdfs();
+    QCOMPARE(pdfs.size(), 1);
+    // Two copies of pages 1 and 2.
+    const QList<QImage> printed = PdfPagesSized(gDocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
+    QCOMPARE(printed.size(), 4);
+    for (int k = 0; k < 4; ++k) ComparePages(printed[k], previews[k % 2], QString("practice_page%1").arg(k + 1));
+}
+
+void TestPrintWindow::marginsInBothUnits_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("topAfterDown");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("inches") << 1 << "0.00"
+                            << "Avertissement: Une valeur plus petite que 0.25 pour la marge du haut peut causer des "
+                               "problèmes d'impression avec certaines imprimantes.";
+    QTest::newRow("centimetres") << 2 << "0.00"
+                                 << "Avertissement: Une valeur plus petite que .635 pour la marge du haut peut causer "
+                                    "des problèmes d'impression avec certaines imprimantes.";
+}
+
+void TestPrintWindow::marginsInBothUnits() {
+    QFETCH(int, unit);
+    QFETCH(QString, topAfterDown);
+    QFETCH(QString, warning);
+    WindowFixture w;
+    FillPrintedDrill();
+    gFieldInts[kDrillSlot + 1][0][kHeaderContent] = 0;  // a drill of one sequence
+    gFieldInts[kDrillSlot][0][kHeaderSequences] = 1;
+    StorePref("PrinterMargUnit", QString::number(unit));
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        QCOMPARE(p.SideValue[kPrintTop]->text(), unit == 1 ? QString("0.25") : QString("0.64"));
+        QVERIFY(!p.Combo1->isHidden());  // one sequence: the template list is offered
+        // Down to 0: the margin line moves to the page's edge, and a warning each click.
+        Down(p.UpDown1[kPrintTop]);
+        QCOMPARE(p.SideValue[kPrintTop]->text(), topAfterDown);
+        QCOMPARE(MessagesShown().last(), warning);
+        QCOMPARE(StoredPref("PrinterTopMarg"), QString("0"));
+        const int shown = MessagesShown().size();
+        Down(p.UpDown1[kPrintTop]);
+        QCOMPARE(MessagesShown().size(), shown + 1);
+        // Stepped back up in either unit: the same text as at opening.
+        Up(p.UpDown1[kPrintTop]);
+        QCOMPARE(p.SideValue[kPrintTop]->text(), unit == 1 ? QString("0.25") : QString("0.64"));
+        // The left margin cannot leave less than 4 inches of width.
+        for (int k = 0; k < 20; ++k) Up(p.UpDown1[kPrintLeft]);
+        const double left = p.SideValue[kPrintLeft]->text().toDouble() / (unit == 1 ? 1 : 2.54);
+        QVERIFY2(8.27 - 4 - left > 0.5, qPrintable(p.SideValue[kPrintLeft]->text()));
+        // The other unit shows the same margins.
+        ClickOn(unit == 1 ? p.CentiOption : p.InchOption);
+        QCOMPARE(p.SideValue[kPrintRight]->text(), unit == 1 ? QString("1.27") : QString("0.50"));
+        // Default values: the stored default bottom margin.
+        ClickOn(p.DefaultBut);
+        QCOMPARE(StoredPref("PrinterLowerMarg"), QString("75"));
+        QCOMPARE(StoredPref("PrinterLeftMarg"), QString("25"));
+        ClickOn(p.CancelPrint);
+    });
+    QVERIFY(w.Pdfs().isEmpty());
+}
+
+void TestPrintWindow::checkMarginsCorrectsToPassingValues() {
+    // Letter portrait with the stored defaults passes.
+    float left = 0.25f, right = 0.5f, top = 0.25f, lower = 0.75f;
+    QCOMPARE(int(CheckMargins(left, right, top, lower, 1, false, 8.5f, 11)), 1);
+    // 3.75 and 0.5 on Letter: one step more on the left is refused.
+    left = 4.0f;
+    right = 0.5f;
+    QCOMPARE(int(CheckMargins(left, right, top, lower, 1, false, 8.5f, 11)), 0);
+    // Corrected, the pair passes, also once stored in hundredths.
+    left = 1.0f;
+    right = 4.0f;
+    QCOMPARE(int(CheckMargins(left, right, top, lower, 1, true, 8.5f, 11)), 0);
+    float l = std::nearbyint(left * 100) / 100, r = std::nearbyint(right * 100) / 100;
+    QCOMPARE(int(CheckMargins(l, r, top, lower, 1, false, 8.5f, 11)), 1);
+    top = 5;
+    lower = 5;
+    QCOMPARE(int(CheckMargins(left, right, top, lower, 1, true, 8.5f, 11)), 0);
+    QCOMPARE(int(CheckMargins(left, right, top, lower, 1, false, 8.5f, 11)), 1);
+}
+
+// The toolbar's print button (and the print menu item behind it) opens the
+// print dialog for the drill's first sequence.
+void TestPrintWindow::toolbarPrintReachesTheWindow() {
+    WindowFixture w;
+    w.f.Request(c_ModeIdle);
+    w.f.form->show();
+    QString title;
+    ScriptWindow([&](QDialog& d) { title = d.windowTitle(); });
+    ClickOn(w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(12)));
+    QCOMPARE(title, QString::fromUtf8("Prévisionnement d'impression"));
+    QCOMPARE(WindowsShown("PrintOptions"), 1);
+    QVERIFY(w.Pdfs().isEmpty());  // closed without printing
+    QVERIFY(!gBusy);
+}
+
+void TestPrintWindow::englishCaptions() {
+    WindowFixture w(2);
+    FillPrintedDrill();
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        QCOMPARE(p.windowTitle(), QString("Print Preview"));
+        QCOMPARE(p.PrintIt->text(), QString("Print"));
+        QCOMPARE(p.PrinterSetup->text(), QString("Print selection"));
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 of 3"));
+        QCOMPARE(p.PageOfLabel->text(), QString("1 to 3"));
+        Shot(p, "print_window_en");
+    });
+}
+
+// A drill of three sequences: the down arrow at the first beeps, the up arrow
+// shows the second and the third, and once more beeps.
+void TestPrintWindow::quickPreviewStepsThroughSequences() {
+    WindowFixture w;
+    FillPrintedDrill();
+    for (int k = 0; k < 3; ++k) MoveDrillFromToArray(int16_t(kDrillSlot + k), int16_t(103 + k), 1, 1, 1);
+    gFieldInts[106][0][kHeaderContent] = 0;
+    StorePref("QuickViewLeft", "1200");
+    StorePref("QuickViewTop", "900");
+    QStringList labels;
+    QList<QImage> shown;
+    QPoint place;
+    gPrintRequest = "QuickDrillPreview";
+    gPrintItem = gCurrentSlot = 103;
+    ScriptWindow([&](QDialog& d) {
+        auto& p = static_cast<PrintOptions&>(d);
+        place = p.pos();
+        labels << p.QuickPrevSeqLabel->text();
+        shown << p.PreviewBox->Shown();
+        const int beeps = BeepCount();
+        Down(p.QuickPrevUpDown);
+        QCOMPARE(BeepCount(), beeps + 1);
+        Up(p.QuickPrevUpDown);
+        labels << p.QuickPrevSeqLabel->text();
+        shown << p.PreviewBox->Shown();
+        Up(p.QuickPrevUpDown);
+        labels << p.QuickPrevSeqLabel->text();
+        Shot(p, "quick_preview");
+        Up(p.QuickPrevUpDown);
+        QCOMPARE(BeepCount(), beeps + 2);
+        QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    ShowPrintOptions();
+    QCOMPARE(labels, QStringList({QString::fromUtf8("Séq # 1"), QString::fromUtf8("Séq #2"), QString::fromUtf8("Séq #3")}));
+    QCOMPARE(place, QPoint(80, 60));
+    QVERIFY(Apart(shown[0], shown[1]) > 0.005);  // another sequence shows
+    QVERIFY(Ink(shown[0], QRect(0, 0, 400, 200)) > 0.05);
+    QCOMPARE(int(gQuickPreview), 0);
+    QCOMPARE(int(gPreviewing), 0);
+    QVERIFY(!StoredPref("QuickViewTop").isEmpty());
+}
+
+void TestPrintWindow::everyPagePicture_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("ownFile");
+    for (const char* r : {"DrillPicture", "RinkPicture", "DescPicture"}) QTest::newRow(r) << QString(r) << true;
+    for (const char* r : {"DrillPicture_Pro", "RinkPicture_Pro"}) QTest::newRow(r) << QString(r) << false;
+}
+
+void TestPrintWindow::everyPagePicture() {
+    QFETCH(QString, request);
+    QFETCH(bool, ownFile);
+    WindowFixture w;
+    FillPrintedDrill();
+    QFile::remove(PagePictureScratchFile());
+    const QString file = w.f.stores.root() + "/picture.png";
+    gPrintRequest = request;
+    gDialogText = file;
+    gPrintItem = kDrillSlot;
+    ShowPrintOptions();
+    QCOMPARE(WindowsShown("PrintOptions"), 0);  // no window for a picture
+    QVERIFY(!gBusy);
+    QVERIFY(MessagesShown().isEmpty());
+    const QImage scratch(PagePictureScratchFile());
+    QVERIFY(!scratch.isNull());
+    QCOMPARE(QFile::exists(file), ownFile);
+    if (ownFile) QCOMPARE(QImage(file).size(), scratch.size());
+    QVERIFY(Ink(scratch, scratch.rect()) > 0.02);
+    const PictureKind kind = PictureKindOf(request);
+    if (kind == PictureKind::Rink || kind == PictureKind::RinkPro) {
+        // The rink box (447 x 212 units, about a pixel a unit) with the footer under it.
+        QVERIFY(std::abs(scratch.width() - 461) <= 2);
+        QVERIFY(scratch.height() > 212 * 1.03 + 4);
+        const int strip = int(212 * 1.03);
+        const QRect footer = kind == PictureKind::Rink ? QRect(0, strip - 4, scratch.width() / 2, 12)
+                                                       : QRect(scratch.width() / 2, strip - 8, scratch.width() / 2, 14);
+        QVERIFY(Ink(scratch, footer) > 0.01);
+    }
+    if (kind == PictureKind::Description) QVERIFY(scratch.width() < 360 && scratch.height() < 230);
+}
+
+// A printer error on the second sequence: the job ends, the user is told, and
+// the program goes on: the print button opens the window again.
+void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
+    WindowFixture w;
+    FillPrintedDrill();
+    StorePref("PrintMode", "1");
+    const int16_t state = gEditState;
+    int items = 0;
+    SetPrintItemHook([&](int16_t) {
+        if (++items == 2) throw RunTimeError(482, "Printer error");
+    });
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        items = -100;  // the previews compose freely
+        ClickOn(p.PrintIt);
+        items = 0;
+    });
+    QVERIFY(!gBusy);
+    QCOMPARE(int(gEditState), int(state));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY2(MessagesShown().last().contains("Printer error"), qPrintable(MessagesShown().join("|")));
+    SetPrintItemHook({});
+    w.f.form->show();
+    ScriptWindow([](QDialog& d) { static_cast<PrintOptions&>(d).CancelPrint->click(); });
+    ClickOn(w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(12)));
+    QCOMPARE(WindowsShown("PrintOptions"), 2);
+}
+
+void TestPrintWindow::errorInPagePictureIsReported() {
+    WindowFixture w;
+    FillPrintedDrill();
+    SetPrintItemHook([](int16_t) { throw RunTimeError(7, "Out of memory"); });
+    gPrintRequest = "DrillPicture";
+    gDialogText = w.f.stores.root() + "/x.png";
+    gPrintItem = kDrillSlot;
+    ShowPrintOptions();
+    QVERIFY(!gBusy);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(!QFile::exists(gDialogText));
+    QVERIFY(MessagesShown().last().contains("Out of memory"));
+}
+
+QTEST_MAIN(TestPrintWindow)
+#include "test_print_window.moc"
