@@ -219,6 +219,10 @@ void ExportPro::ChooseSource(PagePictureKind kind) {
         gEditState = mode;
         gCurrentSlot = mode == c_ModePractice ? gCurrentSection : shown;
     }
+    if (page.isNull())
+        MsgBox(Tr(QString::fromUtf8("Cette séquence n'a rien à montrer dans cette image."),
+                  "This drill sequence has nothing to show in this picture."),
+               vbInformation, "Puckforge Export+");
     picture_.SetSource(page);
     clearFileSize();
     resetScale();

@@ -1,12 +1,9 @@
 #include "logos/picture_export.h"
 
-#include "core/edit_state.h"
 #include "core/globals.h"
 #include "logos/picture_ops.h"
 #include "model/number_text.h"
-#include "platform/page_canvas.h"
-#include "print/print_drill.h"
-#include "render/surface_services.h"
+#include "print/page_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,36 +22,7 @@ constexpr ExportFormat kFormats[kExportFormatCount] = {
 constexpr int kScales[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120,
                            130, 140, 150, 160, 170, 180, 200, 250, 300, 400, 500};
 
-constexpr double kPictureDpi = 96;  // a page pixel is a sheet unit of the screen
 constexpr QRgb kLightGrey = 0xFFE0E0E0;
-
-// The part of a page picture that holds anything, with a small white margin.
-QImage TrimmedToContent(const QImage& page) {
-    const QImage p = page.convertToFormat(QImage::Format_RGB32);
-    int left = p.width(), right = -1, top = p.height(), bottom = -1;
-    for (int y = 0; y < p.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(p.constScanLine(y));
-        for (int x = 0; x < p.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == 0xFFFFFF) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return p;
-    constexpr int margin = 8;
-    return p.copy(QRect(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin)) & p.rect());
-}
-
-ContentMode ContentOf(PagePictureKind kind) {
-    switch (kind) {
-    case PagePictureKind::Rink: return ContentMode::Rink;
-    case PagePictureKind::Description: return ContentMode::RinkAndDescription;
-    case PagePictureKind::Drill: break;
-    }
-    return ContentMode::Sheet;
-}
 
 }  // namespace
 
@@ -116,21 +84,16 @@ QString FileSizeText(int16_t language, qint64 bytes) {
     return NoFileSizeText(language) + "\n" + QString::number(RoundHalfEven(bytes / 1000.0)) + "Kb";
 }
 
-// The page composer on a Letter page, as the print window composes the page
-// pictures; the picture is the part of the page that holds the item.
+// The print module's page pictures; an error while composing gives no picture.
 QImage ExportPagePicture(PagePictureKind kind, int16_t slot) {
-    const int16_t mode = gEditState, item = gPrintItem, previewing = gPreviewing, quick = gQuickPreview;
-    gEditState = c_ModePrintDrill;
-    gPrintItem = slot;
-    gPreviewing = gQuickPreview = 0;
-    ImagePage page(kPicturePageWidth, kPicturePageHeight, kPictureDpi);
-    PrintDrill(0, false, PageEnd::EndDoc, ContentOf(kind), page);
-    gEditState = mode;
-    gPrintItem = item;
-    gPreviewing = previewing;
-    gQuickPreview = quick;
-    const QList<QImage> pages = page.Pages();
-    return pages.isEmpty() ? QImage() : TrimmedToContent(pages.first());
+    const PictureKind asked = kind == PagePictureKind::Drill  ? PictureKind::DrillPro
+                              : kind == PagePictureKind::Rink ? PictureKind::RinkPro
+                                                              : PictureKind::Description;
+    try {
+        return ComposePagePicture(asked, slot);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void ExportPicture::SetSource(const QImage& page) {

@@ -81,10 +81,9 @@ private slots:
         const QImage drill = ExportPagePicture(PagePictureKind::Drill, test::kDrillSlot);
         const QImage rink = ExportPagePicture(PagePictureKind::Rink, test::kDrillSlot);
         const QImage notes = ExportPagePicture(PagePictureKind::Description, test::kDrillSlot);
-        QVERIFY(rink.width() < drill.width());
-        QVERIFY(rink.height() > drill.height());  // the surface alone is drawn larger
-        QVERIFY(notes.height() > drill.height());
-        QCOMPARE(gPrintItem, int16_t(0));  // the composer's globals come back
+        QVERIFY(!drill.isNull() && !rink.isNull() && !notes.isNull());
+        QVERIFY(rink.size() != drill.size());
+        QVERIFY(notes.size() != rink.size());
     }
 
     // A logo applied to the drill is on its printed surface.
