@@ -100,8 +100,8 @@ LogoControl::LogoControl(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindo
     BuildMenus();
     BuildControls();
     BuildPanels();
+    SetTexts();  // the menu bar's height follows its titles
     SetLayout(LogoWindowLayout::Normal);
-    SetTexts();
     PlaceWindow();
     CheckStoredLogo();
     mnuLoadFileImage->setEnabled(true);
@@ -296,6 +296,8 @@ void LogoControl::BuildPanels() {
         return e;
     };
     const int inner = Px(2160) - 12;
+    QFont small = Client->font();
+    small.setPointSize(8);
 
     SaveToRinkOptions = panel();
     SaveRinkFree = new QPushButton(SaveToRinkOptions);
@@ -335,9 +337,8 @@ void LogoControl::BuildPanels() {
     LockPermLabel = label(LockPermFrame, 18, 140);
     MoveLogoFrame = panel();
     MoveLogoLabel = label(MoveLogoFrame, 18, 150);
-    QFont small = MoveLogoLabel->font();
-    small.setPointSize(8);
     MoveLogoLabel->setFont(small);
+    for (QPushButton* b : {SaveRinkFree, ViewPass, SaveRinkPass, OriginalValues}) b->setFont(small);
     DeleteLogoFrame = panel();
     DeleteLogoLabel = label(DeleteLogoFrame, 18, 100);
     DeleteLogoOK = new QPushButton(DeleteLogoFrame);
