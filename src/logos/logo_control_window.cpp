@@ -339,6 +339,7 @@ void LogoControl::BuildPanels() {
     MoveLogoLabel = label(MoveLogoFrame, 18, 150);
     MoveLogoLabel->setFont(small);
     for (QPushButton* b : {SaveRinkFree, ViewPass, SaveRinkPass, OriginalValues}) b->setFont(small);
+    for (QLabel* l : {UnlockPassLabel, LockPermLabel, DeleteLogoLabel}) l->setFont(small);
     DeleteLogoFrame = panel();
     DeleteLogoLabel = label(DeleteLogoFrame, 18, 100);
     DeleteLogoOK = new QPushButton(DeleteLogoFrame);
