@@ -1,19 +1,25 @@
 #pragma once
-// Stand-in for the logo manager and the picture export until they are built.
+// The logo manager (LogoControl) and the picture export (ExportPro): modeless
+// tool windows owned by the main window. The rest of the program reaches them
+// through these procedures only.
 #include <cstdint>
 
 namespace pf {
 
 extern int16_t gLogoControlOpen;  // -1 while the logo manager is open
-extern int16_t gLogoMoveMode;     // -1 while its move mode is on: the rink logo can be dragged
+extern int16_t gLogoMoveMode;     // -1 while its move panel is shown: the rink finds only the logo
 
-// Shows the logo manager, modeless, owned by the main window.
+// Shows the logo manager, or brings it forward when it is open.
 void ShowLogoControl();
-// The manager's Cancel: leaves the move mode or closes the manager.
+// The manager's Esc: one step back (side panel, then edit part, then the window).
 void LogoControl_ESCbut_Click();
-
+// The displayed drill changed: a pending command is dropped and the commands
+// follow the new slot.
+void LogoControl_DrillChanged_Message();
+// Keeps the last logo, the position and the remembered password (at exit).
 void LogoControl_SaveAFewThings();
 void UnloadLogoControl();
+// Shows the picture export, or brings it forward when it is open.
 void ShowExportPro();
 
 }  // namespace pf

@@ -8,6 +8,7 @@
 #include "model/bank_tables.h"
 #include "model/drill_file.h"
 #include "model/drill_store.h"
+#include "model/logo_lock_values.h"
 #include "model/number_text.h"
 #include "core/text_codec.h"
 #include "platform/dialogs.h"
@@ -36,6 +37,7 @@ constexpr QStringView kCrLf = u"\r\n";
 // --- Writing ---
 
 void WriteSheetParts(TextOut& out, int s, bool bankNumbers, int16_t cat1, int16_t cat2) {
+    HashClearLockValue(gRinkInfo[s][kInfoLogoLock]);
     for (int item = 1; item <= kRinkInfoItems; ++item) out.Plain(gRinkInfo[s][item]);
     for (int row = 1; row <= kFieldRows; ++row) {
         for (int col = 0; col < kFieldIntCols; ++col) out.Int(gFieldInts[s][row][col]);

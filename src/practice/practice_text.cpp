@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/run_time_error.h"
 #include "model/drill_store.h"
+#include "model/logo_lock_values.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
@@ -42,6 +43,7 @@ void WriteSection(TextOut& out, int s) {
         for (int c = 1; c <= 5; ++c) out.Int(gFieldRules[s][row][c]);
     }
     WriteDrawingParts(out, s);
+    HashClearLockValue(gRinkInfo[s][kInfoLogoLock]);
     for (int i = 1; i <= kRinkInfoItems; ++i) out.Plain(gRinkInfo[s][i]);
 }
 
@@ -279,6 +281,8 @@ QString ComposePracticeText(const PracticeTableBlock& table, const QDateTime& wh
     out.Int(gHeadSectOn);
     for (int i = 0; i < 3; ++i) out.Plain(QStringLiteral(" 0"));
     WriteHeaderBoxes(out);
+    HashClearLockValue(gHeaderPictures[kHeaderLeftLockCheck]);
+    HashClearLockValue(gHeaderPictures[kHeaderRightLockCheck]);
     for (int i = 1; i <= kHeaderPictureItems; ++i) out.Plain(gHeaderPictures[i]);
     for (int s = 1; s <= n; ++s) WriteSection(out, s);
     WriteTable(out, table);

@@ -257,13 +257,17 @@ void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesOwnScratch() {
 
 void MainFormWindowTest::closeSavesLogoManagerSettingsEvenWhenCancelled() {
     test::FormFixture f;
-    gLogoControlOpen = -1;
+    ShowLogoControl();
+    QCOMPARE(gLogoControlOpen, int16_t(-1));
+    QVERIFY(!QFile::exists(ProgramFolder() + "/lastLogo.bmp"));
     gPracticeChanged = 1;
     ScriptAnswer(vbCancel);
     int16_t cancel = 0;
     f.form->Form_QueryUnload(cancel, 0);
     QCOMPARE(int(cancel), 1);
-    QVERIFY(StandInCalls().contains("SaveAFewThings"));
+    QVERIFY(QFile::exists(ProgramFolder() + "/lastLogo.bmp"));
+    QVERIFY(test::StoredPref("LogoMngrLeft") != "<missing>");
+    UnloadLogoControl();
 }
 
 void MainFormWindowTest::standardSizeCommand() {

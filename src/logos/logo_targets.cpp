@@ -1,0 +1,137 @@
+#include "logos/logo_targets.h"
+
+#include "core/edit_state.h"
+#include "logos/picture_ops.h"
+#include "model/drill_store.h"
+#include "model/number_text.h"
+#include "model/logo_lock_values.h"
+#include "model/practice_tables.h"
+
+#include <algorithm>
+
+namespace pf {
+
+namespace {
+
+struct SideItems {
+    int x, y, width, height, present, lock, check;
+    QImage* picture;
+};
+
+SideItems Side(LogoTarget side) {
+    if (side == LogoTarget::Left)
+        return {kHeaderLeftX, kHeaderLeftY, kHeaderLeftWidth, kHeaderLeftHeight, kHeaderLeftPresent,
+                kHeaderLeftLock, kHeaderLeftLockCheck, &gLeftImage};
+    return {kHeaderRightX, kHeaderRightY, kHeaderRightWidth, kHeaderRightHeight, kHeaderRightPresent,
+            kHeaderRightLock, kHeaderRightLockCheck, &gRightImage};
+}
+
+double Info(int16_t slot, int item) { return ReadNumber(gRinkInfo[slot][item]); }
+
+bool RinkPresent(int16_t slot) {
+    const int16_t code = gFieldInts[slot][0][kHeaderContent];
+    return code != 0 && code <= 90 && Info(slot, kInfoBoxWidth) > 2 && Info(slot, kInfoBoxHeight) > 2;
+}
+
+int16_t LastCovered(int16_t slot) {
+    return int16_t(std::min<int>(slot + CoveredSlotCount(slot) - 1, kSlotCount - 1));
+}
+
+void MarkChanged(int16_t slot) {
+    if (slot >= 0 && slot < kSlotCount) gSlotModified[size_t(slot)] = 1;
+    if (gEditState == c_ModePractice || LogoPracticeMode(slot)) gPracticeChanged = 1;
+}
+
+}  // namespace
+
+bool LogoPracticeMode(int16_t slot) { return slot == 1 && gPractHeaderOn != 0; }
+
+bool HeaderAreaExists(LogoTarget side) {
+    const SideItems s = Side(side);
+    return ReadNumber(gHeaderPictures[s.x]) > 2 && ReadNumber(gHeaderPictures[s.y]) > 2;
+}
+
+bool HeaderLogoPresent(LogoTarget side) { return !gHeaderPictures[Side(side).present].isEmpty(); }
+
+QImage HeaderLogoPicture(LogoTarget side) { return *Side(side).picture; }
+
+LogoCommands AvailableLogoCommands(int16_t slot) {
+    LogoCommands c;
+    const bool rink = RinkPresent(slot);
+    const bool logo = SlotLogoState(slot) != 0;
+    if (LogoPracticeMode(slot)) {
+        c.loadSurface = c.deleteSurface = rink && logo;
+        c.applySurface = c.moveSurface = rink;
+        if (HeaderAreaExists(LogoTarget::Left)) {
+            c.applyLeft = true;
+            c.loadLeft = c.deleteLeft = HeaderLogoPresent(LogoTarget::Left);
+        }
+        if (HeaderAreaExists(LogoTarget::Right)) {
+            c.applyRight = true;
+            c.loadRight = c.deleteRight = HeaderLogoPresent(LogoTarget::Right);
+        }
+        return c;
+    }
+    const bool first = gFieldInts[slot][0][kHeaderContent] == 1;
+    c.loadSurface = c.deleteSurface = first && rink && logo;
+    c.applySurface = first && rink;
+    c.moveSurface = logo && rink;
+    return c;
+}
+
+int16_t CoveredSlotCount(int16_t slot) {
+    if (gEditState == c_ModeIdle) return 9;
+    return std::clamp<int16_t>(gFieldInts[slot][0][kHeaderSequences], 1, 9);
+}
+
+void ApplyLogoToSurface(const QImage& logo, const LockChoice& lock, int16_t slot) {
+    const bool firstLogo = SlotLogoState(slot) == 0;
+    const LockValues values = SurfaceLockValues(lock);
+    for (int16_t s = slot; s <= LastCovered(slot); ++s) {
+        gLogoImages[size_t(s)] = logo;
+        if (firstLogo) {
+            gRinkInfo[s][kInfoLogoX] = NumText(Info(s, kInfoBoxWidth) / 2 - logo.width() / 2.0);
+            gRinkInfo[s][kInfoLogoY] = NumText(Info(s, kInfoBoxHeight) / 2 - logo.height() / 2.0);
+        }
+        gRinkInfo[s][kInfoLogoState] = values.state;
+        gRinkInfo[s][kInfoLogoLock] = values.check;
+        MarkChanged(s);
+    }
+}
+
+void ApplyLogoToHeader(LogoTarget side, const QImage& logo, const LockChoice& lock) {
+    const SideItems s = Side(side);
+    *s.picture = CentredOnWhite(logo, RoundHalfEven(ReadNumber(gHeaderPictures[s.width])),
+                                RoundHalfEven(ReadNumber(gHeaderPictures[s.height])));
+    const LockValues values = HeaderLockValues(lock);
+    gHeaderPictures[s.present] = "Yes";
+    gHeaderPictures[s.lock] = values.state;
+    gHeaderPictures[s.check] = values.check;
+    gPracticeChanged = 1;
+}
+
+int16_t OtherSlotsWithLogo(int16_t slot) {
+    int16_t n = 0;
+    for (int16_t s = int16_t(slot + 1); s <= LastCovered(slot); ++s)
+        if (SlotLogoState(s) != 0) ++n;
+    return n;
+}
+
+void DeleteSurfaceLogo(int16_t slot, bool wholeDrill) {
+    const int16_t last = wholeDrill ? LastCovered(slot) : slot;
+    for (int16_t s = slot; s <= last; ++s) {
+        gRinkInfo[s][kInfoLogoState] = "0";
+        gRinkInfo[s][kInfoLogoLock].clear();
+        MarkChanged(s);
+    }
+}
+
+void DeleteHeaderLogo(LogoTarget side) {
+    const SideItems s = Side(side);
+    gHeaderPictures[s.present].clear();
+    gHeaderPictures[s.lock] = "0";
+    gHeaderPictures[s.check].clear();
+    gPracticeChanged = 1;
+}
+
+}  // namespace pf

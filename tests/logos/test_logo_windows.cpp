@@ -1,0 +1,421 @@
+// The logo manager and the picture export as a coach uses them: opened from
+// the main window's buttons, driven by clicks on what is drawn at the point
+// and by key presses. The manager's layouts and side panels, a logo loaded
+// from a file and applied to the rink free or locked, the unlock, the
+// permanent lock's question, the stored logos' menu and the move mode; the
+// export's texts, estimate, save and scale box.
+#include "editor/editor_window_fixture.h"
+#include "logo_fixture.h"
+#include "logos/export_pro_window.h"
+#include "logos/logo_control.h"
+#include "logos/logo_control_window.h"
+#include "logos/logo_lock_confirm_window.h"
+#include "logos/picture_ops.h"
+#include "logos/stored_logos.h"
+#include "model/number_text.h"
+#include "platform/password_hash.h"
+#include "platform/picture_files.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+constexpr char kPassword[] = "Rondelle-42";
+
+QPoint CentreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+// A click where the user's pointer lands: on whatever is drawn at that point.
+QWidget* ClickAt(const QPoint& global, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = QApplication::widgetAt(global);
+    if (target) QTest::mouseClick(target, button, {}, target->mapFromGlobal(global));
+    QCoreApplication::processEvents();
+    return target;
+}
+
+QWidget* Click(const QWidget* w) { return ClickAt(CentreOf(w)); }
+
+void ClickTool(LogoControl& m, int button) {
+    QWidget* w = m.Toolbar1->widgetForAction(m.ToolButton[size_t(button)]);
+    QVERIFY(w && w->isVisible() && w->isEnabled());
+    Click(w);
+}
+
+// An entry of an open pop-up menu, clicked where it is drawn.
+void ClickMenuEntry(QMenu* menu, QAction* entry) {
+    QTRY_VERIFY(menu->isVisible());
+    ClickAt(menu->mapToGlobal(menu->actionGeometry(entry).center()));
+}
+
+// An entry of the window's menu bar: its menu opened by a click on its title.
+void ClickMenuBarEntry(LogoControl& m, QMenu* menu, QAction* entry) {
+    ClickAt(m.MenuBar->mapToGlobal(m.MenuBar->actionGeometry(menu->menuAction()).center()));
+    ClickMenuEntry(menu, entry);
+}
+
+void Shoot(QWidget& window, const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+struct ManagerWindow {
+    test::EditorWindow w;
+    QTemporaryDir dir;
+    QString logoPath;
+
+    explicit ManagerWindow(int16_t language = 1) : w(language) {
+        logoPath = dir.path() + "/club.png";
+        QImage logo(40, 40, QImage::Format_RGB32);  // white is transparent on the surface
+        logo.fill(Qt::white);
+        QPainter(&logo).fillRect(4, 4, 32, 32, QColor(200, 0, 0));
+        WritePictureFile(logoPath, logo);
+        gLastUsedLogoDir = dir.path();
+    }
+    LogoControl& Open() {
+        Click(w.f.form->Ctl("RinkLogoBut(0)"));
+        LogoControl* m = LoadedLogoControl();
+        if (m && !QTest::qWaitForWindowExposed(m)) qWarning("logo manager not exposed");
+        return *m;
+    }
+    void LoadLogo(LogoControl& m) {
+        ScriptAnswer(logoPath);
+        ClickTool(m, 1);
+    }
+};
+
+}  // namespace
+
+class TestLogoWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::MemorySecretStore::Off(); }
+
+    void managerTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("French") << 1 << "Gestionnaire de logo Puckforge" << "Charger"
+                                << "Placer le logo sur la surface de jeu";
+        QTest::newRow("English") << 2 << "Puckforge Logo Manager" << "Load" << "Apply logo to the playing surface";
+    }
+    void managerTexts() {
+        QFETCH(int, language);
+        ManagerWindow mw{int16_t(language)};
+        LogoControl& m = mw.Open();
+        QTEST(m.windowTitle(), "caption");
+        QTEST(m.mnuLoadLogo->title(), "load");
+        QTEST(m.ToolButton[2]->toolTip(), "tip");
+        QCOMPARE(gLogoControlOpen, int16_t(-1));
+        QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
+        // A drill's first sequence: apply offered, the header's commands not.
+        QVERIFY(m.ToolButton[2]->isEnabled());
+        QVERIFY(!m.ToolButton[3]->isEnabled());
+        QVERIFY(!m.mnuLoadRinkImage->isEnabled());
+        mw.LoadLogo(m);
+        Shoot(m, QString("logo-manager-normal-%1").arg(language == 1 ? "fr" : "en"));
+        ClickTool(m, 5);
+        Shoot(m, QString("logo-manager-edit-%1").arg(language == 1 ? "fr" : "en"));
+        ClickTool(m, 2);
+        Shoot(m, QString("logo-manager-saveandedit-%1").arg(language == 1 ? "fr" : "en"));
+        m.close();
+    }
+
+    // Esc steps back: panel, then edit part, then the window, which keeps
+    // its logo and its position.
+    void escapeStepsBack() {
+        ManagerWindow mw;
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 5);
+        QCOMPARE(m.Layout(), LogoWindowLayout::Edit);
+        QVERIFY(m.CloseEdit->isVisible());
+        ClickTool(m, 2);
+        QCOMPARE(m.Layout(), LogoWindowLayout::SaveAndEdit);
+        QCOMPARE(m.PanelShown(), SidePanel::Options);
+        QVERIFY(m.CancelBut->isVisible());
+        QVERIFY(!m.Toolbar1->isVisible());
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QCOMPARE(m.Layout(), LogoWindowLayout::Edit);
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QTRY_VERIFY(!LoadedLogoControl());
+        QCOMPARE(gLogoControlOpen, int16_t(0));
+        QCOMPARE(ReadPictureFile(ProgramFolder() + "/lastLogo.bmp").size(), QSize(40, 40));
+        QVERIFY(test::StoredPref("LogoMngrLeft") != "<missing>");
+        // The next opening has the logo back.
+        LogoControl& again = mw.Open();
+        QCOMPARE(again.Editor().Current().size(), QSize(40, 40));
+        QCOMPARE(again.WidthVal->text(), QString("40"));
+        again.close();
+    }
+
+    void unreadablePictureSaysSo() {
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        QFile bad(mw.dir.path() + "/bad.jpg");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a picture");
+        bad.close();
+        ScriptAnswer(bad.fileName());
+        ClickTool(m, 1);
+        QCOMPARE(MessagesShown().last(), QString("This picture cannot be read: bad.jpg"));
+        m.close();
+    }
+
+    // Applied free: the nine slots carry it, the rink shows it at its centre,
+    // the drill is changed.
+    void applyFreeToTheRink() {
+        ManagerWindow mw;
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        QCOMPARE(m.PanelShown(), SidePanel::Options);
+        Click(m.SaveRinkFree);
+        QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
+        for (int s = 31; s <= 39; ++s) QCOMPARE(gRinkInfo[s][kInfoLogoState], QString("1"));
+        QCOMPARE(gSlotModified[31], int16_t(1));
+        const QImage rink = mw.w.Picture();
+        const double x = ReadNumber(gRinkInfo[31][kInfoLogoX]) + 20, y = ReadNumber(gRinkInfo[31][kInfoLogoY]) + 20;
+        const QRgb centre = rink.pixel(int(x), int(y));  // the logo at its own size
+        QVERIFY2(qRed(centre) > 150 && qGreen(centre) < 80, qPrintable(QString::number(centre, 16)));
+        QVERIFY(m.mnuLoadRinkImage->isEnabled());
+        QVERIFY(m.ToolButton[6]->isEnabled());
+        m.close();
+    }
+
+    // Locked with a password: only its hash is kept; the next apply asks for
+    // it; a wrong one says so, the right one opens the options.
+    void lockWithPasswordAndUnlock() {
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        QTest::keyClicks(m.PassText, kPassword);
+        Click(m.SaveRinkPass);
+        QCOMPARE(gRinkInfo[31][kInfoLogoState], QString("2"));
+        QVERIFY(!gRinkInfo[31][kInfoLogoLock].contains(kPassword));
+        QVERIFY(PasswordMatches(gRinkInfo[31][kInfoLogoLock], kPassword));
+        QVERIFY(!test::LogoFixture::UserStoreBytes().contains(kPassword));
+        ClickTool(m, 2);
+        QCOMPARE(m.PanelShown(), SidePanel::Unlock);
+        QVERIFY(!m.UnlockPassCheck->isVisible());  // no secret store runs: nothing to remember
+        Shoot(m, "logo-manager-unlock-en");
+        QTest::keyClicks(m.UnlockPassText, "rondelle-42");
+        Click(m.UnlockPassEnter);
+        QCOMPARE(MessagesShown().last(), QString("Incorrect password !"));
+        QCOMPARE(m.PanelShown(), SidePanel::Unlock);
+        m.UnlockPassText->clear();
+        QTest::keyClicks(m.UnlockPassText, kPassword);
+        QTest::keyClick(m.UnlockPassText, Qt::Key_Return);
+        QCOMPARE(m.PanelShown(), SidePanel::Options);
+        m.close();
+        QVERIFY(!test::LogoFixture::UserStoreBytes().contains(kPassword));
+    }
+
+    void rememberedPasswordsWithASecretStore() {
+        test::MemorySecretStore store;
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        QVERIFY(m.RemPass->isVisible());
+        Click(m.RemPass);
+        QTest::keyClicks(m.PassText, kPassword);
+        Click(m.SaveRinkPass);
+        QCOMPARE(store.secrets.value("LogoMngrPass"), QString(kPassword));
+        // The next options panel comes filled, and its reveal shows nothing.
+        ClickTool(m, 2);
+        Click(m.UnlockPassCheck);
+        QTest::keyClicks(m.UnlockPassText, kPassword);
+        Click(m.UnlockPassEnter);
+        QCOMPARE(m.PanelShown(), SidePanel::Options);
+        QCOMPARE(m.PassText->text(), QString(kPassword));
+        QTest::mousePress(m.ViewPass, Qt::LeftButton);
+        QCOMPARE(m.PassText->echoMode(), QLineEdit::Password);
+        QTest::mouseRelease(m.ViewPass, Qt::LeftButton);
+        QCOMPARE(store.secrets.value("LogoMngrUnlockPass"), QString(kPassword));
+        m.close();
+        QVERIFY(!test::LogoFixture::UserStoreBytes().contains(kPassword));
+    }
+
+    // No password: the question first; "Do not ask again" is kept only when
+    // the user locks.
+    void permanentLockAsksFirst() {
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        QTest::mousePress(m.ViewPass, Qt::LeftButton);
+        QCOMPARE(m.PassText->text(), QString("No password!"));
+        QCOMPARE(m.PassText->font().pointSize(), 8);
+        QTest::mouseRelease(m.ViewPass, Qt::LeftButton);
+        QCOMPARE(m.PassText->text(), QString());
+        QCOMPARE(m.PassText->font().pointSize(), 12);
+        ScriptWindow([](QDialog& d) {
+            auto& confirm = static_cast<LogoLockConfirm&>(d);
+            Shoot(confirm, "logo-lock-confirm-en");
+            QCOMPARE(confirm.windowTitle(), QString("Please confirm"));
+            Click(confirm.LockCheck);
+            Click(confirm.LockCancel);
+        });
+        Click(m.SaveRinkPass);
+        QCOMPARE(gRinkInfo[31][kInfoLogoState], QString("0"));
+        QCOMPARE(m.PanelShown(), SidePanel::Options);
+        QVERIFY(test::StoredPref("LogoMngrLockConfirm") != "1");
+        ScriptWindow([](QDialog& d) { Click(static_cast<LogoLockConfirm&>(d).LockOk); });
+        Click(m.SaveRinkPass);
+        QCOMPARE(gRinkInfo[31][kInfoLogoState], QString("3"));
+        QCOMPARE(gRinkInfo[35][kInfoLogoState], QString("3"));
+        ClickTool(m, 6);
+        QCOMPARE(m.PanelShown(), SidePanel::Permanent);
+        Shoot(m, "logo-manager-permanent-en");
+        m.close();
+    }
+
+    void storedLogoMenu() {
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickAt(CentreOf(m.LogoStore[2]), Qt::RightButton);
+        QVERIFY(!m.mnuLogoStoreLoad->isEnabled());
+        ClickMenuEntry(m.mnuLogoStore, m.mnuLogoStoreHere);
+        QVERIFY(StoredLogoFull(2));
+        QCOMPARE(m.LogoStore[2]->pixmap().size(), QSize(25, 25));
+        ClickAt(CentreOf(m.LogoStore[2]));
+        QVERIFY(m.mnuLogoStoreDelete->isEnabled());
+        ScriptAnswer(int(vbCancel));
+        ClickMenuEntry(m.mnuLogoStore, m.mnuLogoStoreDelete);
+        QVERIFY(StoredLogoFull(2));
+        ClickAt(CentreOf(m.LogoStore[2]));
+        ScriptAnswer(int(vbOK));
+        ClickMenuEntry(m.mnuLogoStore, m.mnuLogoStoreDelete);
+        QCOMPARE(MessagesShown().last(), QString("Are you sure you want to delete the logo stored in this location ?"));
+        QVERIFY(!StoredLogoFull(2));
+        QVERIFY(m.LogoStore[2]->pixmap().isNull());
+        m.close();
+    }
+
+    // The move panel shows Cancel; a right click on the rink ends the move.
+    void moveModeEndsOnTheRink() {
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        Click(m.SaveRinkFree);
+        ClickTool(m, 6);
+        QCOMPARE(m.PanelShown(), SidePanel::Move);
+        QCOMPARE(gLogoMoveMode, int16_t(-1));
+        QVERIFY(m.CancelBut->isVisible());
+        QVERIFY(!m.DoneBut->isVisible());
+        Shoot(m, "logo-manager-move-en");
+        mw.w.Click(100, 100, Qt::RightButton);
+        QCOMPARE(gLogoMoveMode, int16_t(0));
+        QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
+        m.close();
+    }
+
+    void deleteOffersTheWholeDrill() {
+        ManagerWindow mw(2);
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        Click(m.SaveRinkFree);
+        gSlotModified[31] = 0;
+        ClickMenuBarEntry(m, m.mnuDeleteLogo, m.mnuDeleteFromRink);
+        QCOMPARE(m.PanelShown(), SidePanel::Delete);
+        Shoot(m, "logo-manager-delete-en");
+        ScriptAnswer(int(vbYes));
+        Click(m.DeleteLogoOK);
+        QCOMPARE(MessagesShown().last(), QString("Also delete the logo of the drill's other sequences ?"));
+        for (int s = 31; s <= 39; ++s) QCOMPARE(gRinkInfo[s][kInfoLogoState], QString("0"));
+        QCOMPARE(gSlotModified[31], int16_t(1));
+        QVERIFY(!m.mnuDeleteFromRink->isEnabled());
+        m.close();
+    }
+
+    void exportTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("sizeStart");
+        QTest::newRow("French") << 1 << "Enregistrer image" << QString::fromUtf8("Image affichée grandeur réelle.");
+        QTest::newRow("English") << 2 << "Save image" << "Image is shown actual size.";
+    }
+    void exportTexts() {
+        QFETCH(int, language);
+        ManagerWindow mw{int16_t(language)};
+        Click(mw.w.f.form->Ctl("ExportProBut"));
+        ExportPro* e = LoadedExportPro();
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QCOMPARE(e->windowTitle(), QString("Puckforge Export+"));
+        QTEST(e->Save->text(), "save");
+        QVERIFY(e->ActualSizeLabel->text().startsWith(QTest::currentDataTag() == QString("French")
+                                                          ? QString::fromUtf8("Image affichée grandeur réelle.")
+                                                          : QString("Image is shown actual size.")));
+        QVERIFY(e->ComplTemplBut->isChecked());
+        QCOMPARE(test::StoredPref("ExportPlus_Templ_Rink"), QString("1"));
+        Shoot(*e, QString("export-pro-%1").arg(language == 1 ? "fr" : "en"));
+        e->close();
+    }
+
+    // PNG chosen, the estimate asked, the picture saved: the file is a PNG of
+    // the size shown and of the size estimated.
+    void exportEstimateAndSave() {
+        ManagerWindow mw(2);
+        test::StorePref("ExportPlus_Templ_Rink", "2");
+        Click(mw.w.f.form->Ctl("ExportProBut"));
+        ExportPro* e = LoadedExportPro();
+        QVERIFY(e && QTest::qWaitForWindowExposed(e));
+        QVERIFY(e->RinkOnlyBut->isChecked());
+        e->FormatCombo->setFocus();
+        while (e->FormatCombo->currentIndex() < 6) QTest::keyClick(e->FormatCombo, Qt::Key_Down);
+        QCOMPARE(e->Format().extension, "png");
+        QCOMPARE(test::StoredPref("ExportPlus_FormatSel"), QString("6"));
+        Click(e->RotateClW);
+        QCOMPARE(e->Picture().Angle(), 270);
+        Click(e->CalcSizeBut);
+        QVERIFY(!e->CalcSizeBut->isVisible());
+        QVERIFY(e->FileSizeLabel->text().endsWith("Kb"));
+        const QString path = mw.dir.path() + "/rink";
+        ScriptAnswer(path);
+        Click(e->Save);
+        QVERIFY(QFile::exists(path + ".png"));
+        const QImage shown = e->Picture().Shown();
+        QCOMPARE(QFileInfo(path + ".png").size(), e->Picture().EncodedSize(PictureFormat::Png));
+        QCOMPARE(e->FileSizeLabel->text(),
+                 "File size: \n" + QString::number(RoundHalfEven(QFileInfo(path + ".png").size() / 1000.0)) + "Kb");
+        QCOMPARE(ReadPictureFile(path + ".png").size(), shown.size());
+        QVERIFY(shown.height() > shown.width());  // turned a quarter
+        // The scale typed and entered.
+        e->ImageScaleBox->lineEdit()->selectAll();
+        QTest::keyClicks(e->ImageScaleBox->lineEdit(), "50");
+        QTest::keyClick(e->ImageScaleBox->lineEdit(), Qt::Key_Return);
+        QCOMPARE(e->ImageScaleBox->currentText(), QString("50%"));
+        QCOMPARE(e->Picture().Scale(), 50);
+        QVERIFY(e->CalcSizeBut->isVisible());
+        e->ImageScaleBox->lineEdit()->selectAll();
+        QTest::keyClicks(e->ImageScaleBox->lineEdit(), "600");
+        QTest::keyClick(e->ImageScaleBox->lineEdit(), Qt::Key_Return);
+        QCOMPARE(e->ImageScaleBox->currentText(), QString("100%"));
+        e->close();
+    }
+};
+
+QTEST_MAIN(TestLogoWindows)
+#include "test_logo_windows.moc"
