@@ -22,6 +22,11 @@ using namespace pf::test;
 
 namespace {
 
+// The imports' pauses take no real time here.
+struct ImportLibrary : ExchangeLibrary {
+    InstantTimedWaits waits;
+};
+
 void Select(const std::vector<std::array<int16_t, 2>>& rows, int special = 0) {
     ResetExportSelection(int(rows.size()));
     gExportSelection[0] = {int16_t(rows.size() - special), int16_t(special)};
@@ -29,7 +34,7 @@ void Select(const std::vector<std::array<int16_t, 2>>& rows, int special = 0) {
 }
 
 // Bank 1 with three drills, an empty bank 2; an export of bank 1's drills.
-QString ExportThree(ExchangeLibrary& lib) {
+QString ExportThree(ImportLibrary& lib) {
     lib.Banks({"Banque 1", "Cible"});
     lib.Save("Attaque", "Passes", "Triangle");
     lib.Save("Attaque", "Sortie de zone", "Trois couloirs", 3);
@@ -98,7 +103,7 @@ void ImportReadersTest::automaticOptionsSaveIntoTheBank() {
     QFETCH(int, option);
     QFETCH(bool, conflicting);
     QFETCH(QStringList, expected);
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     const QString file = ExportThree(lib);
     if (conflicting) {
         lib.Use(2);
@@ -150,7 +155,7 @@ void ImportReadersTest::craftedArchivesAreRefused() {
     QFETCH(QStringList, names);
     QFETCH(int, cut);
     QFETCH(QString, message);
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     const QString good = ExportThree(lib);
     const QByteArray drill = MemberOf(good, "Dr1.tth");
     std::vector<CraftedMember> members;
@@ -172,7 +177,7 @@ void ImportReadersTest::craftedArchivesAreRefused() {
 }
 
 void ImportReadersTest::aMemberMissingIsNeverReadFromAnEarlierImport() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     const QString good = ExportThree(lib);
     lib.Use(2);
     ScriptAnswer(int(vbOK));
@@ -210,7 +215,7 @@ void ImportReadersTest::textDrillsOfEveryVersion() {
     QFETCH(QString, kind);
     QFETCH(int, goalY);
     QFETCH(int, size);
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     lib.Banks({"Banque 1"});
     TextDrill a{"Attaque", "Passes", "Triangle", "RinkColor2.bmp", 2, {{1, 1, 1, 2, 0, 0, 0, 450, 250, 470, 260}},
                 {{0, 3, 0, 0, 48, 48, 0, 0, 0, 0, 500, 300, 500, 300, 520, 320, 0, 0, 0, 0, 0}}};
@@ -245,7 +250,7 @@ void ImportReadersTest::textDrillsOfEveryVersion() {
 }
 
 void ImportReadersTest::twoZeroRecordMovesIntoTheCurrentLayout() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     TextDrill d{"A", "B", "C", "", 0, {{1, 2, 1, 3, 0, 0, 0, 400, 200, 450, 250}},
                 {{0, 1, 0, 0, 48, 65, 0, 0, 0, 0, 500, 300, 500, 300, 520, 320, 0, 0, 0, 0, 0}}};
     QStringList lines = TextDrillRecord20x(d, "Premier\nSecond");
@@ -281,7 +286,7 @@ void ImportReadersTest::twoZeroRecordMovesIntoTheCurrentLayout() {
 }
 
 void ImportReadersTest::textRecordsBeyondTheirTablesAreRefused() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     lib.Banks({"Banque 1"});
     TextDrill many{"A", "B", "C"};
     for (int k = 0; k < 51; ++k) many.lines.push_back({1, 1, 1, 0, 0, 0, 0, 10, 10});
@@ -306,7 +311,7 @@ void ImportReadersTest::textRecordsBeyondTheirTablesAreRefused() {
 namespace {
 
 // A collection of the bank's drills 1 and 2, drill 3 as its special section.
-QString ExportCollection(ExchangeLibrary& lib, const QString& name) {
+QString ExportCollection(ImportLibrary& lib, const QString& name) {
     Select({{1, 1}, {2, 1}, {3, 1}}, 1);
     gDialogText = name;
     gDialogCode = 12;
@@ -330,7 +335,7 @@ struct PressReturn {
 }  // namespace
 
 void ImportReadersTest::collectionBecomesABank() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     ExportThree(lib);  // leaves the export's Dr files; the collection extracts its own
     const QString file = ExportCollection(lib, "Hiver");
     gDialogCode = 5;
@@ -355,7 +360,7 @@ void ImportReadersTest::collectionBecomesABank() {
 }
 
 void ImportReadersTest::collectionReplacesOnlyACollection() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     ExportThree(lib);
     const QString file = ExportCollection(lib, "Hiver");
     PressReturn press;
@@ -390,7 +395,7 @@ void ImportReadersTest::collectionReplacesOnlyACollection() {
 }
 
 void ImportReadersTest::unreadableCollectionIsRefused() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     lib.Banks({"Banque 1"});
     const QString file = lib.Out("collection.pfe");
     for (const QByteArray& bytes : {QByteArray("not an archive"), QByteArray()}) {
@@ -417,7 +422,7 @@ void ImportReadersTest::unreadableCollectionIsRefused() {
 }
 
 void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     lib.SavePractice("Jeudi", 3);
     ChooseInList("Jeudi", false);
     ScriptAnswer(lib.Out("jeudi"));
@@ -438,7 +443,7 @@ void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
 }
 
 void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     lib.SavePractice("Mardi", 2);
     const QString file = lib.Out("neuve.pfe");
     WriteCraftedArchive(file, "Content=2@?@ExportVer=4.2@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});
@@ -473,7 +478,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
 }
 
 void ImportReadersTest::practiceOfTheTextForm() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     lib.SavePractice("Samedi", 2);
     ChooseInList("Samedi", true);  // the text-format button
     ScriptAnswer(lib.Out("samedi"));
@@ -503,7 +508,7 @@ void ImportReadersTest::practiceOfTheTextForm() {
 }
 
 void ImportReadersTest::practiceOfTheTwoZeroForm() {
-    ExchangeLibrary lib;
+    ImportLibrary lib;
     QStringList out{"Puckforge - Export", "PRACTICE", "2.05", "0", "Vieille"};
     for (int i = 6; i <= 14; ++i) out << "";
     out << "2";

@@ -58,9 +58,13 @@ struct ReviewDriver {
     }
 };
 
-void ChooseOption(QRadioButton* ImportDrill::*option) {
-    ScriptWindow([option](QDialog& dialog) {
+void ChooseOption(QRadioButton* ImportDrill::*option, const QString& shot = QString()) {
+    ScriptWindow([option, shot](QDialog& dialog) {
         auto& d = static_cast<ImportDrill&>(dialog);
+        if (!shot.isEmpty()) {
+            ClickAt(d.Option3);
+            ShootWindow(&d, shot);
+        }
         ClickAt(d.*option);
         ClickAt(d.Importer);
     });
@@ -236,7 +240,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     gImportPending = 1;
     gDialogCode = 1;
     gDialogText = file;
-    ChooseOption(&ImportDrill::Option1);
+    ChooseOption(&ImportDrill::Option1, fr ? "import_options_fr" : "import_options_en");
     w.f.form->ToolBarClick(9);
     QCOMPARE(seen.value(0), fr ? QString("Conflit avec exercice existant.") : QString("Conflict with existing Drill."));
     QCOMPARE(seen.value(1), fr ? QString::fromUtf8("Séquence 1 de 2") : QString("Sequence 1 of 2"));
