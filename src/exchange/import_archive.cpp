@@ -70,6 +70,7 @@ void ImportArchive::Close() {
 
 ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count) {
     ProcTrace trace("ExtractExchangeDrills");
+    EmptyExchangeFolder();
     if (count < 0 || count > kMaxImportDrills) return ImportFault::TooManyItems;
     if (archive.MemberCount() < count) return ImportFault::MissingMember;
     // Every name is checked before the first file is written.
@@ -78,7 +79,6 @@ ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count) {
         if (!IsSafeMemberName(name)) return ImportFault::UnsafeName;
         if (ZipArchive::LastNamePart(name) != QString("Dr%1.tth").arg(i)) return ImportFault::MissingMember;
     }
-    EmptyExchangeFolder();
     for (int i = 1; i <= count; ++i) {
         QString extracted;
         const ImportFault fault = archive.ExtractMember(i, ExchangeFolder(), MemberKind::Text, extracted);

@@ -5,7 +5,9 @@
 // practices of the archive and text forms loaded for review.
 #include "exchange/drill_export.h"
 #include "exchange/drill_import.h"
+#include "core/main_window_state.h"
 #include "exchange/exchange_archive.h"
+#include "exchange/exchange_header.h"
 #include "exchange/import_archive.h"
 #include "exchange/import_files.h"
 #include "exchange/import_review.h"
@@ -503,8 +505,8 @@ void ImportReadersTest::practiceOfTheTextForm() {
     WriteBytes(gDialogText, lines.join('\n'));
     ClearDialogsShown();
     ImpImportPract();
-    QCOMPARE(MessagesShown().size(), 1);
-    QVERIFY(!MessagesShown()[0].contains(QString::fromUtf8("importée avec succès")));
+    QVERIFY(MessagesShown().value(0).startsWith(QString::fromUtf8("Une erreur s'est produite pendant la lecture")));
+    QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
 }
 
 void ImportReadersTest::practiceOfTheTwoZeroForm() {
@@ -517,7 +519,7 @@ void ImportReadersTest::practiceOfTheTwoZeroForm() {
         for (int k = 1; k <= 25; ++k)
             Field20x(out, k == 7 ? 99 : 1, 100, 6, 500, 300, QString("Champ %1").arg(k),
                      k == 3 ? QString("Titre %1").arg(j) : (j == 1 && k == 18) || (j > 1 && k == 10) ? "Desc" : "");
-        out << "1" << "2" << "1" << "3" << "0" << "0" << "400" << "200" << "99999" << "99999";
+        out << "1" << "2" << "1" << "3" << "0" << "0" << "0" << "400" << "200" << "99999" << "99999";
         for (int v : {0, 3, 0, 0, 48, 48, 0, 0, 0, 0, 400, 300, 400, 300, 420, 320, 0, 0, 0, 0, 0}) out << QString::number(v);
         out << "99999";
     }

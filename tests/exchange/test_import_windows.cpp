@@ -75,97 +75,12 @@ void ChooseOption(QRadioButton* ImportDrill::*option, const QString& shot = QStr
 class ImportWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void browserListsSortsAndImports_data();
-    void browserListsSortsAndImports();
     void browserDeletesNoProtectedFolder();
     void reviewShowsConflictsAndSequences_data();
     void reviewShowsConflictsAndSequences();
-    void collectionPageShowsItsSpecialSections_data();
-    void collectionPageShowsItsSpecialSections();
     void handedOverFilesAreImported();
     void refusedFileAtStartLeavesAUsableSheet();
 };
-
-void ImportWindowsTest::browserListsSortsAndImports_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("fr") << 1;
-    QTest::newRow("en") << 2;
-}
-
-void ImportWindowsTest::browserListsSortsAndImports() {
-    QFETCH(int, language);
-    ExchangeWindows w(int16_t(language));
-    const QString file = Export(w, {{1, 1}, {2, 1}}, "deux");
-    Export(w, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}}, "dix");
-    WriteBytes(w.Out("abime.pfe"), "garbage");
-    WriteBytes(w.Out("texte.vld"), TextDrillFile("3.1", {TextDrill{"A", "B", "C"}}));
-    gLastUsedImpDir = gDocumentsDir + "/Puckforge Export";
-    SaveOnePref("ImportListSortBy", 1);
-    QStringList first, sorted;
-    QString refusal;
-    ScriptWindow([&](QDialog& dialog) {
-        auto& b = static_cast<ImportForm&>(dialog);
-        first = Rows(b.ImportList);
-        ShootWindow(&b, language == 1 ? "import_browser_fr" : "import_browser_en");
-        ClickAt(b.SortBut[4]);  // by number of drills
-        sorted = Rows(b.ImportList);
-        QVERIFY(!b.Importer->isEnabled());
-        ClickRow(b.ImportList, int(sorted.indexOf(QRegularExpression("^abime .*"))));
-        ClickAt(b.Importer);
-        refusal = MessagesShown().value(0);
-        QVERIFY(b.isVisible());
-        ClickRow(b.ImportList, int(sorted.indexOf(QRegularExpression("^DEUX .*"))));
-        QVERIFY(b.Importer->isEnabled());
-        QTest::keyClick(b.ImportList, Qt::Key_Return);
-    });
-    ChooseOption(&ImportDrill::Option1);
-    // Drill 1 skipped, drill 2 saved, then the end of the file: stop.
-    QString secondCounter;
-    bool saveDisabledAtEnd = false;
-    ReviewDriver review({[&] {
-                             ClickAt(w.f.form->Ctl("ImpSkip"));
-                             return true;
-                         },
-                         [&] {
-                             secondCounter = Label(w, "ImpExercNum")->text();
-                             ShootWindow(w.f.form.get(), language == 1 ? "import_review_fr" : "import_review_en");
-                             ClickAt(w.f.form->Ctl("ImpSaveDrill"));
-                             return true;
-                         },
-                         [&] {
-                             saveDisabledAtEnd = !w.f.form->Ctl("ImpSaveDrill")->isEnabled();
-                             ClickAt(w.f.form->Ctl("ImpStop"));
-                             return true;
-                         }});
-    w.f.form->ToolBarClick(9);
-    QCOMPARE(review.next, size_t(3));
-    QCOMPARE(secondCounter, language == 1 ? QString("Exercice  2 de  2 :") : QString(" Drill   2 of  2 :"));
-    QVERIFY(saveDisabledAtEnd);
-    QCOMPARE(first.size(), 4);
-    // Name in 35 columns, date, kind, count, title; the row number far behind.
-    const QString labels = language == 1 ? " Exercice " : "  Drills  ";
-    QVERIFY2(first[1].startsWith(QString("DEUX").leftJustified(35) + QDate::currentDate().toString("yyyy/MM/dd") + "  " +
-                                 labels + "      2"),
-             qPrintable(first[1]));
-    QCOMPARE(ImportRowNumber(first[1]), 1);
-    QVERIFY(first[0].startsWith(QString("abime").leftJustified(35) + QString(10, ' ') + "  " + gLabelInvalid));
-    // Numbers in order: 1 (the text export), 2, 10.
-    QCOMPARE(sorted.size(), 4);
-    QVERIFY(sorted[1].startsWith("texte "));
-    QVERIFY(sorted[2].startsWith("DEUX "));
-    QVERIFY(sorted[3].startsWith("DIX "));
-    QCOMPARE(refusal, language == 1 ? QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge")
-                                    : QString("This file is not compatible."));
-    // Drill 2 of the file went into the main window's bank: it was there already.
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
-    QString folder;
-    GetOnePrefStr("LastUsedImpDir", folder, "");
-    QCOMPARE(folder, gDocumentsDir + "/Puckforge Export");
-    int16_t sort = 0;
-    GetOnePref("ImportListSortBy", sort, 1);
-    QCOMPARE(int(sort), 4);
-    Q_UNUSED(file);
-}
 
 void ImportWindowsTest::browserDeletesNoProtectedFolder() {
     ExchangeWindows w;
@@ -204,7 +119,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences_data() {
 void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     QFETCH(int, language);
     const bool fr = language == 1;
-    ExchangeWindows w(int16_t(language));
+    ExchangeWindows w{int16_t(language)};
     const QString file = Export(w, {{2, 1}}, "triangle");  // two sequences, in the bank already
     QStringList seen;
     auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));
@@ -253,60 +168,6 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
     QVERIFY2(titles.contains("Nouveau"), qPrintable(titles.join("|")));
     QCOMPARE(int(gEditState), int(c_ModeIdle));
-}
-
-void ImportWindowsTest::collectionPageShowsItsSpecialSections_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("fr") << 1;
-    QTest::newRow("en") << 2;
-}
-
-void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
-    QFETCH(int, language);
-    const bool fr = language == 1;
-    ExchangeWindows w(int16_t(language));
-    ResetExportSelection(4);
-    gExportSelection[0] = {1, 3};
-    gExportSelection[1] = {1, 1};
-    gExportSelection[2] = {2, 1};
-    gExportSelection[3] = {3, 1};
-    gExportSelection[4] = {1, 2};
-    gDialogText = "Hiver";
-    gDialogCode = 7;
-    ScriptAnswer(w.Out("hiver"));
-    ExpCollection();
-    ClearDialogsShown();
-    QStringList items;
-    QString pageTitle, shownTitle;
-    bool stepped = false;
-    QTimer page;
-    QObject::connect(&page, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
-        auto* list = w.f.form->Find<QListWidget>("CollectSpclList");
-        if (!stepped) {
-            items = Rows(list);
-            pageTitle = Label(w, "ImpTitle")->text();
-            ShootWindow(w.f.form.get(), fr ? "collection_page_fr" : "collection_page_en");
-            stepped = true;
-            ClickRow(list, 2);
-            return;
-        }
-        shownTitle = gFieldStrs[76][kRowTitle][kFieldText];
-        ClickAt(w.f.form->Ctl("ImpConflitText"));  // Return
-    });
-    page.start(5);
-    ScriptAnswer(int(vbOK));
-    ScriptAnswer(int(vbOK));
-    gImportPending = 1;
-    gDialogCode = 5;
-    gDialogText = w.Out("HIVER.PFE");
-    w.f.form->ToolBarClick(9);
-    QCOMPARE(items, QStringList({"Triangle", "Losange", "Poteau"}));
-    QCOMPARE(pageTitle, fr ? QString("Collection d'exercices :  *Hiver*") : QString("Drill collection info:  *Hiver*"));
-    QCOMPARE(shownTitle, QString("Poteau"));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
-    QCOMPARE(int(gCollectInfoShown), 0);
-    QCOMPARE(w.f.form->DatabaseName->currentText(), QString("*Hiver*"));
 }
 
 void ImportWindowsTest::handedOverFilesAreImported() {

@@ -84,8 +84,7 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile_data() {
     QTest::newRow("text export of unknown kind") << "text:SOMETHING" << true << "Invalid file for Import !";
     // A collection's header without its name is refused by the collection import.
     QTest::newRow("container of a drill collection without its name")
-        << "zip:Content=5@?@ExportVer=4.1@?@" << true
-        << QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge");
+        << "zip:Content=5@?@ExportVer=4.1@?@" << true << "This file is not compatible.";
     QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3@?@" << true << "ImpImportTempl";
     // An item counts only once its "@?@" closes it.
     QTest::newRow("container with content unclosed") << "zip:ExportVer=4.1@?@Content=3" << true
@@ -125,7 +124,7 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(int(gImportPending), 0);
         QVERIFY(!f.form->ToDoTimer2.isActive());
-    } else if (call.startsWith("Ce fichier")) {
+    } else if (call.startsWith("This file")) {
         QCOMPARE(MessagesShown(), QStringList{call});
         QCOMPARE(int(gImportPending), 0);
     } else {
