@@ -138,7 +138,7 @@ void LeavePracticeImportReview() {
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         gPracticeChanged = 0;
         gDescChanged = 0;
         PractShowTitle();
@@ -147,7 +147,7 @@ void LeavePracticeImportReview() {
         MainWindow().AreaSetupMode(c_ModeIdle);
         gCurrentSlot = gWorkAreaSlot;
         gDescChanged = 0;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         FocusSheet();
     }
     gBusy = false;
