@@ -1,4 +1,5 @@
 #include "exchange/exchange_archive.h"
+#include "exchange/import_archive.h"
 
 #include "core/call_trace.h"
 #include "core/run_time_error.h"
@@ -86,13 +87,15 @@ bool ReadExchangeHeader(const QString& path, QString& header) {
 
 int ExtractDrillMembers(const QString& path, int count) {
     ProcTrace trace("ExtractDrillMembers");
-    ZipArchive zip;
-    zip.SetProgressHandler(ZipFile_Progress);
-    OpenContainer(zip, path);
-    const int available = std::min(count, zip.NumEntries() - 1);
-    if (!QDir().mkpath(ExchangeFolder())) throw RunTimeError::PathNotFound(ExchangeFolder());
-    for (int i = 1; i <= available; ++i) WriteWorkingCopy(ExchangeDrillFile(i), zip.EntryData(zip.GetEntryByIndex(i)));
-    return std::max(available, 0);
+    ImportArchive archive;
+    if (!archive.Open(path)) throw RunTimeError(kZipInvalidArchive, "Cannot read " + path);
+    const int available = std::max(std::min(count, archive.MemberCount()), 0);
+    for (int i = 1; i <= available; ++i) {
+        QString extracted;
+        if (archive.ExtractMember(i, ExchangeFolder(), MemberKind::Text, extracted) != ImportFault::None)
+            throw RunTimeError(kZipInvalidArchive, "Cannot extract member " + QString::number(i) + " of " + path);
+    }
+    return available;
 }
 
 }  // namespace pf

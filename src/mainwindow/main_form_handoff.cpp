@@ -20,6 +20,8 @@
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "platform/dialogs.h"
+#include "practice/practice_header_box.h"
+#include "workarea/work_area_redisplay.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -35,9 +37,14 @@ QString HandedPath(const QString& value) {
     return path;
 }
 
+// A refused file leaves the sheet usable: a file handed over at start had
+// the sheet covered with its waiting notice until the import ran.
 void HandOffError(const QString& french, const QString& english) {
     MsgBox(Tr(french, english), vbInformation | vbOKOnly, Tr("Erreur importation", "Import error"));
     SaveOnePrefStr("ThingToDo", "");
+    gImportPending = 0;
+    if (gEditState == c_ModeIdle) RedisplayWorkArea(1, 0, 1);
+    else ShowDrillBox();
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "app/instruction_view.h"
 #include "banks/bank_list_view.h"
+#include "core/globals.h"
 #include "core/views.h"
 #include "editor/palette_view.h"
+#include "exchange/import_panel_view.h"
 #include "mainwindow/main_form.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 
 namespace pf {
 
@@ -123,6 +126,161 @@ public:
     QWidget* ImportInstructionFrame() override { return Find("ImpMessBox"); }
 };
 
+
+// The import review panel: ImpMessBox, its captions and lists, and the
+// review buttons beneath it.
+class MainFormImportPanel : public ImportPanelView {
+public:
+    void SetTitle(const QString& caption) override {
+        if (auto* title = Find<QLabel>("ImpTitle")) title->setText(caption);
+    }
+    void SetCounter(const QString& caption) override {
+        if (auto* counter = Find<QLabel>("ImpExercNum")) counter->setText(caption);
+    }
+    void ShowCounter(bool shown) override {
+        if (QWidget* counter = Find("ImpExercNum")) counter->setVisible(shown);
+    }
+    void ShowConflict(int16_t found) override {
+        auto* line = Find<QLabel>("ImpConflitText");
+        QWidget* view = Find("ViewConflict");
+        if (!line || !view) return;
+        line->show();
+        QFont font = line->font();
+        QPalette palette = line->palette();
+        if (found == 0) {
+            font.setBold(true);
+            palette.setColor(QPalette::WindowText, QColor(0x00, 0xC0, 0x00));
+            line->setText(Tr("Pas de conflit ", "No conflict "));
+        } else if (found == -1) {
+            line->clear();
+        } else {
+            font.setBold(false);
+            font.setPointSize(10);
+            palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+            line->setText(Tr("Conflit avec exercice existant.", "Conflict with existing Drill."));
+        }
+        line->setFont(font);
+        line->setPalette(palette);
+        const bool conflict = found != 0 && found != -1;
+        view->setVisible(conflict);
+        view->setEnabled(conflict);
+    }
+    void HideConflict() override {
+        for (const char* name : {"ImpConflitText", "ViewConflict"})
+            if (QWidget* w = Find(name)) w->hide();
+    }
+    void ShowSequenceLine(bool shown, int k, int n, bool resize) override {
+        QWidget* box = Find("ImpMessBox");
+        auto* label = Find<QLabel>("ImpSeqLabel");
+        QWidget* upDown = Find("ImpSeqUpDown");
+        if (!box || !label || !upDown) return;
+        if (resize) box->resize(box->width(), shown ? 70 : 50);
+        label->setText(Tr(QString::fromUtf8("Séquence %1 de %2"), "Sequence %1 of %2").arg(k).arg(n));
+        label->setVisible(shown);
+        upDown->setVisible(shown);
+    }
+    void EnableSave(bool enabled) override {
+        if (QWidget* save = Find("ImpSaveDrill")) save->setEnabled(enabled);
+    }
+    void EnablePrevious(bool enabled) override {
+        if (QWidget* previous = Find("ImpPrev")) previous->setEnabled(enabled);
+    }
+    void EnableSheet() override {
+        if (gMainForm && gMainForm->DrillBox) gMainForm->DrillBox->setEnabled(true);
+    }
+    void FocusSheet() override {
+        if (gMainForm && gMainForm->DrillBox && gMainForm->DrillBox->isVisible()) gMainForm->DrillBox->setFocus();
+    }
+    QString SheetText(int n) override {
+        auto* box = qobject_cast<QLineEdit*>(Element<QWidget>("tbText", n));
+        return box ? box->text() : QString();
+    }
+    void ShowCollectionPage(const QString& caption, const QStringList& sections, bool hint) override {
+        QWidget* box = Find("ImpMessBox");
+        auto* list = Find<QListWidget>("CollectSpclList");
+        auto* back = Find<QLabel>("ImpConflitText");
+        auto* counter = Find<QLabel>("ImpExercNum");
+        auto* title = Find<QLabel>("ImpTitle");
+        if (!box || !list || !back || !counter || !title) return;
+        for (const char* name : {"ViewConflict", "Line2"})
+            if (QWidget* w = Find(name)) w->hide();
+        box->setGeometry(220, box->y(), box->width(), 120);
+        box->show();
+        box->setEnabled(true);
+        list->setGeometry(box->x() - 1, box->y() + 41, box->width(), 95);
+        list->raise();
+        list->show();
+        list->setEnabled(true);
+        list->clear();
+        list->addItems(sections);
+        list->setCursor(Qt::PointingHandCursor);
+        back->setGeometry(295, 18, 80, 20);
+        QFont backFont = back->font();
+        backFont.setBold(true);
+        backFont.setPointSize(10);
+        backFont.setUnderline(true);
+        back->setFont(backFont);
+        QPalette palette = back->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+        palette.setColor(QPalette::Window, back->palette().color(QPalette::Button));
+        back->setPalette(palette);
+        back->setAutoFillBackground(true);
+        back->setFrameShape(QFrame::Box);
+        back->setAlignment(Qt::AlignCenter);
+        back->setCursor(Qt::PointingHandCursor);
+        back->setText(Tr("Retourner", "Return"));
+        back->setToolTip(Tr(QString::fromUtf8("Cliquez ici pour retourner au mode précédent."),
+                            "Click here to return to previous mode."));
+        back->show();
+        back->raise();
+        counter->setGeometry(counter->x(), 25, 200, counter->height());
+        QFont counterFont = counter->font();
+        counterFont.setPointSize(8);
+        counterFont.setBold(false);
+        counter->setFont(counterFont);
+        counter->setText(Tr(QString::fromUtf8("Faites votre sélection ci-dessous"), "Make your selection below"));
+        counter->setVisible(hint);
+        QFont titleFont = title->font();
+        titleFont.setUnderline(false);
+        titleFont.setPointSize(10);
+        title->setFont(titleFont);
+        title->setText(caption);
+    }
+    void SelectSpecialSection(int k) override {
+        if (auto* list = Find<QListWidget>("CollectSpclList"); list && k >= 0 && k < list->count())
+            list->setCurrentRow(k);
+    }
+    void EndCollectionPage() override {
+        QWidget* box = Find("ImpMessBox");
+        auto* back = Find<QLabel>("ImpConflitText");
+        auto* counter = Find<QLabel>("ImpExercNum");
+        auto* title = Find<QLabel>("ImpTitle");
+        if (!box || !back || !counter || !title) return;
+        box->setGeometry(388, box->y(), box->width(), 69);
+        if (QWidget* list = Find("CollectSpclList")) list->hide();
+        QFont titleFont = title->font();
+        titleFont.setUnderline(true);
+        titleFont.setPointSize(12);
+        title->setFont(titleFont);
+        for (const char* name : {"Line2", "ViewConflict", "ImpExercNum"})
+            if (QWidget* w = Find(name)) w->show();
+        back->setGeometry(146, 21, 205, 28);
+        QFont backFont = back->font();
+        backFont.setUnderline(false);
+        back->setFont(backFont);
+        back->setAutoFillBackground(false);
+        back->unsetCursor();
+        back->setToolTip(QString());
+        back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        back->setFrameShape(QFrame::NoFrame);
+        counter->setGeometry(1, 20, 140, 18);
+        QFont counterFont = counter->font();
+        counterFont.setBold(true);
+        counterFont.setPointSize(10);
+        counter->setFont(counterFont);
+    }
+};
+
 class MainFormBankList : public BankListView {
 public:
     QComboBox* BankList() override { return gMainForm ? gMainForm->DatabaseName : nullptr; }
@@ -187,6 +345,7 @@ void InstallMainFormServices() {
     static MainFormTextPanel panel;
     static MainFormPalette palette;
     static MainFormInstructions instructions;
+    static MainFormImportPanel importPanel;
     static MainFormBankList bankList;
     static MainFormPractice practice;
     static MainFormTutorial tutorial;
@@ -195,6 +354,7 @@ void InstallMainFormServices() {
     InstallView<TextPanelView>(&panel);
     InstallView<PaletteView>(&palette);
     InstallView<InstructionView>(&instructions);
+    InstallView<ImportPanelView>(&importPanel);
     InstallView<BankListView>(&bankList);
     InstallView<PracticeView>(&practice);
     InstallView<TutorialView>(&tutorial);

@@ -87,8 +87,9 @@ void ReadOldSheetRows(TextLines& in, OldBankDrill& drill) {
     }
 }
 
-void ReadOldLineRecords(TextLines& in, OldBankDrill& drill) {
+void ReadOldLineRecords(TextLines& in, OldBankDrill& drill, bool markAfterFull) {
     for (int r = 1; r <= 51; ++r) {
+        if (r == 51 && !markAfterFull) return;
         const int16_t first = in.ReadInt16Line();
         if (first == 9999) return;
         if (r == 51) throw RunTimeError::SubscriptOutOfRange();  // at most 50 lines
@@ -127,13 +128,14 @@ void ReadOldFreeLineTexts(TextLines& in, OldBankDrill& drill) {
     }
 }
 
-void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord) {
+void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord, bool markAfterFull) {
     for (int r = firstRecord; r <= 100; ++r) {
         const int16_t first = in.ReadInt16Line();
         if (first == 9999) return;
         drill.objects[r][0] = first;
         for (int c = 1; c <= 20; ++c) drill.objects[r][c] = in.ReadInt16Line();
     }
+    if (!markAfterFull) return;
     while (!IsEndMark(in.ReadLine())) {
     }
 }

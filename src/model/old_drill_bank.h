@@ -39,12 +39,15 @@ void ReadOldCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool mar
 // Sheet rows 1..25: 31 integers, 7 strings (string 4 a long text), 6 rule values.
 void ReadOldSheetRows(TextLines& in, OldBankDrill& drill);
 // Line records up to their "9999", at most 50, each closed by its own 9999.
-void ReadOldLineRecords(TextLines& in, OldBankDrill& drill);
+// Without markAfterFull (the exchange text form) a 50th record ends the block
+// with no "9999" after it.
+void ReadOldLineRecords(TextLines& in, OldBankDrill& drill, bool markAfterFull = true);
 // The 50 free-hand point texts; a free-hand line whose own text is empty takes
 // the next one that holds points.
 void ReadOldFreeLineTexts(TextLines& in, OldBankDrill& drill);
-// Object records from firstRecord up to their "9999", 21 values each.
-void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord);
+// Object records from firstRecord up to their "9999", 21 values each; without
+// markAfterFull record 100 ends the block with no "9999" after it.
+void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord, bool markAfterFull = true);
 // The 50 object texts, 3 lines each.
 void ReadOldObjectTexts(TextLines& in, OldBankDrill& drill);
 // The goals of the formats before 2.6 from rink-information items 8 to 11:

@@ -29,6 +29,11 @@ QString TextLines::ReadLine() {
     return line;
 }
 
+QChar TextLines::ReadChar() {
+    if (AtEnd()) throw InputPastEnd();
+    return text_[pos_++];
+}
+
 double TextLines::ReadNumberLine() { return ReadNumber(ReadLine()); }
 
 int16_t TextLines::ReadInt16Line() { return ToInt16(ReadNumberLine()); }

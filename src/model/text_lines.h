@@ -26,6 +26,8 @@ public:
     // Exactly n characters (line ends included), then the rest of that line is
     // passed over. n = 0 passes over one line.
     QString ReadCounted(int n);
+    // The next character, a line end's included; past the end raises 62.
+    QChar ReadChar();
     // A long text: a count line, then the counted characters.
     QString ReadLongText();
 

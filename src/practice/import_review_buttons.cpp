@@ -120,6 +120,11 @@ void ViewConflict_Click() {
 void ImpPractStop_Click() {
     ProcTrace trace("ImpPractStop_Click");
     if (!CheckTutOK(129, 0)) return;
+    LeavePracticeImportReview();
+}
+
+void LeavePracticeImportReview() {
+    ProcTrace trace("LeavePracticeImportReview");
     gBusy = true;
     if (gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
         int16_t conversion = 0;

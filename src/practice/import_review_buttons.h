@@ -18,6 +18,9 @@ void CollectSpclList_MouseDown(int16_t index);
 void ImpConflitText_Click();
 void ViewConflict_Click();
 void ImpPractStop_Click();
+// The end of an imported practice's review: the practice kept before the
+// import comes back (or none), and the mode before the import.
+void LeavePracticeImportReview();
 void ImpSavePractBut_Click();
 
 }  // namespace pf

@@ -292,6 +292,8 @@ void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) 
     else if (!headerOnly) UseDefaultTable();
 }
 
+}  // namespace
+
 // Rows 21..25 of section 2 from the default file when the practice brings none,
 // then, outside a header load, the same rows with empty texts behind the last
 // section read.
@@ -320,7 +322,6 @@ void FillSectionHeaders(int16_t sections, bool headerOnly) {
         }
 }
 
-}  // namespace
 
 ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPractice& out) {
     ProcTrace trace("ReadPracticeContainer");

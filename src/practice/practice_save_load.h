@@ -33,6 +33,11 @@ bool PractStashPractice();
 // Answers whether the practice was loaded.
 bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16_t stash, int16_t headerOnly);
 
+// Rows 21..25 of section 2 from the language's default file when the practice
+// brings none (or holds one section), then, outside a header load, those rows
+// with empty texts in every section after the model section up to 30.
+void FillSectionHeaders(int16_t sections, bool headerOnly);
+
 // A practice file read into memory without touching the practice: its text
 // and its pictures.
 struct LoadedPractice {

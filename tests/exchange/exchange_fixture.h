@@ -11,11 +11,14 @@
 #include "model/practice_tables.h"
 #include "platform/zip_archive.h"
 #include "practice/practice_header_box.h"
+#include "practice/practice_list_window.h"
 #include "practice/practice_index.h"
 #include "practice/practice_save_load.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QProcess>
 #include <QTest>
@@ -121,6 +124,20 @@ inline QStringList Rows(const QListWidget* list) {
     QStringList rows;
     for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
     return rows;
+}
+
+// Chooses the practice of that title in the list the export shows, with the
+// export button or the text-format one.
+inline void ChooseInList(const QString& title, bool textForm, QStringList* captions = nullptr) {
+    WhenShown<OuvrirPractList>(OpenPracticeList, [=](OuvrirPractList& list) {
+        if (captions)
+            *captions << list.windowTitle() << list.Ouvrir->text() << list.Label1->text() << list.ExpVer3->text();
+        int row = -1;
+        for (int i = 0; i < list.PractList->count(); ++i)
+            if (list.PractList->item(i)->text().startsWith(title + " ")) row = i;
+        ClickRow(list.PractList, row);
+        ClickAt(textForm ? list.ExpVer3 : list.Ouvrir);
+    });
 }
 
 struct ExchangeLibrary : BankLibrary {

@@ -14,6 +14,7 @@
 #include "exchange/export_lists.h"
 #include "exchange/restore_form.h"
 #include "exchange_fixture.h"
+#include "exchange_window_fixture.h"
 #include "banks/bank_notices.h"
 #include "model/user_pref_values.h"
 #include "print/print_window.h"
@@ -30,33 +31,7 @@ using namespace pf::test;
 
 namespace {
 
-struct Windows : BankWindowFixture {
-    explicit Windows(int16_t language = 1) : BankWindowFixture(language) {
-        gPracticeWaitsOn = false;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
-        gDocumentsDir = f.stores.root() + "/Documents";
-        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
-        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
-        gPracticeCount = 0;
-        ResetPractList(50);
-        gLastDrillTemplate = language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
-        Banks({"Banque 1", "Autre"});
-        Save("Patinage", "Virages", "Huit");
-        Save("Attaque", "Passes", "Triangle", 2);
-        Save("Attaque", "Passes", "Losange");
-        UseMainBank(2);
-        Save("Gardiens", "Angles", "Poteau");
-        Save("Patinage", "Virages", "Slalom");
-        UseMainBank(1);
-        gCurrentSlot = gWorkAreaSlot = 31;
-    }
-    ~Windows() {
-        gPracticeWaitsOn = true;
-        gDocumentsDir.clear();
-        gLastUsedExpDir.clear();
-    }
-    QString Out(const QString& name) const { return gDocumentsDir + "/Puckforge Export/" + name; }
-};
+using Windows = ExchangeWindows;
 
 ExportExerc* OpenChooser() {
     gDialogCode = 0;

@@ -10,7 +10,6 @@
 #include "model/text_lines.h"
 #include "model/text_out.h"
 #include "platform/beep.h"
-#include "practice/practice_list_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,20 +19,6 @@ using namespace pf;
 using namespace pf::test;
 
 namespace {
-
-// Chooses the practice of that title in the list the export shows, with the
-// export button or the text-format one.
-void ChooseInList(const QString& title, bool textForm, QStringList* captions = nullptr) {
-    WhenShown<OuvrirPractList>(OpenPracticeList, [=](OuvrirPractList& list) {
-        if (captions)
-            *captions << list.windowTitle() << list.Ouvrir->text() << list.Label1->text() << list.ExpVer3->text();
-        int row = -1;
-        for (int i = 0; i < list.PractList->count(); ++i)
-            if (list.PractList->item(i)->text().startsWith(title + " ")) row = i;
-        ClickRow(list.PractList, row);
-        ClickAt(textForm ? list.ExpVer3 : list.Ouvrir);
-    });
-}
 
 // Repacks a container with one member's bytes replaced.
 void ReplaceMember(const QString& path, const QString& member, const QByteArray& bytes) {

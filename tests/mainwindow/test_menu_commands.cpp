@@ -91,7 +91,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::addColumn<QString>("effect");  // a part of what the command does once let through
     // Items handed to the toolbar dispatcher.
     QTest::newRow("mnuFileOpen") << &MainForm::mnuFileOpen_Click << 32 << 88 << 1 << "shown:OuvrirListAll";
-    QTest::newRow("mnuImport") << &MainForm::mnuImport_Click << 39 << 92 << 1 << "ImportForm";
+    QTest::newRow("mnuImport") << &MainForm::mnuImport_Click << 39 << 92 << 1 << "Window:Importation de fichier Puckforge";
     QTest::newRow("mnuFileSave") << &MainForm::mnuFileSave_Click << 35 << 89 << 1 << "MsgBox:Enregistrement";
     QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "InputBox:Enregistrer sous...";
     QTest::newRow("mnuFilePrintPro") << &MainForm::mnuFilePrintPro_Click << 33 << 94 << 1 << QString::fromUtf8("Window:Prévisionnement d'impression");

@@ -78,11 +78,13 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile_data() {
     QTest::addColumn<QString>("kind");   // how the file is made
     QTest::addColumn<bool>("quoted");
     QTest::addColumn<QString>("call");   // the import run, or the message shown
-    QTest::newRow("text export drill, quoted") << "text:DRILL" << true << "ImpImportDrill";
-    QTest::newRow("text export drill, bare path") << "text:DRILL" << false << "ImpImportDrill";
+    QTest::newRow("text export drill, quoted") << "text:DRILL" << true << "window:ImportDrill";
+    QTest::newRow("text export drill, bare path") << "text:DRILL" << false << "window:ImportDrill";
     QTest::newRow("older program's practice template") << "volunder:PRACTEMP" << true << "ImpPractTempl";
     QTest::newRow("text export of unknown kind") << "text:SOMETHING" << true << "Invalid file for Import !";
-    QTest::newRow("container of a drill collection") << "zip:Content=5@?@ExportVer=4.1@?@" << true << "ImpDrillCollection";
+    // A collection's header without its name is refused by the collection import.
+    QTest::newRow("container of a drill collection without its name")
+        << "zip:Content=5@?@ExportVer=4.1@?@" << true << "This file is not compatible.";
     QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3@?@" << true << "ImpImportTempl";
     // An item counts only once its "@?@" closes it.
     QTest::newRow("container with content unclosed") << "zip:ExportVer=4.1@?@Content=3" << true
@@ -111,11 +113,20 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
     f.form->ToDoTimer_Timer();
     QVERIFY(ThingToDo().isEmpty());
     QVERIFY(f.form->ToDoTimer.isActive());
-    if (call.startsWith("Imp")) {
+    if (call.startsWith("window:")) {
+        // The drill import asks its options first (the scripted window is cancelled).
+        QCOMPARE(DialogsShown().size(), 1);
+        QCOMPARE(DialogsShown()[0].text, call.mid(7));
+        QCOMPARE(int(gImportPending), 0);
+        QVERIFY(!f.form->ToDoTimer2.isActive());
+    } else if (call.startsWith("Imp")) {
         QVERIFY2(StandInCalls().contains(call + " " + path), qPrintable(StandInCalls().join(" | ")));
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(int(gImportPending), 0);
         QVERIFY(!f.form->ToDoTimer2.isActive());
+    } else if (call.startsWith("This file")) {
+        QCOMPARE(MessagesShown(), QStringList{call});
+        QCOMPARE(int(gImportPending), 0);
     } else {
         QCOMPARE(MessagesShown(), QStringList{call});
         QCOMPARE(DialogsShown()[0].title, QString("Import error"));
@@ -145,7 +156,7 @@ void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
     QTRY_VERIFY(f.form->isMinimized());
     f.form->ToDoTimer.setInterval(200);
     SaveOnePrefStr("ThingToDo", "\"" + path + "\"");
-    QTRY_VERIFY_WITH_TIMEOUT(StandInCalls().contains("ImpImportDrill " + path), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!DialogsShown().isEmpty() && DialogsShown().last().text == "ImportDrill", 2000);
     QVERIFY(!f.form->isMinimized());
     QVERIFY(ThingToDo().isEmpty());
     f.form->ToDoTimer.stop();
@@ -244,11 +255,11 @@ void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     f.Request(c_ModeIdle);
     gSavedEditState = c_ModeLineSelected;  // left by an earlier pick of the rink logo
     gCurrentSlot = 32;                     // the second sequence is shown
-    StandInCalls().clear();
-    ScriptAnswer(QVariant());  // the file dialog is cancelled
-    f.form->ToolBarClick(9);
+    ClearDialogsShown();
+    f.form->ToolBarClick(9);  // the import browser is cancelled
     QCOMPARE(int(gDialogCode), 0);
-    QVERIFY(StandInCalls().filter("Imp").size() == 1);  // only the dialog
+    QCOMPARE(DialogsShown().size(), 1);  // only the browser
+    QCOMPARE(DialogsShown()[0].text, QString("ImportForm"));
     QCOMPARE(int(gModeBeforeImport), 1);
     QCOMPARE(int(gEditState), 1);
     QCOMPARE(int(gCurrentSlot), 32);  // no return to the work area's first sequence after no import
@@ -467,11 +478,20 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
     QCOMPARE(items[1]->text(), QString("Information on: *Power play*"));
     // Two collections of the same name: the first is shown.
     f.Request(c_ModeIdle);
-    StandInCalls().clear();
+    // The page shows bank 2 until its Return is pressed.
+    QString caption;
+    QTimer back;
+    QObject::connect(&back, &QTimer::timeout, [&] {
+        if (gCollectInfoShown == 0) return;
+        caption = f.form->Find<QLabel>("ImpTitle")->text();
+        QCOMPARE(int(gEditState), 13);
+        gImportAction = 30;
+    });
+    back.start(1);
     items[1]->trigger();
-    QVERIFY(StandInCalls().contains("ShowCollectionInfo 2"));
+    QCOMPARE(caption, QString("Drill collection info:  *Power play*"));
     QCOMPARE(int(gModeBeforeImport), 1);
-    QCOMPARE(int(gEditState), 13);
+    QCOMPARE(int(gEditState), 1);
 }
 
 void ToolbarAndHandOffTest::sheetScrolling() {

@@ -1,0 +1,301 @@
+// The import of a drill collection as a new read-only bank, and the
+// collection's information page.
+#include "exchange/import_files.h"
+
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_notices.h"
+#include "banks/bank_operations.h"
+#include "banks/all_banks_catalogue.h"
+#include "core/call_trace.h"
+#include "core/edit_state.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/main_window_state.h"
+#include "core/run_time_error.h"
+#include "core/views.h"
+#include "drills/drill_save.h"
+#include "exchange/drill_import.h"
+#include "exchange/exchange_header.h"
+#include "exchange/import_archive.h"
+#include "exchange/import_panel_view.h"
+#include "exchange/import_review.h"
+#include "model/bank_tables.h"
+#include "model/drill_sequences.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "model/user_pref_values.h"
+#include "platform/dialogs.h"
+#include "platform/progress_window.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
+#include "sheet/description.h"
+#include "sheet/sheet_helpers.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kImportFirstSlot = 85;
+constexpr int16_t kPageFirstSlot = 76;
+
+// A number of a bank row with its leading blank, as the catalogue keeps it.
+QString SignedText(int value) { return (value < 0 ? "" : " ") + QString::number(value); }
+
+bool AskContinue(const QString& name, int n) {
+    const QString french = QString::fromUtf8("Importation de la collection d'exercices :%1\rCette collection d'exercices "
+                                             "contient : %2 exercices.\r\rUne nouvelle banque d'exercice nommée: *%1*  "
+                                             "va être créée.\rTous les exercices de cette collection vont être inclus "
+                                             "dans cette nouvelle banque d'exercice.\rDésirez vous continuer?")
+                               .arg(name)
+                               .arg(n);
+    const QString english = QString("Importing content of drill collection named :%1\rThis drill collection contains "
+                                    "%2 drills.\r\rA new drill bank called : *%1*  will now be created.\rEvery drill "
+                                    "from this drill collection will be included in this new drill bank.\rDo you want "
+                                    "to continue?")
+                                .arg(name)
+                                .arg(n);
+    return MsgBox(Tr(french, english), vbOKCancel,
+                  Tr("Importation de collections d'exercices", "Importing drill collection")) == vbOK;
+}
+
+// The installed bank of that name (compared in upper case), 0 when there is none.
+int16_t BankNamed(const QString& name) {
+    for (int b = 1; b <= gDBCount; ++b)
+        if (!BankName(b).isEmpty() && BankName(b).toUpper() == name.toUpper()) return int16_t(b);
+    return 0;
+}
+
+void ShowFirstCollectionNotice() {
+    const QString french = QString::fromUtf8(
+        "Un nouveau menu nommé 'Collections d'exercices' a été créé sur la barre des menus ci-dessus. Les itèms sous "
+        "ce menu vous permettent de voir l'information disponible sur vos collections d'exercices.\r\rUne nouvelle "
+        "banque d'exercices contenant tous les exercices de la collection d'exercices a été créée. Vous pouvez "
+        "accéder aux exercices de cette banque d'exercices en la sélectionnant dans la liste de banque d'exercices "
+        "affichée sur la barre d'outils ci-dessus.  Cliquez sur la tête de flèche juste à la droite du nom de la "
+        "banque présentement sélectionnée pour voir tous vos banques d'exercices disponibles.\r\rVous pouvez "
+        "transférer des exercices d'une banque à l'autre en cliquant sur l'icône bleu (la filière) sur la barre "
+        "d'outils ci-dessus.\r\rCliquez sur Oui (Ok) pour voir l'information sur la collection d'exercices que vous "
+        "venez d'importer.");
+    const QString english =
+        "A new menu called 'Drill collections' has been added on the menu bar above. The items under that menu allow "
+        "you to view the information available from your drill collections.\r\rA new drill bank containing all the "
+        "drills from the drill collection has also been created. You can access the drills in that drill bank by "
+        "selecting it from the list of drill banks displayed on the toolbar just above.  Click on the down arrow to "
+        "the right of the current drill bank name to see all of your drill banks.\r\rYou can also transfer drills "
+        "between drill banks by clicking on the blue filing cabinet on the toolbar above.\r\rClick on Ok to see more "
+        "information about your newly imported drill collection.";
+    MsgBox(Tr(french, english), vbOKOnly, "New drill collection imported");
+}
+
+void Refuse(ImportFault fault) { MsgBox(ImportFaultMessage(fault), vbExclamation, ImportReadingErrorTitle()); }
+
+// Creates the collection's bank: its row, folder and catalogues; 0 when the
+// library refused it (the reason was shown).
+int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t number) {
+    QString refusal;
+    const int16_t b = CreateBank(bankName, &refusal);
+    if (b == 0) {
+        MsgBox(refusal, vbExclamation, Tr("Banque d'exercice...", "Drill banks..."));
+        return 0;
+    }
+    gBanks[b][kBankSpecialCount] = SignedText(specials);
+    gBanks[b][kBankDrillCount] = SignedText(0);
+    gBanks[b][kBankCollectionNo] = SignedText(number);
+    WriteDbAllInfo();
+    SendBankNotice(DbMessageBankCreated, b);
+    return b;
+}
+
+void SaveCollectionDrills(int n, int s) {
+    gProgressMessage = Tr("Importation...", "Importing...");
+    ShowProgress();
+    View<ImportPanelView>().ShowCounter(true);
+    const double scale = gZipProgressScale;
+    gZipProgressScale = 0;
+    for (int i = 1; i <= n + s; ++i) {
+        int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
+        SetProgress(percent);
+        if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
+        ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, 1);
+        int16_t first = kImportFirstSlot;
+        ReadDrill(int16_t(i), first, 0, int16_t(i));
+        if (i > n) gCurrentSlot = kImportFirstSlot;
+        HideDrillBox();
+        SaveDrill(kImportFirstSlot, 0, i <= n ? 0 : -1, 0);
+    }
+    gZipProgressScale = scale;
+    CloseProgress();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void ImpDrillCollection() {
+    ProcTrace trace("ImpDrillCollection");
+    HideDrillBox();
+    if (gEditState != C_ModeImport && gPractImportReview == 0) {
+        StoreDisplayedArray(gCurrentSlot);
+        gModeBeforeImport = gEditState;
+    }
+    MainWindow().AreaSetupMode(c_ModeCollectImport);
+    ImportPanelView& panel = View<ImportPanelView>();
+    panel.HideConflict();
+    panel.ShowCounter(false);
+    panel.SetTitle(Tr("Collection d'exercices - Importation", "Importing - Drill collection"));
+    if (gDialogCode == 0) return;
+    const QString path = gDialogText;
+
+    ImportArchive archive;
+    if (!archive.Open(path)) {
+        Refuse(ImportFault::Unreadable);
+        return;
+    }
+    int16_t content = 0, n = 0, s = 0, number = 0;
+    float version = 4;
+    QString name, date;
+    try {
+        GetCollectFileInfo(archive.Header(), content, version, n, s, name, number, date);
+    } catch (const RunTimeError&) {
+        Refuse(ImportFault::TooManyItems);
+        return;
+    }
+    // A header without the collection's name was not written by a collection export.
+    if (content != kExchangeCollection || name.trimmed().isEmpty()) {
+        Refuse(ImportFault::Unreadable);
+        return;
+    }
+    if (version > 4.1f) {
+        ShowNewerFileRefusal();
+        return;
+    }
+    if (n < 0 || s < 0 || int(n) + s > kMaxImportDrills) {
+        Refuse(ImportFault::TooManyItems);
+        return;
+    }
+    if (!AskContinue(name, n)) return;
+
+    const QString bankName = "*" + name + "*";
+    const int16_t same = BankNamed(bankName.left(kBankNameLength));
+    if (same != 0 && !IsDrillCollection(same)) {
+        MsgBox(Tr(QString::fromUtf8("Une banque d'exercices ordinaire porte déjà ce nom. Renommez-la avant "
+                                    "d'importer cette collection."),
+                  "An ordinary drill bank already carries this name. Rename it before importing this collection."),
+               vbInformation, Tr("Banque d'exercice...", "Drill banks..."));
+        return;
+    }
+    if (same != 0 &&
+        MsgBox(Tr(QString::fromUtf8("Ce nom de banque d'exercice existe déjà. Voulez vous l'écraser?"),
+                  "This drill bank name already exist. Do you want to overwrite it?"),
+               vbOKCancel | vbInformation, Tr("Banque d'exercice...", "Drill banks...")) != vbOK)
+        return;
+    // Every drill is out of the archive before a bank is touched.
+    if (const ImportFault fault = ExtractExchangeDrills(archive, n + s); fault != ImportFault::None) {
+        Refuse(fault);
+        return;
+    }
+    archive.Close();
+    if (same != 0) {
+        QCoreApplication::processEvents();
+        gCurrentBank = same;
+        GetDBDrillInfo(same, 0);
+        DeleteBank(same);
+        SendBankNotice(DbMessageBankDeleted, same);
+    }
+    const int16_t b = CreateCollectionBank(bankName, s, number);
+    if (b == 0) return;
+    gCurrentBank = b;
+    GetDBDrillInfo(b, 0);
+    UpdateDrillCollectMenu();
+    SetUpProperVersion();
+    UpdateDBCombo();
+    ChangeDefaultDB();
+    SaveCollectionDrills(n, s);
+    if (gCollectionCount == 1) ShowFirstCollectionNotice();
+    ShowCollectionInfo(b);
+}
+
+namespace {
+
+void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
+    gCurrentBank = bank;
+    GetDBDrillInfo(bank, 0);
+    const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
+    HideDrillBox();
+    ClearArrays(kPageFirstSlot, kPageFirstSlot + 8, 0);
+    int16_t first = kPageFirstSlot;
+    // A collection without special sections has no record to show.
+    if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, showProgress, 0);
+    View<ImportPanelView>().EnableSheet();
+    gCurrentSlot = kPageFirstSlot;
+    RedisplayWorkArea(1, 0, 1);
+    View<ImportPanelView>().SelectSpecialSection(k);
+}
+
+void ReturnToModeBefore() {
+    if (gModeBeforeImport == c_ModePractice) {
+        HideDrillBox();
+        MainWindow().AreaSetupMode(c_ModePractice);
+        if (gCurrentSection == 0) {
+            NewPracticeSheet(gLastPractTemplate);
+            PractShowTitle();
+        } else {
+            gCurrentSlot = gCurrentSection;
+            gDescChanged = 0;
+            RedisplayWorkArea(1, 0, 1);
+            PractShowTitle();
+        }
+        return;
+    }
+    View<ImportPanelView>().FocusSheet();
+    MainWindow().AreaSetupMode(c_ModeIdle);
+    gDescChanged = 0;
+    gCurrentSlot = gWorkAreaSlot;
+    RedisplayWorkArea(1, 0, 1);
+    View<ImportPanelView>().FocusSheet();
+}
+
+}  // namespace
+
+void ShowCollectionInfo(int16_t bank) {
+    gStepMarker = "ShowCollectionInfo-In";
+    if (!IsBankRow(bank)) return;
+    MainWindow().AreaSetupMode(c_ModeCollectImport);
+    gCollectInfoShown = -1;
+    gCurrentBank = bank;
+    GetDBDrillInfo(bank, 0);
+    const int d = ReadInt16(gBanks[bank][kBankDrillCount]);
+    const int s = ReadInt16(gBanks[bank][kBankSpecialCount]);
+    QStringList titles;
+    for (int r = d + 1; r <= d + s && r < int(gDrillIndex.size()); ++r) titles << gDrillIndex[r][kIndexTitle];
+    View<ImportPanelView>().ShowCollectionPage(
+        Tr("Collection d'exercices :  ", "Drill collection info:  ") + BankName(bank), titles, s > 1);
+    ShowSpecialSection(bank, 0, 1);
+    QEventLoop loop;
+    for (;;) {
+        gImportAction = kImportWaiting;
+        while (gImportAction == kImportWaiting) {
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+            if (QCoreApplication::closingDown()) gImportAction = kImportConflictLine;
+        }
+        if (gImportAction == kImportConflictLine) break;
+        if (gImportAction < kImportSpecialSection) continue;
+        const int k = gImportAction - kImportSpecialSection;
+        gImportAction = int16_t(k);
+        ShowSpecialSection(bank, k, 0);
+    }
+    View<ImportPanelView>().EndCollectionPage();
+    ReturnToModeBefore();
+    gStepMarker = "ShowCollectionInfo-Out";
+}
+
+}  // namespace pf

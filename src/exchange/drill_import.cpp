@@ -1,0 +1,386 @@
+#include "exchange/drill_import.h"
+
+#include "banks/bank_combo.h"
+#include "banks/bank_catalogue.h"
+#include "core/call_trace.h"
+#include "core/edit_state.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/run_time_error.h"
+#include "core/views.h"
+#include "drills/drill_save.h"
+#include "exchange/exchange_archive.h"
+#include "exchange/exchange_header.h"
+#include "exchange/import_archive.h"
+#include "exchange/import_files.h"
+#include "exchange/import_windows.h"
+#include "exchange/import_panel_view.h"
+#include "exchange/import_review.h"
+#include "exchange/text_drill_records.h"
+#include "model/bank_tables.h"
+#include "model/drill_sequences.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/text_lines.h"
+#include "model/timed_wait.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "practice/practice_header_box.h"
+#include "sheet/sheet_view.h"
+#include "workarea/work_area_redisplay.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kImportFirstSlot = 85;
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+void ShowFault(ImportFault fault) {
+    MsgBox(ImportFaultMessage(fault), vbExclamation, ImportReadingErrorTitle());
+}
+
+void ReadDrillIntoImportSlots(int i) {
+    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, 1);
+    int16_t first = kImportFirstSlot;
+    ReadDrill(int16_t(i), first, 0, int16_t(i));
+    gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
+    gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
+    HideDrillBox();
+}
+
+void ShowEndOfFile(int n) {
+    HideDrillBox();
+    View<SheetView>().PrintOnOverlay(300, 150, "Arial", 14,
+                                     Tr("Fin du fichier d'importation.", "End of import file reached."));
+    View<ImportPanelView>().SetCounter(ImportCounterCaption(n + 1, n));
+}
+
+void RefuseCollectionSave() {
+    MsgBox(Tr("Vous ne pouvez modifier le contenu d'une collection d'exercices.",
+              "You can't modify the content of a drill collection."),
+           vbInformation, Tr("Erreur!", "Error!"));
+}
+
+// What the option does with a drill that is not reviewed by hand.
+void DecideWithoutReview(int16_t option, int16_t found) {
+    ImpShowConflit(found, 0);
+    if (option == kImportShowConflicts) {
+        WaitInterval(300);
+        gImportAction = kImportSaveAutomatically;
+    } else if (option == kImportNeverOverwrite) {
+        WaitInterval(found != 0 ? 200 : 100);
+        gImportAction = found != 0 ? kImportSkip : kImportSaveAutomatically;
+    } else {
+        WaitInterval(100);
+        gImportAction = found != -1 ? kImportSaveAutomatically : kImportSkip;
+    }
+}
+
+void RunArchiveImport(int16_t option, const QString& path) {
+    ImportArchive archive;
+    if (!archive.Open(path)) {
+        ShowFault(ImportFault::Unreadable);
+        return;
+    }
+    int16_t content = 0, n = 0;
+    float version = 4;
+    QString name, date;
+    try {
+        GetImportFileInfo(archive.Header(), content, version, n, name, date);
+    } catch (const RunTimeError&) {
+        ShowFault(ImportFault::TooManyItems);
+        return;
+    }
+    if (version > 4.0f) {
+        ShowNewerFileRefusal();
+        return;
+    }
+    if (const ImportFault fault = ExtractExchangeDrills(archive, n); fault != ImportFault::None) {
+        ShowFault(fault);
+        return;
+    }
+    archive.Close();
+
+    ImportPanelView& panel = View<ImportPanelView>();
+    int i = 1;
+    bool more = true, sequenceChange = false;
+    int16_t found = 0, displayed = 0;
+    const auto moveOn = [&] {
+        gCurrentSequence = 1;
+        if (i == n) {
+            i += 2;
+            more = false;
+        } else {
+            ++i;
+        }
+    };
+    while (i <= n + 1 && more) {
+        if (!sequenceChange) {
+            if (i <= n) {
+                panel.SetCounter(ImportCounterCaption(i, n));
+                ImpShowConflit(-1, 0);
+                ReadDrillIntoImportSlots(i);
+            } else {
+                ShowEndOfFile(n);
+            }
+        }
+        sequenceChange = false;
+        gImportSlot = int16_t(kImportFirstSlot + gCurrentSequence - 1);
+        gCurrentSlot = gImportSlot;
+        WaitInterval(200);
+        panel.EnableSheet();
+        if (i <= n) {
+            panel.EnableSave(true);
+            displayed = 0;
+            if (gCurrentSequence > 1) {
+                RedisplayWorkArea(1, 0, 1);
+                displayed = 1;
+            }
+            ImpCheckConflit(found, gImportSlot);
+        } else {
+            panel.EnableSave(false);
+            displayed = 1;
+            found = -1;
+        }
+        if (option == kImportShowEach) {
+            ImpDispAndWait(found, gImportSlot, displayed);
+        } else if (option == kImportShowConflicts && (found != 0 || gCurrentSequence > 1)) {
+            ImpDispAndWait(found, gImportSlot, displayed);
+            panel.EnablePrevious(false);
+        } else {
+            DecideWithoutReview(option, found);
+        }
+        displayed = 0;
+        switch (gImportAction) {
+        case kImportStop:
+        case kImportHandedOver:
+            more = false;
+            i = n + 1;
+            break;
+        case kImportSkip:
+            if (option != kImportShowEach) moveOn();
+            else if (i == n + 1) Beep();
+            else gCurrentSequence = 1, ++i;
+            break;
+        case kImportPrevious:
+            gCurrentSequence = 1;
+            if (i > 1) --i;
+            else Beep();
+            break;
+        case kImportSave:
+        case kImportSaveAutomatically:
+            if (IsDrillCollection(gCurrentBank)) {
+                if (gImportAction == kImportSave) RefuseCollectionSave();
+                else moveOn();
+                break;
+            }
+            if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
+            SaveDrill(kImportFirstSlot, 0, 0, 0);
+            if (option != kImportShowEach) moveOn();
+            else if (i != n + 1) ++i, gCurrentSequence = 1;
+            break;
+        case kImportSequenceUp:
+        case kImportSequenceDown: sequenceChange = true; break;
+        default: break;
+        }
+    }
+    if (option == kImportNeverOverwrite || option == kImportOverwrite)
+        MsgBox(Tr("       Importation terminé!       ", "        Import complete!        "), vbOKOnly, QString());
+}
+
+// The older text form, read from its start at every pass.
+struct TextImportFile {
+    TextLines in;
+    float version = 0;
+    int n = 0;
+};
+
+// Opens a pass: false when the file is refused (newer, too large).
+bool OpenTextPass(const QString& path, TextImportFile& file) {
+    if (QFileInfo(path).size() > kMaxTextImportBytes) {
+        ShowFault(ImportFault::TooLarge);
+        return false;
+    }
+    file.in = TextLines::FromFile(path);
+    file.in.ReadLine();
+    file.in.ReadLine();
+    file.version = float(file.in.ReadNumberLine());
+    if (file.version > 4.0f) {
+        ShowNewerFileRefusal();
+        return false;
+    }
+    file.n = file.in.ReadInt16Line();
+    if (file.n > kMaxTextImportDrills) {
+        ShowFault(ImportFault::TooManyItems);
+        return false;
+    }
+    const int skipped = file.version < 2.1f ? 6 : 5;
+    for (int k = 0; k < skipped; ++k) file.in.ReadLine();
+    return true;
+}
+
+void ReadTextRecord(TextImportFile& file) {
+    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, 1);
+    if (file.version < 2.1f) ImportOneDrillFrom20x(kImportFirstSlot, file.in);
+    else if (file.version < 2.5f) ImportOneDrill_Pre_250(kImportFirstSlot, file.in);
+    else ImportOneDrill(kImportFirstSlot, file.in, file.version);
+}
+
+void ShowTextReadingError() {
+    MsgBox(Tr("Une erreur s'est produite pendant la lecture du fichier d'importation. Les exercices déjà "
+              "enregistrés le restent.",
+              "An error occurred while reading the import file. The drills already saved stay saved."),
+           vbExclamation, ImportReadingErrorTitle());
+}
+
+}  // namespace
+
+void ShowNewerFileRefusal(bool practice) {
+    const QString what = practice ? Tr("cette séance d'entraînement.", "this Practice.") : Tr("ces exercices.", "these drills.");
+    const QString which = practice ? Tr("Il est donc impossible pour la version utilisé présentement d'importer cette "
+                                        "séance d'entraînement.",
+                                        "It is not possible for this version of the program to import this file.")
+                                   : Tr("Il est donc impossible pour la version utilisé présentement d'importer ces "
+                                        "exercices.",
+                                        "It is not possible for this version of the program to import this file.");
+    MsgBox(Tr("Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel.",
+              "This Puckforge import file has been created by a more recent version of the program.") +
+               " " + which + "\r" +
+               Tr("Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'importer",
+                  "You must get a more recent version of the program if you want to be able to import") +
+               " " + what,
+           vbExclamation, Tr("Erreur d'importation", "Import error"));
+}
+
+QString FirstLineOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    return QString::fromLatin1(line);
+}
+
+void RunDrillImport(int16_t option, const QString& path) {
+    ProcTrace trace("RunDrillImport");
+    // Options 1 and 2 check against and save into the bank the main window shows.
+    if ((option == kImportShowEach || option == kImportShowConflicts) && gCurrentBank != gMainBank &&
+        IsBankRow(gMainBank)) {
+        gCurrentBank = gMainBank;
+        GetDBDrillInfo(gCurrentBank, 0);
+    }
+    if (IsTextExchangeSignature(FirstLineOf(path))) ImpImportDrill_v3(option, path);
+    else RunArchiveImport(option, path);
+    ProcessEvents();
+    ChangeDefaultDB();
+}
+
+void ImpImportDrill() {
+    ProcTrace trace("ImpImportDrill");
+    HideDrillBox();
+    MainWindow().AreaSetupMode(C_ModeImport);
+    HideDrillBox();
+    View<ImportPanelView>().SetCounter(QString());
+    ImpShowConflit(-1, 0);
+    ProcessEvents();
+    const QString path = gDialogText;
+    ShowImportDrillOptions();
+    ProcessEvents();
+    if (gDialogCode == kImportCancelled) return;
+    RunDrillImport(gDialogCode, path);
+}
+
+void ImpImportDrill_v3(int16_t option, const QString& path) {
+    ProcTrace trace("ImpImportDrill_v3");
+    ImportPanelView& panel = View<ImportPanelView>();
+    int s = 1;
+    try {
+        while (s != 0) {
+            TextImportFile file;
+            if (!OpenTextPass(path, file) || file.n < s) break;
+            for (int k = 1; k < s; ++k) ReadTextRecord(file);
+            int i = s;
+            s = 0;
+            bool showAgain = false;
+            int16_t found = 0, displayed = 0;
+            while (i <= file.n) {
+                if (!showAgain) {
+                    panel.SetCounter(ImportCounterCaption(i, file.n));
+                    ImpShowConflit(-1, 0);
+                    ReadTextRecord(file);
+                    gImportSlot = kImportFirstSlot;
+                } else {
+                    displayed = 1;
+                }
+                showAgain = false;
+                gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
+                gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
+                gCurrentSlot = kImportFirstSlot;
+                gCurrentSequence = 1;
+                ImpCheckConflit(found, kImportFirstSlot);
+                if (option == kImportShowEach) {
+                    ImpDispAndWait(found, kImportFirstSlot, displayed);
+                } else if (option == kImportShowConflicts && found != 0) {
+                    ImpDispAndWait(found, kImportFirstSlot, displayed);
+                    panel.EnablePrevious(false);
+                } else {
+                    ImpShowConflit(found, 0);
+                    WaitInterval(option == kImportShowConflicts ? 300 : option == kImportNeverOverwrite && found != 0 ? 200 : 100);
+                    gImportAction = option == kImportNeverOverwrite && found != 0 ? kImportSkip : kImportSaveAutomatically;
+                }
+                displayed = 0;
+                const bool last = i == file.n;
+                bool leave = false;
+                switch (gImportAction) {
+                case kImportStop:
+                case kImportHandedOver: leave = true; break;
+                case kImportSkip:
+                    if (option == kImportShowEach && last) Beep(), showAgain = true;
+                    else if (last) leave = true;
+                    else ++i;
+                    break;
+                case kImportPrevious:
+                    if (i == 1) Beep();
+                    s = std::max(i - 1, 1);
+                    leave = true;
+                    break;
+                case kImportSave:
+                case kImportSaveAutomatically:
+                    if (IsDrillCollection(gCurrentBank)) {
+                        if (gImportAction == kImportSave) {
+                            RefuseCollectionSave();
+                            s = i;
+                            leave = true;
+                        } else if (last) {
+                            leave = true;
+                        } else {
+                            ++i;
+                        }
+                        break;
+                    }
+                    if (gImportAction == kImportSave) StoreDisplayedArray(kImportFirstSlot);
+                    SaveDrill(kImportFirstSlot, 0, 0, 0);
+                    if (option == kImportShowEach && last) Beep(), showAgain = true;
+                    else if (last) leave = true;
+                    else ++i;
+                    break;
+                default:
+                    s = i;
+                    leave = true;
+                    break;
+                }
+                if (leave) break;
+            }
+        }
+    } catch (const std::exception&) {
+        ShowTextReadingError();
+    }
+    ProcessEvents();
+}
+
+}  // namespace pf

@@ -1,0 +1,65 @@
+#pragma once
+// Reading an exchange file for an import, without a window: the archive is
+// opened under the container password and its header ("data") read; then only
+// the members the import needs are extracted, each under its own name into the
+// exchange folder of the scratch folder and under the size cap of its kind. A
+// stored name that would lead out of that folder (an absolute path, a drive,
+// "..") refuses the file before anything is written. The template imports and
+// the bank transfer read their files through the same layer.
+#include "model/file_container.h"
+#include "platform/zip_archive.h"
+
+#include <QString>
+
+namespace pf {
+
+// Why a file cannot be imported.
+enum class ImportFault {
+    None,
+    Unreadable,     // not an archive of the program, damaged, or the wrong password
+    MissingMember,  // the header announces more members than the archive holds
+    UnsafeName,     // a member's stored name leads out of the folder
+    TooLarge,       // a member beyond its kind's cap
+    TooManyItems,   // a count of the header beyond what the program ever writes
+};
+
+// True when every part of the stored name is a plain name: not empty, no
+// "." or "..", no drive ("C:"), not absolute, no control character.
+bool IsSafeMemberName(const QString& storedName);
+
+// The exchange folder emptied of what earlier imports and exports left, so that
+// a member missing from an archive is never read from an older file.
+void EmptyExchangeFolder();
+
+class ImportArchive {
+public:
+    // Opens the file and reads its header; false (and the archive closed) when
+    // it is no readable container.
+    bool Open(const QString& path);
+    bool IsOpen() const { return zip_.IsOpen(); }
+    const QString& Header() const { return header_; }
+    // Members are the entries after "data": 1 is the first.
+    int MemberCount() const;
+    QString MemberName(int member) const;
+    // Extracts member `member` into `folder` under the last part of its stored
+    // name and answers the file's path; ImportFault::None on success.
+    ImportFault ExtractMember(int member, const QString& folder, MemberKind kind, QString& extracted) const;
+    void Close();
+
+private:
+    ZipArchive zip_;
+    QString header_;
+};
+
+// Members 1..count of an exchange file of drills or of a drill collection,
+// extracted into the exchange folder (emptied first): member i must be there
+// and be named Dr<i>.tth (whatever folder part it carries). Counts above
+// kMaxImportDrills are refused.
+constexpr int kMaxImportDrills = 9999;
+ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count);
+
+// The refusal of a file that cannot be read, in the current language.
+QString ImportFaultMessage(ImportFault fault);
+QString ImportReadingErrorTitle();
+
+}  // namespace pf

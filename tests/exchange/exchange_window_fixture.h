@@ -1,0 +1,40 @@
+#pragma once
+// The real main window over a drill library on disk, with the export folder
+// under a scratch documents folder: two banks of a few drills, the first the
+// main window's bank.
+#include "../banks/bank_window_fixture.h"
+#include "model/practice_tables.h"
+#include "model/user_pref_values.h"
+#include "practice/practice_index.h"
+
+namespace pf::test {
+
+struct ExchangeWindows : BankWindowFixture {
+    explicit ExchangeWindows(int16_t language = 1) : BankWindowFixture(language) {
+        gPracticeWaitsOn = false;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gDocumentsDir = f.stores.root() + "/Documents";
+        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
+        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
+        gPracticeCount = 0;
+        ResetPractList(50);
+        gLastDrillTemplate = language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+        Banks({"Banque 1", "Autre"});
+        Save("Patinage", "Virages", "Huit");
+        Save("Attaque", "Passes", "Triangle", 2);
+        Save("Attaque", "Passes", "Losange");
+        UseMainBank(2);
+        Save("Gardiens", "Angles", "Poteau");
+        Save("Patinage", "Virages", "Slalom");
+        UseMainBank(1);
+        gCurrentSlot = gWorkAreaSlot = 31;
+    }
+    ~ExchangeWindows() {
+        gPracticeWaitsOn = true;
+        gDocumentsDir.clear();
+        gLastUsedExpDir.clear();
+    }
+    QString Out(const QString& name) const { return gDocumentsDir + "/Puckforge Export/" + name; }
+};
+
+}  // namespace pf::test

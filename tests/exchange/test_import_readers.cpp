@@ -1,0 +1,548 @@
+// The imports without the window: drills of an exchange file saved into the
+// current bank by the automatic options, drills of every older text version
+// read into the current layout, crafted and damaged files refused with nothing
+// changed in the program folder, a drill collection turned into its bank, and
+// practices of the archive and text forms loaded for review.
+#include "exchange/drill_export.h"
+#include "exchange/drill_import.h"
+#include "core/main_window_state.h"
+#include "exchange/exchange_archive.h"
+#include "exchange/exchange_header.h"
+#include "exchange/import_archive.h"
+#include "exchange/import_files.h"
+#include "exchange/import_review.h"
+#include "exchange/practice_export.h"
+#include "exchange/practice_import.h"
+#include "exchange/text_drill_records.h"
+#include "import_fixture.h"
+#include "model/drill_text.h"
+#include "model/text_lines.h"
+#include "model/user_pref_values.h"
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+// The imports' pauses take no real time here.
+struct ImportLibrary : ExchangeLibrary {
+    InstantTimedWaits waits;
+};
+
+void Select(const std::vector<std::array<int16_t, 2>>& rows, int special = 0) {
+    ResetExportSelection(int(rows.size()));
+    gExportSelection[0] = {int16_t(rows.size() - special), int16_t(special)};
+    for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = rows[i];
+}
+
+// Bank 1 with three drills, an empty bank 2; an export of bank 1's drills.
+QString ExportThree(ImportLibrary& lib) {
+    lib.Banks({"Banque 1", "Cible"});
+    lib.Save("Attaque", "Passes", "Triangle");
+    lib.Save("Attaque", "Sortie de zone", "Trois couloirs", 3);
+    lib.Save("Patinage", "Virages", "Huit");
+    Select({{1, 1}, {2, 1}, {3, 1}});
+    ScriptAnswer(lib.Out("trois"));
+    ExpDrill(0, 0);
+    ClearDialogsShown();
+    return lib.Out("TROIS.PFE");
+}
+
+QStringList BankDrills(int16_t bank) {
+    gCurrentBank = bank;
+    GetDBDrillInfo(bank, 0);
+    QStringList drills;
+    for (int r = 1; r <= gDrillCount; ++r)
+        drills << DrillCategory1Name(r) + " / " + DrillCategory2Name(r) + " / " + gDrillIndex[r][kIndexTitle] + " / " +
+                      gDrillIndex[r][kIndexSequences];
+    return drills;
+}
+
+QByteArray MemberOf(const QString& archive, const QString& entry) { return ZipToolEntry(archive, entry); }
+
+const QString kDrillHeader = "Content=1@?@ExportVer=4@?@NumOf=%1@?@PractName= @?@";
+
+}  // namespace
+
+class ImportReadersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void automaticOptionsSaveIntoTheBank_data();
+    void automaticOptionsSaveIntoTheBank();
+    void craftedArchivesAreRefused_data();
+    void craftedArchivesAreRefused();
+    void aMemberMissingIsNeverReadFromAnEarlierImport();
+    void textDrillsOfEveryVersion_data();
+    void textDrillsOfEveryVersion();
+    void twoZeroRecordMovesIntoTheCurrentLayout();
+    void textRecordsBeyondTheirTablesAreRefused();
+    void collectionBecomesABank();
+    void collectionReplacesOnlyACollection();
+    void unreadableCollectionIsRefused();
+    void practiceOfAnArchiveIsLoaded();
+    void refusedPracticeGivesTheShownOneBack();
+    void practiceOfTheTextForm();
+    void practiceOfTheTwoZeroForm();
+};
+
+void ImportReadersTest::automaticOptionsSaveIntoTheBank_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("conflicting");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList all{"Attaque / Passes / Triangle / 1", "Attaque / Sortie de zone / Trois couloirs / 3",
+                          "Patinage / Virages / Huit / 1"};
+    QTest::newRow("conflicts shown, none there") << 2 << false << all;
+    QTest::newRow("never overwrite, none there") << 4 << false << all;
+    QTest::newRow("overwrite, none there") << 5 << false << all;
+    // Bank 2 already holds "Huit" with two sequences.
+    QTest::newRow("never overwrite keeps the bank's drill")
+        << 4 << true << QStringList{"Patinage / Virages / Huit / 2", all[0], all[1]};
+    QTest::newRow("overwrite replaces it")
+        << 5 << true << QStringList{"Patinage / Virages / Huit / 1", all[0], all[1]};
+}
+
+void ImportReadersTest::automaticOptionsSaveIntoTheBank() {
+    QFETCH(int, option);
+    QFETCH(bool, conflicting);
+    QFETCH(QStringList, expected);
+    ImportLibrary lib;
+    const QString file = ExportThree(lib);
+    if (conflicting) {
+        lib.Use(2);
+        lib.Save("Patinage", "Virages", "Huit", 2);
+    }
+    lib.Use(2);
+    if (option >= 4) ScriptAnswer(int(vbOK));  // the completion notice
+    RunDrillImport(int16_t(option), file);
+    QCOMPARE(BankDrills(2).size(), expected.size());
+    for (const QString& drill : expected) QVERIFY2(BankDrills(2).contains(drill, Qt::CaseInsensitive), qPrintable(drill));
+    const QStringList messages = MessagesShown();
+    QCOMPARE(messages, option >= 4 ? QStringList{"       Importation terminé!       "} : QStringList{});
+    // The import's drills come back whole after a new start.
+    lib.ReadAgain();
+    QCOMPARE(BankDrills(2).size(), expected.size());
+    QCOMPARE(BankDrills(1).size(), 3);
+}
+
+void ImportReadersTest::craftedArchivesAreRefused_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("cut");  // bytes left of the file, 0 all
+    QTest::addColumn<QString>("message");
+    const QString missing = QString::fromUtf8("Ce fichier d'importation est incomplet : il lui manque des exercices "
+                                              "annoncés. Rien n'a été importé.");
+    const QString unsafe = QString::fromUtf8("Ce fichier d'importation contient un nom de fichier non valide. Rien "
+                                             "n'a été importé.");
+    const QString limits = QString::fromUtf8("Ce fichier d'importation dépasse les limites de Puckforge. Rien n'a "
+                                             "été importé.");
+    const QString invalid = QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge");
+    QTest::newRow("zip-slip name") << kDrillHeader.arg(2) << QStringList{"Dr1.tth", "../../Dr2.tth"} << 0 << unsafe;
+    QTest::newRow("absolute name") << kDrillHeader.arg(1) << QStringList{"/tmp/Dr1.tth"} << 0 << unsafe;
+    QTest::newRow("drive name") << kDrillHeader.arg(1) << QStringList{"C:Dr1.tth"} << 0 << unsafe;
+    QTest::newRow("member missing") << kDrillHeader.arg(3) << QStringList{"Dr1.tth", "Dr2.tth"} << 0 << missing;
+    QTest::newRow("member misnamed") << kDrillHeader.arg(2) << QStringList{"Dr2.tth", "Dr1.tth"} << 0 << missing;
+    QTest::newRow("huge count") << kDrillHeader.arg(30000) << QStringList{"Dr1.tth"} << 0 << limits;
+    QTest::newRow("count beyond 16 bits") << kDrillHeader.arg(99999) << QStringList{"Dr1.tth"} << 0 << limits;
+    QTest::newRow("truncated archive") << kDrillHeader.arg(2) << QStringList{"Dr1.tth", "Dr2.tth"} << 400 << invalid;
+    QTest::newRow("too new")
+        << "Content=1@?@ExportVer=4.1@?@NumOf=1@?@" << QStringList{"Dr1.tth"} << 0
+        << QString::fromUtf8("Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. "
+                             "Il est donc impossible pour la version utilisé présentement d'importer ces exercices.\r"
+                             "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
+                             "d'importer ces exercices.");
+}
+
+void ImportReadersTest::craftedArchivesAreRefused() {
+    QFETCH(QString, header);
+    QFETCH(QStringList, names);
+    QFETCH(int, cut);
+    QFETCH(QString, message);
+    ImportLibrary lib;
+    const QString good = ExportThree(lib);
+    const QByteArray drill = MemberOf(good, "Dr1.tth");
+    std::vector<CraftedMember> members;
+    for (const QString& name : names) members.push_back({name, drill});
+    const QString file = lib.Out("crafted.pfe");
+    WriteCraftedArchive(file, header, members);
+    if (cut > 0) WriteBytes(file, FileBytes(file).left(cut));
+    lib.Use(2);
+    const auto before = ProgramFiles();
+    for (int option : {2, 4, 5}) {
+        ClearDialogsShown();
+        RunDrillImport(int16_t(option), file);
+        QCOMPARE(MessagesShown(), QStringList{message});
+        QCOMPARE(ProgramFiles(), before);
+    }
+    QVERIFY(!QFile::exists(ScratchFolder() + "/Dr2.tth"));
+    QVERIFY(!QFile::exists(QDir::cleanPath(ExchangeFolder() + "/../../Dr2.tth")));
+    QVERIFY(BankDrills(2).isEmpty());
+}
+
+void ImportReadersTest::aMemberMissingIsNeverReadFromAnEarlierImport() {
+    ImportLibrary lib;
+    const QString good = ExportThree(lib);
+    lib.Use(2);
+    ScriptAnswer(int(vbOK));
+    RunDrillImport(4, good);
+    QCOMPARE(BankDrills(2).size(), 3);
+    // Dr2.tth and Dr3.tth of that import were left behind; this file has Dr1 only.
+    const QString file = lib.Out("short.pfe");
+    WriteCraftedArchive(file, kDrillHeader.arg(3), {{"Dr1.tth", MemberOf(good, "Dr1.tth")}});
+    lib.Banks({"Vide"});
+    lib.Use(3);
+    const auto before = ProgramFiles();
+    ClearDialogsShown();
+    RunDrillImport(5, file);
+    QCOMPARE(ProgramFiles(), before);
+    QVERIFY(BankDrills(3).isEmpty());
+    QVERIFY(!QFile::exists(ExchangeDrillFile(2)));
+}
+
+void ImportReadersTest::textDrillsOfEveryVersion_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QString>("kind");     // RinkInfo 16 after the read
+    QTest::addColumn<int>("goalY");
+    QTest::addColumn<int>("size");
+    QTest::newRow("4") << "4" << "Puckforge - Export" << "2" << 90 << 2;
+    QTest::newRow("3.1 of the other product") << "3.1" << "Volunder - Export" << "2" << 90 << 2;
+    QTest::newRow("2.5, old goals") << "2.5" << "Puckforge - Export" << "2" << 96 << 2;
+    QTest::newRow("2.4, second rink") << "2.4" << "Puckforge - Export" << "2" << 96 << 1;
+    QTest::newRow("2.05") << "2.05" << "Puckforge - Export" << "1" << 96 << 0;
+}
+
+void ImportReadersTest::textDrillsOfEveryVersion() {
+    QFETCH(QString, version);
+    QFETCH(QString, signature);
+    QFETCH(QString, kind);
+    QFETCH(int, goalY);
+    QFETCH(int, size);
+    ImportLibrary lib;
+    lib.Banks({"Banque 1"});
+    TextDrill a{"Attaque", "Passes", "Triangle", "RinkColor2.bmp", 2, {{1, 1, 1, 2, 0, 0, 0, 450, 250, 470, 260}},
+                {{0, 3, 0, 0, 48, 48, 0, 0, 0, 0, 500, 300, 500, 300, 520, 320, 0, 0, 0, 0, 0}}};
+    TextDrill b{"Attaque", "Passes", "Losange"};
+    const QString file = lib.Out("texte.pfe");
+    WriteBytes(file, TextDrillFile(version, {a, b}, signature));
+    const auto bankBefore = BankDrills(1);
+    RunDrillImport(kImportNeverOverwrite, file);
+    QCOMPARE(MessagesShown(), QStringList{});
+    QCOMPARE(BankDrills(1), QStringList({"Attaque / Passes / Triangle / 1", "Attaque / Passes / Losange / 1"}));
+    // The first drill as its bank file holds it.
+    ClearArrays(76, 84, 1);
+    QVERIFY(ReadDrill(1, 76, 0, 0));
+    QCOMPARE(gRinkInfo[76][16], kind);
+    QCOMPARE(int(gObjects[76][1][1]), 12);
+    QCOMPARE(int(gObjects[76][1][11]), goalY);
+    QCOMPARE(int(gObjects[76][2][1]), 13);
+    if (size) QCOMPARE(int(gFieldInts[76][0][kHeaderSize]), size);
+    const bool old = version.toFloat() < 2.1f;
+    // The line's first point, moved in the 2.0x form.
+    QCOMPARE(int(gLines[76][1][7]), old ? 450 - 387 : 450);
+    QCOMPARE(int(gLines[76][1][8]), old ? 250 - 129 : 250);
+    const int record = version.toFloat() < 2.6f ? 5 : 3;
+    QCOMPARE(int(gObjects[76][record][1]), 3);
+    QCOMPARE(int(gObjects[76][record][10]), old ? 108 : 500);
+    QCOMPARE(int(gObjects[76][record][4]), old ? 0 : 48);
+    // A second import of the same file conflicts with both: option 4 saves nothing.
+    const auto before = ProgramFiles();
+    RunDrillImport(kImportNeverOverwrite, file);
+    QCOMPARE(ProgramFiles(), before);
+    Q_UNUSED(bankBefore);
+}
+
+void ImportReadersTest::twoZeroRecordMovesIntoTheCurrentLayout() {
+    ImportLibrary lib;
+    TextDrill d{"A", "B", "C", "", 0, {{1, 2, 1, 3, 0, 0, 0, 400, 200, 450, 250}},
+                {{0, 1, 0, 0, 48, 65, 0, 0, 0, 0, 500, 300, 500, 300, 520, 320, 0, 0, 0, 0, 0}}};
+    QStringList lines = TextDrillRecord20x(d, "Premier\nSecond");
+    lines << "next";
+    TextLines in(QString::fromLatin1(TextFile(lines)));
+    ClearArrays(85, 93, 1);
+    ImportOneDrillFrom20x(85, in);
+    QCOMPARE(in.ReadLine(), QString("next"));
+    const auto& ints = gFieldInts[85];
+    // Field 7 has code 0: hidden, but placed.
+    QCOMPARE(int(ints[7][1]), 0);
+    QCOMPARE(int(ints[7][12]), 0);
+    QCOMPARE(int(ints[4][25]), 1);                   // code 4: bordered
+    QCOMPARE(int(ints[5][5]), 8);                    // label size 6 becomes 8
+    QCOMPARE(int(ints[1][4]), 90);                   // label top 100 - 10
+    QCOMPARE(int(ints[4][14]), 530);                 // box left 500 + 30
+    QCOMPARE(int(ints[10][15]), 270);                // box top 300 - 30
+    QCOMPARE(gFieldStrs[85][10][kFieldText], QString("Premier\r\nSecond\r\n"));
+    QCOMPARE(gFieldStrs[85][3][kBoxFontName], QString("courier new"));
+    QCOMPARE(int(gFieldRules[85][3][3]), 285 + 15 + 5);  // under field 3's box: top 285, height 15
+    QCOMPARE(int(gLines[85][1][7]), 13);
+    QCOMPARE(int(gLines[85][1][8]), 71);
+    QCOMPARE(int(gLines[85][1][9]), 63);
+    QCOMPARE(int(gLines[85][1][10]), 121);
+    QCOMPARE(int(gLines[85][1][11]), 9999);
+    QCOMPARE(int(gObjects[85][5][10]), 113);  // a circle: 500 - 387
+    QCOMPARE(int(gObjects[85][5][4]), 0);
+    QCOMPARE(int(gObjects[85][5][5]), 65);
+    QCOMPARE(int(gObjects[85][5][6]), 1);
+    QCOMPARE(gRinkInfo[85][5], QString("RinkColor.bmp"));
+    QCOMPARE(int(gObjects[85][2][14]), 385);
+    QCOMPARE(int(gFieldInts[85][0][kHeaderSequences]), 1);
+}
+
+void ImportReadersTest::textRecordsBeyondTheirTablesAreRefused() {
+    ImportLibrary lib;
+    lib.Banks({"Banque 1"});
+    TextDrill many{"A", "B", "C"};
+    for (int k = 0; k < 51; ++k) many.lines.push_back({1, 1, 1, 0, 0, 0, 0, 10, 10});
+    const QString file = lib.Out("texte.pfe");
+    // 51 line records in a 2.0x file, a count beyond the format, a record that ends early.
+    const std::vector<QByteArray> files = {
+        TextDrillFile("2.05", {many}),
+        QByteArray("Puckforge - Export\r\nDRILL\r\n3.1\r\n20000\r\n\r\n\r\n\r\n\r\n\r\n"),
+        TextDrillFile("3.1", {TextDrill{"A", "B", "C"}}).left(3000),
+    };
+    for (const QByteArray& bytes : files) {
+        WriteBytes(file, bytes);
+        const auto before = ProgramFiles();
+        ClearDialogsShown();
+        RunDrillImport(kImportOverwrite, file);
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY(MessagesShown()[0] != "       Importation terminé!       ");
+        QCOMPARE(ProgramFiles(), before);
+    }
+}
+
+namespace {
+
+// A collection of the bank's drills 1 and 2, drill 3 as its special section.
+QString ExportCollection(ImportLibrary& lib, const QString& name) {
+    Select({{1, 1}, {2, 1}, {3, 1}}, 1);
+    gDialogText = name;
+    gDialogCode = 12;
+    ScriptAnswer(lib.Out("collection"));
+    ExpCollection();
+    ClearDialogsShown();
+    return lib.Out("COLLECTION.PFE");
+}
+
+// The information page waits for its Return: pressed as soon as it shows.
+struct PressReturn {
+    QTimer timer;
+    PressReturn() {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (gCollectInfoShown != 0) gImportAction = kImportConflictLine;
+        });
+        timer.start(1);
+    }
+};
+
+}  // namespace
+
+void ImportReadersTest::collectionBecomesABank() {
+    ImportLibrary lib;
+    ExportThree(lib);  // leaves the export's Dr files; the collection extracts its own
+    const QString file = ExportCollection(lib, "Hiver");
+    gDialogCode = 5;
+    gDialogText = file;
+    ScriptAnswer(int(vbOK));  // continue
+    ScriptAnswer(int(vbOK));  // the first collection's notice
+    PressReturn press;
+    ImpDrillCollection();
+    const int16_t b = 3;
+    QCOMPARE(BankName(b), QString("*Hiver*"));
+    QVERIFY(IsDrillCollection(b));
+    QCOMPARE(gBanks[b][kBankSpecialCount], QString(" 1"));
+    QCOMPARE(gBanks[b][kBankCollectionNo], QString(" 12"));
+    QCOMPARE(BankDrills(b), QStringList({"Attaque / Passes / Triangle / 1", "Attaque / Sortie de zone / Trois couloirs / 3"}));
+    QCOMPARE(gDrillIndex[3][kIndexTitle], QString("Huit"));  // the special section after the drills
+    QCOMPARE(MessagesShown().size(), 2);
+    QVERIFY(MessagesShown()[0].startsWith("Importation de la collection d'exercices :Hiver\rCette collection "
+                                          "d'exercices contient : 2 exercices."));
+    lib.ReadAgain();
+    QCOMPARE(BankName(b), QString("*Hiver*"));
+    QVERIFY(IsDrillCollection(b));
+}
+
+void ImportReadersTest::collectionReplacesOnlyACollection() {
+    ImportLibrary lib;
+    ExportThree(lib);
+    const QString file = ExportCollection(lib, "Hiver");
+    PressReturn press;
+    gDialogCode = 5;
+    gDialogText = file;
+    ScriptAnswer(int(vbOK));
+    ScriptAnswer(int(vbOK));
+    ImpDrillCollection();
+    const QString oldFolder = BankFolderPath(3);
+    // Again: the installed collection is replaced, its folder removed.
+    gDialogCode = 5;
+    ScriptAnswer(int(vbOK));  // continue
+    ScriptAnswer(int(vbOK));  // overwrite
+    ScriptAnswer(int(vbOK));  // the notice (again the only collection)
+    ImpDrillCollection();
+    int named = 0;
+    for (int bank = 1; bank <= gDBCount; ++bank) named += BankName(bank) == "*Hiver*";
+    QCOMPARE(named, 1);
+    QVERIFY(!QDir(oldFolder).exists());
+    // An ordinary bank that carries the name is never replaced.
+    for (int bank = 1; bank <= gDBCount; ++bank)
+        if (BankName(bank) == "*Hiver*") DeleteBank(int16_t(bank));
+    CreateBank("*Hiver*");
+    const auto before = ProgramFiles();
+    ClearDialogsShown();
+    gDialogCode = 5;
+    ScriptAnswer(int(vbOK));
+    ImpDrillCollection();
+    QCOMPARE(ProgramFiles(), before);
+    QCOMPARE(MessagesShown().size(), 2);
+    QVERIFY(MessagesShown()[1].contains("Renommez-la"));
+}
+
+void ImportReadersTest::unreadableCollectionIsRefused() {
+    ImportLibrary lib;
+    lib.Banks({"Banque 1"});
+    const QString file = lib.Out("collection.pfe");
+    for (const QByteArray& bytes : {QByteArray("not an archive"), QByteArray()}) {
+        WriteBytes(file, bytes);
+        const auto before = ProgramFiles();
+        ClearDialogsShown();
+        gDialogCode = 5;
+        gDialogText = file;
+        ImpDrillCollection();
+        QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("Ce fichier n'est pas un fichier compatible à "
+                                                                "l'importation Puckforge")});
+        QCOMPARE(ProgramFiles(), before);
+        QCOMPARE(int(gDBCount), 1);
+    }
+    // A collection whose second drill is missing creates no bank either.
+    WriteCraftedArchive(file, "Content=5@?@ExportVer=4@?@NumOf=2@?@NumSpcl=0@?@PractName=X@?@CollectNumber=3@?@",
+                        {{"Dr1.tth", QByteArray("x")}});
+    const auto before = ProgramFiles();
+    ScriptAnswer(int(vbOK));
+    gDialogCode = 5;
+    ImpDrillCollection();
+    QCOMPARE(ProgramFiles(), before);
+    QCOMPARE(int(gDBCount), 1);
+}
+
+void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
+    ImportLibrary lib;
+    lib.SavePractice("Jeudi", 3);
+    ChooseInList("Jeudi", false);
+    ScriptAnswer(lib.Out("jeudi"));
+    ExpPract(0);
+    ClearArrays(1, 30, 1);
+    gPracticeName.clear();
+    ClearDialogsShown();
+    gDialogText = lib.Out("JEUDI.PFE");
+    gDialogCode = 2;
+    ImpImportPract();
+    QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("La séance d'entraînement a été importée avec "
+                                                            "succès.\r(Elle n'a pas été enregistrée)")});
+    QCOMPARE(gPracticeName, QString("Jeudi"));
+    QCOMPARE(TitleAt(3), QString("Jeudi, section 3"));
+    QCOMPARE(int(gPractNeedsTitle), 1);
+    QCOMPARE(int(gCurrentSection), 1);
+    QCOMPARE(int(gPracticeCount), 1);  // not saved
+}
+
+void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
+    ImportLibrary lib;
+    lib.SavePractice("Mardi", 2);
+    const QString file = lib.Out("neuve.pfe");
+    WriteCraftedArchive(file, "Content=2@?@ExportVer=4.2@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});
+    // The practice on display was held back by the import command.
+    gEditState = c_ModePractice;
+    gCurrentSection = 2;
+    gPracticeName = "Mardi";
+    gSavedPracticeName = "Mardi";
+    PractSavePractice(0, 1, 0);
+    gModeBeforeImport = c_ModePractice;
+    ClearArrays(1, 30, 1);
+    const auto before = ProgramFiles();
+    ClearDialogsShown();
+    gDialogText = file;
+    ImpImportPract();
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY(MessagesShown()[0].startsWith(QString::fromUtf8("Ce fichier d'importation Puckforge a été créé par une "
+                                                            "version plus récente")));
+    QVERIFY(MessagesShown()[0].endsWith(QString::fromUtf8("cette séance d'entraînement.")));
+    QCOMPARE(gPracticeName, QString("Mardi"));
+    QCOMPARE(TitleAt(2), QString("Mardi, section 2"));
+    QCOMPARE(int(gPractImportReview), 0);
+    QCOMPARE(ProgramFiles(), before);
+    // A practice file that is not a practice: refused, never reported as imported.
+    WriteCraftedArchive(file, "Content=2@?@ExportVer=4.1@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});
+    PractSavePractice(0, 1, 0);
+    ClearDialogsShown();
+    ImpImportPract();
+    QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
+    QCOMPARE(gPracticeName, QString("Mardi"));
+    QCOMPARE(TitleAt(2), QString("Mardi, section 2"));
+}
+
+void ImportReadersTest::practiceOfTheTextForm() {
+    ImportLibrary lib;
+    lib.SavePractice("Samedi", 2);
+    ChooseInList("Samedi", true);  // the text-format button
+    ScriptAnswer(lib.Out("samedi"));
+    ExpPract(1);  // "Export as template" followed by the text-format button: the text form
+    ClearArrays(1, 30, 1);
+    gPracticeName.clear();
+    ClearDialogsShown();
+    gDialogText = lib.Out("SAMEDI.PFE");
+    QVERIFY(IsTextExchangeSignature(FirstLineOf(gDialogText)));
+    ImpImportPract();
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY(MessagesShown()[0].contains(QString::fromUtf8("importée avec succès")));
+    QCOMPARE(gPracticeName, QString("Samedi"));
+    QCOMPARE(TitleAt(2), QString("Samedi, section 2"));
+    QCOMPARE(TitleAt(3), QString("Samedi, section 3"));
+    QCOMPARE(int(gPracticeChanged), 1);
+    QCOMPARE(int(gPractNeedsTitle), 1);
+    // A file that declares more sections than a practice holds is refused.
+    QByteArray text = FileBytes(gDialogText);
+    QList<QByteArray> lines = text.split('\n');
+    lines[5] = "31\r";
+    WriteBytes(gDialogText, lines.join('\n'));
+    ClearDialogsShown();
+    ImpImportPract();
+    QVERIFY(MessagesShown().value(0).startsWith(QString::fromUtf8("Une erreur s'est produite pendant la lecture")));
+    QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
+}
+
+void ImportReadersTest::practiceOfTheTwoZeroForm() {
+    ImportLibrary lib;
+    QStringList out{"Puckforge - Export", "PRACTICE", "2.05", "0", "Vieille"};
+    for (int i = 6; i <= 14; ++i) out << "";
+    out << "2";
+    for (int r = 0; r <= 100; ++r) Field20x(out, 1, 0, 10, 0, 0, "", QString("Boite %1").arg(r));
+    for (int j = 1; j <= 2; ++j) {
+        for (int k = 1; k <= 25; ++k)
+            Field20x(out, k == 7 ? 99 : 1, 100, 6, 500, 300, QString("Champ %1").arg(k),
+                     k == 3 ? QString("Titre %1").arg(j) : (j == 1 && k == 18) || (j > 1 && k == 10) ? "Desc" : "");
+        out << "1" << "2" << "1" << "3" << "0" << "0" << "0" << "400" << "200" << "99999" << "99999";
+        for (int v : {0, 3, 0, 0, 48, 48, 0, 0, 0, 0, 400, 300, 400, 300, 420, 320, 0, 0, 0, 0, 0}) out << QString::number(v);
+        out << "99999";
+    }
+    const QString file = lib.Out("vieille.pfe");
+    WriteBytes(file, TextFile(out));
+    gLastPractTemplate = "absent";
+    ScriptAnswer(QVariant());  // the template picker that the missing template opens: cancelled
+    gDialogText = file;
+    ImpImportPract();
+    QVERIFY2(MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")), qPrintable(MessagesShown().join("|")));
+    QCOMPARE(gPracticeName, QString("Vieille"));
+    QCOMPARE(gHeaderBoxStrs[36][2], QString("Boite 36"));
+    QCOMPARE(TitleAt(2), QString("Titre 2"));
+    QCOMPARE(gFieldStrs[2][22][kLabelCaption], QString::fromUtf8("Durée :              Minutes"));
+    QCOMPARE(gFieldStrs[1][10][kFieldText], QString("Desc\r\n"));
+    QCOMPARE(int(gFieldInts[1][5][1]), 0);  // section 1 never shows its labels
+    QCOMPARE(int(gFieldInts[2][7][12]), 0); // code 99 hides
+    QCOMPARE(int(gFieldInts[2][5][5]), 8);
+    QCOMPARE(int(gLines[2][1][7]), 13);
+    QCOMPARE(int(gLines[2][1][8]), 71);
+    QCOMPARE(int(gObjects[2][5][10]), 8);
+    QCOMPARE(int(gObjects[2][1][1]), 12);
+}
+
+QTEST_MAIN(ImportReadersTest)
+#include "test_import_readers.moc"
