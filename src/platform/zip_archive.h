@@ -45,9 +45,8 @@ public:
     void AppendString(const QString& name, const QString& text);
     // A full path, or a pattern with * and ? in its last part; recurse 1 also
     // takes the matching files of the sub-folders. Each call adds its own
-    // entries, the same file twice giving two entries. A name already in the
-    // archive is stored under a numbered folder ("2/EmptyRI.tth"), so its last
-    // part stays the file's own name.
+    // entries, the same file twice giving two entries, each under the file's
+    // own name.
     void AppendFiles(const QString& pathOrPattern, int recurse = 0);
     void SetEncryption(int method);      // 0 none, 1 AES
     void SetEncryptKeyLength(int bits);  // 128, 192 or 256
@@ -82,7 +81,6 @@ private:
         QString name;
         QByteArray data;
     };
-    QString UniqueName(const QString& name) const;
     void Report(int percent) const;
 
     zip* archive_ = nullptr;       // the archive being read

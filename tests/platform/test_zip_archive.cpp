@@ -83,8 +83,9 @@ private slots:
         ZipArchive in;
         in.SetPassword(kPassword);
         in.OpenZip(target);
-        const QStringList expected = {"data", "Ar31Dr.tth", "EmptyRI.tth", "2/EmptyRI.tth", "2/Ar31Dr.tth",
-                                      "3/EmptyRI.tth"};
+        // Each entry under the file's own name, the names repeating.
+        const QStringList expected = {"data", "Ar31Dr.tth", "EmptyRI.tth", "EmptyRI.tth", "Ar31Dr.tth",
+                                      "EmptyRI.tth"};
         QCOMPARE(in.NumEntries(), expected.size());
         QStringList walked;
         ZipEntry entry;
@@ -93,6 +94,7 @@ private slots:
         QCOMPARE(walked, expected);
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(in.GetEntryByIndex(i).name, expected[i]);
         QCOMPARE(in.EntryText(in.GetEntryByIndex(0)), QString("Logo=0@?@Version=4@?@ é"));
+        QCOMPARE(in.EntryData(in.GetEntryByIndex(4)), QByteArray("drill text"));
         QCOMPARE(in.EntryData(in.GetEntryByIndex(5)), QByteArray("placeholder"));
         QCOMPARE(ZipArchive::LastNamePart(expected[3]), QString("EmptyRI.tth"));
     }
