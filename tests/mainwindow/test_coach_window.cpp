@@ -259,7 +259,7 @@ void CoachWindowTest::lineSpacingPromptFitsTheScreen() {
     Click(w.form, ruled->mapTo(&w.form, QPoint(60, 20)));
     QVERIFY(asked);
     QCOMPARE(int(gFieldInts[kWorkArea][kLinesOnlyField][kBoxFontSize]), 14);
-    QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].font.size, 14.0 * gFormScale);
+    QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].font.size, float(14.0 * gFormScale));
 }
 
 void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
@@ -312,7 +312,8 @@ void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {
 void CoachWindowTest::coneOnOpenIceIsFilled() {
     CoachWindow w;
     PictureBox* rink = w.form.SheetRinkBox();
-    // Open ice between the goal line and the blue line, then on the blue line.
+    // Two places on open ice: at the rink's scale the fill of the second starts
+    // where the cone's right side passes.
     const QList<QPoint> places = {QPoint(rink->width() / 5, rink->height() / 2 + 30),
                                   QPoint(rink->width() / 2 + 40, rink->height() / 3)};
     for (const QPoint at : places) {
@@ -345,6 +346,9 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     const QPoint at(rink->width() / 5, rink->height() / 2 + 30);
     Click(w.form, w.Centre(w.Ctl("Object(4)")));
     Click(w.form, w.OnRink(at.x(), at.y()));
+    // A right click puts the cone tool down.
+    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
     const QImage plain = w.Rink();
     // A click on the cone selects it: its marks show.
     Click(w.form, w.OnRink(at.x() + 2, at.y()));
@@ -353,7 +357,7 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     QVERIFY(marked != plain);
     // The drill needs its categories and title to be saved.
     for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
-                                  {3, QString("Cônes")}}) {
+                                  {3, QString("Cones")}}) {
         Click(w.form, w.Centre(w.Ctl(QString("tbText(%1)").arg(n))) - QPoint(40, 0));
         Type(text);
     }
