@@ -107,16 +107,6 @@ void RasterBox::Print(const QString& text) {
 float RasterBox::TextWidth(const QString& text) { return QFontMetrics(st_.Font).horizontalAdvance(text); }
 float RasterBox::TextHeight(const QString& text) { return QFontMetrics(st_.Font).height(); }
 
-void RasterBox::SetPicture(const QImage& picture) {
-    const QSize box = img_.Pixels().size();
-    const bool sized = box.width() > 1 || box.height() > 1;
-    if (!sized || box == picture.size()) {
-        img_ = picture.convertToFormat(QImage::Format_RGB32);
-        return;
-    }
-    // A box shows a picture from its top left; its size, and so its scale, stay its own.
-    img_ = BlankPicture(box.width(), box.height(), st_.BackColor);
-    MergePicture(img_.Pixels(), picture, 0, 0, false);
-}
+void RasterBox::SetPicture(const QImage& picture) { img_ = picture.convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace pf

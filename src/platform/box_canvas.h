@@ -102,7 +102,6 @@ public:
     float TextHeight(const QString& text) override;
 
     QImage Picture() const override { return img_.Pixels(); }
-    // A box that has a size keeps it: the picture's top left is shown in it.
     void SetPicture(const QImage& picture) override;
     int ScaleWidth() const override { return img_.width(); }
     int ScaleHeight() const override { return img_.height(); }

@@ -13,6 +13,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -61,8 +62,8 @@ QByteArray ReadWholeFile(const QString& path) {
 // whose name is taken is written under a stand-in name of the same length,
 // put back in the written file afterwards.
 QByteArray StandInName(int length, int number) {
-    if (length == 1) return QByteArray(1, char(1 + number % 31));
-    QByteArray name = "\x01" + QByteArray::number(number, 36);
+    if (length == 1) return QByteArray(1, char('!' + number % 94));
+    QByteArray name = "\x7f" + QByteArray::number(number, 36);
     return name.leftJustified(length, '_', true);
 }
 
@@ -120,6 +121,11 @@ bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& r
                 return false;
             b.replace(at + 46, nameLength, real->second);
             b.replace(qsizetype(local) + 30, nameLength, real->second);
+            // A name beyond ASCII is marked as UTF-8 in both headers.
+            if (std::any_of(real->second.begin(), real->second.end(), [](char c) { return uchar(c) >= 0x80; })) {
+                b[at + 9] = char(uchar(b[at + 9]) | 0x08);
+                b[qsizetype(local) + 7] = char(uchar(b[qsizetype(local) + 7]) | 0x08);
+            }
         }
         at += 46 + nameLength + extraLength + commentLength;
     }
