@@ -6,7 +6,7 @@
 
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
-#include "exchange/exchange_files.h"
+#include "exchange/exchange_header.h"
 #include "exchange/exchange_header.h"
 #include "model/file_container.h"
 
@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString name, date;
     try {
         GetImportFileInfo(read, content, version, count, name, date);
+        int16_t special = 0, number = 0;
+        GetCollectFileInfo(read, content, version, count, special, name, number, date);
     } catch (const RunTimeError&) {
         // A number beyond its range: the callers take the file as no exchange file.
     }

@@ -18,6 +18,7 @@
 #include "model/bank_tables.h"
 #include "core/error_report.h"
 #include "drills/drill_template.h"
+#include "exchange/backup_archive.h"
 #include "model/drill_file.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
@@ -34,6 +35,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/rich_text.h"
+#include "platform/zip_archive.h"
 #include "render/rink_options.h"
 #include "templates/template_check.h"
 
@@ -45,6 +47,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace pf;
 
@@ -329,6 +332,10 @@ void PracticeCorpora() {
     for (const QString& version : {"2.5", "2.6", "3,1", "4", "4.01", "4.02"})
         Put("practice_text", "format-" + QString(version).replace(',', '_'), WithMode(0, OlderPracticeText(version)));
     for (const QString& version : {"2.1", "2.4"}) Put("old_practice", "format-" + version, OlderPracticeText(version));
+    // The practice text as the export in the older text form converts it.
+    Put("practice_export", "saved", text);
+    for (const QString& version : {"2.4", "3", "3.1", "4"})
+        Put("practice_export", "format-" + version, OlderPracticeText(version));
     Put("section_header_defaults", "shipped-fr", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "PractCorrectFr.tth")));
     Put("section_header_defaults", "shipped-en", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "PractCorrectEn.tth")));
 
@@ -493,6 +500,29 @@ void CatalogueCorpora() {
     SetCatalogueClock(nullptr);
 }
 
+// --- Backups ---
+
+// Backups of the library the catalogue and practice corpora left: as the
+// backup window writes them, and one written without encryption.
+void BackupCorpora() {
+    const QString file = fuzz::FreshFolder("corpus-backup") + "/backup.pfa";
+    const std::pair<const char*, BackupChoice> choices[] = {{"both", BackupChoice::DrillsAndPractices},
+                                                             {"drills", BackupChoice::DrillsOnly},
+                                                             {"practices", BackupChoice::PracticesOnly}};
+    LibraryContent content;
+    for (const auto& [name, choice] : choices) {
+        if (!WriteBackupFile(file, choice, &content).isEmpty()) std::abort();
+        Put("backup_archive", name, fuzz::ReadFile(file));
+    }
+    ZipArchive plain;
+    plain.NewZip(file);
+    plain.AppendString("data", ComposeBackupHeader(content.banks, content.practices, QDateTime(QDate(2024, 3, 5), QTime())));
+    for (const auto& members : {content.drillMembers, content.practiceMembers})
+        for (const ArchiveMember& member : members) plain.AppendData(member.name, fuzz::ReadFile(member.path));
+    plain.WriteZip();
+    Put("backup_archive", "unencrypted", fuzz::ReadFile(file));
+}
+
 // --- Settings, rich text, surface options, numbers ---
 
 void SettingsCorpora() {
@@ -593,6 +623,7 @@ int main(int argc, char** argv) {
     ProgramFileCorpora();
     OldBankCorpora();
     CatalogueCorpora();
+    BackupCorpora();
     SettingsCorpora();
     RichTextCorpora();
     RinkOptionCorpora();

@@ -1,5 +1,6 @@
 # The longest input each harness is given (bytes), read by scripts/fuzz-check
-# and scripts/fuzz-long: practice texts and templates are larger than the
-# other files.
-declare -A max_len=([practice_text]=40000 [old_practice]=40000 [practice_template]=40000)
+# and scripts/fuzz-long: practice texts, templates, backups and older
+# backups are larger than the other files.
+declare -A max_len=([practice_text]=40000 [old_practice]=40000 [practice_template]=40000 [old_backup]=60000
+  [practice_export]=40000 [backup_archive]=60000)
 max_len_of() { echo "${max_len[$1]:-20000}"; }

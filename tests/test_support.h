@@ -4,6 +4,7 @@
 // blocks on a modal window; catchers of the links the program opens and of the
 // error reports it raises.
 #include "core/error_report.h"
+#include "model/timed_wait.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
 
@@ -12,7 +13,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace pf::test {
 
@@ -61,6 +64,20 @@ inline bool StorePref(const QString& name, const QString& text) {
 // "Sortie de zone", as the current bank, ready to save into.
 void PrepareOneCategoryBank();
 
+// Timed waits (the splash, mode switches, minimum times of practice loads) that
+// move the program's wait clock on at once instead of taking real time, for
+// the lifetime of the object.
+class InstantTimedWaits {
+public:
+    InstantTimedWaits() : before_(InstantWaits()) { SetInstantWaits(true); }
+    ~InstantTimedWaits() { SetInstantWaits(before_); }
+    InstantTimedWaits(const InstantTimedWaits&) = delete;
+    InstantTimedWaits& operator=(const InstantTimedWaits&) = delete;
+
+private:
+    bool before_;
+};
+
 // Scripted dialogs for the lifetime of the object.
 class ScriptedDialogs {
 public:
@@ -104,5 +121,22 @@ public:
     }
     QList<ErrorInfo> reports;
 };
+
+// Runs `act` on the modal window that `shown` answers, once it is up; a
+// window the act left open (a check failed half-way) is closed.
+template <typename Window>
+void WhenShown(Window* (*shown)(), std::function<void(Window&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, shown, act] {
+        if (Window* w = shown()) {
+            timer->stop();
+            timer->deleteLater();
+            act(*w);
+            if (w->isVisible()) w->close();
+        }
+    });
+    timer->start();
+}
 
 }  // namespace pf::test

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the four default templates that ship in data/Templates: a drill
-template and a practice template, each in French and in English, in the text
-forms the template readers take. Run from the repository root; the output is
-committed, so the build does not need to run it."""
+"""Writes the templates that ship in data/Templates: a drill template and a
+practice template, each in French and in English, and the two templates the
+tutorial opens (TutDT.ptt and TutPt.ptt, captions in both languages), in the
+text forms the template readers take. Run from the repository root; the
+output is committed, so the build does not need to run it."""
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "data", "Templates")
@@ -44,10 +45,32 @@ def crlf(lines):
     return "".join(line + "\r\n" for line in lines)
 
 
-def sheet_field_ints(row, english):
+# The tutorial's drill sheet: a smaller rink on the left, the description on
+# its right, so that the whole drill and the tutorial box fit the window.
+TUT_RINK_INFO = [
+    "10", "78", "401", "212", "RinkColor.bmp",
+    "401", "212",
+    "22", "96", "371", "96",
+    "0", "0", "0", "0",
+    "1",
+    "0", "0", "0",
+    "970",
+    "0", "0", "0", "0", "0", "0",
+    RINK_OPTIONS.replace("xReScale=1.5", "xReScale=1"),
+    "0", "0", "0",
+]
+TUT_DRILL_FIELDS = {
+    1: (10, 12, "Catégorie 1 / Category 1", "", 185, 10, 200, 21, 9, 0, 0, 1),
+    2: (400, 12, "Catégorie 2 / Category 2", "", 575, 10, 205, 21, 9, 0, 0, 1),
+    3: (10, 44, "Titre / Title", "", 110, 40, 670, 26, 12, -1, 0, 1),
+    10: (420, 78, "Description", "", 420, 96, 360, 194, 10, 0, -1, 1),
+}
+
+
+def sheet_field_ints(row, english, fields=DRILL_FIELDS):
     """Columns 1..30 of a SheetField row (column 28 onwards only in practice templates)."""
     cols = [0] * 31
-    field = DRILL_FIELDS.get(row)
+    field = fields.get(row)
     if field:
         lx, ly, _fr, _en, bx, by, w, h, size, bold, multi, border = field
         cols[1:12] = [-1, -1, lx, ly, 9, -1, 0, 0, 0, 0, 128]
@@ -60,11 +83,11 @@ def sheet_field_ints(row, english):
     return cols
 
 
-def caption(row, english):
-    field = DRILL_FIELDS.get(row)
+def caption(row, english, fields=DRILL_FIELDS):
+    field = fields.get(row)
     if not field:
         return ""
-    return field[3] if english else field[2]
+    return field[3] if english and field[3] else field[2]
 
 
 def rule(row):
@@ -72,12 +95,12 @@ def rule(row):
     return [-1, 10, 72, 770, 72] if row == 3 else [0, 0, 0, 0, 0]
 
 
-def drill_template(english):
-    lines = ["Puckforge Drills", "4.17", "4.1"] + RINK_INFO
+def drill_template(english, rink_info=RINK_INFO, fields=DRILL_FIELDS):
+    lines = ["Puckforge Drills", "4.17", "4.1"] + rink_info
     for row in range(1, 26):
-        cols = sheet_field_ints(row, english)
+        cols = sheet_field_ints(row, english, fields)
         lines += [str(v) for v in cols[1:28]]
-        lines += ["Arial", caption(row, english), "Arial"]
+        lines += ["Arial", caption(row, english, fields), "Arial"]
         lines += ["0", ""]                      # the field's text: empty, counted
         lines += [str(v) for v in rule(row)]
     return crlf(lines)
@@ -97,23 +120,42 @@ HEADER_BOXES = {
     10: (10, 130, 760, 200, 10, 0, "", ""),
 }
 
-# Section header rows 21..25 of a drill section: row -> (x, caption fr, caption en, w)
+# The tutorial's practice: the same header in both languages.
+TUT_HEADER_BOXES = {
+    1: (150, 10, 480, 30, 16, -1, "Séance d'entraînement / Practice plan", ""),
+    2: (10, 60, 120, 21, 9, -1, "Équipe / Team :", ""),
+    3: (130, 60, 250, 21, 9, 0, "", ""),
+    4: (400, 60, 120, 21, 9, -1, "Date :", ""),
+    5: (520, 60, 250, 21, 9, 0, "", ""),
+    6: (10, 90, 120, 21, 9, -1, "Lieu / Place :", ""),
+    7: (130, 90, 250, 21, 9, 0, "", ""),
+    8: (400, 90, 120, 21, 9, -1, "Durée / Length :", ""),
+    9: (520, 90, 250, 21, 9, 0, "", ""),
+    10: (10, 130, 760, 200, 10, 0, "", ""),
+}
+
+# Section header rows 21..25 of a drill section: row -> (x, caption fr, caption en, w, label width)
 SECTION_HEADER = {
-    21: (10, "Temps :", "Time:", 90),
-    22: (200, "Durée :", "Length:", 90),
-    23: (390, "Groupe :", "Group:", 120),
+    21: (10, "Temps :", "Time:", 90, 70),
+    22: (200, "Durée :", "Length:", 90, 70),
+    23: (390, "Groupe :", "Group:", 120, 70),
+}
+TUT_SECTION_HEADER = {
+    21: (10, "Temps / Time :", "", 80, 95),
+    22: (200, "Durée / Length :", "", 80, 100),
+    23: (395, "Groupe / Group :", "", 110, 100),
 }
 
 
-def practice_field(row, english):
+def practice_field(row, english, header=SECTION_HEADER):
     """30 integers, 6 texts, 5 rule values of a practice SheetField row."""
     cols = [0] * 31
     texts = ["Arial", "", "Arial", "", "", ""]
-    if row in SECTION_HEADER:
-        x, fr, en, w = SECTION_HEADER[row]
+    if row in header:
+        x, fr, en, w, label = header[row]
         cols[1:12] = [-1, -1, x, 4, 8, -1, 0, 0, 0, 0, 0]
-        cols[12:28] = [-1, -1, x + 70, 2, 8, 0, 0, 0, 0, 0, 0, w, 19, 1, 0, 0]
-        texts[1] = en if english else fr
+        cols[12:28] = [-1, -1, x + label, 2, 8, 0, 0, 0, 0, 0, 0, w, 19, 1, 0, 0]
+        texts[1] = en if english and en else fr
     else:
         cols[5] = 9
         cols[16] = 9
@@ -145,26 +187,26 @@ def table_lines():
     return lines
 
 
-def practice_template(english):
+def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER):
     lines = ["Puckforge Practice", "4.17", "4.1"]
     lines += [""] * 20                          # header pictures: no logos
     lines += ["1", "1", "1", "1"]               # section 1: practice header with boxes and section headers
     lines += ["1050"]                           # the header takes a whole page
     lines += table_lines()
     for row in range(1, 26):
-        lines += practice_field(0, english)     # section 1 shows no drill fields
+        lines += practice_field(0, english, header)  # section 1 shows no drill fields
     for box in range(1, 37):
-        place = HEADER_BOXES.get(box)
+        place = boxes.get(box)
         if place:
             left, top, w, h, size, bold, fr, en = place
             ints = [-1, -1, left, top, size, bold, 0, 0, 0, 0, 0, w, h, 1 if not bold else 0]
-            text = en if english else fr
+            text = en if english and en else fr
         else:
             ints = [0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0]
             text = ""
         lines += [str(v) for v in ints] + ["Arial", text] + ["0"] * 5
     for row in range(21, 26):
-        lines += practice_field(row, english)
+        lines += practice_field(row, english, header)
     return crlf(lines)
 
 
@@ -187,6 +229,8 @@ if __name__ == "__main__":
     write("Drill Template #2_Color.pft", drill_template(True))
     write("Patron Seance #1_Couleur.pft", practice_template(False))
     write("Pract Templ #1_Color.pft", practice_template(True))
+    write("TutDT.ptt", drill_template(False, TUT_RINK_INFO, TUT_DRILL_FIELDS))
+    write("TutPt.ptt", practice_template(False, TUT_HEADER_BOXES, TUT_SECTION_HEADER))
     with open(os.path.join(OUT, "..", "PractCorrectFr.tth"), "wb") as f:
         f.write(section_header_defaults(False).encode("utf-8"))
     with open(os.path.join(OUT, "..", "PractCorrectEn.tth"), "wb") as f:

@@ -28,14 +28,17 @@ bool ReadPref(const QString& name) {
     return RegRetrieve() == "OK";
 }
 
+// "-" of a missing value reads 0, and so does a number too large to hold.
 int16_t ReadPrefInt(const QString& name) {
-    ReadPref(name);
-    return ReadInt16(gRegValue);  // "-" of a missing value reads 0
+    int16_t value = 0;
+    if (ReadPref(name)) ReadInt16Within(gRegValue, value);
+    return value;
 }
 
 int32_t ReadPrefLong(const QString& name) {
-    ReadPref(name);
-    return ReadInt32(gRegValue);
+    int32_t value = 0;
+    if (ReadPref(name)) ReadInt32Within(gRegValue, value);
+    return value;
 }
 
 void WritePref(const QString& name, const QString& text) {
@@ -148,8 +151,10 @@ void ReadUserPrefs() {
 
     gLastDrillTemplate = ReadPref("LastOpenDrillTemplate") ? gRegValue : gDefDrillTemplate;
     gLastPractTemplate = ReadPref("LastOpenPractTemplate") ? gRegValue : gDefPractTemplate;
-    gDefPresCurve = ReadPref("DefPresCurve") ? ReadInt16(gRegValue) : int16_t(6);
-    gInstrcDisplay = ReadPref("InstrcDisplay") ? ReadInt16(gRegValue) : int16_t(1);
+    gDefPresCurve = 6;
+    if (ReadPref("DefPresCurve")) ReadInt16Within(gRegValue, gDefPresCurve);
+    gInstrcDisplay = 1;
+    if (ReadPref("InstrcDisplay")) ReadInt16Within(gRegValue, gInstrcDisplay);
 }
 
 void SaveUserPrefs() {

@@ -2,6 +2,7 @@
 
 #include "banks/bank_operations.h"
 #include "banks/catalogue_io.h"
+#include "banks/library_recovery.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 namespace pf {
@@ -27,6 +30,14 @@ QStringList FileLines(const QByteArray& bytes) {
         if (line.endsWith('\r')) line.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
+}
+
+// True the first time a name is met, letter case aside.
+bool Unique(QSet<QString>& seen, const QString& name) {
+    const QString key = name.toUpper();
+    if (seen.contains(key)) return false;
+    seen.insert(key);
+    return true;
 }
 
 class LineReader {
@@ -48,35 +59,75 @@ QString Ended(int lineNumber) {
     return Tr("le fichier s'arrête à la ligne %1", "the file ends at line %1").arg(lineNumber);
 }
 
-// A count or counter line: a whole number from 0 to max.
+// A count or counter line: a whole number from 0 to max, and nothing else on the line.
 bool ReadCount(const QString& line, int max, int16_t& value) {
-    const double n = ReadNumber(line);
-    if (!std::isfinite(n) || n < 0 || n > max) return false;
-    value = int16_t(std::nearbyint(n));
-    return value <= max;
+    const auto n = ReadWholeNumber(line, 0, max);
+    if (n) value = int16_t(*n);
+    return n.has_value();
 }
 
-bool IsCount(const QString& text, int max, int& value) {
-    const double n = ReadNumber(text);
-    if (n < 0 || n > max) return false;
-    value = int(std::nearbyint(n));
-    return true;
+// The version line: a number, with a decimal point or comma.
+bool IsVersionLine(const QString& line) {
+    static const QRegularExpression version(QRegularExpression::anchoredPattern("\\s*[0-9]+([.,][0-9]+)?\\s*"));
+    return version.match(line).hasMatch();
 }
 
+QString BankRowDamaged(int b) {
+    return Tr("la banque %1 n'a pas la forme d'une banque", "bank %1 does not have the form of a bank").arg(b);
+}
+
+// A bank row as the program writes it: a deleted bank is eight empty lines; a
+// bank has its folder, a name of at most 25 characters and its counts.
 QString CheckBankRow(const BankRow& row, int b) {
-    if (row[kBankName].isEmpty()) return QString();  // a deleted bank
+    if (row[kBankName].isEmpty()) {
+        for (int col = 1; col < kBankCols; ++col)
+            if (!row[col].isEmpty()) return BankRowDamaged(b);
+        return QString();
+    }
     if (!IsBankFolderName(row[kBankFolder].trimmed()))
         return Tr("la banque %1 nomme un dossier qui n'est pas un dossier de banque (« %2 »)",
                   "bank %1 names a folder that is not a bank folder (\"%2\")")
             .arg(b)
             .arg(row[kBankFolder]);
-    int drills = 0, specials = 0;
-    if (!IsCount(row[kBankDrillCount], kMaxDrillRows, drills) ||
-        !IsCount(row[kBankSpecialCount], kMaxDrillRows, specials) || drills + specials > kMaxDrillRows)
+    constexpr int64_t kAnyCount = 999999999;
+    const auto drills = ReadWholeNumber(row[kBankDrillCount], 0, kAnyCount);
+    const auto specials = row[kBankSpecialCount].isEmpty() ? std::optional<int64_t>(0)
+                                                           : ReadWholeNumber(row[kBankSpecialCount], 0, kAnyCount);
+    const bool collectionNumber = row[kBankCollectionNo].isEmpty() ||
+                                  ReadWholeNumber(row[kBankCollectionNo], 0, INT32_MAX).has_value();
+    if (row[kBankName].size() > kBankNameLength || !drills || !specials || !collectionNumber)
+        return BankRowDamaged(b);
+    if (*drills + *specials > kMaxDrillRows)
         return Tr("la banque %1 compte plus d'exercices que les listes n'en tiennent (%2)",
                   "bank %1 counts more drills than the lists hold (%2)")
             .arg(b)
             .arg(kMaxDrillRows);
+    return QString();
+}
+
+// A category list as the program leaves it: a name (or an emptied category #1,
+// whose categories #2 are all emptied), no name twice in it, the end mark only last.
+QString CheckCategoryList(const QStringList& list, int i, QSet<QString>& names1) {
+    const QString damaged = Tr("la liste de la catégorie #1 numéro %1 est abîmée",
+                               "the list of category #1 number %1 is damaged")
+                                .arg(i);
+    if (list.first() == kCategoryEnd) return damaged;
+    if (!list.first().isEmpty() && !Unique(names1, list.first())) return damaged;
+    QSet<QString> names2;
+    for (qsizetype j = 1; j < list.size() && list[j] != kCategoryEnd; ++j) {
+        if (list[j].isEmpty()) continue;
+        if (list.first().isEmpty() || !Unique(names2, list[j])) return damaged;
+    }
+    return QString();
+}
+
+// Two banks never share a folder: saving into one would write over the other's drills.
+QString CheckFolders(const AllBanksCatalogue& c) {
+    QSet<QString> folders;
+    for (int b = 1; b <= c.dbCount; ++b)
+        if (!c.banks[b][kBankName].isEmpty() && !Unique(folders, c.banks[b][kBankFolder].trimmed()))
+            return Tr("deux banques nomment le dossier %1", "two banks name the folder %1")
+                .arg(c.banks[b][kBankFolder].trimmed());
     return QString();
 }
 
@@ -98,6 +149,8 @@ QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& c) {
     LineReader in(lines);
     QString line, date, time;
     if (!in.Next(line) || !in.Next(date) || !in.Next(time)) return Ended(in.LineNumber());
+    if (!IsVersionLine(line))
+        return Tr("sa première ligne n'est pas un numéro de version", "its first line is not a version number");
     c.version = ReadNumber(line);
     if (c.version > kNewestVersion + 1e-9)
         return Tr("il a été créé par une version plus récente de Puckforge",
@@ -117,12 +170,16 @@ QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& c) {
             .arg(kMaxCategories);
     const int limit = c.version < 4.1 ? 50 : kMaxCategories;
     c.categoryLists.assign(size_t(c.cat1Count), QStringList());
-    for (QStringList& list : c.categoryLists) {
+    QSet<QString> names1;
+    for (int i = 1; i <= c.cat1Count; ++i) {
+        QStringList& list = c.categoryLists[size_t(i - 1)];
         for (int j = 0; j <= limit; ++j) {
             if (!in.Next(line)) return Ended(in.LineNumber());
             list << line;
             if (line == kCategoryEnd) break;
         }
+        const QString problem = CheckCategoryList(list, i, names1);
+        if (!problem.isEmpty()) return problem;
     }
     c.banks.assign(size_t(c.dbCount) + 1, BankRow{});
     for (int b = 1; b <= c.dbCount; ++b) {
@@ -131,7 +188,12 @@ QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& c) {
         const QString problem = CheckBankRow(c.banks[b], b);
         if (!problem.isEmpty()) return problem;
     }
-    return QString();
+    // The counts hold what the file holds, no more and no less.
+    if (in.Next(line))
+        return Tr("le fichier continue après sa dernière banque (ligne %1)",
+                  "the file goes on after its last bank (line %1)")
+            .arg(in.LineNumber());
+    return CheckFolders(c);
 }
 
 void ApplyAllBanksCatalogue(const AllBanksCatalogue& c) {
@@ -173,73 +235,178 @@ QString ReadCatalogue(const QString& path, AllBanksCatalogue& catalogue, QByteAr
     return ParseAllBanksCatalogue(bytes, catalogue);
 }
 
-// The damaged file stays beside the catalogue for whoever wants to look at it.
-void KeepDamagedCatalogue(const QString& path) {
-    if (!QFile::exists(path)) return;
-    const QString aside = DrillDBFolder() + "/PFDBAll-" + CatalogueDate() + ".damaged";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
+// The damaged file stays beside the catalogue for whoever wants to look at it;
+// a second one the same day never takes the first one's place.
+QString KeepDamagedCatalogue(const QString& path) {
+    if (!QFile::exists(path)) return QString();
+    const QString base = DrillDBFolder() + "/PFDBAll-" + CatalogueDate();
+    QString aside = base + ".damaged";
+    for (int n = 2; QFileInfo::exists(aside); ++n) aside = base + "-" + QString::number(n) + ".damaged";
+    return QFile::rename(path, aside) ? QFileInfo(aside).fileName() : QString();
 }
 
-void ShowCatalogueProblem(const QString& problem, const QString& outcome) {
-    MsgBox(Tr("Le catalogue des banques d'exercices (PFDBAll.tth) ne peut être utilisé : ",
+void ShowLibraryMessage(const QString& text) {
+    MsgBox(text.trimmed(), vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
+}
+
+QString CannotBeUsed(const QString& problem) {
+    return Tr("Le catalogue des banques d'exercices (PFDBAll.tth) ne peut être utilisé : ",
               "The catalogue of the drill banks (PFDBAll.tth) cannot be used: ") +
-               problem + ".\r\n" + outcome,
-           vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
+           problem + ".\r\n";
+}
+
+QString KeptAs(const QString& aside) {
+    if (aside.isEmpty()) return QString();
+    return Tr("Il est gardé sous le nom %1. ", "It is kept as %1. ").arg(aside);
+}
+
+QString ListedAgain(int banks, int drills) {
+    QString text;
+    if (banks > 0)
+        text += Tr("%1 banque(s) trouvée(s) dans DrillDB sont listées de nouveau sous le nom de leur dossier : "
+                   "renommez-les dans le gestionnaire des banques. ",
+                   "%1 bank(s) found in DrillDB are listed again under their folder's name: rename them in the "
+                   "bank manager. ")
+                    .arg(banks);
+    if (drills > 0)
+        text += Tr("%1 exercice(s) que le catalogue ne nommait pas sont listés de nouveau. ",
+                   "%1 drill(s) the catalogue did not name are listed again. ")
+                    .arg(drills);
+    if (banks > 0 || drills > 0)
+        text += Tr("Une catégorie dont le nom s'est perdu porte un nom provisoire.",
+                   "A category whose name was lost carries a provisional name.");
+    return text;
+}
+
+// The drills each bank folder holds beyond what the tables list, and the bank
+// folders they do not list at all; the catalogue is written when they changed.
+QString RecoverFromFolders(bool writeAlways) {
+    int drills = 0;
+    for (int b = 1; b <= gDBCount; ++b) drills += RecoverBankDrills(int16_t(b));
+    const int banks = ListBankFoldersAgain();
+    if (writeAlways || banks > 0 || drills > 0) GuardedStep([] { WriteDbAllInfo(); });
+    return ListedAgain(banks, drills);
+}
+
+// DBAutoBack.tth follows a catalogue that read whole, and only when it differs.
+void CopyCatalogue(const QByteArray& bytes) {
+    QByteArray copy;
+    if (ReadCatalogueFile(AllBanksBackupPath(), copy) && copy == bytes) return;
+    try {
+        WriteCatalogueFile(AllBanksBackupPath(), bytes);
+    } catch (const RunTimeError& error) {
+        ShowLibraryMessage(Tr("La copie du catalogue des banques (DBAutoBack.tth) n'a pu être mise à jour (%1 %2). "
+                              "L'ancienne copie est gardée.",
+                              "The copy of the bank catalogue (DBAutoBack.tth) could not be brought up to date "
+                              "(%1 %2). The old copy is kept.")
+                               .arg(error.number())
+                               .arg(error.description()));
+    }
+}
+
+bool& Listed() {
+    static bool listed = false;
+    return listed;
 }
 
 }  // namespace
 
+// The catalogue on disk is the one to ask: whatever the tables hold, a newer
+// library there is never written over.
+bool LibraryWritable() {
+    QFile file(AllBanksCataloguePath());
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    const QString first = QString::fromLatin1(file.readLine(64)).trimmed();
+    return !IsVersionLine(first) || ReadNumber(first) <= kNewestVersion + 1e-9;
+}
+
+bool LibraryListed() { return Listed() && LibraryWritable(); }
+
+QString LibraryReadOnlyText() {
+    return Tr("Le catalogue des banques d'exercices (PFDBAll.tth) a été créé par une version plus récente de "
+              "Puckforge : il n'est pas modifié.",
+              "The catalogue of the drill banks (PFDBAll.tth) was created by a more recent version of Puckforge: "
+              "it is not changed.");
+}
+
 void GetDbAllInfo() {
     ProcTrace trace("GetDbAllInfo");
     gBusy = true;
+    struct Lower {
+        ~Lower() { gBusy = false; }
+    } lower;
+    Listed() = false;
+    // Every way out of the read that gets here lists the whole library.
+    struct Done {
+        bool reached = false;
+        ~Done() { Listed() = reached; }
+    } done;
     const QString path = AllBanksCataloguePath();
     const QString backup = AllBanksBackupPath();
     AllBanksCatalogue catalogue;
     QByteArray bytes;
     if (!QFile::exists(path) && !QFile::exists(backup)) {
-        // A new library: one empty bank to put drills in.
         CreateBankTables();
-        StartNewLibrary();
-        gBusy = false;
+        gLastDBNum = 0;  // a library of its own: the folders it finds count from there
+        if (!BankFoldersPresent()) {
+            StartNewLibrary();  // a new library: one empty bank to put drills in
+            done.reached = true;
+            return;
+        }
+        const QString listed = RecoverFromFolders(true);
+        ShowLibraryMessage(Tr("Le catalogue des banques d'exercices (PFDBAll.tth) et sa copie (DBAutoBack.tth) "
+                              "sont introuvables.\r\n",
+                              "The catalogue of the drill banks (PFDBAll.tth) and its copy (DBAutoBack.tth) are "
+                              "missing.\r\n") +
+                           listed);
+        done.reached = true;
         return;
     }
     const QString problem = ReadCatalogue(path, catalogue, bytes);
     if (problem.isEmpty()) {
         ApplyAllBanksCatalogue(catalogue);
-        GuardedStep([&] { WriteCatalogueFile(backup, bytes); });
-        gBusy = false;
+        CopyCatalogue(bytes);
+        done.reached = true;
         return;
     }
     if (catalogue.version > kNewestVersion + 1e-9) {
-        // Nothing is written over a newer library.
+        // Nothing is written over a newer library while this version runs.
         CreateBankTables();
-        ShowCatalogueProblem(problem, Tr("Aucune banque d'exercices n'est disponible.", "No drill bank is available."));
-        gBusy = false;
+        ShowLibraryMessage(CannotBeUsed(problem) +
+                           Tr("Aucune banque d'exercices n'est disponible et le catalogue n'est pas modifié.",
+                              "No drill bank is available and the catalogue is not changed."));
         return;
     }
     AllBanksCatalogue copy;
     QByteArray copyBytes;
     const bool copyOK = ReadCatalogue(backup, copy, copyBytes).isEmpty();
-    KeepDamagedCatalogue(path);
+    const QString aside = KeepDamagedCatalogue(path);
     if (copyOK) {
         ApplyAllBanksCatalogue(copy);
-        ShowCatalogueProblem(problem,
-                             Tr("Sa dernière copie (DBAutoBack.tth) a été lue à sa place.",
-                                "Its last copy (DBAutoBack.tth) was read instead."));
-        GuardedStep([] { WriteDbAllInfo(); });
-    } else {
-        CreateBankTables();
-        ShowCatalogueProblem(problem, Tr("Une nouvelle banque d'exercices est créée; les dossiers des banques "
-                                         "restent dans DrillDB.",
-                                         "A new drill bank is created; the bank folders stay in DrillDB."));
-        StartNewLibrary();
+        const QString listed = RecoverFromFolders(true);
+        ShowLibraryMessage(CannotBeUsed(problem) + KeptAs(aside) +
+                           Tr("Sa dernière copie (DBAutoBack.tth) a été lue à sa place. ",
+                              "Its last copy (DBAutoBack.tth) was read instead. ") +
+                           listed);
+        done.reached = true;
+        return;
     }
-    gBusy = false;
+    CreateBankTables();
+    gLastDBNum = 0;
+    const QString listed = RecoverFromFolders(true);
+    if (gDBCount == 0) StartNewLibrary();
+    done.reached = true;
+    ShowLibraryMessage(CannotBeUsed(problem) + KeptAs(aside) +
+                       Tr("Sa copie (DBAutoBack.tth) ne peut être lue non plus. ",
+                          "Its copy (DBAutoBack.tth) cannot be read either. ") +
+                       (gDBCount > 0 && !listed.isEmpty()
+                            ? listed
+                            : Tr("Une nouvelle banque d'exercices est créée.", "A new drill bank is created.")));
 }
 
 void WriteDbAllInfo() {
     ProcTrace trace("WriteDbAllInfo");
+    if (!LibraryWritable()) throw RunTimeError(75, "Path/File access error: " + LibraryReadOnlyText());
     gBusy = true;
     struct Lower {
         ~Lower() { gBusy = false; }

@@ -39,12 +39,23 @@ QByteArray ComposeAllBanksCatalogue();
 QString AllBanksCataloguePath();
 QString AllBanksBackupPath();
 
-// Reads PFDBAll.tth into the tables. A missing library becomes a new one with
-// one empty bank; a damaged catalogue is kept aside and its last good copy
-// (DBAutoBack.tth) read instead, with a message; the copy is made only from a
-// catalogue read without error.
+// Reads PFDBAll.tth into the tables, every line checked for the form its field
+// needs. A missing library becomes a new one with one empty bank, or, when
+// bank folders are there, the banks they hold listed again. A damaged
+// catalogue is kept aside and its last good copy (DBAutoBack.tth) read
+// instead, with what the bank folders hold since; the copy is written only
+// from a catalogue read whole, when it differs. A catalogue of a newer version
+// is refused and left as it is: no command writes it while this version runs.
 void GetDbAllInfo();
-// Writes PFDBAll.tth from the tables, atomically.
+// Writes PFDBAll.tth from the tables, atomically; raises error 75 over a
+// newer catalogue.
 void WriteDbAllInfo();
+// True once the last GetDbAllInfo listed the whole library (read, or put
+// together again), so that what no bank names is truly unnamed.
+bool LibraryListed();
+// False while the catalogue on disk is of a newer version, which no command
+// writes over; the text says why.
+bool LibraryWritable();
+QString LibraryReadOnlyText();
 
 }  // namespace pf

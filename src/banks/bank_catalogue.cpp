@@ -146,6 +146,12 @@ QString ReadBankIndex(int bank, BankIndex& index) {
     if (!IsBankFolderName(row[kBankFolder].trimmed()))
         return Tr("son dossier (« %1 ») n'est pas un dossier de banque", "its folder (\"%1\") is not a bank folder")
             .arg(row[kBankFolder]);
+    return ReadBankIndexFrom(row, ExistingCatalogue(BankCataloguePath(bank)), index);
+}
+
+QString ReadBankIndexFrom(const BankRow& row, const QByteArray& file, BankIndex& index) {
+    index = BankIndex{};
+    index.rows.assign(1, DrillIndexRow{});
     if (!InRange(row[kBankDrillCount], 0, kMaxDrillRows) || !InRange(row[kBankSpecialCount], 0, kMaxDrillRows))
         return Tr("elle compte plus d'exercices que les listes n'en tiennent",
                   "it counts more drills than the lists hold");
@@ -154,7 +160,6 @@ QString ReadBankIndex(int bank, BankIndex& index) {
     if (index.drillCount + index.specialCount > kMaxDrillRows)
         return Tr("elle compte plus d'exercices que les listes n'en tiennent",
                   "it counts more drills than the lists hold");
-    const QByteArray file = ExistingCatalogue(BankCataloguePath(bank));
     const QString last = ReadRecord(file, 1)[3];
     if (!InRange(last, 0, kMaxDrillFileNumber))
         return Tr("son dernier numéro de fichier (« %1 ») est hors limites", "its last file number (\"%1\") is out of range")
@@ -169,6 +174,32 @@ QString ReadBankIndex(int bank, BankIndex& index) {
         if (!problem.isEmpty()) return problem;
     }
     return QString();
+}
+
+CatalogueRows ReadCatalogueRows(const QByteArray& file) {
+    CatalogueRows read;
+    read.lastDrillNum = int32_t(ReadWholeNumber(ReadRecord(file, 1)[3], 0, kMaxDrillFileNumber).value_or(0));
+    const qsizetype records = file.size() / kCatalogueRecordBytes;
+    for (qsizetype r = 2; r <= records && r <= kMaxDrillRows + 1; ++r) {
+        const CatalogueRecord record = ReadRecord(file, int(r));
+        DrillIndexRow row{};
+        for (int col = kIndexCategory1; col <= kIndexSequences; ++col) row[col] = record[col - 1];
+        read.rows.push_back(row);
+    }
+    return read;
+}
+
+bool IsUsableDrillRow(const DrillIndexRow& row) { return !IsEmptyRow(row) && CheckDrillRow(row, 0).isEmpty(); }
+
+void WriteBankIndex(int bank, const BankIndex& index) {
+    const QString path = BankCataloguePath(bank);
+    QByteArray file = ExistingCatalogue(path);
+    PutRecord(file, 1, Header(index.lastDrillNum));
+    for (size_t k = 1; k < index.rows.size(); ++k) {
+        const DrillIndexRow& r = index.rows[k];
+        PutRecord(file, int(k) + 1, {r[1], r[2], r[3], r[4], r[5], "-", "-"});
+    }
+    WriteCatalogueFile(path, file);
 }
 
 bool BankIndexWritable(int bank) { return bank != 0 && bank == gDrillIndexBank && !BankName(bank).isEmpty(); }

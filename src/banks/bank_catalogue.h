@@ -38,6 +38,21 @@ struct BankIndex {
 // else what is wrong with it (current language): a folder or file name that is
 // not of the program's own forms, a count or number outside what the tables hold.
 QString ReadBankIndex(int bank, BankIndex& index);
+// The drill rows of a catalogue record by record, from drill 1 to the first
+// record beyond the end of the file; checked as ReadBankIndex checks them.
+struct CatalogueRows {
+    int32_t lastDrillNum = 0;
+    std::vector<DrillIndexRow> rows;  // drill k at k - 1
+};
+CatalogueRows ReadCatalogueRows(const QByteArray& file);
+// Whether a drill row is one the lists, the reader and the writer can trust.
+bool IsUsableDrillRow(const DrillIndexRow& row);
+// Writes the catalogue of a bank anew from rows 1..n of `index` (its header
+// with index.lastDrillNum); the records after them stay.
+void WriteBankIndex(int bank, const BankIndex& index);
+// The same from a bank row and the bytes of its catalogue (a backup checks
+// the banks it brings before they replace any).
+QString ReadBankIndexFrom(const BankRow& row, const QByteArray& catalogue, BankIndex& index);
 QString BankCataloguePath(int bank);
 
 // record 0: reads the whole drill index of the bank into gDrillIndex, gDrillCount

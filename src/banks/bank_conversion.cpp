@@ -29,15 +29,6 @@ namespace {
 
 constexpr int16_t kConversionSlot = kFirstTransferSlot;
 
-void BackUpProgramFiles() {
-    const QString folder = ProgramFolder();
-    const QString backup = folder + "/BackupV3V4";
-    if (QFileInfo(backup).isDir()) return;
-    QDir().mkpath(backup);
-    for (const QString& name : QDir(folder).entryList({"*.tth"}, QDir::Files))
-        QFile::copy(folder + "/" + name, backup + "/" + name);
-}
-
 QString UniqueBankName() {
     const QString base = Tr("Banque originale", "Original drill bank");
     QString name = base;
@@ -158,6 +149,15 @@ void ConvertPractices() {
 
 }  // namespace
 
+void BackUpProgramFiles() {
+    const QString folder = ProgramFolder();
+    const QString backup = folder + "/BackupV3V4";
+    if (QFileInfo(backup).isDir()) return;
+    QDir().mkpath(backup);
+    for (const QString& name : QDir(folder).entryList({"*.tth"}, QDir::Files))
+        QFile::copy(folder + "/" + name, backup + "/" + name);
+}
+
 QString HDFilePath() { return gHDFilePath.isEmpty() ? ProgramFolder() + "/HD.tth" : gHDFilePath; }
 
 int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
@@ -183,8 +183,23 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     return row;
 }
 
+namespace {
+
+void ShowBankProgress() {
+    QDir().mkpath(DrillDBFolder());
+    gProgressMessage = Tr("Convertion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
+                          "Converting DRILL BANK to version 4 format,\rone moment please...");
+    ShowProgress();
+}
+
+}  // namespace
+
 bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices) {
     ProcTrace trace("ConvertDBtoV4");
+    if (convertBank != 0 && !LibraryWritable()) {
+        MsgBox(LibraryReadOnlyText(), vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
+        return false;
+    }
     BackUpProgramFiles();
     QString path = HDFilePath();
     if (source == 1) {
@@ -195,10 +210,7 @@ bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices
     const bool present = source == 2 || QFileInfo(path).isFile();
     bool written = false;
     if (convertBank != 0 && present) {
-        QDir().mkpath(DrillDBFolder());
-        gProgressMessage = Tr("Convertion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
-                              "Converting DRILL BANK to version 4 format,\rone moment please...");
-        ShowProgress();
+        ShowBankProgress();
         // The whole old bank is read before anything is written.
         OldDrillBank bank;
         const bool read = source == 2 ? (bank = BankFromStore(), true) : GetDrills_Pre4(path, bank);
@@ -209,6 +221,17 @@ bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices
     if (convertPractices != 0) ConvertPractices();
     // The catalogue as written; with nothing converted the tables are the truth.
     if (written || convertPractices != 0) GetDbAllInfo();
+    return written;
+}
+
+bool ConvertOldBackup(const OldDrillBank& bank, bool convertPractices) {
+    ProcTrace trace("ConvertOldBackup");
+    BackUpProgramFiles();
+    ShowBankProgress();
+    const bool written = SaveDrillsFrom_Pre4(bank) != 0;
+    CloseProgress();
+    if (convertPractices) ConvertPractices();
+    GetDbAllInfo();
     return written;
 }
 

@@ -22,6 +22,15 @@ QString HDFilePath();
 // converts nothing.
 bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices);
 
+// The drills and categories of an older text backup, read whole, become a new
+// bank; with convertPractices the practices of the index are read and saved
+// again in the current format; then the all-banks catalogue is read again.
+// True when the bank was written.
+bool ConvertOldBackup(const OldDrillBank& bank, bool convertPractices);
+// Copies the program folder's *.tth files into BackupV3V4, unless that folder
+// exists: what was there before the first conversion stays at hand.
+void BackUpProgramFiles();
+
 // Writes the drills of an old bank as a new bank named "Banque originale" /
 // "Original drill bank" (made unique among the banks); the new row, 0 when the
 // bank table is full.

@@ -89,6 +89,10 @@ bool BankNameTaken(const QString& name, int except) {
 
 int16_t CreateBank(const QString& typed, QString* refusal) {
     ProcTrace trace("CreateBank");
+    if (!LibraryWritable()) {
+        Refuse(refusal, LibraryReadOnlyText());
+        return 0;
+    }
     const QString name = typed.left(kBankNameLength);
     if (BankNameTaken(name)) {
         Refuse(refusal, NameTaken());

@@ -23,7 +23,7 @@ void SetCatalogueClock(std::function<QDateTime()> clock) { Clock() = std::move(c
 
 void WriteCatalogueFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!SaveWholeFile(path, bytes)) throw RunTimeError::PermissionDenied(path);
+    SaveWholeFileOrRaise(path, bytes);
 }
 
 bool ReadCatalogueFile(const QString& path, QByteArray& bytes) {

@@ -16,7 +16,7 @@ void SetCatalogueClock(std::function<QDateTime()> clock);
 
 // Writes the bytes to a temporary file beside the path and renames it over the
 // old file, so a crash leaves the old file or the new one, never a mix. Raises
-// error 70 when the file cannot be written.
+// error 61 when the disk is full, 70 when the file cannot be written otherwise.
 void WriteCatalogueFile(const QString& path, const QByteArray& bytes);
 // The whole file; false when it is missing or cannot be read.
 bool ReadCatalogueFile(const QString& path, QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "banks/category_form.h"
 
+#include "banks/all_banks_catalogue.h"
 #include "banks/bank_combo.h"
 #include "banks/bank_notices.h"
 #include "banks/bank_operations.h"
@@ -363,6 +364,10 @@ void CategoryForm::ComplListBut_Click() { ShowListPrint(); }
 
 void EditCategories() {
     ProcTrace trace("EditCategories");
+    if (!LibraryWritable()) {
+        MsgBox(LibraryReadOnlyText(), vbOKOnly | vbExclamation, Tr("Catégories", "Categories"));
+        return;
+    }
     CategoryForm window(MainWindowWidget());
     ExecModal(window);
     QApplication::processEvents();

@@ -270,7 +270,7 @@ void OuvrirListAll::RefreshList(int16_t ToFile) {
         ListAll->setCurrentRow(rememberedRow_ < ListAll->count() ? rememberedRow_ : 0);
     if (ToFile != 0) {
         const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8();
-        if (!SaveWholeFile(ListFilePath(), bytes)) throw RunTimeError::PermissionDenied(ListFilePath());
+        SaveWholeFileOrRaise(ListFilePath(), bytes);
     }
     ShowEye();
 }
@@ -345,6 +345,7 @@ void OuvrirListAll::ListAll_KeyDown(int keyCode) {
 
 void OuvrirListAll::Ouvrir_Click() {
     ProcTrace trace("OuvrirListAll_Ouvrir_Click");
+    const HandlerScope scope(*this);
     if (!CheckTutOK(127, 0)) return;
     Trapped([&] {
         if (!SelectedItem(ListAll)) return;

@@ -210,6 +210,7 @@ int16_t OuvrirExercice::GetDrillNum() const {
 
 void OuvrirExercice::Ouvrir_Click() {
     ProcTrace trace("Ouvrir_Click");
+    const HandlerScope scope(*this);
     if (!SelectedItem(List1[2])) {
         FocusMainWindow();
         return;

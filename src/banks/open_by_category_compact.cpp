@@ -159,6 +159,7 @@ int16_t OuvrirExerciceComp::ChosenDrill() const {
 
 void OuvrirExerciceComp::Ouvrir_Click() {
     ProcTrace trace("OuvrirExerciceComp_Ouvrir_Click");
+    const HandlerScope scope(*this);
     Trapped([&] {
         if (Combo1[2]->currentText().isEmpty() || !MayReplaceShownDrill(false)) return;
         const int16_t drill = ChosenDrill();

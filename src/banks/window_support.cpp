@@ -160,20 +160,34 @@ void BankWindowBase::changeEvent(QEvent* event) {
     }
 }
 
+void BankWindowBase::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Form_QueryUnload();
+    if (handlerDepth_ > 0) closedInHandler_ = true;
+}
+
 void BankWindowBase::closeEvent(QCloseEvent* event) {
-    if (!unloaded_) {
-        unloaded_ = true;
-        Form_QueryUnload();
-    }
+    Unload();
     QDialog::closeEvent(event);
 }
 
 void BankWindowBase::done(int result) {
-    if (!unloaded_) {
-        unloaded_ = true;
-        Form_QueryUnload();
-    }
+    Unload();
     QDialog::done(result);
+}
+
+BankWindowBase::HandlerScope::HandlerScope(BankWindowBase& window) : window_(window) {
+    if (window_.handlerDepth_++ > 0) return;
+    window_.deleteAfterHandler_ = window_.testAttribute(Qt::WA_DeleteOnClose);
+    window_.closedInHandler_ = false;
+    window_.setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+BankWindowBase::HandlerScope::~HandlerScope() {
+    if (--window_.handlerDepth_ > 0 || !window_.deleteAfterHandler_) return;
+    if (window_.closedInHandler_ && !window_.isVisible()) window_.deleteLater();
+    else window_.setAttribute(Qt::WA_DeleteOnClose, true);
 }
 
 QWidget* MainWindowWidget() { return MainWindow().Window(); }

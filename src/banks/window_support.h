@@ -62,6 +62,21 @@ public:
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload() {}
 
+    // Held by a handler that may close its own window while events still run
+    // (a question, a redisplay): the close hides and unloads the window at
+    // once, and a window deleted on close is deleted only after the outermost
+    // handler has returned.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(BankWindowBase& window);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        BankWindowBase& window_;
+    };
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -69,8 +84,13 @@ protected:
     void done(int result) override;
 
 private:
+    void Unload();
+
     bool activatedByShow_ = false;
     bool unloaded_ = false;
+    int handlerDepth_ = 0;
+    bool deleteAfterHandler_ = false;
+    bool closedInHandler_ = false;
 };
 
 // The main window, or null: the owner of the modeless bank windows and the

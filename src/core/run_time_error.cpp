@@ -18,6 +18,7 @@ RunTimeError RunTimeError::BadFileNameOrNumber(const QString& path) {
     return RunTimeError(52, "Bad file name or number: " + path);
 }
 RunTimeError RunTimeError::DiskFull() { return RunTimeError(61, "Disk full"); }
+RunTimeError RunTimeError::DiskFull(const QString& path) { return RunTimeError(61, "Disk full: " + path); }
 RunTimeError RunTimeError::PermissionDenied(const QString& path) {
     return RunTimeError(70, "Permission denied: " + path);
 }

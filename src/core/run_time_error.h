@@ -22,6 +22,7 @@ public:
     static RunTimeError PathNotFound(const QString& path);  // 76
     static RunTimeError BadFileNameOrNumber(const QString& path);  // 52
     static RunTimeError DiskFull();               // 61
+    static RunTimeError DiskFull(const QString& path);
     static RunTimeError PermissionDenied(const QString& path);  // 70
 
 private:

@@ -39,10 +39,31 @@ bool EncodeWindows1252(const QString& text, QByteArray& bytes) {
     return true;
 }
 
-QString DecodeFileText(const QByteArray& bytes) {
+namespace {
+bool DecodeUtf8(QByteArrayView bytes, QString& text) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) return DecodeWindows1252(bytes);
+    text = utf8(bytes);
+    return !utf8.hasError();
+}
+}  // namespace
+
+QString DecodeFileText(const QByteArray& bytes) {
+    QString text;
+    if (DecodeUtf8(bytes, text)) return text;
+    // Line by line: a file the program rewrote may still hold lines an older
+    // version wrote in Windows-1252. Line ends are single bytes in both.
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        QString decoded;
+        text += DecodeUtf8(line, decoded) ? decoded : DecodeWindows1252(line.toByteArray());
+        if (end < bytes.size()) text += QChar(bytes[end]);
+        start = end + 1;
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How data files are decoded and encoded: written as UTF-8; read as UTF-8 when
-// the bytes are valid UTF-8, else as Windows-1252 (files of older versions).
+// the bytes are valid UTF-8, else line by line, each line as UTF-8 where it is
+// valid and as Windows-1252 otherwise (lines of older versions).
 #include <QByteArray>
 #include <QString>
 

@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <cmath>
 
 namespace pf {
@@ -157,27 +158,51 @@ bool TitleFitsCatalogue(const QString& title) {
     return false;
 }
 
-// What a failed save must give back: a new row and new categories stay out of the bank.
+// What a save that does not end must give back, whichever way it ends
+// (refused, failed or an error raised): a new row and new categories stay out
+// of the bank, an existing row and the drill count are as they were.
 struct BankSnapshot {
     decltype(gCategories) categories = gCategories;
     int16_t cat1Count = gCat1Count;
     int16_t drillCount = gDrillCount;
     int32_t lastDrillNum = gLastDrillNum;
-    void Restore(int16_t row, const DrillIndexRow& oldRow) const {
+    int16_t bank = gCurrentBank;
+    QString drillCountText = IsBankRow(gCurrentBank) ? gBanks[gCurrentBank][kBankDrillCount] : QString();
+    int16_t row = 0;
+    DrillIndexRow oldRow{};
+    QString newFile;  // the file of a new drill, which no catalogue names unless the save ends
+    bool kept = false;
+    void Restore() const {
         gCategories = categories;
         gCat1Count = cat1Count;
         gDrillCount = drillCount;
         gLastDrillNum = lastDrillNum;
+        if (IsBankRow(bank)) gBanks[bank][kBankDrillCount] = drillCountText;
         if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = oldRow;
+    }
+    ~BankSnapshot() {
+        if (kept) return;
+        Restore();
+        if (!newFile.isEmpty()) QFile::remove(newFile);
     }
 };
 
 // The next drill-file number of the current bank; a file left by an
-// interrupted save is passed over, never written over.
+// interrupted save is passed over, never written over. Past the top of the
+// counter, the lowest number that no file and no row of the bank takes; 0
+// when the bank has none left.
 int32_t NextDrillFileNumber() {
-    int32_t n = gLastDrillNum + 1;
-    while (n < kMaxDrillFileNumber && QFile::exists(PathNoCase(BankFolderPath(gCurrentBank), DrillFileName(n)))) ++n;
-    return n;
+    const QString folder = BankFolderPath(gCurrentBank);
+    QSet<QString> named;
+    for (size_t k = 1; k < gDrillIndex.size(); ++k) named.insert(gDrillIndex[k][kIndexFileName].trimmed().toUpper());
+    const auto free = [&](int32_t n) {
+        return !named.contains(DrillFileName(n).toUpper()) && !QFile::exists(PathNoCase(folder, DrillFileName(n)));
+    };
+    for (int32_t n = std::max<int32_t>(gLastDrillNum, 0) + 1; n <= kMaxDrillFileNumber; ++n)
+        if (free(n)) return n;
+    for (int32_t n = 1; n <= std::min(gLastDrillNum, kMaxDrillFileNumber); ++n)
+        if (free(n)) return n;
+    return 0;
 }
 
 }  // namespace
@@ -216,14 +241,23 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
 
-    const BankSnapshot before;
+    if (gFieldStrs[slot][kRowCategory1][kFieldText] == kCategoryEnd ||
+        gFieldStrs[slot][kRowCategory2][kFieldText] == kCategoryEnd) {
+        ShowSaveRefused(QString("« %1 » marque la fin des listes de catégories et ne peut servir de nom de "
+                                "catégorie : l'exercice n'est pas enregistré.")
+                            .arg(kCategoryEnd),
+                        QString("\"%1\" marks the end of the category lists and cannot be a category name: the "
+                                "drill is not saved.")
+                            .arg(kCategoryEnd));
+        return;
+    }
+    BankSnapshot before;
     int16_t row = 0, newKind = 0, number1 = 0, number2 = 0;
     // The cells as they stand: a category added here must be found again by the drill writer.
     CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
                     gFieldStrs[slot][kRowTitle][kFieldText], 1, row, newKind, number1, number2);
     if (number1 == 0 || number2 == 0) {
         // Never a drill under category number 0.
-        before.Restore(0, {});
         ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
                         "l'exercice n'est pas enregistré.",
                         "The category table is full: the new category cannot be added, the drill is not saved.");
@@ -235,7 +269,6 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
         if (newRowRule == 0) row = ++gDrillCount;
         else row = int16_t(gLastDrillNum + 1);
         if (row >= int16_t(gDrillIndex.size()) || row > kMaxDrillRows) {
-            before.Restore(0, {});
             ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 exercices "
                                     "avant le prochain démarrage.")
                                 .arg(std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows)),
@@ -245,14 +278,28 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
             return;
         }
     }
-    const auto oldRow = gDrillIndex[row];
+    int32_t fileNumber = 0;
+    if (!exists) {
+        fileNumber = NextDrillFileNumber();
+        if (fileNumber == 0) {
+            ShowSaveRefused(QString("Cette banque d'exercices n'a plus de numéro de fichier libre : l'exercice n'est "
+                                    "pas enregistré. Enregistrez-le dans une autre banque."),
+                            QString("This drill bank has no free file number left: the drill is not saved. Save it "
+                                    "into another bank."));
+            return;
+        }
+    }
+    before.row = row;
+    before.oldRow = gDrillIndex[row];
     auto& index = gDrillIndex[row];
     if (!exists) {
         index[kIndexCategory1] = NumText(int(number1));
         index[kIndexCategory2] = NumText(int(number2));
         index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
-        gLastDrillNum = NextDrillFileNumber();
-        index[kIndexFileName] = DrillFileName(gLastDrillNum);
+        // The counter never goes down: a lower free number leaves it at its top.
+        gLastDrillNum = std::max(gLastDrillNum, fileNumber);
+        index[kIndexFileName] = DrillFileName(fileNumber);
+        before.newFile = PathNoCase(BankFolderPath(gCurrentBank), index[kIndexFileName]);
     }
     index[kIndexSequences] = sequences;
 
@@ -260,7 +307,6 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
     WriteDrill(slot, row, exportNo, templateFlag);
     if (!DrillFileHolds(DrillFilePath(row, 0), SlotWorkingFile(slot, "Dr"))) {
         // The old file (if any) is whole; the bank and the flag stay as before the save.
-        before.Restore(row, oldRow);
         ShowSaveFailed();
         return;
     }
@@ -268,12 +314,12 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
     // leaves the new drill out of a catalogue that still reads.
     SaveDBInfo(gCurrentBank, row, 0, gLastDrillNum);
     int16_t code = DbMessageBankChanged;
-    if (exists) {
-        MainWindow().dbmessage(code, gCurrentBank);
-    } else {
+    if (!exists) {
         gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
         WriteDbAllInfo();
     }
+    before.kept = true;
+    if (exists) MainWindow().dbmessage(code, gCurrentBank);
     SendBankNotice(code, gCurrentBank);
     QCoreApplication::processEvents();
     if (confirm != 0) ChangeDefaultDB();

@@ -15,7 +15,6 @@
 #include "render/surface_services.h"
 
 #include <QFrame>
-#include <QApplication>
 #include <QCursor>
 #include <QWidget>
 
@@ -34,9 +33,6 @@ int16_t gCurWidth = 0;
 int16_t gCurEndType = 0;
 QString gCurLetters;
 
-namespace {
-int gBeeps = 0;
-}
 
 void ResetEditorState() {
     gHandleHit = gHandleNo = 0;
@@ -107,13 +103,6 @@ void SetDrillBoxPointer(int16_t pointer) {
     else if (pointer == 1) box->setCursor(Qt::ArrowCursor);
     else box->unsetCursor();
 }
-
-void Beep() {
-    ++gBeeps;
-    if (qApp && QApplication::platformName() != QLatin1String("offscreen")) QApplication::beep();
-}
-
-int BeepCount() { return gBeeps; }
 
 void TraceCurveOf(int16_t n) {
     BoxCanvas& box = RinkCanvas();

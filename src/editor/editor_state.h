@@ -11,8 +11,10 @@
 // selection_marks.cpp, tool_sample.cpp, rubber_band.cpp, rink_text_entry.cpp
 // and rink_drag.cpp (the release, the hit test, the marks, the sample, the
 // feedback helpers and the drags that leave the rink).
+#include "platform/beep.h"
 #include "core/edit_state.h"
 #include "model/drill_store.h"
+#include "platform/beep.h"
 #include "render/free_hand.h"
 #include "render/line_state.h"
 #include "render/rink_draw.h"
@@ -87,9 +89,6 @@ void FocusRink();
 void FocusDrillBox();
 // The mouse pointer of DrillBox: 1 arrow, 12 no-drop, 0 default.
 void SetDrillBoxPointer(int16_t pointer);
-// The system beep; tests count them.
-void Beep();
-int BeepCount();
 // The mode switcher of the main window.
 void RequestMode(int16_t request);
 // Runs fn with gDrawnLine pointing at a copy of line n of the current slot and

@@ -13,7 +13,7 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
 #include "model/bank_tables.h"
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "logos/logo_control.h"
 #include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"

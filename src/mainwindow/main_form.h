@@ -199,7 +199,9 @@ public:
     // The drill-collection menu lists these items; it shows once there is one.
     void ShowDrillCollections(const QStringList& captions);
 
-    // Hand-off, timers and progress.
+    // Hand-off, timers and progress. ToDoTimer polls for a second start's
+    // hand-off every HandOffIntervalMs() (5 s; tests shorten it).
+    static int& HandOffIntervalMs();
     void ToDoTimer_Timer();
     void ToDoTimer2_Timer();
     void IntervalTimer_Timer();

@@ -16,6 +16,7 @@
 #include "platform/up_down.h"
 #include "platform/rich_text.h"
 #include "sheet/sheet_helpers.h"
+#include "tutorial/tutorial_box_form.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -158,12 +159,6 @@ std::vector<ControlRow> ControlTable() {
         {"ImpMessBox", Kind::Frame, "ButtonBox2", 388, 2, 400, 69},
         {"ImpMessageBox", Kind::Memo, "ImpMessBox", 2, 2, 396, 65},
         {"CollectSpclList", Kind::List, "ButtonBox2", 388, 74, 400, 60},
-        // The tutorial box, laid out by the tutorial player.
-        {"TutBox", Kind::Frame, "Canvas", 440, 60, 340, 160},
-        {"TutBackBut", Kind::Button, "TutBox", 8, 128, 70, 24},
-        {"TutCancelBut", Kind::Button, "TutBox", 90, 128, 70, 24},
-        {"TutContBut", Kind::Button, "TutBox", 172, 128, 70, 24},
-        {"TutMenuBut", Kind::Button, "TutBox", 254, 128, 70, 24},
     };
     // The sheet's fields: two category pickers, the title, and the fields
     // around the rink.
@@ -254,6 +249,15 @@ void MainForm::CreateControls() {
     Add("ButtonBox2", ButtonBox2, Canvas, 0, 339, 792, 138);
     ButtonBox2->setFrameShape(QFrame::Box);
     ButtonBox2->setAutoFillBackground(true);
+    // The tutorial box lies over the sheet; the tutorial lays it out.
+    // It lies over the cover of the drill area too (DrillBox2, at the same place),
+    // so a step shows while the sheet is hidden.
+    auto* tutorialBox = new TutorialBoxForm(Canvas);
+    controls_.insert("TutorialBox", tutorialBox);
+    controls_.insert("TutorialBoxText", tutorialBox->TutorialBoxText);
+    for (QWidget* button : {static_cast<QWidget*>(tutorialBox->TutBackBut), static_cast<QWidget*>(tutorialBox->TutCancelBut),
+                            static_cast<QWidget*>(tutorialBox->TutContBut), static_cast<QWidget*>(tutorialBox->TutMenuBut)})
+        controls_.insert(button->objectName(), button);
 
     for (const ControlRow& row : ControlTable()) {
         QWidget* parent = controls_.value(row.parent);
@@ -351,7 +355,7 @@ void MainForm::CreateControls() {
     }
 
     // Controls that the modes show when they are needed start hidden.
-    for (const char* name : {"TutBox", "ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
+    for (const char* name : {"ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
                              "ModifyBox", "ModDone", "DeleteSelection", "PlusLarge", "MoinsLarge", "FilterLine",
                              "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
                              "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",

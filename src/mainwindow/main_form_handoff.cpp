@@ -9,7 +9,8 @@
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
-#include "exchange/exchange_files.h"
+#include "exchange/exchange_header.h"
+#include "exchange/import_files.h"
 #include "core/main_window_state.h"
 #include "drills/change_guard.h"
 #include "drills/drill_save.h"
@@ -40,6 +41,11 @@ void HandOffError(const QString& french, const QString& english) {
 }
 
 }  // namespace
+
+int& MainForm::HandOffIntervalMs() {
+    static int milliseconds = 5000;
+    return milliseconds;
+}
 
 void MainForm::ToDoTimer_Timer() {
     ToDoTimer.stop();

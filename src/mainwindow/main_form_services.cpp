@@ -12,6 +12,8 @@
 #include "platform/rich_text.h"
 #include "practice/practice_view.h"
 #include "sheet/sheet_view.h"
+#include "tutorial/tutorial_box_form.h"
+#include "tutorial/tutorial_view.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -140,6 +142,11 @@ public:
     QCheckBox* SectionHeaderBox() override { return Find<QCheckBox>("HeadSectOn"); }
 };
 
+class MainFormTutorial : public TutorialView {
+public:
+    TutorialBoxForm* Box() override { return Find<TutorialBoxForm>("TutorialBox"); }
+};
+
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
@@ -182,6 +189,7 @@ void InstallMainFormServices() {
     static MainFormInstructions instructions;
     static MainFormBankList bankList;
     static MainFormPractice practice;
+    static MainFormTutorial tutorial;
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
@@ -189,6 +197,7 @@ void InstallMainFormServices() {
     InstallView<InstructionView>(&instructions);
     InstallView<BankListView>(&bankList);
     InstallView<PracticeView>(&practice);
+    InstallView<TutorialView>(&tutorial);
 }
 
 }  // namespace pf

@@ -15,7 +15,9 @@
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
+#include "print/print_drill.h"
 #include "render/surface_services.h"
+#include "sheet/practice_table.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -225,6 +227,14 @@ void MainForm::ConnectSheetEdits() {
     };
     SetRichTextFontResolver(face);
     FlexGrid::SetFontResolver(face);
+    // The printed practice header takes the table's picture; the notes beside a
+    // printed rink take the sheet's width.
+    SetPrintSheetHost({[] {
+                           FlexGrid* grid = TheFlexGrid();
+                           return grid ? grid->grab().toImage() : QImage();
+                       },
+                       [this] { return DrillBox->width(); },
+                       {}});
     DrillBox->installEventFilter(new RuleLinePainter(DrillBox));
     ConnectSheetEvents();
 }

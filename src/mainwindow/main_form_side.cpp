@@ -9,6 +9,7 @@
 #include "mainwindow/main_form_work_area.h"
 #include "core/main_window_state.h"
 #include "render/line_state.h"
+#include "tutorial/tutorial_player.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,6 +50,7 @@ QWidget* ToolbarButtonWidget(int16_t n) {
 class MainFormWorkArea : public MainFormSide {
 public:
     int16_t MainFormActive() override { return gMainFormActive; }
+    int16_t TutCreatorOn() override { return gTutCreatorOn; }
     int16_t TwipsPerPixelX() override { return gTwipsPerPixelX; }
     double ToolbarHeight() override { return Form() ? Form()->Toolbar1->height() : 0; }
 

@@ -14,7 +14,11 @@
 #include "banks/bank_conversion.h"
 #include "banks/drill_transfer.h"
 #include "model/bank_tables.h"
-#include "exchange/exchange_files.h"
+#include "exchange/backup_restore.h"
+#include "exchange/drill_export.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/import_files.h"
+#include "exchange/practice_export.h"
 #include "mainwindow/main_form_texts.h"
 #include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"
@@ -181,29 +185,7 @@ void MainForm::mnuRestoreVer3_Click() {
     CheckDrillChanged(answer, 0, 3);
     if (answer != 1) return;
     if (!ConvertDBtoV4(1, 1, 0)) return;
-    CreateDrillStore();
-    gWorkAreaSlot = 31;
-    gCurrentSlot = 31;
-    gCurrentWorkArea = 1;
-    gCurrentSequence = 1;
-    gCurrentBank = 1;
-    gDBListReady = 0;
-    GetDbAllInfo();
-    GuardedStep([&] {
-        GetOnePref("LastUsedDB", gCurrentBank, 1);
-        if (BankName(gCurrentBank).isEmpty())
-            for (int k = 1; k <= gDBCount; ++k)
-                if (!BankName(k).isEmpty()) {
-                    gCurrentBank = int16_t(k);
-                    break;
-                }
-    });
-    GuardedStep([&] { gMainBank = gCurrentBank; gDBListReady = 1; });
-    GuardedStep([&] { GetDBDrillInfo(gCurrentBank, 0); });
-    GuardedStep([&] { UpdateDBCombo(); });
-    GuardedStep([&] { PractReadFileInfo(); });
-    GuardedStep([&] { ShowNumOfDrills(); });
-    GuardedStep([&] { UpdateOpenWin(); });
+    ReadLibraryAgain();
 }
 
 void MainForm::mnuWEB_Click() {
@@ -228,6 +210,8 @@ void MainForm::mnuCreateTempl_Click() {
         PractSavePractice(0, 0, 4);
         ExpPract(1);
     } else {
+        // The drill on display, with what the sheet shows of it.
+        StoreDisplayedArray(gCurrentSlot);
         ExpDrill(1, 0);
     }
 }

@@ -52,6 +52,7 @@ void ConnectWorkAreaToMainForm() {
     options.ZoomInOutRink = [](int16_t zoomIn, int16_t redisplay) { ZoomInOutRink(zoomIn, redisplay); };
     options.HideDrillBox = [] { HideDrillBox(); };
     options.TutorialOn = [] { return gTutorialOn; };
+    options.SetUpTutBox = [](int16_t index, int16_t runEntry) { SetUpTutBox(index, runEntry != 0); };
     options.SetDialogCode = [](int16_t code) { gDialogCode = code; };
     SetRinkOptionsHooks(options);
 }

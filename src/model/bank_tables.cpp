@@ -75,17 +75,15 @@ QString DrillCategory2Name(int row) {
     return CategoryName(CategoryNumber(r[kIndexCategory1]), CategoryNumber(r[kIndexCategory2]));
 }
 
-namespace {
-// "<prefix><n><suffix>", n a decimal number from 1 without leading zeros, within max.
+// The whole name: no line end may hide after the number.
 bool HasNumberedForm(const QString& name, const QString& prefix, const QString& suffix, qint64 max) {
-    static const QRegularExpression digits("^[1-9][0-9]{0,9}$");
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[1-9][0-9]{0,9}"));
     if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(suffix, Qt::CaseInsensitive) ||
         name.size() <= prefix.size() + suffix.size())
         return false;
     const QString number = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
     return digits.match(number).hasMatch() && number.toLongLong() <= max;
 }
-}  // namespace
 
 bool IsBankFolderName(const QString& name) { return HasNumberedForm(name, "PFDB", "Fld", INT16_MAX); }
 

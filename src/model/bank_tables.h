@@ -80,6 +80,9 @@ QString CategoryName(int i, int j);
 QString DrillCategory1Name(int row);
 QString DrillCategory2Name(int row);
 
+// "<prefix><n><suffix>" as a whole (letter case aside), n a decimal number from
+// 1 to max without leading zeros.
+bool HasNumberedForm(const QString& name, const QString& prefix, const QString& suffix, qint64 max);
 // The program's own name forms of a bank folder ("PFDB<n>Fld") and of a drill
 // file ("PFDR<n>.tth"); nothing else from a catalogue is used as a path.
 bool IsBankFolderName(const QString& name);

@@ -62,7 +62,7 @@ double DrillHeaderVersion(const QString& header) {
     return version;
 }
 
-void Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
                          const QString& target, int16_t contentKind) {
     ProcTrace trace("Zip_CreateDrillFile");
     ContainerWriter writer(target, target);
@@ -79,7 +79,7 @@ void Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, 
     }
     if (templateLogo != 0) writer.AddMember(Placeholder("EmptyLg.tth"));
     if (rinkPicture != 0) writer.AddMember(Placeholder("EmptyRI.tth"));
-    writer.Finish();
+    return writer.Finish();
 }
 
 void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew) {
@@ -112,17 +112,16 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, in
     });
     reader.Step([&] {
         reader.StartMembers();
-        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"));
+        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"), MemberKind::Text);
     });
     if (logoState != 0) {
         reader.Step([&] {
-            const QString logoFile = reader.ExtractNext();
-            if (!LoadPicture(logoFile, gLogoImages[slot]))
+            if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[slot]))
                 LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[slot]);
         });
     }
-    if (templateLogo != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg")); });
-    if (rinkPicture != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI")); });
+    if (templateLogo != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg"), MemberKind::Picture); });
+    if (rinkPicture != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI"), MemberKind::Picture); });
     reader.Close();
 }
 

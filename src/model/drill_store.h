@@ -7,7 +7,8 @@
 // nine slots (area n: 31 + 9(n-1) .. 39 + 9(n-1)); 76..84 a bank drill being
 // read; 85..93 a drill of an exchange file; 94..102 a drill copied or moved
 // between banks; 103..111 quick previews (103 also the section-header
-// clipboard); 112 the sequence clipboard; 113..121 not assigned.
+// clipboard); 112 the sequence clipboard; 113..120 not assigned; 121 the
+// page composer's copy of the item being printed.
 #include <QImage>
 #include <QString>
 #include <array>

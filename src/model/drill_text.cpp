@@ -378,29 +378,35 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     return BankDrillFilePath(gCurrentBank, row);
 }
 
-void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
     ProcTrace trace("WriteDrill");
     const QString workingFile = SlotWorkingFile(first, "Dr");
-    GuardedStep([&] {
+    const bool textWritten = GuardedStep([&] {
         // Without this drill's text no file may be packed: the old text goes first.
         QDir().mkpath(DrillDBFolder());
         if (QFile::exists(workingFile) && !QFile::remove(workingFile))
             throw RunTimeError::PermissionDenied(workingFile);
         const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
-        if (!SaveWholeFile(workingFile, bytes)) throw RunTimeError::PermissionDenied(workingFile);
+        SaveWholeFileOrRaise(workingFile, bytes);
     });
     QString target;
     GuardedStep([&] {
         target = DrillFilePath(row, exportNo);
         if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
     });
-    if (target.isEmpty()) return;
+    if (target.isEmpty()) return false;
+    bool packed = false;
     GuardedStep([&] {
         int16_t logoState = SlotLogoState(first);
         int16_t none = 0;
-        int16_t content = exportNo != 0 && templateFlag != 0 ? kContentDrillTemplate : kContentDrill;
-        Zip_CreateDrillFile(first, logoState, none, none, target, content);
+        // An exchange file's drills carry their package content kind (1 for the
+        // special sections of a collection); a bank's drills are plain drills.
+        int16_t content = templateFlag != 0 && exportNo != 0 ? kContentDrillTemplate
+                          : exportNo != 0                   ? gFieldInts[first][0][kHeaderPackageKind]
+                                                            : kContentDrill;
+        packed = Zip_CreateDrillFile(first, logoState, none, none, target, content);
     });
+    return textWritten && packed;
 }
 
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress) {
@@ -436,25 +442,25 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
     }
 }
 
-void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
+bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
     ProcTrace trace("ReadDrill");
     QString path;
     if (!GuardedStep([&] {
             CheckSlot(first);
             path = DrillFilePath(row, exportNo);
         }))
-        return;
+        return false;
     if (!QFileInfo::exists(path) || QFileInfo(path).isDir()) {
         MsgBox(Tr("Erreur, fichier introuvable !", "File not found !"), vbOKOnly | vbExclamation,
                exportNo == 0 ? Tr("Chargement d'un exercice", "Loading drill file")
                              : Tr("Exportation d'un exercice", "Exporting drill file"));
-        return;
+        return false;
     }
     // The logo is put back when the text is refused, so a refused file changes nothing.
     const QImage logoBefore = gLogoImages[first];
     int16_t logoState = 0, tooNew = 0;
     Zip_UnzipOneDrill(first, path, logoState, tooNew);
-    if (tooNew != 0) return;
+    if (tooNew != 0) return false;
 
     gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
     if (showProgress != 0) ShowProgress();
@@ -471,9 +477,10 @@ void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
         gLogoImages[first] = logoBefore;
         if (showProgress != 0) CloseProgress();
         ShowReadingError();
-        return;
+        return false;
     }
     if (showProgress != 0) CloseProgress();
+    return true;
 }
 
 }  // namespace pf

@@ -19,12 +19,14 @@ inline const QString kTemplateTextVersion = QStringLiteral("4.1");
 
 // Writes the drill of slots first.. as drill text in Ar<first>Dr.tth and packs
 // it into its drill file: the bank's file of drill row `row` when exportNo is
-// 0, else Dr<exportNo>.tth of DrillDB/PFDBEx. templateFlag not 0 writes the
-// template variant.
-void WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag);
+// 0, else Dr<exportNo>.tth of the exchange folder, whose header carries the
+// package content kind of the first slot. templateFlag not 0 writes the
+// template variant. True when the drill file was written.
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag);
 // Unpacks a drill file and reads its text into slots first.. . A text that
-// fails its checks gets the reading-error message and changes no slot.
-void ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo);
+// fails its checks gets the reading-error message and changes no slot. True
+// when the drill was read.
+bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo);
 // Reads a drill text into slots first.. : every check first, then the slots.
 // Answers "" when it was read, else what was wrong; a refused text changes no slot.
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress);

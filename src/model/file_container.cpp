@@ -71,6 +71,13 @@ bool LoadPicture(const QString& path, QImage& image) {
     return true;
 }
 
+bool LoadPictureData(const QByteArray& data, QImage& image) {
+    QImage loaded;
+    if (!loaded.loadFromData(data)) return false;
+    image = loaded;
+    return true;
+}
+
 // --- Writing ---
 
 ContainerWriter::ContainerWriter(const QString& target, const QString& stepMarker)
@@ -161,13 +168,27 @@ void ContainerReader::StartMembers() {
     zip_.NextEntry(data);
 }
 
-QString ContainerReader::ExtractNext() {
+qint64 MemberCap(MemberKind kind) { return kind == MemberKind::Text ? kMaxTextMemberBytes : kMaxPictureMemberBytes; }
+
+namespace {
+ZipEntry TakeNext(ZipArchive& zip) {
     ZipEntry entry;
-    if (!zip_.NextEntry(entry)) throw RunTimeError(kZipInvalidArchive, "Too few members in the file");
-    return zip_.ExtractEntry(entry, TempFolder());
+    if (!zip.NextEntry(entry)) throw RunTimeError(kZipInvalidArchive, "Too few members in the file");
+    return entry;
+}
+}  // namespace
+
+QString ContainerReader::ExtractNext(MemberKind kind) {
+    return zip_.ExtractEntry(TakeNext(zip_), TempFolder(), MemberCap(kind));
 }
 
-void ContainerReader::ExtractNextTo(const QString& target) { ReplaceWithFile(ExtractNext(), target); }
+void ContainerReader::ExtractNextTo(const QString& target, MemberKind kind) {
+    ReplaceWithFile(ExtractNext(kind), target);
+}
+
+QByteArray ContainerReader::ReadNext(MemberKind kind) { return zip_.EntryData(TakeNext(zip_), MemberCap(kind)); }
+
+void ContainerReader::SkipNext() { TakeNext(zip_); }
 
 void ContainerReader::Close() { zip_.CloseZip(); }
 

@@ -35,6 +35,17 @@ int16_t HeaderNumberItem(const QString& header, const QString& key, int16_t abse
 // character right after the key; 0 when absent.
 int16_t HeaderCharItem(const QString& header, const QString& key);
 
+// What a member holds, and so how large it may be. The caps stand well above
+// what the program itself writes: a drill or practice text holds at most 30
+// sections of 50 lines, 100 objects and 50 texts each, under 4 MB, the rest
+// left to the pictures a coach pastes into descriptions; a logo is at most
+// 200 x 200 pixels, 160 KB as a 32-bit bitmap, and the rink and placeholder
+// pictures are smaller still. Anything larger was not written by Puckforge.
+enum class MemberKind { Text, Picture };
+constexpr qint64 kMaxTextMemberBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxPictureMemberBytes = 8LL * 1024 * 1024;
+qint64 MemberCap(MemberKind kind);
+
 // The last 40 characters of a path, as the step marker of a container error.
 QString MarkerOfPath(const QString& path);
 
@@ -76,10 +87,16 @@ public:
     // The walk: passes over "data" first.
     void StartMembers();
     // Takes the next member, extracts it into the temporary folder under the
-    // last part of its name and answers the extracted file's path.
-    QString ExtractNext();
+    // last part of its name and answers the extracted file's path. A member
+    // larger than its kind allows (on its stated size, before it is unpacked)
+    // raises the error of a damaged archive.
+    QString ExtractNext(MemberKind kind);
     // Extracts the next member and puts it at target, replacing that file.
-    void ExtractNextTo(const QString& target);
+    void ExtractNextTo(const QString& target, MemberKind kind);
+    // The next member's bytes, read into memory (a picture needs no scratch file).
+    QByteArray ReadNext(MemberKind kind);
+    // Passes over the next member without unpacking it.
+    void SkipNext();
     int EntryCount() const { return zip_.NumEntries(); }
     void Close();
 
@@ -100,7 +117,9 @@ void OpenContainer(ZipArchive& zip, const QString& path);
 
 // Copies a file over target (written beside it and renamed).
 void ReplaceWithFile(const QString& source, const QString& target);
-// Loads a picture file; false (and the image unchanged) when the loader refuses it.
+// Loads a picture file or a picture's bytes; false (and the image unchanged)
+// when the loader refuses it.
 bool LoadPicture(const QString& path, QImage& image);
+bool LoadPictureData(const QByteArray& data, QImage& image);
 
 }  // namespace pf

@@ -41,6 +41,33 @@ double ReadNumber(QStringView text) {
     return QLocale::c().toDouble(QLatin1StringView(digits.data(), qsizetype(digits.size())));
 }
 
+std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t high) {
+    const QStringView t = text.trimmed();
+    qsizetype i = t.startsWith(u'-') ? 1 : 0;
+    if (i == t.size() || t.size() - i > 18) return std::nullopt;
+    int64_t value = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+        value = value * 10 + (t[i].unicode() - u'0');
+    }
+    if (t.startsWith(u'-')) value = -value;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+namespace {
+template <typename Int>
+bool ReadWithin(QStringView text, Int& value) {
+    const double n = std::nearbyint(ReadNumber(text));
+    if (!(n >= double(std::numeric_limits<Int>::min()) && n <= double(std::numeric_limits<Int>::max()))) return false;
+    value = Int(n);
+    return true;
+}
+}  // namespace
+
+bool ReadInt16Within(QStringView text, int16_t& value) { return ReadWithin(text, value); }
+bool ReadInt32Within(QStringView text, int32_t& value) { return ReadWithin(text, value); }
+
 double ReadTypedNumber(QStringView text) {
     QString packed;
     packed.reserve(text.size());

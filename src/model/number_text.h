@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 namespace pf {
 
@@ -15,6 +16,17 @@ double ReadNumber(QStringView text);
 // A number the user typed: blanks, tabs and line ends are passed over wherever
 // they stand, then the leading-number rule applies ("1 2" reads 12).
 double ReadTypedNumber(QStringView text);
+
+// A whole number as the program writes it into a line or field of its own:
+// blanks around it, an optional "-", digits and nothing else. Empty optional
+// for any other text and for a number outside low..high, so that a damaged
+// line never reads as a number it does not hold.
+std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t high);
+
+// ReadNumber rounded into a 16-bit or 32-bit integer; false (value untouched)
+// when it does not fit, where ReadInt16 / ReadInt32 would raise the overflow.
+bool ReadInt16Within(QStringView text, int16_t& value);
+bool ReadInt32Within(QStringView text, int32_t& value);
 
 // Round half to even into a 16-bit or 32-bit integer; out of range raises the
 // overflow run-time error (6).

@@ -41,7 +41,27 @@ void ReadCounts(TextLines& in, OldDrillBank& bank) {
     if (bank.drillCount < 0 || int(bank.drillCount) + 20 > 32767) throw RunTimeError::Overflow();
 }
 
-void ReadCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool markLongLists) {
+void ReadRinkInfo(TextLines& in, OldBankDrill& drill, OldDrillBank& bank) {
+    for (int i = 1; i <= 20; ++i) drill.rinkInfo[i] = in.ReadLine();
+    bank.lastSurfacePicture = drill.rinkInfo[5];
+}
+
+void ResetBank(OldDrillBank& bank) { bank = OldDrillBank(); }
+
+// Room for the drills the file says it holds, but no more than it can hold:
+// a drill takes well over a thousand lines, so a damaged count cannot ask for
+// memory the file does not justify.
+constexpr qsizetype kLeastLinesOfADrill = 1000;
+void ReserveDrills(OldDrillBank& bank, const QString& path) {
+    const qsizetype room = QFileInfo(path).size() / kLeastLinesOfADrill;
+    bank.drills.reserve(size_t(std::min<qsizetype>(bank.drillCount, room)));
+}
+
+void Progress(int32_t percent) { SetProgress(percent); }
+
+}  // namespace
+
+void ReadOldCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool markLongLists) {
     bank.cat1Count = in.ReadInt16Line();
     if (bank.cat1Count < 0 || bank.cat1Count > kMaxCategories1)
         throw RunTimeError::SubscriptOutOfRange();
@@ -57,12 +77,7 @@ void ReadCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool markLo
     bank.categories[bank.cat1Count + 1][0] = kEndMark;
 }
 
-void ReadRinkInfo(TextLines& in, OldBankDrill& drill, OldDrillBank& bank) {
-    for (int i = 1; i <= 20; ++i) drill.rinkInfo[i] = in.ReadLine();
-    bank.lastSurfacePicture = drill.rinkInfo[5];
-}
-
-void ReadSheetRows(TextLines& in, OldBankDrill& drill) {
+void ReadOldSheetRows(TextLines& in, OldBankDrill& drill) {
     for (int row = 1; row <= 25; ++row) {
         for (int c = 0; c <= 30; ++c) drill.fieldInts[row][c] = in.ReadInt16Line();
         for (int item = 0; item <= 6; ++item)
@@ -71,7 +86,7 @@ void ReadSheetRows(TextLines& in, OldBankDrill& drill) {
     }
 }
 
-void ReadLineRecords(TextLines& in, OldBankDrill& drill) {
+void ReadOldLineRecords(TextLines& in, OldBankDrill& drill) {
     for (int r = 1; r <= 51; ++r) {
         const int16_t first = in.ReadInt16Line();
         if (first == 9999) return;
@@ -89,7 +104,7 @@ void ReadLineRecords(TextLines& in, OldBankDrill& drill) {
 
 // Entry k belongs to line k; a free-hand line whose own entry is empty takes the
 // next entry that holds points, and the entries in between give no line points.
-void ReadFreeLineTexts(TextLines& in, OldBankDrill& drill) {
+void ReadOldFreeLineTexts(TextLines& in, OldBankDrill& drill) {
     int k = 1;
     while (k <= 50) {
         int n = in.ReadInt16Line();
@@ -111,7 +126,7 @@ void ReadFreeLineTexts(TextLines& in, OldBankDrill& drill) {
     }
 }
 
-void ReadObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord) {
+void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord) {
     for (int r = firstRecord; r <= 100; ++r) {
         const int16_t first = in.ReadInt16Line();
         if (first == 9999) return;
@@ -122,7 +137,7 @@ void ReadObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord) {
     }
 }
 
-void ReadObjectTexts(TextLines& in, OldBankDrill& drill) {
+void ReadOldObjectTexts(TextLines& in, OldBankDrill& drill) {
     for (int t = 1; t <= 50; ++t)
         for (int item = 0; item <= 2; ++item) drill.objectTexts[t][item] = in.ReadLine();
 }
@@ -144,21 +159,6 @@ void PlaceOldGoals(OldBankDrill& drill) {
     drill.objects[4][1] = 0;
 }
 
-void ResetBank(OldDrillBank& bank) { bank = OldDrillBank(); }
-
-// Room for the drills the file says it holds, but no more than it can hold:
-// a drill takes well over a thousand lines, so a damaged count cannot ask for
-// memory the file does not justify.
-constexpr qsizetype kLeastLinesOfADrill = 1000;
-void ReserveDrills(OldDrillBank& bank, const QString& path) {
-    const qsizetype room = QFileInfo(path).size() / kLeastLinesOfADrill;
-    bank.drills.reserve(size_t(std::min<qsizetype>(bank.drillCount, room)));
-}
-
-void Progress(int32_t percent) { SetProgress(percent); }
-
-}  // namespace
-
 bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {
     ProcTrace trace("GetDrills_Pre4");
     ResetBank(bank);
@@ -170,18 +170,18 @@ bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {
         ReadCounts(in, bank);
         Progress(10);
         ReserveDrills(bank, path);
-        ReadCategories(in, bank, 51, true);
+        ReadOldCategories(in, bank, 51, true);
         for (int d = 1; d <= bank.drillCount; ++d) {
             // The bar runs from 0 to 50 over the drills.
             Progress(ToInt32(std::floor(double(d) / bank.drillCount * 100) / 2));
             OldBankDrill& drill = bank.drills.emplace_back();
             ReadRinkInfo(in, drill, bank);
             if (ReadNumber(drill.rinkInfo[20]) == 635.0) drill.rinkInfo[20] = "970";
-            ReadSheetRows(in, drill);
-            ReadLineRecords(in, drill);
-            ReadFreeLineTexts(in, drill);
-            ReadObjectRecords(in, drill, 1);
-            ReadObjectTexts(in, drill);
+            ReadOldSheetRows(in, drill);
+            ReadOldLineRecords(in, drill);
+            ReadOldFreeLineTexts(in, drill);
+            ReadOldObjectRecords(in, drill, 1);
+            ReadOldObjectTexts(in, drill);
         }
         return true;
     } catch (const std::exception&) {
@@ -202,7 +202,7 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
         ReadCounts(in, bank);
         Progress(10);
         ReserveDrills(bank, path);
-        ReadCategories(in, bank, 201, true);
+        ReadOldCategories(in, bank, 201, true);
         const bool before26 = bank.version < 2.6f;
         for (int d = 1; d <= bank.drillCount; ++d) {
             Progress(ToInt32(std::floor(double(d) / bank.drillCount * 100 + 10)));
@@ -214,11 +214,11 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
                 drill.rinkInfo[10] = "371";
                 drill.rinkInfo[11] = "96";
             }
-            ReadSheetRows(in, drill);
-            ReadLineRecords(in, drill);
+            ReadOldSheetRows(in, drill);
+            ReadOldLineRecords(in, drill);
             if (before26) PlaceOldGoals(drill);
-            ReadObjectRecords(in, drill, before26 ? 5 : 1);
-            ReadObjectTexts(in, drill);
+            ReadOldObjectRecords(in, drill, before26 ? 5 : 1);
+            ReadOldObjectTexts(in, drill);
         }
         CloseProgress();
         return true;

@@ -34,6 +34,30 @@ struct OldDrillBank {
     QString lastSurfacePicture;        // item 5 of the last drill read (the reader's slot 0)
 };
 
+class TextLines;
+
+// The record readers of the formats before 4, shared by the old banks and the
+// older text backups. Counts and lengths are those the file gives, read only
+// as far as the file holds them; a record beyond the tables raises error 9, a
+// file that ends early error 62.
+// C, then C category lists of at most maxLines lines each ended by "99999"; a
+// full list without its end mark gets one at maxLines when markLongLists.
+void ReadOldCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool markLongLists);
+// Sheet rows 1..25: 31 integers, 7 strings (string 4 a long text), 6 rule values.
+void ReadOldSheetRows(TextLines& in, OldBankDrill& drill);
+// Line records up to their "9999", at most 50, each closed by its own 9999.
+void ReadOldLineRecords(TextLines& in, OldBankDrill& drill);
+// The 50 free-hand point texts; a free-hand line whose own text is empty takes
+// the next one that holds points.
+void ReadOldFreeLineTexts(TextLines& in, OldBankDrill& drill);
+// Object records from firstRecord up to their "9999", 21 values each.
+void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord);
+// The 50 object texts, 3 lines each.
+void ReadOldObjectTexts(TextLines& in, OldBankDrill& drill);
+// The goals of the formats before 2.6 from rink-information items 8 to 11:
+// record 1 the left goal, 2 the right, 3 and 4 empty.
+void PlaceOldGoals(OldBankDrill& drill);
+
 // Reads a bank file of any format before 4 (3.1 and later, or the older layout).
 // True when the whole file was read. On a failure the reading message is shown
 // (OK returns false with what was read so far, Cancel ends the program) — the

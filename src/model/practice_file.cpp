@@ -93,7 +93,7 @@ bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t conten
     return writer.Finish();
 }
 
-void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling) {
+bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling) {
     ProcTrace trace("Zip_UnzipOnePractice");
     ContainerReader reader(path, MarkerOfPath(path));
     PracticeHeader header;
@@ -109,49 +109,56 @@ void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
     flex1 = header.flex1;
     int32_t five = 5;
     SetProgress(five);
-    reader.Step([&] {
+    bool whole = usable;
+    // Every member step counts: a practice read in part is no practice read.
+    const auto step = [&](const std::function<void()>& work) {
+        if (!reader.Step(work)) whole = false;
+    };
+    step([&] {
         const QString practText = PractTextPath();
         if (QFile::exists(practText) && !QFile::remove(practText))
             throw RunTimeError::PermissionDenied(practText);
     });
-    if (!usable) return;
+    if (!usable) return false;
     const int n = header.sections;
-    reader.Step([&] {
+    step([&] {
         reader.StartMembers();
-        reader.ExtractNextTo(PractTextPath());
+        reader.ExtractNextTo(PractTextPath(), MemberKind::Text);
     });
+    // Pictures are read in memory: nothing of them stays in the scratch folder.
     if (header.logosOK != 0) {
         for (QImage* image : {&gLeftImage, &gRightImage}) {
-            reader.Step([&] {
-                const QString file = reader.ExtractNext();
-                if (logoHandling != 0) LoadPicture(file, *image);
+            step([&] {
+                const QByteArray picture = reader.ReadNext(MemberKind::Picture);
+                if (logoHandling != 0) LoadPictureData(picture, *image);
             });
         }
-        if (logoHandling != 2) return;
+        if (logoHandling != 2) return whole;
         for (int i = 1; i <= n; ++i) {
-            reader.Step([&] {
-                const QString file = reader.ExtractNext();
-                if (!LoadPicture(file, gLogoImages[i])) LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[i]);
+            step([&] {
+                if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[i]))
+                    LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[i]);
             });
-            reader.Step([&] {
-                reader.ExtractNext();
-                reader.ExtractNext();
+            step([&] {
+                reader.SkipNext();
+                reader.SkipNext();
             });
         }
-        return;
+        return whole;
     }
     if (logoHandling != 0) {
         gRightImage = gMiscImageList[5];
         gLeftImage = gMiscImageList[5];
     }
     for (int i = 1; i <= n; ++i) {
-        reader.Step([&] {
-            reader.ExtractNext();
-            reader.ExtractNext();
-            reader.ExtractNextTo(SlotWorkingFile(i, "RI"));
+        step([&] {
+            reader.SkipNext();
+            reader.SkipNext();
+            reader.ExtractNextTo(SlotWorkingFile(i, "RI"), MemberKind::Picture);
         });
         SetZipProgress(i, n);
     }
+    return whole;
 }
 
 }  // namespace pf

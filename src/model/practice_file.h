@@ -20,7 +20,8 @@ QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t header
 // the file was not written (the old file, if any, stays whole).
 bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind);
 // Unpacks a practice file: PrTmp.tth back into the program folder; with
-// logoHandling 1 the header logos, with 2 also the section logos.
-void Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling);
+// logoHandling 1 the header logos, with 2 also the section logos. False when a
+// step failed (it was reported): the practice is not to be used.
+bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling);
 
 }  // namespace pf

@@ -1,6 +1,8 @@
 #include "platform/folders.h"
 #include "model/practice_tables.h"
 
+#include "model/bank_tables.h"
+
 #include "platform/folders.h"
 
 namespace pf {
@@ -43,5 +45,7 @@ void CreateHeaderTables() {
 }
 
 QString PractTextPath() { return ScratchFolder() + "/PrTmp.tth"; }
+
+bool IsPracticeFileName(const QString& name) { return HasNumberedForm(name, "PInf", ".tth", INT16_MAX); }
 
 }  // namespace pf

@@ -51,6 +51,9 @@ using PractListRow = std::array<QString, 6>;
 extern std::vector<PractListRow> gPractList;
 extern int16_t gPracticeCount;
 extern int16_t gNextPractNum;
+// The one form of a practice file the index may name: "PInf<N>.tth", N from 1
+// to 32767; nothing else from the index is used as a path.
+bool IsPracticeFileName(const QString& name);
 // Makes the index anew, empty, with rows 0..rows.
 void ResetPractList(int rows);
 // Row k of the index, the table grown to hold it.

@@ -46,19 +46,24 @@ WindowPosNames OpenWindowNames(int16_t window) {
 
 }  // namespace
 
+namespace {
+// A stored number beyond the 16 bits of an integer preference counts as no
+// value: it could only raise an overflow in whatever read it.
+bool ReadStoredInt16(const QString& name, int16_t& value) {
+    return ReadUserPref(name) == "OK" && ReadInt16Within(gRegValue, value);
+}
+}  // namespace
+
 void GetOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
     ProcTrace trace("GetOnePref");
-    if (ReadUserPref(name) == "OK") {
-        value = ReadInt16(gRegValue);
-        return;
-    }
+    if (ReadStoredInt16(name, value)) return;
     WriteUserPref(name, QString::number(defaultValue));
     value = defaultValue;
 }
 
 void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
     ProcTrace trace("ReadOnePref");
-    value = ReadUserPref(name) == "OK" ? ReadInt16(gRegValue) : defaultValue;
+    if (!ReadStoredInt16(name, value)) value = defaultValue;
 }
 
 void GetOnePrefStr(const QString& name, QString& value, const QString& defaultValue) {

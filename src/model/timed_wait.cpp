@@ -5,6 +5,7 @@
 #include "model/bank_tables.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -27,6 +28,19 @@ QTimer& IntervalTimer() {
 
 std::function<void(const QString&)> drillCountDisplay;
 
+bool instantWaits = false;
+qint64 clockOffset = 0;   // added to the real reading, so the clock never runs back
+qint64 instantReading = 0;
+
+qint64 RealMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    return started.elapsed();
+}
+
 }  // namespace
 
 void IntervalTimer_Timer() {
@@ -34,12 +48,31 @@ void IntervalTimer_Timer() {
     gTimerTick = 1;
 }
 
+qint64 WaitClockMs() { return instantWaits ? instantReading : RealMs() + clockOffset; }
+
+void WaitClockSleep(int milliseconds) {
+    if (instantWaits) instantReading += std::max(milliseconds, 0);
+    else QThread::msleep(std::max(milliseconds, 0));
+}
+
+void SetInstantWaits(bool instant) {
+    if (instant == instantWaits) return;
+    if (instant) instantReading = WaitClockMs();
+    else clockOffset = std::max<qint64>(clockOffset, instantReading - RealMs());
+    instantWaits = instant;
+}
+
+bool InstantWaits() { return instantWaits; }
+
 void WaitInterval(int16_t milliseconds) {
     ProcTrace trace("WaitInterval");
     const bool busyBefore = gBusy;
     gBusy = true;
-    if (!QCoreApplication::instance()) {  // no event loop to wait on (tools, benchmarks)
-        QThread::msleep(std::max<int>(milliseconds, 0));
+    // Without an event loop (tools, benchmarks) a wait only sleeps; an instant
+    // wait lets the pending events run and moves the clock on.
+    if (instantWaits || !QCoreApplication::instance()) {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents();
+        WaitClockSleep(milliseconds);
         gTimerTick = 1;
         gBusy = busyBefore;
         return;

@@ -2,6 +2,7 @@
 // Timed waits that keep the window alive, and the drill count of the main
 // window.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +15,17 @@ extern int16_t gTimerTick;   // 0 while a timed wait runs; the interval timer's 
 void WaitInterval(int16_t milliseconds);
 // The interval timer's tick: switches the timer off and ends the wait.
 void IntervalTimer_Timer();
+
+// The clock the timed waits read and wait on, in milliseconds (monotonic). It
+// runs in real time unless instant waits are on (tests): then a wait lets the
+// pending events run and moves the clock on at once, so waits keep their order
+// and effects without taking real time.
+qint64 WaitClockMs();
+// Sleeps the milliseconds without processing events; with instant waits, moves
+// the clock on instead.
+void WaitClockSleep(int milliseconds);
+void SetInstantWaits(bool instant);
+bool InstantWaits();
 
 // Shows gDrillCount in the main window's drill-count box, as plain digits.
 void ShowNumOfDrills();

@@ -12,7 +12,10 @@ std::atomic<int> beeps{0};
 
 void Beep() {
     ++beeps;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+    // The system beep; tests, which run without a screen, only count it.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+        QApplication::platformName() != QLatin1String("offscreen"))
+        QApplication::beep();
 }
 
 int BeepCount() { return beeps; }

@@ -45,8 +45,9 @@ std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
 QPointer<QWidget> dialogParent;
 
-void Record(const QString& kind, const QString& title, const QString& text, int style = 0) {
-    shown.append(ShownDialog{kind, title, text, style});
+void Record(const QString& kind, const QString& title, const QString& text, int style = 0,
+            const QString& folder = QString()) {
+    shown.append(ShownDialog{kind, title, text, style, folder});
 }
 
 // Next scripted answer; an empty optional when none is queued.
@@ -199,6 +200,37 @@ QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const
     if (scripting) return ScriptedPath("Save", title, filter);
     Record("Save", title, filter);
     return QFileDialog::getSaveFileName(dialogParent, DialogTitle(title), pathOrFolder, filter);
+}
+
+QString GetExportFileName(const QString& title, const QString& folder, const QString& filter,
+                          const QString& defaultSuffix) {
+    Record("Save", title, filter, 0, folder);
+    QString path;
+    if (scripting) {
+        const auto answer = TakeAnswer();
+        path = answer && answer->isValid() ? answer->toString() : QString();
+    } else {
+        QFileDialog dialog(dialogParent, DialogTitle(title), folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
+    // As the common dialog does: a name typed without extension gets the default one.
+    const QString name = path.mid(path.lastIndexOf('/') + 1);
+    if (!path.isEmpty() && !defaultSuffix.isEmpty() && !name.contains('.')) path += "." + defaultSuffix;
+    return path;
+}
+
+QString GetOpenOrNewFileName(const QString& title, const QString& folder, const QString& filter) {
+    if (scripting) return ScriptedPath("Open", title, filter);
+    Record("Open", title, filter);
+    QFileDialog dialog(dialogParent, DialogTitle(title), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
 }
 
 QString GetFolderName(const QString& title, const QString& folder) {

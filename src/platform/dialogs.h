@@ -37,6 +37,14 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
 // ("Drills (*.pfe);;All files (*)").
 QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter);
 QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const QString& filter);
+// The save dialog of the exports: it starts in `folder` with no name proposed,
+// gives a name typed without extension the default one, and leaves the question
+// about replacing an existing file to the caller.
+QString GetExportFileName(const QString& title, const QString& folder, const QString& filter,
+                          const QString& defaultSuffix);
+// An Open dialog that also takes the name of a file that does not exist yet
+// (the caller asks whether to create it); shown as "Open" to scripts.
+QString GetOpenOrNewFileName(const QString& title, const QString& folder, const QString& filter);
 QString GetFolderName(const QString& title, const QString& folder);
 // False when the user cancels; `color` is left as it was then.
 bool ChooseColor(QColor& color, const QString& title = QString());
@@ -75,6 +83,7 @@ struct ShownDialog {
     QString title;
     QString text;    // prompt or file filter
     int style = 0;   // message box style
+    QString folder;  // the folder a file dialog starts in
 };
 void StartDialogScript();            // from now on no dialog is really shown
 void StopDialogScript();

@@ -1,30 +1,112 @@
 #include "platform/file_save.h"
 
+#include "core/run_time_error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace pf {
 
-bool SaveWholeFile(const QString& target, const QByteArray& bytes) {
-    RemoveSaveLeftovers(target);
-    QSaveFile file(target);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+namespace {
+
+const QString kNewFileTag = QStringLiteral(".pf-save-");
+
+SaveFault& Fault() {
+    static SaveFault fault;
+    return fault;
 }
+
+SaveFailure FaultAt(const QString& target) { return Fault() ? Fault()(target) : SaveFailure::None; }
+
+// Qt reports a write that found no room as a resource error.
+SaveFailure FailureOf(QFileDevice::FileError error) {
+    return error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess;
+}
+
+SaveFailure Rename(const QString& newFile, const QString& target) {
+    if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) == 0)
+        return SaveFailure::None;
+    const SaveFailure failure = FailureOfLastError();
+    QFile::remove(newFile);
+    return failure;
+}
+
+// Writes the new file to its end and closes it; the first failure is answered.
+SaveFailure WriteNewFile(const QString& path, const QString& target, const QByteArray& bytes, bool sync) {
+    QFile file(path);
+    // Unbuffered: a full disk shows at the write, not in a close nobody checks.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return FailureOfLastError();
+    SaveFailure failure = SaveFailure::None;
+    if (file.write(bytes) != bytes.size()) failure = FailureOf(file.error());
+    else if (sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
+    if (failure == SaveFailure::None) failure = FaultAt(target);
+    file.close();
+    if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOf(file.error());
+    return failure;
+}
+
+}  // namespace
+
+SaveFailure FailureOfLastError() {
+    return errno == ENOSPC || errno == EDQUOT ? SaveFailure::NoSpace : SaveFailure::NoAccess;
+}
+
+SaveFailure SaveFile(const QString& target, const QByteArray& bytes, bool sync) {
+    RemoveSaveLeftovers(target);
+    const QString newFile = NewFileBeside(target);
+    if (newFile.isEmpty()) return FailureOfLastError();
+    const SaveFailure failure = WriteNewFile(newFile, target, bytes, sync);
+    if (failure != SaveFailure::None) {
+        QFile::remove(newFile);
+        return failure;
+    }
+    return Rename(newFile, target);
+}
+
+bool SaveWholeFile(const QString& target, const QByteArray& bytes) {
+    return SaveFile(target, bytes) == SaveFailure::None;
+}
+
+void SaveWholeFileOrRaise(const QString& target, const QByteArray& bytes) {
+    const SaveFailure failure = SaveFile(target, bytes);
+    if (failure != SaveFailure::None) RaiseSaveFailure(failure, target);
+}
+
+void RaiseSaveFailure(SaveFailure failure, const QString& target) {
+    if (failure == SaveFailure::NoSpace) throw RunTimeError::DiskFull(target);
+    throw RunTimeError::PermissionDenied(target);
+}
+
+SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
+    const SaveFailure failure = FaultAt(target);
+    if (failure != SaveFailure::None) {
+        QFile::remove(newFile);
+        return failure;
+    }
+    return Rename(newFile, target);
+}
+
+void SetSaveFault(SaveFault fault) { Fault() = std::move(fault); }
 
 void RemoveSaveLeftovers(const QString& target) {
     const QFileInfo info(target);
     // Files of one kind share a folder (the drill files of a bank): a killed save of
     // a new drill leaves a name no later save takes again, so every leftover of the
     // target's kind goes. Saves run one at a time, so none of them is in progress.
+    // Only the program's own names: a user's "PFDBAll.tth.backup" is no leftover.
     const QString suffix = info.suffix();
     const QString kind = suffix.isEmpty() ? QRegularExpression::escape(info.fileName())
                                           : ".+\\." + QRegularExpression::escape(suffix);
-    const QString tail = QStringLiteral("\\.[A-Za-z0-9]{6}");
-    const QRegularExpression leftover("^(" + kind + tail + "|\\." + kind + tail + "(" + tail + ")?)$");
+    const QString random = QStringLiteral("[A-Za-z0-9]{6}");
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        "\\." + kind + QRegularExpression::escape(kNewFileTag) + random + "(\\." + random + ")?"));
     const QDir folder(info.absolutePath());
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries)
@@ -33,7 +115,7 @@ void RemoveSaveLeftovers(const QString& target) {
 
 QString NewFileBeside(const QString& target) {
     const QFileInfo info(target);
-    QTemporaryFile file(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    QTemporaryFile file(info.absolutePath() + "/." + info.fileName() + kNewFileTag + "XXXXXX");
     file.setAutoRemove(false);
     if (!file.open()) return QString();
     // The new file takes the old one's permissions (a temporary file's are the owner's only).

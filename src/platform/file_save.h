@@ -1,25 +1,51 @@
 #pragma once
 // Saving a file whole or not at all: the bytes go to a new file beside the
-// target, which is renamed over the old one once it is complete, so a crash or
-// a full disk leaves the old file whole. A save that is killed half-way leaves
-// its new file behind; the next save of the same target removes it.
+// target, every write and the close are checked, and only a complete file is
+// renamed over the old one, so a crash or a full disk leaves the old file whole.
+// A save that is killed half-way leaves its new file behind under a name of the
+// program's own (".<name>.pf-save-XXXXXX"); the next save of a file of that kind
+// removes it.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace pf {
 
-// Writes `bytes` as the file `target` (its folder must exist). False when it
-// could not be written; the old file is then as it was.
+// Why a save failed.
+enum class SaveFailure { None, NoSpace, NoAccess };
+
+// Writes `bytes` as the file `target` (its folder must exist); with `sync` the
+// new file reaches the disk before it replaces the old one. The old file is as
+// it was unless None is answered.
+SaveFailure SaveFile(const QString& target, const QByteArray& bytes, bool sync = true);
+// The same, true when it was written.
 bool SaveWholeFile(const QString& target, const QByteArray& bytes);
+// The same; a failure raises the run-time error a user can look up: 61 "Disk
+// full" when the disk has no room left, else 70 "Permission denied".
+void SaveWholeFileOrRaise(const QString& target, const QByteArray& bytes);
+// The run-time error of a failed save.
+[[noreturn]] void RaiseSaveFailure(SaveFailure failure, const QString& target);
 
 // Removes what earlier saves of files of the target's kind (its extension) left
-// beside it when they were killed: "<name>.XXXXXX" of a plain save,
-// ".<name>.XXXXXX" of an archive or settings store being written and libzip's
-// ".<name>.XXXXXX.XXXXXX" (six letters or digits each).
+// beside it when they were killed: the new file of a save and, for an archive,
+// the one libzip writes beside that (".<name>.pf-save-XXXXXX.XXXXXX").
 void RemoveSaveLeftovers(const QString& target);
 
 // The name of the new file a save of `target` writes before renaming it (made
 // and closed, so that no other save takes it); empty when none can be made.
 QString NewFileBeside(const QString& target);
+
+// Renames a complete new file over `target` once the save fault (below) lets
+// it; the new file is removed when it may not or cannot be.
+SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target);
+
+// The failure of a file that could not be written, from the system's error.
+SaveFailure FailureOfLastError();
+
+// Test seam: asked when the new file of a save of `target` is flushed and
+// closed; what it answers makes that save fail there, as a full disk or a
+// folder that turned read-only would. Null (the default) lets every save through.
+using SaveFault = std::function<SaveFailure(const QString& target)>;
+void SetSaveFault(SaveFault fault);
 
 }  // namespace pf

@@ -151,6 +151,21 @@ void ClearScratchFolder() {
     }
 }
 
+QString RecoveredFolder() { return ProgramFolder() + "/Recovered"; }
+
+bool MoveIntoRecovered(const QString& path, const QString& within) {
+    const QString folder = within.isEmpty() ? RecoveredFolder() : RecoveredFolder() + "/" + within;
+    if (!QDir().mkpath(folder)) return false;
+    const QFileInfo info(path);
+    QString target = folder + "/" + info.fileName();
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
+        const QString suffix = info.isDir() || info.suffix().isEmpty() ? QString() : "." + info.suffix();
+        const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+        target = folder + "/" + base + "-" + QString::number(n) + suffix;
+    }
+    return QDir().rename(path, target);
+}
+
 QString PathNoCase(const QString& folder, const QString& name) {
     if (QDir::isAbsolutePath(name)) return name;
     const QString exact = folder + "/" + name;

@@ -30,6 +30,14 @@ void ClearScratchFolder();
 // is stale is abandoned. Done when this program makes its own.
 void RemoveAbandonedScratchFolders();
 
+// The folder "Recovered" of the program folder, where files that nothing names
+// any more are kept (never deleted) so that they can be imported again.
+QString RecoveredFolder();
+// Moves a file or folder into RecoveredFolder() + "/" + within, under its own
+// name or, when that is taken, its name with "-2", "-3" ... before the
+// extension; false when it could not be moved.
+bool MoveIntoRecovered(const QString& path, const QString& within = QString());
+
 // A file or folder name looked up the way a case-insensitive disk would: the
 // existing entry of `folder` whose name matches `name` without regard to case,
 // or folder + "/" + name when there is none. An absolute name is taken as it is.

@@ -1,9 +1,11 @@
 #pragma once
-// A canvas for tests: every call on its imaging-control face or its picture-box
-// face is logged with its arguments and the drawing state it ran under, then
-// painted on a real picture so pixels can be probed as well.
+// A canvas for tests: every call on its imaging-control face, its picture-box
+// face or its printer-page face is logged with its arguments and the drawing
+// state it ran under, then painted on a real picture so pixels can be probed
+// as well.
 #include "platform/box_canvas.h"
 #include "platform/image_box.h"
+#include "platform/page_canvas.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ namespace pf {
 struct CanvasCall {
     QString name;          // "DrawLine", "Ellipse", ... or a property: "PenColor"
     QVector<double> args;
-    QString text;          // DrawText / Print
+    QString text;          // DrawText / Print, a font name
     bool setter = false;   // a property change rather than a drawing
     // State in force when a drawing ran (imaging control or picture box).
     int32_t penColor = 0;  // PenColor / ForeColor
@@ -38,6 +40,9 @@ public:
 
     ImageCanvas& Image();
     BoxCanvas& Box();
+    // A Letter page (12240 by 15840 twips) painted at 96 dots per inch.
+    PageCanvas& Page();
+    QList<QImage> PagePictures();
 
     const QList<CanvasCall>& Calls() const { return calls_; }
     // The drawings only (property changes left out).
@@ -52,6 +57,7 @@ private:
     QList<CanvasCall> calls_;
     std::unique_ptr<ImageCanvas> image_;
     std::unique_ptr<BoxCanvas> box_;
+    std::unique_ptr<PageCanvas> page_;
 };
 
 }  // namespace pf

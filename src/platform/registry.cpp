@@ -12,11 +12,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTextStream>
 #include <map>
 #include <new>
-#include <cstdio>
-#include <optional>
 
 namespace pf {
 
@@ -48,69 +45,23 @@ QString StoreFile(const Root& root) {
     return folder + "/" + QString::fromLatin1(root.name) + ".reg";
 }
 
-// One key of a store file: its path below the root ("" for the root itself)
-// and its values in the order they were first written.
-struct Key {
-    QString path;
-    QList<QPair<QString, QString>> values;
-
-    QPair<QString, QString>* Find(const QString& name) {
-        for (auto& v : values)
-            if (v.first.compare(name, Qt::CaseInsensitive) == 0) return &v;
-        return nullptr;
-    }
-};
-
-struct Store {
-    QList<Key> keys;
-
-    Key* Find(const QString& path) {
-        if (path.isEmpty() && (keys.isEmpty() || !keys.front().path.isEmpty()))
-            keys.prepend(Key{QString(), {}});  // the root always exists
-        for (auto& k : keys)
-            if (k.path.compare(path, Qt::CaseInsensitive) == 0) return &k;
-        return nullptr;
-    }
-};
+using Store = StoreDocument;
 
 // Loads a store file; a missing file is an empty store. False when it exists
-// but cannot be read.
-bool ReadStoreFile(const QString& fileName, Store& store) {
-    store.keys.clear();
+// but cannot be read (a store file too big for the memory left among them).
+bool Load(const QString& fileName, Store& store) {
+    store = Store();
     QFile file(fileName);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) return false;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    Key* current = nullptr;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith('[') && line.endsWith(']')) {
-            const QString path = line.mid(1, line.size() - 2);
-            current = store.Find(path);
-            if (!current) {
-                store.keys.append(Key{path, {}});
-                current = &store.keys.back();
-            }
-            continue;
-        }
-        if (!current) continue;
-        const auto value = ReadStoreValueLine(line);
-        if (!value) continue;
-        if (auto* existing = current->Find(value->first)) existing->second = value->second;
-        else current->values.append(*value);
-    }
-    return true;
-}
-
-// A store file too big for the memory left counts as one that cannot be read.
-bool Load(const QString& fileName, Store& store) {
     try {
-        return ReadStoreFile(fileName, store);
+        const QByteArray bytes = file.readAll();
+        store = Store::Parse(bytes);
     } catch (const std::bad_alloc&) {
-        store.keys.clear();
+        store = Store();
         return false;
     }
+    return file.error() == QFileDevice::NoError;
 }
 
 // Rewrites a store file atomically: a new file beside it is renamed over the
@@ -119,24 +70,7 @@ bool Load(const QString& fileName, Store& store) {
 // the store's lock, so the new files of other saves are leftovers of killed ones.
 bool Save(const QString& fileName, const Store& store) {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    RemoveSaveLeftovers(fileName);
-    const QString temporary = NewFileBeside(fileName);
-    QFile file(temporary);
-    if (temporary.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray text;
-    for (const Key& key : store.keys) {
-        text += "[" + key.path.toUtf8() + "]\r\n";
-        for (const auto& v : key.values)
-            text += StoreValueLine(v.first, v.second).toUtf8() + "\r\n";
-    }
-    const bool written = file.write(text) == text.size();
-    file.close();
-    if (!written || std::rename(QFile::encodeName(temporary).constData(),
-                                QFile::encodeName(fileName).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return SaveFile(fileName, store.Compose(), false) == SaveFailure::None;
 }
 
 // Serialises the read-modify-write of one store file between processes.
@@ -182,11 +116,11 @@ std::map<int32_t, OpenKey> openKeys;
 int32_t nextHandle = 0x100;
 
 // Does every level of the path exist in the store?
-bool KeyExists(Store& store, const QStringList& levels) {
+bool KeyExists(const Store& store, const QStringList& levels) {
     QString path;
     for (const QString& level : levels) {
         path = path.isEmpty() ? level : path + "\\" + level;
-        if (!store.Find(path)) return false;
+        if (!store.HasKey(path)) return false;
     }
     return true;
 }
@@ -201,10 +135,9 @@ QString WriteRequest() {
         StoreLock lock(fileName);
         Store store;
         if (lock.locked() && Load(fileName, store)) {
-            if (Key* k = store.Find(key.path)) {
-                const QString value = gRegValue.section(QChar(0), 0, 0);  // a C string ends at NUL
-                if (auto* existing = k->Find(gRegValueName)) existing->second = value;
-                else k->values.append({gRegValueName, value});
+            if (store.HasKey(key.path)) {
+                // A C string ends at NUL.
+                store.SetValue(key.path, gRegValueName, gRegValue.section(QChar(0), 0, 0));
                 written = Save(fileName, store);
             }
         }
@@ -269,10 +202,9 @@ QString RegRetrieve() {
     if (levels.contains(QString())) return "Error 1";  // a doubled or leading "\"
     Store store;
     if (!Load(StoreFile(*root), store) || !KeyExists(store, levels)) return "Error 1";
-    Key* key = store.Find(levels.join('\\'));
-    const auto* value = key ? key->Find(gRegValueName) : nullptr;
+    const QString* value = store.Value(levels.join('\\'), gRegValueName);
     if (!value) return "Error 3";  // the size query fails, then the read
-    gRegValue = value->second;
+    gRegValue = *value;
     return "OK";
 }
 
@@ -299,7 +231,7 @@ bool RegCreateKey(const QString& keyPath) {
     QString path;
     for (const QString& level : parts) {
         path = path.isEmpty() ? level : path + "\\" + level;
-        if (!store.Find(path)) store.keys.append(Key{path, {}});
+        store.AddKey(path);
     }
     return Save(fileName, store);
 }

@@ -26,11 +26,6 @@ namespace pf {
 
 namespace {
 
-FontResolver& Resolver() {
-    static FontResolver resolver;
-    return resolver;
-}
-
 // Width in Text() of one character of the document.
 int TextWidth(QChar c) {
     if (c == QChar(kLineSeparator) || c == QChar::ParagraphSeparator) return 2;
@@ -70,8 +65,6 @@ int ToPosition(const QTextDocument& doc, int textOffset) {
 }
 
 }  // namespace
-
-void SetRichTextFontResolver(FontResolver resolver) { Resolver() = std::move(resolver); }
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
@@ -253,10 +246,8 @@ void RichTextBox::SetSelColor(int32_t color) {
 
 void RichTextBox::SetSelFontName(const QString& name) {
     QStringList families{name};
-    if (Resolver()) {
-        const QString shown = Resolver()(name);
-        if (!shown.isEmpty() && shown.compare(name, Qt::CaseInsensitive) != 0) families << shown;
-    }
+    const QString shown = ResolvedFace(name);
+    if (!shown.isEmpty()) families << shown;
     QTextCharFormat f;
     f.setFontFamilies(families);
     MergeSel(f);
@@ -274,53 +265,10 @@ void RichTextBox::SetSelAlignment(int alignment) {
 }
 
 // Each stored font name gets the installed face that shows it as a fallback.
-void RichTextBox::ResolveFonts() {
-    if (!Resolver()) return;
-    struct Run { int from, to; QString name, shown; };
-    std::vector<Run> runs;  // gathered first: merging formats joins fragments
-    QHash<QString, QString> resolved;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QString name = FontNameOf(fragment.charFormat(), *document());
-            if (!resolved.contains(name)) resolved.insert(name, Resolver()(name));
-            const QString shown = resolved.value(name);
-            if (shown.isEmpty() || shown.compare(name, Qt::CaseInsensitive) == 0) continue;
-            runs.push_back({fragment.position(), fragment.position() + fragment.length(), name, shown});
-        }
-    for (const Run& run : runs) {
-        QTextCursor cursor(document());
-        cursor.setPosition(run.from);
-        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
-        QTextCharFormat f;
-        f.setFontFamilies(QStringList{run.name, run.shown});
-        cursor.mergeCharFormat(f);
-    }
-}
+void RichTextBox::ResolveFonts() { ResolveDocumentFonts(*document()); }
 
 void RichTextBox::FormatRange(QPainter& painter, const QRectF& rect) const {
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setTextWidth(rect.width());
-    copy->setDocumentMargin(0);
-    // Only whole lines are drawn: the first line that does not fit ends the text.
-    double bottom = 0;
-    QAbstractTextDocumentLayout* layout = copy->documentLayout();
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        const double top = layout->blockBoundingRect(block).top();
-        const QTextLayout* lines = block.layout();
-        bool fits = true;
-        for (int k = 0; k < lines->lineCount() && fits; ++k) {
-            const QTextLine line = lines->lineAt(k);
-            const double end = top + line.y() + line.height();
-            if (end > rect.height() + 0.5) fits = false;
-            else bottom = end;
-        }
-        if (!fits) break;
-    }
-    painter.save();
-    painter.translate(rect.topLeft());
-    copy->drawContents(&painter, QRectF(0, 0, rect.width(), bottom));
-    painter.restore();
+    pf::FormatRange(painter, *document(), rect);
 }
 
 void RichTextBox::AnnounceFocus() {

@@ -1,21 +1,16 @@
 #pragma once
 // The rich text box over QTextEdit: a drill's description, read and written as
 // RTF, with the selection and format properties of a Windows rich text box.
+#include "platform/rich_text_render.h"
+
 #include <QTextEdit>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class QPainter;
 
 namespace pf {
-
-// Maps a stored font name to the installed font that shows it (the program's
-// font alias table, CheckFontName). The stored name stays in the text; the
-// resolved one is only the face used on screen. Empty function: names as stored.
-using FontResolver = std::function<QString(const QString&)>;
-void SetRichTextFontResolver(FontResolver resolver);
 
 class RichTextBox : public QTextEdit {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "platform/store_text.h"
 
+#include "core/text_codec.h"
+
 namespace pf {
 
 namespace {
@@ -36,6 +38,23 @@ std::optional<QString> ReadQuotedStoreText(const QString& line, int& pos) {
     return std::nullopt;
 }
 
+// The lines of a text whose lines end in CR LF, LF or CR alone.
+QStringList Lines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        lines << text.mid(start, i - start);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+bool IsKeyLine(const QString& line) { return line.startsWith('[') && line.endsWith(']') && line.size() >= 2; }
+
 }  // namespace
 
 QString StoreValueLine(const QString& name, const QString& value) {
@@ -50,6 +69,103 @@ std::optional<std::pair<QString, QString>> ReadStoreValueLine(const QString& lin
     const auto value = ReadQuotedStoreText(line, pos);
     if (!value) return std::nullopt;
     return std::pair{*name, *value};
+}
+
+StoreDocument StoreDocument::Parse(const QByteArray& bytes) {
+    StoreDocument document;
+    const QStringList lines = Lines(DecodeFileText(bytes));
+    document.lines_.reserve(size_t(lines.size()));
+    int key = -1;
+    for (const QString& text : lines) {
+        Line line;
+        line.key = key;
+        if (IsKeyLine(text)) {
+            line.kind = Line::Kind::Key;
+            line.text = text.mid(1, text.size() - 2);
+            key = int(document.lines_.size());
+        } else if (const auto value = key >= 0 ? ReadStoreValueLine(text) : std::nullopt) {
+            line.kind = Line::Kind::Value;
+            line.text = value->first;
+            line.value = value->second;
+        } else {
+            line.text = text;
+        }
+        document.lines_.push_back(std::move(line));
+    }
+    document.Index();
+    return document;
+}
+
+void StoreDocument::Index() {
+    lastLineOfKey_.clear();
+    valueLine_.clear();
+    valueLine_.reserve(qsizetype(lines_.size()));
+    QString key;  // the key the lines belong to, as it is looked up
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        const Line& line = lines_[size_t(i)];
+        if (line.kind == Line::Kind::Key) {
+            key = KeyName(line.text);
+            lastLineOfKey_.insert(key, i);
+        } else if (line.kind == Line::Kind::Value) {
+            lastLineOfKey_[key] = i;
+            valueLine_.insert(key + '\n' + line.text.toLower(), i);
+        } else if (line.key >= 0 && !line.text.trimmed().isEmpty()) {
+            lastLineOfKey_[key] = i;  // a kept line of the key
+        }
+    }
+}
+
+QByteArray StoreDocument::Compose() const {
+    QString text;
+    for (const Line& line : lines_) {
+        if (line.kind == Line::Kind::Key) text += '[' + line.text + ']';
+        else if (line.kind == Line::Kind::Value) text += StoreValueLine(line.text, line.value);
+        else text += line.text;
+        text += QStringLiteral("\r\n");
+    }
+    return EncodeFileText(text);
+}
+
+bool StoreDocument::HasKey(const QString& path) const { return path.isEmpty() || lastLineOfKey_.contains(KeyName(path)); }
+
+void StoreDocument::AddKey(const QString& path) {
+    if (lastLineOfKey_.contains(KeyName(path))) return;
+    Line line;
+    line.kind = Line::Kind::Key;
+    line.text = path;
+    // The root goes before the first key, as it always has; other keys at the end.
+    size_t at = lines_.size();
+    if (path.isEmpty())
+        for (size_t i = 0; i < lines_.size() && at == lines_.size(); ++i)
+            if (lines_[i].kind == Line::Kind::Key) at = i;
+    lines_.insert(lines_.begin() + qsizetype(at), line);
+    for (size_t i = at + 1; i < lines_.size(); ++i)
+        if (lines_[i].key >= int(at)) ++lines_[i].key;
+    Index();
+}
+
+const QString* StoreDocument::Value(const QString& path, const QString& name) const {
+    const auto found = valueLine_.constFind(ValueName(path, name));
+    return found == valueLine_.constEnd() ? nullptr : &lines_[size_t(*found)].value;
+}
+
+void StoreDocument::SetValue(const QString& path, const QString& name, const QString& value) {
+    const auto found = valueLine_.constFind(ValueName(path, name));
+    if (found != valueLine_.constEnd()) {
+        lines_[size_t(*found)].value = value;
+        return;
+    }
+    AddKey(path);
+    const int after = lastLineOfKey_.value(KeyName(path));
+    Line line;
+    line.kind = Line::Kind::Value;
+    line.text = name;
+    line.value = value;
+    line.key = lines_[size_t(after)].kind == Line::Kind::Key ? after : lines_[size_t(after)].key;
+    lines_.insert(lines_.begin() + after + 1, line);
+    for (size_t i = size_t(after) + 2; i < lines_.size(); ++i)
+        if (lines_[i].key > after) ++lines_[i].key;
+    Index();
 }
 
 }  // namespace pf

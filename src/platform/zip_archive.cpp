@@ -14,6 +14,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -24,7 +25,6 @@ namespace pf {
 
 namespace {
 
-constexpr zip_uint64_t kMaxEntrySize = 512u * 1024u * 1024u;  // no member of ours comes near this
 
 RunTimeError ZipError(int number, const QString& what, zip_error_t* error) {
     return RunTimeError(number, what + ": " + QString::fromUtf8(zip_error_strerror(error)));
@@ -137,9 +137,13 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // Written over the old copy and cut to length: freeing the old copy's
     // blocks first costs more than the write itself.
     QFile file(target);
-    if (!file.open(QIODevice::ReadWrite) || file.write(data) != data.size() || !file.resize(data.size()) ||
-        !file.flush())
-        throw RunTimeError::PermissionDenied(target);
+    if (!file.open(QIODevice::ReadWrite)) RaiseSaveFailure(FailureOfLastError(), target);
+    if (file.write(data) != data.size() || !file.resize(data.size()) || !file.flush()) {
+        const QFileDevice::FileError error = file.error();
+        file.close();
+        file.resize(0);  // no half copy stays to be taken for the member
+        RaiseSaveFailure(error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess, target);
+    }
 }
 
 ZipArchive::ZipArchive() = default;
@@ -173,6 +177,12 @@ void ZipArchive::NewZip(const QString& path) {
 void ZipArchive::AppendString(const QString& name, const QString& text) {
     if (!writing_) throw NotOpen();
     pending_.push_back({name, EncodeFileText(text)});
+}
+
+// An entry stored under exactly this name ("/" between folders).
+void ZipArchive::AppendData(const QString& name, QByteArray data) {
+    if (!writing_) throw NotOpen();
+    pending_.push_back({name, std::move(data)});
 }
 
 void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
@@ -218,7 +228,10 @@ void ZipArchive::WriteZip() {
         throw failure;
     }
     auto fail = [&](const QString& what) {
-        const RunTimeError failure = ArchiveError(out, what);
+        // A disk with no room left is told as that, whatever libzip was doing.
+        const int system = zip_error_code_system(zip_get_error(out));
+        const RunTimeError failure = system == ENOSPC || system == EDQUOT ? RunTimeError::DiskFull(path_)
+                                                                          : ArchiveError(out, what);
         zip_discard(out);
         QFile::remove(temporary);
         throw failure;
@@ -272,10 +285,8 @@ void ZipArchive::WriteZip() {
         QFile::remove(temporary);
         throw RunTimeError(kZipIoError, "Cannot write " + path_);
     }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path_).constData()) != 0) {
-        QFile::remove(temporary);
-        throw RunTimeError::PermissionDenied(path_);
-    }
+    const SaveFailure failure = ReplaceWithNewFile(temporary, path_);
+    if (failure != SaveFailure::None) RaiseSaveFailure(failure, path_);
     Report(100);
 }
 
@@ -327,14 +338,21 @@ bool ZipArchive::NextEntry(ZipEntry& entry) {
     return true;
 }
 
-QByteArray ZipArchive::EntryData(const ZipEntry& entry) const {
+QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     if (!archive_) throw NotOpen();
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive_, zip_uint64_t(entry.index), 0, &stat) < 0)
         throw ArchiveError(archive_, "Cannot read " + entry.name);
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > kMaxEntrySize)
-        throw RunTimeError(kZipInvalidArchive, "Entry too large: " + entry.name);
+    const zip_uint64_t limit = zip_uint64_t(std::clamp<qint64>(maxBytes, 0, kMaxEntryBytes));
+    const auto tooLarge = [&](zip_uint64_t size) {
+        return RunTimeError(kZipInvalidArchive, QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
+                                                    .arg(entry.name)
+                                                    .arg(size)
+                                                    .arg(limit));
+    };
+    // Refused on its stated size, before anything is unpacked.
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limit) throw tooLarge(stat.size);
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
     QByteArray data;
@@ -348,9 +366,9 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry) const {
             throw failure;
         }
         if (got == 0) break;
-        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > kMaxEntrySize) {
+        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > limit) {
             zip_fclose(file);
-            throw RunTimeError(kZipInvalidArchive, "Entry too large: " + entry.name);
+            throw tooLarge(zip_uint64_t(data.size()) + zip_uint64_t(got));
         }
         data.append(buffer, qsizetype(got));
     }
@@ -358,13 +376,15 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry) const {
     return data;
 }
 
-QString ZipArchive::EntryText(const ZipEntry& entry) const { return DecodeFileText(EntryData(entry)); }
+QString ZipArchive::EntryText(const ZipEntry& entry, qint64 maxBytes) const {
+    return DecodeFileText(EntryData(entry, maxBytes));
+}
 
-QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder) const {
+QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes) const {
     const QString name = LastNamePart(entry.name);
     if (name.isEmpty() || name == "." || name == "..")
         throw RunTimeError(kZipInvalidArchive, "Invalid member name in " + path_);
-    const QByteArray data = EntryData(entry);
+    const QByteArray data = EntryData(entry, maxBytes);
     if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
     WriteWorkingCopy(target, data);

@@ -17,6 +17,9 @@ constexpr int kZipIoError = 75;          // the archive or a member cannot be re
 constexpr int kZipInvalidArchive = 321;  // not an archive, damaged, or the wrong password
 constexpr int kZipNotOpen = 91;          // no archive open, or no such entry
 
+// No member of ours comes near this; callers that know a member's kind ask for less.
+constexpr qint64 kMaxEntryBytes = 512LL * 1024 * 1024;
+
 struct ZipEntry {
     int index = -1;
     QString name;   // the stored name, "/" between folders
@@ -43,6 +46,8 @@ public:
     // SetPassword, WriteZip, CloseZip ---
     void NewZip(const QString& path);
     void AppendString(const QString& name, const QString& text);
+    // An entry stored under exactly this name ("/" between folders).
+    void AppendData(const QString& name, QByteArray data);
     // A full path, or a pattern with * and ? in its last part; recurse 1 also
     // takes the matching files of the sub-folders. Each call adds its own
     // entries, the same file twice giving two entries, each under the file's
@@ -65,11 +70,13 @@ public:
     // one; false after the last.
     void StartWalk() { walk_ = -1; }
     bool NextEntry(ZipEntry& entry);
-    QByteArray EntryData(const ZipEntry& entry) const;
-    QString EntryText(const ZipEntry& entry) const;
+    // An entry whose stated size, or whose data as read, goes beyond maxBytes
+    // is refused (error of an invalid archive) before more of it is read.
+    QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
+    QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored
     // name and answers the file's path; an empty name, "." or ".." is refused.
-    QString ExtractEntry(const ZipEntry& entry, const QString& folder) const;
+    QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes) const;
     void ExtractAll(const QString& folder) const;
     void ExtractMatching(const QString& folder, const QString& pattern) const;
 

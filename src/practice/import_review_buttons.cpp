@@ -10,7 +10,7 @@
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "drills/drill_save.h"
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "exchange/import_review.h"
 #include "model/bank_tables.h"
 #include "model/drill_sequences.h"

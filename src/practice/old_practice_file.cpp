@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/text_lines.h"
+#include "model/timed_wait.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
@@ -18,7 +19,6 @@
 #include "practice/practice_table_block.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cmath>
 
 namespace pf {
@@ -109,8 +109,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
         gProgressMessage = Tr("Chargement ...", "Loading ...");
         ShowProgress();
     }
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = WaitClockMs();
     const PractListRow entry = PractListAt(row);
     gPracticeName = entry[1];
     int16_t n = 0;
@@ -169,7 +168,10 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     ApplyPracticeTable();
     PractShowTitle();
     if (gPracticeWaitsOn)
-        while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (WaitClockMs() - started < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            WaitClockSleep(10);
+        }
     CloseProgress();
     if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
     return true;

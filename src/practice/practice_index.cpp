@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QSet>
 #include <cstdlib>
 #include <utility>
 
@@ -38,17 +38,25 @@ void ReadingError() {
 }
 
 bool PracticeFileExists(const QString& name) {
-    if (name.trimmed().isEmpty()) return false;
-    // Only a plain file name of the program folder names a practice file.
-    if (name.contains('/') || name.contains('\\') || name == "." || name == "..") return false;
-    return QFileInfo(PathNoCase(ProgramFolder(), name)).isFile();
+    // Only a practice file's own name: never another file of the program folder.
+    return IsPracticeFileName(name) && QFileInfo(PathNoCase(ProgramFolder(), name)).isFile();
 }
 
-// One pass: an index may claim thousands of entries it does not hold.
+bool& ReadWhole() {
+    static bool whole = false;
+    return whole;
+}
+
+// One pass: an index may claim thousands of entries it does not hold. An
+// entry naming the file of an entry before it is dropped too: saving it would
+// write over the other practice.
 void DropEntriesWithoutFile() {
     int kept = 0;
+    QSet<QString> named;
     for (int k = 1; k <= gPracticeCount; ++k) {
-        if (!PracticeFileExists(PractListAt(k)[2])) continue;
+        const QString file = PractListAt(k)[2].toUpper();
+        if (!PracticeFileExists(PractListAt(k)[2]) || named.contains(file)) continue;
+        named.insert(file);
         if (++kept != k) PractListAt(kept) = std::move(PractListAt(k));
     }
     for (int k = kept + 1; k <= gPracticeCount; ++k) PractListAt(k) = PractListRow{};
@@ -63,12 +71,7 @@ std::function<void()>& EndProgramHook() {
 }
 
 void WriteTextFileAtomically(const QString& path, const QString& text) {
-    const QByteArray bytes = EncodeFileText(text);
-    // Where the system cannot make an unnamed new file, a killed save leaves a named one.
-    RemoveSaveLeftovers(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw RunTimeError::PermissionDenied(path);
-    if (file.write(bytes) != bytes.size() || !file.commit()) throw RunTimeError::DiskFull();
+    SaveWholeFileOrRaise(path, EncodeFileText(text));
 }
 
 QString IndexDate(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd")); }
@@ -108,8 +111,24 @@ void PractWriteFileInfo() {
     WriteTextFileAtomically(gPractFilePath, ComposePracticeIndex(QDateTime::currentDateTime()));
 }
 
+bool PracticeIndexReadWhole() { return ReadWhole(); }
+
+int MoveUnlistedPracticeFiles() {
+    ProcTrace trace("MoveUnlistedPracticeFiles");
+    if (!ReadWhole()) return 0;
+    QSet<QString> listed;
+    for (int k = 1; k <= gPracticeCount; ++k) listed.insert(PractListAt(k)[2].toUpper());
+    int moved = 0;
+    const QDir folder(ProgramFolder());
+    for (const QString& name : folder.entryList({"PInf*.tth"}, QDir::Files))
+        if (IsPracticeFileName(name) && !listed.contains(name.toUpper()) && MoveIntoRecovered(folder.filePath(name)))
+            ++moved;
+    return moved;
+}
+
 void PractReadFileInfo() {
     ProcTrace trace("PractReadFileInfo");
+    ReadWhole() = false;
     TextLines in;
     float version = 0;
     try {
@@ -146,6 +165,7 @@ void PractReadFileInfo() {
     try {
         DropEntriesWithoutFile();
         if (old) PractWriteFileInfo();
+        ReadWhole() = true;
     } catch (const RunTimeError&) {
         ReadingError();
     }

@@ -16,6 +16,12 @@ inline const QString kPracticeIndexVersion = QStringLiteral("4.17");
 void PractReadFileInfo();
 // Writes the index from the table, atomically; a failure raises a run-time error.
 void PractWriteFileInfo();
+// True when the last PractReadFileInfo read the index to its end.
+bool PracticeIndexReadWhole();
+// Moves the practice files of the program folder that the index does not name
+// into the Recovered folder (only after the index was read whole); answers how
+// many were moved.
+int MoveUnlistedPracticeFiles();
 
 // The index text of the table as of `when`.
 QString ComposePracticeIndex(const QDateTime& when);

@@ -235,16 +235,24 @@ void OuvrirPractList::Ouvrir_Click() {
 }
 
 // The index loses the entry before the file goes: a crash between the two
-// leaves a stray file, never an entry without its file.
+// leaves a stray file, never an entry without its file. An index that cannot
+// be written keeps the entry, in memory as on disk.
 void OuvrirPractList::Remove(int16_t k) {
     const QString file = PractListAt(k)[2];
+    const PractListRow removed = PractListAt(k);
     for (int j = k; j < gPracticeCount; ++j) PractListAt(j) = PractListAt(j + 1);
     PractListAt(gPracticeCount) = PractListRow{};
     --gPracticeCount;
-    GuardedStep([] { PractWriteFileInfo(); });
+    if (!GuardedStep([] { PractWriteFileInfo(); })) {
+        ++gPracticeCount;
+        for (int j = gPracticeCount; j > k; --j) PractListAt(j) = PractListAt(j - 1);
+        PractListAt(k) = removed;
+        RefreshList();
+        return;
+    }
     GuardedStep([&] {
         const QString path = PracticeFilePath(file);
-        if (file.contains('/') || file.contains('\\') || !QFile::remove(path))
+        if (!IsPracticeFileName(file) || !QFile::remove(path))
             throw RunTimeError(53, "The practice file could not be deleted: " + file);
     });
     RefreshList();

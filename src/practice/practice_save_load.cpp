@@ -16,6 +16,7 @@
 #include "model/practice_file.h"
 #include "model/practice_tables.h"
 #include "model/text_lines.h"
+#include "model/timed_wait.h"
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -28,10 +29,10 @@
 #include "practice/practice_text.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 namespace pf {
@@ -64,17 +65,16 @@ void Progress(int value) {
 }
 
 // Lets events run until the operation has lasted its minimum time.
-void WaitOutMinimum(const QElapsedTimer& clock) {
+void WaitOutMinimum(qint64 started) {
     if (!gPracticeWaitsOn) return;
-    while (clock.elapsed() < kMinimumMilliseconds) {
+    while (WaitClockMs() - started < kMinimumMilliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - clock.elapsed())));
+        PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - (WaitClockMs() - started))));
     }
 }
 
-bool PlainFileName(const QString& name) {
-    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
-}
+// Only a practice file's own name is opened or written: never another file of the program folder.
+bool PlainFileName(const QString& name) { return IsPracticeFileName(name); }
 
 // The index row of a title, compared in upper case; 0 when none.
 int FindPractice(const QString& title) {
@@ -83,14 +83,22 @@ int FindPractice(const QString& title) {
     return 0;
 }
 
-// The next practice-file number whose file does not exist yet.
+bool PracticeNumberFree(int n, const QSet<QString>& named) {
+    const QString name = QString("PInf%1.tth").arg(n);
+    return !named.contains(name.toUpper()) && !QFileInfo::exists(PracticeFilePath(name));
+}
+
+// The next practice-file number whose file does not exist yet. At the top of
+// the counter, the lowest number no file and no entry takes (the counter stays
+// at its top, so every number given stays at most its value); 0 when none is left.
 int16_t NextFreePracticeNumber() {
-    int16_t n = gNextPractNum;
-    do {
-        if (n == INT16_MAX) throw RunTimeError::Overflow();
-        ++n;
-    } while (QFileInfo::exists(PracticeFilePath(QString("PInf%1.tth").arg(n))));
-    return n;
+    QSet<QString> named;
+    for (int k = 1; k <= gPracticeCount; ++k) named.insert(PractListAt(k)[2].toUpper());
+    for (int n = std::max<int>(gNextPractNum, 0) + 1; n <= INT16_MAX; ++n)
+        if (PracticeNumberFree(n, named)) return int16_t(n);
+    for (int n = 1; n <= std::min<int>(gNextPractNum, INT16_MAX); ++n)
+        if (PracticeNumberFree(n, named)) return int16_t(n);
+    return 0;
 }
 
 void ShowSaveFailed() {
@@ -117,8 +125,7 @@ bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
         }
     }
     ProgressScope progress;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = WaitClockMs();
     if (stash != 0) {
         progress.Show(OneMoment());
     } else if (interactive) {
@@ -139,6 +146,12 @@ bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
             fileName = PractListAt(row)[2];
         } else if (interactive) {
             newNumber = NextFreePracticeNumber();
+            if (newNumber == 0) {
+                MsgBox(Tr("Il n'y a plus de numéro de fichier de séance libre : la séance n'est pas enregistrée.",
+                          "No practice file number is left: the practice is not saved."),
+                       vbExclamation, Tr("Enregistrer", "Save"));
+                return false;
+            }
             fileName = QString("PInf%1.tth").arg(newNumber);
         } else {
             return false;  // a silent save writes only practices the index lists
@@ -162,7 +175,7 @@ bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
         const int16_t countBefore = gPracticeCount, nextBefore = gNextPractNum;
         if (row == 0 || !PlainFileName(PractListAt(row)[2])) {
             if (row == 0) row = ++gPracticeCount;
-            gNextPractNum = newNumber;
+            gNextPractNum = std::max(gNextPractNum, newNumber);
         }
         PractListRow saved = PractListAt(row);
         PractListRow& entry = PractListAt(row);
@@ -179,7 +192,7 @@ bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
             gNextPractNum = nextBefore;
             return false;
         }
-        WaitOutMinimum(clock);
+        WaitOutMinimum(started);
     }
     if (silent == 0) {
         gPracticeChanged = 0;
@@ -296,7 +309,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     const QImage left = gLeftImage, right = gRightImage;
     const auto logos = gLogoImages;
     int16_t flex = 0, mode = headerOnly ? 1 : 2;
-    Zip_UnzipOnePractice(path, flex, mode);
+    const bool whole = Zip_UnzipOnePractice(path, flex, mode);
     out.left = gLeftImage;
     out.right = gRightImage;
     out.sectionLogosRead = !headerOnly;
@@ -305,7 +318,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     gRightImage = right;
     gLogoImages = logos;
     QString text;
-    if (!ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
+    if (!whole || !ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
     return ParseLoadedText(text, flex != 0, out.text);
 }
 
@@ -341,8 +354,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     const bool converting = conversion != 0;
     const bool header = headerOnly != 0;
     ProgressScope progress;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = WaitClockMs();
     if (!converting) {
         progress.Show(LoadTitle(stash));
         gZipProgressScale = 0.5;
@@ -394,7 +406,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     }
     FillSectionHeaders(loaded.text.sections, header);
     if (!converting) {
-        WaitOutMinimum(clock);
+        WaitOutMinimum(started);
         if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
     }
     return true;

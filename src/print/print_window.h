@@ -1,14 +1,8 @@
 #pragma once
-// Stand-in for the print window until printing is built.
-#include <QString>
-#include <cstdint>
+// Stand-in for the print window until it is built.
+#include "print/print_state.h"
 
 namespace pf {
-
-extern int16_t gPrintItem;
-extern QString gPrintRequest;
-extern int16_t gPreviewing;
-extern int16_t gPrintRinkBoxIndex, gPrintRTFIndex;  // page place 1..3 being drawn
 
 // Prints or previews gPrintItem; with "DrillPicture" or "RinkPicture" it saves
 // the page picture to gDialogText.

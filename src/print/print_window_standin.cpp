@@ -15,10 +15,6 @@
 
 namespace pf {
 
-int16_t gPrintItem = 0;
-int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
-QString gPrintRequest;
-
 void ShowPrintOptions() {
     LogStandIn(QString("PrintOptions %1 %2").arg(gPrintItem).arg(gPrintRequest));
     QWidget* drillBox = View<SheetView>().Sheet();

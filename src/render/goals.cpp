@@ -63,8 +63,10 @@ QImage GoalPicture(const QString& path) {
     return picture;
 }
 
-// The picture of a goal type on the slot's surface, looked up by the folder
-// and the file's own name so that the folder is searched once per picture.
+}  // namespace
+
+// Looked up by the folder and the file's own name so that the folder is
+// searched once per picture.
 QImage GoalPictureOf(const QString* rinkInfo, int16_t type) {
     static QHash<QString, QString> paths;
     SurfaceOptions options;
@@ -76,6 +78,8 @@ QImage GoalPictureOf(const QString* rinkInfo, int16_t type) {
     if (it == paths.constEnd()) it = paths.insert(key, GetGoalFile(rinkInfo, type, bw));
     return GoalPicture(*it);
 }
+
+namespace {
 
 void SetBox(ObjectRecord& o, float width, float height) {
     o[kObjLeft] = o[kObjX];

@@ -26,10 +26,10 @@ struct Seg {
 Seg SegmentBefore(int c) {
     Seg s{LineColumn(c - 4), LineColumn(c - 3), LineColumn(c - 2), LineColumn(c - 1)};
     if (Printing()) {
-        s.x1 = Nearest(float(s.x1 * gPrintScaleX + gPrintOriginX));
-        s.y1 = Nearest(float(s.y1 * gPrintScaleY + gPrintOriginY));
-        s.x2 = Nearest(float(s.x2 * gPrintScaleX + gPrintOriginX));
-        s.y2 = Nearest(float(s.y2 * gPrintScaleY + gPrintOriginY));
+        s.x1 = Nearest(float(s.x1 * gPrint.ScaleX + gPrint.OriginX));
+        s.y1 = Nearest(float(s.y1 * gPrint.ScaleY + gPrint.OriginY));
+        s.x2 = Nearest(float(s.x2 * gPrint.ScaleX + gPrint.OriginX));
+        s.y2 = Nearest(float(s.y2 * gPrint.ScaleY + gPrint.OriginY));
     }
     return s;
 }
@@ -54,7 +54,7 @@ int16_t LineColumn(int c) {
 void XYfromLineEnd(int16_t c, int16_t& d, int16_t& x, int16_t& y) {
     gLastProc = "XYfromLineEnd";
     Seg s = SegmentBefore(c);
-    if (Printing()) d = Nearest(float(d * gPrintScaleX));
+    if (Printing()) d = Nearest(float(d * gPrint.ScaleX));
     float len = LengthOf(s.x1 - s.x2, s.y1 - s.y2);
     x = Nearest(s.x2 - double(d) * (s.x2 - s.x1) / double(len));
     y = Nearest(s.y2 - double(d) * (s.y2 - s.y1) / double(len));
@@ -82,11 +82,11 @@ template <typename T>
 void EndFree(double d, T& xa, T& ya, T& xb, T& yb, bool fromStart) {
     double ax = xa, ay = ya, bx = xb, by = yb;
     if (Printing()) {
-        ax = float(ax * gPrintScaleX + gPrintOriginX);
-        ay = float(ay * gPrintScaleY + gPrintOriginY);
-        bx = float(bx * gPrintScaleX + gPrintOriginX);
-        by = float(by * gPrintScaleY + gPrintOriginY);
-        d = d * gPrintScaleX;
+        ax = float(ax * gPrint.ScaleX + gPrint.OriginX);
+        ay = float(ay * gPrint.ScaleY + gPrint.OriginY);
+        bx = float(bx * gPrint.ScaleX + gPrint.OriginX);
+        by = float(by * gPrint.ScaleY + gPrint.OriginY);
+        d = d * gPrint.ScaleX;
     }
     float len = LengthOf(ax - bx, ay - by);
     double nx = fromStart ? ax + d * (bx - ax) / len : bx - d * (bx - ax) / len;
@@ -149,9 +149,9 @@ void nextFreePointRev(int32_t& p, int16_t& x, int16_t& y) {
     PrevPointOf(gDrawnLine->freePoints, p, x, y);
 }
 
-float SegmentDegrees(int x1, int y1, int x2, int y2) {
+float SegmentDegrees(float x1, float y1, float x2, float y2) {
     if (x1 == x2) return y1 < y2 ? 90.0f : 270.0f;
-    float at = float(std::atan(double(y2 - y1) / double(x1 - x2)));
+    float at = float(std::atan(double(float(y2 - y1)) / double(float(x1 - x2))));
     return float(double(at * 180.0f) / kPi);
 }
 
@@ -172,7 +172,7 @@ float TickHalf(int16_t kind, double width, bool withWidthKind) {
     if (kind == 1) h = 4;
     else if (kind == 2) h = 8;
     else if (kind == 3 && withWidthKind) h = float(width / 2.0);
-    if (Printing()) h = h * gPrintScaleX;
+    if (Printing()) h = h * gPrint.ScaleX;
     return h * gRinkScale;
 }
 
@@ -214,13 +214,7 @@ const float kArchA = float(kPi / 14);
 float ReculLow(int k) { return float(4.0 * std::sin(double(k) * double(kArchA) + kPi)); }
 float ReculHigh(int k) { return float(4.0 * std::sin(double(k) * double(kArchA))); }
 
-namespace {
-void ReculPieces(int16_t n, ReculStep& s, int16_t& side, int baseShift) {
-    const bool shorten = side == kShortenArches;
-    int r = n <= 19 ? n : n % 19;
-    if (n > 19 && r == 0) r = 19;
-    const int base = n - r - baseShift;
-    side = (r >= 5 && r <= 13) ? 1 : 0;
+void ReculPiecesAt(int r, int base, bool shorten, ReculStep& s) {
     int k = r;
     if (r >= 14) {
         s.u1 = 6, s.w1 = ReculLow(6), s.u2 = 6, s.w2 = ReculLow(7);
@@ -238,6 +232,15 @@ void ReculPieces(int16_t n, ReculStep& s, int16_t& side, int baseShift) {
         s.u3 = float(k), s.w3 = ReculHigh(k - back), s.u4 = float(k + 1), s.w4 = ReculHigh(k - back + 1);
     }
     s.u1 += base, s.u2 += base, s.u3 += base, s.u4 += base;
+}
+
+namespace {
+void ReculPieces(int16_t n, ReculStep& s, int16_t& side, int baseShift) {
+    const bool shorten = side == kShortenArches;
+    int r = n <= 19 ? n : n % 19;
+    if (n > 19 && r == 0) r = 19;
+    side = (r >= 5 && r <= 13) ? 1 : 0;
+    ReculPiecesAt(r, n - r - baseShift, shorten, s);
 }
 }  // namespace
 
@@ -331,10 +334,12 @@ bool AxisAngle(float p, float q, float& angle) {
 }  // namespace
 
 CurveFrame CurveFrameOf(const LineRecord& line) {
+    return CurveFrameOf(line.col[7], line.col[8], line.col[9], line.col[10], line.col[11], line.col[12],
+                        line.col[2]);
+}
+
+CurveFrame CurveFrameOf(float ax, float ay, float bx, float by, float cx, float cy, int endType) {
     CurveFrame f{};
-    float ax = line.col[7], ay = line.col[8], bx = line.col[9], by = line.col[10];
-    const float cx = line.col[11], cy = line.col[12];
-    const int endType = line.col[2];
     f.side = endType > 100 ? 1 : 0;
     f.symbol = endType > 100 ? endType - 100 : endType;
     if (ax > bx) {
@@ -352,12 +357,13 @@ CurveFrame CurveFrameOf(const LineRecord& line) {
     return f;
 }
 
-QPointF CurveSample(const CurveFrame& f, float t) {
+QPointF CurveSample(const CurveFrame& f, float t, bool wholeUnits) {
     float u = float(1.0 - double(t) * t);
     if (u != 0) u = float(std::sqrt(double(u)));
     const float along = float((t + 1.0) / 2.0 * f.len);
     const float perp = u * f.h;
-    const float x = f.ax + along, y = f.ay + perp;
+    float x = f.ax + along, y = f.ay + perp;
+    if (wholeUnits) x = std::floor(x), y = std::floor(y);
     float phi = 0;
     if (!AxisAngle(along, perp, phi)) {
         phi = 0;
@@ -366,7 +372,9 @@ QPointF CurveSample(const CurveFrame& f, float t) {
     float r = perp * perp + along * along;
     if (r != 0) r = float(std::sqrt(double(r)));
     const float a = f.theta + phi;
-    return QPointF(float(r * std::cos(double(a)) + f.ax), float(r * std::sin(double(a)) + f.ay));
+    const float sx = float(r * std::cos(double(a)) + f.ax), sy = float(r * std::sin(double(a)) + f.ay);
+    if (wholeUnits) return QPointF(std::floor(sx), std::floor(sy));
+    return QPointF(sx, sy);
 }
 
 std::vector<QPointF> CurveSamples(const CurveFrame& f, float step) {

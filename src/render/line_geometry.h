@@ -31,8 +31,9 @@ void nextFreePointRev(int32_t& p, int16_t& x, int16_t& y);
 void NextPointOf(const QString& text, int32_t& p, int16_t& x, int16_t& y);
 void PrevPointOf(const QString& text, int32_t& p, int16_t& x, int16_t& y);
 
-// Degree angle of a segment, y downwards: 90 down, 270 up or empty.
-float SegmentDegrees(int x1, int y1, int x2, int y2);
+// Degree angle of a segment, y downwards: 90 down, 270 up or empty; the
+// printed page takes it of its single-precision points.
+float SegmentDegrees(float x1, float y1, float x2, float y2);
 // Radian direction of travel with y counted upwards (backward and wave lines).
 float TravelAngle(float dx, float dy);
 
@@ -50,6 +51,9 @@ struct ReculStep {
 constexpr int16_t kShortenArches = 555;
 float ReculLow(int k);
 float ReculHigh(int k);
+// The two pieces at phase r (1..19) of a period starting `base` units along;
+// the shortened arches of the small drawings with `shorten`.
+void ReculPiecesAt(int r, int base, bool shorten, ReculStep& s);
 void NextReculPoints(int16_t n, ReculStep& s, int16_t& side);
 void NextReculPointsBottom(int16_t& n, ReculStep& s, int16_t& side);
 void NextReculPoints_Puck(int16_t n, ReculStep& s, int16_t& side);
@@ -76,7 +80,12 @@ struct CurveFrame {
     int symbol;  // end symbol
 };
 CurveFrame CurveFrameOf(const LineRecord& line);
-QPointF CurveSample(const CurveFrame& f, float t);
+// The frame of the half ellipse on the chord from a to b bowing through c
+// (the ends taken from left to right; endType as a curve's column 2).
+CurveFrame CurveFrameOf(float ax, float ay, float bx, float by, float cx, float cy, int endType);
+// The sample at t; in whole units (the printed page) the sample and the point
+// its angle is taken from are rounded down.
+QPointF CurveSample(const CurveFrame& f, float t, bool wholeUnits = false);
 std::vector<QPointF> CurveSamples(const CurveFrame& f, float step);
 void CalcCurveThird();
 

@@ -20,7 +20,7 @@ LineCanvas* gRinkBoxCanvas = nullptr;
 LineCanvas* gSurfaceCanvas = nullptr;
 
 float gPenScale = 1.0f;
-float gPrintScaleX = 1.0f, gPrintScaleY = 1.0f, gPrintOriginX = 0.0f, gPrintOriginY = 0.0f;
+PrintScaleState gPrint;
 
 int16_t gPuckRing = 1;
 float gDrawColor = 0.0f;
@@ -58,7 +58,8 @@ void ReadLineSizePreferences() {
     GetOnePref("DashOffLenght", gDashOffLength, 1);
     gRegKey = kUserPrefsKey;
     gRegValueName = "DefPresCurve";
-    gDefPresCurve = RegRetrieve() == "OK" ? ReadInt16(gRegValue) : int16_t(6);
+    gDefPresCurve = 6;
+    if (RegRetrieve() == "OK") ReadInt16Within(gRegValue, gDefPresCurve);
     SetUpPuckRing();
 }
 

@@ -58,7 +58,21 @@ LineCanvas& LineTarget();
 // the surface renderer's).
 extern float gPenScale;
 inline bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
-extern float gPrintScaleX, gPrintScaleY, gPrintOriginX, gPrintOriginY;
+
+// The page scale of the item being printed (PrintScaleState): set by the page
+// frame for each printed item, read by the renderers; gPrint.ScaleX is the
+// page units per rink unit gPrintScaleX, and so on.
+struct PrintScaleState {
+    float ScaleX = 1, ScaleY = 1;    // page units per rink unit, for coordinates
+    float OriginX = 0, OriginY = 0;  // page position of the rink point (0, 0)
+    float PenFactor = 1;             // device pixels of pen per unit of stored width
+    float Scale = 1;                 // printed unit over screen pixel: factor of font sizes
+    float ItemScaleX = 1, ItemScaleY = 1;  // ScaleX times the drill's rescale factor: sizes
+    float ArrowHeadLength = 0;       // gArrowHeadLength x ItemScaleX
+    float ShotArrowInset = 0;        // gShotArrowInset x ItemScaleX
+    float DefPresCurve = 0;          // gDefPresCurve x ItemScaleX
+};
+extern PrintScaleState gPrint;
 
 // End-symbol sizes in rink units: gArrowAngle, gArrowHeadLength, gDashOnLength,
 // gDashOffLength, gDefPresCurve (user preferences) and gArrowInset,

@@ -49,10 +49,10 @@ void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y) {
     int16_t x1 = LineColumn(e - 4), y1 = LineColumn(e - 3), x2 = LineColumn(e - 2),
             y2 = LineColumn(e - 1);
     if (Printing()) {
-        x1 = Nearest(float(x1 * gPrintScaleX + gPrintOriginX));
-        y1 = Nearest(float(y1 * gPrintScaleY + gPrintOriginY));
-        x2 = Nearest(float(x2 * gPrintScaleX + gPrintOriginX));
-        y2 = Nearest(float(y2 * gPrintScaleY + gPrintOriginY));
+        x1 = Nearest(float(x1 * gPrint.ScaleX + gPrint.OriginX));
+        y1 = Nearest(float(y1 * gPrint.ScaleY + gPrint.OriginY));
+        x2 = Nearest(float(x2 * gPrint.ScaleX + gPrint.OriginX));
+        y2 = Nearest(float(y2 * gPrint.ScaleY + gPrint.OriginY));
     }
     const float h = SegmentDegrees(x1, y1, x2, y2);
     const double t = x1 < x2 ? (h + 80.0 + 180.0) * kDeg : (h - 80.0) * kDeg;

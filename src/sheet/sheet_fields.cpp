@@ -153,9 +153,12 @@ void tbText_LostFocus(int16_t Index) {
             FocusWhenVisible(View<SheetView>().Sheet());
             return;
         }
-        // The multi-line boxes (the description's and the ruled one) take no service words.
+        // The multi-line boxes (the description's and the ruled one) take no service words,
+        // and a word acts only when the user typed it, never from a loaded drill.
         if (Index == kRowDescription || Index == kRowFreeText) return;
-        RunServiceWord(RecognizeServiceWord(SheetBoxText({SheetTextBoxRef::Field, Index})));
+        const SheetTextBoxRef box{SheetTextBoxRef::Field, Index};
+        if (!TakeSheetBoxTyped(box)) return;
+        RunServiceWord(RecognizeServiceWord(SheetBoxText(box)));
     });
 }
 

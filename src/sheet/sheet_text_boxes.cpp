@@ -88,6 +88,13 @@ bool SheetBoxLocked(const SheetTextBoxRef& box) {
     return box.Exists() && SheetTextRecord(box).locked;
 }
 
+bool TakeSheetBoxTyped(const SheetTextBoxRef& box) {
+    auto* line = qobject_cast<QLineEdit*>(SheetTextWidget(box));
+    if (!line || !line->isModified()) return false;
+    line->setModified(false);
+    return true;
+}
+
 TextLook ReadLook(const SheetTextBoxRef& box) {
     const TextControl& r = SheetTextRecord(box);
     return {r.fontName, r.fontSize, r.bold, r.italic, r.underline, r.foreColor};

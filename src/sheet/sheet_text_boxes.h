@@ -31,6 +31,9 @@ TextControl& SheetTextRecord(const SheetTextBoxRef& box);
 // The text typed in the box and whether it is locked.
 QString SheetBoxText(const SheetTextBoxRef& box);
 bool SheetBoxLocked(const SheetTextBoxRef& box);
+// True once when the user typed in the box since its text was last set (by a
+// layout of the sheet or a loaded drill); asking takes the mark away.
+bool TakeSheetBoxTyped(const SheetTextBoxRef& box);
 
 TextLook ReadLook(const SheetTextBoxRef& box);
 // Gives the box the look, keeps it where a later layout reads it, and marks the

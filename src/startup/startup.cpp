@@ -14,6 +14,7 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
 #include "banks/bank_conversion.h"
+#include "banks/library_recovery.h"
 #include "banks/open_windows.h"
 #include "model/bank_tables.h"
 #include "mainwindow/main_form.h"
@@ -37,6 +38,7 @@
 #include "practice/practice_index.h"
 #include "practice/practice_lifecycle.h"
 #include "model/practice_tables.h"
+#include "model/timed_wait.h"
 #include "prefs/start_up_form.h"
 #include "prefs/tip_of_day.h"
 #include "workarea/rink_services.h"
@@ -49,12 +51,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QThread>
 #include <QPointer>
 
 namespace pf {
@@ -205,6 +205,23 @@ void SetUpExportFolders(const QString& exportDir, const QString& imagesDir) {
     SaveOnePrefStr("LastUsedImageDir", gLastUsedImageDir);
 }
 
+// Files that a killed save or deletion left and that nothing names any more go
+// where no later save writes over them; the user is told once.
+void MoveUnlistedFiles() {
+    ProcTrace trace("MoveUnlistedFiles");
+    int moved = 0;
+    if (LibraryListed()) moved += MoveUnlistedDrillFiles();
+    moved += MoveUnlistedPracticeFiles();
+    if (moved == 0) return;
+    MsgBox(Tr("%1 fichier(s) d'exercices ou de séances que ni les catalogues des banques ni l'index des séances "
+              "ne nommaient ont été placés dans le dossier %2, d'où ils peuvent être importés de nouveau.",
+              "%1 drill or practice file(s) that neither the bank catalogues nor the practice index named were "
+              "moved into the folder %2, from where they can be imported again.")
+               .arg(moved)
+               .arg(QDir::toNativeSeparators(RecoveredFolder())),
+           vbOKOnly | vbInformation, Tr("Fichiers récupérés", "Recovered files"));
+}
+
 // The bank named by LastUsedDB may have been deleted: take the first with a name.
 void ChooseExistingBank() {
     const auto named = [](int bank) {
@@ -323,19 +340,12 @@ void StartChoice(MainForm& form) {
     }
 }
 
-double ClockSeconds() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.nsecsElapsed() / 1e9;
-}
+double ClockSeconds() { return WaitClockMs() / 1000.0; }
 
 void WaitSinceStart(double seconds) {
     while (ClockSeconds() - gWaitStart < seconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
+        WaitClockSleep(10);
     }
 }
 
@@ -571,6 +581,7 @@ StartOutcome Main(const QStringList& arguments) {
         PractReadFileInfo();
         Caption("PractReadFileInfo done");
     });
+    GuardedStep([] { MoveUnlistedFiles(); });
 
     WaitSinceStart(3.0);
     GuardedStep([] {
@@ -636,7 +647,7 @@ StartOutcome Main(const QStringList& arguments) {
         if (gImportPending == 0) DisplayWorkSeq();
     });
     GuardedStep([&] {
-        form->ToDoTimer.setInterval(5000);
+        form->ToDoTimer.setInterval(MainForm::HandOffIntervalMs());
         form->ToDoTimer.start();
     });
     return StartOutcome::Running;

@@ -40,7 +40,7 @@ class frmSplash;
 // The splash while it is up (it stays up in the diagnostic mode), else nullptr.
 frmSplash* CurrentSplash();
 
-// Seconds of a steady clock, the base of the splash timing.
+// Seconds on the timed waits' clock, the base of the splash timing.
 double ClockSeconds();
 // Processes events until `seconds` have passed since gWaitStart.
 void WaitSinceStart(double seconds);

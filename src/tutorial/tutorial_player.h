@@ -1,42 +1,52 @@
 #pragma once
-// Stand-in for the tutorial player until it is built: the gate lets every
-// action through unless the program is busy.
+// The tutorial player: shows one step of the script at a time in the tutorial
+// box, lets through only the actions the step allows, waits for its buttons,
+// links or awaited events, and moves through the script by the step's rules.
+// It also opens the tutorial editor.
+#include "tutorial/tutorial_box.h"
+#include "tutorial/tutorial_gate.h"
 #include "tutorial/tutorial_sounds.h"
-#include <cstdint>
+#include "tutorial/tutorial_step.h"
+
 #include <QString>
-#include <set>
-#include <vector>
+#include <cstdint>
+#include <functional>
 
 namespace pf {
 
-extern int16_t gTutorialOn;  // -1 while a tutorial runs
-extern int16_t gLastTutMode; // last mode code reported
+extern int16_t gTutCreatorOn;  // -1 while the tutorial editor is open
+extern int16_t gDemoTutComp;   // copy of the preference DemoTutComp
 
-bool CheckTutOK(int16_t code, int16_t subCode);
-// Codes the gate refuses, as a tutorial step waiting for another action
-// would; empty unless a test fills it.
-std::set<int16_t>& RefusedTutCodes();
-void TutReturnMode(int16_t code, int16_t subCode);
-// Records the pair as the user's last action for the running step.
-void TutReturn(int16_t code, int16_t subCode);
-// Posts the pair and keeps it over later posts of the same turn.
-void TutReturnFreeze(int16_t code, int16_t subCode);
-// Opens the tutorial editor window.
-void TutCreatStart();
-// The number of steps of the tutorial script; steps are numbered from 1.
-int16_t TutStepCount();
-extern int16_t gDemoTutComp;  // the introduction tutorial was played
-// Plays nothing yet; marks the introduction as played for this run only (the
-// preference DemoTutComp is left alone, so the real tutorial still starts once
-// the player exists).
-void TutStart(int16_t step);
-void SetUpTutBox(int16_t step, int16_t sound);
+// The steps that start the parts the tutorial menu offers.
+constexpr int16_t kTutModesPart = 50, kTutDrillPart = 103, kTutPracticePart = 151;
 
-extern int16_t gTutCreatorOn;
-struct TutStep {
-    QString text;
+// Plays the tutorial from `start` and returns when it ends. Every other handler
+// of the program runs inside its waits, which block until an event arrives.
+// A tutorial started while one plays is refused.
+void TutStart(int16_t start);
+
+// The step after the answered step in element 1; 0 ends the tutorial.
+int16_t CalculateNextStep(int16_t current);
+
+// What one wait pass decides from the event read (rules 1 to 12).
+struct TutPassOutcome {
+    enum Kind { Wait, Next, CancelThenMenu, DemoOver } kind = Wait;
+    int16_t next = 0;
 };
-extern std::vector<TutStep> gTutSteps;  // 0..2, created by start-up
-void CreateTutSteps();
+TutPassOutcome TutWaitPass(const TutorialStep& step, int16_t event, int16_t subCode, int16_t modeCode,
+                           int16_t current, int16_t previous);
+
+// Runs entry routine 1..11; other numbers do nothing.
+void TutExectEntry(int16_t routine);
+// Keeps the user's settings that the lessons change, once a tutorial.
+void SaveStuffForTut();
+// Puts back what SaveStuffForTut kept (nothing when nothing is kept).
+void PutBackTutSettings();
+
+// Opens the tutorial editor.
+void TutCreatStart();
+
+// Tests: called each time the player starts waiting at a step, with the step.
+std::function<void(int16_t step)>& TutWaitHook();
 
 }  // namespace pf

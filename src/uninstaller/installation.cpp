@@ -27,6 +27,16 @@ bool IsFileOrLink(const QString& path) {
     return info.isSymLink() || info.isFile();
 }
 
+// Whether the entry really lies inside the prefix: its folder with every
+// symbolic link resolved. A link to a folder elsewhere (share/puckforge/x ->
+// /etc) would otherwise lead a manifest line out of the installation; the
+// entry itself may be a link, which is removed as a link.
+bool ReallyUnderPrefix(const QString& prefix, const QString& path) {
+    const QString root = QFileInfo(prefix).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !root.isEmpty() && !folder.isEmpty() && (folder == root || folder.startsWith(root + "/"));
+}
+
 }  // namespace
 
 QString InstallerCommand(const QString& installDir) { return installDir + "\\setup\\setup.exe  /u"; }
@@ -70,6 +80,10 @@ RemovalResult RemoveInstalledFiles(const QString& prefix) {
     QStringList folders;
     for (const QString& path : files) {
         if (!IsFileOrLink(path)) continue;  // gone already; folders are never in the list's hands
+        if (!ReallyUnderPrefix(prefix, path)) {
+            result.failed << path;  // left where it is: it is not the installation's
+            continue;
+        }
         if (QFile::remove(path)) ++result.removed;
         else result.failed << path;
         const QString folder = QFileInfo(path).absolutePath();

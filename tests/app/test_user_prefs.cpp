@@ -168,15 +168,15 @@ private slots:
         QCOMPARE(test::StoredPref("ArrowAngle"), QString("<missing>"));
     }
 
-    void storedNumberOutOfRangeIsAnOverflow() {
+    // A stored number beyond 16 bits reads as a missing value does, never as
+    // an overflow in the middle of the start.
+    void storedNumberOutOfRangeReadsAsAMissingOne() {
         GenUserPrefs();
         QVERIFY(test::StorePref("ArrowHeadLength", "40000"));
-        try {
-            ReadUserPrefs();
-            QFAIL("no error raised");
-        } catch (const RunTimeError& error) {
-            QCOMPARE(error.number(), 6);
-        }
+        QVERIFY(test::StorePref("ArrowAngle", "25"));
+        ReadUserPrefs();
+        QCOMPARE(int(gArrowHeadLength), 0);
+        QCOMPARE(int(gArrowAngle), 25);
     }
 
 private:

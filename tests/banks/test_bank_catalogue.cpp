@@ -33,7 +33,7 @@ private slots:
     void deletedBankIsEightEmptyLines();
     void damagedCatalogueFallsBackOnItsCopy_data();
     void damagedCatalogueFallsBackOnItsCopy();
-    void damagedCatalogueWithoutCopyStartsANewBank();
+    void damagedCatalogueWithoutCopyListsTheBanksAgain();
     void newerCatalogueIsNeitherReadNorWritten();
     void damagedBankCatalogueIsReportedAndNeverWritten_data();
     void damagedBankCatalogueIsReportedAndNeverWritten();
@@ -309,7 +309,7 @@ void TestBankCatalogue::damagedCatalogueFallsBackOnItsCopy() {
     QCOMPARE(FileBytes(AllBanksBackupPath()), good);
 }
 
-void TestBankCatalogue::damagedCatalogueWithoutCopyStartsANewBank() {
+void TestBankCatalogue::damagedCatalogueWithoutCopyListsTheBanksAgain() {
     BankLibrary lib;
     lib.Banks({"Banque"});
     lib.Save("A", "B", "Kept");
@@ -319,13 +319,23 @@ void TestBankCatalogue::damagedCatalogueWithoutCopyStartsANewBank() {
     lib.ReadAgain();
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown()[0].startsWith("The catalogue of the drill banks (PFDBAll.tth) cannot be used: the file ends"));
+    QVERIFY(MessagesShown()[0].contains("Its copy (DBAutoBack.tth) cannot be read either."));
+    // The bank its folder holds, under the folder's name, with its drill.
     QCOMPARE(int(gDBCount), 1);
-    QCOMPARE(BankName(1), QString("My drills"));
-    QCOMPARE(gBanks[1][kBankFolder], QString("PFDB2Fld"));  // the old bank's folder is left alone
-    QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"));
+    QCOMPARE(BankName(1), QString("PFDB1Fld"));
+    QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Kept"));
     QCOMPARE(FileBytes(DrillDBFolder() + "/PFDBAll-2026-03-14.damaged"), QByteArray("4.17\r\n"));
     // The damaged file was never copied over its backup.
     QVERIFY(!QFile::exists(AllBanksBackupPath()));
+    // With no bank folder left, a new bank to put drills in.
+    QDir(DrillDBFolder() + "/PFDB1Fld").removeRecursively();
+    PutFileBytes(AllBanksCataloguePath(), "4.17\r\n");
+    ClearDialogsShown();
+    lib.ReadAgain();
+    QVERIFY(MessagesShown()[0].endsWith("A new drill bank is created."));
+    QCOMPARE(int(gDBCount), 1);
+    QCOMPARE(BankName(1), QString("My drills"));
+    QCOMPARE(FileBytes(DrillDBFolder() + "/PFDBAll-2026-03-14-2.damaged"), QByteArray("4.17\r\n"));
 }
 
 void TestBankCatalogue::newerCatalogueIsNeitherReadNorWritten() {

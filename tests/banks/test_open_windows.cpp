@@ -3,6 +3,7 @@
 // question about unsaved work, the full list's sort orders and columns, the
 // quick load of one sequence and the hidden list export.
 #include "bank_window_fixture.h"
+#include "tutorial_gate_fixture.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drop_down_combo.h"
 #include "banks/full_drill_list.h"
@@ -23,6 +24,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QPointer>
+#include <QAbstractItemView>
 #include <QScreen>
 #include <QtTest>
 
@@ -58,6 +61,33 @@ void DoubleClickRow(QListWidget* list, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+void ClickRow(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> rows = list->findItems(text, Qt::MatchStartsWith);
+    QVERIFY2(rows.size() == 1, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows[0]).center());
+}
+
+// A click on a button where the user sees it: the window has it under that point.
+void ClickButton(QWidget* window, QPushButton* button) {
+    const QPoint at = button->mapTo(window, button->rect().center());
+    QCOMPARE(window->childAt(at), static_cast<QWidget*>(button));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// A choice in a combo's drop-down list, as a user makes it: a click on the
+// arrow, then on the row once the list is up.
+void ChooseInCombo(QComboBox* combo, const QString& text) {
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = combo->findText(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // the opening click is not a choice
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
 void RightClick(QListWidget* list) {
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
 }
@@ -82,6 +112,8 @@ private slots:
     void fullListQuickLoadTakesTheFirstSequence();
     void fullListHiddenExport();
     void switchesBetweenTheWindows();
+    void opensWithKeepOpenUnticked_data();
+    void opensWithKeepOpenUnticked();
     void aFewDozenDrillsInEachWindow();
     void startReopensTheKeptWindowBelowTheToolbar();
 };
@@ -403,11 +435,12 @@ void TestOpenWindows::fullListOpensAndKeepsOpen() {
     QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));
     QVERIFY(l->isVisible());
     // A refused gate leaves everything as it was.
-    RefusedTutCodes() = {127};
-    l->ListAll->setCurrentRow(4);
-    l->Ouvrir->click();
-    QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));
-    RefusedTutCodes().clear();
+    {
+        const test::TutorialStepOnShow tutorial({555, 0}, {126, 0});
+        l->ListAll->setCurrentRow(4);
+        l->Ouvrir->click();
+        QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));
+    }
     // In import review the window only beeps.
     const int beeps = BeepsSounded();
     gEditState = C_ModeImport;
@@ -492,6 +525,109 @@ void TestOpenWindows::switchesBetweenTheWindows() {
     int16_t kind = -1;
     OpenIsOpen(kind);
     QCOMPARE(int(kind), 0);
+}
+
+// "Keep open" unticked, as every start leaves it: the chosen drill opens after
+// the question about unsaved work, the window closes, and it is deleted only
+// once the gesture that opened the drill has been handled.
+void TestOpenWindows::opensWithKeepOpenUnticked_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("by category, double-click") << int(kOuvrirExercice) << "double-click";
+    QTest::newRow("by category, open button") << int(kOuvrirExercice) << "open button";
+    QTest::newRow("compact by category, title choice") << int(kOuvrirExerciceComp) << "title choice";
+    QTest::newRow("compact by category, open button") << int(kOuvrirExerciceComp) << "open button";
+    QTest::newRow("full list, double-click") << int(kOuvrirListAll) << "double-click";
+    QTest::newRow("full list, open button") << int(kOuvrirListAll) << "open button";
+    QTest::newRow("compact full list, double-click") << int(kOuvrirListAllComp) << "double-click";
+    QTest::newRow("compact full list, open button") << int(kOuvrirListAllComp) << "open button";
+}
+
+void TestOpenWindows::opensWithKeepOpenUnticked() {
+    QFETCH(int, kind);
+    QFETCH(QString, gesture);
+    BankWindowFixture w;
+    FillLibrary(w);
+    SaveOnePref("OpenWinKeep", 0);
+    ShowDrillOpenWindow(int16_t(kind));
+    QApplication::processEvents();
+    QPointer<QWidget> window = LoadedDrillOpenWindow(int16_t(kind));
+    QVERIFY(window);
+    // Unsaved work in the second sequence of the work area.
+    gFieldInts[31][0][1] = 2;
+    gFieldStrs[32][kRowTitle][kFieldText] = "Not saved";
+    gSlotModified[32] = 1;
+    bool gestureRunning = false, deletedDuringGesture = false;
+    connect(window, &QObject::destroyed, [&] { deletedDuringGesture = gestureRunning; });
+    ClearDialogsShown();
+    if (gesture != "open button" || kind != kOuvrirExerciceComp) ScriptAnswer(vbOK);
+    // The gesture lands from the running event loop, as a user's input does.
+    auto run = [&](const std::function<void()>& step) {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            gestureRunning = true;
+            step();
+            gestureRunning = false;
+            loop.quit();
+        });
+        loop.exec();
+    };
+    if (kind == kOuvrirExercice) {
+        auto* o = static_cast<OuvrirExercice*>(window.data());
+        QVERIFY(!o->KeepOpen->isChecked());
+        ClickRow(o->List1[0], "Passes");
+        ClickRow(o->List1[1], "Une touche");
+        if (gesture == "double-click") {
+            const QList<QListWidgetItem*> rows = o->List1[2]->findItems("Triangle", Qt::MatchStartsWith);
+            QCOMPARE(rows.size(), 1);
+            run([&] { DoubleClickRow(o->List1[2], o->List1[2]->row(rows[0])); });
+        } else {
+            ClickRow(o->List1[2], "Triangle");
+            run([&] { ClickButton(o, o->Ouvrir); });
+        }
+    } else if (kind == kOuvrirExerciceComp) {
+        auto* c = static_cast<OuvrirExerciceComp*>(window.data());
+        QVERIFY(!c->KeepOpen->isChecked());
+        ChooseInCombo(c->Combo1[0], "Passes");
+        ChooseInCombo(c->Combo1[1], "Une touche");
+        QVERIFY(MessagesShown().isEmpty());  // no title yet: nothing opens
+        if (gesture == "title choice") {
+            run([&] { ChooseInCombo(c->Combo1[2], "Triangle"); });
+        } else {
+            // The title choice asks first; kept on Cancel, then opened by the button.
+            ClearDialogsShown();
+            ScriptAnswer(vbCancel);
+            ScriptAnswer(vbOK);
+            ChooseInCombo(c->Combo1[2], "Triangle");
+            QCOMPARE(MessagesShown().size(), 1);
+            QCOMPARE(Shown(32, kRowTitle), QString("Not saved"));
+            QVERIFY(c->isVisible());
+            ClearDialogsShown();
+            run([&] { ClickButton(c, c->Ouvrir); });
+        }
+    } else {
+        auto* l = static_cast<OuvrirListAll*>(window.data());
+        QVERIFY(!l->KeepOpen->isChecked());
+        const QList<QListWidgetItem*> rows = l->ListAll->findItems("Triangle", Qt::MatchContains);
+        QCOMPARE(rows.size(), 1);
+        const int row = l->ListAll->row(rows[0]);
+        if (gesture == "double-click") {
+            run([&] { DoubleClickRow(l->ListAll, row); });
+        } else {
+            ClickRow(l->ListAll, rows[0]->text());
+            run([&] { ClickButton(l, l->Ouvrir); });
+        }
+    }
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY(MessagesShown()[0].contains("les modifications vont être perdues."));
+    QCOMPARE(Shown(31, kRowTitle), QString("Triangle"));
+    QCOMPARE(Shown(32, kRowTitle), QString("Triangle (2)"));
+    QCOMPARE(int(gSlotModified[32]), 0);
+    QVERIFY(!LoadedDrillOpenWindow(int16_t(kind)));
+    QCOMPARE(int(gOpenWinKind), 0);
+    QVERIFY(!deletedDuringGesture);
+    QApplication::processEvents();
+    QVERIFY(window.isNull());
 }
 
 // Each window with a bank of 36 drills; with PUCKFORGE_SCREENSHOT_DIR set the

@@ -6,6 +6,7 @@
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "mainwindow/main_form_services.h"
+#include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
 #include "banks/bank_notices.h"
 #include "banks/drill_save_conf.h"
@@ -17,6 +18,7 @@
 #include "drills/drill_display.h"
 #include "drills/drill_save.h"
 #include "model/drill_text.h"
+#include "platform/file_save.h"
 #include "platform/zip_archive.h"
 #include "model/practice_tables.h"
 #include "render/store_slots.h"
@@ -124,6 +126,10 @@ private slots:
     void newDrillsGetConsecutiveFileNames();
     void sameIdentityInOtherCaseOverwrites();
     void failedWriteKeepsTheDrillUnsaved();
+    void errorRaisedDuringTheSaveGivesTheBankBack();
+    void fileCounterAtItsTopTakesAFreeNumber();
+    void endMarkIsNoCategoryName_data();
+    void endMarkIsNoCategoryName();
     void confirmationCancelSavesNothing();
     void noticesGoToEveryOpenWindow();
     void storeDisplayedArray();
@@ -330,6 +336,82 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     QCOMPARE(gDrillIndex[1][kIndexSequences], QString(" 1"));
     QCOMPARE(int(gSlotModified[31]), 1);
     QVERIFY(mainNotices_.isEmpty());
+}
+
+// The bank's catalogue written, then the all-banks catalogue fails (a full
+// disk): the error reaches the caller's trap, and nothing of the save stays in
+// memory or on disk for the next save to build on.
+void TestDrillSave::errorRaisedDuringTheSaveGivesTheBankBack() {
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "Kept");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    const QString all = DrillDBFolder() + "/PFDBAll.tth";
+    const QByteArray allBefore = ReadBytes(all);
+    SetSaveFault([all](const QString& target) { return target == all ? SaveFailure::NoSpace : SaveFailure::None; });
+    MakeDrill(31, 1, "New");
+    gFieldStrs[31][kRowCategory1][kFieldText] = QString::fromUtf8("Défense");
+    QVERIFY(!GuardedStep([&] { SaveDrill(slot, confirm, rule, fromFirst); }));
+    SetSaveFault(nullptr);
+    QCOMPARE(errors_->reports.size(), 1);
+    QCOMPARE(errors_->reports[0].number, 61);
+    QCOMPARE(int(gDrillCount), 1);
+    QCOMPARE(int(gLastDrillNum), 1);
+    QCOMPARE(gBanks[1][kBankDrillCount], QString(" 1"));
+    QCOMPARE(int(gCat1Count), 1);
+    QCOMPARE(gDrillIndex[2][kIndexTitle], QString());
+    QCOMPARE(int(gSlotModified[31]), 1);
+    QCOMPARE(ReadBytes(all), allBefore);
+    QVERIFY(!QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR2.tth"));  // no drill file that nothing lists
+    // The next save is the save the failed one would have been.
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QCOMPARE(int(gDrillCount), 2);
+    QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
+    QCOMPARE(gCategories[2][0], QString::fromUtf8("Défense"));
+}
+
+// A bank whose counter reached the top of its 16 bits: a new drill takes the
+// lowest number no file and no row takes, and the counter stays where the next
+// read accepts it.
+void TestDrillSave::fileCounterAtItsTopTakesAFreeNumber() {
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "First");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    gLastDrillNum = 65535;
+    MakeDrill(31, 1, "Second");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QVERIFY(errors_->reports.isEmpty());
+    QVERIFY(MessagesShown().isEmpty());
+    QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
+    QCOMPARE(int(gLastDrillNum), 65535);
+    const QByteArray catalogue = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
+    QCOMPARE(catalogue.mid(180, 60).trimmed(), QByteArray("65535"));
+    GetDBDrillInfo(1, 0);
+    QCOMPARE(int(gDrillCount), 2);
+    QCOMPARE(int(gDrillIndexBank), 1);  // read whole: the bank is not refused
+    QCOMPARE(int(gLastDrillNum), 65535);
+    MakeDrill(31, 1, "Third");
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QCOMPARE(gDrillIndex[3][kIndexFileName], QString("PFDR3.tth"));
+}
+
+void TestDrillSave::endMarkIsNoCategoryName_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("category #1") << int(kRowCategory1);
+    QTest::newRow("category #2") << int(kRowCategory2);
+}
+
+void TestDrillSave::endMarkIsNoCategoryName() {
+    QFETCH(int, row);
+    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    MakeDrill(31, 1, "Breakout");
+    gFieldStrs[31][row][kFieldText] = "99999";
+    SaveDrill(slot, confirm, rule, fromFirst);
+    QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("« 99999 » marque la fin des listes de catégories et ne "
+                                                            "peut servir de nom de catégorie : l'exercice n'est pas "
+                                                            "enregistré.")});
+    QCOMPARE(int(gDrillCount), 0);
+    QCOMPARE(gCategories[1][0], kCategoryEnd);
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 void TestDrillSave::confirmationCancelSavesNothing() {

@@ -1,10 +1,11 @@
 // A save cannot lose a drill or a practice: a child process saves drills, adds
 // and deletes them, renames the bank, saves practices new and old and deletes
-// them in a loop, and is killed at random moments, hundreds of times. After
-// each kill the library and the practice index open with no message, every
+// them in a loop, and is killed at random moments, a hundred times or more.
+// After each kill the library and the practice index open with no message, every
 // drill and every practice they list reads back whole, the one being saved is
 // its old or its new version, and the next save leaves no temporary file behind.
-// PUCKFORGE_CRASH_KILLS sets the number of kills (the long run makes thousands).
+// PUCKFORGE_CRASH_KILLS sets the number of kills: the build setting of that
+// name in a test run (100 at least), thousands in scripts/fuzz-long.
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
@@ -303,10 +304,11 @@ const test::RegisterChild kSaver("save-in-a-loop", SaveInALoop);
 
 // --- The parent's checks ---
 
-// Files a save writes beside its target and renames, or its own temporary files.
+// Files a save writes beside its target and renames (and libzip's beside
+// those), or its own temporary files.
 bool IsLeftover(const QString& name) {
     static const QRegularExpression leftover(
-        R"(^\..+\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|\.(tth|reg|pft|pfe|pfa|bmp)\.[A-Za-z0-9]{6}$)");
+        R"(\.pf-save-[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|^\..+\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6})?$|\.(tth|reg|pft|pfe|pfa|bmp)\.[A-Za-z0-9]{6}$)");
     return leftover.match(name).hasMatch();
 }
 
@@ -458,7 +460,7 @@ void TestSaveCrashSafety::killedSavesLoseNoDrill() {
 
     const int kills = qEnvironmentVariableIntValue("PUCKFORGE_CRASH_KILLS") > 0
                           ? qEnvironmentVariableIntValue("PUCKFORGE_CRASH_KILLS")
-                          : 300;
+                          : 100;
     std::mt19937 random(20240305);
     int cutShort = 0;
     std::map<QString, int> cutShortKinds;

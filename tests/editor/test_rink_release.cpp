@@ -2,6 +2,7 @@
 // stores, the state it leads to, the modify button, and the drops of dragged
 // texts, goals and markers; the rink text typed in Text1.
 #include "editor/rink_drag.h"
+#include "tutorial_gate_fixture.h"
 #include "editor/rink_release.h"
 #include "editor/rink_text_entry.h"
 #include "editor/selection_marks.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QtTest>
+#include <optional>
 #include <cmath>
 
 using namespace pf;
@@ -84,7 +86,6 @@ private slots:
     }
     void cleanup() {
         SetRinkDragLoop(nullptr);
-        RefusedTutCodes().clear();
         gLogoMoveMode = 0;
         w.reset();
     }
@@ -502,7 +503,8 @@ private slots:
         Object(3, 1, 150, 120, 145, 115, 155, 125);
         Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == 4);
         gEditState = int16_t(state);
-        if (refused) RefusedTutCodes().insert(78);
+        std::optional<test::TutorialStepOnShow> tutorial;
+        if (refused) tutorial.emplace();  // a step that allows nothing
         bool looped = false;
         SetRinkDragLoop([&](QDrag&) {
             looped = true;

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh main window over scratch stores and scripted dialogs, with the
-// shared state of a new start.
+// shared state of a new start; its timed waits take no real time.
 #include "core/globals.h"
 #include "core/standin_log.h"
 #include "app/about_form.h"
@@ -11,7 +11,7 @@
 #include "banks/bank_combo.h"
 #include "model/bank_tables.h"
 #include "editor/editor_state.h"
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "logos/logo_control.h"
 #include "mainwindow/main_form.h"
 #include "core/main_window_state.h"
@@ -52,6 +52,7 @@ inline void SetBanks(const QStringList& names, const QList<int>& drillCounts = {
 }
 
 struct FormFixture {
+    InstantTimedWaits waits;
     ScratchStores stores;
     ScriptedDialogs dialogs;
     std::unique_ptr<MainForm> form;

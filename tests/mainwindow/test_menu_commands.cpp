@@ -1,12 +1,14 @@
 // Menu commands with an action of their own: the printer set-up, the user
 // guide, the web site and the e-mail link.
 #include "main_form_fixture.h"
+#include "tutorial_gate_fixture.h"
 #include "platform/printer.h"
 #include "tutorial/tutorial_player.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 using namespace pf;
 
@@ -24,8 +26,9 @@ Printer NamedPrinter(const QString& name, int16_t orientation = vbPRORPortrait) 
 using Handler = void (MainForm::*)();
 Q_DECLARE_METATYPE(Handler)
 
-// What a command did: the stand-in services it ran, the dialogs it showed,
-// the links it opened and whether it ended the program.
+// What a command did: the stand-in services it ran, the modes it reported to
+// the tutorial, the tutorial it started, the dialogs it showed, the links it
+// opened and whether it ended the program.
 class EffectRecorder : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +49,8 @@ public:
         for (const char* scheme : {"file", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
     }
     QString Of(const test::FormFixture& f) const {
-        QStringList all = StandInCalls() + effects;
+        QStringList all = StandInCalls() + effects + reports.calls.filter("TutReturnMode");
+        for (int step : tutorial.steps) all << QString("tutorial at %1").arg(step);
         for (const ShownDialog& d : DialogsShown()) all << d.kind + ":" + d.title;
         // The program's own modeless windows, by their names.
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -54,6 +58,9 @@ public:
         if (f.ended) all << "ended";
         return all.join(" | ");
     }
+    test::TutorialReports reports;
+    test::TutorialEndsAtFirstWait tutorial;
+
 public slots:
     void open(const QUrl& url) { effects << "open:" + url.scheme(); }
 
@@ -66,7 +73,6 @@ class MenuCommandsTest : public QObject {
 private slots:
     void cleanup() {
         SetTestPrinters(std::nullopt);
-        RefusedTutCodes().clear();
     }
     void gatesOfTheMenuItems_data();
     void gatesOfTheMenuItems();
@@ -98,7 +104,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "window:TemplateStart";
     QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "MsgBox:Erreur patron";
     QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
-    QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "ExpPract 0";
+    QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "window:OuvrirPractList";
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
     QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
     QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "window:OuvrirPractList";
@@ -107,20 +113,22 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
     QTest::newRow("mnuTransfer") << &MainForm::mnuTransfer_Click << 56 << 0 << 1 << "InputBox:Transfert de patron";
     QTest::newRow("mnuManagTempl") << &MainForm::mnuManagTempl_Click << 40 << 0 << 1 << "Templates";
-    QTest::newRow("mnuBackup") << &MainForm::mnuBackup_Click << 20 << 0 << 1 << "Backup";
+    QTest::newRow("mnuBackup") << &MainForm::mnuBackup_Click << 20 << 0 << 1 << "Window:ARCHIVE";
     QTest::newRow("mnuRestore") << &MainForm::mnuRestore_Click << 52 << 0 << 1 << "MsgBox:Restaurer Archive";
     QTest::newRow("mnuWEB") << &MainForm::mnuWEB_Click << 60 << 0 << 1 << "open:https";
     QTest::newRow("mnuEmail") << &MainForm::mnuEmail_Click << 29 << 0 << 1 << "open:mailto";
     QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "CreatePackage";
-    QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1 << "ExpDrill 1";
+    QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1
+                                    << "Save:Choisissez l'endroit et le nom a donner au fichier d'exportation";
     QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "open:file";
     QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "window:TipOfDay";
-    QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "TutStart 100";
+    QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "tutorial at 100";
     QTest::newRow("mnuGuide") << &MainForm::mnuGuide_Click << 140 << 0 << 1 << "MsgBox:";
 }
 
 // Each item asks its own gate (and the dispatcher its command's): refused,
-// the item does nothing at all; let through, it runs its action.
+// the item does nothing at all; let through, it runs its action. A gate is
+// refused by a tutorial step that allows only the other gate of the command.
 void MenuCommandsTest::gatesOfTheMenuItems() {
     QFETCH(Handler, handler);
     QFETCH(int, gate);
@@ -135,14 +143,19 @@ void MenuCommandsTest::gatesOfTheMenuItems() {
     test::FormFixture f;
     f.Request(int16_t(mode));
     gCurrentSection = 1;
+    gTutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
     EffectRecorder recorder;
     for (int refused : refusals) {
         StandInCalls().clear();
         ClearDialogsShown();
+        recorder.reports.calls.clear();
         ScriptAnswer(vbYes);
-        if (refused) RefusedTutCodes() = {int16_t(refused)};
-        (f.form.get()->*handler)();
-        RefusedTutCodes().clear();
+        {
+            std::optional<test::TutorialStepOnShow> tutorial;
+            const int other = refused == gate ? dispatcher : gate;
+            if (refused) tutorial.emplace(std::pair<int16_t, int16_t>{int16_t(other > 0 ? other : 1), 0});
+            (f.form.get()->*handler)();
+        }
         const QString done = recorder.Of(f);
         if (refused == 0) QVERIFY2(done.contains(effect), qPrintable(done));
         else QVERIFY2(done.isEmpty(), qPrintable(QString("refused %1: %2").arg(refused).arg(done)));

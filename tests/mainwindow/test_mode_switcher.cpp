@@ -2,6 +2,7 @@
 // the toolbar buttons and the menus, the EditState stored, the hint shown and
 // the mode reported to the tutorial.
 #include "main_form_fixture.h"
+#include "tutorial_gate_fixture.h"
 #include "mainwindow/main_form_tooltips.h"
 #include "core/run_time_error.h"
 #include "editor/editor_state.h"
@@ -165,10 +166,11 @@ void ModeSwitcherTest::requests() {
     f.form->MessageBox->setPlainText("before");
     f.form->Menu("mnuDrillCollect")->setVisible(true);  // a drill collection is installed
     StandInCalls().clear();
+    const test::TutorialReports tutorialReports;
     f.Request(int16_t(request));
     QCOMPARE(int(gEditState), stored);
     QCOMPARE(gBusy, false);
-    const QStringList reports = StandInCalls().filter("TutReturnMode");
+    const QStringList reports = tutorialReports.calls.filter("TutReturnMode");
     if (tutorial.isEmpty()) QVERIFY2(reports.isEmpty(), qPrintable(reports.join(',')));
     else QCOMPARE(reports, QStringList{tutorial});
     const QString box = f.form->MessageBox->toPlainText();
@@ -192,9 +194,10 @@ void ModeSwitcherTest::otherValuesConfigureNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     StandInCalls().clear();
+    const test::TutorialReports tutorialReports;
     f.Request(int16_t(request));
     QCOMPARE(int(gEditState), 1);
-    QVERIFY(StandInCalls().filter("TutReturnMode").isEmpty());
+    QVERIFY(tutorialReports.calls.filter("TutReturnMode").isEmpty());
     QVERIFY(!f.form->Ctl("LineSelect(1)")->isHidden());
     QVERIFY(f.form->Ctl("LoadDrillInSeq")->isHidden());
 }

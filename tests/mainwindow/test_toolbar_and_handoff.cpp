@@ -2,6 +2,8 @@
 // hand-off from a second start, the progress events and the bank messages.
 #include "model/file_container.h"
 #include "main_form_fixture.h"
+#include "exchange/export_exerc_form.h"
+#include "practice/practice_list_window.h"
 #include "platform/folders.h"
 #include "model/preference_store.h"
 #include "model/container_password.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <zip.h>
@@ -127,14 +130,15 @@ void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
     f.form->showMinimized();
     QTRY_VERIFY(f.form->isMinimized());
     SaveOnePrefStr("ThingToDo", "WakeUp");
-    f.form->ToDoTimer.setInterval(5000);
+    // The program polls every five seconds (see the start-up test); a short
+    // period here, so the test does not sit through them.
+    f.form->ToDoTimer.setInterval(200);
     f.form->ToDoTimer.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isMinimized(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.form->isMinimized(), 2000);
     QVERIFY(ThingToDo().isEmpty());
     QVERIFY(StandInCalls().filter("Imp").isEmpty());
     QVERIFY(MessagesShown().isEmpty());
-    // A handed file restores the window too and is imported at the next tick
-    // (a short period here, so the test does not wait another five seconds).
+    // A handed file restores the window too and is imported at the next tick.
     f.Request(c_ModeIdle);
     const QString path = WriteFile(f.stores.root() + "/d.txt", "Puckforge - Export\r\nDRILL\r\n");
     f.form->showMinimized();
@@ -312,17 +316,35 @@ void ToolbarAndHandOffTest::templateOnLaterSequenceReplacesOnlyIt() {
 void ToolbarAndHandOffTest::dropDownEntriesByText() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    StandInCalls().clear();
+    // The drill entries open the drill export chooser, the practice entry the
+    // practice list in its export mode.
+    const auto chooserShown = [] {
+        ExportExerc* chooser = LoadedExportExerc();
+        const bool shown = chooser && chooser->isVisible();
+        if (chooser) chooser->close();
+        QApplication::processEvents();
+        return shown;
+    };
+    QStringList lists;
+    const auto closeList = [&lists] {
+        test::WhenShown<OuvrirPractList>(OpenPracticeList, [&lists](OuvrirPractList& list) {
+            lists << list.windowTitle();
+            list.CancelBut->click();
+        });
+    };
     f.form->Toolbar1_ButtonMenuClick("Export Drills");
+    QVERIFY(chooserShown());
+    closeList();
     f.form->Toolbar1_ButtonMenuClick("Exporter séance d'entraînement");
+    QCOMPARE(lists, QStringList{"EXPORTER une séance d'entraînement"});
     // A template named like an export entry is taken for the export entry.
     WriteFile(gTemplatesDir + "/Exporter exercices.pft", "Puckforge Drills\r\n4.17\r\n4.1\r\n");
     f.form->Toolbar1_ButtonMenuClick("Exporter exercices");
-    QCOMPARE(StandInCalls(), (QStringList{"ExportExerc", "ExpPract 0", "ExportExerc"}));
+    QVERIFY(chooserShown());
     // The toolbar's own drop-down entries reach the same handler.
-    StandInCalls().clear();
+    closeList();
     f.form->ToolbarDropDown(10)->actions().at(1)->trigger();
-    QCOMPARE(StandInCalls(), QStringList{"ExpPract 0"});
+    QCOMPARE(lists.size(), 2);
 }
 
 void ToolbarAndHandOffTest::practiceModeFromDrillEditingStartsNewPractice() {
@@ -391,8 +413,8 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     QCOMPARE(gPrintRequest, QString("before"));
     QCOMPARE(gDialogText, QString("kept"));
     QVERIFY(StandInCalls().filter("PrintOptions").isEmpty());
-    // Chosen: the page picture is written to the file.
-    const QString file = f.stores.root() + "/drill.png";
+    // Chosen (a JPEG or bitmap name): the page picture is written to the file.
+    const QString file = f.stores.root() + "/drill.jpg";
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
     QCOMPARE(gPrintRequest, QString("RinkPicture"));

@@ -116,8 +116,10 @@ private slots:
         zip.SetPassword(password);
         zip.OpenZip(DrillFilePath(0, 1));
         QCOMPARE(zip.NumEntries(), 2);
+        // A drill prepared for an exchange file carries its package content
+        // kind: 0 for an ordinary drill.
         QCOMPARE(zip.EntryText(zip.GetEntryByIndex(0)),
-                 QString("Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=1@?@"));
+                 QString("Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=0@?@"));
         QCOMPARE(zip.GetEntryByIndex(1).name, QString("Ar31Dr.tth"));
         QCOMPARE(zip.EntryData(zip.GetEntryByIndex(1)), ReadBytes(SlotWorkingFile(31, "Dr")));
     }

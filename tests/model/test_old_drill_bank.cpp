@@ -388,6 +388,7 @@ void TestOldDrillBank::conversion() {
     gDBCount = 1;
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Existing";
+    gBanks[1][kBankDrillCount] = " 0";  // as a catalogue holds it: every bank has its count
     QVERIFY(ConvertDBtoV4(0, 1, 0));
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(int(gCurrentBank), 2);

@@ -46,16 +46,29 @@ private slots:
         QCOMPARE(test::StoredPref("P"), stored);  // a stored value is never rewritten
     }
 
-    void storedNumberBeyond16BitsIsOverflow() {
+    // A stored number beyond 16 bits ("CurrentTip"="1999999") would only raise an
+    // overflow in whatever reads it: it counts as missing, and the default takes its place.
+    void storedNumberBeyond16BitsGivesTheDefault_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("1999999") << "1999999";
+        QTest::newRow("40000") << "40000";
+        QTest::newRow("-32769") << "-32769";
+        QTest::newRow("1e9 digits") << QString(40, '9');
+    }
+    void storedNumberBeyond16BitsGivesTheDefault() {
+        QFETCH(QString, stored);
         test::ScratchStores stores;
-        QVERIFY(test::StorePref("P", "40000"));
+        QVERIFY(test::StorePref("CurrentTip", stored));
         int16_t read = 0;
-        try {
-            GetOnePref("P", read, 1);
-            QFAIL("no error raised");
-        } catch (const RunTimeError& error) {
-            QCOMPARE(error.number(), 6);
-        }
+        GetOnePref("CurrentTip", read, 1);
+        QCOMPARE(int(read), 1);
+        QCOMPARE(test::StoredPref("CurrentTip"), QString("1"));
+        QVERIFY(test::StorePref("CurrentTip", stored));
+        ReadOnePref("CurrentTip", read, 7);
+        QCOMPARE(int(read), 7);
+        QVERIFY(test::StorePref("CurrentTip", "32767"));
+        GetOnePref("CurrentTip", read, 1);
+        QCOMPARE(int(read), 32767);
     }
 
     void textPreferencesAreTrimmedWhenStored() {

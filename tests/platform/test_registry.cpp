@@ -1,8 +1,12 @@
-// The settings store: answers, key rules, and two processes sharing it.
+// The settings store: answers, key rules, two processes sharing it, and store
+// files as other programs and older versions leave them (line ends, lines the
+// store cannot read, keys written twice, mixed encodings).
 #include "platform/registry.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -43,6 +47,9 @@ private slots:
     void valueNamesIgnoreCase();
     void createKeyMakesParents();
     void twoProcessesSeeEachOthersWrites();
+    void storeFileForms_data();
+    void storeFileForms();
+    void linesItCannotReadAreKept();
 };
 
 void TestRegistry::readAnswers_data() {
@@ -152,6 +159,98 @@ void TestRegistry::twoProcessesSeeEachOthersWrites() {
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("WakeUp"));
     QCOMPARE(Read(kPrefs, "ThingToDo"), QString("OK"));
     QCOMPARE(gRegValue, QString("/tmp/drill.pfe"));
+}
+
+namespace {
+QString UserStoreFile() { return UserStoreFolder() + "/HKEY_CURRENT_USER.reg"; }
+
+void PutStoreFile(const QByteArray& bytes) {
+    QDir().mkpath(UserStoreFolder());
+    QFile file(UserStoreFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray StoreFileBytes() {
+    QFile file(UserStoreFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+void TestRegistry::storeFileForms_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");  // Language as read
+    QTest::addColumn<QString>("team");      // Team as read
+    // The keys down to UserPrefs, then the lines, each ended by `end`.
+    const auto store = [](const QByteArray& end, const QList<QByteArray>& lines) {
+        QByteArray file = "[Software]" + end + "[Software\\Puckforge]" + end + "[Software\\Puckforge\\UserPrefs]";
+        for (const QByteArray& line : lines) file += end + line;
+        return file + end;
+    };
+    const QByteArray language = "\"Language\"=\"2\"", team = "\"Team\"=\"Défense\"";
+    const QString defense = QString::fromUtf8("Défense");
+    QTest::newRow("CR LF") << store("\r\n", {language, team}) << "2" << defense;
+    QTest::newRow("LF") << store("\n", {language, team}) << "2" << defense;
+    QTest::newRow("CR alone") << store("\r", {language, team}) << "2" << defense;
+    QTest::newRow("no end after the last line") << store("\r\n", {language, team}).chopped(2) << "2" << defense;
+    // One line an older program wrote in Windows-1252 in an otherwise UTF-8 file.
+    QTest::newRow("one Windows-1252 line") << store("\r\n", {language, "\"Team\"=\"D\xe9" "fense\""}) << "2" << defense;
+    QTest::newRow("all Windows-1252") << store("\r\n", {"\"Language\"=\"\xe9" "2\"", "\"Team\"=\"D\xe9" "fense\""})
+                                      << QString::fromUtf8("é2") << defense;
+    // A key written twice: its values are found in both, the later one winning.
+    QTest::newRow("a key written twice") << store("\r\n", {"\"Language\"=\"1\"", "[Software\\Other]", "\"Team\"=\"x\"",
+                                                               "[Software\\Puckforge\\UserPrefs]", team, language})
+                                         << "2" << defense;
+}
+
+// Every form reads, and reads the same once the store was rewritten (in UTF-8,
+// CR LF, every preference kept).
+void TestRegistry::storeFileForms() {
+    QFETCH(QByteArray, file);
+    test::ScratchStores stores;
+    PutStoreFile(file);
+    for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(Read(kPrefs, "Language"), QString("OK"));
+        QTEST(gRegValue, "language");
+        QCOMPARE(Read(kPrefs, "Team"), QString("OK"));
+        QTEST(gRegValue, "team");
+        QCOMPARE(Write(kPrefs, "Added", "yes"), QString("OK"));
+        const QByteArray written = StoreFileBytes();
+        QVERIFY(QString::fromUtf8(written).toUtf8() == written);
+        QVERIFY(!written.contains("\r\r") && written.count('\n') == written.count("\r\n"));
+    }
+    QCOMPARE(Read(kPrefs, "Added"), QString("OK"));
+    QCOMPARE(gRegValue, QString("yes"));
+}
+
+// Lines the store cannot read stay as they are, in their place, through every
+// write; a new value goes after the last of its key's lines.
+void TestRegistry::linesItCannotReadAreKept() {
+    test::ScratchStores stores;
+    PutStoreFile("; written by hand\r\n\"Stray\"=\"before any key\"\r\n"
+                 "[Software]\r\n[Software\\Puckforge]\r\n[Software\\Puckforge\\UserPrefs]\r\n"
+                 "\"Language\"=\"2\"\r\n"
+                 "Unquoted=3\r\n"
+                 "\"Count\"=dword:00000001\r\n"
+                 "\r\n"
+                 "[Software\\Puckforge\\Other]\r\n"
+                 "\"Kept\"=\"yes\"\r\n");
+    QCOMPARE(Read(kPrefs, "Count"), QString("Error 3"));  // not a text value: not read, not lost
+    QCOMPARE(Write(kPrefs, "Language", "1"), QString("OK"));
+    QCOMPARE(Write(kPrefs, "Team", "Défense"), QString("OK"));
+    QCOMPARE(StoreFileBytes(), QString::fromUtf8("; written by hand\r\n\"Stray\"=\"before any key\"\r\n"
+                                                 "[Software]\r\n[Software\\Puckforge]\r\n"
+                                                 "[Software\\Puckforge\\UserPrefs]\r\n"
+                                                 "\"Language\"=\"1\"\r\n"
+                                                 "Unquoted=3\r\n"
+                                                 "\"Count\"=dword:00000001\r\n"
+                                                 "\"Team\"=\"Défense\"\r\n"
+                                                 "\r\n"
+                                                 "[Software\\Puckforge\\Other]\r\n"
+                                                 "\"Kept\"=\"yes\"\r\n")
+                                   .toUtf8());
+    QCOMPARE(Read("HKEY_CURRENT_USER\\Software\\Puckforge\\Other\\", "Kept"), QString("OK"));
+    QCOMPARE(Read("HKEY_CURRENT_USER\\", "Stray"), QString("Error 3"));  // before any key: no value of the root
 }
 
 // The child of the two-process test: prints ThingToDo and replaces it.

@@ -1,6 +1,7 @@
 // The import review panel's buttons: the decision each hands to the waiting
 // import, the sequence steps, and the end of an imported practice's review.
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
+#include "tutorial_gate_fixture.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/beep.h"
 #include "practice/import_review_buttons.h"
@@ -40,9 +41,10 @@ private slots:
     void refusedByTheTutorialGate() {
         test::PracticeWorkspace ws;
         gImportAction = -1;
-        RefusedTutCodes() = {12};
-        ImpSaveDrill_Click();
-        RefusedTutCodes().clear();
+        {
+            const test::TutorialStepOnShow tutorial({13, 0}, {14, 0});
+            ImpSaveDrill_Click();
+        }
         QCOMPARE(int(gImportAction), -1);
     }
 

@@ -183,10 +183,12 @@ private slots:
     void writeRemovesLeftoversOfKilledWrites() {
         PracticeWorkspace ws;
         gPractFilePath = ProgramFolder() + "/practFil.tth";
-        for (const char* name : {"practFil.tth.Ab12Cd", ".practFil.tth.xY34zW"}) WriteText(ProgramFolder() + "/" + name, "4.17");
+        for (const char* name : {".practFil.tth.pf-save-Ab12Cd", ".practFil.tth.pf-save-xY34zW", "practFil.tth.backup"})
+            WriteText(ProgramFolder() + "/" + name, "4.17");
         PractWriteFileInfo();
-        const QStringList left = QDir(ProgramFolder()).entryList({"*practFil*"}, QDir::Files | QDir::Hidden);
-        QCOMPARE(left, QStringList{"practFil.tth"});
+        // The user's own copy is no leftover.
+        const QStringList left = QDir(ProgramFolder()).entryList({"*practFil*"}, QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(left, (QStringList{"practFil.tth", "practFil.tth.backup"}));
     }
 
     void savedDateAndTimeForms() {

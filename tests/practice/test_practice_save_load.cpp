@@ -8,12 +8,17 @@
 #include "model/practice_file.h"
 #include "model/user_pref_values.h"
 #include "platform/zip_archive.h"
+#include "platform/file_save.h"
 #include "practice/practice_index.h"
+#include "practice/practice_list_window.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"
 #include "practice_fixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 using namespace pf;
@@ -265,6 +270,145 @@ private slots:
         QVERIFY(MessagesShown().contains("The practice plan could not be saved. It stays marked as modified."));
     }
 
+    // An entry may name only a practice file of its own: one naming another
+    // file of the program folder, or the file of a practice listed before it,
+    // is dropped at the read, and saving its title writes a file of its own.
+    void indexEntriesNameOnlyPracticeFilesOfTheirOwn() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Lundi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        const QByteArray lundi = ReadBytes(ProgramFolder() + "/PInf1.tth");
+        const QByteArray settings = ReadBytes(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg");
+        const QByteArray tips = ReadBytes(ProgramFolder() + "/TIPOFDAY.TXT");
+        QVERIFY(!settings.isEmpty() && !tips.isEmpty());
+        QString index = "4.17\r\n\r\n2026-03-14\r\n09:26:53\r\n4\r\n1\r\n";
+        for (const char* entry : {"Lundi|PInf1.tth", "Mardi|HKEY_LOCAL_MACHINE.reg", "Mercredi|PInf1.tth",
+                                  "Jeudi|TIPOFDAY.TXT"})
+            index += QString::fromUtf8(entry).replace('|', "\r\n") + "\r\n2026/03/14\r\n09:26 AM\r\n 1\r\n";
+        WriteBytes(gPractFilePath, index.toUtf8());
+        PractReadFileInfo();
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(int(gPracticeCount), 1);
+        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
+        for (const char* title : {"Mardi", "Mercredi", "Jeudi"}) {
+            gPracticeName = QString::fromUtf8(title);
+            QVERIFY(PractSavePractice(0, 0, 0));
+        }
+        QCOMPARE(PractListAt(2)[2], QString("PInf2.tth"));
+        QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
+        QCOMPARE(PractListAt(4)[2], QString("PInf4.tth"));
+        QCOMPARE(ReadBytes(ProgramFolder() + "/PInf1.tth"), lundi);
+        QCOMPARE(ReadBytes(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg"), settings);
+        QCOMPARE(ReadBytes(ProgramFolder() + "/TIPOFDAY.TXT"), tips);
+    }
+
+    // A counter at the top of its 16 bits: the new practice takes the lowest
+    // free number, and the index keeps a counter its next read accepts.
+    void practiceCounterAtItsTopTakesAFreeNumber() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1");
+        gPracticeName = "Lundi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        gNextPractNum = 32767;
+        gPracticeName = "Mardi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(PractListAt(2)[2], QString("PInf2.tth"));
+        QCOMPARE(int(gNextPractNum), 32767);
+        PractReadFileInfo();
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(int(gPracticeCount), 2);
+        QCOMPARE(int(gNextPractNum), 32767);
+        gPracticeName = "Jeudi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
+    }
+
+    // Members larger than anything the program writes of their kind are
+    // refused on their stated size, before they are unpacked: a practice text
+    // above 64 MB, a logo above 8 MB.
+    void oversizedMembersAreRefused_data() {
+        QTest::addColumn<bool>("logo");
+        QTest::newRow("practice text") << false;
+        QTest::newRow("header logo") << true;
+    }
+    void oversizedMembersAreRefused() {
+        QFETCH(bool, logo);
+        PracticeWorkspace ws;
+        SetUpFolders();
+        ErrorReportCatcher errors;
+        Layout("1/1");
+        gPracticeName = "Lundi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        const QString file = ProgramFolder() + "/PInf1.tth";
+        if (logo) {
+            gLeftImage = Picture(Qt::white, 2000, 1500);  // a 9 MB bitmap: never a logo of the logo manager's
+            QVERIFY(PractSavePractice(0, 0, 0));
+        } else {
+            QByteArray text = ReadBytes(PractTextPath());
+            text += QByteArray(65 * 1024 * 1024, ' ');
+            WriteBytes(PractTextPath(), text);
+            int16_t sections = 1, content = 0;
+            QVERIFY(Zip_CreatePractFile(file, sections, content));
+        }
+        QVERIFY(QFileInfo(file).size() < 1024 * 1024);
+        QFile::remove(PractTextPath());
+        ForgetPractice();
+        ClearDialogsShown();
+        int16_t conversion = 0;
+        QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
+        QCOMPARE(MessagesShown().value(0), QString("An error has occured while loading the practice from disk. The "
+                                                   "practice can't be loaded. "));
+        QCOMPARE(errors.reports.size(), 1);
+        QVERIFY2(errors.reports[0].description.startsWith("Entry too large: "), qPrintable(errors.reports[0].description));
+        QVERIFY(errors.reports[0].description.contains(logo ? "at most 8388608" : "at most 67108864"));
+        QVERIFY(gLeftImage.isNull());
+        // Nothing of it reached the scratch folder.
+        qint64 scratch = 0;
+        for (const QFileInfo& info : QDir(ScratchFolder()).entryInfoList(QDir::Files)) scratch += info.size();
+        QVERIFY(scratch < 1024 * 1024);
+    }
+
+    // The index could not be written: the deletion is not applied, now or
+    // at any later write of the index, and the practice file stays.
+    void deletionThatCannotWriteTheIndexChangesNothing() {
+        PracticeWorkspace ws;
+        SetUpFolders();
+        ErrorReportCatcher errors;
+        Layout("1/1");
+        for (const char* title : {"Lundi", "Mardi"}) {
+            gPracticeName = title;
+            QVERIFY(PractSavePractice(0, 0, 0));
+        }
+        const QByteArray index = ReadBytes(gPractFilePath);
+        const QString path = gPractFilePath;
+        SetSaveFault([path](const QString& target) { return target == path ? SaveFailure::NoAccess : SaveFailure::None; });
+        OuvrirPractList list(nullptr);
+        list.SetUpForDelete();
+        list.Form_Activate();
+        list.PractList->setCurrentRow(0);
+        QVERIFY(list.PractList->currentItem()->text().startsWith("Lundi "));
+        ScriptAnswer(vbOK);
+        list.Ouvrir->click();
+        SetSaveFault(nullptr);
+        QCOMPARE(errors.reports.size(), 1);
+        QCOMPARE(errors.reports[0].number, 70);
+        QCOMPARE(int(gPracticeCount), 2);
+        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
+        QCOMPARE(PractListAt(2)[1], QString("Mardi"));
+        QCOMPARE(list.PractList->count(), 2);
+        QVERIFY(QFile::exists(ProgramFolder() + "/PInf1.tth"));
+        QCOMPARE(ReadBytes(gPractFilePath), index);
+        gPracticeName = "Mardi";
+        QVERIFY(PractSavePractice(0, 0, 0));
+        PractReadFileInfo();
+        QCOMPARE(int(gPracticeCount), 2);
+        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
+    }
+
     void stashSaveAndLoad() {
         PracticeWorkspace ws;
         SetUpFolders();
@@ -400,11 +544,11 @@ private slots:
         gPracticeName = "Vite";
         QVERIFY(PractSavePractice(0, 0, 0));
         gPracticeWaitsOn = true;
-        QElapsedTimer clock;
-        clock.start();
+        InstantTimedWaits waits;
+        const qint64 started = WaitClockMs();
         int16_t conversion = 0;
         QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
-        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(WaitClockMs() - started >= 1000);
     }
 };
 

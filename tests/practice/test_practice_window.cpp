@@ -44,21 +44,6 @@ void Click(MainForm& form, const QString& control) {
     else QTest::mouseClick(w, Qt::LeftButton);
 }
 
-// Runs `act` on the modal window that `open` shows, once it is up.
-template <typename Window>
-void WhenShown(Window* (*shown)(), std::function<void(Window&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, shown, act] {
-        if (Window* w = shown()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start();
-}
-
 // The layout of sections 1.. as codes and sizes, each drill sequence with a
 // sheet, rink and title of its own.
 void Drills(const QString& layout) {
@@ -214,18 +199,18 @@ private slots:
         gPractgSkipSect = 0;
         Drills("1/4 91 91 0 1/1 1/1");
         w.Show(4);
-        WhenShown<SkipPractSect>(OpenSkipPractSect, [](SkipPractSect& warning) {
+        test::WhenShown<SkipPractSect>(OpenSkipPractSect, [](SkipPractSect& warning) {
             QVERIFY(warning.Label1->text().startsWith("By going to the next page you leave empty section(s)"));
             QVERIFY(warning.AutoDeleteSect->isEnabled());
             warning.OKFineBut->click();
         });
         Click(form, "NextPageBut");
         QCOMPARE(int(gCurrentSection), 4);
-        WhenShown<SkipPractSect>(OpenSkipPractSect, [](SkipPractSect& warning) { warning.AutoDeleteSect->click(); });
+        test::WhenShown<SkipPractSect>(OpenSkipPractSect, [](SkipPractSect& warning) { warning.AutoDeleteSect->click(); });
         Click(form, "NextPageBut");
         QCOMPARE(int(gCurrentSection), 1);
         QCOMPARE(test::Codes(6), QString("1/4 91 91 1/1 1/1 0"));
-        WhenShown<SkipPractSect>(OpenSkipPractSect, [](SkipPractSect& warning) { warning.SkipAlwaysBut->click(); });
+        test::WhenShown<SkipPractSect>(OpenSkipPractSect, [](SkipPractSect& warning) { warning.SkipAlwaysBut->click(); });
         w.Show(7);
         Click(form, "NextSectBut");
         QCOMPARE(int(gCurrentSection), 8);
@@ -296,7 +281,7 @@ private slots:
         PractListAt(2)[3] = "2024/03/01";
         SaveOnePref("PractListSortBy", 1);
         // Open: the list sorted by title, then by date, and Lundi opened.
-        WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) {
+        test::WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) {
             QCOMPARE(list.windowTitle(), QString("Open Practice"));
             QCOMPARE(list.PractList->count(), 2);
             QVERIFY(list.PractList->item(0)->text().startsWith("Lundi "));
@@ -321,7 +306,7 @@ private slots:
         const QString mercredi = ProgramFolder() + "/" + PractListAt(1)[2];
         QVERIFY(QFile::exists(mercredi));
         ScriptAnswer(vbOK);
-        WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) {
+        test::WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) {
             QCOMPARE(list.Ouvrir->text(), QString("DELETE"));
             list.PractList->setCurrentRow(1);
             list.Ouvrir->click();

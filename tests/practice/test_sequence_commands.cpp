@@ -1,7 +1,7 @@
 // The drill-editing sequence commands on the main window: stepping through a
 // drill's sequences, inserting, deleting, copying and pasting sequences,
 // choosing and clearing work areas.
-#include "exchange/exchange_files.h"
+#include "exchange/import_files.h"
 #include "workarea/work_area_redisplay.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/beep.h"

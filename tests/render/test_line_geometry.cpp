@@ -97,10 +97,10 @@ void TestLineGeometry::printingReadsPrintItemAndScalesDistance() {
     LineRecord printed = MakeLineRecord(1, 0, 1, 0, 0, 0, {0, 0, 100, 0});
     gPrintItemLine = &printed;
     gEditState = c_ModePrintDrill;
-    gPrintScaleX = 2.0f;
-    gPrintScaleY = 2.0f;
-    gPrintOriginX = 10.0f;
-    gPrintOriginY = 5.0f;
+    gPrint.ScaleX = 2.0f;
+    gPrint.ScaleY = 2.0f;
+    gPrint.OriginX = 10.0f;
+    gPrint.OriginY = 5.0f;
     int16_t d = 6, x, y;
     XYfromLineEnd(11, d, x, y);
     QCOMPARE(d, int16_t(12));

@@ -254,9 +254,9 @@ void TestTextsZonesGoals::zoneEndsOnThePrintedPage() {
     item.col[kLinePoints + 2] = 80;
     item.col[kLinePoints + 3] = 50;
     gPrintItemLine = &item;
-    gPrintScaleX = gPrintScaleY = 2;
-    gPrintOriginX = 100;
-    gPrintOriginY = 10;
+    gPrint.ScaleX = gPrint.ScaleY = 2;
+    gPrint.OriginX = 100;
+    gPrint.OriginY = 10;
     const int16_t mode = gEditState;
     gEditState = c_ModePrintDrill;
     int16_t x1, y1, x2, y2;

@@ -2,12 +2,16 @@
 // flags of typed keys and Esc, the line-spacing prompt of the ruled box, and
 // the service words recognised when a single-line field loses the focus.
 #include "sheet_fixture.h"
+#include "tutorial_gate_fixture.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "platform/beep.h"
 #include "sheet/service_words.h"
 #include "sheet/sheet_fields.h"
+#include "platform/folders.h"
+#include "tutorial/tutorial_creator.h"
+#include "tutorial/tutorial_creator_form.h"
 
 using namespace pf;
 
@@ -39,6 +43,7 @@ private slots:
     void serviceWords_data();
     void serviceWords();
     void serviceWordsOnTheWindow();
+    void serviceWordOfALoadedDrillDoesNothing();
     void tutorialStepOutsideTheTutorialIsRefused();
     void reportTestShowsTheReportTwice();
     void ruledBoxTakesNoServiceWords();
@@ -201,23 +206,46 @@ void SheetFieldsTest::serviceWordsOnTheWindow() {
     TypeAndLeave(f, Service(ServiceWordAction::TraceOn));
     QCOMPARE(int(gDebugMode), 1);
     gDebugMode = debugMode;
-    StandInCalls().clear();
     TypeAndLeave(f, "zorvikpma");
-    QVERIFY(StandInCalls().contains("TutCreatStart"));
+    QVERIFY(TheTutCreator() && TheTutCreator()->isVisible());
+    QCOMPARE(int(gTutCreatorOn), -1);
+    TheTutCreator()->close();
+    QCOMPARE(int(gTutCreatorOn), 0);
+}
+
+// A word that a loaded drill puts into the field does nothing when the user
+// leaves the field without typing.
+void SheetFieldsTest::serviceWordOfALoadedDrillDoesNothing() {
+    test::SheetFixture f;
+    gLanguage = 1;
+    f.Field(3)->setText(Service(ServiceWordAction::English));
+    f.Focus(f.Field(3));
+    f.Focus(f.Field(2));
+    QCOMPARE(int(gLanguage), 1);
+    // Typed, the same word acts.
+    f.Focus(f.Field(3));
+    QTest::keyClick(f.Field(3), Qt::Key_End);
+    QTest::keyClick(f.Field(3), Qt::Key_Backspace);
+    QTest::keyClick(f.Field(3), 'n');
+    f.Focus(f.Field(2));
+    QCOMPARE(int(gLanguage), 2);
+    gLanguage = 1;
 }
 
 void SheetFieldsTest::tutorialStepOutsideTheTutorialIsRefused() {
     test::SheetFixture f;
     CreateTutSteps();
+    gTutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
     const int16_t last = TutStepCount();
-    QVERIFY(last >= 1);
-    StandInCalls().clear();
+    QCOMPARE(int(last), 500);
+    const test::TutorialEndsAtFirstWait tutorial;
     const int beeps = BeepCount();
     TypeAndLeave(f, Service(ServiceWordAction::TutorialStep) + QString::number(last + 1));
-    QVERIFY(!StandInCalls().join(' ').contains("TutStart"));
+    QVERIFY(tutorial.steps.isEmpty());
     QCOMPARE(BeepCount(), beeps + 1);
-    TypeAndLeave(f, Service(ServiceWordAction::TutorialStep) + QString::number(last));
-    QVERIFY(StandInCalls().contains(QString("TutStart %1").arg(last)));
+    TypeAndLeave(f, Service(ServiceWordAction::TutorialStep) + QString::number(101));
+    QCOMPARE(tutorial.steps, QList<int>{101});
+    QCOMPARE(int(gTutorialOn), 0);
 }
 
 void SheetFieldsTest::reportTestShowsTheReportTwice() {

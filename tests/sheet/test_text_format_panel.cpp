@@ -3,6 +3,7 @@
 // description's selection, a sheet field, a header box, the table cells and
 // the rink text.
 #include "sheet_fixture.h"
+#include "tutorial_gate_fixture.h"
 
 #include "core/call_trace.h"
 #include "editor/editor_state.h"
@@ -268,10 +269,12 @@ void TextFormatPanelTest::closeLabelAsksTheTutorial() {
     test::SheetFixture f;
     gCurKind = kObjText;
     f.Request(c_ModeObjectArmed);
-    RefusedTutCodes() = {135};
-    TextConfgExit_Click();
-    QCOMPARE(int(gEditState), int(c_ModeObjectArmed));
-    RefusedTutCodes().clear();
+    {
+        // A step that lets only a neighbouring action through.
+        const test::TutorialStepOnShow tutorial({82, 0}, {136, 0});
+        TextConfgExit_Click();
+        QCOMPARE(int(gEditState), int(c_ModeObjectArmed));
+    }
     QTest::mouseClick(static_cast<QWidget*>(f.Ctl("TextConfgExit")), Qt::LeftButton);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
 }

@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "test_support.h"
+#include "tutorial_gate_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,12 +90,15 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
     }
     void init() {
+        // The splash's waits move the wait clock on at once.
+        SetInstantWaits(true);
         gLanguage = 1;
         gDebugMode = 0;
         gCommandLine.clear();
         gDocumentsDir = documents_.path();
     }
     void cleanup() {
+        SetInstantWaits(false);
         ReleaseInstanceLock();
         UnloadMainForm();
         SetErrorReportHandler(nullptr);
@@ -392,14 +396,22 @@ private slots:
             reported << info.description;
             return ErrorChoice::Continue;
         });
+        const qint64 started = WaitClockMs();
+        // The introduction plays at the first start; the user leaves it at once.
+        const test::TutorialEndsAtFirstWait tutorial;
         QCOMPARE(Main({}), StartOutcome::Running);
+        QVERIFY(WaitClockMs() - started >= 3000);  // the splash stayed three seconds
         QCOMPARE(reported, QStringList{});
-        QCOMPARE(closer.shown, (QStringList{"TipOfDay", "StartUp"}));
+        QCOMPARE(tutorial.steps, QList<int>{100});
+        QCOMPARE(Read(kUserPrefsKey, "DemoTutComp"), QString("1"));
+        // The tutorial menu, closed, ends the tutorial with its goodbye message
+        // (a message box, without a name); then the tips and the chooser.
+        QCOMPARE(closer.shown, (QStringList{"TutMenu", "", "TipOfDay", "StartUp"}));
         QVERIFY(!gBusy);
         QCOMPARE(gTraceDepth, int16_t(0));
         QVERIFY(!CurrentSplash());
         QVERIFY(gMainForm && gMainForm->isVisible());
-        QCOMPARE(gMainForm->size(), QSize(796, 557));
+        QCOMPARE(gMainForm->size(), QSize(800, 557));  // the tutorial restored the width of 800
         QVERIFY(gMainForm->ToDoTimer.isActive());
         QCOMPARE(gMainForm->ToDoTimer.interval(), 5000);
         QCOMPARE(gEditState, c_ModeIdle);
@@ -428,6 +440,7 @@ private slots:
         Write(kUserProductKey, "LastRun", "4.0");
         Write(kUserPrefsKey, "TipsAtStartup", "0");
         Write(kUserPrefsKey, "StartUpPref", "3");
+        Write(kUserPrefsKey, "DemoTutComp", "1");  // the older version's user has had the introduction
         Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
         Touch(stores.home() + "/DrillDB/PFDB1/PFDBInfo.tth");
         ModalCloser closer;
@@ -475,6 +488,58 @@ private slots:
             for (int x = 300; x < 480; ++x) dark += qGray(picture.pixel(x, y)) < 128;
         QVERIFY(dark > 100);
         QCOMPARE(Read(kUserPrefsKey, "StartUpPref"), QString("<missing>"));  // not consulted
+    }
+
+    // Drill and practice files that no catalogue or index names (a kill between
+    // writing a file and listing it, or between unlisting and deleting it) and
+    // bank folders no bank row names go into Recovered at the next start, which
+    // says so once; the user's other files stay where they are.
+    void unlistedFilesGoIntoRecovered() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+        test::ScriptedDialogs dialogs;
+        const auto start = [] {
+            ReleaseInstanceLock();
+            UnloadMainForm();
+            ClearDialogsShown();
+            QCOMPARE(Main({}), StartOutcome::Running);
+        };
+        start();  // a new library: one empty bank
+        QVERIFY(MessagesShown().isEmpty());
+        const QString program = stores.home(), bank = program + "/DrillDB/PFDB1Fld";
+        QVERIFY(IsDir(bank));
+        for (const QString& file : {bank + "/PFDR7.tth", program + "/DrillDB/PFDB9Fld/PFDBInfo.tth",
+                                    program + "/DrillDB/PFDB9Fld/PFDR1.tth", program + "/PInf5.tth",
+                                    bank + "/notes.txt", program + "/PInf5.tth.backup"})
+            Touch(file);
+        start();
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
+                 qPrintable(MessagesShown()[0]));
+        QVERIFY(MessagesShown()[0].contains(program + "/Recovered"));
+        QVERIFY(QFile::exists(program + "/Recovered/PFDB1Fld/PFDR7.tth"));
+        QVERIFY(QFile::exists(program + "/Recovered/PFDB9Fld/PFDR1.tth"));
+        QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
+        QVERIFY(!QFile::exists(bank + "/PFDR7.tth"));
+        QVERIFY(!IsDir(program + "/DrillDB/PFDB9Fld"));
+        QVERIFY(QFile::exists(bank + "/notes.txt"));
+        QVERIFY(QFile::exists(program + "/PInf5.tth.backup"));
+        QVERIFY(QFile::exists(bank + "/PFDBInfo.tth"));
+        // Said once: the next start finds nothing to move. A second file of the same name keeps both.
+        start();
+        QVERIFY(MessagesShown().isEmpty());
+        Touch(program + "/PInf5.tth");
+        start();
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
+        QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
     }
 
 private:

@@ -123,12 +123,13 @@ private slots:
         const QString store = program_ + "/HKEY_LOCAL_MACHINE.reg";
         QFile::setPermissions(store, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                          QFileDevice::ReadOther);
-        for (const char* name : {".HKEY_LOCAL_MACHINE.reg.a1B2c3", "HKEY_LOCAL_MACHINE.reg.new4242"})
+        for (const char* name : {".HKEY_LOCAL_MACHINE.reg.pf-save-a1B2c3", "HKEY_LOCAL_MACHINE.reg.new4242"})
             WriteFile(program_ + "/" + name, "[Software]\r\n");
         WriteFile(program_ + "/HKEY_CURRENT_USER.reg.new4242", "kept: not this store's");
+        WriteFile(program_ + "/HKEY_LOCAL_MACHINE.reg.backup", "kept: the user's own copy");
         QVERIFY(CheckAdmin());
         QCOMPARE(QDir(program_).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 (QStringList{"HKEY_CURRENT_USER.reg.new4242", "HKEY_LOCAL_MACHINE.reg"}));
+                 (QStringList{"HKEY_CURRENT_USER.reg.new4242", "HKEY_LOCAL_MACHINE.reg", "HKEY_LOCAL_MACHINE.reg.backup"}));
         QVERIFY(QFileInfo(store).permissions() & QFileDevice::ReadOther);
     }
 
@@ -202,6 +203,20 @@ private slots:
         QCOMPARE(QFile(root_->path() + "/outside.txt").size(), qint64(4));
         // Run again: nothing left to do, nothing else touched.
         QCOMPARE(RemoveInstalledFiles(prefix_).removed, 0);
+    }
+
+    // A folder of the installation that is a link to a folder elsewhere
+    // (share/puckforge/data/docs -> outside): the manifest line through it is
+    // not the installation's, and what it names outside stays.
+    void linkedFolderLeadsNowhereOutside() {
+        WriteFile(root_->path() + "/elsewhere/passwd", "keep");
+        Install(prefix_, {"share/puckforge/data/docs/passwd"});
+        QVERIFY(QFile::link(root_->path() + "/elsewhere", prefix_ + "/share/puckforge/data/docs"));
+        const RemovalResult result = RemoveInstalledFiles(prefix_);
+        QCOMPARE(result.failed, QStringList{prefix_ + "/share/puckforge/data/docs/passwd"});
+        QCOMPARE(result.removed, 5);
+        QCOMPARE(QFile(root_->path() + "/elsewhere/passwd").size(), qint64(4));
+        QVERIFY(!Exists(prefix_ + "/bin/puckforge"));
     }
 
     void runWithoutRights() {

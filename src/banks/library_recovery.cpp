@@ -1,0 +1,220 @@
+#include "banks/library_recovery.h"
+
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_operations.h"
+#include "banks/catalogue_io.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/run_time_error.h"
+#include "model/drill_file.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kScratchSlot = kFirstTransferSlot;
+
+int FolderNumber(const QString& folder) { return folder.mid(4, folder.size() - 7).toInt(); }
+
+int FileNumber(const QString& file) { return file.mid(4, file.size() - 8).toInt(); }
+
+// The drill files of a bank folder by their number.
+std::map<int, QString> DrillFilesIn(const QString& folder) {
+    std::map<int, QString> files;
+    for (const QString& name : QDir(folder).entryList({"PFDR*.tth"}, QDir::Files))
+        if (IsDrillFileName(name)) files.emplace(FileNumber(name), name);
+    return files;
+}
+
+QString Unused(const QString& name, const std::function<bool(const QString&)>& taken) {
+    QString candidate = name;
+    for (int n = 2; taken(candidate); ++n) candidate = QString("%1 (%2)").arg(name).arg(n);
+    return candidate;
+}
+
+bool TakenIn(int i, int fromColumn, const QString& name) {
+    for (int j = fromColumn; j <= kMaxCategories + 1 && gCategories[i][j] != kCategoryEnd; ++j)
+        if (gCategories[i][j].compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool Category1Taken(const QString& name) {
+    for (int i = 1; i <= gCat1Count; ++i)
+        if (gCategories[i][0].compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// Category i, j named, with a provisional name when the table has none for it
+// (the drill was filed under a category the copy of the catalogue predates).
+// False when the numbers lie outside the table.
+bool EnsureCategory(int i, int j) {
+    if (i < 1 || i >= kMaxCategories || j < 1 || j > kMaxCategories) return false;
+    while (gCat1Count < i) {
+        ++gCat1Count;
+        gCategories[gCat1Count][0].clear();
+        gCategories[gCat1Count][1] = kCategoryEnd;
+        gCategories[gCat1Count + 1][0] = kCategoryEnd;
+    }
+    if (gCategories[i][0].isEmpty())
+        gCategories[i][0] = Unused(Tr("Catégorie %1", "Category %1").arg(i), Category1Taken);
+    int end = 1;
+    while (end <= kMaxCategories && gCategories[i][end] != kCategoryEnd) ++end;
+    if (j >= end) {
+        for (int k = end; k < j; ++k) gCategories[i][k].clear();
+        gCategories[i][j].clear();
+        if (j + 1 <= kMaxCategories + 1) gCategories[i][j + 1] = kCategoryEnd;
+    }
+    if (gCategories[i][j].isEmpty())
+        gCategories[i][j] = Unused(Tr("Catégorie %1.%2", "Category %1.%2").arg(i).arg(j),
+                                   [i](const QString& name) { return TakenIn(i, 1, name); });
+    return true;
+}
+
+int Number(const QString& text) { return int(ReadWholeNumber(text, 0, kMaxCategories + 1).value_or(0)); }
+
+// The rows a bank folder holds: the records whose file is there, then the files no record names.
+std::vector<DrillIndexRow> RowsOfFolder(const QString& folder, int32_t& lastDrillNum) {
+    QByteArray bytes;
+    ReadCatalogueFile(PathNoCase(folder, "PFDBInfo.tth"), bytes);
+    const CatalogueRows catalogue = ReadCatalogueRows(bytes);
+    const std::map<int, QString> files = DrillFilesIn(folder);
+    QSet<QString> listed;
+    std::vector<DrillIndexRow> rows;
+    for (const DrillIndexRow& row : catalogue.rows) {
+        const QString file = row[kIndexFileName].trimmed();
+        if (!IsUsableDrillRow(row) || listed.contains(file.toUpper())) continue;
+        if (!files.count(FileNumber(file)) || files.at(FileNumber(file)).compare(file, Qt::CaseInsensitive) != 0)
+            continue;  // a drill deleted since: its file went
+        listed.insert(file.toUpper());
+        rows.push_back(row);
+    }
+    lastDrillNum = catalogue.lastDrillNum;
+    for (const auto& [number, file] : files) {
+        lastDrillNum = std::max<int32_t>(lastDrillNum, number);
+        if (listed.contains(file.toUpper())) continue;
+        DrillIndexRow row;
+        if (DrillRowOfFile(folder + "/" + file, row)) rows.push_back(row);
+    }
+    if (rows.size() > size_t(kMaxDrillRows)) rows.resize(size_t(kMaxDrillRows));
+    return rows;
+}
+
+}  // namespace
+
+bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
+    QString text;
+    try {
+        ZipArchive zip;
+        OpenContainer(zip, path);
+        if (zip.NumEntries() < 2 || DrillHeaderVersion(zip.EntryText(zip.GetEntryByIndex(0))) > kDrillFileVersion)
+            return false;
+        text = zip.EntryText(zip.GetEntryByIndex(1), MemberCap(MemberKind::Text));
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    ClearArrays(kScratchSlot, kScratchSlot + 8, 1);
+    const bool read = ReadDrillText(text, kScratchSlot, 0, 0).isEmpty();
+    const auto& fields = gFieldStrs[kScratchSlot];
+    row = DrillIndexRow{};
+    row[kIndexCategory1] = NumText(Number(fields[kRowCategory1][kFieldText]));
+    row[kIndexCategory2] = NumText(Number(fields[kRowCategory2][kFieldText]));
+    row[kIndexTitle] = fields[kRowTitle][kFieldText].trimmed();
+    row[kIndexFileName] = QFileInfo(path).fileName();
+    row[kIndexSequences] = NumText(int(gFieldInts[kScratchSlot][0][kHeaderSequences]));
+    ClearArrays(kScratchSlot, kScratchSlot + 8, 1);
+    return read && !row[kIndexTitle].isEmpty() && IsUsableDrillRow(row);
+}
+
+int RecoverBankDrills(int16_t bank) {
+    ProcTrace trace("RecoverBankDrills");
+    if (BankName(bank).isEmpty() || IsDrillCollection(bank) || ReadNumber(gBanks[bank][kBankSpecialCount]) != 0)
+        return 0;  // a drill collection never changes
+    const QString folder = PathNoCase(DrillDBFolder(), gBanks[bank][kBankFolder].trimmed());
+    if (!QFileInfo(folder).isDir()) {
+        gBanks[bank] = BankRow{};  // deleted since the copy was taken
+        return 0;
+    }
+    BankIndex index;
+    const std::vector<DrillIndexRow> rows = RowsOfFolder(folder, index.lastDrillNum);
+    index.rows.assign(1, DrillIndexRow{});
+    for (const DrillIndexRow& row : rows)
+        if (EnsureCategory(Number(row[kIndexCategory1]), Number(row[kIndexCategory2]))) index.rows.push_back(row);
+    const int before = int(ReadNumber(gBanks[bank][kBankDrillCount]));
+    const int after = int(index.rows.size()) - 1;
+    gBanks[bank][kBankDrillCount] = NumText(after);
+    WriteBankIndex(bank, index);
+    return std::max(0, after - before);
+}
+
+int ListBankFoldersAgain() {
+    ProcTrace trace("ListBankFoldersAgain");
+    QSet<QString> named;
+    for (int b = 1; b <= gDBCount; ++b)
+        if (!BankName(b).isEmpty()) named.insert(gBanks[b][kBankFolder].trimmed().toUpper());
+    QStringList folders;
+    for (const QString& folder : QDir(DrillDBFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (IsBankFolderName(folder) && !named.contains(folder.toUpper()) &&
+            QFileInfo::exists(PathNoCase(DrillDBFolder() + "/" + folder, "PFDBInfo.tth")))
+            folders << folder;
+    std::sort(folders.begin(), folders.end(),
+              [](const QString& a, const QString& b) { return FolderNumber(a) < FolderNumber(b); });
+    int listed = 0;
+    for (const QString& folder : folders) {
+        const int16_t row = NewBankRow();
+        if (row == 0) break;
+        gDBCount = std::max(gDBCount, row);
+        gLastDBNum = int16_t(std::max(int(gLastDBNum), FolderNumber(folder)));
+        gBanks[row] = BankRow{};
+        gBanks[row][kBankFolder] = folder;
+        gBanks[row][kBankName] = Unused(folder, [](const QString& name) { return BankNameTaken(name); });
+        gBanks[row][kBankDrillCount] = NumText(0);
+        RecoverBankDrills(row);
+        ++listed;
+    }
+    return listed;
+}
+
+bool BankFoldersPresent() {
+    for (const QString& folder : QDir(DrillDBFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (IsBankFolderName(folder) && QFileInfo::exists(PathNoCase(DrillDBFolder() + "/" + folder, "PFDBInfo.tth")))
+            return true;
+    return false;
+}
+
+int MoveUnlistedDrillFiles() {
+    ProcTrace trace("MoveUnlistedDrillFiles");
+    int moved = 0;
+    QSet<QString> named;
+    for (int b = 1; b <= gDBCount; ++b) {
+        if (BankName(b).isEmpty()) continue;
+        const QString folder = gBanks[b][kBankFolder].trimmed();
+        named.insert(folder.toUpper());
+        BankIndex index;
+        if (!ReadBankIndex(b, index).isEmpty()) continue;  // nothing is taken from a bank that did not read whole
+        QSet<QString> listed;
+        for (size_t k = 1; k < index.rows.size(); ++k) listed.insert(index.rows[k][kIndexFileName].trimmed().toUpper());
+        const QString path = PathNoCase(DrillDBFolder(), folder);
+        for (const auto& [number, file] : DrillFilesIn(path))
+            if (!listed.contains(file.toUpper()) && MoveIntoRecovered(path + "/" + file, folder)) ++moved;
+    }
+    for (const QString& folder : QDir(DrillDBFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!IsBankFolderName(folder) || named.contains(folder.toUpper())) continue;
+        const int files = int(DrillFilesIn(DrillDBFolder() + "/" + folder).size());
+        if (MoveIntoRecovered(DrillDBFolder() + "/" + folder)) moved += std::max(files, 1);
+    }
+    return moved;
+}
+
+}  // namespace pf

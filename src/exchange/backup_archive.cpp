@@ -1,0 +1,374 @@
+#include "exchange/backup_archive.h"
+
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/run_time_error.h"
+#include "core/text_codec.h"
+#include "exchange/backup_names.h"
+#include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/preference_store.h"
+#include "model/text_lines.h"
+#include "platform/folders.h"
+#include "platform/progress_window.h"
+#include "platform/zip_archive.h"
+#include "practice/practice_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace pf {
+
+namespace {
+
+QString Quoted(const QString& text) { return Tr(QString::fromUtf8("« %1 »"), "\"%1\"").arg(text); }
+
+bool ReadBytes(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// A file of the folder by its name, looked up as a case-insensitive disk would.
+QString FileIn(const QString& folder, const QString& name) {
+    const QString path = PathNoCase(folder, name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QString Missing(const QString& what) {
+    return Tr("il y manque %1", "%1 is missing").arg(what);
+}
+
+QString CollectBanks(const LibraryFolders& f, bool required, LibraryContent& content) {
+    const QString catalogue = FileIn(f.drillDB, kAllBanksCatalogue);
+    if (catalogue.isEmpty())
+        return required ? Missing(Tr("le catalogue des banques d'exercices", "the catalogue of the drill banks"))
+                        : QString();
+    QByteArray bytes;
+    AllBanksCatalogue all;
+    QString problem = ReadBytes(catalogue, bytes) ? ParseAllBanksCatalogue(bytes, all)
+                                                  : Tr("il ne peut être lu", "it cannot be read");
+    if (!problem.isEmpty())
+        return Tr("le catalogue des banques d'exercices ne peut être lu : %1",
+                  "the catalogue of the drill banks cannot be read: %1")
+            .arg(problem);
+    const QString copy = FileIn(f.drillDB, kBankCatalogueCopy);
+    if (!copy.isEmpty()) content.drillMembers.push_back({kBankCatalogueCopy, copy});
+    content.drillMembers.push_back({kAllBanksCatalogue, catalogue});
+    for (int b = 1; b < int(all.banks.size()); ++b) {
+        const BankRow& row = all.banks[size_t(b)];
+        if (row[kBankName].isEmpty()) continue;  // a deleted bank
+        ++content.banks;
+        const QString folderName = row[kBankFolder].trimmed();
+        const QString folder = PathNoCase(f.drillDB, folderName);
+        const QString bankName = Quoted(row[kBankName].trimmed());
+        const QString bankCatalogue = FileIn(folder, kBankCatalogue);
+        if (bankCatalogue.isEmpty())
+            return Missing(Tr("le catalogue de la banque %1", "the catalogue of the bank %1").arg(bankName));
+        BankIndex index;
+        QByteArray records;
+        problem = ReadBytes(bankCatalogue, records) ? ReadBankIndexFrom(row, records, index)
+                                                    : Tr("il ne peut être lu", "it cannot be read");
+        if (!problem.isEmpty())
+            return Tr("le catalogue de la banque %1 ne peut être lu : %2", "the catalogue of the bank %1 cannot be read: %2")
+                .arg(bankName, problem);
+        content.drillMembers.push_back({folderName + "/" + QFileInfo(bankCatalogue).fileName(), bankCatalogue});
+        QSet<QString> taken;
+        for (int k = 1; k < int(index.rows.size()); ++k) {
+            const QString name = index.rows[size_t(k)][kIndexFileName].trimmed();
+            if (name.isEmpty() || name == "-" || taken.contains(name.toUpper())) continue;
+            taken.insert(name.toUpper());
+            const QString drill = FileIn(folder, name);
+            if (drill.isEmpty())
+                return Missing(Tr("le fichier d'exercice %1 de la banque %2", "the drill file %1 of the bank %2")
+                                   .arg(Quoted(name), bankName));
+            content.drillMembers.push_back({folderName + "/" + QFileInfo(drill).fileName(), drill});
+        }
+    }
+    return QString();
+}
+
+QString CollectPractices(const LibraryFolders& f, bool required, LibraryContent& content) {
+    const QString index = FileIn(f.program, kPracticeIndex);
+    if (index.isEmpty())
+        return required ? Missing(Tr("l'index des séances d'entraînement", "the index of the practice plans")) : QString();
+    QByteArray bytes;
+    if (!ReadBytes(index, bytes)) return Tr("l'index des séances ne peut être lu", "the practice index cannot be read");
+    std::vector<ArchiveMember> files;
+    try {
+        TextLines in(DecodeFileText(bytes));
+        for (int line = 1; line <= 4; ++line) in.ReadLine();
+        const int16_t count = in.ReadInt16Line();
+        in.ReadLine();
+        for (int k = 1; k <= count; ++k) {
+            in.ReadLine();
+            const QString name = in.ReadLine().trimmed();
+            for (int line = 3; line <= 5; ++line) in.ReadLine();
+            if (!IsPracticeFileName(name))
+                return Tr("l'index des séances nomme un fichier qui n'est pas une séance (%1)",
+                          "the practice index names a file that is not a practice (%1)")
+                    .arg(Quoted(name));
+            const QString practice = FileIn(f.program, name);
+            if (practice.isEmpty())
+                return Missing(Tr("le fichier de séance %1", "the practice file %1").arg(Quoted(name)));
+            files.push_back({QFileInfo(practice).fileName(), practice});
+        }
+        content.practices = std::max<int16_t>(count, 0);
+    } catch (const RunTimeError&) {
+        return Tr("l'index des séances ne peut être lu", "the practice index cannot be read");
+    }
+    // An empty index is no practice: neither it nor a practice file is carried.
+    if (content.practices == 0) return QString();
+    content.practiceMembers.push_back({QFileInfo(index).fileName(), index});
+    content.practiceMembers.insert(content.practiceMembers.end(), files.begin(), files.end());
+    return QString();
+}
+
+// --- Restoring ---
+
+QString ReadingError() {
+    return Tr("Erreur lors de la lecture du fichier !", "Error reading the selected file !");
+}
+
+QString NewerBackup() {
+    return Tr(QString::fromUtf8("Ce fichier archive a été créé par une version plus récente du logiciel. Il est "
+                                "impossible pour la version utilisé présentement de le restaurer."),
+              "This backup file has been created by a more recent version of the program. It is not possible "
+              "for this version of the program to restore it.");
+}
+
+QString Damaged(const QString& problem) {
+    return Tr(QString::fromUtf8("Ce fichier archive est incomplet ou endommagé : %1.\rRien n'a été restauré."),
+              "This backup file is incomplete or damaged: %1.\rNothing was restored.")
+        .arg(problem);
+}
+
+// The staged file of an entry, its folders made.
+QString StagedPath(const QString& root, const QString& name) {
+    const QString path = root + "/" + name;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw RunTimeError::PathNotFound(path);
+    return path;
+}
+
+// Where a staged file goes: each folder and the file looked up without regard
+// to case, so that a bank folder the library already has is written into.
+QString LivePath(const QString& root, const QString& name) {
+    QString path = root;
+    for (const QString& part : name.split('/')) path = PathNoCase(path, part);
+    return path;
+}
+
+// The staged files of one folder, bank folders first and catalogues last, so
+// that a catalogue only ever lists files already in place.
+QStringList CommitOrder(const QString& stagedRoot, const QStringList& lastNames) {
+    QStringList files, last;
+    QDir root(stagedRoot);
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QStringList inFolder = QDir(stagedRoot + "/" + folder).entryList(QDir::Files, QDir::Name);
+        QString catalogue;
+        for (const QString& file : inFolder) {
+            if (file.compare(kBankCatalogue, Qt::CaseInsensitive) == 0) catalogue = folder + "/" + file;
+            else files << folder + "/" + file;
+        }
+        if (!catalogue.isEmpty()) files << catalogue;
+    }
+    for (const QString& file : root.entryList(QDir::Files, QDir::Name)) {
+        bool isLast = false;
+        for (const QString& name : lastNames) isLast = isLast || file.compare(name, Qt::CaseInsensitive) == 0;
+        (isLast ? last : files) << file;
+    }
+    std::sort(last.begin(), last.end(), [&](const QString& a, const QString& b) {
+        auto rank = [&](const QString& n) {
+            for (int i = 0; i < lastNames.size(); ++i)
+                if (n.compare(lastNames[i], Qt::CaseInsensitive) == 0) return i;
+            return int(lastNames.size());
+        };
+        return rank(a) < rank(b);
+    });
+    return files + last;
+}
+
+// Moves the staged files over the live ones. Each file it replaces is kept
+// aside until every file is in place; a move that fails puts all of them back.
+class Commit {
+public:
+    explicit Commit(const QString& aside) : aside_(aside) {}
+    ~Commit() {
+        if (!done_) RollBack();
+    }
+    void Move(const QString& staged, const QString& live) {
+        if (!QDir().mkpath(QFileInfo(live).absolutePath())) throw RunTimeError::PathNotFound(live);
+        Step step{live, QString()};
+        if (QFileInfo::exists(live)) {
+            step.kept = aside_ + QString("/%1").arg(steps_.size());
+            if (!QFile::rename(live, step.kept)) throw RunTimeError::PermissionDenied(live);
+        }
+        steps_.push_back(step);
+        if (!QFile::rename(staged, live)) throw RunTimeError::PermissionDenied(live);
+        steps_.back().moved = true;
+    }
+    void Done() { done_ = true; }
+
+private:
+    struct Step {
+        QString live, kept;
+        bool moved = false;
+    };
+    void RollBack() {
+        for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+            if (it->moved) QFile::remove(it->live);
+            if (!it->kept.isEmpty()) QFile::rename(it->kept, it->live);
+        }
+    }
+    QString aside_;
+    std::vector<Step> steps_;
+    bool done_ = false;
+};
+
+void CommitFolder(Commit& commit, const QString& stagedRoot, const QString& liveRoot, const QStringList& lastNames) {
+    for (const QString& name : CommitOrder(stagedRoot, lastNames))
+        commit.Move(stagedRoot + "/" + name, LivePath(liveRoot, name));
+}
+
+}  // namespace
+
+QString RestoreProgressTitle(int16_t banks, int16_t practices) {
+    return Tr(QString::fromUtf8("Restoration de") + NumText(int(banks)) + QString::fromUtf8(" banque(s) d'exercices et de") +
+                  NumText(int(practices)) + QString::fromUtf8(" séances d'entraînement."),
+              "Restoring backup of" + NumText(int(banks)) + " drill bank and of" + NumText(int(practices)) +
+                  " practice plan(s).");
+}
+
+QString ComposeBackupHeader(int16_t banks, int16_t practices, const QDateTime& when) {
+    QString text;
+    auto item = [&text](const char* key, const QString& value) { text += QString::fromLatin1(key) + value + kItemEnd; };
+    item("BackupVer=", PlainSingle(kBackupVersion));
+    item("NumOfDBs=", QString::number(banks));
+    item("NumOfPracts=", QString::number(practices));
+    item("ProgVerNum=", kProgramVersion);
+    item("Date=", FileDate(when));
+    item("Time=", FileTime(when));
+    return text;
+}
+
+void GetBackFileInfo(const QString& header, float& version, int16_t& banks, int16_t& practices, QString& date) {
+    ProcTrace trace("GetBackFileInfo");
+    for (const char* key : {"BackupVer=", "NumOfDBs=", "NumOfPracts=", "Date="})
+        if (!header.contains(QLatin1String(key))) throw RunTimeError(5, "Not a backup header");
+    QString value;
+    version = HeaderItem(header, "BackupVer=", value) ? float(ReadNumber(value)) : kBackupVersion;
+    banks = HeaderItem(header, "NumOfDBs=", value) ? ReadInt16(value) : int16_t(0);
+    practices = HeaderItem(header, "NumOfPracts=", value) ? ReadInt16(value) : int16_t(0);
+    date = HeaderItem(header, "Date=", value) ? value : QString();
+}
+
+LibraryFolders LiveLibrary() { return {DrillDBFolder(), ProgramFolder()}; }
+
+QString CollectLibrary(const LibraryFolders& folders, bool withBanks, bool withPractices, bool required,
+                       LibraryContent& content) {
+    ProcTrace trace("CollectLibrary");
+    content = LibraryContent{};
+    QString problem = withBanks ? CollectBanks(folders, required, content) : QString();
+    if (problem.isEmpty() && withPractices) problem = CollectPractices(folders, required, content);
+    return problem;
+}
+
+QString WriteBackupFile(const QString& target, BackupChoice choice, LibraryContent* written) {
+    ProcTrace trace("WriteBackupFile");
+    LibraryContent content;
+    const QString problem = CollectLibrary(LiveLibrary(), choice != BackupChoice::PracticesOnly,
+                                           choice != BackupChoice::DrillsOnly, false, content);
+    if (!problem.isEmpty()) return problem;
+    std::vector<ArchiveMember> members;
+    if (content.banks != 0) members = content.drillMembers;
+    if (content.practices != 0)
+        members.insert(members.end(), content.practiceMembers.begin(), content.practiceMembers.end());
+    const QString header =
+        ComposeBackupHeader(content.banks != 0 ? content.banks : int16_t(0), content.practices, QDateTime::currentDateTime());
+    if (written) *written = content;
+    return WriteContainerFile(target, header, members);
+}
+
+RestoreOutcome RestoreBackupArchive(const QString& path) {
+    ProcTrace trace("RestoreBackupArchive");
+    RestoreOutcome outcome;
+    ZipArchive zip;
+    zip.SetProgressHandler(ZipFile_Progress);
+    float version = 0;
+    QString date;
+    try {
+        OpenContainer(zip, path);
+        if (zip.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "Empty archive");
+        GetBackFileInfo(zip.EntryText(zip.GetEntryByIndex(0)), version, outcome.banks, outcome.practices, date);
+    } catch (const std::exception&) {
+        outcome.refusal = ReadingError();
+        return outcome;
+    }
+    if (version > kBackupVersion) {
+        outcome.refusal = NewerBackup();
+        return outcome;
+    }
+    gProgressMessage = RestoreProgressTitle(outcome.banks, outcome.practices);
+    ShowProgress();
+    const double scale = gZipProgressScale;
+    gZipProgressScale = 0;
+    QDir().mkpath(ProgramFolder());
+    QTemporaryDir staging(ProgramFolder() + "/RestoreStaging-XXXXXX");
+    const LibraryFolders staged{staging.path() + "/DrillDB", staging.path() + "/Program"};
+    auto finish = [&](const QString& refusal) {
+        gZipProgressScale = scale;
+        CloseProgress();
+        outcome.refusal = refusal;
+        return outcome;
+    };
+    if (!staging.isValid()) return finish(Damaged(Tr("le dossier de travail ne peut être créé", "no working folder")));
+    try {
+        const int count = zip.NumEntries();
+        for (int i = 1; i < count; ++i) {
+            const ZipEntry entry = zip.GetEntryByIndex(i);
+            const BackupTarget target = BackupEntryTarget(entry.name);
+            if (target == BackupTarget::Refused)
+                return finish(Damaged(Tr("un membre porte un nom qui mène hors des dossiers du programme (%1)",
+                                         "a member is named to lead outside the program's folders (%1)")
+                                          .arg(Quoted(entry.name))));
+            const bool wanted = (target == BackupTarget::DrillFolder && outcome.banks != 0) ||
+                                (target == BackupTarget::ProgramFolder && outcome.practices != 0);
+            if (wanted) {
+                const QString root = target == BackupTarget::DrillFolder ? staged.drillDB : staged.program;
+                WriteWorkingCopy(StagedPath(root, entry.name), zip.EntryData(entry));
+            }
+            int32_t percent = int32_t(i * 100 / count);
+            SetProgress(percent);
+        }
+    } catch (const std::exception&) {
+        return finish(ReadingError());
+    }
+    zip.CloseZip();
+    LibraryContent content;
+    const QString problem = CollectLibrary(staged, outcome.banks != 0, outcome.practices != 0, true, content);
+    if (!problem.isEmpty()) return finish(Damaged(problem));
+    try {
+        Commit commit(staging.path());
+        if (outcome.banks != 0)
+            CommitFolder(commit, staged.drillDB, DrillDBFolder(), {kAllBanksCatalogue, kBankCatalogueCopy});
+        if (outcome.practices != 0) CommitFolder(commit, staged.program, ProgramFolder(), {kPracticeIndex});
+        commit.Done();
+    } catch (const RunTimeError& error) {
+        return finish(Tr(QString::fromUtf8("Les fichiers de l'archive n'ont pu être mis en place (%1). Rien n'a été "
+                                           "restauré."),
+                         "The files of the backup could not be put in place (%1). Nothing was restored.")
+                          .arg(error.description()));
+    }
+    outcome.changed = true;
+    return finish(QString());
+}
+
+}  // namespace pf

@@ -1,0 +1,110 @@
+#include "exchange/backup_restore.h"
+
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/open_drill_windows.h"
+#include "core/call_trace.h"
+#include "core/edit_state.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "model/drill_sequences.h"
+#include "drills/change_guard.h"
+#include "drills/drill_template.h"
+#include "exchange/backup_archive.h"
+#include "exchange/exchange_windows.h"
+#include "exchange/old_text_backup.h"
+#include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "model/preference_store.h"
+#include "model/practice_tables.h"
+#include "model/timed_wait.h"
+#include "model/user_pref_values.h"
+#include "platform/dialogs.h"
+#include "practice/practice_index.h"
+
+#include <QCoreApplication>
+
+namespace pf {
+
+namespace {
+
+void ShowRefusal(const QString& message) {
+    MsgBox(message, vbOKOnly | vbExclamation, Tr("Archivage", "Backup"));
+}
+
+// The practice in memory went with the store: a new drill sheet on the last
+// drill template is shown in its place.
+void ShowNewSheet() {
+    gPracticeName.clear();
+    gPracticeChanged = 0;
+    gCurrentSection = 0;
+    if (gEditState == c_ModePractice) MainWindow().AreaSetupMode(c_ModeIdle);
+    if (!MainWindow().Window()) return;
+    OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, 0, 1);
+}
+
+}  // namespace
+
+void ReadLibraryAgain() {
+    ProcTrace trace("ReadLibraryAgain");
+    CreateDrillStore();
+    EmptyCategoryTable();
+    CreateDrillIndex(0);
+    gWorkAreaSlot = kFirstWorkAreaSlot;
+    gCurrentSlot = kFirstWorkAreaSlot;
+    gCurrentWorkArea = 1;
+    gCurrentSequence = 1;
+    gCurrentBank = 1;
+    gDBListReady = 0;
+    GetDbAllInfo();
+    GuardedStep([] {
+        GetOnePref("LastUsedDB", gCurrentBank, 1);
+        if (BankName(gCurrentBank).isEmpty())
+            for (int k = 1; k <= gDBCount; ++k)
+                if (!BankName(k).isEmpty()) {
+                    gCurrentBank = int16_t(k);
+                    break;
+                }
+    });
+    gMainBank = gCurrentBank;
+    gDBListReady = 1;
+    GuardedStep([] { GetDBDrillInfo(gCurrentBank, 0); });
+    GuardedStep([] { UpdateDBCombo(); });
+    GuardedStep([] { PractReadFileInfo(); });
+    GuardedStep([] { GetDBDrillInfo(gCurrentBank, 0); });
+    GuardedStep([] { ShowNumOfDrills(); });
+    GuardedStep([] { UpdateOpenWin(); });
+}
+
+void RestoreBackup() {
+    ProcTrace trace("RestoreBackup");
+    gDialogCode = 0;
+    ShowRestoreForm();
+    QCoreApplication::processEvents();
+    if (gDialogCode == 0) return;
+    const QString path = gDialogText;
+    // Everything in memory is replaced: unsaved work is the user's to give up.
+    int16_t answer = 1;
+    CheckDrillChanged(answer, 0, 3);
+    if (answer != 1) return;
+    GuardedStep([] { CloseOpenWin(); });
+    bool changed = false;
+    QString message;
+    if (IsOldTextBackup(path)) {
+        const OldRestoreOutcome outcome = RestoreBackup_Pre40(path);
+        changed = outcome.changed;
+        message = outcome.message;
+    } else {
+        const RestoreOutcome outcome = RestoreBackupArchive(path);
+        changed = outcome.changed;
+        message = outcome.refusal;
+    }
+    if (!message.isEmpty()) ShowRefusal(message);
+    if (!changed) return;
+    ReadLibraryAgain();
+    GuardedStep([] { ShowNewSheet(); });
+}
+
+}  // namespace pf

@@ -1,0 +1,225 @@
+#include "exchange/drill_export.h"
+
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "core/call_trace.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "model/drill_sequences.h"
+#include "exchange/exchange_archive.h"
+#include "exchange/exchange_header.h"
+#include "exchange/export_file_dialog.h"
+#include "model/bank_tables.h"
+#include "model/drill_sequences.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "platform/beep.h"
+#include "platform/dialogs.h"
+#include "platform/progress_window.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace pf {
+
+std::vector<std::array<int16_t, 2>> gExportSelection(2, {0, 0});
+
+void ResetExportSelection(int count) { gExportSelection.assign(size_t(std::max(count, 1)) + 1, {0, 0}); }
+
+int16_t ExportSelectionCount() { return gExportSelection.empty() ? 0 : gExportSelection[0][0]; }
+
+namespace {
+
+constexpr int16_t kFirst = kFirstExchangeSlot;
+constexpr int16_t kLast = kFirstExchangeSlot + kMaxSequences - 1;
+
+QString Quoted(const QString& text) { return Tr(QString::fromUtf8("« %1 »"), "\"%1\"").arg(text.trimmed()); }
+
+// The drill is named by its title and its bank, as the user knows it.
+void ShowDrillFailure(const QString& title, int16_t bank, bool read) {
+    const QString which = Tr("L'exercice %1 de la banque %2", "The drill %1 of the bank %2")
+                              .arg(Quoted(title), Quoted(BankName(bank)));
+    const QString what = read ? Tr(" n'a pu être lu.", " could not be read.")
+                              : Tr(" n'a pu être préparé pour l'exportation.", " could not be prepared for the export.");
+    MsgBox(which + what + "\r" + Tr("L'exportation est annulée; aucun fichier n'a été écrit.",
+                                    "The export is cancelled; no file was written."),
+           vbOKOnly | vbExclamation, Tr("Exportation annulée", "Export cancelled"));
+}
+
+void ShowFileFailure(const QString& path, const QString& failure) {
+    MsgBox(Tr("Le fichier %1 n'a pu être écrit :", "The file %1 could not be written:").arg(Quoted(path)) + "\r" +
+               failure,
+           vbOKOnly | vbExclamation, Tr("Exportation annulée", "Export cancelled"));
+}
+
+// The category numbers of the drill's first slot become their names, category #2 first.
+void CategoryNamesForNumbers(int16_t slot) {
+    auto& strs = gFieldStrs[slot];
+    const int16_t c1 = ReadInt16(strs[kRowCategory1][kFieldText]);
+    const int16_t c2 = ReadInt16(strs[kRowCategory2][kFieldText]);
+    strs[kRowCategory2][kFieldText] = CategoryName(c1, c2);
+    strs[kRowCategory1][kFieldText] = CategoryName(c1, 0);
+}
+
+bool RowHoldsDrill(int16_t row) {
+    return row >= 1 && row < int(gDrillIndex.size()) && !gDrillIndex[row][kIndexFileName].trimmed().isEmpty();
+}
+
+// Drill `row` of `bank` into the exchange slots and out as Dr<position>.tth,
+// with its category names and the package content kind. False, after a
+// message naming the drill, when it could not be read or written.
+bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packageKind) {
+    if (bank != gCurrentBank) {
+        gCurrentBank = bank;
+        GetDBDrillInfo(bank, 0);
+    }
+    const QString title = RowHoldsDrill(row) ? gDrillIndex[row][kIndexTitle] : QString::number(row);
+    int16_t first = kFirst, last = kLast, withHeader = 1, noProgress = 0, fromBank = 0;
+    ClearArrays(first, last, withHeader);
+    if (!RowHoldsDrill(row) || !ReadDrill(row, first, noProgress, fromBank)) {
+        ShowDrillFailure(title, bank, true);
+        return false;
+    }
+    CategoryNamesForNumbers(first);
+    gFieldInts[first][0][kHeaderPackageKind] = packageKind;
+    int16_t drillRow = 0, plain = 0;
+    if (!WriteDrill(first, drillRow, position, plain)) {
+        ShowDrillFailure(title, bank, false);
+        return false;
+    }
+    return true;
+}
+
+std::vector<ArchiveMember> DrillMembers(int count) {
+    std::vector<ArchiveMember> members;
+    for (int i = 1; i <= count; ++i) members.push_back({QString("Dr%1.tth").arg(i), ExchangeDrillFile(i)});
+    return members;
+}
+
+// Packs the prepared drills behind the header; the beep only for a complete file.
+void PackDrills(const QString& target, const ExchangeHeader& header, int count) {
+    gZipProgressScale = 1;
+    gProgressMessage = Tr("Creation du fichier...", "Creating file...");
+    ShowProgress();
+    const QString failure = WriteContainerFile(target, ComposeExchangeHeader(header), DrillMembers(count));
+    CloseProgress();
+    if (!failure.isEmpty()) {
+        ShowFileFailure(target, failure);
+        return;
+    }
+    Beep();
+}
+
+// Reads and prepares rows 1..n of the selection; false when one failed.
+bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle) {
+    gProgressMessage = progressTitle;
+    ShowProgress();
+    gZipProgressScale = 0;
+    for (int16_t d = 1; d <= n; ++d) {
+        int32_t percent = int32_t(double(d) / std::max<int>(ordinary, 1) * 100);
+        SetProgress(percent);
+        const auto& row = gExportSelection[size_t(d)];
+        const int16_t kind = d > ordinary ? 1 : 0;
+        if (!PrepareBankDrill(row[0], row[1], d, kind)) {
+            CloseProgress();
+            gZipProgressScale = 1;
+            return false;
+        }
+    }
+    CloseProgress();
+    return true;
+}
+
+// Every row of the selection within the table.
+int SelectionRows(int wanted) { return std::clamp(wanted, 0, int(gExportSelection.size()) - 1); }
+
+void BackToMainBank() {
+    gZipProgressScale = 1;
+    QCoreApplication::processEvents();
+    ChangeDefaultDB();
+}
+
+// The drill on display, as a drill template: its sheet without categories and
+// title, named after its title.
+void ExportDisplayedTemplate() {
+    int16_t source = 0;
+    GoToSeq1(gWorkAreaSlot, source);
+    QString path;
+    ExpGetFilename(path, kExportExchange);
+    if (path.isEmpty()) return;
+    gProgressMessage = Tr("Exportation des exercices...", "Exporting Drills...");
+    ShowProgress();
+    gZipProgressScale = 0;
+    int16_t first = kFirst, last = kLast, withHeader = 1;
+    ClearArrays(first, last, withHeader);
+    const int n = std::clamp<int>(gFieldInts[source][0][kHeaderSequences], 1, kMaxSequences);
+    for (int q = 0; q < n; ++q) MoveDrillFromToArray(int16_t(source + q), int16_t(first + q), 1, 1, 1);
+    const QString name = gFieldStrs[first][kRowTitle][kFieldText];
+    for (int s = first; s < first + n; ++s)
+        for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[s][row][kFieldText].clear();
+    int16_t drillRow = 0, position = 1, templateVariant = 1;
+    const bool prepared = WriteDrill(first, drillRow, position, templateVariant);
+    CloseProgress();
+    if (!prepared) {
+        MsgBox(Tr("L'exercice affiché n'a pu être préparé pour l'exportation; aucun fichier n'a été écrit.",
+                  "The displayed drill could not be prepared for the export; no file was written."),
+               vbOKOnly | vbExclamation, Tr("Exportation annulée", "Export cancelled"));
+        return;
+    }
+    ExchangeHeader header;
+    header.content = kExchangeDrillTemplate;
+    header.numOf = 1;
+    header.practName = name;
+    header.when = QDateTime::currentDateTime();
+    PackDrills(path, header, 1);
+}
+
+}  // namespace
+
+void ExpDrill(int16_t templateFlag, int16_t zipFlag) {
+    ProcTrace trace("ExpDrill");
+    if (templateFlag != 0) {
+        ExportDisplayedTemplate();
+        BackToMainBank();
+        return;
+    }
+    const int n = SelectionRows(ExportSelectionCount());
+    QString path;
+    if (n > 0) ExpGetFilename(path, kExportExchange);
+    if (!path.isEmpty() && PrepareSelection(n, int16_t(n), Tr("Exportation des exercices...", "Exporting Drills..."))) {
+        ExchangeHeader header;
+        header.content = kExchangeDrills;
+        header.numOf = int16_t(n);
+        header.practName = " ";
+        header.when = QDateTime::currentDateTime();
+        PackDrills(path, header, n);
+    }
+    BackToMainBank();
+}
+
+void ExpCollection() {
+    ProcTrace trace("ExpCollection");
+    const int16_t ordinary = int16_t(SelectionRows(ExportSelectionCount()));
+    // At most ten special sections, and only those the selection holds rows for.
+    const int room = std::min(10, int(gExportSelection.size()) - 1 - ordinary);
+    const int16_t special = int16_t(std::clamp<int>(gExportSelection[0][1], 0, std::max(room, 0)));
+    QString path;
+    if (ordinary > 0) ExpGetFilename(path, kExportCollection);
+    const int n = ordinary + special;
+    if (!path.isEmpty() &&
+        PrepareSelection(n, ordinary, Tr("Création de la collection d'exercices...", "Creating drill collection..."))) {
+        ExchangeHeader header;
+        header.content = kExchangeCollection;
+        header.numOf = ordinary;
+        header.numSpcl = special;
+        header.practName = gDialogText;
+        header.collectNumber = gDialogCode;
+        header.when = QDateTime::currentDateTime();
+        PackDrills(path, header, n);
+    }
+    BackToMainBank();
+}
+
+}  // namespace pf

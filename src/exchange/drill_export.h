@@ -1,0 +1,33 @@
+#pragma once
+// The drill exports: the drills chosen in the drill export chooser or composed
+// into a drill collection, read from their banks one by one, prepared in the
+// exchange folder with category names in place of numbers and packed into one
+// exchange file; and the drill on display exported as a drill template.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace pf {
+
+// gExportSelection: row 0 holds the number of chosen drills (0 = nothing) and
+// the number of special-section drills of a collection; row i the drill's row
+// in its bank's drill list and the bank's number. It keeps its content after
+// an export.
+extern std::vector<std::array<int16_t, 2>> gExportSelection;
+// A new selection of `count` drills, all rows zero.
+void ResetExportSelection(int count);
+int16_t ExportSelectionCount();
+
+// templateFlag 0: the drills of gExportSelection as an exchange file of drills.
+// templateFlag not 0: the drill on display (the work area's, as the store
+// holds it) as a drill template. zipFlag is 0
+// from every caller. A drill that cannot be read or prepared stops the export
+// with a message naming it; a file that cannot be written is reported and no
+// success beep sounds. The main window's bank is the current bank afterwards.
+void ExpDrill(int16_t templateFlag, int16_t zipFlag);
+// The drill collection composed in gDialogText (name), gDialogCode (number)
+// and gExportSelection (N ordinary drills, then S special-section drills).
+void ExpCollection();
+
+}  // namespace pf

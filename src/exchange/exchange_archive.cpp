@@ -1,0 +1,98 @@
+#include "exchange/exchange_archive.h"
+
+#include "core/call_trace.h"
+#include "core/run_time_error.h"
+#include "model/container_password.h"
+#include "model/file_container.h"
+#include "model/file_rights.h"
+#include "platform/file_save.h"
+#include "platform/folders.h"
+#include "platform/zip_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pf {
+
+namespace {
+
+QByteArray ReadMember(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) throw RunTimeError::FileNotFound(path);
+    if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(path);
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw RunTimeError(kZipIoError, "Cannot read " + path);
+    return data;
+}
+
+// What the zip component records of a write: the file, its entries and the
+// outcome. A log that cannot be written is no reason to fail the export.
+void WriteExportLog(const QString& target, int entries, const QString& outcome) {
+    const QString xml = QString("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ZipWrite>\r\n"
+                                "  <File>%1</File>\r\n  <Entries>%2</Entries>\r\n  <Result>%3</Result>\r\n"
+                                "</ZipWrite>\r\n")
+                            .arg(target.toHtmlEscaped())
+                            .arg(entries)
+                            .arg(outcome.isEmpty() ? QStringLiteral("Success") : outcome.toHtmlEscaped());
+    QDir().mkpath(ProgramFolder());
+    SaveWholeFile(ExportLogPath(), xml.toUtf8());
+}
+
+}  // namespace
+
+QString ExchangeFolder() { return ScratchFolder() + "/PFDBEx"; }
+QString ExchangeDrillFile(int i) { return ExchangeFolder() + QString("/Dr%1.tth").arg(i); }
+QString ExportLogPath() { return ProgramFolder() + "/log.xml"; }
+
+QString WriteContainerFile(const QString& target, const QString& header, const std::vector<ArchiveMember>& members) {
+    ProcTrace trace("WriteContainerFile");
+    QString failure;
+    try {
+        ZipArchive zip;
+        zip.SetProgressHandler(ZipFile_Progress);
+        zip.NewZip(target);
+        zip.AppendString(kHeaderEntry, header);
+        for (const ArchiveMember& member : members) zip.AppendData(member.name, ReadMember(member.path));
+        QString password;
+        GZP(password);
+        zip.SetEncryption(1);
+        zip.SetEncryptKeyLength(128);
+        zip.SetPassword(password);
+        password.fill(QChar(0));
+        zip.WriteZip();
+        zip.CloseZip();
+        SetUserRights(target);
+    } catch (const RunTimeError& error) {
+        failure = error.description();
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("Out of memory");
+    }
+    WriteExportLog(target, int(members.size()) + 1, failure);
+    return failure;
+}
+
+bool ReadExchangeHeader(const QString& path, QString& header) {
+    try {
+        ZipArchive zip;
+        OpenContainer(zip, path);
+        if (zip.NumEntries() < 1) return false;
+        header = zip.EntryText(zip.GetEntryByIndex(0));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int ExtractDrillMembers(const QString& path, int count) {
+    ProcTrace trace("ExtractDrillMembers");
+    ZipArchive zip;
+    zip.SetProgressHandler(ZipFile_Progress);
+    OpenContainer(zip, path);
+    const int available = std::min(count, zip.NumEntries() - 1);
+    if (!QDir().mkpath(ExchangeFolder())) throw RunTimeError::PathNotFound(ExchangeFolder());
+    for (int i = 1; i <= available; ++i) WriteWorkingCopy(ExchangeDrillFile(i), zip.EntryData(zip.GetEntryByIndex(i)));
+    return std::max(available, 0);
+}
+
+}  // namespace pf

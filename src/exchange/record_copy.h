@@ -1,0 +1,39 @@
+#pragma once
+// Copying the line records of the older text forms from one text to another,
+// block by block: lines copied as they stand, values read and written again
+// as numbers, long texts with their length written anew, and the drawing's
+// line and object records up to their end marks. A text that ends early
+// raises "Input past end of file" (62), a block beyond its table error 9.
+#include "model/text_lines.h"
+#include "model/text_out.h"
+
+#include <cstdint>
+
+namespace pf {
+
+class RecordCopy {
+public:
+    explicit RecordCopy(const QString& source) : in_(source) {}
+    explicit RecordCopy(TextLines source) : in_(std::move(source)) {}
+
+    void Copy(int count);
+    void Skip(int count);
+    QString Line() { return in_.ReadLine(); }
+    void Long() { out_.Long(in_.ReadLongText()); }
+    // A value read by the leading-number rule and written back in plain decimal.
+    int16_t Number();
+    // Line records, each up to its 9999, until the block's 9999; at most 50.
+    void Lines();
+    // Object records of a first value and 20 lines, numbered from
+    // firstObject, until the block's 9999; at most up to object 100.
+    void Objects(int firstObject);
+
+    TextLines& In() { return in_; }
+    TextOut& Out() { return out_; }
+
+private:
+    TextLines in_;
+    TextOut out_;
+};
+
+}  // namespace pf

@@ -1,0 +1,267 @@
+#include "platform/page_canvas.h"
+
+#include "platform/raster_ops.h"
+#include "platform/rich_text_render.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainterPath>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+constexpr double kTwipsPerPoint = 20.0;
+}  // namespace
+
+// ---- Drawing with a painter --------------------------------------------------------------
+
+PainterPage::~PainterPage() = default;
+
+void PainterPage::SetScaleLeft(float v) {
+    Flush();
+    PageCanvas::SetScaleLeft(v);
+}
+
+void PainterPage::SetScaleTop(float v) {
+    Flush();
+    PageCanvas::SetScaleTop(v);
+}
+
+void PainterPage::Finish() {
+    Flush();
+}
+
+QPainter& PainterPage::Scaled() {
+    QPainter& p = Painter();
+    p.resetTransform();
+    p.scale(DeviceX(), DeviceY());
+    p.translate(-st_.ScaleLeft, -st_.ScaleTop);
+    return p;
+}
+
+QPen PainterPage::PenOf(int32_t color) const {
+    // A device pixel of width, in twips; a width below 1 draws one pixel.
+    const double width = std::max<int>(1, st_.DrawWidth) / DeviceX();
+    QPen pen(QColor(RgbFromColorNumber(color >= 0 ? color : st_.ForeColor)), width);
+    pen.setCapStyle(st_.DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QFont PainterPage::FontOf() const {
+    // Windows font names are shown through the installed faces that stand for them.
+    auto known = faces_.constFind(st_.FontName);
+    if (known == faces_.constEnd()) known = faces_.insert(st_.FontName, ResolvedFace(st_.FontName));
+    QFont font(known->isEmpty() ? st_.FontName : *known);
+    // Sized in twips, the page's own unit, so the text measures alike on every device.
+    font.setPixelSize(std::max(1, int(std::lround(st_.FontSize * kTwipsPerPoint))));
+    font.setBold(st_.FontBold);
+    font.setItalic(st_.FontItalic);
+    font.setUnderline(st_.FontUnderline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void PainterPage::Flush() {
+    if (pending_.empty()) return;
+    QPainterPath path;
+    for (const QPolygonF& run : pending_) path.addPolygon(run);
+    QPainter& p = Scaled();
+    p.setPen(pendingPen_);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    pending_.clear();
+    drawn_.clear();
+}
+
+void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
+    const QPen pen = PenOf(color);
+    if (!pending_.empty() && pen != pendingPen_) Flush();
+    pendingPen_ = pen;
+    st_.CurrentX = x2;
+    st_.CurrentY = y2;
+    // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
+    const auto snap = [](float v) { return std::nearbyint(v); };
+    const QPointF a(snap(x1), snap(y1)), b(snap(x2), snap(y2));
+    // The figures built of a stroke a page unit (arrow heads, half ellipses)
+    // draw strokes twice and end to end: a stroke drawn already with this pen
+    // is not drawn again, and one that meets the last one's end carries it on,
+    // so the page holds the same picture in fewer pieces.
+    const auto key = [](QPointF p, QPointF q) {
+        const auto part = [](double v) { return uint64_t(uint16_t(int16_t(std::clamp(v, -32768.0, 32767.0)))); };
+        if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
+        return part(p.x()) | part(p.y()) << 16 | part(q.x()) << 32 | part(q.y()) << 48;
+    };
+    if (!drawn_.insert(key(a, b)).second) return;
+    if (a == b) {
+        // A line of no length leaves its one point, as the printer does.
+        pending_.push_back(QPolygonF{a, a + QPointF(0.01, 0)});
+        return;
+    }
+    if (!pending_.empty()) {
+        QPolygonF& run = pending_.back();
+        if (a == run.last()) return run.append(b);
+        if (b == run.last()) return run.append(a);
+    }
+    pending_.push_back(QPolygonF{a, b});
+}
+
+void PainterPage::Box(float x1, float y1, float x2, float y2, int32_t color) {
+    Flush();
+    QPainter& p = Scaled();
+    p.setPen(PenOf(color));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    st_.CurrentX = x2;
+    st_.CurrentY = y2;
+}
+
+void PainterPage::PSet(float x, float y, int32_t color) {
+    Flush();
+    QPainter& p = Scaled();
+    QPen pen = PenOf(color);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawPoint(QPointF(x, y));
+    st_.CurrentX = x;
+    st_.CurrentY = y;
+}
+
+void PainterPage::Circle(float x, float y, float radius, int32_t color) {
+    Flush();
+    QPainter& p = Scaled();
+    p.setPen(PenOf(color));
+    if (st_.FillStyle == vbFSSolid) p.setBrush(QColor(RgbFromColorNumber(st_.FillColor)));
+    else p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(x, y), double(radius), double(radius));
+    st_.CurrentX = x;
+    st_.CurrentY = y;
+}
+
+void PainterPage::Print(const QString& text) {
+    Flush();
+    QPainter& p = Scaled();
+    const QFont font = FontOf();
+    const QFontMetricsF fm(font);
+    if (!st_.FontTransparent && st_.BkMode == kBkOpaque)
+        p.fillRect(QRectF(st_.CurrentX, st_.CurrentY, fm.horizontalAdvance(text), fm.lineSpacing()), Qt::white);
+    p.setFont(font);
+    p.setPen(QColor(RgbFromColorNumber(st_.ForeColor)));
+    p.drawText(QPointF(st_.CurrentX, st_.CurrentY + fm.ascent()), text);
+    st_.CurrentX = st_.ScaleLeft;
+    st_.CurrentY = float(st_.CurrentY + fm.lineSpacing());
+}
+
+float PainterPage::TextWidth(const QString& text) { return float(QFontMetricsF(FontOf()).horizontalAdvance(text)); }
+
+float PainterPage::TextHeight(const QString& text) { return float(QFontMetricsF(FontOf()).lineSpacing()); }
+
+void PainterPage::PaintPicture(const QImage& picture, float x, float y, float width, float height) {
+    Flush();
+    if (picture.isNull()) return;
+    QPainter& p = Scaled();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(x, y, width, height), picture);
+}
+
+void PainterPage::PaintRichText(const QString& rtf, const QRectF& rect) {
+    Flush();
+    QPainter& p = Painter();
+    p.resetTransform();
+    p.scale(DeviceX(), DeviceY());
+    FormatRangeTwips(p, rtf, rect);
+}
+
+// ---- A printer ---------------------------------------------------------------------------
+
+PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) {
+    // The whole sheet is the page: its corner is the corner of the printable area.
+    printer_.setFullPage(true);
+    const QRectF paper = printer_.pageLayout().fullRect(QPageLayout::Point);
+    width_ = float(paper.width() * kTwipsPerPoint);
+    height_ = float(paper.height() * kTwipsPerPoint);
+}
+
+PrinterPage::~PrinterPage() {
+    if (painter_.isActive()) EndDoc();
+}
+
+QPainter& PrinterPage::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&printer_);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return painter_;
+}
+
+double PrinterPage::DeviceX() const { return printer_.resolution() / 1440.0; }
+double PrinterPage::DeviceY() const { return printer_.resolution() / 1440.0; }
+float PrinterPage::TwipsPerPixelX() const { return float(1440.0 / printer_.resolution()); }
+float PrinterPage::TwipsPerPixelY() const { return float(1440.0 / printer_.resolution()); }
+
+void PrinterPage::NewPage() {
+    Painter();
+    Finish();
+    printer_.newPage();
+}
+
+void PrinterPage::EndDoc() {
+    Painter();
+    Finish();
+    painter_.end();
+}
+
+// ---- Pictures ----------------------------------------------------------------------------
+
+ImagePage::ImagePage(float widthTwips, float heightTwips, double dpi)
+    : width_(widthTwips), height_(heightTwips), dpi_(dpi) {
+    StartPage();
+}
+
+ImagePage::~ImagePage() {
+    Finish();
+    if (painter_.isActive()) painter_.end();
+}
+
+void ImagePage::StartPage() {
+    const int w = std::max(1, int(std::lround(width_ * DeviceX())));
+    const int h = std::max(1, int(std::lround(height_ * DeviceY())));
+    QImage page(w, h, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const int dotsPerMeter = int(std::lround(dpi_ / 0.0254));
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    pages_ << page;
+}
+
+QPainter& ImagePage::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&pages_.last());
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return painter_;
+}
+
+void ImagePage::NewPage() {
+    Finish();
+    if (painter_.isActive()) painter_.end();
+    StartPage();
+}
+
+void ImagePage::EndDoc() {
+    Finish();
+    if (painter_.isActive()) painter_.end();
+}
+
+QList<QImage> ImagePage::Pages() {
+    Finish();
+    if (painter_.isActive()) painter_.end();
+    return pages_;
+}
+
+}  // namespace pf

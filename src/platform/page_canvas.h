@@ -1,0 +1,207 @@
+#pragma once
+// The printer page (the printer object's drawing): coordinates in twips from a
+// movable scale origin, pen widths in device pixels, fonts in points. A page
+// is drawn over QPainter onto a QPrinter (real printers and PDF) or onto
+// pictures (previews, page pictures, tests); tests also put a recording page
+// (recording_canvas.h) in its place.
+#include "platform/box_canvas.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+class QPrinter;
+
+namespace pf {
+
+// Background modes of the page's device context (SetBkMode).
+enum BackgroundMode : int16_t { kBkTransparent = 1, kBkOpaque = 2 };
+
+struct PageState {
+    int32_t ForeColor = 0;
+    int16_t DrawWidth = 1;  // device pixels
+    int16_t DrawMode = vbCopyPen;
+    int16_t FillStyle = vbFSTransparent;
+    int32_t FillColor = 0;
+    QString FontName = QStringLiteral("Arial");
+    float FontSize = 8;  // points
+    bool FontBold = false, FontItalic = false, FontUnderline = false;
+    bool FontTransparent = true;
+    int16_t BkMode = kBkOpaque;
+    float CurrentX = 0, CurrentY = 0;
+    // The page's point at the top-left corner of the printable area is
+    // (ScaleLeft, ScaleTop): a negative left margin moves (0, 0) in from it.
+    float ScaleLeft = 0, ScaleTop = 0;
+};
+
+class PageCanvas {
+public:
+    virtual ~PageCanvas() = default;
+
+    const PageState& State() const { return st_; }
+    int32_t ForeColor() const { return st_.ForeColor; }
+    int16_t DrawWidth() const { return st_.DrawWidth; }
+    int16_t DrawMode() const { return st_.DrawMode; }
+    int16_t FillStyle() const { return st_.FillStyle; }
+    int32_t FillColor() const { return st_.FillColor; }
+    float FontSize() const { return st_.FontSize; }
+    float ScaleLeft() const { return st_.ScaleLeft; }
+    float ScaleTop() const { return st_.ScaleTop; }
+
+    // Setters are virtual so a recording page can log them.
+    virtual void SetForeColor(int32_t v) { st_.ForeColor = v; }
+    virtual void SetDrawWidth(int16_t v) { st_.DrawWidth = v; }
+    // Only copy pen is drawn: what needs another mode is done in a picture first.
+    virtual void SetDrawMode(int16_t v) { st_.DrawMode = v; }
+    virtual void SetFillStyle(int16_t v) { st_.FillStyle = v; }
+    virtual void SetFillColor(int32_t v) { st_.FillColor = v; }
+    virtual void SetFontName(const QString& v) { st_.FontName = v; }
+    virtual void SetFontSize(float v) { st_.FontSize = v; }
+    virtual void SetFontBold(bool v) { st_.FontBold = v; }
+    virtual void SetFontItalic(bool v) { st_.FontItalic = v; }
+    virtual void SetFontUnderline(bool v) { st_.FontUnderline = v; }
+    virtual void SetFontTransparent(bool v) { st_.FontTransparent = v; }
+    virtual void SetCurrentXY(float x, float y) { st_.CurrentX = x, st_.CurrentY = y; }
+    virtual void SetScaleLeft(float v) { st_.ScaleLeft = v; }
+    virtual void SetScaleTop(float v) { st_.ScaleTop = v; }
+    // The Windows function on the page's device context: the mode before.
+    virtual int16_t SetBkMode(int16_t mode) {
+        const int16_t before = st_.BkMode;
+        st_.BkMode = mode;
+        return before;
+    }
+
+    // A line in `color` (ForeColor when negative) and DrawWidth; the current
+    // point moves to its end.
+    virtual void Line(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
+    // The outline of the box of two corners (Line ... B), not filled.
+    virtual void Box(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
+    // One dot of DrawWidth.
+    virtual void PSet(float x, float y, int32_t color = -1) = 0;
+    // A circle outlined in the colour, filled with FillColor while FillStyle is solid.
+    virtual void Circle(float x, float y, float radius, int32_t color = -1) = 0;
+    // The text with its top at the current point in ForeColor; the current
+    // point moves to the left edge of the page, one text height down.
+    virtual void Print(const QString& text) = 0;
+    virtual float TextWidth(const QString& text) = 0;
+    virtual float TextHeight(const QString& text) = 0;
+    // The picture stretched over the box at (x, y) of the width and height.
+    virtual void PaintPicture(const QImage& picture, float x, float y, float width, float height) = 0;
+    // A rich text (RTF or plain) into a rectangle counted in twips from the
+    // corner of the printable area (not from the scale origin): whole lines
+    // that fit, the rest cut off, as one format-range call does.
+    virtual void PaintRichText(const QString& rtf, const QRectF& rect) = 0;
+    virtual void NewPage() = 0;
+    virtual void EndDoc() = 0;
+
+    // The paper in twips, and the device's twips per pixel.
+    virtual float Width() const = 0;
+    virtual float Height() const = 0;
+    virtual float TwipsPerPixelX() const = 0;
+    virtual float TwipsPerPixelY() const = 0;
+
+protected:
+    PageState st_;
+};
+
+// The page drawn with a QPainter; subclasses give the device.
+class PainterPage : public PageCanvas {
+public:
+    ~PainterPage() override;
+
+    void Line(float x1, float y1, float x2, float y2, int32_t color = -1) override;
+    void Box(float x1, float y1, float x2, float y2, int32_t color = -1) override;
+    void PSet(float x, float y, int32_t color = -1) override;
+    void Circle(float x, float y, float radius, int32_t color = -1) override;
+    void Print(const QString& text) override;
+    float TextWidth(const QString& text) override;
+    float TextHeight(const QString& text) override;
+    void PaintPicture(const QImage& picture, float x, float y, float width, float height) override;
+    void PaintRichText(const QString& rtf, const QRectF& rect) override;
+    // Lines waiting to be drawn are drawn in the scale they were given in.
+    void SetScaleLeft(float v) override;
+    void SetScaleTop(float v) override;
+
+protected:
+    // The painter on the current page, opened at the first drawing.
+    virtual QPainter& Painter() = 0;
+    // Device pixels per twip across and down.
+    virtual double DeviceX() const = 0;
+    virtual double DeviceY() const = 0;
+    // Draws what waits and ends the painter.
+    void Finish();
+
+private:
+    QPainter& Scaled();
+    QPen PenOf(int32_t color) const;
+    QFont FontOf() const;
+    void Flush();
+
+    // Consecutive lines of one pen go to the device in one call.
+    std::vector<QPolygonF> pending_;
+    QPen pendingPen_;
+    std::unordered_set<uint64_t> drawn_;     // the strokes waiting, by their ends
+    mutable QHash<QString, QString> faces_;  // font name: the face that shows it
+};
+
+// A printer's pages (or a PDF's): the document begins at the first drawing.
+class PrinterPage : public PainterPage {
+public:
+    explicit PrinterPage(QPrinter& printer);
+    ~PrinterPage() override;
+
+    void NewPage() override;
+    void EndDoc() override;
+    float Width() const override { return width_; }
+    float Height() const override { return height_; }
+    float TwipsPerPixelX() const override;
+    float TwipsPerPixelY() const override;
+
+protected:
+    QPainter& Painter() override;
+    double DeviceX() const override;
+    double DeviceY() const override;
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    float width_ = 0, height_ = 0;
+};
+
+// Pages as pictures of a page size in twips, at a resolution in dots per inch.
+class ImagePage : public PainterPage {
+public:
+    ImagePage(float widthTwips, float heightTwips, double dpi);
+    ~ImagePage() override;
+
+    void NewPage() override;
+    void EndDoc() override;
+    float Width() const override { return width_; }
+    float Height() const override { return height_; }
+    float TwipsPerPixelX() const override { return float(1440.0 / dpi_); }
+    float TwipsPerPixelY() const override { return float(1440.0 / dpi_); }
+
+    // Every page begun, the last one as drawn so far.
+    QList<QImage> Pages();
+
+protected:
+    QPainter& Painter() override;
+    double DeviceX() const override { return dpi_ / 1440.0; }
+    double DeviceY() const override { return dpi_ / 1440.0; }
+
+private:
+    void StartPage();
+    float width_, height_;
+    double dpi_;
+    QList<QImage> pages_;
+    QPainter painter_;
+};
+
+}  // namespace pf

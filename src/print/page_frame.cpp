@@ -1,0 +1,160 @@
+// The frame of every printed and previewed page: the page walk, the page
+// metrics, margins, fit, scale and origin of an item, and the page end.
+#include "core/call_trace.h"
+#include "model/drill_sequences.h"
+#include "model/number_text.h"
+#include "model/preference_store.h"
+#include "print/print_drill.h"
+#include "sheet/sheet_helpers.h"
+
+namespace pf {
+
+namespace {
+PrintSheetHost& Host() {
+    static PrintSheetHost host;
+    return host;
+}
+
+float InfoValue(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][column])); }
+
+// A margin setting in inches (stored in hundredths).
+float MarginInches(const char* name, int16_t hundredths) {
+    int16_t value = hundredths;
+    GetOnePref(QString::fromLatin1(name), value, hundredths);
+    return value / 100.0f;
+}
+}  // namespace
+
+void SetPrintSheetHost(PrintSheetHost host) { Host() = std::move(host); }
+const PrintSheetHost& PrintHost() { return Host(); }
+
+bool PrintingNow() { return gPreviewing == 0 && gQuickPreview == 0; }
+
+void GetNumOfPages(int16_t drillToPrint, int16_t& numOfPages, int16_t& numOfSeq, int16_t getPageInfo,
+                   int16_t& numOfSeqOnPage, int16_t& firstArrayNum) {
+    ProcTrace trace("GetNumOfPages");
+    numOfPages = 1;
+    numOfSeq = 0;
+    numOfSeqOnPage = 0;
+    int16_t first = 0;
+    GoToSeq1(drillToPrint, first);
+    CheckSlot(first);
+    if (gPrintOptions.Content != ContentMode::Sheet) {
+        numOfPages = numOfSeq = gFieldInts[first][0][kHeaderSequences];
+        numOfSeqOnPage = 1;
+        firstArrayNum = int16_t(getPageInfo == 0 ? first : first + getPageInfo - 1);
+        return;
+    }
+    int used = 0;  // thirds of the current page in use
+    for (int n = 1; n <= kMaxSequences && first + n - 1 <= kLastSlot; ++n) {
+        const int16_t slot = int16_t(first + n - 1);
+        if (gFieldInts[slot][0][kHeaderContent] == 0) continue;
+        if (used == 0) firstArrayNum = slot;
+        // A third of a page or less; anything larger (two thirds included) takes
+        // a page of its own, so that every sequence prints.
+        if (gFieldInts[slot][0][kHeaderSize] <= 1) {
+            if (used == 3) {
+                if (numOfPages == getPageInfo) return;
+                firstArrayNum = slot;
+                numOfSeqOnPage = 1;
+                used = 1;
+                ++numOfSeq;
+                ++numOfPages;
+            } else {
+                ++used;
+                ++numOfSeqOnPage;
+                ++numOfSeq;
+            }
+        } else {
+            if (used != 0) {
+                if (numOfPages == getPageInfo) return;
+                ++numOfPages;
+            }
+            firstArrayNum = slot;
+            used = 3;
+            numOfSeqOnPage = 1;
+            ++numOfSeq;
+            if (numOfPages == getPageInfo) return;
+        }
+    }
+}
+
+PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
+    PageCanvas& target = pd.page;
+    const int16_t slot = pd.slot;
+    PageFrame f;
+    const float templateHeight = InfoValue(slot, kInfoTemplateHeight);
+    f.sheetHeight = templateHeight != 0 ? templateHeight : float(kStandardSheetHeight);
+    int16_t rinkBox = 0, description = 0, present = 0, logo = 0;
+    CheckItemIsPresent(slot, rinkBox, description, present, f.templateHeight, logo);
+    f.rinkBox = rinkBox != 0;
+    f.present = present != 0;
+    f.rinkMode = content != ContentMode::Sheet && f.rinkBox;
+
+    if (gQuickPreview != 0) {
+        gPrintPageWidth = kPicturePageWidth;
+        gPrintPageHeight = kPicturePageHeight;
+        gPrint.Scale = kPicturePageWidth / float(gTwipsPerPixelX * kSheetTemplateWidth);
+        if (!(gPrint.Scale > 0)) gPrint.Scale = 1;
+        f.printableWidth = gPrintPageWidth;
+        f.printableHeight = gPrintPageHeight;
+        return f;
+    }
+
+    const float top = MarginInches("PrinterTopMarg", 25), left = MarginInches("PrinterLeftMarg", 25);
+    const float right = MarginInches("PrinterRightMarg", 50), lower = MarginInches("PrinterLowerMarg", 75);
+    gPrintPageWidth = target.Width();
+    gPrintPageHeight = target.Height();
+    // Page units are twips: 1440 to the inch across and down.
+    const float perInch = kTwipsPerInch;
+    float pw = gPrintPageWidth - left * perInch - right * perInch;
+    const float ph = gPrintPageHeight - top * perInch - lower * perInch;
+
+    const float boxW = InfoValue(slot, kInfoBoxWidth), boxH = InfoValue(slot, kInfoBoxHeight);
+    const float h = f.sheetHeight;
+    float sx = f.rinkMode ? pw / boxW : pw / kSheetTemplateWidth;
+    const float stack = pageSlot != 0 ? float(kStackHeight) / h : 1.0f;
+    if (f.rinkMode) {
+        if (!(ph / stack > pw * (boxH / boxW))) {
+            pw = ph / stack * (boxW / boxH);
+            sx = pw / boxW;
+        }
+    } else if (ph / stack < sx * h) {
+        pw = ph / stack * (kSheetTemplateWidth / h);
+        sx = pw / kSheetTemplateWidth;
+    }
+    if (sx == 0) sx = 1;
+    gPrint.ScaleX = gPrint.ScaleY = sx;
+    gPrint.PenFactor = sx / target.TwipsPerPixelX();
+    gPrint.Scale = pw / float(gTwipsPerPixelX * (f.rinkMode ? boxW : float(kSheetTemplateWidth)));
+    if (!(gPrint.Scale > 0)) gPrint.Scale = 1;
+    if (content != ContentMode::Sheet) {
+        gPrint.OriginX = sx;
+        gPrint.OriginY = sx;
+    } else {
+        gPrint.OriginX = InfoValue(slot, kInfoBoxLeft) * sx;
+        gPrint.OriginY = InfoValue(slot, kInfoBoxTop) * sx;
+    }
+    target.SetScaleLeft(-(left * perInch));
+    target.SetScaleTop(pageSlot == 0 ? -(top * perInch) : -((pageSlot - 1) * sx * h + top * perInch));
+    target.SetFontTransparent(true);
+    f.printableWidth = pw;
+    f.printableHeight = ph;
+    return f;
+}
+
+void SetItemScales(PageCanvas& target, float rescale) {
+    gPrint.ItemScaleX = gPrint.ItemScaleY = gPrint.ScaleX * rescale;
+    gPrint.ArrowHeadLength = gArrowHeadLength * gPrint.ItemScaleX;
+    gPrint.ShotArrowInset = gShotArrowInset * gPrint.ItemScaleX;
+    gPrint.DefPresCurve = gDefPresCurve * gPrint.ItemScaleX;
+    target.SetFontSize(gPrint.Scale * 8);
+}
+
+void EndOfItem(PageCanvas& target, PageEnd pageEnd) {
+    if (!PrintingNow()) return;
+    if (pageEnd == PageEnd::NewPage) target.NewPage();
+    else if (pageEnd == PageEnd::EndDoc) target.EndDoc();
+}
+
+}  // namespace pf

@@ -1,0 +1,128 @@
+// Pieces of a printed sheet: the practice header's pictures and table, the
+// highlight zones, the text objects, the description and the goal nets.
+#include "app/help_links.h"
+#include "core/call_trace.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "print/print_drill.h"
+#include "render/goals.h"
+#include "render/highlight_zones.h"
+#include "render/logo_merge.h"
+#include "render/surface_services.h"
+#include "sheet/practice_table.h"
+
+#include <algorithm>
+
+namespace pf {
+using namespace cols;
+
+namespace {
+
+// Outside a practice print job and outside the preview the header's pictures
+// are painted at sheet size (the practice header display).
+void HeaderScaleGuard() {
+    const bool practicePrint = gPrint.ScaleX != 0 && gEditState == c_ModePrintPractice;
+    if (!practicePrint && gPreviewing == 0) gPrint.ScaleX = gPrint.ScaleY = 1;
+}
+
+void PaintHeaderPicture(PageCanvas& target, const QImage& picture, int first) {
+    const auto value = [&](int k) { return float(ReadNumber(gHeaderPictures[first + k])); };
+    target.PaintPicture(picture, value(0) * gPrint.ScaleX, value(1) * gPrint.ScaleY, value(2) * gPrint.ScaleX,
+                        value(3) * gPrint.ScaleY);
+}
+
+}  // namespace
+
+void PrintHeaderPictures(PageCanvas& target) {
+    ProcTrace trace("PrintHeaderPictures");
+    HeaderScaleGuard();
+    if (!gHeaderPictures[5].isEmpty()) PaintHeaderPicture(target, gLeftImage, 1);
+    if (!gHeaderPictures[10].isEmpty()) PaintHeaderPicture(target, gRightImage, 6);
+}
+
+void PrintFlexGrid(PageCanvas& target) {
+    ProcTrace trace("PrintFlexGrid");
+    HeaderScaleGuard();
+    if (gGridConfig[1] == 0 || !PrintHost().practiceTablePicture) return;
+    target.PaintPicture(PrintHost().practiceTablePicture(), gGridConfig[2] * gPrint.ScaleX, gGridConfig[3] * gPrint.ScaleY,
+                        gGridConfig[5] * gPrint.ScaleX, gGridConfig[4] * gPrint.ScaleY);
+}
+
+void printHighlightLine(PrintDraw& pd, int16_t factor) {
+    ProcTrace trace("printHighlightLine");
+    const LineRow& l = pd.Line();
+    const int16_t width = l[kLineWidth];
+    RinkDraw dc;
+    dc.slot = pd.item;
+    dc.lineNo = pd.lineNo;
+    int16_t x1, y1, x2, y2;
+    CalcHighlightEnds(dc, width, x1, y1, x2, y2);
+    gDrawColor = float(RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]));
+    // The band tints what lies under it (not-XOR), which only a picture can do:
+    // it is drawn into the surface, at the surface's pixels a unit.
+    ImageCanvas& surface = Surface();
+    surface.SetPenColor(DrawColor());
+    surface.SetPenMode(pmNotXor);
+    surface.SetPenWidth(std::max<int16_t>(1, CInt(width * factor)));
+    surface.DrawLine(x1 * factor, y1 * factor, x2 * factor, y2 * factor);
+    surface.SetPenMode(pmCopy);
+}
+
+void printOneTextObject(PrintDraw& pd) {
+    ProcTrace trace("printOneTextObject");
+    PageCanvas& page = pd.page;
+    page.SetDrawMode(vbCopyPen);
+    page.SetDrawWidth(CInt(gPrint.PenFactor));
+    page.SetFillStyle(vbFSSolid);
+    page.SetFillColor(0);
+    ObjectRecord& o = pd.Object();
+    const int16_t t = o[kObjTextNo];
+    // A text number outside the table is no text: nothing is printed.
+    if (t < 0 || t >= kObjectTextRecords) return;
+    const ObjectTextRecord& record = pd.item.objectTexts[t];
+    if (!record[kTextFontName].isEmpty()) {
+        QString name = record[kTextFontName];
+        page.SetFontName(CheckFontName(name));
+    }
+    if (o[kObjFontSize] < 100) o[kObjFontSize] = ToInt16(o[kObjSize] * 100.0);  // an older record kept only a size
+    page.SetFontSize(gPrint.Scale * MaxOfTwo(o[kObjFontSize], 2) / 100.0f);
+    page.SetFontBold(o[kObjBold] != 0);
+    page.SetFontItalic(o[kObjItalic] != 0);
+    page.SetFontUnderline(o[kObjUnderline] != 0);
+    gDrawColor = float(ObjectColor(o));
+    page.SetForeColor(DrawColor());
+    const PagePt at = PageOf(o[kObjX], o[kObjY]);
+    page.SetCurrentXY(at.x, at.y);
+    page.SetFontTransparent(true);
+    gPrevBkMode = page.SetBkMode(kBkTransparent);
+    page.Print(record[kTextBody]);
+}
+
+void PrintRTF(const QString& rtf, int32_t left, int32_t top, int32_t right, int32_t bottom, PageCanvas& target) {
+    ProcTrace trace("PrintRTF");
+    target.PaintRichText(rtf, QRectF(left, top, right - left, bottom - top));
+}
+
+void PrintAllGoalObj(PrintDraw& pd, int16_t imageNumber, float rescale, bool firstPass, int16_t factor) {
+    ProcTrace trace("PrintAllGoalObj");
+    for (int n = 1; n <= kMaxObjects; ++n) {
+        const ObjectRecord& o = pd.item.objects[n];
+        const int16_t type = o[kObjType];
+        if (type < kObjGoalLeft || type > kObjGoalBottom) continue;
+        const int16_t angle = o[kObjAngle];
+        if (!firstPass && angle != 0) continue;
+        // A missing picture was reported once; the goal goes without its net.
+        const QImage picture = GoalPictureOf(pd.item.rinkInfo, type);
+        if (picture.isNull()) continue;
+        const float s = float(rescale * factor);
+        const bool deeper = !(rescale <= 1.05f);
+        const bool sideways = type == kObjGoalLeft || type == kObjGoalRight;
+        const float fx = float((deeper && sideways ? 0.8f : 0.9f) * s);
+        const float fy = float((deeper && !sideways ? 0.8f : 0.9f) * s);
+        const QSize size(std::max(1, int(std::lround(picture.width() * fx))), std::max(1, int(std::lround(picture.height() * fy))));
+        gGoalPrintPict = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        AngleNetImage(imageNumber, angle, o[kObjX], o[kObjY], factor);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,84 @@
+#pragma once
+// The page composer: PrintDrill draws one item (a drill sequence, a practice
+// section or the practice header) on the printer or on a preview page, alone
+// on its page or as one of three items stacked down the page; GetNumOfPages
+// tells how the sequences of a drill fall onto pages. The item is composed
+// from a copy: the drill in the store is never changed by printing it.
+#include "platform/page_canvas.h"
+#include "print/print_draw.h"
+#include "print/print_state.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace pf {
+
+// What the composer takes of the windows around it; the main window and the
+// print window install it, and an empty member does without.
+struct PrintSheetHost {
+    // The practice table as a picture (FlexGrid's Picture).
+    std::function<QImage()> practiceTablePicture;
+    // The width of the sheet on screen in pixels (DrillBox's Width).
+    std::function<int()> drillBoxWidth;
+    // The print window's description box `index` (1 to 3) placed over the
+    // preview page at `box` (preview page units) with the border and the text.
+    std::function<void(int16_t index, const QRectF& box, int16_t border, const QString& rtf)> showPreviewDescription;
+};
+void SetPrintSheetHost(PrintSheetHost host);
+const PrintSheetHost& PrintHost();
+
+// The page walk: with getPageInfo 0 the pages and sequences of the drill held
+// from drillToPrint's first sequence on, and the last page's details; with p,
+// the sequences on page p and the slot of the first of them.
+void GetNumOfPages(int16_t drillToPrint, int16_t& numOfPages, int16_t& numOfSeq, int16_t getPageInfo,
+                   int16_t& numOfSeqOnPage, int16_t& firstArrayNum);
+
+// Draws gPrintItem. pageSlot 0: alone on its page; 1 to 3: its third of the
+// page from the top. headerFlag: the item is the practice header. The page
+// end is done only when printing (neither previewing nor a quick preview);
+// a print job runs in c_ModePrintDrill or c_ModePrintPractice, in which the
+// playing surface is drawn at the printed resolution.
+void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode content, PageCanvas& target);
+
+// ---- Inside the composer (the page frame, the drawing, the page parts and the
+// sheet texts share these) ----
+
+// What the frame found of the item and set for it.
+struct PageFrame {
+    float printableWidth = 0, printableHeight = 0;  // PW (as the height fit left it), PH
+    float sheetHeight = kStandardSheetHeight;      // H
+    bool rinkBox = false;      // a rink box of more than 2 units each way
+    bool present = false;      // a sequence or a section (content code 1 to 90)
+    int16_t templateHeight = 0;  // the sheet template's stored height, 0 none
+    bool rinkMode = false;  // a content option other than the sheet, with a rink box
+};
+// True while printing: neither the print preview nor a quick preview composes.
+bool PrintingNow();
+// The page frame of an item (held in pd): page size, margins, fit, scale,
+// origin and the page's scale origin; the item scales come later.
+PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content);
+// The item scales and sizes for the drawing, with the drill's rescale factor.
+void SetItemScales(PageCanvas& target, float rescale);
+// The page end after the item, when printing.
+void EndOfItem(PageCanvas& target, PageEnd pageEnd);
+
+// The page parts.
+void PrintHeaderPictures(PageCanvas& target);
+void PrintFlexGrid(PageCanvas& target);
+// Highlight zones go into the surface picture (a page cannot draw not-XOR):
+// the zone of line pd.lineNo on the surface drawn at `factor` pixels a unit.
+void printHighlightLine(PrintDraw& pd, int16_t factor);
+void printOneTextObject(PrintDraw& pd);
+void PrintRTF(const QString& rtf, int32_t left, int32_t top, int32_t right, int32_t bottom, PageCanvas& target);
+void PrintAllGoalObj(PrintDraw& pd, int16_t imageNumber, float rescale, bool firstPass, int16_t factor);
+
+// The sheet texts.
+void PrintCompleteSheet(PrintDraw& pd, const PageFrame& frame);
+void PrintRinkAndDescription(PrintDraw& pd, const PageFrame& frame);
+void PrintPracticeHeader(PrintDraw& pd);
+void PrintSectionSeparators(PrintDraw& pd, const PageFrame& frame, ContentMode content);
+
+}  // namespace pf

@@ -1,0 +1,102 @@
+// Arrow, arrow-and-stop and shot heads on the printed page.
+#include "core/call_trace.h"
+#include "print/printed_ends.h"
+
+namespace pf {
+using namespace cols;
+
+void PrintFilledHead(PrintDraw& pd, PagePt tip, float phi, int16_t s, float halfAngle, int rays) {
+    for (int16_t d = 0; d <= s; ++d) {
+        const PagePt a = AtDistance(tip, d, float(phi + halfAngle));
+        const PagePt b = AtDistance(tip, d, float(phi - halfAngle));
+        Stroke(pd, a, b);
+        Stroke(pd, b, a);
+    }
+    for (int j = 1; j <= rays; ++j) {
+        const PagePt a = AtDistance(tip, s, phi + float(j));
+        const PagePt b = AtDistance(tip, s, phi - float(j));
+        Stroke(pd, a, tip);
+        Stroke(pd, b, tip);
+    }
+}
+
+bool ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle) {
+    const int16_t type = pd.Col(kLineType);
+    halfAngle = float(gArrowAngle);
+    if ((type == 1 || type == 2) && length < 4.0f * s) {
+        s = CInt(s * 0.5);
+        halfAngle = float(gArrowAngle * 1.7f);
+        return true;
+    }
+    return false;
+}
+
+void PrintArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t& s, int16_t ext) {
+    ProcTrace trace("PrintArrowEnd");
+    const float k = gPrint.ItemScaleX;
+    const PagePt p1 = StoredPoint(pd, c - 4);
+    PagePt tip = StoredPoint(pd, c - 2);
+    if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
+    const float length = Length(p1, tip);
+    if (stop) tip = PrintXYfromLineEnd(pd, c, float(gArrowInset * k));
+    const float phi = BackDirectionDeg(p1, tip);
+    float a;
+    const bool shortHead = ShortHeadRule(pd, length, s, a);
+    PrintFilledHead(pd, tip, phi, s, a, CInt(a));
+    if (stop) {
+        PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, 0), shortHead);
+        PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, float(gArrowInset * k - 2 * k)), shortHead);
+    }
+}
+
+void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, bool stop, int16_t& s, int16_t ext) {
+    ProcTrace trace("PrintArrowEndCurve");
+    const float k = gPrint.ItemScaleX;
+    if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
+    const float length = Length(p1, tip);
+    const float phi = BackDirectionDeg(p1, tip);
+    float a;
+    ShortHeadRule(pd, length, s, a);
+    PrintFilledHead(pd, tip, phi, s, a, CInt(a));
+    if (stop) {
+        PrintoneStopLineFree(pd, p1, tip);
+        PrintExtendFreeLine(CInt(gArrowInset * k - 2 * k), p1, tip);
+        PrintoneStopLineFree(pd, p1, tip);
+    }
+}
+
+void PrintArrowEndFree(PrintDraw& pd, int16_t ext, bool stop, int16_t s, PagePt& p1, PagePt& tip) {
+    ProcTrace trace("PrintArrowEndFree");
+    const float k = gPrint.ItemScaleX;
+    if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
+    if (stop) {
+        PrintoneStopLineFree(pd, p1, tip);
+        PrintXYfromLineEndFree(float(gArrowInset * k - 2 * k), p1, tip);
+        PrintoneStopLineFree(pd, p1, tip);
+    }
+    const float a = float(gArrowAngle);
+    PrintFilledHead(pd, tip, BackDirectionDeg(p1, tip), s, a, CInt(a));
+}
+
+void PrintShootArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t) {
+    ProcTrace trace("PrintShootArrowEnd");
+    const PagePt p1 = StoredPoint(pd, c - 4), tip = StoredPoint(pd, c - 2);
+    const float phi = BackDirectionDeg(p1, tip);
+    const int16_t width = pd.Col(kLineWidth);
+    float a = 0, r = 0;
+    if (width == 1 || width == 2) {
+        a = float(gArrowAngle * 2), r = gPrint.ArrowHeadLength;
+    } else if (width == 3) {
+        pd.page.SetDrawWidth(CInt(2 * gPrint.PenFactor));
+        a = float(gArrowAngle * 2), r = float(gPrint.ArrowHeadLength * 1.2f);
+    }
+    const PagePt pa = AtDistance(tip, r, phi + a), pb = AtDistance(tip, r, phi - a);
+    Stroke(pd, pa, pb);
+    Stroke(pd, pb, pa);
+    Stroke(pd, pa, tip);
+    Stroke(pd, pb, tip);
+    Stroke(pd, tip, pa);
+    Stroke(pd, tip, pb);
+}
+
+}  // namespace pf

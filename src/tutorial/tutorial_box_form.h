@@ -1,0 +1,60 @@
+#pragma once
+// The tutorial box: a framed panel laid over the sheet that shows a step's
+// rich text, up to four buttons, two guide arrows and link lines. While the
+// tutorial editor is open its text can be typed into and the box dragged.
+#include <QFrame>
+#include <QLineF>
+#include <array>
+
+class QPushButton;
+
+namespace pf {
+
+class RichTextBox;
+struct TutorialStep;
+
+class TutorialBoxForm : public QFrame {
+    Q_OBJECT
+public:
+    explicit TutorialBoxForm(QWidget* drillArea);
+
+    // A line control: element 1 of an arrow is its shaft, 2 and 3 its head.
+    struct LineControl {
+        bool visible = false;
+        QLineF line;
+        int width = 2;
+    };
+
+    RichTextBox* TutorialBoxText = nullptr;
+    QPushButton* TutBackBut = nullptr;
+    QPushButton* TutCancelBut = nullptr;
+    QPushButton* TutContBut = nullptr;
+    QPushButton* TutMenuBut = nullptr;
+    QFrame* TutBorderBox = nullptr;
+    std::array<LineControl, 4> TutLine1, TutLine2;  // elements 1..3
+
+    // Steps 3 to 6 of the layout of a step: place, text, buttons, arrows,
+    // then the opening (animated with its sound when `animate`).
+    void LayOut(const TutorialStep& step, bool editor);
+    void CalcArrows();
+
+signals:
+    // The editor's drag ended with the box at this place.
+    void BoxMoved(int left, int top);
+    // The pointer is over the text at this height (twips), for the editor.
+    void TextPointerAt(int yTwips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void TextPointerMoved(int yTwips);
+    void TextReleased(int yTwips);
+    void Open(const TutorialStep& step, bool animate);
+};
+
+}  // namespace pf

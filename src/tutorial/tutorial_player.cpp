@@ -1,0 +1,205 @@
+#include "tutorial/tutorial_player.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "drills/sheet_display.h"
+#include "model/preference_store.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "tutorial/tutorial_creator.h"
+#include "tutorial/tutorial_menu.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace pf {
+
+int16_t gTutCreatorOn = 0;
+int16_t gDemoTutComp = 0;
+
+namespace {
+
+QString Lang(const char* french, const char* english) {
+    return QString::fromUtf8(gLanguage == 1 ? french : english);
+}
+
+// The wait of one pass: the player's own event loop, left once a handler has
+// written the event slot and returned, or when the program ends.
+class PassLoop {
+public:
+    PassLoop() {
+        SetTutEventListener([this] {
+            written_ = true;
+            loop_.quit();
+        });
+    }
+    ~PassLoop() { SetTutEventListener({}); }
+    // False when the program is ending.
+    bool Wait() {
+        written_ = false;
+        const int result = loop_.exec();
+        return result == 0 && written_;
+    }
+
+private:
+    QEventLoop loop_;
+    bool written_ = false;
+};
+
+void ShowReadError(int16_t error) {
+    if (error == 2)
+        MsgBox(Lang("Le fichier du tutoriel est introuvable ou endommagé : ",
+                    "The tutorial file cannot be found or is damaged: ") + gTutorialFile,
+               vbOKOnly | vbExclamation, "Tutoriel");
+    else
+        MsgBox("Erreur !!", vbOKOnly | vbExclamation, "Tutoriel");
+}
+
+void SetAllowed(int16_t a1, int16_t s1, int16_t a2, int16_t s2) {
+    gTutAllow1Code = a1;
+    gTutAllow1SubCode = s1;
+    gTutAllow2Code = a2;
+    gTutAllow2SubCode = s2;
+}
+
+}  // namespace
+
+// Set by an entry routine whose lesson cannot replace what is on display.
+bool gTutEntryRefused = false;
+
+std::function<void(int16_t)>& TutWaitHook() {
+    static std::function<void(int16_t)> hook;
+    return hook;
+}
+
+int16_t CalculateNextStep(int16_t current) {
+    const int16_t v = gTutSteps.size() > 1 ? gTutSteps[1].NextStepInfo : 0;
+    if (v >= 1 && v <= 499) return v;
+    if (v > 10000) return int16_t(v - 10000);
+    if (v == 9999) return 0;
+    // The editor names this value "go to the menu".
+    if (v == 1000) return kTutMenuStep;
+    return int16_t(current + 1);
+}
+
+TutPassOutcome TutWaitPass(const TutorialStep& s, int16_t e, int16_t sub, int16_t mode, int16_t current,
+                           int16_t previous) {
+    using K = TutPassOutcome::Kind;
+    if (e > kTutLinkBase && e <= kTutLinkBase + 999) return {K::Next, int16_t(e - kTutLinkBase)};
+    if (e == kTutMenu) return {K::Next, kTutMenuStep};
+    if (e == kTutContinue) {
+        if (s.NextStepInfo == 5000) return {K::DemoOver, 0};
+        return {K::Next, CalculateNextStep(current)};
+    }
+    if (e == kTutCancel) return {K::CancelThenMenu, kTutMenuStep};
+    if (e == kTutCloseTutorial) return {K::Next, kTutMenuStep};
+    if (e == kTutBack) return {K::Next, previous};
+    if (e == 0) return {};
+    if (s.WaitFor1Code == kTutNothingAllowed) return {};
+    if (s.WaitFor1Code == 0) return {K::Next, CalculateNextStep(current)};
+    if (e == s.WaitFor1Code && sub == s.WaitFor1SubCode) return {K::Next, CalculateNextStep(current)};
+    if (e == s.WaitFor2Code && sub == s.WaitFor2SubCode) return {K::Next, CalculateNextStep(current)};
+    if (mode == s.WaitFor2Code) return {K::Next, CalculateNextStep(current)};
+    return {};
+}
+
+void TutStart(int16_t start) {
+    ProcTrace trace("TutStart");
+    if (gTutorialOn == -1) return;
+    ForceMainTo800();
+    QCoreApplication::processEvents();
+    gTutorialOn = -1;
+    MainWindow().Form_Resize();
+    if (gDemoTutComp == 0) {
+        gDemoTutComp = 1;
+        SaveOnePref("DemoTutComp", 1);
+    }
+    PassLoop loop;
+    bool ending = false;
+    int16_t step = start, current = start, previous = start;
+    while (step != 0 && !ending) {
+        previous = current;
+        current = step;
+        bool finished = false;
+        int16_t next = 0;
+        if (step == kTutMenuStep) {
+            HideTutBox();
+            const int16_t choice = ShowTutMenu();
+            if (choice == kTutCloseTutorial) {
+                TutExectEntry(10);
+                finished = true;
+            } else {
+                current = choice;
+            }
+        }
+        if (!finished) {
+            int16_t error = 0;
+            TutGetstep(current, error);
+            if (error != 0) {
+                ShowReadError(error);
+                finished = true;
+            } else {
+                gTutEntryRefused = false;
+                DisplayTutStep(current);
+                gTutEventCode = 0;
+                gTutEventSubCode = 0;
+                const TutorialStep& s = gTutSteps[1];
+                SetAllowed(s.Allow1Code, s.Allow1SubCode, s.Allow2Code, s.Allow2SubCode);
+                // A lesson that could not take the sheet goes back to the menu.
+                if (gTutEntryRefused) {
+                    next = kTutMenuStep;
+                    finished = true;
+                } else if (TutWaitHook()) {
+                    TutWaitHook()(current);
+                }
+            }
+        }
+        while (!finished) {
+            gTutEventCode = 0;
+            gTutFrozen = false;
+            if (!loop.Wait()) {
+                ending = true;
+                break;
+            }
+            const TutorialStep s = gTutSteps[1];
+            const TutPassOutcome outcome =
+                TutWaitPass(s, gTutEventCode, gTutEventSubCode, gTutModeCode, current, previous);
+            switch (outcome.kind) {
+            case TutPassOutcome::Wait: continue;
+            case TutPassOutcome::CancelThenMenu:
+                if (s.CancelRout != 0) TutExectEntry(s.CancelRout);
+                break;
+            case TutPassOutcome::DemoOver:
+                PlayProgramSound("shoot.WAV");
+                SaveOnePref("DemoTutComp", 1);
+                break;
+            case TutPassOutcome::Next: break;
+            }
+            next = outcome.next;
+            finished = true;
+        }
+        step = next;
+    }
+    HideTutBox();
+    gTutCreatorOn = 0;
+    SetAllowed(0, 0, 0, 0);
+    gTutorialOn = 0;
+    // However the tutorial ended, the settings its lessons changed go back.
+    PutBackTutSettings();
+}
+
+void TutCreatStart() {
+    ProcTrace trace("TutCreatStart");
+    ClearTutTable(gTutFile1Steps);
+    ClearTutTable(gTutFile2Steps);
+    gTutCreatorOn = -1;
+    gDemoTutComp = 1;
+    OpenTutBoxForEditor();
+    if (gTutSteps.empty()) CreateTutSteps();
+    TutGetDefault(0);
+    SetUpTutBox(0, true);
+    ShowTutCreator();
+}
+
+}  // namespace pf

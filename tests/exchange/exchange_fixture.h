@@ -1,0 +1,169 @@
+#pragma once
+// A drill library with practices in a scratch program folder, made as the
+// program makes them, and the zip tool (7z) to look into the archives the
+// exports and backups write, under the container password.
+#include "../banks/bank_fixture.h"
+#include "../practice/practice_fixture.h"
+#include "model/drill_sequences.h"
+#include "model/container_password.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/practice_tables.h"
+#include "platform/zip_archive.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_index.h"
+#include "practice/practice_save_load.h"
+
+#include <QDirIterator>
+#include <QListWidget>
+#include <QTimer>
+#include <QProcess>
+#include <QTest>
+#include <map>
+
+namespace pf::test {
+
+// The entry names of an archive in its order, as the zip tool lists them.
+inline QStringList ZipToolEntries(const QString& archive) {
+    QString password;
+    GZP(password);
+    QProcess tool;
+    tool.start("7z", {"l", "-slt", "-p" + password, archive});
+    tool.waitForFinished(60000);
+    QStringList names;
+    bool listing = false;
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("----------")) listing = true;
+        if (listing && line.startsWith("Path = ")) names << line.mid(7).trimmed();
+    }
+    return names;
+}
+
+// One entry's bytes as the zip tool extracts them with the password; the
+// tool's exit code in `code` (0 when it read the entry whole).
+inline QByteArray ZipToolEntry(const QString& archive, const QString& entry, int* code = nullptr) {
+    QString password;
+    GZP(password);
+    QProcess tool;
+    tool.start("7z", {"e", "-so", "-p" + password, archive, entry});
+    tool.waitForFinished(60000);
+    if (code) *code = tool.exitCode();
+    return tool.readAllStandardOutput();
+}
+
+// Whether the zip tool opens the archive without the password.
+inline bool ZipToolReadsWithoutPassword(const QString& archive, const QString& entry) {
+    QProcess tool;
+    tool.start("7z", {"e", "-so", "-pwrong", archive, entry});
+    tool.waitForFinished(60000);
+    return tool.exitCode() == 0;
+}
+
+// Every file under a folder by its relative path, with its bytes.
+inline std::map<QString, QByteArray> FolderFiles(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[QDir(folder).relativeFilePath(path)] = FileBytes(path);
+    }
+    return files;
+}
+
+// A catalogue or index without the date and time it records.
+inline QByteArray WithoutDates(const QString& name, QByteArray bytes) {
+    if (name.endsWith("PFDBInfo.tth")) {
+        // Record 1's fields 2 and 3 (60 bytes each).
+        if (bytes.size() >= 180) bytes.replace(60, 120, QByteArray(120, '*'));
+        return bytes;
+    }
+    if (name.endsWith("PFDBAll.tth") || name.endsWith("DBAutoBack.tth") || name.endsWith("practFil.tth")) {
+        QList<QByteArray> lines = bytes.split('\n');
+        for (int i : {1, 2}) {
+            if (name.endsWith("practFil.tth")) i += 1;
+            if (i < lines.size()) lines[i] = "*";
+        }
+        return lines.join('\n');
+    }
+    return bytes;
+}
+
+// Clicks a point of `target` as a user's click lands: the window's widget
+// under that point must be the target or inside it.
+inline void ClickAt(QWidget* target, QPoint local = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
+                    bool twice = false) {
+    QWidget* window = target->window();
+    if (local == QPoint(-1, -1)) local = target->rect().center();
+    const QPoint inWindow = target->mapTo(window, local);
+    QWidget* hit = window->childAt(inWindow);
+    QVERIFY2(hit && (hit == target || target->isAncestorOf(hit)),
+             qPrintable(target->objectName() + " of " + target->parentWidget()->objectName() +
+                        " is not under the pointer: " + (hit ? hit->objectName() + " " + hit->metaObject()->className()
+                                                            : QString("nothing"))));
+    const QPoint at = hit->mapFrom(window, inWindow);
+    QTest::mouseClick(hit, button, Qt::NoModifier, at);
+    if (!twice) return;
+    // The second press of a double click arrives as the double-click event.
+    QTest::mouseDClick(hit, button, Qt::NoModifier, at);
+    QTest::mouseRelease(hit, button, Qt::NoModifier, at);
+}
+
+// A row of a list, scrolled into view and clicked where it shows.
+inline void ClickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
+    QVERIFY(row >= 0 && row < list->count());
+    list->scrollToItem(list->item(row));
+    // Near the row's start: its text runs far beyond the list's right edge.
+    const QRect place = list->visualItemRect(list->item(row));
+    ClickAt(list->viewport(), QPoint(place.left() + 12, place.center().y()), button, twice);
+}
+
+inline QStringList Rows(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+struct ExchangeLibrary : BankLibrary {
+    ExchangeLibrary() {
+        gPracticeWaitsOn = false;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gTemplatesDir = ProgramFolder() + "/Templates";
+        gPracticeCount = 0;
+        gNextPractNum = 0;
+        ResetPractList(50);
+        CreateHeaderTables();
+        gPracticeName.clear();
+        gPracticeChanged = 0;
+        gDocumentsDir = ws.stores.root() + "/Documents";
+        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
+        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
+    }
+    ~ExchangeLibrary() {
+        gPracticeWaitsOn = true;
+        gDocumentsDir.clear();
+        gLastUsedExpDir.clear();
+    }
+    QString Out(const QString& name) const { return gDocumentsDir + "/Puckforge Export/" + name; }
+
+    // A practice of one drill section and one blank, saved under the title
+    // (the save asks it); its practice file name.
+    QString SavePractice(const QString& title, int drillSections = 1) {
+        const int16_t mode = gEditState;
+        gEditState = c_ModePractice;
+        ClearArrays(1, 30, 1);
+        for (int s = 2; s < 2 + drillSections; ++s) {
+            FillSequence(s, 1, 1);
+            gFieldInts[s][0][kHeaderContent] = 1;
+            gFieldInts[s][0][kHeaderSize] = 1;
+            gFieldStrs[s][kRowTitle][kFieldText] = QString("%1, section %2").arg(title).arg(s);
+        }
+        gFieldInts[1][0][kHeaderContent] = 99;
+        gPracticeName = title;
+        gCurrentSection = 1;
+        PractSavePractice(0, 0, 0);
+        gEditState = mode;
+        return PractListAt(gPracticeCount)[2];
+    }
+};
+
+}  // namespace pf::test

@@ -1,0 +1,334 @@
+// Backups and their restore: a library of several banks, a drill collection
+// and practices is backed up, listed by the zip tool in the format's order,
+// and restored into an empty program folder as the same library, byte for
+// byte; backups of one kind leave the other kind alone; crafted backups
+// (names that lead elsewhere, a newer version, a truncated archive, a missing
+// member) are refused with their reason and change nothing.
+#include "exchange/backup_archive.h"
+#include "exchange/backup_restore.h"
+#include "exchange/exchange_archive.h"
+#include "exchange_fixture.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+// Three banks, the third a drill collection with a special-section drill,
+// two practices; and what a backup must not take: a folder the catalogue does
+// not list and a damaged catalogue kept aside.
+void Library(ExchangeLibrary& lib) {
+    lib.Banks({"Banque 1", "Autre", "Collection du club"});
+    lib.Save("Attaque", "Passes", "Triangle");
+    lib.Save("Attaque", "Sortie de zone", "Trois couloirs", 3);
+    lib.Use(2);
+    lib.Save("Patinage", "Virages", "Huit", 2);
+    lib.Use(3);
+    lib.Save("Gardiens", "Angles", "Poteau");
+    FillDrill(31, 1);
+    gFieldStrs[31][kRowCategory1][kFieldText] = "Gardiens";
+    gFieldStrs[31][kRowCategory2][kFieldText] = "Angles";
+    gFieldStrs[31][kRowTitle][kFieldText] = "Section spéciale";
+    gFieldInts[31][0][kHeaderContent] = 1;
+    int16_t slot = 31, confirm = 0, special = -1, fromFirst = 0;
+    SaveDrill(slot, confirm, special, fromFirst);
+    gBanks[3][kBankSpecialCount] = "1";
+    gBanks[3][kBankCollectionNo] = "12";
+    WriteDbAllInfo();
+    lib.Use(1);
+    lib.SavePractice("Mardi", 2);
+    lib.SavePractice("Jeudi", 1);
+    QDir().mkpath(DrillDBFolder() + "/PFDB9Fld");
+    WriteBytes(DrillDBFolder() + "/PFDB9Fld/PFDR1.tth", "not listed");
+    WriteBytes(DrillDBFolder() + "/PFDBAll-2025.damaged", "kept aside");
+    GetDbAllInfo();  // leaves the catalogue's copy DBAutoBack.tth
+}
+
+struct Entry {
+    QString name;
+    QByteArray data;
+};
+
+void MakeArchive(const QString& path, const QString& header, const std::vector<Entry>& entries) {
+    ZipArchive zip;
+    zip.NewZip(path);
+    zip.AppendString("data", header);
+    for (const Entry& e : entries) zip.AppendData(e.name, e.data);
+    QString password;
+    GZP(password);
+    zip.SetEncryption(1);
+    zip.SetPassword(password);
+    zip.WriteZip();
+}
+
+// What a user's library holds on disk: the drill-bank folder and the practice files.
+std::map<QString, QByteArray> LibraryFiles() {
+    std::map<QString, QByteArray> files;
+    for (auto& [name, bytes] : FolderFiles(DrillDBFolder())) files["DrillDB/" + name] = bytes;
+    for (const QString& name : QDir(ProgramFolder()).entryList({"PInf*.tth", "practFil.tth"}, QDir::Files))
+        files[name] = FileBytes(ProgramFolder() + "/" + name);
+    return files;
+}
+
+std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
+    for (auto& [name, bytes] : files) bytes = WithoutDates(name, bytes);
+    return files;
+}
+
+QString Header(int banks, int practices, const QString& version = "4") {
+    return QString("BackupVer=%1@?@NumOfDBs=%2@?@NumOfPracts=%3@?@ProgVerNum=4.17@?@Date=2026-01-01@?@Time=10:00:00@?@")
+        .arg(version)
+        .arg(banks)
+        .arg(practices);
+}
+
+// A backup made from the library as it stands, its entries kept for crafting.
+std::vector<Entry> EntriesOf(const QString& archive) {
+    ZipArchive zip;
+    OpenContainer(zip, archive);
+    std::vector<Entry> entries;
+    for (int i = 1; i < zip.NumEntries(); ++i) {
+        const ZipEntry e = zip.GetEntryByIndex(i);
+        entries.push_back({e.name, zip.EntryData(e)});
+    }
+    return entries;
+}
+
+}  // namespace
+
+class BackupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void backupListsTheLibraryInTheFormatsOrder();
+    void restoreIntoAnEmptyProgramFolderGivesTheSameLibrary();
+    void backupsOfOneKindLeaveTheOtherAlone();
+    void emptyPracticeIndexAndNoNamedBank();
+    void craftedBackupsAreRefused_data();
+    void craftedBackupsAreRefused();
+    void aFailedPuttingInPlaceRestoresWhatWasThere();
+    void headerItems_data();
+    void headerItems();
+    void progressTitle();
+};
+
+void BackupTest::backupListsTheLibraryInTheFormatsOrder() {
+    ExchangeLibrary lib;
+    Library(lib);
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    LibraryContent content;
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices, &content), QString());
+    QCOMPARE(int(content.banks), 3);
+    QCOMPARE(int(content.practices), 2);
+    QCOMPARE(ZipToolEntries(file),
+             QStringList({"data", "DBAutoBack.tth", "PFDBAll.tth", "PFDB1Fld/PFDBInfo.tth", "PFDB1Fld/PFDR1.tth",
+                          "PFDB1Fld/PFDR2.tth", "PFDB2Fld/PFDBInfo.tth", "PFDB2Fld/PFDR1.tth", "PFDB3Fld/PFDBInfo.tth",
+                          "PFDB3Fld/PFDR1.tth", "PFDB3Fld/PFDR2.tth", "practFil.tth", PractListAt(1)[2],
+                          PractListAt(2)[2]}));
+    const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));
+    QVERIFY2(QRegularExpression("^BackupVer=4@\\?@NumOfDBs=3@\\?@NumOfPracts=2@\\?@ProgVerNum=4.17@\\?@"
+                                "Date=[0-9-]+@\\?@Time=[0-9:]+@\\?@$")
+                 .match(header)
+                 .hasMatch(),
+             qPrintable(header));
+    QCOMPARE(ZipToolEntry(file, "PFDB2Fld/PFDR1.tth"), FileBytes(lib.BankFile(2, "PFDR1.tth")));
+    QCOMPARE(ZipToolEntry(file, "practFil.tth"), FileBytes(gPractFilePath));
+    QVERIFY(!ZipToolReadsWithoutPassword(file, "PFDBAll.tth"));
+}
+
+void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
+    ExchangeLibrary lib;
+    Library(lib);
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    std::map<QString, QByteArray> before = LibraryFiles();
+    before.erase("DrillDB/PFDB9Fld/PFDR1.tth");
+    before.erase("DrillDB/PFDBAll-2025.damaged");
+    // An empty program folder, as on a new computer.
+    QTemporaryDir other;
+    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
+    InstallProgramFolder();
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
+    QCOMPARE(int(outcome.banks), 3);
+    QCOMPARE(int(outcome.practices), 2);
+    ReadLibraryAgain();
+    QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
+    QCOMPARE(int(gDBCount), 3);
+    QCOMPARE(BankName(3), QString("Collection du club"));
+    QVERIFY(IsDrillCollection(3));
+    QCOMPARE(int(gPracticeCount), 2);
+    QCOMPARE(PractListAt(1)[1], QString("Mardi"));
+    QCOMPARE(int(gCurrentBank), 1);
+    QCOMPARE(int(gDrillCount), 2);
+    // Nothing of the work is left behind.
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+void BackupTest::backupsOfOneKindLeaveTheOtherAlone() {
+    ExchangeLibrary lib;
+    Library(lib);
+    const QString drills = lib.Out("DRILLS.PFA"), practices = lib.Out("PRACTICES.PFA");
+    QCOMPARE(WriteBackupFile(drills, BackupChoice::DrillsOnly), QString());
+    QCOMPARE(WriteBackupFile(practices, BackupChoice::PracticesOnly), QString());
+    QVERIFY(QString::fromUtf8(ZipToolEntry(drills, "data")).contains("NumOfDBs=3@?@NumOfPracts=0@?@"));
+    QVERIFY(!ZipToolEntries(drills).contains("practFil.tth"));
+    QCOMPARE(ZipToolEntries(practices), QStringList({"data", "practFil.tth", PractListAt(1)[2], PractListAt(2)[2]}));
+    QVERIFY(QString::fromUtf8(ZipToolEntry(practices, "data")).contains("NumOfDBs=0@?@NumOfPracts=2@?@"));
+    // Later work: a third practice, a drill more in bank 1.
+    lib.SavePractice("Vendredi");
+    lib.Save("Attaque", "Passes", "Losange");
+    const auto afterWork = LibraryFiles();
+    // The drills come back; the practices stay as they are now.
+    QVERIFY(RestoreBackupArchive(drills).changed);
+    auto now = LibraryFiles();
+    for (const char* name : {"practFil.tth"}) QCOMPARE(now[name], afterWork.at(name));
+    QCOMPARE(now.at("DrillDB/PFDB1Fld/PFDBInfo.tth").size(), afterWork.at("DrillDB/PFDB1Fld/PFDBInfo.tth").size() - 420);
+    QVERIFY(QFile::exists(lib.BankFile(1, "PFDR3.tth")));  // no longer listed, still on disk
+    // The practices come back; the banks stay.
+    const auto banksNow = FolderFiles(DrillDBFolder());
+    QVERIFY(RestoreBackupArchive(practices).changed);
+    QCOMPARE(FolderFiles(DrillDBFolder()), banksNow);
+    PractReadFileInfo();
+    QCOMPARE(int(gPracticeCount), 2);
+}
+
+void BackupTest::emptyPracticeIndexAndNoNamedBank() {
+    ExchangeLibrary lib;
+    lib.Banks({"Seule"});
+    lib.Save("Attaque", "Passes", "Triangle");
+    const QString file = lib.Out("A.PFA");
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    QVERIFY(QString::fromUtf8(ZipToolEntry(file, "data")).contains("NumOfDBs=1@?@NumOfPracts=0@?@"));
+    QVERIFY(!ZipToolEntries(file).contains("practFil.tth"));
+    // A catalogue whose only bank has no name is damaged: the backup says so
+    // and the backup written before stays whole.
+    const QStringList entriesBefore = ZipToolEntries(file);
+    gBanks[1][kBankName].clear();
+    WriteDbAllInfo();
+    const QString refusal = WriteBackupFile(file, BackupChoice::DrillsOnly);
+    QVERIFY2(refusal.contains("la banque 1 n'a pas la forme d'une banque"), qPrintable(refusal));
+    QCOMPARE(ZipToolEntries(file), entriesBefore);
+}
+
+void BackupTest::craftedBackupsAreRefused_data() {
+    QTest::addColumn<QString>("craft");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a name up and out") << "../evil.tth" << "a member is named to lead outside the program's folders";
+    QTest::newRow("an absolute name") << "/tmp/evil.tth" << "a member is named to lead outside";
+    QTest::newRow("a backslash") << "PFDB1Fld\\..\\..\\evil.tth" << "a member is named to lead outside";
+    QTest::newRow("a hidden climb") << "PFDB1Fld/../../evil.tth" << "a member is named to lead outside";
+    QTest::newRow("a newer version") << "version" << "created by a more recent version";
+    QTest::newRow("a truncated archive") << "truncated" << "Error reading the selected file !";
+    QTest::newRow("not a backup") << "exchange" << "Error reading the selected file !";
+    QTest::newRow("a drill file missing") << "-PFDB2Fld/PFDR1.tth" << "the drill file \"PFDR1.tth\" of the bank \"Autre\" is missing";
+    QTest::newRow("a bank catalogue missing") << "-PFDB3Fld/PFDBInfo.tth" << "the catalogue of the bank \"Collection du club\" is missing";
+    QTest::newRow("the catalogue missing") << "-PFDBAll.tth" << "the catalogue of the drill banks is missing";
+    QTest::newRow("a practice missing") << "-practice" << "the practice file";
+    QTest::newRow("the index missing") << "-practFil.tth" << "the index of the practice plans is missing";
+    QTest::newRow("a damaged catalogue") << "damaged" << "the catalogue of the drill banks cannot be read";
+}
+
+void BackupTest::craftedBackupsAreRefused() {
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    Library(lib);
+    QFETCH(QString, craft);
+    QFETCH(QString, reason);
+    const QString good = lib.Out("GOOD.PFA"), crafted = lib.Out("CRAFTED.PFA");
+    QCOMPARE(WriteBackupFile(good, BackupChoice::DrillsAndPractices), QString());
+    std::vector<Entry> entries = EntriesOf(good);
+    QString header = Header(3, 2);
+    if (craft == "version") header = Header(3, 2, "4.1");
+    if (craft == "damaged") entries[1].data = "4.17\r\n2026\r\n";
+    if (craft.startsWith('-')) {
+        const QString name = craft == "-practice" ? PractListAt(2)[2] : craft.mid(1);
+        std::erase_if(entries, [&](const Entry& e) { return e.name == name; });
+    }
+    if ((craft.contains('/') && !craft.startsWith('-')) || craft.contains('\\'))
+        entries.insert(entries.begin() + 3, Entry{craft, "overwritten"});
+    if (craft == "exchange") header = "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@";
+    MakeArchive(crafted, header, entries);
+    if (craft == "truncated") {
+        QByteArray bytes = FileBytes(crafted);
+        bytes.truncate(bytes.size() / 2);
+        WriteBytes(crafted, bytes);
+    }
+    // Later work the restore must not touch.
+    lib.SavePractice("Vendredi");
+    const auto before = LibraryFiles();
+    const auto programBefore = QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const RestoreOutcome outcome = RestoreBackupArchive(crafted);
+    QVERIFY(!outcome.changed);
+    QVERIFY2(outcome.refusal.contains(reason), qPrintable(outcome.refusal));
+    QCOMPARE(LibraryFiles(), before);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), programBefore);
+    QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../evil.tth"));
+    QVERIFY(!QFileInfo::exists("/tmp/evil.tth"));
+}
+
+void BackupTest::aFailedPuttingInPlaceRestoresWhatWasThere() {
+    ExchangeLibrary lib;
+    Library(lib);
+    const QString file = lib.Out("A.PFA");
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    lib.Use(1);
+    lib.Save("Attaque", "Passes", "Triangle", 2);  // bank 1's first drill changes
+    // Bank 2's folder is a file now: its drills cannot be put in place, after
+    // bank 1's already were.
+    QVERIFY(QDir(BankFolderPath(2)).removeRecursively());
+    WriteBytes(DrillDBFolder() + "/PFDB2Fld", "in the way");
+    const auto before = LibraryFiles();
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QVERIFY(!outcome.changed);
+    QVERIFY(outcome.refusal.contains(QString::fromUtf8("Rien n'a été restauré")));
+    QCOMPARE(LibraryFiles(), before);
+}
+
+void BackupTest::headerItems_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<float>("version");
+    QTest::addColumn<int>("banks");
+    QTest::addColumn<int>("practices");
+    QTest::newRow("written") << Header(3, 5) << true << 4.0f << 3 << 5;
+    QTest::newRow("newer") << Header(1, 0, "4.5") << true << 4.5f << 1 << 0;
+    QTest::newRow("unclosed items") << "Date=@?@NumOfPracts=2@?@BackupVer=3.1@?@NumOfDBs=2" << true << 3.1f << 0 << 2;
+    QTest::newRow("halves to even") << "BackupVer=4@?@NumOfDBs=2.5@?@NumOfPracts=3.5@?@Date=@?@" << true << 4.0f << 2 << 4;
+    QTest::newRow("no date") << "BackupVer=4@?@NumOfDBs=1@?@NumOfPracts=1@?@" << false << 0.0f << 0 << 0;
+    QTest::newRow("an exchange header") << "Content=1@?@ExportVer=4@?@NumOf=3@?@Date=x@?@" << false << 0.0f << 0 << 0;
+}
+
+void BackupTest::headerItems() {
+    QFETCH(QString, header);
+    QFETCH(bool, backup);
+    float version = 0;
+    int16_t banks = 0, practices = 0;
+    QString date;
+    bool read = true;
+    try {
+        GetBackFileInfo(header, version, banks, practices, date);
+    } catch (const RunTimeError&) {
+        read = false;
+    }
+    QCOMPARE(read, backup);
+    if (!backup) return;
+    QTEST(version, "version");
+    QTEST(int(banks), "banks");
+    QTEST(int(practices), "practices");
+}
+
+void BackupTest::progressTitle() {
+    gLanguage = 1;
+    QCOMPARE(RestoreProgressTitle(3, 5),
+             QString::fromUtf8("Restoration de 3 banque(s) d'exercices et de 5 séances d'entraînement."));
+    gLanguage = 2;
+    QCOMPARE(RestoreProgressTitle(3, 5), QString("Restoring backup of 3 drill bank and of 5 practice plan(s)."));
+}
+
+QTEST_MAIN(BackupTest)
+#include "test_backup.moc"

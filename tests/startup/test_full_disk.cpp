@@ -1,0 +1,246 @@
+// The program folder on a full disk: saving a drill new or again, deleting a
+// drill or a practice, saving a practice and starting the program each report
+// their failure and leave every file whole (no empty catalogue, index or copy);
+// once there is room again, every drill and practice listed before is listed
+// and opens. On a small file system filled to its last byte where one can be
+// mounted, and always through the save fault of the file layer.
+#include "banks/all_banks_catalogue.h"
+#include "banks/bank_catalogue.h"
+#include "banks/bank_operations.h"
+#include "core/globals.h"
+#include "drills/drill_save.h"
+#include "mainwindow/main_form.h"
+#include "model/bank_tables.h"
+#include "model/drill_fixture.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/practice_file.h"
+#include "model/practice_tables.h"
+#include "model/preference_store.h"
+#include "platform/file_save.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/single_instance.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_list_window.h"
+#include "practice/practice_save_load.h"
+#include "small_file_system.h"
+#include "startup/startup.h"
+#include "test_support.h"
+
+#include <QDirIterator>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+void Write(const QString& key, const QString& name, const QString& value) {
+    gRegKey = key;
+    gRegValueName = name;
+    gRegValue = value;
+    RegAdd();
+}
+
+// The disk of the program folder: a small file system filled to its last
+// byte, or every save into the folder failing as a full disk does.
+class FullDisk {
+public:
+    FullDisk(const QString& folder, bool mount) : folder_(folder) {
+        if (mount) disk_ = std::make_unique<test::SmallFileSystem>(folder);
+    }
+    ~FullDisk() { Free(); }
+    bool Ready() const { return !disk_ || disk_->Mounted(); }
+    void Fill() {
+        if (disk_) disk_->Fill();
+        else
+            SetSaveFault([this](const QString& target) {
+                return target.startsWith(folder_ + "/") ? SaveFailure::NoSpace : SaveFailure::None;
+            });
+    }
+    void Free() {
+        if (disk_) disk_->Free();
+        SetSaveFault(nullptr);
+    }
+
+private:
+    QString folder_;
+    std::unique_ptr<test::SmallFileSystem> disk_;
+};
+
+void SaveDrillTitled(const QString& title, const QString& freeText) {
+    test::FillDrill(31, 1);
+    gFieldStrs[31][kRowCategory1][kFieldText] = "Attaque";
+    gFieldStrs[31][kRowCategory2][kFieldText] = "Passes";
+    gFieldStrs[31][kRowTitle][kFieldText] = title;
+    gFieldStrs[31][kRowFreeText][kFieldText] = freeText;
+    gFieldInts[31][0][kHeaderContent] = 1;
+    gSlotModified[31] = 1;
+    SaveDrill(31, 0, 0, 0);
+}
+
+bool SavePracticeTitled(const QString& title) {
+    ClearArrays(1, kMaxSections, 1);
+    CreateHeaderTables();
+    gFieldInts[1][0][kHeaderContent] = 1;
+    gFieldInts[1][0][kHeaderSize] = 1;
+    gHeaderBoxStrs[1][2] = title;
+    gPracticeName = title;
+    gPractNeedsTitle = 0;
+    gCurrentSection = 0;
+    return PractSavePractice(0, 0, kContentPractice);
+}
+
+// The drill titles of bank 1 and the practice titles, as the lists show them.
+QStringList Listed() {
+    QStringList titles;
+    gCurrentBank = 1;
+    GetDBDrillInfo(1, 0);
+    for (int row = 1; row <= gDrillCount; ++row) titles << "drill " + gDrillIndex[row][kIndexTitle];
+    for (int k = 1; k <= gPracticeCount; ++k) titles << "practice " + PractListAt(k)[1];
+    return titles;
+}
+
+// Every file of the folder and its size: an emptied file would show.
+QMap<QString, qint64> Files(const QString& folder) {
+    QMap<QString, qint64> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName() != ".filler" && !it.fileName().endsWith(".lock")) files[it.filePath()] = it.fileInfo().size();
+    }
+    return files;
+}
+
+void DeletePracticeFromTheList(const QString& title) {
+    OuvrirPractList list(nullptr);
+    list.SetUpForDelete();
+    list.Form_Activate();
+    for (int row = 0; row < list.PractList->count(); ++row)
+        if (list.PractList->item(row)->text().startsWith(title + " ")) list.PractList->setCurrentRow(row);
+    QVERIFY(list.PractList->currentItem());
+    ScriptAnswer(vbOK);
+    list.Ouvrir->click();
+}
+
+}  // namespace
+
+class TestFullDisk : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
+        gDocumentsDir = home_.path() + "/Documents";
+    }
+    void cleanup() {
+        ReleaseInstanceLock();
+        UnloadMainForm();
+        SetSaveFault(nullptr);
+    }
+    void nothingIsLost_data() {
+        QTest::addColumn<bool>("mounted");
+        QTest::newRow("saves failing as on a full disk") << false;
+        QTest::newRow("a small file system filled up") << true;
+    }
+    void nothingIsLost();
+
+private:
+    void Start() {
+        ReleaseInstanceLock();
+        UnloadMainForm();
+        QCOMPARE(Main({}), StartOutcome::Running);
+    }
+    QTemporaryDir home_;
+};
+
+void TestFullDisk::nothingIsLost() {
+    QFETCH(bool, mounted);
+    test::ScratchStores stores;
+    FullDisk disk(stores.home(), mounted);
+    if (!disk.Ready()) QSKIP("no small file system can be mounted here; the other row stands in for it");
+    RegCreateKey(kMachineProductKey);  // the folder may have been mounted over
+    QVERIFY(InstallProgramFolder());
+    RegCreateKey(kUserProductKey);
+    for (const QString& key : {kUserProductKey, kMachineProductKey}) Write(key, "LastRun", "4.17");
+    Write(kUserPrefsKey, "TipsAtStartup", "0");
+    Write(kUserPrefsKey, "DemoTutComp", "1");
+    Write(kUserPrefsKey, "StartUpPref", "3");
+    test::ScriptedDialogs dialogs;
+    test::ErrorReportCatcher errors;
+    Start();
+    gPracticeWaitsOn = false;
+    for (const QString& title : {"Triangle", "Losange", "Carré"}) SaveDrillTitled(title, "first");
+    QVERIFY(SavePracticeTitled("Lundi"));
+    QVERIFY(SavePracticeTitled("Mardi"));
+    const QStringList before = Listed();
+    QCOMPARE(before, (QStringList{"drill Triangle", "drill Losange", "drill Carré", "practice Lundi", "practice Mardi"}));
+    QVERIFY(MessagesShown().isEmpty());
+    QVERIFY(errors.reports.isEmpty());
+    // The copy of the catalogue is older than the catalogue: the next start will want to write it.
+    QFile catalogue(AllBanksCataloguePath());
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = catalogue.readAll().split('\n');
+    lines[2] = "00:00:00\r";
+    QVERIFY(SaveWholeFile(AllBanksBackupPath(), lines.join('\n')));
+    const QMap<QString, qint64> files = Files(stores.home());
+    ClearDialogsShown();
+
+    disk.Fill();
+    SaveDrillTitled("Huit", "first");
+    QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
+    QCOMPARE(int(gSlotModified[31]), 1);
+    SaveDrillTitled("Losange", "second");
+    QCOMPARE(MessagesShown().size(), 2);
+    QCOMPARE(int(gDrillCount), 3);
+    QVERIFY(!GuardedStep([] { DeleteBankDrill(1, 1); }));
+    QCOMPARE(int(gDrillCount), 3);
+    QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Triangle"));
+    QVERIFY(!SavePracticeTitled("Mercredi"));
+    QCOMPARE(MessagesShown().last(), QString("La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
+                                             "comme modifiée."));
+    const int reportsBefore = int(errors.reports.size());
+    DeletePracticeFromTheList("Lundi");
+    QCOMPARE(int(errors.reports.size()), reportsBefore + 1);
+    QCOMPARE(int(gPracticeCount), 2);
+    QCOMPARE(PractListAt(1)[1], QString("Lundi"));
+    // Every failure told a full disk, never a permission denied.
+    for (const ErrorInfo& report : errors.reports) {
+        QCOMPARE(report.number, 61);
+        QVERIFY2(report.description.startsWith("Disk full: " + stores.home()), qPrintable(report.description));
+    }
+    QCOMPARE(errors.reports.size(), 5);  // two drill files, a bank catalogue, a practice file, the index
+    ClearDialogsShown();
+    Start();
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY2(MessagesShown()[0].startsWith("La copie du catalogue des banques (DBAutoBack.tth) n'a pu être mise à "
+                                           "jour (61 Disk full"),
+             qPrintable(MessagesShown()[0]));
+    QCOMPARE(Listed(), before);
+    QCOMPARE(Files(stores.home()), files);
+
+    disk.Free();
+    ClearDialogsShown();
+    errors.reports.clear();
+    Start();
+    QVERIFY(MessagesShown().isEmpty());
+    QVERIFY(errors.reports.isEmpty());
+    QCOMPARE(Listed(), before);
+    for (int row = 1; row <= gDrillCount; ++row) {
+        ReadDrill(int16_t(row), 76, 0, 0);
+        QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], gDrillIndex[row][kIndexTitle]);
+        QCOMPARE(gFieldStrs[76][kRowFreeText][kFieldText], QString("first"));
+    }
+    for (int k = 1; k <= gPracticeCount; ++k) {
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(int16_t(k), conversion, QString(), 0, 0));
+        QCOMPARE(gHeaderBoxStrs[1][2], PractListAt(k)[1]);
+    }
+    QVERIFY(MessagesShown().isEmpty());
+    QVERIFY(errors.reports.isEmpty());
+}
+
+QTEST_MAIN(TestFullDisk)
+#include "test_full_disk.moc"

@@ -1,0 +1,445 @@
+// The shipped introduction tutorial played on the main window as a user plays
+// it: the box of each step, the buttons clicked where they are drawn, the
+// actions a step refuses tried and seen refused, the awaited ones done on the
+// toolbar, the tutorial menu with its completion marks, and the end of the
+// tutorial with the user's settings put back.
+#include "mainwindow/main_form_fixture.h"
+#include "model/preference_store.h"
+#include "practice/practice_header_box.h"
+#include "platform/rich_text.h"
+#include "platform/sound.h"
+#include "tutorial/tutorial_box_form.h"
+#include "tutorial/tutorial_menu_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <functional>
+#include <map>
+
+using namespace pf;
+
+namespace {
+
+// A left click where the user's pointer lands: on whatever widget is drawn at
+// that point of the screen.
+QWidget* ClickAt(const QPoint& global, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = QApplication::widgetAt(global);
+    if (target) QTest::mouseClick(target, button, {}, target->mapFromGlobal(global));
+    return target;
+}
+
+QPoint CentreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+QPoint CentreOfAction(QToolBar* bar, QAction* action) {
+    QWidget* w = bar->widgetForAction(action);
+    return w->mapToGlobal(w->rect().center());
+}
+
+TutorialBoxForm* Box(test::FormFixture& f) { return qobject_cast<TutorialBoxForm*>(f.form->Ctl("TutorialBox")); }
+
+// The box's text as the user reads it; empty while the box is not on show.
+QString BoxText(test::FormFixture& f) {
+    TutorialBoxForm* box = Box(f);
+    return box && box->isVisible() ? box->TutorialBoxText->toPlainText() : QString();
+}
+
+// The first line of the box: the step's title.
+QString BoxTitle(test::FormFixture& f) { return BoxText(f).section('\n', 0, 0).trimmed(); }
+
+int16_t Pref(const char* name) {
+    int16_t value = -1;
+    GetOnePref(name, value, 0);
+    return value;
+}
+
+// Plays the tutorial as the user would: at each step the player waits at, the
+// step's action runs once the wait has begun. A step without an action ends
+// the tutorial through its menu, so that a wrong turn fails instead of hanging.
+class TutorialUser {
+public:
+    std::map<int, std::function<void()>> atStep;
+    QList<int> steps;
+    QStringList seen;  // what the user saw, in order
+
+    TutorialUser() {
+        TutWaitHook() = [this](int16_t step) {
+            steps << step;
+            const auto action = atStep.find(step);
+            if (action == atStep.end()) {
+                seen << QString("unexpected step %1").arg(step);
+                QTimer::singleShot(0, [] { PostTutEvent(kTutCloseTutorial); });
+                return;
+            }
+            const int shown = int(steps.size());
+            QTimer::singleShot(0, &context_, action->second);
+            // A step the action did not leave fails the test instead of hanging it.
+            QTimer::singleShot(5000, &context_, [this, shown, step] {
+                if (steps.size() != shown || gTutorialOn != -1) return;
+                seen << QString("stuck at step %1").arg(step);
+                PostTutEvent(kTutCloseTutorial);
+            });
+        };
+    }
+    ~TutorialUser() { TutWaitHook() = {}; }
+
+private:
+    QObject context_;  // the timers of the actions go with the user
+};
+
+}  // namespace
+
+class TutorialPlayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { RecordSounds(true); SoundsPlayed().clear(); }
+    void cleanup() { RecordSounds(false); }
+    void introductionFromTheHelpMenu();
+    void modesPartGatesTheToolbarAndMarksItselfCompleted();
+    void linesOfTheLastStepLeadToTheParts_data();
+    void linesOfTheLastStepLeadToTheParts();
+    void drillPartTakesTheSheetAndTheDrawing();
+    void backReturnsToTheStepShownBefore();
+    void damagedScriptEndsWithOneMessage_data();
+    void damagedScriptEndsWithOneMessage();
+};
+
+namespace {
+
+// Opens Help > Tutorial > Run Intro Tutorial with the mouse. The tutorial
+// plays inside the click and the click returns when it ends.
+void RunIntroFromTheMenu(test::FormFixture& f) {
+    QMenuBar* bar = f.form->menuBar();
+    QAction* help = f.form->Menu("mnuHelp");
+    QVERIFY(help && bar->actionGeometry(help).isValid());
+    ClickAt(bar->mapToGlobal(bar->actionGeometry(help).center()));
+    QMenu* helpMenu = help->menu();
+    QTRY_VERIFY(helpMenu->isVisible());
+    QAction* tutorial = f.form->Menu("mnuTut");
+    QTest::mouseMove(helpMenu, helpMenu->actionGeometry(tutorial).center());
+    QTest::mouseClick(helpMenu, Qt::LeftButton, {}, helpMenu->actionGeometry(tutorial).center());
+    QMenu* tutorialMenu = tutorial->menu();
+    QTRY_VERIFY(tutorialMenu->isVisible());
+    QAction* intro = f.form->Menu("mnuTutCompl");
+    const QRect item = tutorialMenu->actionGeometry(intro);
+    QTest::mouseMove(tutorialMenu, item.center());
+    ClickAt(tutorialMenu->mapToGlobal(item.center()));
+}
+
+// A click on the middle of line `block` of the box's text, over its words.
+void ClickLinkLine(TutorialBoxForm* box, int block) {
+    RichTextBox* text = box->TutorialBoxText;
+    const QRect line = text->cursorRect(QTextCursor(text->document()->findBlockByNumber(block)));
+    ClickAt(text->viewport()->mapToGlobal(QPoint(60, line.center().y())));
+}
+
+struct PlayedWindow {
+    test::FormFixture f;
+    TutorialUser user;
+    explicit PlayedWindow(int16_t language = 2) : f(language) {
+        gTutorialFile = ProgramFolder() + (language == 1 ? "/PFtut_Fr.ptu" : "/PFtut_En.ptu");
+        gDemoTutComp = 0;
+        f.form->show();
+        f.form->activateWindow();
+        // As start-up leaves the window: the drill area covered.
+        HideDrillBox();
+    }
+    TutorialBoxForm* box() { return Box(f); }
+    QPoint button(QPushButton* TutorialBoxForm::*which) { return CentreOf(box()->*which); }
+    QPoint toolbar(int n) { return CentreOfAction(f.form->Toolbar1, f.form->ToolbarButton(n)); }
+};
+
+}  // namespace
+
+// Help > Tutorial > Run Intro Tutorial plays steps 100 to 102; nothing but the
+// box's buttons works meanwhile; Continue at the last step ends the
+// introduction with its sound and marks it played.
+void TutorialPlayerTest::introductionFromTheHelpMenu() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    const int16_t modeBefore = gEditState;
+    w.user.atStep[100] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        // The box shows only Continue and Menu.
+        w.user.seen << QString("buttons %1%2%3%4")
+                           .arg(w.box()->TutBackBut->isVisible() ? "B" : "-")
+                           .arg(w.box()->TutCancelBut->isVisible() ? "N" : "-")
+                           .arg(w.box()->TutContBut->isVisible() ? "C" : "-")
+                           .arg(w.box()->TutMenuBut->isVisible() ? "M" : "-");
+        // The practice-mode button of the toolbar is refused: the mode stays.
+        ClickAt(w.toolbar(20));
+        w.user.seen << QString("practice mode %1").arg(gEditState == c_ModePractice ? "entered" : "refused");
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[101] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[102] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102}));
+    QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "buttons --CM", "practice mode refused",
+                                       "The buttons of this box", "Three parts"}));
+    QCOMPARE(int(gEditState), int(modeBefore));
+    // Over: the box is gone, the gate lets everything through again, the
+    // introduction no longer starts by itself, and its end sounded.
+    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!w.box()->isVisible());
+    QCOMPARE(test::StoredPref("DemoTutComp"), QString("1"));
+    QVERIFY(SoundsPlayed().contains("shoot.WAV", Qt::CaseInsensitive));
+    QVERIFY(SoundsPlayed().contains("TutOpen.wav", Qt::CaseInsensitive));
+    ClickAt(w.toolbar(20));
+    QCOMPARE(int(gEditState), int(c_ModePractice));
+}
+
+// The link of step 102 starts the modes part: the toolbar refuses what the
+// step does not ask for and advances on the mode button the step awaits; the
+// part's last step marks it completed, which the tutorial menu shows; closing
+// the tutorial from the menu says goodbye and puts the user's settings back.
+void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    gInstrcDisplay = 2;
+    SaveOnePref("LastOpenWin", 2);
+    test::UrlCatcher helpLinks("file");
+    w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[101] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 2); };
+    w.user.atStep[50] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[51] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        // Help and drill mode are not what the step asks for.
+        ClickAt(w.toolbar(27));
+        ClickAt(w.toolbar(19));
+        w.user.seen << QString("help opened %1 times").arg(helpLinks.urls.size());
+        w.user.seen << QString("still at %1").arg(BoxTitle(w.f));
+        ClickAt(w.toolbar(20));
+    };
+    w.user.atStep[52] = [&] {
+        w.user.seen << QString("practice mode %1").arg(gEditState == c_ModePractice ? "on" : "off");
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.toolbar(20));  // already in practice mode: not the awaited button
+        ClickAt(w.toolbar(19));
+    };
+    w.user.atStep[53] = [&] {
+        w.user.seen << QString("practice mode %1").arg(gEditState == c_ModePractice ? "on" : "off");
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[54] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    // The menu: the modes part is no longer marked, the other two are.
+    ScriptWindow([&](QDialog& dialog) {
+        auto& menu = static_cast<TutMenu&>(dialog);
+        w.user.seen << QString("menu: modes %1, drill %2, practice %3")
+                           .arg(menu.BasicComplLabel->isVisible() ? "not completed" : "completed")
+                           .arg(menu.DrillComplLabel->isVisible() ? "not completed" : "completed")
+                           .arg(menu.PractComplLabel->isVisible() ? "not completed" : "completed");
+        ClickAt(CentreOf(menu.CancelBut));
+    });
+    ScriptAnswer(vbOK);
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 50, 51, 52, 53, 54}));
+    QCOMPARE(w.user.seen,
+             (QStringList{"The modes of operation", "Switching to practice mode", "help opened 0 times",
+                          "still at Switching to practice mode", "practice mode on", "Practice mode",
+                          "practice mode off", "This part is over",
+                          "menu: modes completed, drill not completed, practice not completed"}));
+    QCOMPARE(Pref("BasicTutCompl"), int16_t(1));
+    QCOMPARE(Pref("EditTutCompl"), int16_t(0));
+    QVERIFY(MessagesShown().contains(
+        "You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r"));
+    QCOMPARE(int(gTutorialOn), 0);
+    QCOMPARE(int(gInstrcDisplay), 2);
+    QCOMPARE(Pref("LastOpenWin"), int16_t(2));
+    QVERIFY(!w.box()->isVisible());
+}
+
+// Each part named in the introduction's last step starts with a click on its
+// line, in both languages.
+void TutorialPlayerTest::linesOfTheLastStepLeadToTheParts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English modes") << 2 << 2 << "The modes of operation" << 50 << "The modes of operation";
+    QTest::newRow("English drill") << 2 << 3 << "Editing a drill" << 103 << "Editing a drill";
+    QTest::newRow("English practice") << 2 << 4 << "The practice plan" << 151 << "The practice plan";
+    QTest::newRow("French modes") << 1 << 2 << "Les modes d'opération" << 50 << "Les modes d'opération";
+    QTest::newRow("French drill") << 1 << 3 << "L'édition d'un exercice" << 103 << "L'édition d'un exercice";
+    QTest::newRow("French practice") << 1 << 4 << "La séance d'entraînement" << 151 << "La séance d'entraînement";
+}
+
+void TutorialPlayerTest::linesOfTheLastStepLeadToTheParts() {
+    QFETCH(int, language);
+    QFETCH(int, line);
+    QFETCH(QString, named);
+    QFETCH(int, part);
+    QFETCH(QString, title);
+    PlayedWindow w{int16_t(language)};
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[101] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[102] = [&] {
+        const QString text = w.box()->TutorialBoxText->document()->findBlockByNumber(line).text();
+        w.user.seen << text.section(QChar(0xBB), 1).trimmed();
+        ClickLinkLine(w.box(), line);
+    };
+    w.user.atStep[part] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, part}));
+    QCOMPARE(w.user.seen, (QStringList{named, title}));
+}
+
+// The drill part: a new sheet from the tutorial's template; the categories
+// and the title typed; the rink refused until a line is chosen; a line drawn
+// point by point and ended with the right button, which the step awaits.
+void TutorialPlayerTest::drillPartTakesTheSheetAndTheDrawing() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    auto field = [&](int n) { return qobject_cast<QLineEdit*>(w.f.form->Ctl(QString("tbText(%1)").arg(n))); };
+    QWidget* rink = w.f.form->Ctl("RinkBox(1)");
+    auto onRink = [&](int x, int y) { return rink->mapToGlobal(QPoint(x, y)); };
+    // The rink where the line will pass, before it is drawn.
+    QRgb before = 0;
+    w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[101] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 3); };
+    w.user.atStep[103] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        w.user.seen << QString("sheet %1").arg(field(3)->isVisible() && rink->isVisible() ? "shown" : "hidden");
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[104] = [&] {
+        ClickAt(CentreOf(field(1)));
+        QTest::keyClicks(field(1), "Skating");
+        ClickAt(CentreOf(field(2)));
+        QTest::keyClicks(field(2), "Warm-up");
+        w.user.seen << field(1)->text() + " / " + field(2)->text();
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[105] = [&] {
+        ClickAt(CentreOf(field(3)));
+        QTest::keyClicks(field(3), "Figure eight");
+        w.user.seen << field(3)->text();
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[106] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        before = rink->grab().toImage().pixel(190, 100);
+        ClickAt(onRink(120, 100));  // refused: no line chosen yet, and not this step's action
+        w.user.seen << QString("still at %1").arg(BoxTitle(w.f));
+        ClickAt(CentreOf(w.f.form->Ctl("LineSelect(1)")));
+    };
+    w.user.atStep[107] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(onRink(120, 100));
+        ClickAt(onRink(260, 100));
+        w.user.seen << QString("after two points: %1").arg(BoxTitle(w.f));
+        ClickAt(onRink(260, 100), Qt::RightButton);
+    };
+    w.user.atStep[108] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        w.user.seen << QString("rink %1").arg(rink->grab().toImage().pixel(190, 100) != before ? "drawn on" : "unchanged");
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108}));
+    QCOMPARE(w.user.seen, (QStringList{"Editing a drill", "sheet shown", "Skating / Warm-up", "Figure eight",
+                                       "Choosing a line", "still at Choosing a line", "Drawing the line",
+                                       "after two points: Drawing the line", "Placing a player", "rink drawn on"}));
+}
+
+// Back returns to the step shown before: 101 back to 100, then on to 102 and
+// back to 101; Menu there and the menu's close button end the tutorial.
+void TutorialPlayerTest::backReturnsToTheStepShownBefore() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    int visits101 = 0;
+    w.user.atStep[100] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.button(&TutorialBoxForm::TutContBut));
+    };
+    w.user.atStep[101] = [&] {
+        ++visits101;
+        w.user.seen << BoxTitle(w.f);
+        if (visits101 == 1) {
+            ClickAt(w.button(&TutorialBoxForm::TutBackBut));
+        } else if (visits101 == 2) {
+            ClickAt(w.button(&TutorialBoxForm::TutContBut));
+        } else {
+            ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+            ScriptAnswer(vbOK);
+            ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+        }
+    };
+    w.user.atStep[102] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ClickAt(w.button(&TutorialBoxForm::TutBackBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 100, 101, 102, 101}));
+    QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "The buttons of this box", "Welcome to Puckforge!",
+                                       "The buttons of this box", "Three parts", "The buttons of this box"}));
+    QCOMPARE(int(gTutorialOn), 0);
+}
+
+// A script that ends before the step wanted, or holds a value beyond its
+// field: one message, and the tutorial ends with nothing shown.
+void TutorialPlayerTest::damagedScriptEndsWithOneMessage_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ends before step 100") << "cut" << "Erreur !!";
+    QTest::newRow("a number beyond 16 bits") << "overflow"
+                                             << "The tutorial file cannot be found or is damaged: ";
+}
+
+void TutorialPlayerTest::damagedScriptEndsWithOneMessage() {
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    PlayedWindow w;
+    QFile whole(gTutorialFile);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = whole.readAll().split('\n');
+    // Steps 1 to 49 are not used: records of 58 lines, the text empty. The
+    // file keeps steps 1..40.
+    if (damage == "cut") lines = lines.mid(0, 1 + 40 * kTutValuesPerStep) << QByteArray();
+    else lines[1 + 40 * kTutValuesPerStep + 1] = "70000\r";  // Allow1SubCode of step 41
+    const QString path = w.f.stores.root() + "/PFtut_Damaged.ptu";
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(lines.join('\n'));
+    damaged.close();
+    gTutorialFile = path;
+    ClearDialogsShown();
+    RunIntroFromTheMenu(w.f);
+    QVERIFY(w.user.steps.isEmpty());
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY2(MessagesShown().first().startsWith(message), qPrintable(MessagesShown().first()));
+    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!w.box()->isVisible());
+}
+
+QTEST_MAIN(TutorialPlayerTest)
+#include "test_tutorial_player.moc"
