@@ -54,7 +54,7 @@ void MainForm::ZoomOut() {
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
 }
 
-void MainForm::Redisplay() { RedisplayWorkArea(1, 0, 1); }
+void MainForm::Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void MainForm::FocusSheet() {
     if (!DrillBox->isHidden()) DrillBox->setFocus();
@@ -108,7 +108,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             gCurrentSlot = first;
-            EraseRink(gCurrentSlot, 0);
+            EraseRink(gCurrentSlot);
             for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
             gFieldInts[gCurrentSlot][0][1] = 1;
             gCurrentSequence = 1;
@@ -135,7 +135,7 @@ struct ToolbarCommands {
     static void Save(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         if (practice) {
-            Step([] { PractSavePractice(0, 0, 0); });
+            Step([] { PractSavePractice(); });
             return;
         }
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
@@ -151,7 +151,7 @@ struct ToolbarCommands {
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });
         Step([shown] { ShowSelectionAgain(gCurrentSlot == shown); });
-        Step([] { SaveDrill(gWorkAreaSlot, 1, 0, 0); });
+        Step([] { SaveDrill(gWorkAreaSlot, {.confirm = true}); });
         Step([] { UpdateOpenWin(); });
     }
 
@@ -180,7 +180,7 @@ struct ToolbarCommands {
                 Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
                         gSavedPracticeName = gPracticeName;
-                        PractSavePractice(0, 1, 0);
+                        PractStashPractice();
                     } else {
                         gSavedPracticeName = QString::fromLatin1(kNoPracticeCopy);
                     }
@@ -437,7 +437,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
         gDescChanged = 0;
     }
     HideDrillBox();
-    OpenDrillTempl(gWorkAreaSlot, file, 0, 0);
+    OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);
     ApplyRinkDefaults(gWorkAreaSlot, 0);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();

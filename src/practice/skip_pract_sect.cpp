@@ -1,6 +1,7 @@
 #include "platform/fit_caption.h"
 #include "practice/skip_pract_sect.h"
 
+#include "platform/twips.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -21,8 +22,6 @@ namespace pf {
 namespace {
 
 SkipPractSect* gShownWarning = nullptr;
-
-QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
 bool EmptyBetween() {
     for (int16_t s = 2; s <= kMaxSections; ++s)
@@ -138,7 +137,7 @@ void SkipPractSect::AutoDeleteSect_Click() {
     gCurrentSection = 1;
     Beep();
     gCurrentSlot = 1;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     gAnswer = 1;
     accept();
 }
