@@ -1,3 +1,4 @@
+#include "platform/fit_caption.h"
 #include "banks/bank_manager.h"
 
 #include "banks/bank_combo.h"
@@ -87,6 +88,7 @@ void DBChange::Form_Load() {
         SelectDB->setText(Tr("Sélectionner", "Select"));
         Done->setText(Tr("Terminé", "Exit"));
         Command1->setText(Tr("Transfert d'exercices", " Drill transfer "));
+        for (QWidget* button : {static_cast<QWidget*>(CreateNew), static_cast<QWidget*>(Command1)}) FitCaption(*button);
         gDBChangeOpen = -1;
         SetBankNoticeHandler(BankWindow::DBChange, [this](int16_t code, int16_t bank) { dbmessage(code, bank); });
         ShowTotal();

@@ -1,3 +1,4 @@
+#include "platform/fit_caption.h"
 #include "banks/full_drill_list.h"
 
 #include "banks/drill_opening.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -140,6 +142,7 @@ OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
         Label1->setFont(WindowsFont("MS Sans Serif", 7));
         CreateFile = MakeButton(this, "CreateFile", QRect(338, row, 48, height), U("Créer fichier"));
         CreateFile->hide();
+        FitCaption(*CreateFile);
         CreateFile->setEnabled(false);
         PreviewDrill = MakeButton(this, "PreviewDrill", QRect(390, row, 32, height), QString());
         Ouvrir = MakeButton(this, "Ouvrir", QRect(428, row, 82, height));
@@ -177,7 +180,7 @@ void OuvrirListAll::Form_Load() {
         control->setVisible(!quickLoad_);
     float left = 0, top = 0;
     GetOpenWinPos(twin_.number, left, top);
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    MoveToStoredPlace(*this, left, top);
     const bool english = gLanguage == 2;
     Cat1But->setText(english ? "Category #1" : U("Catégorie #1"));
     Cat2But->setText(english ? "Category #2" : U("Catégorie #2"));
@@ -282,7 +285,10 @@ void OuvrirListAll::PosiColumnTitles() {
     Cat2_TSep->move(Cat2But->geometry().right() + 1, Cat1But->y());
     Titlebut->setGeometry(Cat2_TSep->geometry().right() + 1, Cat1But->y(), kCharPixels * columns_.title,
                           Cat1But->height());
-    NumOfSeq->move(left + kCharPixels * (columns_.cat1 + columns_.cat2 + columns_.title + 1), Cat1But->y());
+    // The last column's title ends at the window's edge, its caption fitted to what is left.
+    const int seqLeft = left + kCharPixels * (columns_.cat1 + columns_.cat2 + columns_.title + 1);
+    NumOfSeq->setGeometry(seqLeft, Cat1But->y(), std::clamp(width() - seqLeft, 1, 40), Cat1But->height());
+    FitCaption(*NumOfSeq);
 }
 
 void OuvrirListAll::SaveColumnWidths() {

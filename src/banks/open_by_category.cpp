@@ -112,7 +112,7 @@ void OuvrirExercice::Form_Load() {
         }
         float left = 0, top = 0;
         GetOpenWinPos(kOuvrirExercice, left, top);
-        move(TwipsToPixels(left), TwipsToPixels(top));
+        MoveToStoredPlace(*this, left, top);
         int16_t keep = 1;
         GetOnePref("OpenWinKeep", keep, 1);
         KeepOpen->setChecked(keep != 0);

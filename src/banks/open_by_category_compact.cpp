@@ -85,7 +85,7 @@ void OuvrirExerciceComp::Form_Load() {
         RefreshList();
         float left = 0, top = 0;
         GetOpenWinPos(kOuvrirExerciceComp, left, top);
-        move(TwipsToPixels(left), TwipsToPixels(top));
+        MoveToStoredPlace(*this, left, top);
         int16_t keep = 1;
         GetOnePref("OpenWinKeep", keep, 1);
         KeepOpen->setChecked(keep != 0);

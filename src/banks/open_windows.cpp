@@ -62,7 +62,8 @@ public:
         if (QWidget* w = LoadedDrillOpenWindow(kind)) w->close();
     }
     void TickKeepOpen(int16_t kind) override {
-        if (QCheckBox* box = KeepOpenBox(kind)) box->click();
+        // Ticks the box as a click would, without unticking one the window ticked itself.
+        if (QCheckBox* box = KeepOpenBox(kind); box && !box->isChecked()) box->click();
     }
     bool WindowState(int16_t kind, float& left, float& top, int16_t& keep) override {
         QWidget* w = LoadedDrillOpenWindow(kind);

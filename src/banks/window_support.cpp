@@ -7,12 +7,17 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pf {
 
@@ -182,6 +187,28 @@ BankWindowBase::HandlerScope::~HandlerScope() {
 }
 
 QWidget* MainWindowWidget() { return MainWindow().Window(); }
+
+void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips) {
+    QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    QScreen* screen = QGuiApplication::screenAt(place);
+    QWidget* main = MainWindowWidget();
+    if (!screen && main) screen = main->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width())));
+        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window.height())));
+    }
+    // The menu bar and the toolbar lie above the main window's central area.
+    auto* frame = qobject_cast<QMainWindow*>(main);
+    if (frame && frame->isVisible() && frame->centralWidget()) {
+        const QRect outer = frame->frameGeometry();
+        const int bandBottom = frame->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+        const QRect band(outer.left(), outer.top(), outer.width(), bandBottom - outer.top());
+        if (QRect(place, window.size()).intersects(band)) place.setY(bandBottom);
+    }
+    window.move(place);
+}
 
 void FocusMainWindow() {
     if (QWidget* main = MainWindowWidget()) {

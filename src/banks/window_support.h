@@ -96,6 +96,10 @@ private:
 // The main window, or null: the owner of the modeless bank windows and the
 // window that gets the focus back after a drill is opened.
 QWidget* MainWindowWidget();
+// Moves a window to the place stored for it (twips), inside the screen's
+// available area and, where it would cover them, below the main window's menu
+// bar and toolbar.
+void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips);
 void FocusMainWindow();
 
 // Runs a handler step that traps run-time errors (the report, then the next step).

@@ -118,6 +118,9 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
 void CalcAngle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& angle);
 void HighlightSelected(int16_t kind, int16_t number, int16_t flag);
 void RemoveHighlight();
+// After a redisplay that redrew the rink under a selection: the marks are
+// drawn again when the same slot is still shown, otherwise the editor is idle.
+void ShowSelectionAgain(bool sameSlotShown);
 void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void DrawMoveBox(int16_t x, int16_t y);
 void CheckObjDrawBox();

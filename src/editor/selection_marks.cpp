@@ -144,4 +144,18 @@ void RemoveHighlight() {
     }
 }
 
+void ShowSelectionAgain(bool sameSlotShown) {
+    switch (gEditState) {
+    case c_ModeLineSelected: case c_ModeObjectSelected: case c_ModeDragStart:
+        if (sameSlotShown) HighlightSelected(gEditState, gSelectedNo, 1);
+        else RequestMode(c_ModeIdle);
+        break;
+    case c_ModeModifyLine: case c_ModeModifyObject: case c_ModeDragModify:
+        if (sameSlotShown) HighlightSelected(gEditState, gSelectedNo, 0);
+        else RequestMode(c_ModeIdle);
+        break;
+    default: break;
+    }
+}
+
 }  // namespace pf

@@ -244,10 +244,18 @@ void MainForm::Form_Activate() {
     else if (gEditState == C_ModeImport) gCurrentSlot = gImportSlot;
     else if (gEditState == c_ModeIdle) gCurrentSlot = gWorkAreaSlot;
     gDescTrackChanges = 1;
+    activationRan_ = true;
     QCoreApplication::processEvents();
 }
 
-void MainForm::Form_Deactivate() { gMainFormActive = 0; }
+void MainForm::Form_Deactivate() {
+    gMainFormActive = 0;
+    activationRan_ = false;
+}
+
+void MainForm::ActivateOnFocus() {
+    if (!activationRan_) Form_Activate();
+}
 
 bool MainForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && gMainFormActive == 0) {

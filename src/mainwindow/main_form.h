@@ -98,6 +98,10 @@ public:
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();
+    // A text of the window took the focus: the window's activation runs first
+    // when it has not run since the window was shown or last left (without a
+    // window manager no activation event comes).
+    void ActivateOnFocus();
     void Form_Resize();
     void Form_QueryUnload(int16_t& cancel, int16_t reason);
     void mnuSize800_Click();
@@ -283,6 +287,7 @@ private:
     int scaleLeft_ = 0;
     QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
+    bool activationRan_ = false;  // Form_Activate ran since the window was shown or left
 };
 
 // The one main window, while it exists.

@@ -69,6 +69,8 @@ void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
 }
 
 void MainForm::VScroll_Change() {
+    // The laid-out sheet keeps the bar's state; a redisplay shows the bar from it.
+    TheWorkAreaWindow().vScroll.value = int16_t(VScroll->value());
     if (gBusy) return;
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
@@ -77,6 +79,7 @@ void MainForm::VScroll_Change() {
 }
 
 void MainForm::VScroll_Scroll() {
+    TheWorkAreaWindow().vScroll.value = int16_t(VScroll->value());
     if (gBusy) return;
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();

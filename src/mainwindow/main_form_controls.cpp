@@ -10,6 +10,7 @@
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_form_texts.h"
 #include "mainwindow/main_form_tooltips.h"
+#include "platform/fit_caption.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/up_down.h"
@@ -60,8 +61,8 @@ std::vector<ControlRow> ControlTable() {
         {"CatList(2)", Kind::List, "DrillBox", 200, 19, 180, 120},
         {"CatArrow(1)", Kind::Picture, "DrillBox", 174, 19, 16, 20},
         {"CatArrow(2)", Kind::Picture, "DrillBox", 364, 19, 16, 20},
-        {"LoadDrillInSeq", Kind::Button, "DrillBox", 206, 100, 380, 26},
-        {"LoadTemplInSeq", Kind::Button, "DrillBox", 206, 132, 380, 26},
+        {"LoadDrillInSeq", Kind::Button, "DrillBox", 210, 200, 180, 26},
+        {"LoadTemplInSeq", Kind::Button, "DrillBox", 410, 200, 180, 26},
         {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
         {"LeftImage", Kind::Picture, "DrillBox", 10, 10, 60, 60},
         {"RightImage", Kind::Picture, "DrillBox", 720, 10, 60, 60},
@@ -542,6 +543,7 @@ void MainForm::ApplyCaptions() {
         const QString caption = QString::fromUtf8(text);
         if (auto* label = qobject_cast<QLabel*>(w)) label->setText(caption);
         else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(caption);
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) FitCaption(*w);
         else if (auto* frame = qobject_cast<QFrame*>(w)) frame->setProperty("caption", caption);
         if (QString(row.control) == "TextConfigFrame") {
             auto* title = new QLabel(caption, w);

@@ -140,8 +140,12 @@ void MainForm::ConnectOrientationPicker() {
         image->setCursor(Qt::PointingHandCursor);
         const int16_t index = int16_t(17 + k);
         new EventHook(image, [index](QEvent* event) {
-            if (event->type() == QEvent::MouseMove) OrientationSelect_MouseMove(index);
-            else if (event->type() == QEvent::MouseButtonRelease) OrientationImage_Click(index);
+            // The move is the image's own: it does not go on to the picker behind it.
+            if (event->type() == QEvent::MouseMove) {
+                OrientationSelect_MouseMove(index);
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonRelease) OrientationImage_Click(index);
             return false;
         });
     }

@@ -100,6 +100,8 @@ void ShowDescription(RichTextBox* box, const SheetTextBox& b) {
 
 void ShowArrow(QWidget* arrow, const SheetArrow& a) {
     arrow->setGeometry(a.left, SheetY(a.top), std::max(2, a.width), std::max(2, a.height));
+    // Flush with the right end of its field: above the field, so that a click there opens the list.
+    arrow->raise();
     arrow->setEnabled(a.enabled);
     arrow->setVisible(a.visible);
 }

@@ -64,16 +64,25 @@ int16_t Button(const QMouseEvent* mouse) {
 }
 
 // The sheet box text fields and header boxes: focus and keys.
+// A box becomes the active text when it takes the focus, also when the focus
+// comes with the window becoming active (a click into a window that was not
+// active, which without a window manager becomes active only when asked).
 class SheetBoxRelay : public QObject {
 public:
     SheetBoxRelay(QObject* parent, bool header, int16_t index) : QObject(parent), header_(header), index_(index) {}
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (OwnFocusMove(event)) header_ ? HeaderBox_GotFocus(index_) : tbText_GotFocus(index_);
+            Announce();
+            break;
+        case QEvent::MouseButtonPress:
+            if (!box->isActiveWindow()) box->activateWindow();
             break;
         case QEvent::FocusOut:
-            if (OwnFocusMove(event)) header_ ? HeaderBox_LostFocus(index_) : tbText_LostFocus(index_);
+            if (!OwnFocusMove(event)) break;
+            announced_ = false;
+            header_ ? HeaderBox_LostFocus(index_) : tbText_LostFocus(index_);
             break;
         case QEvent::KeyPress: {
             const int16_t ascii = KeyAscii(static_cast<QKeyEvent*>(event));
@@ -86,8 +95,14 @@ public:
     }
 
 private:
+    void Announce() {
+        if (announced_) return;
+        announced_ = true;
+        header_ ? HeaderBox_GotFocus(index_) : tbText_GotFocus(index_);
+    }
     bool header_;
     int16_t index_;
+    bool announced_ = false;  // GotFocus ran for the focus the box holds
 };
 
 // One function for the events a control raises, the control itself untouched

@@ -23,6 +23,7 @@
 #include "mainwindow/main_form_work_area.h"
 #include "drills/change_guard.h"
 #include "drills/drill_save.h"
+#include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "drills/sheet_display.h"
 #include "drills/drill_template.h"
@@ -138,6 +139,7 @@ struct ToolbarCommands {
             return;
         }
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
+        const int16_t shown = gCurrentSlot;
         Step([] {
             int16_t first = gWorkAreaSlot;
             GoToSeq1(gWorkAreaSlot, first);
@@ -148,6 +150,7 @@ struct ToolbarCommands {
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });
+        Step([shown] { ShowSelectionAgain(gCurrentSlot == shown); });
         Step([] { SaveDrill(gWorkAreaSlot, {.confirm = true}); });
         Step([] { UpdateOpenWin(); });
     }

@@ -15,13 +15,14 @@
 #include <QLabel>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -118,17 +119,67 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     return answerOf.value(box.clickedButton(), ButtonsOf(style).contains(vbCancel) ? vbCancel : defaultAnswer);
 }
 
+namespace {
+
+std::deque<std::function<void(QDialog&)>> inputBoxDrivers;
+
+// An input box as a Windows program shows it: the prompt wrapped to the box's
+// width, broken at its carriage returns, the answer below, OK and Cancel.
+class InputBoxDialog : public QDialog {
+public:
+    InputBoxDialog(const QString& prompt, const QString& title, const QString& defaultText)
+        : QDialog(dialogParent) {
+        setObjectName("InputBox");
+        setWindowTitle(DialogTitle(title));
+        auto* label = new QLabel(PromptLines(prompt));
+        label->setObjectName("Prompt");
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setFixedWidth(kPromptWidth);
+        edit_ = new QLineEdit(defaultText);
+        edit_->setObjectName("Answer");
+        edit_->selectAll();
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label);
+        layout->addWidget(edit_);
+        layout->addWidget(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    QString Answer() const { return edit_->text(); }
+
+private:
+    static constexpr int kPromptWidth = 420;
+    // A carriage return alone, or with its line feed, ends a line of the prompt.
+    static QString PromptLines(QString prompt) {
+        prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        prompt.replace(QChar('\r'), QChar('\n'));
+        return prompt;
+    }
+    QLineEdit* edit_;
+};
+
+}  // namespace
+
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     Record("InputBox", title, prompt);
     if (scripting) {
-        const auto answer = TakeAnswer();
-        if (!answer) return defaultText;
-        return answer->isValid() ? answer->toString() : QString();
+        if (const auto answer = TakeAnswer()) return answer->isValid() ? answer->toString() : QString();
+        if (inputBoxDrivers.empty()) return defaultText;
     }
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent, DialogTitle(title), prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    InputBoxDialog box(prompt, title, defaultText);
+    if (!scripting) return box.exec() == QDialog::Accepted ? box.Answer() : QString();
+    box.setModal(true);
+    box.show();
+    QCoreApplication::processEvents();
+    const auto driver = std::move(inputBoxDrivers.front());
+    inputBoxDrivers.pop_front();
+    driver(box);
+    QCoreApplication::processEvents();
+    if (box.isVisible()) box.reject();
+    return box.result() == QDialog::Accepted ? box.Answer() : QString();
 }
 
 namespace {
@@ -358,6 +409,7 @@ void StartDialogScript() {
     scripting = true;
     answers.clear();
     windowDrivers.clear();
+    inputBoxDrivers.clear();
     shown.clear();
 }
 
@@ -365,6 +417,7 @@ void StopDialogScript() {
     scripting = false;
     answers.clear();
     windowDrivers.clear();
+    inputBoxDrivers.clear();
 }
 
 bool DialogScriptActive() { return scripting; }
@@ -372,6 +425,7 @@ void ScriptAnswer(const QVariant& answer) { answers.push_back(answer); }
 int PendingScriptAnswers() { return int(answers.size()); }
 void ScriptWindow(std::function<void(QDialog&)> driver) { windowDrivers.push_back(std::move(driver)); }
 int PendingScriptWindows() { return int(windowDrivers.size()); }
+void ScriptInputBox(std::function<void(QDialog&)> driver) { inputBoxDrivers.push_back(std::move(driver)); }
 
 int ExecModal(QDialog& dialog) {
     if (!scripting) return dialog.exec();

@@ -99,6 +99,10 @@ int PendingScriptAnswers();
 // Queues the driver of the next modal window of the program (ExecModal).
 void ScriptWindow(std::function<void(QDialog&)> driver);
 int PendingScriptWindows();
+// Queues the driver of the next input box that has no answer queued: the
+// input box is really shown, the driver types and clicks in it, and the box
+// answers what was typed when its OK button closed it.
+void ScriptInputBox(std::function<void(QDialog&)> driver);
 const QList<ShownDialog>& DialogsShown();
 QStringList MessagesShown();         // the texts of every MsgBox shown, in order
 void ClearDialogsShown();

@@ -271,10 +271,22 @@ void RichTextBox::FormatRange(QPainter& painter, const QRectF& rect) const {
     pf::FormatRange(painter, *document(), rect);
 }
 
+void RichTextBox::AnnounceFocus() {
+    if (focusAnnounced_) return;
+    focusAnnounced_ = true;
+    emit GotFocus();
+}
+
 void RichTextBox::focusInEvent(QFocusEvent* event) {
     QTextEdit::focusInEvent(event);
-    // Closing a menu or a dialog gives the focus back; that is not a new focus.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) emit GotFocus();
+    AnnounceFocus();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    // A menu, a dialog or another window takes the focus for a while: it comes back to the box.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        focusAnnounced_ = false;
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
@@ -299,6 +311,10 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseDown(button, shift, at.x(), at.y());
     QTextEdit::mousePressEvent(event);
+    // The click made the box its window's focus widget; without a window
+    // manager the window becomes active, and the box gets the focus, only when
+    // asked.
+    if (!isActiveWindow()) activateWindow();
 }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {

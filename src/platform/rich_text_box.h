@@ -65,12 +65,16 @@ public:
 signals:
     void Change();     // the text or its formats changed, other than by SetTextRTF
     void SelChange();  // the caret or the selection moved
+    // The box took the focus, also when it comes with its window becoming
+    // active (a click into a window that was not active); the focus coming
+    // back from a menu, a dialog or another window is not announced again.
     void GotFocus();
     void KeyPress(int keyAscii);
     void MouseDown(int button, int shift, int x, int y);  // button 1 left, 2 right, 4 middle
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -81,7 +85,9 @@ private:
     std::optional<T> Uniform(Get get) const;
     void MergeSel(const QTextCharFormat& format);
     void ResolveFonts();
+    void AnnounceFocus();
     bool filling_ = false;
+    bool focusAnnounced_ = false;  // GotFocus was sent for the focus the box holds
 };
 
 }  // namespace pf

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,6 +57,80 @@ QByteArray ReadWholeFile(const QString& path) {
     return file.readAll();
 }
 
+
+// Names that repeat. libzip keeps the names of an archive apart, so an entry
+// whose name is taken is written under a stand-in name of the same length,
+// put back in the written file afterwards.
+QByteArray StandInName(int length, int number) {
+    if (length == 1) return QByteArray(1, char('!' + number % 94));
+    QByteArray name = "\x7f" + QByteArray::number(number, 36);
+    return name.leftJustified(length, '_', true);
+}
+
+quint32 Read32(const QByteArray& b, qsizetype at) {
+    const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+quint16 Read16(const QByteArray& b, qsizetype at) {
+    const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+quint64 Read64(const QByteArray& b, qsizetype at) { return Read32(b, at) | quint64(Read32(b, at + 4)) << 32; }
+
+// Writes the real names over the stand-ins, in the central directory and in
+// each entry's local header. False when the file is not laid out as expected.
+bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& realNames) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray b = file.readAll();
+    const qsizetype end = b.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > b.size()) return false;
+    quint64 count = Read16(b, end + 10), directory = Read32(b, end + 16);
+    if (directory == 0xFFFFFFFFu || count == 0xFFFF) {
+        const qsizetype locator = end - 20;
+        if (locator < 0 || Read32(b, locator) != 0x07064b50u) return false;
+        const quint64 record = Read64(b, locator + 8);
+        if (record + 56 > quint64(b.size()) || Read32(b, qsizetype(record)) != 0x06064b50u) return false;
+        count = Read64(b, qsizetype(record) + 32);
+        directory = Read64(b, qsizetype(record) + 48);
+    }
+    qsizetype at = qsizetype(directory);
+    for (quint64 k = 0; k < count; ++k) {
+        if (at + 46 > b.size() || Read32(b, at) != 0x02014b50u) return false;
+        const quint16 nameLength = Read16(b, at + 28), extraLength = Read16(b, at + 30);
+        const quint16 commentLength = Read16(b, at + 32);
+        quint64 local = Read32(b, at + 42);
+        if (at + 46 + nameLength + extraLength > b.size()) return false;
+        const auto real = realNames.find(b.mid(at + 46, nameLength));
+        if (real != realNames.end()) {
+            if (local == 0xFFFFFFFFu) {
+                // In the zip64 extra field the offset follows the sizes that did not fit.
+                for (qsizetype e = at + 46 + nameLength; e + 4 <= at + 46 + nameLength + extraLength;) {
+                    const quint16 id = Read16(b, e), size = Read16(b, e + 2);
+                    if (id == 0x0001) {
+                        qsizetype field = e + 4;
+                        if (Read32(b, at + 24) == 0xFFFFFFFFu) field += 8;
+                        if (Read32(b, at + 20) == 0xFFFFFFFFu) field += 8;
+                        if (field + 8 <= e + 4 + size) local = Read64(b, field);
+                    }
+                    e += 4 + size;
+                }
+            }
+            if (local + 30 + nameLength > quint64(b.size()) || Read32(b, qsizetype(local)) != 0x04034b50u ||
+                Read16(b, qsizetype(local) + 26) != nameLength)
+                return false;
+            b.replace(at + 46, nameLength, real->second);
+            b.replace(qsizetype(local) + 30, nameLength, real->second);
+            // A name beyond ASCII is marked as UTF-8 in both headers.
+            if (std::any_of(real->second.begin(), real->second.end(), [](char c) { return uchar(c) >= 0x80; })) {
+                b[at + 9] = char(uchar(b[at + 9]) | 0x08);
+                b[qsizetype(local) + 7] = char(uchar(b[qsizetype(local) + 7]) | 0x08);
+            }
+        }
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    return file.seek(0) && file.write(b) == b.size() && file.flush();
+}
 }  // namespace
 
 void WriteWorkingCopy(const QString& target, const QByteArray& data) {
@@ -98,22 +174,15 @@ void ZipArchive::NewZip(const QString& path) {
     writing_ = true;
 }
 
-// A name already taken (case-insensitively) is stored as "2/name", "3/name"...
-void ZipArchive::AddPending(const QString& name, QByteArray data) {
-    QString unique = name;
-    for (int n = 2; pendingNames_.contains(unique.toCaseFolded()); ++n) unique = QString("%1/%2").arg(n).arg(name);
-    pendingNames_.insert(unique.toCaseFolded());
-    pending_.push_back({unique, std::move(data)});
-}
-
 void ZipArchive::AppendString(const QString& name, const QString& text) {
     if (!writing_) throw NotOpen();
-    AddPending(name, EncodeFileText(text));
+    pending_.push_back({name, EncodeFileText(text)});
 }
 
+// An entry stored under exactly this name ("/" between folders).
 void ZipArchive::AppendData(const QString& name, QByteArray data) {
     if (!writing_) throw NotOpen();
-    AddPending(name, std::move(data));
+    pending_.push_back({name, std::move(data)});
 }
 
 void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
@@ -122,7 +191,7 @@ void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
     const QString pattern = info.fileName();
     if (!pattern.contains('*') && !pattern.contains('?')) {
         QByteArray data = ReadWholeFile(pathOrPattern);
-        AddPending(pattern, std::move(data));
+        pending_.push_back({pattern, std::move(data)});
         return;
     }
     const QDir base(info.absolutePath());
@@ -133,7 +202,7 @@ void ZipArchive::AppendFiles(const QString& pathOrPattern, int recurse) {
     found.sort();
     for (const QString& file : found) {
         QByteArray data = ReadWholeFile(file);
-        AddPending(base.relativeFilePath(file), std::move(data));
+        pending_.push_back({base.relativeFilePath(file), std::move(data)});
     }
 }
 
@@ -167,7 +236,21 @@ void ZipArchive::WriteZip() {
         QFile::remove(temporary);
         throw failure;
     };
+    std::set<QByteArray> taken;
+    std::map<QByteArray, QByteArray> realNames;  // stand-in -> the entry's own name
+    for (const Pending& entry : pending_) taken.insert(entry.name.toUtf8());
+    std::set<QByteArray> written;
+    int standIns = 0;
     for (const Pending& entry : pending_) {
+        QByteArray name = entry.name.toUtf8();
+        if (!written.insert(name).second) {
+            QByteArray standIn;
+            do standIn = StandInName(int(name.size()), standIns++);
+            while (taken.count(standIn) && standIns < 1000000);
+            taken.insert(standIn);
+            realNames[standIn] = name;
+            name = standIn;
+        }
         // libzip takes over the copy, but keeps (and frees) no buffer for an empty member.
         const size_t length = size_t(entry.data.size());
         void* copy = nullptr;
@@ -181,7 +264,7 @@ void ZipArchive::WriteZip() {
             std::free(copy);
             fail("Cannot add " + entry.name);
         }
-        const zip_int64_t index = zip_file_add(out, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(out, name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
             fail("Cannot add " + entry.name);
@@ -198,6 +281,10 @@ void ZipArchive::WriteZip() {
         QFile::remove(temporary);
         return;
     }
+    if (!realNames.empty() && !PutNamesBack(temporary, realNames)) {
+        QFile::remove(temporary);
+        throw RunTimeError(kZipIoError, "Cannot write " + path_);
+    }
     const SaveFailure failure = ReplaceWithNewFile(temporary, path_);
     if (failure != SaveFailure::None) RaiseSaveFailure(failure, path_);
     Report(100);
@@ -208,7 +295,6 @@ void ZipArchive::CloseZip() {
     archive_ = nullptr;
     writing_ = false;
     pending_.clear();
-    pendingNames_.clear();
     walk_ = -1;
     lastPercent_ = -1;
 }

@@ -3,7 +3,6 @@
 // added and read back by index or by a walk in that same order. Entries are
 // encrypted with AES under the password. Every failure raises a RunTimeError.
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,9 +50,8 @@ public:
     void AppendData(const QString& name, QByteArray data);
     // A full path, or a pattern with * and ? in its last part; recurse 1 also
     // takes the matching files of the sub-folders. Each call adds its own
-    // entries, the same file twice giving two entries. A name already in the
-    // archive is stored under a numbered folder ("2/EmptyRI.tth"), so its last
-    // part stays the file's own name.
+    // entries, the same file twice giving two entries, each under the file's
+    // own name.
     void AppendFiles(const QString& pathOrPattern, int recurse = 0);
     void SetEncryption(int method);      // 0 none, 1 AES
     void SetEncryptKeyLength(int bits);  // 128, 192 or 256
@@ -90,14 +88,12 @@ private:
         QString name;
         QByteArray data;
     };
-    void AddPending(const QString& name, QByteArray data);
     void Report(int percent) const;
 
     zip* archive_ = nullptr;       // the archive being read
     QString path_;
     bool writing_ = false;
     std::vector<Pending> pending_;
-    QSet<QString> pendingNames_;   // case-folded, as the names are compared
     int encryption_ = 0;
     int keyLength_ = 128;
     QByteArray password_;

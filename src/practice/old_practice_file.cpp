@@ -16,6 +16,7 @@
 #include "platform/progress_window.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_lifecycle.h"
+#include "practice/practice_table_block.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -87,13 +88,16 @@ void CopySectionHeaderRows(int from) {
 
 }  // namespace
 
-bool PractLoadPract_Pre2_50(int16_t row) {
+bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     ProcTrace trace("PractLoadPract_Pre2_50");
     ClearArrays(1, kMaxSections, 1);
-    ClearDisplay();
+    if (!converting) ClearDisplay();
     CreateHeaderTables();
-    gProgressMessage = Tr("Chargement ...", "Loading ...");
-    ShowProgress();
+    // The conversion shows its own progress for all the practices.
+    if (!converting) {
+        gProgressMessage = Tr("Chargement ...", "Loading ...");
+        ShowProgress();
+    }
     const qint64 started = WaitClockMs();
     const PractListRow entry = PractListAt(row);
     gPracticeName = entry[1];
@@ -121,7 +125,7 @@ bool PractLoadPract_Pre2_50(int16_t row) {
         }
         for (int s = 1; s <= n; ++s) {
             int32_t percent = int32_t(std::nearbyint(100.0 * s / n));
-            SetProgress(percent);
+            if (!converting) SetProgress(percent);
             ReadOldSection(in, s);
         }
     } catch (const RunTimeError&) {
@@ -139,13 +143,19 @@ bool PractLoadPract_Pre2_50(int16_t row) {
                       "La séance ne peut être chargée. ",
                       "An error has occured while loading the practice from disk. The practice can't be loaded. "),
                    vbCritical, Tr("Erreur de chargement", "Error"));
+        if (converting) return false;
         CloseProgress();
         NewPracticeAfterFailedLoad();
         return false;
     }
+    // The older layout has no practice table: the practice gets the default
+    // one, not the table of the practice shown before.
+    UseDefaultTable();
     gPracticeChanged = 0;
-    PractShowTitle();
     CopySectionHeaderRows(n);
+    if (converting) return true;
+    ApplyPracticeTable();
+    PractShowTitle();
     if (gPracticeWaitsOn)
         while (WaitClockMs() - started < 1000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

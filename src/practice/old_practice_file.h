@@ -6,8 +6,10 @@
 namespace pf {
 
 // Reads practice `row` of the index into memory; formats below 2.1 are
-// refused. A practice that cannot be read leaves a new untitled practice.
-// Answers whether the practice was loaded.
-bool PractLoadPract_Pre2_50(int16_t row);
+// refused. A practice that cannot be read leaves a new untitled practice;
+// while the practices are converted to the current format it leaves the
+// practice in memory as read, and the window untouched. Answers whether the
+// practice was loaded.
+bool PractLoadPract_Pre2_50(int16_t row, bool converting = false);
 
 }  // namespace pf

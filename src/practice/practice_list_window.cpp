@@ -1,3 +1,4 @@
+#include "platform/fit_caption.h"
 #include "practice/practice_list_window.h"
 
 #include "core/call_trace.h"
@@ -147,6 +148,9 @@ void OuvrirPractList::Form_Load() {
     Command1->setText(Tr("Nombre d'exercices", "Number of drills"));
     DateBut->setText(Tr("Date d'enregistrement\nAnnée/mois/jour", "Date last saved\nYear/Month/day"));
     Ouvrir->setText(Tr("Ouvrir", "OPEN"));
+    for (QWidget* header : {static_cast<QWidget*>(TitleBut), static_cast<QWidget*>(Command1),
+                            static_cast<QWidget*>(DateBut)})
+        FitCaption(*header);
     Ouvrir->setEnabled(false);
 }
 

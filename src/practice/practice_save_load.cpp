@@ -385,6 +385,11 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     LoadedPractice loaded;
     ReadResult result = ReadResult::Unreadable;
     if (converting) {
+        if (PlainFileName(fileName) && IsOldPracticeText(PracticeFilePath(fileName))) {
+            if (PractLoadPract_Pre2_50(row, true)) return true;
+            conversion = 0;
+            return false;
+        }
         QString text;
         if (PlainFileName(fileName) && ReadWholeFile(PracticeFilePath(fileName), text))
             result = ParseLoadedText(text, false, loaded.text);

@@ -1,3 +1,4 @@
+#include "platform/fit_caption.h"
 #include "practice/skip_pract_sect.h"
 
 #include "platform/twips.h"
@@ -91,6 +92,7 @@ SkipPractSect::SkipPractSect(QWidget* owner) : QDialog(owner) {
         QFont f = b->font();
         f.setPointSize(7);
         b->setFont(f);
+        FitCaption(*b);
     }
     auto answer = [this](int16_t value) {
         gAnswer = value;
@@ -116,6 +118,8 @@ bool SkipPractSect::Form_Activate() {
     }
     Beep();
     Label1->setText(QString(text).replace('\r', '\n'));
+    // The text ends above the OK button.
+    FitCaption(*Label1, OKFineBut->y());
     return true;
 }
 

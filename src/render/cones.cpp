@@ -49,7 +49,11 @@ void doOnePyloObj(RinkDraw& dc) {
         box.SetFillColor(kConeColor);
         for (const auto& g : kConeSegments)
             box.Line(x0 + g[0] * s, y0 + g[1] * s, x0 + g[2] * s, y0 + g[3] * s);
-        box.FloodFill(R16(x0 - 3 * s), R16(y0 - 3 * s), kConeColor);
+        // At some scales the right side passes over the point where the fill
+        // starts; the fill then starts one unit further in.
+        int fillX = R16(x0 - 3 * s), fillY = R16(y0 - 3 * s);
+        if (box.Point(float(fillX), float(fillY)) == kConeColor) fillX = R16(x0 - 4 * s), fillY = R16(y0 - 4 * s);
+        box.FloodFill(fillX, fillY, kConeColor);
         return;
     }
     ImageCanvas& sf = *dc.surface;

@@ -1,3 +1,4 @@
+#include "platform/fit_caption.h"
 #include "sheet/text_format_panel.h"
 
 #include "core/views.h"
@@ -55,6 +56,8 @@ void SetFontListText(const QString& name) {
     if (!list) return;
     gFillingTextPanel = 1;
     list->setCurrentText(name);
+    // A name longer than the box shows from its start.
+    if (QLineEdit* edit = list->lineEdit()) edit->setCursorPosition(0);
     gFillingTextPanel = 0;
 }
 
@@ -77,6 +80,12 @@ void PlaceForSheetText() {
     Place(PanelPart::Bold, 2700, 400);
     Place(PanelPart::Italic, 2700, 650);
     Place(PanelPart::Underline, 2700, 900);
+    // The style boxes end inside the frame's border, their captions fitted.
+    for (PanelPart part : {PanelPart::Bold, PanelPart::Italic, PanelPart::Underline})
+        if (QWidget* w = Control(part)) {
+            w->resize(std::min(w->width(), frame->width() - 2 - w->x()), w->height());
+            FitCaption(*w);
+        }
     Place(PanelPart::ColorCombo, 500, 900);
     Place(PanelPart::FontLabel, 300, 200);
     Place(PanelPart::SizeLabel, 1750, 200);

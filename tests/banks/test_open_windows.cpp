@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QPointer>
 #include <QAbstractItemView>
@@ -114,6 +115,7 @@ private slots:
     void opensWithKeepOpenUnticked_data();
     void opensWithKeepOpenUnticked();
     void aFewDozenDrillsInEachWindow();
+    void startReopensTheKeptWindowBelowTheToolbar();
 };
 
 void TestOpenWindows::openCommandChoosesTheWindow_data() {
@@ -676,6 +678,29 @@ void TestOpenWindows::aFewDozenDrillsInEachWindow() {
     shoot(w.f.form.get(), "main_window_with_drill");
     if (!dir.isEmpty() && QGuiApplication::primaryScreen())
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/screen.png");
+}
+
+void TestOpenWindows::startReopensTheKeptWindowBelowTheToolbar() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    w.f.form->move(0, 0);
+    QApplication::processEvents();
+    // Kept open at the last quit, never moved: its stored place is the screen's corner.
+    SaveOnePref("OpenWinOpened", kOuvrirExercice);
+    SaveOnePref("OpenWinKeep", 1);
+    OpenWinOpened();
+    QApplication::processEvents();
+    auto* o = static_cast<OuvrirExercice*>(LoadedDrillOpenWindow(kOuvrirExercice));
+    QVERIFY(o && o->isVisible());
+    // The box stays ticked, and so does the preference.
+    QVERIFY(o->KeepOpen->isChecked());
+    QCOMPARE(StoredPref("OpenWinKeep"), QString("1"));
+    // The window lies on the screen, below the main window's menu bar and toolbar.
+    const QRect screen = o->screen()->availableGeometry();
+    QVERIFY(screen.contains(o->geometry()));
+    const int below = w.f.form->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    QVERIFY2(o->frameGeometry().top() >= below,
+             qPrintable(QString("window at %1, toolbar ends at %2").arg(o->frameGeometry().top()).arg(below)));
 }
 
 QTEST_MAIN(TestOpenWindows)

@@ -89,9 +89,9 @@ private slots:
         QCOMPARE(file.Header(),
                  QString("NumOfSections=3@?@LogosOK=1@?@VersionNum=4.1@?@Flex1=1@?@Content=0@?@HeaderSize=2@?@"));
         QCOMPARE(file.Names(), QStringList({"data", "PrTmp.tth", "tmpRL1.bmp", "EmptyLg.tth",
-                                            "2/EmptyLg.tth", "3/EmptyLg.tth", "EmptyRI.tth",
-                                            "RiLog2.tth", "4/EmptyLg.tth", "2/EmptyRI.tth",
-                                            "5/EmptyLg.tth", "6/EmptyLg.tth", "3/EmptyRI.tth"}));
+                                            "EmptyLg.tth", "EmptyLg.tth", "EmptyRI.tth",
+                                            "RiLog2.tth", "EmptyLg.tth", "EmptyRI.tth",
+                                            "EmptyLg.tth", "EmptyLg.tth", "EmptyRI.tth"}));
         QCOMPARE(file.zip.EntryData(file.zip.GetEntryByIndex(1)), QByteArray("practice text\r\n"));
     }
 

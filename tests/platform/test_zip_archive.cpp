@@ -83,8 +83,9 @@ private slots:
         ZipArchive in;
         in.SetPassword(kPassword);
         in.OpenZip(target);
-        const QStringList expected = {"data", "Ar31Dr.tth", "EmptyRI.tth", "2/EmptyRI.tth", "2/Ar31Dr.tth",
-                                      "3/EmptyRI.tth"};
+        // Each entry under the file's own name, the names repeating.
+        const QStringList expected = {"data", "Ar31Dr.tth", "EmptyRI.tth", "EmptyRI.tth", "Ar31Dr.tth",
+                                      "EmptyRI.tth"};
         QCOMPARE(in.NumEntries(), expected.size());
         QStringList walked;
         ZipEntry entry;
@@ -93,8 +94,30 @@ private slots:
         QCOMPARE(walked, expected);
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(in.GetEntryByIndex(i).name, expected[i]);
         QCOMPARE(in.EntryText(in.GetEntryByIndex(0)), QString("Logo=0@?@Version=4@?@ é"));
+        QCOMPARE(in.EntryData(in.GetEntryByIndex(4)), QByteArray("drill text"));
         QCOMPARE(in.EntryData(in.GetEntryByIndex(5)), QByteArray("placeholder"));
         QCOMPARE(ZipArchive::LastNamePart(expected[3]), QString("EmptyRI.tth"));
+    }
+
+    void repeatedNamesBeyondAsciiComeBack() {
+        const QString picture = WriteFile(tempDir_->path(), QString::fromUtf8("src/Équipe.bmp"), "logo");
+        const QString target = tempDir_->path() + "/names.tth";
+        ZipArchive zip;
+        zip.NewZip(target);
+        zip.AppendString("data", "h");
+        zip.AppendFiles(picture);
+        zip.AppendFiles(picture);
+        zip.WriteZip();
+        zip.CloseZip();
+        ZipArchive in;
+        in.OpenZip(target);
+        const QString name = QString::fromUtf8("Équipe.bmp");
+        QCOMPARE(in.NumEntries(), 3);
+        QCOMPARE(in.GetEntryByIndex(1).name, name);
+        QCOMPARE(in.GetEntryByIndex(2).name, name);
+        const QString landed = in.ExtractEntry(in.GetEntryByIndex(2), tempDir_->path() + "/out");
+        QCOMPARE(landed, tempDir_->path() + "/out/" + name);
+        QCOMPARE(ReadFile(landed), QByteArray("logo"));
     }
 
     void everyEntryIsEncryptedWithAes128() {
@@ -245,7 +268,7 @@ private slots:
         in.OpenZip(target);
         QStringList names;
         for (int i = 0; i < in.NumEntries(); ++i) names << in.GetEntryByIndex(i).name;
-        QCOMPARE(names, QStringList({"PFDR1.tth", "PFDR2.tth", "2/PFDR1.tth", "2/PFDR2.tth", "sub/PFDR3.tth"}));
+        QCOMPARE(names, QStringList({"PFDR1.tth", "PFDR2.tth", "PFDR1.tth", "PFDR2.tth", "sub/PFDR3.tth"}));
         in.ExtractMatching(tempDir_->path() + "/out", "pfdr2*");
         QCOMPARE(QDir(tempDir_->path() + "/out").entryList(QDir::Files), QStringList{"PFDR2.tth"});
     }

@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "model/user_pref_values.h"
 #include "practice/practice_save_load.h"
+#include "practice/practice_table_block.h"
 #include "practice_fixture.h"
 
 #include <QTest>
@@ -79,6 +80,27 @@ private slots:
         QCOMPARE(gFieldStrs[17][21][kLabelCaption], QString("Temps"));
         QCOMPARE(gFieldStrs[17][21][kFieldText], QString());
         QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    // The older layout has no table: the practice shown before leaves its own
+    // table behind.
+    void olderLayoutTakesTheDefaultTable() {
+        PracticeWorkspace ws;
+        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        UseDefaultTable();
+        const PracticeTableBlock byDefault = TableBlockOfPractice();
+        PracticeTableBlock before = byDefault;
+        before.Resize(3, 2);
+        before.Cell(1, 1).strs[0] = "Previous practice";
+        UseTableBlock(before);
+        WriteBytes(ProgramFolder() + "/PInf2.tth", OldText("2.3", 3, "RinkBW2.bmp").toUtf8());
+        Index("PInf2.tth");
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        const PracticeTableBlock after = TableBlockOfPractice();
+        QCOMPARE(after.rows, byDefault.rows);
+        QCOMPARE(after.cols, byDefault.cols);
+        for (const TableCellRecord& cell : after.cells) QVERIFY(cell.strs[0] != "Previous practice");
     }
 
     void versionTwoIsRefused() {

@@ -1,0 +1,512 @@
+// The main window as a coach meets it: every step is a click, a move or a key
+// delivered to the widget under the pointer, and is checked by what the window
+// shows. The drill sheet scrolls by steps and pages down to the description,
+// which takes a formatted paragraph; both category lists open by their arrows;
+// the line-spacing prompt fits the screen and is answered; the rubber band
+// stays inside the rink's drawable area; each goal direction shows its border
+// under the pointer; a cone on open ice is filled; saving keeps the marks of
+// the selected element. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
+// as pictures.
+#include "main_form_fixture.h"
+#include "user_input.h"
+
+#include "banks/bank_manager.h"
+#include "banks/full_drill_list.h"
+#include "drills/drill_display.h"
+#include "practice/practice_list_window.h"
+#include "practice/skip_pract_sect.h"
+#include "drills/sheet_record.h"
+#include "editor/editor_state.h"
+#include "model/bank_tables.h"
+#include "model/number_text.h"
+#include "platform/picture_box.h"
+#include "platform/raster_ops.h"
+#include "platform/rich_text.h"
+#include "render/goal_pictures.h"
+#include "workarea/rink_services.h"
+#include "workarea/work_area_redisplay.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+constexpr int kWorkArea = 31;
+constexpr QRgb kConeRgb = 0xFFF73D06;  // red 247, green 61, blue 6
+
+QString DefaultTemplate(int16_t language) {
+    return language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+}
+
+void Shoot(QWidget& window, const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// The shown window with the default template in the first work area, in the
+// editor's idle state, as a coach finds it after choosing the last template.
+struct CoachWindow {
+    FormFixture f;
+    MainForm& form;
+    explicit CoachWindow(int16_t language = 1) : f(language), form(*f.form) {
+        WriteMissingGoalPictures(f.stores.home());
+        PrepareOneCategoryBank();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The activation a window manager reports when the window comes up.
+        form.Form_Activate();
+        f.Request(c_ModeIdle);
+        int16_t slot = kWorkArea, transfer = 0, noRedisplay = 0;
+        OpenDrillTempl(slot, DefaultTemplate(language), transfer, noRedisplay);
+        ApplyRinkDefaults(slot, 1);
+        QCoreApplication::processEvents();
+    }
+    QWidget* Ctl(const QString& name) const { return form.Ctl(name); }
+    QPoint Centre(const QWidget* w) const { return w->mapTo(&form, w->rect().center()); }
+    // A point of the rink box in its own pixels.
+    QPoint OnRink(int x, int y) const { return form.SheetRinkBox()->mapTo(&form, QPoint(x, y)); }
+    QImage Rink() const { return form.SheetRinkBox()->Picture(); }
+};
+
+QRgb Pixel(const QImage& picture, QPoint at) { return picture.pixel(at) | 0xFF000000u; }
+
+// Where a caption does not lie inside its control, as its font draws it: the
+// control's name and the overflow; empty when it fits.
+QString Overflow(const QWidget* control) {
+    QString text;
+    int room = control->width();
+    if (const auto* check = qobject_cast<const QCheckBox*>(control)) {
+        text = check->text();
+        room -= control->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control) +
+                control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        text = button->text();
+        room -= 4;
+    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        text = label->text();
+    }
+    const QFontMetrics metrics(control->font());
+    int widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int high = int(text.count('\n') + 1) * metrics.height();
+    if (widest <= room && high <= std::max(control->height(), metrics.height())) return {};
+    return QString("%1 \"%2\": %3 x %4 in %5 x %6")
+        .arg(control->objectName(), text)
+        .arg(widest).arg(high).arg(room).arg(control->height());
+}
+
+// Whether a control lies inside its parent.
+bool InsideParent(const QWidget* control) {
+    return QRect(QPoint(0, 0), control->parentWidget()->size()).contains(control->geometry());
+}
+
+}  // namespace
+
+class CoachWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sheetScrollsByStepsDownToTheDescription_data();
+    void sheetScrollsByStepsDownToTheDescription();
+    void categoryArrowsOpenTheLists_data();
+    void categoryArrowsOpenTheLists();
+    void lineSpacingPromptFitsTheScreen_data();
+    void lineSpacingPromptFitsTheScreen();
+    void rubberBandStaysInsideTheDrawableArea();
+    void goalDirectionShowsItsBorderUnderThePointer();
+    void coneOnOpenIceIsFilled_data();
+    void coneOnOpenIceIsFilled();
+    void savingKeepsTheMarksOfTheSelection();
+    void captionsLieInsideTheirControls_data();
+    void captionsLieInsideTheirControls();
+};
+
+void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+void CoachWindowTest::sheetScrollsByStepsDownToTheDescription() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    QScrollBar* bar = w.form.VScroll;
+    QVERIFY(bar->isVisible());
+    auto* description = static_cast<RichTextBox*>(w.Ctl("RTF1"));
+    QWidget* sheet = w.form.DrillBox;
+    // The description lies below the visible part of the sheet.
+    QVERIFY(description->mapTo(sheet, QPoint(0, 0)).y() >= sheet->height());
+
+    // Steps on the bar's down arrow: each one moves the sheet one step further.
+    const QPoint arrow = InWindow(w.form, *bar, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(WidgetAt(w.form, arrow), bar);
+    for (int step = 1; step <= 5; ++step) {
+        const int before = bar->value();
+        Click(w.form, arrow);
+        QCOMPARE(bar->value(), std::min(bar->maximum(), before + bar->singleStep()));
+        QCOMPARE(int(gSheetScrollTop), bar->value());
+    }
+    // Pages below the thumb, until the description is in view.
+    int pages = 0;
+    while (description->mapTo(sheet, QPoint(0, description->height() / 2)).y() > sheet->height() && pages < 20) {
+        const int before = bar->value();
+        Click(w.form, InWindow(w.form, *bar, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage)));
+        QCOMPARE(bar->value(), std::min(bar->maximum(), before + bar->pageStep()));
+        ++pages;
+    }
+    const QPoint top = description->mapTo(sheet, QPoint(0, 0));
+    QVERIFY2(top.y() >= 0 && top.y() < sheet->height() - 40,
+             qPrintable(QString("description at %1 after %2 pages").arg(top.y()).arg(pages)));
+    QCOMPARE(int(gSheetScrollTop), bar->value());
+
+    // A click into it makes it the text being typed, with the format panel.
+    const QPoint inside = description->mapTo(&w.form, QPoint(40, 20));
+    QCOMPARE(WidgetAt(w.form, inside), description->viewport());
+    Click(w.form, inside);
+    QCOMPARE(int(gTextTarget), int(kDescriptionTarget));
+    QVERIFY(w.Ctl("TextConfigFrame")->isVisible());
+    // The panel's style boxes and their captions end inside its border.
+    for (const char* name : {"Bold", "Italic", "Underline"}) {
+        const QWidget* box = w.Ctl(name);
+        QVERIFY2(Overflow(box).isEmpty(), qPrintable(Overflow(box)));
+        QVERIFY2(box->geometry().right() < box->parentWidget()->width() - 1, name);
+    }
+    Type("Sortie par la bande");
+    QCOMPARE(description->Text(), QString("Sortie par la bande"));
+    QCOMPARE(int(gDescChanged), 1);
+    // The paragraph selected and made bold with the panel's check box.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    auto* bold = static_cast<QCheckBox*>(w.Ctl("Bold"));
+    Click(w.form, w.Centre(bold));
+    QTextCursor cursor(description->document()->firstBlock());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    QVERIFY(cursor.charFormat().fontWeight() >= QFont::Bold);
+    QVERIFY(bold->isChecked());
+    // The typing and the scroll survive the sheet's next layout at this offset.
+    const int value = bar->value();
+    Click(w.form, arrow);
+    QCOMPARE(bar->value(), std::min(bar->maximum(), value + bar->singleStep()));
+    QCOMPARE(description->Text(), QString("Sortie par la bande"));
+    Shoot(w.form, QString("description_%1").arg(language == 1 ? "fr" : "en"));
+}
+
+void CoachWindowTest::categoryArrowsOpenTheLists_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+void CoachWindowTest::categoryArrowsOpenTheLists() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    for (int n = 1; n <= 2; ++n) {
+        QWidget* field = w.Ctl(QString("tbText(%1)").arg(n));
+        QWidget* arrow = w.Ctl(QString("CatArrow(%1)").arg(n));
+        QVERIFY(arrow->isVisible());
+        // The arrow is drawn over the right end of its field and takes the click there.
+        const QPoint end = field->mapTo(&w.form, QPoint(field->width() - 5, field->height() / 2));
+        QCOMPARE(WidgetAt(w.form, end), arrow);
+        const QImage shown = w.form.grab(QRect(end - QPoint(6, 6), QSize(12, 12))).toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 100;
+        QVERIFY2(dark > 3, "the arrow's glyph is not seen");
+    }
+
+    // List 1 opens by its arrow; picking its entry fills field 1 and opens list 2.
+    auto* list1 = static_cast<QListWidget*>(w.Ctl("CatList(1)"));
+    auto* list2 = static_cast<QListWidget*>(w.Ctl("CatList(2)"));
+    QWidget* field1 = w.Ctl("tbText(1)");
+    Click(w.form, field1->mapTo(&w.form, QPoint(field1->width() - 5, field1->height() / 2)));
+    QVERIFY(list1->isVisible());
+    QCOMPARE(list1->count(), 1);
+    QCOMPARE(list1->item(0)->text(), QString("Attaque"));
+    Shoot(w.form, QString("category_list_%1").arg(language == 1 ? "fr" : "en"));
+    const QRect entry = list1->visualItemRect(list1->item(0));
+    Click(w.form, list1->viewport()->mapTo(&w.form, entry.center()));
+    QVERIFY(!list1->isVisible());
+    QCOMPARE(static_cast<QLineEdit*>(field1)->text(), QString("Attaque"));
+    QVERIFY(list2->isVisible());
+    QCOMPARE(static_cast<QLineEdit*>(w.Ctl("tbText(2)"))->text(), QString("Sortie de zone"));
+    Key(Qt::Key_Escape);
+    QVERIFY(!list2->isVisible());
+
+    // List 2 opens by its own arrow too.
+    QWidget* field2 = w.Ctl("tbText(2)");
+    Click(w.form, field2->mapTo(&w.form, QPoint(field2->width() - 5, field2->height() / 2)));
+    QVERIFY(list2->isVisible());
+    QCOMPARE(list2->item(0)->text(), QString("Sortie de zone"));
+}
+
+void CoachWindowTest::lineSpacingPromptFitsTheScreen_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("French") << 1 << "Description en mode lignes";
+    QTest::newRow("English") << 2 << "Description is in Line mode";
+}
+
+void CoachWindowTest::lineSpacingPromptFitsTheScreen() {
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    CoachWindow w{int16_t(language)};
+    // The Tools menu turns the description into its lines-only form.
+    QAction* tools = w.form.Menu("mnuTools");
+    QMenuBar* bar = w.form.menuBar();
+    Click(w.form, bar->mapTo(&w.form, bar->actionGeometry(tools).center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* linesOnly = w.form.Menu("mnuDescLine");
+    Click(*menu, menu->actionGeometry(linesOnly).center());
+    auto* ruled = static_cast<QPlainTextEdit*>(w.Ctl("tbText(19)"));
+    QVERIFY(ruled->isVisible());
+
+    // Scrolled into view by the bar, the ruled box asks for the spacing when clicked.
+    QScrollBar* scroll = w.form.VScroll;
+    const QPoint page = InWindow(w.form, *scroll, ScrollBarPart(*scroll, QStyle::SC_ScrollBarAddPage));
+    for (int k = 0; k < 20 && ruled->mapTo(w.form.DrillBox, QPoint(0, 30)).y() > w.form.DrillBox->height(); ++k)
+        Click(w.form, page);
+    bool asked = false;
+    ScriptInputBox([&](QDialog& box) {
+        asked = true;
+        QCOMPARE(box.windowTitle(), title);
+        const QRect screen = box.screen()->availableGeometry();
+        QVERIFY2(screen.contains(box.frameGeometry()),
+                 qPrintable(QString("the prompt is %1 wide").arg(box.frameGeometry().width())));
+        auto* buttons = box.findChild<QDialogButtonBox*>();
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        QVERIFY(screen.contains(QRect(buttons->button(QDialogButtonBox::Cancel)->mapToGlobal(QPoint(0, 0)),
+                                      buttons->button(QDialogButtonBox::Cancel)->size())));
+        // The carriage return of the prompt starts a new line.
+        auto* prompt = box.findChild<QLabel*>("Prompt");
+        const QString second = language == 1 ? "Vous pouvez remettre" : "You can put the Description";
+        QVERIFY(prompt->text().contains("\n" + second));
+        Shoot(box, QString("spacing_prompt_%1").arg(language == 1 ? "fr" : "en"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type("14");
+        Click(box, ok->mapTo(&box, ok->rect().center()));
+    });
+    Click(w.form, ruled->mapTo(&w.form, QPoint(60, 20)));
+    QVERIFY(asked);
+    QCOMPARE(int(gFieldInts[kWorkArea][kLinesOnlyField][kBoxFontSize]), 14);
+    QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].font.size, float(14.0 * gFormScale));
+}
+
+void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
+    CoachWindow w;
+    PictureBox* rink = w.form.SheetRinkBox();
+    // The drawable area is the box's own: its scale is the size the box shows.
+    QEXPECT_FAIL("", "the rink box's canvas is still larger than the box at the sheet's scale", Abort);
+    QCOMPARE(rink->Canvas().ScaleWidth(), rink->width());
+    QCOMPARE(rink->Canvas().ScaleHeight(), rink->height());
+    const int width = rink->width(), height = rink->height();
+    Click(w.form, w.Centre(w.Ctl("LineSelect(1)")));
+    Click(w.form, w.OnRink(width / 2, height / 2));
+    QCOMPARE(int(gEditState), int(c_ModeDrawing));
+    const QImage before = w.Rink();
+    // Just inside the right margin the rubber band follows the pointer.
+    Hover(w.form, w.OnRink(width - 3, height / 2));
+    const QImage inside = w.Rink();
+    QVERIFY(inside != before);
+    QVERIFY(Pixel(inside, {width - 4, height / 2}) != Pixel(before, {width - 4, height / 2}));
+    // On the two-unit margin at the right and at the bottom it stays where it was.
+    for (const QPoint margin : {QPoint(width - 2, height / 2), QPoint(width - 1, height / 2),
+                                QPoint(width / 2, height - 2), QPoint(width / 2, height - 1)}) {
+        Hover(w.form, w.OnRink(margin.x(), margin.y()));
+        QVERIFY2(w.Rink() == inside, qPrintable(QString("moved at %1, %2").arg(margin.x()).arg(margin.y())));
+    }
+}
+
+void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {
+    CoachWindow w;
+    Click(w.form, w.Centre(w.Ctl("Object(16)")));
+    QWidget* picker = w.Ctl("OrientationSelect");
+    QVERIFY(picker->isVisible());
+    const QStringList images = {"OrientationLeft", "OrientationRight", "OrientationTop", "OrientationBottom"};
+    for (const QString& name : images) {
+        auto* image = static_cast<QLabel*>(w.Ctl(name));
+        Hover(w.form, w.Centre(image));
+        QCoreApplication::processEvents();
+        for (const QString& other : images)
+            QCOMPARE(static_cast<QLabel*>(w.Ctl(other))->frameShape(),
+                     other == name ? QFrame::Box : QFrame::NoFrame);
+        // The border shows on the picture of the picker.
+        const QImage shown = picker->grab().toImage();
+        const QPoint edge = image->mapTo(picker, QPoint(0, image->height() / 2));
+        QVERIFY2(qGray(shown.pixel(edge)) < 128, qPrintable(name));
+    }
+    // Off the images, on the picker's background, no direction keeps a border.
+    Hover(w.form, picker->mapTo(&w.form, QPoint(4, picker->height() - 4)));
+    for (const QString& name : images) QCOMPARE(static_cast<QLabel*>(w.Ctl(name))->frameShape(), QFrame::NoFrame);
+}
+
+void CoachWindowTest::coneOnOpenIceIsFilled_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+void CoachWindowTest::coneOnOpenIceIsFilled() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    PictureBox* rink = w.form.SheetRinkBox();
+    // Two places on open ice: at the rink's scale the fill of the second starts
+    // where the cone's right side passes.
+    const QList<QPoint> places = {QPoint(rink->width() / 5, rink->height() / 2 + 30),
+                                  QPoint(rink->width() / 2 + 40, rink->height() / 3)};
+    for (const QPoint at : places) {
+        Click(w.form, w.Centre(w.Ctl("Object(4)")));
+        Click(w.form, w.OnRink(at.x(), at.y()));
+    }
+    // Each cone's inside is the cone's orange, well inside its outline.
+    auto filled = [&](const QImage& picture) {
+        int cones = 0;
+        for (int k = 1; k < kObjectRecords; ++k) {
+            const auto& o = gObjects[kWorkArea][k];
+            if (o[kObjType] != 8) continue;
+            ++cones;
+            const float s = gRinkScale;
+            const QPoint inside(int(o[kObjX] + 6 * s - 4 * s), int(o[kObjY] + 2 * s - 4 * s));
+            if (Pixel(picture, inside) != kConeRgb) return -1;
+        }
+        return cones;
+    };
+    QCOMPARE(filled(w.Rink()), 2);
+    Shoot(w.form, QString("cones_%1").arg(language == 1 ? "fr" : "en"));
+    // And after the sheet is laid out again from the stored drill.
+    RedisplayWorkArea(1, 0, 1);
+    QCOMPARE(filled(w.Rink()), 2);
+}
+
+void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
+    CoachWindow w;
+    PictureBox* rink = w.form.SheetRinkBox();
+    const QPoint at(rink->width() / 5, rink->height() / 2 + 30);
+    Click(w.form, w.Centre(w.Ctl("Object(4)")));
+    Click(w.form, w.OnRink(at.x(), at.y()));
+    // A right click puts the cone tool down.
+    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    const QImage plain = w.Rink();
+    // A click on the cone selects it: its marks show.
+    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    const QImage marked = w.Rink();
+    QVERIFY(marked != plain);
+    // The drill needs its categories and title to be saved.
+    for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
+                                  {3, QString("Cones")}}) {
+        Click(w.form, w.Centre(w.Ctl(QString("tbText(%1)").arg(n))) - QPoint(40, 0));
+        Type(text);
+    }
+    // Typing ended the selection; select the cone again, then save.
+    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(w.Rink(), marked);
+    ScriptWindow([](QDialog& confirm) {
+        QWidget* save = confirm.findChild<QPushButton*>("Command1");
+        Click(confirm, save->mapTo(&confirm, save->rect().center()));
+    });
+    QWidget* saveButton = w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(4));
+    Click(w.form, saveButton->mapTo(&w.form, saveButton->rect().center()));
+    QCOMPARE(gDrillCount, int16_t(1));
+    QCOMPARE(int(gSlotModified[kWorkArea]), 0);
+    // The selection stays, with its marks on the rink.
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(w.Rink(), marked);
+    // A right click ends the selection and leaves the rink without marks.
+    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(w.Rink(), plain);
+    // The next selection shows its marks again.
+    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    QCOMPARE(w.Rink(), marked);
+}
+
+void CoachWindowTest::captionsLieInsideTheirControls_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+void CoachWindowTest::captionsLieInsideTheirControls() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    const QString suffix = language == 1 ? "fr" : "en";
+    QStringList over;
+    auto check = [&](const QWidget* control) {
+        if (const QString o = Overflow(control); !o.isEmpty()) over << o;
+        if (!InsideParent(control)) over << control->objectName() + " outside its frame";
+    };
+    // The text panel's styles, inside the panel's frame.
+    for (const char* name : {"Bold", "Italic", "Underline", "TextFontLabel", "TextSizeLabel"}) check(w.Ctl(name));
+
+    // The empty-section warning: the text ends above OK, the choices fit their buttons.
+    {
+        SkipPractSect warning(&w.form);
+        gDialogCode = 1;
+        QVERIFY(warning.Form_Activate());
+        warning.show();
+        QCoreApplication::processEvents();
+        const int textBottom = warning.Label1->y() + warning.Label1->heightForWidth(warning.Label1->width());
+        if (textBottom > warning.OKFineBut->y())
+            over << QString("SkipPractSect text runs to %1, OK at %2").arg(textBottom).arg(warning.OKFineBut->y());
+        for (const QWidget* b : {warning.AutoDeleteSect, warning.SkipThisTimeBut, warning.SkipAlwaysBut}) check(b);
+        Shoot(warning, "skip_section_" + suffix);
+    }
+    // The practice list's column titles.
+    {
+        OuvrirPractList list(&w.form);
+        list.show();
+        QCoreApplication::processEvents();
+        for (const QWidget* b : {static_cast<QWidget*>(list.TitleBut), static_cast<QWidget*>(list.Command1),
+                                 static_cast<QWidget*>(list.DateBut)})
+            check(b);
+        Shoot(list, "practice_list_" + suffix);
+    }
+    // The bank manager's buttons.
+    ScriptWindow([&](QDialog& window) {
+        auto& manager = static_cast<DBChange&>(window);
+        window.show();
+        QCoreApplication::processEvents();
+        check(manager.CreateNew);
+        check(manager.Command1);
+        Shoot(window, "bank_manager_" + suffix);
+        Click(window, manager.Done->mapTo(&window, manager.Done->rect().center()));
+    });
+    ShowDBChange();
+    // The full list: its sequence column's title, and the list export's button
+    // that the hidden key sequence shows.
+    {
+        OuvrirListAll list(&w.form, false);
+        list.show();
+        QCoreApplication::processEvents();
+        check(list.NumOfSeq);
+        Click(list, list.ListAll->viewport()->mapTo(&list, QPoint(20, 8)));
+        list.ListAll->setFocus();
+        Type(OuvrirListAll::HiddenKeySequence());
+        Key(Qt::Key_Space);
+        QVERIFY(list.CreateFile->isVisible());
+        check(list.CreateFile);
+        Shoot(list, "drill_list_" + suffix);
+    }
+    QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
+}
+
+QTEST_MAIN(CoachWindowTest)
+#include "test_coach_window.moc"

@@ -1,0 +1,81 @@
+#pragma once
+// Input as a user's pointer and keyboard give it: each mouse event goes to the
+// widget under the point of the window (childAt), which passes on what it does
+// not take, as the window system delivers it; keys go to the focus widget.
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWidget>
+#include <QtTest>
+
+namespace pf::test {
+
+// The widget a click at the point of the window lands on.
+inline QWidget* WidgetAt(QWidget& window, QPoint at) {
+    QWidget* under = window.childAt(at);
+    return under ? under : &window;
+}
+
+inline QPoint InWindow(QWidget& window, const QWidget& widget, QPoint local) {
+    return widget.mapTo(&window, local);
+}
+
+inline void Press(QWidget& window, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers keys = {}) {
+    QWidget* target = WidgetAt(window, at);
+    QTest::mousePress(target, button, keys, target->mapFrom(&window, at));
+}
+
+inline void Release(QWidget& window, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                    Qt::KeyboardModifiers keys = {}) {
+    QWidget* target = WidgetAt(window, at);
+    QTest::mouseRelease(target, button, keys, target->mapFrom(&window, at));
+}
+
+inline void Click(QWidget& window, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers keys = {}) {
+    Press(window, at, button, keys);
+    Release(window, at, button, keys);
+    QCoreApplication::processEvents();
+}
+
+// A move of the pointer with no button held, over whatever lies under it.
+inline void Hover(QWidget& window, QPoint at) {
+    QWidget* target = WidgetAt(window, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(target->mapFrom(&window, at)),
+                     QPointF(window.mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+// Keys typed where the keyboard focus is.
+inline void Type(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(focus, text);
+}
+
+inline void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, keys);
+}
+
+// A part of a scroll bar (its down arrow, the page below the thumb), in the
+// bar's own pixels, as its style draws it.
+inline QPoint ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    return r.center();
+}
+
+}  // namespace pf::test
