@@ -207,7 +207,7 @@ int32_t NextDrillFileNumber() {
 
 }  // namespace
 
-void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst) {
+bool SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
     gAnswer = 0;
@@ -218,21 +218,21 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
         MsgBox(Tr("Vous devez choisir deux catégories et un titre.",
                   "You must select 2 categories and enter a title."),
                vbOKCancel | vbExclamation, Tr("Enregistrement", "Save"));
-        return;
+        return false;
     }
-    if (!TitleFitsCatalogue(gFieldStrs[slot][kRowTitle][kFieldText])) return;
+    if (!TitleFitsCatalogue(gFieldStrs[slot][kRowTitle][kFieldText])) return false;
     if (confirm != 0) {
         gAnswer = slot;
         gAnswer = DrillSaveConf(slot);
     } else {
         gAnswer = 1;
     }
-    if (gAnswer != 1) return;
+    if (gAnswer != 1) return false;
     if (!BankIndexWritable(gCurrentBank)) {
         ShowSaveRefused("Le catalogue de cette banque d'exercices ne peut être utilisé : l'exercice n'y est pas "
                         "enregistré.",
                         "The catalogue of this drill bank cannot be used: the drill is not saved into it.");
-        return;
+        return false;
     }
     if (fromFirst != 0) {
         int16_t first = slot;
@@ -249,7 +249,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
                         QString("\"%1\" marks the end of the category lists and cannot be a category name: the "
                                 "drill is not saved.")
                             .arg(kCategoryEnd));
-        return;
+        return false;
     }
     BankSnapshot before;
     int16_t row = 0, newKind = 0, number1 = 0, number2 = 0;
@@ -261,7 +261,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
         ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
                         "l'exercice n'est pas enregistré.",
                         "The category table is full: the new category cannot be added, the drill is not saved.");
-        return;
+        return false;
     }
     const bool exists = row != 0;
     const QString sequences = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
@@ -275,7 +275,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
                             QString("This drill bank is full: it cannot hold more than %1 drills before the next "
                                     "start.")
                                 .arg(std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows)));
-            return;
+            return false;
         }
     }
     int32_t fileNumber = 0;
@@ -286,7 +286,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
                                     "pas enregistré. Enregistrez-le dans une autre banque."),
                             QString("This drill bank has no free file number left: the drill is not saved. Save it "
                                     "into another bank."));
-            return;
+            return false;
         }
     }
     before.row = row;
@@ -308,7 +308,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
     if (!DrillFileHolds(DrillFilePath(row, 0), SlotWorkingFile(slot, "Dr"))) {
         // The old file (if any) is whole; the bank and the flag stay as before the save.
         ShowSaveFailed();
-        return;
+        return false;
     }
     // The bank's catalogue first, then the drill count: a crash between them
     // leaves the new drill out of a catalogue that still reads.
@@ -325,6 +325,7 @@ void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
     if (confirm != 0) ChangeDefaultDB();
     gSlotModified[slot] = 0;
     gDescChanged = 0;
+    return true;
 }
 
 }  // namespace pf

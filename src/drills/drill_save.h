@@ -18,7 +18,9 @@ void StoreDisplayedArray(int16_t slot);
 // confirm: show the confirmation first; newRowRule: 0 appends a row for a new
 // drill, any other value uses row gLastDrillNum + 1; fromFirst: take the
 // categories from the first slot of the block. The modified flag is cleared
-// only once the drill file holds the drill.
-void SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst);
+// only once the drill file holds the drill. True when the drill file and the
+// catalogues hold the drill; false when it was refused or could not be written
+// (the bank as it was).
+bool SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst);
 
 }  // namespace pf
