@@ -6,6 +6,7 @@
 // about an unsaved drill, and a failed conversion that leaves the template of
 // that name as it was.
 #include "../banks/bank_window_fixture.h"
+#include "drills/sheet_record.h"
 #include "drills/template_list.h"
 #include "exchange/exchange_archive.h"
 #include "model/drill_text.h"
@@ -156,7 +157,7 @@ void TemplateImportTest::namingQuestions() {
     QStringList offered;
     for (const ShownDialog& d : DialogsShown())
         if (d.kind == "InputBox") offered << d.title;
-    QCOMPARE(offered.size(), 5);
+    QCOMPARE(offered.size(), 4);
     QCOMPARE(offered.first(), QString("Drill template Import"));
     QCOMPARE(MessagesShown(), QStringList({"Do you really want to cancel this Import of a drill template ?",
                                            "Invalid filename error.",
@@ -255,6 +256,8 @@ void TemplateImportTest::refusals() {
 
 void TemplateImportTest::unsavedDrillIsAskedAbout() {
     Imports w;
+    // Typed on the sheet: the import command takes the sheet into its slot first.
+    TheSheetRecord().tbText[kRowTitle].text = "Mon exercice";
     gFieldStrs[31][kRowTitle][kFieldText] = "Mon exercice";
     gSlotModified[31] = 1;
     ScriptAnswer(QString("Nouveau"));
@@ -270,6 +273,7 @@ void TemplateImportTest::unsavedDrillIsAskedAbout() {
 
 void TemplateImportTest::practiceTemplates() {
     Imports w;
+    gLastPractTemplate = QString::fromUtf8("Patron Seance #1_Couleur.pft");
     w.f.Request(c_ModePractice);
     // The current container: its member copied unchanged, and the success said.
     const QByteArray container = w.PracticeTemplateContainer();

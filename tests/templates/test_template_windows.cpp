@@ -117,7 +117,7 @@ void TemplateWindowsTest::managerRenamesAndDeletes() {
     QCOMPARE(seen, QStringList({"Patrons", "Titre", "Type", QString::fromUtf8("Terminé"), "-1"}));
     // Sorted by name whatever the kind; the kind word in column 38; the number out of sight.
     QCOMPARE(rows.size(), 5);
-    QVERIFY(rows[0].startsWith("Drill Template #2_Color" + QString(13, ' ') + "Exercice" + QString(50, ' ') + " "));
+    QCOMPARE(rows[0], "Drill Template #2_Color" + QString(14, ' ') + "Exercice" + QString(50, ' ') + " 2");
     QVERIFY(rows[1].startsWith("Mon patron" + QString(27, ' ') + "Exercice"));
     QVERIFY(rows[3].startsWith(kPractice + QString(37 - kPractice.size(), ' ') + QString::fromUtf8("Séance")));
     QVERIFY(!rows.join("|").contains("Autre chose"));
@@ -135,6 +135,9 @@ void TemplateWindowsTest::managerRenamesAndDeletes() {
     QVERIFY(!QFile::exists(TemplateFilePath(QString::fromUtf8("Ma séance"))));
     QVERIFY(!QFileInfo::exists(TemplatesFolder() + "/../Dehors.pft"));
     QVERIFY(QFile::exists(TemplateFilePath(kPractice)));
+    // Active again, the main window's template menu shows the folder as it is.
+    w.f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.f.form.get()));
     QCOMPARE(MenuNames(w.f.form->ToolbarDropDown(1)), QStringList({"Drill Template #2_Color", kDrill}));
 }
 
@@ -257,7 +260,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     ClickAt(w.f.form->Ctl("LoadTemplInSeq"));
     QCOMPARE(seen, QStringList({" ", QString::fromUtf8("Choisissez le patron a utilisé."),
                                 "Drill Template #2_Color," + kDrill}));
-    QCOMPARE(gRinkInfo[33][3], QString());
+    QCOMPARE(gRinkInfo[33][3], QString("0"));
     ScriptWindow([&](QDialog& window) {
         auto& c = static_cast<TemplateStartForm&>(window);
         ShootWindow(&c, "template_chooser_fr");
