@@ -145,9 +145,8 @@ void BM_SaveNineSequenceDrill(benchmark::State& state) {
     GetDBDrillInfo(1, 0);
     gCurrentBank = 1;
     for (auto _ : state) {
-        int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
         gSlotModified[31] = 1;
-        SaveDrill(slot, confirm, rule, fromFirst);
+        SaveDrill(31);
     }
     if (gSlotModified[31] != 0 || gDrillCount != kDrills) state.SkipWithError("the drill was not saved in place");
 }

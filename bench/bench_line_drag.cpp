@@ -105,8 +105,8 @@ void BM_LineDragMove(benchmark::State& state) {
     test::FormFixture f;
     WriteMissingGoalPictures(f.stores.home());
     f.form->show();
-    int16_t slot = kSlot, transfer = 0, noRedisplay = 0;
-    OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", transfer, noRedisplay);
+    int16_t slot = kSlot;
+    OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", TemplateUse::NewSheet, false);
     ApplyRinkDefaults(slot, 0);
     LoadSequence();
     ResetEditorState();

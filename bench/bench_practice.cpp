@@ -85,14 +85,14 @@ BENCHMARK(BM_ParsePracticeText)->Unit(benchmark::kMillisecond);
 
 void BM_SavePractice(benchmark::State& state) {
     Shared();
-    for (auto _ : state) PractSavePractice(0, 1, 0);
+    for (auto _ : state) PractStashPractice();
     state.counters["file_bytes"] = double(QFileInfo(ProgramFolder() + "/" + kImportStashFile).size());
 }
 BENCHMARK(BM_SavePractice)->Unit(benchmark::kMillisecond);
 
 void BM_LoadPractice(benchmark::State& state) {
     Shared();
-    PractSavePractice(0, 1, 0);
+    PractStashPractice();
     int16_t conversion = 0;
     for (auto _ : state) PractLoadPract(0, conversion, QString(), 1, 0);
     if (gObjectTexts[30][50][1] != "Text 50") state.SkipWithError("the practice did not read back");

@@ -23,8 +23,9 @@ const QString kFuzzTemplate = "Fuzz.pft";
 const QString kShippedTemplate = "Patron Exerc #2_Couleur.pft";
 
 void OpenTemplate(const QString& name, int16_t transfer) {
-    int16_t slot = kSlot, redisplay = 0;
-    GuardedStep([&] { OpenDrillTempl(slot, name, transfer, redisplay); });
+    GuardedStep([&] {
+        OpenDrillTempl(kSlot, name, transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet, false);
+    });
 }
 
 }  // namespace

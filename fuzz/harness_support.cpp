@@ -2,6 +2,7 @@
 #include "scratch_folder.h"
 
 #include "core/error_report.h"
+#include "core/program_end.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"

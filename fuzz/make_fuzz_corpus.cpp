@@ -93,8 +93,8 @@ void SetObject(int slot, int record, int16_t type, int16_t x, int16_t y, int16_t
 // each family, a free-hand stroke, players, a puck, a cone and a text.
 void DrawDrill(int first, int sequences) {
     for (int q = 0; q < sequences; ++q) {
-        int16_t slot = int16_t(first + q), transfer = 0, redisplay = 0;
-        GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", transfer, redisplay); });
+        int16_t slot = int16_t(first + q);
+        GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", TemplateUse::NewSheet, false); });
         gFieldInts[slot][0][kHeaderSequences] = int16_t(sequences);
         gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
         gFieldStrs[slot][kRowCategory2][kFieldText] = "Passes";
@@ -198,8 +198,8 @@ void TemplateCorpora() {
             bytes.split('\n').mid(3, 30).join('\n').replace("\r", ""));
     }
     EmptySlots(0, 20);
-    int16_t slot = 1, transfer = 0, redisplay = 0;
-    GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", transfer, redisplay); });
+    int16_t slot = 1;
+    GuardedStep([&] { OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", TemplateUse::NewSheet, false); });
     for (const QString& version : {"2.0", "2.14", "2.5", "2.6", "4"})
         Put("drill_template", "text-" + version, WithMode(0, OlderTemplate(version)));
     const QByteArray member = ComposeDrillText(1, false, true).toUtf8();
@@ -314,11 +314,11 @@ void PracticeCorpora() {
     fuzz::SetUpPractices();
     // Two practices saved as a coach saves them: files, index.
     BuildPractice("Mardi soir");
-    PractSavePractice(0, 0, kContentPractice);
+    PractSavePractice(kContentPractice);
     const QByteArray file = fuzz::ReadFile(PracticeFilePath(PractListAt(1)[2]));
     const QByteArray text = fuzz::ReadFile(PractTextPath());
     BuildPractice("Jeudi matin");
-    PractSavePractice(0, 0, kContentPractice);
+    PractSavePractice(kContentPractice);
     Put("practice_index", "two-practices", fuzz::ReadFile(gPractFilePath));
     Put("practice_index", "shipped-empty", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "practFil.tth")));
     // An index of a version before 4.01, dates in the user's short form.
@@ -472,7 +472,7 @@ void SaveIntoBank(const QString& cat1, const QString& cat2, const QString& title
         gFieldStrs[s][kRowTitle][kFieldText] = title;
     }
     gFieldInts[31][0][kHeaderContent] = 1;
-    SaveDrill(31, 0, 0, 0);
+    SaveDrill(31);
 }
 
 QByteArray WithCounts(int bank, const QByteArray& catalogue) {

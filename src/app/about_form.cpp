@@ -1,5 +1,6 @@
 #include "app/about_form.h"
 
+#include "platform/twips.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -17,10 +18,6 @@
 namespace pf {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QFont Face(const QString& windowsName, double points, bool bold) {
     QString name = windowsName;

@@ -1,5 +1,6 @@
 #include "app/error_fatal.h"
 
+#include "platform/twips.h"
 #include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "core/globals.h"
@@ -38,10 +39,6 @@ int SlotModifiedOfSequence() {
 }
 
 // Pixels from the window's designed twips.
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QPixmap ErrorIcon() {
     QPixmap icon(32, 32);
     icon.fill(Qt::transparent);

@@ -33,8 +33,7 @@ void UpdateDBCombo() {
     {
         const QSignalBlocker quiet(combo);
         combo->clear();
-        for (int b = 1; b <= gDBCount; ++b)
-            if (!BankName(b).isEmpty()) combo->addItem(BankName(b));
+        combo->addItems(BankNames());
         combo->setCurrentIndex(-1);
     }
     gBankListText.clear();

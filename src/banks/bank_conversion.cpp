@@ -109,18 +109,7 @@ OldDrillBank BankFromStore() {
         std::copy(gCategories[i].begin(), gCategories[i].end(), bank.categories[size_t(i)].begin());
     const int count = std::clamp<int>(gDrillCount, 0, kSlotCount - 1);
     bank.drillCount = int16_t(count);
-    for (int s = 1; s <= count; ++s) {
-        OldBankDrill drill;
-        drill.rinkInfo = gRinkInfo[s];
-        drill.fieldInts = gFieldInts[s];
-        drill.fieldStrs = gFieldStrs[s];
-        drill.fieldRules = gFieldRules[s];
-        drill.lines = gLines[s];
-        drill.freeLinePoints = gFreeLinePoints[s];
-        drill.objects = gObjects[s];
-        drill.objectTexts = gObjectTexts[s];
-        bank.drills.push_back(drill);
-    }
+    for (int s = 1; s <= count; ++s) bank.drills.push_back(ReadSlot(s));
     return bank;
 }
 
@@ -140,7 +129,7 @@ void ConvertPractices() {
         int16_t success = 1;
         PractLoadPract(int16_t(k), success, QString(), 0, 0);
         gLeftImage = gRightImage = gMiscImageList[5];
-        if (success != 0) PractSavePractice(1, 0, 0);
+        if (success != 0) PractSaveListedPractice();
         percent = int32_t(k * 100 / gPracticeCount);
         SetProgress(percent);
     }

@@ -99,8 +99,7 @@ TransferOutcome TransferDrill(int16_t source, int16_t target, const TransferredD
         if (!move) Notify(target);
         return TransferOutcome::Declined;
     }
-    int16_t slot = kTransferFirst, zero = 0;
-    if (!SaveDrill(slot, zero, zero, zero)) return TransferOutcome::SaveFailed;
+    if (!SaveDrill(kTransferFirst)) return TransferOutcome::SaveFailed;
     if (!move) {
         Notify(target);
         return TransferOutcome::Done;

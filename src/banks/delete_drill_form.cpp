@@ -112,9 +112,7 @@ void DeleteDrillForm::Form_QueryUnload() {
 
 void DeleteDrillForm::RefreshDBList() {
     ProcTrace trace("RefreshDBList-Del");
-    QStringList names;
-    for (int b = 1; b <= gDBCount; ++b)
-        if (!BankName(b).isEmpty()) names << BankName(b);
+    QStringList names = BankNames();
     SortAsListBox(names);
     {
         const QSignalBlocker quiet(DatabaseName);

@@ -53,7 +53,7 @@ void OpenIntoPracticeSection(int16_t drill) {
         gPractHeaderOn = headerOnBefore;
         gPractHeaderBoxes = headerBoxesBefore;
         gCurrentSlot = gCurrentSection;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
@@ -65,7 +65,7 @@ void OpenIntoPracticeSection(int16_t drill) {
     gCurrentSlot = gCurrentSection;
     gPracticeChanged = 1;
     gDescChanged = 0;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace

@@ -89,9 +89,7 @@ void DrillSaveConfForm::Form_Activate() {
     }
     Command1->setText(Tr("Enregistrer", "Save"));
     Command2->setText(Tr("Annuler", "Cancel"));
-    QStringList names;
-    for (int b = 1; b <= gDBCount; ++b)
-        if (!BankName(b).isEmpty()) names << BankName(b);
+    QStringList names = BankNames();
     SortAsListBox(names);
     {
         const QSignalBlocker quiet(DatabaseName);

@@ -42,7 +42,6 @@ public:
     QPushButton* CreateFile = nullptr;  // full window only
 
     int16_t WindowNumber() const;
-    bool QuickLoad() const { return quickLoad_; }
     const ListColumns& Columns() const { return columns_; }
 
     void Form_Load();

@@ -13,7 +13,6 @@ bool IsWindowNumber(int16_t kind) { return kind >= kOuvrirExercice && kind <= kO
 }  // namespace
 
 void SetDrillOpenWindows(DrillOpenWindows* windows) { gWindows = windows; }
-DrillOpenWindows* CurrentDrillOpenWindows() { return gWindows; }
 void SetOpenWinEventPump(std::function<void()> processEvents) { gPump = std::move(processEvents); }
 
 void OpenIsOpen(int16_t& kind) {

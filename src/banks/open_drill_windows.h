@@ -27,7 +27,6 @@ public:
     virtual bool WindowState(int16_t kind, float& left, float& top, int16_t& keep) = 0;
 };
 void SetDrillOpenWindows(DrillOpenWindows* windows);
-DrillOpenWindows* CurrentDrillOpenWindows();
 void SetOpenWinEventPump(std::function<void()> processEvents);
 
 void OpenIsOpen(int16_t& kind);

@@ -16,10 +16,6 @@
 
 namespace pf {
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QFont WindowsFont(const QString& windowsName, double points, bool bold) {
     QString name = windowsName;
     QFont font(CheckFontName(name));

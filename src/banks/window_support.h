@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/twips.h"
 // What the bank windows share: places in twips, the program's fonts through
 // their aliases, controls made in one line, and a window base that runs its
 // activation procedure when it is shown and whenever it becomes active again.
@@ -21,7 +22,6 @@ class QWidget;
 
 namespace pf {
 
-QRect Twips(int left, int top, int width, int height);
 inline int TwipsToPixels(double twips) { return int(twips / 15); }
 QFont WindowsFont(const QString& name, double points, bool bold = false);
 

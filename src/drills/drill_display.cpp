@@ -27,16 +27,7 @@ namespace pf {
 namespace {
 
 void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
-    CheckSlot(source);
-    CheckSlot(target);
-    for (int k = 0; k <= kMaxLines; ++k) {
-        std::copy_n(gLines[source][k].begin(), 76, gLines[target][k].begin());
-        gFreeLinePoints[target][k] = gFreeLinePoints[source][k];
-    }
-    gObjects[target] = gObjects[source];
-    gObjectTexts[target] = gObjectTexts[source];
-    gRinkInfo[target] = gRinkInfo[source];
-    if (SlotLogoState(source) != 0) gLogoImages[target] = gLogoImages[source];
+    CopySlotDrawing(source, target, true);
     const int lastRow = practice ? 20 : kFieldRows;
     const int16_t number1 = ReadInt16(gFieldStrs[source][kRowCategory1][kFieldText]);
     const int16_t number2 = ReadInt16(gFieldStrs[source][kRowCategory2][kFieldText]);
@@ -114,7 +105,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     }
     gDescChanged = 0;
     gSelectedNo = 0;
-    RedisplayWorkArea(1, keepCover, 1);
+    RedisplayWorkArea(1, keepCover != 0 ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DisplayWorkSeq();
 }
 

@@ -205,12 +205,8 @@ int32_t NextDrillFileNumber() {
     return 0;
 }
 
-}  // namespace
-
-bool SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst) {
-    ProcTrace trace("SaveDrill");
-    CheckSlot(slot);
-    gAnswer = 0;
+// Both categories and a title, and a title the catalogue can hold.
+bool SheetNamesTheDrill(int16_t slot) {
     const QString cat1 = gFieldStrs[slot][kRowCategory1][kFieldText].trimmed();
     const QString cat2 = gFieldStrs[slot][kRowCategory2][kFieldText].trimmed();
     const QString title = gFieldStrs[slot][kRowTitle][kFieldText].trimmed();
@@ -220,13 +216,120 @@ bool SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
                vbOKCancel | vbExclamation, Tr("Enregistrement", "Save"));
         return false;
     }
-    if (!TitleFitsCatalogue(gFieldStrs[slot][kRowTitle][kFieldText])) return false;
-    if (confirm != 0) {
-        gAnswer = slot;
-        gAnswer = DrillSaveConf(slot);
-    } else {
-        gAnswer = 1;
+    return TitleFitsCatalogue(gFieldStrs[slot][kRowTitle][kFieldText]);
+}
+
+// The end mark of the category lists is no category name.
+bool CategoriesAreNames(int16_t slot) {
+    if (gFieldStrs[slot][kRowCategory1][kFieldText] != kCategoryEnd &&
+        gFieldStrs[slot][kRowCategory2][kFieldText] != kCategoryEnd)
+        return true;
+    ShowSaveRefused(QString("« %1 » marque la fin des listes de catégories et ne peut servir de nom de "
+                            "catégorie : l'exercice n'est pas enregistré.")
+                        .arg(kCategoryEnd),
+                    QString("\"%1\" marks the end of the category lists and cannot be a category name: the "
+                            "drill is not saved.")
+                        .arg(kCategoryEnd));
+    return false;
+}
+
+// The row of the drill in the active bank: its own when the bank holds it,
+// else a new one with its categories and a free file name, recorded in the
+// snapshot so that a save that does not end gives it back; row 0 when the
+// category table, the bank or its file numbers are full.
+struct DrillRow {
+    int16_t row = 0;
+    bool exists = false;
+};
+DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& before) {
+    DrillRow r;
+    int16_t newKind = 0, number1 = 0, number2 = 0;
+    // The cells as they stand: a category added here must be found again by the drill writer.
+    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
+                    gFieldStrs[slot][kRowTitle][kFieldText], 1, r.row, newKind, number1, number2);
+    if (number1 == 0 || number2 == 0) {
+        // Never a drill under category number 0.
+        ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
+                        "l'exercice n'est pas enregistré.",
+                        "The category table is full: the new category cannot be added, the drill is not saved.");
+        return {};
     }
+    r.exists = r.row != 0;
+    int32_t fileNumber = 0;
+    if (!r.exists) {
+        r.row = rowAfterLastFile ? int16_t(gLastDrillNum + 1) : ++gDrillCount;
+        if (r.row >= int16_t(gDrillIndex.size()) || r.row > kMaxDrillRows) {
+            const int most = std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows);
+            ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 "
+                                    "exercices avant le prochain démarrage.")
+                                .arg(most),
+                            QString("This drill bank is full: it cannot hold more than %1 drills before the next "
+                                    "start.")
+                                .arg(most));
+            return {};
+        }
+        fileNumber = NextDrillFileNumber();
+        if (fileNumber == 0) {
+            ShowSaveRefused(QString("Cette banque d'exercices n'a plus de numéro de fichier libre : l'exercice n'est "
+                                    "pas enregistré. Enregistrez-le dans une autre banque."),
+                            QString("This drill bank has no free file number left: the drill is not saved. Save it "
+                                    "into another bank."));
+            return {};
+        }
+    }
+    before.row = r.row;
+    before.oldRow = gDrillIndex[r.row];
+    if (r.exists) return r;
+    auto& index = gDrillIndex[r.row];
+    index[kIndexCategory1] = NumText(int(number1));
+    index[kIndexCategory2] = NumText(int(number2));
+    index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
+    // The counter never goes down: a lower free number leaves it at its top.
+    gLastDrillNum = std::max(gLastDrillNum, fileNumber);
+    index[kIndexFileName] = DrillFileName(fileNumber);
+    before.newFile = PathNoCase(BankFolderPath(gCurrentBank), index[kIndexFileName]);
+    return r;
+}
+
+// The drill file written and read back; when it does not hold the drill the
+// save ends there (the old file, if any, is whole).
+bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
+    gDrillIndex[r.row][kIndexSequences] = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
+    int16_t exportNo = 0, templateFlag = 0;
+    WriteDrill(slot, r.row, exportNo, templateFlag);
+    if (DrillFileHolds(DrillFilePath(r.row, 0), SlotWorkingFile(slot, "Dr"))) return true;
+    ShowSaveFailed();
+    return false;
+}
+
+// The catalogues, the notices, the bank chosen in the main window again after
+// a confirmed save, and the slot no longer modified.
+void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapshot& before) {
+    // The bank's catalogue first, then the drill count: a crash between them
+    // leaves the new drill out of a catalogue that still reads.
+    SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
+    int16_t code = DbMessageBankChanged;
+    if (!r.exists) {
+        gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
+        WriteDbAllInfo();
+    }
+    before.kept = true;
+    if (r.exists) MainWindow().dbmessage(code, gCurrentBank);
+    SendBankNotice(code, gCurrentBank);
+    QCoreApplication::processEvents();
+    if (confirmed) ChangeDefaultDB();
+    gSlotModified[slot] = 0;
+    gDescChanged = 0;
+}
+
+}  // namespace
+
+bool SaveDrill(int16_t slot, SaveDrillOptions how) {
+    ProcTrace trace("SaveDrill");
+    CheckSlot(slot);
+    gAnswer = 0;
+    if (!SheetNamesTheDrill(slot)) return false;
+    gAnswer = how.confirm ? DrillSaveConf(slot) : 1;
     if (gAnswer != 1) return false;
     if (!BankIndexWritable(gCurrentBank)) {
         ShowSaveRefused("Le catalogue de cette banque d'exercices ne peut être utilisé : l'exercice n'y est pas "
@@ -234,97 +337,18 @@ bool SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFi
                         "The catalogue of this drill bank cannot be used: the drill is not saved into it.");
         return false;
     }
-    if (fromFirst != 0) {
+    if (how.categoriesFromFirst) {
         int16_t first = slot;
         GoToSeq1(slot, first);
         for (int r = kRowCategory1; r <= kRowCategory2; ++r)
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
-
-    if (gFieldStrs[slot][kRowCategory1][kFieldText] == kCategoryEnd ||
-        gFieldStrs[slot][kRowCategory2][kFieldText] == kCategoryEnd) {
-        ShowSaveRefused(QString("« %1 » marque la fin des listes de catégories et ne peut servir de nom de "
-                                "catégorie : l'exercice n'est pas enregistré.")
-                            .arg(kCategoryEnd),
-                        QString("\"%1\" marks the end of the category lists and cannot be a category name: the "
-                                "drill is not saved.")
-                            .arg(kCategoryEnd));
-        return false;
-    }
-    BankSnapshot before;
-    int16_t row = 0, newKind = 0, number1 = 0, number2 = 0;
-    // The cells as they stand: a category added here must be found again by the drill writer.
-    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
-                    gFieldStrs[slot][kRowTitle][kFieldText], 1, row, newKind, number1, number2);
-    if (number1 == 0 || number2 == 0) {
-        // Never a drill under category number 0.
-        ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
-                        "l'exercice n'est pas enregistré.",
-                        "The category table is full: the new category cannot be added, the drill is not saved.");
-        return false;
-    }
-    const bool exists = row != 0;
-    const QString sequences = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
-    if (!exists) {
-        if (newRowRule == 0) row = ++gDrillCount;
-        else row = int16_t(gLastDrillNum + 1);
-        if (row >= int16_t(gDrillIndex.size()) || row > kMaxDrillRows) {
-            ShowSaveRefused(QString("Cette banque d'exercices est pleine : elle ne peut contenir plus de %1 exercices "
-                                    "avant le prochain démarrage.")
-                                .arg(std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows)),
-                            QString("This drill bank is full: it cannot hold more than %1 drills before the next "
-                                    "start.")
-                                .arg(std::min<int>(int(gDrillIndex.size()) - 1, kMaxDrillRows)));
-            return false;
-        }
-    }
-    int32_t fileNumber = 0;
-    if (!exists) {
-        fileNumber = NextDrillFileNumber();
-        if (fileNumber == 0) {
-            ShowSaveRefused(QString("Cette banque d'exercices n'a plus de numéro de fichier libre : l'exercice n'est "
-                                    "pas enregistré. Enregistrez-le dans une autre banque."),
-                            QString("This drill bank has no free file number left: the drill is not saved. Save it "
-                                    "into another bank."));
-            return false;
-        }
-    }
-    before.row = row;
-    before.oldRow = gDrillIndex[row];
-    auto& index = gDrillIndex[row];
-    if (!exists) {
-        index[kIndexCategory1] = NumText(int(number1));
-        index[kIndexCategory2] = NumText(int(number2));
-        index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
-        // The counter never goes down: a lower free number leaves it at its top.
-        gLastDrillNum = std::max(gLastDrillNum, fileNumber);
-        index[kIndexFileName] = DrillFileName(fileNumber);
-        before.newFile = PathNoCase(BankFolderPath(gCurrentBank), index[kIndexFileName]);
-    }
-    index[kIndexSequences] = sequences;
-
-    int16_t exportNo = 0, templateFlag = 0;
-    WriteDrill(slot, row, exportNo, templateFlag);
-    if (!DrillFileHolds(DrillFilePath(row, 0), SlotWorkingFile(slot, "Dr"))) {
-        // The old file (if any) is whole; the bank and the flag stay as before the save.
-        ShowSaveFailed();
-        return false;
-    }
-    // The bank's catalogue first, then the drill count: a crash between them
-    // leaves the new drill out of a catalogue that still reads.
-    SaveDBInfo(gCurrentBank, row, 0, gLastDrillNum);
-    int16_t code = DbMessageBankChanged;
-    if (!exists) {
-        gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
-        WriteDbAllInfo();
-    }
-    before.kept = true;
-    if (exists) MainWindow().dbmessage(code, gCurrentBank);
-    SendBankNotice(code, gCurrentBank);
-    QCoreApplication::processEvents();
-    if (confirm != 0) ChangeDefaultDB();
-    gSlotModified[slot] = 0;
-    gDescChanged = 0;
+    if (!CategoriesAreNames(slot)) return false;
+    BankSnapshot before;  // gives the bank back unless the save ends
+    const DrillRow row = ReserveDrillRow(slot, how.rowAfterLastFile, before);
+    if (row.row == 0) return false;
+    if (!WriteAndVerifyDrill(slot, row)) return false;
+    CommitDrillSave(slot, row, how.confirm, before);
     return true;
 }
 

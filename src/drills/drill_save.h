@@ -15,12 +15,21 @@ extern int32_t gRGBValue;  // the colour being split into red, green and blue
 void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t& blue);
 
 void StoreDisplayedArray(int16_t slot);
-// confirm: show the confirmation first; newRowRule: 0 appends a row for a new
-// drill, any other value uses row gLastDrillNum + 1; fromFirst: take the
-// categories from the first slot of the block. The modified flag is cleared
-// only once the drill file holds the drill. True when the drill file and the
-// catalogues hold the drill; false when it was refused or could not be written
-// (the bank as it was).
-bool SaveDrill(int16_t slot, int16_t confirm, int16_t newRowRule, int16_t fromFirst);
+// How a drill is saved.
+struct SaveDrillOptions {
+    // Show the confirmation first; after the save the bank of the main window's
+    // list is the active one again.
+    bool confirm = false;
+    // A new drill takes row gLastDrillNum + 1 and leaves gDrillCount to the
+    // caller, instead of a row appended.
+    bool rowAfterLastFile = false;
+    // Categories #1 and #2 taken from the first slot of the block first.
+    bool categoriesFromFirst = false;
+};
+// Saves the drill that starts at the slot into the active bank. The modified
+// flag is cleared only once the drill file holds the drill. True when the
+// drill file and the catalogues hold the drill; false when it was refused or
+// could not be written (the bank as it was).
+bool SaveDrill(int16_t slot, SaveDrillOptions how = {});
 
 }  // namespace pf

@@ -72,24 +72,10 @@ void EmptyDrawing(int16_t slot, int firstObject) {
     for (int k = firstObject; k <= kMaxObjects; ++k) gObjects[slot][k].fill(0);
 }
 
-// Objects 1 and 2 become the goals of items 8..11 (type 0 when an x is not above 0).
-void PlaceTemplateGoals(int16_t slot, bool requirePosition) {
-    const int16_t types[2] = {kObjGoalLeft, kObjGoalRight};
-    for (int g = 0; g < 2; ++g) {
-        auto& goal = gObjects[slot][g + 1];
-        const double x = ReadNumber(gRinkInfo[slot][kInfoLeftGoalX + 2 * g]);
-        const double y = ReadNumber(gRinkInfo[slot][kInfoLeftGoalY + 2 * g]);
-        if (requirePosition && !(x > 0)) {
-            goal[kObjType] = 0;
-            continue;
-        }
-        goal[kObjType] = types[g];
-        goal[kObjX] = goal[kObjBoxLeft] = ToInt16(x);
-        goal[kObjY] = goal[kObjBoxTop] = ToInt16(y);
-        goal[kObjBoxRight] = ToInt16(x + 14);
-        goal[kObjBoxBottom] = ToInt16(y + 30);
-        if (requirePosition) goal[kObjAngle] = 0;
-    }
+// Objects 1 and 2 become the goals of items 8..11.
+void PlaceTemplateGoals(int16_t slot) {
+    PlaceGoal(slot, GoalSide::Left);
+    PlaceGoal(slot, GoalSide::Right);
 }
 
 // The picker after a missing template, until a usable one is chosen. Its first
@@ -129,14 +115,14 @@ bool DefaultTemplateInstead(const QString& missing, QString& name) {
     return true;
 }
 
-void OpenEmptySheet(int16_t slot, int16_t redisplay) {
+void OpenEmptySheet(int16_t slot, bool redisplay) {
     MsgBox(Tr("Aucun patron d'exercice utilisable n'a été choisi. Une feuille vide est ouverte.",
               "No usable drill template was chosen. An empty sheet is opened."),
            vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
     int16_t first = slot, last = slot, withHeader = 0;
     ClearArrays(first, last, withHeader);
     gSlotModified[slot] = 0;
-    if (redisplay != 0) RedisplayWorkArea(1, 0, 1);
+    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 // The second entry of a template in container form, unpacked into the scratch
@@ -185,46 +171,25 @@ void SetTemplSize(int16_t slot) {
     gFieldInts[slot][0][kHeaderSize] = GetTemplSize(height);
 }
 
-// What a template that fails half-way must give back: the slot as it was.
+// What a template that fails half-way must give back: the slot as it was, its
+// logo picture too, and whether the description was changed.
 struct SlotBackup {
-    explicit SlotBackup(int16_t s)
-        : slot(s), ints(gFieldInts[s]), strs(gFieldStrs[s]), rules(gFieldRules[s]), lines(gLines[s]),
-          points(gFreeLinePoints[s]), objects(gObjects[s]), texts(gObjectTexts[s]), info(gRinkInfo[s]),
-          modified(gSlotModified[s]), descChanged(gDescChanged) {}
+    explicit SlotBackup(int16_t s) : slot(s, s), descChanged(gDescChanged) {}
     void Restore() const {
-        gFieldInts[slot] = ints;
-        gFieldStrs[slot] = strs;
-        gFieldRules[slot] = rules;
-        gLines[slot] = lines;
-        gFreeLinePoints[slot] = points;
-        gObjects[slot] = objects;
-        gObjectTexts[slot] = texts;
-        gRinkInfo[slot] = info;
-        gSlotModified[slot] = modified;
+        slot.Restore();
         gDescChanged = descChanged;
     }
-    int16_t slot;
-    decltype(gFieldInts)::value_type ints;
-    decltype(gFieldStrs)::value_type strs;
-    decltype(gFieldRules)::value_type rules;
-    decltype(gLines)::value_type lines;
-    decltype(gFreeLinePoints)::value_type points;
-    decltype(gObjects)::value_type objects;
-    decltype(gObjectTexts)::value_type texts;
-    decltype(gRinkInfo)::value_type info;
-    int16_t modified;
+    SlotsSnapshot slot;
     int16_t descChanged;
 };
 
-}  // namespace
-
-void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
+// The rest of a template of the older form (after its three header lines).
+void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
     HideDrillBox();
-    int16_t hide = 0, zero = 0, none = 0;
-    ShowVScrollBar(hide, zero, none);
+    HideVScrollBar();
     auto& info = gRinkInfo[slot];
     for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
     info[kInfoRescaleWidth] = "401";
@@ -242,148 +207,178 @@ void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot) {
         for (int c = 1; c <= 25; ++c) ints[c] = row.ints[c];
         ints[28] = 1;
         for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
-        if (transfer != 0) KeepShownText(slot, n);
+        if (transfer) KeepShownText(slot, n);
         else gFieldStrs[slot][n][kFieldText].clear();
         for (int c = 1; c <= 5; ++c) gFieldRules[slot][n][c] = row.rules[c];
     }
     for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
-    if (transfer != 0) {
+    if (transfer) {
         gSlotModified[slot] = 1;
         return;
     }
     EmptyDrawing(slot, 1);
     gSlotModified[slot] = 0;
     gDescChanged = 0;
-    PlaceTemplateGoals(slot, false);
+    PlaceTemplateGoals(slot);
     gObjects[slot][3][kObjType] = 0;
     gObjects[slot][4][kObjType] = 0;
 }
 
-void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_t redisplay) {
+// The rink of the slot before a transfer, which the drawing is rescaled from,
+// and the kind of the template's rink.
+struct RinkBefore {
+    int16_t kind = 0;  // RinkInfo item 16; 0 for a new sheet
+    std::array<QString, 31> items;
+    float scale = 0;
+    float heightRatio = 0;
+    int16_t newKind = 0;
+};
+
+// The rink information and the rows of a template of the newer form over the
+// slot; false when the user keeps a transfer off a half rink (the slot as it was).
+bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot, bool transfer, RinkBefore& before) {
+    ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
+    before.newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
+    if (before.kind != 0) {
+        before.kind = ReducedKind(before.kind);
+        before.newKind = ReducedKind(before.newKind);
+        int16_t dontShow = 0;
+        GetOnePref("DontShowHalfMess", dontShow, 0);
+        if (before.newKind > 3 && before.kind < 4 && dontShow == 0) {
+            gAnswer = before.newKind;
+            gAnswer = HalfRinkTrans(before.newKind);
+            QCoreApplication::processEvents();
+            if (gAnswer == 2) return false;
+        }
+    }
+    before.scale = SlotScale(slot);
+    before.heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
+    for (int i = 1; i <= kRinkInfoItems; ++i) {
+        if (transfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
+        gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
+    }
+    if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
+    SetTemplSize(slot);
+    ReadRows(in, slot, version, form, transfer);
+    if (gFieldInts[slot][1][28] == 0) {
+        for (int n = 1; n <= kFieldRows; ++n) {
+            gFieldInts[slot][n][kTextAlignment] = 0;
+            gFieldInts[slot][n][28] = 1;
+        }
+        for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
+    }
+    if (transfer) {
+        gSlotModified[slot] = 1;
+    } else {
+        EmptyDrawing(slot, 3);
+        gSlotModified[slot] = 0;
+        gDescChanged = 0;
+    }
+    return true;
+}
+
+// A transferred drawing moved from the rink it was drawn on onto the template's.
+void RescaleTransferred(int16_t slot, const RinkBefore& before) {
+    auto& info = gRinkInfo[slot];
+    if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
+        InitRinkInfo(slot);
+        info[kInfoRescaleWidth] = info[kInfoBoxWidth];
+        info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+        gRinkScale = gRescaleFactor = SlotScale(slot);
+        FixRinkInfo(slot, gRinkScale, gRescaleFactor);
+    }
+    const float newScale = SlotScale(slot);
+    gRinkScale = gRescaleFactor = newScale;
+    const float ratio = before.scale == 0 ? 1.0f : newScale / before.scale;
+    ConvertRinkInfo(slot, before.kind, before.newKind, before.items, before.scale, before.heightRatio);
+    RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
+    info[kInfoRescaleWidth] = info[kInfoBoxWidth];
+    info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+    for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
+        auto& object = gObjects[slot][gObjectNo];
+        if (object[kObjType] != kObjText) continue;
+        if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
+        object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
+        object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
+    }
+}
+
+// Reads the template file into the slot; false when the user stopped it.
+bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, bool transfer) {
+    TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
+    const float version = ReadTemplateHeader(in).formatVersion;
+    RinkBefore before;
+    if (transfer) {
+        before.kind = ReadInt16(gRinkInfo[slot][16]);
+        before.items = gRinkInfo[slot];
+    }
+    for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
+    if (version < kTemplOldForm) {
+        before.scale = SlotScale(slot);
+        before.heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
+        OpenOldDrillTempl(in, transfer, slot);
+    } else if (!ApplyTemplate(in, version, form, slot, transfer, before)) {
+        return false;
+    }
+    if (transfer) RescaleTransferred(slot, before);
+    else PlaceTemplateGoals(slot);
+    return true;
+}
+
+// The template named, or the one the user picks when it cannot be found;
+// false, with an empty sheet opened, when none is picked.
+bool FindDrillTemplate(int16_t slot, QString& name, bool redisplay) {
+    if (QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) return true;
+    MsgBox(Tr("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
+              "nouveau patron.",
+              "Can't find the last used drill template. Click on OK to chose a different template."),
+           vbOKOnly | vbCritical, Tr("Erreur patron", "Template error"));
+    const QString missing = name;
+    if (PickTemplate(name) || DefaultTemplateInstead(missing, name)) return true;
+    OpenEmptySheet(slot, redisplay);
+    return false;
+}
+
+// The form of the template file; a container is unpacked and name becomes the
+// unpacked file.
+TemplateForm UnpackedTemplate(QString& name) {
+    TextLines first = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
+    if (!first.AtEnd() && first.ReadLine() == "Puckforge Drills") return TemplateForm::Text;
+    name = UnpackContainerTemplate(PathNoCase(TemplatesFolder(), name));
+    return TemplateForm::Container;
+}
+
+}  // namespace
+
+bool TemplateReadyForSheet(const QString& templateFile) {
+    int16_t height = 0, usable = 0, failed = 0;
+    CheckTemplate(templateFile, height, usable, failed);
+    if (usable != 0 && failed != 1) return true;
+    ShowDrillBox();
+    return false;
+}
+
+void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool redisplay) {
     ProcTrace trace("OpenDrillTempl");
     CheckSlot(slot);
     QString name = templateFile;
-    if (!QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) {
-        MsgBox(Tr("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
-                  "nouveau patron.",
-                  "Can't find the last used drill template. Click on OK to chose a different template."),
-               vbOKOnly | vbCritical, Tr("Erreur patron", "Template error"));
-        if (!PickTemplate(name) && !DefaultTemplateInstead(templateFile, name)) {
-            OpenEmptySheet(slot, redisplay);
-            return;
-        }
-    }
+    if (!FindDrillTemplate(slot, name, redisplay)) return;
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
     if (gPreviewing == 0) HideDrillBox();
-    const bool asTransfer = transfer != 0;
-    if (!asTransfer && gEditState == c_ModeIdle) {
+    const bool transfer = use == TemplateUse::Transfer;
+    if (!transfer && gEditState == c_ModeIdle) {
         TheSheetRecord().DrillBox.hasPicture = false;
         gLastDrillTemplate = name;
     }
-    TemplateForm form = TemplateForm::Text;
-    {
-        TextLines first = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
-        if (first.AtEnd() || first.ReadLine() != "Puckforge Drills") {
-            name = UnpackContainerTemplate(PathNoCase(TemplatesFolder(), name));
-            form = TemplateForm::Container;
-        }
-    }
+    const TemplateForm form = UnpackedTemplate(name);
     int16_t sheetHeight = 0, usable = 0, failed = 0;
     CheckTemplate(name, sheetHeight, usable, failed);
     if (failed == 1 || usable == 0) return;
-    if (gPreviewing == 0) {
-        int16_t hide = 0, zero = 0, none = 0;
-        ShowVScrollBar(hide, zero, none);
-    }
-    if (sheetHeight == 1) {
-        int16_t show = -1, value = 0;
-        ShowVScrollBar(show, sheetHeight, value);
-    }
+    if (gPreviewing == 0) HideVScrollBar();
+    if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
     const SlotBackup backup(slot);
     try {
-        TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
-        const float version = ReadTemplateHeader(in).formatVersion;
-
-        int16_t previousKind = 0;
-        std::array<QString, 31> previousItems;
-        if (asTransfer) {
-            previousKind = ReadInt16(gRinkInfo[slot][16]);
-            previousItems = gRinkInfo[slot];
-        }
-        for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
-        float previousScale = 0;
-        float heightRatio = 0;
-        int16_t newKind = 0;
-        if (version < kTemplOldForm) {
-            previousScale = SlotScale(slot);
-            heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
-            OpenOldDrillTempl(in, transfer, slot);
-        } else {
-            ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
-            newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
-            if (previousKind != 0) {
-                previousKind = ReducedKind(previousKind);
-                newKind = ReducedKind(newKind);
-                int16_t dontShow = 0;
-                GetOnePref("DontShowHalfMess", dontShow, 0);
-                if (newKind > 3 && previousKind < 4 && dontShow == 0) {
-                    gAnswer = newKind;
-                    gAnswer = HalfRinkTrans(newKind);
-                    QCoreApplication::processEvents();
-                    if (gAnswer == 2) return;
-                }
-            }
-            previousScale = SlotScale(slot);
-            heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
-            for (int i = 1; i <= kRinkInfoItems; ++i) {
-                if (asTransfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
-                gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
-            }
-            if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
-            SetTemplSize(slot);
-            ReadRows(in, slot, version, form, asTransfer);
-            if (gFieldInts[slot][1][28] == 0) {
-                for (int n = 1; n <= kFieldRows; ++n) {
-                    gFieldInts[slot][n][kTextAlignment] = 0;
-                    gFieldInts[slot][n][28] = 1;
-                }
-                for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
-            }
-            if (asTransfer) {
-                gSlotModified[slot] = 1;
-            } else {
-                EmptyDrawing(slot, 3);
-                gSlotModified[slot] = 0;
-                gDescChanged = 0;
-            }
-        }
-
-        if (asTransfer) {
-            auto& info = gRinkInfo[slot];
-            if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
-                InitRinkInfo(slot);
-                info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-                info[kInfoRescaleHeight] = info[kInfoBoxHeight];
-                gRinkScale = gRescaleFactor = SlotScale(slot);
-                FixRinkInfo(slot, gRinkScale, gRescaleFactor);
-            }
-            const float newScale = SlotScale(slot);
-            gRinkScale = gRescaleFactor = newScale;
-            const float ratio = previousScale == 0 ? 1.0f : newScale / previousScale;
-            ConvertRinkInfo(slot, previousKind, newKind, previousItems, previousScale, heightRatio);
-            RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
-            info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-            info[kInfoRescaleHeight] = info[kInfoBoxHeight];
-            for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
-                auto& object = gObjects[slot][gObjectNo];
-                if (object[kObjType] != kObjText) continue;
-                if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
-                object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
-                object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
-            }
-        } else {
-            PlaceTemplateGoals(slot, true);
-        }
+        if (!ReadDrillTemplate(slot, name, form, transfer)) return;
     } catch (...) {
         // A template that ends early, holds a value out of range or does not fit
         // in memory changes nothing.
@@ -391,7 +386,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_
         throw;
     }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
-    if (redisplay != 0) RedisplayWorkArea(1, 0, 1);
+    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

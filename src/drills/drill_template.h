@@ -2,7 +2,7 @@
 // Loading a drill template into a slot: as a new empty sheet on the template's
 // layout, or as a transfer that keeps the drawing and the typed texts and moves
 // them onto the template's rink. Templates of the formats before 2.14 are read
-// by OpenOldDrillTempl.
+// as well.
 #include "model/text_lines.h"
 
 #include <QString>
@@ -12,9 +12,15 @@ namespace pf {
 
 constexpr int kStagingSlot = 94;  // holds the template's rink information while it is read
 
-// templateFile is the file name in the templates folder, with its extension.
-void OpenDrillTempl(int16_t slot, QString templateFile, int16_t transfer, int16_t redisplay);
-// The rest of a template of the older form (after its three header lines).
-void OpenOldDrillTempl(TextLines& in, int16_t transfer, int16_t slot);
+// What a template does to the slot: a new empty sheet on its layout, or a
+// transfer of the drawing and the typed texts onto it.
+enum class TemplateUse { NewSheet, Transfer };
+// templateFile is the file name in the templates folder, with its extension;
+// with redisplay the work area is shown anew afterwards.
+void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool redisplay);
+// Checks a template about to be loaded onto the hidden sheet (CheckTemplate);
+// when it is missing, newer or not usable the sheet is shown again and false
+// answers.
+bool TemplateReadyForSheet(const QString& templateFile);
 
 }  // namespace pf

@@ -104,12 +104,22 @@ void ResizeRink() {
     ShowSheetRecord();
 }
 
-void ShowVScrollBar(int16_t show, int16_t& maximum, int16_t value) {
+namespace {
+
+void SetSheetScrollBar(bool show, int16_t& maximum, int16_t value) {
     ProcTrace trace("ShowVScrollBar");
     auto& f = TheSheetRecord();
-    SetUpVScrollBar(f.VScroll, show, maximum, value, f.DrillBox.height,
-                    [] { SetDrillBoxOffset(); });
+    SetUpVScrollBar(f.VScroll, show ? -1 : 0, maximum, value, f.DrillBox.height, [] { SetDrillBoxOffset(); });
     ShowSheetRecord();
+}
+
+}  // namespace
+
+void ShowVScrollBar(int16_t& maximum, int16_t value) { SetSheetScrollBar(true, maximum, value); }
+
+void HideVScrollBar() {
+    int16_t unused = 0;
+    SetSheetScrollBar(false, unused, 0);
 }
 
 void ForceMainTo800() {

@@ -14,9 +14,11 @@ void HideRinkThings();
 // Places the rink picture box from items 1..4 of the current slot (only while
 // the main window is active).
 void ResizeRink();
-// show -1 shows the scroll bar for the sheet height `maximum` (written back as
-// the scroll range); any other value hides it.
-void ShowVScrollBar(int16_t show, int16_t& maximum, int16_t value);
+// Shows the sheet's scroll bar for the sheet height `maximum` (written back as
+// the scroll range) at `value`.
+void ShowVScrollBar(int16_t& maximum, int16_t value);
+// Hides it; the sheet is back at its top.
+void HideVScrollBar();
 // The main window at its normal state, 800 x 557 pixels.
 void ForceMainTo800();
 // Shows on the sheet's controls what the sheet record says (drills/sheet_record.h).

@@ -131,9 +131,9 @@ void EraseRinkBut_Click() {
         if (Confirmed("Voulez-vous vraiment effacer tout ce qu'il y a sur la patinoire ?",
                       "Do you really want to erase everything that is on the rink ?")) {
             FreeTextRecords();
-            int16_t slot = gCurrentSlot, redraw = 1;
-            EraseRink(slot, redraw);
+            EraseRink(gCurrentSlot);
             MarkSlotModified();
+            RedrawRink(1);
             LeaveErasedElement();
         }
     });

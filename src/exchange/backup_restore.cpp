@@ -42,7 +42,7 @@ void ShowNewSheet() {
     gCurrentSection = 0;
     if (gEditState == c_ModePractice) MainWindow().AreaSetupMode(c_ModeIdle);
     if (!MainWindow().Window()) return;
-    OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, 0, 1);
+    OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
 }
 
 }  // namespace
@@ -62,11 +62,7 @@ void ReadLibraryAgain() {
     GuardedStep([] {
         GetOnePref("LastUsedDB", gCurrentBank, 1);
         if (BankName(gCurrentBank).isEmpty())
-            for (int k = 1; k <= gDBCount; ++k)
-                if (!BankName(k).isEmpty()) {
-                    gCurrentBank = int16_t(k);
-                    break;
-                }
+            if (const int16_t first = FirstBank()) gCurrentBank = first;
     });
     gMainBank = gCurrentBank;
     gDBListReady = 1;

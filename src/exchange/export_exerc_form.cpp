@@ -276,9 +276,7 @@ QString ExportExerc::BankNameShown() const { return DatabaseName->currentText().
 
 void ExportExerc::RefreshDBList() {
     ProcTrace trace("RefreshDBList");
-    QStringList names;
-    for (int b = 1; b <= gDBCount; ++b)
-        if (!BankName(b).isEmpty()) names << BankName(b);
+    QStringList names = BankNames();
     SortAsListBox(names);
     {
         filling_ = true;

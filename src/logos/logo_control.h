@@ -11,7 +11,6 @@ extern int16_t gLogoMoveMode;     // -1 while its move mode is on: the rink logo
 void ShowLogoControl();
 // The manager's Cancel: leaves the move mode or closes the manager.
 void LogoControl_ESCbut_Click();
-extern int16_t gLogoMoveMode;     // -1 while its move mode is on: the rink finds only the logo
 
 void LogoControl_SaveAFewThings();
 void UnloadLogoControl();

@@ -5,6 +5,7 @@
 #include "model/file_container.h"
 
 #include "core/call_trace.h"
+#include "core/program_end.h"
 #include "core/error_report.h"
 #include "core/globals.h"
 #include "app/about_form.h"
@@ -51,11 +52,6 @@
 namespace pf {
 
 MainForm* gMainForm = nullptr;
-
-std::function<void()>& MainForm::EndProgramHook() {
-    static std::function<void()> hook = [] { QCoreApplication::exit(0); };
-    return hook;
-}
 
 MainForm::MainForm() {
     gMainForm = this;
@@ -202,12 +198,9 @@ bool MainForm::ToolbarPressed(int n) const {
 
 // The toolbar's second state flag of a button shows as a sunken, mixed face.
 void MainForm::SetToolbarSecondFlag(int n, bool on) {
-    secondFlags_[n] = on;
     if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(ToolbarButton(n))))
         button->setProperty("mixedState", on);
 }
-
-bool MainForm::ToolbarSecondFlag(int n) const { return secondFlags_.value(n, false); }
 
 void MainForm::Form_Load() {
     ProcTrace trace("Form_Load");
@@ -316,7 +309,8 @@ void MainForm::Form_Resize() {
         if (!(gFormScale > 0)) gFormScale = 1.0f;
     });
     GuardedStep([&] {
-        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? 1 : 0, 1);
+        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+                                                    RinkSurface::Rebuilt);
     });
 }
 
@@ -328,7 +322,7 @@ void MainForm::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
-    EndProgramHook()();
+    EndProgram();
 }
 
 void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {

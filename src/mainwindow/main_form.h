@@ -63,11 +63,7 @@ public:
     void SetToolbarPressed(int n, bool pressed);
     bool ToolbarPressed(int n) const;
     void SetToolbarSecondFlag(int n, bool on);
-    bool ToolbarSecondFlag(int n) const;
     QMenu* ToolbarDropDown(int n) const;  // buttons 1 and 10
-    // What the window does to end the program once a close is confirmed; tests
-    // replace it.
-    static std::function<void()>& EndProgramHook();
 
     // The controls the other modules read and write directly.
     QWidget* Canvas = nullptr;  // the window's coordinate system
@@ -282,7 +278,6 @@ private:
     QHash<QString, QAction*> menus_;
     QHash<QString, QMenu*> popUps_;
     QHash<int, QAction*> toolbarButtons_;
-    QHash<int, bool> secondFlags_;
     QMenu* dropDown1_ = nullptr;
     QMenu* dropDown10_ = nullptr;
     int scaleLeft_ = 0;

@@ -42,11 +42,7 @@ void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
     // Work on the main window's bank, then give the sender back its own.
     const int16_t remembered = gCurrentBank;
     if (RxMess == 1 && mainBank) {
-        for (int k = 1; k <= gDBCount; ++k)
-            if (!BankName(k).isEmpty()) {
-                gMainBank = int16_t(k);
-                break;
-            }
+        if (const int16_t first = FirstBank()) gMainBank = first;
         SaveOnePref("LastUsedDB", gMainBank);
     }
     gCurrentBank = gMainBank;
@@ -76,7 +72,7 @@ void MainForm::VScroll_Change() {
     if (gBusy) return;
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
-    RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
     if (gTutorialOn == -1) SetUpTutBox(1, 0);
 }
 
@@ -85,7 +81,7 @@ void MainForm::VScroll_Scroll() {
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
     QCoreApplication::processEvents();
-    RedisplayWorkArea(0, 0, 0);
+    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
     if (gTutorialOn == -1) SetUpTutBox(1, 0);
 }
 

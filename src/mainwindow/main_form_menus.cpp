@@ -68,15 +68,15 @@ void MainForm::mnuNewDrill_Click() {
     gCurrentSlot = gWorkAreaSlot;
     HideDrillBox();
     GoToSeq1(gCurrentSlot, gCurrentSlot);
-    RedisplayWorkArea(1, 1, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     ClearWA(0);
     GoToSeq1(gCurrentSlot, gCurrentSlot);
-    EraseRink(gCurrentSlot, 0);
+    EraseRink(gCurrentSlot);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
     gCurrentSequence = 1;
     DisplayWorkSeq();
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     gBusy = false;
 }
 

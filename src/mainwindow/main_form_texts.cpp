@@ -200,13 +200,4 @@ QString MenuCaption(const QString& name, int16_t language) {
     return QString();
 }
 
-QString ControlCaption(const QString& name, int16_t language) {
-    for (const CaptionText& row : CaptionTexts())
-        if (name == QLatin1String(row.control)) {
-            const char* text = language == 2 ? row.english : row.french;
-            return text ? QString::fromUtf8(text) : QString();
-        }
-    return QString();
-}
-
 }  // namespace pf

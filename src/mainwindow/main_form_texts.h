@@ -56,6 +56,5 @@ const std::vector<EnglishPicture>& EnglishPictures();
 
 // The caption of a menu item or control in the given language; "" when none.
 QString MenuCaption(const QString& name, int16_t language);
-QString ControlCaption(const QString& name, int16_t language);
 
 }  // namespace pf

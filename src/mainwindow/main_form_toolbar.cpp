@@ -53,7 +53,7 @@ void MainForm::ZoomOut() {
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
 }
 
-void MainForm::Redisplay() { RedisplayWorkArea(1, 0, 1); }
+void MainForm::Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void MainForm::FocusSheet() {
     if (!DrillBox->isHidden()) DrillBox->setFocus();
@@ -107,7 +107,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             gCurrentSlot = first;
-            EraseRink(gCurrentSlot, 0);
+            EraseRink(gCurrentSlot);
             for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
             gFieldInts[gCurrentSlot][0][1] = 1;
             gCurrentSequence = 1;
@@ -134,7 +134,7 @@ struct ToolbarCommands {
     static void Save(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         if (practice) {
-            Step([] { PractSavePractice(0, 0, 0); });
+            Step([] { PractSavePractice(); });
             return;
         }
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
@@ -148,7 +148,7 @@ struct ToolbarCommands {
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });
-        Step([] { SaveDrill(gWorkAreaSlot, 1, 0, 0); });
+        Step([] { SaveDrill(gWorkAreaSlot, {.confirm = true}); });
         Step([] { UpdateOpenWin(); });
     }
 
@@ -177,7 +177,7 @@ struct ToolbarCommands {
                 Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
                         gSavedPracticeName = gPracticeName;
-                        PractSavePractice(0, 1, 0);
+                        PractStashPractice();
                     } else {
                         gSavedPracticeName = QString::fromLatin1(kNoPracticeCopy);
                     }
@@ -434,7 +434,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
         gDescChanged = 0;
     }
     HideDrillBox();
-    OpenDrillTempl(gWorkAreaSlot, file, 0, 0);
+    OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);
     ApplyRinkDefaults(gWorkAreaSlot, 0);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();

@@ -82,7 +82,6 @@ void MainForm::mnuTransfer_Click() {
     QCoreApplication::processEvents();
     if (gDialogText.isEmpty()) return;
     const QString file = gDialogText + ".pft";
-    int16_t height = 0, usable = 0, refused = 0;
     if (gEditState != c_ModePractice) {
         if (gFieldInts[gWorkAreaSlot][0][0] == 0) {
             TransferRefusal("Il n'y a aucun exercice à transférer dans cette aire de travail.",
@@ -91,16 +90,12 @@ void MainForm::mnuTransfer_Click() {
         }
         HideDrillBox();
         if (gZoomedIn) ZoomInOutRink(0, 0);
-        RedisplayWorkArea(1, 1, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
-        CheckTemplate(file, height, usable, refused);
-        if (refused == 1 || usable == 0) {
-            ShowDrillBox();
-            return;
-        }
+        if (!TemplateReadyForSheet(file)) return;
         int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
-        OpenDrillTempl(target, file, 1, 0);
+        OpenDrillTempl(target, file, TemplateUse::Transfer, false);
         ApplyRinkDefaults(target, 1);
         ResizeRink();
         return;
@@ -112,17 +107,13 @@ void MainForm::mnuTransfer_Click() {
     }
     HideDrillBox();
     StoreDisplayedArray(gCurrentSlot);
-    CheckTemplate(file, height, usable, refused);
-    if (refused == 1 || usable == 0) {
-        ShowDrillBox();
-        return;
-    }
+    if (!TemplateReadyForSheet(file)) return;
     int16_t first = 0, flag = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, flag);
     gCurrentSection = first;
     MoveDrillFromToArray(first, 76, 1, 1, 1);
     ClearArrays(94, 94, 1);
-    OpenDrillTempl(76, file, 1, 0);
+    OpenDrillTempl(76, file, TemplateUse::Transfer, false);
     ApplyRinkDefaults(76, 1);
     SaveSectHeader(first, 1);
     PractDelSeq(gCurrentSection);
@@ -132,7 +123,7 @@ void MainForm::mnuTransfer_Click() {
     gCurrentSlot = section;
     gPracticeChanged = 1;
     gDescChanged = 0;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void MainForm::mnuManagTempl_Click() {
@@ -207,7 +198,7 @@ void MainForm::mnuCreatePack_Click() {
 void MainForm::mnuCreateTempl_Click() {
     ProcTrace trace("mnuCreateTempl_Click");
     if (gEditState == c_ModePractice) {
-        PractSavePractice(0, 0, 4);
+        PractSavePractice(4);
         ExpPract(1);
     } else {
         // The drill on display, with what the sheet shows of it.

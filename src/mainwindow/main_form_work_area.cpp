@@ -48,7 +48,9 @@ void ConnectWorkAreaToMainForm() {
         gMainForm->VScroll_Change();
     };
     RinkOptionsHooks options;
-    options.RedisplayWorkArea = [](int16_t full, int16_t keep, int16_t rebuild) { RedisplayWorkArea(full, keep, rebuild); };
+    options.RedisplayWorkArea = [](int16_t full, DrillBoxAfter box, RinkSurface surface) {
+        RedisplayWorkArea(full, box, surface);
+    };
     options.ZoomInOutRink = [](int16_t zoomIn, int16_t redisplay) { ZoomInOutRink(zoomIn, redisplay); };
     options.HideDrillBox = [] { HideDrillBox(); };
     options.TutorialOn = [] { return gTutorialOn; };

@@ -463,10 +463,10 @@ void RinkOptionsForm::OKBut_Click() {
         if (gZoomedIn != 0) {
             if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(0, 0);
             if (gHooks.HideDrillBox) gHooks.HideDrillBox();
-            if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(1, 0, 1);
+            if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(1, 1);
         } else if (gHooks.RedisplayWorkArea) {
-            gHooks.RedisplayWorkArea(1, 0, 1);
+            gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         }
         if (gHooks.TutorialOn && gHooks.TutorialOn() == -1 && gHooks.SetUpTutBox) gHooks.SetUpTutBox(1, 0);
     });

@@ -3,6 +3,7 @@
 // live sample. OK ("Utiliser" / "Apply") writes them into the slot and, when
 // asked, into the user's defaults; then the work area is redrawn.
 #include "render/rink_options.h"
+#include "workarea/redisplay_flags.h"
 
 #include <QDialog>
 #include <functional>
@@ -22,7 +23,7 @@ class PictureBox;
 // What the dialog asks of the work area, the practice plans and the tutorial;
 // the main window installs them. Unset hooks do nothing.
 struct RinkOptionsHooks {
-    std::function<void(int16_t, int16_t, int16_t)> RedisplayWorkArea;
+    std::function<void(int16_t, DrillBoxAfter, RinkSurface)> RedisplayWorkArea;
     std::function<void(int16_t, int16_t)> ZoomInOutRink;
     std::function<void()> HideDrillBox;
     std::function<void(int16_t, int16_t)> SetUpTutBox;

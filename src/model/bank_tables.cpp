@@ -50,6 +50,19 @@ bool IsBankRow(int bank) { return bank >= 1 && bank <= gDBCount && bank < int(gB
 
 QString BankName(int bank) { return IsBankRow(bank) ? gBanks[bank][kBankName] : QString(); }
 
+QStringList BankNames() {
+    QStringList names;
+    for (int b = 1; b <= gDBCount; ++b)
+        if (!BankName(b).isEmpty()) names << BankName(b);
+    return names;
+}
+
+int16_t FirstBank() {
+    for (int b = 1; b <= gDBCount; ++b)
+        if (!BankName(b).isEmpty()) return int16_t(b);
+    return 0;
+}
+
 bool IsDrillCollection(int bank) { return IsBankRow(bank) && ReadNumber(gBanks[bank][kBankCollectionNo]) != 0; }
 
 QString CategoryName(int i, int j) {

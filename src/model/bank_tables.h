@@ -4,6 +4,7 @@
 // counters. The bank code (src/banks/) fills them from the catalogues and
 // writes them back; the drill files read them.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -72,6 +73,10 @@ void EmptyCategoryTable();
 bool IsBankRow(int bank);
 // The display name of a bank; "" for a deleted or missing row.
 QString BankName(int bank);
+// The names of the banks there are (rows 1..gDBCount with a name), in row order;
+// and the first of them, 0 when there is none.
+QStringList BankNames();
+int16_t FirstBank();
 // A bank is an installed drill collection when its collection number is not 0.
 bool IsDrillCollection(int bank);
 // The category name at (i, j); "" outside the table.

@@ -24,7 +24,6 @@ int16_t gCurrentSlot = 1;
 
 namespace {
 
-std::function<void()> rinkRedraw;
 
 void ClearLinesAndObjects(int slot, int fromRecord) {
     for (int k = fromRecord; k <= kMaxLines; ++k) {
@@ -74,20 +73,8 @@ bool DropEmptyFreeHandLines(int slot, int keepLine) {
 }
 
 void EmptySlots(int first, int last) {
-    for (int s = first; s <= last; ++s) {
-        for (auto& row : gFieldInts[s]) row.fill(0);
-        for (auto& row : gFieldStrs[s])
-            for (QString& item : row) item.clear();
-        for (auto& row : gFieldRules[s]) row.fill(0);
-        for (auto& row : gLines[s]) row.fill(0);
-        for (QString& points : gFreeLinePoints[s]) points.clear();
-        for (auto& row : gObjects[s]) row.fill(0);
-        for (auto& row : gObjectTexts[s])
-            for (QString& item : row) item.clear();
-        for (QString& item : gRinkInfo[s]) item.clear();
-        gLogoImages[s] = QImage();
-        gSlotModified[s] = 0;
-    }
+    const SlotRecord empty;
+    for (int s = first; s <= last; ++s) WriteSlot(s, empty);
 }
 
 void CreateDrillStore() {
@@ -113,20 +100,24 @@ void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader) {
     }
 }
 
+void CopySlotDrawing(int source, int target, bool withLogo) {
+    CheckSlot(source);
+    CheckSlot(target);
+    for (int k = 0; k <= kMaxLines; ++k) {
+        std::copy_n(gLines[source][k].begin(), kLineLastWritten + 1, gLines[target][k].begin());
+        gFreeLinePoints[target][k] = gFreeLinePoints[source][k];
+    }
+    gObjects[target] = gObjects[source];
+    gObjectTexts[target] = gObjectTexts[source];
+    gRinkInfo[target] = gRinkInfo[source];
+    if (withLogo && SlotLogoState(source) != 0) gLogoImages[target] = gLogoImages[source];
+}
+
 void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16_t withHeader,
                           int16_t withLogo) {
     ProcTrace trace("MoveDrillFromToArray");
-    CheckSlot(source);
-    CheckSlot(target);
     const int from = source, to = target;
-    for (int k = 0; k <= kMaxLines; ++k) {
-        for (int c = 0; c <= kLineLastWritten; ++c) gLines[to][k][c] = gLines[from][k][c];
-        gFreeLinePoints[to][k] = gFreeLinePoints[from][k];
-    }
-    gObjects[to] = gObjects[from];
-    gObjectTexts[to] = gObjectTexts[from];
-    gRinkInfo[to] = gRinkInfo[from];
-    if (withLogo != 0 && SlotLogoState(from) != 0) gLogoImages[to] = gLogoImages[from];
+    CopySlotDrawing(from, to, withLogo != 0);
     const int lastRow = allRows == 1 ? kFieldRows : 20;
     const int16_t keptContent = gFieldInts[to][0][kHeaderContent];
     const int16_t keptSequences = gFieldInts[to][0][kHeaderSequences];
@@ -141,7 +132,7 @@ void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16
     }
 }
 
-void EraseRink(int16_t slot, int16_t redraw) {
+void EraseRink(int slot) {
     ProcTrace trace("EraseRink");
     CheckSlot(slot);
     ClearLinesAndObjects(slot, 1);
@@ -150,7 +141,24 @@ void EraseRink(int16_t slot, int16_t redraw) {
     // The goals go on the slot being erased, which for the drill reader is not
     // the one on screen.
     PositionGoalsOn(slot);
-    if (redraw != 0 && rinkRedraw) rinkRedraw();
+}
+
+void PlaceGoal(int slot, GoalSide side) {
+    CheckSlot(slot);
+    const bool left = side == GoalSide::Left;
+    const double x = ReadNumber(gRinkInfo[slot][left ? kInfoLeftGoalX : kInfoRightGoalX]);
+    const double y = ReadNumber(gRinkInfo[slot][left ? kInfoLeftGoalY : kInfoRightGoalY]);
+    auto& goal = gObjects[slot][int(side)];
+    if (x <= 0 || y <= 0 || x > 32000 || y > 32000) {  // no goal on this side
+        if (goal[kObjType] >= kObjGoalLeft && goal[kObjType] <= kObjGoalBottom) goal[kObjType] = goal[kObjAngle] = 0;
+        return;
+    }
+    goal[kObjType] = left ? kObjGoalLeft : kObjGoalRight;
+    goal[kObjAngle] = 0;
+    goal[kObjX] = goal[kObjBoxLeft] = ToInt16(x);
+    goal[kObjY] = goal[kObjBoxTop] = ToInt16(y);
+    goal[kObjBoxRight] = int16_t(goal[kObjX] + 14);
+    goal[kObjBoxBottom] = int16_t(goal[kObjY] + 30);
 }
 
 void PositionGoalsOn(int slot) {
@@ -163,72 +171,44 @@ void PositionGoalsOn(int slot) {
             gObjects[slot][k][kObjAngle] = 0;
         }
     }
-    auto placeGoal = [slot](int record, int16_t type, int itemX, int itemY) {
-        const double readX = ReadNumber(gRinkInfo[slot][itemX]);
-        const double readY = ReadNumber(gRinkInfo[slot][itemY]);
-        if (readX <= 0 || readY <= 0 || readX > 32000 || readY > 32000) return;  // no goal on this side
-        const int16_t x = ToInt16(readX);
-        const int16_t y = ToInt16(readY);
-        auto& goal = gObjects[slot][record];
-        goal[kObjType] = type;
-        goal[kObjX] = x;
-        goal[kObjY] = y;
-        goal[kObjBoxLeft] = x;
-        goal[kObjBoxTop] = y;
-        goal[kObjBoxRight] = ToInt16(double(x) + 14);
-        goal[kObjBoxBottom] = ToInt16(double(y) + 30);
-    };
-    placeGoal(1, kObjGoalLeft, kInfoLeftGoalX, kInfoLeftGoalY);
-    placeGoal(2, kObjGoalRight, kInfoRightGoalX, kInfoRightGoalY);
+    PlaceGoal(slot, GoalSide::Left);
+    PlaceGoal(slot, GoalSide::Right);
 }
 
 void PositionGoals() { PositionGoalsOn(gCurrentSlot); }
 
-void SetRinkRedrawHook(std::function<void()> redraw) { rinkRedraw = std::move(redraw); }
 
 int16_t SlotLogoState(int slot) {
     CheckSlot(slot);
     return InfoNumber(slot, kInfoLogoState);
 }
 
-struct SlotsSnapshot::Slot {
-    std::array<std::array<int16_t, kFieldIntCols>, kFieldRows + 1> fieldInts;
-    std::array<std::array<QString, kFieldStrItems>, kFieldRows + 1> fieldStrs;
-    std::array<std::array<int16_t, kFieldRuleCols>, kFieldRows + 1> fieldRules;
-    std::array<std::array<int16_t, kLineCols>, kMaxLines + 1> lines;
-    std::array<QString, kMaxLines + 1> freeLinePoints;
-    std::array<std::array<int16_t, kObjectCols>, kMaxObjects + 1> objects;
-    std::array<std::array<QString, kObjectTextItems>, kMaxObjectTexts + 1> objectTexts;
-    std::array<QString, kRinkInfoItems + 1> rinkInfo;
-    int16_t modified = 0;
-    QImage logo;
-};
+SlotRecord ReadSlot(int slot) {
+    CheckSlot(slot);
+    SlotRecord record;
+    ForEachSlotTable([&](auto& table, auto member) { record.*member = table[slot]; });
+    return record;
+}
+
+void WriteSlot(int slot, const SlotRecord& record) {
+    CheckSlot(slot);
+    ForEachSlotTable([&](auto& table, auto member) { table[slot] = record.*member; });
+}
+
+void CopySlot(int from, int to) {
+    CheckSlot(from);
+    CheckSlot(to);
+    ForEachSlotTable([&](auto& table, auto) { table[to] = table[from]; });
+}
 
 SlotsSnapshot::SlotsSnapshot(int first, int last) : first_(first) {
     CheckSlot(first);
     CheckSlot(last);
-    for (int s = first; s <= last; ++s)
-        slots_.push_back({gFieldInts[s], gFieldStrs[s], gFieldRules[s], gLines[s], gFreeLinePoints[s], gObjects[s],
-                          gObjectTexts[s], gRinkInfo[s], gSlotModified[s], gLogoImages[s]});
+    for (int s = first; s <= last; ++s) slots_.push_back(ReadSlot(s));
 }
 
-SlotsSnapshot::~SlotsSnapshot() = default;
-
 void SlotsSnapshot::Restore() const {
-    for (std::size_t k = 0; k < slots_.size(); ++k) {
-        const int s = first_ + int(k);
-        const Slot& slot = slots_[k];
-        gFieldInts[s] = slot.fieldInts;
-        gFieldStrs[s] = slot.fieldStrs;
-        gFieldRules[s] = slot.fieldRules;
-        gLines[s] = slot.lines;
-        gFreeLinePoints[s] = slot.freeLinePoints;
-        gObjects[s] = slot.objects;
-        gObjectTexts[s] = slot.objectTexts;
-        gRinkInfo[s] = slot.rinkInfo;
-        gSlotModified[s] = slot.modified;
-        gLogoImages[s] = slot.logo;
-    }
+    for (std::size_t k = 0; k < slots_.size(); ++k) WriteSlot(first_ + int(k), slots_[k]);
 }
 
 }  // namespace pf

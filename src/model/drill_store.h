@@ -143,20 +143,54 @@ extern std::array<QImage, kSlotCount> gLogoImages;
 // The slot displayed and edited.
 extern int16_t gCurrentSlot;
 
+// --- One slot ---
+// Everything the store holds of one slot: its ten tables.
+struct SlotRecord {
+    std::array<QString, kRinkInfoItems + 1> rinkInfo;
+    std::array<std::array<int16_t, kFieldIntCols>, kFieldRows + 1> fieldInts{};
+    std::array<std::array<QString, kFieldStrItems>, kFieldRows + 1> fieldStrs;
+    std::array<std::array<int16_t, kFieldRuleCols>, kFieldRows + 1> fieldRules{};
+    std::array<std::array<int16_t, kLineCols>, kMaxLines + 1> lines{};
+    std::array<QString, kMaxLines + 1> freeLinePoints;
+    std::array<std::array<int16_t, kObjectCols>, kMaxObjects + 1> objects{};
+    std::array<std::array<QString, kObjectTextItems>, kMaxObjectTexts + 1> objectTexts;
+    int16_t modified = 0;
+    QImage logo;
+    bool operator==(const SlotRecord&) const = default;
+};
+
+// The ten tables of a slot, each with its place in a SlotRecord. A slot is
+// copied, kept, put back, emptied and compared only through this list.
+template <class Visit>
+void ForEachSlotTable(Visit&& visit) {
+    visit(gRinkInfo, &SlotRecord::rinkInfo);
+    visit(gFieldInts, &SlotRecord::fieldInts);
+    visit(gFieldStrs, &SlotRecord::fieldStrs);
+    visit(gFieldRules, &SlotRecord::fieldRules);
+    visit(gLines, &SlotRecord::lines);
+    visit(gFreeLinePoints, &SlotRecord::freeLinePoints);
+    visit(gObjects, &SlotRecord::objects);
+    visit(gObjectTexts, &SlotRecord::objectTexts);
+    visit(gSlotModified, &SlotRecord::modified);
+    visit(gLogoImages, &SlotRecord::logo);
+}
+
+// What slot holds, and the slot made to hold a record (SlotRecord{} empties it).
+SlotRecord ReadSlot(int slot);
+void WriteSlot(int slot, const SlotRecord& record);
+// Slot `to` becomes a copy of slot `from`, every table.
+void CopySlot(int from, int to);
+
 // Everything the store holds of slots first..last, kept to be put back whole
 // when an operation that changes many slots cannot be completed.
 class SlotsSnapshot {
 public:
     SlotsSnapshot(int first, int last);
-    ~SlotsSnapshot();
-    SlotsSnapshot(const SlotsSnapshot&) = delete;
-    SlotsSnapshot& operator=(const SlotsSnapshot&) = delete;
     void Restore() const;
 
 private:
-    struct Slot;
     int first_;
-    std::vector<Slot> slots_;
+    std::vector<SlotRecord> slots_;
 };
 
 
@@ -177,24 +211,29 @@ bool DropEmptyFreeHandLines(int slot, int keepLine = 0);
 // withSectionHeader not 0, rows 21..25 are emptied like the others; otherwise
 // only their texts. Copies EmptyRI.tth to each slot's Ar<slot>RI.tth.
 void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader);
+// The drawing of the source slot over the target's: lines (columns 0..75) with
+// their free-hand points, objects, object texts, rink information, and the logo
+// picture when withLogo is set and the source has a logo.
+void CopySlotDrawing(int source, int target, bool withLogo);
 // Copies the source slot over the target (rows 0..25 with allRows 1, else
 // 0..20; the target keeps its content code and sequence count when withHeader
 // is 0; the logo picture when withLogo is set and the source has a logo).
 void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16_t withHeader,
                           int16_t withLogo);
 // Erases the lines, objects, object texts and logo state of the slot and places
-// its goals anew; with redraw not 0 the current slot is redrawn.
-void EraseRink(int16_t slot, int16_t redraw);
+// its goals anew. The caller redraws what is on screen.
+void EraseRink(int slot);
 
-// Goals from RinkInfo items 8..11: records 1 and 2 of the slot become the left
-// and right goal; every other goal record is freed.
+// The goals from RinkInfo items 8..11: object record 1 becomes the left goal
+// at items 8 and 9, record 2 the right goal at items 10 and 11, when both
+// values are numbers above 0 and at most 32000; otherwise a goal the record
+// holds is removed (type 0). A goal's angle is 0.
+enum class GoalSide { Left = 1, Right = 2 };
+void PlaceGoal(int slot, GoalSide side);
+// Both goals placed so on the slot; every other goal record is freed.
 void PositionGoalsOn(int slot);
 // The same on the current slot.
 void PositionGoals();
-
-// The redraw of the current slot (DisplayRinkThings with no progress, a new
-// surface and the factor 1); the main window installs it.
-void SetRinkRedrawHook(std::function<void()> redraw);
 
 // The logo state of a slot: RinkInfo item 21 read as a number.
 int16_t SlotLogoState(int slot);

@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/program_end.h"
 #include "model/preference_store.h"
 #include "model/bank_tables.h"
 #include "model/drill_file.h"
@@ -309,7 +310,7 @@ void ShowReadingError() {
                               Tr("Erreur de chargement", "Reading error"));
     if (answer == vbCancel) {
         dbgProcOut();
-        std::_Exit(0);
+        EndProgram();
     }
 }
 
@@ -429,8 +430,7 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
             ReadSequence(in, sequences[q - 1], o, o == first);
         }
         // The whole text passed its checks: only now do the slots change.
-        int16_t slot = first, noRedraw = 0;
-        EraseRink(slot, noRedraw);
+        EraseRink(first);
         for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
         return QString();
     } catch (const RunTimeError& error) {

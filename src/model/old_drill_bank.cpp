@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/program_end.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
@@ -19,7 +20,7 @@ namespace pf {
 namespace {
 
 constexpr int kMaxCategories1 = 200;
-const QString kEndMark = "99999";
+const QString kCategoryEndMark = "99999";  // closes a category list
 
 void ShowReadingError() {
     const QString text =
@@ -29,7 +30,7 @@ void ShowReadingError() {
            "An error has occured while reading Drills. The Drills can not be loaded. \r\n"
            "Click OK to continue with Puckforge anyway or click Cancel to end Puckforge.");
     const QString title = Tr("Erreur de chargement", "Reading error");
-    if (MsgBox(text, vbOKCancel | vbCritical, title) == vbCancel) std::_Exit(0);
+    if (MsgBox(text, vbOKCancel | vbCritical, title) == vbCancel) EndProgram();
 }
 
 bool IsEndMark(const QString& line) { return ReadNumber(line) == 9999.0; }
@@ -69,12 +70,12 @@ void ReadOldCategories(TextLines& in, OldDrillBank& bank, int maxLines, bool mar
         bool ended = false;
         for (int j = 0; j < maxLines && !ended; ++j) {
             bank.categories[k][j] = in.ReadLine();
-            ended = bank.categories[k][j] == kEndMark;
+            ended = bank.categories[k][j] == kCategoryEndMark;
         }
         // A full list without its end mark gets one, so that searches stop there.
-        if (!ended && markLongLists) bank.categories[k][maxLines] = kEndMark;
+        if (!ended && markLongLists) bank.categories[k][maxLines] = kCategoryEndMark;
     }
-    bank.categories[bank.cat1Count + 1][0] = kEndMark;
+    bank.categories[bank.cat1Count + 1][0] = kCategoryEndMark;
 }
 
 void ReadOldSheetRows(TextLines& in, OldBankDrill& drill) {
@@ -237,17 +238,10 @@ namespace pf {
 
 void LoadOldDrillIntoSlot(const OldBankDrill& drill, int16_t slot) {
     ProcTrace trace("LoadOldDrillIntoSlot");
-    CheckSlot(slot);
-    gRinkInfo[slot] = drill.rinkInfo;
-    for (QString& item : gRinkInfo[slot])
+    SlotRecord record = drill;
+    for (QString& item : record.rinkInfo)
         if (item.isNull()) item = "0";
-    gFieldInts[slot] = drill.fieldInts;
-    gFieldStrs[slot] = drill.fieldStrs;
-    gFieldRules[slot] = drill.fieldRules;
-    gLines[slot] = drill.lines;
-    gFreeLinePoints[slot] = drill.freeLinePoints;
-    gObjects[slot] = drill.objects;
-    gObjectTexts[slot] = drill.objectTexts;
+    WriteSlot(slot, record);
 }
 
 }  // namespace pf

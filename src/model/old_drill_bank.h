@@ -2,6 +2,8 @@
 // Drill banks of the versions before 4: one text file (HD.tth by default) that
 // holds the bank's category table and every drill, one sheet each. Only the
 // conversion of old banks reads them; nothing writes this format any more.
+#include "model/drill_store.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -10,16 +12,7 @@
 namespace pf {
 
 // One drill of an old bank, in the columns of the drill store's slot tables.
-struct OldBankDrill {
-    std::array<QString, 31> rinkInfo;                           // items 0..30
-    std::array<std::array<int16_t, 31>, 26> fieldInts{};        // row 0..25, column 0..30
-    std::array<std::array<QString, 7>, 26> fieldStrs;           // row, item 0..6
-    std::array<std::array<int16_t, 6>, 26> fieldRules{};        // row, column 0..5
-    std::array<std::array<int16_t, 78>, 51> lines{};            // line 0..50, column 0..77
-    std::array<QString, 51> freeLinePoints;                     // line 0..50
-    std::array<std::array<int16_t, 21>, 101> objects{};         // object 0..100, column 0..20
-    std::array<std::array<QString, 3>, 51> objectTexts;         // text 0..50, item 0..2
-};
+using OldBankDrill = SlotRecord;
 
 constexpr int kOldCategorySize = 202;  // the category table is 202 x 202
 

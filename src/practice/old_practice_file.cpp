@@ -70,19 +70,8 @@ void ReadOldSection(TextLines& in, int s) {
         gRinkInfo[s][kInfoRightGoalX] = "371";
         gRinkInfo[s][kInfoRightGoalY] = "96";
     }
-    auto goal = [&](int k, int16_t type, int item) {
-        const int16_t x = ReadInt16(gRinkInfo[s][item]), y = ReadInt16(gRinkInfo[s][item + 1]);
-        auto& o = gObjects[s][k];
-        o[kObjType] = type;
-        o[kObjX] = x;
-        o[kObjY] = y;
-        o[kObjBoxLeft] = x;
-        o[kObjBoxTop] = y;
-        o[kObjBoxRight] = int16_t(x + 14);
-        o[kObjBoxBottom] = int16_t(y + 30);
-    };
-    goal(1, kObjGoalLeft, kInfoLeftGoalX);
-    goal(2, kObjGoalRight, kInfoRightGoalX);
+    PlaceGoal(s, GoalSide::Left);
+    PlaceGoal(s, GoalSide::Right);
     gObjects[s][3][kObjType] = 0;
     gObjects[s][4][kObjType] = 0;
 }

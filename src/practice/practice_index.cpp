@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/program_end.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "model/number_text.h"
@@ -34,7 +35,7 @@ void ReadingError() {
            "An error has occured while reading the practice database. The practices will not loaded. " + kCr +
                "Click OK to continue with Puckforge anyway or click Cancel to end Puckforge.");
     if (MsgBox(text, vbOKCancel | vbCritical, Tr("Erreur de chargement", "Reading error")) != vbOK)
-        EndProgramHook()();
+        EndProgram();
 }
 
 bool PracticeFileExists(const QString& name) {
@@ -64,11 +65,6 @@ void DropEntriesWithoutFile() {
 }
 
 }  // namespace
-
-std::function<void()>& EndProgramHook() {
-    static std::function<void()> hook = [] { std::_Exit(0); };
-    return hook;
-}
 
 void WriteTextFileAtomically(const QString& path, const QString& text) {
     SaveWholeFileOrRaise(path, EncodeFileText(text));

@@ -32,8 +32,6 @@ QString ConvertIndexDate(const QString& stored);
 QString IndexDate(const QDateTime& when);
 QString IndexTime(const QDateTime& when);
 
-// What ends the program at once (the user chose to stop); tests replace it.
-std::function<void()>& EndProgramHook();
 
 // Writes a text file UTF-8 with CR LF as given, to a temporary file beside it
 // renamed over the old one; a failure raises a run-time error and leaves the

@@ -64,7 +64,7 @@ void NewPracticeSheet(QString templateName) {
     gPractNeedsTitle = 0;
     gCurrentSlot = gCurrentSection;
     PractShowTitle();
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void NewPracticeAfterFailedLoad() {
@@ -91,7 +91,7 @@ void OuvrirPractice() {
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         if (loaded) {
             gPracticeChanged = 0;
             gDescChanged = 0;
@@ -139,7 +139,7 @@ void PractSavePracticeAs(int16_t flag) {
     if (flag == 1) PractSaveAs(working, result);
     if (result != 1) return;
     gPracticeName = working;
-    PractSavePractice(0, 0, 0);
+    PractSavePractice();
 }
 
 void PractShowTitle() {

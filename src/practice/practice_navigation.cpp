@@ -72,7 +72,7 @@ void ShowReachedSection() {
     gCurrentSlot = gCurrentSection;
     ShowTempSectionMess(gCurrentSection, 200);
     gDescChanged = 0;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void Limit(const QString& english, const QString& french) {
@@ -259,8 +259,7 @@ void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
 
 void showSectionEmpy(int16_t slot, int16_t withHint) {
     ProcTrace trace("showSectionEmpy");
-    int16_t sheetHeight = 100;
-    ShowVScrollBar(0, sheetHeight, 10);
+    HideVScrollBar();
     ClearDisplay();
     const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
     View<SheetView>().ClsDrillBox();

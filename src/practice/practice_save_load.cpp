@@ -111,9 +111,72 @@ void ShowSaveFailed() {
 
 QString PracticeFilePath(const QString& fileName) { return PathNoCase(ProgramFolder(), fileName); }
 
-bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
+namespace {
+
+// How a save is made: the interactive one shows its progress and updates the
+// index; the silent one writes only a practice the index lists; the import
+// stash has a file of its own.
+enum class PracticeSave { Interactive, Listed, Stash };
+
+// The file of the practice being saved: the stash, the file the index gives
+// its title, or a new file for an interactive save; row is the index row (0
+// for none) and newNumber the number of a new file. Empty (after saying so)
+// when no file number is left, or when a silent save finds the practice unlisted.
+QString PracticeFileFor(PracticeSave how, int& row, int16_t& newNumber) {
+    if (how == PracticeSave::Stash) return kImportStashFile;
+    row = FindPractice(gPracticeName);
+    if (row != 0 && PlainFileName(PractListAt(row)[2])) return PractListAt(row)[2];
+    if (how != PracticeSave::Interactive) return QString();
+    newNumber = NextFreePracticeNumber();
+    if (newNumber != 0) return QString("PInf%1.tth").arg(newNumber);
+    MsgBox(Tr("Il n'y a plus de numéro de fichier de séance libre : la séance n'est pas enregistrée.",
+              "No practice file number is left: the practice is not saved."),
+           vbExclamation, Tr("Enregistrer", "Save"));
+    return QString();
+}
+
+// The practice text written and packed into the file; false (with the message
+// when the save is not silent) when the file could not be written.
+bool WritePracticeFile(const QString& fileName, int16_t content, bool silent, const QDateTime& now) {
+    const int16_t sections = SectionRecordCount();
+    if (!silent) Progress(10);
+    WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
+    if (!silent) Progress(50);
+    gZipProgressScale = 0.5;
+    gZipProgressOffset = 50;
+    const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
+    gZipProgressScale = 1;
+    gZipProgressOffset = 0;
+    if (!written && !silent) ShowSaveFailed();
+    return written;
+}
+
+// The index row of the saved practice written; a failed write leaves the
+// table as the index on disk still has it.
+bool IndexSavedPractice(int row, const QString& fileName, int16_t newNumber, int16_t drills, const QDateTime& now) {
+    const int16_t countBefore = gPracticeCount, nextBefore = gNextPractNum;
+    if (row == 0 || !PlainFileName(PractListAt(row)[2])) {
+        if (row == 0) row = ++gPracticeCount;
+        gNextPractNum = std::max(gNextPractNum, newNumber);
+    }
+    const PractListRow saved = PractListAt(row);
+    PractListRow& entry = PractListAt(row);
+    entry[1] = gPracticeName;
+    entry[2] = fileName;
+    entry[3] = IndexDate(now);
+    entry[4] = IndexTime(now);
+    entry[5] = NumText(int(drills));
+    if (GuardedStep([] { PractWriteFileInfo(); })) return true;
+    PractListAt(row) = saved;
+    gPracticeCount = countBefore;
+    gNextPractNum = nextBefore;
+    return false;
+}
+
+bool SavePracticeAs(PracticeSave how, int16_t content) {
     ProcTrace trace("PractSavePractice");
-    const bool interactive = silent == 0 && stash == 0;
+    const bool interactive = how == PracticeSave::Interactive;
+    const bool silent = how == PracticeSave::Listed;
     if (interactive) {
         if (gCurrentSection >= 1 && gCurrentSection <= kMaxSections) StoreDisplayedArray(gCurrentSection);
         if (gPracticeName.isEmpty() || gPractNeedsTitle == 1) {
@@ -126,80 +189,36 @@ bool PractSavePractice(int16_t silent, int16_t stash, int16_t content) {
     }
     ProgressScope progress;
     const qint64 started = WaitClockMs();
-    if (stash != 0) {
+    if (how == PracticeSave::Stash) {
         progress.Show(OneMoment());
     } else if (interactive) {
         gPractNeedsTitle = 0;
         progress.Show(Tr("Enregistrement...", "Saving..."));
     }
-    int16_t sections = SectionRecordCount();
     const int16_t drills = DrillSectionCount();
-
     int row = 0;
-    QString fileName;
     int16_t newNumber = 0;
-    if (stash != 0) {
-        fileName = kImportStashFile;
-    } else {
-        row = FindPractice(gPracticeName);
-        if (row != 0 && PlainFileName(PractListAt(row)[2])) {
-            fileName = PractListAt(row)[2];
-        } else if (interactive) {
-            newNumber = NextFreePracticeNumber();
-            if (newNumber == 0) {
-                MsgBox(Tr("Il n'y a plus de numéro de fichier de séance libre : la séance n'est pas enregistrée.",
-                          "No practice file number is left: the practice is not saved."),
-                       vbExclamation, Tr("Enregistrer", "Save"));
-                return false;
-            }
-            fileName = QString("PInf%1.tth").arg(newNumber);
-        } else {
-            return false;  // a silent save writes only practices the index lists
-        }
-    }
-
-    if (silent == 0) Progress(10);
+    const QString fileName = PracticeFileFor(how, row, newNumber);
+    // Empty when no file number is left, or for a silent save of a practice the index does not list.
+    if (fileName.isEmpty()) return false;
     const QDateTime now = QDateTime::currentDateTime();
-    WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
-    if (silent == 0) Progress(50);
-    gZipProgressScale = 0.5;
-    gZipProgressOffset = 50;
-    const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
-    gZipProgressScale = 1;
-    gZipProgressOffset = 0;
-    if (!written) {
-        if (silent == 0) ShowSaveFailed();
-        return false;
-    }
+    if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
-        const int16_t countBefore = gPracticeCount, nextBefore = gNextPractNum;
-        if (row == 0 || !PlainFileName(PractListAt(row)[2])) {
-            if (row == 0) row = ++gPracticeCount;
-            gNextPractNum = std::max(gNextPractNum, newNumber);
-        }
-        PractListRow saved = PractListAt(row);
-        PractListRow& entry = PractListAt(row);
-        entry[1] = gPracticeName;
-        entry[2] = fileName;
-        entry[3] = IndexDate(now);
-        entry[4] = IndexTime(now);
-        entry[5] = NumText(int(drills));
-        const bool indexed = GuardedStep([] { PractWriteFileInfo(); });
-        if (!indexed) {
-            // The index on disk still names what it named before: so does the table.
-            PractListAt(row) = saved;
-            gPracticeCount = countBefore;
-            gNextPractNum = nextBefore;
-            return false;
-        }
+        if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) return false;
         WaitOutMinimum(started);
     }
-    if (silent == 0) {
+    if (!silent) {
         gPracticeChanged = 0;
         PractShowTitle();
     }
     return true;
 }
+
+}  // namespace
+
+bool PractSavePractice(int16_t content) { return SavePracticeAs(PracticeSave::Interactive, content); }
+bool PractSaveListedPractice() { return SavePracticeAs(PracticeSave::Listed, 0); }
+bool PractStashPractice() { return SavePracticeAs(PracticeSave::Stash, 0); }
 
 namespace {
 

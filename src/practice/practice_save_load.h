@@ -13,13 +13,16 @@ namespace pf {
 
 inline const QString kImportStashFile = QStringLiteral("ImpPracTmp.tth");
 
-// silent 1: a practice listed in the index, no window, no flag changes;
-// stash 1: into the import stash; both 0: the interactive save, which asks for
-// a title when the practice has none. content 0 a practice, 4 a template.
-// The practice file is written first, then the index row; a save that fails
-// leaves the index as it was and the practice marked changed. Answers whether
-// the practice was saved.
-bool PractSavePractice(int16_t silent, int16_t stash, int16_t content);
+// The interactive save, which asks for a title when the practice has none;
+// content 0 a practice, 4 a template. The practice file is written first,
+// then the index row; a save that fails leaves the index as it was and the
+// practice marked changed. Answers whether the practice was saved.
+bool PractSavePractice(int16_t content = 0);
+// The save of a practice listed in the index: no window, no flag changes;
+// false for a practice the index does not list.
+bool PractSaveListedPractice();
+// The save into the import stash (kImportStashFile).
+bool PractStashPractice();
 
 // Loads practice `row` of the index (path empty, stash 0), the import stash
 // (stash 1) or the container at path; headerOnly takes section 1, the header

@@ -36,7 +36,7 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 
-void Redisplay() { RedisplayWorkArea(1, 0, 1); }
+void Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {
     gCurrentSection = s;
@@ -72,18 +72,13 @@ void PractLoadTempl_Click() {
         if (gDialogText.isEmpty()) return;
         const QString file = gDialogText + ".pft";
         HideDrillBox();
-        int16_t height = 0, usable = 0, failed = 0;
-        CheckTemplate(file, height, usable, failed);
-        if (usable == 0 || failed == 1) {
-            ShowDrillBox();
-            return;
-        }
+        if (!TemplateReadyForSheet(file)) return;
         int16_t s = gCurrentSection;
         if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, 0);
         else SaveSectHeader(s, 1);
         DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
-        OpenDrillTempl(scratch, file, 0, 0);
+        OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
         ApplyRinkDefaults(kFirstReadingSlot, 0);
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
@@ -178,7 +173,7 @@ void PractSaveDrill_Click() {
     HideDrillBox();
     Redisplay();
     int16_t first = kFirstReadingSlot;
-    SaveDrill(first, 1, 0, 0);
+    SaveDrill(first, {.confirm = true});
     UpdateOpenWin();
 }
 
@@ -247,7 +242,7 @@ void HeadSectOn_Click(bool ticked) {
     ProcTrace trace("HeadSectOn_Click");
     if (gIgnoreHeadSectClick != 0) return;
     gHeadSectOn = ticked ? 1 : 0;
-    RedisplayWorkArea(1, 0, 0);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 
 void PractTitle_Click() {}

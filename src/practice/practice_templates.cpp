@@ -38,25 +38,6 @@ void ReadFieldRows(PracticeTextIn& in, SectionRecord& r, int firstRow, int lastR
     }
 }
 
-void ReadTemplateTable(PracticeTextIn& in, PracticeTableBlock& t) {
-    for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();
-    for (int i = 1; i <= 20; ++i) t.colors[i] = in.Int32();
-    const int rows = t.config[6], cols = t.config[7];
-    if (rows < 0 || cols < 0 || rows > 1000 || cols > 200)
-        throw PracticeTextError{"the practice table's size is out of range"};
-    t.Resize(rows, cols);
-    for (int r = 1; r < rows; ++r)
-        for (int c = 1; c < cols; ++c) {
-            TableCellRecord& cell = t.Cell(r, c);
-            for (int v = 1; v <= 20; ++v) cell.ints[v] = in.Int();
-            for (int v = 1; v <= 5; ++v) cell.colors[v] = in.Int32();
-            cell.strs[1] = in.Line();
-            cell.strs[2] = in.Counted();
-            cell.strs[3] = in.Line();
-            cell.strs[4] = in.Line();
-        }
-}
-
 QString MissingTemplateAnswer() {
     MsgBox(Tr("Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron.",
               "Can't find the last used practice template. Click on OK to chose a different template."),
@@ -155,7 +136,7 @@ PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly)
         t.section1Height = in.Line();
         int16_t height = ToInt16(ReadNumber(t.section1Height));
         t.section1Size = GetTemplSize(height);
-        ReadTemplateTable(in, t.table);
+        ReadPracticeTable(in, t.table, 1);
     }
     ReadFieldRows(in, t.section1, 1, kFieldRows);
     for (int b = 1; b <= kHeaderBoxes; ++b) {

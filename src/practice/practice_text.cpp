@@ -206,15 +206,17 @@ SectionRecord ReadSection(PracticeTextIn& in, int s, float v, const Layout& l) {
     return r;
 }
 
-void ReadTable(PracticeTextIn& in, PracticeTableBlock& t) {
+}  // namespace
+
+void ReadPracticeTable(PracticeTextIn& in, PracticeTableBlock& t, int firstCell) {
     for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();
     for (int i = 1; i <= 20; ++i) t.colors[i] = in.Int32();
     const int rows = t.config[6], cols = t.config[7];
     if (rows < 0 || cols < 0 || rows > kMaxTableRows || cols > kMaxTableCols)
         throw PracticeTextError{"the practice table's size is out of range"};
     t.Resize(rows, cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
+    for (int r = firstCell; r < rows; ++r)
+        for (int c = firstCell; c < cols; ++c) {
             TableCellRecord& cell = t.Cell(r, c);
             for (int v = 1; v <= 20; ++v) cell.ints[v] = in.Int();
             for (int v = 1; v <= 5; ++v) cell.colors[v] = in.Int32();
@@ -224,6 +226,8 @@ void ReadTable(PracticeTextIn& in, PracticeTableBlock& t) {
             cell.strs[4] = in.Line();
         }
 }
+
+namespace {
 
 }  // namespace
 
@@ -315,7 +319,7 @@ PracticeText ParsePracticeText(const QString& text, bool withTable) {
     for (int s = 1; s <= p.sections; ++s) p.records.push_back(ReadSection(in, s, p.version, l));
     if (withTable) {
         p.hasTable = true;
-        ReadTable(in, p.table);
+        ReadPracticeTable(in, p.table, 0);
     }
     return p;
 }
@@ -327,6 +331,7 @@ void ApplySectionRecord(const SectionRecord& r, int s) {
         gFieldStrs[s][row] = r.strs[row];
         for (int c = 1; c <= 5; ++c) gFieldRules[s][row][c] = r.rules[row][c];
     }
+    for (int i = 1; i <= kRinkInfoItems; ++i) gRinkInfo[s][i] = r.rinkInfo[i];
     for (auto& line : gLines[s]) line.fill(0);
     for (auto& points : gFreeLinePoints[s]) points.clear();
     for (size_t k = 0; k < r.lines.size(); ++k) gLines[s][k + 1] = r.lines[k];
@@ -335,23 +340,11 @@ void ApplySectionRecord(const SectionRecord& r, int s) {
     for (size_t k = 0; k < r.objects.size(); ++k) gObjects[s][size_t(r.firstObject) + k] = r.objects[k];
     if (r.firstObject > 1) {
         // Files of this age hold no goals: they are built from the rink information.
-        const int16_t x1 = InfoNumber(r, 8), y1 = InfoNumber(r, 9), x2 = InfoNumber(r, 10), y2 = InfoNumber(r, 11);
-        auto goal = [&](int k, int16_t type, int16_t x, int16_t y) {
-            auto& o = gObjects[s][k];
-            o[kObjType] = type;
-            o[kObjX] = x;
-            o[kObjY] = y;
-            o[kObjBoxLeft] = x;
-            o[kObjBoxTop] = y;
-            o[kObjBoxRight] = int16_t(x + 14);
-            o[kObjBoxBottom] = int16_t(y + 30);
-        };
-        goal(1, kObjGoalLeft, x1, y1);
-        goal(2, kObjGoalRight, x2, y2);
+        PlaceGoal(s, GoalSide::Left);
+        PlaceGoal(s, GoalSide::Right);
     }
     for (int t = 1; t <= kMaxObjectTexts; ++t)
         for (int i = 0; i < kObjectTextItems; ++i) gObjectTexts[s][t][i] = r.objectTexts[t][i];
-    for (int i = 1; i <= kRinkInfoItems; ++i) gRinkInfo[s][i] = r.rinkInfo[i];
 }
 
 void ParseSectionHeaderDefaults(const QString& text, int s) {

@@ -89,6 +89,11 @@ private:
     TextLines lines_;
 };
 
+// The practice table of a practice text or template: its configuration, its
+// colours and its cells from row and column firstCell on (0 in a practice, 1 in
+// a template); a size beyond 1000 rows or 200 columns raises PracticeTextError.
+void ReadPracticeTable(PracticeTextIn& in, PracticeTableBlock& t, int firstCell);
+
 // Line 1 of a practice text read as its format version, in single precision;
 // "3,1" is 3.1.
 float PracticeTextVersion(const QString& firstLine);

@@ -170,7 +170,7 @@ bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
     StoreSections table;
     const bool opened = OpenSections(table, cs, count, pageBound);
     gPracticeChanged = 1;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return opened;
 }
 

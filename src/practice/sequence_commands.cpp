@@ -49,7 +49,7 @@ void NormalSize() {
     if (gZoomedIn != 0) ZoomInOutRink(0, 1);
 }
 
-void Redisplay(int16_t keep = 0) { RedisplayWorkArea(1, keep, 1); }
+void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(1, drillBox, RinkSurface::Rebuilt); }
 
 void Move(int16_t source, int16_t target, int16_t withHeader) {
     MoveDrillFromToArray(source, target, 1, withHeader, 1);
@@ -153,8 +153,7 @@ void mnuSeqInsert_Click() {
     for (int16_t d = int16_t(f + 8); d >= c + 1; --d) Move(int16_t(d - 1), d, 1);
     gFieldInts[f][0][kHeaderSequences] = int16_t(std::min<int>(gFieldInts[f][0][kHeaderSequences] + 1, kSequencesPerDrill));
     NumberSequences(f);
-    int16_t slot = c;
-    EraseRink(slot, 0);
+    EraseRink(c);
     for (int row = 1; row <= kFieldRows; ++row) gFieldStrs[c][row][kFieldText].clear();
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
@@ -209,7 +208,7 @@ void mnuSeqClear_Click() {
     ClearArrays(f + 8, f + 8, 1);
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
-    Redisplay(1);
+    Redisplay(DrillBoxAfter::KeptCovered);
     DisplayWorkSeq();
     PracticeWait(200);
     ShowDrillBox();
@@ -271,14 +270,9 @@ void LoadTemplInSeq_Click() {
     gDescChanged = 0;
     const QString file = gDialogText + ".pft";
     HideDrillBox();
-    int16_t height = 0, usable = 0, failed = 0;
-    CheckTemplate(file, height, usable, failed);
-    if (usable == 0 || failed == 1) {
-        ShowDrillBox();
-        return;
-    }
+    if (!TemplateReadyForSheet(file)) return;
     int16_t slot = gWorkAreaSlot;
-    OpenDrillTempl(slot, file, 0, 0);
+    OpenDrillTempl(slot, file, TemplateUse::NewSheet, false);
     ApplyRinkDefaults(gWorkAreaSlot, 0);
     CheckCatTitlPosi(gWorkAreaSlot);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(f));

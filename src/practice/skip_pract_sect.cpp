@@ -1,5 +1,6 @@
 #include "practice/skip_pract_sect.h"
 
+#include "platform/twips.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -20,8 +21,6 @@ namespace pf {
 namespace {
 
 SkipPractSect* gShownWarning = nullptr;
-
-QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
 bool EmptyBetween() {
     for (int16_t s = 2; s <= kMaxSections; ++s)
@@ -134,7 +133,7 @@ void SkipPractSect::AutoDeleteSect_Click() {
     gCurrentSection = 1;
     Beep();
     gCurrentSlot = 1;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     gAnswer = 1;
     accept();
 }

@@ -1,5 +1,6 @@
 #include "prefs/color_palette_page.h"
 
+#include "platform/twips.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -19,10 +20,6 @@
 namespace pf {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 constexpr int kChartWidth = 207, kChartHeight = 189;  // the chart inside its one-pixel frame
 constexpr int kShadesWidth = 241, kShadesHeight = 22;

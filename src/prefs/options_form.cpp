@@ -1,5 +1,6 @@
 #include "prefs/options_form.h"
 
+#include "platform/twips.h"
 #include "core/views.h"
 #include "editor/palette_view.h"
 #include "workarea/work_area_procedures.h"
@@ -29,10 +30,6 @@
 namespace pf {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 constexpr int kColorsTab = 4;
 constexpr int kStripLeft = 120, kStripTop = 120;

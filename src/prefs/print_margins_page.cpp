@@ -1,5 +1,6 @@
 #include "prefs/print_margins_page.h"
 
+#include "platform/twips.h"
 #include "core/call_trace.h"
 #include "model/number_text.h"
 #include "platform/beep.h"
@@ -17,10 +18,6 @@
 namespace pf {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 // A sheet with its margins in dotted lines.
 class SheetPicture : public QFrame {

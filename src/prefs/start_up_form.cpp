@@ -1,5 +1,6 @@
 #include "prefs/start_up_form.h"
 
+#include "platform/twips.h"
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
@@ -18,10 +19,6 @@
 namespace pf {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 constexpr int kRepeats = 10;
 

@@ -1,5 +1,6 @@
 #include "prefs/tip_of_day.h"
 
+#include "platform/twips.h"
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -23,10 +24,6 @@
 namespace pf {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 // The small picture of the white panel: a light bulb, drawn here.
 QPixmap LightBulb() {

@@ -531,30 +531,29 @@ void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, int16_t s
 
 // ---- Shared end-symbol tables of the bodies ---------------------------------------------
 
-int16_t DrawStraightEndSymbol(int16_t c, int16_t endType) {
-    int16_t d = 0;
+int16_t ScaledEndSize(int16_t endType) {
     switch (endType) {
-    case 1:
-    case 2:
-        d = Scaled(gArrowHeadLength);
-        doArrowEnd(c, int16_t(endType - 1), d, 0);
-        break;
-    case 3:
-        d = Scaled(gDefPresCurve);
-        doDefPresEnd(c);
-        break;
-    case 4:
-    case 5:
-        d = Scaled(gPivotEndSize);
-        doPivotEnd(c, int16_t(endType - 4));
-        break;
-    case 6:
-        d = Scaled(gDropPuckSize);
-        doDropPuckEnd(c, d);
-        break;
-    default:
-        break;
+    case 1: case 2: return Scaled(gArrowHeadLength);
+    case 3: return Scaled(gDefPresCurve);
+    case 4: case 5: return Scaled(gPivotEndSize);
+    case 6: return Scaled(gDropPuckSize);
+    default: return 0;
     }
+}
+
+void DrawEndSymbol(int16_t c, int16_t endType, int16_t& size) {
+    switch (endType) {
+    case 1: case 2: doArrowEnd(c, int16_t(endType - 1), size, 0); break;
+    case 3: doDefPresEnd(c); break;
+    case 4: case 5: doPivotEnd(c, int16_t(endType - 4)); break;
+    case 6: doDropPuckEnd(c, size); break;
+    default: break;
+    }
+}
+
+int16_t DrawStraightEndSymbol(int16_t c, int16_t endType) {
+    int16_t d = ScaledEndSize(endType);
+    DrawEndSymbol(c, endType, d);
     return d;
 }
 

@@ -35,8 +35,16 @@ void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, int16_t s
 // arrowExt pixels.
 void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya, int16_t xb,
                        int16_t yb);
-// End symbol of a straight body on the last segment; returns the pull-back d
-// (nearest(size x gRinkScale) of the symbol, as the arrow end may reduce it).
+// The size of an end type's symbol at the rink's scale, nearest(size x
+// gRinkScale): the head length of the arrows (1, 2), the defensive pressure (3),
+// the pivots (4, 5), the puck drop (6); 0 for none.
+int16_t ScaledEndSize(int16_t endType);
+// The end symbol of a straight body at end-mark column c, the one dispatch of
+// the end types; `size` is the head length the arrows take (and may reduce)
+// and the size of the puck drop.
+void DrawEndSymbol(int16_t c, int16_t endType, int16_t& size);
+// End symbol of a straight body on the last segment, at its scaled size;
+// returns the pull-back d (as the arrow end may reduce it).
 int16_t DrawStraightEndSymbol(int16_t c, int16_t endType);
 
 }  // namespace pf

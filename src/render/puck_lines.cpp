@@ -105,26 +105,11 @@ void doOnewPuckFree(int16_t flag) {
         xa = xb, ya = yb;
         nextFreePointRev(p, xa, ya);
         bx = xa, by = ya;
-        const int16_t h = Scaled(gArrowHeadLength);
-        switch (endType) {
-        case 1:
-        case 2:
-            extendFreeLine(endType == 1 ? 3 : 6, xa, ya, xb, yb);
-            doArrowEndFree(0, int16_t(endType - 1), h, xa, ya, xb, yb);
-            break;
-        case 3:
-        case 6:
-            DrawFreeEndSymbol(endType, 0, xa, ya, xb, yb);
+        DrawFreeEndSymbol(endType, endType == 1 ? 3 : 6, xa, ya, xb, yb);
+        if (endType == 3 || endType == 6) {
             p = int16_t(text.size());
             nextFreePointRev(p, bx, by);
             q = p;
-            break;
-        case 4:
-        case 5:
-            doPivotEndFree(0, int16_t(endType - 4), xa, ya, xb, yb, 1);
-            break;
-        default:
-            break;
         }
     }
     const float amp = (wt > 2 ? 4.0f : 3.0f) + (flag != 0 && wt > 1 ? 1.0f : 0.0f);

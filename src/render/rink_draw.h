@@ -3,6 +3,7 @@
 // two drawing targets (the rink picture box and the imaging control Surface)
 // and the record the redraw's pass points at.
 #include "platform/box_canvas.h"
+#include "core/main_window_state.h"
 #include "platform/image_box.h"
 #include "render/line_state.h"
 #include "render/slot_tables.h"
@@ -31,7 +32,6 @@ struct RinkDraw {
 extern float gZoomRatio;      // rink scale over the redraw's reference scale
 extern int16_t gSurfaceSlot;  // surface-cache slot of the shown surface (21 not cached)
 // Until the print preview and the main window exist, their values live here.
-extern float gFormScale;      // main window's width per scale unit (font sizes)
 extern float gDrillBoxScale;  // DrillBox Width / ScaleWidth (zoomed-in text)
 
 // Halves to the even neighbour, into a 16-bit or a 32-bit coordinate.

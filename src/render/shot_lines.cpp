@@ -133,20 +133,10 @@ void doOneShootLine() {
         doShotArrowEnd(c, 1, k, d);
         d = int16_t(gArrowHeadLength + 6);
         break;
-    case 3:
-        d = gDefPresCurve;
-        doDefPresEnd(c);
-        break;
-    case 4:
-    case 5:
-        d = Scaled(gPivotEndSize);
-        doPivotEnd(c, int16_t(line.EndType() - 4));
-        break;
-    case 6:
-        d = Scaled(gDropPuckSize);
-        doDropPuckEnd(c, d);
-        break;
     default:
+        // The defensive pressure pulls a shot back by its size, not scaled.
+        d = line.EndType() == 3 ? gDefPresCurve : ScaledEndSize(line.EndType());
+        DrawEndSymbol(c, line.EndType(), d);
         break;
     }
     SetPenWidth(t, Nearest(w));

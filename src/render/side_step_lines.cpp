@@ -16,33 +16,18 @@ void doOneSideStepLine() {
     SetUpBodyPen();
     if (c < 11) return;
     const int16_t H = gArrowHeadLength;
-    int16_t g = 0, head = H;
-    switch (line.EndType()) {
-    case 1:
-        doArrowEnd(c, 0, head, 0);
-        g = int16_t(H + 6);
-        break;
-    case 2:
-        doArrowEnd(c, 1, head, 0);
-        g = Nearest(H * 1.5 + 6);
-        break;
-    case 3:
-        doDefPresEnd(c);
-        g = int16_t(gDefPresCurve + 6);
-        break;
-    case 4:
-        doPivotEnd(c, 0);
-        break;
-    case 5:
-        doPivotEnd(c, 1);
-        g = Scaled(H);
-        break;
-    case 6:
-        g = Scaled(gDropPuckSize);
-        doDropPuckEnd(c, g);
-        break;
-    default:
-        break;
+    // The arrows take the head length unscaled; the pull-back g has its own table.
+    const int16_t type = line.EndType();
+    int16_t size = type == 1 || type == 2 ? H : ScaledEndSize(type);
+    DrawEndSymbol(c, type, size);
+    int16_t g = 0;
+    switch (type) {
+    case 1: g = int16_t(H + 6); break;
+    case 2: g = Nearest(H * 1.5 + 6); break;
+    case 3: g = int16_t(gDefPresCurve + 6); break;
+    case 5: g = Scaled(H); break;
+    case 6: g = size; break;
+    default: break;
     }
     LineCanvas& t = Tgt();
     for (int b = c; b >= 11; b -= 2) {

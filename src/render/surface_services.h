@@ -19,11 +19,10 @@ namespace pf {
 // Window mode (`EditState`, mainwindow/main_window_state.h): the renderers
 // test the two printing states.
 
-extern int16_t gTwipsPerPixelX;  // 15 at 96 dpi
-extern int16_t gTwipsPerPixelY;
 extern int16_t gPreviewing;      // 1 while the print preview draws
 extern int16_t gQuickPreview;    // 1 or 2 while a quick drill preview shows
-extern int16_t gZoomedIn;        // non-zero while the rink is zoomed in (the work area keeps it)
+// The rink's zoom and scale on screen, which the work-area layout sets.
+extern int16_t gZoomedIn;        // 0 normal size; 1, or the scroll value (>= 2) to restore
 extern float gRinkScale;         // pixels of the shown rink per rink unit
 
 // The imaging controls of the main window: `Surface`, on which surfaces are

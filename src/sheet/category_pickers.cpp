@@ -155,6 +155,4 @@ void CatList_LostFocus(int16_t Index) {
     GuardedStep([&] { CloseList(Index); });
 }
 
-void CatList_MouseDown(int16_t, int16_t, int16_t, float, float) {}
-
 }  // namespace pf

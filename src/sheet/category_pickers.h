@@ -18,6 +18,5 @@ void CatArrow_Click(int16_t Index);
 void CatList_Click(int16_t Index);
 void CatList_KeyDown(int16_t Index, int16_t KeyCode, int16_t Shift);
 void CatList_LostFocus(int16_t Index);
-void CatList_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
 
 }  // namespace pf

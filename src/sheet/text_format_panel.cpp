@@ -288,8 +288,6 @@ bool StyleBox_MouseDown(TextStyle style) {
 }
 
 void Bold_MouseDown() { StyleBox_MouseDown(TextStyle::Bold); }
-void Italic_MouseDown() { StyleBox_MouseDown(TextStyle::Italic); }
-void Underline_MouseDown() { StyleBox_MouseDown(TextStyle::Underline); }
 
 void FontList_Click() {
     ProcTrace trace("FontList_Click");

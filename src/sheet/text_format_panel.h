@@ -21,8 +21,6 @@ void ShowTextConfigStuff();
 // rink text) or was set by the handler.
 bool StyleBox_MouseDown(TextStyle style);
 void Bold_MouseDown();
-void Italic_MouseDown();
-void Underline_MouseDown();
 void FontList_Click();
 void TextColorCombo_Click();
 void TextConfgExit_Click();

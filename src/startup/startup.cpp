@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include "core/program_end.h"
+
 #include "render/goal_pictures.h"
 
 #include "model/file_container.h"
@@ -246,8 +248,7 @@ void CopyFirstImage(QList<QImage>& list, int count) {
 
 // A new sheet on a drill template in the work area's slot.
 void OpenTemplateAsNew(const QString& templateFile, int16_t redisplay) {
-    int16_t slot = gWorkAreaSlot, asNew = 0;
-    OpenDrillTempl(slot, templateFile, asNew, redisplay);
+    OpenDrillTempl(gWorkAreaSlot, templateFile, TemplateUse::NewSheet, redisplay != 0);
 }
 
 void SetMode(int16_t mode) {
@@ -581,6 +582,8 @@ StartOutcome Main(const QStringList& arguments) {
         PractReadFileInfo();
         Caption("PractReadFileInfo done");
     });
+    // A reading error above may have ended the program.
+    if (EndRequested()) return StartOutcome::Ended;
     GuardedStep([] { MoveUnlistedFiles(); });
 
     WaitSinceStart(3.0);
@@ -664,8 +667,7 @@ int RunProgram(int argc, char* argv[]) {
     }
     InstallErrorReport();
     const StartOutcome outcome = Main(QApplication::arguments().mid(1));
-    if (outcome != StartOutcome::Running) return 0;
-    const int result = app.exec();
+    const int result = outcome == StartOutcome::Running && !EndRequested() ? app.exec() : 0;
     UnloadMainForm();
     CloseSplash();
     return result;

@@ -10,6 +10,7 @@ enum class StartOutcome {
     Running,       // the main window is up; the event loop runs the program
     HandedOver,    // another instance runs: the command line went to it
     NotInstalled,  // first run without the right to install
+    Ended,         // the user chose to end the program while it started
 };
 
 // The program's entry point after the application object exists.

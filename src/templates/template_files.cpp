@@ -58,8 +58,7 @@ void ReadIntoSlot(int16_t slot, Read read) {
     CheckSlot(slot);
     const SheetBackup backup(slot);
     try {
-        int16_t s = slot, noRedraw = 0;
-        EraseRink(s, noRedraw);
+        EraseRink(slot);
         read();
     } catch (...) {
         backup.Restore();

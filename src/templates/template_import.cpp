@@ -180,8 +180,7 @@ void FinishDrillTemplateImport(const QString& name) {
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 0);
     if (answer != 1) return;
-    int16_t slot = gWorkAreaSlot, asNew = 0, redisplay = 1;
-    OpenDrillTempl(slot, name + ".pft", asNew, redisplay);
+    OpenDrillTempl(gWorkAreaSlot, name + ".pft", TemplateUse::NewSheet, true);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void DrillSetUp() {
     SetUpProperVersion();
     MainWindow().AreaSetupMode(c_ModeIdle);
     gCurrentSlot = gWorkAreaSlot;
-    OpenDrillTempl(gWorkAreaSlot, kTutDrillTemplate, 0, 1);
+    OpenDrillTempl(gWorkAreaSlot, kTutDrillTemplate, TemplateUse::NewSheet, true);
 }
 
 // P: practice mode with a new practice from the tutorial's practice template.
@@ -110,7 +110,7 @@ void LeaveTutorial() {
     gCurrentSlot = gWorkAreaSlot;
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
-    if (answer == 1) OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, 0, 1);
+    if (answer == 1) OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
     if (gLanguage == 1)
         MsgBox(QString::fromUtf8("Vous pouvez visionner ce tutoriel à n'importe quel moment en sélectionnant "
                                  "'Tutoriel' sous le menu 'Aide'.\r"),

@@ -6,6 +6,5 @@ namespace pf {
 
 void PlayClickSound() { PlayProgramSound("click.WAV"); }
 void PlayFlexClearSound() { PlayProgramSound("FlexClear.WAV"); }
-void PlayTutOpenSound() { PlayProgramSound("TutOpen.WAV"); }
 
 }  // namespace pf

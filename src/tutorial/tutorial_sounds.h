@@ -6,6 +6,5 @@ namespace pf {
 
 void PlayClickSound();      // click.WAV
 void PlayFlexClearSound();  // FlexClear.WAV
-void PlayTutOpenSound();    // TutOpen.WAV
 
 }  // namespace pf

@@ -51,7 +51,7 @@ struct RinkStepServices {
     std::function<void(float factor)> rescale;      // RescaleRinkStuff(slot, f, f, 1, 1, 1.0)
     std::function<void(int16_t rebuild, float zoomFactor)> displayRinkThings;
     std::function<void()> processEvents;
-    std::function<void()> hideScrollBar;            // ShowVScrollBar(0, 0, 0)
+    std::function<void()> hideScrollBar;            // HideVScrollBar
     RinkGeometryAccess* geometry = nullptr;         // for the zoomed drawing
 };
 

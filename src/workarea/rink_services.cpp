@@ -17,7 +17,7 @@ void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {
     ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,
                       [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
     gCurrentSlot = slot;
-    if (redisplay != 0) RedisplayWorkArea(1, 0, 1);
+    if (redisplay != 0) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

@@ -70,7 +70,7 @@ void ZoomIn(int16_t redisplay, ZoomWindow& w) {
     w.SetDrillBoxBackColor(kZoomedBackColor);
     if (redisplay != 0) {
         w.HideDisplay();
-        w.RedisplayWorkArea(1, 0, 1);
+        w.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
 }
 
@@ -100,7 +100,7 @@ void ZoomOut(int16_t redisplay, ZoomWindow& w) {
     w.HideDrillBox();
     w.SetDrillBoxOffset();
     w.SetDrillBoxBackColor(kNormalBackColor);
-    if (redisplay != 0) w.RedisplayWorkArea(position, 0, 1);
+    if (redisplay != 0) w.RedisplayWorkArea(position, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace

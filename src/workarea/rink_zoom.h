@@ -8,6 +8,7 @@
 // are kept, and every value that was not edited while zoomed gets its kept value
 // back. Only values drawn or moved while zoomed are divided.
 #include <QString>
+#include "workarea/redisplay_flags.h"
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -80,7 +81,7 @@ public:
     virtual void HideDisplay() = 0;
     virtual void HideDrillBox() = 0;
     virtual void ProcessEvents() = 0;
-    virtual void RedisplayWorkArea(int16_t full, int16_t keepCovered, int16_t rebuild) = 0;
+    virtual void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) = 0;
     // Undoes the zoom of the shown slot's drawing (the geometry access).
     virtual void LeaveZoomGeometry() = 0;
 };

@@ -317,7 +317,7 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
     return current;
 }
 
-void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16_t RebuildSurface) {
+void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface) {
     ProcTrace trace("RedisplayWorkArea");
     WorkAreaWindow& w = TheWorkAreaWindow();
     const RedisplayServices& s = WorkAreaServices();
@@ -368,12 +368,12 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
                 return;
             }
         } else {
-            LayOutRinkStep(w, slot, full, RebuildSurface, st, s);
+            LayOutRinkStep(w, slot, full, surface == RinkSurface::Rebuilt ? 1 : 0, st, s);
         }
     }
 
     if (ZoomAllowed(st.editState) && gZoomedIn != 0) {
-        if (KeepDrillBoxCovered == 0) ShowDrillBox(w);
+        if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
         LogoNotify(st, s);
         return;
     }
@@ -383,7 +383,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16
     if (practice && s.showPageSectArrow) s.showPageSectArrow(slot, full ? 0 : 1);
     if (full) Call(s.setDrillBoxOffset);
     gStepMarker = "Rink Done";
-    if (KeepDrillBoxCovered == 0) ShowDrillBox(w);
+    if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
     w.mnuDescLineCaption = DescLineCaption(w.sheet.tbText[kLinesOnlyField].visible, gLanguage, w.mnuDescLineCaption);
     LogoNotify(st, s);
 }
@@ -425,8 +425,8 @@ public:
     }
     void HideDrillBox() override { w_.drillBoxCovered = true; }
     void ProcessEvents() override { Call(s_.processEvents); }
-    void RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) override {
-        pf::RedisplayWorkArea(full, keep, rebuild);
+    void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
+        pf::RedisplayWorkArea(full, drillBox, surface);
     }
     void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
 

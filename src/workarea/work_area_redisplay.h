@@ -2,6 +2,7 @@
 // RedisplayWorkArea: the sheet of the main window brought up to date with the
 // displayed slot, a drill sequence of a work area or a practice section.
 #include "workarea/category_captions.h"
+#include "workarea/redisplay_flags.h"
 #include "workarea/rink_placement.h"
 #include "workarea/sheet_field_layout.h"
 #include "drills/sheet_record.h"
@@ -94,7 +95,7 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 // for it: the surface drawn anew with the flag, zoomed by gRinkScale / zoomFactor.
 void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor);
 
-void RedisplayWorkArea(int16_t FullRedisplay, int16_t KeepDrillBoxCovered, int16_t RebuildSurface);
+void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface);
 
 extern int16_t gRedisplayCount;  // how often the main window showed a laid-out sheet
 

@@ -2,13 +2,9 @@
 
 namespace pf {
 
-int16_t gZoomedIn = 0;
 int16_t gRescalePending = 0;
 int16_t gSheetScrollTop = 0;
-float gRinkScale = 1.0f;
 float gRescaleFactor = 1.0f;
-
-
 int16_t gOpenWinKind = 0;
 
 }  // namespace pf

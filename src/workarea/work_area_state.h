@@ -1,17 +1,17 @@
 #pragma once
-// State of the work-area layout shared with the rest of the program: the zoom of
-// the rink, the sheet's scroll offset, the display scale of the shown rink and
-// the drill-open window that is open; the current work area and sequence are
-// the drill sequences' (model/drill_sequences.h).
+// State of the work-area layout shared with the rest of the program: the
+// sheet's scroll offset, the rescale after a zoom and the drill-open window
+// that is open. The zoom and the scale of the shown rink, which the renderers
+// read, are the render folder's (render/surface_services.h); the current work
+// area and sequence are the drill sequences' (model/drill_sequences.h).
 #include "core/main_window_state.h"
 #include "model/drill_sequences.h"
+#include "render/surface_services.h"
 
 #include <cstdint>
 
 namespace pf {
 
-extern int16_t gZoomedIn;        // 0 normal size; 1, or the scroll value (>= 2) to restore
-extern float gRinkScale;         // display scale of the shown rink
 extern int16_t gRescalePending;  // 1 after a return to normal size until the next full redisplay
 extern int16_t gSheetScrollTop;  // vertical offset of the sheet, sheet units
 extern float gRescaleFactor;     // second factor of the rescale, equal to gRinkScale here

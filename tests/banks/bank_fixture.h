@@ -97,8 +97,7 @@ struct BankLibrary {
         }
         gFieldInts[31][0][kHeaderContent] = 1;
         gSlotModified[31] = 1;
-        int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
-        SaveDrill(slot, confirm, rule, fromFirst);
+        SaveDrill(31);
     }
     // The catalogues read afresh, as the next start reads them.
     void ReadAgain() {

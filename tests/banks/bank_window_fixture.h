@@ -55,8 +55,8 @@ struct BankWindowFixture {
         constexpr int16_t first = kFirstTransferSlot;
         const QString templ = gLanguage == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
         for (int q = 0; q < n; ++q) {
-            int16_t slot = int16_t(first + q), transfer = 0, redisplay = 0;
-            OpenDrillTempl(slot, templ, transfer, redisplay);
+            int16_t slot = int16_t(first + q);
+            OpenDrillTempl(slot, templ, TemplateUse::NewSheet, false);
             ApplyRinkDefaults(slot, 0);
             gFieldInts[slot][0][0] = int16_t(q + 1);
             gFieldStrs[slot][kRowCategory1][kFieldText] = cat1;
@@ -66,8 +66,8 @@ struct BankWindowFixture {
             SetObject(slot, 3, 9, int16_t(300 + 5 * q), 100);
         }
         gFieldInts[first][0][1] = int16_t(n);
-        int16_t slot = first, zero = 0;
-        SaveDrill(slot, zero, zero, zero);
+        int16_t slot = first;
+        SaveDrill(slot);
         int16_t from = first, to = first + 8, withHeader = 1;
         ClearArrays(from, to, withHeader);
     }

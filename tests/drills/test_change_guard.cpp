@@ -180,8 +180,8 @@ void TestChangeGuard::resizeRinkOnlyWhileActive() {
 void TestChangeGuard::scrollBar() {
     auto& f = TheSheetRecord();
     f.DrillBox.height = 500;
-    int16_t show = -1, maximum = 520, value = 4;
-    ShowVScrollBar(show, maximum, value);
+    int16_t maximum = 520, value = 4;
+    ShowVScrollBar(maximum, value);
     QCOMPARE(int(maximum), 30);
     QCOMPARE(f.VScroll.max, 30);
     QCOMPARE(f.VScroll.smallChange, 1);
@@ -189,13 +189,12 @@ void TestChangeGuard::scrollBar() {
     QCOMPARE(f.VScroll.value, 4);
     QVERIFY(f.VScroll.visible);
     maximum = 1250;
-    ShowVScrollBar(show, maximum, value);
+    ShowVScrollBar(maximum, value);
     QCOMPARE(int(maximum), 750);
     QCOMPARE(f.VScroll.smallChange, 25);
     QCOMPARE(f.VScroll.largeChange, 75);
     gSheetScrollTop = 40;
-    show = 1;
-    ShowVScrollBar(show, maximum, value);
+    HideVScrollBar();
     QVERIFY(!f.VScroll.visible);
     QVERIFY(!f.VScroll.enabled);
     QCOMPARE(int(gSheetScrollTop), 0);

@@ -181,8 +181,8 @@ void TestDrillSave::cleanup() {
 
 void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     MakeDrill(31, 2, "Triangle");
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
-    SaveDrill(slot, confirm, rule, fromFirst);
+    int16_t slot = 31;
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);
     const QString file = DrillDBFolder() + "/PFDB1Fld/PFDR1.tth";
@@ -201,7 +201,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     QCOMPARE(gFieldStrs[41][kRowCategory2][kFieldText], QString("Passes"));
     QCOMPARE(TheSheetRecord().tbText[kRowTitle].text, QString("Triangle"));
     slot = 40;
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 1);  // the same drill: overwritten
     QCOMPARE(int(gLastDrillNum), 1);
@@ -231,9 +231,10 @@ void TestDrillSave::missingCategoryOrTitleIsRefused() {
     gLanguage = int16_t(language);
     MakeDrill(31, 1, title);
     gFieldStrs[31][kRowCategory1][kFieldText] = cat1;
-    int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
+    const SaveDrillOptions confirm{.confirm = true};
     ScriptAnswer(int(vbOK));
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(MessagesShown(), QStringList({message}));
     QCOMPARE(DialogsShown().at(0).title, caption);
     QCOMPARE(DialogsShown().at(0).style, int(vbOKCancel | vbExclamation));
@@ -246,12 +247,12 @@ void TestDrillSave::missingCategoryOrTitleIsRefused() {
 
 void TestDrillSave::newDrillsGetConsecutiveFileNames() {
     gLastDrillNum = 11;
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "  First drill ");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     MakeDrill(31, 1, "Second drill");
     gFieldStrs[31][kRowCategory2][kFieldText] = "Tirs";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QCOMPARE(int(gDrillCount), 2);
     QCOMPARE(gDrillIndex[1][kIndexFileName], QString("PFDR12.tth"));
@@ -279,12 +280,12 @@ void TestDrillSave::newDrillsGetConsecutiveFileNames() {
 }
 
 void TestDrillSave::sameIdentityInOtherCaseOverwrites() {
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Breakout");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     MakeDrill(31, 3, " BREAKOUT ");
     gFieldStrs[31][kRowCategory1][kFieldText] = "attaque";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
     QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Breakout"));
     QCOMPARE(gDrillIndex[1][kIndexSequences], QString(" 3"));
@@ -295,9 +296,9 @@ void TestDrillSave::sameIdentityInOtherCaseOverwrites() {
 }
 
 void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Kept");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     const QByteArray catalogueBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
     const QByteArray allBefore = ReadBytes(DrillDBFolder() + "/PFDBAll.tth");
     mainNotices_.clear();
@@ -306,7 +307,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
     MakeDrill(31, 1, "Lost?");
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(!errors_->reports.isEmpty());
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
@@ -329,7 +330,7 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     MakeDrill(31, 2, "Kept");
     gFieldStrs[31][kRowDescription][kFieldText] = "changed";
     ClearDialogsShown();
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
     QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"), fileBefore);
@@ -342,15 +343,15 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
 // disk): the error reaches the caller's trap, and nothing of the save stays in
 // memory or on disk for the next save to build on.
 void TestDrillSave::errorRaisedDuringTheSaveGivesTheBankBack() {
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Kept");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     const QString all = DrillDBFolder() + "/PFDBAll.tth";
     const QByteArray allBefore = ReadBytes(all);
     SetSaveFault([all](const QString& target) { return target == all ? SaveFailure::NoSpace : SaveFailure::None; });
     MakeDrill(31, 1, "New");
     gFieldStrs[31][kRowCategory1][kFieldText] = QString::fromUtf8("Défense");
-    QVERIFY(!GuardedStep([&] { SaveDrill(slot, confirm, rule, fromFirst); }));
+    QVERIFY(!GuardedStep([&] { SaveDrill(slot); }));
     SetSaveFault(nullptr);
     QCOMPARE(errors_->reports.size(), 1);
     QCOMPARE(errors_->reports[0].number, 61);
@@ -363,7 +364,7 @@ void TestDrillSave::errorRaisedDuringTheSaveGivesTheBankBack() {
     QCOMPARE(ReadBytes(all), allBefore);
     QVERIFY(!QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR2.tth"));  // no drill file that nothing lists
     // The next save is the save the failed one would have been.
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 2);
     QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
     QCOMPARE(gCategories[2][0], QString::fromUtf8("Défense"));
@@ -373,12 +374,12 @@ void TestDrillSave::errorRaisedDuringTheSaveGivesTheBankBack() {
 // lowest number no file and no row takes, and the counter stays where the next
 // read accepts it.
 void TestDrillSave::fileCounterAtItsTopTakesAFreeNumber() {
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "First");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     gLastDrillNum = 65535;
     MakeDrill(31, 1, "Second");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(gDrillIndex[2][kIndexFileName], QString("PFDR2.tth"));
@@ -390,7 +391,7 @@ void TestDrillSave::fileCounterAtItsTopTakesAFreeNumber() {
     QCOMPARE(int(gDrillIndexBank), 1);  // read whole: the bank is not refused
     QCOMPARE(int(gLastDrillNum), 65535);
     MakeDrill(31, 1, "Third");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(gDrillIndex[3][kIndexFileName], QString("PFDR3.tth"));
 }
 
@@ -402,10 +403,10 @@ void TestDrillSave::endMarkIsNoCategoryName_data() {
 
 void TestDrillSave::endMarkIsNoCategoryName() {
     QFETCH(int, row);
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Breakout");
     gFieldStrs[31][row][kFieldText] = "99999";
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("« 99999 » marque la fin des listes de catégories et ne "
                                                             "peut servir de nom de catégorie : l'exercice n'est pas "
                                                             "enregistré.")});
@@ -415,11 +416,12 @@ void TestDrillSave::endMarkIsNoCategoryName() {
 }
 
 void TestDrillSave::confirmationCancelSavesNothing() {
-    int16_t slot = 31, confirm = 1, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
+    const SaveDrillOptions confirm{.confirm = true};
     MakeDrill(31, 1, "Asked");
     QString status;
     AnswerSaveConfirmation(false, &status);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(status, QString("Enregistrer cet exercice ?"));
     QVERIFY(QDir(DrillDBFolder() + "/PFDB1Fld").isEmpty());
     QCOMPARE(int(gSlotModified[31]), 1);
@@ -428,27 +430,27 @@ void TestDrillSave::confirmationCancelSavesNothing() {
     gCurrentBank = 1;
     gMainBank = 1;
     AnswerSaveConfirmation(true);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"));
     QCOMPARE(int(gSlotModified[31]), 0);
     AnswerSaveConfirmation(false, &status);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(status, QString("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"));
 
     // A drill collection is never written.
     gBanks[1][kBankCollectionNo] = "7";
     gSlotModified[31] = 1;
     AnswerSaveConfirmation(true, &status);
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot, confirm);
     QCOMPARE(status, QString("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
     QCOMPARE(int(gSlotModified[31]), 1);
 }
 
 void TestDrillSave::noticesGoToEveryOpenWindow() {
     gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = -1;
-    int16_t slot = 31, confirm = 0, rule = 0, fromFirst = 0;
+    int16_t slot = 31;
     MakeDrill(31, 1, "Noticed");
-    SaveDrill(slot, confirm, rule, fromFirst);
+    SaveDrill(slot);
     QCOMPARE(gNoticesSent, QStringList({"DeleteDrillForm 3 1", "DBChange 3 1", "DrillDBTransfer 3 1",
                                         "ExportExerc 3 1", "MainForm 3 1"}));
 }
@@ -519,8 +521,8 @@ void TestDrillSave::displayIntoWorkAreaAndSequence() {
     gCategories[2][0] = kCategoryEnd;
     gCat1Count = 1;
     MakeDrill(31, 3, "Three");
-    int16_t slot = 31, zero = 0;
-    SaveDrill(slot, zero, zero, zero);
+    int16_t slot = 31;
+    SaveDrill(slot);
     // Three sequences into work area 2.
     gCurrentWorkArea = 2;
     gCurrentSlot = 44;

@@ -144,8 +144,7 @@ private slots:
 private:
     void Write(const QString& name, const QByteArray& bytes) { WriteBytes(folder_ + "/" + name, bytes); }
     void Open(int16_t slot, const QString& name, int16_t transfer) {
-        int16_t redisplay = 0;
-        OpenDrillTempl(slot, name, transfer, redisplay);
+        OpenDrillTempl(slot, name, transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet, false);
     }
     std::unique_ptr<DrillWorkspace> ws_;
     QString folder_;

@@ -143,7 +143,7 @@ void SavePractice(const Operation& op) {
     gPracticeName = PracticeTitleOf(op.id);
     gPractNeedsTitle = 0;
     gCurrentSection = 0;  // nothing on the sheet to take in first
-    if (!PractSavePractice(0, 0, kContentPractice)) throw std::runtime_error("the practice was not saved");
+    if (!PractSavePractice(kContentPractice)) throw std::runtime_error("the practice was not saved");
 }
 
 // As the coach deletes one: from the practice list, confirmed.
@@ -174,7 +174,7 @@ void Perform(const Operation& op) {
         }
         gFieldInts[kSlot][0][kHeaderContent] = 1;
         gSlotModified[kSlot] = 1;
-        SaveDrill(kSlot, 0, 0, 0);
+        SaveDrill(kSlot);
     } else if (op.kind == "delete") {
         const int row = RowOfDrill(op.id);
         if (row == 0 || !DeleteBankDrill(kBank, int16_t(row))) throw std::runtime_error("the drill was not deleted");

@@ -25,9 +25,9 @@ struct EditorWindow {
         ResetEditorState();
         WriteMissingGoalPictures(f.stores.home());
         f.form->show();
-        int16_t slot = kEditSlot, transfer = 0, noRedisplay = 0;
-        OpenDrillTempl(slot, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft", transfer,
-                       noRedisplay);
+        int16_t slot = kEditSlot;
+        OpenDrillTempl(slot, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
+                       TemplateUse::NewSheet, false);
         ApplyRinkDefaults(slot, 1);
         f.Request(c_ModeIdle);
         gSlotModified[kEditSlot] = 0;

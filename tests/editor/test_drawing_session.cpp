@@ -23,8 +23,8 @@ void SaveAndReopen() {
     gFieldStrs[kEditSlot][kRowCategory2][kFieldText] = "Sortie de zone";
     gFieldStrs[kEditSlot][kRowTitle][kFieldText] = "Sortie en L";
     gFieldInts[kEditSlot][0][kHeaderSequences] = 1;
-    int16_t slot = kEditSlot, zero = 0;
-    SaveDrill(slot, zero, zero, zero);
+    int16_t slot = kEditSlot;
+    SaveDrill(slot);
     QCOMPARE(gSlotModified[kEditSlot], int16_t(0));
     ClearArrays(kEditSlot, kEditSlot + 8, 1);
     gCurrentSlot = kEditSlot;

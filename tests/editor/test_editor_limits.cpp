@@ -232,12 +232,15 @@ void EditorLimitsTest::deleteOutsideASelection() {
 
 void EditorLimitsTest::eraseRinkFreesTheTexts() {
     test::EditorWindow w;
+    RedrawRink(1);
+    const QImage empty = w.Picture();
     w.Button("Object(15)");
     QTest::keyClicks(qobject_cast<QLineEdit*>(w.Form().Ctl("Text1")), "Regroupement");
     w.Click(200, 100);
     const int16_t first = gObjects[kEditSlot][gObjectNo][kObjTextNo];
     QCOMPARE(gObjectTexts[kEditSlot][first][kTextBody], QString("Regroupement"));
     w.Click(0, 0, Qt::RightButton);
+    QVERIFY(w.Picture() != empty);
     // Cancel changes nothing.
     ScriptAnswer(vbCancel);
     gSlotModified[kEditSlot] = 0;
@@ -245,8 +248,11 @@ void EditorLimitsTest::eraseRinkFreesTheTexts() {
     QCOMPARE(MessagesShown().last(), QString::fromUtf8("Voulez-vous vraiment effacer tout ce qu'il y a sur la patinoire ?"));
     QCOMPARE(int(gSlotModified[kEditSlot]), 0);
     QCOMPARE(gObjectTexts[kEditSlot][first][kTextBody], QString("Regroupement"));
+    QVERIFY(w.Picture() != empty);
     ScriptAnswer(vbOK);
     w.Button("EraseRinkBut");
+    // The rink on screen is the empty rink again.
+    QCOMPARE(w.Picture(), empty);
     QCOMPARE(int(gSlotModified[kEditSlot]), 1);
     QCOMPARE(gObjectTexts[kEditSlot][first][kTextBody], QString());
     for (int n = 3; n <= kMaxObjects; ++n) QCOMPARE(gObjects[kEditSlot][n][kObjType], int16_t(0));

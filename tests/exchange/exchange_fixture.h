@@ -126,7 +126,7 @@ struct ExchangeLibrary : BankLibrary {
         gFieldInts[1][0][kHeaderContent] = 99;
         gPracticeName = title;
         gCurrentSection = 1;
-        PractSavePractice(0, 0, 0);
+        PractSavePractice();
         gEditState = mode;
         return PractListAt(gPracticeCount)[2];
     }

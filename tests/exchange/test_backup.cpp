@@ -33,8 +33,7 @@ void Library(ExchangeLibrary& lib) {
     gFieldStrs[31][kRowCategory2][kFieldText] = "Angles";
     gFieldStrs[31][kRowTitle][kFieldText] = "Section spéciale";
     gFieldInts[31][0][kHeaderContent] = 1;
-    int16_t slot = 31, confirm = 0, special = -1, fromFirst = 0;
-    SaveDrill(slot, confirm, special, fromFirst);
+    SaveDrill(31, {.rowAfterLastFile = true});
     gBanks[3][kBankSpecialCount] = "1";
     gBanks[3][kBankCollectionNo] = "12";
     WriteDbAllInfo();

@@ -2,6 +2,7 @@
 // A fresh main window over scratch stores and scripted dialogs, with the
 // shared state of a new start; its timed waits take no real time.
 #include "core/globals.h"
+#include "core/program_end.h"
 #include "core/standin_log.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
@@ -100,13 +101,13 @@ struct FormFixture {
         gSelectedNo = 0;
         gFreeHandMode = 0;
         form = std::make_unique<MainForm>();
-        MainForm::EndProgramHook() = [this] { ended = true; };
+        EndProgramHook() = [this] { ended = true; };
         form->resize(800, 557);
         gMainFormActive = 1;
     }
     ~FormFixture() {
         form.reset();
-        MainForm::EndProgramHook() = [] {};
+        EndProgramHook() = [] {};
     }
     void Request(int16_t mode) {
         int16_t request = mode;

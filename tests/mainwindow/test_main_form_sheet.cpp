@@ -43,8 +43,8 @@ QString DefaultTemplate(int16_t language) {
 // line and a cone on each, saved into the bank, then the work area emptied.
 void SaveDrillOnTemplate(int16_t language, int sequences) {
     for (int q = 0; q < sequences; ++q) {
-        int16_t slot = int16_t(kWorkArea + q), transfer = 0, redisplay = 0;
-        OpenDrillTempl(slot, DefaultTemplate(language), transfer, redisplay);
+        int16_t slot = int16_t(kWorkArea + q);
+        OpenDrillTempl(slot, DefaultTemplate(language), TemplateUse::NewSheet, false);
         ApplyRinkDefaults(slot, 0);
         gFieldInts[slot][0][0] = int16_t(q + 1);
         gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
@@ -60,8 +60,8 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
         gObjects[slot][3][kObjSize] = 2;
     }
     gFieldInts[kWorkArea][0][1] = int16_t(sequences);
-    int16_t slot = kWorkArea, zero = 0;
-    SaveDrill(slot, zero, zero, zero);
+    int16_t slot = kWorkArea;
+    SaveDrill(slot);
     ClearArrays(kWorkArea, kWorkArea + 8, 1);
 }
 
@@ -76,8 +76,8 @@ void OpenSavedDrill() {
 void ShowDefaultTemplate(test::FormFixture& f, int16_t redisplay) {
     WriteMissingGoalPictures(f.stores.home());
     f.form->show();
-    int16_t slot = kWorkArea, transfer = 0, noRedisplay = 0;
-    OpenDrillTempl(slot, DefaultTemplate(1), transfer, noRedisplay);
+    int16_t slot = kWorkArea;
+    OpenDrillTempl(slot, DefaultTemplate(1), TemplateUse::NewSheet, false);
     ApplyRinkDefaults(slot, redisplay);
 }
 
@@ -178,7 +178,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
         gCurrentSlot = gWorkAreaSlot = kWorkArea + 2;
         gCurrentSequence = 3;
         DisplayWorkSeq();
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         QVERIFY(form.DrillSequenceBox->text().endsWith("<b>3 / 9</b>"));
         QCOMPARE(Box(form, kRowTitle)->text(), QString("Sortie 3"));
         QCOMPARE(Box(form, kRowCategory1)->text(), QString("Attaque"));
@@ -196,12 +196,12 @@ void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
     title->setFocus();
     QTest::keyClicks(title, "Repli");
     QCOMPARE(int(gSlotModified[kWorkArea]), 1);
-    RedisplayWorkArea(0, 0, 0);  // as a scroll or a resize does
+    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);  // as a scroll or a resize does
     QCOMPARE(title->text(), QString("Repli"));
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[kWorkArea][kRowTitle][kFieldText], QString("Repli"));
     // A full redisplay shows the stored text.
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(title->text(), QString("Repli"));
     // In practice mode typing changes the plan.
     gEditState = c_ModePractice;
@@ -215,7 +215,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     test::FormFixture f;
     ShowDefaultTemplate(f, 0);
     test::SetLine(kWorkArea, 1, 1, 1, {60, 60, 200, 120});
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PictureBox* rink = f.form->SheetRinkBox();
     // Places in sheet units: the zoom-out brings the scroll bar back at 2 at least.
     const QRect normal = rink->geometry().translated(0, gSheetScrollTop);
@@ -229,7 +229,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 2), qRgb(224, 224, 224));
     // A resize redisplays in the quick form: the zoomed rink stays where it is.
     const QRect zoomed = rink->geometry();
-    RedisplayWorkArea(0, 0, 1);
+    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(rink->geometry(), zoomed);
     Shoot(*f.form, "sheet_fr_zoomed");
 
@@ -298,7 +298,7 @@ void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode() {
     test::FormFixture f{int16_t(language)};
     ShowDefaultTemplate(f, 0);
     gFieldInts[kWorkArea][kLinesOnlyField][kBoxVisible] = linesOnlyShown ? 1 : 0;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].visible, linesOnlyShown);
     QCOMPARE(f.form->Menu("mnuDescLine")->text(), caption);
 }

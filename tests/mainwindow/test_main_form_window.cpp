@@ -66,7 +66,7 @@ void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.Request(c_ModeIdle);
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     f.form->Form_Resize();
     QCOMPARE(f.form->size(), QSize(800, 557));
     // Sheet and palette at their places, in the window's pixel coordinates.
@@ -102,7 +102,7 @@ void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
         f.form->grab().save(QString::fromLocal8Bit(dir) + "/modify" + suffix);
         f.Request(c_ModeIdle);
         f.Request(C_ModeImport);
-        RedisplayWorkArea(1, 1, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         ShowDrillBox();
         f.form->grab().save(QString::fromLocal8Bit(dir) + "/import" + suffix);
         f.Request(c_ModePractice);

@@ -60,7 +60,9 @@ private slots:
         gZoomedIn = 0;
         tutorial_ = 0;
         SetRinkOptionsHooks({
-            [&](int16_t a, int16_t b, int16_t c) { calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a).arg(b).arg(c); },
+            [&](int16_t a, DrillBoxAfter b, RinkSurface c) {
+                calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a).arg(int(b)).arg(int(c));
+            },
             [&](int16_t a, int16_t b) { calls_ << QStringLiteral("Zoom(%1,%2)").arg(a).arg(b); },
             [&] { calls_ << "HideDrillBox"; },
             [&](int16_t a, int16_t b) { calls_ << QStringLiteral("TutBox(%1,%2)").arg(a).arg(b); },

@@ -149,8 +149,7 @@ private slots:
         const SlotSnapshot current = Snapshot(31, true);
         gRinkInfo[76][kInfoLogoState] = " 1";
         gSlotModified[76] = 1;
-        int16_t slot = 76, redraw = 0;
-        EraseRink(slot, redraw);
+        EraseRink(76);
         QCOMPARE(gRinkInfo[76][kInfoLogoState], QString("0"));
         for (int k = 1; k <= kMaxLines; ++k) QCOMPARE(gLines[76][k][kLineType], int16_t(0));
         QVERIFY(gFreeLinePoints[76][4].isEmpty());
@@ -167,18 +166,6 @@ private slots:
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
         QCOMPARE(gSlotModified[76], int16_t(1));
         QVERIFY(Snapshot(31, true) == current);
-    }
-
-    void eraseRinkRedrawsOnlyWhenAsked() {
-        int redraws = 0;
-        SetRinkRedrawHook([&] { ++redraws; });
-        int16_t slot = 31, redraw = 0;
-        EraseRink(slot, redraw);
-        QCOMPARE(redraws, 0);
-        redraw = 1;
-        EraseRink(slot, redraw);
-        QCOMPARE(redraws, 1);
-        SetRinkRedrawHook(nullptr);
     }
 
     // The default goals come from the rink information, rounded; goals placed

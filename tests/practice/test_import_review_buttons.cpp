@@ -96,7 +96,7 @@ private slots:
         test::Layout("1/1 1/1");
         test::FillSequence(2, 1, 1);
         gPracticeName = "Kept";
-        QVERIFY(PractSavePractice(0, 1, 0));
+        QVERIFY(PractStashPractice());
         gSavedPracticeName = "Kept";
         test::Layout("1/1 1/1 1/1 1/1");  // the imported practice under review
         gPracticeName = "Imported";

@@ -152,10 +152,10 @@ private slots:
         SetUpFolders();
         WholePractice();
         // The sheet shows section 1 with its header boxes, as the window would.
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         DisplayHeaderBox(1);
         ScriptAnswer(QString("Mardi 7 mars"));
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeChanged), 0);
         const QString file = ProgramFolder() + "/PInf1.tth";
         const auto first = Entries(file);
@@ -183,9 +183,9 @@ private slots:
         gPracticeChanged = 1;
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         DisplayHeaderBox(1);
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         const auto second = Entries(file);
         QCOMPARE(second.size(), first.size());
         QCOMPARE(second.size(), 4 + 3 * 30);
@@ -206,7 +206,7 @@ private slots:
         Layout("1/2 91 92 1/1 1/1 2/1 0 0 1/1 0 0 1/1");
         gPracticeName = "Lundi";
         gNextPractNum = 6;
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeCount), 1);
         QCOMPARE(int(gNextPractNum), 7);
         const QStringList row{PractListAt(1)[1], PractListAt(1)[2], PractListAt(1)[5]};
@@ -226,9 +226,9 @@ private slots:
         SetUpFolders();
         Layout("1/1 1/1");
         gPracticeName = "Mardi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         gPracticeName = "MARDI";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeCount), 1);
         QCOMPARE(PractListAt(1)[1], QString("MARDI"));
         QCOMPARE(PractListAt(1)[2], QString("PInf1.tth"));
@@ -242,11 +242,11 @@ private slots:
         gPracticeName = "Reçue";
         gPractNeedsTitle = 1;
         ScriptAnswer(QVariant());  // the title prompt cancelled
-        QVERIFY(!PractSavePractice(0, 0, 0));
+        QVERIFY(!PractSavePractice());
         QCOMPARE(int(gPracticeCount), 0);
         QCOMPARE(int(gPractNeedsTitle), 1);
         ScriptAnswer(QString("Gardée"));
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(PractListAt(1)[1], QString("Gardée"));
         QCOMPARE(int(gPractNeedsTitle), 0);
     }
@@ -263,7 +263,7 @@ private slots:
         // The practice file cannot be written: a folder stands in its place.
         QDir().mkpath(ProgramFolder() + "/PInf1.tth/x");
         const QByteArray index = ReadBytes(gPractFilePath);
-        QVERIFY(!PractSavePractice(0, 0, 0));
+        QVERIFY(!PractSavePractice());
         QCOMPARE(int(gPracticeChanged), 1);
         QCOMPARE(PractListAt(1)[3], QString("2020/01/01"));
         QCOMPARE(ReadBytes(gPractFilePath), index);
@@ -278,7 +278,7 @@ private slots:
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Lundi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         const QByteArray lundi = ReadBytes(ProgramFolder() + "/PInf1.tth");
         const QByteArray settings = ReadBytes(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg");
         const QByteArray tips = ReadBytes(ProgramFolder() + "/TIPOFDAY.TXT");
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(PractListAt(1)[1], QString("Lundi"));
         for (const char* title : {"Mardi", "Mercredi", "Jeudi"}) {
             gPracticeName = QString::fromUtf8(title);
-            QVERIFY(PractSavePractice(0, 0, 0));
+            QVERIFY(PractSavePractice());
         }
         QCOMPARE(PractListAt(2)[2], QString("PInf2.tth"));
         QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
@@ -311,10 +311,10 @@ private slots:
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Lundi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         gNextPractNum = 32767;
         gPracticeName = "Mardi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(PractListAt(2)[2], QString("PInf2.tth"));
         QCOMPARE(int(gNextPractNum), 32767);
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(int(gPracticeCount), 2);
         QCOMPARE(int(gNextPractNum), 32767);
         gPracticeName = "Jeudi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
     }
 
@@ -342,11 +342,11 @@ private slots:
         ErrorReportCatcher errors;
         Layout("1/1");
         gPracticeName = "Lundi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         const QString file = ProgramFolder() + "/PInf1.tth";
         if (logo) {
             gLeftImage = Picture(Qt::white, 2000, 1500);  // a 9 MB bitmap: never a logo of the logo manager's
-            QVERIFY(PractSavePractice(0, 0, 0));
+            QVERIFY(PractSavePractice());
         } else {
             QByteArray text = ReadBytes(PractTextPath());
             text += QByteArray(65 * 1024 * 1024, ' ');
@@ -381,7 +381,7 @@ private slots:
         Layout("1/1");
         for (const char* title : {"Lundi", "Mardi"}) {
             gPracticeName = title;
-            QVERIFY(PractSavePractice(0, 0, 0));
+            QVERIFY(PractSavePractice());
         }
         const QByteArray index = ReadBytes(gPractFilePath);
         const QString path = gPractFilePath;
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(QFile::exists(ProgramFolder() + "/PInf1.tth"));
         QCOMPARE(ReadBytes(gPractFilePath), index);
         gPracticeName = "Mardi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         PractReadFileInfo();
         QCOMPARE(int(gPracticeCount), 2);
         QCOMPARE(PractListAt(1)[1], QString("Lundi"));
@@ -415,7 +415,7 @@ private slots:
         Layout("1/1 2/1");
         gPracticeName = "Kept";
         gPracticeChanged = 1;
-        QVERIFY(PractSavePractice(0, 1, 0));
+        QVERIFY(PractStashPractice());
         QVERIFY(QFile::exists(ProgramFolder() + "/ImpPracTmp.tth"));
         QCOMPARE(int(gPracticeCount), 0);
         QCOMPARE(int(gPracticeChanged), 0);
@@ -433,7 +433,7 @@ private slots:
         Layout("1/1");
         gPracticeName = "Nowhere";
         gPracticeChanged = 1;
-        QVERIFY(!PractSavePractice(1, 0, 0));
+        QVERIFY(!PractSaveListedPractice());
         QCOMPARE(int(gPracticeChanged), 1);
         QVERIFY(!QFile::exists(ProgramFolder() + "/PInf1.tth"));
     }
@@ -443,7 +443,7 @@ private slots:
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Modèle";
-        QVERIFY(PractSavePractice(0, 0, 4));
+        QVERIFY(PractSavePractice(4));
         QVERIFY(QString::fromUtf8(Entries(ProgramFolder() + "/PInf1.tth")[0].second).contains("@?@Content=4@?@"));
     }
 
@@ -469,7 +469,7 @@ private slots:
         SetUpFolders();
         Layout("1/1 1/1");
         gPracticeName = "Mardi";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         const QString file = ProgramFolder() + "/PInf1.tth";
         if (firstLine.isEmpty()) {
             QFile::remove(file);
@@ -529,7 +529,7 @@ private slots:
         ResetPractList(0);
         for (int k = 1; k <= 3; ++k) {
             gPracticeName = QString("Practice %1").arg(k);
-            QVERIFY(PractSavePractice(0, 0, 0));
+            QVERIFY(PractSavePractice());
         }
         QCOMPARE(int(gPracticeCount), 3);
         QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
@@ -542,7 +542,7 @@ private slots:
         SetUpFolders();
         Layout("1/1");
         gPracticeName = "Vite";
-        QVERIFY(PractSavePractice(0, 0, 0));
+        QVERIFY(PractSavePractice());
         gPracticeWaitsOn = true;
         InstantTimedWaits waits;
         const qint64 started = WaitClockMs();

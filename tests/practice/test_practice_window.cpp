@@ -83,7 +83,7 @@ struct PracticeWindow {
     MainForm& form() { return *f.form; }
     void Show(int16_t section) {
         gCurrentSection = gCurrentSlot = section;
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
 };
 
@@ -276,7 +276,7 @@ private slots:
         Drills("1/4 91 91 1/1");
         for (const char* title : {"Mercredi", "Lundi"}) {
             gPracticeName = title;
-            QVERIFY(PractSavePractice(0, 0, 0));
+            QVERIFY(PractSavePractice());
         }
         PractListAt(1)[3] = "2024/03/09";
         PractListAt(2)[3] = "2024/03/01";

@@ -42,8 +42,8 @@ struct SheetFixture : FormFixture {
         QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "the window shows");
         form->activateWindow();
         QApplication::setActiveWindow(form.get());
-        int16_t slot = kFirstWorkArea, transfer = 0, noRedisplay = 0;
-        OpenDrillTempl(slot, DefaultDrillTemplate(language), transfer, noRedisplay);
+        int16_t slot = kFirstWorkArea;
+        OpenDrillTempl(slot, DefaultDrillTemplate(language), TemplateUse::NewSheet, false);
         ApplyRinkDefaults(slot, 1);
         Request(c_ModeIdle);
         gDescTrackChanges = 1;

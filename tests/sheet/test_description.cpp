@@ -354,12 +354,12 @@ void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     const QStringList typed = DocumentView(*box->document());
     QVERIFY(typed.join('\n').contains("picture 24x16"));
     QVERIFY(typed.join('\n').contains("paragraph align=" + QString::number(int(Qt::AlignHCenter))));
-    int16_t slot = kSlot, zero = 0;
+    int16_t slot = kSlot;
     StoreDisplayedArray(slot);
-    SaveDrill(slot, zero, zero, zero);
+    SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
     ClearArrays(kSlot, kSlot + 8, 1);
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(box->Text().isEmpty());
 
     gCurrentSlot = kSlot;

@@ -78,7 +78,7 @@ void SaveDrillTitled(const QString& title, const QString& freeText) {
     gFieldStrs[31][kRowFreeText][kFieldText] = freeText;
     gFieldInts[31][0][kHeaderContent] = 1;
     gSlotModified[31] = 1;
-    SaveDrill(31, 0, 0, 0);
+    SaveDrill(31);
 }
 
 bool SavePracticeTitled(const QString& title) {
@@ -90,7 +90,7 @@ bool SavePracticeTitled(const QString& title) {
     gPracticeName = title;
     gPractNeedsTitle = 0;
     gCurrentSection = 0;
-    return PractSavePractice(0, 0, kContentPractice);
+    return PractSavePractice(kContentPractice);
 }
 
 // The drill titles of bank 1 and the practice titles, as the lists show them.

@@ -133,8 +133,7 @@ void TemplateFilesTest::nameRule() {
 void TemplateFilesTest::textFormReadsBackAsWritten() {
     DrillWorkspace ws;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));  // a decimal comma
-    int16_t slot = 31, none = 0;
-    OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", none, none);
+    OpenDrillTempl(31, "Patron Exerc #2_Couleur.pft", TemplateUse::NewSheet, false);
     gFieldInts[31][1][kLabelFontSize] = 10;
     gFieldInts[31][2][kLabelFontSize] = 11;
     gFieldInts[31][2][kBoxFontSize] = 11;
@@ -162,8 +161,7 @@ void TemplateFilesTest::textFormReadsBackAsWritten() {
     QCOMPARE(lines[33 + 9 * 37 + 30], QString("250"));
     // Read back by the template loader: the same sheet.
     gFieldInts[40][1][28] = 1;
-    slot = 40;
-    OpenDrillTempl(slot, "Rond.pft", none, none);
+    OpenDrillTempl(40, "Rond.pft", TemplateUse::NewSheet, false);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(int(gFieldInts[40][1][kLabelFontSize]), 10);
     QCOMPARE(int(gFieldInts[40][2][kLabelFontSize]), 11);

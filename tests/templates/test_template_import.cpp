@@ -67,8 +67,7 @@ struct Imports : BankWindowFixture {
         QDir().mkpath(folder);
         f.Request(c_ModeIdle);
         gLastDrillTemplate = kDrill + ".pft";
-        int16_t slot = 31, asNew = 0, redisplay = 1;
-        OpenDrillTempl(slot, gLastDrillTemplate, asNew, redisplay);
+        OpenDrillTempl(31, gLastDrillTemplate, TemplateUse::NewSheet, true);
         gFieldInts[31][0][0] = 1;
         gSlotModified[31] = 0;
     }

@@ -175,8 +175,7 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
     BankWindowFixture w;
     w.f.Request(c_ModeIdle);
     gLastDrillTemplate = kDrill + ".pft";
-    int16_t slot = 31, asNew = 0, redisplay = 1;
-    OpenDrillTempl(slot, gLastDrillTemplate, asNew, redisplay);
+    OpenDrillTempl(31, gLastDrillTemplate, TemplateUse::NewSheet, true);
     gFieldInts[31][0][0] = 1;
     Copy(kDrill, "Autre patron");
     QStringList seen;
@@ -277,8 +276,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
 void TemplateWindowsTest::halfRinkWarning() {
     BankWindowFixture w;
     w.f.Request(c_ModeIdle);
-    int16_t slot = 31, asNew = 0, redisplay = 1;
-    OpenDrillTempl(slot, kDrill + ".pft", asNew, redisplay);
+    OpenDrillTempl(31, kDrill + ".pft", TemplateUse::NewSheet, true);
     gFieldInts[31][0][0] = 1;
     HalfRinkTemplate("Demi");
     SaveOnePref("DontShowHalfMess", 0);

@@ -86,8 +86,8 @@ public:
     void HideDisplay() override { log << "hideDisplay"; }
     void HideDrillBox() override { log << "cover"; }
     void ProcessEvents() override {}
-    void RedisplayWorkArea(int16_t full, int16_t keep, int16_t rebuild) override {
-        redisplays << QString("%1,%2,%3").arg(full).arg(keep).arg(rebuild);
+    void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
+        redisplays << QString("%1,%2,%3").arg(full).arg(int(drillBox)).arg(int(surface));
         RedisplayRink();
     }
     void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }

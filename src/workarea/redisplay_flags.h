@@ -1,0 +1,10 @@
+#pragma once
+// How a redisplay of the work area ends: whether the sheet box stays covered
+// (the caller shows it itself), and whether the rink's playing surface is
+// drawn anew or the one made before is kept.
+namespace pf {
+
+enum class DrillBoxAfter { Shown, KeptCovered };
+enum class RinkSurface { Kept, Rebuilt };
+
+}  // namespace pf
