@@ -6,6 +6,7 @@
 #include "../banks/bank_window_fixture.h"
 #include "model/preference_store.h"
 #include "practice/sequence_commands.h"
+#include "workarea/work_area_redisplay.h"
 #include "templates/half_rink_form.h"
 #include "templates/templ_transfer_form.h"
 #include "templates/template_check.h"
@@ -246,7 +247,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     gFieldInts[31][0][kHeaderSequences] = 2;
     gCurrentSequence = 2;
     gWorkAreaSlot = gCurrentSlot = 32;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DrillSequenceUpDown_UpClick();  // the empty third sequence, with its load buttons
     QVERIFY(w.f.Shown("LoadTemplInSeq"));
     QStringList seen;
