@@ -61,6 +61,21 @@ QString DeletionSortKey(int drill, int sortOrder) {
     return names + QString::number(drill);
 }
 
+std::vector<int> DrillsInSortOrder(int sortOrder, const std::vector<int>& drills) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QCollatorSortKey, int>> keys;
+    const auto add = [&](int n) { keys.emplace_back(collator.sortKey(DeletionSortKey(n, sortOrder)), n); };
+    if (drills.empty())
+        for (int n = 1; n <= gDrillCount; ++n) add(n);
+    for (int n : drills) add(n);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
+    for (const auto& key : keys) sorted.push_back(key.second);
+    return sorted;
+}
+
 QString BankManagerRow(int bank) {
     return PadTo(BankName(bank), 30) + gBanks[bank][kBankDrillCount] + QString(50, QChar(' ')) + NumText(bank);
 }

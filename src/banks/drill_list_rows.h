@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace pf {
 
@@ -33,6 +34,10 @@ QString FullListExportLine(int drill, const ListColumns& columns);
 // The drill deletion window's row and sort key.
 QString DeletionRow(int drill);
 QString DeletionSortKey(int drill, int sortOrder);
+
+// Drills of the loaded bank (all of them when `drills` is empty) in the order
+// of their deletion-window sort keys, as a sorted list box orders them.
+std::vector<int> DrillsInSortOrder(int sortOrder, const std::vector<int>& drills = {});
 
 // The bank manager's row of bank b.
 QString BankManagerRow(int bank);

@@ -1,11 +1,12 @@
 #pragma once
-// The drill transfer window between two banks and the drill-collection
-// composer (not built yet: see drill_transfer_standin.cpp).
+// The windows of drill transfers between banks and of drill collections, as
+// the main window's commands open them.
 namespace pf {
 
-// Shows the transfer window without blocking the main window.
+// DrillDBTransfer, the bank transfer window: modeless, owned by the main
+// window; a second request brings it to the front.
 void ShowDrillDBTransfer();
-// Shows the composer of a drill collection.
+// CreatePackage, the drill collection composer: modal.
 void ShowCreatePackage();
 
 }  // namespace pf

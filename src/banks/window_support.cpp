@@ -80,6 +80,18 @@ int SelectedRow(const QListWidget* list) {
     return item ? list->row(item) : -1;
 }
 
+void ReselectAfterRemoval(QListWidget* list, int position) {
+    const int c = list->count();
+    if (position > c - 1) {
+        if (c > 0) list->setCurrentRow(c - 1);
+    } else if (position + 3 < c) {
+        list->setCurrentRow(position + 3);
+        list->setCurrentRow(position);
+    } else {
+        list->setCurrentRow(position);
+    }
+}
+
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place) {
     auto* combo = Named(new QComboBox(parent), name, place);
     combo->setEditable(false);
@@ -96,6 +108,19 @@ void SetCaption(QLabel* label, const QString& text) {
 void ShowInBox(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+QPixmap ArrowPicture(bool down) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(down ? QColor(0, 128, 0) : QColor(192, 0, 0));
+    p.setPen(Qt::NoPen);
+    const QPolygonF head = down ? QPolygonF({{4, 16}, {28, 16}, {16, 30}}) : QPolygonF({{4, 16}, {28, 16}, {16, 2}});
+    p.drawPolygon(head);
+    p.drawRect(down ? QRectF(11, 2, 10, 15) : QRectF(11, 15, 10, 15));
+    return pixmap;
 }
 
 QIcon EyeIcon() {

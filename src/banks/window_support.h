@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -35,6 +36,10 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QRect& place, 
 // keyboard focus is not chosen). Null / -1 when none.
 QListWidgetItem* SelectedItem(const QListWidget* list);
 int SelectedRow(const QListWidget* list);
+// Selects the row at `position` after a row left the list there: the one that
+// followed it, with the three rows after it in view when there are as many;
+// the last row when the list ends before it; none in an empty list.
+void ReselectAfterRemoval(QListWidget* list, int position);
 QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& place);
 
 // A caption as the window shows it: a carriage return alone breaks the line.
@@ -43,6 +48,9 @@ void SetCaption(QLabel* label, const QString& text);
 void ShowInBox(QLineEdit* box, const QString& text);
 // The eye of the quick-preview buttons.
 QIcon EyeIcon();
+// The arrows drawn above and below the buttons that move drills from one list
+// to another: green pointing down, red pointing up.
+QPixmap ArrowPicture(bool down);
 
 // Qt's window kinds for the designed borders.
 enum class Border { ToolWindow, ToolWindowNoControlBox };

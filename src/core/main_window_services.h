@@ -40,6 +40,8 @@ public:
     virtual void ShowDrillCollections(const QStringList& captions) {}
     // Opens a popup menu at the pointer.
     virtual void ShowPopUpMenu(PopUpMenu menu) {}
+    // Rebuilds the template menu of toolbar button 1 from the template list.
+    virtual void AreaTemplateMenu() {}
 };
 
 // The installed services, or the quiet set.

@@ -324,18 +324,18 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapsh
 
 }  // namespace
 
-void SaveDrill(int16_t slot, SaveDrillOptions how) {
+bool SaveDrill(int16_t slot, SaveDrillOptions how) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
     gAnswer = 0;
-    if (!SheetNamesTheDrill(slot)) return;
+    if (!SheetNamesTheDrill(slot)) return false;
     gAnswer = how.confirm ? DrillSaveConf(slot) : 1;
-    if (gAnswer != 1) return;
+    if (gAnswer != 1) return false;
     if (!BankIndexWritable(gCurrentBank)) {
         ShowSaveRefused("Le catalogue de cette banque d'exercices ne peut être utilisé : l'exercice n'y est pas "
                         "enregistré.",
                         "The catalogue of this drill bank cannot be used: the drill is not saved into it.");
-        return;
+        return false;
     }
     if (how.categoriesFromFirst) {
         int16_t first = slot;
@@ -343,12 +343,13 @@ void SaveDrill(int16_t slot, SaveDrillOptions how) {
         for (int r = kRowCategory1; r <= kRowCategory2; ++r)
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
-    if (!CategoriesAreNames(slot)) return;
+    if (!CategoriesAreNames(slot)) return false;
     BankSnapshot before;  // gives the bank back unless the save ends
     const DrillRow row = ReserveDrillRow(slot, how.rowAfterLastFile, before);
-    if (row.row == 0) return;
-    if (!WriteAndVerifyDrill(slot, row)) return;
+    if (row.row == 0) return false;
+    if (!WriteAndVerifyDrill(slot, row)) return false;
     CommitDrillSave(slot, row, how.confirm, before);
+    return true;
 }
 
 }  // namespace pf

@@ -27,7 +27,9 @@ struct SaveDrillOptions {
     bool categoriesFromFirst = false;
 };
 // Saves the drill that starts at the slot into the active bank. The modified
-// flag is cleared only once the drill file holds the drill.
-void SaveDrill(int16_t slot, SaveDrillOptions how = {});
+// flag is cleared only once the drill file holds the drill. True when the
+// drill file and the catalogues hold the drill; false when it was refused or
+// could not be written (the bank as it was).
+bool SaveDrill(int16_t slot, SaveDrillOptions how = {});
 
 }  // namespace pf

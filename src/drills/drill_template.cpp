@@ -78,15 +78,19 @@ void PlaceTemplateGoals(int16_t slot) {
     PlaceGoal(slot, GoalSide::Right);
 }
 
-// The picker after a missing template: until a usable one is chosen, or the user leaves.
+// The picker after a missing template, until a usable one is chosen. Its first
+// showing can only be left by choosing; a later one, after a refused choice,
+// can also be cancelled, so the user is never held in it.
 bool PickTemplate(QString& name) {
     GetTemplateList();
+    bool mustChoose = true;
     while (!TemplateNamesOfKind(kTemplKindDrill).isEmpty()) {
         gDialogText = "Drill";
         gDialogText = TemplTransfer("Drill", Tr("Patron d'exercice", "Drill template"),
                                     Tr("- Choisissez le patron d'exercice à utiliser.",
                                        "- Select which drill Template you want to use."),
-                                    Tr("Charger", "Load"));
+                                    Tr("Charger", "Load"), QString(), !mustChoose);
+        mustChoose = false;
         QCoreApplication::processEvents();
         if (gDialogText.isEmpty()) break;
         name = gDialogText + ".pft";
@@ -96,6 +100,19 @@ bool PickTemplate(QString& name) {
         name.clear();
     }
     return false;
+}
+
+// Without a usable template of the user's choice: the default drill template
+// when the folder still holds it, else an empty sheet; a message says which.
+bool DefaultTemplateInstead(const QString& missing, QString& name) {
+    if (gDefDrillTemplate.isEmpty() || gDefDrillTemplate.compare(missing, Qt::CaseInsensitive) == 0 ||
+        !QFileInfo(PathNoCase(TemplatesFolder(), gDefDrillTemplate)).isFile())
+        return false;
+    MsgBox(Tr(QString::fromUtf8("Aucun patron d'exercice n'a été choisi. Le patron d'exercice par défaut est ouvert."),
+              "No drill template was chosen. The default drill template is opened."),
+           vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
+    name = gDefDrillTemplate;
+    return true;
 }
 
 void OpenEmptySheet(int16_t slot, bool redisplay) {
@@ -316,7 +333,8 @@ bool FindDrillTemplate(int16_t slot, QString& name, bool redisplay) {
               "nouveau patron.",
               "Can't find the last used drill template. Click on OK to chose a different template."),
            vbOKOnly | vbCritical, Tr("Erreur patron", "Template error"));
-    if (PickTemplate(name)) return true;
+    const QString missing = name;
+    if (PickTemplate(name) || DefaultTemplateInstead(missing, name)) return true;
     OpenEmptySheet(slot, redisplay);
     return false;
 }

@@ -88,21 +88,6 @@ QLabel* RightLabel(QWidget* parent, const QString& name, const QRect& place) {
     return label;
 }
 
-// The arrows above and below the three buttons: down into the export list,
-// up out of it.
-QPixmap Arrow(bool down) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(down ? QColor(0, 128, 0) : QColor(192, 0, 0));
-    p.setPen(Qt::NoPen);
-    const QPolygonF head = down ? QPolygonF({{4, 16}, {28, 16}, {16, 30}}) : QPolygonF({{4, 16}, {28, 16}, {16, 2}});
-    p.drawPolygon(head);
-    p.drawRect(down ? QRectF(11, 2, 10, 15) : QRectF(11, 15, 10, 15));
-    return pixmap;
-}
-
 int16_t FirstBankNamed(const QString& name) {
     for (int b = 1; b <= gDBCount; ++b)
         if (BankName(b) == name) return int16_t(b);
@@ -153,7 +138,7 @@ ExportExerc::ExportExerc(QWidget* owner) : BankWindowBase(owner) {
     const int imagePlaces[6][2] = {{6390, 2805}, {3375, 2805}, {3375, 3585}, {9315, 2805}, {6390, 3570}, {9315, 3570}};
     for (int i = 0; i < 6; ++i) {
         QLabel* image = MakeLabel(this, QString("Image1(%1)").arg(i), Twips(imagePlaces[i][0], imagePlaces[i][1], 480, 480));
-        image->setPixmap(Arrow(i != 3 && i != 5));  // the remove button's arrows point up
+        image->setPixmap(ArrowPicture(i != 3 && i != 5));  // the remove button's arrows point up
         image->setAlignment(Qt::AlignCenter);
     }
     ExportLabel = MakeLabel(this, "ExportLabel", Twips(10410, 3570, 1065, 450));
@@ -391,15 +376,7 @@ void ExportExerc::AddDrill_Click() {
             BankList->setCurrentRow(-1);
             filling_ = false;
         }
-        const int r = gRememberedBankRow, c = BankList->count();
-        if (r > c - 1) {
-            if (c > 0) BankList->setCurrentRow(c - 1);
-        } else if (r + 3 < c) {
-            BankList->setCurrentRow(r + 3);  // three more rows stay in view
-            BankList->setCurrentRow(r);
-        } else {
-            BankList->setCurrentRow(r);
-        }
+        ReselectAfterRemoval(BankList, gRememberedBankRow);
         SortExportByPro();
         SetCounters();
     });

@@ -243,6 +243,9 @@ void MainForm::Form_Activate() {
     if (gEditState == c_ModePractice) gCurrentSlot = gCurrentSection;
     else if (gEditState == C_ModeImport) gCurrentSlot = gImportSlot;
     else if (gEditState == c_ModeIdle) gCurrentSlot = gWorkAreaSlot;
+    // A modal window that changed the templates (the manager, an import) ran
+    // while this window was inactive, when its template menu is not rebuilt.
+    AreaTemplateMenu();
     gDescTrackChanges = 1;
     activationRan_ = true;
     QCoreApplication::processEvents();

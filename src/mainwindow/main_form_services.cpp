@@ -329,6 +329,10 @@ void MainFormServices::SetMenuCaption(WindowMenu item, const QString& caption) {
     if (gMainForm) gMainForm->Menu(item == WindowMenu::DescLine ? "mnuDescLine" : "mnuFlexCellResize")->setText(caption);
 }
 
+void MainFormServices::AreaTemplateMenu() {
+    if (gMainForm) gMainForm->AreaTemplateMenu();
+}
+
 void MainFormServices::ShowDrillCollections(const QStringList& captions) {
     if (gMainForm) gMainForm->ShowDrillCollections(captions);
 }

@@ -18,6 +18,7 @@ public:
     void SetMenuCaption(WindowMenu item, const QString& caption) override;
     void ShowDrillCollections(const QStringList& captions) override;
     void ShowPopUpMenu(PopUpMenu menu) override;
+    void AreaTemplateMenu() override;
 };
 
 // Installs the services and the views; start-up does so before anything is

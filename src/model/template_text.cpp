@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace pf {
 
@@ -54,7 +55,12 @@ void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items) {
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row) {
     const bool container = form == TemplateForm::Container;
     if (container) row.ints[0] = in.ReadInt16Line();
-    for (int c = 1; c <= 27; ++c) row.ints[c] = in.ReadInt16Line();
+    for (int c = 1; c <= 27; ++c) {
+        // The text form keeps the label's font size as its value and one half:
+        // its whole part is the size written, whichever way the half would round.
+        if (!container && c == 5) row.ints[c] = ToInt16(std::floor(in.ReadNumberLine()));
+        else row.ints[c] = in.ReadInt16Line();
+    }
     if (container) {
         for (int c = 28; c <= 30; ++c) in.ReadLine();
         row.strs[0] = NumericItemText(in.ReadLine());

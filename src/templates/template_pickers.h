@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the template windows of the template subsystem until it is
-// built: the picker TemplTransfer (an input box here) and the half-rink warning
-// HalfRinkTrans (a message box).
+// The small template windows: the picker TemplTransfer, the start-up chooser
+// TemplateStart and the half-rink warning HalfRinkTrans. Each is modal and
+// answers through its result.
 #include <QString>
 #include <cstdint>
 
@@ -9,17 +9,26 @@ class QWidget;
 
 namespace pf {
 
-// Asks for a template of the kind in `kind` ("Drill" or "Pract"); the chosen name
-// without extension, or "" when the user leaves.
-QString TemplTransfer(const QString& kind, const QString& caption, const QString& label,
-                      const QString& transferCaption);
-// The half-rink warning for the new kind (4 or 5: right of the red line); answers
-// 1 (OK) or 2 (Cancel).
-int16_t HalfRinkTrans(int16_t newKind);
+// The picker of the drill templates (kind "Drill") or the practice templates
+// ("Pract") of the templates folder: the chosen name without ".pft", or ""
+// when the user cancels. The caller's texts, where not empty, replace the
+// window caption, the instruction and the two buttons' captions. With
+// `cancelShown` false the user can leave only by choosing a template, unless
+// the folder holds none of the kind: then the cancel button stays, so the
+// window is never a trap.
+QString TemplTransfer(const QString& kind, const QString& caption = QString(), const QString& label = QString(),
+                      const QString& transferCaption = QString(), const QString& cancelCaption = QString(),
+                      bool cancelShown = true);
 
-// The start-up template chooser: lists the drill templates (gDialogCode 3) or
-// practice templates (6) of the template list; leaves the chosen name without
-// extension in gDialogText, or "" when cancelled.
+// The start-up chooser: lists the drill templates (gDialogCode 3) or practice
+// templates (6); leaves the chosen name without extension in gDialogText, or
+// "" when nothing was chosen.
 void ShowTemplateStart(QWidget* owner);
+
+// The warning before a drill goes onto a half-rink template of kind `newKind`
+// (4 or 5: only what is right of the red line stays; 6 or 7: left). Answers 1
+// (go on) or 2 (give up); the check box's "do not show again" is stored as the
+// preference DontShowHalfMess either way.
+int16_t HalfRinkTrans(int16_t newKind);
 
 }  // namespace pf

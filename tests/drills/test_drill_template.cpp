@@ -17,7 +17,14 @@
 #include "sheet/description.h"
 #include "editor/editor_state.h"
 #include "templates/template_check.h"
+#include "templates/half_rink_form.h"
+#include "templates/templ_transfer_form.h"
 #include "templates/template_pickers.h"
+#include "window_clicks.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include <QDir>
 #include <QtTest>
@@ -267,9 +274,23 @@ void TestDrillTemplate::halfRinkWarning() {
     Templ t;
     t.kind = "5";
     Write("Half.pft", TextTemplate(t));
-    if (asked) ScriptAnswer(answer);
+    QString warning;
+    if (asked) {
+        ScriptWindow([&](QDialog& window) {
+            auto& w = static_cast<HalfRinkTransForm&>(window);
+            warning = w.windowTitle() + " | " + w.Label1->text();
+            ClickAt(answer == vbOK ? w.Command1 : w.Cancel);
+        });
+    }
     Open(31, "Half.pft", 1);
-    QCOMPARE(int(MessagesShown().size()), asked ? 1 : 0);
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(warning.isEmpty(), !asked);
+    if (asked)
+        QCOMPARE(warning, QString::fromUtf8("Transfert à demi-patinoire. | Seulement les éléments (lignes, cercles, "
+                                            "texte etc...) à la DROITE de la ligne rouge vont être transférés sur "
+                                            "la nouvelle surface de jeu. Tous les autres éléments (s'il y en a) "
+                                            "vont être effacés. Voulez-vous continuer ?"));
+    QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(gRinkInfo[31][16], loaded ? QString("5") : previousKind);
     QCOMPARE(gRinkInfo[kStagingSlot][16], QString("5"));
 }
@@ -460,19 +481,41 @@ void TestDrillTemplate::newerTemplateIsRefused() {
     QCOMPARE(gFieldStrs[31][3][kFieldText], QString("unchanged"));
 }
 
+// The picker's rows as shown, whether its cancel button shows, and a click on
+// the row of `choice` and its load button (or on cancel when `choice` is empty).
+static std::function<void(QDialog&)> Pick(const QString& choice, QStringList& seen) {
+    return [choice, &seen](QDialog& window) {
+        auto& picker = static_cast<TemplTransferForm&>(window);
+        seen << Rows(picker.List1).join(",") + (picker.Cancel->isVisible() ? " +cancel" : "");
+        if (choice.isEmpty()) {
+            ClickAt(picker.Cancel);
+            return;
+        }
+        ClickRow(picker.List1, int(Rows(picker.List1).indexOf(choice)));
+        ClickAt(picker.Transfer);
+    };
+}
+
 void TestDrillTemplate::missingTemplateAsksAgain() {
     Write("Good.pft", TextTemplate(Templ{}));
-    ScriptAnswer(int(vbOK));
-    ScriptAnswer(QString("Gone"));   // the picker's first choice does not exist either
-    ScriptAnswer(int(vbOK));
-    ScriptAnswer(QString("Good"));
+    Templ newer;
+    newer.version = "4.2";
+    Write("Newer.pft", TextTemplate(newer));
+    QStringList seen;
+    // The first choice is made by a newer version: the picker comes again.
+    ScriptWindow(Pick("Newer", seen));
+    ScriptWindow(Pick("Good", seen));
     Open(31, "Missing.pft", 0);
     const QStringList shown = MessagesShown();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0),
              QString("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
                      "nouveau patron."));
-    QCOMPARE(shown.at(1), QString("Erreur: fichier de patron d'exercice introuvable."));
+    QVERIFY(shown.at(1).startsWith(QString::fromUtf8("Ce patron d'exercice a été créé par une version plus récente")));
+    // Chosen by force the first time; once a choice was refused, cancelling is offered.
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen.at(0).contains("Good") && seen.at(0).contains("Newer") && !seen.at(0).endsWith("+cancel"));
+    QVERIFY(seen.at(1).endsWith("+cancel"));
     QCOMPARE(gLastDrillTemplate, QString("Good.pft"));
     QCOMPARE(gFieldStrs[31][3][kFieldText], QString("from template"));
 }
@@ -488,15 +531,32 @@ void TestDrillTemplate::noUsableTemplateOpensAnEmptySheet() {
     QCOMPARE(gFieldStrs[31][3][kFieldText], QString());
     QCOMPARE(int(gLines[31][1][kLineType]), 0);
 
-    Write("Good.pft", TextTemplate(Templ{}));
+    // Only a template of a newer version: refused, then the user leaves the picker.
+    Templ newer;
+    newer.version = "4.2";
+    Write("Newer.pft", TextTemplate(newer));
     ClearDialogsShown();
-    ScriptAnswer(int(vbOK));
-    ScriptAnswer(QVariant());  // the user leaves the picker
-    ScriptAnswer(int(vbOK));
+    QStringList seen;
+    ScriptWindow(Pick("Newer", seen));
+    ScriptWindow(Pick(QString(), seen));
     Open(31, "Missing.pft", 0);
-    QCOMPARE(MessagesShown().size(), 2);
-    QCOMPARE(DialogsShown().at(1).kind, QString("InputBox"));
-    QCOMPARE(PendingScriptAnswers(), 0);
+    QCOMPARE(seen, QStringList({"Newer", "Newer +cancel"}));
+    QCOMPARE(MessagesShown().size(), 3);
+    QCOMPARE(MessagesShown().at(2),
+             QString("Aucun patron d'exercice utilisable n'a été choisi. Une feuille vide est ouverte."));
+
+    // With the default template still there, it is opened instead.
+    Write("Good.pft", TextTemplate(Templ{}));
+    gDefDrillTemplate = "Good.pft";
+    ClearDialogsShown();
+    ScriptWindow(Pick("Newer", seen));
+    ScriptWindow(Pick(QString(), seen));
+    Open(31, "Missing.pft", 0);
+    gDefDrillTemplate.clear();
+    QCOMPARE(MessagesShown().last(),
+             QString("Aucun patron d'exercice n'a été choisi. Le patron d'exercice par défaut est ouvert."));
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString("from template"));
+    QCOMPARE(PendingScriptWindows(), 0);
 }
 
 void TestDrillTemplate::shippedTemplateLoads() {

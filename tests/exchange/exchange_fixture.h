@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "platform/zip_archive.h"
+#include "window_clicks.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_list_window.h"
 #include "practice/practice_index.h"
@@ -89,41 +90,6 @@ inline QByteArray WithoutDates(const QString& name, QByteArray bytes) {
         return lines.join('\n');
     }
     return bytes;
-}
-
-// Clicks a point of `target` as a user's click lands: the window's widget
-// under that point must be the target or inside it.
-inline void ClickAt(QWidget* target, QPoint local = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
-                    bool twice = false) {
-    QWidget* window = target->window();
-    if (local == QPoint(-1, -1)) local = target->rect().center();
-    const QPoint inWindow = target->mapTo(window, local);
-    QWidget* hit = window->childAt(inWindow);
-    QVERIFY2(hit && (hit == target || target->isAncestorOf(hit)),
-             qPrintable(target->objectName() + " of " + target->parentWidget()->objectName() +
-                        " is not under the pointer: " + (hit ? hit->objectName() + " " + hit->metaObject()->className()
-                                                            : QString("nothing"))));
-    const QPoint at = hit->mapFrom(window, inWindow);
-    QTest::mouseClick(hit, button, Qt::NoModifier, at);
-    if (!twice) return;
-    // The second press of a double click arrives as the double-click event.
-    QTest::mouseDClick(hit, button, Qt::NoModifier, at);
-    QTest::mouseRelease(hit, button, Qt::NoModifier, at);
-}
-
-// A row of a list, scrolled into view and clicked where it shows.
-inline void ClickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
-    QVERIFY(row >= 0 && row < list->count());
-    list->scrollToItem(list->item(row));
-    // Near the row's start: its text runs far beyond the list's right edge.
-    const QRect place = list->visualItemRect(list->item(row));
-    ClickAt(list->viewport(), QPoint(place.left() + 12, place.center().y()), button, twice);
-}
-
-inline QStringList Rows(const QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
 }
 
 // Chooses the practice of that title in the list the export shows, with the

@@ -43,18 +43,6 @@ ExportExerc* OpenChooser() {
 QString Title(const QString& row) { return row.mid(60, 100).trimmed(); }
 QString ExportTitle(const QString& row) { return row.mid(80, 30).trimmed(); }
 
-// The name a user's press on a combo box chooses: the list opened and the row clicked.
-void ChooseInCombo(QComboBox* combo, const QString& text) {
-    ClickAt(combo);
-    // An open list takes no release within a double-click's time of its opening.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QAbstractItemView* view = combo->view();
-    const int row = combo->findText(text);
-    QVERIFY(view->isVisible() && row >= 0);
-    ClickAt(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
-    QApplication::processEvents();
-}
-
 }  // namespace
 
 class ExportWindowsTest : public QObject {

@@ -80,12 +80,15 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile_data() {
     QTest::addColumn<QString>("call");   // the import run, or the message shown
     QTest::newRow("text export drill, quoted") << "text:DRILL" << true << "window:ImportDrill";
     QTest::newRow("text export drill, bare path") << "text:DRILL" << false << "window:ImportDrill";
-    QTest::newRow("older program's practice template") << "volunder:PRACTEMP" << true << "ImpPractTempl";
+    // A template file that ends after its kind line, or holds no template, is reported.
+    QTest::newRow("older program's practice template") << "volunder:PRACTEMP" << true
+                                                       << "Error reading the selected file !";
     QTest::newRow("text export of unknown kind") << "text:SOMETHING" << true << "Invalid file for Import !";
     // A collection's header without its name is refused by the collection import.
     QTest::newRow("container of a drill collection without its name")
         << "zip:Content=5@?@ExportVer=4.1@?@" << true << "This file is not compatible.";
-    QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3@?@" << true << "ImpImportTempl";
+    QTest::newRow("container of a drill template") << "zip:ExportVer=4.1@?@Content=3@?@" << true
+                                                   << "Error reading the selected file !";
     // An item counts only once its "@?@" closes it.
     QTest::newRow("container with content unclosed") << "zip:ExportVer=4.1@?@Content=3" << true
                                                      << "Invalid file for Import !";

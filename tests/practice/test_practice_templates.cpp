@@ -1,5 +1,6 @@
 // Practice templates in their text and container forms, opened in full,
 // transfer and header-only modes.
+#include "../templates/template_drivers.h"
 #include "model/practice_file.h"
 #include "model/user_pref_values.h"
 #include "platform/folders.h"
@@ -254,7 +255,7 @@ private slots:
         Save("Other.pft", Write(TextTemplate{}));
         Layout("1/1 1/1");
         ScriptAnswer(vbOK);
-        ScriptAnswer(QString("Other"));
+        ScriptWindow(test::ChooseTemplate("Other"));
         QString name = "Gone.pft";
         OpenPractTempl(name, 0, 0);
         QCOMPARE(MessagesShown().value(0),
@@ -270,7 +271,7 @@ private slots:
         Layout("1/1 1/1");
         gHeaderBoxStrs[2][2] = "mine";
         ScriptAnswer(vbOK);
-        ScriptAnswer(QVariant());
+        ScriptWindow(test::ChooseTemplate(QString()));
         QString name = "Gone.pft";
         OpenPractTempl(name, 0, 0);
         QCOMPARE(name, QString());

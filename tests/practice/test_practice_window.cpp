@@ -2,6 +2,7 @@
 // shipped template, paging, inserting, removing and moving between sections,
 // the practice list (sort, open, delete) and the template commands. With
 // PUCKFORGE_SCREENSHOT_DIR set the window is saved as pictures.
+#include "../templates/template_drivers.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_redisplay.h"
 #include "mainwindow/main_form_fixture.h"
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(MessagesShown(), QStringList{"You can only load a practice plan header in the first section \rof the "
                                               "first page of this practice plan."});
         w.Show(1);
-        ScriptAnswer(QString("Pract Templ #1_Color"));
+        ScriptWindow(test::ChooseTemplate("Pract Templ #1_Color"));
         Click(form, "PractHeaderBut");
         QCOMPARE(test::Codes(5), QString("1/4 92 92 1/1 1/1"));
         QCOMPARE(test::TitleAt(4), QString("Drill 2"));
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(int(gPracticeChanged), 1);
         // A template that cannot be read leaves the practice as it was.
         test::WriteBytes(gTemplatesDir + "/Broken.pft", "Puckforge Practice\r\n4.17\r\n4.1\r\n");
-        ScriptAnswer(QString("Broken"));
+        ScriptWindow(test::ChooseTemplate("Broken"));
         Click(form, "PractHeaderBut");
         QCOMPARE(test::Codes(5), QString("1/4 92 92 1/1 1/1"));
         QVERIFY(MessagesShown().last().startsWith("An error has occured while loading the practice"));
@@ -367,7 +368,7 @@ private slots:
         MainForm& form = w.form();
         Drills("1/4 91 91 1/1 0");
         w.Show(5);
-        ScriptAnswer(QString("Drill Template #2_Color"));
+        ScriptWindow(test::ChooseTemplate("Drill Template #2_Color"));
         Click(form, "PractLoadTempl");
         // A page-sized template at position 2: two blanks, and the drill on the next page.
         QCOMPARE(test::Codes(9), QString("1/4 91 91 1/1 99 99 1/4 91 91"));

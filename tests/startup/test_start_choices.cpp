@@ -1,6 +1,8 @@
 // What start-up opens for each choice of the start-up chooser: the last drill
 // template, the drill-open window, a chosen drill template, the last practice
 // template, a saved practice, a chosen practice template.
+#include "templates/templ_transfer_form.h"
+#include "window_clicks.h"
 #include "banks/open_drill_windows.h"
 #include "mainwindow/main_form_fixture.h"
 #include "render/goal_pictures.h"
@@ -15,32 +17,25 @@ using namespace pf;
 
 namespace {
 
-// Answers the template picker when it opens: picks the named template, or
-// leaves with nothing when the name is empty.
-class PickerAnswer : public QObject {
-public:
+// Answers the start-up template chooser as the user does: the rows it lists
+// are kept, then the named template's row and OK are clicked, or Annuler when
+// the name is empty.
+struct PickerAnswer {
     QStringList listed;
     bool shown = false;
-    explicit PickerAnswer(const QString& name) : name_(name) {
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* picker = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!picker) return;
+    explicit PickerAnswer(const QString& name) {
+        ScriptWindow([this, name](QDialog& window) {
+            auto& chooser = static_cast<TemplateStartForm&>(window);
             shown = true;
-            auto* list = picker->findChild<QListWidget*>();
-            for (int row = 0; list && row < list->count(); ++row) {
-                listed << list->item(row)->text();
-                if (list->item(row)->text() == name_) list->setCurrentRow(row);
+            listed = test::Rows(chooser.List1);
+            if (name.isEmpty()) {
+                test::ClickAt(chooser.Annuler);
+                return;
             }
-            if (name_.isEmpty()) picker->reject();
-            else picker->accept();
+            test::ClickRow(chooser.List1, int(listed.indexOf(name)));
+            test::ClickAt(chooser.OK);
         });
-        timer_.start();
     }
-
-private:
-    QString name_;
-    QTimer timer_;
 };
 
 struct OpenWindowsProbe : DrillOpenWindows {

@@ -1,0 +1,117 @@
+#include "banks/bank_transfer.h"
+
+#include "banks/bank_catalogue.h"
+#include "banks/bank_notices.h"
+#include "banks/bank_operations.h"
+#include "banks/drill_identity.h"
+#include "banks/drill_opening.h"
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "drills/drill_save.h"
+#include "model/bank_tables.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/number_text.h"
+#include "platform/dialogs.h"
+
+#include <QCoreApplication>
+
+namespace pf {
+
+namespace {
+
+constexpr int16_t kTransferFirst = kFirstTransferSlot;
+constexpr int16_t kTransferLast = kFirstTransferSlot + kMaxSequences - 1;
+
+void CollectionRefusal(const QString& french, const QString& english) {
+    MsgBox(Tr(french, english), vbOKOnly,
+           Tr("Collection d'exercices", "Drill collection"));
+}
+
+void LoadBank(int16_t bank) {
+    gCurrentBank = bank;
+    GetDBDrillInfo(bank, 0);
+}
+
+// The drill of the source read into the transfer slots, its category numbers
+// turned into names (category #2 first: it needs the number of #1).
+bool ReadTransferredDrill(int16_t source, int16_t row) {
+    LoadBank(source);
+    if (gDrillIndexBank != source || row < 1 || row > gDrillCount) return false;
+    int16_t first = kTransferFirst, last = kTransferLast, withHeader = 1;
+    ClearArrays(first, last, withHeader);
+    if (!ReadDrill(row, kTransferFirst, 0, 0)) return false;
+    auto& fields = gFieldStrs[kTransferFirst];
+    const int c1 = ReadInt16(fields[kRowCategory1][kFieldText]);
+    const int c2 = ReadInt16(fields[kRowCategory2][kFieldText]);
+    fields[kRowCategory2][kFieldText] = CategoryName(c1, c2);
+    fields[kRowCategory1][kFieldText] = CategoryName(c1, 0);
+    return true;
+}
+
+// OK when the target holds no drill of that identity, or the user agrees to
+// write over it.
+bool MayWriteIntoTarget(int16_t target, const TransferredDrill& drill) {
+    LoadBank(target);
+    int16_t row = 0, status = 0, number1 = 0, number2 = 0;
+    CheckDrillExist(drill.category1, drill.category2, drill.title, 0, row, status, number1, number2);
+    if (row == 0) return true;
+    return MsgBox(Tr(QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"),
+                     "This drill already exist. Do you want to overwrite it?"),
+                  vbOKCancel | vbQuestion, Tr("Confirmer", "Please confirm")) == vbOK;
+}
+
+void Notify(int16_t bank) { SendBankNotice(DbMessageBankChanged, bank, BankWindow::DrillDBTransfer); }
+
+}  // namespace
+
+TransferredDrill ListedDrill(int16_t row) {
+    TransferredDrill drill;
+    drill.row = row;
+    drill.category1 = DrillCategory1Name(row);
+    drill.category2 = DrillCategory2Name(row);
+    drill.title = gDrillIndex[row][kIndexTitle].trimmed();
+    return drill;
+}
+
+TransferOutcome TransferDrill(int16_t source, int16_t target, const TransferredDrill& drill, TransferKind kind) {
+    ProcTrace trace(kind == TransferKind::Copy ? "CopyDrill" : "MoveDrill");
+    const bool move = kind == TransferKind::Move;
+    if (IsDrillCollection(target)) {
+        CollectionRefusal("Vous ne pouvez ajouter d'exercices à une collection d'exercices.",
+                          "You can't add drills to a drill collection.");
+        return TransferOutcome::TargetIsCollection;
+    }
+    if (move && IsDrillCollection(source)) {
+        CollectionRefusal("Vous ne pouvez déplacer d'exercices à l'extérieur d'une collection d'exercices.",
+                          "You can't move drills out of a drill collection.");
+        return TransferOutcome::SourceIsCollection;
+    }
+    if (drill.row == 0) {
+        SystemBeep();
+        return TransferOutcome::NoSelection;
+    }
+    if (!ReadTransferredDrill(source, drill.row)) return TransferOutcome::ReadFailed;
+    const bool agreed = MayWriteIntoTarget(target, drill);
+    QCoreApplication::processEvents();
+    LoadBank(target);
+    if (!agreed) {
+        if (!move) Notify(target);
+        return TransferOutcome::Declined;
+    }
+    if (!SaveDrill(kTransferFirst)) return TransferOutcome::SaveFailed;
+    if (!move) {
+        Notify(target);
+        return TransferOutcome::Done;
+    }
+    // Only now, with the drill whole in the target, does it leave the source.
+    if (!DeleteBankDrill(source, drill.row)) {
+        Notify(target);
+        return TransferOutcome::CopiedOnly;
+    }
+    Notify(source);
+    Notify(target);
+    return TransferOutcome::Done;
+}
+
+}  // namespace pf

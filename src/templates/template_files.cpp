@@ -1,0 +1,228 @@
+#include "templates/template_files.h"
+
+#include "core/call_trace.h"
+#include "core/run_time_error.h"
+#include "exchange/exchange_archive.h"
+#include "model/drill_store.h"
+#include "model/drill_text.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/template_text.h"
+#include "model/text_lines.h"
+#include "model/text_out.h"
+#include "platform/file_save.h"
+#include "platform/folders.h"
+#include "platform/zip_archive.h"
+#include "templates/template_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace pf {
+
+namespace {
+
+// What one slot holds of a sheet, to be given back when a text ends early.
+struct SheetBackup {
+    explicit SheetBackup(int16_t s)
+        : slot(s), ints(gFieldInts[s]), strs(gFieldStrs[s]), rules(gFieldRules[s]), lines(gLines[s]),
+          points(gFreeLinePoints[s]), objects(gObjects[s]), texts(gObjectTexts[s]), info(gRinkInfo[s]) {}
+    void Restore() const {
+        gFieldInts[slot] = ints;
+        gFieldStrs[slot] = strs;
+        gFieldRules[slot] = rules;
+        gLines[slot] = lines;
+        gFreeLinePoints[slot] = points;
+        gObjects[slot] = objects;
+        gObjectTexts[slot] = texts;
+        gRinkInfo[slot] = info;
+    }
+    int16_t slot;
+    decltype(gFieldInts)::value_type ints;
+    decltype(gFieldStrs)::value_type strs;
+    decltype(gFieldRules)::value_type rules;
+    decltype(gLines)::value_type lines;
+    decltype(gFreeLinePoints)::value_type points;
+    decltype(gObjects)::value_type objects;
+    decltype(gObjectTexts)::value_type texts;
+    decltype(gRinkInfo)::value_type info;
+};
+
+// Reads into the slot after erasing its drawing; the slot is given back whole
+// when the text ends early or holds a value out of range.
+template <typename Read>
+void ReadIntoSlot(int16_t slot, Read read) {
+    CheckSlot(slot);
+    const SheetBackup backup(slot);
+    try {
+        EraseRink(slot);
+        read();
+    } catch (...) {
+        backup.Restore();
+        throw;
+    }
+}
+
+void ReadRuleColumns(TextLines& in, int16_t slot, int n) {
+    for (int c = kRuleVisible; c <= kRuleY2; ++c) gFieldRules[slot][n][c] = in.ReadInt16Line();
+}
+
+// The label's font size as the text form keeps it: its value and one half, with
+// a point in every locale, so that it reads back as written.
+QString HalfUp(int16_t size) { return QString::number(size) + ".5"; }
+
+}  // namespace
+
+bool TemplateNameAllowed(const QString& name) {
+    if (name.trimmed().isEmpty() || name == "." || name == "..") return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c.unicode() == 127) return false;
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
+    }
+    return true;
+}
+
+QString TemplateFilePath(const QString& name) { return TemplatesFolder() + "/" + name + ".pft"; }
+
+QString TemplateManagerRow(const QString& name, const QString& kindWord, int row) {
+    return name + QString(std::abs(37 - int(name.size())), QChar(' ')) + kindWord + QString(50, QChar(' ')) + " " +
+           QString::number(row);
+}
+
+bool RenameTemplateFile(const QString& oldName, const QString& newName) {
+    ProcTrace trace("RenameTemplateFile");
+    const QString from = PathNoCase(TemplatesFolder(), oldName + ".pft");
+    if (!QFileInfo(from).isFile()) return false;
+    const QString to = TemplatesFolder() + "/" + newName + ".pft";
+    if (from == to) return true;
+    // Each rename replaces what it lands on whole or not at all; a template of the
+    // new name in another letter case is replaced first, then takes the case typed.
+    const auto rename = [](const QString& a, const QString& b) {
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(a.toStdString()), std::filesystem::path(b.toStdString()), error);
+        return !error;
+    };
+    QString source = from;
+    const QString existing = PathNoCase(TemplatesFolder(), newName + ".pft");
+    if (QFileInfo(existing).isFile() && existing != from && existing != to) {
+        if (!rename(from, existing)) return false;
+        source = existing;
+    }
+    return rename(source, to);
+}
+
+QString ComposeDrillTemplateText(int16_t slot) {
+    CheckSlot(slot);
+    TextOut out;
+    out.Plain(kTemplateTextMark);
+    out.Plain("4.17");
+    out.Plain("4.1");
+    for (int i = 1; i <= kRinkInfoItems; ++i) out.Plain(gRinkInfo[slot][i]);
+    for (int n = 1; n <= kFieldRows; ++n) {
+        const auto& ints = gFieldInts[slot][n];
+        for (int c = 1; c <= 27; ++c) {
+            if (c == kLabelFontSize) out.Plain(HalfUp(ints[c]));
+            else out.Int(ints[c]);
+        }
+        for (int s = kLabelFontName; s <= kBoxFontName; ++s) out.Plain(gFieldStrs[slot][n][s]);
+        out.Long(gFieldStrs[slot][n][kFieldText]);
+        for (int c = kRuleVisible; c <= kRuleY2; ++c) out.Int(gFieldRules[slot][n][c]);
+    }
+    return out.Text();
+}
+
+bool WriteDrillTemplateFile(int16_t slot, const QString& path) {
+    ProcTrace trace("WriteDrillTemplateFile");
+    return SaveWholeFile(path, ComposeDrillTemplateText(slot).toUtf8());
+}
+
+void ReadOlderTemplateMember(TextLines& in, float exportVersion, int16_t slot) {
+    ProcTrace trace("ReadOlderTemplateMember");
+    ReadIntoSlot(slot, [&] {
+        auto& info = gRinkInfo[slot];
+        for (int i = 1; i <= 4; ++i) info[i] = NumericItemText(in.ReadLine());
+        for (int i = 5; i <= kRinkInfoItems; ++i) info[i] = in.ReadLine();
+        for (int n = 1; n <= kFieldRows; ++n) {
+            for (int c = 1; c <= 30; ++c) gFieldInts[slot][n][c] = in.ReadInt16Line();
+            auto& strs = gFieldStrs[slot][n];
+            for (int s = kLabelFontName; s <= kBoxFontName; ++s) strs[s] = in.ReadLine();
+            strs[kFieldText] = exportVersion < kTemplCountedText ? in.ReadLine() : in.ReadLongText();
+            strs[5] = in.ReadLine();
+            strs[6] = in.ReadLine();
+            ReadRuleColumns(in, slot, n);
+        }
+    });
+}
+
+void ReadTextExchangeTemplate(TextLines& in, float version, int16_t slot) {
+    ProcTrace trace("ReadTextExchangeTemplate");
+    ReadIntoSlot(slot, [&] {
+        for (int line = 10; line <= 12; ++line) in.ReadLine();
+        auto& info = gRinkInfo[slot];
+        for (int i = 1; i <= 4; ++i) info[i] = NumericItemText(in.ReadLine());
+        info[kInfoSurfacePicture] = in.ReadLine();
+        if (version >= kTemplCountedText) {
+            for (int i = 6; i <= 20; ++i) info[i] = in.ReadLine();
+            if (version < kTemplOwnGoals) {
+                info[kInfoLeftGoalX] = "22";
+                info[kInfoLeftGoalY] = "96";
+                info[kInfoRightGoalX] = "371";
+                info[kInfoRightGoalY] = "96";
+            }
+        } else {
+            info[kInfoRescaleWidth] = "401";
+            info[kInfoRescaleHeight] = "212";
+            ApplyOldPictureDefaults(info);
+            info[kInfoTemplateHeight] = "0";
+        }
+        for (int n = 1; n <= kFieldRows; ++n) {
+            for (int c = 1; c <= 27; ++c) gFieldInts[slot][n][c] = in.ReadInt16Line();
+            auto& strs = gFieldStrs[slot][n];
+            for (int s = kLabelFontName; s <= kBoxFontName; ++s) strs[s] = in.ReadLine();
+            strs[kFieldText] = version < kTemplCountedText ? in.ReadLine() : in.ReadLongText();
+            ReadRuleColumns(in, slot, n);
+        }
+    });
+}
+
+bool ImpPract_pre41(const QString& source, const QString& target) {
+    ProcTrace trace("ImpPract_pre41");
+    // 20 picture lines, 4 single lines, 25 fields and 36 header boxes of 41 and
+    // 21 lines, then the five section-header fields.
+    constexpr int kMemberLines = 20 + 4 + 25 * 41 + 36 * 21 + 5 * 41;
+    static_assert(kMemberLines == 2010);
+    QString text = QStringLiteral("Puckforge Practice\r\n4.17\r\n4.02\r\n");
+    try {
+        TextLines in = TextLines::FromFile(source);
+        for (int k = 0; k < kMemberLines; ++k) {
+            if (in.AtEnd()) return false;
+            text += in.ReadLine() + "\r\n";
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return SaveWholeFile(target, text.toUtf8());
+}
+
+QString ExtractTemplateMember(const QString& exchangeFile, QString* failure) {
+    ProcTrace trace("ExtractTemplateMember");
+    try {
+        ZipArchive zip;
+        OpenContainer(zip, exchangeFile);
+        zip.StartWalk();
+        ZipEntry entry;
+        if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
+            throw RunTimeError(kZipInvalidArchive, "No template in the file");
+        if (!QDir().mkpath(ExchangeFolder())) throw RunTimeError::PathNotFound(ExchangeFolder());
+        // Under the last part of its stored name only, and no bigger than a text member may be.
+        return zip.ExtractEntry(entry, ExchangeFolder(), MemberCap(MemberKind::Text));
+    } catch (const std::exception& error) {
+        if (failure) *failure = QString::fromUtf8(error.what());
+        return QString();
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,329 @@
+// The template imports: a drill or practice template from an exchange file
+// (its container of any version, or the older text form) into the templates
+// folder, under a name the user chooses. A template is written whole or not
+// at all, so a failed copy or conversion leaves a template of that name as it
+// was, and the opening of an imported drill template asks first about an
+// unsaved drill in the work area.
+#include "templates/template_windows.h"
+
+#include "core/call_trace.h"
+#include "core/globals.h"
+#include "core/main_window_services.h"
+#include "drills/change_guard.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
+#include "exchange/exchange_archive.h"
+#include "exchange/exchange_header.h"
+#include "exchange/exchange_text.h"
+#include "model/drill_sequences.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
+#include "model/number_text.h"
+#include "model/template_text.h"
+#include "model/text_lines.h"
+#include "platform/dialogs.h"
+#include "platform/file_save.h"
+#include "platform/folders.h"
+#include "templates/template_check.h"
+#include "templates/template_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace pf {
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The template is converted in a scratch slot that starts as a copy of the
+// work area's sheet: the values the file does not give are the sheet's, and
+// the work area itself is left alone until the user agrees to replace it.
+constexpr int16_t kConversionSlot = kFirstTransferSlot;
+
+enum class Words { Drill, Practice };
+
+// The English texts of the file-name message differ: the drill container
+// import has its own.
+enum class NameMessage { Invalid, FileName };
+
+void FileNameError(NameMessage message) {
+    MsgBox(Tr("Erreur dans le nom du fichier.",
+              message == NameMessage::Invalid ? "Invalid filename error." : "File name error."),
+           vbExclamation | vbOKOnly, Tr(U("Erreur d'écriture"), "Writing error"));
+}
+
+void ReadError() {
+    MsgBox(Tr("Erreur lors de la lecture du fichier !", "Error reading the selected file !"), vbExclamation | vbOKOnly,
+           Tr("Erreur d'importation", "Import error"));
+}
+
+void NewerVersionRefusal() {
+    MsgBox(Tr(U("Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. Il est donc "
+                "impossible pour la version utilisé présentement d'importer ce patron d'exercice. \r"
+                "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'importer "
+                "ce patron d'exercice."),
+              "This Puckforge import file has been created by a more recent version of the program. It is not "
+              "possible for this version of the program to import this file.\r"
+              "You must get a more recent version of the program if you want to be able to importthis Template."),
+           vbExclamation | vbOKOnly, Tr("Erreur d'importation", "Import error"));
+}
+
+// The name of the new template, asked until it is one the folder can hold and
+// the user agrees to replace a template of that name; "" when the user
+// cancels (a confirmed empty answer, or "-").
+QString AskTemplateName(QString offered, Words words, NameMessage nameMessage) {
+    const bool drill = words == Words::Drill;
+    for (;;) {
+        const QString answer = InputBox(
+            drill ? Tr("Vous pouvez donner un nom a ce patron d'exercice qui vous aidera à le reconnaitre ou laisser le "
+                       "nom original.",
+                       "You can give a name to this drill template which will help you to recognise it or you can use "
+                       "the default name.")
+                  : Tr(U("Vous pouvez donner un nom a ce patron de séance qui vous aidera à le reconnaitre ou laissez "
+                         "le nom original."),
+                       "You can give a name to this practice template which will help you to recognise it or you can "
+                       "use the default name."),
+            drill ? Tr("Importation de patron d'exercice", "Drill template Import")
+                  : Tr(U("Importation de patron de séance"), "Practice template Import"),
+            offered);
+        if (answer.isEmpty()) {
+            const int sure = MsgBox(drill ? Tr("Voulez-vous vraiment annuler l'importation de ce patron d'exercice ?",
+                                               "Do you really want to cancel this Import of a drill template ?")
+                                          : Tr(U("Voulez-vous vraiment annuler l'importation de ce patron de séance?"),
+                                               "Do you really want to cancel this Import of a practice template ?"),
+                                    vbExclamation | vbYesNo, "Puckforge");
+            if (sure == vbYes) return QString();
+            continue;
+        }
+        if (answer == "-") return QString();
+        offered = answer;
+        if (!TemplateNameAllowed(answer)) {
+            FileNameError(nameMessage);
+            continue;
+        }
+        if (QFileInfo(PathNoCase(TemplatesFolder(), answer + ".pft")).isFile()) {
+            const int replace =
+                drill ? MsgBox(Tr(U("Ce patron existe déjà, voulez-vous l'écraser ?"),
+                                  "This template already exist, do you want to replace it ?"),
+                               vbExclamation | vbOKCancel, Tr("Importation de patron", "Importing template"))
+                      : MsgBox(Tr(U("Ce fichier existe déjà, voulez-vous l'écraser ?"),
+                                  "This file already exist, do you want to replace it ?"),
+                               vbExclamation | vbOKCancel, Tr("Exportation", "Exporting"));
+            if (replace != vbOK) continue;
+        }
+        return answer;
+    }
+}
+
+// The template file of a name as the folder holds it (an existing template in
+// another letter case is the one replaced).
+QString TargetOf(const QString& name) {
+    const QString existing = PathNoCase(TemplatesFolder(), name + ".pft");
+    return QFileInfo(existing).isFile() ? existing : TemplateFilePath(name);
+}
+
+// The first line of the file, or false when it cannot be read.
+bool FirstLine(const QString& path, QString& line) {
+    try {
+        TextLines in = TextLines::FromFile(path);
+        line = in.AtEnd() ? QString() : in.ReadLine();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The member copied unchanged as the template: a container of the kind.
+bool CopyMember(const QString& member, int16_t content, const QString& target) {
+    int16_t kind = 0, count = 0;
+    float version = 0;
+    QString name, date;
+    const QString header = ContainerHeaderText(member);
+    GetImportFileInfo(header, kind, version, count, name, date);
+    if (header.isEmpty() || kind != content) {
+        ReadError();
+        return false;
+    }
+    QFile file(member);
+    if (!file.open(QIODevice::ReadOnly) || !SaveWholeFile(target, file.readAll())) {
+        FileNameError(NameMessage::Invalid);
+        return false;
+    }
+    return true;
+}
+
+// Reads the template into the conversion slot and writes it as the text form.
+template <typename Read>
+bool ConvertInto(const QString& target, NameMessage nameMessage, Read read) {
+    int16_t from = gWorkAreaSlot, to = kConversionSlot, allRows = 1, withHeader = 1, noLogo = 0;
+    MoveDrillFromToArray(from, to, allRows, withHeader, noLogo);
+    try {
+        read();
+    } catch (const std::exception&) {
+        ReadError();
+        return false;
+    }
+    if (!WriteDrillTemplateFile(kConversionSlot, target)) {
+        FileNameError(nameMessage);
+        return false;
+    }
+    return true;
+}
+
+// The template list and menu as the folder now is; the new drill template in
+// the work area once an unsaved drill there may be replaced.
+void FinishDrillTemplateImport(const QString& name) {
+    GetTemplateList();
+    MainWindow().AreaTemplateMenu();
+    int16_t answer = 1;
+    CheckDrillChanged(answer, gWorkAreaSlot, 0);
+    if (answer != 1) return;
+    OpenDrillTempl(gWorkAreaSlot, name + ".pft", TemplateUse::NewSheet, true);
+}
+
+}  // namespace
+
+void ImpImportTempl() {
+    ProcTrace trace("ImpImportTempl");
+    const QString path = gDialogText;
+    QString first;
+    if (!FirstLine(path, first)) {
+        FileNameError(NameMessage::Invalid);
+        return;
+    }
+    if (IsTextExchangeSignature(first)) {
+        ImpImportTempl_v3();
+        return;
+    }
+    QString header;
+    if (!ReadExchangeHeader(path, header)) {
+        ReadError();
+        return;
+    }
+    int16_t content = 0, count = 0;
+    float version = 4;
+    QString offered, date;
+    GetImportFileInfo(header, content, version, count, offered, date);
+    if (version > kTemplNewest) {
+        NewerVersionRefusal();
+        return;
+    }
+    const QString member = ExtractTemplateMember(path);
+    if (member.isEmpty()) {
+        ReadError();
+        return;
+    }
+    const QString name = AskTemplateName(offered, Words::Drill, NameMessage::Invalid);
+    if (name.isEmpty()) return;
+    const QString target = TargetOf(name);
+    if (version >= kTemplNewest) {
+        if (!CopyMember(member, kExchangeDrillTemplate, target)) return;
+    } else {
+        const bool converted = ConvertInto(target, NameMessage::Invalid, [&] {
+            TextLines in = TextLines::FromFile(member);
+            ReadOlderTemplateMember(in, version, kConversionSlot);
+        });
+        if (!converted) return;
+    }
+    FinishDrillTemplateImport(name);
+}
+
+void ImpImportTempl_v3() {
+    ProcTrace trace("ImpImportTempl_v3");
+    std::optional<TextLines> in;
+    QString kind, offered;
+    float version = 0;
+    try {
+        in.emplace(TextLines::FromFile(gDialogText));
+        in->ReadLine();
+        kind = in->ReadLine().trimmed();
+        version = float(in->ReadNumberLine());
+        if (version <= kTemplNewest) {
+            in->ReadLine();
+            offered = in->ReadLine();
+            for (int line = 6; line <= 9; ++line) in->ReadLine();
+        }
+    } catch (const std::exception&) {
+        ReadError();
+        return;
+    }
+    if (version > kTemplNewest) {
+        NewerVersionRefusal();
+        return;
+    }
+    // The older form of a practice template is not laid out as a drill
+    // template's: it is refused rather than read as one.
+    if (kind == kTextKindPracticeTemplate) {
+        MsgBox(Tr(U("Ce fichier contient un patron de séance d'un format plus ancien que cette version du logiciel ne "
+                    "peut importer."),
+                  "This file holds a practice template of an older format that this version of the program cannot "
+                  "import."),
+               vbExclamation | vbOKOnly, Tr("Erreur d'importation", "Import error"));
+        return;
+    }
+    const QString name = AskTemplateName(offered, Words::Drill, NameMessage::FileName);
+    if (name.isEmpty()) return;
+    if (!ConvertInto(TargetOf(name), NameMessage::FileName,
+                     [&] { ReadTextExchangeTemplate(*in, version, kConversionSlot); }))
+        return;
+    FinishDrillTemplateImport(name);
+}
+
+void ImpPractTempl() {
+    ProcTrace trace("ImpPractTempl");
+    const QString path = gDialogText;
+    QString first;
+    if (!FirstLine(path, first)) {
+        FileNameError(NameMessage::FileName);
+        return;
+    }
+    if (IsTextExchangeSignature(first)) {
+        ImpImportTempl_v3();
+        return;
+    }
+    const auto rebuild = [] {
+        GetTemplateList();
+        MainWindow().AreaTemplateMenu();
+    };
+    QString header;
+    if (!ReadExchangeHeader(path, header)) {
+        ReadError();
+        rebuild();
+        return;
+    }
+    int16_t content = 0, count = 0;
+    float version = 4;
+    QString offered, date;
+    GetImportFileInfo(header, content, version, count, offered, date);
+    if (version > kTemplNewest) {
+        NewerVersionRefusal();
+        rebuild();
+        return;
+    }
+    const QString member = ExtractTemplateMember(path);
+    if (member.isEmpty()) {
+        ReadError();
+        rebuild();
+        return;
+    }
+    const QString name = AskTemplateName(offered, Words::Practice, NameMessage::FileName);
+    if (!name.isEmpty()) {
+        const QString target = TargetOf(name);
+        bool written = false;
+        if (version < kTemplNewest) {
+            written = ImpPract_pre41(member, target);
+            if (!written) FileNameError(NameMessage::FileName);
+        } else {
+            written = CopyMember(member, kExchangePracticeTemplate, target);
+        }
+        if (written)
+            MsgBox(Tr(U("Le patron de séance a été importé avec succès."),
+                      "The practice template has been successfully imported."),
+                   vbInformation | vbOKOnly, Tr(U("Importation de patron de séance"), "Importing Practice template"));
+    }
+    rebuild();
+}
+
+}  // namespace pf

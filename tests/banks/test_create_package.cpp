@@ -1,0 +1,220 @@
+// The drill collection composer on the real main window, driven by clicks and
+// typing where they land: its texts in both languages, drills added one by
+// one and all at once from two banks, reordered and removed, special sections
+// loaded and chosen, the refusals of a name, a number and a composition, and
+// the collection exchange file it has written at the end.
+#include "bank_window_fixture.h"
+#include "banks/create_package_form.h"
+#include "banks/drill_list_rows.h"
+#include "exchange/drill_export.h"
+#include "exchange/exchange_archive.h"
+#include "exchange/exchange_header.h"
+#include "platform/zip_archive.h"
+#include "model/container_password.h"
+#include "model/file_container.h"
+#include "window_clicks.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+struct Library : BankWindowFixture {
+    explicit Library(int16_t language = 1) : BankWindowFixture(language) {
+        gPracticeWaitsOn = false;
+        gDocumentsDir = f.stores.root() + "/Documents";
+        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
+        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
+        Banks({"Banque 1", "Une banque au nom long 25"});
+        Save("Patinage", "Virages", "Huit");
+        Save("Passes", "Une touche", "Triangle", 2);
+        Save("Passes", "Une touche", "Losange");
+        UseMainBank(2);
+        Save("Gardiens", "Angles", "Poteau");
+        UseMainBank(1);
+        gCurrentSlot = gWorkAreaSlot = 31;
+    }
+    ~Library() {
+        gPracticeWaitsOn = true;
+        gDocumentsDir.clear();
+        gLastUsedExpDir.clear();
+    }
+};
+
+QString TitleOf(const QString& chosenRow) { return chosenRow.mid(80, 100).trimmed(); }
+
+void Type(QLineEdit* box, const QString& text) {
+    ClickAt(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// The header and the entry names of a container, read as any reader of the program does.
+QString HeaderOf(const QString& path) {
+    QString header;
+    ReadExchangeHeader(path, header);
+    return header;
+}
+
+QStringList EntryNames(const QString& path) {
+    ZipArchive zip;
+    OpenContainer(zip, path);
+    QStringList names;
+    for (int i = 0; i < zip.NumEntries(); ++i) names << zip.GetEntryByIndex(i).name;
+    return names;
+}
+
+}  // namespace
+
+class CreatePackageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void composesAndExportsACollection();
+    void refusalsAndEnglishTexts();
+};
+
+void CreatePackageTest::composesAndExportsACollection() {
+    Library w;
+    QStringList seen;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<CreatePackage&>(window);
+        QCOMPARE(int(gExportListOpen), -1);
+        seen << c.windowTitle() << c.CollectNum->text() << c.SpSelect->currentText() << c.DatabaseName->currentText();
+        QCOMPARE(Rows(c.BankList), QStringList({PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "3",
+                                                PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Triangle", 100) + "2",
+                                                PadTo("Patinage", 30) + PadTo("Virages", 30) + PadTo("Huit", 100) + "1"}));
+        QVERIFY(!c.AddDrill->isEnabled() && !c.RemoveDrill->isEnabled());
+        // Special section 1 takes Huit: its row and its name shown, the drill no longer offered.
+        ClickRow(c.BankList, 2);
+        QVERIFY(c.PreviewDrill1->isVisible());
+        ClickAt(c.LoadSpSect);
+        QCOMPARE(c.SpSectDrill->text(), PadTo("Banque 1", 20) + PadTo("Patinage", 30) + PadTo("Virages", 30) +
+                                            PadTo("Huit", 100) + "1");
+        QCOMPARE(c.SpSectTitle->text(), PadTo("Huit", 50));
+        QVERIFY(c.PreviewSpSect->isVisible());
+        QCOMPARE(c.BankList->count(), 2);
+        // Two drills added one after the other: the next row is chosen at once.
+        ClickRow(c.BankList, 0);
+        ClickAt(c.AddDrill);
+        QCOMPARE(SelectedRow(c.BankList), 0);
+        QVERIFY(c.AddDrill->isEnabled());
+        ClickAt(c.AddDrill);
+        QCOMPARE(c.BankList->count(), 0);
+        QCOMPARE(c.ToExportNum->text(), QString("2"));
+        // The other bank's drills, all at once; the bank column holds 19 characters of its name.
+        ChooseInCombo(c.DatabaseName, "Une banque au nom long 25");
+        QCOMPARE(c.BankList->count(), 1);
+        ClickAt(c.AddAllDrills);
+        QCOMPARE(c.ToExportNum->text(), QString("3"));
+        QCOMPARE(c.ExportList->item(2)->text().left(20), QString("Une banque au nom l "));
+        // Reordered: Poteau goes first.
+        ClickRow(c.ExportList, 2);
+        ClickAt(c.MoveUp);
+        ClickAt(c.MoveUp);
+        ClickAt(c.MoveUp);  // already first: nothing
+        QCOMPARE(SelectedRow(c.ExportList), 0);
+        QStringList titles;
+        for (const QString& row : Rows(c.ExportList)) titles << TitleOf(row);
+        seen << titles.join(",");
+        // Removed and added again: Triangle comes back in its bank's list.
+        ChooseInCombo(c.DatabaseName, "Banque 1");
+        ClickRow(c.ExportList, 2);
+        ClickAt(c.RemoveDrill);
+        QCOMPARE(Rows(c.BankList).size(), 1);
+        QCOMPARE(c.BankList->item(0)->text().mid(60, 100).trimmed(), QString("Triangle"));
+        ClickRow(c.BankList, 0, Qt::LeftButton, true);
+        // Section 2 stays empty; section 1 keeps its drill when chosen again.
+        ChooseInCombo(c.SpSelect, QString::fromUtf8("Section spéciale #2"));
+        QCOMPARE(c.SpSectDrill->text(), QString());
+        QVERIFY(c.PreviewSpSect->isHidden());
+        ChooseInCombo(c.SpSelect, QString::fromUtf8("Section spéciale #1"));
+        QCOMPARE(TitleOf(c.SpSectDrill->text()), QString("Huit"));
+        ShootWindow(&c, "composer_fr");
+        Type(c.CollTitle, "  Camp d'automne ");
+        Type(c.CollectNum, "42");
+        ScriptAnswer(QString(gDocumentsDir + "/Puckforge Export/automne"));
+        ClickAt(c.Export);
+    });
+    w.f.form->Menu("mnuCreatePack")->trigger();
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(seen, QStringList({QString::fromUtf8("Création de \"packages\""), "999",
+                                QString::fromUtf8("Section spéciale #1"), "Banque 1", "Poteau,Losange,Triangle"}));
+    QCOMPARE(int(gExportListOpen), 0);
+    // What was handed to the export: three ordinary drills in list order, then the section.
+    QCOMPARE(gExportSelection.size(), size_t(5));
+    QCOMPARE(int(gExportSelection[0][0]), 3);
+    QCOMPARE(int(gExportSelection[0][1]), 1);
+    const std::vector<std::array<int16_t, 2>> rows(gExportSelection.begin() + 1, gExportSelection.end());
+    QCOMPARE(rows, (std::vector<std::array<int16_t, 2>>{{1, 2}, {3, 1}, {2, 1}, {1, 1}}));
+    QCOMPARE(gDialogText, QString("Camp d'automne"));
+    QCOMPARE(int(gDialogCode), 42);
+    // The collection exchange file itself (the import of collections reads it as a bank).
+    const QString file = gDocumentsDir + "/Puckforge Export/AUTOMNE.PFE";
+    QVERIFY(QFile::exists(file));
+    const QString header = HeaderOf(file);
+    int16_t content = 0, count = 0, special = 0, number = 0;
+    float version = 0;
+    QString name, date;
+    GetCollectFileInfo(header, content, version, count, special, name, number, date);
+    QCOMPARE(int(content), 5);
+    QCOMPARE(int(count), 3);
+    QCOMPARE(int(special), 1);
+    QCOMPARE(name, QString("Camp d'automne"));
+    QCOMPARE(int(number), 42);
+    QCOMPARE(EntryNames(file).size(), 5);
+    QCOMPARE(int(gCurrentBank), int(gMainBank));
+}
+
+void CreatePackageTest::refusalsAndEnglishTexts() {
+    Library w(2);
+    QStringList seen;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<CreatePackage&>(window);
+        seen << c.windowTitle() << c.CollTitleLabel->text() << c.SpSelect->itemText(9) << c.AddDrill->text()
+             << c.Export->text() << c.Annuler->text() << c.PositionLabel->title();
+        ShootWindow(&c, "composer_en");
+        ClickAt(c.Export);  // no name
+        Type(c.CollTitle, "   ");
+        ClickAt(c.Export);  // only blanks
+        Type(c.CollTitle, "Spring");
+        Type(c.CollectNum, "");
+        ClickAt(c.Export);  // no number
+        for (const QString& number : {"4 2", "abc", "0", "40000"}) {
+            Type(c.CollectNum, number);
+            ClickAt(c.Export);
+        }
+        Type(c.CollectNum, "7");
+        ClickAt(c.Export);  // nothing chosen
+        ClickRow(c.BankList, 0);
+        ClickAt(c.LoadSpSect);
+        ClickAt(c.Export);  // a special section alone
+        QVERIFY(c.isVisible());
+        QTest::keyClick(c.ExportList, Qt::Key_Escape);
+    });
+    w.f.form->Menu("mnuCreatePack")->trigger();
+    QCOMPARE(seen, QStringList({"Drill package creation", "Drill collection name:", "Special section #10", "Add to list",
+                                "Create file", "Cancel", "Position in list"}));
+    const QString name = "You must enter a name for this drill collection.";
+    const QString number = "The collection number must be a whole number from 1 to 32767.";
+    QCOMPARE(MessagesShown(), QStringList({name, name, "You must enter a number for this drill collection.", number,
+                                           number, number, number, "You havn't selected any drills to export.",
+                                           "A drill collection must hold at least one ordinary drill besides its "
+                                           "special sections."}));
+    QCOMPARE(DialogsShown().last().title, QString("Export cancelled"));
+    QCOMPARE(DialogsShown().last().style, int(vbInformation | vbOKOnly));
+    // Cancelled: nothing handed over, no file asked for.
+    QCOMPARE(int(gExportSelection[0][0]), 0);
+    QCOMPARE(int(gExportListOpen), 0);
+    for (const ShownDialog& d : DialogsShown()) QVERIFY(d.kind != "Save");
+}
+
+QTEST_MAIN(CreatePackageTest)
+#include "test_create_package.moc"

@@ -1,0 +1,324 @@
+// The template imports on the real main window, as a file handed over by a
+// second start reaches them: a drill template of the current exchange
+// container copied whole, one of an older container or of the older text form
+// converted, practice templates of both container versions, refusals of newer
+// versions and of what cannot be read, the naming questions, the question
+// about an unsaved drill, and a failed conversion that leaves the template of
+// that name as it was.
+#include "../banks/bank_window_fixture.h"
+#include "drills/sheet_record.h"
+#include "drills/template_list.h"
+#include "exchange/exchange_archive.h"
+#include "model/drill_text.h"
+#include "model/preference_store.h"
+#include "templates/template_check.h"
+#include "templates/template_files.h"
+
+#include <QMenu>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+const QString kDrill = QString::fromUtf8("Patron Exerc #2_Couleur");
+
+QStringList FileLines(const QString& path) {
+    QStringList lines = QString::fromUtf8(FileBytes(path)).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// Rink information items `first` to `last` of the shipped drill template.
+QStringList ShippedRinkItems(int first, int last) {
+    return FileLines(TemplateFilePath(kDrill)).mid(2 + first, last - first + 1);
+}
+
+// An older drill-template member: 30 rink lines, 25 fields of 30 integers,
+// strings 1 to 3, the counted text, strings 5 and 6 and five rule values.
+QByteArray OlderDrillMember() {
+    QStringList lines = {"12", "30", "602", "318", "RinkColor.bmp"};
+    lines << ShippedRinkItems(6, 30);
+    QString text = lines.join("\r\n") + "\r\n";
+    for (int n = 1; n <= 25; ++n) {
+        for (int c = 1; c <= 30; ++c) text += QString::number(c == 5 ? 9 : c == 12 ? 1 : 10) + "\r\n";
+        const QString body = QString("texte %1").arg(n);
+        text += "Arial\r\nCaption\r\nArial\r\n" + QString::number(body.size()) + "\r\n" + body + "\r\n";
+        text += "five\r\nsix\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    }
+    return text.toUtf8();
+}
+
+QByteArray TextExchange(const QString& kind, const QString& version) {
+    QByteArray text = "Puckforge - Export\r\n" + kind.toUtf8() + "\r\n" + version.toUtf8() +
+                      "\r\n1\r\nDu texte\r\n4\r\n4.17\r\nd\r\nt\r\ns\r\ns\r\ns\r\n12\r\n30\r\n602\r\n318\r\nRinkColor.bmp\r\n";
+    for (const QString& item : ShippedRinkItems(6, 20)) text += item.toUtf8() + "\r\n";
+    for (int n = 1; n <= 25; ++n) {
+        for (int c = 1; c <= 27; ++c) text += (c == 12 ? "1" : "10") + QByteArray("\r\n");
+        text += "Arial\r\nCaption\r\nArial\r\n7\r\ntexte " + QByteArray::number(n % 10) + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    }
+    return text;
+}
+
+struct Imports : BankWindowFixture {
+    QString folder;
+    explicit Imports(int16_t language = 1) : BankWindowFixture(language) {
+        folder = f.stores.root() + "/Exchange";
+        QDir().mkpath(folder);
+        f.Request(c_ModeIdle);
+        gLastDrillTemplate = kDrill + ".pft";
+        OpenDrillTempl(31, gLastDrillTemplate, TemplateUse::NewSheet, true);
+        gFieldInts[31][0][0] = 1;
+        gSlotModified[31] = 0;
+    }
+    // An exchange container of a template: its header, then the member.
+    QString Container(const QString& name, const QString& header, const QByteArray& member) {
+        const QString memberPath = folder + "/member.tth";
+        PutFileBytes(memberPath, member);
+        const QString path = folder + "/" + name;
+        const QString failure = WriteContainerFile(path, header, {{"Dossier/Dr1.tth", memberPath}});
+        return failure.isEmpty() ? path : QString();
+    }
+    // The drill-template container the exports write, of the sheet on display.
+    QByteArray DrillTemplateContainer() {
+        WriteDrill(31, 0, 1, 1);
+        const QByteArray bytes = FileBytes(ExchangeDrillFile(1));
+        QFile::remove(ExchangeDrillFile(1));
+        return bytes;
+    }
+    // A practice saved as a template: the practice container with its content kind 4.
+    QByteArray PracticeTemplateContainer() {
+        const QString path = folder + "/pract.tth";
+        WriteContainerFile(path, "NumOfSections=3@?@LogosOK=1@?@VersionNum=4.1@?@Flex1=1@?@Content=4@?@HeaderSize=1@?@",
+                           {{"PractText.tth", TemplateFilePath(QString::fromUtf8("Patron Seance #1_Couleur"))}});
+        return FileBytes(path);
+    }
+    // The file handed over by a second start, as the main window's timer takes it.
+    void HandOver(const QString& path) {
+        SaveOnePrefStr("ThingToDo", "\"" + path + "\"");
+        f.form->ToDoTimer_Timer();
+        QApplication::processEvents();
+    }
+    QStringList DrillMenu() const {
+        QStringList names;
+        for (QAction* a : f.form->ToolbarDropDown(1)->actions()) names << a->text();
+        return names;
+    }
+};
+
+}  // namespace
+
+class TemplateImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void currentContainerIsCopiedWhole();
+    void namingQuestions();
+    void olderContainerAndTextFormAreConverted_data();
+    void olderContainerAndTextFormAreConverted();
+    void refusals_data();
+    void refusals();
+    void unsavedDrillIsAskedAbout();
+    void practiceTemplates();
+};
+
+void TemplateImportTest::currentContainerIsCopiedWhole() {
+    Imports w;
+    const QByteArray member = w.DrillTemplateContainer();
+    const QString file = w.Container("t.pfe", "Content=3@?@ExportVer=4.1@?@PractName=Offert@?@", member);
+    ScriptAnswer(QString("Nouveau"));
+    w.HandOver(file);
+    QCOMPARE(DialogsShown().first().kind, QString("InputBox"));
+    QCOMPARE(DialogsShown().first().title, QString("Importation de patron d'exercice"));
+    QVERIFY(MessagesShown().isEmpty());  // no success message: the opened template says it
+    QCOMPARE(FileBytes(TemplateFilePath("Nouveau")), member);
+    QVERIFY(w.DrillMenu().contains("Nouveau"));
+    QCOMPARE(gLastDrillTemplate, QString("Nouveau.pft"));
+    QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
+    // The member was taken out under its own last name, in the exchange folder.
+    QVERIFY(QFile::exists(ExchangeFolder() + "/Dr1.tth"));
+}
+
+void TemplateImportTest::namingQuestions() {
+    Imports w(2);
+    const QString file = w.Container("t.pfe", "Content=3@?@ExportVer=4.1@?@PractName=Offert@?@",
+                                     w.DrillTemplateContainer());
+    const QByteArray before = FileBytes(TemplateFilePath(kDrill));
+    // Empty, kept on; a name holding a separator; an existing name declined; "-" ends.
+    ScriptAnswer(QString());
+    ScriptAnswer(int(vbNo));
+    ScriptAnswer(QString("..\\Dehors"));
+    ScriptAnswer(int(vbOK));
+    ScriptAnswer(kDrill);
+    ScriptAnswer(int(vbCancel));
+    ScriptAnswer(QString("-"));
+    w.HandOver(file);
+    QCOMPARE(PendingScriptAnswers(), 0);
+    QStringList offered;
+    for (const ShownDialog& d : DialogsShown())
+        if (d.kind == "InputBox") offered << d.title;
+    QCOMPARE(offered.size(), 4);
+    QCOMPARE(offered.first(), QString("Drill template Import"));
+    QCOMPARE(MessagesShown(), QStringList({"Do you really want to cancel this Import of a drill template ?",
+                                           "Invalid filename error.",
+                                           "This template already exist, do you want to replace it ?"}));
+    QCOMPARE(DialogsShown()[1].title, QString("Puckforge"));
+    QCOMPARE(DialogsShown()[1].style, int(vbExclamation | vbYesNo));
+    QCOMPARE(FileBytes(TemplateFilePath(kDrill)), before);
+    QVERIFY(!QFileInfo::exists(TemplatesFolder() + "/../Dehors.pft"));
+    QVERIFY(!QFileInfo::exists(TemplatesFolder() + "/..\\Dehors.pft"));
+    // An empty answer confirmed: nothing written.
+    ClearDialogsShown();
+    ScriptAnswer(QString());
+    ScriptAnswer(int(vbYes));
+    w.HandOver(file);
+    QCOMPARE(QDir(TemplatesFolder()).entryList({"*.pft"}).size(), 4);
+    // The existing name replaced after OK; a trailing blank is kept.
+    ScriptAnswer(kDrill);
+    ScriptAnswer(int(vbOK));
+    w.HandOver(file);
+    QVERIFY(FileBytes(TemplateFilePath(kDrill)) != before);
+    ScriptAnswer(QString("Blanc "));
+    w.HandOver(file);
+    QVERIFY(QFile::exists(TemplatesFolder() + "/Blanc .pft"));
+}
+
+void TemplateImportTest::olderContainerAndTextFormAreConverted_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("container of version 4") << "4";
+    QTest::newRow("container without a version") << "none";
+    QTest::newRow("text form, 3.1") << "text";
+    QTest::newRow("other product's text form") << "volunder";
+}
+
+void TemplateImportTest::olderContainerAndTextFormAreConverted() {
+    QFETCH(QString, kind);
+    Imports w;
+    QString file;
+    if (kind == "text" || kind == "volunder") {
+        file = w.folder + "/t.pfe";
+        QByteArray text = TextExchange("TEMPLATE", "3.1");
+        if (kind == "volunder") text.replace("Puckforge - Export", "Volunder - Export");
+        PutFileBytes(file, text);
+    } else {
+        const QString version = kind == "none" ? QString() : "ExportVer=" + kind + "@?@";
+        file = w.Container("t.pfe", "Content=3@?@" + version + "PractName=Vieux@?@", OlderDrillMember());
+    }
+    // The sheet of the work area is not touched by the conversion.
+    const QString title = gFieldStrs[31][kRowTitle][kFieldText];
+    ScriptAnswer(QString("Converti"));
+    w.HandOver(file);
+    QCOMPARE(DialogsShown().first().kind, QString("InputBox"));
+    const QStringList lines = FileLines(TemplateFilePath("Converti"));
+    QCOMPARE(lines.mid(0, 3), QStringList({"Puckforge Drills", "4.17", "4.1"}));
+    QCOMPARE(lines.size(), 958);
+    QCOMPARE(lines[3], QString("12"));
+    QCOMPARE(lines[33 + 4], kind.startsWith("t") || kind == "volunder" ? QString("10.5") : QString("9.5"));
+    QVERIFY(w.DrillMenu().contains("Converti"));
+    // Opened as the new sheet of the work area, its field texts taken.
+    QCOMPARE(gLastDrillTemplate, QString("Converti.pft"));
+    QCOMPARE(gFieldStrs[31][4][kFieldText], QString("texte 4"));
+    QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("texte 3"));
+    QVERIFY(title != "texte 3");
+    QCOMPARE(int(gSlotModified[31]), 0);
+}
+
+void TemplateImportTest::refusals_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString newer = QString::fromUtf8(
+        "Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. Il est donc "
+        "impossible pour la version utilisé présentement d'importer ce patron d'exercice. \rVous devez vous procurer "
+        "une version plus récente de Puckforge pour être en mesure d'importer ce patron d'exercice.");
+    QTest::newRow("container 4.11") << "4.11" << newer;
+    QTest::newRow("text form 4.2") << "text" << newer;
+    QTest::newRow("container without a member") << "empty" << "Erreur lors de la lecture du fichier !";
+    QTest::newRow("text form of a practice template") << "practemp"
+        << QString::fromUtf8("Ce fichier contient un patron de séance d'un format plus ancien que cette version du "
+                             "logiciel ne peut importer.");
+}
+
+void TemplateImportTest::refusals() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    Imports w;
+    QString file = w.folder + "/t.pfe";
+    if (kind == "text") PutFileBytes(file, TextExchange("TEMPLATE", "4.2"));
+    else if (kind == "practemp") PutFileBytes(file, TextExchange("PRACTEMP", "3.1"));
+    else if (kind == "empty") WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@", {});
+    else file = w.Container("t.pfe", "Content=3@?@ExportVer=" + kind + "@?@", w.DrillTemplateContainer());
+    const QStringList before = QDir(TemplatesFolder()).entryList();
+    w.HandOver(file);
+    QCOMPARE(MessagesShown(), QStringList({message}));
+    QCOMPARE(DialogsShown().size(), 1);  // no name asked
+    QCOMPARE(QDir(TemplatesFolder()).entryList(), before);
+}
+
+void TemplateImportTest::unsavedDrillIsAskedAbout() {
+    Imports w;
+    // Typed on the sheet: the import command takes the sheet into its slot first.
+    TheSheetRecord().tbText[kRowTitle].text = "Mon exercice";
+    gFieldStrs[31][kRowTitle][kFieldText] = "Mon exercice";
+    gSlotModified[31] = 1;
+    ScriptAnswer(QString("Nouveau"));
+    ScriptAnswer(int(vbCancel));
+    w.HandOver(w.Container("t.pfe", "Content=3@?@ExportVer=4.1@?@", w.DrillTemplateContainer()));
+    QVERIFY(MessagesShown().last().startsWith("L'exercice affiché a été modifié, mais n'a pas été enregistré."));
+    // The template is there and listed; the drill stays on the sheet.
+    QVERIFY(QFile::exists(TemplateFilePath("Nouveau")));
+    QVERIFY(w.DrillMenu().contains("Nouveau"));
+    QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("Mon exercice"));
+    QCOMPARE(gLastDrillTemplate, kDrill + ".pft");
+}
+
+void TemplateImportTest::practiceTemplates() {
+    Imports w;
+    gLastPractTemplate = QString::fromUtf8("Patron Seance #1_Couleur.pft");
+    w.f.Request(c_ModePractice);
+    // The current container: its member copied unchanged, and the success said.
+    const QByteArray container = w.PracticeTemplateContainer();
+    QString file = w.Container("p.pfe", "Content=4@?@ExportVer=4.1@?@PractName=Lundi@?@", container);
+    ScriptAnswer(QString("Lundi"));
+    w.HandOver(file);
+    QCOMPARE(DialogsShown().first().title, QString::fromUtf8("Importation de patron de séance"));
+    QCOMPARE(MessagesShown(), QStringList({QString::fromUtf8("Le patron de séance a été importé avec succès.")}));
+    QCOMPARE(FileBytes(TemplateFilePath("Lundi")), container);
+    QVERIFY(w.DrillMenu().contains("Lundi"));
+    // An older member becomes the text form: three header lines and its first 2010 lines.
+    QByteArray member;
+    for (int k = 1; k <= 2020; ++k) member += "ligne " + QByteArray::number(k) + "\r\n";
+    file = w.Container("p.pfe", "Content=4@?@ExportVer=4@?@PractName=Mardi@?@", member);
+    ClearDialogsShown();
+    ScriptAnswer(QString("Mardi"));
+    w.HandOver(file);
+    const QStringList lines = FileLines(TemplateFilePath("Mardi"));
+    QCOMPARE(lines.size(), 2013);
+    QCOMPARE(lines.mid(0, 4), QStringList({"Puckforge Practice", "4.17", "4.02", "ligne 1"}));
+    GetTemplateList();
+    QVERIFY(TemplateNamesOfKind(kTemplKindPractice).contains("Mardi"));
+    // A member too short: no success, and the template of that name as it was.
+    file = w.Container("p.pfe", "Content=4@?@ExportVer=4@?@", "ligne 1\r\nligne 2\r\n");
+    ClearDialogsShown();
+    ScriptAnswer(QString("Mardi"));
+    ScriptAnswer(int(vbOK));
+    w.HandOver(file);
+    QCOMPARE(MessagesShown(), QStringList({QString::fromUtf8("Ce fichier existe déjà, voulez-vous l'écraser ?"),
+                                           "Erreur dans le nom du fichier."}));
+    QCOMPARE(FileLines(TemplateFilePath("Mardi")).size(), 2013);
+    // A drill template under a practice's name asks first, and then replaces it.
+    file = w.Container("p.pfe", "Content=4@?@ExportVer=4.1@?@", container);
+    ClearDialogsShown();
+    ScriptAnswer(kDrill);
+    ScriptAnswer(int(vbOK));
+    w.HandOver(file);
+    QCOMPARE(FileBytes(TemplateFilePath(kDrill)), container);
+    // A drill template's member is no practice template: refused, nothing written.
+    file = w.Container("p.pfe", "Content=4@?@ExportVer=4.1@?@", w.DrillTemplateContainer());
+    ClearDialogsShown();
+    ScriptAnswer(QString("Jeudi"));
+    w.HandOver(file);
+    QVERIFY(MessagesShown().contains("Erreur lors de la lecture du fichier !"));
+    QVERIFY(!QFile::exists(TemplateFilePath("Jeudi")));
+}
+
+QTEST_MAIN(TemplateImportTest)
+#include "test_template_import.moc"
