@@ -131,7 +131,7 @@ void SaveCollectionDrills(int n, int s) {
         ReadDrill(int16_t(i), first, 0, int16_t(i));
         if (i > n) gCurrentSlot = kImportFirstSlot;
         HideDrillBox();
-        SaveDrill(kImportFirstSlot, 0, i <= n ? 0 : -1, 0);
+        SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
     }
     gZipProgressScale = scale;
     CloseProgress();
@@ -237,7 +237,7 @@ void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
     if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, showProgress, 0);
     View<ImportPanelView>().EnableSheet();
     gCurrentSlot = kPageFirstSlot;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().SelectSpecialSection(k);
 }
 
@@ -251,7 +251,7 @@ void ReturnToModeBefore() {
         } else {
             gCurrentSlot = gCurrentSection;
             gDescChanged = 0;
-            RedisplayWorkArea(1, 0, 1);
+            RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             PractShowTitle();
         }
         return;
@@ -260,7 +260,7 @@ void ReturnToModeBefore() {
     MainWindow().AreaSetupMode(c_ModeIdle);
     gDescChanged = 0;
     gCurrentSlot = gWorkAreaSlot;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().FocusSheet();
 }
 

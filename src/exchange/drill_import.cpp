@@ -139,7 +139,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
             panel.EnableSave(true);
             displayed = 0;
             if (gCurrentSequence > 1) {
-                RedisplayWorkArea(1, 0, 1);
+                RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                 displayed = 1;
             }
             ImpCheckConflit(found, gImportSlot);
@@ -181,7 +181,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
                 break;
             }
             if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
-            SaveDrill(kImportFirstSlot, 0, 0, 0);
+            SaveDrill(kImportFirstSlot);
             if (option != kImportShowEach) moveOn();
             else if (i != n + 1) ++i, gCurrentSequence = 1;
             break;
@@ -364,7 +364,7 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                         break;
                     }
                     if (gImportAction == kImportSave) StoreDisplayedArray(kImportFirstSlot);
-                    SaveDrill(kImportFirstSlot, 0, 0, 0);
+                    SaveDrill(kImportFirstSlot);
                     if (option == kImportShowEach && last) Beep(), showAgain = true;
                     else if (last) leave = true;
                     else ++i;

@@ -296,7 +296,7 @@ bool ImpImportPract_V3(const QString& path) {
     gCurrentSlot = 1;
     gPracticeChanged = 1;
     gPractNeedsTitle = 1;
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PractShowTitle();
     ShowImported();
     return true;
@@ -344,7 +344,7 @@ void ImpImportPract() {
                     gPracticeName = name;
                     gCurrentSection = 1;
                     gCurrentSlot = 1;
-                    RedisplayWorkArea(1, 0, 1);
+                    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                     PractShowTitle();
                     gPractNeedsTitle = 1;
                     gPracticeChanged = 0;

@@ -23,7 +23,8 @@ void ImportOneDrill_Pre_250(int16_t slot, TextLines& in);
 void ImportOneDrillFrom20x(int16_t slot, TextLines& in);
 
 // The parts of the 2.0x form the practice conversion reads too.
-struct OldBankDrill;
+struct SlotRecord;
+using OldBankDrill = SlotRecord;
 // A "whole number" line: the whole line a number (failing otherwise), and the
 // same rounded to a 16-bit integer.
 double StrictNumberLine(TextLines& in);

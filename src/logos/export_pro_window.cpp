@@ -13,8 +13,8 @@
 #include "model/practice_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
+#include "platform/sound.h"
 #include "print/print_state.h"
-#include "tutorial/tutorial_sounds.h"
 #include "workarea/work_area_redisplay.h"
 #include "workarea/work_area_state.h"
 
@@ -307,7 +307,7 @@ void ExportPro::SaveClicked() {
                vbExclamation);
         return;
     }
-    PlayTutOpenSound();
+    PlayProgramSound(QStringLiteral("TutOpen.wav"));
 }
 
 void ExportPro::ArmCrop(bool ellipse) {

@@ -338,13 +338,13 @@ void LogoControl::BuildPanels() {
     MoveLogoFrame = panel();
     MoveLogoLabel = label(MoveLogoFrame, 18, 150);
     MoveLogoLabel->setFont(small);
-    for (QPushButton* b : {SaveRinkFree, ViewPass, SaveRinkPass, OriginalValues}) b->setFont(small);
-    for (QLabel* l : {UnlockPassLabel, LockPermLabel, DeleteLogoLabel}) l->setFont(small);
     DeleteLogoFrame = panel();
     DeleteLogoLabel = label(DeleteLogoFrame, 18, 100);
     DeleteLogoOK = new QPushButton(DeleteLogoFrame);
     DeleteLogoOK->setGeometry(6, 130, inner, 26);
     connect(DeleteLogoOK, &QPushButton::clicked, this, [this] { DeleteLogoOK_Click(); });
+    for (QPushButton* b : {SaveRinkFree, ViewPass, SaveRinkPass, OriginalValues}) b->setFont(small);
+    for (QLabel* l : {UnlockPassLabel, LockPermLabel, DeleteLogoLabel}) l->setFont(small);
 }
 
 void LogoControl::SetTexts() {
@@ -859,7 +859,7 @@ void LogoControl::DeleteLogoOK_Click() {
     case PendingAction::DeleteLeft:
         DeleteHeaderLogo(TargetOf(pending_));
         ESCbut_Click();
-        RedisplayWorkArea(1, 0, 1);
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         break;
     default: break;
     }

@@ -230,18 +230,20 @@ void DrillDBTransferTest::previewAndEnglishTexts() {
     QCOMPARE(t->Titlebut->toolTip(), QString("Click here to sort list"));
     // A right press previews the chosen drill, whatever row is under the pointer.
     ClickRow(t->DrillList1, 1);
-    StandInCalls().clear();
+    ClearDialogsShown();
     const QRect first = t->DrillList1->visualItemRect(t->DrillList1->item(0));
     ClickAt(t->DrillList1->viewport(), QPoint(first.left() + 12, first.center().y()), Qt::RightButton);
-    QCOMPARE(StandInCalls(), QStringList({"PrintOptions 103 QuickDrillPreview"}));
+    QCOMPARE(test::WindowsShown("PrintOptions"), 1);
+    QCOMPARE(gPrintRequest, QString("QuickDrillPreview"));
+    QCOMPARE(int(gPrintOptions.OriginalItem), 103);
     QCOMPARE(gFieldStrs[103][kRowTitle][kFieldText], QString("Triangle"));
     QCOMPARE(gFieldStrs[103][kRowCategory1][kFieldText], QString("Passes"));
     QCOMPARE(int(gFieldInts[103][0][kHeaderSequences]), 2);
     QCOMPARE(int(gCurrentSlot), 31);
     // Without a chosen row below, nothing.
-    StandInCalls().clear();
+    ClearDialogsShown();
     ClickAt(t->DrillList2->viewport(), QPoint(12, 6), Qt::RightButton);
-    QVERIFY(StandInCalls().isEmpty());
+    QCOMPARE(test::WindowsShown("PrintOptions"), 0);
     ShootWindow(t, "transfer_en");
     ChooseInCombo(t->DBName2, "Banque 1");
     QCOMPARE(MessagesShown().last(), QString("You can't select the same drill bank for both sections."));

@@ -454,7 +454,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     gCurrentSection = 2;
     gPracticeName = "Mardi";
     gSavedPracticeName = "Mardi";
-    PractSavePractice(0, 1, 0);
+    PractStashPractice();
     gModeBeforeImport = c_ModePractice;
     ClearArrays(1, 30, 1);
     const auto before = ProgramFiles();
@@ -471,7 +471,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     QCOMPARE(ProgramFiles(), before);
     // A practice file that is not a practice: refused, never reported as imported.
     WriteCraftedArchive(file, "Content=2@?@ExportVer=4.1@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});
-    PractSavePractice(0, 1, 0);
+    PractStashPractice();
     ClearDialogsShown();
     ImpImportPract();
     QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));

@@ -72,9 +72,8 @@ struct CoachWindow {
         // The activation a window manager reports when the window comes up.
         form.Form_Activate();
         f.Request(c_ModeIdle);
-        int16_t slot = kWorkArea, transfer = 0, noRedisplay = 0;
-        OpenDrillTempl(slot, DefaultTemplate(language), transfer, noRedisplay);
-        ApplyRinkDefaults(slot, 1);
+        OpenDrillTempl(kWorkArea, DefaultTemplate(language), TemplateUse::NewSheet, false);
+        ApplyRinkDefaults(kWorkArea, 1);
         QCoreApplication::processEvents();
     }
     QWidget* Ctl(const QString& name) const { return form.Ctl(name); }
@@ -389,7 +388,7 @@ void CoachWindowTest::coneOnOpenIceIsFilled() {
     QCOMPARE(filled(w.Rink()), 2);
     Shoot(w.form, QString("cones_%1").arg(language == 1 ? "fr" : "en"));
     // And after the sheet is laid out again from the stored drill.
-    RedisplayWorkArea(1, 0, 1);
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(filled(w.Rink()), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "model/user_pref_values.h"
 #include "platform/zip_archive.h"
 #include "platform/file_save.h"
+#include "platform/password_hash.h"
 #include "practice/practice_index.h"
 #include "practice/practice_list_window.h"
 #include "practice/practice_save_load.h"
@@ -25,6 +26,12 @@ using namespace pf;
 using namespace pf::test;
 
 namespace {
+
+// The check value of a header logo's lock, as a file keeps it.
+const QString& LockCheck() {
+    static const QString check = MakePasswordVerifier("lock");
+    return check;
+}
 
 QImage Picture(QColor color, int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -119,7 +126,7 @@ void WholePractice() {
         for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = int16_t(c);
     }
     const QStringList pictures{"", "10", "12", "120", "80", "Yes", "600", "12", "150", "80", "Yes", "1", "0",
-                               "s4lt:d1g3st", "", "0", "0", "0", "0", "0", "0"};
+                               LockCheck(), "", "0", "0", "0", "0", "0", "0"};
     for (int i = 1; i <= 20; ++i) gHeaderPictures[i] = pictures[i];
     gLeftImage = Picture(Qt::red, 40, 30);
     gRightImage = Picture(Qt::blue, 30, 40);
@@ -173,7 +180,7 @@ private slots:
         QCOMPARE(TitleAt(12), QString("Drill 4, sequence 9"));
         QCOMPARE(gFieldStrs[8][21][kFieldText], QString("8 min"));
         QCOMPARE(gHeaderBoxStrs[36][2], QString("Box 36"));
-        QCOMPARE(gHeaderPictures[13], QString("s4lt:d1g3st"));
+        QCOMPARE(gHeaderPictures[13], LockCheck());
         QCOMPARE(gLeftImage.pixelColor(3, 3), QColor(Qt::red));
         QCOMPARE(gLogoImages[16].pixelColor(1, 1), QColor(80, 100, 200));
         QCOMPARE(TableBlockOfPractice().Cell(3, 2).strs[2], QString("cell 3,2"));

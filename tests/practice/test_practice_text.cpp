@@ -1,5 +1,6 @@
 // The practice text: the lines it writes, and what each format version it
 // reads gives back.
+#include "platform/password_hash.h"
 #include "practice/practice_text.h"
 #include "practice_fixture.h"
 
@@ -122,6 +123,8 @@ private slots:
         gFieldInts[3][0][kHeaderContent] = 3;
         // Rule value 0 is not part of the file.
         for (auto& rules : gFieldRules[2]) rules[0] = 0;
+        // A lock's check value is written as it is once it is a hash.
+        for (int s = 1; s <= 3; ++s) gRinkInfo[s][kInfoLogoLock] = MakePasswordVerifier("lock");
         const SlotSnapshot before = Snapshot(2, true);
         const PracticeText read = ParsePracticeText(ComposePracticeText(PracticeTableBlock{}, kWhen), false);
         CreateDrillStore();
