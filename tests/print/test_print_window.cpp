@@ -15,6 +15,7 @@
 #include "print/print_margins.h"
 #include "print/print_window.h"
 #include "print_documents.h"
+#include "window_clicks.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -64,19 +65,8 @@ struct WindowFixture {
     }
 };
 
-// A click where the user clicks: on whatever widget of the window lies under
-// the middle of `target`, which must be the target itself (or inside it).
-void ClickOn(QWidget* target) {
-    QWidget* top = target->window();
-    const QPoint at = target->mapTo(top, target->rect().center());
-    QWidget* hit = top->childAt(at);
-    QVERIFY2(hit && (hit == target || target->isAncestorOf(hit)),
-             qPrintable(target->objectName() + " is covered by " + (hit ? hit->objectName() : QString("nothing"))));
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
-}
-
-void Up(UpDown* upDown) { ClickOn(upDown->UpButton()); }
-void Down(UpDown* upDown) { ClickOn(upDown->DownButton()); }
+void Up(UpDown* upDown) { ClickAt(upDown->UpButton()); }
+void Down(UpDown* upDown) { ClickAt(upDown->DownButton()); }
 
 void Shot(QWidget& w, const QString& name) {
     const QString dir = qEnvironmentVariable("PUCKFORGE_SHOTS_DIR");
@@ -188,7 +178,7 @@ void TestPrintWindow::drillOfThreeSequences() {
             QVERIFY2(ink > 0.1, qPrintable(QString("rink %1: %2").arg(k + 1).arg(ink)));
         }
         // Playing surface only: a page a sequence.
-        ClickOn(p.RinkOnly);
+        ClickAt(p.RinkOnly);
         QCOMPARE(p.TotalPagNum->text(), QString("3"));
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 3"));
         const int beeps = BeepCount();
@@ -205,13 +195,13 @@ void TestPrintWindow::drillOfThreeSequences() {
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 3 de 3"));
         // Landscape: the preview page turns.
         const QSize portrait = p.PreviewBox->size();
-        ClickOn(p.LandscMode);
+        ClickAt(p.LandscMode);
         QVERIFY(p.PreviewBox->width() > p.PreviewBox->height());
         QCOMPARE(StoredPref("PrintOrient"), QString("2"));
-        ClickOn(p.PortraitMode);
+        ClickAt(p.PortraitMode);
         QCOMPARE(p.PreviewBox->size(), portrait);
         pages = p.PageOfLabel->text();
-        ClickOn(p.PrintIt);
+        ClickAt(p.PrintIt);
     });
     QCOMPARE(stepped, QString("Page 3 de 3"));
     QCOMPARE(pages, QString::fromUtf8("1 à 3"));
@@ -245,11 +235,11 @@ void TestPrintWindow::practiceOfThirtySections() {
         Shot(p, "print_window_practice");
         // Pages 1 and 2 only.
         ScriptAnswer(QVariantMap{{"FromPage", 1}, {"ToPage", 2}, {"Copies", 2}});
-        ClickOn(p.PrinterSetup);
+        ClickAt(p.PrinterSetup);
         QCOMPARE(p.PageOfLabel->text(), QString::fromUtf8("1 à 2"));
         QCOMPARE(p.NumOfCopiesNum->text(), QString("2"));
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 10"));
-        ClickOn(p.PrintIt);
+        ClickAt(p.PrintIt);
     });
     QCOMPARE(int(gEditState), int(c_ModePractice));
     const QStringList pdfs = w.Pdfs();
@@ -300,13 +290,13 @@ void TestPrintWindow::marginsInBothUnits() {
         const double left = p.SideValue[kPrintLeft]->text().toDouble() / (unit == 1 ? 1 : 2.54);
         QVERIFY2(8.27 - 4 - left > 0.5, qPrintable(p.SideValue[kPrintLeft]->text()));
         // The other unit shows the same margins.
-        ClickOn(unit == 1 ? p.CentiOption : p.InchOption);
+        ClickAt(unit == 1 ? p.CentiOption : p.InchOption);
         QCOMPARE(p.SideValue[kPrintRight]->text(), unit == 1 ? QString("1.27") : QString("0.50"));
         // Default values: the stored default bottom margin.
-        ClickOn(p.DefaultBut);
+        ClickAt(p.DefaultBut);
         QCOMPARE(StoredPref("PrinterLowerMarg"), QString("75"));
         QCOMPARE(StoredPref("PrinterLeftMarg"), QString("25"));
-        ClickOn(p.CancelPrint);
+        ClickAt(p.CancelPrint);
     });
     QVERIFY(w.Pdfs().isEmpty());
 }
@@ -348,20 +338,20 @@ void TestPrintWindow::printerChoice() {
     OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
         QCOMPARE(p.PrinterName->text(), QString("Bureau"));
         ScriptAnswer(QVariant());
-        ClickOn(p.PrinterSetup);
+        ClickAt(p.PrinterSetup);
         QCOMPARE(p.PrinterName->text(), QString("Bureau"));
         QVERIFY(p.PortraitMode->isChecked());
         QVERIFY(!p.PreviewBox->Picture().isNull());
         QVERIFY(p.WaitingBox->isHidden());
         ScriptAnswer(QVariantMap{{"DeviceName", QString::fromUtf8("aréna")}, {"Orientation", int(vbPRORLandscape)}});
-        ClickOn(p.PrinterSetup);
+        ClickAt(p.PrinterSetup);
         QCOMPARE(p.PrinterName->text(), QString::fromUtf8("ARÉNA"));
         QVERIFY(p.LandscMode->isChecked());
         QVERIFY(p.PreviewBox->width() > p.PreviewBox->height());
         // Letter landscape: the preview page is 4100 twips wide and 3168 high.
         QCOMPARE(p.PreviewBox->size(), QSize(4100 / 15, 3168 / 15));
         QCOMPARE(p.PageOfLabel->text(), QString::fromUtf8("1 à 3"));
-        ClickOn(p.CancelPrint);
+        ClickAt(p.CancelPrint);
     });
     QCOMPARE(gNewPrinterName, QString::fromUtf8("ARÉNA"));
     QCOMPARE(StoredPref("PrintOrient"), QString("2"));
@@ -375,7 +365,7 @@ void TestPrintWindow::toolbarPrintReachesTheWindow() {
     w.f.form->show();
     QString title;
     ScriptWindow([&](QDialog& d) { title = d.windowTitle(); });
-    ClickOn(w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(12)));
+    ClickAt(w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(12)));
     QCOMPARE(title, QString::fromUtf8("Prévisionnement d'impression"));
     QCOMPARE(WindowsShown("PrintOptions"), 1);
     QVERIFY(w.Pdfs().isEmpty());  // closed without printing
@@ -489,7 +479,7 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     });
     OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
         items = -100;  // the previews compose freely
-        ClickOn(p.PrintIt);
+        ClickAt(p.PrintIt);
         items = 0;
     });
     QVERIFY(!gBusy);
@@ -498,8 +488,8 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     QVERIFY2(MessagesShown().last().contains("Printer error"), qPrintable(MessagesShown().join("|")));
     SetPrintItemHook({});
     w.f.form->show();
-    ScriptWindow([](QDialog& d) { static_cast<PrintOptions&>(d).CancelPrint->click(); });
-    ClickOn(w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(12)));
+    ScriptWindow([](QDialog& d) { ClickAt(static_cast<PrintOptions&>(d).CancelPrint); });
+    ClickAt(w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(12)));
     QCOMPARE(WindowsShown("PrintOptions"), 2);
 }
 
