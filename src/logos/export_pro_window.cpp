@@ -1,5 +1,7 @@
 #include "logos/export_pro_window.h"
 
+#include "platform/fit_caption.h"
+
 #include "banks/window_support.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
@@ -118,7 +120,7 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     RotateClW = GlyphButton(this, "\u21BB", QRect(256, 358, 34, 28));
     RptateCntW = GlyphButton(this, "\u21BA", QRect(294, 358, 34, 28));
     ScaleLabel = new QLabel(this);
-    ScaleLabel->setGeometry(334, 356, 120, 16);
+    ScaleLabel->setGeometry(334, 356, 96, 16);
     ImageScaleBox = new QComboBox(this);
     ImageScaleBox->setEditable(true);
     ImageScaleBox->setInsertPolicy(QComboBox::NoInsert);
@@ -201,6 +203,9 @@ void ExportPro::SetTexts() {
     RotateClW->setToolTip(Tr("Rotation horaire de l'image", "Rotate image clockwise"));
     RptateCntW->setToolTip(Tr("Rotation anti-horaire de l'image", "Rotate image counter-clockwise"));
     MessageBox->setText(Tr("Un instant s.v.p...", "One moment please..."));
+    // Captions longer than their places take smaller type.
+    for (QWidget* w : std::initializer_list<QWidget*>{ComplTemplBut, RinkOnlyBut, ScaleLabel, FormatLabel, FileSizeLabel})
+        FitCaption(*w);
 }
 
 void ExportPro::ChooseSource(PagePictureKind kind) {

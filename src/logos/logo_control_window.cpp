@@ -1,4 +1,5 @@
 #include "logos/logo_control_window.h"
+#include "platform/fit_caption.h"
 
 #include "app/help_links.h"
 #include "banks/window_support.h"
@@ -441,6 +442,9 @@ void LogoControl::SetTexts() {
         "it (drag it) while keeping the left mouse button pressed. Click Cancel below to return to normal mode."));
     DeleteLogoFrame->setTitle(Tr("Effacer le logo", "Delete logo"));
     DeleteLogoOK->setText(Tr("Effacer", "Delete"));
+    // The sliders' captions and the restore button take smaller type where they are too long.
+    for (QWidget* w : std::initializer_list<QWidget*>{OriginalValues, ScaleLabel, BrightLabel, ContrastLabel})
+        FitCaption(*w);
 }
 
 void LogoControl::PlaceWindow() {

@@ -18,6 +18,7 @@
 #include "sheet/sheet_helpers.h"
 #include "tutorial/tutorial_box_form.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +63,7 @@ std::vector<ControlRow> ControlTable() {
         {"CatArrow(1)", Kind::Picture, "DrillBox", 174, 19, 16, 20},
         {"CatArrow(2)", Kind::Picture, "DrillBox", 364, 19, 16, 20},
         {"LoadDrillInSeq", Kind::Button, "DrillBox", 210, 200, 180, 26},
-        {"LoadTemplInSeq", Kind::Button, "DrillBox", 410, 200, 180, 26},
+        {"LoadTemplInSeq", Kind::Button, "DrillBox", 410, 200, 260, 26},
         {"FlexGrid", Kind::Grid, "DrillBox", 10, 44, 760, 200},
         {"LeftImage", Kind::Picture, "DrillBox", 10, 10, 60, 60},
         {"RightImage", Kind::Picture, "DrillBox", 720, 10, 60, 60},
@@ -623,6 +624,8 @@ void MainForm::Form_Initialize() {
     for (int n = 1; n <= 16; ++n)
         TextColorCombo->addItem(ImageList3.value(n), ColorNames[n], QString("id%1").arg(n));
     TextColorCombo->setCurrentIndex(TextColorCombo->findData("id1"));
+    // The open list shows each colour's whole name, wider than the box where it must.
+    TextColorCombo->view()->setMinimumWidth(TextColorCombo->view()->sizeHintForColumn(0) + 4);
     FontList->clear();
     FontList->addItems(QFontDatabase::families());
 }

@@ -1,6 +1,7 @@
 #include "platform/fit_caption.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,6 +28,10 @@ QSize Room(const QWidget& control) {
     if (qobject_cast<const QCheckBox*>(&control))
         return {control.width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) -
                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control),
+                control.height()};
+    if (qobject_cast<const QRadioButton*>(&control))
+        return {control.width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) -
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control),
                 control.height()};
     if (qobject_cast<const QPushButton*>(&control)) {
         return {control.width() - 6, control.height() - 2};

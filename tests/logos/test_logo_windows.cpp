@@ -6,6 +6,7 @@
 // export's texts, estimate, save and scale box.
 #include "editor/editor_window_fixture.h"
 #include "logo_fixture.h"
+#include "platform/fit_caption.h"
 #include "logos/export_pro_window.h"
 #include "logos/logo_control.h"
 #include "logos/logo_control_window.h"
@@ -370,6 +371,12 @@ private slots:
                                                           : QString("Image is shown actual size.")));
         QVERIFY(e->ComplTemplBut->isChecked());
         QCOMPARE(test::StoredPref("ExportPlus_Templ_Rink"), QString("1"));
+        // The caption of the button that shows the whole picture again is the same in both languages.
+        QCOMPARE(e->NormalBut->text(), QString::fromUtf8("Image complète"));
+        // Each caption lies inside its control, and the scale's caption ends before the format's.
+        for (QWidget* w : std::initializer_list<QWidget*>{e->ComplTemplBut, e->RinkOnlyBut, e->ScaleLabel, e->FormatLabel})
+            QVERIFY2(CaptionFits(*w), qPrintable(w->property("text").toString()));
+        QVERIFY(e->ScaleLabel->geometry().right() < e->FormatLabel->x());
         Shoot(*e, QString("export-pro-%1").arg(language == 1 ? "fr" : "en"));
         e->close();
     }
