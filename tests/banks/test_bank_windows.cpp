@@ -11,7 +11,6 @@
 #include "banks/drill_identity.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_save_conf.h"
-#include "core/standin_log.h"
 #include "drills/sheet_record.h"
 #include "platform/printer.h"
 
