@@ -8,6 +8,7 @@
 #include "core/views.h"
 #include "editor/palette_view.h"
 #include "exchange/import_panel_view.h"
+#include "core/main_window_state.h"
 #include "mainwindow/main_form.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -18,6 +19,7 @@
 #include "tutorial/tutorial_view.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -308,6 +310,13 @@ public:
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
+
+// The window keeps these as the program-wide values its own code reads.
+bool MainFormServices::IsActive() { return gMainFormActive != 0; }
+float MainFormServices::Scale() { return gFormScale; }
+QSize MainFormServices::TwipsPerPixel() {
+    return {std::max<int>(gTwipsPerPixelX, 1), std::max<int>(gTwipsPerPixelY, 1)};
+}
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
