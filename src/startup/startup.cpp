@@ -708,7 +708,8 @@ StartOutcome Main(const QStringList& arguments) {
     gStepMarker = "Main set";
     gBusy = true;
 
-    StartRun run{arguments};
+    StartRun run;
+    run.arguments = arguments;
     for (const StartStep& step : kStartSteps) {
         GuardedStep([&] { step.run(run); });
         if (run.stop) return *run.stop;
