@@ -5,10 +5,10 @@
 #include "app/instruction_view.h"
 #include "banks/bank_list_view.h"
 #include "core/globals.h"
+#include "core/main_window_state.h"
 #include "core/views.h"
 #include "editor/palette_view.h"
 #include "exchange/import_panel_view.h"
-#include "core/main_window_state.h"
 #include "mainwindow/main_form.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -19,7 +19,6 @@
 #include "tutorial/tutorial_view.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -30,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace pf {
 
