@@ -235,12 +235,12 @@ void ImportForm::Importer_Click() {
     const int n = ImportRowNumber(ImportList->item(row)->text());
     if (n < 0 || n >= int(ImportFileTable.size())) return;
     const ImportFileRow& file = ImportFileTable[size_t(n)];
-    if (file.label == gLabelInvalid) {
+    if (file.kind == 0) {
         MsgBox(Tr(U("Ce fichier n'est pas un fichier compatible à l'importation Puckforge"), "This file is not compatible."),
                vbExclamation | vbOKOnly, Tr("Erreur de lecture", "Reading error"));
         return;
     }
-    gDialogCode = ImportKindOfLabel(file.label);
+    gDialogCode = file.kind;
     gDialogText = file.path;
     accept();
 }

@@ -154,8 +154,9 @@ std::vector<ControlRow> ControlTable() {
         {"ImpPrev", Kind::PicButton, "ButtonBox2", 172, 58, 80, 40},
         {"ImpStop", Kind::PicButton, "ButtonBox2", 256, 58, 80, 40},
         {"ImpLoadFile", Kind::PicButton, "ButtonBox2", 340, 58, 40, 40},
-        {"ImpSeqLabel", Kind::Label, "ButtonBox2", 4, 106, 80, 18},
-        {"ImpSeqUpDown", Kind::UpDown, "ButtonBox2", 86, 104, 16, 22},
+        // Wide enough for "Séquence 9 de 9" in the face the program draws with.
+        {"ImpSeqLabel", Kind::Label, "ButtonBox2", 4, 106, 112, 18},
+        {"ImpSeqUpDown", Kind::UpDown, "ButtonBox2", 118, 104, 16, 22},
         {"ImpMessBox", Kind::Frame, "ButtonBox2", 388, 2, 400, 69},
         {"ImpMessageBox", Kind::Memo, "ImpMessBox", 2, 2, 396, 65},
         {"CollectSpclList", Kind::List, "ButtonBox2", 388, 74, 400, 60},
