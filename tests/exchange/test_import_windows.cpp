@@ -95,7 +95,7 @@ void ImportWindowsTest::browserListsSortsAndImports_data() {
 
 void ImportWindowsTest::browserListsSortsAndImports() {
     QFETCH(int, language);
-    ExchangeWindows w(int16_t(language));
+    ExchangeWindows w{int16_t(language)};
     Export(w, {{1, 2}, {2, 2}}, "deux");  // Poteau and Slalom of the other bank
     Export(w, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}}, "dix");
     WriteBytes(w.Out("abime.pfe"), "garbage");
@@ -277,7 +277,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections_data() {
 void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     QFETCH(int, language);
     const bool fr = language == 1;
-    ExchangeWindows w(int16_t(language));
+    ExchangeWindows w{int16_t(language)};
     // One drill and three special sections: Triangle, Losange, Poteau.
     ResetExportSelection(4);
     gExportSelection[0] = {1, 3};
