@@ -393,6 +393,10 @@ void SetPathsAndLabels() {
         *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
     }
     gTempDir = ScratchFolder();
+    SetFileKindLabels();
+}
+
+void SetFileKindLabels() {
     for (const LabelRow& row : kLabels)
         *row.target = Tr(QString::fromUtf8(row.french), QString::fromUtf8(row.english));
 }
