@@ -313,6 +313,8 @@ void MainForm::CreateControls() {
     MessageBox = static_cast<QPlainTextEdit*>(Ctl("MessageBox"));
     ImpMessageBox = static_cast<QPlainTextEdit*>(Ctl("ImpMessageBox"));
     TextColorCombo = static_cast<QComboBox*>(Ctl("TextColorCombo"));
+    // The rink's drawable area is the box on the sheet; the drawing beyond it is cut off.
+    static_cast<PictureBox*>(Ctl("RinkBox(1)"))->KeepSize();
     FontList = static_cast<QComboBox*>(Ctl("FontList"));
     // The user may type into the font list; only a chosen entry is applied.
     FontList->setEditable(true);
