@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -137,25 +136,9 @@ CreatePackage::CreatePackage(QWidget* owner) : BankWindowBase(owner) {
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(1); });
     connect(Cat2But, &QPushButton::clicked, this, [this] { SortBy(2); });
     connect(Titlebut, &QPushButton::clicked, this, [this] { SortBy(3); });
-    connect(BankList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (SelectedItem(BankList)) AddDrill->setEnabled(true);
-        ShowEye();
-    });
-    connect(ExportList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (SelectedItem(ExportList)) RemoveDrill->setEnabled(true);
-        ShowEye();
-    });
-    connect(BankList, &QListWidget::itemDoubleClicked, this, [this] {
-        AddDrill_Click();
-        ShowEye();
-    });
-    connect(ExportList, &QListWidget::itemDoubleClicked, this, [this] {
-        RemoveDrill_Click();
-        ShowEye();
-    });
-    connect(AddDrill, &QPushButton::clicked, this, [this] { AddDrill_Click(); });
+    ConnectDrillChooser(this, {BankList, AddDrill, ExportList, RemoveDrill}, [this] { AddDrill_Click(); },
+                        [this] { RemoveDrill_Click(); }, [this] { ShowEye(); });
     connect(AddAllDrills, &QPushButton::clicked, this, [this] { AddAllDrills_Click(); });
-    connect(RemoveDrill, &QPushButton::clicked, this, [this] { RemoveDrill_Click(); });
     connect(MoveUp, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(MoveDown, &QPushButton::clicked, this, [this] { Move(1); });
     connect(LoadSpSect, &QPushButton::clicked, this, [this] { LoadSpSect_Click(); });
@@ -522,15 +505,9 @@ void CreatePackage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CreatePackage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (watched == BankList->viewport()) {
-            PreviewDrill_Click(1);
-            return true;
-        }
-        if (watched == ExportList->viewport()) {
-            PreviewDrill_Click(2);
-            return true;
-        }
+    if (const int list = RightPressedList(watched, event, {BankList, AddDrill, ExportList, RemoveDrill})) {
+        PreviewDrill_Click(list);
+        return true;
     }
     return BankWindowBase::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,5 +244,37 @@ void FocusMainWindow() {
 }
 
 void Trapped(const std::function<void()>& step) { GuardedStep(step); }
+
+void ConnectDrillChooser(QWidget* window, const DrillChooserLists& lists, const std::function<void()>& add,
+                         const std::function<void()>& remove, const std::function<void()>& showEye,
+                         const std::function<bool()>& quiet) {
+    const auto follow = [=](QListWidget* list, QPushButton* button) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, window, [=] {
+            if (quiet()) return;
+            if (SelectedItem(list)) button->setEnabled(true);
+            showEye();
+        });
+    };
+    follow(lists.offered, lists.add);
+    follow(lists.chosen, lists.remove);
+    const auto move = [=](const std::function<void()>& step) {
+        return [=] {
+            step();
+            showEye();
+        };
+    };
+    QObject::connect(lists.offered, &QListWidget::itemDoubleClicked, window, move(add));
+    QObject::connect(lists.chosen, &QListWidget::itemDoubleClicked, window, move(remove));
+    QObject::connect(lists.add, &QPushButton::clicked, window, [=] { add(); });
+    QObject::connect(lists.remove, &QPushButton::clicked, window, [=] { remove(); });
+}
+
+int RightPressedList(const QObject* watched, const QEvent* event, const DrillChooserLists& lists) {
+    if (event->type() != QEvent::MouseButtonPress || static_cast<const QMouseEvent*>(event)->button() != Qt::RightButton)
+        return 0;
+    if (watched == lists.offered->viewport()) return 1;
+    if (watched == lists.chosen->viewport()) return 2;
+    return 0;
+}
 
 }  // namespace pf

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -110,7 +111,40 @@ QWidget* MainWindowWidget();
 void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips);
 void FocusMainWindow();
 
+// The program keeps one modeless window of a kind beside the main window: the
+// one shown is brought forward; otherwise `make` builds one (owned by the main
+// window), kept in `loaded`, and it is shown. Answers the window.
+template <class W, class Make>
+W* ShowOrRaise(QPointer<W>& loaded, Make&& make) {
+    if (loaded && loaded->isVisible()) {
+        loaded->raise();
+    } else {
+        loaded = make(MainWindowWidget());
+        loaded->show();
+    }
+    loaded->activateWindow();
+    return loaded;
+}
+
 // Runs a handler step that traps run-time errors (the report, then the next step).
 void Trapped(const std::function<void()>& step);
+
+// The two lists of a window that chooses drills: the drills offered above and
+// the chosen ones below, each with the button that moves its selected row.
+struct DrillChooserLists {
+    QListWidget* offered;
+    QPushButton* add;
+    QListWidget* chosen;
+    QPushButton* remove;
+};
+// A selected row enables its list's button, the button or a double click moves
+// the row, and `showEye` follows every selection; nothing runs while `quiet`
+// answers true (the window refilling a list).
+void ConnectDrillChooser(QWidget* window, const DrillChooserLists& lists, const std::function<void()>& add,
+                         const std::function<void()>& remove, const std::function<void()>& showEye,
+                         const std::function<bool()>& quiet = [] { return false; });
+// The list a right-button press landed on: 1 the offered drills, 2 the chosen
+// ones, 0 for any other event (the right click that previews a drill).
+int RightPressedList(const QObject* watched, const QEvent* event, const DrillChooserLists& lists);
 
 }  // namespace pf

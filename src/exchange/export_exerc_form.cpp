@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -170,27 +169,9 @@ ExportExerc::ExportExerc(QWidget* owner) : BankWindowBase(owner) {
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(kSortCategory1); });
     connect(Cat2But, &QPushButton::clicked, this, [this] { SortBy(kSortCategory2); });
     connect(Titlebut, &QPushButton::clicked, this, [this] { SortBy(kSortTitle); });
-    connect(BankList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (filling_) return;
-        if (SelectedItem(BankList)) AddDrill->setEnabled(true);
-        ShowEye();
-    });
-    connect(ExportList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (filling_) return;
-        if (SelectedItem(ExportList)) RemoveDrill->setEnabled(true);
-        ShowEye();
-    });
-    connect(BankList, &QListWidget::itemDoubleClicked, this, [this] {
-        AddDrill_Click();
-        ShowEye();
-    });
-    connect(ExportList, &QListWidget::itemDoubleClicked, this, [this] {
-        RemoveDrill_Click();
-        ShowEye();
-    });
-    connect(AddDrill, &QPushButton::clicked, this, [this] { AddDrill_Click(); });
+    ConnectDrillChooser(this, {BankList, AddDrill, ExportList, RemoveDrill}, [this] { AddDrill_Click(); },
+                        [this] { RemoveDrill_Click(); }, [this] { ShowEye(); }, [this] { return filling_; });
     connect(AddAllDrills, &QPushButton::clicked, this, [this] { AddAllDrills_Click(); });
-    connect(RemoveDrill, &QPushButton::clicked, this, [this] { RemoveDrill_Click(); });
     connect(PreviewDrill1, &QPushButton::clicked, this, [this] { PreviewDrill_Click(1); });
     connect(PreviewDrill2, &QPushButton::clicked, this, [this] { PreviewDrill_Click(2); });
     connect(Export, &QPushButton::clicked, this, [this] { Export_Click(); });
@@ -503,15 +484,9 @@ void ExportExerc::Annuler_Click() {
 }
 
 bool ExportExerc::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        if (watched == BankList->viewport()) {
-            PreviewDrill_Click(1);
-            return true;
-        }
-        if (watched == ExportList->viewport()) {
-            PreviewDrill_Click(2);
-            return true;
-        }
+    if (const int list = RightPressedList(watched, event, {BankList, AddDrill, ExportList, RemoveDrill})) {
+        PreviewDrill_Click(list);
+        return true;
     }
     return BankWindowBase::eventFilter(watched, event);
 }
@@ -520,15 +495,7 @@ ExportExerc* LoadedExportExerc() { return Loaded(); }
 
 void ShowExportExerc() {
     ProcTrace trace("ShowExportExerc");
-    if (ExportExerc* shown = LoadedExportExerc()) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    auto* window = new ExportExerc(MainWindowWidget());
-    Loaded() = window;
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded(), [](QWidget* owner) { return new ExportExerc(owner); });
 }
 
 }  // namespace pf

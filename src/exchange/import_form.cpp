@@ -36,6 +36,17 @@ const SortCaption kSorts[6] = {{},
                                {"DrillsBut", 6180, 1035, "Nombre d'exercice", "Number\rof Drills"},
                                {"PractBut", 7200, 2055, "Titre de la séance d'entraînement", "Practice Title"}};
 
+// A column button's caption on two lines when one is too wide for it: broken
+// at the blank nearest its middle.
+QString FittedCaption(const QPushButton& button, QString text) {
+    if (text.contains('\n') || button.fontMetrics().horizontalAdvance(text) <= button.width() - 8) return text;
+    int cut = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && (cut < 0 || std::abs(i - text.size() / 2) < std::abs(cut - text.size() / 2))) cut = i;
+    if (cut >= 0) text[cut] = '\n';
+    return text;
+}
+
 QString Clean(const QString& folder) { return QDir::cleanPath(QDir::fromNativeSeparators(folder)); }
 
 // Folders whose deletion would take a coach's whole computer with them.
@@ -67,7 +78,8 @@ ImportForm::ImportForm(QWidget* owner) : BankWindowBase(owner) {
     setWindowTitle("Importation de fichier Puckforge");
     DriveBox = MakeDropDownList(this, "DriveBox", Twips(1695, 60, 3975, 315));
     for (const QFileInfo& drive : QDir::drives()) DriveBox->addItem(drive.absolutePath());
-    DirectoryBox = MakeList(this, "DirectoryBox", Twips(1695, 390, 3945, 2790), 9);
+    // A little shorter than laid out, so that the folder's path shows beneath it.
+    DirectoryBox = MakeList(this, "DirectoryBox", Twips(1695, 390, 3945, 2565), 9);
     DesktopBut = MakeButton(this, "DesktopBut", Twips(150, 255, 1410, 795), "Burreau");
     DesktopBut->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
     MyDocsBut = MakeButton(this, "MyDocsBut", Twips(135, 1155, 1410, 795), "Mes Documents");
@@ -86,7 +98,7 @@ ImportForm::ImportForm(QWidget* owner) : BankWindowBase(owner) {
     Annuler = MakeButton(this, "Annuler", Twips(7110, 2565, 1185, 420), "Annuler");
     Annuler->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Annuler->setAutoDefault(false);
-    FolderLabel = MakeLabel(this, "FolderLabel", Twips(1695, 3180, 5000, 120));
+    FolderLabel = MakeLabel(this, "FolderLabel", Twips(1695, 2970, 7500, 270));
     MainLabel = MakeLabel(this, "MainLabel", Twips(105, 3300, 9180, 270));
     MainLabel->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     for (int k = 1; k <= 5; ++k) {
@@ -156,7 +168,7 @@ void ImportForm::Form_Activate() {
                                : U("La fenètre ci-dessous indique tous les fichiers compatibles disponible dans le "
                                    "dossier sélectionné."));
     for (int k = 1; k <= 5; ++k)
-        SortBut[k]->setText(U(english ? kSorts[k].english : kSorts[k].french).replace('\r', '\n'));
+        SortBut[k]->setText(FittedCaption(*SortBut[k], U(english ? kSorts[k].english : kSorts[k].french).replace('\r', '\n')));
     int16_t sort = 1;
     GetOnePref("ImportListSortBy", sort, 1);
     if (sort >= 1 && sort <= 5) SortBut_Click(sort);
@@ -235,12 +247,12 @@ void ImportForm::Importer_Click() {
     const int n = ImportRowNumber(ImportList->item(row)->text());
     if (n < 0 || n >= int(ImportFileTable.size())) return;
     const ImportFileRow& file = ImportFileTable[size_t(n)];
-    if (file.label == gLabelInvalid) {
+    if (file.kind == 0) {
         MsgBox(Tr(U("Ce fichier n'est pas un fichier compatible à l'importation Puckforge"), "This file is not compatible."),
                vbExclamation | vbOKOnly, Tr("Erreur de lecture", "Reading error"));
         return;
     }
-    gDialogCode = ImportKindOfLabel(file.label);
+    gDialogCode = file.kind;
     gDialogText = file.path;
     accept();
 }

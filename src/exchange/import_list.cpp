@@ -38,34 +38,27 @@ QString FileDateText(const QString& path) {
     return when.toString("yyyy/MM/dd");
 }
 
-QString TextKindLabel(const QString& kind) {
-    if (kind == "DRILL") return gLabelDrills;
-    if (kind == "PRACTICE") return gLabelPractice;
-    if (kind == "TEMPLATE") return gLabelDrillTempl;
-    if (kind == "PRACTEMP") return gLabelPractTempl;
-    return gLabelInvalid;
+int16_t TextKind(const QString& kind) {
+    if (kind == "DRILL") return kExchangeDrills;
+    if (kind == "PRACTICE") return kExchangePractice;
+    if (kind == "TEMPLATE") return kExchangeDrillTemplate;
+    if (kind == "PRACTEMP") return kExchangePracticeTemplate;
+    return 0;
 }
 
-QString ContentLabel(int16_t content) {
-    switch (content) {
-    case kExchangeDrills: return gLabelDrills;
-    case kExchangePractice: return gLabelPractice;
-    case kExchangeDrillTemplate: return gLabelDrillTempl;
-    case kExchangePracticeTemplate: return gLabelPractTempl;
-    case kExchangeCollection: return gLabelCollection;
-    default: return gLabelInvalid;
-    }
+// A kind outside the five an import knows is no kind.
+void SetKind(ImportFileRow& row, int16_t kind) {
+    row.kind = kind >= kExchangeDrills && kind <= kExchangeCollection ? kind : 0;
+    row.label = ImportKindLabel(row.kind);
 }
 
 // A text export's lines 2, 4 and 5; false when line 1 is no signature.
 bool DescribeText(const QStringList& lines, ImportFileRow& row) {
     if (lines.isEmpty() || !IsTextExchangeSignature(lines[0])) return false;
-    row.label = lines.size() > 1 ? TextKindLabel(lines[1]) : gLabelInvalid;
-    if (row.label != gLabelInvalid && lines.size() >= 5) {
+    SetKind(row, lines.size() >= 5 ? TextKind(lines[1]) : 0);
+    if (row.kind != 0) {
         row.drills = ToInt16(std::clamp(ReadNumber(lines[3]), -32768.0, 32767.0));
         row.title = lines[4];
-    } else {
-        row.label = gLabelInvalid;
     }
     return true;
 }
@@ -84,8 +77,8 @@ void DescribeContainer(const QString& path, ImportFileRow& row) {
             read = false;
         }
     }
-    row.label = read ? ContentLabel(content) : gLabelInvalid;
-    if (!read || row.label == gLabelInvalid) {
+    SetKind(row, read ? content : 0);
+    if (row.kind == 0) {
         row.drills = 0;
         row.title.clear();
         return;
@@ -99,7 +92,7 @@ ImportFileRow DescribeExchangeFile(const QString& folder, const QString& name) {
     row.path = folder + "/" + name;
     row.display = name.left(name.size() - 4);
     if (!DescribeText(FirstLines(row.path, 5), row)) DescribeContainer(row.path, row);
-    row.date = row.label == gLabelInvalid ? QString() : FileDateText(row.path);
+    row.date = row.kind == 0 ? QString() : FileDateText(row.path);
     return row;
 }
 
@@ -121,7 +114,7 @@ bool DescribeZip(const QString& folder, const QString& name, ImportFileRow& row)
                 row.display = shortName + "(ZIP)";
                 DescribeContainer(row.path, row);
             }
-            row.date = row.label == gLabelInvalid ? QString() : FileDateText(zipPath);
+            row.date = row.kind == 0 ? QString() : FileDateText(zipPath);
             return true;
         }
     } catch (const std::exception&) {
@@ -173,7 +166,7 @@ std::vector<ImportFileRow> DescribeImportFolder(const QString& folder) {
         row.path = folder + "/" + name;
         row.display = name.left(name.size() - 4);
         row.vld = true;
-        if (!DescribeText(FirstLines(row.path, 5), row)) row.label = gLabelInvalid;
+        if (!DescribeText(FirstLines(row.path, 5), row)) SetKind(row, 0);
         row.date = FileDateText(row.path);
         rows.push_back(row);
     }
@@ -206,13 +199,15 @@ int ImportRowNumber(const QString& visibleRow) {
     return ok ? n : -1;
 }
 
-int16_t ImportKindOfLabel(const QString& label) {
-    if (label == gLabelDrills) return 1;
-    if (label == gLabelPractice) return 2;
-    if (label == gLabelDrillTempl) return 3;
-    if (label == gLabelPractTempl) return 4;
-    if (label == gLabelCollection) return 5;
-    return 0;
+QString ImportKindLabel(int16_t kind) {
+    switch (kind) {
+    case kExchangeDrills: return gLabelDrills;
+    case kExchangePractice: return gLabelPractice;
+    case kExchangeDrillTemplate: return gLabelDrillTempl;
+    case kExchangePracticeTemplate: return gLabelPractTempl;
+    case kExchangeCollection: return gLabelCollection;
+    default: return gLabelInvalid;
+    }
 }
 
 }  // namespace pf

@@ -16,7 +16,8 @@ namespace pf {
 struct ImportFileRow {
     QString path;     // what an import reads (for a zipped file, its extracted copy)
     QString date;     // yyyy/mm/dd, "" when the kind could not be read
-    QString label;    // one of the file-kind labels
+    int16_t kind = 0;  // the import it goes to: 1 drills .. 5 collection, 0 invalid
+    QString label;     // the file-kind label of that kind
     int16_t drills = 0;
     QString title;    // the practice title, or a collection's name
     QString display;  // the file name without its extension ("(ZIP)" for a zipped container)
@@ -34,7 +35,7 @@ std::vector<ImportFileRow> DescribeImportFolder(const QString& folder);
 QStringList ImportListRows(const std::vector<ImportFileRow>& rows, int16_t sort);
 // The row number a visible row ends with (-1 when none).
 int ImportRowNumber(const QString& visibleRow);
-// The import kind of a label (1 drills .. 5 collection), 0 for gLabelInvalid.
-int16_t ImportKindOfLabel(const QString& label);
+// The file-kind label of an import kind (gLabelInvalid for 0 or any other).
+QString ImportKindLabel(int16_t kind);
 
 }  // namespace pf

@@ -50,7 +50,9 @@ ImportDrill::ImportDrill(QWidget* owner) : QDialog(owner) {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(12, 106, 416, 112);
-    Frame1->setFont(WindowsFont("MS Sans Serif", 9.75));
+    // The face the program draws with is wider than the designed one: the
+    // longest choice fits its line at this size.
+    Frame1->setFont(WindowsFont("MS Sans Serif", 8.25));
     Option1 = MakeOption(Frame1, "Option1", QRect(8, 10, 400, 30));
     Option2 = MakeOption(Frame1, "Option2", QRect(8, 42, 400, 30));
     Option3 = MakeOption(Frame1, "Option3", QRect(8, 74, 400, 30));

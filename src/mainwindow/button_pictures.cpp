@@ -2,7 +2,9 @@
 
 #include "render/logo_merge.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QStyle>
 #include <QTransform>
 #include <QPainter>
 #include <QPainterPath>
@@ -475,6 +477,9 @@ QPixmap MiscPicture(int n) {
     case 34: case 35: return RingPicture(n == 35);
     case 36: return ObjectPicture(4, 24, 22);  // cone
     case 37: return TirePicture();
+    // The delete and export pictures of the drill choosers' buttons.
+    case 3: return QApplication::style()->standardIcon(QStyle::SP_TrashIcon).pixmap(24, 24);
+    case 4: return QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(24, 24);
     case 23: return TextFace("~", 24, 24);
     case 30: return TextFace("Image PLUS", 45, 46, QColor(255, 242, 200));
     case 31: return TextFace("Image+", 45, 17, QColor(255, 242, 200), 7);

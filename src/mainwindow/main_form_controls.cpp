@@ -150,13 +150,14 @@ std::vector<ControlRow> ControlTable() {
         {"ImpConflitText", Kind::Label, "ButtonBox2", 146, 21, 205, 28},
         {"ViewConflict", Kind::Button, "ButtonBox2", 354, 21, 28, 28},
         {"Line2", Kind::Line, "ButtonBox2", 0, 52, 384, 2},
-        {"ImpSaveDrill", Kind::PicButton, "ButtonBox2", 4, 58, 80, 40},
-        {"ImpSkip", Kind::PicButton, "ButtonBox2", 88, 58, 80, 40},
-        {"ImpPrev", Kind::PicButton, "ButtonBox2", 172, 58, 80, 40},
-        {"ImpStop", Kind::PicButton, "ButtonBox2", 256, 58, 80, 40},
+        {"ImpSaveDrill", Kind::PicButton, "ButtonBox2", 4, 58, 80, 32},
+        {"ImpSkip", Kind::PicButton, "ButtonBox2", 88, 58, 80, 32},
+        {"ImpPrev", Kind::PicButton, "ButtonBox2", 172, 58, 80, 32},
+        {"ImpStop", Kind::PicButton, "ButtonBox2", 256, 58, 80, 32},
         {"ImpLoadFile", Kind::PicButton, "ButtonBox2", 340, 58, 40, 40},
-        {"ImpSeqLabel", Kind::Label, "ButtonBox2", 4, 106, 80, 18},
-        {"ImpSeqUpDown", Kind::UpDown, "ButtonBox2", 86, 104, 16, 22},
+        // Wide enough for "Séquence 9 de 9" in the face the program draws with.
+        {"ImpSeqLabel", Kind::Label, "ButtonBox2", 4, 106, 112, 18},
+        {"ImpSeqUpDown", Kind::UpDown, "ButtonBox2", 118, 104, 16, 22},
         {"ImpMessBox", Kind::Frame, "ButtonBox2", 388, 2, 400, 69},
         {"ImpMessageBox", Kind::Memo, "ImpMessBox", 2, 2, 396, 65},
         {"CollectSpclList", Kind::List, "ButtonBox2", 388, 74, 400, 60},
@@ -202,6 +203,17 @@ std::vector<ControlRow> ControlTable() {
         t.push_back({QString("ColorPick(%1)").arg(k), Kind::Button, "ButtonBox", 270 + (k - 1) * 17, 116, 14, 14});
     return t;
 }
+
+// The buttons whose faces are the same text in both languages.
+struct ButtonText {
+    const char* name;
+    const char* text;
+};
+const ButtonText kButtonTexts[] = {
+    {"PrevPageBut", "<"},   {"PrevSectBut", "<"},    {"NextPageBut", ">"},    {"NextSectBut", ">"},
+    {"OrientationX", "x"},  {"TextConfgExit", "x"},  {"ViewConflict", "?"},   {"RinkLogoBut(0)", "Logo"},
+    {"RinkLogoBut(1)", "Logo"}, {"DispOptions", "..."},
+};
 
 // A caption wider than its control is drawn in a smaller font rather than cut.
 void FitCaption(QWidget* control) {
@@ -337,14 +349,7 @@ void MainForm::CreateControls() {
         section->setAlignment(Qt::AlignCenter);
         section->setScaledContents(true);
     }
-    for (const char* name : {"PrevPageBut", "PrevSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText("<");
-    for (const char* name : {"NextPageBut", "NextSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText(">");
-    static_cast<QPushButton*>(Ctl("OrientationX"))->setText("x");
-    static_cast<QPushButton*>(Ctl("TextConfgExit"))->setText("x");
-    static_cast<QPushButton*>(Ctl("ViewConflict"))->setText("?");
-    static_cast<QPushButton*>(Ctl("RinkLogoBut(0)"))->setText("Logo");
-    static_cast<QPushButton*>(Ctl("RinkLogoBut(1)"))->setText("Logo");
-    static_cast<QPushButton*>(Ctl("DispOptions"))->setText("...");
+    for (const ButtonText& row : kButtonTexts) static_cast<QPushButton*>(Ctl(row.name))->setText(row.text);
     static_cast<QLabel*>(Ctl("ModeLabel"))->setStyleSheet("font-weight: bold;");
     for (const char* name : {"ImpTitle", "ImpExercNum"})
         static_cast<QLabel*>(Ctl(name))->setStyleSheet("font-weight: bold;");

@@ -37,17 +37,20 @@ std::function<void()> Trapped(std::function<void()> handler) {
 // Runs a handler when the mouse is pressed on a control that has no click of its own.
 class PressFilter : public QObject {
 public:
-    PressFilter(QObject* parent, std::function<void()> onPress) : QObject(parent), onPress_(std::move(onPress)) {}
+    PressFilter(QObject* parent, std::function<void(const QPoint&)> onPress)
+        : QObject(parent), onPress_(std::move(onPress)) {}
+    PressFilter(QObject* parent, std::function<void()> onPress)
+        : PressFilter(parent, [onPress = std::move(onPress)](const QPoint&) { onPress(); }) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress) {
-            onPress_();
+            onPress_(static_cast<QMouseEvent*>(event)->position().toPoint());
             return true;
         }
         return false;
     }
 
 private:
-    std::function<void()> onPress_;
+    std::function<void(const QPoint&)> onPress_;
 };
 
 }  // namespace
@@ -122,8 +125,11 @@ void MainForm::ConnectPracticeControls() {
         GuardedStep(value > 1 ? ImpSeqUpDown_UpClick : ImpSeqUpDown_DownClick);
     });
     auto* special = static_cast<QListWidget*>(Ctl("CollectSpclList"));
-    special->viewport()->installEventFilter(new PressFilter(special, [special] {
-        GuardedStep([special] { CollectSpclList_MouseDown(int16_t(special->currentRow())); });
+    // The press chooses the row under the pointer (below the last row, the row shown).
+    special->viewport()->installEventFilter(new PressFilter(special, [special](const QPoint& at) {
+        const QModelIndex pressed = special->indexAt(at);
+        const int row = pressed.isValid() ? pressed.row() : special->currentRow();
+        GuardedStep([row] { CollectSpclList_MouseDown(int16_t(row)); });
     }));
 
     // The work-area layout's practice services.

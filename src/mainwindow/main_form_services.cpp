@@ -5,6 +5,7 @@
 #include "app/instruction_view.h"
 #include "banks/bank_list_view.h"
 #include "core/globals.h"
+#include "core/main_window_state.h"
 #include "core/views.h"
 #include "editor/palette_view.h"
 #include "exchange/import_panel_view.h"
@@ -28,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace pf {
 
@@ -207,7 +210,8 @@ public:
         box->setGeometry(220, box->y(), box->width(), 120);
         box->show();
         box->setEnabled(true);
-        list->setGeometry(box->x() - 1, box->y() + 41, box->width(), 95);
+        // Inside the panel's frame, below the Return label.
+        list->setGeometry(box->x() + 2, box->y() + 41, box->width() - 4, box->height() - 43);
         list->raise();
         list->show();
         list->setEnabled(true);
@@ -233,7 +237,11 @@ public:
                             "Click here to return to previous mode."));
         back->show();
         back->raise();
-        counter->setGeometry(counter->x(), 25, 200, counter->height());
+        // The caption and the hint wrap in the room left of the panel: the
+        // collection's name never goes under it.
+        const int room = box->x() - 8;
+        counter->setGeometry(counter->x(), 44, room, 34);
+        counter->setWordWrap(true);
         QFont counterFont = counter->font();
         counterFont.setPointSize(8);
         counterFont.setBold(false);
@@ -244,6 +252,9 @@ public:
         titleFont.setUnderline(false);
         titleFont.setPointSize(10);
         title->setFont(titleFont);
+        title->setGeometry(4, 0, room, 42);
+        title->setWordWrap(true);
+        title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         title->setText(caption);
     }
     void SelectSpecialSection(int k) override {
@@ -262,6 +273,9 @@ public:
         titleFont.setUnderline(true);
         titleFont.setPointSize(12);
         title->setFont(titleFont);
+        title->setWordWrap(false);
+        title->setGeometry(4, 0, 380, 20);
+        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         for (const char* name : {"Line2", "ViewConflict", "ImpExercNum"})
             if (QWidget* w = Find(name)) w->show();
         back->setGeometry(146, 21, 205, 28);
@@ -274,6 +288,7 @@ public:
         back->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         back->setFrameShape(QFrame::NoFrame);
         counter->setGeometry(1, 20, 140, 18);
+        counter->setWordWrap(false);
         QFont counterFont = counter->font();
         counterFont.setBold(true);
         counterFont.setPointSize(10);
@@ -308,6 +323,13 @@ public:
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
+
+// The window keeps these as the program-wide values its own code reads.
+bool MainFormServices::IsActive() { return gMainFormActive != 0; }
+float MainFormServices::Scale() { return gFormScale; }
+QSize MainFormServices::TwipsPerPixel() {
+    return {std::max<int>(gTwipsPerPixelX, 1), std::max<int>(gTwipsPerPixelY, 1)};
+}
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);

@@ -24,6 +24,8 @@ void ReadCommandLine(const QStringList& arguments);
 bool HandOffToRunningInstance();  // true when another instance took the command line
 void SetLanguage();
 void SetPathsAndLabels();
+// The file-kind labels of the file lists, in the current language.
+void SetFileKindLabels();
 void SetDrawingStartValues();
 void ReadLastRunVersion();
 void WriteUninstallEntry();

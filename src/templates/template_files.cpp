@@ -1,21 +1,16 @@
 #include "templates/template_files.h"
 
 #include "core/call_trace.h"
-#include "core/run_time_error.h"
-#include "exchange/exchange_archive.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
-#include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "model/text_out.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
-#include "platform/zip_archive.h"
 #include "templates/template_check.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -205,24 +200,6 @@ bool ImpPract_pre41(const QString& source, const QString& target) {
         return false;
     }
     return SaveWholeFile(target, text.toUtf8());
-}
-
-QString ExtractTemplateMember(const QString& exchangeFile, QString* failure) {
-    ProcTrace trace("ExtractTemplateMember");
-    try {
-        ZipArchive zip;
-        OpenContainer(zip, exchangeFile);
-        zip.StartWalk();
-        ZipEntry entry;
-        if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
-            throw RunTimeError(kZipInvalidArchive, "No template in the file");
-        if (!QDir().mkpath(ExchangeFolder())) throw RunTimeError::PathNotFound(ExchangeFolder());
-        // Under the last part of its stored name only, and no bigger than a text member may be.
-        return zip.ExtractEntry(entry, ExchangeFolder(), MemberCap(MemberKind::Text));
-    } catch (const std::exception& error) {
-        if (failure) *failure = QString::fromUtf8(error.what());
-        return QString();
-    }
 }
 
 }  // namespace pf

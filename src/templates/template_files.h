@@ -2,8 +2,7 @@
 // The template files the imports write and the texts they convert, without a
 // window: the name rule of a template, the drill template in its text form
 // (compact rows), the older exchange members of drill and practice templates
-// read into a slot or copied line by line, and the member of an exchange
-// container taken out into the exchange folder.
+// read into a slot or copied line by line.
 #include <QString>
 #include <cstdint>
 
@@ -55,11 +54,5 @@ void ReadTextExchangeTemplate(TextLines& in, float version, int16_t slot);
 // (target untouched) when the member cannot be read, holds fewer lines, or
 // the target cannot be written.
 bool ImpPract_pre41(const QString& source, const QString& target);
-
-// The entry after "data" of an exchange container taken out into the
-// exchange folder under the last part of its stored name; the path of the
-// file, or "" (with the reason in `failure`) when the file is not a readable
-// container, has no such entry, or the entry is too big or badly named.
-QString ExtractTemplateMember(const QString& exchangeFile, QString* failure = nullptr);
 
 }  // namespace pf

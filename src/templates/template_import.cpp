@@ -9,12 +9,14 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
+#include "core/run_time_error.h"
 #include "drills/change_guard.h"
 #include "drills/drill_template.h"
 #include "drills/template_list.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
 #include "exchange/exchange_text.h"
+#include "exchange/import_archive.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
@@ -117,6 +119,46 @@ QString AskTemplateName(QString offered, Words words, NameMessage nameMessage) {
     }
 }
 
+// A template of an exchange container: its version, the name it offers and
+// its member, taken out into the exchange folder by the import's extraction.
+struct ContainerTemplate {
+    float version = 4;
+    QString offered;
+    QString member;
+};
+
+// The template of the container at `path`; nothing, the refusal shown, when
+// the file cannot be read, is newer than this version, or holds no member
+// that may be extracted (missing, too big, or named out of the folder).
+std::optional<ContainerTemplate> TakeTemplate(const QString& path) {
+    ImportArchive archive;
+    ContainerTemplate found;
+    int16_t content = 0, count = 0;
+    QString date;
+    try {
+        if (!archive.Open(path)) throw RunTimeError(kZipInvalidArchive, "Cannot read " + path);
+        GetImportFileInfo(archive.Header(), content, found.version, count, found.offered, date);
+    } catch (const RunTimeError&) {
+        ReadError();
+        return std::nullopt;
+    }
+    if (found.version > kTemplNewest) {
+        NewerVersionRefusal();
+        return std::nullopt;
+    }
+    EmptyExchangeFolder();
+    const ImportFault fault = archive.ExtractMember(1, ExchangeFolder(), MemberKind::Text, found.member);
+    if (fault == ImportFault::UnsafeName || fault == ImportFault::TooLarge) {
+        MsgBox(ImportFaultMessage(fault), vbExclamation | vbOKOnly, Tr("Erreur d'importation", "Import error"));
+        return std::nullopt;
+    }
+    if (fault != ImportFault::None) {
+        ReadError();
+        return std::nullopt;
+    }
+    return found;
+}
+
 // The template file of a name as the folder holds it (an existing template in
 // another letter case is the one replaced).
 QString TargetOf(const QString& name) {
@@ -197,33 +239,17 @@ void ImpImportTempl() {
         ImpImportTempl_v3();
         return;
     }
-    QString header;
-    if (!ReadExchangeHeader(path, header)) {
-        ReadError();
-        return;
-    }
-    int16_t content = 0, count = 0;
-    float version = 4;
-    QString offered, date;
-    GetImportFileInfo(header, content, version, count, offered, date);
-    if (version > kTemplNewest) {
-        NewerVersionRefusal();
-        return;
-    }
-    const QString member = ExtractTemplateMember(path);
-    if (member.isEmpty()) {
-        ReadError();
-        return;
-    }
-    const QString name = AskTemplateName(offered, Words::Drill, NameMessage::Invalid);
+    const std::optional<ContainerTemplate> found = TakeTemplate(path);
+    if (!found) return;
+    const QString name = AskTemplateName(found->offered, Words::Drill, NameMessage::Invalid);
     if (name.isEmpty()) return;
     const QString target = TargetOf(name);
-    if (version >= kTemplNewest) {
-        if (!CopyMember(member, kExchangeDrillTemplate, target)) return;
+    if (found->version >= kTemplNewest) {
+        if (!CopyMember(found->member, kExchangeDrillTemplate, target)) return;
     } else {
         const bool converted = ConvertInto(target, NameMessage::Invalid, [&] {
-            TextLines in = TextLines::FromFile(member);
-            ReadOlderTemplateMember(in, version, kConversionSlot);
+            TextLines in = TextLines::FromFile(found->member);
+            ReadOlderTemplateMember(in, found->version, kConversionSlot);
         });
         if (!converted) return;
     }
@@ -287,36 +313,20 @@ void ImpPractTempl() {
         GetTemplateList();
         MainWindow().AreaTemplateMenu();
     };
-    QString header;
-    if (!ReadExchangeHeader(path, header)) {
-        ReadError();
+    const std::optional<ContainerTemplate> found = TakeTemplate(path);
+    if (!found) {
         rebuild();
         return;
     }
-    int16_t content = 0, count = 0;
-    float version = 4;
-    QString offered, date;
-    GetImportFileInfo(header, content, version, count, offered, date);
-    if (version > kTemplNewest) {
-        NewerVersionRefusal();
-        rebuild();
-        return;
-    }
-    const QString member = ExtractTemplateMember(path);
-    if (member.isEmpty()) {
-        ReadError();
-        rebuild();
-        return;
-    }
-    const QString name = AskTemplateName(offered, Words::Practice, NameMessage::FileName);
+    const QString name = AskTemplateName(found->offered, Words::Practice, NameMessage::FileName);
     if (!name.isEmpty()) {
         const QString target = TargetOf(name);
         bool written = false;
-        if (version < kTemplNewest) {
-            written = ImpPract_pre41(member, target);
+        if (found->version < kTemplNewest) {
+            written = ImpPract_pre41(found->member, target);
             if (!written) FileNameError(NameMessage::FileName);
         } else {
-            written = CopyMember(member, kExchangePracticeTemplate, target);
+            written = CopyMember(found->member, kExchangePracticeTemplate, target);
         }
         if (written)
             MsgBox(Tr(U("Le patron de séance a été importé avec succès."),

@@ -5,13 +5,18 @@
 // the collection exchange file it has written at the end.
 #include "bank_window_fixture.h"
 #include "banks/create_package_form.h"
+#include "banks/delete_drill_form.h"
 #include "banks/drill_list_rows.h"
 #include "exchange/drill_export.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
+#include "exchange/import_form.h"
+#include "exchange/import_review.h"
 #include "platform/zip_archive.h"
 #include "model/container_password.h"
 #include "model/file_container.h"
+#include "model/number_text.h"
+#include "startup/startup.h"
 #include "window_clicks.h"
 
 #include <QComboBox>
@@ -20,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 using namespace pf;
 using namespace pf::test;
@@ -79,6 +86,7 @@ class CreatePackageTest : public QObject {
 private slots:
     void composesAndExportsACollection();
     void refusalsAndEnglishTexts();
+    void composedCollectionComesBackAsABank();
 };
 
 void CreatePackageTest::composesAndExportsACollection() {
@@ -214,6 +222,75 @@ void CreatePackageTest::refusalsAndEnglishTexts() {
     QCOMPARE(int(gExportSelection[0][0]), 0);
     QCOMPARE(int(gExportListOpen), 0);
     for (const ShownDialog& d : DialogsShown()) QVERIFY(d.kind != "Save");
+}
+
+void CreatePackageTest::composedCollectionComesBackAsABank() {
+    Library w;
+    SetFileKindLabels();
+    const QString folder = gDocumentsDir + "/Puckforge Export";
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<CreatePackage&>(window);
+        // Huit as the special section, the other two of this bank and Poteau of the other.
+        ClickRow(c.BankList, int(Rows(c.BankList).indexOf(QRegularExpression(".*Huit .*"))));
+        ClickAt(c.LoadSpSect);
+        ClickAt(c.AddAllDrills);
+        ChooseInCombo(c.DatabaseName, "Une banque au nom long 25");
+        ClickRow(c.BankList, 0);
+        ClickAt(c.AddDrill);
+        QCOMPARE(c.ToExportNum->text(), QString("3"));
+        Type(c.CollTitle, "Camp");
+        Type(c.CollectNum, "42");
+        ScriptAnswer(QString(folder + "/camp"));
+        ClickAt(c.Export);
+    });
+    w.f.form->Menu("mnuCreatePack")->trigger();
+    QVERIFY(QFile::exists(folder + "/CAMP.PFE"));
+    ClearDialogsShown();
+    // Imported back from the browser's row; the information page left by its Return label.
+    gLastUsedImpDir = folder;
+    ScriptWindow([](QDialog& dialog) {
+        auto& b = static_cast<ImportForm&>(dialog);
+        const int row = int(Rows(b.ImportList).indexOf(QRegularExpression("^CAMP .*")));
+        QVERIFY2(row >= 0, qPrintable(Rows(b.ImportList).join("|")));
+        QVERIFY(b.ImportList->item(row)->text().contains("Collection"));
+        ClickRow(b.ImportList, row);
+        ClickAt(b.Importer);
+    });
+    ScriptAnswer(int(vbOK));  // the question before the bank is made
+    ScriptAnswer(int(vbOK));  // the notice of a first collection
+    QStringList sections;
+    QTimer page;
+    QObject::connect(&page, &QTimer::timeout, [&] {
+        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
+        sections = Rows(w.f.form->Find<QListWidget>("CollectSpclList"));
+        ClickAt(w.f.form->Ctl("ImpConflitText"));
+    });
+    page.start(5);
+    w.f.form->ToolBarClick(9);
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(sections, QStringList{"Huit"});
+    QCOMPARE(w.f.form->DatabaseName->currentText(), QString("*Camp*"));
+    int16_t bank = 0;
+    for (int b = 1; b <= gDBCount; ++b)
+        if (BankName(b) == "*Camp*") bank = int16_t(b);
+    QVERIFY(bank != 0);
+    QVERIFY(IsDrillCollection(bank));
+    QCOMPARE(ReadNumber(gBanks[bank][kBankCollectionNo]), 42.0);
+    gCurrentBank = bank;
+    GetDBDrillInfo(bank, 0);
+    QStringList drills;
+    for (int r = 1; r <= gDrillCount; ++r) drills << gDrillIndex[r][kIndexTitle];
+    drills.sort();
+    QCOMPARE(drills, QStringList({"Losange", "Poteau", "Triangle"}));
+    QCOMPARE(gDrillIndex[gDrillCount + 1][kIndexTitle], QString("Huit"));
+    // Read-only: the delete window on that bank says so and offers no deletion.
+    w.f.form->Menu("mnuDelDrill")->trigger();
+    DeleteDrillForm* deletion = LoadedDeleteDrillForm();
+    QVERIFY(deletion);
+    QCOMPARE(deletion->DatabaseName->currentText(), QString("*Camp*"));
+    QCOMPARE(deletion->Label1->text(), QString("Vous ne pouvez modifier le contenu d'une collection d'exercices."));
+    QVERIFY(!deletion->Delete->isEnabled());
+    deletion->close();
 }
 
 QTEST_MAIN(CreatePackageTest)

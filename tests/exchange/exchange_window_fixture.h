@@ -6,12 +6,14 @@
 #include "model/practice_tables.h"
 #include "model/user_pref_values.h"
 #include "practice/practice_index.h"
+#include "startup/startup.h"
 
 namespace pf::test {
 
 struct ExchangeWindows : BankWindowFixture {
     explicit ExchangeWindows(int16_t language = 1) : BankWindowFixture(language) {
         gPracticeWaitsOn = false;
+        SetFileKindLabels();
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         gDocumentsDir = f.stores.root() + "/Documents";
         QDir().mkpath(gDocumentsDir + "/Puckforge Export");

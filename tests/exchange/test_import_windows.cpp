@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 using namespace pf;
@@ -75,12 +76,109 @@ void ChooseOption(QRadioButton* ImportDrill::*option, const QString& shot = QStr
 class ImportWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void browserListsSortsAndImports_data();
+    void browserListsSortsAndImports();
     void browserDeletesNoProtectedFolder();
     void reviewShowsConflictsAndSequences_data();
     void reviewShowsConflictsAndSequences();
+    void collectionPageShowsItsSpecialSections_data();
+    void collectionPageShowsItsSpecialSections();
     void handedOverFilesAreImported();
     void refusedFileAtStartLeavesAUsableSheet();
 };
+
+void ImportWindowsTest::browserListsSortsAndImports_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("fr") << 1;
+    QTest::newRow("en") << 2;
+}
+
+void ImportWindowsTest::browserListsSortsAndImports() {
+    QFETCH(int, language);
+    ExchangeWindows w{int16_t(language)};
+    Export(w, {{1, 2}, {2, 2}}, "deux");  // Poteau and Slalom of the other bank
+    Export(w, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}}, "dix");
+    WriteBytes(w.Out("abime.pfe"), "garbage");
+    WriteBytes(w.Out("texte.vld"), TextDrillFile("3.1", {TextDrill{"A", "B", "C"}}));
+    gLastUsedImpDir = gDocumentsDir + "/Puckforge Export";
+    SaveOnePref("ImportListSortBy", 1);
+    QStringList first, sorted;
+    QString refusal;
+    ScriptWindow([&](QDialog& dialog) {
+        auto& b = static_cast<ImportForm&>(dialog);
+        first = Rows(b.ImportList);
+        ShootWindow(&b, language == 1 ? "import_browser_fr" : "import_browser_en");
+        ClickAt(b.SortBut[4]);  // by number of drills
+        sorted = Rows(b.ImportList);
+        QVERIFY(!b.Importer->isEnabled());
+        ClickRow(b.ImportList, int(sorted.indexOf(QRegularExpression("^abime .*"))));
+        ClickAt(b.Importer);
+        refusal = MessagesShown().value(0);
+        QVERIFY(b.isVisible());
+        ClickRow(b.ImportList, int(sorted.indexOf(QRegularExpression("^DEUX .*"))));
+        QVERIFY(b.Importer->isEnabled());
+        QTest::keyClick(b.ImportList, Qt::Key_Return);
+    });
+    ChooseOption(&ImportDrill::Option1);
+    // Drill 1 skipped, drill 2 saved, then the end of the file: stop.
+    QString secondCounter, secondTitle;
+    bool saveDisabledAtEnd = false;
+    ReviewDriver review({[&] {
+                             ClickAt(w.f.form->Ctl("ImpSkip"));
+                             return true;
+                         },
+                         [&] {
+                             secondCounter = Label(w, "ImpExercNum")->text();
+                             secondTitle = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"))->text();
+                             ShootWindow(w.f.form.get(), language == 1 ? "import_review_fr" : "import_review_en");
+                             ClickAt(w.f.form->Ctl("ImpSaveDrill"));
+                             return true;
+                         },
+                         [&] {
+                             saveDisabledAtEnd = !w.f.form->Ctl("ImpSaveDrill")->isEnabled();
+                             ClickAt(w.f.form->Ctl("ImpStop"));
+                             return true;
+                         }});
+    w.f.form->ToolBarClick(9);
+    QCOMPARE(review.next, size_t(3));
+    QCOMPARE(secondCounter, language == 1 ? QString("Exercice  2 de  2 :") : QString(" Drill   2 of  2 :"));
+    QCOMPARE(secondTitle, QString("Slalom"));
+    QVERIFY(saveDisabledAtEnd);
+    QCOMPARE(first.size(), 4);
+    // Name in 35 columns, date, kind, count, title; the row number far behind.
+    const QString labels = language == 1 ? " Exercice " : "  Drills  ";
+    QVERIFY2(first[1].startsWith(QString("DEUX").leftJustified(35) + QDate::currentDate().toString("yyyy/MM/dd") + "  " +
+                                 labels + "      2"),
+             qPrintable(first[1]));
+    QCOMPARE(ImportRowNumber(first[1]), 1);
+    const QString invalid = language == 1 ? "Non valide" : " Invalid  ";
+    QVERIFY2(first[0].startsWith(QString("abime").leftJustified(35) + QString(10, ' ') + "  " + invalid), qPrintable(first[0]));
+    QVERIFY2(first[3].startsWith(QString("texte").leftJustified(35) + QDate::currentDate().toString("yyyy/MM/dd") + "  " +
+                                 labels + "      1"),
+             qPrintable(first[3]));
+    // Numbers in order: 0 (the damaged file), 1 (the text export), 2, 10.
+    QCOMPARE(sorted.size(), 4);
+    QVERIFY(sorted[0].startsWith("abime "));
+    QVERIFY(sorted[1].startsWith("texte "));
+    QVERIFY(sorted[2].startsWith("DEUX "));
+    QVERIFY(sorted[3].startsWith("DIX "));
+    QCOMPARE(refusal, language == 1 ? QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge")
+                                    : QString("This file is not compatible."));
+    // Slalom went into the main window's bank; the skipped Poteau did not.
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    gCurrentBank = 1;
+    GetDBDrillInfo(1, 0);
+    QStringList titles;
+    for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
+    titles.sort();
+    QCOMPARE(titles, QStringList({"Huit", "Losange", "Slalom", "Triangle"}));
+    QString folder;
+    GetOnePrefStr("LastUsedImpDir", folder, "");
+    QCOMPARE(folder, gDocumentsDir + "/Puckforge Export");
+    int16_t sort = 0;
+    GetOnePref("ImportListSortBy", sort, 1);
+    QCOMPARE(int(sort), 4);
+}
 
 void ImportWindowsTest::browserDeletesNoProtectedFolder() {
     ExchangeWindows w;
@@ -168,6 +266,69 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
     QVERIFY2(titles.contains("Nouveau"), qPrintable(titles.join("|")));
     QCOMPARE(int(gEditState), int(c_ModeIdle));
+}
+
+void ImportWindowsTest::collectionPageShowsItsSpecialSections_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("fr") << 1;
+    QTest::newRow("en") << 2;
+}
+
+void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
+    QFETCH(int, language);
+    const bool fr = language == 1;
+    ExchangeWindows w{int16_t(language)};
+    // One drill and three special sections: Triangle, Losange, Poteau.
+    ResetExportSelection(4);
+    gExportSelection[0] = {1, 3};
+    gExportSelection[1] = {1, 1};
+    gExportSelection[2] = {2, 1};
+    gExportSelection[3] = {3, 1};
+    gExportSelection[4] = {1, 2};
+    gDialogText = "Hiver";
+    gDialogCode = 7;
+    ScriptAnswer(w.Out("hiver"));
+    ExpCollection();
+    ClearDialogsShown();
+    auto* list = w.f.form->Find<QListWidget>("CollectSpclList");
+    auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));
+    QStringList items, shown;
+    QString pageTitle, hint;
+    QTimer page;
+    // Each step runs when the page waits: the rows clicked one after the other, then Return.
+    const std::vector<int> clicks{2, 1, 1};
+    size_t step = 0;
+    QObject::connect(&page, &QTimer::timeout, [&] {
+        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
+        shown << title->text() + "@" + QString::number(list->currentRow());
+        if (step == 0) {
+            items = Rows(list);
+            pageTitle = Label(w, "ImpTitle")->text();
+            hint = Label(w, "ImpExercNum")->isVisible() ? Label(w, "ImpExercNum")->text() : QString();
+            ShootWindow(w.f.form.get(), fr ? "collection_page_fr" : "collection_page_en");
+        }
+        if (step < clicks.size()) {
+            ClickRow(list, clicks[step++]);
+            return;
+        }
+        ClickAt(w.f.form->Ctl("ImpConflitText"));  // Return
+    });
+    page.start(5);
+    ScriptAnswer(int(vbOK));
+    ScriptAnswer(int(vbOK));
+    gImportPending = 1;
+    gDialogCode = 5;
+    gDialogText = w.Out("HIVER.PFE");
+    w.f.form->ToolBarClick(9);
+    QCOMPARE(items, QStringList({"Triangle", "Losange", "Poteau"}));
+    QCOMPARE(pageTitle, fr ? QString("Collection d'exercices :  *Hiver*") : QString("Drill collection info:  *Hiver*"));
+    QCOMPARE(hint, fr ? QString::fromUtf8("Faites votre sélection ci-dessous") : QString("Make your selection below"));
+    // The first section at once, then the row clicked each time (a row clicked again is read again).
+    QCOMPARE(shown, QStringList({"Triangle@0", "Poteau@2", "Losange@1", "Losange@1"}));
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(int(gCollectInfoShown), 0);
+    QVERIFY(list->isHidden());
+    QCOMPARE(w.f.form->DatabaseName->currentText(), QString("*Hiver*"));
 }
 
 void ImportWindowsTest::handedOverFilesAreImported() {

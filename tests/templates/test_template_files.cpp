@@ -6,6 +6,7 @@
 #include "core/run_time_error.h"
 #include "drills/drill_template.h"
 #include "exchange/exchange_archive.h"
+#include "exchange/import_archive.h"
 #include "model/container_password.h"
 #include "model/drill_fixture.h"
 #include "model/number_text.h"
@@ -267,22 +268,32 @@ void TemplateFilesTest::practiceMemberCopy() {
     QVERIFY(!ImpPract_pre41(ScratchFolder() + "/missing.tth", target));
 }
 
+// A template's member comes out through the import's extraction: under the last
+// part of its name, and only when every part of that name stays in the folder.
 void TemplateFilesTest::memberExtraction() {
     DrillWorkspace ws;
     const QString file = ScratchFolder() + "/exchange.pfe";
-    WriteContainer(file, {{"data", "Content=3@?@"}, {"../../Dossier/TPL.tth", "Puckforge Drills\r\n"}, {"x", "y"}});
-    const QString extracted = ExtractTemplateMember(file);
+    QString extracted;
+    const auto extract = [&] {
+        extracted.clear();
+        ImportArchive archive;
+        if (!archive.Open(file)) return ImportFault::Unreadable;
+        return archive.ExtractMember(1, ExchangeFolder(), MemberKind::Text, extracted);
+    };
+    WriteContainer(file, {{"data", "Content=3@?@"}, {"Dossier/TPL.tth", "Puckforge Drills\r\n"}, {"x", "y"}});
+    QCOMPARE(extract(), ImportFault::None);
     QCOMPARE(extracted, ExchangeFolder() + "/TPL.tth");
     QCOMPARE(FileLines(extracted), QStringList({"Puckforge Drills"}));
+    WriteContainer(file, {{"data", "Content=3@?@"}, {"../../Dossier/TPL.tth", "Puckforge Drills\r\n"}});
+    QCOMPARE(extract(), ImportFault::UnsafeName);
     QVERIFY(!QFile::exists(ScratchFolder() + "/../Dossier/TPL.tth"));
-    QString failure;
     WriteContainer(file, {{"data", "Content=3@?@"}, {"..", "x"}});
-    QCOMPARE(ExtractTemplateMember(file, &failure), QString());
-    QVERIFY(!failure.isEmpty());
+    QCOMPARE(extract(), ImportFault::UnsafeName);
     WriteContainer(file, {{"data", "Content=3@?@"}});
-    QCOMPARE(ExtractTemplateMember(file, &failure), QString());
+    QCOMPARE(extract(), ImportFault::MissingMember);
     PutText(file, "not an archive");
-    QCOMPARE(ExtractTemplateMember(file, &failure), QString());
+    QCOMPARE(extract(), ImportFault::Unreadable);
+    QCOMPARE(extracted, QString());
 }
 
 QTEST_MAIN(TemplateFilesTest)

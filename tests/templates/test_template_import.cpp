@@ -232,6 +232,8 @@ void TemplateImportTest::refusals_data() {
     QTest::newRow("container 4.11") << "4.11" << newer;
     QTest::newRow("text form 4.2") << "text" << newer;
     QTest::newRow("container without a member") << "empty" << "Erreur lors de la lecture du fichier !";
+    QTest::newRow("member named out of the folder") << "slip"
+        << "Ce fichier d'importation contient un nom de fichier non valide. Rien n'a été importé.";
     QTest::newRow("text form of a practice template") << "practemp"
         << QString::fromUtf8("Ce fichier contient un patron de séance d'un format plus ancien que cette version du "
                              "logiciel ne peut importer.");
@@ -245,12 +247,19 @@ void TemplateImportTest::refusals() {
     if (kind == "text") PutFileBytes(file, TextExchange("TEMPLATE", "4.2"));
     else if (kind == "practemp") PutFileBytes(file, TextExchange("PRACTEMP", "3.1"));
     else if (kind == "empty") WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@", {});
+    else if (kind == "slip") {
+        PutFileBytes(w.folder + "/member.tth", w.DrillTemplateContainer());
+        WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@", {{"../../Dr1.tth", w.folder + "/member.tth"}});
+    }
     else file = w.Container("t.pfe", "Content=3@?@ExportVer=" + kind + "@?@", w.DrillTemplateContainer());
     const QStringList before = QDir(TemplatesFolder()).entryList();
     w.HandOver(file);
     QCOMPARE(MessagesShown(), QStringList({message}));
     QCOMPARE(DialogsShown().size(), 1);  // no name asked
     QCOMPARE(QDir(TemplatesFolder()).entryList(), before);
+    // Nothing lands beside the exchange folder either.
+    QVERIFY(!QFile::exists(ExchangeFolder() + "/../../Dr1.tth"));
+    QVERIFY(!QFile::exists(ExchangeFolder() + "/../Dr1.tth"));
 }
 
 void TemplateImportTest::unsavedDrillIsAskedAbout() {
