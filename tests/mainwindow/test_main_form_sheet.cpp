@@ -153,9 +153,10 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
     QVERIFY(rink->isVisible());
     QCOMPARE(rink->geometry(), QRect(ReadInt16(info[kInfoBoxLeft]), ReadInt16(info[kInfoBoxTop]) - gSheetScrollTop,
                                      ReadInt16(info[kInfoBoxWidth]), ReadInt16(info[kInfoBoxHeight])));
-    // The surface is made at the box's size times the scale; the box shows its top left.
+    // The surface is made at the box's size times the scale; the box keeps its
+    // size and shows the surface's top left.
     const QImage picture = rink->Picture();
-    QVERIFY(picture.width() >= rink->width() && picture.height() >= rink->height());
+    QCOMPARE(picture.size(), rink->size());
     const QPoint cone{gObjects[kWorkArea][3][kObjX], gObjects[kWorkArea][3][kObjY]};
     // The cone is painted in its colour around its place.
     int orange = 0;
@@ -163,9 +164,9 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
         for (int dx = -10; dx <= 10; ++dx)
             if (picture.pixel(cone + QPoint(dx, dy)) == qRgb(255, 128, 0)) ++orange;
     QVERIFY(orange > 20);
-    // The rink's surface is drawn: its middle is the colour rink's ice, not
-    // the box's plain white.
-    QCOMPARE(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(246, 252, 255));
+    // The rink's surface is drawn: the neutral zone, between the blue line and
+    // the centre circle, is the colour rink's ice, not the box's plain white.
+    QCOMPARE(QColor(picture.pixel(picture.width() * 2 / 5, picture.height() / 5)), QColor(246, 252, 255));
     auto* madeWith = static_cast<QLabel*>(form.Ctl("MadeWith"));
     QCOMPARE(madeWith->text(), QString(language == 1 ? "** Fait avec Puckforge **" : "** Made with Puckforge **"));
     QCOMPARE(madeWith->geometry().right() + 1, ReadInt16(info[kInfoBoxLeft]) + ReadInt16(info[kInfoBoxWidth]));
