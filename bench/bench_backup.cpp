@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "exchange/backup_archive.h"
 #include "full_sequence.h"
+#include "scratch_program.h"
 #include "model/bank_tables.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
@@ -33,14 +34,8 @@ namespace {
 constexpr int kDrills = 2000;
 
 // One bank of 2,000 one-sequence drills, each its own drill file.
-struct Library {
-    Library() {
-        qputenv("PUCKFORGE_HOME", dir.path().toUtf8());
-        StartDialogScript();
-        InstallProgramFolder();
-        CreateDrillStore();
-        CreateBankTables();
-        CreateBank("Bench");
+struct Library : bench::ScratchProgram {
+    Library() : ScratchProgram("Bench") {
         gCat1Count = 1;
         gCategories[1][0] = "Category";
         gCategories[1][1] = "Sub";
@@ -65,12 +60,9 @@ struct Library {
         for (int k = 2; k <= kDrills; ++k) QFile::copy(folder + "/PFDR1.tth", folder + QString("/PFDR%1.tth").arg(k));
         backup = dir.path() + "/BENCH.PFA";
         if (!CollectLibrary(LiveLibrary(), true, false, false, content).isEmpty()) std::abort();
-        GZP(password);
     }
-    QTemporaryDir dir;
     QString backup;
     LibraryContent content;
-    QString password;
 };
 
 Library& Shared() {
@@ -136,12 +128,7 @@ void BM_PlainLibzipExtract(benchmark::State& state) {
         for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
             const QString target = folder + "/" + QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
             QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile out(target);
-            out.open(QIODevice::WriteOnly);
-            zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-            char buffer[65536];
-            for (zip_int64_t got; (got = zip_fread(file, buffer, sizeof buffer)) > 0;) out.write(buffer, got);
-            zip_fclose(file);
+            bench::PlainExtractEntry(archive, i, target);
         }
         zip_discard(archive);
     }

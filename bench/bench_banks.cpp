@@ -13,6 +13,7 @@
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "full_sequence.h"
+#include "scratch_program.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -43,14 +44,8 @@ void FillFullSequence(int s, int q) {
 
 // A library of one bank: 20 categories #1 of 10 categories #2, 2,000 drills,
 // drill 1000 a nine-sequence drill with its file.
-struct Library {
-    Library() {
-        qputenv("PUCKFORGE_HOME", dir.path().toUtf8());
-        StartDialogScript();
-        InstallProgramFolder();
-        CreateDrillStore();
-        CreateBankTables();
-        CreateBank("Bench");
+struct Library : bench::ScratchProgram {
+    Library() : ScratchProgram("Bench") {
         gCat1Count = 20;
         for (int i = 1; i <= 20; ++i) {
             gCategories[i][0] = QString("Category %1").arg(i);
@@ -75,12 +70,9 @@ struct Library {
         int16_t first = 31, row = kNineSequenceRow, exportNo = 0, templ = 0;
         WriteDrill(first, row, exportNo, templ);
         drillFile = DrillFilePath(kNineSequenceRow, 0);
-        GZP(password);
     }
     static QString NumberText(int n) { return QString(" %1").arg(n); }
-    QTemporaryDir dir;
     QString drillFile;
-    QString password;
 };
 
 Library& Shared() {

@@ -14,6 +14,7 @@
 #include "exchange/import_files.h"
 #include "exchange/import_review.h"
 #include "full_sequence.h"
+#include "scratch_program.h"
 #include "model/bank_tables.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
@@ -36,14 +37,8 @@ namespace {
 
 constexpr int kDrills = 500;
 
-struct Collection {
-    Collection() {
-        qputenv("PUCKFORGE_HOME", dir.path().toUtf8());
-        StartDialogScript();
-        InstallProgramFolder();
-        CreateDrillStore();
-        CreateBankTables();
-        CreateBank("Bench");
+struct Collection : bench::ScratchProgram {
+    Collection() : ScratchProgram("Bench") {
         gCurrentBank = gMainBank = 1;
         gDBListReady = 1;
         bench::FillFullSequence(31, 1);
@@ -68,11 +63,8 @@ struct Collection {
         header.when = QDateTime::currentDateTime();
         path = dir.path() + "/COLLECTION.PFE";
         if (!WriteContainerFile(path, ComposeExchangeHeader(header), members).isEmpty()) std::abort();
-        GZP(password);
     }
-    QTemporaryDir dir;
     QString path;
-    QString password;
 };
 
 Collection& Shared() {
@@ -102,14 +94,8 @@ void BM_PlainLibzipExtractMembers(benchmark::State& state) {
         int error = 0;
         zip_t* archive = zip_open(path.constData(), ZIP_RDONLY, &error);
         zip_set_default_password(archive, password.constData());
-        for (zip_int64_t i = 1; i <= kDrills; ++i) {
-            QFile out(folder + "/" + QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0)));
-            out.open(QIODevice::WriteOnly);
-            zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-            char buffer[65536];
-            for (zip_int64_t got; (got = zip_fread(file, buffer, sizeof buffer)) > 0;) out.write(buffer, got);
-            zip_fclose(file);
-        }
+        for (zip_int64_t i = 1; i <= kDrills; ++i)
+            bench::PlainExtractEntry(archive, i, folder + "/" + QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0)));
         zip_discard(archive);
     }
 }

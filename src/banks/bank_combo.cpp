@@ -7,7 +7,6 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "core/main_window_state.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
 #include "model/timed_wait.h"
@@ -68,7 +67,7 @@ void ChangeDefaultDB() {
     UpdateOpenWin();
     gDBChanged = 1;
     QWidget* drillBox = View<SheetView>().Sheet();
-    if (gMainFormActive != 0 && drillBox && drillBox->isVisible()) drillBox->setFocus();
+    if (MainWindow().IsActive() && drillBox && drillBox->isVisible()) drillBox->setFocus();
 }
 
 }  // namespace pf

@@ -326,15 +326,7 @@ bool DeleteDrillForm::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowDeleteDrillForm() {
     ProcTrace trace("ShowDeleteDrillForm");
-    if (DeleteDrillForm* shown = LoadedDeleteDrillForm()) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    auto* window = new DeleteDrillForm(MainWindowWidget());
-    Loaded() = window;
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded(), [](QWidget* owner) { return new DeleteDrillForm(owner); });
 }
 
 DeleteDrillForm* LoadedDeleteDrillForm() { return Loaded(); }

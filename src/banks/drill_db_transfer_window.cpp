@@ -420,15 +420,7 @@ DrillDBTransfer* LoadedDrillDBTransfer() { return Loaded(); }
 
 void ShowDrillDBTransfer() {
     ProcTrace trace("ShowDrillDBTransfer");
-    if (DrillDBTransfer* shown = LoadedDrillDBTransfer()) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    auto* window = new DrillDBTransfer(MainWindowWidget());
-    Loaded() = window;
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded(), [](QWidget* owner) { return new DrillDBTransfer(owner); });
 }
 
 }  // namespace pf

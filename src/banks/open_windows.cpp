@@ -87,16 +87,11 @@ QWidget* LoadedDrillOpenWindow(int16_t kind) {
 void ShowDrillOpenWindow(int16_t kind) {
     ProcTrace trace("ShowDrillOpenWindow");
     if (kind < 1 || kind > 4) return;
-    if (QWidget* shown = LoadedDrillOpenWindow(kind)) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    BankWindowBase* window = Make(kind, MainWindowWidget());
-    Loaded()[size_t(kind)] = window;
-    window->setModal(false);
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded()[size_t(kind)], [kind](QWidget* owner) {
+        BankWindowBase* window = Make(kind, owner);
+        window->setModal(false);
+        return window;
+    });
 }
 
 void SwitchDrillOpenWindow(QWidget* from, int16_t kind) {

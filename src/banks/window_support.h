@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -109,6 +110,21 @@ QWidget* MainWindowWidget();
 // bar and toolbar.
 void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips);
 void FocusMainWindow();
+
+// The program keeps one modeless window of a kind beside the main window: the
+// one shown is brought forward; otherwise `make` builds one (owned by the main
+// window), kept in `loaded`, and it is shown. Answers the window.
+template <class W, class Make>
+W* ShowOrRaise(QPointer<W>& loaded, Make&& make) {
+    if (loaded && loaded->isVisible()) {
+        loaded->raise();
+    } else {
+        loaded = make(MainWindowWidget());
+        loaded->show();
+    }
+    loaded->activateWindow();
+    return loaded;
+}
 
 // Runs a handler step that traps run-time errors (the report, then the next step).
 void Trapped(const std::function<void()>& step);

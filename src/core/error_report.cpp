@@ -50,6 +50,8 @@ ErrorInfo MakeErrorInfo(int number, const QString& description) {
 void ReportError(const ErrorInfo& info) {
     ClearTraceAtError();
     const ErrorReportHandler& handler = ReportHandler() ? ReportHandler() : FallbackHandler();
+    // Stop ends the program at once, on purpose: after a failed step no window
+    // is asked to close and no exit step (preferences, temporary folder) runs.
     if (handler(info) == ErrorChoice::Stop) std::_Exit(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What only the main window can do, as the code below it asks for it: the
-// window itself, the mode switch, the bank-change messages, its size, the
+// What only the main window can do or knows, as the code below it asks for
+// it: the window itself, whether it is active, its scale and twips a pixel,
+// the mode switch, the bank-change messages, its size, the
 // add-ins panel, the captions of its menu items, the drill-collection menu and
 // its popup menus. Controls are reached through the typed views of the
 // subsystems (core/views.h), the work-area layout in src/workarea/ directly.
@@ -8,6 +9,7 @@
 // that run without a window, a quiet set answers: no window, calls that do
 // nothing.
 #include <QString>
+#include <QSize>
 #include <QStringList>
 #include <cstdint>
 
@@ -27,6 +29,12 @@ public:
     // The window itself (parent of dialogs, its place on the screen); null
     // while there is none.
     virtual QWidget* Window() { return nullptr; }
+    // Whether the window is the active window.
+    virtual bool IsActive() { return false; }
+    // The window's outer width over its coordinate width.
+    virtual float Scale() { return 1.0f; }
+    // Twips a screen pixel across and down.
+    virtual QSize TwipsPerPixel() { return {15, 15}; }
     // The mode switcher.
     virtual void AreaSetupMode(int16_t request) {}
     // A bank changed (code 1..5 of the bank-change messages).

@@ -495,15 +495,7 @@ ExportExerc* LoadedExportExerc() { return Loaded(); }
 
 void ShowExportExerc() {
     ProcTrace trace("ShowExportExerc");
-    if (ExportExerc* shown = LoadedExportExerc()) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    auto* window = new ExportExerc(MainWindowWidget());
-    Loaded() = window;
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded(), [](QWidget* owner) { return new ExportExerc(owner); });
 }
 
 }  // namespace pf

@@ -364,15 +364,7 @@ void ExportPro::closeEvent(QCloseEvent* e) {
 
 void ShowExportPro() {
     ProcTrace trace("ShowExportPro");
-    if (ExportPro* shown = Loaded().data()) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    auto* window = new ExportPro(MainWindowWidget());
-    Loaded() = window;
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded(), [](QWidget* owner) { return new ExportPro(owner); });
 }
 
 }  // namespace pf

@@ -895,16 +895,11 @@ void LogoControl::RevealPassword(bool shown) {
 
 void ShowLogoControl() {
     ProcTrace trace("ShowLogoControl");
-    if (LogoControl* shown = Loaded().data()) {
-        shown->raise();
-        shown->activateWindow();
-        return;
-    }
-    auto* window = new LogoControl(MainWindowWidget());
-    Loaded() = window;
-    gLogoControlOpen = -1;
-    window->show();
-    window->activateWindow();
+    ShowOrRaise(Loaded(), [](QWidget* owner) {
+        auto* window = new LogoControl(owner);
+        gLogoControlOpen = -1;
+        return window;
+    });
 }
 
 void LogoControl_ESCbut_Click() {

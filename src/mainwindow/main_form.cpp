@@ -154,6 +154,7 @@ void ResetMainWindowState() {
     gModeBeforeImport = 0;
     gSavedEditState = 0;
     gSavedPracticeName.clear();
+    gRestoringWindow = 0;
 }
 
 void MainForm::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {

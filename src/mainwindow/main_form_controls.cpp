@@ -203,6 +203,17 @@ std::vector<ControlRow> ControlTable() {
     return t;
 }
 
+// The buttons whose faces are the same text in both languages.
+struct ButtonText {
+    const char* name;
+    const char* text;
+};
+const ButtonText kButtonTexts[] = {
+    {"PrevPageBut", "<"},   {"PrevSectBut", "<"},    {"NextPageBut", ">"},    {"NextSectBut", ">"},
+    {"OrientationX", "x"},  {"TextConfgExit", "x"},  {"ViewConflict", "?"},   {"RinkLogoBut(0)", "Logo"},
+    {"RinkLogoBut(1)", "Logo"}, {"DispOptions", "..."},
+};
+
 // A caption wider than its control is drawn in a smaller font rather than cut.
 void FitCaption(QWidget* control) {
     QFont font = control->font();
@@ -302,6 +313,8 @@ void MainForm::CreateControls() {
     MessageBox = static_cast<QPlainTextEdit*>(Ctl("MessageBox"));
     ImpMessageBox = static_cast<QPlainTextEdit*>(Ctl("ImpMessageBox"));
     TextColorCombo = static_cast<QComboBox*>(Ctl("TextColorCombo"));
+    // The rink's drawable area is the box on the sheet; the drawing beyond it is cut off.
+    static_cast<PictureBox*>(Ctl("RinkBox(1)"))->KeepSize();
     FontList = static_cast<QComboBox*>(Ctl("FontList"));
     // The user may type into the font list; only a chosen entry is applied.
     FontList->setEditable(true);
@@ -335,14 +348,7 @@ void MainForm::CreateControls() {
         section->setAlignment(Qt::AlignCenter);
         section->setScaledContents(true);
     }
-    for (const char* name : {"PrevPageBut", "PrevSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText("<");
-    for (const char* name : {"NextPageBut", "NextSectBut"}) static_cast<QPushButton*>(Ctl(name))->setText(">");
-    static_cast<QPushButton*>(Ctl("OrientationX"))->setText("x");
-    static_cast<QPushButton*>(Ctl("TextConfgExit"))->setText("x");
-    static_cast<QPushButton*>(Ctl("ViewConflict"))->setText("?");
-    static_cast<QPushButton*>(Ctl("RinkLogoBut(0)"))->setText("Logo");
-    static_cast<QPushButton*>(Ctl("RinkLogoBut(1)"))->setText("Logo");
-    static_cast<QPushButton*>(Ctl("DispOptions"))->setText("...");
+    for (const ButtonText& row : kButtonTexts) static_cast<QPushButton*>(Ctl(row.name))->setText(row.text);
     static_cast<QLabel*>(Ctl("ModeLabel"))->setStyleSheet("font-weight: bold;");
     for (const char* name : {"ImpTitle", "ImpExercNum"})
         static_cast<QLabel*>(Ctl(name))->setStyleSheet("font-weight: bold;");

@@ -278,25 +278,25 @@ void MainForm::AreaSetupMode(int16_t request) {
             ApplyModeTooltips(true);
         }
         break;
-    case 2:
-    case 3:
-        if (request != 4 && request != 5) RemoveHighlight();
+    case c_ModeLineSelected:
+    case c_ModeObjectSelected:
+        if (request != c_ModeDragStart && request != c_ModeModify) RemoveHighlight();
         break;
-    case 6:
-    case 7:
+    case c_ModeModifyLine:
+    case c_ModeModifyObject:
         RemoveHighlight();
         ShowEnable("PlusLarge", false, false);
         ShowEnable("MoinsLarge", false, false);
         if (request == c_ModeIdle) SetupColorPicks(gCurColorIndex, gCurColorIndex);
         break;
-    case 8: DisplayCurrentMode(0); break;
-    case 9:
-    case 18:
+    case c_ModeLineArmed: DisplayCurrentMode(0); break;
+    case c_ModeDrawing:
+    case c_ModeDrawingFree:
         CloseLineBeingDrawn();
         DisplayCurrentMode(0);
         break;
-    case 10: CheckObjDrawBox(); break;
-    case 13:
+    case c_ModeObjectArmed: CheckObjDrawBox(); break;
+    case C_ModeImport:
         ShowDrillBox();
         gCurrentSequence = 1;
         UpdateOpenWin();
@@ -306,23 +306,23 @@ void MainForm::AreaSetupMode(int16_t request) {
     if (gPractImportReview != 0 || gEditState == C_ModeImport) LeaveImportReview();
 
     switch (request) {
-    case 1: RequestIdle(current == c_ModePractice || current == C_ModeImport); break;
-    case 2:
-    case 3: RequestSelected(request); break;
-    case 4: RequestDragStart(); break;
-    case 5: RequestModify(); break;
-    case 8: RequestLineArmed(); break;
-    case 9:
-    case 18: RequestDrawing(request); break;
-    case 10: RequestObjectArmed(); break;
-    case 11: RequestPractice(); break;
-    case 13:
-    case 20: RequestImport(request); break;
-    case 15:
+    case c_ModeIdle: RequestIdle(current == c_ModePractice || current == C_ModeImport); break;
+    case c_ModeLineSelected:
+    case c_ModeObjectSelected: RequestSelected(request); break;
+    case c_ModeDragStart: RequestDragStart(); break;
+    case c_ModeModify: RequestModify(); break;
+    case c_ModeLineArmed: RequestLineArmed(); break;
+    case c_ModeDrawing:
+    case c_ModeDrawingFree: RequestDrawing(request); break;
+    case c_ModeObjectArmed: RequestObjectArmed(); break;
+    case c_ModePractice: RequestPractice(); break;
+    case C_ModeImport:
+    case c_ModeCollectImport: RequestImport(request); break;
+    case c_ModeDragModify:
         gEditState = c_ModeDragModify;
         SetTutCode(114);
         break;
-    case 19: RequestPractImport(); break;
+    case c_ModePractImport: RequestPractImport(); break;
     default: break;
     }
 
@@ -404,12 +404,12 @@ void MainForm::RequestSelected(int16_t request) {
     ApplyModeGroups(request == c_ModeLineSelected ? "2" : "3");
     ShowEnable("OrientationSelect", false, false);
     if (request == c_ModeLineSelected) {
-        ShowInstruction(ModeHint(gLines[gCurrentSlot][gSelectedNo][1] < 50 ? 1 : 2));
+        ShowInstruction(ModeHint(gLines[gCurrentSlot][gSelectedNo][kLineType] < 50 ? 1 : 2));
         gEditState = c_ModeLineSelected;
         SetTutCode(111);
     } else {
         gEditState = c_ModeObjectSelected;
-        ShowInstruction(ModeHint(gObjects[gCurrentSlot][gSelectedNo][1] == 11 ? 3 : 4));
+        ShowInstruction(ModeHint(gObjects[gCurrentSlot][gSelectedNo][kObjType] == kObjText ? 3 : 4));
         SetTutCode(112);
     }
 }
@@ -430,7 +430,7 @@ void MainForm::RequestModify() {
     auto* modLabel = static_cast<QLabel*>(Ctl("ModLabel"));
 
     if (gEditState == c_ModeLineSelected) {
-        const int16_t lineType = gLines[gCurrentSlot][gSelectedNo][1];
+        const int16_t lineType = gLines[gCurrentSlot][gSelectedNo][kLineType];
         ApplyModeGroups(lineType == 8 ? "5 zone" : "5 line");
         ShowEnable("PlusLarge", true, true);
         ShowEnable("MoinsLarge", true, true);
@@ -453,37 +453,37 @@ void MainForm::RequestModify() {
     } else if (gEditState == c_ModeObjectSelected) {
         ShowEnable("PlusLarge", false, false);
         ShowEnable("MoinsLarge", false, false);
-        const int16_t kind = gObjects[gCurrentSlot][gSelectedNo][1];
+        const int16_t kind = gObjects[gCurrentSlot][gSelectedNo][kObjType];
         int hint = 0;
         int16_t subCode = -1;
         switch (kind) {
-        case 1: case 5: case 7: case 9:
+        case kObjCircle: case kObjTriangle: case kObjCircleWhite: case kObjTriangleWhite:
             ApplyModeGroups("5 circle or triangle");
             hint = 7;
             subCode = 2;
             break;
-        case 3:
+        case kObjCross:
             ApplyModeGroups("5 X");
             for (int i : {8, 9, 10}) ShowEnable(QString("Object(%1)").arg(i), true, true);
             hint = 7;
             subCode = 4;
             break;
-        case 4: case 10: case 8: case 17:
+        case kObjPuck: case kObjPuckPile: case kObjCone: case kObjTire:
             ApplyModeGroups("5 puck, cone or goal");
-            if (kind == 8 || kind == 17) {
+            if (kind == kObjCone || kind == kObjTire) {
                 ShowEnable("Object(4)", true, true);
                 ShowEnable("ConeTireToggle", true, true);
             }
             hint = 7;
             subCode = 3;
             break;
-        case 11:
+        case kObjText:
             ApplyModeGroups("5 text");
             RequestModifyText();
             hint = 0;
             subCode = 5;
             break;
-        case 12: case 13: case 14: case 15:
+        case kObjGoalLeft: case kObjGoalRight: case kObjGoalTop: case kObjGoalBottom:
             ApplyModeGroups("5 puck, cone or goal");
             ShowEnable("DeleteSelection", true, true);
             ShowEnable("OrientationX", false, false);
@@ -535,25 +535,25 @@ void MainForm::RequestModifyText() {
     ShowInstruction(ModeHint(8));
     TextPanelLayout(false);
     const int slot = gCurrentSlot, obj = gSelectedNo;
-    const int t = gObjects[slot][obj][16];
+    const int t = gObjects[slot][obj][kObjTextNo];
     QFont font = Text1->font();
     if (t >= 0 && t <= 50 && !gObjectTexts[slot][t][0].isEmpty()) {
         QString name = gObjectTexts[slot][t][0];
         font.setFamily(CheckFontName(name));
     }
     // A size too large for the store raises an overflow instead of wrapping round.
-    if (gObjects[slot][obj][17] < 100) gObjects[slot][obj][17] = ToInt16(gObjects[slot][obj][6] * 100.0);
-    font.setPointSizeF(std::max<int>(gObjects[slot][obj][17], 200) / 100.0);
-    font.setBold(gObjects[slot][obj][2] != 0);
-    font.setItalic(gObjects[slot][obj][3] != 0);
-    font.setUnderline(gObjects[slot][obj][4] != 0);
+    if (gObjects[slot][obj][kObjFontSize] < 100) gObjects[slot][obj][kObjFontSize] = ToInt16(gObjects[slot][obj][kObjSize] * 100.0);
+    font.setPointSizeF(std::max<int>(gObjects[slot][obj][kObjFontSize], 200) / 100.0);
+    font.setBold(gObjects[slot][obj][kObjBold] != 0);
+    font.setItalic(gObjects[slot][obj][kObjItalic] != 0);
+    font.setUnderline(gObjects[slot][obj][kObjUnderline] != 0);
     Text1->setFont(font);
     Text1->setStyleSheet(QString("color: rgb(%1,%2,%3);")
-                             .arg(gObjects[slot][obj][7]).arg(gObjects[slot][obj][8]).arg(gObjects[slot][obj][9]));
+                             .arg(gObjects[slot][obj][kObjRed]).arg(gObjects[slot][obj][kObjGreen]).arg(gObjects[slot][obj][kObjBlue]));
     Text1->setText(t >= 0 && t <= 50 ? gObjectTexts[slot][t][1] : QString());
-    static_cast<QCheckBox*>(Ctl("Bold"))->setChecked(gObjects[slot][obj][2] == -1);
-    static_cast<QCheckBox*>(Ctl("Italic"))->setChecked(gObjects[slot][obj][3] == -1);
-    static_cast<QCheckBox*>(Ctl("Underline"))->setChecked(gObjects[slot][obj][4] == -1);
+    static_cast<QCheckBox*>(Ctl("Bold"))->setChecked(gObjects[slot][obj][kObjBold] == -1);
+    static_cast<QCheckBox*>(Ctl("Italic"))->setChecked(gObjects[slot][obj][kObjItalic] == -1);
+    static_cast<QCheckBox*>(Ctl("Underline"))->setChecked(gObjects[slot][obj][kObjUnderline] == -1);
     FontList->setCurrentText(font.family());
     Text2->setText(QString::number(font.pointSizeF()));
 }

@@ -5,6 +5,7 @@
 #include "app/instruction_view.h"
 #include "banks/bank_list_view.h"
 #include "core/globals.h"
+#include "core/main_window_state.h"
 #include "core/views.h"
 #include "editor/palette_view.h"
 #include "exchange/import_panel_view.h"
@@ -28,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace pf {
 
@@ -320,6 +323,13 @@ public:
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
+
+// The window keeps these as the program-wide values its own code reads.
+bool MainFormServices::IsActive() { return gMainFormActive != 0; }
+float MainFormServices::Scale() { return gFormScale; }
+QSize MainFormServices::TwipsPerPixel() {
+    return {std::max<int>(gTwipsPerPixelX, 1), std::max<int>(gTwipsPerPixelY, 1)};
+}
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);

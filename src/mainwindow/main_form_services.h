@@ -11,6 +11,9 @@ namespace pf {
 class MainFormServices : public MainWindowServices {
 public:
     QWidget* Window() override;
+    bool IsActive() override;
+    float Scale() override;
+    QSize TwipsPerPixel() override;
     void AreaSetupMode(int16_t request) override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;

@@ -63,6 +63,12 @@ int16_t Button(const QMouseEvent* mouse) {
     return mouse->button() == Qt::RightButton ? 2 : mouse->button() == Qt::MiddleButton ? 4 : 1;
 }
 
+// A text of the window that takes the focus runs the window's activation first
+// when it has not run (no activation event without a window manager).
+void ActivateWithFocus() {
+    if (gMainForm) gMainForm->ActivateOnFocus();
+}
+
 // The sheet box text fields and header boxes: focus and keys.
 // A box becomes the active text when it takes the focus, also when the focus
 // comes with the window becoming active (a click into a window that was not
@@ -98,6 +104,7 @@ private:
     void Announce() {
         if (announced_) return;
         announced_ = true;
+        ActivateWithFocus();
         header_ ? HeaderBox_GotFocus(index_) : tbText_GotFocus(index_);
     }
     bool header_;
@@ -178,7 +185,10 @@ void MainForm::ConnectSheetEvents() {
         record.RTF1.textRTF = text;
         RTF1_Change();
     });
-    connect(description, &RichTextBox::GotFocus, this, [] { RTF1_GotFocus(); });
+    connect(description, &RichTextBox::GotFocus, this, [] {
+        ActivateWithFocus();
+        RTF1_GotFocus();
+    });
     connect(description, &RichTextBox::KeyPress, this, [](int key) { RTF1_KeyPress(int16_t(key)); });
     connect(description, &RichTextBox::MouseDown, this,
             [](int button, int shift, int x, int y) { RTF1_MouseDown(int16_t(button), int16_t(shift), x, y); });

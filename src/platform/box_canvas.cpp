@@ -107,6 +107,14 @@ void RasterBox::Print(const QString& text) {
 float RasterBox::TextWidth(const QString& text) { return QFontMetrics(st_.Font).horizontalAdvance(text); }
 float RasterBox::TextHeight(const QString& text) { return QFontMetrics(st_.Font).height(); }
 
-void RasterBox::SetPicture(const QImage& picture) { img_ = picture.convertToFormat(QImage::Format_RGB32); }
+void RasterBox::SetPicture(const QImage& picture) {
+    if (!keepSize_ || img_.Pixels().size() == picture.size()) {
+        img_ = picture.convertToFormat(QImage::Format_RGB32);
+        return;
+    }
+    const QSize box = img_.Pixels().size();
+    img_ = BlankPicture(box.width(), box.height(), st_.BackColor);
+    MergePicture(img_.Pixels(), picture, 0, 0, false);
+}
 
 }  // namespace pf

@@ -102,7 +102,11 @@ public:
     float TextHeight(const QString& text) override;
 
     QImage Picture() const override { return img_.Pixels(); }
+    // A box that keeps its size shows a picture from its top left and cuts off
+    // what lies beyond its edges; its scale stays its own size. Other boxes
+    // take the size of the picture they are given.
     void SetPicture(const QImage& picture) override;
+    void KeepSize(bool keep) { keepSize_ = keep; }
     int ScaleWidth() const override { return img_.width(); }
     int ScaleHeight() const override { return img_.height(); }
     QImage& Image() { return img_.Pixels(); }
@@ -111,6 +115,7 @@ private:
     void FillInside(const PenState& pen, int l, int t, int r, int b);
 
     RasterImage img_;
+    bool keepSize_ = false;
 };
 
 }  // namespace pf

@@ -308,7 +308,9 @@ void FlexGrid::SetGridLineWidth(int width) { gridLineWidth_ = width; }
 
 void FlexGrid::SetBorderStyle(int style) {
     borderStyle_ = style;
+    // A single line in the text colour, on screen and in the table's picture.
     setFrameShape(style != 0 ? QFrame::Box : QFrame::NoFrame);
+    setFrameShadow(QFrame::Plain);
     setLineWidth(1);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/page_canvas.h"
 
+#include "platform/page_strokes.h"
+
 #include "platform/raster_ops.h"
 #include "platform/rich_text_render.h"
 
@@ -67,8 +69,9 @@ QFont PainterPage::FontOf() const {
 
 void PainterPage::Flush() {
     if (pending_.empty()) return;
+    // A device pixel: what lies closer together than that no device shows.
     QPainterPath path;
-    for (const QPolygonF& run : pending_) path.addPolygon(run);
+    for (const QPolygonF& run : ThinnedRuns(pending_, pendingPen_.widthF(), 1 / DeviceX())) path.addPolygon(run);
     QPainter& p = Scaled();
     p.setPen(pendingPen_);
     p.setBrush(Qt::NoBrush);

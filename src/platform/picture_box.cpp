@@ -12,6 +12,12 @@ namespace pf {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { canvas_.Resize(1, 1); }
 
+void PictureBox::KeepSize() {
+    keepSize_ = true;
+    canvas_.KeepSize(true);
+    canvas_.Resize(std::max(1, width()), std::max(1, height()));
+}
+
 void PictureBox::SetPicture(const QImage& picture) {
     canvas_.SetPicture(picture);
     update();
@@ -67,7 +73,15 @@ void PictureBox::dropEvent(QDropEvent* event) {
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {
-    if (canvas_.Picture().size() == QSize(1, 1)) canvas_.Resize(std::max(1, width()), std::max(1, height()));
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (keepSize_) {
+        if (canvas_.Picture().size() == size) return;
+        const QImage shown = canvas_.Picture();
+        canvas_.Resize(size.width(), size.height());
+        canvas_.SetPicture(shown);
+    } else if (canvas_.Picture().size() == QSize(1, 1)) {
+        canvas_.Resize(size.width(), size.height());
+    }
 }
 
 }  // namespace pf

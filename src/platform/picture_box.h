@@ -13,6 +13,9 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     RasterBox& Canvas() { return canvas_; }
+    // The box keeps the size it is given (a rink box): its pictures are shown
+    // from their top left, and its scale is the size on screen.
+    void KeepSize();
     // Shows a picture from elsewhere (an imaging control's Picture).
     void SetPicture(const QImage& picture);
     // Fills the box with one colour (colour number), as a colour sample does.
@@ -46,6 +49,7 @@ protected:
 
 private:
     RasterBox canvas_;
+    bool keepSize_ = false;
 };
 
 }  // namespace pf

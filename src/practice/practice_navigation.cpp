@@ -12,7 +12,9 @@
 #include "drills/drill_save.h"
 #include "drills/sheet_display.h"
 #include "model/drill_store.h"
+#include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "model/template_size.h"
 #include "model/preference_store.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -41,6 +44,14 @@ enum MapPicture : int16_t {
 };
 
 bool Free(int16_t s) { return PractSectEmpty(s); }
+
+// The page map sizes a section by the height of its sheet template, also for
+// a practice whose sections carry no size of their own (the older layout).
+int16_t MapSize(int16_t s) {
+    if (s < 1 || s > kMaxSections) return 0;
+    const double height = std::clamp(ReadNumber(gRinkInfo[s][kInfoTemplateHeight]), -32768.0, 32767.0);
+    return GetTemplSize(ToInt16(height));
+}
 
 bool AskEmptySectionWarning(int16_t dialogCode) {
     gDialogCode = dialogCode;
@@ -188,7 +199,7 @@ PageMap PageMapOf(int16_t section) {
     auto byFree = [&](int i, int16_t s) { m.picture[i] = Free(s) ? kEmptyThird : kFilledThird; };
     // The second and third pictures when the first leaves them to the sections behind.
     auto rest = [&] {
-        if (SectSize(int16_t(p + 1)) == 3) {
+        if (MapSize(int16_t(p + 1)) == 3) {
             m.height[2] = 50;
             m.picture[2] = kFilledTwoThirds;
             m.height[3] = 0;
@@ -199,7 +210,7 @@ PageMap PageMapOf(int16_t section) {
     };
     const bool header = p == 1 && gPractHeaderOn == 1;
     if (!Free(p)) {
-        switch (SectSize(p)) {
+        switch (MapSize(p)) {
             case 4:
                 m.height = {0, 75, 0, 0};
                 m.picture[1] = header ? kHeaderPage : kFilledPage;
@@ -221,7 +232,7 @@ PageMap PageMapOf(int16_t section) {
                 break;
             default: break;
         }
-    } else if (SectSize(int16_t(p + 1)) == 2) {
+    } else if (MapSize(int16_t(p + 1)) == 2) {
         m.height = {0, 37, 37, 0};
         m.picture[1] = kEmptyHalf;
         m.picture[2] = kFilledHalf;

@@ -7,8 +7,8 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
-#include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
@@ -243,9 +243,10 @@ void LoadDrillInSeq_Click() {
     // The quick list opens under the sheet.
     QWidget* window = MainWindow().Window();
     QWidget* sheet = View<SheetView>().Sheet();
+    const QSize twips = MainWindow().TwipsPerPixel();
     if (window && sheet)
-        SaveOpenWinPos(kOuvrirListAll, float(sheet->x() * gTwipsPerPixelX + window->x() * gTwipsPerPixelX),
-                       float(window->y() * gTwipsPerPixelY + 2000));
+        SaveOpenWinPos(kOuvrirListAll, float(sheet->x() * twips.width() + window->x() * twips.width()),
+                       float(window->y() * twips.height() + 2000));
     SaveOnePref("OpenWinKeep", 0);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(FirstOfDrill()));
     Redisplay();

@@ -34,7 +34,7 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
     }
     case 4:
     case 5:
-        doPivotEndFree(1, int16_t(symbol - 4), fx, fy, tx, ty, 1);
+        doPivotEndFree(1, int16_t(symbol - 4), fx, fy, tx, ty, true);
         break;
     default:
         break;

@@ -272,38 +272,18 @@ void doPivotEnd_CalcNext(float f, float l, float a, float& x, float& y, int16_t 
     }
 }
 
-void doPivotEnd(int16_t c, int16_t arrow) {
-    ProcTrace trace("doPivotEnd");
-    int16_t x1 = LineColumn(c - 4), y1 = LineColumn(c - 3), x2 = LineColumn(c - 2),
-            y2 = LineColumn(c - 1);
-    doPivotEndFree(c, arrow, x1, y1, x2, y2, 0);
-}
+namespace {
 
-void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
-                    int16_t freeFlag) {
-    ProcTrace trace("doPivotEndFree");
-    LineCanvas& t = Tgt();
+// The last two vertices of the pivot's loop: its own arrow head sits there.
+struct LoopEnd {
+    QPointF before, last;
+};
+
+// The loop from the pivot point (px, py), vertex by vertex, each smoothed into
+// its neighbours; `ang` is the line's direction, `kx1` its start's x.
+LoopEnd DrawPivotLoop(LineCanvas& t, int32_t color, float ang, int16_t kx1, int16_t px, int16_t py) {
     const bool box = t.isBox();
-    const int32_t color = ColorOfLine();
-    SetPenColor(t, color);
-    const int16_t kx1 = x1, ky1 = y1;
-    const int16_t w = PenWidthOf(t);
-    const float ang = SegmentDegrees(x1, y1, x2, y2);
     const bool antialias = t.Antialias;
-    if (w > 2) SetPenWidth(t, 2);
-    const int16_t loopWidth = w > 2 ? 2 : w;
-    const int16_t L0 = gArrowHeadLength, A0 = gArrowAngle;
-    const float s = gRinkScale;
-
-    if (freeFlag == 0) {
-        int16_t d = Nearest(float(gPivotEndSize / 2.0f * s));
-        XYfromLineEnd(c, d, x2, y2);
-    } else {
-        XYfromLineEndFree(double(float(gPivotEndSize * 0.2f * s)), x1, y1, x2, y2);
-    }
-    const int16_t px = x2, py = y2;
-
-    // The loop, vertex by vertex, each smoothed into its neighbours.
     float vx, vy;
     doPivotEnd_CalcNext(-5, 0, ang, vx, vy, kx1, px, py);
     QPointF prev(vx, vy), before(vx, vy);
@@ -326,15 +306,22 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
         prev = QPointF(vx, vy);
     }
     if (!box) t.Antialias = antialias;
+    return {before, prev};
+}
 
-    // The loop's own arrow head, pointing back along the line.
-    int16_t hx1 = int16_t(before.x()), hy1 = int16_t(before.y()), tx = int16_t(prev.x()),
-            ty = int16_t(prev.y());
+// The loop's own arrow head, pointing back along the line, drawn with the
+// loop's pen width and filled in the line's colour; `w` is the line's width.
+void DrawPivotLoopHead(LineCanvas& t, int32_t color, const LoopEnd& loop, int16_t loopWidth, int16_t w) {
+    const bool box = t.isBox();
+    const bool antialias = t.Antialias;
+    const int16_t L0 = gArrowHeadLength, A0 = gArrowAngle;
+    const float s = gRinkScale;
+    int16_t hx1 = int16_t(loop.before.x()), hy1 = int16_t(loop.before.y()), tx = int16_t(loop.last.x()),
+            ty = int16_t(loop.last.y());
     extendFreeLine(Nearest(L0 * s / 1.7), hx1, hy1, tx, ty);
     const float aHead = SegmentDegrees(hx1, hy1, tx, ty);
-    const int16_t dw = loopWidth;  // the loop's own pen on either target
-    const float H = float(0.5 * (L0 * s + dw * L0 / 8.0));
-    const float B = float(1.2 * (A0 + dw * A0 / 12.0));
+    const float H = float(0.5 * (L0 * s + loopWidth * L0 / 8.0));
+    const float B = float(1.2 * (A0 + loopWidth * A0 / 12.0));
     const float turn = hx1 < tx ? 180.0f : 0.0f;
     const double b1 = double(float(float(B + aHead) + turn)) * kDeg;
     const double b2 = double(float(float(aHead - B) + turn)) * kDeg;
@@ -376,20 +363,26 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
         sixLines();
         t.Antialias = antialias;
     }
+}
 
-    // The far end of the loop on the line's axis, then the continuation.
-    x1 = kx1;
-    y1 = ky1;
+// From the far end of the loop on the line's axis, the line goes on past the
+// pivot point (px, py): plain, or to an arrow head. (x1, y1) is the line's
+// start; x2, y2 are left where the continuation ends.
+void DrawPivotContinuation(LineCanvas& t, int16_t c, bool arrow, bool freeHand, int16_t& x1, int16_t& y1,
+                           int16_t& x2, int16_t& y2, int16_t px, int16_t py) {
+    const bool box = t.isBox();
+    const int16_t L0 = gArrowHeadLength;
+    const float s = gRinkScale;
     x2 = px;
     y2 = py;
     extendFreeLine(Nearest(7 * s), x1, y1, x2, y2);
     const int16_t qx = x2, qy = y2;
-    if (arrow == 0) {
+    if (!arrow) {
         extendFreeLine(Nearest(box ? L0 / 2.0 * s : L0 / 1.5 * s), x1, y1, x2, y2);
         Segment(t, qx, qy, x2, y2);
     } else if (box) {
         int16_t head = Nearest(L0 * s);
-        if (freeFlag == 0) {
+        if (!freeHand) {
             doArrowEnd(c, 0, head, Nearest(2 * L0 * s));
             extendFreeLine(Nearest(L0 * 1.5 * s), x1, y1, x2, y2);
         } else {
@@ -399,7 +392,7 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
     } else {
         int16_t head = Nearest(L0 * s * 0.85);
         int16_t rx = px, ry = py;
-        if (freeFlag == 0) {
+        if (!freeHand) {
             doArrowEnd(c, 0, head, Nearest(2 * L0 * s));
             extendFreeLine(Nearest(2 * L0 * s), x1, y1, rx, ry);
         } else {
@@ -407,7 +400,46 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
         }
         Segment(t, qx, qy, rx, ry);
     }
-    if (!box) t.Antialias = antialias;
+}
+
+}  // namespace
+
+void doPivotEnd(int16_t c, int16_t arrow) {
+    ProcTrace trace("doPivotEnd");
+    int16_t x1 = LineColumn(c - 4), y1 = LineColumn(c - 3), x2 = LineColumn(c - 2),
+            y2 = LineColumn(c - 1);
+    doPivotEndFree(c, arrow, x1, y1, x2, y2, false);
+}
+
+void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
+                    bool freeHand) {
+    ProcTrace trace("doPivotEndFree");
+    LineCanvas& t = Tgt();
+    const int32_t color = ColorOfLine();
+    SetPenColor(t, color);
+    const int16_t kx1 = x1, ky1 = y1;
+    const int16_t w = PenWidthOf(t);
+    const float ang = SegmentDegrees(x1, y1, x2, y2);
+    const bool antialias = t.Antialias;
+    if (w > 2) SetPenWidth(t, 2);
+    const int16_t loopWidth = w > 2 ? 2 : w;
+    const float s = gRinkScale;
+
+    // The pivot point: back from the line's end by part of the pivot's size.
+    if (!freeHand) {
+        int16_t d = Nearest(float(gPivotEndSize / 2.0f * s));
+        XYfromLineEnd(c, d, x2, y2);
+    } else {
+        XYfromLineEndFree(double(float(gPivotEndSize * 0.2f * s)), x1, y1, x2, y2);
+    }
+    const int16_t px = x2, py = y2;
+
+    const LoopEnd loop = DrawPivotLoop(t, color, ang, kx1, px, py);
+    DrawPivotLoopHead(t, color, loop, loopWidth, w);
+    x1 = kx1;
+    y1 = ky1;
+    DrawPivotContinuation(t, c, arrow != 0, freeHand, x1, y1, x2, y2, px, py);
+    if (!t.isBox()) t.Antialias = antialias;
     SetPenWidth(t, w);
     x1 = kx1;
     y1 = ky1;

@@ -17,8 +17,10 @@ void doDefPresEnd(int16_t c);
 void doDefPresEndFree(int16_t size, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb);
 
 void doPivotEnd(int16_t c, int16_t arrow);
+// The pivot end of line column c (a drawn line) or of the free-hand or curved
+// line (x1, y1)-(x2, y2) when `freeHand`; `arrow` 1 puts an arrow past the loop.
 void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
-                    int16_t freeFlag);
+                    bool freeHand);
 void doPivotEnd_CalcNext(float f, float l, float a, float& x, float& y, int16_t x1, int16_t x2,
                          int16_t y2);
 

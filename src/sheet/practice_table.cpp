@@ -38,7 +38,7 @@ QLineEdit* Editor() { return View<SheetView>().CellEditor(); }
 
 bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview != 0 || gTextTarget == kCellSizeTarget; }
 
-int SheetUnits(int twips) { return int(std::lround(twips / double(std::max<int16_t>(gTwipsPerPixelX, 1)))); }
+int SheetUnits(int twips) { return int(std::lround(twips / double(MainWindow().TwipsPerPixel().width()))); }
 
 Qt::Alignment EditorAlignmentFor(int cellCode) {
     if (cellCode >= 0 && cellCode <= 2) return Qt::AlignLeft | Qt::AlignVCenter;

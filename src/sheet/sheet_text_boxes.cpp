@@ -2,6 +2,7 @@
 
 #include "core/views.h"
 #include "app/help_links.h"
+#include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
@@ -136,12 +137,12 @@ void ShowSheetText(const SheetTextBoxRef& box) {
     if (!header) {
         SheetTextBox& shown = TheWorkAreaWindow().sheet.tbText[box.index];
         QString face = r.fontName;
-        shown.font = {CheckFontName(face), r.fontSize * gFormScale, r.bold, r.italic, r.underline};
+        shown.font = {CheckFontName(face), r.fontSize * MainWindow().Scale(), r.bold, r.italic, r.underline};
         shown.color = uint32_t(r.foreColor);
     }
     QWidget* w = SheetTextWidget(box);
     if (!w) return;
-    const double shownSize = header ? r.fontSize : r.fontSize * gFormScale;
+    const double shownSize = header ? r.fontSize : r.fontSize * MainWindow().Scale();
     w->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
     QPalette palette = w->palette();
     const QColor colour(RgbFromColorNumber(r.foreColor));

@@ -10,7 +10,6 @@
 #include "core/edit_state.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
-#include "core/main_window_state.h"
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
@@ -62,8 +61,8 @@ void SetFontListText(const QString& name) {
 }
 
 void Place(PanelPart part, int leftTwips, int topTwips) {
-    if (QWidget* w = Control(part))
-        w->move(leftTwips / std::max<int16_t>(gTwipsPerPixelX, 1), topTwips / std::max<int16_t>(gTwipsPerPixelY, 1));
+    const QSize twips = MainWindow().TwipsPerPixel();
+    if (QWidget* w = Control(part)) w->move(leftTwips / twips.width(), topTwips / twips.height());
 }
 
 // The sheet layout of the panel, with its colour list, over the palette.

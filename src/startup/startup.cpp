@@ -58,6 +58,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <optional>
 
 namespace pf {
 
@@ -489,11 +490,217 @@ void WriteLastRun() {
     WriteProductValue(kMachineProductKey, "LastRun", kProgramVersion);
 }
 
+namespace {
+
+// What the steps of the start share; a step that ends the start early says how.
+struct StartRun {
+    QStringList arguments;
+    MainForm* form = nullptr;
+    std::optional<StartOutcome> stop;
+};
+
+// One step of the start: what it does, in the words of a reader of the start.
+// Each step runs under the start's error trap: a failure is reported and the
+// start goes on with the next step.
+struct StartStep {
+    const char* name;
+    void (*run)(StartRun&);
+};
+
+void PendingEvents(StartRun&) { ProcessEvents(); }
+
+const StartStep kStartSteps[] = {
+    {"read the command line", [](StartRun& r) { ReadCommandLine(r.arguments); }},
+    {"hand the file to a running instance",
+     [](StartRun& r) {
+         if (HandOffToRunningInstance()) r.stop = StartOutcome::HandedOver;
+     }},
+    {"show the splash",
+     [](StartRun&) {
+         splash = new frmSplash;
+         splash->show();
+     }},
+    {"pending events", PendingEvents},
+    {"language, palette and tutorial steps",
+     [](StartRun&) {
+         SetLanguage();
+         gRinkBoxIndex = 1;
+         gColorPickCount = 12;
+         gTutCreatorOn = 0;
+         CreateTutSteps();
+         gColorPicks = {};
+     }},
+    {"paths and file labels", [](StartRun&) { SetPathsAndLabels(); }},
+    // The goal pictures the rink drawing merges are the program's own drawings.
+    {"goal pictures", [](StartRun&) { WriteMissingGoalPictures(ProgramFolder()); }},
+    {"drawing values", [](StartRun&) { SetDrawingStartValues(); }},
+    {"version of the last run", [](StartRun&) { ReadLastRunVersion(); }},
+    {"uninstall entry", [](StartRun&) { WriteUninstallEntry(); }},
+    {"first run",
+     [](StartRun& r) {
+         if (!FirstRun()) r.stop = StartOutcome::NotInstalled;
+     }},
+    {"the splash's first second",
+     [](StartRun&) {
+         Caption("splash done");
+         gWaitStart = ClockSeconds();
+         WaitSinceStart(1.0);
+         Caption("redim done");
+     }},
+    {"desktop and documents folders", [](StartRun&) { FindSpecialFolders(); }},
+    // LastRun is written only once the upgrade went through, so a failed
+    // upgrade is tried again at the next start.
+    {"upgrade of an older installation",
+     [](StartRun&) {
+         if (UpgradeOlderInstallation(gLastRunVersion)) WriteLastRun();
+     }},
+    {"main window",
+     [](StartRun& r) {
+         r.form = &GetMainForm();
+         SetDialogParent(r.form);
+         CopyFirstImage(r.form->RinkImagStorage, 21);
+         Caption("second redim done");
+         CopyFirstImage(r.form->LogoImages, 123);
+         Caption("fill up done");
+     }},
+    {"work area",
+     [](StartRun&) {
+         gWorkAreaSlot = 31;
+         gCurrentSlot = gWorkAreaSlot;
+         gCurrentWorkArea = 1;
+         gCurrentSequence = 1;
+         gTmpVarA = -1;
+     }},
+    {"pending events", PendingEvents},
+    {"drill banks",
+     [](StartRun&) {
+         gTmpVarA = -4;
+         gCurrentBank = 1;
+         gDBListReady = 0;
+         GetDbAllInfo();
+         gBusy = true;
+         Caption("getDball done");
+         GetOnePref("LastUsedDB", gCurrentBank, 1);
+         ChooseExistingBank();
+         gMainBank = gCurrentBank;
+         Caption("databaseList done");
+         gTmpVarA = -5;
+         gDBListReady = 1;
+         GetDBDrillInfo(gCurrentBank, 0);
+         Caption("GetDBDrillInfo done");
+         UpdateDBCombo();
+         Caption("UpdateDBCombo done");
+     }},
+    {"practice index",
+     [](StartRun&) {
+         PractReadFileInfo();
+         Caption("PractReadFileInfo done");
+     }},
+    // A reading error above may have ended the program.
+    {"end asked for while starting",
+     [](StartRun& r) {
+         if (EndRequested()) r.stop = StartOutcome::Ended;
+     }},
+    {"files the banks do not list", [](StartRun&) { MoveUnlistedFiles(); }},
+    {"the splash's third second, the printer",
+     [](StartRun&) {
+         WaitSinceStart(3.0);
+         if (!Printers().isEmpty()) gNewPrinterName = CurrentPrinter().DeviceName;
+         Caption("gNewPrinterName done");
+     }},
+    // Without the window (its failure was reported) there is nothing to show.
+    {"main window made",
+     [](StartRun& r) {
+         if (!r.form) r.stop = StartOutcome::Running;
+         else Caption("Load(MainForm) done");
+     }},
+    {"user preferences",
+     [](StartRun&) {
+         ReadUserPrefs();
+         Caption("ReadUserPrefs done");
+     }},
+    {"practice sections skipped", [](StartRun&) { GetOnePref("PractgSkipSect", gPractgSkipSect, 0); }},
+    {"main window shown",
+     [](StartRun& r) {
+         r.form->show();
+         Caption("MainForm.Show done");
+     }},
+    {"main window laid out",
+     [](StartRun& r) {
+         r.form->Form_Resize();
+         Caption("MainForm.Form_Resize done");
+     }},
+    {"main window active",
+     [](StartRun&) {
+         gMainFormActive = 1;
+         gOSPlatform = 0;  // no Windows platform number here
+     }},
+    {"drill-collection menu",
+     [](StartRun&) {
+         UpdateDrillCollectMenu();
+         Caption("UpdateDrillCollectMenu done");
+     }},
+    {"version's features",
+     [](StartRun&) {
+         SetUpProperVersion();
+         Caption("SetUpProperVersion done");
+     }},
+    {"splash closed",
+     [](StartRun&) {
+         if (gDebugMode != 1) CloseSplash();
+     }},
+    {"template list",
+     [](StartRun&) {
+         GetTemplateList();
+         Caption("GetTemplateList done");
+     }},
+    {"drill editing mode",
+     [](StartRun&) {
+         SetMode(c_ModeIdle);
+         Caption("c_ModeIdle done");
+         HideDrillBox();
+         if (gInstrcDisplay == 2) ShowInstruction(" ");
+     }},
+    {"no longer busy",
+     [](StartRun&) {
+         ProcessEvents();
+         gBusy = false;
+     }},
+    {"tutorial at the first start",
+     [](StartRun&) {
+         GetOnePref("DemoTutComp", gDemoTutComp, 0);
+         if (gDemoTutComp == 0) TutStart(100);
+     }},
+    {"tip of the day",
+     [](StartRun& r) {
+         int16_t tips = 1;
+         GetOnePref("TipsAtStartup", tips, 1);
+         if (tips != 0) {
+             ShowTipOfDay(r.form);
+             ProcessEvents();
+         }
+     }},
+    {"pending events", PendingEvents},
+    {"first piece of work", [](StartRun& r) { FirstPieceOfWork(*r.form); }},
+    {"drill-open window and sequence",
+     [](StartRun&) {
+         UpdateOpenWin();
+         if (gImportPending == 0) DisplayWorkSeq();
+     }},
+    {"hand-off timer",
+     [](StartRun& r) {
+         r.form->ToDoTimer.setInterval(MainForm::HandOffIntervalMs());
+         r.form->ToDoTimer.start();
+     }},
+};
+
+}  // namespace
+
 StartOutcome Main(const QStringList& arguments) {
     // The lower folders reach the window and its work area through these services.
     InstallMainFormServices();
     InstallDrillOpenWindows();
-    // 1-2: the tables, then the trap; every step below runs under it.
+    // The tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;
     gStepMarker = "doing arrays";
@@ -505,158 +712,12 @@ StartOutcome Main(const QStringList& arguments) {
     gStepMarker = "Main set";
     gBusy = true;
 
-    GuardedStep([&] { ReadCommandLine(arguments); });
-    bool handedOver = false;
-    GuardedStep([&] { handedOver = HandOffToRunningInstance(); });
-    if (handedOver) return StartOutcome::HandedOver;
-
-    GuardedStep([] {
-        splash = new frmSplash;
-        splash->show();
-    });
-    ProcessEvents();
-
-    GuardedStep([] {
-        SetLanguage();
-        gRinkBoxIndex = 1;
-        gColorPickCount = 12;
-        gTutCreatorOn = 0;
-        CreateTutSteps();
-        gColorPicks = {};
-    });
-    GuardedStep(SetPathsAndLabels);
-    // The goal pictures the rink drawing merges are the program's own drawings.
-    GuardedStep([] { WriteMissingGoalPictures(ProgramFolder()); });
-    GuardedStep(SetDrawingStartValues);
-    GuardedStep(ReadLastRunVersion);
-    GuardedStep(WriteUninstallEntry);
-    bool installed = true;
-    GuardedStep([&] { installed = FirstRun(); });
-    if (!installed) return StartOutcome::NotInstalled;
-
-    Caption("splash done");
-    gWaitStart = ClockSeconds();
-    WaitSinceStart(1.0);
-    Caption("redim done");
-
-    GuardedStep(FindSpecialFolders);
-    // LastRun is written only once the upgrade went through, so a failed upgrade
-    // is tried again at the next start.
-    bool upgraded = false;
-    GuardedStep([&] { upgraded = UpgradeOlderInstallation(gLastRunVersion); });
-    if (upgraded) GuardedStep(WriteLastRun);
-
-    MainForm* form = nullptr;
-    GuardedStep([&] {
-        form = &GetMainForm();
-        SetDialogParent(form);
-        CopyFirstImage(form->RinkImagStorage, 21);
-        Caption("second redim done");
-        CopyFirstImage(form->LogoImages, 123);
-        Caption("fill up done");
-    });
-    GuardedStep([] {
-        gWorkAreaSlot = 31;
-        gCurrentSlot = gWorkAreaSlot;
-        gCurrentWorkArea = 1;
-        gCurrentSequence = 1;
-        gTmpVarA = -1;
-    });
-    ProcessEvents();
-
-    GuardedStep([] {
-        gTmpVarA = -4;
-        gCurrentBank = 1;
-        gDBListReady = 0;
-        GetDbAllInfo();
-        gBusy = true;
-        Caption("getDball done");
-        GetOnePref("LastUsedDB", gCurrentBank, 1);
-        ChooseExistingBank();
-        gMainBank = gCurrentBank;
-        Caption("databaseList done");
-        gTmpVarA = -5;
-        gDBListReady = 1;
-        GetDBDrillInfo(gCurrentBank, 0);
-        Caption("GetDBDrillInfo done");
-        UpdateDBCombo();
-        Caption("UpdateDBCombo done");
-    });
-    GuardedStep([] {
-        PractReadFileInfo();
-        Caption("PractReadFileInfo done");
-    });
-    // A reading error above may have ended the program.
-    if (EndRequested()) return StartOutcome::Ended;
-    GuardedStep([] { MoveUnlistedFiles(); });
-
-    WaitSinceStart(3.0);
-    GuardedStep([] {
-        if (!Printers().isEmpty()) gNewPrinterName = CurrentPrinter().DeviceName;
-        Caption("gNewPrinterName done");
-    });
-
-    if (!form) return StartOutcome::Running;  // its failure was reported; nothing to show
-    Caption("Load(MainForm) done");
-    GuardedStep([] {
-        ReadUserPrefs();
-        Caption("ReadUserPrefs done");
-    });
-    GuardedStep([] { GetOnePref("PractgSkipSect", gPractgSkipSect, 0); });
-    GuardedStep([&] {
-        form->show();
-        Caption("MainForm.Show done");
-    });
-    GuardedStep([&] {
-        form->Form_Resize();
-        Caption("MainForm.Form_Resize done");
-    });
-    gMainFormActive = 1;
-    gOSPlatform = 0;  // no Windows platform number here
-    GuardedStep([] {
-        UpdateDrillCollectMenu();
-        Caption("UpdateDrillCollectMenu done");
-    });
-    GuardedStep([] {
-        SetUpProperVersion();
-        Caption("SetUpProperVersion done");
-    });
-    if (gDebugMode != 1) CloseSplash();
-    GuardedStep([] {
-        GetTemplateList();
-        Caption("GetTemplateList done");
-    });
-    GuardedStep([] {
-        SetMode(c_ModeIdle);
-        Caption("c_ModeIdle done");
-        HideDrillBox();
-        if (gInstrcDisplay == 2) ShowInstruction(" ");
-    });
-    ProcessEvents();
-    gBusy = false;
-
-    GuardedStep([] {
-        GetOnePref("DemoTutComp", gDemoTutComp, 0);
-        if (gDemoTutComp == 0) TutStart(100);
-    });
-    GuardedStep([&] {
-        int16_t tips = 1;
-        GetOnePref("TipsAtStartup", tips, 1);
-        if (tips != 0) {
-            ShowTipOfDay(form);
-            ProcessEvents();
-        }
-    });
-    ProcessEvents();
-    GuardedStep([&] { FirstPieceOfWork(*form); });
-    GuardedStep([] {
-        UpdateOpenWin();
-        if (gImportPending == 0) DisplayWorkSeq();
-    });
-    GuardedStep([&] {
-        form->ToDoTimer.setInterval(MainForm::HandOffIntervalMs());
-        form->ToDoTimer.start();
-    });
+    StartRun run;
+    run.arguments = arguments;
+    for (const StartStep& step : kStartSteps) {
+        GuardedStep([&] { step.run(run); });
+        if (run.stop) return *run.stop;
+    }
     return StartOutcome::Running;
 }
 

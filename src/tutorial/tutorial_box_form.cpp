@@ -2,6 +2,7 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "core/views.h"
 #include "editor/editor_state.h"
@@ -218,9 +219,9 @@ bool TutorialBoxForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != TutorialBoxText->viewport()) return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
-        TextPointerMoved(Whole(static_cast<QMouseEvent*>(event)->position().y() * gTwipsPerPixelY));
+        TextPointerMoved(Whole(static_cast<QMouseEvent*>(event)->position().y() * MainWindow().TwipsPerPixel().height()));
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        TextReleased(Whole(static_cast<QMouseEvent*>(event)->position().y() * gTwipsPerPixelY));
+        TextReleased(Whole(static_cast<QMouseEvent*>(event)->position().y() * MainWindow().TwipsPerPixel().height()));
     }
     return QFrame::eventFilter(watched, event);
 }

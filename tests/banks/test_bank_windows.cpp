@@ -11,15 +11,16 @@
 #include "banks/drill_identity.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_save_conf.h"
-#include "core/standin_log.h"
 #include "drills/sheet_record.h"
 #include "platform/printer.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -54,12 +55,42 @@ class TestBankWindows : public QObject {
 private slots:
     void deletionAsksAndRewritesTheBank();
     void deletionFollowsTheOtherWindows();
+    void deletionWindowIsShownOnce();
     void saveConfirmationChoosesTheBank();
     void bankManager_data();
     void bankManager();
     void categoryEditor();
     void categoryListAndItsPrint();
 };
+
+// The delete command with its window shown brings that window forward; once
+// the window is closed, even before it is gone, the command shows a new one.
+void TestBankWindows::deletionWindowIsShownOnce() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    QAction* command = w.f.form->Menu("mnuDelDrill");
+    const auto shown = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += top->isVisible() && top->objectName() == "DeleteDrillForm";
+        return count;
+    };
+    command->trigger();
+    QApplication::processEvents();
+    QPointer<DeleteDrillForm> first = LoadedDeleteDrillForm();
+    QVERIFY(first && first->isVisible());
+    command->trigger();
+    QApplication::processEvents();
+    QCOMPARE(LoadedDeleteDrillForm(), first.data());
+    QCOMPARE(shown(), 1);
+    first->close();
+    QVERIFY(first && !first->isVisible());  // closed, its deletion still to come
+    command->trigger();
+    QApplication::processEvents();
+    QVERIFY(LoadedDeleteDrillForm() && LoadedDeleteDrillForm() != first.data());
+    QCOMPARE(shown(), 1);
+    LoadedDeleteDrillForm()->close();
+}
 
 void TestBankWindows::deletionAsksAndRewritesTheBank() {
     BankWindowFixture w;

@@ -9,7 +9,6 @@
 #include "banks/drill_db_transfer_window.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
-#include "core/standin_log.h"
 #include "window_clicks.h"
 
 #include <QComboBox>

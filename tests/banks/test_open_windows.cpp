@@ -11,7 +11,6 @@
 #include "banks/open_by_category_compact.h"
 #include "banks/open_drill_windows.h"
 #include "banks/drill_opening.h"
-#include "core/standin_log.h"
 #include "model/preference_store.h"
 #include "tutorial/tutorial_player.h"
 #include "model/practice_tables.h"

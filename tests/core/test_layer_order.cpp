@@ -1,5 +1,7 @@
 // The folders of src/ stand in one order, lowest first; a file includes headers
-// of its own folder and of folders below it, never of a folder above.
+// of its own folder and of folders below it, never of a folder above; below
+// the main window no control is looked up by name, and the window's own
+// values are asked for rather than named, except by their readers.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -71,6 +73,32 @@ QStringList ControlLookUps(const QString& root) {
     });
 }
 
+// The window's own values that lower folders name only where their procedures
+// are written around them; the other folders ask MainWindow().
+const QHash<QString, QStringList>& WindowStateReaders() {
+    static const QHash<QString, QStringList> readers = {
+        {"gMainFormActive", {"drills", "editor", "workarea"}},
+        {"gTwipsPerPixelX", {"app", "drills", "print", "render", "workarea"}},
+        {"gTwipsPerPixelY", {"app", "drills", "print", "render"}},
+        {"gFormScale", {"drills", "practice", "render", "workarea"}},
+    };
+    return readers;
+}
+
+// Every line between core/ (which holds them) and the main window (which
+// writes them) that names one of those values outside its readers.
+QStringList WindowStateReads(const QString& root) {
+    static const QRegularExpression name(
+        "(?<![A-Za-z0-9_])(gMainFormActive|gTwipsPerPixelX|gTwipsPerPixelY|gFormScale)(?![A-Za-z0-9_])");
+    return Offending(root, [](const QString& folder, const QString& line) {
+        const int rank = FolderRank(folder);
+        if (rank <= FolderRank("core") || rank >= FolderRank("mainwindow")) return false;
+        for (auto it = name.globalMatch(line.section("//", 0, 0)); it.hasNext();)
+            if (!WindowStateReaders().value(it.next().captured(1)).contains(folder)) return true;
+        return false;
+    });
+}
+
 }  // namespace
 
 class TestLayerOrder : public QObject {
@@ -130,6 +158,32 @@ private slots:
                  QStringList({"sheet/a.cpp:2: auto* w = MainWindow().Ctl(\"RTF1\");",
                               "sheet/a.cpp:3: QAction* a = MainWindow().Menu (\"mnuDescLine\");",
                               "sheet/a.cpp:5: auto* x = frame->findChild<QWidget*>(\"Caption\");  // the frame's caption"}));
+    }
+
+    void windowStateIsAskedFor() {
+        const QStringList found = WindowStateReads(SourceRoot());
+        QVERIFY2(found.isEmpty(), qPrintable("the window's values named outside their readers:\n" + found.join('\n')));
+    }
+
+    // The check itself: the scale named in the sheet texts is found; in the
+    // renderers, in the main window, in a longer name or a comment it is not.
+    void windowStateReadIsFound() {
+        QTemporaryDir dir;
+        for (const char* folder : {"sheet", "render", "mainwindow"}) QDir(dir.path()).mkpath(folder);
+        const auto write = [&](const QString& name, const QByteArray& text) {
+            QFile file(dir.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write("sheet/a.cpp", "size = points * MainWindow().Scale();\n"
+                             "size = points * gFormScale;\n"
+                             "int16_t gFormScaleKept = 0;\n"
+                             "// twips / gTwipsPerPixelX before\n"
+                             "if (gMainFormActive) Focus();\n");
+        write("render/b.cpp", "size = points * gFormScale;\n");
+        write("mainwindow/c.cpp", "gFormScale = 2.0f;\n");
+        QCOMPARE(WindowStateReads(dir.path()),
+                 QStringList({"sheet/a.cpp:2: size = points * gFormScale;", "sheet/a.cpp:5: if (gMainFormActive) Focus();"}));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "editor_window_fixture.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
+#include "sheet/text_target.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -239,7 +240,7 @@ void DrawingSessionTest::lettersTypedOnMarkers() {
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t('C'));
     QCOMPARE(int(gSlotModified[kEditSlot]), 1);
     // Keys that stand for no character change nothing.
-    w.Run("key Left; key F2; key Return; key Tab; key Space");
+    w.Run("key Left; key F2; key Return; key Space");
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('B'));
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t('C'));
     w.Run("key Backspace");
@@ -256,6 +257,17 @@ void DrawingSessionTest::lettersTypedOnMarkers() {
     w.Button("Lettre(10)");
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('A'));
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar2], int16_t(0));
+    // Tab takes the keyboard on to the description, which becomes the text
+    // typed: the selection ends and the circle keeps its letter.
+    w.Click(0, 0, Qt::RightButton);
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    w.Click(100, 100);
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    w.Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Form().Ctl("RTF1"));
+    QCOMPARE(int(gTextTarget), int(kDescriptionTarget));
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('A'));
 }
 
 QTEST_MAIN(DrawingSessionTest)

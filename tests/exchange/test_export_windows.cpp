@@ -4,7 +4,6 @@
 // and export; the backup dialog; the restore list with its rows, refusals,
 // deletion and restore; and the main window's commands that open them.
 #include "../banks/bank_window_fixture.h"
-#include "core/standin_log.h"
 #include "exchange/backup_archive.h"
 #include "exchange/backup_form.h"
 #include "exchange/backup_restore.h"
@@ -157,7 +156,6 @@ void ExportWindowsTest::chooserPreviewsTheSelectedRow() {
     Windows w;
     ExportExerc* e = OpenChooser();
     ClickRow(e->BankList, 1);  // Triangle
-    StandInCalls().clear();
     ClearDialogsShown();
     // A right press previews the chosen row, not the one under the pointer.
     ClickRow(e->BankList, 2, Qt::RightButton);

@@ -3,7 +3,6 @@
 // shared state of a new start; its timed waits take no real time.
 #include "core/globals.h"
 #include "core/program_end.h"
-#include "core/standin_log.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
@@ -78,7 +77,6 @@ struct FormFixture {
         gTemplatesDir = stores.home() + "/Templates";
         gTemplatesBmpDir = gTemplatesDir + "/bmp";
         QDir().mkpath(gTemplatesBmpDir);
-        StandInCalls().clear();
         ClearDialogsShown();
         gZoomedIn = 0;
         gCurrentSection = 0;
@@ -92,14 +90,10 @@ struct FormFixture {
         gDialogText.clear();
         gTutorialOn = 0;
         gLogoControlOpen = 0;
-        gRestoringWindow = 0;
         SetBanks({"Banque 1"}, {3});
         gMainBank = gCurrentBank = 1;
         gDBListReady = 1;
-        gCurColorIndex = 0;
-        gCurKind = 0;
-        gSelectedNo = 0;
-        gFreeHandMode = 0;
+        ResetEditorState();
         form = std::make_unique<MainForm>();
         EndProgramHook() = [this] { ended = true; };
         form->resize(800, 557);

@@ -64,13 +64,15 @@ void Shoot(QWidget& window, const QString& name) {
 struct CoachWindow {
     FormFixture f;
     MainForm& form;
-    explicit CoachWindow(int16_t language = 1) : f(language), form(*f.form) {
+    // Without `activated` the window comes up as without a window manager: no
+    // activation is reported, and the window counts as active from the start.
+    explicit CoachWindow(int16_t language = 1, bool activated = true) : f(language), form(*f.form) {
         WriteMissingGoalPictures(f.stores.home());
         PrepareOneCategoryBank();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The activation a window manager reports when the window comes up.
-        form.Form_Activate();
+        if (activated) form.Form_Activate();
         f.Request(c_ModeIdle);
         OpenDrillTempl(kWorkArea, DefaultTemplate(language), TemplateUse::NewSheet, false);
         ApplyRinkDefaults(kWorkArea, 1);
@@ -127,6 +129,7 @@ private slots:
     void lineSpacingPromptFitsTheScreen_data();
     void lineSpacingPromptFitsTheScreen();
     void rubberBandStaysInsideTheDrawableArea();
+    void freeHandStrokeLeavesOutTheMargins();
     void goalDirectionShowsItsBorderUnderThePointer();
     void coneOnOpenIceIsFilled_data();
     void coneOnOpenIceIsFilled();
@@ -137,13 +140,16 @@ private slots:
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
     QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
+    QTest::addColumn<bool>("activated");
+    QTest::newRow("French") << 1 << true;
+    QTest::newRow("English") << 2 << true;
+    QTest::newRow("French, no window manager") << 1 << false;
 }
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription() {
     QFETCH(int, language);
-    CoachWindow w{int16_t(language)};
+    QFETCH(bool, activated);
+    CoachWindow w{int16_t(language), activated};
     QScrollBar* bar = w.form.VScroll;
     QVERIFY(bar->isVisible());
     auto* description = static_cast<RichTextBox*>(w.Ctl("RTF1"));
@@ -201,7 +207,7 @@ void CoachWindowTest::sheetScrollsByStepsDownToTheDescription() {
     Click(w.form, arrow);
     QCOMPARE(bar->value(), std::min(bar->maximum(), value + bar->singleStep()));
     QCOMPARE(description->Text(), QString("Sortie par la bande"));
-    Shoot(w.form, QString("description_%1").arg(language == 1 ? "fr" : "en"));
+    if (activated) Shoot(w.form, QString("description_%1").arg(language == 1 ? "fr" : "en"));
 }
 
 void CoachWindowTest::categoryArrowsOpenTheLists_data() {
@@ -310,7 +316,6 @@ void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
     CoachWindow w;
     PictureBox* rink = w.form.SheetRinkBox();
     // The drawable area is the box's own: its scale is the size the box shows.
-    QEXPECT_FAIL("", "the rink box's canvas is still larger than the box at the sheet's scale", Abort);
     QCOMPARE(rink->Canvas().ScaleWidth(), rink->width());
     QCOMPARE(rink->Canvas().ScaleHeight(), rink->height());
     const int width = rink->width(), height = rink->height();
@@ -329,6 +334,37 @@ void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
         Hover(w.form, w.OnRink(margin.x(), margin.y()));
         QVERIFY2(w.Rink() == inside, qPrintable(QString("moved at %1, %2").arg(margin.x()).arg(margin.y())));
     }
+}
+
+void CoachWindowTest::freeHandStrokeLeavesOutTheMargins() {
+    CoachWindow w;
+    PictureBox* rink = w.form.SheetRinkBox();
+    const int width = rink->width(), height = rink->height();
+    Click(w.form, w.Centre(w.Ctl("FreeHandBut")));
+    Click(w.form, w.Centre(w.Ctl("LineSelect(1)")));
+    const QImage before = w.Rink();
+    // A stroke from inside out over the right edge, released there.
+    const QPoint start(width - 60, height / 2);
+    Hover(w.form, w.OnRink(start.x(), start.y()));
+    Press(w.form, w.OnRink(start.x(), start.y()));
+    QCOMPARE(WidgetAt(w.form, w.OnRink(start.x(), start.y())), static_cast<QWidget*>(rink));
+    for (int x = start.x() + 1; x <= width - 1; ++x) DragTo(w.form, *rink, w.OnRink(x, start.y()));
+    ReleaseOn(w.form, *rink, w.OnRink(width - 1, start.y()));
+    QCOMPARE(int(gEditState), int(c_ModeLineArmed));
+    int line = 0;
+    for (int k = 1; k < kLineRecords && !line; ++k)
+        if (gLines[kWorkArea][k][kLineType] == 51) line = k;
+    QVERIFY2(line, "no stroke was stored");
+    // The stroke ends at the last point inside, before the two-unit margin.
+    const QStringList values = gFreeLinePoints[kWorkArea][line].split(',', Qt::SkipEmptyParts);
+    QVERIFY(values.size() >= 4);
+    const double endX = values[values.size() - 2].toDouble();
+    QVERIFY2(endX < width - 2 && endX >= width - 6, qPrintable(QString("ends at %1 of %2").arg(endX).arg(width)));
+    // It is drawn on the rink, and nothing is drawn on the last column and row.
+    const QImage after = w.Rink();
+    QVERIFY(after != before);
+    for (int y = 0; y < height; ++y) QCOMPARE(Pixel(after, {width - 1, y}), Pixel(before, {width - 1, y}));
+    for (int x = 0; x < width; ++x) QCOMPARE(Pixel(after, {x, height - 1}), Pixel(before, {x, height - 1}));
 }
 
 void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {

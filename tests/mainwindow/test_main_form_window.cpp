@@ -163,7 +163,6 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
     gRestoringWindow = 0;
-    StandInCalls().clear();
     gMainFormActive = 1;
     const int16_t shownBefore = gRedisplayCount;
     f.form->Form_Resize();
@@ -171,7 +170,6 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     QCOMPARE(int(gRedisplayCount), shownBefore + 1);  // the sheet laid out again
     // Not active: laid out, not redrawn; in import review the cover stays.
     gMainFormActive = 0;
-    StandInCalls().clear();
     const int16_t shownWhileActive = gRedisplayCount;
     f.form->Form_Resize();
     QCOMPARE(int(gRedisplayCount), int(shownWhileActive));
@@ -276,7 +274,6 @@ void MainFormWindowTest::standardSizeCommand() {
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.form->resize(1000, 700);
     gZoomedIn = 1;
-    StandInCalls().clear();
     const int16_t shownBefore = gRedisplayCount;
     f.form->mnuSize800_Click();
     QCOMPARE(f.form->size(), QSize(800, 557));

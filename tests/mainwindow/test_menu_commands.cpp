@@ -26,8 +26,7 @@ Printer NamedPrinter(const QString& name, int16_t orientation = vbPRORPortrait) 
 using Handler = void (MainForm::*)();
 Q_DECLARE_METATYPE(Handler)
 
-// What a command did: the stand-in services it ran, the modes it reported to
-// the tutorial, the tutorial it started, the dialogs it showed, the links it
+// What a command did: the modes it reported to the tutorial, the tutorial it started, the dialogs it showed, the links it
 // opened and whether it ended the program.
 class EffectRecorder : public QObject {
     Q_OBJECT
@@ -49,7 +48,7 @@ public:
         for (const char* scheme : {"file", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
     }
     QString Of(const test::FormFixture& f) const {
-        QStringList all = StandInCalls() + effects + reports.calls.filter("TutReturnMode");
+        QStringList all = effects + reports.calls.filter("TutReturnMode");
         for (int step : tutorial.steps) all << QString("tutorial at %1").arg(step);
         for (const ShownDialog& d : DialogsShown()) all << d.kind + ":" + d.title;
         // The program's own modeless windows, by their names.
@@ -103,14 +102,14 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuNewDrill") << &MainForm::mnuNewDrill_Click << 41 << 0 << 1 << "TutReturnMode 110";
     QTest::newRow("mnuNewDrill_Templ") << &MainForm::mnuNewDrill_Templ_Click << 41 << 0 << 1 << "Window: ";
     QTest::newRow("mnuNewPract") << &MainForm::mnuNewPract_Click << 42 << 0 << 1 << "MsgBox:Erreur patron";
-    QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "ExportExerc";
+    QTest::newRow("mnuDrillExport") << &MainForm::mnuDrillExport_Click << 26 << 0 << 1 << "shown:ExportExerc";
     QTest::newRow("mnuPractExport") << &MainForm::mnuPractExport_Click << 46 << 0 << 1 << "window:OuvrirPractList";
     QTest::newRow("mnuFileExit") << &MainForm::mnuFileExit_Click << 31 << 0 << 1 << "ended";
     QTest::newRow("mnuDelDrill") << &MainForm::mnuDelDrill_Click << 22 << 0 << 1 << "shown:DeleteDrillForm";
     QTest::newRow("mnuDelPract") << &MainForm::mnuDelPract_Click << 23 << 0 << 1 << "window:OuvrirPractList";
     QTest::newRow("mnuPrefs") << &MainForm::mnuPrefs_Click << 48 << 0 << 1 << "window:Options";
     QTest::newRow("DispOptions") << &MainForm::DispOptions_Click << 6 << 0 << 1 << "window:Options";
-    QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "ExportPro";
+    QTest::newRow("ExportProBut") << &MainForm::ExportProBut_Click << 137 << 0 << 1 << "shown:ExportPro";
     QTest::newRow("mnuTransfer") << &MainForm::mnuTransfer_Click << 56 << 0 << 1 << "Window:Transfert de patron";
     QTest::newRow("mnuManagTempl") << &MainForm::mnuManagTempl_Click << 40 << 0 << 1 << "Window:Patrons";
     QTest::newRow("mnuBackup") << &MainForm::mnuBackup_Click << 20 << 0 << 1 << "Window:ARCHIVE";
@@ -146,7 +145,6 @@ void MenuCommandsTest::gatesOfTheMenuItems() {
     gTutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
     EffectRecorder recorder;
     for (int refused : refusals) {
-        StandInCalls().clear();
         ClearDialogsShown();
         recorder.reports.calls.clear();
         ScriptAnswer(vbYes);

@@ -165,7 +165,6 @@ void ModeSwitcherTest::requests() {
     gObjects[gCurrentSlot][1][6] = 10;
     f.form->MessageBox->setPlainText("before");
     f.form->Menu("mnuDrillCollect")->setVisible(true);  // a drill collection is installed
-    StandInCalls().clear();
     const test::TutorialReports tutorialReports;
     f.Request(int16_t(request));
     QCOMPARE(int(gEditState), stored);
@@ -193,7 +192,6 @@ void ModeSwitcherTest::otherValuesConfigureNothing() {
     QFETCH(int, request);
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    StandInCalls().clear();
     const test::TutorialReports tutorialReports;
     f.Request(int16_t(request));
     QCOMPARE(int(gEditState), 1);

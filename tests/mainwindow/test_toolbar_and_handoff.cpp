@@ -112,7 +112,6 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
     else if (kind == "empty") WriteFile(base, "");
     else path = base + ".gone";
     SaveOnePrefStr("ThingToDo", quoted ? "\"" + path + "\"" : path);
-    StandInCalls().clear();
     f.form->ToDoTimer_Timer();
     QVERIFY(ThingToDo().isEmpty());
     QVERIFY(f.form->ToDoTimer.isActive());
@@ -122,18 +121,14 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
         QCOMPARE(DialogsShown()[0].text, call.mid(7));
         QCOMPARE(int(gImportPending), 0);
         QVERIFY(!f.form->ToDoTimer2.isActive());
-    } else if (call.startsWith("Imp")) {
-        QVERIFY2(StandInCalls().contains(call + " " + path), qPrintable(StandInCalls().join(" | ")));
-        QVERIFY(MessagesShown().isEmpty());
-        QCOMPARE(int(gImportPending), 0);
-        QVERIFY(!f.form->ToDoTimer2.isActive());
     } else if (call.startsWith("This file")) {
         QCOMPARE(MessagesShown(), QStringList{call});
         QCOMPARE(int(gImportPending), 0);
     } else {
         QCOMPARE(MessagesShown(), QStringList{call});
+        // The error alone: no import window opened.
+        QCOMPARE(DialogsShown().size(), 1);
         QCOMPARE(DialogsShown()[0].title, QString("Import error"));
-        QVERIFY(StandInCalls().filter("Imp").isEmpty());
     }
 }
 
@@ -150,8 +145,7 @@ void ToolbarAndHandOffTest::handOffWakeUpRestoresWithinTimerPeriod() {
     f.form->ToDoTimer.start();
     QTRY_VERIFY_WITH_TIMEOUT(!f.form->isMinimized(), 2000);
     QVERIFY(ThingToDo().isEmpty());
-    QVERIFY(StandInCalls().filter("Imp").isEmpty());
-    QVERIFY(MessagesShown().isEmpty());
+    QVERIFY(DialogsShown().isEmpty());  // nothing imported
     // A handed file restores the window too and is imported at the next tick.
     f.Request(c_ModeIdle);
     const QString path = WriteFile(f.stores.root() + "/d.txt", "Puckforge - Export\r\nDRILL\r\n");
@@ -175,13 +169,13 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
     QCOMPARE(ThingToDo(), "\"" + path + "\"");
     // During a drill import review the file is queued for the review's loop.
     gEditState = C_ModeImport;
-    StandInCalls().clear();
+    ClearDialogsShown();
     f.form->ToDoTimer_Timer();
     QCOMPARE(int(gImportPending), 1);
     QCOMPARE(int(gImportAction), 6);
     QCOMPARE(int(gDialogCode), 2);
     QCOMPARE(gDialogText, path);
-    QVERIFY(StandInCalls().filter("Imp").isEmpty());
+    QVERIFY(DialogsShown().isEmpty());  // not imported now
 }
 
 void ToolbarAndHandOffTest::progressEvents() {
@@ -219,13 +213,13 @@ void ToolbarAndHandOffTest::commandsWithoutActionOnlyCommitText() {
     f.Request(c_ModeIdle);
     gTextTarget = 3;
     gSlotModified[31] = 1;
-    StandInCalls().clear();
     gBusy = busy;
     f.form->ToolBarClick(int16_t(command));
     gBusy = false;
     QCOMPARE(int(gTextTarget), busy ? 3 : 0);
-    QVERIFY2(StandInCalls().isEmpty(), qPrintable(StandInCalls().join(" | ")));
     QVERIFY(DialogsShown().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w == f.form.get() || !w->isVisible(), qPrintable(w->objectName()));
     QCOMPARE(int(gEditState), 1);
 }
 
@@ -303,7 +297,7 @@ void ToolbarAndHandOffTest::refusedTemplateLeavesWorkAreaAsItWas() {
     QCOMPARE(DialogsShown().value(0).title, QString("Compatibility error"));
     QVERIFY(DialogsShown().value(0).text.startsWith("This template was created using a more recent version"));
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
-    QVERIFY(StandInCalls().filter("OpenDrillTempl").isEmpty());
+    QCOMPARE(int(gFieldInts[31][0][1]), 2);
     QVERIFY(f.form->DrillBox2->isHidden());
 }
 

@@ -48,6 +48,18 @@ inline void Hover(QWidget& window, QPoint at) {
     QApplication::sendEvent(target, &move);
 }
 
+// A move of the pointer with the buttons of the last press still held, and
+// their release: both go to the widget the press landed on, which holds the
+// mouse while a button is down, whatever lies under the point.
+inline void DragTo(QWidget& window, QWidget& pressed, QPoint at) {
+    QTest::mouseMove(&pressed, pressed.mapFrom(&window, at));
+}
+
+inline void ReleaseOn(QWidget& window, QWidget& pressed, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(&pressed, button, {}, pressed.mapFrom(&window, at));
+    QCoreApplication::processEvents();
+}
+
 // Keys typed where the keyboard focus is.
 inline void Type(const QString& text) {
     QWidget* focus = QApplication::focusWidget();

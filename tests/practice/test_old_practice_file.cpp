@@ -3,50 +3,13 @@
 #include "model/user_pref_values.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"
+#include "old_practice_text.h"
 #include "practice_fixture.h"
 
 #include <QTest>
 
 using namespace pf;
 using namespace pf::test;
-
-namespace {
-
-// An old practice text of `sections` sections; the second section's surface is
-// `picture`, its lines given as values.
-QString OldText(const QString& version, int sections, const QString& picture, const QStringList& lines = {}) {
-    QStringList l{version, "a", "b", "c", "d", "e", QString::number(sections)};
-    for (int b = 1; b <= 36; ++b) {
-        for (int c = 1; c <= 14; ++c) l << QString::number(b == 3 ? 9 : 0);
-        l << "Arial" << (b == 3 ? "Équipe" : "");
-        for (int c = 1; c <= 5; ++c) l << "0";
-    }
-    for (int i = 1; i <= 10; ++i) l << (i == 5 ? "Yes" : QString::number(i * 10));
-    for (int s = 1; s <= sections; ++s) {
-        for (int row = 0; row <= 25; ++row) {
-            for (int c = 0; c <= 30; ++c) l << QString::number(row == 0 && c == 0 ? 5 : row);
-            for (int i = 0; i <= 6; ++i) {
-                if (i == 4) l << QString::number(row == 21 ? 6 : 0) << (row == 21 ? "10 min" : "");
-                else l << (row == 21 && i == 2 ? "Temps" : "");
-            }
-            for (int c = 1; c <= 5; ++c) l << "0";
-        }
-        if (s == 2) l << lines;
-        l << "9999";
-        l << "0" << "8";  // a cone
-        for (int c = 2; c <= 20; ++c) l << "0";
-        l << "9999";
-        l << "20" << "30" << "400" << "200" << (s == 2 ? picture : "RinkColor.bmp");
-    }
-    return l.join("\r\n") + "\r\n";
-}
-
-void Index(const QString& fileName) {
-    gPracticeCount = 1;
-    PractListAt(1) = {"", "Ancienne", fileName, "2001/01/01", "01:00 AM", " 2"};
-}
-
-}  // namespace
 
 class OldPracticeFileTest : public QObject {
     Q_OBJECT
@@ -56,8 +19,8 @@ private slots:
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         QStringList line{"0", "1", "1", "2", "0", "0", "0"};
         for (int c = 7; c <= 75; ++c) line << QString::number(c);  // no end mark among the 75 columns
-        WriteBytes(ProgramFolder() + "/PInf2.tth", OldText("2.3", 3, "RinkBW2.bmp", line).toUtf8());
-        Index("PInf2.tth");
+        WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.3", 3, "RinkBW2.bmp", line).toUtf8());
+        IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
         QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
         QCOMPARE(gPracticeName, QString("Ancienne"));
@@ -93,8 +56,8 @@ private slots:
         before.Resize(3, 2);
         before.Cell(1, 1).strs[0] = "Previous practice";
         UseTableBlock(before);
-        WriteBytes(ProgramFolder() + "/PInf2.tth", OldText("2.3", 3, "RinkBW2.bmp").toUtf8());
-        Index("PInf2.tth");
+        WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.3", 3, "RinkBW2.bmp").toUtf8());
+        IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
         QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
         const PracticeTableBlock after = TableBlockOfPractice();
@@ -107,8 +70,8 @@ private slots:
         PracticeWorkspace ws;
         gTemplatesDir = ProgramFolder() + "/Templates";
         gLastPractTemplate = "Pract Templ #1_Color.pft";
-        WriteBytes(ProgramFolder() + "/PInf2.tth", OldText("2", 2, "RinkColor.bmp").toUtf8());
-        Index("PInf2.tth");
+        WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2", 2, "RinkColor.bmp").toUtf8());
+        IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
         QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
         QCOMPARE(MessagesShown().value(0), QString("The practice can't be loaded. "));
@@ -120,8 +83,8 @@ private slots:
         PracticeWorkspace ws;
         gTemplatesDir = ProgramFolder() + "/Templates";
         gLastPractTemplate = "Pract Templ #1_Color.pft";
-        WriteBytes(ProgramFolder() + "/PInf2.tth", OldText("2.4", 2, "RinkColor.bmp").left(3000).toUtf8());
-        Index("PInf2.tth");
+        WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.4", 2, "RinkColor.bmp").left(3000).toUtf8());
+        IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
         QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
         QCOMPARE(MessagesShown().value(0),

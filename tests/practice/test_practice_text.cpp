@@ -230,26 +230,15 @@ private slots:
         QTest::newRow("too many sections") << OlderText("4.1", 2, true, 20, true, 30).replace("\r\n2\r\n0\r\n0", "\r\n31\r\n0\r\n0");
         QTest::newRow("a number out of range") << QString(OlderText("4.1", 2, true, 20, true, 30)).replace("Title\r\n0", "Title\r\n99999");
         QTest::newRow("newer") << OlderText("4.17", 2, true, 20, true, 30);
+        auto fiftyOneLines = [](QStringList& l, int s) {
+            for (int k = 0; k < (s == 2 ? 51 : 0); ++k) l << "0" << "1" << "9999";
+            l << "9999";
+        };
+        QTest::newRow("more than fifty lines") << OlderText("4.1", 2, true, 20, true, 30, fiftyOneLines);
     }
     void damagedTextsAreRefused() {
         QFETCH(QString, text);
         PracticeWorkspace ws;
-        bool refused = false;
-        try {
-            ParsePracticeText(text, false);
-        } catch (const PracticeTextError&) {
-            refused = true;
-        }
-        QVERIFY(refused);
-    }
-
-    void moreThanFiftyLinesIsRefused() {
-        PracticeWorkspace ws;
-        auto lines = [](QStringList& l, int s) {
-            for (int k = 0; k < (s == 2 ? 51 : 0); ++k) l << "0" << "1" << "9999";
-            l << "9999";
-        };
-        QString text = OlderText("4.1", 2, true, 20, true, 30, lines);
         bool refused = false;
         try {
             ParsePracticeText(text, false);

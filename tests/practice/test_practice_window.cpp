@@ -7,6 +7,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
+#include "old_practice_text.h"
 #include "practice_fixture.h"
 #include "platform/beep.h"
 #include "platform/flex_grid.h"
@@ -46,19 +47,21 @@ void Click(MainForm& form, const QString& control) {
 }
 
 // The layout of sections 1.. as codes and sizes, each drill sequence with a
-// sheet, rink and title of its own.
+// sheet, rink and title of its own, on a template of a height of its size.
 void Drills(const QString& layout) {
     const QStringList cells = layout.split(' ');
     for (int s = 1; s <= cells.size(); ++s) {
         const QStringList parts = cells[s - 1].split('/');
         const int code = parts[0].toInt();
+        const int size = parts.size() > 1 ? parts[1].toInt() : 0;
         if (code >= 1 && code <= 90) {
             test::FillSequence(s, code, code);
             gFieldStrs[s][kRowTitle][kFieldText] = QString("Drill %1").arg(s);
             for (int n = 1; n <= 25; ++n) gFieldInts[s][n][kBoxVisible] = n <= 3 ? -1 : 0;
+            gRinkInfo[s][kInfoTemplateHeight] = QStringList{"340", "340", "520", "650", "1050"}.value(size, "340");
         }
         gFieldInts[s][0][kHeaderContent] = int16_t(code);
-        gFieldInts[s][0][kHeaderSize] = int16_t(parts.size() > 1 ? parts[1].toInt() : 0);
+        gFieldInts[s][0][kHeaderSize] = int16_t(size);
     }
 }
 
@@ -158,6 +161,37 @@ private slots:
         QCOMPARE(BeepCount(), beeps + 2);
         QCOMPARE(int(gCurrentSection), 1);
         QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    // A practice saved before version 2.5 gives its sections no size: the page
+    // map shows each drill section by the height of its sheet, and the sections
+    // behind the last one as empty.
+    void olderPracticeShowsItsDrillsOnThePageMap() {
+        PracticeWindow w;
+        MainForm& form = w.form();
+        test::WriteBytes(ProgramFolder() + "/PInf2.tth", test::OldPracticeText("2.3", 4, "RinkColor.bmp").toUtf8());
+        test::IndexOldPractice("PInf2.tth");
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        w.Show(1);
+        const auto shows = [&](int image, int16_t picture) {
+            auto* label = static_cast<QLabel*>(form.Ctl(QString("Section(%1)").arg(image)));
+            if (label->isHidden() || label->height() != 27) return false;
+            const QImage expected = QPixmap::fromImage(gMiscImageList[size_t(picture)]).scaled(label->size()).toImage();
+            return label->pixmap().toImage() == expected;
+        };
+        // The page map's pictures: the practice header in a third, a filled and an empty third.
+        constexpr int16_t kHeaderThird = 6, kFilledThird = 7, kEmptyThird = 8;
+        QVERIFY(gMiscImageList[kFilledThird] != gMiscImageList[kEmptyThird]);
+        QVERIFY(shows(1, kHeaderThird));
+        QVERIFY(shows(2, kFilledThird));
+        QVERIFY(shows(3, kFilledThird));
+        Click(form, "NextPageBut");
+        QCOMPARE(int(gCurrentSection), 4);
+        QVERIFY(shows(1, kFilledThird));
+        QVERIFY(shows(2, kEmptyThird));
+        QVERIFY(shows(3, kEmptyThird));
+        Shoot(form, "older_practice_page_2");
     }
 
     void limitsOfTheLastPage() {

@@ -273,9 +273,14 @@ void TestTextsZonesGoals::zoneCrossPoints() {
     QCOMPARE(f.Zone()[35], kPointEnd);
     // Each group crosses the axis: one point on either side of it.
     for (int g = 0; g < 6; ++g) QVERIFY((f.Zone()[12 + 4 * g] - 50) * (f.Zone()[14 + 4 * g] - 50) < 0);
+    // A long axis takes a group every tenth of its length from d = 1: ten
+    // groups for 200 units (d = 1 .. 181), eleven for 201 (d = 1 .. 201).
     f.SetZone(0, 100, 200, 100, 10);
-    const int end = GenHighlightLines(f.dc);
-    QVERIFY(end == 11 + 4 * 10 || end == 11 + 4 * 11);
+    QCOMPARE(GenHighlightLines(f.dc), 11 + 4 * 10);
+    QCOMPARE(f.Zone()[11 + 4 * 10], kPointEnd);
+    f.SetZone(0, 100, 201, 100, 10);
+    QCOMPARE(GenHighlightLines(f.dc), 11 + 4 * 11);
+    QCOMPARE(f.Zone()[11 + 4 * 11], kPointEnd);
 }
 
 void TestTextsZonesGoals::zoneStrokeUndoesItself() {

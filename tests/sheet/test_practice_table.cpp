@@ -7,6 +7,7 @@
 #include "model/practice_tables.h"
 #include "platform/sound.h"
 #include "practice/practice_lifecycle.h"
+#include "print/print_drill.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
 #include "sheet/practice_table_commands.h"
@@ -68,6 +69,7 @@ private slots:
     void cellSizeHandles();
     void addDefaultTableAsksBeforeReplacingSections();
     void practiceHeaderScreenshot();
+    void printedTablePictureHasItsFourBorders();
     void shippedPracticeHeaderTypedThroughTheWindow();
 };
 
@@ -458,6 +460,30 @@ void PracticeTableTest::addDefaultTableAsksBeforeReplacingSections() {
     ClearDialogsShown();
     f.form->Menu("mnuAddFlexGrid")->trigger();
     QVERIFY(DialogsShown().isEmpty());
+}
+
+// The printed practice header takes the table as a picture: its frame closes
+// on every side, the right one included.
+void PracticeTableTest::printedTablePictureHasItsFourBorders() {
+    test::SheetFixture f;
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    f.Request(c_ModePractice);
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    mnuAddFlexGrid_Click();
+    QVERIFY(PrintHost().practiceTablePicture);
+    const QImage table = PrintHost().practiceTablePicture();
+    QCOMPARE(table.size(), f.Grid()->size());
+    const auto dark = [&](int x, int y) { return qGray(table.pixel(x, y)) < 96; };
+    const int w = table.width(), h = table.height();
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int y = 0; y < h; ++y) left += dark(0, y), right += dark(w - 1, y);
+    for (int x = 0; x < w; ++x) top += dark(x, 0), bottom += dark(x, h - 1);
+    QCOMPARE(left, h);
+    QCOMPARE(right, h);
+    QCOMPARE(top, w);
+    QCOMPARE(bottom, w);
 }
 
 void PracticeTableTest::practiceHeaderScreenshot() {

@@ -220,7 +220,6 @@ void TextFormatPanelTest::modifyingARinkTextStoresAtOnce() {
     f.Request(c_ModeModify);
     QCOMPARE(int(gEditState), int(c_ModeModifyObject));
     gSlotModified[kSlot] = 0;
-    StandInCalls().clear();
     f.PressStyle("Bold");
     QCOMPARE(int(gObjects[kSlot][3][kObjBold]), -1);
     QCOMPARE(int(gSlotModified[kSlot]), 1);

@@ -4,6 +4,7 @@
 #include "templates/templ_transfer_form.h"
 #include "window_clicks.h"
 #include "banks/open_drill_windows.h"
+#include "banks/open_windows.h"
 #include "mainwindow/main_form_fixture.h"
 #include "render/goal_pictures.h"
 #include "startup/startup.h"
@@ -48,6 +49,14 @@ struct OpenWindowsProbe : DrillOpenWindows {
     bool WindowState(int16_t, float&, float&, int16_t&) override { return false; }
 };
 
+// The program's windows the user sees besides the main window.
+QStringList ShownWindows(const test::FormFixture& f) {
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != f.form.get() && w->isVisible()) shown << w->objectName();
+    return shown;
+}
+
 const QString kDrillTemplate = QString::fromUtf8("Patron Exerc #2_Couleur");
 const QString kPracticeTemplate = QString::fromUtf8("Patron Seance #1_Couleur");
 
@@ -83,17 +92,19 @@ private slots:
         SetDrillOpenWindows(&windows);
         gOpenWinKind = 0;
         gDialogCode = 2;
+        // None is open and the preferences name none: the full drill list,
+        // the one used last by default, opens beside the main window.
         StartChoice(*f.form);
-        int16_t open = 0;
-        OpenIsOpen(open);
-        QVERIFY2(open != 0 || StandInCalls().contains("OuvrirDrill") || !windows.calls.isEmpty(),
-                 qPrintable(StandInCalls().join(", ")));
-        StandInCalls().clear();
-        windows.calls.clear();
-        gOpenWinKind = 2;
+        QWidget* list = LoadedDrillOpenWindow(kOuvrirListAll);
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(ShownWindows(f), QStringList{list->objectName()});
+        QVERIFY(windows.calls.isEmpty());
+        // One open is brought forward; no other opens.
+        gOpenWinKind = kOuvrirExerciceComp;
         StartChoice(*f.form);
         QCOMPARE(windows.calls, QStringList{"focus 2"});
-        QVERIFY(!StandInCalls().contains("OuvrirDrill"));
+        QCOMPARE(ShownWindows(f), QStringList{list->objectName()});
+        list->close();
     }
 
     // 3: the picker lists the drill templates; the one chosen becomes the
@@ -129,8 +140,11 @@ private slots:
         gDialogCode = 4;
         StartChoice(*f.form);
         QCOMPARE(gEditState, c_ModePractice);
-        QVERIFY2(StandInCalls().contains("NewPracticeSheet " + kPracticeTemplate + ".pft") || gCurrentSection >= 1,
-                 qPrintable(StandInCalls().join(", ")));
+        // A new practice sheet of the template: its first section, the
+        // template's header boxes shown.
+        QCOMPARE(int(gCurrentSection), 1);
+        QVERIFY(f.Shown("HeaderBox(3)"));
+        QCOMPARE(gLastPractTemplate, kPracticeTemplate + ".pft");
     }
 
     // 5: a saved practice chosen by the user.
@@ -167,22 +181,25 @@ private slots:
         QVERIFY(answer.listed.contains(kPracticeTemplate));
         QVERIFY(!answer.listed.contains(kDrillTemplate));
         QCOMPARE(gEditState, c_ModePractice);
-        QVERIFY2(StandInCalls().contains("NewPracticeSheet " + kPracticeTemplate + ".pft") || gCurrentSection >= 1,
-                 qPrintable(StandInCalls().join(", ")));
+        // A new practice sheet of the template: its first section, the
+        // template's header boxes shown.
+        QCOMPARE(int(gCurrentSection), 1);
+        QVERIFY(f.Shown("HeaderBox(3)"));
+        QCOMPARE(gLastPractTemplate, kPracticeTemplate + ".pft");
     }
 
     void otherCodesOpenNothing() {
         test::FormFixture f;
         f.Request(c_ModeIdle);
         gRinkInfo[31][3].clear();
-        StandInCalls().clear();
         for (int16_t code : {int16_t(0), int16_t(7), int16_t(-1)}) {
             gDialogCode = code;
             StartChoice(*f.form);
         }
         QVERIFY(gRinkInfo[31][3].isEmpty());
         QCOMPARE(gEditState, c_ModeIdle);
-        QVERIFY2(StandInCalls().isEmpty(), qPrintable(StandInCalls().join(", ")));
+        QVERIFY2(ShownWindows(f).isEmpty(), qPrintable(ShownWindows(f).join(", ")));
+        QVERIFY(DialogsShown().isEmpty());
     }
 };
 

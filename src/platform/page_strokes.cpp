@@ -1,0 +1,162 @@
+#include "platform/page_strokes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace pf {
+
+namespace {
+
+double Distance(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+double DistanceToChord(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF chord = b - a;
+    const double length = std::hypot(chord.x(), chord.y());
+    if (length == 0) return Distance(p, a);
+    return std::abs(chord.x() * (p.y() - a.y()) - chord.y() * (p.x() - a.x())) / length;
+}
+
+double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    return Distance(p, a + t * ab);
+}
+
+// The run with its points in the order that faces the other run's.
+QPolygonF Facing(const QPolygonF& run, const QPolygonF& other) {
+    double same = 0, reversed = 0;
+    const qsizetype n = run.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        same += Distance(run[i], other[i]);
+        reversed += Distance(run[n - 1 - i], other[i]);
+    }
+    if (reversed >= same) return run;
+    QPolygonF turned(run.rbegin(), run.rend());
+    return turned;
+}
+
+// Keeps the runs of a fan that show: runs of as many points, each point
+// near the one before's, as the strokes that fill a head are. `anchor` is
+// the last run drawn, `skipped` those left out since, the newest of them still
+// `candidate` to be drawn when the fan turns or ends.
+class FanThinner {
+public:
+    FanThinner(double reach, double tolerance, std::vector<QPolygonF>& out)
+        : reach_(reach), tolerance_(tolerance), out_(out) {}
+
+    void Add(const QPolygonF& run) {
+        if (anchor_ && anchor_->size() == run.size()) {
+            const QPolygonF r = Facing(run, *anchor_);
+            if (Near(r) && SkippedLieBetween(r)) {
+                if (candidate_) skipped_.push_back(*candidate_);
+                candidate_ = r;
+                return;
+            }
+            if (candidate_) {
+                const QPolygonF last = *candidate_;
+                Draw(last);
+                const QPolygonF t = Facing(run, last);
+                if (Near(t)) {
+                    candidate_ = t;
+                    return;
+                }
+            }
+        }
+        End();
+        Draw(run);
+    }
+
+    void End() {
+        if (candidate_) Draw(*candidate_);
+        anchor_.reset();
+        candidate_.reset();
+        skipped_.clear();
+    }
+
+private:
+    bool Near(const QPolygonF& r) const {
+        for (qsizetype i = 0; i < r.size(); ++i)
+            if (Distance(r[i], (*anchor_)[i]) > reach_) return false;
+        return true;
+    }
+
+    // Every run left out, and the candidate, between the anchor and `r`:
+    // each of their points within the tolerance of the anchor's and r's.
+    bool SkippedLieBetween(const QPolygonF& r) const {
+        const auto between = [&](const QPolygonF& k) {
+            for (qsizetype i = 0; i < k.size(); ++i)
+                if (DistanceToSegment(k[i], (*anchor_)[i], r[i]) > tolerance_) return false;
+            return true;
+        };
+        if (candidate_ && !between(*candidate_)) return false;
+        return std::all_of(skipped_.begin(), skipped_.end(), between);
+    }
+
+    void Draw(const QPolygonF& run) {
+        out_.push_back(run);
+        anchor_ = run;
+        candidate_.reset();
+        skipped_.clear();
+    }
+
+    double reach_, tolerance_;
+    std::vector<QPolygonF>& out_;
+    std::optional<QPolygonF> anchor_, candidate_;
+    std::vector<QPolygonF> skipped_;
+};
+
+}  // namespace
+
+QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
+    if (run.size() <= 2) return run;
+    std::vector<bool> keep(size_t(run.size()), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, run.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        double farthest = -1;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const double d = DistanceToChord(run[i], run[first], run[last]);
+            if (d > farthest) farthest = d, at = i;
+        }
+        if (at < 0 || farthest <= tolerance) continue;
+        keep[size_t(at)] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    QPolygonF kept;
+    kept.reserve(run.size());
+    for (qsizetype i = 0; i < run.size(); ++i)
+        if (keep[size_t(i)]) kept << run[i];
+    return kept;
+}
+
+std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
+    // Round-ended strokes of radius r whose ends lie `reach` apart cover what
+    // lies between them but for a ripple of reach² / 8r along the fan's edge:
+    // at most the tolerance, and the strokes at most a radius apart.
+    const double radius = penWidth / 2;
+    const double reach = std::min(radius, std::sqrt(8 * radius * tolerance));
+    std::vector<QPolygonF> out;
+    out.reserve(runs.size());
+    FanThinner fan(reach, tolerance, out);
+    for (const QPolygonF& run : runs) {
+        const QPolygonF simplified = SimplifiedRun(run, tolerance);
+        // A dot, and every run of a pen too thin to leave any out, as it is.
+        if (reach < tolerance || simplified.size() < 2 || Distance(simplified.first(), simplified.last()) <= tolerance) {
+            fan.End();
+            out.push_back(simplified);
+            continue;
+        }
+        fan.Add(simplified);
+    }
+    fan.End();
+    return out;
+}
+
+}  // namespace pf

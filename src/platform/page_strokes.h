@@ -1,0 +1,23 @@
+#pragma once
+// What a page sends its device of the lines of one pen: the renderers draw
+// curves a page unit at a time and fill heads with a stroke a page unit, far
+// finer than a printer's pixel; the device gets the same picture in the
+// pieces it can show.
+#include <QPolygonF>
+#include <vector>
+
+namespace pf {
+
+// The run without the points that lie within `tolerance` of the chord between
+// the points kept around them.
+QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance);
+
+// The runs drawn one after another with a pen of `penWidth`, for a device
+// that shows no difference below `tolerance` (both in page units). Polylines
+// are simplified; separate strokes laid side by side (the cross strokes and
+// rays that fill a head) keep the first and last of each such fan and those
+// far enough apart that the pen leaves no gap or visible ripple between them.
+// A stroke is left out only when it lies between two that are drawn.
+std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double penWidth, double tolerance);
+
+}  // namespace pf

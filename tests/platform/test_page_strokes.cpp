@@ -1,0 +1,162 @@
+// The page hands its device fewer pieces than the renderers draw (curves a
+// page unit at a time, heads filled by a stroke a page unit): the picture a
+// page shows must be the one every stroke drawn would show.
+#include "platform/page_canvas.h"
+#include "platform/page_strokes.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace pf;
+
+namespace {
+
+constexpr double kDpi = 1200;  // a PDF's device: a pixel is 1.2 twips
+constexpr float kSide = 720;   // twips
+
+struct Stroke {
+    QPointF a, b;
+};
+using Strokes = QList<Stroke>;
+
+QPointF At(QPointF from, double distance, double degrees) {
+    const double r = degrees * 0.0174533;
+    return {std::floor(from.x() + distance * std::cos(r)), std::floor(from.y() - distance * std::sin(r))};
+}
+
+// A head as the renderers fill it: a cross stroke between the barbs every page
+// unit of its length, there and back, then a ray from the tip every degree.
+Strokes FilledHead(QPointF tip, double back, int length, int halfAngle) {
+    Strokes s;
+    for (int d = 0; d <= length; ++d) {
+        const QPointF a = At(tip, d, back + halfAngle), b = At(tip, d, back - halfAngle);
+        s << Stroke{a, b} << Stroke{b, a};
+    }
+    for (int j = 1; j <= halfAngle; ++j) s << Stroke{At(tip, length, back + j), tip} << Stroke{At(tip, length, back - j), tip};
+    return s;
+}
+
+Strokes Parallel(int count, double spacing) {
+    Strokes s;
+    for (int i = 0; i < count; ++i) s << Stroke{{100, 100 + i * spacing}, {600, 100 + i * spacing}};
+    return s;
+}
+
+// Side by side, but going back and forth across the fan.
+Strokes BackAndForth() {
+    Strokes s;
+    for (int i = 0; i < 40; ++i) {
+        const double y = 200 + (i % 2 ? 6 : 0) + (i % 7) * 2;
+        s << Stroke{{150, y}, {550, y + (i % 3) * 4}};
+    }
+    return s;
+}
+
+QImage ThroughThePage(const Strokes& strokes, int16_t width) {
+    ImagePage page(kSide, kSide, kDpi);
+    page.SetDrawWidth(width);
+    for (const Stroke& s : strokes) page.Line(float(s.a.x()), float(s.a.y()), float(s.b.x()), float(s.b.y()), 0);
+    page.EndDoc();
+    return page.Pages().constFirst();
+}
+
+// Every stroke drawn on its own with the page's pen.
+QImage EveryStroke(const Strokes& strokes, int16_t width, QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(kDpi / 1440, kDpi / 1440);
+    QPen pen(Qt::black, width * 1440 / kDpi);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    for (const Stroke& s : strokes) p.drawLine(s.a, s.b);
+    return img;
+}
+
+struct Difference {
+    int dark = 0, differing = 0, offTheEdge = 0;
+};
+
+bool OnTheEdge(const QImage& img, int x, int y) {
+    bool ink = false, paper = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int u = std::clamp(x + dx, 0, img.width() - 1), v = std::clamp(y + dy, 0, img.height() - 1);
+            (qGray(img.pixel(u, v)) < 128 ? ink : paper) = true;
+        }
+    return ink && paper;
+}
+
+// `a` against the reference `b`: pixels apart by more than a third of black,
+// and those of them not on the reference's edge between ink and paper.
+Difference Compare(const QImage& a, const QImage& b) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int ga = qGray(a.pixel(x, y)), gb = qGray(b.pixel(x, y));
+            d.dark += gb < 128;
+            if (std::abs(ga - gb) <= 96) continue;
+            ++d.differing;
+            d.offTheEdge += !OnTheEdge(b, x, y);
+        }
+    return d;
+}
+
+}  // namespace
+
+class TestPageStrokes : public QObject {
+    Q_OBJECT
+private slots:
+    void samePictureAsEveryStroke_data();
+    void samePictureAsEveryStroke();
+    void fansReachTheDeviceInFewerPieces();
+    void polylineKeepsItsCorners();
+};
+
+void TestPageStrokes::samePictureAsEveryStroke_data() {
+    QTest::addColumn<Strokes>("strokes");
+    QTest::addColumn<int>("width");
+    QTest::newRow("head, thick pen") << FilledHead({600, 360}, 180, 300, 20) << 12;
+    QTest::newRow("head, very thick pen") << FilledHead({600, 360}, 150, 250, 25) << 40;
+    QTest::newRow("head, one-pixel pen") << FilledHead({600, 360}, 180, 300, 20) << 1;
+    QTest::newRow("strokes a pen apart") << Parallel(20, 12) << 12;
+    QTest::newRow("strokes side by side") << Parallel(60, 1) << 12;
+    QTest::newRow("back and forth") << BackAndForth() << 12;
+}
+
+void TestPageStrokes::samePictureAsEveryStroke() {
+    QFETCH(Strokes, strokes);
+    QFETCH(int, width);
+    const QImage page = ThroughThePage(strokes, int16_t(width));
+    const QImage every = EveryStroke(strokes, int16_t(width), page.size());
+    const Difference d = Compare(page, every);
+    QVERIFY(d.dark > 500);
+    // The outline may move by a device pixel; inside and outside it, nothing.
+    const QString counts = QString("%1 of %2 differ, %3 off the edge").arg(d.differing).arg(d.dark).arg(d.offTheEdge);
+    QVERIFY2(d.offTheEdge == 0, qPrintable(counts));
+    QVERIFY2(d.differing <= d.dark / 50, qPrintable(counts));
+}
+
+void TestPageStrokes::fansReachTheDeviceInFewerPieces() {
+    std::vector<QPolygonF> runs;
+    for (const Stroke& s : FilledHead({600, 360}, 180, 300, 20)) runs.push_back(QPolygonF{s.a, s.b});
+    const double tolerance = 1440 / kDpi;
+    QVERIFY(ThinnedRuns(runs, 12 * tolerance, tolerance).size() < runs.size() / 3);
+    // A pen of one pixel leaves gaps between strokes two pixels apart: all stay.
+    QCOMPARE(ThinnedRuns(runs, tolerance, tolerance).size(), runs.size());
+}
+
+void TestPageStrokes::polylineKeepsItsCorners() {
+    // A curve sampled a unit at a time keeps its turns, loses the points between.
+    QPolygonF run;
+    for (int x = 0; x <= 100; ++x) run << QPointF(x, 0);
+    for (int y = 1; y <= 100; ++y) run << QPointF(100, y);
+    const QPolygonF kept = SimplifiedRun(run, 1.2);
+    QCOMPARE(kept, (QPolygonF{{0, 0}, {100, 0}, {100, 100}}));
+}
+
+QTEST_MAIN(TestPageStrokes)
+#include "test_page_strokes.moc"
