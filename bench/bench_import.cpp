@@ -5,6 +5,7 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
 #include "core/edit_state.h"
+#include "core/error_report.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
 #include "exchange/exchange_archive.h"
@@ -108,6 +109,13 @@ void BM_CollectionImport(benchmark::State& state) {
         if (gCollectInfoShown != 0) gImportAction = kImportConflictLine;
     });
     back.start(0);
+    // Without a window the information page cannot lay its sheet out; the
+    // report of that is counted, not shown.
+    int reports = 0;
+    SetErrorReportHandler([&reports](const ErrorInfo&) {
+        ++reports;
+        return ErrorChoice::Continue;
+    });
     for (auto _ : state) {
         bool installed = false;
         for (int b = 1; b <= gDBCount; ++b) installed = installed || BankName(b) == "*Bench*";
@@ -115,8 +123,11 @@ void BM_CollectionImport(benchmark::State& state) {
         gEditState = c_ModeIdle;
         gDialogCode = 5;
         gDialogText = c.path;
-        ImpDrillCollection();
+        // As the import command runs it: a run-time error ends the step, reported.
+        GuardedStep([] { ImpDrillCollection(); });
     }
+    state.counters["reports"] = reports;
+    SetErrorReportHandler(nullptr);
 }
 BENCHMARK(BM_CollectionImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -71,6 +71,13 @@ void ChooseOption(QRadioButton* ImportDrill::*option, const QString& shot = QStr
     });
 }
 
+// A row a language: French, English.
+void LanguageRows() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("fr") << 1;
+    QTest::newRow("en") << 2;
+}
+
 }  // namespace
 
 class ImportWindowsTest : public QObject {
@@ -87,11 +94,7 @@ private slots:
     void refusedFileAtStartLeavesAUsableSheet();
 };
 
-void ImportWindowsTest::browserListsSortsAndImports_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("fr") << 1;
-    QTest::newRow("en") << 2;
-}
+void ImportWindowsTest::browserListsSortsAndImports_data() { LanguageRows(); }
 
 void ImportWindowsTest::browserListsSortsAndImports() {
     QFETCH(int, language);
@@ -208,11 +211,7 @@ void ImportWindowsTest::browserDeletesNoProtectedFolder() {
     QCOMPARE(int(gDialogCode), 0);
 }
 
-void ImportWindowsTest::reviewShowsConflictsAndSequences_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("fr") << 1;
-    QTest::newRow("en") << 2;
-}
+void ImportWindowsTest::reviewShowsConflictsAndSequences_data() { LanguageRows(); }
 
 void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     QFETCH(int, language);
@@ -268,11 +267,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     QCOMPARE(int(gEditState), int(c_ModeIdle));
 }
 
-void ImportWindowsTest::collectionPageShowsItsSpecialSections_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("fr") << 1;
-    QTest::newRow("en") << 2;
-}
+void ImportWindowsTest::collectionPageShowsItsSpecialSections_data() { LanguageRows(); }
 
 void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     QFETCH(int, language);
