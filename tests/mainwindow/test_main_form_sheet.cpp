@@ -163,9 +163,9 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
         for (int dx = -10; dx <= 10; ++dx)
             if (picture.pixel(cone + QPoint(dx, dy)) == qRgb(255, 128, 0)) ++orange;
     QVERIFY(orange > 20);
-    // The rink's surface is drawn: its middle is the colour rink's ice, not
-    // the box's plain white.
-    QCOMPARE(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(246, 252, 255));
+    // The rink's surface is drawn: the ice between the centre circle and a
+    // blue line is the colour rink's ice, not the box's plain white.
+    QCOMPARE(QColor(picture.pixel(picture.width() * 7 / 12, picture.height() / 2)), QColor(246, 252, 255));
     auto* madeWith = static_cast<QLabel*>(form.Ctl("MadeWith"));
     QCOMPARE(madeWith->text(), QString(language == 1 ? "** Fait avec Puckforge **" : "** Made with Puckforge **"));
     QCOMPARE(madeWith->geometry().right() + 1, ReadInt16(info[kInfoBoxLeft]) + ReadInt16(info[kInfoBoxWidth]));
