@@ -45,6 +45,16 @@ QStringList RowTexts(FlexGrid* grid, int row) {
 
 void EnterCell(FlexGrid* grid, int row, int col) { grid->setCurrentCell(row, col); }
 
+// The practice header (section 1) in practice mode, the default table added.
+void ShowHeaderWithDefaultTable(test::SheetFixture& f) {
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    f.Request(c_ModePractice);
+    gCurrentSection = 1;
+    gCurrentSlot = 1;
+    mnuAddFlexGrid_Click();
+}
+
 }  // namespace
 
 class PracticeTableTest : public QObject {
@@ -466,12 +476,7 @@ void PracticeTableTest::addDefaultTableAsksBeforeReplacingSections() {
 // on every side, the right one included.
 void PracticeTableTest::printedTablePictureHasItsFourBorders() {
     test::SheetFixture f;
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    f.Request(c_ModePractice);
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    mnuAddFlexGrid_Click();
+    ShowHeaderWithDefaultTable(f);
     QVERIFY(PrintHost().practiceTablePicture);
     const QImage table = PrintHost().practiceTablePicture();
     QCOMPARE(table.size(), f.Grid()->size());
@@ -488,12 +493,7 @@ void PracticeTableTest::printedTablePictureHasItsFourBorders() {
 
 void PracticeTableTest::practiceHeaderScreenshot() {
     test::SheetFixture f;
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    f.Request(c_ModePractice);
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    mnuAddFlexGrid_Click();
+    ShowHeaderWithDefaultTable(f);
     QVERIFY(!f.Grid()->isHidden());
     DrillSection(2, "Attaque", "Sortie de zone", "Sortie en fond de zone", {"Vitesse", "Passe"}, "10");
     gFieldInts[2][0][0] = 92;
