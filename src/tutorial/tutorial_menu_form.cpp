@@ -6,6 +6,7 @@
 #include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
+#include "platform/fit_caption.h"
 #include "tutorial/tutorial_gate.h"
 #include "tutorial/tutorial_menu.h"
 #include "tutorial/tutorial_player.h"
@@ -123,6 +124,13 @@ void TutMenu::Form_Load() {
     InstrucLabel->setFont(instruction);
     for (QLabel* label : {BasicComplLabel, DrillComplLabel, PractComplLabel})
         label->setText(Lang("Non complété", "Not completed"));
+    // A text longer than its control keeps the control's place and takes a
+    // smaller font; the labels wrap within their size, the buttons' captions
+    // stay on one line or break in two.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             TitleLabel, InstrucLabel, ModeOperBut, ModeOperLabel, BasicComplLabel, DrillEditBut, Item1Label,
+             DrillComplLabel, PracticeBut, Item2Label, PractComplLabel, CancelBut})
+        FitCaption(*control);
 }
 
 void TutMenu::Choose(int16_t value) {

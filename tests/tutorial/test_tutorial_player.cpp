@@ -104,6 +104,8 @@ private slots:
     void modesPartGatesTheToolbarAndMarksItselfCompleted();
     void linesOfTheLastStepLeadToTheParts_data();
     void linesOfTheLastStepLeadToTheParts();
+    void menuTextsShowWhole_data();
+    void menuTextsShowWhole();
     void drillPartTakesTheSheetAndTheDrawing();
     void backReturnsToTheStepShownBefore();
     void damagedScriptEndsWithOneMessage_data();
@@ -310,6 +312,72 @@ void TutorialPlayerTest::linesOfTheLastStepLeadToTheParts() {
     RunIntroFromTheMenu(w.f);
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, part}));
     QCOMPARE(w.user.seen, (QStringList{named, title}));
+}
+
+// The tutorial menu opened with the box's Menu button: in both languages
+// every caption and description is drawn whole inside its control, measured
+// with the control's own font, and each control stays where it was placed.
+void TutorialPlayerTest::menuTextsShowWhole_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("practice");
+    QTest::newRow("French") << 1 << QString::fromUtf8("Mode Séance d'entraînement");
+    QTest::newRow("English") << 2 << QString("Practice mode");
+}
+
+void TutorialPlayerTest::menuTextsShowWhole() {
+    QFETCH(int, language);
+    QFETCH(QString, practice);
+    PlayedWindow w{int16_t(language)};
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    QStringList seen, problems;
+    w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[101] = [&] {
+        ScriptWindow([&](QDialog& dialog) {
+            auto& menu = static_cast<TutMenu&>(dialog);
+            seen << QString(menu.PracticeBut->text()).replace('\n', ' ');
+            // Where each control lies in the window's frame, in pixels.
+            const std::initializer_list<std::pair<QWidget*, QRect>> placed{
+                {menu.TitleLabel, {98, 7, 210, 24}},       {menu.InstrucLabel, {9, 37, 386, 71}},
+                {menu.ModeOperBut, {5, 116, 162, 25}},     {menu.ModeOperLabel, {171, 116, 226, 51}},
+                {menu.BasicComplLabel, {27, 142, 125, 14}}, {menu.DrillEditBut, {6, 178, 162, 25}},
+                {menu.Item1Label, {172, 178, 226, 51}},    {menu.DrillComplLabel, {26, 204, 125, 14}},
+                {menu.PracticeBut, {6, 245, 162, 25}},     {menu.Item2Label, {172, 245, 226, 51}},
+                {menu.PractComplLabel, {27, 271, 125, 14}}, {menu.CancelBut, {153, 319, 96, 21}}};
+            for (const auto& [control, place] : placed) {
+                const QString name = control->objectName();
+                if (control->geometry() != place) problems << name + " moved";
+                const QFontMetrics metrics(control->font());
+                if (auto* button = qobject_cast<QPushButton*>(control)) {
+                    // A button's lines, side by side and one under the other, within its face.
+                    const QRect face = button->contentsRect().adjusted(3, 1, -3, -1);
+                    const QStringList lines = button->text().split('\n');
+                    for (const QString& line : lines)
+                        if (metrics.horizontalAdvance(line) > face.width()) problems << name + " too wide: " + line;
+                    if (lines.size() * metrics.height() > face.height()) problems << name + " too high";
+                } else {
+                    // A label's text as it wraps at the label's width.
+                    auto* label = qobject_cast<QLabel*>(control);
+                    const QRect room = label->contentsRect();
+                    const QRect need =
+                        metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                    if (need.width() > room.width() || need.height() > room.height())
+                        problems << QString("%1 needs %2x%3 in %4x%5")
+                                        .arg(name).arg(need.width()).arg(need.height())
+                                        .arg(room.width()).arg(room.height());
+                }
+            }
+            if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+                dialog.grab().save(QString("%1/tutorial-menu-%2.png").arg(dir, language == 1 ? "fr" : "en"));
+            ClickAt(CentreOf(menu.CancelBut));
+        });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101}));
+    QCOMPARE(seen, QStringList{practice});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    QCOMPARE(int(gTutorialOn), 0);
 }
 
 // The drill part: a new sheet from the tutorial's template; the categories
