@@ -351,8 +351,19 @@ TemplateForm UnpackedTemplate(QString& name) {
 }  // namespace
 
 bool TemplateReadyForSheet(const QString& templateFile) {
+    // A container template (one the user imported) is checked on the
+    // text it holds, as the loader reads it: its own first lines are zip bytes,
+    // whose "format version" is whatever number they happen to spell.
+    QString checked = templateFile;
+    if (QFileInfo(PathNoCase(TemplatesFolder(), checked)).isFile()) {
+        try {
+            UnpackedTemplate(checked);
+        } catch (const RunTimeError&) {
+            checked = templateFile;  // not a container: the file itself is checked, as before
+        }
+    }
     int16_t height = 0, usable = 0, failed = 0;
-    CheckTemplate(templateFile, height, usable, failed);
+    CheckTemplate(checked, height, usable, failed);
     if (usable != 0 && failed != 1) return true;
     ShowDrillBox();
     return false;

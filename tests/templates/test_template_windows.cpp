@@ -12,6 +12,8 @@
 #include "templates/template_check.h"
 #include "templates/template_files.h"
 #include "templates/template_pickers.h"
+#include "exchange/exchange_archive.h"
+#include "model/drill_text.h"
 #include "templates/templates_form.h"
 #include "template_drivers.h"
 #include "window_clicks.h"
@@ -64,6 +66,8 @@ private slots:
     void managerInEnglish();
     void pickerOfTheTransferCommand();
     void chooserOfAnEmptySequence();
+    void templateIntoAnEmptyWorkArea_data();
+    void templateIntoAnEmptyWorkArea();
     void halfRinkWarning();
 };
 
@@ -271,6 +275,72 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     QCOMPARE(gRinkInfo[33][3].trimmed(), QString("602"));
     QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 3);
     QVERIFY(!w.f.Shown("LoadTemplInSeq"));
+    gPracticeWaitsOn = true;
+}
+
+void TemplateWindowsTest::templateIntoAnEmptyWorkArea_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("shipped template") << kDrill << false;
+    QTest::newRow("imported template") << QString("Mon patron") << true;
+}
+
+// An empty work area, its template button pressed where it shows and a template
+// chosen: the sheet shows that template, ready to draw on.
+void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, imported);
+    BankWindowFixture w;
+    gPracticeWaitsOn = false;
+    w.f.Request(c_ModeIdle);
+    if (imported) {
+        // The drill-template container an import puts in the templates folder.
+        OpenDrillTempl(31, kDrill + ".pft", TemplateUse::NewSheet, true);
+        gFieldStrs[31][kRowCategory1][kFieldText] = "Mon cadre";
+        QVERIFY(WriteDrill(31, 0, 1, 1));
+        QFile::remove(TemplateFilePath(chosen));
+        QVERIFY(QFile::copy(ExchangeDrillFile(1), TemplateFilePath(chosen)));
+        QVERIFY(FileBytes(TemplateFilePath(chosen)).startsWith("PK"));  // a zip container, not the text form
+    }
+    ClearArrays(31, 39, 1);
+    gCurrentSequence = 1;
+    gWorkAreaSlot = gCurrentSlot = 31;
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    QApplication::processEvents();
+    QCOMPARE(w.f.form->DrillBoxTexts(), QStringList{QString::fromUtf8("L'aire de travail # 1 est vide.")});
+    QWidget* button = w.f.form->Ctl("LoadTemplInSeq");
+    QVERIFY(button->isVisible());
+    QCOMPARE(static_cast<QPushButton*>(button)->text(),
+             QString::fromUtf8("Charger cette séquence avec un patron d'exercice vide."));
+    QStringList rows;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<TemplateStartForm&>(window);
+        rows = Rows(c.List1);
+        const int row = rows.indexOf(chosen);
+        QVERIFY(row >= 0);
+        ClickRow(c.List1, row);
+        ClickAt(c.OK);
+    });
+    ClickAt(button);
+    QApplication::processEvents();
+    QVERIFY2(rows.contains(chosen), qPrintable(rows.join(",")));
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    // The empty-area text and the load buttons are gone; the sheet is uncovered
+    // and shows the template's captions.
+    QCOMPARE(w.f.form->DrillBoxTexts(), QStringList());
+    QVERIFY(!button->isVisible());
+    QVERIFY(!w.f.form->Ctl("LoadDrillInSeq")->isVisible());
+    QVERIFY(w.f.form->Ctl("DrillBox")->isVisible());
+    QVERIFY(!w.f.form->Ctl("DrillBox2")->isVisible());
+    QStringList captions;
+    for (int n = 1; n <= 25; ++n) {
+        auto* label = static_cast<QLabel*>(w.f.form->Ctl(QString("lbText(%1)").arg(n)));
+        if (label->isVisible() && !label->text().isEmpty()) captions << label->text();
+    }
+    QCOMPARE(captions, QStringList({QString::fromUtf8("Catégorie #1 :"), QString::fromUtf8("Catégorie #2 :"),
+                                    "Titre :", "Description :"}));
+    QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
+    QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 1);
     gPracticeWaitsOn = true;
 }
 
