@@ -15,6 +15,7 @@
 #include "model/drill_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "widgets_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,11 +138,4 @@ BENCHMARK(BM_PlainLibzipExtract)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pf::bench::RunWithWidgets(argc, argv); }

@@ -16,6 +16,7 @@
 #include "scratch_program.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "widgets_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -184,11 +185,4 @@ BENCHMARK(BM_PlainLibzipAesWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pf::bench::RunWithWidgets(argc, argv); }

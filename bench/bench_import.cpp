@@ -21,6 +21,7 @@
 #include "model/drill_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "widgets_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,11 +134,4 @@ BENCHMARK(BM_CollectionImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pf::bench::RunWithWidgets(argc, argv); }

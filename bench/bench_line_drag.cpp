@@ -8,6 +8,7 @@
 #include "workarea/rink_services.h"
 #include "platform/picture_box.h"
 #include "render/goal_pictures.h"
+#include "widgets_main.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -151,11 +152,4 @@ BENCHMARK(BM_LineDragMove)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pf::bench::RunWithWidgets(argc, argv); }

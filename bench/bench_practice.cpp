@@ -9,6 +9,7 @@
 #include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"
 #include "practice/practice_text.h"
+#include "widgets_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,11 +102,4 @@ BENCHMARK(BM_LoadPractice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pf::bench::RunWithWidgets(argc, argv); }

@@ -6,6 +6,7 @@
 // polls the events without pause.
 #include "../tests/mainwindow/main_form_fixture.h"
 #include "tutorial/tutorial_box_form.h"
+#include "widgets_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,11 +66,4 @@ BENCHMARK(BM_BaselinePollingWait)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pf::bench::RunWithWidgets(argc, argv); }
