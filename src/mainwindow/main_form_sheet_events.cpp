@@ -208,7 +208,7 @@ void MainForm::ConnectSheetEvents() {
     const std::pair<const char*, TextStyle> styles[] = {
         {"Bold", TextStyle::Bold}, {"Italic", TextStyle::Italic}, {"Underline", TextStyle::Underline}};
     for (const auto& [name, style] : styles)
-        Relay(Ctl(name), [style](QEvent* event) {
+        Relay(Ctl(name), [style = style](QEvent* event) {
             // A style set by the handler is not toggled again by the box.
             if (event->type() == QEvent::MouseButtonPress) return !StyleBox_MouseDown(style);
             return false;

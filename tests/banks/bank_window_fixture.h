@@ -62,7 +62,7 @@ struct BankWindowFixture {
             gFieldStrs[slot][kRowCategory1][kFieldText] = cat1;
             gFieldStrs[slot][kRowCategory2][kFieldText] = cat2;
             gFieldStrs[slot][kRowTitle][kFieldText] = q == 0 ? title : QString("%1 (%2)").arg(title).arg(q + 1);
-            SetLine(slot, 1, 1, 1, {60, 60 + 10 * q, 200, 120});
+            SetLine(slot, 1, 1, 1, {60, int16_t(60 + 10 * q), 200, 120});
             SetObject(slot, 3, 9, int16_t(300 + 5 * q), 100);
         }
         gFieldInts[first][0][1] = int16_t(n);
