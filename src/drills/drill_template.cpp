@@ -187,7 +187,7 @@ struct SlotBackup {
 void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     HideVScrollBar();
     auto& info = gRinkInfo[slot];
@@ -374,7 +374,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     CheckSlot(slot);
     QString name = templateFile;
     if (!FindDrillTemplate(slot, name, redisplay)) return;
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     if (gPreviewing == 0) HideDrillBox();
     const bool transfer = use == TemplateUse::Transfer;
     if (!transfer && gEditState == c_ModeIdle) {

@@ -178,9 +178,9 @@ void ExportDisplayedTemplate() {
 
 }  // namespace
 
-void ExpDrill(int16_t templateFlag, int16_t zipFlag) {
+void ExpDrill(DrillExport what) {
     ProcTrace trace("ExpDrill");
-    if (templateFlag != 0) {
+    if (what == DrillExport::DisplayedAsTemplate) {
         ExportDisplayedTemplate();
         BackToMainBank();
         return;

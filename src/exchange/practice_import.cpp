@@ -234,16 +234,11 @@ void ImpPract20X(TextLines& in) {
         Skip(in, 4);
     }
     for (int j = 1; j <= n; ++j) {
-        // What the conversion does not write keeps what the clearing or the template gave.
-        auto d = std::make_unique<OldBankDrill>();
-        d->rinkInfo = gRinkInfo[j];
-        d->fieldInts = gFieldInts[j];
-        d->fieldStrs = gFieldStrs[j];
-        d->fieldRules = gFieldRules[j];
-        d->lines = gLines[j];
-        d->freeLinePoints = gFreeLinePoints[j];
-        d->objects = gObjects[j];
-        d->objectTexts = gObjectTexts[j];
+        // What the conversion does not write keeps what the clearing or the
+        // template gave; the drill comes without a logo and unchanged.
+        auto d = std::make_unique<OldBankDrill>(ReadSlot(int16_t(j)));
+        d->modified = 0;
+        d->logo = QImage();
         for (int k = 1; k <= 25; ++k) {
             d->fieldInts[0][kHeaderContent] = 1;
             ReadField20x(in, *d, j, k);

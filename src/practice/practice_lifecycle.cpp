@@ -28,7 +28,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
 bool gStartingNewPractice = false;
 
 void EmptyUntitledPractice() {

@@ -245,13 +245,12 @@ QString LoadTitle(int16_t stash) {
 }
 
 void ShowNewerFormat() {
-    const QString cr = QStringLiteral("\r");
     MsgBox(Tr("Cette séance d'entraînement a été créée avec une version plus récente du logiciel. "
-              "Il est impossible pour la version utilisé présentement d'afficher cette séance." + cr +
+              "Il est impossible pour la version utilisé présentement d'afficher cette séance." + kCr +
                   "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher "
                   "cette séance.",
               "This Puckforge practice plan has been created with a more recent version of the program. "
-              "It is not possible for this version of the program to display this practice." + cr +
+              "It is not possible for this version of the program to display this practice." + kCr +
                   "You must get a more recent version of the program if you want to be able to display "
                   "this practice plan."),
            vbExclamation, Tr("Erreur de lecture", "Reading error"));

@@ -34,8 +34,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
-
 void Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {

@@ -147,29 +147,36 @@ private slots:
         QCOMPARE(table.colors[4], 12);
     }
 
-    void headerOnlyOfAPageSizedHeaderCoversSectionsTwoAndThree() {
+    // Header-only mode: the template's header replaces the practice's own; a
+    // page-sized one covers sections two and three, a smaller one uncovers them.
+    void headerOnlyTemplate_data() {
+        QTest::addColumn<QString>("height");  // of the template's header
+        QTest::addColumn<QString>("before");  // the practice's sections
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("pageSized");
+        QTest::newRow("page-sized header covers sections two and three")
+            << "1050" << "0 1/1 1/1 1/1" << "1/4 91 91 1/1 1/1 1/1" << true;
+        QTest::newRow("smaller header uncovers them") << "500" << "1/4 91 91 1/1" << "1/2 0 0 1/1" << false;
+    }
+    void headerOnlyTemplate() {
+        QFETCH(QString, height);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, pageSized);
         PracticeWorkspace ws;
         SetUpFolders();
         TextTemplate t;
-        t.height = "1050";
-        Save("Page.pft", Write(t));
-        Layout("0 1/1 1/1 1/1");
-        gFieldStrs[5][21][kLabelCaption] = "mine";
-        QString name = "Page.pft";
+        t.height = height;
+        Save("Header.pft", Write(t));
+        Layout(before);
+        if (pageSized) gFieldStrs[5][21][kLabelCaption] = "mine";
+        QString name = "Header.pft";
         OpenPractTempl(name, 0, 1);
-        QCOMPARE(Codes(6), QString("1/4 91 91 1/1 1/1 1/1"));
-        QCOMPARE(TitleAt(4), QString("drill at 2"));
-        QCOMPARE(gFieldStrs[5][21][kLabelCaption], QString());  // rows 21..25 of drill sections are not touched
-    }
-
-    void headerOnlyOfASmallerHeaderUncoversThem() {
-        PracticeWorkspace ws;
-        SetUpFolders();
-        Save("Small.pft", Write(TextTemplate{}));
-        Layout("1/4 91 91 1/1");
-        QString name = "Small.pft";
-        OpenPractTempl(name, 0, 1);
-        QCOMPARE(Codes(4), QString("1/2 0 0 1/1"));
+        QCOMPARE(Codes(int(after.count(' ')) + 1), after);
+        if (pageSized) {
+            QCOMPARE(TitleAt(4), QString("drill at 2"));
+            QCOMPARE(gFieldStrs[5][21][kLabelCaption], QString());  // rows 21..25 of drill sections are not touched
+        }
     }
 
     void transferKeepsWhatWasTyped() {
