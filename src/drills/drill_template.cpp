@@ -291,7 +291,7 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     gRinkScale = gRescaleFactor = newScale;
     const float ratio = before.scale == 0 ? 1.0f : newScale / before.scale;
     ConvertRinkInfo(slot, before.kind, before.newKind, before.items, before.scale, before.heightRatio);
-    RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
+    RescaleRinkStuff(slot, ratio, ratio, RescaleAlso{.logo = true}, 1.0f);
     info[kInfoRescaleWidth] = info[kInfoBoxWidth];
     info[kInfoRescaleHeight] = info[kInfoBoxHeight];
     for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
