@@ -171,7 +171,7 @@ void MainForm::mnuRestoreVer3_Click() {
            "This function will add to your drill banks a new bank made of the content of a version 3 drill file. "
            "Do you want to continue?"),
         vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank...")));
-    if (gTmpVar != vbOK) return;
+    if (gTmpVar != double(vbOK)) return;
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 3);
     if (answer != 1) return;

@@ -101,8 +101,8 @@ void SetSectionHeaderRows(int s, const SectionRecord& from, bool keepTexts) {
 // A header that takes the whole first page covers sections 2 and 3; what they
 // hold is pushed back first, so that nothing of the practice is hidden.
 void MakeRoomForPageHeader() {
-    const bool occupied = !PractSectEmpty(2) && SectCode(2) != kSectCovered ||
-                          !PractSectEmpty(3) && SectCode(3) != kSectCovered;
+    const bool occupied = (!PractSectEmpty(2) && SectCode(2) != kSectCovered) ||
+                          (!PractSectEmpty(3) && SectCode(3) != kSectCovered);
     if (occupied) {
         const int16_t current = gCurrentSection;
         gCurrentSection = 2;
