@@ -221,7 +221,7 @@ void ImpPract20X(TextLines& in) {
     const int n = ToInt16(in.ReadNumberLine());
     if (n < 1 || n > kMaxImportSections) throw RunTimeError::SubscriptOutOfRange();
     QString templateName = gLastPractTemplate;
-    OpenPractTempl(templateName, 0, 0);
+    OpenPractTempl(templateName, PractTemplUse::Full);
     gPracticeName = title;
     for (int r = 0; r <= 100; ++r) {
         in.SkipLines(30);
@@ -331,7 +331,7 @@ void ImpImportPract() {
                 Refuse(fault);
             } else {
                 int16_t conversion = 0;
-                if (PractLoadPract(0, conversion, extracted, 0, 0)) {
+                if (PractLoadPract(0, conversion, extracted)) {
                     gPracticeName = name;
                     gCurrentSection = 1;
                     gCurrentSlot = 1;

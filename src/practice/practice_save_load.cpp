@@ -368,14 +368,15 @@ void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
         for (int s = 1; s <= kMaxSections; ++s) gLogoImages[size_t(s)] = loaded.sectionLogos[size_t(s)];
 }
 
-bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16_t stash, int16_t headerOnly) {
+bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, PractLoadFrom from) {
     ProcTrace trace("PractLoadPract");
     const bool converting = conversion != 0;
-    const bool header = headerOnly != 0;
+    const bool header = from.headerOnly;
+    const bool stash = from.stash;
     ProgressScope progress;
     const qint64 started = WaitClockMs();
     if (!converting) {
-        progress.Show(LoadTitle(stash));
+        progress.Show(LoadTitle(stash ? 1 : 0));
         gZipProgressScale = 0.5;
         HideDrillBox();
         QCoreApplication::processEvents();
@@ -398,10 +399,10 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
         }
     } else {
         const QString container = !path.isEmpty() ? path
-                                  : stash != 0    ? PracticeFilePath(kImportStashFile)
+                                  : stash         ? PracticeFilePath(kImportStashFile)
                                   : PlainFileName(fileName) ? PracticeFilePath(fileName)
                                                             : QString();
-        if (path.isEmpty() && stash == 0 && !container.isEmpty() && IsOldPracticeText(container)) {
+        if (path.isEmpty() && !stash && !container.isEmpty() && IsOldPracticeText(container)) {
             progress.shown = false;
             CloseProgress();
             return PractLoadPract_Pre2_50(row);
@@ -417,7 +418,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     }
     if (converting) ApplyPracticeText(loaded.text, false, true);
     else ApplyLoadedPractice(loaded, header);
-    if (path.isEmpty()) gPracticeName = stash != 0 ? gSavedPracticeName : PractListAt(row)[1];
+    if (path.isEmpty()) gPracticeName = stash ? gSavedPracticeName : PractListAt(row)[1];
     gPracticeChanged = 0;
     if (!converting) {
         ApplyPracticeTable();

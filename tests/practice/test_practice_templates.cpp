@@ -114,7 +114,7 @@ private slots:
         Save("Full.pft", Write(t));
         Layout("1/1 1/1 1/1");
         QString name = "Full.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(name, QString("Full.pft"));
         QCOMPARE(gLastPractTemplate, QString("Full.pft"));
         QCOMPARE(Codes(3), QString("1/%1 0 0").arg(size));
@@ -137,7 +137,7 @@ private slots:
         t.cols = 4;
         Save("Table.pft", Write(t));
         QString name = "Table.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         const PracticeTableBlock table = TableBlockOfPractice();
         QCOMPARE(table.rows, 6);
         QCOMPARE(table.cols, 4);
@@ -171,7 +171,7 @@ private slots:
         Layout(before);
         if (pageSized) gFieldStrs[5][21][kLabelCaption] = "mine";
         QString name = "Header.pft";
-        OpenPractTempl(name, 0, 1);
+        OpenPractTempl(name, PractTemplUse::HeaderOnly);
         QCOMPARE(Codes(int(after.count(' ')) + 1), after);
         if (pageSized) {
             QCOMPARE(TitleAt(4), QString("drill at 2"));
@@ -192,7 +192,7 @@ private slots:
         gHeaderBoxStrs[2][2] = "Les Aigles";
         gFieldStrs[2][21][kFieldText] = "10 min";
         QString name = "Look.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(gFieldStrs[1][3][kFieldText], QString("typed title"));
         QCOMPARE(gFieldStrs[1][3][kLabelCaption], QString("label 3"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("Les Aigles"));
@@ -211,7 +211,7 @@ private slots:
         gFieldInts[1][3][kBoxVisible] = 0;
         gFieldStrs[1][3][kFieldText] = "left behind";
         QString name = "Look.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(gFieldStrs[1][3][kFieldText], QString());
     }
 
@@ -223,7 +223,7 @@ private slots:
         Save("Page.pft", Write(t));
         Layout("1/1 1/1 1/1 0 0 0");
         QString name = "Page.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(Codes(6), QString("1/4 91 91 1/1 1/1 0"));
         QCOMPARE(TitleAt(4), QString("drill at 2"));
     }
@@ -235,7 +235,7 @@ private slots:
         Layout("1/1 1/1 2/1 0 1/1");
         gFieldStrs[1][3][kFieldText] = "my header";
         QString name = "Box.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(Codes(5), QString("1/1 1/1 2/1 0 1/1"));
         QCOMPARE(TitleAt(3), QString("drill at 3"));
         QCOMPARE(gFieldStrs[1][3][kFieldText], QString("my header"));
@@ -249,7 +249,7 @@ private slots:
         Layout("1/1 1/1 2/1 0 1/1");
         gPracticeName = "kept";
         QString name = "Box.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         // Section 4 of the template held no drawing: it comes back empty.
         QCOMPARE(Codes(5), QString("1/4 91 91 0 0"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("Club"));
@@ -264,7 +264,7 @@ private slots:
         ScriptAnswer(vbOK);
         ScriptWindow(test::ChooseTemplate("Other"));
         QString name = "Gone.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(MessagesShown().value(0),
                  QString("Can't find the last used practice template. Click on OK to chose a different template."));
         QCOMPARE(name, QString("Other.pft"));
@@ -280,7 +280,7 @@ private slots:
         ScriptAnswer(vbOK);
         ScriptWindow(test::ChooseTemplate(QString()));
         QString name = "Gone.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(name, QString());
         QCOMPARE(Codes(2), QString("1/1 1/1"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("mine"));
@@ -305,7 +305,7 @@ private slots:
         PracticeWorkspace ws;
         SetUpFolders();
         for (QString name : {QString("Pract Templ #1_Color.pft"), QString("Patron Seance #1_Couleur.pft")}) {
-            OpenPractTempl(name, 0, 0);
+            OpenPractTempl(name, PractTemplUse::Full);
             QCOMPARE(Codes(4), QString("1/4 91 91 0"));
             QCOMPARE(int(gPractHeaderOn), 1);
             const PracticeTableBlock table = TableBlockOfPractice();
