@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int n = in.ReadInt16Line();
         for (int k = 0; k < (version < 2.1f ? 6 : 5); ++k) in.ReadLine();
         for (int i = 1; i <= n && i <= kMaxTextImportDrills; ++i) {
-            ClearArrays(85, 93, 1);
+            ClearArrays(85, 93, true);
             if (version < 2.1f) ImportOneDrillFrom20x(85, in);
             else if (version < 2.5f) ImportOneDrill_Pre_250(85, in);
             else ImportOneDrill(85, in, version);

@@ -122,7 +122,7 @@ void ConvertPractices() {
     int32_t percent = 5;
     SetProgress(percent);
     PractReadFileInfo();
-    ClearArrays(1, 30, 0);
+    ClearArrays(1, 30, false);
     percent = 10;
     SetProgress(percent);
     for (int k = 1; k <= gPracticeCount; ++k) {
@@ -167,8 +167,8 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     }
     gBanks[row][kBankDrillCount] = NumText(int(gDrillCount));
     WriteDbAllInfo();
-    int16_t first = kConversionSlot, last = kConversionSlot, withHeader = 0;
-    ClearArrays(first, last, withHeader);
+    int16_t first = kConversionSlot, last = kConversionSlot;
+    ClearArrays(first, last, false);
     return row;
 }
 

@@ -38,8 +38,8 @@ void LoadBank(int16_t bank) {
 bool ReadTransferredDrill(int16_t source, int16_t row) {
     LoadBank(source);
     if (gDrillIndexBank != source || row < 1 || row > gDrillCount) return false;
-    int16_t first = kTransferFirst, last = kTransferLast, withHeader = 1;
-    ClearArrays(first, last, withHeader);
+    int16_t first = kTransferFirst, last = kTransferLast;
+    ClearArrays(first, last, true);
     if (!ReadDrill(row, kTransferFirst, 0, 0)) return false;
     auto& fields = gFieldStrs[kTransferFirst];
     const int c1 = ReadInt16(fields[kRowCategory1][kFieldText]);

@@ -32,8 +32,8 @@ int gBeeps = 0;
 
 void OpenIntoPracticeSection(int16_t drill) {
     if (gPractImportReview != 0 || drill < 1) return;
-    int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8, withHeader = 1;
-    ClearArrays(first, last, withHeader);
+    int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
+    ClearArrays(first, last, true);
     int16_t progress = 1, exportNo = 0;
     ReadDrill(drill, first, progress, exportNo);
     int16_t section = 0;
@@ -108,8 +108,8 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     gPrintRequest = "QuickDrillPreview";
     gPrintItem = drill;
     gCurrentSlot = kPreviewSlot;
-    int16_t first = kPreviewSlot, last = kPreviewSlot + 8, withHeader = 1;
-    ClearArrays(first, last, withHeader);
+    int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
+    ClearArrays(first, last, true);
     int16_t noProgress = 0, exportNo = 0;
     ReadDrill(drill, first, noProgress, exportNo);
     auto& fields = gFieldStrs[kPreviewSlot];

@@ -124,7 +124,7 @@ bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
     } catch (const RunTimeError&) {
         return false;
     }
-    ClearArrays(kScratchSlot, kScratchSlot + 8, 1);
+    ClearArrays(kScratchSlot, kScratchSlot + 8, true);
     const bool read = ReadDrillText(text, kScratchSlot, 0, 0).isEmpty();
     const auto& fields = gFieldStrs[kScratchSlot];
     row = DrillIndexRow{};
@@ -133,7 +133,7 @@ bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
     row[kIndexTitle] = fields[kRowTitle][kFieldText].trimmed();
     row[kIndexFileName] = QFileInfo(path).fileName();
     row[kIndexSequences] = NumText(int(gFieldInts[kScratchSlot][0][kHeaderSequences]));
-    ClearArrays(kScratchSlot, kScratchSlot + 8, 1);
+    ClearArrays(kScratchSlot, kScratchSlot + 8, true);
     return read && !row[kIndexTitle].isEmpty() && IsUsableDrillRow(row);
 }
 

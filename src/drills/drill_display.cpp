@@ -58,8 +58,8 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     if (alreadyRead == 0) {
-        int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8, noHeader = 0;
-        ClearArrays(first, last, noHeader);
+        int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
+        ClearArrays(first, last, false);
         int16_t progress = 1, exportNo = 0;
         ReadDrill(row, first, progress, exportNo);
     }
@@ -71,8 +71,8 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
             GoToSeq1(gCurrentSlot, first);
             gCurrentSlot = first;
             gCurrentSequence = 1;
-            int16_t last = int16_t(first + 8), noHeader = 0;
-            ClearArrays(first, last, noHeader);
+            int16_t last = int16_t(first + 8);
+            ClearArrays(first, last, false);
         }
     }
     HideDrillBox();

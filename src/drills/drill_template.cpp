@@ -119,8 +119,8 @@ void OpenEmptySheet(int16_t slot, bool redisplay) {
     MsgBox(Tr("Aucun patron d'exercice utilisable n'a été choisi. Une feuille vide est ouverte.",
               "No usable drill template was chosen. An empty sheet is opened."),
            vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
-    int16_t first = slot, last = slot, withHeader = 0;
-    ClearArrays(first, last, withHeader);
+    int16_t first = slot, last = slot;
+    ClearArrays(first, last, false);
     gSlotModified[slot] = 0;
     if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }

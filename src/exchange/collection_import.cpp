@@ -125,7 +125,7 @@ void SaveCollectionDrills(int n, int s) {
         int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
         SetProgress(percent);
         if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
-        ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, 1);
+        ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
         int16_t first = kImportFirstSlot;
         ReadDrill(int16_t(i), first, 0, int16_t(i));
         if (i > n) gCurrentSlot = kImportFirstSlot;
@@ -230,7 +230,7 @@ void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
     GetDBDrillInfo(bank, 0);
     const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
     HideDrillBox();
-    ClearArrays(kPageFirstSlot, kPageFirstSlot + 8, 0);
+    ClearArrays(kPageFirstSlot, kPageFirstSlot + 8, false);
     int16_t first = kPageFirstSlot;
     // A collection without special sections has no record to show.
     if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, showProgress, 0);

@@ -75,8 +75,8 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
         GetDBDrillInfo(bank, 0);
     }
     const QString title = RowHoldsDrill(row) ? gDrillIndex[row][kIndexTitle] : QString::number(row);
-    int16_t first = kFirst, last = kLast, withHeader = 1, noProgress = 0, fromBank = 0;
-    ClearArrays(first, last, withHeader);
+    int16_t first = kFirst, last = kLast, noProgress = 0, fromBank = 0;
+    ClearArrays(first, last, true);
     if (!RowHoldsDrill(row) || !ReadDrill(row, first, noProgress, fromBank)) {
         ShowDrillFailure(title, bank, true);
         return false;
@@ -151,10 +151,10 @@ void ExportDisplayedTemplate() {
     gProgressMessage = Tr("Exportation des exercices...", "Exporting Drills...");
     ShowProgress();
     gZipProgressScale = 0;
-    int16_t first = kFirst, last = kLast, withHeader = 1;
-    ClearArrays(first, last, withHeader);
+    int16_t first = kFirst, last = kLast;
+    ClearArrays(first, last, true);
     const int n = std::clamp<int>(gFieldInts[source][0][kHeaderSequences], 1, kMaxSequences);
-    for (int q = 0; q < n; ++q) MoveDrillFromToArray(int16_t(source + q), int16_t(first + q), 1, 1, 1);
+    for (int q = 0; q < n; ++q) MoveDrillFromToArray(int16_t(source + q), int16_t(first + q));
     const QString name = gFieldStrs[first][kRowTitle][kFieldText];
     for (int s = first; s < first + n; ++s)
         for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[s][row][kFieldText].clear();

@@ -44,7 +44,7 @@ void ShowFault(ImportFault fault) {
 }
 
 void ReadDrillIntoImportSlots(int i) {
-    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, 1);
+    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
     int16_t first = kImportFirstSlot;
     ReadDrill(int16_t(i), first, 0, int16_t(i));
     gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
@@ -224,7 +224,7 @@ bool OpenTextPass(const QString& path, TextImportFile& file) {
 }
 
 void ReadTextRecord(TextImportFile& file) {
-    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, 1);
+    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
     if (file.version < 2.1f) ImportOneDrillFrom20x(kImportFirstSlot, file.in);
     else if (file.version < 2.5f) ImportOneDrill_Pre_250(kImportFirstSlot, file.in);
     else ImportOneDrill(kImportFirstSlot, file.in, file.version);

@@ -255,7 +255,7 @@ bool ImpImportPract_V3(const QString& path) {
     HideDrillBox();
     CreateHeaderTables();
     ClearDisplay();
-    ClearArrays(1, 30, 0);
+    ClearArrays(1, 30, false);
     try {
         TextLines in = TextLines::FromFile(path);
         in.ReadLine();

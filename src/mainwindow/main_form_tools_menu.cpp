@@ -111,8 +111,8 @@ void MainForm::mnuTransfer_Click() {
     int16_t first = 0, flag = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, flag);
     gCurrentSection = first;
-    MoveDrillFromToArray(first, 76, 1, 1, 1);
-    ClearArrays(94, 94, 1);
+    MoveDrillFromToArray(first, 76);
+    ClearArrays(94, 94, true);
     OpenDrillTempl(76, file, TemplateUse::Transfer, false);
     ApplyRinkDefaults(76, 1);
     SaveSectHeader(first, 1);

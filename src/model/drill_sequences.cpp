@@ -67,8 +67,8 @@ void ClearWA(int16_t flag, SequenceStore& store, int16_t& currentSlot,
              const std::function<void()>& areaSetupModeIdle, const std::function<void()>& processEvents) {
     ProcTrace trace("ClearWA");
     int16_t first = FirstSequenceSlot(currentSlot);
-    if (flag == 0) store.ClearArrays(ToInt16(first + 1), ToInt16(first + 8), 1);
-    else store.ClearArrays(first, ToInt16(first + 8), 1);
+    if (flag == 0) store.ClearArrays(ToInt16(first + 1), ToInt16(first + 8), true);
+    else store.ClearArrays(first, ToInt16(first + 8), true);
     first = FirstSequenceSlot(currentSlot);
     for (int s = first; s <= first + 8; ++s) store.SetSlotModified(static_cast<int16_t>(s), 0);
     if (areaSetupModeIdle) areaSetupModeIdle();

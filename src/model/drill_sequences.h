@@ -30,7 +30,7 @@ public:
     virtual ~SequenceStore() = default;
     virtual int16_t Header(int16_t slot, int column) = 0;  // SlotHeader
     virtual void SetHeader(int16_t slot, int column, int16_t value) = 0;
-    virtual void ClearArrays(int16_t firstSlot, int16_t lastSlot, int16_t flag) = 0;
+    virtual void ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) = 0;
     virtual void SetSlotModified(int16_t slot, int16_t value) = 0;  // gSlotModified
 };
 

@@ -88,10 +88,10 @@ QString SlotWorkingFile(int slot, const QString& kind) {
     return ScratchFolder() + QString("/Ar%1%2.tth").arg(slot).arg(kind);
 }
 
-void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader) {
+void ClearArrays(int16_t first, int16_t last, bool withSectionHeader) {
     ProcTrace trace("ClearArrays");
     if (first == 0 || last == 0) return;
-    const int rowLimit = withSectionHeader != 0 ? kFieldRows : 20;
+    const int rowLimit = withSectionHeader ? kFieldRows : 20;
     const QString placeholder = PathNoCase(ProgramFolder(), "EmptyRI.tth");
     for (int s = first; s <= last; ++s) {
         CheckSlot(s);
@@ -113,12 +113,11 @@ void CopySlotDrawing(int source, int target, bool withLogo) {
     if (withLogo && SlotLogoState(source) != 0) gLogoImages[target] = gLogoImages[source];
 }
 
-void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16_t withHeader,
-                          int16_t withLogo) {
+void MoveDrillFromToArray(int16_t source, int16_t target, SlotCopyParts parts) {
     ProcTrace trace("MoveDrillFromToArray");
     const int from = source, to = target;
-    CopySlotDrawing(from, to, withLogo != 0);
-    const int lastRow = allRows == 1 ? kFieldRows : 20;
+    CopySlotDrawing(from, to, parts.logo);
+    const int lastRow = parts.allRows ? kFieldRows : 20;
     const int16_t keptContent = gFieldInts[to][0][kHeaderContent];
     const int16_t keptSequences = gFieldInts[to][0][kHeaderSequences];
     for (int row = 0; row <= lastRow; ++row) {
@@ -126,7 +125,7 @@ void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16
         gFieldStrs[to][row] = gFieldStrs[from][row];
         gFieldRules[to][row] = gFieldRules[from][row];
     }
-    if (withHeader == 0) {
+    if (!parts.header) {
         gFieldInts[to][0][kHeaderContent] = keptContent;
         gFieldInts[to][0][kHeaderSequences] = keptSequences;
     }

@@ -208,18 +208,23 @@ void EmptySlots(int first, int last);
 bool DropEmptyFreeHandLines(int slot, int keepLine = 0);
 
 // Empties slots first..last (nothing when either is 0 or last < first). With
-// withSectionHeader not 0, rows 21..25 are emptied like the others; otherwise
-// only their texts. Copies EmptyRI.tth to each slot's Ar<slot>RI.tth.
-void ClearArrays(int16_t first, int16_t last, int16_t withSectionHeader);
+// withSectionHeader, rows 21..25 are emptied like the others; otherwise only
+// their texts. Copies EmptyRI.tth to each slot's Ar<slot>RI.tth.
+void ClearArrays(int16_t first, int16_t last, bool withSectionHeader);
 // The drawing of the source slot over the target's: lines (columns 0..75) with
 // their free-hand points, objects, object texts, rink information, and the logo
 // picture when withLogo is set and the source has a logo.
 void CopySlotDrawing(int source, int target, bool withLogo);
-// Copies the source slot over the target (rows 0..25 with allRows 1, else
-// 0..20; the target keeps its content code and sequence count when withHeader
-// is 0; the logo picture when withLogo is set and the source has a logo).
-void MoveDrillFromToArray(int16_t source, int16_t target, int16_t allRows, int16_t withHeader,
-                          int16_t withLogo);
+// What MoveDrillFromToArray copies besides the drawing: rows 0..25 or only
+// 0..20; the content code and sequence count of the header, else the target
+// keeps its own; the logo picture, when the source has a logo.
+struct SlotCopyParts {
+    bool allRows = true;
+    bool header = true;
+    bool logo = true;
+};
+// Copies the source slot over the target.
+void MoveDrillFromToArray(int16_t source, int16_t target, SlotCopyParts parts = {});
 // Erases the lines, objects, object texts and logo state of the slot and places
 // its goals anew. The caller redraws what is on screen.
 void EraseRink(int slot);

@@ -98,7 +98,7 @@ void ViewConflict_Click() {
     gPrintItem = drill;
     const int16_t before = gCurrentSlot;
     gCurrentSlot = kPreviewSlot;
-    ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), 1);
+    ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
     int16_t first = kPreviewSlot;
     ReadDrill(drill, first, 0, 0);
     QString& cat1 = gFieldStrs[kPreviewSlot][kRowCategory1][kFieldText];

@@ -90,7 +90,7 @@ void CopySectionHeaderRows(int from) {
 
 bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     ProcTrace trace("PractLoadPract_Pre2_50");
-    ClearArrays(1, kMaxSections, 1);
+    ClearArrays(1, kMaxSections, true);
     if (!converting) ClearDisplay();
     CreateHeaderTables();
     // The conversion shows its own progress for all the practices.

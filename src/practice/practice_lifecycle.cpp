@@ -31,7 +31,7 @@ namespace {
 bool gStartingNewPractice = false;
 
 void EmptyUntitledPractice() {
-    ClearArrays(1, kMaxSections, 1);
+    ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
     gPractHeaderOn = gPractHeaderBoxes = 0;
     gCurrentSection = 1;
@@ -53,7 +53,7 @@ void NewPracticeSheet(QString templateName) {
     struct Reset {
         ~Reset() { gStartingNewPractice = false; }
     } reset;
-    ClearArrays(1, kMaxSections, 0);
+    ClearArrays(1, kMaxSections, false);
     ShowTempSectionMess(1, 300);
     OpenPractTempl(templateName, PractTemplUse::Full);
     gCurrentSection = 1;

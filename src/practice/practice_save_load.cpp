@@ -266,9 +266,9 @@ void ShowLoadingError() {
 // The practice text read into memory: header, sections and table.
 void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) {
     if (headerOnly) {
-        ClearArrays(1, 1, 1);
+        ClearArrays(1, 1, true);
     } else {
-        ClearArrays(1, kMaxSections, 1);
+        ClearArrays(1, kMaxSections, true);
         CreateHeaderTables();
     }
     if (!converting) ClearDisplay();

@@ -152,7 +152,7 @@ void PractSaveDrill_Click() {
         return;
     }
     gCurrentSection = s;
-    ClearArrays(kFirstReadingSlot, kFirstReadingSlot + 8, 1);
+    ClearArrays(kFirstReadingSlot, kFirstReadingSlot + 8, true);
     const int n = std::clamp<int>(gFieldInts[s][0][kHeaderSequences], 1, kMaxSequences);
     for (int k = 0; k < n && s <= kMaxSections; ++k) {
         for (int16_t c = s; c <= std::min<int16_t>(int16_t(s + 2), kMaxSections); ++c) {
@@ -163,7 +163,7 @@ void PractSaveDrill_Click() {
             }
         }
         int16_t target = int16_t(kFirstReadingSlot + k);
-        MoveDrillFromToArray(s, target, 0, 1, 1);
+        MoveDrillFromToArray(s, target, {.allRows = false});
         ++s;
     }
     gCurrentSequence = 1;

@@ -185,7 +185,7 @@ void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
     const bool keepTexts = use == PractTemplUse::Transfer;
     if (full) {
         ClearDisplay();
-        ClearArrays(1, kMaxSections, 1);
+        ClearArrays(1, kMaxSections, true);
         CreateHeaderTables();
     }
     UseTableBlock(t.table);

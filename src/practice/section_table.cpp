@@ -17,10 +17,10 @@ bool StoreSections::HeaderEmpty(int16_t s) const { return SectHeaderEmpty(s); }
 void StoreSections::SetCode(int16_t s, int16_t code) { SetSectCode(s, code); }
 
 void StoreSections::Move(int16_t source, int16_t target) {
-    MoveDrillFromToArray(source, target, 1, 1, 1);
+    MoveDrillFromToArray(source, target);
 }
 
-void StoreSections::Empty(int16_t s) { ClearArrays(s, s, 0); }
+void StoreSections::Empty(int16_t s) { ClearArrays(s, s, false); }
 
 void StoreSections::HeaderEnds() {
     HideHeaderBox();

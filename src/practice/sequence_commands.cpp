@@ -51,8 +51,8 @@ void NormalSize() {
 
 void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(1, drillBox, RinkSurface::Rebuilt); }
 
-void Move(int16_t source, int16_t target, int16_t withHeader) {
-    MoveDrillFromToArray(source, target, 1, withHeader, 1);
+void Move(int16_t source, int16_t target, bool withHeader) {
+    MoveDrillFromToArray(source, target, {.header = withHeader});
 }
 
 // Every slot of the drill gets its place in the drill as its sequence number.
@@ -150,7 +150,7 @@ void mnuSeqInsert_Click() {
                     title);
     NormalSize();
     HideDrillBox();
-    for (int16_t d = int16_t(f + 8); d >= c + 1; --d) Move(int16_t(d - 1), d, 1);
+    for (int16_t d = int16_t(f + 8); d >= c + 1; --d) Move(int16_t(d - 1), d, true);
     gFieldInts[f][0][kHeaderSequences] = int16_t(std::min<int>(gFieldInts[f][0][kHeaderSequences] + 1, kSequencesPerDrill));
     NumberSequences(f);
     EraseRink(c);
@@ -167,7 +167,7 @@ void mnuCopySeq_Click() {
     NormalSize();
     if (gFieldInts[gCurrentSlot][0][kHeaderContent] == 0)
         return Info(EmptySequence(), Tr("Copier séquence...", "Copy sequence..."));
-    Move(gCurrentSlot, kSequenceClipboard, 1);
+    Move(gCurrentSlot, kSequenceClipboard, true);
     HideDrillBox();
     PracticeWait(200);
     ShowDrillBox();
@@ -181,7 +181,7 @@ void mnuPasteSeq_Click() {
         return Info(Tr("Il n'y a aucune séquence d'exercice à coller.", "There is no drill sequence to paste."),
                     "Coller séquence");
     HideDrillBox();
-    Move(kSequenceClipboard, gCurrentSlot, 0);
+    Move(kSequenceClipboard, gCurrentSlot, false);
     CheckCatTitlPosi(gCurrentSlot);
     SetNumberOfSeqs(gCurrentSlot);
     PracticeWait(200);
@@ -202,10 +202,10 @@ void mnuSeqClear_Click() {
                     title);
     NormalSize();
     HideDrillBox();
-    for (int16_t d = c; d <= f + 7; ++d) Move(int16_t(d + 1), d, 1);
+    for (int16_t d = c; d <= f + 7; ++d) Move(int16_t(d + 1), d, true);
     gFieldInts[f][0][kHeaderSequences] = int16_t(std::max(gFieldInts[f][0][kHeaderSequences] - 1, 1));
     NumberSequences(f);
-    ClearArrays(f + 8, f + 8, 1);
+    ClearArrays(f + 8, f + 8, true);
     gSlotModified[f] = 1;
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay(DrillBoxAfter::KeptCovered);

@@ -100,7 +100,7 @@ void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode 
     ProcTrace trace("PrintDrill");
     // The corrections the composer makes (the box, the rink options, curve ends,
     // text sizes, emptied free-hand lines) go to a copy, never to the store.
-    MoveDrillFromToArray(gPrintItem, kPrintCopySlot, 1, 1, 1);
+    MoveDrillFromToArray(gPrintItem, kPrintCopySlot);
     PrintDraw pd{target, StoreSlot(kPrintCopySlot), kPrintCopySlot};
     const PageFrame frame = SetPageFrame(pd, pageSlot, content);
     if (PrintingNow() && frame.rinkBox) PrintTheDrawing(pd, content);

@@ -435,7 +435,7 @@ void PrintOptions::Combo1_Click() {
     if (name.isEmpty()) return;
     gDialogText = name;
     // A fresh copy each time, so that templates do not pile up.
-    MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot, 1, 1, 1);
+    MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot);
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
     ApplyRinkDefaults(kPrintTemplateSlot, 0);
     gPrintItem = gCurrentSlot = o.JobItem = kPrintTemplateSlot;

@@ -198,8 +198,7 @@ bool CopyMember(const QString& member, int16_t content, const QString& target) {
 // Reads the template into the conversion slot and writes it as the text form.
 template <typename Read>
 bool ConvertInto(const QString& target, NameMessage nameMessage, Read read) {
-    int16_t from = gWorkAreaSlot, to = kConversionSlot, allRows = 1, withHeader = 1, noLogo = 0;
-    MoveDrillFromToArray(from, to, allRows, withHeader, noLogo);
+    MoveDrillFromToArray(gWorkAreaSlot, kConversionSlot, {.logo = false});
     try {
         read();
     } catch (const std::exception&) {

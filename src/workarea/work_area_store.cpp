@@ -60,8 +60,8 @@ void DrillStoreAccess::SetHeader(int16_t slot, int column, int16_t value) {
     gFieldInts[slot][0][column] = value;
 }
 
-void DrillStoreAccess::ClearArrays(int16_t firstSlot, int16_t lastSlot, int16_t flag) {
-    pf::ClearArrays(firstSlot, lastSlot, flag);
+void DrillStoreAccess::ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) {
+    pf::ClearArrays(firstSlot, lastSlot, withSectionHeader);
 }
 
 void DrillStoreAccess::SetSlotModified(int16_t slot, int16_t value) {

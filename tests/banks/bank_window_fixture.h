@@ -68,8 +68,8 @@ struct BankWindowFixture {
         gFieldInts[first][0][1] = int16_t(n);
         int16_t slot = first;
         SaveDrill(slot);
-        int16_t from = first, to = first + 8, withHeader = 1;
-        ClearArrays(from, to, withHeader);
+        int16_t from = first, to = first + 8;
+        ClearArrays(from, to, true);
     }
 };
 

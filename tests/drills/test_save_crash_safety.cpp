@@ -131,7 +131,7 @@ QString VersionText(int version) { return QString("version %1").arg(version); }
 // A practice of a header and a drill section; the header and the drill both
 // carry the version, so a practice mixed from two saves shows.
 void SavePractice(const Operation& op) {
-    ClearArrays(1, kMaxSections, 1);
+    ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
     gFieldInts[1][0][kHeaderContent] = 1;
     gFieldInts[1][0][kHeaderSize] = 1;

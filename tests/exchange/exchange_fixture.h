@@ -133,7 +133,7 @@ struct ExchangeLibrary : BankLibrary {
     QString SavePractice(const QString& title, int drillSections = 1) {
         const int16_t mode = gEditState;
         gEditState = c_ModePractice;
-        ClearArrays(1, 30, 1);
+        ClearArrays(1, 30, true);
         for (int s = 2; s < 2 + drillSections; ++s) {
             FillSequence(s, 1, 1);
             gFieldInts[s][0][kHeaderContent] = 1;

@@ -40,7 +40,7 @@ void TwoBanks(ExchangeLibrary& lib) {
 std::vector<SlotSnapshot> BankDrill(int16_t bank, int16_t row) {
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
-    ClearArrays(76, 84, 1);
+    ClearArrays(76, 84, true);
     ReadDrill(row, 76, 0, 0);
     auto& strs = gFieldStrs[76];
     const int c1 = int(ReadNumber(strs[kRowCategory1][kFieldText])), c2 = int(ReadNumber(strs[kRowCategory2][kFieldText]));
@@ -53,7 +53,7 @@ std::vector<SlotSnapshot> BankDrill(int16_t bank, int16_t row) {
 
 // Member i of an exchange file as the program's reader takes it.
 std::vector<SlotSnapshot> ExportedDrill(int16_t i) {
-    ClearArrays(85, 93, 1);
+    ClearArrays(85, 93, true);
     if (!ReadDrill(i, 85, 0, i)) return {};
     std::vector<SlotSnapshot> drill;
     for (int q = 0; q < gFieldInts[85][0][kHeaderSequences]; ++q) drill.push_back(Snapshot(85 + q));

@@ -229,7 +229,7 @@ void ImportReadersTest::textDrillsOfEveryVersion() {
     QCOMPARE(MessagesShown(), QStringList{});
     QCOMPARE(BankDrills(1), QStringList({"Attaque / Passes / Triangle / 1", "Attaque / Passes / Losange / 1"}));
     // The first drill as its bank file holds it.
-    ClearArrays(76, 84, 1);
+    ClearArrays(76, 84, true);
     QVERIFY(ReadDrill(1, 76, 0, 0));
     QCOMPARE(gRinkInfo[76][16], kind);
     QCOMPARE(int(gObjects[76][1][1]), 12);
@@ -258,7 +258,7 @@ void ImportReadersTest::twoZeroRecordMovesIntoTheCurrentLayout() {
     QStringList lines = TextDrillRecord20x(d, "Premier\nSecond");
     lines << "next";
     TextLines in(QString::fromLatin1(TextFile(lines)));
-    ClearArrays(85, 93, 1);
+    ClearArrays(85, 93, true);
     ImportOneDrillFrom20x(85, in);
     QCOMPARE(in.ReadLine(), QString("next"));
     const auto& ints = gFieldInts[85];
@@ -429,7 +429,7 @@ void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
     ChooseInList("Jeudi", false);
     ScriptAnswer(lib.Out("jeudi"));
     ExpPract(0);
-    ClearArrays(1, 30, 1);
+    ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
     gDialogText = lib.Out("JEUDI.PFE");
@@ -456,7 +456,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     gSavedPracticeName = "Mardi";
     PractStashPractice();
     gModeBeforeImport = c_ModePractice;
-    ClearArrays(1, 30, 1);
+    ClearArrays(1, 30, true);
     const auto before = ProgramFiles();
     ClearDialogsShown();
     gDialogText = file;
@@ -485,7 +485,7 @@ void ImportReadersTest::practiceOfTheTextForm() {
     ChooseInList("Samedi", true);  // the text-format button
     ScriptAnswer(lib.Out("samedi"));
     ExpPract(1);  // "Export as template" followed by the text-format button: the text form
-    ClearArrays(1, 30, 1);
+    ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
     gDialogText = lib.Out("SAMEDI.PFE");

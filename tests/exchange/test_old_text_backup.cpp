@@ -34,7 +34,7 @@ int16_t BankNamed(const QString& name) {
 void ReadBankDrill(int16_t bank, int16_t row, QString& cat1, QString& cat2) {
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
-    ClearArrays(76, 84, 1);
+    ClearArrays(76, 84, true);
     QVERIFY(ReadDrill(row, 76, 0, 0));
     const int c1 = int(ReadNumber(gFieldStrs[76][kRowCategory1][kFieldText]));
     const int c2 = int(ReadNumber(gFieldStrs[76][kRowCategory2][kFieldText]));

@@ -62,7 +62,7 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
     gFieldInts[kWorkArea][0][1] = int16_t(sequences);
     int16_t slot = kWorkArea;
     SaveDrill(slot);
-    ClearArrays(kWorkArea, kWorkArea + 8, 1);
+    ClearArrays(kWorkArea, kWorkArea + 8, true);
 }
 
 void OpenSavedDrill() {

@@ -20,8 +20,7 @@ private slots:
         gSlotModified[77] = 1;
         gFieldInts[77][22][kLabelVisible] = 1;
         gFieldInts[77][22][kBoxLeft] = 321;
-        int16_t first = 76, last = 78, flag = 0;
-        ClearArrays(first, last, flag);
+        ClearArrays(76, 78, false);
         for (int s = 76; s <= 78; ++s) {
             for (int item = 0; item <= kRinkInfoItems; ++item) QCOMPARE(gRinkInfo[s][item], QString("0"));
             for (int k = 0; k <= kMaxLines; ++k) {
@@ -40,7 +39,7 @@ private slots:
             QCOMPARE(gFieldInts[s][3][kBoxLeft], int16_t(3 * 100 + kBoxLeft - 1500));
             QVERIFY(QFile::exists(SlotWorkingFile(s, "RI")));
         }
-        // Flag 0: rows 21..25 lose their texts but keep their flags and rules.
+        // Without the section header: rows 21..25 lose their texts but keep their flags and rules.
         QVERIFY(gFieldStrs[77][22][kFieldText].isEmpty());
         QCOMPARE(gFieldInts[77][22][kLabelVisible], int16_t(1));
         QCOMPARE(gFieldRules[77][22][kRuleX1], int16_t(22 + 14));
@@ -50,8 +49,7 @@ private slots:
 
     void clearArraysWithHeaderFlagClearsRows21To25() {
         FillDrill(76, 1);
-        int16_t first = 76, last = 76, flag = 1;
-        ClearArrays(first, last, flag);
+        ClearArrays(76, 76, true);
         QCOMPARE(gFieldInts[76][22][kLabelVisible], int16_t(0));
         QCOMPARE(gFieldRules[76][22][kRuleX1], int16_t(0));
     }
@@ -68,24 +66,21 @@ private slots:
         QFETCH(int, last);
         FillDrill(76, 3);
         const SlotSnapshot before = Snapshot(77, true);
-        int16_t f = int16_t(first), l = int16_t(last), flag = 1;
-        ClearArrays(f, l, flag);
+        ClearArrays(int16_t(first), int16_t(last), true);
         QVERIFY(Snapshot(77, true) == before);
     }
 
     void clearArraysWithoutPlaceholderStopsAfterTheFirstSlot() {
         FillDrill(76, 2);
         QFile::remove(ProgramFolder() + "/EmptyRI.tth");
-        int16_t first = 76, last = 77, flag = 1;
-        QVERIFY_THROWS_EXCEPTION(RunTimeError, ClearArrays(first, last, flag));
+        QVERIFY_THROWS_EXCEPTION(RunTimeError, ClearArrays(76, 77, true));
         QCOMPARE(gRinkInfo[76][5], QString("0"));
         QCOMPARE(gRinkInfo[77][5], QString("52"));
     }
 
     void clearArraysRefusesASlotOutsideTheStore() {
-        int16_t first = 120, last = 122, flag = 1;
         try {
-            ClearArrays(first, last, flag);
+            ClearArrays(120, 122, true);
             QFAIL("no error");
         } catch (const RunTimeError& error) {
             QCOMPARE(error.number(), 9);
@@ -93,14 +88,14 @@ private slots:
     }
 
     void moveCopiesTheSlot_data() {
-        QTest::addColumn<int>("allRows");
-        QTest::addColumn<int>("withHeader");
-        QTest::newRow("all rows, header") << 1 << 1;
-        QTest::newRow("rows 0-20, no header") << 2 << 0;
+        QTest::addColumn<bool>("allRows");
+        QTest::addColumn<bool>("withHeader");
+        QTest::newRow("all rows, header") << true << true;
+        QTest::newRow("rows 0-20, no header") << false << false;
     }
     void moveCopiesTheSlot() {
-        QFETCH(int, allRows);
-        QFETCH(int, withHeader);
+        QFETCH(bool, allRows);
+        QFETCH(bool, withHeader);
         FillDrill(31, 1);
         gFieldInts[31][0][kHeaderContent] = 1;
         gFieldInts[31][0][kHeaderSize] = 4;
@@ -109,8 +104,7 @@ private slots:
         gFieldStrs[5][23][kFieldText] = "kept";
         gSlotModified[5] = 0;
         gSlotModified[31] = 1;
-        int16_t source = 31, target = 5, rows = int16_t(allRows), header = int16_t(withHeader), logo = 0;
-        MoveDrillFromToArray(source, target, rows, header, logo);
+        MoveDrillFromToArray(31, 5, {.allRows = allRows, .header = withHeader, .logo = false});
         QVERIFY(Snapshot(5).lines == Snapshot(31).lines);
         QVERIFY(Snapshot(5).objects == Snapshot(31).objects);
         QCOMPARE(gObjectTexts[5][2][1], QString("Go 1!"));
@@ -119,7 +113,7 @@ private slots:
         QCOMPARE(gFieldInts[5][0][kHeaderSize], int16_t(4));
         QCOMPARE(gFieldInts[5][0][kHeaderContent], int16_t(withHeader ? 1 : 99));
         QCOMPARE(gFieldInts[5][0][kHeaderSequences], int16_t(withHeader ? 1 : 7));
-        QCOMPARE(gFieldStrs[5][23][kFieldText], allRows == 1 ? gFieldStrs[31][23][kFieldText] : QString("kept"));
+        QCOMPARE(gFieldStrs[5][23][kFieldText], allRows ? gFieldStrs[31][23][kFieldText] : QString("kept"));
         QCOMPARE(gSlotModified[5], int16_t(0));
     }
 
@@ -137,8 +131,7 @@ private slots:
         gLogoImages[31].fill(Qt::red);
         gLogoImages[40] = QImage(2, 2, QImage::Format_RGB32);
         gLogoImages[40].fill(Qt::blue);
-        int16_t source = 31, target = 40, rows = 1, header = 1, logo = 1;
-        MoveDrillFromToArray(source, target, rows, header, logo);
+        MoveDrillFromToArray(31, 40, {.allRows = true, .header = true, .logo = true});
         QCOMPARE(gLogoImages[40].pixelColor(0, 0), copied ? QColor(Qt::red) : QColor(Qt::blue));
     }
 

@@ -82,8 +82,8 @@ private slots:
         QVERIFY(errors_->reports.isEmpty());
         FillDrill(103, 9);    // 106..111 must stay as they were
         const SlotSnapshot untouched = Snapshot(106, true);
-        int16_t first = 103, last = 105, flag = 1;
-        ClearArrays(first, last, flag);
+        int16_t first = 103, last = 105;
+        ClearArrays(first, last, true);
         Read(103);
         QVERIFY2(errors_->reports.isEmpty(), qPrintable(errors_->Descriptions().join("; ")));
         QVERIFY(MessagesShown().isEmpty());

@@ -19,8 +19,8 @@ struct DrillWindow {
     explicit DrillWindow(int sequences) {
         gPracticeWaitsOn = false;
         f.Request(c_ModeIdle);
-        ClearArrays(kSequenceClipboard, kSequenceClipboard, 1);
-        ClearArrays(31, 39, 1);
+        ClearArrays(kSequenceClipboard, kSequenceClipboard, true);
+        ClearArrays(31, 39, true);
         test::FillDrill(31, sequences);
         for (int q = 1; q <= sequences; ++q) gFieldInts[30 + q][0][kHeaderContent] = int16_t(q);
         gFieldInts[31][0][kHeaderSequences] = int16_t(sequences);

@@ -266,7 +266,7 @@ inline QImage PracticeTablePicture() {
 inline void FillPrintedPractice() {
     FillPrintedDrill();
     for (int s = 2; s <= kMaxSections; ++s) {
-        MoveDrillFromToArray(int16_t(kDrillSlot + (s - 2) % 3), int16_t(s), 1, 1, 1);
+        MoveDrillFromToArray(int16_t(kDrillSlot + (s - 2) % 3), int16_t(s));
         gFieldInts[s][0][kHeaderContent] = int16_t(s);
         DocField(s, 21, "Section", 8, 4, QString::number(s), 70, 4, 40, 16, 10, true);
         DocField(s, 22, "Temps:", 130, 4, QString("%1 min").arg(5 + s % 4 * 5), 180, 4, 60, 16);

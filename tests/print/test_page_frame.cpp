@@ -521,7 +521,7 @@ void TestPageFrame::goalNetsByRescale() {
     DocObject(kDrillSlot, 1, int16_t(type), 100, 80, 1, 0);
     DocObject(kDrillSlot, 2, kObjGoalRight, 300, 80, 1, 0);
     gObjects[kDrillSlot][2][kObjAngle] = 30;
-    MoveDrillFromToArray(kDrillSlot, kPrintCopySlot, 1, 1, 1);
+    MoveDrillFromToArray(kDrillSlot, kPrintCopySlot);
     RecordingCanvas surface;
     surface.Image().NewImage(447, 212);
     SetSurfaceCanvas(&surface.Image());

@@ -390,7 +390,7 @@ void TestPrintWindow::englishCaptions() {
 void TestPrintWindow::quickPreviewStepsThroughSequences() {
     WindowFixture w;
     FillPrintedDrill();
-    for (int k = 0; k < 3; ++k) MoveDrillFromToArray(int16_t(kDrillSlot + k), int16_t(103 + k), 1, 1, 1);
+    for (int k = 0; k < 3; ++k) MoveDrillFromToArray(int16_t(kDrillSlot + k), int16_t(103 + k));
     gFieldInts[106][0][kHeaderContent] = 0;
     StorePref("QuickViewLeft", "1200");
     StorePref("QuickViewTop", "900");

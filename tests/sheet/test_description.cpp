@@ -358,7 +358,7 @@ void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     StoreDisplayedArray(slot);
     SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
-    ClearArrays(kSlot, kSlot + 8, 1);
+    ClearArrays(kSlot, kSlot + 8, true);
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(box->Text().isEmpty());
 

@@ -82,7 +82,7 @@ void SaveDrillTitled(const QString& title, const QString& freeText) {
 }
 
 bool SavePracticeTitled(const QString& title) {
-    ClearArrays(1, kMaxSections, 1);
+    ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
     gFieldInts[1][0][kHeaderContent] = 1;
     gFieldInts[1][0][kHeaderSize] = 1;

@@ -244,7 +244,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     BankWindowFixture w;
     gPracticeWaitsOn = false;
     w.f.Request(c_ModeIdle);
-    ClearArrays(31, 39, 1);
+    ClearArrays(31, 39, true);
     FillDrill(31, 2);
     gFieldInts[31][0][kHeaderContent] = 1;
     gFieldInts[32][0][kHeaderContent] = 2;
@@ -302,7 +302,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
         QVERIFY(QFile::copy(ExchangeDrillFile(1), TemplateFilePath(chosen)));
         QVERIFY(FileBytes(TemplateFilePath(chosen)).startsWith("PK"));  // a zip container, not the text form
     }
-    ClearArrays(31, 39, 1);
+    ClearArrays(31, 39, true);
     gCurrentSequence = 1;
     gWorkAreaSlot = gCurrentSlot = 31;
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
