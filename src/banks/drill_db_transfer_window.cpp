@@ -35,7 +35,7 @@ QPointer<DrillDBTransfer>& Loaded() {
 }
 
 constexpr int kDrillRole = Qt::UserRole;  // the drill number of a list row
-constexpr int kBankRole = Qt::UserRole;   // the bank number of a bank-list entry
+constexpr int kBankEntryRole = Qt::UserRole;   // the bank number of a bank-list entry
 
 
 // The first named bank other than `other` (and `gone`); 0 when there is none.
@@ -270,7 +270,7 @@ void DrillDBTransfer::RefreshDBList() {
 void DrillDBTransfer::ChooseBank(int side) {
     ProcTrace trace(side == 0 ? "DBName1_Click" : "DBName2_Click");
     Side& s = sides_[size_t(side)];
-    const int16_t chosen = int16_t(s.names->currentData(kBankRole).toInt());
+    const int16_t chosen = int16_t(s.names->currentData(kBankEntryRole).toInt());
     if (chosen == 0) return;
     if (chosen == sides_[size_t(1 - side)].bank) {
         MsgBox(side == 0 ? Tr(U("Vous ne pouvez pas choisir la même banque d'exercice pour les deux sections ."),

@@ -130,6 +130,9 @@ void GetNextEmptyObj();
 // Starts the system drag of the selected object from the rink box (states 4, 15).
 void RinkBox_OLEDrag();
 
+// The selected object of the shown slot.
+inline auto& SelectedObject() { return gObjects[gCurrentSlot][gSelectedNo]; }
+
 template <typename Fn>
 void WithStoreLine(int16_t n, Fn fn) {
     int16_t* row = gLines[gCurrentSlot][n].data();

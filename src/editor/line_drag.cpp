@@ -18,7 +18,7 @@ auto& L() { return gLines[gCurrentSlot][gSelectedNo]; }
 
 void Segment(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { DrawDrawLine(x1, y1, x2, y2); }
 
-void TraceCurve() { TraceCurveOf(gSelectedNo); }
+void TraceSelectedCurve() { TraceCurveOf(gSelectedNo); }
 
 void TraceFreeLine() {
     LineTarget();  // the rink box's line canvas, attached when it is not yet
@@ -65,7 +65,7 @@ void MoveHandle(int16_t dx, int16_t dy) {
 
 void CurveStep(int16_t dx, int16_t dy) {
     auto& l = L();
-    TraceCurve();
+    TraceSelectedCurve();
     if (gHandleHit == 0) {
         for (int c = 7; c <= 11; c += 2) {
             l[c] = int16_t(l[c] + dx);
@@ -76,7 +76,7 @@ void CurveStep(int16_t dx, int16_t dy) {
         l[c] = int16_t(l[c] + dx);
         l[c + 1] = int16_t(l[c + 1] + dy);
     }
-    TraceCurve();
+    TraceSelectedCurve();
 }
 
 // A zone shows only its centre line while it is dragged.
@@ -107,7 +107,7 @@ void FreeLineStep(int16_t dx, int16_t dy) {
 void LineDragStart(int16_t ix, int16_t iy) {
     ProcTrace trace("LineDragStart");
     const int16_t type = L()[kLineType];
-    if (type == 7) TraceCurve();
+    if (type == 7) TraceSelectedCurve();
     else if (type == 8) Segment(L()[9], L()[10], L()[7], L()[8]);
     else if (IsFreeHand(type)) TraceFreeLine();
     else if (gHandleHit == 0) AllSegments();

@@ -27,7 +27,6 @@ namespace {
 
 RinkDragLoop gDragLoop;
 
-auto& Selected() { return gObjects[gCurrentSlot][gSelectedNo]; }
 
 // The palette's drawing settings, borrowed while the sample draws the object.
 struct DrawingSettings {
@@ -83,7 +82,7 @@ bool RinkBox_OLEStartDrag(QImage& picture) {
     ProcTrace trace("RinkBox_OLEStartDrag");
     if (!CheckTutOK(78, 0)) return false;
     const DrawingSettings palette = DrawingSettings::Current();
-    const auto& o = Selected();
+    const auto& o = SelectedObject();
     DrawingSettings{o[kObjType], o[kObjSize], o[kObjRed], o[kObjGreen], o[kObjBlue], MarkerLetters(o)}.Apply();
     DisplayCurrentMode(1);
     picture = OLEPicturePicture();
@@ -97,7 +96,7 @@ int32_t RinkBox_OLEDragDrop(float x, float y) {
     if (gEditState != c_ModeDragStart && gEditState != c_ModeDragModify) {
         RinkBox_MouseDown(1, 1, 0, x, y);
     } else {
-        PlaceDroppedObject(Selected(), float(gDragRefX) + x, float(gDragRefY) + y);
+        PlaceDroppedObject(SelectedObject(), float(gDragRefX) + x, float(gDragRefY) + y);
     }
     FocusDrillBox();
     TutReturn(80, 1);

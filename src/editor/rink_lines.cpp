@@ -49,7 +49,7 @@ bool IsOpenLine() {
            (row[kLineFirstPoint] == kEndMark || row[kLineFirstPoint + 1] == gOpen.y);
 }
 
-void TraceCurve() { TraceCurveOf(gLineNo); }
+void TraceDrawnCurve() { TraceCurveOf(gLineNo); }
 
 void TraceZone(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     RinkDraw dc = RinkContext();
@@ -148,11 +148,11 @@ void CurvePoint(int16_t px, int16_t py) {
         row[11] = int16_t(px + 1);
         row[12] = int16_t(py + 1);
         row[13] = kEndMark;
-        TraceCurve();
+        TraceDrawnCurve();
         ShowInstruction(QString::fromUtf8(kCurveHint));
         return;
     }
-    TraceCurve();  // erased where the move last drew it, before the press point is its third point
+    TraceDrawnCurve();  // erased where the move last drew it, before the press point is its third point
     row[11] = px;
     row[12] = py;
     CompleteCurve();
@@ -251,7 +251,7 @@ void EndOrCancelLine() {
     auto& row = Row();
     const int16_t type = row[kLineType];
     if (gPointNo > 10 && type == 7) {
-        TraceCurve();
+        TraceDrawnCurve();
         DropLine();
     } else if (gPointNo > 10 && type == 8) {
         TraceZoneAtWidth();

@@ -16,13 +16,11 @@ namespace pf {
 
 namespace {
 
-const auto& Selected() { return gObjects[gCurrentSlot][gSelectedNo]; }
-
 bool BoxDraggedKind(int16_t kind) { return kind >= 11 && kind <= 15; }
 
 void RotationStep(int16_t ix, int16_t iy) {
     int16_t a = 0;
-    CalcAngle(Selected()[kObjBoxLeft], Selected()[kObjBoxTop], ix, iy, a);
+    CalcAngle(SelectedObject()[kObjBoxLeft], SelectedObject()[kObjBoxTop], ix, iy, a);
     RinkDraw dc = RinkContext();
     ShowDragAngle(dc, gDragRefX, gSelectedNo);
     const int16_t d = int16_t(a - gDragRefY);
@@ -38,13 +36,13 @@ void RotationStep(int16_t ix, int16_t iy) {
 }
 
 void FollowObjectCentre() {
-    gMouseDownX = int16_t(Selected()[kObjX] + gDragRefX);
-    gMouseDownY = int16_t(Selected()[kObjY] + gDragRefY);
+    gMouseDownX = int16_t(SelectedObject()[kObjX] + gDragRefX);
+    gMouseDownY = int16_t(SelectedObject()[kObjY] + gDragRefY);
 }
 
 void ObjectDragStart(int16_t ix, int16_t iy) {
     const bool fromSelection = gEditState == c_ModeObjectSelected;
-    if (BoxDraggedKind(Selected()[kObjType])) {
+    if (BoxDraggedKind(SelectedObject()[kObjType])) {
         gMouseDownX = ix;
         gMouseDownY = iy;
         DrawMoveBox(gMouseDownX, gMouseDownY);
@@ -64,7 +62,7 @@ void ObjectDragStep(int16_t ix, int16_t iy) {
         return;
     }
     SetDrillBoxPointer(1);
-    if (!BoxDraggedKind(Selected()[kObjType])) {
+    if (!BoxDraggedKind(SelectedObject()[kObjType])) {
         FollowObjectCentre();
         return;
     }
@@ -217,8 +215,8 @@ void RinkBox_MouseMove(int16_t index, int16_t button, int16_t shift, float x, fl
 void RinkBox_OLEDragOver(float x, float y) {
     const int16_t px = ToInt16(x), py = ToInt16(y);
     if (gPlaceBoxShown == 0) {
-        gDragRefX = ToInt16(float(Selected()[kObjX]) - x);
-        gDragRefY = ToInt16(float(Selected()[kObjY]) - y);
+        gDragRefX = ToInt16(float(SelectedObject()[kObjX]) - x);
+        gDragRefY = ToInt16(float(SelectedObject()[kObjY]) - y);
         gMouseDownX = px;
         gMouseDownY = py;
         DrawMoveBox(gMouseDownX, gMouseDownY);

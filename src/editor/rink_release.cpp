@@ -24,8 +24,6 @@ namespace pf {
 
 namespace {
 
-auto& Selected() { return gObjects[gCurrentSlot][gSelectedNo]; }
-
 // The pointer of the rink box and of the sheet back to the arrow, after a
 // drag showed the no-drop pointer outside the rink.
 void DefaultPointers() {
@@ -122,7 +120,7 @@ void LogoDrop(float x, float y) {
 }
 
 void EndRotation() {
-    auto& goal = Selected();
+    auto& goal = SelectedObject();
     gDragRefY = GoalBaseAngle(goal[kObjType]);
     goal[kObjAngle] = StoredGoalAngle(gDragRefX, goal[kObjType]);
     MarkSlotModified();
@@ -234,7 +232,7 @@ void DropDraggedObject(float x, float y) {
     }
     MarkSlotModified();
     RemoveHighlight();
-    PlaceDroppedObject(Selected(), float(gDragRefX) + x, float(gDragRefY) + y);
+    PlaceDroppedObject(SelectedObject(), float(gDragRefX) + x, float(gDragRefY) + y);
     RedrawRink();
     if (fromModify) {
         gEditState = c_ModeModifyObject;

@@ -58,28 +58,28 @@ SecretStore DesktopStore() {
     return s;
 }
 
-SecretStore& Store() {
+SecretStore& TheSecretStore() {
     static SecretStore store = DesktopStore();
     return store;
 }
 
 }  // namespace
 
-void SetSecretStore(SecretStore store) { Store() = store.available ? std::move(store) : DesktopStore(); }
+void SetSecretStore(SecretStore store) { TheSecretStore() = store.available ? std::move(store) : DesktopStore(); }
 
-bool SecretStoreAvailable() { return Store().available(); }
+bool SecretStoreAvailable() { return TheSecretStore().available(); }
 
 bool WriteSecret(const QString& key, const QString& secret) {
-    return SecretStoreAvailable() && Store().write(key, secret);
+    return SecretStoreAvailable() && TheSecretStore().write(key, secret);
 }
 
 std::optional<QString> ReadSecret(const QString& key) {
     if (!SecretStoreAvailable()) return std::nullopt;
-    return Store().read(key);
+    return TheSecretStore().read(key);
 }
 
 void RemoveSecret(const QString& key) {
-    if (SecretStoreAvailable()) Store().remove(key);
+    if (SecretStoreAvailable()) TheSecretStore().remove(key);
 }
 
 }  // namespace pf
