@@ -88,7 +88,7 @@ double RedrawOnScreen(RasterBox& box) {
         RinkDraw dc;
         dc.slot = StoreSlot(s);
         dc.box = &box;
-        DisplayRinkThings(dc, s, 0, 1, 1.0f);
+        DisplayRinkThings(dc, s, false, RinkSurface::Rebuilt, 1.0f);
     }
     return timer.nsecsElapsed() / 1e6;
 }

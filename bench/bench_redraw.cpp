@@ -68,7 +68,7 @@ struct Loaded {
         ClearSurfaceCache();
         dc.slot = drawing.View();
         dc.box = &box;
-        DisplayRinkThings(dc, test::kSceneSlot, 0, 1, 1.0f);  // the surface into the cache
+        DisplayRinkThings(dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f);  // the surface into the cache
     }
     ~Loaded() { SetRinkInfoLink({}, {}); }
 };
@@ -89,7 +89,7 @@ void CountShapes(int& segments, int& ellipses) {
     dc.box = &rec.Box();
     RedrawHooks hooks;
     hooks.drawSurface = [](int16_t& slot, int16_t& hit) { Surface().NewImage(447, 212); slot = 21; hit = 0; };
-    DisplayRinkThings(dc, test::kSceneSlot, 0, 1, 1.0f, hooks);
+    DisplayRinkThings(dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, hooks);
     SetSurfaceCanvas(nullptr);
     segments = ellipses = 0;
     for (const CanvasCall& c : rec.Drawings()) {
@@ -101,7 +101,7 @@ void CountShapes(int& segments, int& ellipses) {
 void BM_FullRedraw(benchmark::State& state) {
     Loaded loaded;
     for (auto _ : state) {
-        DisplayRinkThings(loaded.dc, test::kSceneSlot, 0, 0, 1.0f);
+        DisplayRinkThings(loaded.dc, test::kSceneSlot, false, RinkSurface::Kept, 1.0f);
         benchmark::DoNotOptimize(loaded.box.Image().constBits());
     }
 }

@@ -184,7 +184,7 @@ void DrawDrillSequences(int16_t first, const std::function<float(int16_t slot)>&
         gCurrentSlot = slot;
         const float scale = rinkScale(slot);
         gRinkScale = scale;
-        GuardedStep([&] { DisplayRinkThings(dc, slot, 0, 1, scale); });
+        GuardedStep([&] { DisplayRinkThings(dc, slot, false, RinkSurface::Rebuilt, scale); });
     }
 }
 

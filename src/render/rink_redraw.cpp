@@ -63,8 +63,8 @@ private:
     bool cursor_ = false;
 };
 
-void Progress(int16_t flag, int32_t percent) {
-    if (flag != 0) SetProgress(percent);
+void Progress(bool shown, int32_t percent) {
+    if (shown) SetProgress(percent);
 }
 
 // The line renderers draw on the main window's rink box and surface: for the
@@ -124,7 +124,7 @@ bool IsDrawnLineType(int16_t lineType) {
     return false;
 }
 
-void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16_t surfaceFlag,
+void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurface surface,
                        float referenceScale, const RedrawHooks& hooks) {
     ProcTrace trace("DisplayRinkThings");
     RedrawGuard guard;
@@ -135,7 +135,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16
 
     if (gPreviewing == 0) {
         int16_t fromCache = -1;
-        if (surfaceFlag != 0) {
+        if (surface == RinkSurface::Rebuilt) {
             gZoomRatio = gRinkScale / referenceScale;
             if (hooks.drawSurface) hooks.drawSurface(gSurfaceSlot, fromCache);
             else DrawSurface(slotNo, gSurfaceSlot, gRinkScale, fromCache, 0, 0, 1);
@@ -157,7 +157,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16
         CalcHighlightEnds(dc, dc.Line()[kLineWidth], x1, y1, x2, y2);
         traceHighlightLine(dc, x1, y1, x2, y2);
     }
-    Progress(progressFlag, 55);
+    Progress(showProgress, 55);
 
     for (dc.objectNo = 1; dc.objectNo < kObjectRecords; ++dc.objectNo) {
         const int16_t type = dc.Object()[kObjType];
@@ -165,31 +165,31 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16
         else if (type == 9) doOneTriangObj(dc, 1);
         if (gPreviewing == 0 && gQuickPreview == 0) displayObjectText(dc);
     }
-    Progress(progressFlag, 60);
+    Progress(showProgress, 60);
 
     sf.SetAntialias(false);
     for (dc.objectNo = 1; dc.objectNo < kObjectRecords; ++dc.objectNo)
         if (dc.Object()[kObjType] == 11) displayTextObject(dc);
     sf.SetAntialias(antialiasAtStart);
-    Progress(progressFlag, 65);
+    Progress(showProgress, 65);
 
     LinePass(dc, hooks);
-    Progress(progressFlag, 70);
+    Progress(showProgress, 70);
     if (antialiasAtStart) {
         sf.SetAntialias(false);
         LinePass(dc, hooks);
         sf.SetAntialias(true);
     }
-    Progress(progressFlag, 80);
+    Progress(showProgress, 80);
 
     ObjectPass(dc);
-    Progress(progressFlag, 90);
+    Progress(showProgress, 90);
     if (antialiasAtStart) {
         sf.SetAntialias(false);
         ObjectPass(dc);
         sf.SetAntialias(true);
     }
-    Progress(progressFlag, 95);
+    Progress(showProgress, 95);
 
     if (gPreviewing == 0 && hooks.repaint) hooks.repaint();
 }

@@ -3,6 +3,7 @@
 // goal nets, then highlight zones, area objects with their letters, text
 // objects, lines and the other objects, in that order.
 #include "render/rink_draw.h"
+#include "render/rink_surface.h"
 
 #include <functional>
 
@@ -22,10 +23,10 @@ struct RedrawHooks {
 bool IsDrawnLineType(int16_t lineType);
 
 // Redraws slot `slotNo`, whose tables dc holds, on dc.box (or on Surface
-// while the print preview draws). With surfaceFlag 0 the last cached surface
-// is reused; otherwise it is asked for anew and the zoom ratio becomes
-// gRinkScale / referenceScale.
-void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, int16_t progressFlag, int16_t surfaceFlag,
+// while the print preview draws), with the progress window when asked. A kept
+// surface is the last cached one; a rebuilt one is asked for anew and the
+// zoom ratio becomes gRinkScale / referenceScale.
+void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurface surface,
                        float referenceScale, const RedrawHooks& hooks = {});
 
 }  // namespace pf

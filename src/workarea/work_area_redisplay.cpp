@@ -241,7 +241,8 @@ void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor)
     RinkDraw dc;
     dc.slot = StoreSlot(gCurrentSlot);
     dc.box = &box;
-    DisplayRinkThings(dc, gCurrentSlot, 0, rebuildSurface, zoomFactor);
+    DisplayRinkThings(dc, gCurrentSlot, false, rebuildSurface != 0 ? RinkSurface::Rebuilt : RinkSurface::Kept,
+                      zoomFactor);
 }
 
 QFont SheetQtFont(const QString& name, double points, bool bold, bool italic, bool underline) {

@@ -78,7 +78,7 @@ private slots:
 
 void TestRinkRedraw::passesRunInOrder() {
     Scene s;
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
     QCOMPARE(s.surfaceDrawn, 1);
     QCOMPARE(s.dc.lineNo, int16_t(51));
     QCOMPARE(s.dc.objectNo, int16_t(101));
@@ -125,7 +125,7 @@ void TestRinkRedraw::antialiasDrawsLinesAndObjectsTwice() {
     Scene s;
     int plain = 0, smooth = 0;
     s.hooks.drawLine = [&](RinkDraw& dc, int16_t) { (dc.surface->Antialias() ? smooth : plain)++; };
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
     const int once = plain;
     QCOMPARE(smooth, 0);
     const QList<CanvasCall> firstRun = s.rec.Drawings();
@@ -139,7 +139,7 @@ void TestRinkRedraw::antialiasDrawsLinesAndObjectsTwice() {
         slot = 21;
         hit = 0;
     };
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
     QCOMPARE(smooth, once);
     QCOMPARE(plain, once);
     QVERIFY(s.rec.Image().Antialias());
@@ -157,7 +157,7 @@ void TestRinkRedraw::tinyBoxDrawsNothing() {
     s.rec.Box().SetPicture(Scene::WhiteImage(2, 100));
     s.rec.Clear();
     gBusy = false;
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
     QVERIFY(s.rec.Drawings().isEmpty());
     QCOMPARE(s.surfaceDrawn, 0);
     QVERIFY(!gBusy);
@@ -167,7 +167,7 @@ void TestRinkRedraw::busyFlagComesBackAfterAnError() {
     Scene s;
     s.hooks.drawLine = [](RinkDraw&, int16_t) { throw RunTimeError(9, "Subscript out of range"); };
     gBusy = false;
-    QVERIFY_THROWS_EXCEPTION(RunTimeError, DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks));
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks));
     QVERIFY(!gBusy);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -175,12 +175,12 @@ void TestRinkRedraw::busyFlagComesBackAfterAnError() {
 void TestRinkRedraw::reusesCachedSurfaceWithoutZoomChange() {
     Scene s;
     gRinkScale = 1.0f;
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 2.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 2.0f, s.hooks);
     QCOMPARE(s.surfaceDrawn, 1);
     QCOMPARE(gZoomRatio, 0.5f);
     gZoomRatio = 3.0f;
     s.rec.Clear();
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 0, 2.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Kept, 2.0f, s.hooks);
     QCOMPARE(s.surfaceDrawn, 1);
     QCOMPARE(gZoomRatio, 3.0f);
     QCOMPARE(s.rec.Drawings().value(0).name, QString("SetPicture"));  // the kept surface put back
@@ -202,7 +202,7 @@ void TestRinkRedraw::invisibleKindsStayInvisible() {
     s.dc.slot = empty.View();
     int lines = 0;
     s.hooks.drawLine = [&](RinkDraw&, int16_t) { ++lines; };
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
     QCOMPARE(lines, 0);
     for (const CanvasCall& c : s.rec.Drawings())
         QVERIFY2(c.name == "NewImage" || c.name == "SetPicture", qPrintable(c.Text()));
@@ -224,9 +224,9 @@ void TestRinkRedraw::redrawsIdenticallyTwice() {
     RinkDraw dc;
     dc.slot = drawing.View();
     dc.box = &box;
-    DisplayRinkThings(dc, test::kSceneSlot, 0, 1, 1.0f);
+    DisplayRinkThings(dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f);
     const QImage first = box.Picture();
-    DisplayRinkThings(dc, test::kSceneSlot, 0, 0, 1.0f);
+    DisplayRinkThings(dc, test::kSceneSlot, false, RinkSurface::Kept, 1.0f);
     const QImage second = box.Picture();
     QCOMPARE(second, first);
     QVERIFY(DialogsShown().isEmpty());
@@ -262,7 +262,7 @@ void TestRinkRedraw::previewDrawsLettersOnlyInQuickPreview() {
     s.rec.Clear();
     gPreviewing = int16_t(previewing);
     gQuickPreview = int16_t(quick);
-    DisplayRinkThings(s.dc, test::kSceneSlot, 0, 1, 1.0f, s.hooks);
+    DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
     gPreviewing = 0;
     gQuickPreview = 0;
     QCOMPARE(s.surfaceDrawn, 1 - previewing);  // a preview has put its surface there already
