@@ -9,11 +9,15 @@ namespace pf {
 
 namespace {
 
-double Distance(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+// Page coordinates are far from overflowing a square: plain square roots
+// (std::hypot guards against what cannot happen here, at many times the cost).
+double Length(const QPointF& v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+
+double Distance(const QPointF& a, const QPointF& b) { return Length(a - b); }
 
 double DistanceToChord(const QPointF& p, const QPointF& a, const QPointF& b) {
     const QPointF chord = b - a;
-    const double length = std::hypot(chord.x(), chord.y());
+    const double length = Length(chord);
     if (length == 0) return Distance(p, a);
     return std::abs(chord.x() * (p.y() - a.y()) - chord.y() * (p.x() - a.x())) / length;
 }
