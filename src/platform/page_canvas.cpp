@@ -81,13 +81,27 @@ const PainterPage::PageFont& PainterPage::FontOf() const {
 void PainterPage::Flush() {
     if (pending_.empty()) return;
     // A device pixel: what lies closer together than that no device shows.
-    QPainterPath path;
-    const double width = std::max<int>(1, pendingPen_.width) / DeviceX();
-    for (const QPolygonF& run : ThinnedRuns(pending_, width, 1 / DeviceX())) path.addPolygon(run);
+    const double pixel = 1 / DeviceX();
+    const DevicePieces pieces = PiecesForDevice(pending_, std::max<int>(1, pendingPen_.width) * pixel, pixel);
     QPainter& p = Scaled();
-    p.setPen(PenOf(pendingPen_));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    const QPen pen = PenOf(pendingPen_);
+    p.setPen(pen);
+    if (!pieces.strokes.empty()) {
+        QPainterPath path;
+        for (const QPolygonF& run : pieces.strokes) path.addPolygon(run);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    if (!pieces.outlines.empty()) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (const QPolygonF& outline : pieces.outlines) {
+            path.addPolygon(outline);
+            path.closeSubpath();
+        }
+        p.setBrush(pen.color());
+        p.drawPath(path);
+    }
     pending_.clear();
     drawn_.clear();
 }
@@ -135,6 +149,18 @@ void PainterPage::Box(float x1, float y1, float x2, float y2, int32_t color) {
 }
 
 void PainterPage::PSet(float x, float y, int32_t color) {
+    if (st_.DrawWidth > 1) {
+        // The round dot of a wide pen is a line of no length of it: it waits
+        // with the lines of that pen.
+        const PenKey pen = PenKeyOf(color);
+        if (!pending_.empty() && !(pen == pendingPen_)) Flush();
+        pendingPen_ = pen;
+        const QPointF at(x, y);
+        pending_.push_back(QPolygonF{at, at + QPointF(0.01, 0)});
+        st_.CurrentX = x;
+        st_.CurrentY = y;
+        return;
+    }
     Flush();
     QPainter& p = Scaled();
     QPen pen = PenOf(color);
