@@ -45,6 +45,12 @@ public:
     long strokes = 0;
 };
 
+// The PDF in the scratch folder, or kept in PUCKFORGE_PRINT_PDF_DIR to look at.
+QString PdfPath(const QTemporaryDir& dir, const QString& name) {
+    const QString kept = qEnvironmentVariable("PUCKFORGE_PRINT_PDF_DIR");
+    return (kept.isEmpty() ? dir.path() : kept) + "/" + name;
+}
+
 double ComposeOnly(long& strokes) {
     QElapsedTimer timer;
     timer.start();
@@ -98,7 +104,7 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     test::FillPrintedPractice();
     gRinkScale = 1.0f;
     QTemporaryDir dir;
-    const QString path = dir.filePath("practice.pdf");
+    const QString path = PdfPath(dir, "practice.pdf");
     RasterBox box(447, 212);
     RedrawOnScreen(box);  // the surface into the cache, as on screen
     double printed = 0, screen = 0, composed = 0, previewed = 0;
@@ -126,6 +132,120 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     state.counters["pdf_bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_PracticePageToPdfAgainstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The kinds of drawing a page hands on to its device.
+enum PagePart : unsigned { kLines = 1, kShapes = 2, kTexts = 4, kPictures = 8, kRichTexts = 16, kEverything = 31 };
+
+// A page that hands only some kinds of drawing to the printer's page (the
+// others are measured and left out), and counts each kind: what a printed
+// page costs, piece by piece.
+class PartsPage : public PageCanvas {
+public:
+    PartsPage(PageCanvas& inner, unsigned parts) : inner_(inner), parts_(parts) {}
+    void SetForeColor(int32_t v) override { PageCanvas::SetForeColor(v), inner_.SetForeColor(v); }
+    void SetDrawWidth(int16_t v) override { PageCanvas::SetDrawWidth(v), inner_.SetDrawWidth(v); }
+    void SetDrawMode(int16_t v) override { PageCanvas::SetDrawMode(v), inner_.SetDrawMode(v); }
+    void SetFillStyle(int16_t v) override { PageCanvas::SetFillStyle(v), inner_.SetFillStyle(v); }
+    void SetFillColor(int32_t v) override { PageCanvas::SetFillColor(v), inner_.SetFillColor(v); }
+    void SetFontName(const QString& v) override { PageCanvas::SetFontName(v), inner_.SetFontName(v); }
+    void SetFontSize(float v) override { PageCanvas::SetFontSize(v), inner_.SetFontSize(v); }
+    void SetFontBold(bool v) override { PageCanvas::SetFontBold(v), inner_.SetFontBold(v); }
+    void SetFontItalic(bool v) override { PageCanvas::SetFontItalic(v), inner_.SetFontItalic(v); }
+    void SetFontUnderline(bool v) override { PageCanvas::SetFontUnderline(v), inner_.SetFontUnderline(v); }
+    void SetFontTransparent(bool v) override { PageCanvas::SetFontTransparent(v), inner_.SetFontTransparent(v); }
+    void SetCurrentXY(float x, float y) override { PageCanvas::SetCurrentXY(x, y), inner_.SetCurrentXY(x, y); }
+    void SetScaleLeft(float v) override { PageCanvas::SetScaleLeft(v), inner_.SetScaleLeft(v); }
+    void SetScaleTop(float v) override { PageCanvas::SetScaleTop(v), inner_.SetScaleTop(v); }
+    int16_t SetBkMode(int16_t mode) override { return PageCanvas::SetBkMode(mode), inner_.SetBkMode(mode); }
+
+    void Line(float x1, float y1, float x2, float y2, int32_t color) override {
+        if (Take(kLines)) inner_.Line(x1, y1, x2, y2, color);
+        else PageCanvas::SetCurrentXY(x2, y2), inner_.SetCurrentXY(x2, y2);
+    }
+    void Box(float x1, float y1, float x2, float y2, int32_t color) override {
+        if (Take(kShapes)) inner_.Box(x1, y1, x2, y2, color);
+    }
+    void PSet(float x, float y, int32_t color) override {
+        if (Take(kShapes)) inner_.PSet(x, y, color);
+    }
+    void Circle(float x, float y, float radius, int32_t color) override {
+        if (Take(kShapes)) inner_.Circle(x, y, radius, color);
+    }
+    void Print(const QString& text) override {
+        // The current point moves as the device moves it, drawn or not.
+        const float height = inner_.TextHeight(text);
+        if (Take(kTexts)) inner_.Print(text);
+        else inner_.SetCurrentXY(inner_.ScaleLeft(), inner_.State().CurrentY + height);
+        PageCanvas::SetCurrentXY(inner_.State().CurrentX, inner_.State().CurrentY);
+    }
+    float TextWidth(const QString& text) override { return inner_.TextWidth(text); }
+    float TextHeight(const QString& text) override { return inner_.TextHeight(text); }
+    void PaintPicture(const QImage& picture, float x, float y, float width, float height) override {
+        if (Take(kPictures)) inner_.PaintPicture(picture, x, y, width, height);
+    }
+    void PaintRichText(const QString& rtf, const QRectF& rect) override {
+        if (Take(kRichTexts)) inner_.PaintRichText(rtf, rect);
+    }
+    void NewPage() override { inner_.NewPage(); }
+    void EndDoc() override { inner_.EndDoc(); }
+    float Width() const override { return inner_.Width(); }
+    float Height() const override { return inner_.Height(); }
+    float TwipsPerPixelX() const override { return inner_.TwipsPerPixelX(); }
+    float TwipsPerPixelY() const override { return inner_.TwipsPerPixelY(); }
+
+    long calls = 0;  // of the kinds handed on
+
+private:
+    bool Take(PagePart part) {
+        if ((parts_ & part) == 0) return false;
+        ++calls;
+        return true;
+    }
+    PageCanvas& inner_;
+    unsigned parts_;
+};
+
+// The practice printed to PDF with only some kinds of drawing on its pages:
+// the time a page beyond the composer's, and the drawings of those kinds it holds.
+void BM_PrintedPageParts(benchmark::State& state) {
+    const unsigned parts = unsigned(state.range(0));
+    test::PrintWorkspace ws;
+    test::FillPrintedPractice();
+    gRinkScale = 1.0f;
+    QTemporaryDir dir;
+    const QString path = PdfPath(dir, QString("parts-%1.pdf").arg(parts));
+    long calls = 0;
+    double printed = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QPrinter printer(QPrinter::HighResolution);
+        test::SetUpPdf(printer, path);
+        PrinterPage pdf(printer);
+        PartsPage page(pdf, parts);
+        test::PrintPracticePages(30, page);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        calls = page.calls;
+        printed += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    const double n = double(state.iterations());
+    state.counters["print_ms_per_page"] = printed / n / kPages;
+    state.counters["drawings_per_page"] = double(calls) / kPages;
+    state.counters["pdf_bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_PrintedPageParts)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(kLines)
+    ->Arg(kShapes)
+    ->Arg(kTexts)
+    ->Arg(kPictures)
+    ->Arg(kRichTexts)
+    ->Arg(kEverything)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

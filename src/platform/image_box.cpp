@@ -34,7 +34,16 @@ BrushState BrushOf(const ImageState& s) {
 
 }  // namespace
 
-void ImageBox::NewImage(int width, int height) { img_ = BlankPicture(width, height, st_.BrushColor); }
+void ImageBox::NewImage(int width, int height) {
+    // The picture's memory serves again when nobody else holds it.
+    QImage& pixels = img_.Pixels();
+    if (pixels.width() == width && pixels.height() == height && pixels.format() == QImage::Format_RGB32 &&
+        pixels.isDetached()) {
+        pixels.fill(RgbFromColorNumber(st_.BrushColor));
+        return;
+    }
+    img_ = BlankPicture(width, height, st_.BrushColor);
+}
 
 void ImageBox::ScaleImage(double percent) {
     if (img_.isNull() || percent == 100.0) return;

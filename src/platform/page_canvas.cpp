@@ -38,22 +38,32 @@ void PainterPage::Finish() {
 
 QPainter& PainterPage::Scaled() {
     QPainter& p = Painter();
-    p.resetTransform();
-    p.scale(DeviceX(), DeviceY());
-    p.translate(-st_.ScaleLeft, -st_.ScaleTop);
+    // The device is told of a new transform only when it changes: a PDF
+    // writes the whole drawing state again at each.
+    const QTransform wanted =
+        QTransform::fromScale(DeviceX(), DeviceY()).translate(-st_.ScaleLeft, -st_.ScaleTop);
+    if (p.transform() != wanted) p.setTransform(wanted);
     return p;
 }
 
-QPen PainterPage::PenOf(int32_t color) const {
+PainterPage::PenKey PainterPage::PenKeyOf(int32_t color) const {
+    return {RgbFromColorNumber(color >= 0 ? color : st_.ForeColor), st_.DrawWidth};
+}
+
+QPen PainterPage::PenOf(const PenKey& key) const {
     // A device pixel of width, in twips; a width below 1 draws one pixel.
-    const double width = std::max<int>(1, st_.DrawWidth) / DeviceX();
-    QPen pen(QColor(RgbFromColorNumber(color >= 0 ? color : st_.ForeColor)), width);
-    pen.setCapStyle(st_.DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    const double width = std::max<int>(1, key.width) / DeviceX();
+    QPen pen(QColor(key.rgb), width);
+    pen.setCapStyle(key.width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
-QFont PainterPage::FontOf() const {
+const PainterPage::PageFont& PainterPage::FontOf() const {
+    PageFont& f = font_;
+    if (f.name == st_.FontName && f.size == st_.FontSize && f.bold == st_.FontBold && f.italic == st_.FontItalic &&
+        f.underline == st_.FontUnderline && !f.name.isEmpty())
+        return f;
     // Windows font names are shown through the installed faces that stand for them.
     auto known = faces_.constFind(st_.FontName);
     if (known == faces_.constEnd()) known = faces_.insert(st_.FontName, ResolvedFace(st_.FontName));
@@ -64,25 +74,41 @@ QFont PainterPage::FontOf() const {
     font.setItalic(st_.FontItalic);
     font.setUnderline(st_.FontUnderline);
     font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    f = {st_.FontName, st_.FontSize, st_.FontBold, st_.FontItalic, st_.FontUnderline, font, QFontMetricsF(font)};
+    return f;
 }
 
 void PainterPage::Flush() {
     if (pending_.empty()) return;
     // A device pixel: what lies closer together than that no device shows.
-    QPainterPath path;
-    for (const QPolygonF& run : ThinnedRuns(pending_, pendingPen_.widthF(), 1 / DeviceX())) path.addPolygon(run);
+    const double pixel = 1 / DeviceX();
+    const DevicePieces pieces = PiecesForDevice(pending_, std::max<int>(1, pendingPen_.width) * pixel, pixel);
     QPainter& p = Scaled();
-    p.setPen(pendingPen_);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    const QPen pen = PenOf(pendingPen_);
+    p.setPen(pen);
+    if (!pieces.strokes.empty()) {
+        QPainterPath path;
+        for (const QPolygonF& run : pieces.strokes) path.addPolygon(run);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    if (!pieces.outlines.empty()) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (const QPolygonF& outline : pieces.outlines) {
+            path.addPolygon(outline);
+            path.closeSubpath();
+        }
+        p.setBrush(pen.color());
+        p.drawPath(path);
+    }
     pending_.clear();
     drawn_.clear();
 }
 
 void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
-    const QPen pen = PenOf(color);
-    if (!pending_.empty() && pen != pendingPen_) Flush();
+    const PenKey pen = PenKeyOf(color);
+    if (!pending_.empty() && !(pen == pendingPen_)) Flush();
     pendingPen_ = pen;
     st_.CurrentX = x2;
     st_.CurrentY = y2;
@@ -123,6 +149,18 @@ void PainterPage::Box(float x1, float y1, float x2, float y2, int32_t color) {
 }
 
 void PainterPage::PSet(float x, float y, int32_t color) {
+    if (st_.DrawWidth > 1) {
+        // The round dot of a wide pen is a line of no length of it: it waits
+        // with the lines of that pen.
+        const PenKey pen = PenKeyOf(color);
+        if (!pending_.empty() && !(pen == pendingPen_)) Flush();
+        pendingPen_ = pen;
+        const QPointF at(x, y);
+        pending_.push_back(QPolygonF{at, at + QPointF(0.01, 0)});
+        st_.CurrentX = x;
+        st_.CurrentY = y;
+        return;
+    }
     Flush();
     QPainter& p = Scaled();
     QPen pen = PenOf(color);
@@ -147,20 +185,20 @@ void PainterPage::Circle(float x, float y, float radius, int32_t color) {
 void PainterPage::Print(const QString& text) {
     Flush();
     QPainter& p = Scaled();
-    const QFont font = FontOf();
-    const QFontMetricsF fm(font);
+    const PageFont& f = FontOf();
+    const QFontMetricsF& fm = f.metrics;
     if (!st_.FontTransparent && st_.BkMode == kBkOpaque)
         p.fillRect(QRectF(st_.CurrentX, st_.CurrentY, fm.horizontalAdvance(text), fm.lineSpacing()), Qt::white);
-    p.setFont(font);
+    p.setFont(f.font);
     p.setPen(QColor(RgbFromColorNumber(st_.ForeColor)));
     p.drawText(QPointF(st_.CurrentX, st_.CurrentY + fm.ascent()), text);
     st_.CurrentX = st_.ScaleLeft;
     st_.CurrentY = float(st_.CurrentY + fm.lineSpacing());
 }
 
-float PainterPage::TextWidth(const QString& text) { return float(QFontMetricsF(FontOf()).horizontalAdvance(text)); }
+float PainterPage::TextWidth(const QString& text) { return float(FontOf().metrics.horizontalAdvance(text)); }
 
-float PainterPage::TextHeight(const QString& text) { return float(QFontMetricsF(FontOf()).lineSpacing()); }
+float PainterPage::TextHeight(const QString&) { return float(FontOf().metrics.lineSpacing()); }
 
 void PainterPage::PaintPicture(const QImage& picture, float x, float y, float width, float height) {
     Flush();
@@ -173,8 +211,8 @@ void PainterPage::PaintPicture(const QImage& picture, float x, float y, float wi
 void PainterPage::PaintRichText(const QString& rtf, const QRectF& rect) {
     Flush();
     QPainter& p = Painter();
-    p.resetTransform();
-    p.scale(DeviceX(), DeviceY());
+    const QTransform wanted = QTransform::fromScale(DeviceX(), DeviceY());
+    if (p.transform() != wanted) p.setTransform(wanted);
     FormatRangeTwips(p, rtf, rect);
 }
 
@@ -206,6 +244,27 @@ double PrinterPage::DeviceY() const { return printer_.resolution() / 1440.0; }
 float PrinterPage::TwipsPerPixelX() const { return float(1440.0 / printer_.resolution()); }
 float PrinterPage::TwipsPerPixelY() const { return float(1440.0 / printer_.resolution()); }
 
+// A document holds each picture once: a picture equal to one drawn before is
+// drawn as that one, which the device knows already (a PDF embeds it once).
+const QImage& PrinterPage::Kept(const QImage& picture) {
+    constexpr qsizetype kKeptBytes = 64 << 20;
+    if (picture.isNull() || picture.sizeInBytes() > kKeptBytes) return picture;
+    const size_t hash = qHashBits(picture.constBits(), size_t(picture.sizeInBytes()), size_t(picture.format()));
+    for (const auto& [h, k] : kept_)
+        if (h == hash && k.size() == picture.size() && k.format() == picture.format() && k == picture) return k;
+    while (!kept_.empty() && keptBytes_ + picture.sizeInBytes() > kKeptBytes) {
+        keptBytes_ -= kept_.back().second.sizeInBytes();
+        kept_.pop_back();
+    }
+    kept_.insert(kept_.begin(), {hash, picture});
+    keptBytes_ += picture.sizeInBytes();
+    return kept_.front().second;
+}
+
+void PrinterPage::PaintPicture(const QImage& picture, float x, float y, float width, float height) {
+    PainterPage::PaintPicture(Kept(picture), x, y, width, height);
+}
+
 void PrinterPage::NewPage() {
     Painter();
     Finish();
@@ -216,6 +275,8 @@ void PrinterPage::EndDoc() {
     Painter();
     Finish();
     painter_.end();
+    kept_.clear();
+    keptBytes_ = 0;
 }
 
 // ---- Pictures ----------------------------------------------------------------------------

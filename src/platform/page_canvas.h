@@ -6,6 +6,7 @@
 // (recording_canvas.h) in its place.
 #include "platform/box_canvas.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -139,16 +140,34 @@ protected:
     void Finish();
 
 private:
+    // What a pen is made of: its colour and its width in device pixels.
+    struct PenKey {
+        QRgb rgb = 0;
+        int16_t width = 0;
+        bool operator==(const PenKey&) const = default;
+    };
+    // The font of the state and its metrics, made again only when the state's font changes.
+    struct PageFont {
+        QString name;
+        float size = 0;
+        bool bold = false, italic = false, underline = false;
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+    };
+
     QPainter& Scaled();
-    QPen PenOf(int32_t color) const;
-    QFont FontOf() const;
+    PenKey PenKeyOf(int32_t color) const;
+    QPen PenOf(const PenKey& key) const;
+    QPen PenOf(int32_t color) const { return PenOf(PenKeyOf(color)); }
+    const PageFont& FontOf() const;
     void Flush();
 
     // Consecutive lines of one pen go to the device in one call.
     std::vector<QPolygonF> pending_;
-    QPen pendingPen_;
+    PenKey pendingPen_;
     std::unordered_set<uint64_t> drawn_;     // the strokes waiting, by their ends
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
+    mutable PageFont font_;
 };
 
 // A printer's pages (or a PDF's): the document begins at the first drawing.
@@ -157,6 +176,7 @@ public:
     explicit PrinterPage(QPrinter& printer);
     ~PrinterPage() override;
 
+    void PaintPicture(const QImage& picture, float x, float y, float width, float height) override;
     void NewPage() override;
     void EndDoc() override;
     float Width() const override { return width_; }
@@ -170,9 +190,14 @@ protected:
     double DeviceY() const override;
 
 private:
+    const QImage& Kept(const QImage& picture);
+
     QPrinter& printer_;
     QPainter painter_;
     float width_ = 0, height_ = 0;
+    // The pictures of the document so far, newest first, by the hash of their pixels.
+    std::vector<std::pair<size_t, QImage>> kept_;
+    qsizetype keptBytes_ = 0;
 };
 
 // Pages as pictures of a page size in twips, at a resolution in dots per inch.

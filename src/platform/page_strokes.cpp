@@ -9,11 +9,15 @@ namespace pf {
 
 namespace {
 
-double Distance(const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+// Page coordinates are far from overflowing a square: plain square roots
+// (std::hypot guards against what cannot happen here, at many times the cost).
+double Length(const QPointF& v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+
+double Distance(const QPointF& a, const QPointF& b) { return Length(a - b); }
 
 double DistanceToChord(const QPointF& p, const QPointF& a, const QPointF& b) {
     const QPointF chord = b - a;
-    const double length = std::hypot(chord.x(), chord.y());
+    const double length = Length(chord);
     if (length == 0) return Distance(p, a);
     return std::abs(chord.x() * (p.y() - a.y()) - chord.y() * (p.x() - a.x())) / length;
 }
@@ -136,12 +140,94 @@ QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
     return kept;
 }
 
-std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
-    // Round-ended strokes of radius r whose ends lie `reach` apart cover what
-    // lies between them but for a ripple of reach² / 8r along the fan's edge:
-    // at most the tolerance, and the strokes at most a radius apart.
+namespace {
+
+// Round-ended strokes of radius r whose ends lie `reach` apart cover what
+// lies between them but for a ripple of reach² / 8r along the fan's edge:
+// at most the tolerance, and the strokes at most a radius apart.
+double ReachOf(double penWidth, double tolerance) {
     const double radius = penWidth / 2;
-    const double reach = std::min(radius, std::sqrt(8 * radius * tolerance));
+    return std::min(radius, std::sqrt(8 * radius * tolerance));
+}
+
+double Cross(const QPointF& a, const QPointF& b, const QPointF& c) {
+    return (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+}
+
+// The way the strip between two strokes (a1 a2, b1 b2 facing) turns: 1 or -1
+// when it is convex, 0 when it folds or has no area.
+int StripTurn(const QPolygonF& a, const QPolygonF& b) {
+    const QPointF q[4] = {a[0], b[0], b[1], a[1]};
+    bool left = false, right = false;
+    for (int k = 0; k < 4; ++k) {
+        const double c = Cross(q[k], q[(k + 1) % 4], q[(k + 2) % 4]);
+        left |= c > 0;
+        right |= c < 0;
+    }
+    return left == right ? 0 : left ? 1 : -1;
+}
+
+double SignedArea(const QPolygonF& p) {
+    double twice = 0;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QPointF& a = p[i];
+        const QPointF& b = p[(i + 1) % p.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return twice / 2;
+}
+
+// The ground a fan covers: one side along the strokes' first ends, back along
+// their last ends, each side without the points within the tolerance of it.
+QPolygonF OutlineOf(const std::vector<QPolygonF>& fan, double tolerance) {
+    QPolygonF first, last;
+    for (const QPolygonF& stroke : fan) first << stroke.first(), last << stroke.last();
+    QPolygonF outline = SimplifiedRun(first, tolerance);
+    const QPolygonF back = SimplifiedRun(last, tolerance);
+    for (qsizetype i = back.size() - 1; i >= 0; --i) outline << back[i];
+    if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
+    return outline;
+}
+
+}  // namespace
+
+DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
+    DevicePieces out;
+    const std::vector<QPolygonF> thinned = ThinnedRuns(runs, penWidth, tolerance);
+    const double reach = ReachOf(penWidth, tolerance);
+    if (reach < tolerance) {
+        out.strokes = thinned;
+        return out;
+    }
+    const auto near = [&](const QPolygonF& a, const QPolygonF& b) {
+        return Distance(a[0], b[0]) <= reach && Distance(a[1], b[1]) <= reach;
+    };
+    size_t i = 0;
+    while (i < thinned.size()) {
+        // The longest fan from here: strokes each within reach of the one
+        // before, the strips between them all convex and turning one way.
+        std::vector<QPolygonF> fan{thinned[i]};
+        int turn = 0;
+        for (size_t j = i + 1; thinned[i].size() == 2 && j < thinned.size() && thinned[j].size() == 2; ++j) {
+            const QPolygonF next = Facing(thinned[j], fan.back());
+            const int t = near(next, fan.back()) ? StripTurn(fan.back(), next) : 0;
+            if (t == 0 || (turn != 0 && t != turn)) break;
+            turn = t;
+            fan.push_back(next);
+        }
+        if (fan.size() >= 3) {
+            out.outlines.push_back(OutlineOf(fan, tolerance));
+            i += fan.size();
+        } else {
+            out.strokes.push_back(thinned[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
+    const double reach = ReachOf(penWidth, tolerance);
     std::vector<QPolygonF> out;
     out.reserve(runs.size());
     FanThinner fan(reach, tolerance, out);

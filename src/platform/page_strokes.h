@@ -20,4 +20,14 @@ QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance);
 // A stroke is left out only when it lies between two that are drawn.
 std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double penWidth, double tolerance);
 
+// What the device draws of the runs: the thinned runs stroked with the pen,
+// and the fans of side-by-side strokes (a filled head) as the outline of the
+// ground they cover, filled and stroked with the pen: the same picture but for
+// the ripple of reach² / 8r the strokes leave along the fan's edge. The
+// outlines all turn one way, so that together they fill with the winding rule.
+struct DevicePieces {
+    std::vector<QPolygonF> strokes, outlines;
+};
+DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth, double tolerance);
+
 }  // namespace pf

@@ -195,6 +195,8 @@ PrintJobResult PrintItNow() {
     JobGuard guard;
     gEditState = practice ? c_ModePrintPractice : c_ModePrintDrill;
     PrintingScope scope(gEditState);
+    // The margins stay those of the job's start: read once, not for every item.
+    PageMarginsScope margins(StoredPageMargins());
     PrinterPage page(printer);
     const QString device = chosen.DeviceName.isEmpty() ? QStringLiteral("PDF") : chosen.DeviceName;
     // Practice pages and a drill of one sequence show the progress; the

@@ -353,6 +353,7 @@ struct PrintWorkspace {
 
 // The print job's walk of the drill's pages from its first sequence.
 inline void PrintDrillPages(int16_t firstSlot, ContentMode content, PageCanvas& page) {
+    PageMarginsScope margins(StoredPageMargins());  // as the job holds them
     gPrintOptions.Content = content;
     int16_t pages = 0, sequences = 0, onPage = 0, first = 0;
     GetNumOfPages(firstSlot, pages, sequences, 0, onPage, first);
@@ -376,6 +377,7 @@ inline void PrintDrillPages(int16_t firstSlot, ContentMode content, PageCanvas& 
 
 // Three sections a page, the header first when it is on.
 inline void PrintPracticePages(int16_t lastSection, PageCanvas& page) {
+    PageMarginsScope margins(StoredPageMargins());  // as the job holds them
     const int pages = (lastSection - 1) / 3 + 1;
     gEditState = c_ModePrintPractice;
     gPrintItem = 1;
