@@ -10,7 +10,7 @@ namespace pf {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kFullPi = 3.14159265358979323846;  // the arcs of the canvases, at double precision
 
 QRgb Combine(QRgb dst, QRgb src, RasterMode mode) {
     switch (mode) {
@@ -221,7 +221,7 @@ void PaintChord(RasterImage& img, const PenState& pen, const BrushState& brush, 
     auto param = [&](int x, int y) { return std::atan2(-(y + o - cy) / b, (x + o - cx) / a); };
     const double ts = param(x3, y3);
     double te = param(x4, y4);
-    while (te <= ts) te += 2 * kPi;
+    while (te <= ts) te += 2 * kFullPi;
     const double sweep = te - ts;
     const int n = std::max(8, int(std::ceil(sweep * std::max(a, b) / 2)));
     QPainterPath path;
