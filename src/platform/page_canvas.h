@@ -13,9 +13,9 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 class QPrinter;
@@ -165,7 +165,7 @@ private:
     // Consecutive lines of one pen go to the device in one call.
     std::vector<QPolygonF> pending_;
     PenKey pendingPen_;
-    std::unordered_set<uint64_t> drawn_;     // the strokes waiting, by their ends
+    QSet<uint64_t> drawn_;                   // the strokes waiting, by their ends
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
     mutable PageFont font_;
 };

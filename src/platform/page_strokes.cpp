@@ -54,7 +54,9 @@ public:
     void Add(const QPolygonF& run) {
         if (anchor_ && anchor_->size() == run.size()) {
             const QPolygonF r = Facing(run, *anchor_);
-            if (Near(r) && SkippedLieBetween(r)) {
+            // A long fan keeps a stroke now and then: each stroke is checked
+            // against the few left out since the last kept one, not against all.
+            if (Near(r) && skipped_.size() < kMostSkipped && SkippedLieBetween(r)) {
                 if (candidate_) skipped_.push_back(*candidate_);
                 candidate_ = r;
                 return;
@@ -106,6 +108,7 @@ private:
         skipped_.clear();
     }
 
+    static constexpr size_t kMostSkipped = 8;
     double reach_, tolerance_;
     std::vector<QPolygonF>& out_;
     std::optional<QPolygonF> anchor_, candidate_;
@@ -202,27 +205,47 @@ DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth
     const auto near = [&](const QPolygonF& a, const QPolygonF& b) {
         return Distance(a[0], b[0]) <= reach && Distance(a[1], b[1]) <= reach;
     };
-    size_t i = 0;
-    while (i < thinned.size()) {
-        // The longest fan from here: strokes each within reach of the one
-        // before, the strips between them all convex and turning one way.
-        std::vector<QPolygonF> fan{thinned[i]};
+    // A fan: strokes each within reach of the one before, the strips between
+    // them all convex and turning one way. Two are followed at once, for the
+    // heads filled left and right of their axis by turns; the strokes of one
+    // pen may reach the device in any order.
+    struct Fan {
+        std::vector<QPolygonF> strokes;
         int turn = 0;
-        for (size_t j = i + 1; thinned[i].size() == 2 && j < thinned.size() && thinned[j].size() == 2; ++j) {
-            const QPolygonF next = Facing(thinned[j], fan.back());
-            const int t = near(next, fan.back()) ? StripTurn(fan.back(), next) : 0;
-            if (t == 0 || (turn != 0 && t != turn)) break;
-            turn = t;
-            fan.push_back(next);
+        size_t begun = 0;
+    };
+    Fan fans[2];
+    const auto close = [&](Fan& fan) {
+        if (fan.strokes.size() >= 3) out.outlines.push_back(OutlineOf(fan.strokes, tolerance));
+        else out.strokes.insert(out.strokes.end(), fan.strokes.begin(), fan.strokes.end());
+        fan = Fan{};
+    };
+    const auto extend = [&](Fan& fan, const QPolygonF& stroke) {
+        if (fan.strokes.empty()) return false;
+        const QPolygonF next = Facing(stroke, fan.strokes.back());
+        const int t = near(next, fan.strokes.back()) ? StripTurn(fan.strokes.back(), next) : 0;
+        if (t == 0 || (fan.turn != 0 && t != fan.turn)) return false;
+        fan.turn = t;
+        fan.strokes.push_back(next);
+        return true;
+    };
+    for (size_t i = 0; i < thinned.size(); ++i) {
+        const QPolygonF& stroke = thinned[i];
+        if (stroke.size() != 2) {
+            out.strokes.push_back(stroke);
+            continue;
         }
-        if (fan.size() >= 3) {
-            out.outlines.push_back(OutlineOf(fan, tolerance));
-            i += fan.size();
-        } else {
-            out.strokes.push_back(thinned[i]);
-            ++i;
-        }
+        if (extend(fans[0], stroke) || extend(fans[1], stroke)) continue;
+        // A new fan in a free place, or in the place of the older one.
+        Fan& place = fans[0].strokes.empty() ? fans[0]
+                     : fans[1].strokes.empty() ? fans[1]
+                     : fans[0].begun < fans[1].begun ? fans[0] : fans[1];
+        close(place);
+        place.strokes.push_back(stroke);
+        place.begun = i;
     }
+    close(fans[0]);
+    close(fans[1]);
     return out;
 }
 
