@@ -95,7 +95,7 @@ void BM_LoadPractice(benchmark::State& state) {
     Shared();
     PractStashPractice();
     int16_t conversion = 0;
-    for (auto _ : state) PractLoadPract(0, conversion, QString(), 1, 0);
+    for (auto _ : state) PractLoadPract(0, conversion, QString(), {.stash = true});
     if (gObjectTexts[30][50][1] != "Text 50") state.SkipWithError("the practice did not read back");
 }
 BENCHMARK(BM_LoadPractice)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,8 @@
 #include "model/bank_tables.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,15 @@ using namespace pf;
 
 namespace {
 QByteArray goodCatalogue;
+
+// A damaged catalogue is kept beside under the first free name of its date;
+// with the clock fixed, the copies of earlier inputs would make every later
+// input try one more name. Each input starts with none.
+void RemoveKeptCopies() {
+    QDir folder = QFileInfo(AllBanksCataloguePath()).dir();
+    for (const QString& name : folder.entryList({"PFDBAll-*.damaged"}, QDir::Files)) folder.remove(name);
 }
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::SetUpProgram(argc, argv);
@@ -30,6 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
     const QByteArray bytes = fuzz::Bytes(data, size);
+    RemoveKeptCopies();
     fuzz::WriteFile(AllBanksBackupPath(), goodCatalogue);
     fuzz::WriteFile(AllBanksCataloguePath(), bytes);
     CreateBankTables();

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PractListAt(1) = {"", "Ancienne", "PInf1.tth", "2001/01/01", "01:00 AM", " 2"};
     fuzz::WriteFile(ProgramFolder() + "/PInf1.tth", fuzz::Bytes(data, size));
     int16_t conversion = 0;
-    PractLoadPract(1, conversion, QString(), 0, 0);
+    PractLoadPract(1, conversion, QString());
     return 0;
 }

@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else fuzz::WritePlainContainer(path, DecodeFileText(rest), members);
     }
     int16_t conversion = 0;
-    PractLoadPract(0, conversion, path, 0, int16_t((data[0] / 3) % 2));
+    PractLoadPract(0, conversion, path, {.headerOnly = (data[0] / 3) % 2 != 0});
     return 0;
 }

@@ -49,12 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // 0 a new practice, 1 transfer, 2 header only; a practice from the shipped
     // template is on the sheet first.
     const int way = (data[0] / 2) % 3;
+    constexpr PractTemplUse kUses[] = {PractTemplUse::Full, PractTemplUse::Transfer, PractTemplUse::HeaderOnly};
     if (way != 0) {
         QString shipped = gDefPractTemplate;
-        GuardedStep([&] { OpenPractTempl(shipped, 0, 0); });
+        GuardedStep([&] { OpenPractTempl(shipped, PractTemplUse::Full); });
     }
     GuardedStep([] { GetPractHeaderSize(kFuzzTemplate); });
     QString name = kFuzzTemplate;
-    GuardedStep([&] { OpenPractTempl(name, int16_t(way == 1), int16_t(way == 2)); });
+    GuardedStep([&] { OpenPractTempl(name, kUses[way]); });
     return 0;
 }

@@ -70,10 +70,10 @@ bool Open(Way way, const QByteArray& text) {
     if (way == kConversion) {
         fuzz::WriteFile(ProgramFolder() + "/PInf1.tth", text);
         conversion = 1;
-        return PractLoadPract(1, conversion, QString(), 0, 0);
+        return PractLoadPract(1, conversion, QString());
     }
     const QString path = PackPractice(text, way != kWithoutTable);
-    return PractLoadPract(0, conversion, path, 0, way == kHeaderOnly ? 1 : 0);
+    return PractLoadPract(0, conversion, path, {.headerOnly = way == kHeaderOnly});
 }
 
 }  // namespace

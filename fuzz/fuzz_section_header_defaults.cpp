@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteFile(ProgramFolder() + "/PInf1.tth", practice);
     fuzz::WriteFile(ProgramFolder() + "/PractCorrectFr.tth", fuzz::Bytes(data, size));
     int16_t conversion = 1;
-    PractLoadPract(1, conversion, QString(), 0, 0);
+    PractLoadPract(1, conversion, QString());
     return 0;
 }

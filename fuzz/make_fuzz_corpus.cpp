@@ -222,7 +222,7 @@ void BuildPractice(const QString& title) {
     gPracticeCount = count;
     gNextPractNum = next;
     QString name = gDefPractTemplate;
-    GuardedStep([&] { OpenPractTempl(name, 0, 0); });
+    GuardedStep([&] { OpenPractTempl(name, PractTemplUse::Full); });
     gHeaderBoxStrs[1][2] = "Séance du mardi";
     gHeaderBoxStrs[2][2] = "Équipe junior";
     DrawDrill(2, 1);
@@ -360,7 +360,7 @@ void PracticeCorpora() {
     for (int way = 0; way < 3; ++way) Put("practice_template", QString("shipped-way-%1").arg(way), WithMode(2 * way, shipped));
     fuzz::ResetPractice();
     QString name = gDefPractTemplate;
-    GuardedStep([&] { OpenPractTempl(name, 0, 0); });
+    GuardedStep([&] { OpenPractTempl(name, PractTemplUse::Full); });
     gFieldInts[1][0][kHeaderSize] = 2;
     WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), kWhen));
     Put("practice_template", "container-text", WithMode(1, fuzz::ReadFile(PractTextPath())));

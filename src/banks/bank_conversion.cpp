@@ -127,7 +127,7 @@ void ConvertPractices() {
     SetProgress(percent);
     for (int k = 1; k <= gPracticeCount; ++k) {
         int16_t success = 1;
-        PractLoadPract(int16_t(k), success, QString(), 0, 0);
+        PractLoadPract(int16_t(k), success, QString());
         gLeftImage = gRightImage = gMiscImageList[5];
         if (success != 0) PractSaveListedPractice();
         percent = int32_t(k * 100 / gPracticeCount);
@@ -183,33 +183,33 @@ void ShowBankProgress() {
 
 }  // namespace
 
-bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices) {
+bool ConvertDBtoV4(OldBankSource source, bool convertBank, bool convertPractices) {
     ProcTrace trace("ConvertDBtoV4");
-    if (convertBank != 0 && !LibraryWritable()) {
+    if (convertBank && !LibraryWritable()) {
         MsgBox(LibraryReadOnlyText(), vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
         return false;
     }
     BackUpProgramFiles();
     QString path = HDFilePath();
-    if (source == 1) {
+    if (source == OldBankSource::Picked) {
         path = GetOpenFileName(Tr("Choisissez le fichier à convertir", "Select version 3 file to convert"),
                                ProgramFolder(), "(*.tth)");
         if (path.isEmpty()) return false;
     }
-    const bool present = source == 2 || QFileInfo(path).isFile();
+    const bool present = source == OldBankSource::Store || QFileInfo(path).isFile();
     bool written = false;
-    if (convertBank != 0 && present) {
+    if (convertBank && present) {
         ShowBankProgress();
         // The whole old bank is read before anything is written.
         OldDrillBank bank;
-        const bool read = source == 2 ? (bank = BankFromStore(), true) : GetDrills_Pre4(path, bank);
+        const bool read = source == OldBankSource::Store ? (bank = BankFromStore(), true) : GetDrills_Pre4(path, bank);
         if (read) written = SaveDrillsFrom_Pre4(bank) != 0;
         CloseProgress();
         if (!read) return false;
     }
-    if (convertPractices != 0) ConvertPractices();
+    if (convertPractices) ConvertPractices();
     // The catalogue as written; with nothing converted the tables are the truth.
-    if (written || convertPractices != 0) GetDbAllInfo();
+    if (written || convertPractices) GetDbAllInfo();
     return written;
 }
 

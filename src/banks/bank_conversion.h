@@ -13,14 +13,15 @@ namespace pf {
 // The version-3 bank of the program folder.
 QString HDFilePath();
 
-// source 1: the user picks the file; 2: the drills are in slots 1..gDrillCount
-// of the drill store with their category numbers in the category table (an
-// older backup's restore); any other value: HD.tth. With convertBank set the
-// drills become a new bank; with convertPractices set the saved practices are
-// read and saved again in the current format; then the all-banks catalogue is
-// read again. True when a bank was written. A source that cannot be read whole
-// converts nothing.
-bool ConvertDBtoV4(int16_t source, int16_t convertBank, int16_t convertPractices);
+// Where the old drills are: HD.tth in the program folder, a file the user
+// picks, or slots 1..gDrillCount of the drill store with their category
+// numbers in the category table (an older backup's restore).
+enum class OldBankSource { ProgramFile, Picked, Store };
+// With convertBank the drills become a new bank; with convertPractices the
+// saved practices are read and saved again in the current format; then the
+// all-banks catalogue is read again. True when a bank was written. A source
+// that cannot be read whole converts nothing.
+bool ConvertDBtoV4(OldBankSource source, bool convertBank, bool convertPractices);
 
 // The drills and categories of an older text backup, read whole, become a new
 // bank; with convertPractices the practices of the index are read and saved

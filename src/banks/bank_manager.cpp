@@ -21,8 +21,6 @@ namespace pf {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QString BanksTitle() { return Tr("Banque d'exercice...", "Drill banks..."); }
 
 // Asks for a bank name until it is one no other bank carries; "" when the user gives up.

@@ -11,6 +11,7 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "platform/dialogs.h"
 
@@ -23,8 +24,6 @@
 namespace pf {
 
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 QStringList Texts(const QListWidget* list) {
     QStringList texts;

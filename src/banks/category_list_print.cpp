@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/run_time_error.h"
+#include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -24,8 +25,6 @@
 namespace pf {
 
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 using Pair = QPair<int, int>;
 

@@ -7,6 +7,7 @@
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "exchange/drill_export.h"
 #include "model/bank_tables.h"
 #include "model/number_text.h"
@@ -34,7 +35,6 @@ constexpr int kDrillRole = Qt::UserRole;
 constexpr int kBankRole = Qt::UserRole + 1;
 constexpr int kSpecialSections = 10;
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The bank column of a chosen drill: the bank's name cut to 19 characters and
 // padded to 20.

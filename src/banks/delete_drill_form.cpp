@@ -8,6 +8,7 @@
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
@@ -30,7 +31,6 @@ QPointer<DeleteDrillForm>& Loaded() {
     return window;
 }
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 

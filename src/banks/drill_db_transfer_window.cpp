@@ -8,6 +8,7 @@
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
@@ -36,7 +37,6 @@ QPointer<DrillDBTransfer>& Loaded() {
 constexpr int kDrillRole = Qt::UserRole;  // the drill number of a list row
 constexpr int kBankRole = Qt::UserRole;   // the bank number of a bank-list entry
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The first named bank other than `other` (and `gone`); 0 when there is none.
 int16_t OtherNamedBank(int16_t other, int16_t gone = 0) {

@@ -89,7 +89,7 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
         return;
     }
     if (drill < 1 || drill > gDrillCount) return;
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     int16_t zero = 0;
     if (quickLoad) {

@@ -21,7 +21,6 @@
 namespace pf {
 
 namespace {
-QString U(const char* text) { return QString::fromUtf8(text); }
 constexpr uint32_t kStatusCollection = 0x000040C0;
 constexpr uint32_t kStatusOverwrite = 0x0002D0EE;
 }  // namespace

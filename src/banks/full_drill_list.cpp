@@ -9,6 +9,7 @@
 #include "core/edit_state.h"
 #include "core/globals.h"
 #include "core/run_time_error.h"
+#include "core/text_codec.h"
 #include "workarea/work_area_state.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
@@ -84,7 +85,6 @@ const FullWindowTexts kFullTexts[3][2] = {
       "window to stay open."}},
 };
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 // A fixed-pitch font whose characters are exactly 7 pixels wide, as the
 // column layout counts them.

@@ -46,5 +46,7 @@ inline bool IsFrench() { return gLanguage == 1; }
 inline const QString& Tr(const QString& french, const QString& english) {
     return gLanguage == 1 ? french : english;
 }
+// A name between the language's quotes: « name » or "name".
+inline QString Quoted(const QString& text) { return Tr(QString::fromUtf8("« %1 »"), "\"%1\"").arg(text); }
 
 }  // namespace pf

@@ -14,4 +14,7 @@ QString DecodeWindows1252(const QByteArray& bytes);
 bool EncodeWindows1252(const QString& text, QByteArray& bytes);
 QByteArray EncodeFileText(const QString& text);
 
+// A text of the source (UTF-8) as a QString.
+inline QString U(const char* text) { return QString::fromUtf8(text); }
+
 }  // namespace pf

@@ -55,7 +55,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
                   int16_t namesFlag, int16_t sequence, int16_t intoSequence) {
     ProcTrace trace("DisplayDrill");
     (void)spare;
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     if (alreadyRead == 0) {
         int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8, noHeader = 0;

@@ -187,7 +187,7 @@ struct SlotBackup {
 void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     HideVScrollBar();
     auto& info = gRinkInfo[slot];
@@ -291,7 +291,7 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     gRinkScale = gRescaleFactor = newScale;
     const float ratio = before.scale == 0 ? 1.0f : newScale / before.scale;
     ConvertRinkInfo(slot, before.kind, before.newKind, before.items, before.scale, before.heightRatio);
-    RescaleRinkStuff(slot, ratio, ratio, 0, 1, 1.0f);
+    RescaleRinkStuff(slot, ratio, ratio, RescaleAlso{.logo = true}, 1.0f);
     info[kInfoRescaleWidth] = info[kInfoBoxWidth];
     info[kInfoRescaleHeight] = info[kInfoBoxHeight];
     for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
@@ -374,7 +374,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     CheckSlot(slot);
     QString name = templateFile;
     if (!FindDrillTemplate(slot, name, redisplay)) return;
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     if (gPreviewing == 0) HideDrillBox();
     const bool transfer = use == TemplateUse::Transfer;
     if (!transfer && gEditState == c_ModeIdle) {

@@ -3,6 +3,7 @@
 // press ends or leaves. Drawing lines and placing elements are in
 // rink_lines.cpp and rink_placing.cpp.
 #include "editor/editor_state.h"
+#include "editor/rink_release.h"
 #include "editor/rink_steps.h"
 
 #include "core/call_trace.h"
@@ -18,16 +19,6 @@
 namespace pf {
 
 namespace {
-
-// Angle of a goal's own direction, the zero of its rotation.
-int16_t GoalBaseAngle(int16_t kind) {
-    switch (kind) {
-    case 12: return 270;
-    case 13: return 90;
-    case 14: return 180;
-    default: return 0;
-    }
-}
 
 void TakeObjectGrab(int16_t n, int16_t px, int16_t py) {
     gDragRefX = int16_t(gObjects[gCurrentSlot][n][kObjX] - px);

@@ -9,8 +9,10 @@
 
 #include "core/call_trace.h"
 #include "model/number_text.h"
+#include "platform/colors.h"
 #include "platform/picture_box.h"
 #include "render/line_state.h"
+#include "render/object_renderers.h"
 #include "render/rink_fonts.h"
 
 #include <QLineEdit>
@@ -22,12 +24,6 @@ namespace pf {
 
 namespace {
 
-constexpr int32_t kBlack = 0x000000;
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kRingGrey = 0xEED3C6;
-constexpr int32_t kConeOrange = 0x063DF7;
-constexpr int32_t kTireGrey = 0xC0C0C0;
 constexpr int32_t kTireDark = 0x000002;
 
 QImage gOLEPicture;
@@ -402,7 +398,7 @@ void ColouredTriangle(Pen& p) {
 
 void Cone(Pen& p) {
     p.Width(2);
-    p.Colour(kConeOrange);
+    p.Colour(kConeColor);
     p.Line(1, 17, 18, 17);
     p.Line(3, 17, 9, 3);
     p.Line(9, 3, 11, 3);
@@ -448,7 +444,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
             p.Circle(10, 8, 3, kBlack, kBlack);
         } else {
             p.Width(2);
-            p.Circle(10, 8, 4, kRingGrey, kWhite);
+            p.Circle(10, 8, 4, kRingPale, kWhite);
             p.Width(1);
             p.Circle(10, 8, 4, kBlue, -1);
         }

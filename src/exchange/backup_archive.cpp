@@ -28,8 +28,6 @@ namespace pf {
 
 namespace {
 
-QString Quoted(const QString& text) { return Tr(QString::fromUtf8("« %1 »"), "\"%1\"").arg(text); }
-
 bool ReadBytes(const QString& path, QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;

@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "exchange/backup_archive.h"
 #include "exchange/exchange_windows.h"
 #include "exchange/export_file_dialog.h"
@@ -22,8 +23,6 @@
 namespace pf {
 
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 struct ChoiceTexts {
     const char* optionFrench;

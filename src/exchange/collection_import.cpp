@@ -45,7 +45,6 @@ namespace pf {
 
 namespace {
 
-constexpr int16_t kImportFirstSlot = 85;
 constexpr int16_t kPageFirstSlot = 76;
 
 // A number of a bank row with its leading blank, as the catalogue keeps it.

@@ -35,12 +35,11 @@ namespace {
 constexpr int16_t kFirst = kFirstExchangeSlot;
 constexpr int16_t kLast = kFirstExchangeSlot + kMaxSequences - 1;
 
-QString Quoted(const QString& text) { return Tr(QString::fromUtf8("« %1 »"), "\"%1\"").arg(text.trimmed()); }
 
 // The drill is named by its title and its bank, as the user knows it.
 void ShowDrillFailure(const QString& title, int16_t bank, bool read) {
     const QString which = Tr("L'exercice %1 de la banque %2", "The drill %1 of the bank %2")
-                              .arg(Quoted(title), Quoted(BankName(bank)));
+                              .arg(Quoted(title.trimmed()), Quoted(BankName(bank).trimmed()));
     const QString what = read ? Tr(" n'a pu être lu.", " could not be read.")
                               : Tr(" n'a pu être préparé pour l'exportation.", " could not be prepared for the export.");
     MsgBox(which + what + "\r" + Tr("L'exportation est annulée; aucun fichier n'a été écrit.",
@@ -49,7 +48,7 @@ void ShowDrillFailure(const QString& title, int16_t bank, bool read) {
 }
 
 void ShowFileFailure(const QString& path, const QString& failure) {
-    MsgBox(Tr("Le fichier %1 n'a pu être écrit :", "The file %1 could not be written:").arg(Quoted(path)) + "\r" +
+    MsgBox(Tr("Le fichier %1 n'a pu être écrit :", "The file %1 could not be written:").arg(Quoted(path.trimmed())) + "\r" +
                failure,
            vbOKOnly | vbExclamation, Tr("Exportation annulée", "Export cancelled"));
 }
@@ -178,9 +177,9 @@ void ExportDisplayedTemplate() {
 
 }  // namespace
 
-void ExpDrill(int16_t templateFlag, int16_t zipFlag) {
+void ExpDrill(DrillExport what) {
     ProcTrace trace("ExpDrill");
-    if (templateFlag != 0) {
+    if (what == DrillExport::DisplayedAsTemplate) {
         ExportDisplayedTemplate();
         BackToMainBank();
         return;

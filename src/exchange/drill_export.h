@@ -19,13 +19,14 @@ extern std::vector<std::array<int16_t, 2>> gExportSelection;
 void ResetExportSelection(int count);
 int16_t ExportSelectionCount();
 
-// templateFlag 0: the drills of gExportSelection as an exchange file of drills.
-// templateFlag not 0: the drill on display (the work area's, as the store
-// holds it) as a drill template. zipFlag is 0
-// from every caller. A drill that cannot be read or prepared stops the export
+// What ExpDrill writes: the drills of gExportSelection as an exchange file of
+// drills, or the drill on display (the work area's, as the store holds it) as
+// a drill template.
+enum class DrillExport { Selection, DisplayedAsTemplate };
+// A drill that cannot be read or prepared stops the export
 // with a message naming it; a file that cannot be written is reported and no
 // success beep sounds. The main window's bank is the current bank afterwards.
-void ExpDrill(int16_t templateFlag, int16_t zipFlag);
+void ExpDrill(DrillExport what);
 // The drill collection composed in gDialogText (name), gDialogCode (number)
 // and gExportSelection (N ordinary drills, then S special-section drills).
 void ExpCollection();

@@ -37,8 +37,6 @@ namespace pf {
 
 namespace {
 
-constexpr int16_t kImportFirstSlot = 85;
-
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 void ShowFault(ImportFault fault) {

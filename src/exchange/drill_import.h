@@ -7,6 +7,9 @@
 
 namespace pf {
 
+// The first of the slots an imported drill is read into.
+constexpr int16_t kImportFirstSlot = 85;
+
 // The option of the drill import options dialog (gDialogCode).
 enum DrillImportOption : int16_t {
     kImportCancelled = 0,

@@ -7,6 +7,7 @@
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "exchange/drill_export.h"
 #include "exchange/exchange_windows.h"
 #include "exchange/export_lists.h"
@@ -40,7 +41,6 @@ QPointer<ExportExerc>& Loaded() {
 int gRememberedBankRow = 0;
 int gRememberedExportRow = 0;
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 struct Caption {
     const char* french;
@@ -473,7 +473,7 @@ void ExportExerc::Export_Click() {
     }
     close();
     QApplication::processEvents();
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     QApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "exchange/import_files.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
@@ -20,8 +21,6 @@
 namespace pf {
 
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 struct SortCaption {
     const char* object;

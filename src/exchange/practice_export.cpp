@@ -35,8 +35,6 @@ namespace pf {
 
 namespace {
 
-QString Quoted(const QString& text) { return Tr(QString::fromUtf8("« %1 »"), "\"%1\"").arg(text); }
-
 void NoticeUnsavedChanges(int16_t row) {
     if (PractListAt(row)[1] != gPracticeName || gPracticeChanged != 1) return;
     MsgBox(Tr(QString::fromUtf8("La séance affichée porte le même nom  que la séance choisie et la séance affichée a été "

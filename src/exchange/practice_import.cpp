@@ -137,15 +137,11 @@ void SheetSize(int k, int16_t& width, int16_t& height) {
     height = int16_t(sizes[k][1]);
 }
 
-void Skip(TextLines& in, int lines) {
-    for (int i = 0; i < lines; ++i) in.ReadLine();
-}
-
 void ReadField20x(TextLines& in, OldBankDrill& d, int j, int k) {
     auto& ints = d.fieldInts[k];
     auto& strs = d.fieldStrs[k];
     const bool header = j == 1;
-    Skip(in, 1);
+    in.SkipLines(1);
     const int16_t a = ToInt16(in.ReadNumberLine());
     const bool shown = a != 0 && a != 99;
     ints[3] = ToInt16(StrictNumberLine(in));
@@ -153,7 +149,7 @@ void ReadField20x(TextLines& in, OldBankDrill& d, int j, int k) {
     ints[4] = header ? top : ToInt16(double(top) - Label20xTopOffset(k));
     ints[5] = std::max<int16_t>(ToInt16(in.ReadNumberLine()), 8);
     for (int c = 9; c <= 11; ++c) ints[c] = ToInt16(StrictNumberLine(in));
-    Skip(in, 2);
+    in.SkipLines(2);
     const double boxLeft = StrictNumberLine(in);
     if (header) {
         in.ReadLine();
@@ -173,16 +169,16 @@ void ReadField20x(TextLines& in, OldBankDrill& d, int j, int k) {
         ints[16] = k <= 2 || (k >= 5 && k <= 8) || k == 10 ? 10 : k >= 11 && k <= 13 ? 8 : 12;
     }
     for (int c = 20; c <= 22; ++c) ints[c] = ToInt16(StrictNumberLine(in));
-    Skip(in, 12);
+    in.SkipLines(12);
     const QString caption = in.ReadLine();
     strs[2] = k == 22 ? QString::fromUtf8("Durée :              Minutes") : caption;
-    Skip(in, 1);
+    in.SkipLines(1);
     const bool stream = (!header && k == 10) || (header && k == 18);
     const QString text = stream ? Read20xStreamText(in) : in.ReadLine();
     // The header's description is written in its row 18.
     if (header && k == 18) d.fieldStrs[10][4] = text;
     else strs[4] = text;
-    Skip(in, 4);
+    in.SkipLines(4);
 
     ints[1] = ints[2] = header ? 0 : (shown ? -1 : 0);
     ints[6] = 1;
@@ -219,31 +215,26 @@ void ReadField20x(TextLines& in, OldBankDrill& d, int j, int k) {
 
 void ImpPract20X(TextLines& in) {
     ProcTrace trace("ImpPract20X");
-    Skip(in, 1);
+    in.SkipLines(1);
     const QString title = in.ReadLine();
-    Skip(in, 9);
+    in.SkipLines(9);
     const int n = ToInt16(in.ReadNumberLine());
     if (n < 1 || n > kMaxImportSections) throw RunTimeError::SubscriptOutOfRange();
     QString templateName = gLastPractTemplate;
-    OpenPractTempl(templateName, 0, 0);
+    OpenPractTempl(templateName, PractTemplUse::Full);
     gPracticeName = title;
     for (int r = 0; r <= 100; ++r) {
-        Skip(in, 30);
+        in.SkipLines(30);
         const QString text = in.ReadLine();
         if (r <= kHeaderBoxes) gHeaderBoxStrs[r][2] = text;
-        Skip(in, 4);
+        in.SkipLines(4);
     }
     for (int j = 1; j <= n; ++j) {
-        // What the conversion does not write keeps what the clearing or the template gave.
-        auto d = std::make_unique<OldBankDrill>();
-        d->rinkInfo = gRinkInfo[j];
-        d->fieldInts = gFieldInts[j];
-        d->fieldStrs = gFieldStrs[j];
-        d->fieldRules = gFieldRules[j];
-        d->lines = gLines[j];
-        d->freeLinePoints = gFreeLinePoints[j];
-        d->objects = gObjects[j];
-        d->objectTexts = gObjectTexts[j];
+        // What the conversion does not write keeps what the clearing or the
+        // template gave; the drill comes without a logo and unchanged.
+        auto d = std::make_unique<OldBankDrill>(ReadSlot(int16_t(j)));
+        d->modified = 0;
+        d->logo = QImage();
         for (int k = 1; k <= 25; ++k) {
             d->fieldInts[0][kHeaderContent] = 1;
             ReadField20x(in, *d, j, k);
@@ -281,7 +272,7 @@ bool ImpImportPract_V3(const QString& path) {
             const QString title = in.ReadLine();
             const int n = in.ReadInt16Line();
             if (n < 1 || n > kMaxImportSections) throw RunTimeError::SubscriptOutOfRange();
-            Skip(in, 3);
+            in.SkipLines(3);
             gPracticeName = title;
             gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
             ReadHeaderBoxes(in);
@@ -340,7 +331,7 @@ void ImpImportPract() {
                 Refuse(fault);
             } else {
                 int16_t conversion = 0;
-                if (PractLoadPract(0, conversion, extracted, 0, 0)) {
+                if (PractLoadPract(0, conversion, extracted)) {
                     gPracticeName = name;
                     gCurrentSection = 1;
                     gCurrentSlot = 1;

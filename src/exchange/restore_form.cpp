@@ -4,6 +4,7 @@
 #include "banks/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "exchange/exchange_windows.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -23,8 +24,6 @@
 namespace pf {
 
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 QString Documents() { return gDocumentsDir.isEmpty() ? DocumentsFolder() : gDocumentsDir; }
 QString Desktop() { return gDesktopDir.isEmpty() ? DesktopFolder() : gDesktopDir; }

@@ -182,14 +182,10 @@ Field20x FieldLook(int n) {
     return {0, 12, 0, 10, 10, 0};
 }
 
-void Skip(TextLines& in, int lines) {
-    for (int i = 0; i < lines; ++i) in.ReadLine();
-}
-
 void ReadField20x(TextLines& in, OldBankDrill& d, int n) {
     auto& ints = d.fieldInts[n];
     auto& strs = d.fieldStrs[n];
-    Skip(in, 1);
+    in.SkipLines(1);
     const int16_t code = ToInt16(in.ReadNumberLine());
     const int16_t shown = code != 0 ? -1 : 0;
     ints[1] = ints[2] = ints[12] = ints[13] = shown;
@@ -198,16 +194,16 @@ void ReadField20x(TextLines& in, OldBankDrill& d, int n) {
     ints[4] = ToInt16(double(StrictInt16Line(in)) - Label20xTopOffset(n));
     ints[5] = std::max<int16_t>(ToInt16(in.ReadNumberLine()), 8);
     for (int c = 9; c <= 11; ++c) ints[c] = StrictInt16Line(in);
-    Skip(in, 2);
+    in.SkipLines(2);
     ints[14] = ToInt16(StrictNumberLine(in) + Box20xLeftOffset(n));
     ints[15] = ToInt16(double(StrictInt16Line(in)) - Box20xTopOffset(n));
     StrictInt16Line(in);
     for (int c = 20; c <= 22; ++c) ints[c] = StrictInt16Line(in);
-    Skip(in, 12);
+    in.SkipLines(12);
     strs[2] = in.ReadLine();
-    Skip(in, 1);
+    in.SkipLines(1);
     strs[4] = n == 10 ? Read20xStreamText(in) : in.ReadLine();
-    Skip(in, 4);
+    in.SkipLines(4);
     const Field20x look = FieldLook(n);
     strs[1] = "Comic sans ms";
     strs[3] = "courier new";

@@ -85,7 +85,7 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("ExportPro");
     setFixedSize(794, 421);  // 11910 x 6615 twips with the title bar
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     StoreDisplayedArray(gCurrentSlot);
 
     ActualSizeLabel = new QLabel(this);

@@ -60,7 +60,6 @@ QPointer<LogoControl>& Loaded() {
 }
 
 constexpr int kTitleBar = 20;  // the designed heights include the title bar
-constexpr QRgb kLightGrey = 0xFFE0E0E0;
 
 int Px(int twips) { return RoundHalfEven(twips / 15.0); }
 
@@ -322,7 +321,7 @@ void LogoControl::BuildPanels() {
         ActualLogo->setFocus();
     });
     ViewPass->installEventFilter(this);
-    connect(RemPass, &QCheckBox::clicked, this, [this](bool on) { SaveOnePref("LogoMngrRemPass", on ? 1 : 0); });
+    connect(RemPass, &QCheckBox::clicked, this, [](bool on) { SaveOnePref("LogoMngrRemPass", on ? 1 : 0); });
 
     UnlockPassFrame = panel();
     UnlockPassLabel = label(UnlockPassFrame, 18, 64);

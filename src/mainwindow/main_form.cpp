@@ -351,7 +351,7 @@ void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
 
 void MainForm::mnuSize800_Click() {
     if (!CheckTutOK(141, 0)) return;
-    if (gZoomedIn) ZoomInOutRink(0, 1);
+    if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     showNormal();
     resize(800, 557);
     const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);

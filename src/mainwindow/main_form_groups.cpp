@@ -1,5 +1,5 @@
-// The control groups of the main window: each group takes a visible flag, an
-// enabled flag and a mouse pointer; plus the add-in buttons, the template
+// The control groups of the main window: each group takes whether it is shown,
+// whether it is enabled and a mouse pointer; plus the add-in buttons, the template
 // drop-down and the palette marking.
 #include "mainwindow/main_form.h"
 
@@ -67,149 +67,149 @@ void MainForm::ShowEnable(const QString& name, bool visible, bool enabled) {
     w->setEnabled(enabled);
 }
 
-// Applies the three flags to one control; `usePointer` false for groups that
-// ignore the pointer.
-#define PF_APPLY(name, v, e, p, usePointer)         \
-    do {                                            \
-        QWidget* w_ = Ctl(name);                    \
-        SetShown(w_, (v) != 0);                     \
-        w_->setEnabled((e) != 0);                   \
-        if (usePointer) SetPointer(w_, (p));        \
+// Shows or hides, enables or disables one control and sets its pointer;
+// `usePointer` false for groups that ignore the pointer.
+#define PF_APPLY(name, v, e, p, usePointer)  \
+    do {                                     \
+        QWidget* w_ = Ctl(name);             \
+        SetShown(w_, (v));                   \
+        w_->setEnabled(e);                   \
+        if (usePointer) SetPointer(w_, (p)); \
     } while (0)
 
-void MainForm::AreaDrillForm(int16_t v, int16_t e, int16_t p) { PF_APPLY("DrillBox", v, e, p, true); }
+void MainForm::AreaDrillForm(bool v, bool e, int16_t p) { PF_APPLY("DrillBox", v, e, p, true); }
 
-void MainForm::AreaText(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaText(bool v, bool e, int16_t p) {
     for (int n = 1; n <= 25; ++n) {
         QWidget* box = Ctl(Element("tbText", n));
-        SetShown(box, v != 0 && gFieldInts[gCurrentSlot][n][12] != 0);
+        SetShown(box, v && gFieldInts[gCurrentSlot][n][12] != 0);
         SetPointer(box, p);
     }
     auto* field10 = static_cast<QPlainTextEdit*>(Ctl("tbText(10)"));
     field10->hide();
     field10->setReadOnly(true);
     auto* rtf = static_cast<QTextEdit*>(Ctl("RTF1"));
-    rtf->setVisible(v != 0 && gFieldInts[gCurrentSlot][10][12] != 0);
-    rtf->setReadOnly(e == 0);
+    rtf->setVisible(v && gFieldInts[gCurrentSlot][10][12] != 0);
+    rtf->setReadOnly(!e);
     SetPointer(rtf, p);
 }
 
-void MainForm::AreaRink(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaRink(bool v, bool e, int16_t p) {
     QWidget* box = Ctl(Element("RinkBox", gRinkBoxIndex));
     QWidget* madeWith = Ctl("MadeWith");
-    if (v == -1) {
+    if (v) {  // a rink box of no size yet stays hidden
         if (box->width() <= 2 || box->height() <= 2) return;
         box->show();
-        box->setEnabled(e != 0);
+        box->setEnabled(e);
         if (gZoomedIn == 0) madeWith->show();
     } else {
-        box->setVisible(v != 0);
-        madeWith->setVisible(v != 0);
-        box->setEnabled(e != 0);
+        box->hide();
+        madeWith->hide();
+        box->setEnabled(e);
     }
     SetPointer(box, p);
 }
 
-void MainForm::AreaLowerButs(int16_t v, int16_t e, int16_t p) { PF_APPLY("ButtonBox", v, e, p, true); }
-void MainForm::AreaLowerButs2(int16_t v, int16_t e, int16_t p) { PF_APPLY("ButtonBox2", v, e, p, true); }
+void MainForm::AreaLowerButs(bool v, bool e, int16_t p) { PF_APPLY("ButtonBox", v, e, p, true); }
+void MainForm::AreaLowerButs2(bool v, bool e, int16_t p) { PF_APPLY("ButtonBox2", v, e, p, true); }
 
-void MainForm::AreaToolBar(int16_t v, int16_t e, int16_t p) {
-    Toolbar1->setVisible(v != 0);
-    Toolbar1->setEnabled(e != 0);
+void MainForm::AreaToolBar(bool v, bool e, int16_t p) {
+    Toolbar1->setVisible(v);
+    Toolbar1->setEnabled(e);
     SetPointer(Toolbar1, p);
 }
 
-void MainForm::AreaMenuBar(int16_t, int16_t e, int16_t) {
+void MainForm::AreaMenuBar(bool, bool e, int16_t) {
     for (const char* name : {"mnuFile", "mnuMode", "mnuEdit", "mnuOptions", "mnuTools", "mnuHelp"})
-        Menu(name)->setEnabled(e != 0);
+        Menu(name)->setEnabled(e);
 }
 
-void MainForm::AreaLineTypes(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaLineTypes(bool v, bool e, int16_t p) {
     for (int i = 1; i <= 22; ++i) PF_APPLY(Element("LineSelect", i), v, e, p, true);
     for (const char* name : {"BackSkateToggle", "WithPuckToggle", "ConeTireToggle"}) PF_APPLY(name, v, e, p, false);
     for (int k = 0; k <= 6; ++k) {
         QWidget* line = Ctl(Element("LineLines", k));
         line->hide();
-        SetBorderStyle(line, e != 0);
+        SetBorderStyle(line, e);
     }
 }
 
-void MainForm::AreaLineEnd(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaLineEnd(bool v, bool e, int16_t p) {
     for (int i = 1; i <= 7; ++i) PF_APPLY(Element("LineEnd", i), v, e, p, true);
 }
 
-void MainForm::AreaObject(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaObject(bool v, bool e, int16_t p) {
     for (int i = 1; i <= 16; ++i) PF_APPLY(Element("Object", i), v, e, p, true);
-    SetShown(Ctl("ConeTireToggle"), v != 0);
+    SetShown(Ctl("ConeTireToggle"), v);
     for (int k = 0; k <= 6; ++k) {
         QWidget* line = Ctl(Element("ObjLine", k));
-        SetShown(line, v != 0);
-        SetBorderStyle(line, e != 0);
+        SetShown(line, v);
+        SetBorderStyle(line, e);
     }
 }
 
-void MainForm::AreaLetterButs(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaLetterButs(bool v, bool e, int16_t p) {
     for (int i = 0; i <= 17; ++i) PF_APPLY(Element("Lettre", i), v, e, p, true);
-    for (int k = 0; k <= 6; ++k) SetShown(Ctl(Element("ObjLine", k)), v != 0);
+    for (int k = 0; k <= 6; ++k) SetShown(Ctl(Element("ObjLine", k)), v);
 }
 
-void MainForm::AreaColorPicks(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaColorPicks(bool v, bool e, int16_t p) {
     for (int k = 1; k <= gColorPickCount; ++k) PF_APPLY(Element("ColorPick", k), v, e, p, true);
 }
 
-void MainForm::AreaModeBoxes(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaModeBoxes(bool v, bool e, int16_t p) {
     PF_APPLY("ModeBox", v, e, p, true);
     PF_APPLY("ModeBoxBack", v, e, p, true);
     QWidget* drawMode = Ctl("LineModeBox");
-    if (v == 0) drawMode->hide();
-    drawMode->setEnabled(e != 0);
+    if (!v) drawMode->hide();
+    drawMode->setEnabled(e);
 }
 
-void MainForm::AreaModifyBox(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaModifyBox(bool v, bool e, int16_t p) {
     PF_APPLY("ModifyBox", v, e, p, true);
     PF_APPLY("ModDone", v, e, p, false);
     PF_APPLY("DeleteSelection", v, e, p, false);
 }
 
-void MainForm::AreaEffaceButs(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaEffaceButs(bool v, bool e, int16_t p) {
     PF_APPLY("EraseRinkBut", v, e, p, true);
     PF_APPLY("EraseText", v, e, p, true);
     SetAddInsSize();
 }
 
-void MainForm::AreaTextBoxes(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaTextBoxes(bool v, bool e, int16_t p) {
     PF_APPLY("Text1", v, e, p, true);
-    SetShown(Ctl("EnterTextLabel"), v != 0);
+    SetShown(Ctl("EnterTextLabel"), v);
     PF_APPLY("TextConfigFrame", v, e, p, false);
     SetAddInsSize();
 }
 
-void MainForm::AreaCircTriang(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaCircTriang(bool v, bool e, int16_t p) {
     for (int i : {1, 2, 5, 6, 7, 11, 12, 13}) PF_APPLY(Element("Object", i), v, e, p, false);
 }
 
-void MainForm::AreaDrawModeButs(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaDrawModeButs(bool v, bool e, int16_t p) {
     PF_APPLY("LineModeBut", v, e, p, false);
     PF_APPLY("FreeHandBut", v, e, p, false);
 }
 
-void MainForm::AreaPracticeButs(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaPracticeButs(bool v, bool e, int16_t p) {
     for (const char* name : {"PractLoad", "PractHeaderBut", "PractSaveDrill", "PractInsert", "PractRemove",
                              "PractLoadTempl", "PrevPageBut", "NextPageBut", "PrevSectBut", "NextSectBut",
                              "PrevPageLabel", "NextPageLabel", "PrevSectLabel", "NextSectLabel", "PageLabel",
                              "SectionLabel", "Section(1)", "Section(2)", "Section(3)"})
         PF_APPLY(name, v, e, p, false);
     for (const char* name : {"LeftArrow", "RightArrow", "HeadSectOn", "PractTitleLabel", "PractTitle"})
-        SetShown(Ctl(name), v != 0);
+        SetShown(Ctl(name), v);
 }
 
-void MainForm::AreaImportButs(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaImportButs(bool v, bool e, int16_t p) {
     AreaLowerButs2(v, e, p);
     for (const char* name : {"ImpMessBox", "ImpPractStop", "ImpStop", "ImpSaveDrill", "ImpSkip", "ImpPrev"})
         PF_APPLY(name, v, e, p, false);
 }
 
-void MainForm::AreaImportButsOff(int16_t v, int16_t e, int16_t p) {
+void MainForm::AreaImportButsOff(bool v, bool e, int16_t p) {
     AreaLowerButs2(v, e, p);
     for (const char* name : {"ImpMessBox", "ImpPractStop", "ImpStop", "ImpSaveDrill", "ImpSkip", "ImpPrev",
                              "ImpLoadFile", "ImpConflitText"})
@@ -219,14 +219,14 @@ void MainForm::AreaImportButsOff(int16_t v, int16_t e, int16_t p) {
         Ctl(name)->setEnabled(false);
 }
 
-void MainForm::AreaDBButs(int16_t v, int16_t e, int16_t) {
-    ShowEnable("DatabaseName", v != 0, e != 0);
-    ShowEnable("EnBanque", v != 0, e != 0);
+void MainForm::AreaDBButs(bool v, bool e, int16_t) {
+    ShowEnable("DatabaseName", v, e);
+    ShowEnable("EnBanque", v, e);
 }
 
-void MainForm::AreaSeqButs(int16_t v, int16_t e, int16_t) {
+void MainForm::AreaSeqButs(bool v, bool e, int16_t) {
     for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DrillSequenceUpDown", "SeqOptions"})
-        ShowEnable(name, v != 0, e != 0);
+        ShowEnable(name, v, e);
 }
 
 #undef PF_APPLY

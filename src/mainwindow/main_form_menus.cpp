@@ -40,7 +40,7 @@ namespace pf {
 // Steps 1 and 2 of every menu handler; false when the gate refuses.
 #define PF_MENU_GATE(code, zoom)                 \
     if ((code) >= 0 && !CheckTutOK((code), 0)) return; \
-    if ((zoom) && gZoomedIn) ZoomInOutRink(0, 1)
+    if ((zoom) && gZoomedIn) ZoomInOutRink(RinkZoom::Out, true)
 
 void MainForm::mnuFileOpen_Click() { PF_MENU_GATE(32, true); ToolBarClick(2); }
 void MainForm::mnuImport_Click() { PF_MENU_GATE(39, true); ToolBarClick(9); }

@@ -59,9 +59,6 @@ constexpr MenuState kImportMenus[] = {
     {"mnuRestore", false},
 };
 
-constexpr int16_t T = -1;  // true, as the group procedures take it
-constexpr int16_t F = 0;
-
 // The tutorial code of the request being configured, reported at the end.
 struct TutReport {
     int16_t code = -1;
@@ -147,7 +144,7 @@ constexpr ModeGroupsRow kModeGroups[] = {
            "AreaText off/3, AreaRink shown, AreaDBButs off, AreaToolBar on"},
 };
 
-using GroupProc = void (MainForm::*)(int16_t, int16_t, int16_t);
+using GroupProc = void (MainForm::*)(bool, bool, int16_t);
 struct GroupProcRow {
     const char* name;
     GroupProc proc;
@@ -168,20 +165,21 @@ const GroupProcRow kGroupProcs[] = {
 
 struct GroupCall {
     GroupProc proc;
-    int16_t visible, enabled, pointer;
+    bool visible, enabled;
+    int16_t pointer;
     bool unzoomedOnly;
 };
 
 // One entry of a row: "AreaText on/3 unzoomed".
 GroupCall ParseGroupCall(const QString& entry) {
     const QStringList words = entry.split(' ', Qt::SkipEmptyParts);
-    GroupCall call{nullptr, 0, 0, 0, words.size() > 2 && words[2] == QLatin1String("unzoomed")};
+    GroupCall call{nullptr, false, false, 0, words.size() > 2 && words[2] == QLatin1String("unzoomed")};
     for (const GroupProcRow& row : kGroupProcs)
         if (words.value(0) == QLatin1String(row.name)) call.proc = row.proc;
     const QString state = words.value(1).section('/', 0, 0);
     call.pointer = int16_t(words.value(1).section('/', 1, 1).toInt());
-    call.visible = state == "on" || state == "shown" ? T : F;
-    call.enabled = state == "on" || state == "hidden" ? T : F;
+    call.visible = state == "on" || state == "shown";
+    call.enabled = state == "on" || state == "hidden";
     if (!call.proc || !(state == "on" || state == "shown" || state == "hidden" || state == "off"))
         qFatal("Mode table: bad entry \"%s\"", qPrintable(entry));
     return call;
@@ -381,14 +379,14 @@ void MainForm::RequestIdle(bool fromPracticeOrImport) {
 
     if (fromPracticeOrImport) {
         WaitInterval(500);
-        AreaLowerButs(T, T, 0);
+        AreaLowerButs(true, true, 0);
         WaitInterval(400);
     } else {
-        AreaLowerButs(T, T, 0);
+        AreaLowerButs(true, true, 0);
     }
     PositionDBSeqStuff();
-    AreaDBButs(T, T, 0);
-    AreaSeqButs(T, T, 0);
+    AreaDBButs(true, true, 0);
+    AreaSeqButs(true, true, 0);
     SetTutCode(110);
 }
 
@@ -561,7 +559,7 @@ void MainForm::RequestModifyText() {
 void MainForm::RequestLineArmed() {
     ApplyModeGroups("8");
     // The line ends are for lines with ends: none for a zone, no last one for a curve.
-    AreaLineEnd(T, gCurKind != 8 ? T : F, 0);
+    AreaLineEnd(true, gCurKind != 8, 0);
     if (gCurKind == 7) Ctl("LineEnd(7)")->setEnabled(false);
     ShowEnable("OrientationSelect", false, false);
     ShowInstruction(ModeHint(gCurKind == 7 ? 10 : gCurKind == 8 ? 11 : gFreeHandMode != 0 ? 12 : 9));
@@ -570,7 +568,7 @@ void MainForm::RequestLineArmed() {
 
 void MainForm::RequestDrawing(int16_t request) {
     ApplyModeGroups("9");
-    AreaLineEnd(T, (gCurKind != 7 && gCurKind != 8) ? T : F, 0);
+    AreaLineEnd(true, gCurKind != 7 && gCurKind != 8, 0);
     ShowEnable("OrientationSelect", false, false);
     gEditState = request;
     ShowInstruction(ModeHint(gCurKind == 7 ? 14 : gCurKind == 8 ? 15 : gFreeHandMode != 0 ? 12 : 13));
@@ -620,7 +618,7 @@ void MainForm::RequestObjectArmed() {
 
 void MainForm::RequestPractice() {
     ApplyModeTooltips(true);
-    if (gZoomedIn) ZoomInOutRink(0, 1);
+    if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     Ctl("DispOptions")->hide();
     ApplyModeGroups("11");
@@ -636,12 +634,12 @@ void MainForm::RequestPractice() {
     MessageBox->hide();
     SetAddInsSize();
     WaitInterval(400);
-    AreaLowerButs(T, T, 0);
+    AreaLowerButs(true, true, 0);
     WaitInterval(200);
-    AreaDrillForm(T, T, 0);
+    AreaDrillForm(true, true, 0);
     WaitInterval(200);
     PositionDBSeqStuff();
-    AreaDBButs(T, T, 0);
+    AreaDBButs(true, true, 0);
     ButtonBox->setFocus();
     SetTutCode(117);
 }
@@ -674,7 +672,7 @@ void MainForm::RequestImport(int16_t request) {
         numberFont.setPointSize(10);
         number->setFont(numberFont);
         number->show();
-        if (gZoomedIn) ZoomInOutRink(0, 1);
+        if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
         ApplyModeGroups("13 review starts");
         Ctl("DispOptions")->hide();
     }
@@ -685,7 +683,7 @@ void MainForm::RequestImport(int16_t request) {
     Ctl("ImpSeqUpDown")->hide();
     for (int n = 1; n <= 24; ++n) ToolbarButton(n)->setEnabled(false);
     for (int n : {12, 14, 16, 18, 25, 27}) ShowEnableToolbar(n, true, true);
-    AreaMenuBar(F, F, 0);
+    AreaMenuBar(false, false, 0);
     static_cast<QLabel*>(Ctl("ImpTitle"))->setText(Tr("Importation d'exercice(s)", "Importing Drill(s)"));
     ApplyImportMenus();
     MenuEnable("mnuSurfOptions", false);
@@ -695,26 +693,26 @@ void MainForm::RequestImport(int16_t request) {
     ClearInstruction();
     WaitInterval(300);
     if (request == c_ModeCollectImport) {
-        AreaImportButsOff(T, T, 0);
+        AreaImportButsOff(true, true, 0);
         MenuEnable("mnuTransfer", false);
         ToolbarButton(16)->setEnabled(false);
         ToolbarButton(18)->setEnabled(false);
         ToolbarButton(19)->setEnabled(true);
         ToolbarButton(20)->setEnabled(true);
     } else {
-        AreaImportButs(T, T, 0);
+        AreaImportButs(true, true, 0);
     }
     WaitInterval(400);
-    AreaDrillForm(T, T, 0);
+    AreaDrillForm(true, true, 0);
     WaitInterval(200);
     PositionDBSeqStuff();
-    AreaDBButs(T, T, 0);
+    AreaDBButs(true, true, 0);
     SetTutCode(118);
 }
 
 void MainForm::RequestPractImport() {
     if (gLogoControlOpen == -1) UnloadLogoControl();
-    if (gZoomedIn) ZoomInOutRink(0, 1);
+    if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     Ctl("DispOptions")->hide();
     MessageBox->hide();
@@ -742,7 +740,7 @@ void MainForm::RequestPractImport() {
     static_cast<QLabel*>(Ctl("PractTitle"))->clear();
     Ctl("PractTitleLabel")->move(535, 30);
     Ctl("PractTitle")->move(575, 45);
-    AreaPracticeButs(T, T, 0);
+    AreaPracticeButs(true, true, 0);
     for (const char* name : {"PractInsert", "PractLoad", "PractHeaderBut", "PractLoadTempl", "PractRemove",
                              "PractSaveDrill", "HeadSectOn"})
         Ctl(name)->hide();
@@ -751,9 +749,9 @@ void MainForm::RequestPractImport() {
     AreaTemplateMenu();
     ClearInstruction();
     WaitInterval(400);
-    AreaLowerButs(T, T, 0);
+    AreaLowerButs(true, true, 0);
     WaitInterval(200);
-    AreaDrillForm(T, T, 0);
+    AreaDrillForm(true, true, 0);
     WaitInterval(200);
     SetTutCode(117);
 }

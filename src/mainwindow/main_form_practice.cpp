@@ -30,7 +30,7 @@ namespace pf {
 namespace {
 
 // A handler runs trapped: an error is reported and the window goes on.
-std::function<void()> Trapped(std::function<void()> handler) {
+std::function<void()> GuardedHandler(std::function<void()> handler) {
     return [handler = std::move(handler)] { GuardedStep(handler); };
 }
 
@@ -58,11 +58,11 @@ private:
 void MainForm::ConnectPracticeControls() {
     auto onClick = [this](const QString& name, std::function<void()> handler) {
         if (auto* button = qobject_cast<QAbstractButton*>(Ctl(name)))
-            connect(button, &QAbstractButton::clicked, this, Trapped(std::move(handler)));
+            connect(button, &QAbstractButton::clicked, this, GuardedHandler(std::move(handler)));
     };
     auto onPress = [this](const QString& name, std::function<void()> handler) {
         QWidget* control = Ctl(name);
-        control->installEventFilter(new PressFilter(control, Trapped(std::move(handler))));
+        control->installEventFilter(new PressFilter(control, GuardedHandler(std::move(handler))));
     };
     onClick("PractLoad", PractLoad_Click);
     onClick("PractLoadTempl", PractLoadTempl_Click);
@@ -104,7 +104,7 @@ void MainForm::ConnectPracticeControls() {
         {"mnuWAClear", mnuWAClear_Click}, {"mnuCopySeq", mnuCopySeq_Click}, {"mnuPasteSeq", mnuPasteSeq_Click},
         {"mnuSeqInsert", mnuSeqInsert_Click}, {"mnuSeqClear", mnuSeqClear_Click}};
     for (const auto& [name, handler] : sequenceItems)
-        connect(Menu(name), &QAction::triggered, this, Trapped(handler));
+        connect(Menu(name), &QAction::triggered, this, GuardedHandler(handler));
     onClick("LoadDrillInSeq", LoadDrillInSeq_Click);
     onClick("LoadTemplInSeq", LoadTemplInSeq_Click);
 

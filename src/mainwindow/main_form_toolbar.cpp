@@ -51,7 +51,7 @@
 namespace pf {
 
 void MainForm::ZoomOut() {
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
 }
 
 void MainForm::Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
@@ -266,14 +266,14 @@ struct ToolbarCommands {
     static void Zoom(MainForm& f, bool) {
         Step([&] {
             if (gZoomedIn != 0) {
-                ZoomInOutRink(0, 1);
+                ZoomInOutRink(RinkZoom::Out, true);
                 return;
             }
             int16_t rink = 0, a = 0, b = 0, c = 0, d = 0;
             CheckItemIsPresent(gCurrentSlot, rink, a, b, c, d);
             if (rink) {
                 StoreDisplayedArray(gCurrentSlot);
-                ZoomInOutRink(1, 1);
+                ZoomInOutRink(RinkZoom::In, true);
             } else {
                 QApplication::beep();
                 f.SetToolbarPressed(17, false);

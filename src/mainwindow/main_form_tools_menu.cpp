@@ -56,7 +56,7 @@ namespace pf {
 
 #define PF_MENU_GATE(code, zoom)                 \
     if ((code) >= 0 && !CheckTutOK((code), 0)) return; \
-    if ((zoom) && gZoomedIn) ZoomInOutRink(0, 1)
+    if ((zoom) && gZoomedIn) ZoomInOutRink(RinkZoom::Out, true)
 
 namespace {
 void TransferRefusal(const QString& french, const QString& english) {
@@ -89,7 +89,7 @@ void MainForm::mnuTransfer_Click() {
             return;
         }
         HideDrillBox();
-        if (gZoomedIn) ZoomInOutRink(0, 0);
+        if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, false);
         RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
@@ -171,11 +171,11 @@ void MainForm::mnuRestoreVer3_Click() {
            "This function will add to your drill banks a new bank made of the content of a version 3 drill file. "
            "Do you want to continue?"),
         vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank...")));
-    if (gTmpVar != vbOK) return;
+    if (gTmpVar != double(vbOK)) return;
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 3);
     if (answer != 1) return;
-    if (!ConvertDBtoV4(1, 1, 0)) return;
+    if (!ConvertDBtoV4(OldBankSource::Picked, true, false)) return;
     ReadLibraryAgain();
 }
 
@@ -203,7 +203,7 @@ void MainForm::mnuCreateTempl_Click() {
     } else {
         // The drill on display, with what the sheet shows of it.
         StoreDisplayedArray(gCurrentSlot);
-        ExpDrill(1, 0);
+        ExpDrill(DrillExport::DisplayedAsTemplate);
     }
 }
 

@@ -51,7 +51,7 @@ void ConnectWorkAreaToMainForm() {
     options.RedisplayWorkArea = [](int16_t full, DrillBoxAfter box, RinkSurface surface) {
         RedisplayWorkArea(full, box, surface);
     };
-    options.ZoomInOutRink = [](int16_t zoomIn, int16_t redisplay) { ZoomInOutRink(zoomIn, redisplay); };
+    options.ZoomInOutRink = [](RinkZoom zoom, bool redisplay) { ZoomInOutRink(zoom, redisplay); };
     options.HideDrillBox = [] { HideDrillBox(); };
     options.TutorialOn = [] { return gTutorialOn; };
     options.SetUpTutBox = [](int16_t index, int16_t runEntry) { SetUpTutBox(index, runEntry != 0); };

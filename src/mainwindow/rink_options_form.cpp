@@ -461,10 +461,10 @@ void RinkOptionsForm::OKBut_Click() {
     GuardedStep([&] { CloseForm(); });
     GuardedStep([&] {
         if (gZoomedIn != 0) {
-            if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(0, 0);
+            if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(RinkZoom::Out, false);
             if (gHooks.HideDrillBox) gHooks.HideDrillBox();
             if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-            if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(1, 1);
+            if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(RinkZoom::In, true);
         } else if (gHooks.RedisplayWorkArea) {
             gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         }

@@ -24,7 +24,7 @@ class PictureBox;
 // the main window installs them. Unset hooks do nothing.
 struct RinkOptionsHooks {
     std::function<void(int16_t, DrillBoxAfter, RinkSurface)> RedisplayWorkArea;
-    std::function<void(int16_t, int16_t)> ZoomInOutRink;
+    std::function<void(RinkZoom, bool)> ZoomInOutRink;
     std::function<void()> HideDrillBox;
     std::function<void(int16_t, int16_t)> SetUpTutBox;
     std::function<int16_t()> TutorialOn;        // gTutorialOn: -1 while a tutorial runs

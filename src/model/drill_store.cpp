@@ -145,10 +145,15 @@ void EraseRink(int slot) {
 
 void PlaceGoal(int slot, GoalSide side) {
     CheckSlot(slot);
+    PlaceGoal(gRinkInfo[slot], gObjects[slot], side);
+}
+
+void PlaceGoal(const std::array<QString, kRinkInfoItems + 1>& info,
+               std::array<std::array<int16_t, kObjectCols>, kMaxObjects + 1>& objects, GoalSide side) {
     const bool left = side == GoalSide::Left;
-    const double x = ReadNumber(gRinkInfo[slot][left ? kInfoLeftGoalX : kInfoRightGoalX]);
-    const double y = ReadNumber(gRinkInfo[slot][left ? kInfoLeftGoalY : kInfoRightGoalY]);
-    auto& goal = gObjects[slot][int(side)];
+    const double x = ReadNumber(info[left ? kInfoLeftGoalX : kInfoRightGoalX]);
+    const double y = ReadNumber(info[left ? kInfoLeftGoalY : kInfoRightGoalY]);
+    auto& goal = objects[int(side)];
     if (x <= 0 || y <= 0 || x > 32000 || y > 32000) {  // no goal on this side
         if (goal[kObjType] >= kObjGoalLeft && goal[kObjType] <= kObjGoalBottom) goal[kObjType] = goal[kObjAngle] = 0;
         return;

@@ -230,6 +230,9 @@ void EraseRink(int slot);
 // holds is removed (type 0). A goal's angle is 0.
 enum class GoalSide { Left = 1, Right = 2 };
 void PlaceGoal(int slot, GoalSide side);
+// The same on a slot's rink information and object records held apart.
+void PlaceGoal(const std::array<QString, kRinkInfoItems + 1>& info,
+               std::array<std::array<int16_t, kObjectCols>, kMaxObjects + 1>& objects, GoalSide side);
 // Both goals placed so on the slot; every other goal record is freed.
 void PositionGoalsOn(int slot);
 // The same on the current slot.

@@ -147,19 +147,10 @@ void ReadOldObjectTexts(TextLines& in, OldBankDrill& drill) {
 
 // The default goals of the formats before 2.6: records 1 and 2 from items 8 to 11.
 void PlaceOldGoals(OldBankDrill& drill) {
-    const int16_t types[2] = {12, 13};
-    for (int g = 0; g < 2; ++g) {
-        auto& goal = drill.objects[g + 1];
-        const int16_t x = ReadInt16(drill.rinkInfo[8 + 2 * g]);
-        const int16_t y = ReadInt16(drill.rinkInfo[9 + 2 * g]);
-        goal[1] = types[g];
-        goal[10] = goal[12] = x;
-        goal[11] = goal[13] = y;
-        goal[14] = ToInt16(double(x) + 14);
-        goal[15] = ToInt16(double(y) + 30);
-    }
-    drill.objects[3][1] = 0;
-    drill.objects[4][1] = 0;
+    PlaceGoal(drill.rinkInfo, drill.objects, GoalSide::Left);
+    PlaceGoal(drill.rinkInfo, drill.objects, GoalSide::Right);
+    drill.objects[3][kObjType] = 0;
+    drill.objects[4][kObjType] = 0;
 }
 
 bool GetDrills_Pre4(const QString& path, OldDrillBank& bank) {

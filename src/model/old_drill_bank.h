@@ -51,7 +51,7 @@ void ReadOldObjectRecords(TextLines& in, OldBankDrill& drill, int firstRecord, b
 // The 50 object texts, 3 lines each.
 void ReadOldObjectTexts(TextLines& in, OldBankDrill& drill);
 // The goals of the formats before 2.6 from rink-information items 8 to 11:
-// record 1 the left goal, 2 the right, 3 and 4 empty.
+// record 1 the left goal, 2 the right (as PlaceGoal places them), 3 and 4 empty.
 void PlaceOldGoals(OldBankDrill& drill);
 
 // Reads a bank file of any format before 4 (3.1 and later, or the older layout).

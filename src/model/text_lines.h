@@ -21,6 +21,10 @@ public:
     // The next line without its line end (CR LF, LF or CR); past the end of the
     // text raises "Input past end of file" (62).
     QString ReadLine();
+    // Passes over the next `count` lines.
+    void SkipLines(int count) {
+        for (int i = 0; i < count; ++i) ReadLine();
+    }
     double ReadNumberLine();  // leading-number rule
     int16_t ReadInt16Line();  // leading-number rule, halves to even, 16-bit range
     // Exactly n characters (line ends included), then the rest of that line is

@@ -29,6 +29,9 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
+// The line break of a message's text.
+inline const QString kCr = QStringLiteral("\r");
+
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 // The text typed, or "" when the user cancels.
 QString InputBox(const QString& prompt, const QString& title = QString(),

@@ -1,6 +1,7 @@
 #include "platform/flex_grid.h"
 
 #include "platform/raster_ops.h"
+#include "platform/virtual_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,10 +47,6 @@ QString Shown(const QString& raw) {
 }
 
 QString ColourName(int32_t n) { return Colour(n).name(); }
-
-int ShiftState(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 // The key codes of the Windows keyboard for the keys the program tests.
 int KeyCode(const QKeyEvent* event) {

@@ -46,7 +46,7 @@ bool ReadThroughStarred(const QString& word) {
 class RtfReader {
 public:
     RtfReader(const QString& rtf, QTextDocument& document)
-        : s_(rtf), doc_(document), cursor_(&document) {}
+        : s_(rtf), cursor_(&document) {}
 
     void Read() {
         stack_.push_back(GroupState{});
@@ -298,7 +298,6 @@ private:
     }
 
     const QString& s_;
-    QTextDocument& doc_;
     QTextCursor cursor_;
     std::vector<GroupState> stack_;
     QHash<int, QString> fonts_;

@@ -4,8 +4,10 @@
 
 namespace pf {
 
+constexpr int kTwipsPerPixel = 15;
+
 inline QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
 }
 
 }  // namespace pf

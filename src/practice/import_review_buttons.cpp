@@ -130,7 +130,7 @@ void LeavePracticeImportReview() {
         int16_t conversion = 0;
         // A kept practice that cannot be read back is not given its title: the
         // new untitled practice left instead must never be saved over it.
-        if (PractLoadPract(0, conversion, QString(), 1, 0)) gPracticeName = gSavedPracticeName;
+        if (PractLoadPract(0, conversion, QString(), {.stash = true})) gPracticeName = gSavedPracticeName;
     } else {
         gCurrentSection = 0;
     }

@@ -24,8 +24,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
-
 // Shows the reading-error message; Cancel ends the program.
 void ReadingError() {
     const QString text =

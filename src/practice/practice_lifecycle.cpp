@@ -28,7 +28,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
 bool gStartingNewPractice = false;
 
 void EmptyUntitledPractice() {
@@ -56,7 +55,7 @@ void NewPracticeSheet(QString templateName) {
     } reset;
     ClearArrays(1, kMaxSections, 0);
     ShowTempSectionMess(1, 300);
-    OpenPractTempl(templateName, 0, 0);
+    OpenPractTempl(templateName, PractTemplUse::Full);
     gCurrentSection = 1;
     gPracticeChanged = 0;
     gDescChanged = 0;
@@ -87,7 +86,7 @@ void OuvrirPractice() {
     QCoreApplication::processEvents();
     if (gDialogCode > 0) {
         int16_t conversion = 0;
-        const bool loaded = PractLoadPract(gDialogCode, conversion, QString(), 0, 0);
+        const bool loaded = PractLoadPract(gDialogCode, conversion, QString());
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;

@@ -28,7 +28,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
 OuvrirPractList* gShownList = nullptr;
 
 QString Blanks(int n) { return QString(std::abs(n), ' '); }

@@ -245,13 +245,12 @@ QString LoadTitle(int16_t stash) {
 }
 
 void ShowNewerFormat() {
-    const QString cr = QStringLiteral("\r");
     MsgBox(Tr("Cette séance d'entraînement a été créée avec une version plus récente du logiciel. "
-              "Il est impossible pour la version utilisé présentement d'afficher cette séance." + cr +
+              "Il est impossible pour la version utilisé présentement d'afficher cette séance." + kCr +
                   "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher "
                   "cette séance.",
               "This Puckforge practice plan has been created with a more recent version of the program. "
-              "It is not possible for this version of the program to display this practice." + cr +
+              "It is not possible for this version of the program to display this practice." + kCr +
                   "You must get a more recent version of the program if you want to be able to display "
                   "this practice plan."),
            vbExclamation, Tr("Erreur de lecture", "Reading error"));
@@ -369,14 +368,15 @@ void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
         for (int s = 1; s <= kMaxSections; ++s) gLogoImages[size_t(s)] = loaded.sectionLogos[size_t(s)];
 }
 
-bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16_t stash, int16_t headerOnly) {
+bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, PractLoadFrom from) {
     ProcTrace trace("PractLoadPract");
     const bool converting = conversion != 0;
-    const bool header = headerOnly != 0;
+    const bool header = from.headerOnly;
+    const bool stash = from.stash;
     ProgressScope progress;
     const qint64 started = WaitClockMs();
     if (!converting) {
-        progress.Show(LoadTitle(stash));
+        progress.Show(LoadTitle(stash ? 1 : 0));
         gZipProgressScale = 0.5;
         HideDrillBox();
         QCoreApplication::processEvents();
@@ -399,10 +399,10 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
         }
     } else {
         const QString container = !path.isEmpty() ? path
-                                  : stash != 0    ? PracticeFilePath(kImportStashFile)
+                                  : stash         ? PracticeFilePath(kImportStashFile)
                                   : PlainFileName(fileName) ? PracticeFilePath(fileName)
                                                             : QString();
-        if (path.isEmpty() && stash == 0 && !container.isEmpty() && IsOldPracticeText(container)) {
+        if (path.isEmpty() && !stash && !container.isEmpty() && IsOldPracticeText(container)) {
             progress.shown = false;
             CloseProgress();
             return PractLoadPract_Pre2_50(row);
@@ -418,7 +418,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16
     }
     if (converting) ApplyPracticeText(loaded.text, false, true);
     else ApplyLoadedPractice(loaded, header);
-    if (path.isEmpty()) gPracticeName = stash != 0 ? gSavedPracticeName : PractListAt(row)[1];
+    if (path.isEmpty()) gPracticeName = stash ? gSavedPracticeName : PractListAt(row)[1];
     gPracticeChanged = 0;
     if (!converting) {
         ApplyPracticeTable();

@@ -24,14 +24,18 @@ bool PractSaveListedPractice();
 // The save into the import stash (kImportStashFile).
 bool PractStashPractice();
 
-// Loads practice `row` of the index (path empty, stash 0), the import stash
-// (stash 1) or the container at path; headerOnly takes section 1, the header
-// and the table alone. With conversion 1 the index file is a bare practice
+// Where a practice load reads from besides the index, and how much it takes.
+struct PractLoadFrom {
+    bool stash = false;       // the import stash
+    bool headerOnly = false;  // section 1, the header and the table alone
+};
+// Loads practice `row` of the index (path empty, not from.stash), the import
+// stash or the container at path. With conversion 1 the index file is a bare practice
 // text; conversion comes back 0 when that read failed. A practice that cannot
 // be read, or was made by a newer version, is not loaded: a full load then
 // leaves a new untitled practice, a header load leaves the practice as it was.
 // Answers whether the practice was loaded.
-bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, int16_t stash, int16_t headerOnly);
+bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, PractLoadFrom from = {});
 
 // Rows 21..25 of section 2 from the language's default file when the practice
 // brings none (or holds one section), then, outside a header load, those rows

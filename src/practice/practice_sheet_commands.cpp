@@ -34,8 +34,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
-
 void Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {
@@ -201,7 +199,7 @@ void PractHeaderBut_Click() {
     gCurrentSection = 1;
     int16_t count = size >= 2 ? 3 : 1, bound = 1;
     PractInsertSect(0, count, bound);
-    ApplyPractTemplate(header, 0, 1);
+    ApplyPractTemplate(header, PractTemplUse::HeaderOnly);
     if (gEditState == c_ModePractice) gLastPractTemplate = file;
     if (size >= 2) {
         SetSectCode(int16_t(gCurrentSection + 1), kSectFiller);

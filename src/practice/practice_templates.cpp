@@ -101,8 +101,8 @@ void SetSectionHeaderRows(int s, const SectionRecord& from, bool keepTexts) {
 // A header that takes the whole first page covers sections 2 and 3; what they
 // hold is pushed back first, so that nothing of the practice is hidden.
 void MakeRoomForPageHeader() {
-    const bool occupied = !PractSectEmpty(2) && SectCode(2) != kSectCovered ||
-                          !PractSectEmpty(3) && SectCode(3) != kSectCovered;
+    const bool occupied = (!PractSectEmpty(2) && SectCode(2) != kSectCovered) ||
+                          (!PractSectEmpty(3) && SectCode(3) != kSectCovered);
     if (occupied) {
         const int16_t current = gCurrentSection;
         gCurrentSection = 2;
@@ -179,10 +179,10 @@ bool ReadPractTemplate(const QString& name, bool headerOnly, PracticeTemplate& o
     return true;
 }
 
-void ApplyPractTemplate(const PracticeTemplate& t, int16_t transfer, int16_t headerOnly) {
+void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
     ProcTrace trace("ApplyPractTemplate");
-    const bool full = transfer == 0 && headerOnly == 0;
-    const bool keepTexts = transfer != 0;
+    const bool full = use == PractTemplUse::Full;
+    const bool keepTexts = use == PractTemplUse::Transfer;
     if (full) {
         ClearDisplay();
         ClearArrays(1, kMaxSections, 1);
@@ -216,7 +216,7 @@ void ApplyPractTemplate(const PracticeTemplate& t, int16_t transfer, int16_t hea
         if (!keepTexts) gHeaderBoxStrs[b][2] = t.boxStrs[b][2];
         for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = t.boxExtras[b][c];
     }
-    if (headerOnly != 0) {
+    if (use == PractTemplUse::HeaderOnly) {
         if (t.section1Size == 4) {
             MakeRoomForPageHeader();
         } else if (SectCode(2) == kSectCovered) {
@@ -248,28 +248,29 @@ void ApplyPractTemplate(const PracticeTemplate& t, int16_t transfer, int16_t hea
     ApplyPracticeTable();
 }
 
-void OpenPractTempl_v3(QString& name, int16_t transfer, int16_t headerOnly) {
+void OpenPractTempl_v3(QString& name, PractTemplUse use) {
     ProcTrace trace("OpenPractTempl_v3");
     if (!TemplateExists(name)) name = MissingTemplateAnswer();
     if (!TemplateExists(name)) return;
     PracticeTemplate t;
-    if (!ReadPractTemplate(name, headerOnly != 0, t)) return;
-    ApplyPractTemplate(t, transfer, headerOnly);
+    if (!ReadPractTemplate(name, use == PractTemplUse::HeaderOnly, t)) return;
+    ApplyPractTemplate(t, use);
 }
 
-void OpenPractTempl(QString& name, int16_t transfer, int16_t headerOnly) {
+void OpenPractTempl(QString& name, PractTemplUse use) {
     ProcTrace trace("OpenPractTempl");
     if (!TemplateExists(name)) name = MissingTemplateAnswer();
     // A template chosen in the picker that is gone as well is not read.
     if (!TemplateExists(name)) return;
     const bool textForm = FirstLine(PractTemplatePath(name)) == kPracticeTemplateMark;
-    if (textForm || transfer != 0) {
+    const bool headerOnly = use == PractTemplUse::HeaderOnly;
+    if (textForm || use == PractTemplUse::Transfer) {
         PracticeTemplate t;
-        if (!ReadPractTemplate(name, headerOnly != 0, t)) return;
-        ApplyPractTemplate(t, transfer, headerOnly);
+        if (!ReadPractTemplate(name, headerOnly, t)) return;
+        ApplyPractTemplate(t, use);
     } else {
         int16_t conversion = 0;
-        if (!PractLoadPract(0, conversion, PractTemplatePath(name), 0, headerOnly)) return;
+        if (!PractLoadPract(0, conversion, PractTemplatePath(name), {.headerOnly = headerOnly})) return;
     }
     if (gEditState == c_ModePractice) gLastPractTemplate = name;
     ApplyPracticeTable();

@@ -35,9 +35,10 @@ struct PracticeTemplate {
 // Opens the template `name` (file name in the templates folder) in full mode,
 // transfer mode or header-only mode. A missing template is reported and another
 // one asked for; `name` becomes the one chosen, "" when the user cancels.
-void OpenPractTempl(QString& name, int16_t transfer, int16_t headerOnly);
+enum class PractTemplUse { Full, Transfer, HeaderOnly };
+void OpenPractTempl(QString& name, PractTemplUse use);
 // The text form alone.
-void OpenPractTempl_v3(QString& name, int16_t transfer, int16_t headerOnly);
+void OpenPractTempl_v3(QString& name, PractTemplUse use);
 // The picker of a header template: the title chosen in gDialogText, "" when cancelled.
 void GetPractHeader();
 // The size class of a template's header, 1 when none is found.
@@ -50,7 +51,7 @@ bool ReadPractTemplate(const QString& name, bool headerOnly, PracticeTemplate& o
 PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly);
 // A template read becomes the practice's header (and, outside header-only
 // mode, the look of the section-header rows).
-void ApplyPractTemplate(const PracticeTemplate& t, int16_t transfer, int16_t headerOnly);
+void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use);
 // The path of a template file of the templates folder.
 QString PractTemplatePath(const QString& name);
 

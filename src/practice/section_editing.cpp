@@ -25,8 +25,6 @@ namespace pf {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
-
 QString InsertTitle() { return Tr("Insérer une section", "Insert a section"); }
 
 // What InsertCurrentDrill needs of the sections: opening room and placing one

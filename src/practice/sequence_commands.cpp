@@ -46,7 +46,7 @@ int16_t FirstOfDrill() {
 }
 
 void NormalSize() {
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
 }
 
 void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(1, drillBox, RinkSurface::Rebuilt); }
@@ -70,7 +70,7 @@ void StepSequence(int16_t step) {
     const int16_t zoomed = gZoomedIn;
     const int16_t c = gCurrentSlot;
     gDrillBoxHold = 1;
-    if (zoomed != 0) ZoomInOutRink(0, 1);
+    if (zoomed != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     int16_t shown = c;
     StoreDisplayedArray(shown);
@@ -81,7 +81,7 @@ void StepSequence(int16_t step) {
     if (zoomed != 0) {
         Redisplay();
         gDrillBoxHold = 0;
-        ZoomInOutRink(1, 1);
+        ZoomInOutRink(RinkZoom::In, true);
     } else {
         gDrillBoxHold = 0;
         Redisplay();

@@ -10,6 +10,7 @@
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/beep.h"
+#include "platform/dialogs.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
 
@@ -50,11 +51,10 @@ QString SkipPractSectText(int16_t code) {
     const QString d2 = fr ? "Cliquez plutot sur le bouton 'Section suivante' ci-dessous pour afficher, et ensuite charger "
                           : "Click instead on the 'Next section' button below  ";
     const QString e2 = fr ? "les sections suivantes." : "to display and then load something in the next section.";
-    const QString cr = QStringLiteral("\r");
     switch (code) {
-        case 1: return empty1 + b1 + c1 + cr + d1 + e1;
-        case 2: return a2 + b2 + c2 + cr + d2 + e2;
-        case 3: return a2 + b2 + c2 + cr + d1 + e1;
+        case 1: return empty1 + b1 + c1 + kCr + d1 + e1;
+        case 2: return a2 + b2 + c2 + kCr + d2 + e2;
+        case 3: return a2 + b2 + c2 + kCr + d1 + e1;
         default: return QString();
     }
 }

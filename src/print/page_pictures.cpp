@@ -28,9 +28,6 @@ constexpr float kSheetPictureTop = 500;      // twips: the picture starts below 
 constexpr float kSheetPictureHeight = 4800;  // twips shown of a sheet without a stored height
 constexpr int kFooterUnits = 8;              // the strip under a rink picture
 
-const QString kFooterFrench = QStringLiteral("** Fait avec Puckforge **");
-const QString kFooterEnglish = QStringLiteral("** made with Puckforge **");
-
 double Px(double twips) { return twips * kPictureDpi / 1440.0; }
 
 float Info(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][column])); }

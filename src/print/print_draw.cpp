@@ -11,7 +11,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr double kDeg = 0.0174533;
 
 // The two page points of the segment ending in column n.
 void SegmentEndingIn(const PrintDraw& pd, int n, PagePt& a, PagePt& b) {

@@ -20,9 +20,6 @@ using namespace cols;
 
 namespace {
 
-const QString kFooterFrench = QStringLiteral("** Fait avec Puckforge **");
-const QString kFooterEnglish = QStringLiteral("** made with Puckforge **");
-
 float InfoNumber(const PrintDraw& pd, int column) { return float(ReadNumber(pd.item.rinkInfo[column])); }
 
 float RescaleOf(const PrintDraw& pd) { return float(ReadNumber(GetOneRinkInfo(pd.slot, QStringLiteral("xReScale=")))); }

@@ -16,6 +16,10 @@
 
 namespace pf {
 
+// The line under a printed or pictured rink.
+inline const QString kFooterFrench = QStringLiteral("** Fait avec Puckforge **");
+inline const QString kFooterEnglish = QStringLiteral("** made with Puckforge **");
+
 // What the composer takes of the windows around it; the main window and the
 // print window install it, and an empty member does without.
 struct PrintSheetHost {

@@ -13,7 +13,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr double kPi = 3.14159265359;
 
 // A point of a figure: u along the segment in sx, v across it in sy, or in
 // absolute page units when `pageV`.

@@ -1,6 +1,7 @@
 // The puck-drop end on the printed page: a stop bar, the puck (or ring), a
 // second bar, a shaft and a filled head, spaced along the line.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "print/printed_ends.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlue = 0xFF0000;
 
 // The spacing step of the figure for the size s it was called with.
 struct DropSpacing {

@@ -1,6 +1,7 @@
 // Straight lines on the printed page: skating, pass, shot and side step, each
 // with its end symbol drawn first and its last segment pulled back for it.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "print/printed_ends.h"
 #include "print/printed_lines.h"
 
@@ -10,7 +11,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
 
 // The shot line's outer and inner pens by width (times the pen factor).
 struct ShotPens {

@@ -2,8 +2,10 @@
 // cones and tires, drawn with lines and circles only (no flood fill on paper),
 // and the letters inside the players.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "platform/rich_text_format.h"
 #include "print/printed_objects.h"
+#include "render/object_renderers.h"
 
 #include <array>
 
@@ -11,11 +13,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr int32_t kBlack = 0;
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlue = 0xFF0000;
-const int32_t kGrey = RgbColor(88, 88, 88);
-const int32_t kConeOrange = RgbColor(247, 61, 6);
 
 struct ObjectFrame {
     PagePt c;     // centre on the page
@@ -117,7 +114,7 @@ void PrintOneSmallPuck(PrintDraw& pd, PagePt p) {
     const int32_t fore = page.ForeColor();
     const float u = gPrint.ItemScaleX;
     if (gPuckRing == 1) {
-        Disc(pd, p, 2 * u, 1, kBlack, kGrey);
+        Disc(pd, p, 2 * u, 1, kBlack, kPuckGrey);
         Disc(pd, p, 1.5f * u, 1, kBlack, kBlack);
     } else {
         Disc(pd, p, 2 * u, CInt(1.5 * gPrint.PenFactor), kBlue, kWhite);
@@ -180,7 +177,7 @@ void PrintOnePyloObj(PrintDraw& pd) {
     ProcTrace trace("PrintOnePyloObj");
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(kConeOrange);
+    gDrawColor = float(kConeColor);
     pd.page.SetDrawWidth(ObjectPen(f));
     pd.page.SetFillStyle(vbFSTransparent);
     pd.page.SetFillColor(kWhite);

@@ -2,6 +2,7 @@
 // in a small head that points back, then a stub or a forward arrow.
 #include "core/call_trace.h"
 #include "print/printed_ends.h"
+#include "render/line_geometry.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr double kDeg = 0.0174533;
 
 // The loop in rink units from its origin: u along the line, v across it.
 struct LoopVertex {

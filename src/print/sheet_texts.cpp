@@ -6,6 +6,7 @@
 #include "core/call_trace.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "platform/colors.h"
 #include "print/print_drill.h"
 #include "render/rink_draw.h"
 #include "sheet/rtf_scaling.h"
@@ -18,7 +19,6 @@ namespace pf {
 namespace {
 
 constexpr int32_t kRuleGrey = 0x757575;
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int kRuledCharacters = 200;  // at most, in one ruled line
 constexpr int kRuledLines = 100;       // at most, in one ruled box
 

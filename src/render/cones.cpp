@@ -1,5 +1,6 @@
 // Training equipment: cones and tires, in fixed colours.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 
@@ -7,9 +8,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr int32_t kConeColor = 0x063DF7;  // red 247, green 61, blue 6
-constexpr int32_t kTireGrey = 0xC0C0C0;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 // The outline, in scale units from (X0, Y0): base, left and right brim, left
 // and right side, top.

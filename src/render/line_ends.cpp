@@ -11,8 +11,6 @@
 namespace pf {
 
 namespace {
-constexpr double kPi = 3.14159265359;
-constexpr double kDeg = 0.0174533;
 
 int32_t ColorOfLine() { return int32_t(LineColor()); }
 

@@ -10,8 +10,6 @@
 namespace pf {
 
 namespace {
-constexpr double kPi = 3.14159265359;
-constexpr double kDeg = 0.0174533;
 
 const LineRecord& GeometryLine() {
     if (Printing() && gPrintItemLine) return *gPrintItemLine;

@@ -12,6 +12,11 @@
 
 namespace pf {
 
+// The angles of the drawing: pi and one degree in radians, at the precision
+// the drawings were made with.
+constexpr double kPi = 3.14159265359;
+constexpr double kDeg = 0.0174533;
+
 // First column 7..75 holding 9999 in the drawn line, 0 when none does.
 int16_t EndMarkColumn(const LineRecord& line);
 // Column c of the line the geometry reads (the print item's while printing).

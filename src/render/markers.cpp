@@ -1,5 +1,6 @@
 // Player markers: circles with a coloured or white background, X and triangles.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 
@@ -7,7 +8,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
 
 struct Triangle {
     float x[4], y[4];  // P1..P4

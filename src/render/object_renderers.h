@@ -5,6 +5,12 @@
 
 namespace pf {
 
+// The colours of the equipment.
+constexpr int32_t kConeColor = 0x063DF7;  // red 247, green 61, blue 6
+constexpr int32_t kTireGrey = 0xC0C0C0;
+constexpr int32_t kRingPale = 0xEED3C6;  // the puck pile's ring
+constexpr int32_t kPuckGrey = 0x585858;
+
 // Player markers.
 void doOneCircleObj(RinkDraw& dc);
 void doOneOObj(RinkDraw& dc);

@@ -1,6 +1,7 @@
 // Pucks, puck piles and the small puck of backward skating with the puck, as
 // hockey pucks or rings by gPuckRing.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 
@@ -8,10 +9,6 @@ namespace pf {
 using namespace cols;
 
 namespace {
-constexpr int32_t kPuckGrey = 0x585858;
-constexpr int32_t kRingPale = 0xEED3C6;
-constexpr int32_t kRingBlue = 0xFF0000;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 // Centres of the pile's five pucks, in scale units from the object's point.
 constexpr float kPileBox[5][2] = {{-3, -4}, {-3, 3}, {3, -3}, {3, 2}, {-1, 0}};
@@ -43,7 +40,7 @@ void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadi
             box.Circle(x, y, ringRadius);
             box.SetDrawWidth(1);
             box.SetFillStyle(vbFSTransparent);
-            box.SetForeColor(kRingBlue);
+            box.SetForeColor(kBlue);
             box.Circle(x, y, ringRadius);
         }
         return;
@@ -64,7 +61,7 @@ void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadi
         sf.SetBrushColor(kWhite);
         sf.Ellipse(x1, y1, x2, y2);
         sf.SetPenWidth(1);
-        sf.SetPenColor(kRingBlue);
+        sf.SetPenColor(kBlue);
         sf.Ellipse(x1, y1, x2, y2);
     }
 }
@@ -108,7 +105,7 @@ void doOneSmallPuck(RinkDraw& dc, float x, float y) {
         sf.SetPenWidth(2);
         sf.SetBrushColor(kWhite);
         sf.Ellipse(x1, y1, x2, y2);
-        sf.SetPenColor(kRingBlue);
+        sf.SetPenColor(kBlue);
         sf.SetPenWidth(1);
         sf.SetBrushStyle(bsClear);
         sf.Ellipse(x1, y1, x2, y2);
@@ -136,7 +133,7 @@ void doOnePuckPileObj(RinkDraw& dc) {
             for (int k = 0; k < 5; ++k)
                 BoxDisc(box, x + kPileBox[k][0] * s, y + kPileBox[k][1] * s, (k == 4 ? 1.0f : 0.9f) * s, 0);
         } else {
-            box.SetForeColor(kRingBlue);
+            box.SetForeColor(kBlue);
             box.SetFillColor(kWhite);
             for (const auto& c : kPileBox) box.Circle(x + c[0] * s, y + c[1] * s, 2.0f * s);
         }
@@ -160,7 +157,7 @@ void doOnePuckPileObj(RinkDraw& dc) {
         sf.SetBrushColor(0);
         discs(0.9f * s);
     } else {
-        sf.SetPenColor(kRingBlue);
+        sf.SetPenColor(kBlue);
         sf.SetBrushColor(kWhite);
         discs(2.0f * s);
     }

@@ -242,8 +242,8 @@ void ScaleRinkInfoGoals(QString* ri, float xf, float yf) {
     for (int col : {kRiLeftGoalY, kRiRightGoalY}) ri[col] = RescaleGoalItem(ri[col], yf);
 }
 
-void RescaleRinkStuff(SlotTables slot, float xf, float yf, int16_t rinkInfoFlag, int16_t logoFlag,
-                      float logoSizeFactor, const LogoSizeFn& logoSize) {
+void RescaleRinkStuff(SlotTables slot, float xf, float yf, RescaleAlso also, float logoSizeFactor,
+                      const LogoSizeFn& logoSize) {
     ProcTrace trace("RescaleRinkStuff");
     // The shared line and object counters walk the records (51 and 101 afterwards).
     for (gLineNo = 1; gLineNo < kLineRecords; ++gLineNo) {
@@ -254,7 +254,7 @@ void RescaleRinkStuff(SlotTables slot, float xf, float yf, int16_t rinkInfoFlag,
     }
     for (gObjectNo = 1; gObjectNo < kObjectRecords; ++gObjectNo)
         if (slot.objects[gObjectNo][kObjType] != 0) ScaleObjectPosition(slot.objects[gObjectNo], xf, yf);
-    if (ReadNumber(slot.rinkInfo[kRiLogoState]) != 0 && logoFlag != 0 && logoSize) {
+    if (ReadNumber(slot.rinkInfo[kRiLogoState]) != 0 && also.logo && logoSize) {
         int16_t w = 0, h = 0;
         logoSize(w, h);
         const float cx = (float(ReadNumber(slot.rinkInfo[kRiLogoX])) + float(w) / 2.0f) * xf;
@@ -262,7 +262,7 @@ void RescaleRinkStuff(SlotTables slot, float xf, float yf, int16_t rinkInfoFlag,
         slot.rinkInfo[kRiLogoX] = SingleNumText(cx - float(w) / 2.0f * logoSizeFactor);
         slot.rinkInfo[kRiLogoY] = SingleNumText(cy - float(h) / 2.0f * logoSizeFactor);
     }
-    if (rinkInfoFlag != 0) ScaleRinkInfoGoals(slot.rinkInfo, xf, yf);
+    if (also.goals) ScaleRinkInfoGoals(slot.rinkInfo, xf, yf);
 }
 
 namespace {
@@ -308,7 +308,7 @@ void ApplyRinkDefaults(SlotTables slot, float& rinkScale, float& rescaleFactor,
         rinkScale = rescaleFactor = SlotReScale(ri);
         ri[kRiRefWidth] = ri[kRiWidth];
         ri[kRiRefHeight] = ri[kRiHeight];
-        RescaleRinkStuff(slot, rinkScale, rescaleFactor, 1, 1, 1.0f, logoSize);
+        RescaleRinkStuff(slot, rinkScale, rescaleFactor, RescaleAlso{.goals = true, .logo = true}, 1.0f, logoSize);
     } else {
         if (ri[kRiOptions].size() < 20) {
             InitRinkInfo(slot);

@@ -17,10 +17,15 @@ using LogoSizeFn = std::function<void(int16_t& width, int16_t& height)>;
 void ConvertRinkInfo(SlotTables slot, int16_t oldCode, int16_t newCode, const QString* oldRinkInfo,
                      float oldScale, float rinkScale, const LogoSizeFn& logoSize);
 
-// Scales every line, free-hand stroke and object of the slot; with the flags
-// also the goal positions of the record and the logo.
-void RescaleRinkStuff(SlotTables slot, float xFactor, float yFactor, int16_t rinkInfoFlag,
-                      int16_t logoFlag, float logoSizeFactor, const LogoSizeFn& logoSize);
+// What a rescale moves besides the drawing: the goal positions of the rink
+// information, the logo.
+struct RescaleAlso {
+    bool goals = false;
+    bool logo = false;
+};
+// Scales every line, free-hand stroke and object of the slot, and what `also` names.
+void RescaleRinkStuff(SlotTables slot, float xFactor, float yFactor, RescaleAlso also, float logoSizeFactor,
+                      const LogoSizeFn& logoSize);
 
 // Repairs the record of a loaded drill, rescales it to its own scale and,
 // when the user asks for it, applies the stored surface options. The rink

@@ -22,8 +22,6 @@ double gSurfaceCache[22][51] = {};
 
 namespace {
 
-int Nearest(double v) { return ToInt32(v); }
-
 double Round6(double v) { return std::nearbyint(v * 1e6) / 1e6; }
 
 // The key columns of a cache slot, in column order; -1 marks columns not used.
@@ -76,7 +74,7 @@ void ChooseLayout(const RinkOptions& o) {
 
 void DrawMarks(ImageCanvas& s, const SurfStep& st, bool hashMarks) {
     auto line = [&](double x1, double y1, double x2, double y2) {
-        s.DrawLine(Nearest(x1), Nearest(y1), Nearest(x2), Nearest(y2));
+        s.DrawLine(ToInt32(x1), ToInt32(y1), ToInt32(x2), ToInt32(y2));
     };
     const double X1 = st.X1, Y1 = st.Y1, X3 = st.X3, Y3 = st.Y3, X4 = st.X4, Y4 = st.Y4;
     line(X1 - X3, Y1 - Y3, X1 - X4, Y1 - Y3);
@@ -97,7 +95,7 @@ void DrawMarks(ImageCanvas& s, const SurfStep& st, bool hashMarks) {
 
 void DrawCircleOf(ImageCanvas& s, const SurfStep& st) {
     const double h = st.Size / 2.0;
-    s.Ellipse(Nearest(st.X1 - h), Nearest(st.Y1 - h), Nearest(st.X1 + h), Nearest(st.Y1 + h));
+    s.Ellipse(ToInt32(st.X1 - h), ToInt32(st.Y1 - h), ToInt32(st.X1 + h), ToInt32(st.Y1 + h));
 }
 
 }  // namespace
@@ -137,8 +135,8 @@ void DrawSurfStep(SurfStep& st) {
     case c_StepRoundRect2:
         st.X1 -= off; st.X2 -= off;
         plainIfAsked();
-        s.RoundRect(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2), Nearest(st.X3),
-                    Nearest(st.Y3));
+        s.RoundRect(ToInt32(st.X1), ToInt32(st.Y1), ToInt32(st.X2), ToInt32(st.Y2), ToInt32(st.X3),
+                    ToInt32(st.Y3));
         break;
     case c_StepCircle:
         st.X1 -= off;
@@ -156,34 +154,34 @@ void DrawSurfStep(SurfStep& st) {
         st.X1 -= off;
         plainIfAsked();
         DrawCircleOf(s, st);
-        s.DrawLine(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X1 + 1), Nearest(st.Y1 + 1));
+        s.DrawLine(ToInt32(st.X1), ToInt32(st.Y1), ToInt32(st.X1 + 1), ToInt32(st.Y1 + 1));
         s.SetAntialias(false);
         DrawMarks(s, st, true);
         break;
     case c_StepVertLine:
         st.X1 -= off;
         plainIfAsked();
-        s.DrawLine(Nearest(st.X1), Nearest(st.Y1 - st.Size / 2.0), Nearest(st.X1),
-                   Nearest(st.Y1 + st.Size / 2.0));
+        s.DrawLine(ToInt32(st.X1), ToInt32(st.Y1 - st.Size / 2.0), ToInt32(st.X1),
+                   ToInt32(st.Y1 + st.Size / 2.0));
         break;
     case c_StepLine:
         st.X1 -= off; st.X2 -= off;
         plainIfAsked();
-        s.DrawLine(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2));
+        s.DrawLine(ToInt32(st.X1), ToInt32(st.Y1), ToInt32(st.X2), ToInt32(st.Y2));
         break;
     case c_StepChord:
     case c_StepDottedChord:
         st.X1 -= off; st.X2 -= off; st.X3 -= off; st.X4 -= off;
         plainIfAsked();
         if (st.Kind == c_StepDottedChord) s.SetPenStyle(psDot);
-        s.Chord(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2), Nearest(st.X3),
-                Nearest(st.Y3), Nearest(st.X4), Nearest(st.Y4));
+        s.Chord(ToInt32(st.X1), ToInt32(st.Y1), ToInt32(st.X2), ToInt32(st.Y2), ToInt32(st.X3),
+                ToInt32(st.Y3), ToInt32(st.X4), ToInt32(st.Y4));
         if (st.Kind == c_StepDottedChord) s.SetPenStyle(psSolid);
         break;
     case c_StepRectangle:
         st.X1 -= off; st.X2 -= off;
         plainIfAsked();
-        s.Rectangle(Nearest(st.X1), Nearest(st.Y1), Nearest(st.X2), Nearest(st.Y2));
+        s.Rectangle(ToInt32(st.X1), ToInt32(st.Y1), ToInt32(st.X2), ToInt32(st.Y2));
         break;
     default:
         break;
@@ -219,7 +217,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     s.SetFilterType(3);
     const bool printing = gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice;
     const double sizeBy = printing ? double(factor) : double(scale);
-    const int w = Nearest(source.Box.Width * sizeBy), h = Nearest(source.Box.Height * sizeBy);
+    const int w = ToInt32(source.Box.Width * sizeBy), h = ToInt32(source.Box.Height * sizeBy);
     s.NewImage(w, h);
     gSurfOffsetX = 0;
 

@@ -1,6 +1,7 @@
 // Shot lines: a wide stroke in the line colour with a white core, finished by
 // a hollow arrow head of its own.
 #include "core/call_trace.h"
+#include "platform/colors.h"
 #include "render/line_bodies.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"
@@ -11,8 +12,6 @@
 namespace pf {
 
 namespace {
-constexpr double kDeg = 0.0174533;
-constexpr int32_t kWhite = 0xFFFFFF;
 
 struct ShotWidths {
     int16_t outer, inner;

@@ -4,6 +4,7 @@
 #include "render/line_ends.h"
 #include "render/line_geometry.h"
 #include "render/line_pen.h"
+#include "render/rink_draw.h"
 
 #include <cmath>
 
@@ -21,7 +22,6 @@ void FreeEndSegment(const QString& text, int16_t& xa, int16_t& ya, int16_t& xb, 
     nextFreePointRev(p, xa, ya);
 }
 
-int16_t MaxOfTwo(int16_t a, int16_t b) { return b > a ? b : a; }
 }  // namespace
 
 void doOneNormalLine() {

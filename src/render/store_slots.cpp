@@ -34,9 +34,8 @@ void ConvertRinkInfo(int16_t slot, int16_t previousKind, int16_t newKind,
                     SlotLogoSize(slot));
 }
 
-void RescaleRinkStuff(int16_t slot, float xFactor, float yFactor, int16_t rinkInfoFlag, int16_t logoFlag,
-                      float logoSizeFactor) {
-    RescaleRinkStuff(StoreSlot(slot), xFactor, yFactor, rinkInfoFlag, logoFlag, logoSizeFactor, SlotLogoSize(slot));
+void RescaleRinkStuff(int16_t slot, float xFactor, float yFactor, RescaleAlso also, float logoSizeFactor) {
+    RescaleRinkStuff(StoreSlot(slot), xFactor, yFactor, also, logoSizeFactor, SlotLogoSize(slot));
 }
 
 }  // namespace pf

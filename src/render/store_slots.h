@@ -1,6 +1,7 @@
 #pragma once
 // The drill store's slots as the renderers and the rink-information record
 // see them, and the record's procedures by slot number.
+#include "render/rink_convert.h"
 #include "render/rink_info.h"
 #include "render/slot_tables.h"
 
@@ -24,7 +25,6 @@ int16_t GetRinkColor(int16_t slot);
 // from the slot's own logo picture. The height ratio is not used.
 void ConvertRinkInfo(int16_t slot, int16_t previousKind, int16_t newKind,
                      const std::array<QString, 31>& previousItems, float previousScale, float heightRatio);
-void RescaleRinkStuff(int16_t slot, float xFactor, float yFactor, int16_t rinkInfoFlag, int16_t logoFlag,
-                      float logoSizeFactor);
+void RescaleRinkStuff(int16_t slot, float xFactor, float yFactor, RescaleAlso also, float logoSizeFactor);
 
 }  // namespace pf

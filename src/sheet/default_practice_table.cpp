@@ -3,6 +3,7 @@
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/template_size.h"
+#include "platform/colors.h"
 #include "sheet/practice_table.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace pf {
 namespace {
 
 constexpr int kLastRow = 16, kLastCol = 5;
-constexpr int32_t kTitleBack = 0xEFEFEF, kWhite = 0xFFFFFF;
+constexpr int32_t kTitleBack = 0xEFEFEF;
 
 // gGridConfig slots 1..21 (22..50 stay 0).
 constexpr int16_t kDefaultConfig[22] = {

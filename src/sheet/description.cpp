@@ -279,7 +279,7 @@ void mnuRTFFont_Click() {
 void mnuDescLine_Click() {
     ProcTrace trace("mnuDescLine_Click");
     if (!CheckTutOK(24, 0)) return;
-    if (gZoomedIn != 0) ZoomInOutRink(0, 1);
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     QWidget* ruled = RuledBox();
     if (ruled && !ruled->isHidden()) {
         BackToNormalForm();

@@ -461,7 +461,7 @@ bool UpgradeOlderInstallation(float v) {
     const QString exportDir = gDocumentsDir + "/Puckforge Export";
     const QString imagesDir = gDocumentsDir + "/Puckforge Images";
     const QString logosDir = gDocumentsDir + "/Puckforge Logos";
-    if (v > 2.0f && v < 3.9f) step([] { ConvertDBtoV4(0, 1, 1); });
+    if (v > 2.0f && v < 3.9f) step([] { ConvertDBtoV4(OldBankSource::ProgramFile, true, true); });
     else if (v == 4.0f) step(MoveBanksIntoDrillDB);
     Caption("DB done");
     if (v < 4.02f) {

@@ -4,6 +4,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"
+#include "core/text_codec.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "practice/practice_header_box.h"
@@ -16,7 +17,6 @@
 namespace pf {
 
 namespace {
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 QString Warning(int16_t kind) {
     const bool right = kind == 4 || kind == 5;

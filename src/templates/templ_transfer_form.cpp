@@ -3,6 +3,7 @@
 #include "banks/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/text_codec.h"
 #include "drills/template_list.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kTemplateRowRole = Qt::UserRole;
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 QListWidget* TemplateList(QWidget* parent, const QRect& place, const QFont& font) {
     auto* list = new QListWidget(parent);

@@ -20,38 +20,12 @@ namespace pf {
 
 namespace {
 
-// What one slot holds of a sheet, to be given back when a text ends early.
-struct SheetBackup {
-    explicit SheetBackup(int16_t s)
-        : slot(s), ints(gFieldInts[s]), strs(gFieldStrs[s]), rules(gFieldRules[s]), lines(gLines[s]),
-          points(gFreeLinePoints[s]), objects(gObjects[s]), texts(gObjectTexts[s]), info(gRinkInfo[s]) {}
-    void Restore() const {
-        gFieldInts[slot] = ints;
-        gFieldStrs[slot] = strs;
-        gFieldRules[slot] = rules;
-        gLines[slot] = lines;
-        gFreeLinePoints[slot] = points;
-        gObjects[slot] = objects;
-        gObjectTexts[slot] = texts;
-        gRinkInfo[slot] = info;
-    }
-    int16_t slot;
-    decltype(gFieldInts)::value_type ints;
-    decltype(gFieldStrs)::value_type strs;
-    decltype(gFieldRules)::value_type rules;
-    decltype(gLines)::value_type lines;
-    decltype(gFreeLinePoints)::value_type points;
-    decltype(gObjects)::value_type objects;
-    decltype(gObjectTexts)::value_type texts;
-    decltype(gRinkInfo)::value_type info;
-};
-
 // Reads into the slot after erasing its drawing; the slot is given back whole
 // when the text ends early or holds a value out of range.
 template <typename Read>
 void ReadIntoSlot(int16_t slot, Read read) {
     CheckSlot(slot);
-    const SheetBackup backup(slot);
+    const SlotsSnapshot backup(slot, slot);
     try {
         EraseRink(slot);
         read();

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
+#include "core/text_codec.h"
 #include "drills/change_guard.h"
 #include "drills/drill_template.h"
 #include "drills/template_list.h"
@@ -36,8 +37,6 @@
 namespace pf {
 
 namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The template is converted in a scratch slot that starts as a copy of the
 // work area's sheet: the values the file does not give are the sheet's, and

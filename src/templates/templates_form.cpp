@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
+#include "core/text_codec.h"
 #include "drills/template_list.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kTemplateRowRole = Qt::UserRole;
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 void FileNameError() {
     MsgBox(Tr("Erreur dans le nom du fichier.", "Invalid filename error."), vbExclamation | vbOKOnly,

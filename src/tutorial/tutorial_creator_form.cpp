@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
+#include "core/text_codec.h"
 #include "model/number_text.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -47,7 +48,6 @@ const char* const kChosenBack = "background: white;";
 const char* const kShownFile = "background: rgb(0,255,0);";
 const char* const kOtherFile = "background: rgb(0,64,0);";
 
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 int16_t Leading(const QString& text) { return ToInt16(ReadTypedNumber(text)); }
 int16_t Whole(const QString& text) { return ToInt16(std::nearbyint(ReadTypedNumber(text.trimmed()))); }

@@ -7,6 +7,7 @@
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "platform/fit_caption.h"
+#include "platform/twips.h"
 #include "tutorial/tutorial_gate.h"
 #include "tutorial/tutorial_menu.h"
 #include "tutorial/tutorial_player.h"
@@ -18,16 +19,6 @@
 namespace pf {
 
 namespace {
-
-constexpr int kTwips = 15;
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
-}
-
-QString Lang(const char* french, const char* english) {
-    return QString::fromUtf8(gLanguage == 1 ? french : english);
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place) {
     auto* label = new QLabel(parent);
@@ -57,7 +48,7 @@ QLabel* MakeComplLabel(QWidget* parent, const char* name, const QRect& place) {
 
 TutMenu::TutMenu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("TutMenu");
-    setFixedSize(6405 / kTwips, 5355 / kTwips);
+    setFixedSize(6405 / kTwipsPerPixel, 5355 / kTwipsPerPixel);
     setStyleSheet("QDialog#TutMenu { background: rgb(239,239,239); border: 1px solid gray; }");
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
@@ -99,31 +90,31 @@ void TutMenu::Form_Load() {
     DrillComplLabel->setVisible(edit == 0);
     PractComplLabel->setVisible(pract == 0);
     CancelBut->setVisible(true);
-    TitleLabel->setText(Lang("Tutoriel Puckforge", "Puckforge Tutorial"));
-    ModeOperBut->setText(Lang("Modes d'opération", "Modes of operation"));
-    DrillEditBut->setText(Lang("Mode Édition d'exercice", "Dill editing mode"));
-    PracticeBut->setText(Lang("Mode Séance d'entraînement", "Practice mode"));
-    ModeOperLabel->setText(Lang(" pour une description rapide du concept de fonctionnement "
-                                "et les différents modes d'opération.",
-                                " for a brief description of the functionnal concept behind Puckforge "
-                                "and the different modes of operation."));
-    Item1Label->setText(Lang(" pour dessiner vos exercices sur la surface de jeu, "
-                             "les décrire, les classer et les enregistrer dans votre banque d'exercice etc.",
-                             " is where you draw your drills on the playing surface, "
-                             "describe them, name them, save them in your drill bank etc."));
-    Item2Label->setText(Lang("pour préparer vos séances d'entraînement ou créer vos plans de pratique avec les "
-                             "exercices de votre banque d'exercices.",
-                             "is where you prepare your practice sessions or create your practice plans from "
-                             "the drills in your drill bank. "));
-    CancelBut->setText(Lang("Fermer tutoriel", "Close tutorial"));
-    InstrucLabel->setText("\n\n" + Lang("Choisissez ci-dessous la section du tutoriel.",
-                                        "Select below which part of the tutorial you want to run."));
+    TitleLabel->setText(Tr("Tutoriel Puckforge", "Puckforge Tutorial"));
+    ModeOperBut->setText(Tr("Modes d'opération", "Modes of operation"));
+    DrillEditBut->setText(Tr("Mode Édition d'exercice", "Dill editing mode"));
+    PracticeBut->setText(Tr("Mode Séance d'entraînement", "Practice mode"));
+    ModeOperLabel->setText(Tr(" pour une description rapide du concept de fonctionnement "
+                              "et les différents modes d'opération.",
+                              " for a brief description of the functionnal concept behind Puckforge "
+                              "and the different modes of operation."));
+    Item1Label->setText(Tr(" pour dessiner vos exercices sur la surface de jeu, "
+                           "les décrire, les classer et les enregistrer dans votre banque d'exercice etc.",
+                           " is where you draw your drills on the playing surface, "
+                           "describe them, name them, save them in your drill bank etc."));
+    Item2Label->setText(Tr("pour préparer vos séances d'entraînement ou créer vos plans de pratique avec les "
+                           "exercices de votre banque d'exercices.",
+                           "is where you prepare your practice sessions or create your practice plans from "
+                           "the drills in your drill bank. "));
+    CancelBut->setText(Tr("Fermer tutoriel", "Close tutorial"));
+    InstrucLabel->setText("\n\n" + Tr("Choisissez ci-dessous la section du tutoriel.",
+                                      "Select below which part of the tutorial you want to run."));
     InstrucLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont instruction = InstrucLabel->font();
     instruction.setPointSize(12);
     InstrucLabel->setFont(instruction);
     for (QLabel* label : {BasicComplLabel, DrillComplLabel, PractComplLabel})
-        label->setText(Lang("Non complété", "Not completed"));
+        label->setText(Tr("Non complété", "Not completed"));
     // A text longer than its control keeps the control's place and takes a
     // smaller font; the labels wrap within their size, the buttons' captions
     // stay on one line or break in two.

@@ -20,10 +20,6 @@ int16_t gDemoTutComp = 0;
 
 namespace {
 
-QString Lang(const char* french, const char* english) {
-    return QString::fromUtf8(gLanguage == 1 ? french : english);
-}
-
 // The wait of one pass: the player's own event loop, left once a handler has
 // written the event slot and returned, or when the program ends.
 class PassLoop {
@@ -49,8 +45,8 @@ private:
 
 void ShowReadError(int16_t error) {
     if (error == 2)
-        MsgBox(Lang("Le fichier du tutoriel est introuvable ou endommagé : ",
-                    "The tutorial file cannot be found or is damaged: ") + gTutorialFile,
+        MsgBox(Tr("Le fichier du tutoriel est introuvable ou endommagé : ",
+                  "The tutorial file cannot be found or is damaged: ") + gTutorialFile,
                vbOKOnly | vbExclamation, "Tutoriel");
     else
         MsgBox("Erreur !!", vbOKOnly | vbExclamation, "Tutoriel");

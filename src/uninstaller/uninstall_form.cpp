@@ -1,5 +1,7 @@
 #include "uninstaller/uninstall_form.h"
 
+#include "platform/twips.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -9,10 +11,6 @@
 namespace pf::uninstall {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 // "MS Sans Serif" at 9.75 points, in the installed sans-serif face.
 QFont ButtonFont(bool bold) {

@@ -48,7 +48,7 @@ ZoomedBox ZoomedRinkBox(const RinkInfoTexts& info, double drillBoxWidth, double 
 // What the rink step needs of the neighbouring services.
 struct RinkStepServices {
     std::function<void()> initRinkInfo;             // InitRinkInfo of the slot
-    std::function<void(float factor)> rescale;      // RescaleRinkStuff(slot, f, f, 1, 1, 1.0)
+    std::function<void(float factor)> rescale;      // RescaleRinkStuff by f, goals and logo too
     std::function<void(int16_t rebuild, float zoomFactor)> displayRinkThings;
     std::function<void()> processEvents;
     std::function<void()> hideScrollBar;            // HideVScrollBar

@@ -11,7 +11,9 @@ namespace pf {
 
 void InitSlotRinkInfo(int16_t slot) { InitRinkInfo(slot); }
 
-void RescaleSlot(int16_t slot, float factor) { RescaleRinkStuff(slot, factor, factor, 1, 1, 1.0f); }
+void RescaleSlot(int16_t slot, float factor) {
+    RescaleRinkStuff(slot, factor, factor, RescaleAlso{.goals = true, .logo = true}, 1.0f);
+}
 
 void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {
     ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,

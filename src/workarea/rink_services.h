@@ -8,7 +8,7 @@ namespace pf {
 
 // InitRinkInfo of the slot.
 void InitSlotRinkInfo(int16_t slot);
-// RescaleRinkStuff(slot, factor, factor, 1, 1, 1.0) with the slot's logo size.
+// RescaleRinkStuff of the slot by factor, goals and logo too, with the slot's logo size.
 void RescaleSlot(int16_t slot, float factor);
 // Repairs and rescales the record of a drill just loaded into the slot, applies
 // the user's surface options when asked, makes the slot current and, with the

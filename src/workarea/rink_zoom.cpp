@@ -58,7 +58,7 @@ int16_t ZoomStateOnEntry(bool scrollBarVisible, int16_t scrollValue) {
 
 namespace {
 
-void ZoomIn(int16_t redisplay, ZoomWindow& w) {
+void ZoomIn(bool redisplay, ZoomWindow& w) {
     w.StoreDisplayedSheet();
     gZoomedIn = ZoomStateOnEntry(w.ScrollBarVisible(), w.ScrollBarValue());
     w.SetZoomButton(kNormalSizePicture, true, ZoomButtonTip(true));
@@ -68,13 +68,13 @@ void ZoomIn(int16_t redisplay, ZoomWindow& w) {
     w.SetDrillBoxOffset();
     w.AreaSetupModeIdle();
     w.SetDrillBoxBackColor(kZoomedBackColor);
-    if (redisplay != 0) {
+    if (redisplay) {
         w.HideDisplay();
         w.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
 }
 
-void ZoomOut(int16_t redisplay, ZoomWindow& w) {
+void ZoomOut(bool redisplay, ZoomWindow& w) {
     // The scales keep their zoomed values until the redisplay reads the slot's
     // own scale again.
     const float keptScale = gRinkScale;
@@ -100,14 +100,14 @@ void ZoomOut(int16_t redisplay, ZoomWindow& w) {
     w.HideDrillBox();
     w.SetDrillBoxOffset();
     w.SetDrillBoxBackColor(kNormalBackColor);
-    if (redisplay != 0) w.RedisplayWorkArea(position, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) w.RedisplayWorkArea(position, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace
 
-void ZoomInOutRink(int16_t zoomIn, int16_t redisplay, ZoomWindow& window) {
+void ZoomInOutRink(RinkZoom zoom, bool redisplay, ZoomWindow& window) {
     ProcTrace trace("ZoomInOutRink");
-    if (zoomIn != 0) ZoomIn(redisplay, window);
+    if (zoom == RinkZoom::In) ZoomIn(redisplay, window);
     else ZoomOut(redisplay, window);
 }
 

@@ -96,6 +96,7 @@ QString ZoomButtonTip(bool zoomed);
 // gZoomedIn on entering the zoom, from the scroll bar at that moment.
 int16_t ZoomStateOnEntry(bool scrollBarVisible, int16_t scrollValue);
 
-void ZoomInOutRink(int16_t zoomIn, int16_t redisplay, ZoomWindow& window);
+// Zooms the rink in or back to the sheet; the sheet is shown anew when asked.
+void ZoomInOutRink(RinkZoom zoom, bool redisplay, ZoomWindow& window);
 
 }  // namespace pf

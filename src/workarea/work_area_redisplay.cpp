@@ -437,9 +437,9 @@ private:
 
 }  // namespace
 
-void ZoomInOutRink(int16_t zoomIn, int16_t redisplay) {
+void ZoomInOutRink(RinkZoom zoom, bool redisplay) {
     WorkAreaZoomWindow window(TheWorkAreaWindow(), WorkAreaServices());
-    ZoomInOutRink(zoomIn, redisplay, window);
+    ZoomInOutRink(zoom, redisplay, window);
 }
 
 }  // namespace pf

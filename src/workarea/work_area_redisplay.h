@@ -111,6 +111,6 @@ void ReadRedisplayState();
 void RedrawShownRink(int16_t rebuildSurface, float zoomFactor);
 
 // ZoomInOutRink on the main window's work area.
-void ZoomInOutRink(int16_t zoomIn, int16_t redisplay);
+void ZoomInOutRink(RinkZoom zoom, bool redisplay);
 
 }  // namespace pf

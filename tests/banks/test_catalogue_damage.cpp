@@ -267,7 +267,7 @@ void TestCatalogueDamage::newerCatalogueIsNeverWritten() {
     EditCategories();
     QCOMPARE(MessagesShown(), QStringList{refusal});
     ClearDialogsShown();
-    QVERIFY(!ConvertDBtoV4(2, 1, 0));
+    QVERIFY(!ConvertDBtoV4(OldBankSource::Store, true, false));
     QCOMPARE(MessagesShown(), QStringList{refusal});
     // Whatever else would write it raises the error that says so.
     QVERIFY(!GuardedStep([] { WriteDbAllInfo(); }));

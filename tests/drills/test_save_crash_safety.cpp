@@ -393,7 +393,7 @@ void TestSaveCrashSafety::CheckPractices(const Expected& expected) {
         QVERIFY2(title.startsWith("Séance "), qPrintable(title));
         const int id = title.mid(7).toInt();
         int16_t conversion = 0;
-        QVERIFY2(PractLoadPract(row, conversion, QString(), 0, 0), qPrintable(title));
+        QVERIFY2(PractLoadPract(row, conversion, QString()), qPrintable(title));
         QVERIFY2(MessagesShown().isEmpty(), qPrintable(title + ": " + MessagesShown().join(" | ")));
         const QString version = gHeaderBoxStrs[1][2];
         QCOMPARE(gFieldStrs[2][kRowFreeText][kFieldText], version);  // header and drill of one save

@@ -49,8 +49,8 @@ struct TextDrill {
     QString cat1, cat2, title;
     QString picture = "RinkColor.bmp";
     int16_t rinkKind = 1;
-    std::vector<std::vector<int>> lines;    // columns 0.. of each line record, without its 9999
-    std::vector<std::vector<int>> objects;  // columns 0..20 of each object record
+    std::vector<std::vector<int>> lines{};    // columns 0.. of each line record, without its 9999
+    std::vector<std::vector<int>> objects{};  // columns 0..20 of each object record
 };
 
 // A drill record of versions 2.1 and later.

@@ -91,7 +91,7 @@ void DrillExportTest::drillsOfTwoBanksComeBackEntryByEntry() {
     Select({{2, 1}, {2, 2}, {1, 1}});
     const int beeps = BeepCount();
     ScriptAnswer(lib.Out("mes exercices"));
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     const QString file = lib.Out("MES EXERCICES.PFE");
     QVERIFY(QFile::exists(file));
     QCOMPARE(BeepCount(), beeps + 1);
@@ -128,7 +128,7 @@ void DrillExportTest::cancelledDialogWritesNothing() {
     TwoBanks(lib);
     Select({{1, 1}});
     const int beeps = BeepCount();
-    ExpDrill(0, 0);  // no answer: the dialog is cancelled
+    ExpDrill(DrillExport::Selection);  // no answer: the dialog is cancelled
     QCOMPARE(DialogsShown().size(), 1);
     QCOMPARE(DialogsShown()[0].kind, QString("Save"));
     QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom a donner au fichier d'exportation"));
@@ -137,7 +137,7 @@ void DrillExportTest::cancelledDialogWritesNothing() {
     // Nothing chosen: no dialog at all.
     ClearDialogsShown();
     Select({});
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     QVERIFY(DialogsShown().isEmpty());
 }
 
@@ -148,7 +148,7 @@ void DrillExportTest::aDrillThatCannotBeReadStopsTheExport() {
     Select({{1, 1}, {1, 2}, {2, 1}});
     const int beeps = BeepCount();
     ScriptAnswer(lib.Out("perdu"));
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     QVERIFY(!QFile::exists(lib.Out("PERDU.PFE")));
     QCOMPARE(BeepCount(), beeps);
     const QStringList messages = MessagesShown();
@@ -169,7 +169,7 @@ void DrillExportTest::aFileThatCannotBeWrittenIsReported() {
     Select({{1, 1}});
     const int beeps = BeepCount();
     ScriptAnswer(lib.Out("blocked/drills"));
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     QCOMPARE(BeepCount(), beeps);
     QVERIFY(!QFileInfo::exists(lib.Out("blocked/DRILLS.PFE")));
     QCOMPARE(MessagesShown().size(), 1);
@@ -193,7 +193,7 @@ void DrillExportTest::drillOnDisplayAsTemplate() {
     gFieldStrs[31][kRowTitle][kFieldText] = "Mon patron";
     Select({{1, 1}, {1, 2}});  // an earlier choice plays no part
     ScriptAnswer(lib.Out("patron"));
-    ExpDrill(1, 0);
+    ExpDrill(DrillExport::DisplayedAsTemplate);
     const QString file = lib.Out("PATRON.PFE");
     QCOMPARE(ZipToolEntries(file), QStringList({"data", "Dr1.tth"}));
     const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));

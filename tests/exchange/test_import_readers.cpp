@@ -43,7 +43,7 @@ QString ExportThree(ImportLibrary& lib) {
     lib.Save("Patinage", "Virages", "Huit");
     Select({{1, 1}, {2, 1}, {3, 1}});
     ScriptAnswer(lib.Out("trois"));
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     ClearDialogsShown();
     return lib.Out("TROIS.PFE");
 }

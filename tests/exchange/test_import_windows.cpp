@@ -37,7 +37,7 @@ void Select(const std::vector<std::array<int16_t, 2>>& rows) {
 QString Export(ExchangeWindows& w, const std::vector<std::array<int16_t, 2>>& rows, const QString& name) {
     Select(rows);
     ScriptAnswer(w.Out(name));
-    ExpDrill(0, 0);
+    ExpDrill(DrillExport::Selection);
     ClearDialogsShown();
     return w.Out(name.toUpper() + ".PFE");
 }

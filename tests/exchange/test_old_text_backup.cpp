@@ -136,7 +136,7 @@ void OldTextBackupTest::everyFormatRestoresAndConverts() {
     QString header;
     QVERIFY(ReadExchangeHeader(ProgramFolder() + "/PInf2.tth", header));
     int16_t conversion = 0;
-    QVERIFY(PractLoadPract(2, conversion, QString(), 0, 0));
+    QVERIFY(PractLoadPract(2, conversion, QString()));
     QCOMPARE(gFieldStrs[2][kRowTitle][kFieldText], QString("Jeudi, section 2"));
     QCOMPARE(gFieldStrs[2][kRowDescription][kFieldText], QString("{\\rtf1 Section 2\\par\r\n}"));
     QCOMPARE(gLines[2][1][kLineFirstPoint + 2], int16_t(200));

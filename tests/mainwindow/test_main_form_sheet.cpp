@@ -222,7 +222,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     const QRect normal = rink->geometry().translated(0, gSheetScrollTop);
     const auto line = gLines[kWorkArea][1];
 
-    ZoomInOutRink(1, 1);
+    ZoomInOutRink(RinkZoom::In, true);
     QVERIFY(gZoomedIn != 0);
     QVERIFY(rink->width() > normal.width());
     QVERIFY(rink->Picture().width() >= rink->width());
@@ -234,7 +234,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QCOMPARE(rink->geometry(), zoomed);
     Shoot(*f.form, "sheet_fr_zoomed");
 
-    ZoomInOutRink(0, 1);
+    ZoomInOutRink(RinkZoom::Out, true);
     QCOMPARE(int(gZoomedIn), 0);
     QCOMPARE(rink->geometry().translated(0, gSheetScrollTop), normal);
     QVERIFY(gLines[kWorkArea][1] == line);

@@ -324,28 +324,28 @@ void ModeSwitcherTest::controlGroups() {
     QWidget* rink = f.form->Ctl("RinkBox(1)");
     rink->resize(2, 100);
     rink->hide();
-    f.form->AreaRink(-1, -1, 2);
+    f.form->AreaRink(true, true, 2);
     QVERIFY(rink->isHidden());
     QVERIFY(!rink->property("mousePointer").isValid());
     rink->resize(380, 190);
     // Zoomed in, the made-with label keeps its state.
     f.form->Ctl("MadeWith")->hide();
     gZoomedIn = 1;
-    f.form->AreaRink(-1, -1, 2);
+    f.form->AreaRink(true, true, 2);
     QVERIFY(!rink->isHidden());
     QVERIFY(f.form->Ctl("MadeWith")->isHidden());
     gZoomedIn = 0;
     // The mode boxes never show the draw-mode image.
     f.form->Ctl("LineModeBox")->hide();
-    f.form->AreaModeBoxes(-1, -1, 0);
+    f.form->AreaModeBoxes(true, true, 0);
     QVERIFY(f.form->Ctl("LineModeBox")->isHidden());
-    f.form->AreaModeBoxes(0, 0, 0);
+    f.form->AreaModeBoxes(false, false, 0);
     QVERIFY(f.form->Ctl("LineModeBox")->isHidden());
     // The frame lines of the line palette stay hidden; those of the objects follow.
-    f.form->AreaLineTypes(-1, -1, 0);
+    f.form->AreaLineTypes(true, true, 0);
     QVERIFY(f.form->Ctl("LineLines(3)")->isHidden());
     QCOMPARE(f.form->Ctl("LineLines(3)")->property("borderStyle").toInt(), 1);
-    f.form->AreaObject(-1, 0, 0);
+    f.form->AreaObject(true, false, 0);
     QVERIFY(!f.form->Ctl("ObjLine(2)")->isHidden());
     QCOMPARE(f.form->Ctl("ObjLine(2)")->property("borderStyle").toInt(), 0);
     // The template drop-down: only while active, only the mode's kind.

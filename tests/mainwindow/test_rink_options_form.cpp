@@ -63,7 +63,7 @@ private slots:
             [&](int16_t a, DrillBoxAfter b, RinkSurface c) {
                 calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a).arg(int(b)).arg(int(c));
             },
-            [&](int16_t a, int16_t b) { calls_ << QStringLiteral("Zoom(%1,%2)").arg(a).arg(b); },
+            [&](RinkZoom a, bool b) { calls_ << QStringLiteral("Zoom(%1,%2)").arg(int(a)).arg(int(b)); },
             [&] { calls_ << "HideDrillBox"; },
             [&](int16_t a, int16_t b) { calls_ << QStringLiteral("TutBox(%1,%2)").arg(a).arg(b); },
             [&] { return tutorial_; },

@@ -389,7 +389,7 @@ void TestOldDrillBank::conversion() {
     gBanks[1][kBankFolder] = "PFDB1Fld";
     gBanks[1][kBankName] = "Existing";
     gBanks[1][kBankDrillCount] = " 0";  // as a catalogue holds it: every bank has its count
-    QVERIFY(ConvertDBtoV4(0, 1, 0));
+    QVERIFY(ConvertDBtoV4(OldBankSource::ProgramFile, true, false));
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(int(gCurrentBank), 2);
     QCOMPARE(int(gDrillCount), 2);
@@ -437,7 +437,7 @@ void TestOldDrillBank::failedReadConvertsNothing() {
     gCurrentBank = 1;
     const auto categoriesBefore = gCategories;
     ScriptAnswer(int(vbOK));
-    QVERIFY(!ConvertDBtoV4(0, 1, 0));
+    QVERIFY(!ConvertDBtoV4(OldBankSource::ProgramFile, true, false));
     QCOMPARE(MessagesShown().size(), 1);
     QCOMPARE(int(gDBCount), 1);
     QCOMPARE(int(gCurrentBank), 1);

@@ -22,7 +22,7 @@ private slots:
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.3", 3, "RinkBW2.bmp", line).toUtf8());
         IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(PractLoadPract(1, conversion, QString()));
         QCOMPARE(gPracticeName, QString("Ancienne"));
         QCOMPARE(int(gPractHeaderOn), 1);
         QCOMPARE(gHeaderBoxStrs[3][2], QString("Équipe"));
@@ -59,7 +59,7 @@ private slots:
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.3", 3, "RinkBW2.bmp").toUtf8());
         IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(PractLoadPract(1, conversion, QString()));
         const PracticeTableBlock after = TableBlockOfPractice();
         QCOMPARE(after.rows, byDefault.rows);
         QCOMPARE(after.cols, byDefault.cols);
@@ -73,7 +73,7 @@ private slots:
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2", 2, "RinkColor.bmp").toUtf8());
         IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
-        QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(!PractLoadPract(1, conversion, QString()));
         QCOMPARE(MessagesShown().value(0), QString("The practice can't be loaded. "));
         // A new untitled practice stands in its place: saving it never replaces the refused file.
         QCOMPARE(gPracticeName, QString());
@@ -86,7 +86,7 @@ private slots:
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.4", 2, "RinkColor.bmp").left(3000).toUtf8());
         IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
-        QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(!PractLoadPract(1, conversion, QString()));
         QCOMPARE(MessagesShown().value(0),
                  QString("An error has occured while loading the practice from disk. The practice can't be loaded. "));
         QCOMPARE(gPracticeName, QString());

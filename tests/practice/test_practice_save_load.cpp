@@ -175,7 +175,7 @@ private slots:
 
         ForgetPractice();
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(PractLoadPract(1, conversion, QString()));
         QCOMPARE(gPracticeName, QString("Mardi 7 mars"));
         QCOMPARE(TitleAt(12), QString("Drill 4, sequence 9"));
         QCOMPARE(gFieldStrs[8][21][kFieldText], QString("8 min"));
@@ -366,7 +366,7 @@ private slots:
         ForgetPractice();
         ClearDialogsShown();
         int16_t conversion = 0;
-        QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(!PractLoadPract(1, conversion, QString()));
         QCOMPARE(MessagesShown().value(0), QString("An error has occured while loading the practice from disk. The "
                                                    "practice can't be loaded. "));
         QCOMPARE(errors.reports.size(), 1);
@@ -429,7 +429,7 @@ private slots:
         ForgetPractice();
         gSavedPracticeName = "Kept";
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(0, conversion, QString(), 1, 0));
+        QVERIFY(PractLoadPract(0, conversion, QString(), {.stash = true}));
         QCOMPARE(gPracticeName, QString("Kept"));
         QCOMPARE(TitleAt(2), QString("drill at 2"));
     }
@@ -489,7 +489,7 @@ private slots:
         const QByteArray before = ReadBytes(file);
         ClearDialogsShown();
         int16_t conversion = 0;
-        QVERIFY(!PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(!PractLoadPract(1, conversion, QString()));
         QCOMPARE(MessagesShown().value(0), message);
         QCOMPARE(gPracticeName, QString());
         QCOMPARE(int(gPracticeChanged), 0);
@@ -518,7 +518,7 @@ private slots:
             zip.WriteZip();
         }
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(0, conversion, file, 0, 0));
+        QVERIFY(PractLoadPract(0, conversion, file));
         const PracticeTableBlock table = TableBlockOfPractice();
         QCOMPARE(int(table.config[21]), 0);
         QCOMPARE(int(table.config[1]), 0);
@@ -554,7 +554,7 @@ private slots:
         InstantTimedWaits waits;
         const qint64 started = WaitClockMs();
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(PractLoadPract(1, conversion, QString()));
         QVERIFY(WaitClockMs() - started >= 1000);
     }
 };

@@ -114,7 +114,7 @@ private slots:
         Save("Full.pft", Write(t));
         Layout("1/1 1/1 1/1");
         QString name = "Full.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(name, QString("Full.pft"));
         QCOMPARE(gLastPractTemplate, QString("Full.pft"));
         QCOMPARE(Codes(3), QString("1/%1 0 0").arg(size));
@@ -137,7 +137,7 @@ private slots:
         t.cols = 4;
         Save("Table.pft", Write(t));
         QString name = "Table.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         const PracticeTableBlock table = TableBlockOfPractice();
         QCOMPARE(table.rows, 6);
         QCOMPARE(table.cols, 4);
@@ -147,29 +147,36 @@ private slots:
         QCOMPARE(table.colors[4], 12);
     }
 
-    void headerOnlyOfAPageSizedHeaderCoversSectionsTwoAndThree() {
+    // Header-only mode: the template's header replaces the practice's own; a
+    // page-sized one covers sections two and three, a smaller one uncovers them.
+    void headerOnlyTemplate_data() {
+        QTest::addColumn<QString>("height");  // of the template's header
+        QTest::addColumn<QString>("before");  // the practice's sections
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("pageSized");
+        QTest::newRow("page-sized header covers sections two and three")
+            << "1050" << "0 1/1 1/1 1/1" << "1/4 91 91 1/1 1/1 1/1" << true;
+        QTest::newRow("smaller header uncovers them") << "500" << "1/4 91 91 1/1" << "1/2 0 0 1/1" << false;
+    }
+    void headerOnlyTemplate() {
+        QFETCH(QString, height);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, pageSized);
         PracticeWorkspace ws;
         SetUpFolders();
         TextTemplate t;
-        t.height = "1050";
-        Save("Page.pft", Write(t));
-        Layout("0 1/1 1/1 1/1");
-        gFieldStrs[5][21][kLabelCaption] = "mine";
-        QString name = "Page.pft";
-        OpenPractTempl(name, 0, 1);
-        QCOMPARE(Codes(6), QString("1/4 91 91 1/1 1/1 1/1"));
-        QCOMPARE(TitleAt(4), QString("drill at 2"));
-        QCOMPARE(gFieldStrs[5][21][kLabelCaption], QString());  // rows 21..25 of drill sections are not touched
-    }
-
-    void headerOnlyOfASmallerHeaderUncoversThem() {
-        PracticeWorkspace ws;
-        SetUpFolders();
-        Save("Small.pft", Write(TextTemplate{}));
-        Layout("1/4 91 91 1/1");
-        QString name = "Small.pft";
-        OpenPractTempl(name, 0, 1);
-        QCOMPARE(Codes(4), QString("1/2 0 0 1/1"));
+        t.height = height;
+        Save("Header.pft", Write(t));
+        Layout(before);
+        if (pageSized) gFieldStrs[5][21][kLabelCaption] = "mine";
+        QString name = "Header.pft";
+        OpenPractTempl(name, PractTemplUse::HeaderOnly);
+        QCOMPARE(Codes(int(after.count(' ')) + 1), after);
+        if (pageSized) {
+            QCOMPARE(TitleAt(4), QString("drill at 2"));
+            QCOMPARE(gFieldStrs[5][21][kLabelCaption], QString());  // rows 21..25 of drill sections are not touched
+        }
     }
 
     void transferKeepsWhatWasTyped() {
@@ -185,7 +192,7 @@ private slots:
         gHeaderBoxStrs[2][2] = "Les Aigles";
         gFieldStrs[2][21][kFieldText] = "10 min";
         QString name = "Look.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(gFieldStrs[1][3][kFieldText], QString("typed title"));
         QCOMPARE(gFieldStrs[1][3][kLabelCaption], QString("label 3"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("Les Aigles"));
@@ -204,7 +211,7 @@ private slots:
         gFieldInts[1][3][kBoxVisible] = 0;
         gFieldStrs[1][3][kFieldText] = "left behind";
         QString name = "Look.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(gFieldStrs[1][3][kFieldText], QString());
     }
 
@@ -216,7 +223,7 @@ private slots:
         Save("Page.pft", Write(t));
         Layout("1/1 1/1 1/1 0 0 0");
         QString name = "Page.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(Codes(6), QString("1/4 91 91 1/1 1/1 0"));
         QCOMPARE(TitleAt(4), QString("drill at 2"));
     }
@@ -228,7 +235,7 @@ private slots:
         Layout("1/1 1/1 2/1 0 1/1");
         gFieldStrs[1][3][kFieldText] = "my header";
         QString name = "Box.pft";
-        OpenPractTempl(name, 1, 0);
+        OpenPractTempl(name, PractTemplUse::Transfer);
         QCOMPARE(Codes(5), QString("1/1 1/1 2/1 0 1/1"));
         QCOMPARE(TitleAt(3), QString("drill at 3"));
         QCOMPARE(gFieldStrs[1][3][kFieldText], QString("my header"));
@@ -242,7 +249,7 @@ private slots:
         Layout("1/1 1/1 2/1 0 1/1");
         gPracticeName = "kept";
         QString name = "Box.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         // Section 4 of the template held no drawing: it comes back empty.
         QCOMPARE(Codes(5), QString("1/4 91 91 0 0"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("Club"));
@@ -257,7 +264,7 @@ private slots:
         ScriptAnswer(vbOK);
         ScriptWindow(test::ChooseTemplate("Other"));
         QString name = "Gone.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(MessagesShown().value(0),
                  QString("Can't find the last used practice template. Click on OK to chose a different template."));
         QCOMPARE(name, QString("Other.pft"));
@@ -273,7 +280,7 @@ private slots:
         ScriptAnswer(vbOK);
         ScriptWindow(test::ChooseTemplate(QString()));
         QString name = "Gone.pft";
-        OpenPractTempl(name, 0, 0);
+        OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(name, QString());
         QCOMPARE(Codes(2), QString("1/1 1/1"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("mine"));
@@ -298,7 +305,7 @@ private slots:
         PracticeWorkspace ws;
         SetUpFolders();
         for (QString name : {QString("Pract Templ #1_Color.pft"), QString("Patron Seance #1_Couleur.pft")}) {
-            OpenPractTempl(name, 0, 0);
+            OpenPractTempl(name, PractTemplUse::Full);
             QCOMPARE(Codes(4), QString("1/4 91 91 0"));
             QCOMPARE(int(gPractHeaderOn), 1);
             const PracticeTableBlock table = TableBlockOfPractice();

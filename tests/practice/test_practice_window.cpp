@@ -172,7 +172,7 @@ private slots:
         test::WriteBytes(ProgramFolder() + "/PInf2.tth", test::OldPracticeText("2.3", 4, "RinkColor.bmp").toUtf8());
         test::IndexOldPractice("PInf2.tth");
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(1, conversion, QString(), 0, 0));
+        QVERIFY(PractLoadPract(1, conversion, QString()));
         w.Show(1);
         const auto shows = [&](int image, int16_t picture) {
             auto* label = static_cast<QLabel*>(form.Ctl(QString("Section(%1)").arg(image)));

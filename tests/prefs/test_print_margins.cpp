@@ -51,6 +51,7 @@ private slots:
     void pageSizes() {
         QCOMPARE(PageSizeInches(PrinterWithPaper(kLetter)).width, 8.5f);
         QCOMPARE(PageSizeInches(PrinterWithPaper(kLetter)).height, 11.0f);
+        QCOMPARE(PageSizeInches(PrinterWithPaper(kTabloid)).height, 17.0f);
         Printer wide = PrinterWithPaper(kLetter);
         wide.Orientation = vbPRORLandscape;
         QCOMPARE(PageSizeInches(wide).width, 11.0f);

@@ -165,7 +165,7 @@ void TestRinkConvert::rescaleScalesKnownKinds() {
     d.lines[3][kLineType] = 54;
     d.freeLinePoints[3] = "10,10,15,11,";
     SetObject(d, 1, 4, 101, 98, 104);
-    RescaleRinkStuff(d.View(), 1.5f, 2.0f, 0, 0, 1.0f, {});
+    RescaleRinkStuff(d.View(), 1.5f, 2.0f, RescaleAlso{}, 1.0f, {});
     QCOMPARE(d.lines[1][7], int16_t(15));
     QCOMPARE(d.lines[1][8], int16_t(20));
     QCOMPARE(d.lines[1][9], int16_t(45));
@@ -186,15 +186,15 @@ void TestRinkConvert::rescaleMovesLogoOnlyWhenAsked() {
     d.rinkInfo[kRiLogoY] = "50";
     d.rinkInfo[kRiLeftGoalX] = "24";
     const LogoSizeFn logo = [](int16_t& w, int16_t& h) { w = 40; h = 20; };
-    RescaleRinkStuff(d.View(), 2.0f, 2.0f, 0, 0, 1.0f, logo);
+    RescaleRinkStuff(d.View(), 2.0f, 2.0f, RescaleAlso{}, 1.0f, logo);
     QCOMPARE(ReadNumber(d.rinkInfo[kRiLogoX]), 100.0);
     QCOMPARE(ReadNumber(d.rinkInfo[kRiLeftGoalX]), 24.0);
-    RescaleRinkStuff(d.View(), 2.0f, 2.0f, 1, 1, 1.0f, logo);
+    RescaleRinkStuff(d.View(), 2.0f, 2.0f, RescaleAlso{.goals = true, .logo = true}, 1.0f, logo);
     QCOMPARE(ReadNumber(d.rinkInfo[kRiLogoX]), 220.0);  // centre 120 * 2 less 20
     QCOMPARE(ReadNumber(d.rinkInfo[kRiLogoY]), 110.0);
     QCOMPARE(ReadNumber(d.rinkInfo[kRiLeftGoalX]), 48.0);
     d.rinkInfo[kRiLogoState] = "0";
-    RescaleRinkStuff(d.View(), 2.0f, 2.0f, 0, 1, 1.0f, logo);
+    RescaleRinkStuff(d.View(), 2.0f, 2.0f, RescaleAlso{.logo = true}, 1.0f, logo);
     QCOMPARE(ReadNumber(d.rinkInfo[kRiLogoX]), 220.0);
 }
 

@@ -235,7 +235,7 @@ void TestFullDisk::nothingIsLost() {
     }
     for (int k = 1; k <= gPracticeCount; ++k) {
         int16_t conversion = 0;
-        QVERIFY(PractLoadPract(int16_t(k), conversion, QString(), 0, 0));
+        QVERIFY(PractLoadPract(int16_t(k), conversion, QString()));
         QCOMPARE(gHeaderBoxStrs[1][2], PractListAt(k)[1]);
     }
     QVERIFY(MessagesShown().isEmpty());

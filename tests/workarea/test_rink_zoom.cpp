@@ -163,9 +163,9 @@ void TestRinkZoom::roundTripMovesNoPoint() {
     const RinkGeometry before = TheDrillStore().ReadGeometry(kSlot);
     const QString freeHand = gFreeLinePoints[kSlot][13];
     for (int round = 0; round < 10; ++round) {
-        ZoomInOutRink(1, 1, window);
+        ZoomInOutRink(RinkZoom::In, true, window);
         QVERIFY(TheDrillStore().ReadGeometry(kSlot) != before);
-        ZoomInOutRink(0, 1, window);
+        ZoomInOutRink(RinkZoom::Out, true, window);
         QCOMPARE(TheDrillStore().ReadGeometry(kSlot), before);
     }
     QCOMPARE(gFreeLinePoints[kSlot][13], freeHand);
@@ -177,7 +177,7 @@ void TestRinkZoom::editsWhileZoomedAreKept() {
     FillDrill(1.0f);
     FakeZoomWindow window;
     window.RedisplayRink();
-    ZoomInOutRink(1, 1, window);
+    ZoomInOutRink(RinkZoom::In, true, window);
     const float magnify = gRinkScale;  // slot scale 1
     // An object moved and a line drawn while zoomed come back at normal size.
     gObjects[kSlot][5][10] = 321;
@@ -187,7 +187,7 @@ void TestRinkZoom::editsWhileZoomedAreKept() {
     line[8] = 80;
     line[9] = 9999;
     const int16_t untouched = gObjects[kSlot][6][10];
-    ZoomInOutRink(0, 1, window);
+    ZoomInOutRink(RinkZoom::Out, true, window);
     QCOMPARE(gObjects[kSlot][5][10], int16_t(std::nearbyint(321 / magnify)));
     QCOMPARE(gLines[kSlot][30][7], int16_t(std::nearbyint(160 / magnify)));
     QCOMPARE(gLines[kSlot][30][8], int16_t(std::nearbyint(80 / magnify)));
@@ -199,7 +199,7 @@ void TestRinkZoom::zoomedDrawingIsMagnified() {
     FakeZoomWindow window;
     window.RedisplayRink();
     const int16_t x = gObjects[kSlot][3][10];
-    ZoomInOutRink(1, 1, window);
+    ZoomInOutRink(RinkZoom::In, true, window);
     QCOMPARE(window.lastBox.height, 340.0);
     QCOMPARE(window.lastBox.top, 0.0);
     const float magnify = static_cast<float>(window.lastBox.width / 447);
@@ -230,11 +230,11 @@ void TestRinkZoom::scrollPositionRestored() {
     window.scrollVisible = visible;
     window.scrollValue = static_cast<int16_t>(value);
     gSheetScrollTop = static_cast<int16_t>(value);
-    ZoomInOutRink(1, 0, window);
+    ZoomInOutRink(RinkZoom::In, false, window);
     QTEST(int(gZoomedIn), "zoomed");
     QVERIFY(!window.scrollVisible);
     QCOMPARE(gSheetScrollTop, int16_t(0));
-    ZoomInOutRink(0, 1, window);
+    ZoomInOutRink(RinkZoom::Out, true, window);
     QCOMPARE(gZoomedIn, int16_t(0));
     QTEST(window.scrollVisible, "visibleAfter");
     QTEST(int(gSheetScrollTop), "scrollTop");
@@ -244,13 +244,13 @@ void TestRinkZoom::scrollPositionRestored() {
 void TestRinkZoom::buttonAndBackground() {
     FillDrill(1.0f);
     FakeZoomWindow window;
-    ZoomInOutRink(1, 0, window);
+    ZoomInOutRink(RinkZoom::In, false, window);
     QCOMPARE(window.buttonPicture, int16_t(21));
     QVERIFY(window.pressed);
     QCOMPARE(window.toolTip, QString("View rink normal size."));
     QCOMPARE(window.backColor, 0xE0E0E0u);
     QVERIFY(window.redisplays.isEmpty());
-    ZoomInOutRink(0, 0, window);
+    ZoomInOutRink(RinkZoom::Out, false, window);
     QCOMPARE(window.buttonPicture, int16_t(20));
     QVERIFY(!window.pressed);
     QCOMPARE(window.toolTip, QString("Zoom in on rink"));
@@ -268,9 +268,9 @@ void TestRinkZoom::zeroScaleIsShownAtOne() {
     window.RedisplayRink();
     QCOMPARE(gRinkScale, 1.0f);
     const RinkGeometry before = TheDrillStore().ReadGeometry(kSlot);
-    ZoomInOutRink(1, 1, window);
+    ZoomInOutRink(RinkZoom::In, true, window);
     QVERIFY(std::isfinite(gRinkScale) && gRinkScale > 1.0f);
-    ZoomInOutRink(0, 1, window);
+    ZoomInOutRink(RinkZoom::Out, true, window);
     QCOMPARE(TheDrillStore().ReadGeometry(kSlot), before);
     QCOMPARE(gRinkScale, 1.0f);
 }

@@ -311,7 +311,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     const RinkGeometry before = TheDrillStore().ReadGeometry(slot);
     const QString title = TheWorkAreaWindow().sheet.tbText[3].text;
 
-    ZoomInOutRink(1, 1);
+    ZoomInOutRink(RinkZoom::In, true);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(gZoomedIn, int16_t(1));
     QCOMPARE(w.rinkBox.height, 340.0);
@@ -325,7 +325,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     QCOMPARE(gRinkPicture.height(), 340);
     Shoot(QString("drill_%1_zoomed").arg(sequences == 1 ? "one_sequence" : "nine_sequences_at_9"));
 
-    ZoomInOutRink(0, 1);
+    ZoomInOutRink(RinkZoom::Out, true);
     QCOMPARE(gZoomedIn, int16_t(0));
     QCOMPARE(TheDrillStore().ReadGeometry(slot), before);
     QCOMPARE(w.rinkBox.height, 212.0);
