@@ -15,18 +15,13 @@ double Length(const QPointF& v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()
 
 double Distance(const QPointF& a, const QPointF& b) { return Length(a - b); }
 
-double DistanceToChord(const QPointF& p, const QPointF& a, const QPointF& b) {
-    const QPointF chord = b - a;
-    const double length = Length(chord);
-    if (length == 0) return Distance(p, a);
-    return std::abs(chord.x() * (p.y() - a.y()) - chord.y() * (p.x() - a.x())) / length;
-}
-
-double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+// The square of the distance from p to the segment ab.
+double SquaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
     const QPointF ab = b - a;
     const double length2 = QPointF::dotProduct(ab, ab);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    return Distance(p, a + t * ab);
+    const QPointF d = p - (a + t * ab);
+    return QPointF::dotProduct(d, d);
 }
 
 // The run with its points in the order that faces the other run's.
@@ -94,7 +89,7 @@ private:
     bool SkippedLieBetween(const QPolygonF& r) const {
         const auto between = [&](const QPolygonF& k) {
             for (qsizetype i = 0; i < k.size(); ++i)
-                if (DistanceToSegment(k[i], (*anchor_)[i], r[i]) > tolerance_) return false;
+                if (SquaredDistanceToSegment(k[i], (*anchor_)[i], r[i]) > tolerance_ * tolerance_) return false;
             return true;
         };
         if (candidate_ && !between(*candidate_)) return false;
@@ -125,10 +120,14 @@ QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
+        // The point farthest from the chord (from its start when it has no length).
+        const QPointF a = run[first], chord = run[last] - a;
+        const double length = Length(chord);
         double farthest = -1;
         qsizetype at = -1;
         for (qsizetype i = first + 1; i < last; ++i) {
-            const double d = DistanceToChord(run[i], run[first], run[last]);
+            const QPointF v = run[i] - a;
+            const double d = length == 0 ? Length(v) : std::abs(chord.x() * v.y() - chord.y() * v.x()) / length;
             if (d > farthest) farthest = d, at = i;
         }
         if (at < 0 || farthest <= tolerance) continue;
@@ -266,6 +265,47 @@ std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double pe
     }
     fan.End();
     return out;
+}
+
+namespace {
+size_t Slot(uint64_t key, size_t mask) {
+    const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 32)) & mask;
+}
+}  // namespace
+
+bool StrokeSet::Insert(uint64_t key) {
+    if ((count_ + 1) * 2 > keys_.size()) Grow();
+    const size_t mask = keys_.size() - 1;
+    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+        if (stamps_[i] != stamp_) {
+            stamps_[i] = stamp_;
+            keys_[i] = key;
+            ++count_;
+            return true;
+        }
+        if (keys_[i] == key) return false;
+    }
+}
+
+void StrokeSet::Clear() {
+    count_ = 0;
+    if (++stamp_ == 0) {  // every stamp used: the slots are marked free again
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
+}
+
+void StrokeSet::Grow() {
+    std::vector<uint64_t> keys;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (stamps_[i] == stamp_) keys.push_back(keys_[i]);
+    const size_t size = std::max<size_t>(64, keys_.size() * 2);
+    keys_.assign(size, 0);
+    stamps_.assign(size, 0u);
+    stamp_ = 1;
+    count_ = 0;
+    for (uint64_t key : keys) Insert(key);
 }
 
 }  // namespace pf
