@@ -14,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -243,6 +246,68 @@ BENCHMARK(BM_PrintedPageParts)
     ->Arg(kPictures)
     ->Arg(kRichTexts)
     ->Arg(kEverything)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// What Qt's PDF engine alone costs a page, drawn straight with a painter:
+// nothing; the strokes of a printed page (3000 pieces of two points, 50 a
+// path, with a pen change between paths); the three surfaces of a page, each a
+// new picture; 60 texts of 20 letters.
+enum EngineLoad { kEmptyPages, kStrokes, kNewPictures, kTextRuns };
+
+void BM_PdfEngineAlone(benchmark::State& state) {
+    const auto load = EngineLoad(state.range(0));
+    QTemporaryDir dir;
+    const QString path = PdfPath(dir, QString("engine-%1.pdf").arg(load));
+    QImage surface(447, 212, QImage::Format_RGB32);
+    double printed = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QPrinter printer(QPrinter::HighResolution);
+        test::SetUpPdf(printer, path);
+        QPainter p(&printer);
+        p.scale(printer.resolution() / 1440.0, printer.resolution() / 1440.0);
+        for (int page = 0; page < kPages; ++page) {
+            if (page > 0) printer.newPage();
+            if (load == kStrokes)
+                for (int k = 0; k < 60; ++k) {
+                    QPainterPath path;
+                    for (int i = 0; i < 50; ++i) {
+                        const int x = 300 + (k * 97 + i * 31) % 11000, y = 300 + (k * 211 + i * 17) % 15000;
+                        path.moveTo(x, y);
+                        path.lineTo(x + 40 + i, y + 25);
+                    }
+                    p.setPen(QPen(QColor::fromRgb(k % 2 ? 0x000000 : 0x202080), 14.4 + k % 3 * 12, Qt::SolidLine, Qt::RoundCap));
+                    p.drawPath(path);
+                }
+            if (load == kNewPictures)
+                for (int k = 0; k < 3; ++k) {
+                    surface.fill(QColor(200 + page, 220, 240 - k));  // a new picture each time
+                    p.drawImage(QRectF(300, 300 + k * 5000, 6700, 3180), surface);
+                }
+            if (load == kTextRuns) {
+                QFont font("Arial");
+                font.setPixelSize(200);
+                p.setFont(font);
+                for (int k = 0; k < 60; ++k) p.drawText(QPointF(300 + k % 3 * 3000, 500 + k * 240), QString("Sortie de zone %1 AG").arg(k));
+            }
+        }
+        p.end();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        printed += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["ms_per_page"] = printed / double(state.iterations()) / kPages;
+    state.counters["pdf_bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_PdfEngineAlone)
+    ->ArgName("load")
+    ->Arg(kEmptyPages)
+    ->Arg(kStrokes)
+    ->Arg(kNewPictures)
+    ->Arg(kTextRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -103,7 +103,7 @@ void PainterPage::Flush() {
         p.drawPath(path);
     }
     pending_.clear();
-    drawn_.clear();
+    drawn_.Clear();
 }
 
 void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
@@ -124,7 +124,7 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
         if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
         return part(p.x()) | part(p.y()) << 16 | part(q.x()) << 32 | part(q.y()) << 48;
     };
-    if (!drawn_.insert(key(a, b)).second) return;
+    if (!drawn_.Insert(key(a, b))) return;
     if (a == b) {
         // A line of no length leaves its one point, as the printer does.
         pending_.push_back(QPolygonF{a, a + QPointF(0.01, 0)});

@@ -5,6 +5,7 @@
 // pictures (previews, page pictures, tests); tests also put a recording page
 // (recording_canvas.h) in its place.
 #include "platform/box_canvas.h"
+#include "platform/page_strokes.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -15,7 +16,6 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 class QPrinter;
@@ -165,7 +165,7 @@ private:
     // Consecutive lines of one pen go to the device in one call.
     std::vector<QPolygonF> pending_;
     PenKey pendingPen_;
-    std::unordered_set<uint64_t> drawn_;     // the strokes waiting, by their ends
+    StrokeSet drawn_;                        // the strokes waiting, by their ends
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
     mutable PageFont font_;
 };

@@ -15,18 +15,13 @@ double Length(const QPointF& v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()
 
 double Distance(const QPointF& a, const QPointF& b) { return Length(a - b); }
 
-double DistanceToChord(const QPointF& p, const QPointF& a, const QPointF& b) {
-    const QPointF chord = b - a;
-    const double length = Length(chord);
-    if (length == 0) return Distance(p, a);
-    return std::abs(chord.x() * (p.y() - a.y()) - chord.y() * (p.x() - a.x())) / length;
-}
-
-double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+// The square of the distance from p to the segment ab.
+double SquaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
     const QPointF ab = b - a;
     const double length2 = QPointF::dotProduct(ab, ab);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    return Distance(p, a + t * ab);
+    const QPointF d = p - (a + t * ab);
+    return QPointF::dotProduct(d, d);
 }
 
 // The run with its points in the order that faces the other run's.
@@ -54,7 +49,9 @@ public:
     void Add(const QPolygonF& run) {
         if (anchor_ && anchor_->size() == run.size()) {
             const QPolygonF r = Facing(run, *anchor_);
-            if (Near(r) && SkippedLieBetween(r)) {
+            // A long fan keeps a stroke now and then: each stroke is checked
+            // against the few left out since the last kept one, not against all.
+            if (Near(r) && skipped_.size() < kMostSkipped && SkippedLieBetween(r)) {
                 if (candidate_) skipped_.push_back(*candidate_);
                 candidate_ = r;
                 return;
@@ -92,7 +89,7 @@ private:
     bool SkippedLieBetween(const QPolygonF& r) const {
         const auto between = [&](const QPolygonF& k) {
             for (qsizetype i = 0; i < k.size(); ++i)
-                if (DistanceToSegment(k[i], (*anchor_)[i], r[i]) > tolerance_) return false;
+                if (SquaredDistanceToSegment(k[i], (*anchor_)[i], r[i]) > tolerance_ * tolerance_) return false;
             return true;
         };
         if (candidate_ && !between(*candidate_)) return false;
@@ -106,6 +103,7 @@ private:
         skipped_.clear();
     }
 
+    static constexpr size_t kMostSkipped = 8;
     double reach_, tolerance_;
     std::vector<QPolygonF>& out_;
     std::optional<QPolygonF> anchor_, candidate_;
@@ -122,10 +120,14 @@ QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
+        // The point farthest from the chord (from its start when it has no length).
+        const QPointF a = run[first], chord = run[last] - a;
+        const double length = Length(chord);
         double farthest = -1;
         qsizetype at = -1;
         for (qsizetype i = first + 1; i < last; ++i) {
-            const double d = DistanceToChord(run[i], run[first], run[last]);
+            const QPointF v = run[i] - a;
+            const double d = length == 0 ? Length(v) : std::abs(chord.x() * v.y() - chord.y() * v.x()) / length;
             if (d > farthest) farthest = d, at = i;
         }
         if (at < 0 || farthest <= tolerance) continue;
@@ -202,27 +204,47 @@ DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth
     const auto near = [&](const QPolygonF& a, const QPolygonF& b) {
         return Distance(a[0], b[0]) <= reach && Distance(a[1], b[1]) <= reach;
     };
-    size_t i = 0;
-    while (i < thinned.size()) {
-        // The longest fan from here: strokes each within reach of the one
-        // before, the strips between them all convex and turning one way.
-        std::vector<QPolygonF> fan{thinned[i]};
+    // A fan: strokes each within reach of the one before, the strips between
+    // them all convex and turning one way. Two are followed at once, for the
+    // heads filled left and right of their axis by turns; the strokes of one
+    // pen may reach the device in any order.
+    struct Fan {
+        std::vector<QPolygonF> strokes;
         int turn = 0;
-        for (size_t j = i + 1; thinned[i].size() == 2 && j < thinned.size() && thinned[j].size() == 2; ++j) {
-            const QPolygonF next = Facing(thinned[j], fan.back());
-            const int t = near(next, fan.back()) ? StripTurn(fan.back(), next) : 0;
-            if (t == 0 || (turn != 0 && t != turn)) break;
-            turn = t;
-            fan.push_back(next);
+        size_t begun = 0;
+    };
+    Fan fans[2];
+    const auto close = [&](Fan& fan) {
+        if (fan.strokes.size() >= 3) out.outlines.push_back(OutlineOf(fan.strokes, tolerance));
+        else out.strokes.insert(out.strokes.end(), fan.strokes.begin(), fan.strokes.end());
+        fan = Fan{};
+    };
+    const auto extend = [&](Fan& fan, const QPolygonF& stroke) {
+        if (fan.strokes.empty()) return false;
+        const QPolygonF next = Facing(stroke, fan.strokes.back());
+        const int t = near(next, fan.strokes.back()) ? StripTurn(fan.strokes.back(), next) : 0;
+        if (t == 0 || (fan.turn != 0 && t != fan.turn)) return false;
+        fan.turn = t;
+        fan.strokes.push_back(next);
+        return true;
+    };
+    for (size_t i = 0; i < thinned.size(); ++i) {
+        const QPolygonF& stroke = thinned[i];
+        if (stroke.size() != 2) {
+            out.strokes.push_back(stroke);
+            continue;
         }
-        if (fan.size() >= 3) {
-            out.outlines.push_back(OutlineOf(fan, tolerance));
-            i += fan.size();
-        } else {
-            out.strokes.push_back(thinned[i]);
-            ++i;
-        }
+        if (extend(fans[0], stroke) || extend(fans[1], stroke)) continue;
+        // A new fan in a free place, or in the place of the older one.
+        Fan& place = fans[0].strokes.empty() ? fans[0]
+                     : fans[1].strokes.empty() ? fans[1]
+                     : fans[0].begun < fans[1].begun ? fans[0] : fans[1];
+        close(place);
+        place.strokes.push_back(stroke);
+        place.begun = i;
     }
+    close(fans[0]);
+    close(fans[1]);
     return out;
 }
 
@@ -243,6 +265,47 @@ std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double pe
     }
     fan.End();
     return out;
+}
+
+namespace {
+size_t Slot(uint64_t key, size_t mask) {
+    const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 32)) & mask;
+}
+}  // namespace
+
+bool StrokeSet::Insert(uint64_t key) {
+    if ((count_ + 1) * 2 > keys_.size()) Grow();
+    const size_t mask = keys_.size() - 1;
+    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+        if (stamps_[i] != stamp_) {
+            stamps_[i] = stamp_;
+            keys_[i] = key;
+            ++count_;
+            return true;
+        }
+        if (keys_[i] == key) return false;
+    }
+}
+
+void StrokeSet::Clear() {
+    count_ = 0;
+    if (++stamp_ == 0) {  // every stamp used: the slots are marked free again
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
+}
+
+void StrokeSet::Grow() {
+    std::vector<uint64_t> keys;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (stamps_[i] == stamp_) keys.push_back(keys_[i]);
+    const size_t size = std::max<size_t>(64, keys_.size() * 2);
+    keys_.assign(size, 0);
+    stamps_.assign(size, 0u);
+    stamp_ = 1;
+    count_ = 0;
+    for (uint64_t key : keys) Insert(key);
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 // finer than a printer's pixel; the device gets the same picture in the
 // pieces it can show.
 #include <QPolygonF>
+#include <cstdint>
 #include <vector>
 
 namespace pf {
@@ -29,5 +30,21 @@ struct DevicePieces {
     std::vector<QPolygonF> strokes, outlines;
 };
 DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth, double tolerance);
+
+// A set of strokes by a 64-bit key of their ends, emptied after each batch a
+// page sends its device: emptying it costs nothing and keeps its memory.
+class StrokeSet {
+public:
+    // False when the key is in the set already.
+    bool Insert(uint64_t key);
+    void Clear();
+
+private:
+    void Grow();
+    std::vector<uint64_t> keys_;
+    std::vector<uint32_t> stamps_;  // a slot holds a key of this batch when it bears its stamp
+    uint32_t stamp_ = 1;
+    size_t count_ = 0;
+};
 
 }  // namespace pf

@@ -71,8 +71,15 @@ void PrintAligned(PageCanvas& page, const QString& text, float left, float y, fl
 // Lines of "_" down a box: each line at least `width` wide (the limits end the
 // notes, never the page).
 void PrintRuledLines(PageCanvas& page, float left, float top, float width, float bottom, bool oneShorter) {
-    QString rule;
-    while (rule.size() < kRuledCharacters && page.TextWidth(rule) < width) rule += u'_';
+    // The shortest rule at least `width` wide: a rule grows with each "_", so
+    // halving the lengths finds the one adding them one by one would.
+    int shortest = 0, longest = kRuledCharacters;
+    while (shortest < longest) {
+        const int length = (shortest + longest) / 2;
+        if (page.TextWidth(QString(length, u'_')) < width) shortest = length + 1;
+        else longest = length;
+    }
+    QString rule(shortest, u'_');
     if (oneShorter && !rule.isEmpty()) rule.chop(1);
     const float height = CInt(page.TextHeight(QStringLiteral("_")));
     page.SetCurrentXY(left, top);

@@ -41,6 +41,8 @@ private slots:
     void richTextCutAtItsRectangle();
     void strokesTwiceOrEndToEnd();
     void pdfPagesOfThePrinter();
+    void equalPicturesEmbeddedOnce();
+    void richTextsOfOneSizeKeptApart();
 };
 
 // Lines waiting to be drawn keep the scale origin they were given in.
@@ -160,6 +162,60 @@ void TestPageCanvas::pdfPagesOfThePrinter() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     QCOMPARE(pdf.count("/Type /Page\n"), 2);
+}
+
+// A picture drawn again on later pages, as a new image of the same pixels,
+// is held once by the PDF; a picture of other pixels has its own.
+void TestPageCanvas::equalPicturesEmbeddedOnce() {
+    const auto picture = [](QColor color) {
+        QImage img(60, 40, QImage::Format_RGB32);
+        img.fill(color);
+        return img;
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pictures.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        PrinterPage page(printer);
+        for (int p = 0; p < 3; ++p) {
+            page.PaintPicture(picture(Qt::blue), 1440, 1440, 2880, 1920);
+            if (p == 1) page.PaintPicture(picture(Qt::red), 1440, 5000, 2880, 1920);
+            if (p < 2) page.NewPage();
+        }
+        page.EndDoc();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QCOMPARE(pdf.count("/Type /Page\n"), 3);
+    QCOMPARE(pdf.count("/Subtype /Image"), 2);
+}
+
+// Two rich texts in rectangles of one size: each shows its own text, however
+// often and in whatever order they are drawn.
+void TestPageCanvas::richTextsOfOneSizeKeptApart() {
+    const QString high = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\fs48 Haut\\par }";
+    const QString low = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\fs48 \\par Bas\\par }";
+    const QRectF rect(0, 0, 1440, 1440);
+    ImagePage highOnly = InchPage(), lowOnly = InchPage(), both = InchPage();
+    highOnly.PaintRichText(high, rect);
+    lowOnly.PaintRichText(low, rect);
+    for (int k = 0; k < 2; ++k) {
+        both.PaintRichText(high, rect);
+        both.NewPage();
+        both.PaintRichText(low, rect);
+        both.NewPage();
+    }
+    const QList<QImage> pages = both.Pages();
+    QVERIFY(DarkInRow(highOnly.Pages().first(), 20) > 0);
+    QVERIFY(DarkInRow(lowOnly.Pages().first(), 20) == 0);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(pages[2 * k], highOnly.Pages().first());
+        QCOMPARE(pages[2 * k + 1], lowOnly.Pages().first());
+    }
 }
 
 QTEST_MAIN(TestPageCanvas)

@@ -113,6 +113,7 @@ private slots:
     void samePictureAsEveryStroke_data();
     void samePictureAsEveryStroke();
     void fansReachTheDeviceInFewerPieces();
+    void aFilledHeadIsOneOutline();
     void polylineKeepsItsCorners();
 };
 
@@ -147,6 +148,28 @@ void TestPageStrokes::fansReachTheDeviceInFewerPieces() {
     QVERIFY(ThinnedRuns(runs, 12 * tolerance, tolerance).size() < runs.size() / 3);
     // A pen of one pixel leaves gaps between strokes two pixels apart: all stay.
     QCOMPARE(ThinnedRuns(runs, tolerance, tolerance).size(), runs.size());
+}
+
+// The cross strokes and rays of a head reach the device as the outline of the
+// ground they cover (the picture is checked by samePictureAsEveryStroke); a
+// pen too thin to cover what lies between its strokes keeps every stroke.
+void TestPageStrokes::aFilledHeadIsOneOutline() {
+    std::vector<QPolygonF> runs;
+    for (const Stroke& s : FilledHead({600, 360}, 180, 300, 20)) runs.push_back(QPolygonF{s.a, s.b});
+    const double pixel = 1440 / kDpi;
+    const DevicePieces thick = PiecesForDevice(runs, 12 * pixel, pixel);
+    // The cross strokes and the rays left and right of the axis (drawn by
+    // turns) are a few outlines.
+    QVERIFY2(thick.outlines.size() >= 3 && thick.outlines.size() <= 4, qPrintable(QString::number(thick.outlines.size())));
+    for (const QPolygonF& outline : thick.outlines) QVERIFY2(outline.size() <= 12, qPrintable(QString::number(outline.size())));
+    size_t points = 0, thinnedPoints = 0;
+    for (const QPolygonF& outline : thick.outlines) points += size_t(outline.size());
+    for (const QPolygonF& stroke : thick.strokes) points += size_t(stroke.size());
+    for (const QPolygonF& run : ThinnedRuns(runs, 12 * pixel, pixel)) thinnedPoints += size_t(run.size());
+    QVERIFY2(points < thinnedPoints / 3, qPrintable(QString("%1 points, %2 thinned").arg(points).arg(thinnedPoints)));
+    const DevicePieces thin = PiecesForDevice(runs, pixel, pixel);
+    QVERIFY(thin.outlines.empty());
+    QCOMPARE(thin.strokes.size(), ThinnedRuns(runs, pixel, pixel).size());
 }
 
 void TestPageStrokes::polylineKeepsItsCorners() {
