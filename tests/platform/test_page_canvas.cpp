@@ -15,6 +15,13 @@ namespace {
 // A page of one inch square at 100 dots per inch: a pixel is 14.4 twips.
 ImagePage InchPage() { return ImagePage(1440, 1440, 100); }
 
+// A printer that writes a PDF of Letter pages to the path.
+void PdfOnLetter(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+}
+
 bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
 
 int DarkInRow(const QImage& img, int y) {
@@ -146,9 +153,7 @@ void TestPageCanvas::pdfPagesOfThePrinter() {
     const QString path = dir.filePath("pages.pdf");
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
+        PdfOnLetter(printer, path);
         PrinterPage page(printer);
         QCOMPARE(page.Width(), 12240.0f);
         QCOMPARE(page.Height(), 15840.0f);
@@ -176,9 +181,7 @@ void TestPageCanvas::equalPicturesEmbeddedOnce() {
     const QString path = dir.filePath("pictures.pdf");
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
+        PdfOnLetter(printer, path);
         PrinterPage page(printer);
         for (int p = 0; p < 3; ++p) {
             page.PaintPicture(picture(Qt::blue), 1440, 1440, 2880, 1920);
