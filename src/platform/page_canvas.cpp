@@ -1,7 +1,5 @@
 #include "platform/page_canvas.h"
 
-#include "platform/page_strokes.h"
-
 #include "platform/raster_ops.h"
 #include "platform/rich_text_render.h"
 
@@ -36,13 +34,17 @@ void PainterPage::Finish() {
     Flush();
 }
 
+namespace {
+// The device is told of a new transform only when it changes: a PDF writes
+// the whole drawing state again at each.
+void UseTransform(QPainter& p, const QTransform& wanted) {
+    if (p.transform() != wanted) p.setTransform(wanted);
+}
+}  // namespace
+
 QPainter& PainterPage::Scaled() {
     QPainter& p = Painter();
-    // The device is told of a new transform only when it changes: a PDF
-    // writes the whole drawing state again at each.
-    const QTransform wanted =
-        QTransform::fromScale(DeviceX(), DeviceY()).translate(-st_.ScaleLeft, -st_.ScaleTop);
-    if (p.transform() != wanted) p.setTransform(wanted);
+    UseTransform(p, QTransform::fromScale(DeviceX(), DeviceY()).translate(-st_.ScaleLeft, -st_.ScaleTop));
     return p;
 }
 
@@ -106,10 +108,15 @@ void PainterPage::Flush() {
     drawn_.Clear();
 }
 
-void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
+// The strokes waiting are all of one pen: another pen sends them first.
+void PainterPage::WaitWithPen(int32_t color) {
     const PenKey pen = PenKeyOf(color);
-    if (!pending_.empty() && !(pen == pendingPen_)) Flush();
+    if (!pending_.empty() && pen != pendingPen_) Flush();
     pendingPen_ = pen;
+}
+
+void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
+    WaitWithPen(color);
     st_.CurrentX = x2;
     st_.CurrentY = y2;
     // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
@@ -152,9 +159,7 @@ void PainterPage::PSet(float x, float y, int32_t color) {
     if (st_.DrawWidth > 1) {
         // The round dot of a wide pen is a line of no length of it: it waits
         // with the lines of that pen.
-        const PenKey pen = PenKeyOf(color);
-        if (!pending_.empty() && !(pen == pendingPen_)) Flush();
-        pendingPen_ = pen;
+        WaitWithPen(color);
         const QPointF at(x, y);
         pending_.push_back(QPolygonF{at, at + QPointF(0.01, 0)});
         st_.CurrentX = x;
@@ -211,8 +216,7 @@ void PainterPage::PaintPicture(const QImage& picture, float x, float y, float wi
 void PainterPage::PaintRichText(const QString& rtf, const QRectF& rect) {
     Flush();
     QPainter& p = Painter();
-    const QTransform wanted = QTransform::fromScale(DeviceX(), DeviceY());
-    if (p.transform() != wanted) p.setTransform(wanted);
+    UseTransform(p, QTransform::fromScale(DeviceX(), DeviceY()));
     FormatRangeTwips(p, rtf, rect);
 }
 

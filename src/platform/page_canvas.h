@@ -160,6 +160,7 @@ private:
     QPen PenOf(const PenKey& key) const;
     QPen PenOf(int32_t color) const { return PenOf(PenKeyOf(color)); }
     const PageFont& FontOf() const;
+    void WaitWithPen(int32_t color);
     void Flush();
 
     // Consecutive lines of one pen go to the device in one call.
