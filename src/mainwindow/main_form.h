@@ -256,6 +256,7 @@ private:
     void ApplyModeTooltips(bool practice);
     QWidget* Add(const QString& name, QWidget* widget, QWidget* parent, int x, int y, int w, int h);
     void SetPointer(QWidget* w, int16_t pointer);
+    void ApplyToControl(const QString& name, bool visible, bool enabled, int16_t pointer);
     // Applies one row of the mode table: the control groups a mode sets.
     void ApplyModeGroups(const char* mode);
     void RequestIdle(bool fromPracticeOrImport);

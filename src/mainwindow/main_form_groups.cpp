@@ -67,17 +67,13 @@ void MainForm::ShowEnable(const QString& name, bool visible, bool enabled) {
     w->setEnabled(enabled);
 }
 
-// Shows or hides, enables or disables one control and sets its pointer;
-// `usePointer` false for groups that ignore the pointer.
-#define PF_APPLY(name, v, e, p, usePointer)  \
-    do {                                     \
-        QWidget* w_ = Ctl(name);             \
-        SetShown(w_, (v));                   \
-        w_->setEnabled(e);                   \
-        if (usePointer) SetPointer(w_, (p)); \
-    } while (0)
+// Shows or hides, enables or disables one control and sets its pointer.
+void MainForm::ApplyToControl(const QString& name, bool visible, bool enabled, int16_t pointer) {
+    ShowEnable(name, visible, enabled);
+    SetPointer(Ctl(name), pointer);
+}
 
-void MainForm::AreaDrillForm(bool v, bool e, int16_t p) { PF_APPLY("DrillBox", v, e, p, true); }
+void MainForm::AreaDrillForm(bool v, bool e, int16_t p) { ApplyToControl("DrillBox", v, e, p); }
 
 void MainForm::AreaText(bool v, bool e, int16_t p) {
     for (int n = 1; n <= 25; ++n) {
@@ -110,8 +106,8 @@ void MainForm::AreaRink(bool v, bool e, int16_t p) {
     SetPointer(box, p);
 }
 
-void MainForm::AreaLowerButs(bool v, bool e, int16_t p) { PF_APPLY("ButtonBox", v, e, p, true); }
-void MainForm::AreaLowerButs2(bool v, bool e, int16_t p) { PF_APPLY("ButtonBox2", v, e, p, true); }
+void MainForm::AreaLowerButs(bool v, bool e, int16_t p) { ApplyToControl("ButtonBox", v, e, p); }
+void MainForm::AreaLowerButs2(bool v, bool e, int16_t p) { ApplyToControl("ButtonBox2", v, e, p); }
 
 void MainForm::AreaToolBar(bool v, bool e, int16_t p) {
     Toolbar1->setVisible(v);
@@ -125,8 +121,8 @@ void MainForm::AreaMenuBar(bool, bool e, int16_t) {
 }
 
 void MainForm::AreaLineTypes(bool v, bool e, int16_t p) {
-    for (int i = 1; i <= 22; ++i) PF_APPLY(Element("LineSelect", i), v, e, p, true);
-    for (const char* name : {"BackSkateToggle", "WithPuckToggle", "ConeTireToggle"}) PF_APPLY(name, v, e, p, false);
+    for (int i = 1; i <= 22; ++i) ApplyToControl(Element("LineSelect", i), v, e, p);
+    for (const char* name : {"BackSkateToggle", "WithPuckToggle", "ConeTireToggle"}) ShowEnable(name, v, e);
     for (int k = 0; k <= 6; ++k) {
         QWidget* line = Ctl(Element("LineLines", k));
         line->hide();
@@ -135,11 +131,11 @@ void MainForm::AreaLineTypes(bool v, bool e, int16_t p) {
 }
 
 void MainForm::AreaLineEnd(bool v, bool e, int16_t p) {
-    for (int i = 1; i <= 7; ++i) PF_APPLY(Element("LineEnd", i), v, e, p, true);
+    for (int i = 1; i <= 7; ++i) ApplyToControl(Element("LineEnd", i), v, e, p);
 }
 
 void MainForm::AreaObject(bool v, bool e, int16_t p) {
-    for (int i = 1; i <= 16; ++i) PF_APPLY(Element("Object", i), v, e, p, true);
+    for (int i = 1; i <= 16; ++i) ApplyToControl(Element("Object", i), v, e, p);
     SetShown(Ctl("ConeTireToggle"), v);
     for (int k = 0; k <= 6; ++k) {
         QWidget* line = Ctl(Element("ObjLine", k));
@@ -149,48 +145,48 @@ void MainForm::AreaObject(bool v, bool e, int16_t p) {
 }
 
 void MainForm::AreaLetterButs(bool v, bool e, int16_t p) {
-    for (int i = 0; i <= 17; ++i) PF_APPLY(Element("Lettre", i), v, e, p, true);
+    for (int i = 0; i <= 17; ++i) ApplyToControl(Element("Lettre", i), v, e, p);
     for (int k = 0; k <= 6; ++k) SetShown(Ctl(Element("ObjLine", k)), v);
 }
 
 void MainForm::AreaColorPicks(bool v, bool e, int16_t p) {
-    for (int k = 1; k <= gColorPickCount; ++k) PF_APPLY(Element("ColorPick", k), v, e, p, true);
+    for (int k = 1; k <= gColorPickCount; ++k) ApplyToControl(Element("ColorPick", k), v, e, p);
 }
 
 void MainForm::AreaModeBoxes(bool v, bool e, int16_t p) {
-    PF_APPLY("ModeBox", v, e, p, true);
-    PF_APPLY("ModeBoxBack", v, e, p, true);
+    ApplyToControl("ModeBox", v, e, p);
+    ApplyToControl("ModeBoxBack", v, e, p);
     QWidget* drawMode = Ctl("LineModeBox");
     if (!v) drawMode->hide();
     drawMode->setEnabled(e);
 }
 
 void MainForm::AreaModifyBox(bool v, bool e, int16_t p) {
-    PF_APPLY("ModifyBox", v, e, p, true);
-    PF_APPLY("ModDone", v, e, p, false);
-    PF_APPLY("DeleteSelection", v, e, p, false);
+    ApplyToControl("ModifyBox", v, e, p);
+    ShowEnable("ModDone", v, e);
+    ShowEnable("DeleteSelection", v, e);
 }
 
 void MainForm::AreaEffaceButs(bool v, bool e, int16_t p) {
-    PF_APPLY("EraseRinkBut", v, e, p, true);
-    PF_APPLY("EraseText", v, e, p, true);
+    ApplyToControl("EraseRinkBut", v, e, p);
+    ApplyToControl("EraseText", v, e, p);
     SetAddInsSize();
 }
 
 void MainForm::AreaTextBoxes(bool v, bool e, int16_t p) {
-    PF_APPLY("Text1", v, e, p, true);
+    ApplyToControl("Text1", v, e, p);
     SetShown(Ctl("EnterTextLabel"), v);
-    PF_APPLY("TextConfigFrame", v, e, p, false);
+    ShowEnable("TextConfigFrame", v, e);
     SetAddInsSize();
 }
 
 void MainForm::AreaCircTriang(bool v, bool e, int16_t p) {
-    for (int i : {1, 2, 5, 6, 7, 11, 12, 13}) PF_APPLY(Element("Object", i), v, e, p, false);
+    for (int i : {1, 2, 5, 6, 7, 11, 12, 13}) ShowEnable(Element("Object", i), v, e);
 }
 
 void MainForm::AreaDrawModeButs(bool v, bool e, int16_t p) {
-    PF_APPLY("LineModeBut", v, e, p, false);
-    PF_APPLY("FreeHandBut", v, e, p, false);
+    ShowEnable("LineModeBut", v, e);
+    ShowEnable("FreeHandBut", v, e);
 }
 
 void MainForm::AreaPracticeButs(bool v, bool e, int16_t p) {
@@ -198,7 +194,7 @@ void MainForm::AreaPracticeButs(bool v, bool e, int16_t p) {
                              "PractLoadTempl", "PrevPageBut", "NextPageBut", "PrevSectBut", "NextSectBut",
                              "PrevPageLabel", "NextPageLabel", "PrevSectLabel", "NextSectLabel", "PageLabel",
                              "SectionLabel", "Section(1)", "Section(2)", "Section(3)"})
-        PF_APPLY(name, v, e, p, false);
+        ShowEnable(name, v, e);
     for (const char* name : {"LeftArrow", "RightArrow", "HeadSectOn", "PractTitleLabel", "PractTitle"})
         SetShown(Ctl(name), v);
 }
@@ -206,7 +202,7 @@ void MainForm::AreaPracticeButs(bool v, bool e, int16_t p) {
 void MainForm::AreaImportButs(bool v, bool e, int16_t p) {
     AreaLowerButs2(v, e, p);
     for (const char* name : {"ImpMessBox", "ImpPractStop", "ImpStop", "ImpSaveDrill", "ImpSkip", "ImpPrev"})
-        PF_APPLY(name, v, e, p, false);
+        ShowEnable(name, v, e);
 }
 
 void MainForm::AreaImportButsOff(bool v, bool e, int16_t p) {
@@ -228,8 +224,6 @@ void MainForm::AreaSeqButs(bool v, bool e, int16_t) {
     for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DrillSequenceUpDown", "SeqOptions"})
         ShowEnable(name, v, e);
 }
-
-#undef PF_APPLY
 
 void MainForm::SetAddInsSize() {
     ProcTrace trace("SetAddInsSize");
