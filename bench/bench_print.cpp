@@ -12,11 +12,13 @@
 #include "render/store_slots.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -102,6 +104,38 @@ double RedrawOnScreen(RasterBox& box) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The page descriptions of a PDF written by Qt's engine (the streams whose
+// only keys are their length and the flate filter), uncompressed.
+QList<QByteArray> PageContents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression head("<<\\n/Length \\d+ 0 R\\n/Filter /FlateDecode\\n>>\\nstream\\n");
+    QList<QByteArray> contents;
+    for (auto m = head.globalMatch(QString::fromLatin1(pdf)); m.hasNext();) {
+        const qsizetype begin = m.next().capturedEnd();
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        QByteArray zlib = pdf.mid(begin, end - begin);
+        zlib.prepend(QByteArray::fromHex("00100000"));  // qUncompress's size hint; it grows as needed
+        contents << qUncompress(zlib);
+    }
+    return contents;
+}
+
+// What compressing the page descriptions at zlib's default level costs a page,
+// as Qt's engine does for every page it writes.
+double DeflatePerPage(const QList<QByteArray>& contents, qsizetype& bytes) {
+    bytes = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QByteArray& content : contents) {
+        bytes += content.size();
+        benchmark::DoNotOptimize(qCompress(content));
+    }
+    return timer.nsecsElapsed() / 1e6 / std::max<qsizetype>(1, contents.size());
+}
+
 void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     test::PrintWorkspace ws;
     test::FillPrintedPractice();
@@ -133,6 +167,15 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     state.counters["preview_ms_per_page"] = previewed / n / kPages;
     state.counters["preview_over_print"] = previewed / printed;
     state.counters["pdf_bytes"] = double(QFileInfo(path).size());
+    // The page descriptions the engine compresses, and what that alone costs:
+    // with the composer's own time, the least a printed page can take.
+    const QList<QByteArray> contents = PageContents(path);
+    qsizetype bytes = 0;
+    double deflate = 0;
+    for (int k = 0; k < 5; ++k) deflate += DeflatePerPage(contents, bytes) / 5;
+    state.counters["content_bytes_per_page"] = double(bytes) / std::max<qsizetype>(1, contents.size());
+    state.counters["deflate_ms_per_page"] = deflate;
+    state.counters["compose_and_deflate_over_screen"] = (composed / n / kPages + deflate) / (screen / n / 29 * 3);
 }
 BENCHMARK(BM_PracticePageToPdfAgainstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
