@@ -137,7 +137,10 @@ void HideDrillBox(WorkAreaWindow& w) { w.drillBoxCovered = true; }
 // The sheet's controls cleared and the placeholder printed on the sheet.
 void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
     w.vScroll.visible = w.vScroll.enabled = false;
+    // The category arrows keep their own width for when the sheet comes back.
+    const std::array<SheetArrow, 3> arrows = w.sheet.CatArrow;
     w.sheet = SheetControls{};
+    for (int n = 1; n <= 2; ++n) w.sheet.CatArrow[n].width = arrows[n].width;
     w.rinkBox.visible = w.rinkBox.enabled = false;
     w.madeWith.visible = false;
     for (const PlaceholderLine& line : view.lines) {

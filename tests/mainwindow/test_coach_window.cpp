@@ -1,7 +1,8 @@
 // The main window as a coach meets it: every step is a click, a move or a key
 // delivered to the widget under the pointer, and is checked by what the window
 // shows. The drill sheet scrolls by steps and pages down to the description,
-// which takes a formatted paragraph; both category lists open by their arrows;
+// which takes a formatted paragraph; both category lists open by their arrows,
+// also once the sheet is back from the empty next sequence;
 // the line-spacing prompt fits the screen and is answered; the rubber band
 // stays inside the rink's drawable area; each goal direction shows its border
 // under the pointer; a cone on open ice is filled; saving keeps the marks of
@@ -212,13 +213,25 @@ void CoachWindowTest::sheetScrollsByStepsDownToTheDescription() {
 
 void CoachWindowTest::categoryArrowsOpenTheLists_data() {
     QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
+    QTest::addColumn<bool>("afterEmptySequence");
+    QTest::newRow("French") << 1 << false;
+    QTest::newRow("English") << 2 << false;
+    // The empty next sequence shows its placeholder in place of the sheet;
+    // back on the drill, the arrows are whole again.
+    QTest::newRow("French, back from the empty sequence 2") << 1 << true;
 }
 
 void CoachWindowTest::categoryArrowsOpenTheLists() {
     QFETCH(int, language);
+    QFETCH(bool, afterEmptySequence);
     CoachWindow w{int16_t(language)};
+    if (afterEmptySequence) {
+        auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
+        Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine)));
+        QVERIFY(!w.Ctl("tbText(1)")->isVisible());
+        Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarAddLine)));
+        QVERIFY(w.Ctl("tbText(1)")->isVisible());
+    }
     for (int n = 1; n <= 2; ++n) {
         QWidget* field = w.Ctl(QString("tbText(%1)").arg(n));
         QWidget* arrow = w.Ctl(QString("CatArrow(%1)").arg(n));
