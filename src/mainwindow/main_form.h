@@ -252,6 +252,7 @@ private:
     void CreateImageLists();
     void ApplyTooltips();
     void ApplyCaptions();
+    void ShowTextPanelTitle(const QString& caption);
     void ApplyEnglishPictures();
     void ApplyModeTooltips(bool practice);
     QWidget* Add(const QString& name, QWidget* widget, QWidget* parent, int x, int y, int w, int h);

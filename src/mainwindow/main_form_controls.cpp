@@ -553,14 +553,25 @@ void MainForm::ApplyCaptions() {
         else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(caption);
         if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) FitCaption(*w);
         else if (auto* frame = qobject_cast<QFrame*>(w)) frame->setProperty("caption", caption);
-        if (QString(row.control) == "TextConfigFrame") {
-            auto* title = new QLabel(caption, w);
-            title->setObjectName("TextConfigFrameCaption");
-            controls_.insert(title->objectName(), title);
-            title->setGeometry(4, 1, 180, 13);
-            title->setStyleSheet("font-weight: bold;");
-        }
+        if (QString(row.control) == "TextConfigFrame") ShowTextPanelTitle(caption);
     }
+}
+
+// The text panel's title, bold, left of the panel's close button; a title
+// longer than that room is drawn smaller rather than cut under the button.
+void MainForm::ShowTextPanelTitle(const QString& caption) {
+    auto* title = static_cast<QLabel*>(controls_.value("TextConfigFrameCaption"));
+    if (!title) {
+        title = new QLabel(Ctl("TextConfigFrame"));
+        title->setObjectName("TextConfigFrameCaption");
+        controls_.insert(title->objectName(), title);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+    }
+    title->setText(caption);
+    title->setGeometry(4, 1, Ctl("TextConfgExit")->x() - 4 - 2, 13);
+    FitCaption(*title);
 }
 
 void MainForm::ApplyTooltips() {

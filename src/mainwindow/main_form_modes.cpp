@@ -509,7 +509,9 @@ void MainForm::RequestModify() {
 }
 
 void MainForm::TextPanelLayout(bool withExit) {
+    // Over the tool buttons it overlaps, so its own boxes are seen and take the clicks.
     Ctl("TextConfigFrame")->setGeometry(585, 30, 204, 90);
+    Ctl("TextConfigFrame")->raise();
     QWidget* exit = Ctl("TextConfgExit");
     if (withExit) {
         exit->move(2830 / 15, 100 / 15);

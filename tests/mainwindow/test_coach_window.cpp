@@ -137,6 +137,8 @@ private slots:
     void savingKeepsTheMarksOfTheSelection();
     void captionsLieInsideTheirControls_data();
     void captionsLieInsideTheirControls();
+    void rinkTextPanelShowsItsBoxesAndTitle_data();
+    void rinkTextPanelShowsItsBoxesAndTitle();
 };
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
@@ -407,6 +409,35 @@ void CoachWindowTest::coneOnOpenIceIsFilled_data() {
     QTest::addColumn<int>("language");
     QTest::newRow("French") << 1;
     QTest::newRow("English") << 2;
+}
+
+void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// The text tool opens the format panel over the tool buttons: its boxes take
+// the clicks at their centres, and its title ends left of its close button.
+void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    Click(w.form, w.Centre(w.Ctl("Object(15)")));
+    QWidget* panel = w.Ctl("TextConfigFrame");
+    QVERIFY(panel->isVisible());
+    for (const char* name : {"FontList", "Text2", "Bold", "Italic", "Underline", "TextConfgExit"}) {
+        QWidget* box = w.Ctl(name);
+        QVERIFY2(box->isVisible(), name);
+        for (const QPoint at : {box->rect().center(), QPoint(3, box->height() / 2)}) {
+            QWidget* under = WidgetAt(w.form, box->mapTo(&w.form, at));
+            QVERIFY2(under == box || box->isAncestorOf(under), name);
+        }
+    }
+    const auto* title = static_cast<QLabel*>(w.Ctl("TextConfigFrameCaption"));
+    QCOMPARE(title->text(), QString(language == 1 ? "Options de configuration du texte" : "Text config options"));
+    QVERIFY2(Overflow(title).isEmpty(), qPrintable(Overflow(title)));
+    QVERIFY(title->geometry().right() < w.Ctl("TextConfgExit")->geometry().left());
+    Shoot(w.form, QString("rink_text_panel_%1").arg(language == 1 ? "fr" : "en"));
 }
 
 void CoachWindowTest::coneOnOpenIceIsFilled() {
