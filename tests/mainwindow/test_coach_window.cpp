@@ -17,6 +17,7 @@
 #include "practice/practice_list_window.h"
 #include "practice/skip_pract_sect.h"
 #include "drills/sheet_record.h"
+#include "drills/template_list.h"
 #include "editor/editor_state.h"
 #include "model/bank_tables.h"
 #include "model/number_text.h"
@@ -30,6 +31,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,7 +42,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace pf;
@@ -139,6 +143,8 @@ private slots:
     void captionsLieInsideTheirControls();
     void rinkTextPanelShowsItsBoxesAndTitle_data();
     void rinkTextPanelShowsItsBoxesAndTitle();
+    void newDrillFromTheTemplateMenuShowsItsRink_data();
+    void newDrillFromTheTemplateMenuShowsItsRink();
 };
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
@@ -438,6 +444,52 @@ void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle() {
     QVERIFY2(Overflow(title).isEmpty(), qPrintable(Overflow(title)));
     QVERIFY(title->geometry().right() < w.Ctl("TextConfgExit")->geometry().left());
     Shoot(w.form, QString("rink_text_panel_%1").arg(language == 1 ? "fr" : "en"));
+}
+
+void CoachWindowTest::newDrillFromTheTemplateMenuShowsItsRink_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// The New button's menu lists the drill templates; the one chosen becomes a
+// new sheet with its rink, ready to draw on.
+void CoachWindowTest::newDrillFromTheTemplateMenuShowsItsRink() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    // The templates as start-up lists them, and the window's activation that fills the menu.
+    GetTemplateList();
+    w.form.Form_Activate();
+    auto* newButton = qobject_cast<QToolButton*>(w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(1)));
+    QVERIFY(newButton);
+    // The button's arrow opens its menu and waits there; the entry is clicked
+    // once the menu is up.
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions())
+            if (action->text() == name) {
+                picked = true;
+                Click(*menu, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    Click(w.form, newButton->mapTo(&w.form, QPoint(newButton->width() - 3, newButton->height() / 2)));
+    QVERIFY(picked);
+    QCoreApplication::processEvents();
+    PictureBox* rink = w.form.SheetRinkBox();
+    QVERIFY(rink->isVisible());
+    // The red centre line, where the screen shows it.
+    const QPoint centre = rink->mapTo(&w.form, QPoint(rink->width() / 2, rink->height() / 3));
+    QCOMPARE(WidgetAt(w.form, centre), static_cast<QWidget*>(rink));
+    const QImage shown = w.form.grab(QRect(centre - QPoint(4, 0), QSize(9, 1))).toImage();
+    int red = 0;
+    for (int x = 0; x < shown.width(); ++x) red += qRed(shown.pixel(x, 0)) > 180 && qGreen(shown.pixel(x, 0)) < 120;
+    QVERIFY2(red > 0, "no centre line where the rink should be");
+    Shoot(w.form, QString("new_from_template_%1").arg(language == 1 ? "fr" : "en"));
 }
 
 void CoachWindowTest::coneOnOpenIceIsFilled() {
