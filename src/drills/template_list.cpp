@@ -49,6 +49,19 @@ int ContainerKind(const QString& path) {
 
 }  // namespace
 
+int TemplateFileKind(const QString& path) {
+    try {
+        TextLines in = TextLines::FromFile(path);
+        const QString first = in.ReadLine();
+        if (first == "Puckforge Drills") return kTemplKindDrill;
+        if (first == "Puckforge Practice") return kTemplKindPractice;
+        return ContainerKind(path);
+    } catch (const std::exception&) {
+        // An empty, unreadable or huge file is passed over: listed without a kind.
+        return kTemplKindNone;
+    }
+}
+
 void GetTemplateList() {
     ProcTrace trace("GetTemplateList");
     const QString folder = TemplatesFolder();
@@ -58,16 +71,7 @@ void GetTemplateList() {
     for (qsizetype k = 1; k <= names.size(); ++k) {
         const QString& name = names[k - 1];
         gTemplateList[k][1] = name.left(name.size() - 4);
-        int kind = kTemplKindNone;
-        try {
-            TextLines in = TextLines::FromFile(folder + "/" + name);
-            const QString first = in.ReadLine();
-            if (first == "Puckforge Drills") kind = kTemplKindDrill;
-            else if (first == "Puckforge Practice") kind = kTemplKindPractice;
-            else kind = ContainerKind(folder + "/" + name);
-        } catch (const std::exception&) {
-            // An empty, unreadable or huge file is passed over: listed without a kind.
-        }
+        const int kind = TemplateFileKind(folder + "/" + name);
         if (kind != kTemplKindNone) gTemplateList[k][2] = NumText(kind);
     }
 }

@@ -14,6 +14,10 @@ enum TemplateKind { kTemplKindNone = 0, kTemplKindDrill = 1, kTemplKindPractice 
 // file's name without ".pft", column 2 its kind (" 1", " 2" or empty).
 extern std::vector<std::array<QString, 3>> gTemplateList;
 
+// The kind of one template file, as the list gives it: kTemplKindNone for a
+// file that is neither a drill nor a practice template, or cannot be read.
+int TemplateFileKind(const QString& path);
+
 // Rebuilds gTemplateList from the templates folder.
 void GetTemplateList();
 

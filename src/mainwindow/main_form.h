@@ -273,6 +273,7 @@ private:
     void RequestImport(int16_t request);
     void RequestPractImport();
     void TextPanelLayout(bool withExit);
+    void RebuildTemplateMenu();
     void LeaveImportReview();
     void ZoomOut();
     void Redisplay();
@@ -290,6 +291,7 @@ private:
     QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
     bool activationRan_ = false;  // Form_Activate ran since the window was shown or left
+    bool templateMenuStale_ = false;  // a rebuild of the template menu was skipped while inactive
 };
 
 // The one main window, while it exists.

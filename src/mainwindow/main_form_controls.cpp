@@ -527,6 +527,11 @@ void MainForm::CreateToolbar() {
     for (int n : {17, 19, 20}) ToolbarButton(n)->setCheckable(true);
     dropDown1_ = new QMenu(this);
     dropDown1_->setObjectName("Toolbar1Menu(1)");
+    // The menu of the mode the window is in, also after a mode change made
+    // while another window was active.
+    connect(dropDown1_, &QMenu::aboutToShow, this, [this] {
+        if (templateMenuStale_) RebuildTemplateMenu();
+    });
     dropDown10_ = new QMenu(this);
     dropDown10_->setObjectName("Toolbar1Menu(10)");
     for (auto [n, menu] : {std::pair{1, dropDown1_}, std::pair{10, dropDown10_}}) {

@@ -254,7 +254,17 @@ void MainForm::SetAddInsSize() {
 
 void MainForm::AreaTemplateMenu() {
     ProcTrace trace("AreaTemplateMenu");
-    if (gMainFormActive != 1) return;
+    // Left alone while another window is active; rebuilt at the next
+    // activation or, at the latest, when the menu is about to show.
+    if (gMainFormActive != 1) {
+        templateMenuStale_ = true;
+        return;
+    }
+    RebuildTemplateMenu();
+}
+
+void MainForm::RebuildTemplateMenu() {
+    templateMenuStale_ = false;
     const int count = int(dropDown1_->actions().size());
     for (int k = 0; k < count; ++k) dropDown1_->removeAction(dropDown1_->actions().first());
     const int wanted = gEditState == c_ModePractice ? 2 : gEditState == c_ModeIdle ? 1 : 0;

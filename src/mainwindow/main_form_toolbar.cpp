@@ -29,6 +29,8 @@
 #include "drills/drill_template.h"
 #include "drills/template_list.h"
 #include "model/timed_wait.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_lifecycle.h"
@@ -46,6 +48,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 namespace pf {
@@ -358,6 +361,24 @@ constexpr ToolbarCommand kToolbarCommands[] = {
     {29, 130, ToolbarCommands::BankManager},
 };
 
+// A template of the menu is of the mode's kind (a drill template in drill
+// editing, a practice template in practice mode) before anything is cleared;
+// another file is refused with a message. A missing file is left to the
+// template check, which names it.
+bool TemplateOfTheMode(const QString& file) {
+    const QString path = PathNoCase(TemplatesFolder(), file);
+    if (!QFileInfo(path).isFile()) return true;
+    const bool practice = gEditState == c_ModePractice;
+    if (TemplateFileKind(path) == (practice ? kTemplKindPractice : kTemplKindDrill)) return true;
+    const QString name = Quoted(QFileInfo(file).completeBaseName());
+    MsgBox(practice ? Tr("%1 n'est pas un patron de séance lisible. Rien n'a été changé.",
+                         "%1 is not a readable practice template. Nothing was changed.").arg(name)
+                    : Tr("%1 n'est pas un patron d'exercice lisible. Rien n'a été changé.",
+                         "%1 is not a readable drill template. Nothing was changed.").arg(name),
+           vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
+    return false;
+}
+
 }  // namespace
 
 void MainForm::ToolBarClick(int16_t command) {
@@ -405,6 +426,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     }
     if (!CheckTutOK(86, 0)) return;
     const QString file = text + ".pft";
+    if (!TemplateOfTheMode(file)) return;
     int16_t answer = 1;
     if (gEditState == c_ModePractice) {
         CheckDrillChanged(answer, 0, 2);

@@ -92,6 +92,31 @@ struct CoachWindow {
 
 QRgb Pixel(const QImage& picture, QPoint at) { return picture.pixel(at) | 0xFF000000u; }
 
+// The New button's arrow clicked: its menu opens and waits; once it is up, its
+// entries are read and `pick` is clicked, or the menu closed when none is
+// given. The entries the user saw.
+QStringList NewButtonMenu(CoachWindow& w, const QString& pick = QString(), const QString& shot = QString()) {
+    auto* newButton = qobject_cast<QToolButton*>(w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(1)));
+    if (!newButton) return {"no New button"};
+    QStringList entries{"no menu"};
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        entries.clear();
+        for (QAction* action : menu->actions()) entries << action->text();
+        if (!shot.isEmpty()) Shoot(*menu, shot);
+        for (QAction* action : menu->actions())
+            if (!pick.isEmpty() && action->text() == pick) {
+                Click(*menu, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    Click(w.form, newButton->mapTo(&w.form, QPoint(newButton->width() - 3, newButton->height() / 2)));
+    QCoreApplication::processEvents();
+    return entries;
+}
+
 // Where a caption does not lie inside its control, as its font draws it: the
 // control's name and the overflow; empty when it fits.
 QString Overflow(const QWidget* control) {
@@ -145,6 +170,10 @@ private slots:
     void rinkTextPanelShowsItsBoxesAndTitle();
     void newDrillFromTheTemplateMenuShowsItsRink_data();
     void newDrillFromTheTemplateMenuShowsItsRink();
+    void newMenuFollowsAModeChangeMadeWhileInactive_data();
+    void newMenuFollowsAModeChangeMadeWhileInactive();
+    void newMenuRefusesAFileNotOfTheMode_data();
+    void newMenuRefusesAFileNotOfTheMode();
 };
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
@@ -409,6 +438,93 @@ void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {
     // Off the images, on the picker's background, no direction keeps a border.
     Hover(w.form, picker->mapTo(&w.form, QPoint(4, picker->height() - 4)));
     for (const QString& name : images) QCOMPARE(static_cast<QLabel*>(w.Ctl(name))->frameShape(), QFrame::NoFrame);
+}
+
+void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// The mode changes while another window of the program is active, as when the
+// tutorial ends from its own box, and the main window hears of no activation
+// afterwards: the New button's menu offers the templates of the mode the
+// window is in when it opens.
+void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    w.form.Form_Activate();
+    const QStringList drillTemplates = TemplateNamesOfKind(kTemplKindDrill);
+    const QStringList practiceTemplates = TemplateNamesOfKind(kTemplKindPractice);
+    QVERIFY(!drillTemplates.isEmpty() && !practiceTemplates.isEmpty());
+    // Practice mode while the window is active.
+    QCOMPARE(int(gMainFormActive), 1);
+    w.f.Request(c_ModePractice);
+    QCOMPARE(NewButtonMenu(w), practiceTemplates);
+    // Another window of the program becomes active, and the mode changes meanwhile.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(int(gMainFormActive), 0);
+    w.f.Request(c_ModeIdle);
+    QCOMPARE(NewButtonMenu(w, QString(), QString("new_menu_after_mode_change_%1").arg(language == 1 ? "fr" : "en")),
+             drillTemplates);
+    // Back in practice mode, the practice templates again.
+    w.f.Request(c_ModePractice);
+    QCOMPARE(NewButtonMenu(w), practiceTemplates);
+}
+
+void CoachWindowTest::newMenuRefusesAFileNotOfTheMode_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("replacement");  // a template file, or empty for bytes no template holds
+    QTest::addColumn<QString>("message");
+    QTest::newRow("French, a practice template")
+        << 1 << "Patron Seance #1_Couleur.pft"
+        << QString::fromUtf8("« Patron Exerc #2_Couleur » n'est pas un patron d'exercice lisible. Rien n'a été changé.");
+    QTest::newRow("English, a practice template")
+        << 2 << "Pract Templ #1_Color.pft"
+        << "\"Drill Template #2_Color\" is not a readable drill template. Nothing was changed.";
+    QTest::newRow("English, an unreadable file")
+        << 2 << "" << "\"Drill Template #2_Color\" is not a readable drill template. Nothing was changed.";
+}
+
+// A drill template of the menu whose file has since become another kind of
+// file: the entry clicked says so, and the drill on the sheet stays as it was,
+// with no error report.
+void CoachWindowTest::newMenuRefusesAFileNotOfTheMode() {
+    QFETCH(int, language);
+    QFETCH(QString, replacement);
+    QFETCH(QString, message);
+    CoachWindow w{int16_t(language)};
+    ErrorReportCatcher errors;
+    GetTemplateList();
+    w.form.Form_Activate();
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    QVERIFY(TemplateNamesOfKind(kTemplKindDrill).contains(name));
+    const QString folder = ProgramFolder() + "/Templates";
+    QFile file(folder + "/" + name + ".pft");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (replacement.isEmpty()) {
+        file.write(QByteArray("PK\x03\x04", 4) + QByteArray(64, '\x7f'));
+    } else {
+        QFile practice(folder + "/" + replacement);
+        QVERIFY(practice.open(QIODevice::ReadOnly));
+        file.write(practice.readAll());
+    }
+    file.close();
+    gFieldStrs[kWorkArea][kRowTitle][kFieldText] = "Sortie de zone";
+    const QImage before = w.Rink();
+    ClearDialogsShown();
+    QVERIFY(NewButtonMenu(w, name).contains(name));
+    QCOMPARE(MessagesShown(), QStringList{message});
+    QCOMPARE(errors.Descriptions(), QStringList{});
+    QVERIFY(w.form.SheetRinkBox()->isVisible());
+    QCOMPARE(w.Rink(), before);
+    QCOMPARE(gFieldStrs[kWorkArea][kRowTitle][kFieldText], QString("Sortie de zone"));
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
 }
 
 void CoachWindowTest::coneOnOpenIceIsFilled_data() {
