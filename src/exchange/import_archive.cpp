@@ -55,10 +55,10 @@ ImportFault ImportArchive::ExtractMember(int member, const QString& folder, Memb
         if (!IsSafeMemberName(entry.name)) return ImportFault::UnsafeName;
         extracted = zip_.ExtractEntry(entry, folder, MemberCap(kind));
         return ImportFault::None;
-    } catch (const RunTimeError& error) {
-        // The archive layer refuses an oversized entry as a damaged archive.
-        return error.number() == kZipInvalidArchive ? ImportFault::TooLarge : ImportFault::Unreadable;
+    } catch (const ZipEntryTooLarge&) {
+        return ImportFault::TooLarge;
     } catch (const std::exception&) {
+        // Damaged data, a failed checksum or authentication, a wrong password.
         return ImportFault::Unreadable;
     }
 }

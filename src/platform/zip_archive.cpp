@@ -346,7 +346,7 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
         throw ArchiveError(archive_, "Cannot read " + entry.name);
     const zip_uint64_t limit = zip_uint64_t(std::clamp<qint64>(maxBytes, 0, kMaxEntryBytes));
     const auto tooLarge = [&](zip_uint64_t size) {
-        return RunTimeError(kZipInvalidArchive, QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
+        return ZipEntryTooLarge(kZipInvalidArchive, QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
                                                     .arg(entry.name)
                                                     .arg(size)
                                                     .arg(limit));

@@ -2,6 +2,8 @@
 // The zip control: one archive at a time, written in the order entries were
 // added and read back by index or by a walk in that same order. Entries are
 // encrypted with AES under the password. Every failure raises a RunTimeError.
+#include "core/run_time_error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,13 @@ constexpr int kZipNotOpen = 91;          // no archive open, or no such entry
 
 // No member of ours comes near this; callers that know a member's kind ask for less.
 constexpr qint64 kMaxEntryBytes = 512LL * 1024 * 1024;
+
+// An entry refused for its size, stated or as read: an error of an invalid
+// archive, told apart from damaged data by its type.
+class ZipEntryTooLarge : public RunTimeError {
+public:
+    using RunTimeError::RunTimeError;
+};
 
 struct ZipEntry {
     int index = -1;
@@ -71,7 +80,8 @@ public:
     void StartWalk() { walk_ = -1; }
     bool NextEntry(ZipEntry& entry);
     // An entry whose stated size, or whose data as read, goes beyond maxBytes
-    // is refused (error of an invalid archive) before more of it is read.
+    // is refused (ZipEntryTooLarge, an error of an invalid archive) before more
+    // of it is read.
     QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored

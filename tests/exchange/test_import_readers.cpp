@@ -62,6 +62,40 @@ QByteArray MemberOf(const QString& archive, const QString& entry) { return ZipTo
 
 const QString kDrillHeader = "Content=1@?@ExportVer=4@?@NumOf=%1@?@PractName= @?@";
 
+quint32 Le(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+// Zeroes the stored data of one member of a zip file (all of it, or its middle
+// third), the archive's directory left whole.
+void ZeroMemberData(const QString& path, const QString& member, bool middleOnly) {
+    QByteArray bytes = FileBytes(path);
+    const qsizetype end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    QVERIFY(end >= 0);
+    qsizetype entry = Le(bytes, end + 16, 4);
+    for (quint32 n = Le(bytes, end + 10, 2); n > 0; --n) {
+        const quint32 stored = Le(bytes, entry + 20, 4);
+        const int nameLength = int(Le(bytes, entry + 28, 2));
+        const qsizetype local = Le(bytes, entry + 42, 4);
+        if (bytes.mid(entry + 46, nameLength) == member.toUtf8()) {
+            qsizetype data = local + 30 + Le(bytes, local + 26, 2) + Le(bytes, local + 28, 2);
+            qsizetype length = stored;
+            if (middleOnly) {
+                data += stored / 3;
+                length = stored / 3;
+            }
+            QVERIFY(length > 0);
+            bytes.replace(data, length, QByteArray(length, '\0'));
+            WriteBytes(path, bytes);
+            return;
+        }
+        entry += 46 + nameLength + Le(bytes, entry + 30, 2) + Le(bytes, entry + 32, 2);
+    }
+    QFAIL(qPrintable("no member " + member));
+}
+
 }  // namespace
 
 class ImportReadersTest : public QObject {
@@ -72,6 +106,8 @@ private slots:
     void craftedArchivesAreRefused_data();
     void craftedArchivesAreRefused();
     void aMemberMissingIsNeverReadFromAnEarlierImport();
+    void damagedMemberIsNotTakenForAnOversizedOne_data();
+    void damagedMemberIsNotTakenForAnOversizedOne();
     void textDrillsOfEveryVersion_data();
     void textDrillsOfEveryVersion();
     void twoZeroRecordMovesIntoTheCurrentLayout();
@@ -196,6 +232,42 @@ void ImportReadersTest::aMemberMissingIsNeverReadFromAnEarlierImport() {
     QCOMPARE(ProgramFiles(), before);
     QVERIFY(BankDrills(3).isEmpty());
     QVERIFY(!QFile::exists(ExchangeDrillFile(2)));
+}
+
+void ImportReadersTest::damagedMemberIsNotTakenForAnOversizedOne_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    const QString limits = QString::fromUtf8("Ce fichier d'importation dépasse les limites de Puckforge. Rien n'a "
+                                             "été importé.");
+    const QString invalid = QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge");
+    QTest::newRow("member beyond the size cap") << "oversized" << limits;
+    QTest::newRow("member's data zeroed") << "zeroed" << invalid;
+    QTest::newRow("middle of the member's data zeroed") << "middle" << invalid;
+}
+
+// The second member of a file whose directory is whole: a member beyond the
+// cap is refused as too large, damaged data as an incompatible file; the banks
+// stay as they were.
+void ImportReadersTest::damagedMemberIsNotTakenForAnOversizedOne() {
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    ImportLibrary lib;
+    const QString good = ExportThree(lib);
+    const QByteArray first = MemberOf(good, "Dr1.tth");
+    const QByteArray second = damage == "oversized" ? QByteArray(kMaxTextMemberBytes + 1, '\n') : MemberOf(good, "Dr2.tth");
+    const QString file = lib.Out("damaged.pfe");
+    WriteCraftedArchive(file, kDrillHeader.arg(2), {{"Dr1.tth", first}, {"Dr2.tth", second}});
+    if (damage != "oversized") ZeroMemberData(file, "Dr2.tth", damage == "middle");
+    lib.Use(2);
+    const auto before = ProgramFiles();
+    for (int option : {2, 4, 5}) {
+        ClearDialogsShown();
+        RunDrillImport(int16_t(option), file);
+        QCOMPARE(MessagesShown(), QStringList{message});
+        QCOMPARE(ProgramFiles(), before);
+    }
+    QVERIFY(BankDrills(2).isEmpty());
+    QCOMPARE(BankDrills(1).size(), 3);
 }
 
 void ImportReadersTest::textDrillsOfEveryVersion_data() {
