@@ -66,10 +66,21 @@ bool RowHoldsDrill(int16_t row) {
     return row >= 1 && row < int(gDrillIndex.size()) && !gDrillIndex[row][kIndexFileName].trimmed().isEmpty();
 }
 
+// The template variant of the drill in the exchange slots: no categories and
+// no title in any of its sequences; the title the drill had answers.
+QString TemplateFields(int16_t first) {
+    const QString title = gFieldStrs[first][kRowTitle][kFieldText];
+    const int n = std::clamp<int>(gFieldInts[first][0][kHeaderSequences], 1, kMaxSequences);
+    for (int s = first; s < first + n; ++s)
+        for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[s][row][kFieldText].clear();
+    return title;
+}
+
 // Drill `row` of `bank` into the exchange slots and out as Dr<position>.tth,
-// with its category names and the package content kind. False, after a
+// with its category names and the package content kind, or, given
+// `templateName`, as a drill template whose title goes there. False, after a
 // message naming the drill, when it could not be read or written.
-bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packageKind) {
+bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packageKind, QString* templateName) {
     if (bank != gCurrentBank) {
         gCurrentBank = bank;
         GetDBDrillInfo(bank, 0);
@@ -81,10 +92,11 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
         ShowDrillFailure(title, bank, true);
         return false;
     }
-    CategoryNamesForNumbers(first);
+    if (templateName) *templateName = TemplateFields(first);
+    else CategoryNamesForNumbers(first);
     gFieldInts[first][0][kHeaderPackageKind] = packageKind;
-    int16_t drillRow = 0, plain = 0;
-    if (!WriteDrill(first, drillRow, position, plain)) {
+    int16_t drillRow = 0, templateVariant = templateName ? 1 : 0;
+    if (!WriteDrill(first, drillRow, position, templateVariant)) {
         ShowDrillFailure(title, bank, false);
         return false;
     }
@@ -111,8 +123,10 @@ void PackDrills(const QString& target, const ExchangeHeader& header, int count) 
     Beep();
 }
 
-// Reads and prepares rows 1..n of the selection; false when one failed.
-bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle) {
+// Reads and prepares rows 1..n of the selection; false when one failed. With
+// `templateName` the drills are written as templates, named after the title
+// of the last one.
+bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QString* templateName = nullptr) {
     gProgressMessage = progressTitle;
     ShowProgress();
     gZipProgressScale = 0;
@@ -121,7 +135,7 @@ bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle) {
         SetProgress(percent);
         const auto& row = gExportSelection[size_t(d)];
         const int16_t kind = d > ordinary ? 1 : 0;
-        if (!PrepareBankDrill(row[0], row[1], d, kind)) {
+        if (!PrepareBankDrill(row[0], row[1], d, kind, templateName)) {
             CloseProgress();
             gZipProgressScale = 1;
             return false;
@@ -140,58 +154,20 @@ void BackToMainBank() {
     ChangeDefaultDB();
 }
 
-// The drill on display, as a drill template: its sheet without categories and
-// title, named after its title.
-void ExportDisplayedTemplate() {
-    int16_t source = 0;
-    GoToSeq1(gWorkAreaSlot, source);
-    QString path;
-    ExpGetFilename(path, kExportExchange);
-    if (path.isEmpty()) return;
-    gProgressMessage = Tr("Exportation des exercices...", "Exporting Drills...");
-    ShowProgress();
-    gZipProgressScale = 0;
-    int16_t first = kFirst, last = kLast;
-    ClearArrays(first, last, true);
-    const int n = std::clamp<int>(gFieldInts[source][0][kHeaderSequences], 1, kMaxSequences);
-    for (int q = 0; q < n; ++q) MoveDrillFromToArray(int16_t(source + q), int16_t(first + q));
-    const QString name = gFieldStrs[first][kRowTitle][kFieldText];
-    for (int s = first; s < first + n; ++s)
-        for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[s][row][kFieldText].clear();
-    int16_t drillRow = 0, position = 1, templateVariant = 1;
-    const bool prepared = WriteDrill(first, drillRow, position, templateVariant);
-    CloseProgress();
-    if (!prepared) {
-        MsgBox(Tr("L'exercice affiché n'a pu être préparé pour l'exportation; aucun fichier n'a été écrit.",
-                  "The displayed drill could not be prepared for the export; no file was written."),
-               vbOKOnly | vbExclamation, Tr("Exportation annulée", "Export cancelled"));
-        return;
-    }
-    ExchangeHeader header;
-    header.content = kExchangeDrillTemplate;
-    header.numOf = 1;
-    header.practName = name;
-    header.when = QDateTime::currentDateTime();
-    PackDrills(path, header, 1);
-}
-
 }  // namespace
 
 void ExpDrill(DrillExport what) {
     ProcTrace trace("ExpDrill");
-    if (what == DrillExport::DisplayedAsTemplate) {
-        ExportDisplayedTemplate();
-        BackToMainBank();
-        return;
-    }
+    const bool asTemplate = what == DrillExport::SelectionAsTemplate;
     const int n = SelectionRows(ExportSelectionCount());
-    QString path;
+    QString path, templateName;
     if (n > 0) ExpGetFilename(path, kExportExchange);
-    if (!path.isEmpty() && PrepareSelection(n, int16_t(n), Tr("Exportation des exercices...", "Exporting Drills..."))) {
+    if (!path.isEmpty() && PrepareSelection(n, int16_t(n), Tr("Exportation des exercices...", "Exporting Drills..."),
+                                            asTemplate ? &templateName : nullptr)) {
         ExchangeHeader header;
-        header.content = kExchangeDrills;
+        header.content = asTemplate ? kExchangeDrillTemplate : kExchangeDrills;
         header.numOf = int16_t(n);
-        header.practName = " ";
+        header.practName = asTemplate ? templateName : " ";
         header.when = QDateTime::currentDateTime();
         PackDrills(path, header, n);
     }

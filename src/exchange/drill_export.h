@@ -2,7 +2,7 @@
 // The drill exports: the drills chosen in the drill export chooser or composed
 // into a drill collection, read from their banks one by one, prepared in the
 // exchange folder with category names in place of numbers and packed into one
-// exchange file; and the drill on display exported as a drill template.
+// exchange file; or the same drills exported again as drill templates.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -20,9 +20,9 @@ void ResetExportSelection(int count);
 int16_t ExportSelectionCount();
 
 // What ExpDrill writes: the drills of gExportSelection as an exchange file of
-// drills, or the drill on display (the work area's, as the store holds it) as
-// a drill template.
-enum class DrillExport { Selection, DisplayedAsTemplate };
+// drills, or as a drill template named after the last drill's title, each
+// drill without categories and title. An empty selection writes nothing.
+enum class DrillExport { Selection, SelectionAsTemplate };
 // A drill that cannot be read or prepared stops the export
 // with a message naming it; a file that cannot be written is reported and no
 // success beep sounds. The main window's bank is the current bank afterwards.

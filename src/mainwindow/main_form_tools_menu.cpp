@@ -201,9 +201,8 @@ void MainForm::mnuCreateTempl_Click() {
         PractSavePractice(4);
         ExpPract(1);
     } else {
-        // The drill on display, with what the sheet shows of it.
-        StoreDisplayedArray(gCurrentSlot);
-        ExpDrill(DrillExport::DisplayedAsTemplate);
+        // The drills last chosen for an export, again, as templates.
+        ExpDrill(DrillExport::SelectionAsTemplate);
     }
 }
 

@@ -1,5 +1,5 @@
 // The drill exports: drills chosen from several banks, a drill collection and
-// the drill on display as a template, written as exchange files that the zip
+// the chosen drills again as a template, written as exchange files that the zip
 // tool lists in the format's order and the program reads back entry by entry;
 // a drill that cannot be read and a file that cannot be written stop the
 // export with a message and without the success beep.
@@ -79,7 +79,7 @@ private slots:
     void cancelledDialogWritesNothing();
     void aDrillThatCannotBeReadStopsTheExport();
     void aFileThatCannotBeWrittenIsReported();
-    void drillOnDisplayAsTemplate();
+    void templateExportWritesTheChosenDrillsAgain();
     void collectionWritesItsSpecialSectionsLast();
     void collectionWithoutOrdinaryDrillsWritesNothing();
 };
@@ -183,37 +183,48 @@ void DrillExportTest::aFileThatCannotBeWrittenIsReported() {
     QVERIFY(!log.contains(password.toUtf8()));
 }
 
-void DrillExportTest::drillOnDisplayAsTemplate() {
+// After a drill export the same drills go out again as a template: named
+// after the second drill's title, both drills written whole, without their
+// categories and titles. Before any choice nothing is written or asked.
+void DrillExportTest::templateExportWritesTheChosenDrillsAgain() {
     ExchangeLibrary lib;
     TwoBanks(lib);
-    gEditState = c_ModeIdle;
-    gWorkAreaSlot = gCurrentSlot = 31;
-    FillDrill(31, 2);
-    gFieldInts[31][0][kHeaderContent] = 1;
-    gFieldStrs[31][kRowTitle][kFieldText] = "Mon patron";
-    Select({{1, 1}, {1, 2}});  // an earlier choice plays no part
+    Select({});
+    ExpDrill(DrillExport::SelectionAsTemplate);
+    QVERIFY(DialogsShown().isEmpty());
+    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
+    const auto first = BankDrill(1, 2), second = BankDrill(2, 2);
+    const QString title1 = first[0].strs[kRowTitle][kFieldText], title2 = second[0].strs[kRowTitle][kFieldText];
+    QVERIFY(!title1.isEmpty() && !title2.isEmpty() && title1 != title2);
+    Select({{2, 1}, {2, 2}});
+    ScriptAnswer(lib.Out("exercices"));
+    ExpDrill(DrillExport::Selection);
     ScriptAnswer(lib.Out("patron"));
-    ExpDrill(DrillExport::DisplayedAsTemplate);
+    ExpDrill(DrillExport::SelectionAsTemplate);
     const QString file = lib.Out("PATRON.PFE");
-    QCOMPARE(ZipToolEntries(file), QStringList({"data", "Dr1.tth"}));
+    QCOMPARE(ZipToolEntries(file), QStringList({"data", "Dr1.tth", "Dr2.tth"}));
     const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));
-    QVERIFY2(QRegularExpression("^Content=3@\\?@ExportVer=4.1@\\?@NumOf=1@\\?@PractName=Mon patron@\\?@"
-                                "ProgVerNum=4.17@\\?@" + kDate)
+    QVERIFY2(QRegularExpression("^Content=3@\\?@ExportVer=4.1@\\?@NumOf=2@\\?@PractName=" +
+                                QRegularExpression::escape(title2) + "@\\?@ProgVerNum=4.17@\\?@" + kDate)
                  .match(header)
                  .hasMatch(),
              qPrintable(header));
-    QVERIFY(MemberHeader(file, "Dr1.tth").endsWith("Content=3@?@"));
-    // The member is the template variant, without categories or title.
-    ExtractDrillMembers(file, 1);
-    ZipArchive member;
-    OpenContainer(member, ExchangeDrillFile(1));
-    const QString text = member.EntryText(member.GetEntryByIndex(1));
-    QVERIFY(text.startsWith("Puckforge Drills\r\n4.17\r\n4.1\r\n"));
-    QVERIFY(!text.contains("Mon patron"));
-    QVERIFY(!text.contains("Attaque"));
-    // The drill on display is as it was.
-    QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("Mon patron"));
-    QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Attaque"));
+    // Each member is the template variant of its drill, without categories or title.
+    QCOMPARE(ExtractDrillMembers(file, 2), 2);
+    for (int16_t i = 1; i <= 2; ++i) {
+        QVERIFY(MemberHeader(file, QString("Dr%1.tth").arg(i)).endsWith("Content=3@?@"));
+        ZipArchive member;
+        OpenContainer(member, ExchangeDrillFile(i));
+        const QString text = member.EntryText(member.GetEntryByIndex(1));
+        member.CloseZip();
+        QVERIFY(text.startsWith("Puckforge Drills\r\n4.17\r\n4.1\r\n"));
+        for (const QString& word : {title1, title2, QString("Attaque"), QString("Patinage"), QString("Virages")})
+            QVERIFY2(!text.contains(word), qPrintable(QString("member %1 holds %2").arg(i).arg(word)));
+    }
+    // The banks keep their drills as they were; the main window's bank is current again.
+    QCOMPARE(BankDrill(1, 2), first);
+    QCOMPARE(BankDrill(2, 2), second);
+    QCOMPARE(int(ExportSelectionCount()), 2);
 }
 
 void DrillExportTest::collectionWritesItsSpecialSectionsLast() {

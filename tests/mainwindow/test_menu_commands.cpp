@@ -2,6 +2,7 @@
 // guide, the web site and the e-mail link.
 #include "main_form_fixture.h"
 #include "tutorial_gate_fixture.h"
+#include "exchange/drill_export.h"
 #include "platform/printer.h"
 #include "tutorial/tutorial_player.h"
 
@@ -143,6 +144,10 @@ void MenuCommandsTest::gatesOfTheMenuItems() {
     f.Request(int16_t(mode));
     gCurrentSection = 1;
     gTutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
+    // A drill chosen in an earlier export, which the export as template asks a file for.
+    ResetExportSelection(1);
+    gExportSelection[0] = {1, 0};
+    gExportSelection[1] = {1, 1};
     EffectRecorder recorder;
     for (int refused : refusals) {
         ClearDialogsShown();
