@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "practice/practice_lifecycle.h"
 #include "sheet/sheet_view.h"
+#include "tutorial/tutorial_box.h"
 #include "workarea/work_area_procedures.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,9 @@ void LeaveTutorial() {
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer == 1) OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
+    // The sheet's layout above lays the last step's box out again while the
+    // tutorial is still on; the goodbye stands alone.
+    HideTutBox();
     if (gLanguage == 1)
         MsgBox(QString::fromUtf8("Vous pouvez visionner ce tutoriel à n'importe quel moment en sélectionnant "
                                  "'Tutoriel' sous le menu 'Aide'.\r"),

@@ -8,6 +8,7 @@
 #include "practice/practice_header_box.h"
 #include "platform/rich_text.h"
 #include "platform/sound.h"
+#include "render/goal_pictures.h"
 #include "tutorial/tutorial_box_form.h"
 #include "tutorial/tutorial_menu_form.h"
 
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
@@ -102,6 +105,8 @@ private slots:
     void cleanup() { RecordSounds(false); }
     void introductionFromTheHelpMenu();
     void modesPartGatesTheToolbarAndMarksItselfCompleted();
+    void goodbyeShowsWithoutTheBox_data();
+    void goodbyeShowsWithoutTheBox();
     void linesOfTheLastStepLeadToTheParts_data();
     void linesOfTheLastStepLeadToTheParts();
     void menuTextsShowWhole_data();
@@ -270,6 +275,68 @@ void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
     QCOMPARE(int(gInstrcDisplay), 2);
     QCOMPARE(Pref("LastOpenWin"), int16_t(2));
     QVERIFY(!w.box()->isVisible());
+}
+
+// Closing the tutorial from its menu in the middle of the practice part: the
+// goodbye message stands over the new drill sheet, the box of the last step
+// no longer drawn under it.
+void TutorialPlayerTest::goodbyeShowsWithoutTheBox_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("goodbye");
+    QTest::newRow("French") << 1
+                            << QString::fromUtf8("Vous pouvez visionner ce tutoriel à n'importe quel moment en "
+                                                 "sélectionnant 'Tutoriel' sous le menu 'Aide'.\r");
+    QTest::newRow("English")
+        << 2 << QString("You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r");
+}
+
+void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
+    QFETCH(int, language);
+    QFETCH(QString, goodbye);
+    PlayedWindow w{int16_t(language)};
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    // The drill template the user last chose, which the end of the tutorial opens.
+    WriteMissingGoalPictures(w.f.stores.home());
+    gLastDrillTemplate = language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+    w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[101] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 4); };
+    QString message = "no message";
+    bool boxShown = true;
+    // The goodbye is a real message box, looked at once it is up and closed with its button.
+    std::function<void()> lookAtTheMessage = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(0, lookAtTheMessage);
+            return;
+        }
+        message = box->text();
+        boxShown = w.box()->isVisible();
+        if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QPixmap shot = w.f.form->grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(w.f.form->mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->grab());
+            painter.end();
+            shot.save(QString::fromLocal8Bit(dir) + QString("/tutorial_goodbye_%1.png").arg(language == 1 ? "fr" : "en"));
+        }
+        StartDialogScript();
+        ClickAt(CentreOf(box->buttons().value(0)));
+    };
+    w.user.atStep[151] = [&] {
+        QVERIFY(w.box()->isVisible());
+        ScriptWindow([&](QDialog& dialog) {
+            StopDialogScript();
+            QTimer::singleShot(0, lookAtTheMessage);
+            ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut));
+        });
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 151}));
+    QCOMPARE(message, goodbye);
+    QVERIFY2(!boxShown, "the tutorial's box is drawn under the goodbye");
+    QCOMPARE(int(gTutorialOn), 0);
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
 }
 
 // Each part named in the introduction's last step starts with a click on its
