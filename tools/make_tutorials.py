@@ -49,7 +49,6 @@ ARROWS = {
     "up-new": (60, 50, 14, 4),
     "up-open": (80, 50, 44, 4),
     "up-save": (110, 50, 76, 4),
-    "up-print": (230, 50, 204, 4),
     "down-sections": (30, 40, 60, 204),
 }
 
@@ -291,36 +290,41 @@ def steps():
         allow=((11, 0), (11, 0)), buttons="CNM", entry=4))
     s.append(Step(152, "practice-low",
         ["#La section suivante",
-         "Passez à la section 2 : cliquez sur le bouton > de Section suivante, dans la palette du bas."],
+         "L'en-tête occupe toute la première page : la section suivante est la section 4. Passez-y : "
+         "cliquez sur le bouton > de Section suivante, dans la palette du bas."],
         ["#The next section",
-         "Go to section 2: click the > button of Next Section, in the panel below."],
+         "The header takes the whole first page: the next section is section 4. Go to it: click the > "
+         "button of Next Section, in the panel below."],
         allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrow="down-sections"))
     s.append(Step(153, "practice",
         ["#Un exercice de la banque",
-         "Cette section est vide. Cliquez sur « Charger cette séquence avec un exercice » pour y mettre "
-         "l'exercice que vous avez enregistré."],
+         "Cette section est vide. Cliquez sur le bouton « Charger exercice » de la palette du bas pour y "
+         "mettre l'exercice que vous avez enregistré."],
         ["#A drill from the bank",
-         "This section is empty. Click “Load a Drill in this sequence” to put the drill you saved in it."],
+         "This section is empty. Click the “Load drill” button of the panel below to put the drill you "
+         "saved in it."],
         allow=((70, 0), (70, 0)), wait=((70, 0), NOTHING), buttons="NM"))
     s.append(Step(154, "practice",
         ["#Un exercice de la banque",
-         "Dans la fenêtre qui s'est ouverte, cliquez sur votre exercice, puis sur le bouton Ouvrir."],
+         "Dans la fenêtre qui s'est ouverte, cliquez sur votre exercice, puis sur le bouton ▶, en haut à "
+         "gauche de la fenêtre."],
         ["#A drill from the bank",
-         "In the window that opened, click your drill, then the Open button."],
+         "In the window that opened, click your drill, then the ▶ button at the top left of the window."],
         allow=((127, 0), (127, 0)), wait=((127, 0), NOTHING), buttons="NM"))
     s.append(Step(155, "practice-low",
         ["#La deuxième section",
-         "L'exercice est dans la section 2. Passez à la section 3 : cliquez de nouveau sur le bouton > de "
-         "Section suivante."],
+         "L'exercice est dans la section 4 et occupe toute la page. Passez à la section suivante, la "
+         "section 7 : cliquez de nouveau sur le bouton > de Section suivante."],
         ["#The second section",
-         "The drill is in section 2. Go to section 3: click the > button of Next Section again."],
+         "The drill is in section 4 and takes the whole page. Go to the next section, section 7: click the "
+         "> button of Next Section again."],
         allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrow="down-sections"))
     s.append(Step(156, "practice",
         ["#Un patron d'exercice",
-         "Cette fois, partez d'une feuille vide : cliquez sur « Charger cette séquence avec un patron "
-         "d'exercice vide » et choisissez un patron."],
+         "Cette fois, partez d'une feuille vide : cliquez sur le bouton « Charger patron » de la palette "
+         "du bas et choisissez un patron."],
         ["#A drill template",
-         "This time, start from an empty sheet: click “Load an empty Drill Template in this sequence” and "
+         "This time, start from an empty sheet: click the “Load template” button of the panel below and "
          "choose a template."],
         allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM"))
     s.append(Step(157, "practice",
@@ -348,7 +352,7 @@ def steps():
          "Click the Print button of the toolbar. The print window shows a preview of the practice on "
          "the screen, page by page.",
          "Look at the preview, then close the window: you can print whenever you like."],
-        allow=((94, 0), (33, 0)), wait=((94, 0), (33, 0)), buttons="NM", arrow="up-print"))
+        allow=((94, 0), (33, 0)), wait=((94, 0), (33, 0)), buttons="NM", arrow="up-print-practice"))
     s.append(Step(160, "centre",
         ["#Bravo !",
          "Votre séance de deux exercices est enregistrée et vous l'avez vue à l'écran avant de "
@@ -362,8 +366,9 @@ def steps():
 
 
 # Arrows up to a toolbar button that the table above does not name: the practice-mode
-# button stands at x 377 of the window, the box under the toolbar at x 6.
-TOOLBAR_ARROWS = {"up-practice": (330, 50, 371, 4)}
+# button stands at x 377 of the window, the box under the toolbar at x 6; in practice
+# mode the Print button stands at x 234.
+TOOLBAR_ARROWS = {"up-practice": (330, 50, 371, 4), "up-print-practice": (254, 50, 228, 4)}
 
 
 def rtf_escape(text):

@@ -2,6 +2,7 @@
 // pass decides from the event it reads, the opening animation of the box, and
 // the editor's event list against the shipped scripts.
 #include "test_support.h"
+#include "platform/rtf_reader.h"
 #include "tutorial/tutorial_box_layout.h"
 #include "tutorial/tutorial_codes.h"
 #include "tutorial/tutorial_gate.h"
@@ -26,6 +27,10 @@ private slots:
     void codeListNamesEveryPairTheScriptsUse_data();
     void codeListNamesEveryPairTheScriptsUse();
     void codeListTakesATrailingEmptyLine();
+    void practiceStepsNameWhatTheyAwait_data();
+    void practiceStepsNameWhatTheyAwait();
+    void printArrowPointsAtPrintInPracticeMode_data();
+    void printArrowPointsAtPrintInPracticeMode();
 };
 
 // NextStepInfo of the answered step -> the step after it (current is 40).
@@ -175,6 +180,76 @@ void TutorialRulesTest::codeListTakesATrailingEmptyLine() {
     QVERIFY(!ReadTutCodes(path, codes, faulty));
     QCOMPARE(faulty, 4);
     QCOMPARE(int(codes.size()), 2);
+}
+
+namespace {
+
+std::vector<TutorialStep> ShippedSteps(const QString& script) {
+    std::vector<TutorialStep> steps(kTutFileSteps + 1);
+    TutorialReadFailure failure;
+    if (!ReadTutorialFile(QString(PUCKFORGE_SOURCE_DATA_DIR) + "/" + script, steps, failure)) steps.clear();
+    return steps;
+}
+
+}  // namespace
+
+void TutorialRulesTest::practiceStepsNameWhatTheyAwait_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("awaited");   // the event code the step waits for
+    QTest::addColumn<QString>("named");  // what the text names, as the screen shows it
+    QTest::addColumn<QString>("absent");
+    const QString fr = "PFtut_Fr.ptu", en = "PFtut_En.ptu";
+    // The header takes the whole first page, and the drill a page of its own.
+    QTest::newRow("French, to section 4") << fr << 152 << 66 << "la section 4" << "section 2";
+    QTest::newRow("English, to section 4") << en << 152 << 66 << "section 4" << "section 2";
+    QTest::newRow("French, Load drill") << fr << 153 << 70 << QString::fromUtf8("« Charger exercice »")
+                                        << "Charger cette";
+    QTest::newRow("English, Load drill") << en << 153 << 70 << QString::fromUtf8("“Load drill”") << "sequence";
+    QTest::newRow("French, the arrow button") << fr << 154 << 127 << QString::fromUtf8("le bouton ▶") << "Ouvrir";
+    QTest::newRow("English, the arrow button") << en << 154 << 127 << QString::fromUtf8("the ▶ button") << "Open";
+    QTest::newRow("French, to section 7") << fr << 155 << 66 << "la section 7" << "section 3";
+    QTest::newRow("English, to section 7") << en << 155 << 66 << "section 7" << "section 3";
+    QTest::newRow("French, Load template") << fr << 156 << 71 << QString::fromUtf8("« Charger patron »")
+                                           << "Charger cette";
+    QTest::newRow("English, Load template") << en << 156 << 71 << QString::fromUtf8("“Load template”") << "sequence";
+}
+
+// The practice part's steps name the buttons of the practice palette they
+// wait for, and the sections the sheet shows.
+void TutorialRulesTest::practiceStepsNameWhatTheyAwait() {
+    QFETCH(QString, script);
+    QFETCH(int, step);
+    QFETCH(int, awaited);
+    QFETCH(QString, named);
+    QFETCH(QString, absent);
+    const std::vector<TutorialStep> steps = ShippedSteps(script);
+    QVERIFY(!steps.empty());
+    const TutorialStep& s = steps[size_t(step)];
+    QCOMPARE(int(s.WaitFor1Code), awaited);
+    const QString text = RtfPlainText(s.BoxText);
+    QVERIFY2(text.contains(named), qPrintable(text));
+    QVERIFY2(!text.contains(absent), qPrintable(text));
+}
+
+void TutorialRulesTest::printArrowPointsAtPrintInPracticeMode_data() {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("French") << "PFtut_Fr.ptu";
+    QTest::newRow("English") << "PFtut_En.ptu";
+}
+
+// The step awaiting the Print button of the practice-mode toolbar (x 234 of
+// the window): its arrow, from the box under the toolbar, ends on that button.
+void TutorialRulesTest::printArrowPointsAtPrintInPracticeMode() {
+    QFETCH(QString, script);
+    const std::vector<TutorialStep> steps = ShippedSteps(script);
+    QVERIFY(!steps.empty());
+    const TutorialStep& s = steps[159];
+    QCOMPARE(int(s.WaitFor1Code), 94);
+    QVERIFY(s.Line1Visi);
+    QCOMPARE(s.BoxLeft + s.Line1X2, 234);
+    QCOMPARE(int(s.Line1Y2), 4);
+    QVERIFY(s.Line1Y1 > s.Line1Y2);
 }
 
 QTEST_MAIN(TutorialRulesTest)
