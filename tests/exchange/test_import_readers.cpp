@@ -62,6 +62,18 @@ QByteArray MemberOf(const QString& archive, const QString& entry) { return ZipTo
 
 const QString kDrillHeader = "Content=1@?@ExportVer=4@?@NumOf=%1@?@PractName= @?@";
 
+// Each automatic option refuses the file with the one message and changes
+// nothing in the program folder.
+void RefusedByEveryOption(const QString& file, const QString& message) {
+    const auto before = ProgramFiles();
+    for (int option : {2, 4, 5}) {
+        ClearDialogsShown();
+        RunDrillImport(int16_t(option), file);
+        QCOMPARE(MessagesShown(), QStringList{message});
+        QCOMPARE(ProgramFiles(), before);
+    }
+}
+
 quint32 Le(const QByteArray& bytes, qsizetype at, int size) {
     quint32 value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(bytes[at + i]);
@@ -202,13 +214,7 @@ void ImportReadersTest::craftedArchivesAreRefused() {
     WriteCraftedArchive(file, header, members);
     if (cut > 0) WriteBytes(file, FileBytes(file).left(cut));
     lib.Use(2);
-    const auto before = ProgramFiles();
-    for (int option : {2, 4, 5}) {
-        ClearDialogsShown();
-        RunDrillImport(int16_t(option), file);
-        QCOMPARE(MessagesShown(), QStringList{message});
-        QCOMPARE(ProgramFiles(), before);
-    }
+    RefusedByEveryOption(file, message);
     QVERIFY(!QFile::exists(ScratchFolder() + "/Dr2.tth"));
     QVERIFY(!QFile::exists(QDir::cleanPath(ExchangeFolder() + "/../../Dr2.tth")));
     QVERIFY(BankDrills(2).isEmpty());
@@ -259,13 +265,7 @@ void ImportReadersTest::damagedMemberIsNotTakenForAnOversizedOne() {
     WriteCraftedArchive(file, kDrillHeader.arg(2), {{"Dr1.tth", first}, {"Dr2.tth", second}});
     if (damage != "oversized") ZeroMemberData(file, "Dr2.tth", damage == "middle");
     lib.Use(2);
-    const auto before = ProgramFiles();
-    for (int option : {2, 4, 5}) {
-        ClearDialogsShown();
-        RunDrillImport(int16_t(option), file);
-        QCOMPARE(MessagesShown(), QStringList{message});
-        QCOMPARE(ProgramFiles(), before);
-    }
+    RefusedByEveryOption(file, message);
     QVERIFY(BankDrills(2).isEmpty());
     QCOMPARE(BankDrills(1).size(), 3);
 }

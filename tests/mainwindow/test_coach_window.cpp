@@ -576,26 +576,10 @@ void CoachWindowTest::newDrillFromTheTemplateMenuShowsItsRink() {
     // The templates as start-up lists them, and the window's activation that fills the menu.
     GetTemplateList();
     w.form.Form_Activate();
-    auto* newButton = qobject_cast<QToolButton*>(w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(1)));
-    QVERIFY(newButton);
     // The button's arrow opens its menu and waits there; the entry is clicked
     // once the menu is up.
     const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
-    bool picked = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* action : menu->actions())
-            if (action->text() == name) {
-                picked = true;
-                Click(*menu, menu->actionGeometry(action).center());
-                return;
-            }
-        menu->close();
-    });
-    Click(w.form, newButton->mapTo(&w.form, QPoint(newButton->width() - 3, newButton->height() / 2)));
-    QVERIFY(picked);
-    QCoreApplication::processEvents();
+    QVERIFY(NewButtonMenu(w, name).contains(name));
     PictureBox* rink = w.form.SheetRinkBox();
     QVERIFY(rink->isVisible());
     // The red centre line, where the screen shows it.

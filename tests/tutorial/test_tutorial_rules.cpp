@@ -232,11 +232,7 @@ void TutorialRulesTest::practiceStepsNameWhatTheyAwait() {
     QVERIFY2(!text.contains(absent), qPrintable(text));
 }
 
-void TutorialRulesTest::printArrowPointsAtPrintInPracticeMode_data() {
-    QTest::addColumn<QString>("script");
-    QTest::newRow("French") << "PFtut_Fr.ptu";
-    QTest::newRow("English") << "PFtut_En.ptu";
-}
+void TutorialRulesTest::printArrowPointsAtPrintInPracticeMode_data() { codeListNamesEveryPairTheScriptsUse_data(); }
 
 // The step awaiting the Print button of the practice-mode toolbar (x 234 of
 // the window): its arrow, from the box under the toolbar, ends on that button.
