@@ -440,11 +440,7 @@ void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {
     for (const QString& name : images) QCOMPARE(static_cast<QLabel*>(w.Ctl(name))->frameShape(), QFrame::NoFrame);
 }
 
-void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
-}
+void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive_data() { newDrillFromTheTemplateMenuShowsItsRink_data(); }
 
 // The mode changes while another window of the program is active, as when the
 // tutorial ends from its own box, and the main window hears of no activation
