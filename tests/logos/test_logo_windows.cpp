@@ -126,9 +126,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("load");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("password");
         QTest::newRow("French") << 1 << "Gestionnaire de logo Puckforge" << "Charger"
-                                << "Placer le logo sur la surface de jeu";
-        QTest::newRow("English") << 2 << "Puckforge Logo Manager" << "Load" << "Apply logo to the playing surface";
+                                << "Placer le logo sur la surface de jeu" << "Entrer mot de passe";
+        QTest::newRow("English") << 2 << "Puckforge Logo Manager" << "Load" << "Apply logo to the playing surface"
+                                 << "Enter password below:";
     }
     void managerTexts() {
         QFETCH(int, language);
@@ -149,6 +151,11 @@ private slots:
         Shoot(m, QString("logo-manager-edit-%1").arg(language == 1 ? "fr" : "en"));
         ClickTool(m, 2);
         Shoot(m, QString("logo-manager-saveandedit-%1").arg(language == 1 ? "fr" : "en"));
+        // The password's caption is seen whole above its box.
+        QVERIFY(m.Label2->isVisible());
+        QTEST(m.Label2->text(), "password");
+        QVERIFY(CaptionFits(*m.Label2));
+        QVERIFY(m.Label2->geometry().bottom() < m.PassText->y());
         m.close();
     }
 
