@@ -45,6 +45,7 @@ struct Printer : PrinterSettings {
     // Sets up a device for a print on this printer; a printer that is not
     // installed prints to PDF.
     void ApplyTo(QPrinter& device) const;
+    bool PrintsToPdf() const;
 };
 
 // Width and height in inches of the printer's page, for its paper and
