@@ -64,7 +64,7 @@ QString CategoryListText() {
 
 QString CategoryListPdfPath() {
     const QString folder = gLastUsedExpDir.isEmpty() ? DocumentsFolder() : gLastUsedExpDir;
-    return folder + "/" + Tr(U("Liste des catégories.pdf"), "List of categories.pdf");
+    return QDir::cleanPath(folder + "/" + Tr(U("Liste des catégories.pdf"), "List of categories.pdf"));
 }
 
 ListPrint::ListPrint(QWidget* owner) : BankWindowBase(owner) {
@@ -128,7 +128,11 @@ void ListPrint::FontBut_Click() {
 }
 
 void ListPrint::PrintItBut_Click() {
-    const int answer = MsgBox(Tr("Imprimer la liste sur : ", "Print list on : ") + gNewPrinterName,
+    // The list goes to the printer, or with none installed to its PDF file.
+    const QString target = CurrentPrinter().PrintsToPdf() ? QDir::toNativeSeparators(CategoryListPdfPath())
+                           : gNewPrinterName.isEmpty()    ? CurrentPrinter().DeviceName
+                                                          : gNewPrinterName;
+    const int answer = MsgBox(Tr("Imprimer la liste sur : ", "Print list on : ") + target,
                               vbQuestion | vbOKCancel, Tr("Impression", "Printing"));
     if (answer != vbOK) return;
     QString pdf;

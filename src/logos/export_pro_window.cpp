@@ -68,6 +68,11 @@ QRect Between(const QPoint& a, const QPoint& b) {
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
+// The size label's two lines fill the room below the lists, down to the
+// window's bottom edge; the button that asks for the size stands beside it.
+constexpr QRect kFileSizePlace(334, 393, 210, 28);
+constexpr QRect kCalcSizePlace(548, 396, 80, 22);
+
 QPushButton* GlyphButton(QWidget* parent, const QString& glyph, const QRect& place) {
     auto* b = new QPushButton(glyph, parent);
     b->setGeometry(place);
@@ -119,22 +124,24 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     NormalBut->setGeometry(180, 390, 110, 26);
     RotateClW = GlyphButton(this, "\u21BB", QRect(256, 358, 34, 28));
     RptateCntW = GlyphButton(this, "\u21BA", QRect(294, 358, 34, 28));
+    // The scale and format lists stand high enough to leave the size label
+    // below them room for its two lines.
     ScaleLabel = new QLabel(this);
-    ScaleLabel->setGeometry(334, 356, 96, 16);
+    ScaleLabel->setGeometry(334, 351, 96, 16);
     ImageScaleBox = new QComboBox(this);
     ImageScaleBox->setEditable(true);
     ImageScaleBox->setInsertPolicy(QComboBox::NoInsert);
-    ImageScaleBox->setGeometry(334, 376, 90, 24);
+    ImageScaleBox->setGeometry(334, 368, 90, 24);
     ImageScaleBox->installEventFilter(this);
     ImageScaleBox->lineEdit()->installEventFilter(this);
     FormatLabel = new QLabel(this);
-    FormatLabel->setGeometry(432, 356, 200, 16);
+    FormatLabel->setGeometry(432, 351, 200, 16);
     FormatCombo = new QComboBox(this);
-    FormatCombo->setGeometry(432, 376, 196, 24);
+    FormatCombo->setGeometry(432, 368, 196, 24);
     FileSizeLabel = new QLabel(this);
-    FileSizeLabel->setGeometry(334, 402, 150, 19);
+    FileSizeLabel->setAlignment(Qt::AlignCenter);
     CalcSizeBut = new QPushButton(this);
-    CalcSizeBut->setGeometry(548, 402, 80, 19);
+    CalcSizeBut->setGeometry(kCalcSizePlace);
     Save = new QPushButton(this);
     Save->setGeometry(636, 358, 154, 30);
     QFont bold = Save->font();
@@ -142,7 +149,6 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     Save->setFont(bold);
     CancelBut = new QPushButton(this);
     CancelBut->setGeometry(636, 392, 154, 26);
-    FileSizeLabel->setGeometry(334, 402, 210, 19);
 
     SetTexts();
     ImageScaleBox->addItems(ExportScaleEntries());
@@ -204,7 +210,7 @@ void ExportPro::SetTexts() {
     RptateCntW->setToolTip(Tr("Rotation anti-horaire de l'image", "Rotate image counter-clockwise"));
     MessageBox->setText(Tr("Un instant s.v.p...", "One moment please..."));
     // Captions longer than their places take smaller type.
-    for (QWidget* w : std::initializer_list<QWidget*>{ComplTemplBut, RinkOnlyBut, ScaleLabel, FormatLabel, FileSizeLabel})
+    for (QWidget* w : std::initializer_list<QWidget*>{ComplTemplBut, RinkOnlyBut, ScaleLabel, FormatLabel})
         FitCaption(*w);
 }
 
@@ -280,16 +286,22 @@ void ExportPro::showImageSize() {
 }
 
 void ExportPro::clearFileSize() {
-    FileSizeLabel->setText(NoFileSizeText(gLanguage));
-    FileSizeLabel->setFixedHeight(19);
+    ShowSizeCaption(NoFileSizeText(gLanguage), false);
     CalcSizeBut->show();
 }
 
 void ExportPro::showFileSize() {
     BusyPointer busy;
-    FileSizeLabel->setFixedHeight(34);
-    FileSizeLabel->setText(FileSizeText(gLanguage, picture_.EncodedSize(Format().format)));
+    ShowSizeCaption(FileSizeText(gLanguage, picture_.EncodedSize(Format().format)), true);
     CalcSizeBut->hide();
+}
+
+void ExportPro::ShowSizeCaption(const QString& text, bool withoutButton) {
+    // The size takes the button's place too once the button is hidden.
+    FileSizeLabel->setGeometry(withoutButton ? kFileSizePlace.united(kCalcSizePlace) : kFileSizePlace);
+    FileSizeLabel->setFont(QFont());  // the window's type, before it is fitted again
+    FileSizeLabel->setText(text);
+    FitCaption(*FileSizeLabel);
 }
 
 void ExportPro::resetScale() {

@@ -60,6 +60,7 @@ private:
     void showImageSize();
     void clearFileSize();
     void showFileSize();
+    void ShowSizeCaption(const QString& text, bool withoutButton);
     void resetScale();
     void SaveClicked();
     void ArmCrop(bool ellipse);

@@ -441,8 +441,9 @@ void LogoControl::SetTexts() {
         "it (drag it) while keeping the left mouse button pressed. Click Cancel below to return to normal mode."));
     DeleteLogoFrame->setTitle(Tr("Effacer le logo", "Delete logo"));
     DeleteLogoOK->setText(Tr("Effacer", "Delete"));
-    // The sliders' captions and the restore button take smaller type where they are too long.
-    for (QWidget* w : std::initializer_list<QWidget*>{OriginalValues, ScaleLabel, BrightLabel, ContrastLabel})
+    // The sliders' captions, the restore button and the password's caption
+    // take smaller type where they are too long.
+    for (QWidget* w : std::initializer_list<QWidget*>{OriginalValues, ScaleLabel, BrightLabel, ContrastLabel, Label2})
         FitCaption(*w);
 }
 

@@ -370,7 +370,12 @@ void MainForm::CreateControls() {
                              "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
                              "CatArrow(1)", "CatArrow(2)", "LeftImage", "RightImage"})
         Ctl(name)->hide();
-    for (int k = 1; k <= 36; ++k) Ctl(QString("HeaderBox(%1)").arg(k))->hide();
+    // A header box's text stands at its top, where the printed page puts it.
+    for (int k = 1; k <= 36; ++k) {
+        auto* box = static_cast<QLineEdit*>(Ctl(QString("HeaderBox(%1)").arg(k)));
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        box->hide();
+    }
     Debug1 = new QPlainTextEdit;
     Add("Debug1", Debug1, Canvas, 0, 0, 10, 10);
     Debug1->hide();

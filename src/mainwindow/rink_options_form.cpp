@@ -6,6 +6,7 @@
 #include "model/preference_store.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
+#include "platform/fit_caption.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "render/rink_image.h"
@@ -233,6 +234,11 @@ void RinkOptionsForm::SetTexts() {
     for (const CaptionRow& row : kToolTips)
         findChild<QWidget*>(QString::fromLatin1(row.control))->setToolTip(Text(row));
     LineColorLabel->setWordWrap(true);
+    // A caption longer than its control is drawn smaller rather than cut.
+    for (const CaptionRow& row : kCaptions) {
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(row.control));
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) FitCaption(*w);
+    }
 }
 
 void RinkOptionsForm::Form_Load() {

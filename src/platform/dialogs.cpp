@@ -352,7 +352,7 @@ bool ChooseTextFont(FontChoice& choice, const QString& title) {
 
 bool ChoosePrinter(PrinterDialog& dialog) {
     Record("Printer", QString(), dialog.DeviceName, int(dialog.Flags));
-    if (scripting) {
+    if (scripting && (!answers.empty() || windowDrivers.empty())) {
         const auto answer = TakeAnswer();
         if (!answer || !answer->isValid()) return false;
         const QVariantMap values = answer->toMap();
@@ -382,7 +382,8 @@ bool ChoosePrinter(PrinterDialog& dialog) {
     if (dialog.Max > 0) box.setOption(QAbstractPrintDialog::PrintPageRange, true);
     // The set-up form chooses the printer and its paper, not what to print.
     if (dialog.Flags & 64) box.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    if (box.exec() != QDialog::Accepted) return false;
+    if (dialog.Flags & kPdHidePrintToFile) box.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (ExecModal(box) != QDialog::Accepted) return false;
     dialog.DeviceName = device.printerName();
     dialog.Orientation = device.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape
                                                                                     : vbPRORPortrait;

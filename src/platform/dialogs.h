@@ -96,7 +96,8 @@ bool DialogScriptActive();
 // QVariantMap of the values the user changes ("DeviceName", "Orientation",
 // "ColorMode", "PaperSize", "Duplex", "Copies", and "FromPage" with "ToPage"
 // for a page range); an invalid QVariant cancels, and so does
-// a file or printer dialog with no answer queued.
+// a file or printer dialog with no answer queued. A printer dialog with no
+// answer queued but a window driver (ScriptWindow) is really shown, to it.
 void ScriptAnswer(const QVariant& answer);
 int PendingScriptAnswers();
 // Queues the driver of the next modal window of the program (ExecModal).

@@ -83,7 +83,15 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     viewport()->setMouseTracking(true);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { UserMovedTo(row, col); });
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (RangeSelected() != rangeShown_) ApplyStyleSheet();
+    });
     ApplyStyleSheet();
+}
+
+bool FlexGrid::RangeSelected() const {
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    return ranges.size() > 1 || (ranges.size() == 1 && (ranges[0].rowCount() > 1 || ranges[0].columnCount() > 1));
 }
 
 void FlexGrid::SetFontResolver(std::function<QString(const QString&)> resolver) {
@@ -329,9 +337,13 @@ void FlexGrid::SetGridColor(int32_t c) { gridColor_ = c; ApplyStyleSheet(); }
 void FlexGrid::SetGridColorFixed(int32_t c) { gridColorFixed_ = c; }
 
 void FlexGrid::ApplyStyleSheet() {
-    // With highlighting off the selection looks like the other cells.
-    const QString selectionBack = highLight_ == 0 ? QStringLiteral("transparent") : ColourName(backColorSel_);
-    const QString selectionText = highLight_ == 0 ? ColourName(foreColor_) : ColourName(foreColorSel_);
+    // With highlighting off the selection looks like the other cells; so does
+    // the current cell alone, as in the grid this stands for: only a range of
+    // cells takes the selection colours.
+    rangeShown_ = RangeSelected();
+    const bool highlighted = highLight_ != 0 && rangeShown_;
+    const QString selectionBack = highlighted ? ColourName(backColorSel_) : QStringLiteral("transparent");
+    const QString selectionText = highlighted ? ColourName(foreColorSel_) : ColourName(foreColor_);
     setStyleSheet(QStringLiteral("QTableWidget { background: %1; gridline-color: %2; "
                                  "selection-background-color: %3; selection-color: %4; }")
                       .arg(ColourName(backColorBkg_), ColourName(gridColor_), selectionBack, selectionText));

@@ -120,12 +120,15 @@ private:
     void SetCellFont(const std::function<void(QTableWidgetItem*, QFont&)>& change);
     void UserMovedTo(int row, int col);
     void ApplyStyleSheet();
+    // Whether the selection holds more than the current cell.
+    bool RangeSelected() const;
     bool ResizeAt(const QPoint& at, bool start);
 
     int fixedRows_ = 1, fixedCols_ = 1;
     int row_ = 0, col_ = 0;
     int fillStyle_ = 0;
     int gridLines_ = 1, gridLinesFixed_ = 1, gridLineWidth_ = 1, borderStyle_ = 1, highLight_ = 1;
+    bool rangeShown_ = false;  // a range was selected when the colours were last set
     int allowResizing_ = 0;
     int32_t backColor_ = 0xFFFFFF, backColorFixed_ = 0xC0C0C0, backColorSel_ = 0x800000, backColorBkg_ = 0x808080;
     int32_t foreColor_ = 0, foreColorFixed_ = 0, foreColorSel_ = 0xFFFFFF, gridColor_ = 0xC0C0C0,

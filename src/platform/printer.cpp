@@ -54,11 +54,15 @@ Printer DefaultPrinter() {
 
 }  // namespace
 
+bool Printer::PrintsToPdf() const {
+    return DeviceName.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(DeviceName);
+}
+
 void Printer::ApplyTo(QPrinter& device) const {
-    if (!DeviceName.isEmpty() && QPrinterInfo::availablePrinterNames().contains(DeviceName))
-        device.setPrinterName(DeviceName);
-    else
+    if (PrintsToPdf())
         device.setOutputFormat(QPrinter::PdfFormat);
+    else
+        device.setPrinterName(DeviceName);
     device.setPageOrientation(Orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     device.setColorMode(ColorMode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
     device.setDuplex(Duplex == vbPRDPHorizontal ? QPrinter::DuplexLongSide

@@ -21,6 +21,8 @@ enum PrinterValue : int16_t {
 // Paper sizes are the Windows paper numbers (1 Letter, 5 Legal, 9 A4...).
 constexpr int16_t kPaperA4 = 9;
 constexpr int32_t kPdPageNums = 2;
+// The dialog offers no print to a file: the program names its own PDF files.
+constexpr int32_t kPdHidePrintToFile = 0x100000;
 // The error a printer dialog raises when the user cancels it and cancelling
 // is to raise an error.
 constexpr int kCancelSelected = 32755;
@@ -43,6 +45,7 @@ struct Printer : PrinterSettings {
     // Sets up a device for a print on this printer; a printer that is not
     // installed prints to PDF.
     void ApplyTo(QPrinter& device) const;
+    bool PrintsToPdf() const;
 };
 
 // Width and height in inches of the printer's page, for its paper and
@@ -73,6 +76,7 @@ struct PrinterDialog : PrinterSettings {
     bool CancelError = false;
     int16_t Min = 0, Max = 0, FromPage = 0, ToPage = 0, Copies = 1;
     int32_t Flags = 0;  // 64: the print set-up form (printer, paper, orientation)
+                        // kPdHidePrintToFile: no print to a file offered
                         // 2 (PD_PAGENUMS) on return: a page range was chosen
     // Shows the dialog. A cancel raises kCancelSelected when CancelError is
     // set and otherwise leaves every value as it was.

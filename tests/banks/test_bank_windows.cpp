@@ -13,6 +13,7 @@
 #include "banks/drill_save_conf.h"
 #include "drills/sheet_record.h"
 #include "platform/printer.h"
+#include "window_clicks.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,11 +41,6 @@ void FillLibrary(BankWindowFixture& w) {
 
 QString DrillCountShown(BankWindowFixture& w) { return static_cast<QLabel*>(w.f.form->Ctl("EnBanque"))->text(); }
 
-QStringList Rows(const QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
-}
 
 DBChange* Manager(QDialog& window) { return static_cast<DBChange*>(&window); }
 
@@ -61,6 +57,8 @@ private slots:
     void bankManager();
     void categoryEditor();
     void categoryListAndItsPrint();
+    void categoryListPrintNamesItsFile_data();
+    void categoryListPrintNamesItsFile();
 };
 
 // The delete command with its window shown brings that window forward; once
@@ -421,11 +419,54 @@ void TestBankWindows::categoryListAndItsPrint() {
     ShowListPrint();
     SetTestPrinters(std::nullopt);
     QVERIFY(text.startsWith("List of categories:\n\n\nPasses\n       Une touche   = (2)"));
-    QVERIFY(MessagesShown().contains("Print list on : "));
+    QVERIFY(MessagesShown().contains("Print list on : " + QDir::toNativeSeparators(w.f.stores.root() + "/List of categories.pdf")));
     QVERIFY(MessagesShown().last().startsWith("No printer is installed: the list was saved in the file "));
     const QByteArray pdf = FileBytes(w.f.stores.root() + "/List of categories.pdf");
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(int(gCurrentBank), int(gMainBank));
+}
+
+void TestBankWindows::categoryListPrintNamesItsFile_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("French") << 1 << "Imprimer la liste sur : "
+                            << QString::fromUtf8("Aucune imprimante n'est installée : la liste a été enregistrée dans le fichier ")
+                            << QString::fromUtf8("Liste des catégories.pdf");
+    QTest::newRow("English") << 2 << "Print list on : " << "No printer is installed: the list was saved in the file "
+                             << "List of categories.pdf";
+}
+
+// No printer installed: the question names the file the list goes to, and
+// the message after it the same file, in the export folder kept with its
+// closing slash.
+void TestBankWindows::categoryListPrintNamesItsFile() {
+    QFETCH(int, language);
+    QFETCH(QString, question);
+    QFETCH(QString, told);
+    QFETCH(QString, file);
+    BankWindowFixture w;
+    FillLibrary(w);
+    gLanguage = int16_t(language);
+    SetTestPrinters(QList<Printer>{});
+    gNewPrinterName.clear();
+    gLastUsedExpDir = w.f.stores.root() + "/Puckforge Export/";
+    const QString pdf = w.f.stores.root() + "/Puckforge Export/" + file;
+    ScriptWindow([&](QDialog& window) {
+        auto& l = static_cast<ListPrint&>(window);
+        ScriptAnswer(int(vbOK));
+        ScriptAnswer(int(vbOK));
+        ClickAt(l.PrintItBut);
+        ClickAt(l.CloseBut);
+    });
+    ShowListPrint();
+    SetTestPrinters(std::nullopt);
+    const QStringList messages = MessagesShown();
+    QVERIFY(messages.size() >= 2);
+    QCOMPARE(messages[messages.size() - 2], question + QDir::toNativeSeparators(pdf));
+    QCOMPARE(messages.last(), told + QDir::toNativeSeparators(pdf));
+    QVERIFY(FileBytes(pdf).startsWith("%PDF"));
 }
 
 QTEST_MAIN(TestBankWindows)

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -73,6 +74,21 @@ void Shoot(QWidget& window, const QString& name) {
     if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
 }
 
+// The lines of text drawn in an area of a window's picture: the bands of rows
+// holding a dark pixel, counted over the part of the area inside the picture.
+int TextLinesIn(const QImage& shot, const QRect& area) {
+    const QRect seen = area & shot.rect();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = seen.top(); y <= seen.bottom(); ++y) {
+        bool dark = false;
+        for (int x = seen.left(); x <= seen.right() && !dark; ++x) dark = qGray(shot.pixel(x, y)) < 110;
+        if (dark && !inLine) ++lines;
+        inLine = dark;
+    }
+    return lines;
+}
+
 struct ManagerWindow {
     test::EditorWindow w;
     QTemporaryDir dir;
@@ -110,9 +126,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("load");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("password");
         QTest::newRow("French") << 1 << "Gestionnaire de logo Puckforge" << "Charger"
-                                << "Placer le logo sur la surface de jeu";
-        QTest::newRow("English") << 2 << "Puckforge Logo Manager" << "Load" << "Apply logo to the playing surface";
+                                << "Placer le logo sur la surface de jeu" << "Entrer mot de passe";
+        QTest::newRow("English") << 2 << "Puckforge Logo Manager" << "Load" << "Apply logo to the playing surface"
+                                 << "Enter password below:";
     }
     void managerTexts() {
         QFETCH(int, language);
@@ -133,6 +151,11 @@ private slots:
         Shoot(m, QString("logo-manager-edit-%1").arg(language == 1 ? "fr" : "en"));
         ClickTool(m, 2);
         Shoot(m, QString("logo-manager-saveandedit-%1").arg(language == 1 ? "fr" : "en"));
+        // The password's caption is seen whole above its box.
+        QVERIFY(m.Label2->isVisible());
+        QTEST(m.Label2->text(), "password");
+        QVERIFY(CaptionFits(*m.Label2));
+        QVERIFY(m.Label2->geometry().bottom() < m.PassText->y());
         m.close();
     }
 
@@ -378,6 +401,39 @@ private slots:
             QVERIFY2(CaptionFits(*w), qPrintable(w->property("text").toString()));
         QVERIFY(e->ScaleLabel->geometry().right() < e->FormatLabel->x());
         Shoot(*e, QString("export-pro-%1").arg(language == 1 ? "fr" : "en"));
+        e->close();
+    }
+
+    // "Calculate" clicked: the label shows its caption and the kilobytes on two
+    // lines, both drawn inside the window, clear of the lists above them.
+    void exportSizeShowsBothLines_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("French") << 1 << "Largeur du fichier: ";
+        QTest::newRow("English") << 2 << "File size: ";
+    }
+    void exportSizeShowsBothLines() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        ManagerWindow mw{int16_t(language)};
+        Click(mw.w.f.form->Ctl("ExportProBut"));
+        ExportPro* e = LoadedExportPro();
+        QVERIFY(e && QTest::qWaitForWindowExposed(e));
+        QCOMPARE(e->FileSizeLabel->text(), caption);
+        QCOMPARE(TextLinesIn(e->grab().toImage(), e->FileSizeLabel->geometry()), 1);
+        QCOMPARE(Click(e->CalcSizeBut), static_cast<QWidget*>(e->CalcSizeBut));
+        QVERIFY(!e->CalcSizeBut->isVisible());
+        const QStringList lines = e->FileSizeLabel->text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], caption);
+        QVERIFY2(QRegularExpression("^[0-9]+Kb$").match(lines[1]).hasMatch(), qPrintable(lines[1]));
+        const QRect label = e->FileSizeLabel->geometry();
+        QVERIFY2(e->rect().contains(label), qPrintable(QString("%1,%2 %3x%4").arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
+        QVERIFY(CaptionFits(*e->FileSizeLabel));
+        for (QWidget* list : std::initializer_list<QWidget*>{e->ImageScaleBox, e->FormatCombo})
+            QVERIFY(!label.intersects(list->geometry()));
+        QCOMPARE(TextLinesIn(e->grab().toImage(), label), 2);
+        Shoot(*e, QString("export-pro-size-%1").arg(language == 1 ? "fr" : "en"));
         e->close();
     }
 

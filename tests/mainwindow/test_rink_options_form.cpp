@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "model/preference_store.h"
 #include "mainwindow/rink_options_form.h"
+#include "platform/fit_caption.h"
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/registry.h"
@@ -112,6 +113,12 @@ private slots:
         QCOMPARE(form.size(), QSize(449, 301));
         QCOMPARE(form.OKBut->geometry(), QRect(258, 192, 68, 26));
         QCOMPARE(form.Frame1->pos(), QPoint(6, 61));
+        // Every caption is seen whole: the longer ones are drawn smaller, not
+        // cut. (The lone "+" sign is narrower in ink than its advance.)
+        for (const QWidget* control : form.findChildren<QWidget*>())
+            if ((qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)) &&
+                control != form.Label2)
+                QVERIFY2(CaptionFits(*control), qPrintable(control->objectName()));
     }
 
     void loadShowsTheSlotsOptions() {

@@ -17,6 +17,7 @@
 #include "print_documents.h"
 #include "window_clicks.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -143,6 +144,8 @@ private slots:
     void marginsInBothUnits();
     void checkMarginsCorrectsToPassingValues();
     void printerChoice();
+    void printerDialogOffersNoFile_data();
+    void printerDialogOffersNoFile();
     void toolbarPrintReachesTheWindow();
     void englishCaptions();
     void quickPreviewStepsThroughSequences();
@@ -355,6 +358,40 @@ void TestPrintWindow::printerChoice() {
     });
     QCOMPARE(gNewPrinterName, QString::fromUtf8("ARÉNA"));
     QCOMPARE(StoredPref("PrintOrient"), QString("2"));
+}
+
+void TestPrintWindow::printerDialogOffersNoFile_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// The print job names its own PDF file: the printer dialog the print
+// selection button opens offers no print to a file, nor a box for its name.
+void TestPrintWindow::printerDialogOffersNoFile() {
+    QFETCH(int, language);
+    WindowFixture w{int16_t(language)};
+    FillPrintedDrill();
+    QStringList fileBoxes, entries;
+    bool shown = false;
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        ScriptWindow([&](QDialog& d) {
+            shown = d.isVisible();
+            Shot(d, QString("printer_dialog_%1").arg(language == 1 ? "fr" : "en"));
+            // A line edit of its own, outside the spin boxes and lists, is a box for a file name.
+            for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+                if (edit->isVisibleTo(&d) && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) &&
+                    !qobject_cast<QComboBox*>(edit->parentWidget()))
+                    fileBoxes << edit->objectName();
+            for (QComboBox* list : d.findChildren<QComboBox*>())
+                for (int k = 0; k < list->count(); ++k) entries << list->itemText(k);
+        });
+        ClickAt(p.PrinterSetup);
+        ClickAt(p.CancelPrint);
+    });
+    QVERIFY(shown);
+    QVERIFY2(fileBoxes.isEmpty(), qPrintable(fileBoxes.join(", ")));
+    QVERIFY2(entries.filter("PDF").isEmpty(), qPrintable(entries.filter("PDF").join(", ")));
 }
 
 // The toolbar's print button (and the print menu item behind it) opens the

@@ -80,6 +80,7 @@ private slots:
     void addDefaultTableAsksBeforeReplacingSections();
     void practiceHeaderScreenshot();
     void printedTablePictureHasItsFourBorders();
+    void untouchedTableShowsNoHighlightedCell();
     void shippedPracticeHeaderTypedThroughTheWindow();
 };
 
@@ -489,6 +490,31 @@ void PracticeTableTest::printedTablePictureHasItsFourBorders() {
     QCOMPARE(right, h);
     QCOMPARE(top, w);
     QCOMPARE(bottom, w);
+}
+
+// The cell the table was left on while it was filled is current, not
+// selected: on screen and on paper it looks like its neighbours.
+void PracticeTableTest::untouchedTableShowsNoHighlightedCell() {
+    test::SheetFixture f;
+    ShowHeaderWithDefaultTable(f);
+    FlexGrid* grid = f.Grid();
+    const QImage table = PrintHost().practiceTablePicture();
+    QCOMPARE(table.size(), grid->size());
+    const QPoint origin = grid->viewport()->mapTo(grid, QPoint(0, 0));
+    for (int r = 2; r <= 16; ++r)
+        for (int c = 2; c <= 5; ++c) {
+            const QPoint centre = origin + grid->visualItemRect(grid->item(r, c)).center();
+            QVERIFY2(table.pixel(centre) == qRgb(255, 255, 255),
+                     qPrintable(QString("cell %1,%2 is %3").arg(r).arg(c).arg(QColor(table.pixel(centre)).name())));
+        }
+    // A range the user drags over takes the selection colour.
+    const QPoint from = grid->visualItemRect(grid->item(3, 2)).center();
+    const QPoint to = grid->visualItemRect(grid->item(4, 3)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(grid->viewport(), to);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    const QImage shown = grid->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(origin + grid->visualItemRect(grid->item(4, 2)).center())), QColor(Qt::blue));
 }
 
 void PracticeTableTest::practiceHeaderScreenshot() {

@@ -3,6 +3,7 @@
 // the service words recognised when a single-line field loses the focus.
 #include "sheet_fixture.h"
 #include "tutorial_gate_fixture.h"
+#include "mainwindow/user_input.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
@@ -10,6 +11,8 @@
 #include "sheet/service_words.h"
 #include "sheet/sheet_fields.h"
 #include "platform/folders.h"
+#include "practice/practice_header_box.h"
+#include "practice/practice_lifecycle.h"
 #include "tutorial/tutorial_creator.h"
 #include "tutorial/tutorial_creator_form.h"
 
@@ -38,6 +41,8 @@ private slots:
     void keysMarkTheDrillOrThePractice_data();
     void keysMarkTheDrillOrThePractice();
     void lockedFieldMarksNothing();
+    void tallHeaderBoxShowsItsTextAtTheTop_data();
+    void tallHeaderBoxShowsItsTextAtTheTop();
     void escActsAsARightPressOnTheRink();
     void focusWhileALineIsDrawnBeeps();
     void serviceWords_data();
@@ -132,6 +137,48 @@ void SheetFieldsTest::lockedFieldMarksNothing() {
     QTest::keyClick(f.Field(3), Qt::Key_Escape);
     QCOMPARE(int(gSlotModified[test::kFirstWorkArea]), 0);
     QCOMPARE(int(gTextTarget), 3);
+}
+
+void SheetFieldsTest::tallHeaderBoxShowsItsTextAtTheTop_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("practiceTemplate");
+    QTest::newRow("French") << 1 << "Patron Seance #1_Couleur.pft";
+    QTest::newRow("English") << 2 << "Pract Templ #1_Color.pft";
+}
+
+// The printed page puts a header box's text at the box's top: the screen does too.
+void SheetFieldsTest::tallHeaderBoxShowsItsTextAtTheTop() {
+    QFETCH(int, language);
+    QFETCH(QString, practiceTemplate);
+    test::SheetFixture f{int16_t(language)};
+    f.Request(c_ModePractice);
+    NewPracticeSheet(practiceTemplate);
+    gHeaderBoxInts[3][13] = 80;  // the team's box made four times as tall
+    DisplayHeaderBox(0);
+    QLineEdit* team = f.Header(3);
+    QVERIFY(team && team->isVisible());
+    QCOMPARE(team->height(), 80);
+    QWidget& window = *f.form;
+    const QPoint at = test::InWindow(window, *team, QPoint(12, team->height() - 12));
+    QCOMPARE(test::WidgetAt(window, at), static_cast<QWidget*>(team));
+    test::Click(window, at);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(team));
+    test::Type("Juniors A");
+    QCOMPARE(team->text(), QString("Juniors A"));
+    test::Shoot(window, QString("practice_header_tall_box_%1").arg(language == 1 ? "fr" : "en"));
+    // The rows the text darkens, inside the box's frame.
+    const QImage box = team->grab().toImage();
+    const int paper = qGray(box.pixel(box.width() - 4, box.height() - 4));
+    int first = -1, last = -1;
+    for (int y = 3; y < box.height() - 3; ++y)
+        for (int x = 3; x < box.width() - 3; ++x)
+            if (std::abs(qGray(box.pixel(x, y)) - paper) > 96) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    QVERIFY2(first >= 0, "the text is drawn");
+    QVERIFY2(last < box.height() / 3, qPrintable(QString("text rows %1 to %2 of %3").arg(first).arg(last).arg(box.height())));
 }
 
 void SheetFieldsTest::escActsAsARightPressOnTheRink() {
