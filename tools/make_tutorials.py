@@ -262,9 +262,10 @@ def steps():
     s.append(Step(114, "right",
         ["#Ouvrir un exercice",
          "Dans la fenêtre qui s'est ouverte, cliquez sur votre exercice dans la liste, puis sur le "
-         "bouton Ouvrir."],
+         "bouton ▶, en haut à gauche de la fenêtre."],
         ["#Opening a drill",
-         "In the window that opened, click your drill in the list, then the Open button."],
+         "In the window that opened, click your drill in the list, then the ▶ button at the top left of "
+         "the window."],
         allow=((127, 0), (127, 0)), wait=((127, 0), NOTHING), buttons="NM"))
     s.append(Step(115, "right",
         ["#Bravo !",

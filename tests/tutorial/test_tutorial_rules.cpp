@@ -27,8 +27,8 @@ private slots:
     void codeListNamesEveryPairTheScriptsUse_data();
     void codeListNamesEveryPairTheScriptsUse();
     void codeListTakesATrailingEmptyLine();
-    void practiceStepsNameWhatTheyAwait_data();
-    void practiceStepsNameWhatTheyAwait();
+    void stepsNameWhatTheyAwait_data();
+    void stepsNameWhatTheyAwait();
     void printArrowPointsAtPrintInPracticeMode_data();
     void printArrowPointsAtPrintInPracticeMode();
 };
@@ -193,7 +193,7 @@ std::vector<TutorialStep> ShippedSteps(const QString& script) {
 
 }  // namespace
 
-void TutorialRulesTest::practiceStepsNameWhatTheyAwait_data() {
+void TutorialRulesTest::stepsNameWhatTheyAwait_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("awaited");   // the event code the step waits for
@@ -206,6 +206,10 @@ void TutorialRulesTest::practiceStepsNameWhatTheyAwait_data() {
     QTest::newRow("French, Load drill") << fr << 153 << 70 << QString::fromUtf8("« Charger exercice »")
                                         << "Charger cette";
     QTest::newRow("English, Load drill") << en << 153 << 70 << QString::fromUtf8("“Load drill”") << "sequence";
+    QTest::newRow("French, drill part, the arrow button") << fr << 114 << 127 << QString::fromUtf8("le bouton ▶")
+                                                          << "Ouvrir.";
+    QTest::newRow("English, drill part, the arrow button") << en << 114 << 127 << QString::fromUtf8("the ▶ button")
+                                                           << "Open button";
     QTest::newRow("French, the arrow button") << fr << 154 << 127 << QString::fromUtf8("le bouton ▶") << "Ouvrir";
     QTest::newRow("English, the arrow button") << en << 154 << 127 << QString::fromUtf8("the ▶ button") << "Open";
     QTest::newRow("French, to section 7") << fr << 155 << 66 << "la section 7" << "section 3";
@@ -215,9 +219,9 @@ void TutorialRulesTest::practiceStepsNameWhatTheyAwait_data() {
     QTest::newRow("English, Load template") << en << 156 << 71 << QString::fromUtf8("“Load template”") << "sequence";
 }
 
-// The practice part's steps name the buttons of the practice palette they
-// wait for, and the sections the sheet shows.
-void TutorialRulesTest::practiceStepsNameWhatTheyAwait() {
+// The steps name the buttons they wait for as the screen shows them (the
+// practice palette's, the open window's ▶), and the sections the sheet shows.
+void TutorialRulesTest::stepsNameWhatTheyAwait() {
     QFETCH(QString, script);
     QFETCH(int, step);
     QFETCH(int, awaited);
