@@ -225,20 +225,17 @@ void RinkOptionsForm::OnChecked(QRadioButton* button, std::function<void()> hand
 
 void RinkOptionsForm::SetTexts() {
     setWindowTitle(Tr(QStringLiteral("Options de la surface de jeu"), QStringLiteral("Playing surface options")));
+    LineColorLabel->setWordWrap(true);
+    // A caption longer than its control is drawn smaller rather than cut.
     for (const CaptionRow& row : kCaptions) {
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(row.control));
         if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Text(row));
         else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Text(row));
         else if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(Text(row));
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) FitCaption(*w);
     }
     for (const CaptionRow& row : kToolTips)
         findChild<QWidget*>(QString::fromLatin1(row.control))->setToolTip(Text(row));
-    LineColorLabel->setWordWrap(true);
-    // A caption longer than its control is drawn smaller rather than cut.
-    for (const CaptionRow& row : kCaptions) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(row.control));
-        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) FitCaption(*w);
-    }
 }
 
 void RinkOptionsForm::Form_Load() {

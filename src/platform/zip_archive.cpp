@@ -346,10 +346,11 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
         throw ArchiveError(archive_, "Cannot read " + entry.name);
     const zip_uint64_t limit = zip_uint64_t(std::clamp<qint64>(maxBytes, 0, kMaxEntryBytes));
     const auto tooLarge = [&](zip_uint64_t size) {
-        return ZipEntryTooLarge(kZipInvalidArchive, QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
-                                                    .arg(entry.name)
-                                                    .arg(size)
-                                                    .arg(limit));
+        return ZipEntryTooLarge(kZipInvalidArchive,
+                                QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
+                                    .arg(entry.name)
+                                    .arg(size)
+                                    .arg(limit));
     };
     // Refused on its stated size, before anything is unpacked.
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limit) throw tooLarge(stat.size);

@@ -59,6 +59,13 @@ QString DefaultTemplate(int16_t language) {
     return language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
 }
 
+// The rows of a test run once in each language.
+void LanguageRows() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
 void Shoot(QWidget& window, const QString& name) {
     const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
@@ -440,7 +447,7 @@ void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {
     for (const QString& name : images) QCOMPARE(static_cast<QLabel*>(w.Ctl(name))->frameShape(), QFrame::NoFrame);
 }
 
-void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive_data() { newDrillFromTheTemplateMenuShowsItsRink_data(); }
+void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive_data() { LanguageRows(); }
 
 // The mode changes while another window of the program is active, as when the
 // tutorial ends from its own box, and the main window hears of no activation
@@ -523,17 +530,9 @@ void CoachWindowTest::newMenuRefusesAFileNotOfTheMode() {
     QCOMPARE(int(gEditState), int(c_ModeIdle));
 }
 
-void CoachWindowTest::coneOnOpenIceIsFilled_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
-}
+void CoachWindowTest::coneOnOpenIceIsFilled_data() { LanguageRows(); }
 
-void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
-}
+void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle_data() { LanguageRows(); }
 
 // The text tool opens the format panel over the tool buttons: its boxes take
 // the clicks at their centres, and its title ends left of its close button.
@@ -558,11 +557,7 @@ void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle() {
     Shoot(w.form, QString("rink_text_panel_%1").arg(language == 1 ? "fr" : "en"));
 }
 
-void CoachWindowTest::newDrillFromTheTemplateMenuShowsItsRink_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
-}
+void CoachWindowTest::newDrillFromTheTemplateMenuShowsItsRink_data() { LanguageRows(); }
 
 // The New button's menu lists the drill templates; the one chosen becomes a
 // new sheet with its rink, ready to draw on.
@@ -665,11 +660,7 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     QCOMPARE(w.Rink(), marked);
 }
 
-void CoachWindowTest::captionsLieInsideTheirControls_data() {
-    QTest::addColumn<int>("language");
-    QTest::newRow("French") << 1;
-    QTest::newRow("English") << 2;
-}
+void CoachWindowTest::captionsLieInsideTheirControls_data() { LanguageRows(); }
 
 void CoachWindowTest::captionsLieInsideTheirControls() {
     QFETCH(int, language);
