@@ -331,17 +331,21 @@ private slots:
         QVERIFY(!form.RH_UpDown->isEnabled());
     }
 
-    // With PUCKFORGE_SHOT_DIR set, a picture of the window in each frame.
+    // With PUCKFORGE_SHOT_DIR set, a picture of the window in each frame, in each language.
     void screenshot() {
         const QString dir = qEnvironmentVariable("PUCKFORGE_SHOT_DIR");
         if (dir.isEmpty()) QSKIP("PUCKFORGE_SHOT_DIR not set");
         QDir().mkpath(dir);
-        RinkOptionsForm form(kSlot);
-        form.show();
-        QVERIFY(form.grab().save(dir + "/rink_options_ice.png"));
-        form.LayoutType->setCurrentIndex(1);
-        Click(form.AntiJeuCheck);
-        QVERIFY(form.grab().save(dir + "/rink_options_rink.png"));
+        for (const int16_t language : {int16_t(1), int16_t(2)}) {
+            gLanguage = language;
+            const QString suffix = language == 1 ? "_fr.png" : "_en.png";
+            RinkOptionsForm form(kSlot);
+            form.show();
+            QVERIFY(form.grab().save(dir + "/rink_options_ice" + suffix));
+            form.LayoutType->setCurrentIndex(1);
+            Click(form.AntiJeuCheck);
+            QVERIFY(form.grab().save(dir + "/rink_options_rink" + suffix));
+        }
     }
 
 private:
