@@ -2,6 +2,7 @@
 // them, the in-place cell editor, and the table's commands (fill from the
 // practice, cell-size handles, emptying, the default table) on the main window.
 #include "sheet_fixture.h"
+#include "mainwindow/user_input.h"
 
 #include "drills/drill_save.h"
 #include "model/practice_tables.h"
@@ -507,12 +508,21 @@ void PracticeTableTest::untouchedTableShowsNoHighlightedCell() {
             QVERIFY2(table.pixel(centre) == qRgb(255, 255, 255),
                      qPrintable(QString("cell %1,%2 is %3").arg(r).arg(c).arg(QColor(table.pixel(centre)).name())));
         }
-    // A range the user drags over takes the selection colour.
-    const QPoint from = grid->visualItemRect(grid->item(3, 2)).center();
-    const QPoint to = grid->visualItemRect(grid->item(4, 3)).center();
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(grid->viewport(), to);
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    // A range the user drags over takes the selection colour, once the sheet
+    // is scrolled down to it by the bar's page steps.
+    QWidget& window = *f.form;
+    const auto cellAt = [&](int r, int c) {
+        return grid->viewport()->mapTo(&window, grid->visualItemRect(grid->item(r, c)).center());
+    };
+    QScrollBar* bar = f.form->VScroll;
+    for (int pages = 0; test::WidgetAt(window, cellAt(4, 3)) != grid->viewport() && pages < 10; ++pages)
+        test::Click(window, test::InWindow(window, *bar, test::ScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage)));
+    const QPoint from = cellAt(3, 2), to = cellAt(4, 3);
+    QCOMPARE(test::WidgetAt(window, from), grid->viewport());
+    QCOMPARE(test::WidgetAt(window, to), grid->viewport());
+    test::Press(window, from);
+    test::DragTo(window, *grid->viewport(), to);
+    test::ReleaseOn(window, *grid->viewport(), to);
     const QImage shown = grid->grab().toImage();
     QCOMPARE(QColor(shown.pixel(origin + grid->visualItemRect(grid->item(4, 2)).center())), QColor(Qt::blue));
 }
