@@ -61,7 +61,7 @@ LockLevel TargetLockLevel(LogoTarget target, int16_t slot) {
         }
     }
     if (!IsHeaderLocked(LockItem(target))) return LockLevel::Free;
-    return gHeaderPictures[CheckItem(target)].isEmpty() ? LockLevel::Permanent : LockLevel::Password;
+    return LockValueHoldsPassword(gHeaderPictures[CheckItem(target)]) ? LockLevel::Password : LockLevel::Permanent;
 }
 
 SidePanel PanelFor(PendingAction action, int16_t slot) {
@@ -87,7 +87,8 @@ SidePanel PanelFor(PendingAction action, int16_t slot) {
 }
 
 bool UnlockMatches(PendingAction action, int16_t slot, const QString& typed) {
-    return PasswordMatches(TargetCheckValue(TargetOf(action), slot), typed);
+    const QString check = TargetCheckValue(TargetOf(action), slot);
+    return LockValueHoldsPassword(check) && PasswordMatches(check, typed);
 }
 
 LockValues SurfaceLockValues(const LockChoice& choice) {

@@ -37,7 +37,7 @@ constexpr QStringView kCrLf = u"\r\n";
 // --- Writing ---
 
 void WriteSheetParts(TextOut& out, int s, bool bankNumbers, int16_t cat1, int16_t cat2) {
-    HashClearLockValue(gRinkInfo[s][kInfoLogoLock]);
+    HashClearSlotLock(s);
     for (int item = 1; item <= kRinkInfoItems; ++item) out.Plain(gRinkInfo[s][item]);
     for (int row = 1; row <= kFieldRows; ++row) {
         for (int col = 0; col < kFieldIntCols; ++col) out.Int(gFieldInts[s][row][col]);

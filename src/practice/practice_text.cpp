@@ -43,7 +43,7 @@ void WriteSection(TextOut& out, int s) {
         for (int c = 1; c <= 5; ++c) out.Int(gFieldRules[s][row][c]);
     }
     WriteDrawingParts(out, s);
-    HashClearLockValue(gRinkInfo[s][kInfoLogoLock]);
+    HashClearSlotLock(s);
     for (int i = 1; i <= kRinkInfoItems; ++i) out.Plain(gRinkInfo[s][i]);
 }
 
@@ -281,8 +281,7 @@ QString ComposePracticeText(const PracticeTableBlock& table, const QDateTime& wh
     out.Int(gHeadSectOn);
     for (int i = 0; i < 3; ++i) out.Plain(QStringLiteral(" 0"));
     WriteHeaderBoxes(out);
-    HashClearLockValue(gHeaderPictures[kHeaderLeftLockCheck]);
-    HashClearLockValue(gHeaderPictures[kHeaderRightLockCheck]);
+    HashClearHeaderLocks();
     for (int i = 1; i <= kHeaderPictureItems; ++i) out.Plain(gHeaderPictures[i]);
     for (int s = 1; s <= n; ++s) WriteSection(out, s);
     WriteTable(out, table);

@@ -15,6 +15,7 @@ using namespace pf;
 
 Q_DECLARE_METATYPE(pf::PendingAction)
 Q_DECLARE_METATYPE(pf::SidePanel)
+Q_DECLARE_METATYPE(pf::LockLevel)
 
 namespace {
 
@@ -153,6 +154,62 @@ private slots:
         QVERIFY(PasswordMatches(gHeaderPictures[kHeaderLeftLockCheck], kPassword));
         QVERIFY(PasswordMatches(gHeaderPictures[kHeaderRightLockCheck], "Other pass"));
         QVERIFY(PasswordMatches(gRinkInfo[2][kInfoLogoLock], "Section pass"));
+    }
+
+    // The check value of a lock through a drill's save and reload and a
+    // practice's: only a password becomes a hash; the filler "0" that
+    // templates and imported practices carry, an empty value and the value
+    // of a lock without a password stay as they are.
+    void lockValueThroughSaveAndReload_data() {
+        QTest::addColumn<QString>("lock");   // the surface's state; a header side "1" for "2", else "0"
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("hashed");    // becomes the hash of `value`
+        QTest::addColumn<bool>("unlocks");   // typed, the value unlocks a logo locked with a password
+        const QString hash = MakePasswordVerifier(kPassword);
+        QTest::newRow("filler 0, no logo") << "0" << "0" << false << false;
+        QTest::newRow("filler 0, locked with a password") << "2" << "0" << false << false;
+        QTest::newRow("empty, locked with a password") << "2" << "" << false << false;
+        QTest::newRow("hash") << "2" << hash << false << false;
+        QTest::newRow("password kept in clear") << "2" << kPassword << true << true;
+        QTest::newRow("text of a free logo") << "1" << "notes" << false << false;
+    }
+    void lockValueThroughSaveAndReload() {
+        QFETCH(QString, lock);
+        QFETCH(QString, value);
+        QFETCH(bool, hashed);
+        QFETCH(bool, unlocks);
+        test::LogoFixture f;
+        test::RinkSlot(31, 600, 300);
+        gRinkInfo[31][kInfoLogoState] = lock;
+        gRinkInfo[31][kInfoLogoLock] = value;
+        QVERIFY(WriteDrill(31, 0, 1, 0));
+        QVERIFY(ReadDrill(1, 76, 0, 1));
+        const QString drill = gRinkInfo[76][kInfoLogoLock];
+        QCOMPARE(IsPasswordVerifier(drill), hashed || IsPasswordVerifier(value));
+        if (hashed) QVERIFY(PasswordMatches(drill, value));
+        else QCOMPARE(drill, value);
+        const bool passwordLock = lock == "2";  // the only lock the unlock panel asks for
+        if (passwordLock) QCOMPARE(UnlockMatches(PendingAction::MoveSurface, 76, value), unlocks);
+
+        const QString side = passwordLock ? "1" : "0";
+        gHeaderPictures[kHeaderLeftLock] = side;
+        gHeaderPictures[kHeaderLeftLockCheck] = value;
+        gHeaderPictures[kHeaderRightLock] = "0";
+        gHeaderPictures[kHeaderRightLockCheck] = "0";
+        const QString text = ComposePracticeText(PracticeTableBlock{}, QDateTime::currentDateTime());
+        const PracticeText read = ParsePracticeText(text, true);
+        const QString header = read.headerPictures[kHeaderLeftLockCheck];
+        QCOMPARE(IsPasswordVerifier(header), hashed || IsPasswordVerifier(value));
+        if (hashed) QVERIFY(PasswordMatches(header, value));
+        else QCOMPARE(header, value);
+        QCOMPARE(read.headerPictures[kHeaderRightLockCheck], QString("0"));
+        QCOMPARE(text.contains("pbkdf2-sha256$"), hashed || IsPasswordVerifier(value));
+        // Read back, a locked side without a password is locked for good.
+        for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = read.headerPictures[i];
+        const LockLevel level = TargetLockLevel(LogoTarget::Left, 31);
+        QCOMPARE(level, side == "0" ? LockLevel::Free
+                        : LockValueHoldsPassword(value) ? LockLevel::Password : LockLevel::Permanent);
+        if (passwordLock) QCOMPARE(UnlockMatches(PendingAction::DeleteLeft, 31, value), unlocks);
     }
 
     void rememberedPasswordGoesToTheSecretStore() {
