@@ -1,7 +1,10 @@
 #pragma once
 // Files written into the shared program folder are opened to every user of the
-// computer: on an NTFS volume the built-in Users group gets full access. On
-// any other file system nothing is done.
+// computer. On Windows, on an NTFS volume, the built-in Users group gets full
+// access; on any other Windows file system nothing is done. Elsewhere the
+// users who share the folder are its group: in a folder its group may write
+// (a program folder set up for several coaches), a written file gets that
+// group and read and write for it; in a private folder nothing changes.
 #include <QString>
 #include <cstdint>
 
@@ -12,7 +15,8 @@ constexpr uint32_t kGenericAll = 0x10000000;
 void SetUserRights(const QString& path);
 // True when the volume holding root reports exactly "NTFS" as its file system.
 bool IsNTFSVolume(const QString& root);
-// Puts an allow entry for the Users group in front of the file's access list.
+// Gives the users of the machine access to the file (see above); a failure
+// leaves the file as it was and never stops the caller.
 void AddUsersAccess(const QString& path, uint32_t mask);
 
 }  // namespace pf

@@ -10,7 +10,11 @@
 #include "model/file_rights.h"
 #include "platform/zip_archive.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -310,12 +314,42 @@ private slots:
         QCOMPARE(ReadBytes(ExportFile()), QByteArray("the drill saved before"));
     }
 
-    void fileRightsChangeNothingOffNtfs() {
-        const QString file = ProgramFolder() + "/rights.tth";
-        WriteBytes(file, "x");
-        const auto before = QFile::permissions(file);
-        SetUserRights(file);
-        QCOMPARE(QFile::permissions(file), before);
+    // A drill file as the other users of the machine find it: in a folder
+    // its group may write (one set up for several coaches), the file takes
+    // the folder's group and that group may read and write it; in a private
+    // folder the file keeps the writer's group and rights.
+    void writtenFileIsOpenToTheFoldersGroup_data() {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("group-writable folder") << true;
+        QTest::newRow("private folder") << false;
+    }
+    void writtenFileIsOpenToTheFoldersGroup() {
+        QFETCH(bool, shared);
+        const QString folder = ProgramFolder() + (shared ? "/Shared" : "/Private");
+        QVERIFY(QDir().mkpath(folder));
+        // A group of the writer's own, or, for root, any other.
+        const gid_t group = geteuid() == 0 ? gid_t(100) : getegid();
+        QCOMPARE(chown(QFile::encodeName(folder).constData(), uid_t(-1), group), 0);
+        QCOMPARE(chmod(QFile::encodeName(folder).constData(), shared ? 0770 : 0700), 0);
+        FillDrill(31, 1);
+        int16_t first = 31, row = 0, exportNo = 1, templ = 0;
+        WriteDrill(first, row, exportNo, templ);
+        const QString file = folder + "/PFDR1.tth";
+        QVERIFY(QFile::copy(ExportFile(), folder + "/written-before.tth"));
+        int16_t slot = 31, logo = 0, none = 0, content = 1;
+        Zip_CreateDrillFile(slot, logo, none, none, file, content);
+        QVERIFY(errors_->reports.isEmpty());
+        struct stat info {}, before {};
+        QCOMPARE(stat(QFile::encodeName(file).constData(), &info), 0);
+        QCOMPARE(stat(QFile::encodeName(folder + "/written-before.tth").constData(), &before), 0);
+        if (shared) {
+            QCOMPARE(info.st_gid, group);
+            QCOMPARE(info.st_mode & (S_IRGRP | S_IWGRP), mode_t(S_IRGRP | S_IWGRP));
+        } else {
+            QCOMPARE(info.st_gid, before.st_gid);
+            QVERIFY(!(info.st_mode & S_IWGRP));
+        }
+        QCOMPARE(info.st_mode & (S_IROTH | S_IWOTH), before.st_mode & (S_IROTH | S_IWOTH));  // others as before
         QVERIFY(!IsNTFSVolume("/"));
         QVERIFY(!IsNTFSVolume(file.left(3)));
     }
