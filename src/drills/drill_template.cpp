@@ -350,6 +350,18 @@ TemplateForm UnpackedTemplate(QString& name) {
 
 }  // namespace
 
+void ShowUnreadableTemplate(const QString& templateFile, int kind) {
+    const QString name = Quoted(QFileInfo(templateFile).completeBaseName());
+    MsgBox(kind == kTemplKindPractice
+               ? Tr("%1 n'est pas un patron de séance lisible. Rien n'a été changé.",
+                    "%1 is not a readable practice template. Nothing was changed.")
+                     .arg(name)
+               : Tr("%1 n'est pas un patron d'exercice lisible. Rien n'a été changé.",
+                    "%1 is not a readable drill template. Nothing was changed.")
+                     .arg(name),
+           vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
+}
+
 bool TemplateReadyForSheet(const QString& templateFile) {
     // A container template (one the user imported) is checked on the
     // text it holds, as the loader reads it: its own first lines are zip bytes,
@@ -363,7 +375,12 @@ bool TemplateReadyForSheet(const QString& templateFile) {
         }
     }
     int16_t height = 0, usable = 0, failed = 0;
-    CheckTemplate(checked, height, usable, failed);
+    try {
+        CheckTemplate(checked, height, usable, failed);
+    } catch (...) {
+        ShowUnreadableTemplate(templateFile, kTemplKindDrill);  // too short to hold its own layout
+        failed = 1;
+    }
     if (usable != 0 && failed != 1) return true;
     ShowDrillBox();
     return false;
@@ -381,20 +398,22 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         TheSheetRecord().DrillBox.hasPicture = false;
         gLastDrillTemplate = name;
     }
-    const TemplateForm form = UnpackedTemplate(name);
-    int16_t sheetHeight = 0, usable = 0, failed = 0;
-    CheckTemplate(name, sheetHeight, usable, failed);
-    if (failed == 1 || usable == 0) return;
-    if (gPreviewing == 0) HideVScrollBar();
-    if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
     const SlotBackup backup(slot);
     try {
+        const TemplateForm form = UnpackedTemplate(name);
+        int16_t sheetHeight = 0, usable = 0, failed = 0;
+        CheckTemplate(name, sheetHeight, usable, failed);
+        if (failed == 1 || usable == 0) return;
+        if (gPreviewing == 0) HideVScrollBar();
+        if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
         if (!ReadDrillTemplate(slot, name, form, transfer)) return;
     } catch (...) {
-        // A template that ends early, holds a value out of range or does not fit
-        // in memory changes nothing.
+        // A template that is damaged (it ends early, holds a value out of range,
+        // does not unpack) or does not fit in memory changes nothing; the user
+        // is told which one.
         backup.Restore();
-        throw;
+        ShowUnreadableTemplate(templateFile, kTemplKindDrill);
+        return;
     }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
     if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);

@@ -16,8 +16,13 @@ constexpr int kStagingSlot = 94;  // holds the template's rink information while
 // transfer of the drawing and the typed texts onto it.
 enum class TemplateUse { NewSheet, Transfer };
 // templateFile is the file name in the templates folder, with its extension;
-// with redisplay the work area is shown anew afterwards.
+// with redisplay the work area is shown anew afterwards. A damaged template
+// is named in a message and changes nothing.
 void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool redisplay);
+// A template of the templates folder that cannot be read as one of its kind
+// (kTemplKindDrill or kTemplKindPractice: damaged, or of another kind), named
+// in a message that says nothing was changed.
+void ShowUnreadableTemplate(const QString& templateFile, int kind);
 // Checks a template about to be loaded onto the hidden sheet (CheckTemplate);
 // when it is missing, newer or not usable the sheet is shown again and false
 // answers.

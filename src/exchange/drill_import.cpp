@@ -21,6 +21,7 @@
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
+#include "model/file_container.h"
 #include "model/text_lines.h"
 #include "model/timed_wait.h"
 #include "platform/beep.h"
@@ -33,6 +34,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pf {
 
 namespace {
@@ -43,13 +46,37 @@ void ShowFault(ImportFault fault) {
     MsgBox(ImportFaultMessage(fault), vbExclamation, ImportReadingErrorTitle());
 }
 
-void ReadDrillIntoImportSlots(int i) {
+// Reads drill i of the exchange folder; false when it cannot be read, which
+// the import says once at its end.
+bool ReadDrillIntoImportSlots(int i) {
     ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
     int16_t first = kImportFirstSlot;
-    ReadDrill(int16_t(i), first, 0, int16_t(i));
+    bool read = false;
+    {
+        const QuietReading quiet;
+        read = ReadDrill(int16_t(i), first, 0, int16_t(i));
+    }
     gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
     gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
     HideDrillBox();
+    return read;
+}
+
+// The drills of the file that could not be read, by their number in the file.
+void ShowDrillsNotImported(const QList<int>& unread, int n) {
+    QStringList numbers;
+    for (int i : unread) numbers << QString::number(i);
+    const QString which = numbers.join(", ");
+    MsgBox(unread.size() == 1
+               ? Tr("L'exercice %1 (sur %2) du fichier d'importation est illisible : il n'a pas été importé.",
+                    "Drill %1 (of %2) of the import file cannot be read: it was not imported.")
+                     .arg(which)
+                     .arg(n)
+               : Tr("Les exercices %1 (sur %2) du fichier d'importation sont illisibles : ils n'ont pas été importés.",
+                    "Drills %1 (of %2) of the import file cannot be read: they were not imported.")
+                     .arg(which)
+                     .arg(n),
+           vbExclamation, Tr("Erreur d'importation", "Import error"));
 }
 
 void ShowEndOfFile(int n) {
@@ -109,6 +136,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
     int i = 1;
     bool more = true, sequenceChange = false;
     int16_t found = 0, displayed = 0;
+    QList<int> unread;  // drills that cannot be read are passed over, and named at the end
     const auto moveOn = [&] {
         gCurrentSequence = 1;
         if (i == n) {
@@ -123,7 +151,12 @@ void RunArchiveImport(int16_t option, const QString& path) {
             if (i <= n) {
                 panel.SetCounter(ImportCounterCaption(i, n));
                 ImpShowConflit(-1, 0);
-                ReadDrillIntoImportSlots(i);
+                if (!ReadDrillIntoImportSlots(i)) {
+                    if (!unread.contains(i)) unread << i;
+                    if (option != kImportShowEach) moveOn();
+                    else gCurrentSequence = 1, ++i;
+                    continue;
+                }
             } else {
                 ShowEndOfFile(n);
             }
@@ -188,7 +221,9 @@ void RunArchiveImport(int16_t option, const QString& path) {
         default: break;
         }
     }
-    if (option == kImportNeverOverwrite || option == kImportOverwrite)
+    std::sort(unread.begin(), unread.end());
+    if (!unread.isEmpty()) ShowDrillsNotImported(unread, n);
+    else if (option == kImportNeverOverwrite || option == kImportOverwrite)
         MsgBox(Tr("       Importation terminé!       ", "        Import complete!        "), vbOKOnly, QString());
 }
 

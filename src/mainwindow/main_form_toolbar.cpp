@@ -370,12 +370,7 @@ bool TemplateOfTheMode(const QString& file) {
     if (!QFileInfo(path).isFile()) return true;
     const bool practice = gEditState == c_ModePractice;
     if (TemplateFileKind(path) == (practice ? kTemplKindPractice : kTemplKindDrill)) return true;
-    const QString name = Quoted(QFileInfo(file).completeBaseName());
-    MsgBox(practice ? Tr("%1 n'est pas un patron de séance lisible. Rien n'a été changé.",
-                         "%1 is not a readable practice template. Nothing was changed.").arg(name)
-                    : Tr("%1 n'est pas un patron d'exercice lisible. Rien n'a été changé.",
-                         "%1 is not a readable drill template. Nothing was changed.").arg(name),
-           vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
+    ShowUnreadableTemplate(file, practice ? kTemplKindPractice : kTemplKindDrill);
     return false;
 }
 

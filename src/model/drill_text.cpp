@@ -7,6 +7,7 @@
 #include "model/preference_store.h"
 #include "model/bank_tables.h"
 #include "model/drill_file.h"
+#include "model/file_container.h"
 #include "model/drill_store.h"
 #include "model/logo_lock_values.h"
 #include "model/number_text.h"
@@ -453,6 +454,7 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
         }))
         return false;
     if (!QFileInfo::exists(path) || QFileInfo(path).isDir()) {
+        if (ReadingQuietly()) return false;
         MsgBox(Tr("Erreur, fichier introuvable !", "File not found !"), vbOKOnly | vbExclamation,
                exportNo == 0 ? Tr("Chargement d'un exercice", "Loading drill file")
                              : Tr("Exportation d'un exercice", "Exporting drill file"));
@@ -478,7 +480,7 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
         gStepMarker = "ReadDrill: " + failure;
         gLogoImages[first] = logoBefore;
         if (showProgress != 0) CloseProgress();
-        ShowReadingError();
+        if (!ReadingQuietly()) ShowReadingError();
         return false;
     }
     if (showProgress != 0) CloseProgress();

@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
+#include "core/globals.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_rights.h"
@@ -155,11 +156,28 @@ QString ContainerHeaderText(const QString& path) {
     }
 }
 
+namespace {
+bool quietReading = false;
+}  // namespace
+
+QuietReading::QuietReading() : before_(quietReading) { quietReading = true; }
+QuietReading::~QuietReading() { quietReading = before_; }
+bool ReadingQuietly() { return quietReading; }
+
 bool ContainerReader::Step(const std::function<void()>& step) {
-    return GuardedStep([&] {
+    const auto run = [&] {
         gStepMarker = marker_;
         step();
-    });
+    };
+    if (!quietReading) return GuardedStep(run);
+    const bool busy = gBusy;
+    try {
+        run();
+        return true;
+    } catch (const std::exception&) {
+        gBusy = busy;
+        return false;
+    }
 }
 
 void ContainerReader::StartMembers() {

@@ -74,9 +74,26 @@ private:
     bool complete_ = true;
 };
 
+// While one lives, the readers of containers and drill files report nothing:
+// a step that fails answers false, a drill that cannot be read answers false
+// to its caller, which says what it could not read (an import names the drills
+// it did not take). A drill of a newer version is still refused with its own
+// message.
+class QuietReading {
+public:
+    QuietReading();
+    ~QuietReading();
+    QuietReading(const QuietReading&) = delete;
+    QuietReading& operator=(const QuietReading&) = delete;
+
+private:
+    bool before_;
+};
+bool ReadingQuietly();
+
 // Reading one container: opens it under the password and reads its header; a
 // step that needs the archive is passed over once the archive failed to open
-// (the failure was reported already).
+// (the failure was reported already, unless reading quietly).
 class ContainerReader {
 public:
     ContainerReader(const QString& path, const QString& stepMarker);

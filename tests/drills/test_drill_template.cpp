@@ -135,7 +135,8 @@ private slots:
     void olderForm_data();
     void olderForm();
     void olderFormTransferAndPractice();
-    void truncatedTemplateChangesNothing();
+    void damagedTemplateChangesNothing_data();
+    void damagedTemplateChangesNothing();
     void newerTemplateIsRefused();
     void missingTemplateAsksAgain();
     void noUsableTemplateOpensAnEmptySheet();
@@ -454,19 +455,60 @@ void TestDrillTemplate::olderFormTransferAndPractice() {
     QCOMPARE(gFieldStrs[76][10][kLabelCaption], QString("Caption 10"));
 }
 
-void TestDrillTemplate::truncatedTemplateChangesNothing() {
+void TestDrillTemplate::damagedTemplateChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray text = TextTemplate(Templ{});
+    const QList<QByteArray> lines = text.split('\n');
+    const auto firstLines = [&lines](int n) { return lines.mid(0, n).join('\n') + '\n'; };
+    QTest::newRow("cut in half") << text.left(text.size() / 2);
+    QTest::newRow("cut before its sheet height") << firstLines(20);
+    QTest::newRow("cut after its rink") << firstLines(33);
+    QTest::newRow("cut in its last field") << text.chopped(12);
+    QByteArray huge = text;
+    huge.replace("\r\n12\r\n", "\r\n123456789\r\n");  // a column beyond a 16-bit number
+    QTest::newRow("number out of range") << huge;
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("not a template") << QByteArray("PK\x03\x04 cut short");
+    QTest::newRow("container cut short") << QByteArray();  // written in the test
+}
+
+// A damaged template is named in a message and the slot stays as it was: no
+// error report, whatever the damage.
+void TestDrillTemplate::damagedTemplateChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    ErrorReportCatcher errors;
     FillDrill(31, 1);
     const SlotSnapshot before = Snapshot(31, true);
-    QByteArray bytes = TextTemplate(Templ{});
-    bytes.chop(bytes.size() / 2);
-    Write("Short.pft", bytes);
-    try {
-        Open(31, "Short.pft", 0);
-        QFAIL("a truncated template was read");
-    } catch (const RunTimeError& error) {
-        QCOMPARE(error.number(), 62);
+    if (QString(QTest::currentDataTag()) == "container cut short") {
+        Templ t;
+        const QString member = SlotWorkingFile(31, "Dr");
+        const QByteArray whole = ("Puckforge Drills\r\n4.17\r\n4.1\r\n" + RinkLines(t) + Rows(t, true)).toUtf8();
+        WriteBytes(member, whole.left(whole.size() / 3));
+        ZipArchive zip;
+        zip.NewZip(folder_ + "/Short.pft");
+        zip.AppendString("data", "Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=3@?@");
+        zip.AppendFiles(member);
+        zip.SetEncryption(1);
+        QString password;
+        GZP(password);
+        zip.SetPassword(password);
+        zip.WriteZip();
+        zip.CloseZip();
+        QFile::remove(member);
+    } else {
+        Write("Short.pft", bytes);
     }
+    Open(31, "Short.pft", 0);
+    QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("« Short » n'est pas un patron d'exercice lisible. Rien n'a "
+                                                            "été changé.")});
+    QCOMPARE(DialogsShown().at(0).title, QString("Erreur patron"));
+    QCOMPARE(errors.Descriptions(), QStringList{});
     QVERIFY(Snapshot(31, true) == before);
+    // The same template checked before a sheet is cleared for it: a message at most.
+    ClearDialogsShown();
+    TemplateReadyForSheet("Short.pft");
+    QVERIFY(MessagesShown().size() <= 1);
+    QCOMPARE(errors.Descriptions(), QStringList{});
 }
 
 void TestDrillTemplate::newerTemplateIsRefused() {

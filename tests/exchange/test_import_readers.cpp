@@ -120,6 +120,8 @@ private slots:
     void aMemberMissingIsNeverReadFromAnEarlierImport();
     void damagedMemberIsNotTakenForAnOversizedOne_data();
     void damagedMemberIsNotTakenForAnOversizedOne();
+    void unreadableDrillIsNamedAndTheOthersTaken_data();
+    void unreadableDrillIsNamedAndTheOthersTaken();
     void textDrillsOfEveryVersion_data();
     void textDrillsOfEveryVersion();
     void twoZeroRecordMovesIntoTheCurrentLayout();
@@ -268,6 +270,59 @@ void ImportReadersTest::damagedMemberIsNotTakenForAnOversizedOne() {
     RefusedByEveryOption(file, message);
     QVERIFY(BankDrills(2).isEmpty());
     QCOMPARE(BankDrills(1).size(), 3);
+}
+
+void ImportReadersTest::unreadableDrillIsNamedAndTheOthersTaken_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("damage");
+    for (int option : {2, 4, 5}) {
+        QTest::addRow("option %d, not a drill file", option) << option << "not a drill file";
+        QTest::addRow("option %d, drill text cut short", option) << option << "drill text cut short";
+        QTest::addRow("option %d, two drills", option) << option << "two drills";
+    }
+}
+
+// An exchange file whose archive is whole but one of whose drill files does
+// not read: the other drills are saved, and the end of the import names the
+// drill that was not, in place of the completion notice; no drill is refused
+// for its empty categories and no error report shows.
+void ImportReadersTest::unreadableDrillIsNamedAndTheOthersTaken() {
+    QFETCH(int, option);
+    QFETCH(QString, damage);
+    ImportLibrary lib;
+    ErrorReportCatcher errors;
+    const QString good = ExportThree(lib);
+    const QString cut = lib.Out("cut.tth");
+    WriteCraftedArchive(cut, "Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=1@?@",
+                        {{"Ar85Dr.tth", "4\r\n4.17\r\n01/01/2026\r\n10:00\r\n1\r\n0012\r\n"}});
+    const QByteArray unreadable = damage == "drill text cut short" ? FileBytes(cut) : QByteArray("not a drill file");
+    const QString file = lib.Out("partly.pfe");
+    WriteCraftedArchive(file, kDrillHeader.arg(3),
+                        {{"Dr1.tth", damage == "two drills" ? unreadable : MemberOf(good, "Dr1.tth")},
+                         {"Dr2.tth", unreadable},
+                         {"Dr3.tth", MemberOf(good, "Dr3.tth")}});
+    lib.Use(2);
+    RunDrillImport(int16_t(option), file);
+    const bool two = damage == "two drills";
+    QCOMPARE(MessagesShown(),
+             QStringList{two ? QString::fromUtf8("Les exercices 1, 2 (sur 3) du fichier d'importation sont illisibles : "
+                                                 "ils n'ont pas été importés.")
+                             : QString::fromUtf8("L'exercice 2 (sur 3) du fichier d'importation est illisible : il n'a "
+                                                 "pas été importé.")});
+    QCOMPARE(DialogsShown().at(0).title, QString("Erreur d'importation"));
+    QCOMPARE(errors.Descriptions(), QStringList{});
+    QStringList expected{"Patinage / Virages / Huit / 1"};
+    if (!two) expected.prepend("Attaque / Passes / Triangle / 1");
+    QCOMPARE(BankDrills(2), expected);
+    gLanguage = 2;
+    ClearDialogsShown();
+    lib.Banks({"Encore"});
+    lib.Use(3);
+    RunDrillImport(int16_t(option), file);
+    gLanguage = 1;
+    QCOMPARE(MessagesShown(), QStringList{two ? "Drills 1, 2 (of 3) of the import file cannot be read: they were not imported."
+                                              : "Drill 2 (of 3) of the import file cannot be read: it was not imported."});
+    QCOMPARE(DialogsShown().at(0).title, QString("Import error"));
 }
 
 void ImportReadersTest::textDrillsOfEveryVersion_data() {
