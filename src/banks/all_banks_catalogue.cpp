@@ -1,5 +1,6 @@
 #include "banks/all_banks_catalogue.h"
 
+#include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
 #include "banks/catalogue_io.h"
 #include "banks/library_recovery.h"
@@ -10,6 +11,7 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,10 +109,12 @@ QString CheckBankRow(const BankRow& row, int b) {
 
 // A category list as the program leaves it: a name (or an emptied category #1,
 // whose categories #2 are all emptied), no name twice in it, the end mark only last.
+QString CategoryListDamaged(int i) {
+    return Tr("la liste de la catégorie #1 numéro %1 est abîmée", "the list of category #1 number %1 is damaged").arg(i);
+}
+
 QString CheckCategoryList(const QStringList& list, int i, QSet<QString>& names1) {
-    const QString damaged = Tr("la liste de la catégorie #1 numéro %1 est abîmée",
-                               "the list of category #1 number %1 is damaged")
-                                .arg(i);
+    const QString damaged = CategoryListDamaged(i);
     if (list.first() == kCategoryEnd) return damaged;
     if (!list.first().isEmpty() && !Unique(names1, list.first())) return damaged;
     QSet<QString> names2;
@@ -164,6 +168,7 @@ QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& c) {
                   "it counts more banks than the program holds (%1)")
             .arg(kMaxBankRows);
     if (!in.Next(line)) return Ended(in.LineNumber());
+    c.cat1CountLine = line;
     if (!ReadCount(line, kMaxCategories, c.cat1Count))
         return Tr("il compte plus de catégories #1 que le tableau des catégories n'en tient (%1)",
                   "it counts more categories #1 than the category table holds (%1)")
@@ -228,6 +233,74 @@ QByteArray ComposeAllBanksCatalogue() {
 }
 
 namespace {
+
+int FolderNumber(const QString& folder) { return folder.mid(4, folder.size() - 7).toInt(); }
+
+// Category i, j as the drills of a bank refer to it: a name of the table, not
+// an emptied entry nor a place beyond a list's end.
+bool NamesCategory(const AllBanksCatalogue& c, int64_t i, int64_t j) {
+    if (i < 1 || i > c.cat1Count || j < 1) return false;
+    const QStringList& list = c.categoryLists[size_t(i - 1)];
+    return !list.first().isEmpty() && j < list.size() && list[j] != kCategoryEnd && !list[j].isEmpty();
+}
+
+// Every drill a bank's catalogue lists is filed under a category the table
+// names (a category is emptied only once no drill refers to it); a bank whose
+// catalogue cannot be read is left to its own reader.
+QString CheckDrillFiling(const AllBanksCatalogue& c) {
+    for (int b = 1; b <= c.dbCount; ++b) {
+        const BankRow& row = c.banks[size_t(b)];
+        if (row[kBankName].isEmpty()) continue;
+        QByteArray records;
+        const QString folder = PathNoCase(DrillDBFolder(), row[kBankFolder].trimmed());
+        BankIndex index;
+        if (!ReadCatalogueFile(PathNoCase(folder, "PFDBInfo.tth"), records) ||
+            !ReadBankIndexFrom(row, records, index).isEmpty())
+            continue;
+        for (size_t k = 1; k < index.rows.size(); ++k) {
+            const DrillIndexRow& drill = index.rows[k];
+            if (!IsUsableDrillRow(drill)) continue;
+            const auto i = ReadWholeNumber(drill[kIndexCategory1], 0, kMaxCategories + 1);
+            const auto j = ReadWholeNumber(drill[kIndexCategory2], 0, kMaxCategories + 1);
+            if (!i || !j || !NamesCategory(c, *i, *j))
+                return Tr("l'exercice « %1 » de la banque « %2 » est classé sous une catégorie que le tableau des "
+                          "catégories ne nomme pas",
+                          "the drill \"%1\" of the bank \"%2\" is filed under a category the category table does "
+                          "not name")
+                    .arg(drill[kIndexTitle], row[kBankName]);
+        }
+    }
+    return QString();
+}
+
+// Whether a catalogue that reads line by line also holds together: what the
+// program never writes is not there (a field of a bank row it leaves empty, a
+// count line or a category #1 line written twice, a folder counter below a
+// folder in use), and the drills of the banks are filed under categories the
+// table names. "" when it does, else what is wrong.
+QString CheckCatalogueCoherence(const AllBanksCatalogue& c) {
+    for (int b = 1; b <= c.dbCount; ++b) {
+        const BankRow& row = c.banks[size_t(b)];
+        for (int col = kBankReserved; col < kBankCols; ++col)
+            if (!row[col].isEmpty()) return BankRowDamaged(b);
+        const QString folder = row[kBankFolder].trimmed();
+        if (!row[kBankName].isEmpty() && FolderNumber(folder) > c.lastDBNum)
+            return Tr("le compteur de dossiers (%1) est plus petit que le numéro du dossier %2",
+                      "the folder counter (%1) is below the number of the folder %2")
+                .arg(c.lastDBNum)
+                .arg(folder);
+    }
+    if (c.cat1Count > 0 && c.categoryLists.front().first().trimmed() == c.cat1CountLine.trimmed())
+        return Tr("la ligne du nombre de catégories #1 est écrite deux fois",
+                  "the line of the number of categories #1 is written twice");
+    for (int i = 1; i <= c.cat1Count; ++i) {
+        const QStringList& list = c.categoryLists[size_t(i - 1)];
+        for (qsizetype j = 1; j < list.size() && list[j] != kCategoryEnd; ++j)
+            if (!list.first().isEmpty() && list[j].compare(list.first(), Qt::CaseInsensitive) == 0)
+                return CategoryListDamaged(i);
+    }
+    return CheckDrillFiling(c);
+}
 
 // Reads one catalogue file whole; "" when it can be used.
 QString ReadCatalogue(const QString& path, AllBanksCatalogue& catalogue, QByteArray& bytes) {
@@ -304,6 +377,13 @@ void CopyCatalogue(const QByteArray& bytes) {
     }
 }
 
+// Whether the copy reads whole and holds together.
+bool CoherentCopy(const QString& backup) {
+    AllBanksCatalogue copy;
+    QByteArray bytes;
+    return ReadCatalogue(backup, copy, bytes).isEmpty() && CheckCatalogueCoherence(copy).isEmpty();
+}
+
 bool& Listed() {
     static bool listed = false;
     return listed;
@@ -362,12 +442,19 @@ void GetDbAllInfo() {
         done.reached = true;
         return;
     }
-    const QString problem = ReadCatalogue(path, catalogue, bytes);
+    QString problem = ReadCatalogue(path, catalogue, bytes);
     if (problem.isEmpty()) {
-        ApplyAllBanksCatalogue(catalogue);
-        CopyCatalogue(bytes);
-        done.reached = true;
-        return;
+        // A catalogue that reads but does not hold together gives way to a
+        // copy that does; without one it is the best there is, and is used,
+        // but never copied over the copy.
+        const QString incoherence = CheckCatalogueCoherence(catalogue);
+        if (incoherence.isEmpty() || !CoherentCopy(backup)) {
+            ApplyAllBanksCatalogue(catalogue);
+            if (incoherence.isEmpty()) CopyCatalogue(bytes);
+            done.reached = true;
+            return;
+        }
+        problem = incoherence;
     }
     if (catalogue.version > kNewestVersion + 1e-9) {
         // Nothing is written over a newer library while this version runs.

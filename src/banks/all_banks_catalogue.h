@@ -22,6 +22,7 @@ struct AllBanksCatalogue {
     int16_t lastDBNum = 0;
     int16_t dbCount = 0;
     int16_t cat1Count = 0;
+    QString cat1CountLine;                   // as it stands in the file
     std::vector<QStringList> categoryLists;  // list i - 1: (i, 0), (i, 1), ... as stored
     std::vector<BankRow> banks;              // rows 1..dbCount at their index
 };
@@ -40,11 +41,16 @@ QString AllBanksCataloguePath();
 QString AllBanksBackupPath();
 
 // Reads PFDBAll.tth into the tables, every line checked for the form its field
-// needs. A missing library becomes a new one with one empty bank, or, when
-// bank folders are there, the banks they hold listed again. A damaged
-// catalogue is kept aside and its last good copy (DBAutoBack.tth) read
-// instead, with what the bank folders hold since; the copy is written only
-// from a catalogue read whole, when it differs. A catalogue of a newer version
+// needs, then the whole for holding together: the fields the program leaves
+// empty are empty, no count or category line stands twice, the folder counter
+// is not below a folder in use, and the drills of the banks are filed under
+// categories the table names. A missing library becomes a new one with one
+// empty bank, or, when bank folders are there, the banks they hold listed
+// again. A damaged catalogue is kept aside and its last good copy
+// (DBAutoBack.tth) read instead, with what the bank folders hold since; one
+// that reads but does not hold together gives way only to a copy that does.
+// The copy is written only from a catalogue read whole that holds together,
+// when it differs. A catalogue of a newer version
 // is refused and left as it is: no command writes it while this version runs.
 void GetDbAllInfo();
 // Writes PFDBAll.tth from the tables, atomically; raises error 75 over a

@@ -15,6 +15,7 @@ namespace pf {
 constexpr int kBankCols = 9;
 enum DrillBankCol : int {
     kBankFolder = 1, kBankName = 2, kBankSpecialCount = 3, kBankDrillCount = 4, kBankCollectionNo = 5,
+    kBankReserved = 6,  // columns 6 to 8: kept as read, never filled by the program
 };
 // Rows for banks added during a run, after those the catalogue holds.
 constexpr int kBankSpareRows = 100;

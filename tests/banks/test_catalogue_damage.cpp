@@ -89,6 +89,68 @@ QList<QByteArray> Mutated(QList<QByteArray> lines, int at, const QString& kind) 
     return lines;
 }
 
+
+// A library as coaches keep one: banks with drills, a deleted bank, an empty
+// bank; three categories #1, one of them with an emptied category #2 at the
+// end of its list; a drill under every category that has a name.
+struct CoachLibrary {
+    BankLibrary lib;
+    QByteArray good;
+    LibrarySnapshot tables;
+
+    CoachLibrary() {
+        lib.Banks({"Banque 1", "Retirée", "Vide", "Autre"});
+        lib.Save("Patinage", "Virages", "Huit");
+        lib.Save("Patinage", QString::fromUtf8("Arrêts"), QString::fromUtf8("Arrêt en T"));
+        lib.Save("Passes", "Une touche", "Triangle");
+        lib.Save("Tirs", "Poignet", "Cible");
+        lib.Use(2);
+        lib.Save("Patinage", QString::fromUtf8("Croisés"), "Cercles");
+        lib.Save("Patinage", "Retours", "Retour");
+        DeleteBank(2);
+        lib.Use(4);
+        lib.Save("Passes", "Redirections", "Bande");
+        lib.Save("Patinage", QString::fromUtf8("Croisés"), "Virage serré");
+        // "Retours" lost its only drill with its bank: the category editor empties it.
+        QCOMPARE(gCategories[1][4], QString("Retours"));
+        gCategories[1][4].clear();
+        WriteDbAllInfo();
+        lib.ReadAgain();  // a good read leaves its copy
+        good = FileBytes(AllBanksCataloguePath());
+        tables = SnapshotLibrary();
+        ClearDialogsShown();
+    }
+    QList<QByteArray> Lines() const {
+        QList<QByteArray> lines = good.split('\n');
+        lines.removeLast();
+        for (QByteArray& line : lines) line.chop(1);
+        return lines;
+    }
+};
+
+// What each line of a catalogue holds, from the tables it was written from.
+enum class LineRole { Version, Date, Time, Counter, BankCount, CategoryCount, Category1, Category2, EndMark, BankName, BankField };
+
+QList<LineRole> RolesOf(const LibrarySnapshot& t) {
+    QList<LineRole> roles = {LineRole::Version, LineRole::Date, LineRole::Time, LineRole::Counter,
+                             LineRole::BankCount, LineRole::CategoryCount};
+    for (int i = 1; i <= t.cat1Count; ++i) {
+        roles << LineRole::Category1;
+        for (int j = 1; t.categories[size_t(i)][size_t(j)] != kCategoryEnd; ++j) roles << LineRole::Category2;
+        roles << LineRole::EndMark;
+    }
+    for (int b = 1; b <= t.dbCount; ++b)
+        for (int col = 1; col < kBankCols; ++col)
+            roles << (col == kBankName && !t.banks[size_t(b)][kBankName].isEmpty() ? LineRole::BankName
+                                                                                  : LineRole::BankField);
+    return roles;
+}
+
+bool IsName(LineRole role) {
+    return role == LineRole::Category1 || role == LineRole::Category2 || role == LineRole::BankName;
+}
+bool IsUnread(LineRole role) { return role == LineRole::Date || role == LineRole::Time; }
+
 }  // namespace
 
 class TestCatalogueDamage : public QObject {
@@ -105,6 +167,7 @@ private slots:
     void changedLineIsDamageOrTheSame_data();
     void changedLineIsDamageOrTheSame();
     void noSingleLineChangeMovesABank();
+    void everyChangeOfStructureIsRefused();
     void drillCountThatIsNoNumber();
     void damagedTwiceTheSameDayKeepsBoth();
     void newerCatalogueIsNeverWritten();
@@ -204,6 +267,74 @@ void TestCatalogueDamage::noSingleLineChangeMovesABank() {
     }
     QVERIFY(refused > 100);
     QVERIFY(same > 10);
+    QVERIFY(errors_.isEmpty());
+}
+
+// Every line of a library's catalogue duplicated, deleted, swapped with the
+// next, blanked or set to "x": a change of its structure (a count, a category
+// line moved, a field the program leaves empty) is refused, the copy read in
+// its place and the copy left as it was, whatever drills the banks hold. What
+// reads as an edit is taken: a name set to another (a rename; two names
+// swapped are two renames), a line nothing reads, an emptied category more or
+// less at the end of its list.
+void TestCatalogueDamage::everyChangeOfStructureIsRefused() {
+    CoachLibrary s;
+    const QList<QByteArray> lines = s.Lines();
+    const QList<LineRole> roles = RolesOf(s.tables);
+    QCOMPARE(roles.size(), lines.size());
+    QStringList wrong;
+    int refused = 0, edits = 0;
+    for (const QString kind : {"duplicated", "deleted", "swapped", "blanked", "x"}) {
+        for (int at = 0; at < lines.size(); ++at) {
+            QList<QByteArray> changed = lines;
+            if (kind == "duplicated") changed.insert(at, lines[at]);
+            else if (kind == "deleted") changed.removeAt(at);
+            else if (kind == "swapped" && at + 1 < lines.size()) changed.swapItemsAt(at, at + 1);
+            else if (kind == "blanked") changed[at].clear();
+            else if (kind == "x") changed[at] = "x";
+            if (changed == lines) continue;  // the same file
+            const LineRole role = roles[at];
+            // A category's name, not an emptied place.
+            const auto categoryName = [&](int line) {
+                return line < roles.size() && (roles[line] == LineRole::Category1 || roles[line] == LineRole::Category2) &&
+                       !lines[line].isEmpty();
+            };
+            const bool edit = (kind == "x" && (IsName(role) || IsUnread(role))) ||
+                              (kind == "blanked" && IsUnread(role)) ||
+                              (kind == "swapped" && ((IsUnread(role) && IsUnread(roles[at + 1])) ||
+                                                     (categoryName(at) && categoryName(at + 1)))) ||
+                              // An emptied category more or less at the end of its list: no drill is filed there.
+                              ((kind == "duplicated" || kind == "deleted") && role == LineRole::Category2 &&
+                               lines[at].isEmpty() && roles[at + 1] == LineRole::EndMark);
+            const QByteArray catalogue = SampleLibrary::Join(changed);
+            PutFileBytes(AllBanksCataloguePath(), catalogue);
+            PutFileBytes(AllBanksBackupPath(), s.good);
+            for (const QString& aside : QDir(DrillDBFolder()).entryList({"*.damaged"}))
+                QFile::remove(DrillDBFolder() + "/" + aside);
+            ClearDialogsShown();
+            CreateBankTables();
+            GetDbAllInfo();
+            const QString where = QString("line %1 %2 (%3)").arg(at + 1).arg(kind, QString::fromUtf8(lines[at]));
+            const bool wasRefused = MessagesShown().size() == 1 && MessagesShown()[0].startsWith(kDamaged) &&
+                                    MessagesShown()[0].contains("Sa dernière copie (DBAutoBack.tth) a été lue à sa place.");
+            if (!edit) {
+                ++refused;
+                if (!wasRefused) wrong << where + ": taken as good";
+                else if (!(SnapshotLibrary() == s.tables)) wrong << where + ": the copy's tables are not the ones read";
+                else if (FileBytes(AllBanksBackupPath()) != s.good) wrong << where + ": the copy changed";
+                else if (FileBytes(DrillDBFolder() + "/PFDBAll-2026-03-14.damaged") != catalogue)
+                    wrong << where + ": the damaged catalogue is not kept";
+                continue;
+            }
+            ++edits;
+            if (!MessagesShown().isEmpty()) wrong << where + ": refused: " + MessagesShown()[0];
+            else if (FileBytes(AllBanksBackupPath()) != catalogue) wrong << where + ": its copy is not taken";
+            else if (gDBCount != s.tables.dbCount || gLastDBNum != s.tables.lastDBNum) wrong << where + ": banks counted again";
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+    QVERIFY(refused > 150);
+    QVERIFY(edits > 20);
     QVERIFY(errors_.isEmpty());
 }
 
