@@ -5,6 +5,7 @@
 #include "banks/bank_operations.h"
 #include "banks/catalogue_io.h"
 #include "core/call_trace.h"
+#include "core/error_report.h"
 #include "core/globals.h"
 #include "core/run_time_error.h"
 #include "model/drill_file.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -111,6 +113,18 @@ std::vector<DrillIndexRow> RowsOfFolder(const QString& folder, int32_t& lastDril
     return rows;
 }
 
+// A bank whose catalogue is gone holds no drill (its files went into
+// Recovered): its row counts none and it gets an empty catalogue, so that the
+// lists and the toolbar show the bank as read. True when the row changed.
+bool CountNoDrillWithoutCatalogue(int16_t bank) {
+    if (QFileInfo::exists(BankCataloguePath(bank))) return false;
+    const bool counted = ReadNumber(gBanks[bank][kBankDrillCount]) != 0 || ReadNumber(gBanks[bank][kBankSpecialCount]) != 0;
+    gBanks[bank][kBankDrillCount] = NumText(0);
+    if (!gBanks[bank][kBankSpecialCount].isEmpty()) gBanks[bank][kBankSpecialCount] = NumText(0);
+    GuardedStep([bank] { SaveDBInfo(bank, 0, 1, 0); });
+    return counted;
+}
+
 }  // namespace
 
 bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
@@ -197,6 +211,7 @@ int MoveUnlistedDrillFiles() {
     ProcTrace trace("MoveUnlistedDrillFiles");
     int moved = 0;
     QSet<QString> named;
+    bool recounted = false;
     for (int b = 1; b <= gDBCount; ++b) {
         if (BankName(b).isEmpty()) continue;
         const QString folder = gBanks[b][kBankFolder].trimmed();
@@ -208,7 +223,9 @@ int MoveUnlistedDrillFiles() {
         const QString path = PathNoCase(DrillDBFolder(), folder);
         for (const auto& [number, file] : DrillFilesIn(path))
             if (!listed.contains(file.toUpper()) && MoveIntoRecovered(path + "/" + file, folder)) ++moved;
+        recounted = CountNoDrillWithoutCatalogue(int16_t(b)) || recounted;
     }
+    if (recounted) GuardedStep([] { WriteDbAllInfo(); });
     for (const QString& folder : QDir(DrillDBFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (!IsBankFolderName(folder) || named.contains(folder.toUpper())) continue;
         const int files = int(DrillFilesIn(DrillDBFolder() + "/" + folder).size());

@@ -35,7 +35,8 @@ bool DrillRowOfFile(const QString& path, DrillIndexRow& row);
 
 // Moves into the Recovered folder the drill files of each bank that its
 // catalogue does not name and the bank folders that no bank row names (only
-// banks whose catalogue reads whole). Answers the number of files moved.
+// banks whose catalogue reads whole); a bank whose catalogue is gone then
+// counts no drill. Answers the number of files moved.
 int MoveUnlistedDrillFiles();
 
 }  // namespace pf

@@ -214,6 +214,8 @@ void MoveUnlistedFiles() {
     ProcTrace trace("MoveUnlistedFiles");
     int moved = 0;
     if (LibraryListed()) moved += MoveUnlistedDrillFiles();
+    // The bank's drills as they are now, for the lists and the toolbar's count.
+    if (moved > 0) GetDBDrillInfo(gCurrentBank, 0);
     moved += MoveUnlistedPracticeFiles();
     if (moved == 0) return;
     MsgBox(Tr("%1 fichier(s) d'exercices ou de séances que ni les catalogues des banques ni l'index des séances "

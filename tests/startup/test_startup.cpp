@@ -1,5 +1,6 @@
 // Start-up: command line, hand-off to a running instance, start values, first
 // run, upgrade of older installations, and whole starts.
+#include "banks/all_banks_catalogue.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -10,6 +11,8 @@
 #include "mainwindow/main_form.h"
 #include "platform/picture_box.h"
 #include "model/drill_store.h"
+#include "model/bank_tables.h"
+#include "model/number_text.h"
 #include "model/user_pref_values.h"
 #include "core/main_window_state.h"
 #include "platform/folders.h"
@@ -494,6 +497,49 @@ private slots:
     // writing a file and listing it, or between unlisting and deleting it) and
     // bank folders no bank row names go into Recovered at the next start, which
     // says so once; the user's other files stay where they are.
+    // A bank whose catalogue is gone while its row counts three drills: the
+    // start moves their files into Recovered and says so, and the toolbar
+    // counts the drills the bank holds as read, at this start and the next.
+    void toolbarCountsTheBankAsRead() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+        test::ScriptedDialogs dialogs;
+        const auto start = [] {
+            ReleaseInstanceLock();
+            UnloadMainForm();
+            ClearDialogsShown();
+            QCOMPARE(Main({}), StartOutcome::Running);
+        };
+        const auto shownCount = [] {
+            const auto* count = gMainForm ? gMainForm->findChild<QLabel*>("EnBanque") : nullptr;
+            return count ? count->text() : QString("<none>");
+        };
+        start();  // a new library: one empty bank
+        QCOMPARE(shownCount(), QString("0"));
+        const QString bank = stores.home() + "/DrillDB/PFDB1Fld";
+        gBanks[1][kBankDrillCount] = NumText(3);
+        WriteDbAllInfo();
+        for (const char* file : {"PFDR1.tth", "PFDR2.tth", "PFDR3.tth"}) Touch(bank + "/" + file);
+        QVERIFY(QFile::remove(bank + "/PFDBInfo.tth"));
+        start();
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
+                 qPrintable(MessagesShown()[0]));
+        QVERIFY(QFile::exists(stores.home() + "/Recovered/PFDB1Fld/PFDR2.tth"));
+        QCOMPARE(shownCount(), QString("0"));
+        start();
+        QVERIFY(MessagesShown().isEmpty());
+        QCOMPARE(shownCount(), QString("0"));
+        QCOMPARE(gBanks[1][kBankDrillCount].trimmed(), QString("0"));
+    }
+
     void unlistedFilesGoIntoRecovered() {
         test::ScratchStores stores;
         LockRelease release;
