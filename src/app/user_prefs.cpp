@@ -54,11 +54,21 @@ const char* const kColorParts[] = {"Red", "Green", "Blue"};
 
 QString ColorName(int n, int part) { return QString::number(n) + kColorParts[part - 1]; }
 
-void WriteDefaultColor(int n) {
+// A first-run value, over what is stored or only where nothing is.
+void WriteFirstRunPref(PrefsFill fill, const QString& name, const QString& text) {
+    if (fill == PrefsFill::OnlyMissing && ReadPref(name)) return;
+    WritePref(name, text);
+}
+
+void WriteFirstRunPref(PrefsFill fill, const QString& name, int32_t value) {
+    WriteFirstRunPref(fill, name, QString::number(value));
+}
+
+void WriteDefaultColor(int n, PrefsFill fill = PrefsFill::All) {
     const PaletteColor& c = kDefaultPalette[n];
-    WritePref(ColorName(n, 1), c.red);
-    WritePref(ColorName(n, 2), c.green);
-    WritePref(ColorName(n, 3), c.blue);
+    WriteFirstRunPref(fill, ColorName(n, 1), c.red);
+    WriteFirstRunPref(fill, ColorName(n, 2), c.green);
+    WriteFirstRunPref(fill, ColorName(n, 3), c.blue);
 }
 
 void ReadColor(int n) {
@@ -74,30 +84,30 @@ QSize ScreenTwips() {
 
 }  // namespace
 
-void GenUserPrefs() {
+void GenUserPrefs(PrefsFill fill) {
     ProcTrace trace("GenUserPrefs");
-    WritePref("ArrowAngle", 20);
+    WriteFirstRunPref(fill, "ArrowAngle", 20);
     if (ReadPrefInt("ArrowAngle") == 0) {
         RegCreateKey(kUserPrefsKey);
-        WritePref("ArrowAngle", 20);
+        WriteFirstRunPref(fill, "ArrowAngle", 20);
     }
-    WritePref("ArrowHeadLength", 8);
-    WritePref("DashOnLenght", 1);
-    WritePref("DashOffLenght", 1);
-    GenDefColors();
-    WritePref("WindowLeft", 0);
-    WritePref("WindowTop", 0);
-    WritePref("WindowWidth", 12000);
-    WritePref("WindowHeight", 8250);
-    WritePref("Maximized", 0);
-    WritePref("FullView", 1);
-    WritePref("LastOpenDrillTemplate", gDefDrillTemplate);
+    WriteFirstRunPref(fill, "ArrowHeadLength", 8);
+    WriteFirstRunPref(fill, "DashOnLenght", 1);
+    WriteFirstRunPref(fill, "DashOffLenght", 1);
+    GenDefColors(fill);
+    WriteFirstRunPref(fill, "WindowLeft", 0);
+    WriteFirstRunPref(fill, "WindowTop", 0);
+    WriteFirstRunPref(fill, "WindowWidth", 12000);
+    WriteFirstRunPref(fill, "WindowHeight", 8250);
+    WriteFirstRunPref(fill, "Maximized", 0);
+    WriteFirstRunPref(fill, "FullView", 1);
+    WriteFirstRunPref(fill, "LastOpenDrillTemplate", gDefDrillTemplate);
 }
 
-void GenDefColors() {
+void GenDefColors(PrefsFill fill) {
     ProcTrace trace("GenDefColors");
-    WritePref("NumOfColorPicks", 12);
-    for (int n = 1; n <= 12; ++n) WriteDefaultColor(n);
+    WriteFirstRunPref(fill, "NumOfColorPicks", 12);
+    for (int n = 1; n <= 12; ++n) WriteDefaultColor(n, fill);
 }
 
 void GetColorPicks() {

@@ -7,8 +7,13 @@
 
 namespace pf {
 
-void GenUserPrefs();
-void GenDefColors();
+// What the first-run values are written over: every value (a repair of the
+// stored block), or only the values missing, so that what an administrator
+// or an earlier start stored stays.
+enum class PrefsFill { All, OnlyMissing };
+
+void GenUserPrefs(PrefsFill fill = PrefsFill::All);
+void GenDefColors(PrefsFill fill = PrefsFill::All);
 void GetColorPicks();
 void ReadUserPrefs();
 void SaveUserPrefs();

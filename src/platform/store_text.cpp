@@ -98,6 +98,7 @@ StoreDocument StoreDocument::Parse(const QByteArray& bytes) {
 
 void StoreDocument::Index() {
     lastLineOfKey_.clear();
+    keys_.clear();
     valueLine_.clear();
     valueLine_.reserve(qsizetype(lines_.size()));
     QString key;  // the key the lines belong to, as it is looked up
@@ -106,6 +107,7 @@ void StoreDocument::Index() {
         if (line.kind == Line::Kind::Key) {
             key = KeyName(line.text);
             lastLineOfKey_.insert(key, i);
+            for (qsizetype cut = key.size(); cut > 0; cut = key.lastIndexOf('\\', cut - 1)) keys_.insert(key.left(cut));
         } else if (line.kind == Line::Kind::Value) {
             lastLineOfKey_[key] = i;
             valueLine_.insert(key + '\n' + line.text.toLower(), i);
@@ -126,7 +128,7 @@ QByteArray StoreDocument::Compose() const {
     return EncodeFileText(text);
 }
 
-bool StoreDocument::HasKey(const QString& path) const { return path.isEmpty() || lastLineOfKey_.contains(KeyName(path)); }
+bool StoreDocument::HasKey(const QString& path) const { return path.isEmpty() || keys_.contains(KeyName(path)); }
 
 void StoreDocument::AddKey(const QString& path) {
     if (lastLineOfKey_.contains(KeyName(path))) return;

@@ -5,6 +5,7 @@
 // same files with this code.
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,9 +33,12 @@ public:
     // UTF-8, CR LF line ends.
     QByteArray Compose() const;
 
-    // The root key (path "") always exists.
+    // The root key (path "") always exists; so does every key whose line or a
+    // line of one of its subkeys is there, as in a registry file, where
+    // "[Software\Puckforge\UserPrefs]" alone also makes "Software" and
+    // "Software\Puckforge".
     bool HasKey(const QString& path) const;
-    // Adds an empty key at the end; nothing when it exists.
+    // Adds an empty key at the end; nothing when its line is there.
     void AddKey(const QString& path);
     const QString* Value(const QString& path, const QString& name) const;
     // Writes a value of an existing key: in the line that holds it, else after
@@ -54,6 +58,7 @@ private:
 
     std::vector<Line> lines_;
     QHash<QString, int> lastLineOfKey_;  // the line after which a new value of the key goes
+    QSet<QString> keys_;                 // the keys with a line and the keys above them
     QHash<QString, int> valueLine_;      // the line that holds a value, the last one read
 };
 

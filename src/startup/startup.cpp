@@ -188,7 +188,7 @@ void MoveBanksIntoDrillDB() {
         if (!program.remove(work)) throw RunTimeError::PermissionDenied(program.filePath(work));
 }
 
-void SetUpExportFolders(const QString& exportDir, const QString& imagesDir) {
+void SetUpExportFolders(const QString& exportDir, const QString& imagesDir, PrefsFill fill) {
     ProcTrace trace("SetUpExportFolders");
     if (!QFileInfo(exportDir).isDir()) {
         const QString oldExport = ProgramFolder() + "/Export";
@@ -200,6 +200,12 @@ void SetUpExportFolders(const QString& exportDir, const QString& imagesDir) {
         }
     }
     if (!QFileInfo(imagesDir).isDir()) MakeFolder(imagesDir);
+    if (fill == PrefsFill::OnlyMissing) {
+        GetOnePrefStr("LastUsedExpDir", gLastUsedExpDir, exportDir);
+        GetOnePrefStr("LastUsedImpDir", gLastUsedImpDir, exportDir);
+        GetOnePrefStr("LastUsedImageDir", gLastUsedImageDir, imagesDir);
+        return;
+    }
     gLastUsedExpDir = exportDir;
     gLastUsedImpDir = exportDir;
     gLastUsedImageDir = imagesDir;
@@ -435,8 +441,10 @@ bool FirstRun() {
     int16_t admin = 0;
     CheckAdmin(admin);
     if (admin != 0) {
-        GenUserPrefs();
-        SaveOnePref("Language", gLanguage);  // so the user finds the setting to change
+        // What was stored before the first start (a language set beforehand) stays.
+        GenUserPrefs(PrefsFill::OnlyMissing);
+        int16_t language = gLanguage;
+        GetOnePref("Language", language, gLanguage);  // so the user finds the setting to change
         return true;
     }
     MsgBox(Tr(QString::fromUtf8("Puckforge ne peut être installer correctement puisque les droits "
@@ -468,7 +476,9 @@ bool UpgradeOlderInstallation(float v) {
     Caption("DB done");
     if (v < 4.02f) {
         Caption("last run:" + PlainSingle(v));
-        step([&] { SetUpExportFolders(exportDir, imagesDir); });
+        // An older version's folders are replaced; a first start keeps what was set beforehand.
+        const PrefsFill fill = v == 0 ? PrefsFill::OnlyMissing : PrefsFill::All;
+        step([&] { SetUpExportFolders(exportDir, imagesDir, fill); });
     } else {
         step([&] {
             if (!QFileInfo(imagesDir).isDir()) MakeFolder(imagesDir);

@@ -50,6 +50,7 @@ private slots:
     void storeFileForms_data();
     void storeFileForms();
     void linesItCannotReadAreKept();
+    void keyLineAloneMakesItsParents();
 };
 
 void TestRegistry::readAnswers_data() {
@@ -251,6 +252,28 @@ void TestRegistry::linesItCannotReadAreKept() {
                                    .toUtf8());
     QCOMPARE(Read("HKEY_CURRENT_USER\\Software\\Puckforge\\Other\\", "Kept"), QString("OK"));
     QCOMPARE(Read("HKEY_CURRENT_USER\\", "Stray"), QString("Error 3"));  // before any key: no value of the root
+}
+
+// A store file written by hand with the preferences' key alone, as a
+// registry file may: the keys above it exist too, so its values are read,
+// and a value of a key above it is missing, not its key; a key of another
+// branch still does not exist.
+void TestRegistry::keyLineAloneMakesItsParents() {
+    test::ScratchStores stores(false);
+    PutStoreFile("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n");
+    QCOMPARE(Read(kPrefs, "Language"), QString("OK"));
+    QCOMPARE(gRegValue, QString("2"));
+    const QString product = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
+    QCOMPARE(Read(product, "LastRun"), QString("Error 3"));
+    QCOMPARE(Write(product, "LastRun", "4.17"), QString("OK"));
+    QCOMPARE(Write(kPrefs, "ArrowAngle", "20"), QString("OK"));
+    QCOMPARE(Read("HKEY_CURRENT_USER\\Software\\Other\\", "Language"), QString("Error 1"));
+    QCOMPARE(Write("HKEY_CURRENT_USER\\Software\\Other\\", "Language", "1"), QString("Error 1"));
+    QCOMPARE(Read(product, "LastRun"), QString("OK"));
+    QCOMPARE(gRegValue, QString("4.17"));
+    QCOMPARE(Read(kPrefs, "Language"), QString("OK"));
+    QCOMPARE(gRegValue, QString("2"));
+    QVERIFY(StoreFileBytes().startsWith("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n"));
 }
 
 // The child of the two-process test: prints ThingToDo and replaces it.

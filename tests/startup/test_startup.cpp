@@ -435,6 +435,49 @@ private slots:
         QVERIFY(!gMainForm->DrillBox2->isVisible());
     }
 
+    // A settings file prepared before the first start (by an administrator,
+    // or copied from another computer) holds the key of the preferences alone
+    // with a few of them: the first start runs in the language set there,
+    // keeps every value it holds and fills in only the missing ones.
+    void firstStartKeepsWhatWasSetBefore_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("arrow head") << "ArrowHeadLength" << "12";
+        QTest::newRow("palette colour") << "3Red" << "17";
+        QTest::newRow("export folder") << "LastUsedExpDir" << "/srv/coaches/export";
+    }
+    void firstStartKeepsWhatWasSetBefore() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        test::ScratchStores stores(false);
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        const QString settings = stores.root() + "/user/HKEY_CURRENT_USER.reg";
+        QDir().mkpath(QFileInfo(settings).absolutePath());
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n\"" + name.toUtf8() + "\"=\"" +
+                   value.toUtf8() + "\"\r\n");
+        file.close();
+        ModalCloser closer;
+        const test::TutorialEndsAtFirstWait tutorial;
+        QCOMPARE(Main({}), StartOutcome::Running);
+        QCOMPARE(tutorial.steps, QList<int>{100});  // still a first start
+        QCOMPARE(gLanguage, int16_t(2));
+        QCOMPARE(gMainForm->Menu("mnuFile")->text(), QString("File"));
+        QFile written(settings);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QVERIFY2(text.contains("\"Language\"=\"2\""), text.constData());
+        QCOMPARE(Read(kUserPrefsKey, name), value);
+        QCOMPARE(Read(kUserPrefsKey, "ArrowAngle"), QString("20"));  // what was missing is there
+        QCOMPARE(Read(kUserPrefsKey, "4Red"), QString("249"));
+        QCOMPARE(Read(kUserPrefsKey, "LastOpenDrillTemplate"), QString("Drill Template #2_Color.pft"));
+        QCOMPARE(Read(kUserProductKey, "LastRun"), QString("4.17"));
+        if (name == "ArrowHeadLength") QCOMPARE(gArrowHeadLength, int16_t(12));
+        if (name == "LastUsedExpDir") QCOMPARE(gLastUsedExpDir, value);
+    }
+
     void diagnosticStartAfterAFailedUpgrade() {
         test::ScratchStores stores;
         LockRelease release;
