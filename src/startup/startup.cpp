@@ -430,10 +430,20 @@ void ReadLastRunVersion() {
     gLastRunVersion = std::max(machine, user);
 }
 
+QString UninstallerPath(const QString& installDir) {
+#ifdef Q_OS_WIN
+    return installDir + "\\UnInstall.exe";
+#else
+    // Installed beside the program (bin/ of the installation's prefix).
+    Q_UNUSED(installDir);
+    return QCoreApplication::applicationDirPath() + "/puckforge-uninstall";
+#endif
+}
+
 void WriteUninstallEntry() {
     const QString installDir = ReadMachineValue("InstallDir");
     const QString productName = ReadMachineValue("ProductName");
-    WriteProductValue(kUninstallKey + productName + "\\", "UninstallString", installDir + "/UnInstall.exe");
+    WriteProductValue(kUninstallKey + productName + "\\", "UninstallString", UninstallerPath(installDir));
 }
 
 bool FirstRun() {

@@ -28,6 +28,9 @@ void SetPathsAndLabels();
 void SetFileKindLabels();
 void SetDrawingStartValues();
 void ReadLastRunVersion();
+// The removal command the uninstall entry names: the uninstaller of this
+// installation.
+QString UninstallerPath(const QString& installDir);
 void WriteUninstallEntry();
 bool FirstRun();                  // false when the program must end
 void FindSpecialFolders();

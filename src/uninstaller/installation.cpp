@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace pf::uninstall {
 
 namespace {
@@ -37,7 +42,58 @@ bool ReallyUnderPrefix(const QString& prefix, const QString& path) {
     return !root.isEmpty() && !folder.isEmpty() && (folder == root || folder.startsWith(root + "/"));
 }
 
+QString ShareFolder(const QString& prefix) { return QDir::cleanPath(prefix) + "/share/puckforge"; }
+
+bool SystemFolderAccess(const QString& folder) {
+#ifdef Q_OS_WIN
+    return QFileInfo(folder).isWritable();
+#else
+    return access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+#endif
+}
+
+FolderAccess& CurrentFolderAccess() {
+    static FolderAccess access = SystemFolderAccess;
+    return access;
+}
+
+// In a sticky folder (like /tmp) only the owner of an entry, the folder's
+// owner or root may delete it.
+bool StickyFolderAllowsRemoval(const QString& folder, const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    Q_UNUSED(path);
+    return true;
+#else
+    struct stat folderInfo {}, entryInfo {};
+    if (stat(QFile::encodeName(folder).constData(), &folderInfo) != 0 || !(folderInfo.st_mode & S_ISVTX)) return true;
+    if (lstat(QFile::encodeName(path).constData(), &entryInfo) != 0) return true;
+    const uid_t user = geteuid();
+    return user == 0 || entryInfo.st_uid == user || folderInfo.st_uid == user;
+#endif
+}
+
 }  // namespace
+
+void SetFolderAccess(FolderAccess access) { CurrentFolderAccess() = access ? access : SystemFolderAccess; }
+
+QStringList FoldersBarringRemoval(const QString& prefix) {
+    QStringList barring;
+    const auto check = [&](const QString& folder, const QString& entry) {
+        if (barring.contains(folder)) return;
+        if (!CurrentFolderAccess()(folder) || !StickyFolderAllowsRemoval(folder, entry)) barring << folder;
+    };
+    const QString share = ShareFolder(prefix);
+    const auto inShare = [&](const QString& folder) { return folder == share || folder.startsWith(share + "/"); };
+    for (const QString& path : ManifestFiles(prefix)) {
+        if (!IsFileOrLink(path)) continue;
+        QString folder = QFileInfo(path).absolutePath();
+        check(folder, path);
+        // A share folder left empty is removed too: its parent changes.
+        for (; inShare(folder); folder = QFileInfo(folder).absolutePath()) check(QFileInfo(folder).absolutePath(), folder);
+    }
+    return barring;
+}
 
 QString InstallerCommand(const QString& installDir) { return installDir + "\\setup\\setup.exe  /u"; }
 
@@ -90,7 +146,7 @@ RemovalResult RemoveInstalledFiles(const QString& prefix) {
         if (!folders.contains(folder)) folders << folder;
     }
     // Folders of the program's own share folder that are left empty, deepest first.
-    const QString share = QDir::cleanPath(prefix) + "/share/puckforge";
+    const QString share = ShareFolder(prefix);
     std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (QString folder : folders) {
         while ((folder == share || folder.startsWith(share + "/")) && QDir(folder).isEmpty()) {

@@ -8,6 +8,7 @@
 // program folder, are not part of it and stay.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace pf::uninstall {
 
@@ -24,6 +25,18 @@ QStringList ManifestFiles(const QString& prefix);
 // Empty when the installation folder read from the settings exists and the
 // installation holds the program; otherwise the message to show.
 QString CheckInstallation(const QString& installDir, bool installDirRead, const QString& prefix);
+
+// Whether the user may add and delete entries in a folder (write and search
+// access, access(2) by default). Tests stand in for a user other than the
+// folders' owner; an empty function puts the default back.
+using FolderAccess = std::function<bool(const QString& folder)>;
+void SetFolderAccess(FolderAccess access);
+
+// The folders the removal would change that the user may not: each folder
+// holding an installed file (with the owner's rule of a sticky folder), and
+// the parent of each folder of share/puckforge it removes once empty. Empty
+// when the user may remove the whole installation.
+QStringList FoldersBarringRemoval(const QString& prefix);
 
 struct RemovalResult {
     int removed = 0;

@@ -37,6 +37,19 @@ RunOutcome Removal(const QString& installDir, const QString& prefix) {
 #endif
 }
 
+// The administrator rights the removal needs. On Windows: the right to write
+// the machine-wide settings. Elsewhere the removal deletes the installed
+// files itself, so the rights are those over the folders holding them; the
+// settings the uninstaller could write are the user's own.
+bool HasRemovalRights(const QString& prefix) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(prefix);
+    return CheckAdmin();
+#else
+    return FoldersBarringRemoval(prefix).isEmpty();
+#endif
+}
+
 }  // namespace
 
 void ShowMessage(const QString& text, const QString& title) {
@@ -53,7 +66,7 @@ RunReport Start(const QString& prefix) {
         report.debugText = debug.Text();
         return report;
     };
-    if (!CheckAdmin()) {
+    if (!HasRemovalRights(prefix)) {
         ShowMessage(QString::fromUtf8("L'utilisateur doit avoir les droits d'administrateur pour être en mesure de "
                                       "désinstaller le logiciel."),
                     QString::fromUtf8(kErrorTitle));

@@ -283,7 +283,10 @@ private slots:
         QCOMPARE(Read(key, "UninstallString"), QString("<missing>"));  // no key: nothing written
         RegCreateKey(key);
         WriteUninstallEntry();
-        QCOMPARE(Read(key, "UninstallString"), QString("/opt/puckforge/UnInstall.exe"));
+        // The uninstaller installed beside the program, which the system runs.
+        const QString uninstaller = Read(key, "UninstallString");
+        QCOMPARE(uninstaller, QCoreApplication::applicationDirPath() + "/puckforge-uninstall");
+        QVERIFY(QFileInfo(uninstaller).isExecutable());
     }
 
     void upgradeFromVersion40() {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace pf::uninstall;
 
@@ -219,17 +223,80 @@ private slots:
         QVERIFY(!Exists(prefix_ + "/bin/puckforge"));
     }
 
+    // Without the right to remove the installed files (a folder of the
+    // installation the user may not change, as one owned by root for anyone
+    // else) only the message is shown: no confirmation, nothing removed. The
+    // folders' own rights decide, as for their owner: a read-only folder
+    // stands for a folder of another user.
+    void runWithoutRights_data() {
+        QTest::addColumn<QString>("readOnly");  // under the prefix; empty: none
+        QTest::newRow("program folder") << "bin";
+        QTest::newRow("templates folder") << "share/puckforge/data/Templates";
+        QTest::newRow("folder of the share folder") << "share";  // share/puckforge goes once empty
+        QTest::newRow("none") << "";
+    }
     void runWithoutRights() {
-        WriteStore(program_, program_, false);
+        QFETCH(QString, readOnly);
+        WriteStore(program_, program_);
         Install(prefix_);
-        Answers answers(Qt::Key_Return);
+        SetFolderAccess([](const QString& folder) {
+            const QFileInfo info(folder);
+            return info.isDir() && (info.permissions() & QFileDevice::WriteOwner) &&
+                   (info.permissions() & QFileDevice::ExeOwner);
+        });
+        const QString folder = prefix_ + "/" + readOnly;
+        const auto writable = QFile::permissions(folder);
+        if (!readOnly.isEmpty()) QVERIFY(QFile::setPermissions(folder, writable & ~QFileDevice::WriteOwner & ~QFileDevice::WriteUser));
+        Answers answers(Qt::Key_Escape);
         const RunReport report = Start(prefix_);
+        QFile::setPermissions(folder, writable);
+        SetFolderAccess(nullptr);
+        if (readOnly.isEmpty()) {
+            QCOMPARE(report.outcome, RunOutcome::Cancelled);
+            QCOMPARE(answers.shown, QStringList{"Form1"});
+            return;
+        }
         QCOMPARE(report.outcome, RunOutcome::NoRights);
         QCOMPARE(answers.shown, QStringList{QString::fromUtf8(
                                     "Erreur de désinstallation: L'utilisateur doit avoir les droits d'administrateur "
                                     "pour être en mesure de désinstaller le logiciel.")});
         QCOMPARE(report.debugText, QString("*"));
         QVERIFY(Exists(prefix_ + "/bin/puckforge"));
+        QVERIFY(Exists(prefix_ + "/share/puckforge/data/Templates/Patron.pft"));
+    }
+
+    // The system's own rule, for a user who is not the installation's owner:
+    // run as another user where the test may make one (as root), else over
+    // read-only folders of the test's own.
+    void systemRuleForAnotherUser() {
+        Install(prefix_);
+        if (geteuid() != 0) {
+            QVERIFY(FoldersBarringRemoval(prefix_).isEmpty());
+            QVERIFY(QFile::setPermissions(prefix_ + "/bin", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QCOMPARE(FoldersBarringRemoval(prefix_), QStringList{prefix_ + "/bin"});
+            QFile::setPermissions(prefix_ + "/bin", QFile::permissions(prefix_) | QFileDevice::WriteOwner);
+            return;
+        }
+        // The folders of a root installation, as the user nobody finds them.
+        QVERIFY(QFile::setPermissions(root_->path(), QFile::permissions(root_->path()) | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther));
+        const auto barringAsNobody = [this] {
+            const pid_t child = fork();
+            if (child == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+                _exit(std::min<int>(int(FoldersBarringRemoval(prefix_).size()), 99));
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        QVERIFY(FoldersBarringRemoval(prefix_).isEmpty());  // root may
+        QCOMPARE(barringAsNobody(), 5);  // bin, share, share/puckforge, its data and templates folders
+        // Given to nobody, the installation is nobody's to remove.
+        QDirIterator it(prefix_, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QCOMPARE(chown(QFile::encodeName(prefix_).constData(), 65534, 65534), 0);
+        while (it.hasNext()) QCOMPARE(chown(QFile::encodeName(it.next()).constData(), 65534, 65534), 0);
+        QCOMPARE(barringAsNobody(), 0);
     }
 
     void runWithAMissingInstallationFolder() {
