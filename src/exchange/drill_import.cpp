@@ -224,7 +224,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
     std::sort(unread.begin(), unread.end());
     if (!unread.isEmpty()) ShowDrillsNotImported(unread, n);
     else if (option == kImportNeverOverwrite || option == kImportOverwrite)
-        MsgBox(Tr("       Importation terminé!       ", "        Import complete!        "), vbOKOnly, QString());
+        MsgBox(Tr("       Importation terminée!       ", "        Import complete!        "), vbOKOnly, QString());
 }
 
 // The older text form, read from its start at every pass.
