@@ -88,6 +88,8 @@ private slots:
     void browserDeletesNoProtectedFolder();
     void reviewShowsConflictsAndSequences_data();
     void reviewShowsConflictsAndSequences();
+    void reviewPassesOverAnUnreadableDrill_data();
+    void reviewPassesOverAnUnreadableDrill();
     void collectionPageShowsItsSpecialSections_data();
     void collectionPageShowsItsSpecialSections();
     void handedOverFilesAreImported();
@@ -264,6 +266,52 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     QStringList titles;
     for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
     QVERIFY2(titles.contains("Nouveau"), qPrintable(titles.join("|")));
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+}
+
+void ImportWindowsTest::reviewPassesOverAnUnreadableDrill_data() { LanguageRows(); }
+
+// Each drill shown in turn, but the second's file does not read: the review
+// goes from the first to the third, the user saves both, and the end of the
+// import names the second as not imported.
+void ImportWindowsTest::reviewPassesOverAnUnreadableDrill() {
+    QFETCH(int, language);
+    const bool fr = language == 1;
+    ExchangeWindows w{int16_t(language)};
+    const QString good = Export(w, {{1, 1}, {2, 1}, {3, 1}}, "trois");
+    const QString file = w.Out("partiel.pfe");
+    WriteCraftedArchive(file, "Content=1@?@ExportVer=4@?@NumOf=3@?@PractName= @?@",
+                        {{"Dr1.tth", ZipToolEntry(good, "Dr1.tth")},
+                         {"Dr2.tth", "not a drill file"},
+                         {"Dr3.tth", ZipToolEntry(good, "Dr3.tth")}});
+    w.UseMainBank(2);
+    QStringList counters;
+    const auto saveShown = [&] {
+        counters << Label(w, "ImpExercNum")->text() + " " + qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"))->text();
+        ClickAt(w.f.form->Ctl("ImpSaveDrill"));
+        return true;
+    };
+    ReviewDriver review({saveShown, saveShown, [&] {
+                             counters << Label(w, "ImpExercNum")->text();
+                             ClickAt(w.f.form->Ctl("ImpStop"));
+                             return true;
+                         }});
+    gImportPending = 1;
+    gDialogCode = 1;
+    gDialogText = file;
+    ChooseOption(&ImportDrill::Option1);
+    w.f.form->ToolBarClick(9);
+    QCOMPARE(counters, fr ? QStringList({"Exercice  1 de  3 : Huit", "Exercice  3 de  3 : Losange", "Exercice  4 de  3 :"})
+                          : QStringList({" Drill   1 of  3 : Huit", " Drill   3 of  3 : Losange", " Drill   4 of  3 :"}));
+    QCOMPARE(MessagesShown(), QStringList{fr ? QString::fromUtf8("L'exercice 2 (sur 3) du fichier d'importation est "
+                                                                 "illisible : il n'a pas été importé.")
+                                             : QString("Drill 2 (of 3) of the import file cannot be read: it was not "
+                                                       "imported.")});
+    gCurrentBank = 2;
+    GetDBDrillInfo(2, 0);
+    QStringList titles;
+    for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
+    QCOMPARE(titles, QStringList({"Poteau", "Slalom", "Huit", "Losange"}));
     QCOMPARE(int(gEditState), int(c_ModeIdle));
 }
 
