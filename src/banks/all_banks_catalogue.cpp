@@ -107,12 +107,12 @@ QString CheckBankRow(const BankRow& row, int b) {
     return QString();
 }
 
-// A category list as the program leaves it: a name (or an emptied category #1,
-// whose categories #2 are all emptied), no name twice in it, the end mark only last.
 QString CategoryListDamaged(int i) {
     return Tr("la liste de la catégorie #1 numéro %1 est abîmée", "the list of category #1 number %1 is damaged").arg(i);
 }
 
+// A category list as the program leaves it: a name (or an emptied category #1,
+// whose categories #2 are all emptied), no name twice in it, the end mark only last.
 QString CheckCategoryList(const QStringList& list, int i, QSet<QString>& names1) {
     const QString damaged = CategoryListDamaged(i);
     if (list.first() == kCategoryEnd) return damaged;
