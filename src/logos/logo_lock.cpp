@@ -55,7 +55,8 @@ LogoState SlotLogoStateOf(int16_t slot) {
 LockLevel TargetLockLevel(LogoTarget target, int16_t slot) {
     if (target == LogoTarget::Surface) {
         switch (SlotLogoState(slot)) {
-        case 2: return LockLevel::Password;
+        // Locked with a password whose check value is none ("0" or empty): nothing unlocks it.
+        case 2: return LockValueHoldsPassword(gRinkInfo[slot][kInfoLogoLock]) ? LockLevel::Password : LockLevel::Permanent;
         case 3: return LockLevel::Permanent;
         default: return LockLevel::Free;
         }
@@ -68,8 +69,8 @@ SidePanel PanelFor(PendingAction action, int16_t slot) {
     const LogoTarget target = TargetOf(action);
     if (target == LogoTarget::Surface) {
         const int16_t state = SlotLogoState(slot);
-        if (state == 2) return SidePanel::Unlock;
-        if (state == 3) return SidePanel::Permanent;
+        if (state == 2 || state == 3)
+            return TargetLockLevel(target, slot) == LockLevel::Password ? SidePanel::Unlock : SidePanel::Permanent;
         switch (action) {
         case PendingAction::ApplySurface: return state <= 1 && state >= 0 ? SidePanel::Options : SidePanel::None;
         case PendingAction::MoveSurface: return state == 1 ? SidePanel::Move : SidePanel::None;

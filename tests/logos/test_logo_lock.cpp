@@ -76,37 +76,43 @@ private slots:
         QVERIFY(PasswordMatches(HeaderLockValues({true, kPassword}).check, kPassword));
     }
 
+    // The check value stands for the surface's and for the right side's.
     void panelOfEachCommand_data() {
         QTest::addColumn<PendingAction>("action");
         QTest::addColumn<QString>("surfaceState");
         QTest::addColumn<QString>("headerLock");
-        QTest::addColumn<QString>("headerCheck");
+        QTest::addColumn<QString>("check");
         QTest::addColumn<SidePanel>("panel");
         const QString hash = MakePasswordVerifier(kPassword);
         QTest::newRow("apply, no logo") << PendingAction::ApplySurface << "0" << "" << "" << SidePanel::Options;
         QTest::newRow("apply, free") << PendingAction::ApplySurface << "1" << "" << "" << SidePanel::Options;
-        QTest::newRow("apply, password") << PendingAction::ApplySurface << "2" << "" << "" << SidePanel::Unlock;
+        QTest::newRow("apply, password") << PendingAction::ApplySurface << "2" << "" << hash << SidePanel::Unlock;
+        QTest::newRow("apply, password lock without a password: for good")
+            << PendingAction::ApplySurface << "2" << "" << "0" << SidePanel::Permanent;
         QTest::newRow("apply, for good") << PendingAction::ApplySurface << "3" << "" << "" << SidePanel::Permanent;
         QTest::newRow("move, free") << PendingAction::MoveSurface << "1" << "" << "" << SidePanel::Move;
         QTest::newRow("move, no logo") << PendingAction::MoveSurface << "0" << "" << "" << SidePanel::None;
-        QTest::newRow("move, password") << PendingAction::MoveSurface << "2" << "" << "" << SidePanel::Unlock;
+        QTest::newRow("move, password") << PendingAction::MoveSurface << "2" << "" << hash << SidePanel::Unlock;
         QTest::newRow("delete, free") << PendingAction::DeleteSurface << "1" << "" << "" << SidePanel::Delete;
         QTest::newRow("delete, for good") << PendingAction::DeleteSurface << "3" << "" << "" << SidePanel::Permanent;
         QTest::newRow("right, free") << PendingAction::ApplyRight << "2" << "0" << "" << SidePanel::Options;
         QTest::newRow("right, password") << PendingAction::ApplyRight << "0" << "1" << hash << SidePanel::Unlock;
         QTest::newRow("right, no password: for good") << PendingAction::DeleteRight << "0" << "1" << ""
                                                       << SidePanel::Permanent;
+        QTest::newRow("right, filler 0: for good") << PendingAction::ApplyRight << "0" << "1" << "0"
+                                                   << SidePanel::Permanent;
         QTest::newRow("right delete, free") << PendingAction::DeleteRight << "0" << "0" << "" << SidePanel::Delete;
     }
     void panelOfEachCommand() {
         QFETCH(PendingAction, action);
         QFETCH(QString, surfaceState);
         QFETCH(QString, headerLock);
-        QFETCH(QString, headerCheck);
+        QFETCH(QString, check);
         test::LogoFixture f;
         gRinkInfo[31][kInfoLogoState] = surfaceState;
+        gRinkInfo[31][kInfoLogoLock] = check;
         gHeaderPictures[kHeaderRightLock] = headerLock;
-        gHeaderPictures[kHeaderRightLockCheck] = headerCheck;
+        gHeaderPictures[kHeaderRightLockCheck] = check;
         QTEST(PanelFor(action, 31), "panel");
     }
 
