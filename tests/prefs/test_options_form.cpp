@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("English") << 2
                                  << QStringList{"Starting Up", "", "Open/Load", "Colors", "Printing-Margin", "Display",
                                                 "Symbols"}
-                                 << "1 - Click on the color button that you which to modify.";
+                                 << "1 - Click on the color button that you wish to modify.";
     }
     void tabsAndInstructions() {
         QFETCH(int, language);

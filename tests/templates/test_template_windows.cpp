@@ -130,8 +130,8 @@ void TemplateWindowsTest::managerRenamesAndDeletes() {
     QCOMPARE(shown, QStringList({"Erreur dans le nom du fichier.",
                                  QString::fromUtf8("Ce fichier existe déjà, voulez-vous l'écraser ?"),
                                  QString::fromUtf8("Ce fichier existe déjà, voulez-vous l'écraser ?"),
-                                 QString::fromUtf8("Êtes-vouscertain de vouloir supprimer ce patron ?"),
-                                 QString::fromUtf8("Êtes-vouscertain de vouloir supprimer ce patron ?")}));
+                                 QString::fromUtf8("Êtes-vous certain de vouloir supprimer ce patron ?"),
+                                 QString::fromUtf8("Êtes-vous certain de vouloir supprimer ce patron ?")}));
     QCOMPARE(DialogsShown()[1].title, QString("Renommer patron"));
     QCOMPARE(DialogsShown()[1].text, QString("Entrer le nouveau Titre pour : \rMon patron"));
     // The files as the folder holds them, and the menu of toolbar button 1 with them.
@@ -197,7 +197,7 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
     });
     w.f.form->Menu("mnuTransfer")->trigger();
     QCOMPARE(seen, QStringList({"Transfert de patron",
-                                QString::fromUtf8("- Choissez le patron d'exercice sur lequel l'exercice affiché sera "
+                                QString::fromUtf8("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera "
                                                   "transféré."),
                                 QString::fromUtf8("Transférer"), "Annuler",
                                 "Autre patron,Drill Template #2_Color," + kDrill, "off", "on"}));
