@@ -53,6 +53,14 @@ namespace pf {
 
 MainForm* gMainForm = nullptr;
 
+namespace {
+
+// The window's standard size (the size command, a running tutorial), in pixels.
+constexpr int kStandardWidth = 800;
+constexpr int kStandardHeight = 557;
+
+}  // namespace
+
 MainForm::MainForm() {
     gMainForm = this;
     setObjectName("MainForm");
@@ -282,11 +290,16 @@ void MainForm::Form_Resize() {
     ProcTrace trace("Form_Resize");
     if (gRestoringWindow) return;
     if (isMinimized()) return;
-    if (gTutorialOn == -1) {
+    const bool tutorial = gTutorialOn == -1;
+    if (tutorial) {
+        // A tutorial plays at the standard size: the window snaps back to it
+        // and the panels are laid out for it, where a larger window had moved
+        // them down. The steps show and hide the sheet themselves.
         ForceMainTo800();  // the sheet records
+        inResize_ = true;
         showNormal();
-        resize(800, 557);
-        return;
+        resize(kStandardWidth, kStandardHeight);
+        inResize_ = false;
     }
     const int minWidth = (6645 + gTwipsPerPixelX - 1) / gTwipsPerPixelX;
     const int minHeight = (1800 + gTwipsPerPixelY - 1) / gTwipsPerPixelY;
@@ -307,10 +320,14 @@ void MainForm::Form_Resize() {
         }
         Canvas->setGeometry(-scaleLeft_, 0, 800, std::max(480, centralWidget()->height()));
     });
+    // A window taller than the standard size gives the sheet the rows it has
+    // more; the panels stay under the sheet, as far from the window's bottom.
+    const int sheetHeight = kSheetHeight + std::max(0, height() - kStandardHeight);
+    TheWorkAreaWindow().drillBoxHeight = sheetHeight;
     GuardedStep([&] { SetDrillBoxOffset(); });
     GuardedStep([&] {
-        ButtonBox->setGeometry(0, 339, 792, 138);
-        ButtonBox2->setGeometry(0, 339, 792, 138);
+        ButtonBox->setGeometry(0, sheetHeight - 1, 792, 138);
+        ButtonBox2->setGeometry(0, sheetHeight - 1, 792, 138);
     });
     GuardedStep([&] {
         const int scaleWidth = centralWidget()->width();
@@ -318,8 +335,9 @@ void MainForm::Form_Resize() {
         if (!(gFormScale > 0)) gFormScale = 1.0f;
     });
     GuardedStep([&] {
-        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
-                                                    RinkSurface::Rebuilt);
+        if (gMainFormActive == 1 && !tutorial)
+            RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+                              RinkSurface::Rebuilt);
     });
 }
 
@@ -353,7 +371,7 @@ void MainForm::mnuSize800_Click() {
     if (!CheckTutOK(141, 0)) return;
     if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     showNormal();
-    resize(800, 557);
+    resize(kStandardWidth, kStandardHeight);
     const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
     move((screenRect.width() - frameGeometry().width()) / 2, 0);
 }

@@ -83,7 +83,8 @@ StartUp::StartUp(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint) {
     setObjectName("StartUp");
-    setWindowTitle(" ");
+    // The program's name, as the main window's title, rather than a blank title bar.
+    setWindowTitle("Puckforge");
     setFixedSize(Twips(0, 0, 7215, 4860).size());
     Label1 = new QLabel(QString::fromUtf8("Choisissez dans quel mode démarrer Puckforge"), this);
     Label1->setObjectName("Label1");

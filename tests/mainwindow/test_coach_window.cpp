@@ -9,7 +9,9 @@
 // the selected element. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
 // as pictures.
 #include "main_form_fixture.h"
+#include "rink_as_stored.h"
 #include "user_input.h"
+#include "window_clicks.h"
 
 #include "banks/bank_manager.h"
 #include "banks/full_drill_list.h"
@@ -24,6 +26,7 @@
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
+#include "templates/templ_transfer_form.h"
 #include "render/goal_pictures.h"
 #include "workarea/rink_services.h"
 #include "workarea/work_area_redisplay.h"
@@ -95,6 +98,12 @@ struct CoachWindow {
     // A point of the rink box in its own pixels.
     QPoint OnRink(int x, int y) const { return form.SheetRinkBox()->mapTo(&form, QPoint(x, y)); }
     QImage Rink() const { return form.SheetRinkBox()->Picture(); }
+    // A click on a point of the rink where the pointer lands, after which the
+    // rink shows what the drill holds.
+    void ClickRink(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        Click(form, OnRink(at.x(), at.y()), button);
+        ExpectRinkAsStored(form);
+    }
 };
 
 QRgb Pixel(const QImage& picture, QPoint at) { return picture.pixel(at) | 0xFF000000u; }
@@ -171,6 +180,8 @@ private slots:
     void coneOnOpenIceIsFilled_data();
     void coneOnOpenIceIsFilled();
     void savingKeepsTheMarksOfTheSelection();
+    void savedDrillOfTwoSequencesIsNotReportedChanged_data();
+    void savedDrillOfTwoSequencesIsNotReportedChanged();
     void captionsLieInsideTheirControls_data();
     void captionsLieInsideTheirControls();
     void rinkTextPanelShowsItsBoxesAndTitle_data();
@@ -377,7 +388,7 @@ void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
     QCOMPARE(rink->Canvas().ScaleHeight(), rink->height());
     const int width = rink->width(), height = rink->height();
     Click(w.form, w.Centre(w.Ctl("LineSelect(1)")));
-    Click(w.form, w.OnRink(width / 2, height / 2));
+    w.ClickRink(QPoint(width / 2, height / 2));
     QCOMPARE(int(gEditState), int(c_ModeDrawing));
     const QImage before = w.Rink();
     // Just inside the right margin the rubber band follows the pointer.
@@ -407,6 +418,7 @@ void CoachWindowTest::freeHandStrokeLeavesOutTheMargins() {
     QCOMPARE(WidgetAt(w.form, w.OnRink(start.x(), start.y())), static_cast<QWidget*>(rink));
     for (int x = start.x() + 1; x <= width - 1; ++x) DragTo(w.form, *rink, w.OnRink(x, start.y()));
     ReleaseOn(w.form, *rink, w.OnRink(width - 1, start.y()));
+    ExpectRinkAsStored(w.form);
     QCOMPARE(int(gEditState), int(c_ModeLineArmed));
     int line = 0;
     for (int k = 1; k < kLineRecords && !line; ++k)
@@ -593,7 +605,7 @@ void CoachWindowTest::coneOnOpenIceIsFilled() {
                                   QPoint(rink->width() / 2 + 40, rink->height() / 3)};
     for (const QPoint at : places) {
         Click(w.form, w.Centre(w.Ctl("Object(4)")));
-        Click(w.form, w.OnRink(at.x(), at.y()));
+        w.ClickRink(at);
     }
     // Each cone's inside is the cone's orange, well inside its outline.
     auto filled = [&](const QImage& picture) {
@@ -620,13 +632,13 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     PictureBox* rink = w.form.SheetRinkBox();
     const QPoint at(rink->width() / 5, rink->height() / 2 + 30);
     Click(w.form, w.Centre(w.Ctl("Object(4)")));
-    Click(w.form, w.OnRink(at.x(), at.y()));
+    w.ClickRink(at);
     // A right click puts the cone tool down.
-    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
     const QImage plain = w.Rink();
     // A click on the cone selects it: its marks show.
-    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    w.ClickRink(QPoint(at.x() + 2, at.y()));
     QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
     const QImage marked = w.Rink();
     QVERIFY(marked != plain);
@@ -637,7 +649,7 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
         Type(text);
     }
     // Typing ended the selection; select the cone again, then save.
-    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    w.ClickRink(QPoint(at.x() + 2, at.y()));
     QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
     QCOMPARE(w.Rink(), marked);
     ScriptWindow([](QDialog& confirm) {
@@ -652,12 +664,120 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
     QCOMPARE(w.Rink(), marked);
     // A right click ends the selection and leaves the rink without marks.
-    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
     QCOMPARE(w.Rink(), plain);
     // The next selection shows its marks again.
-    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    w.ClickRink(QPoint(at.x() + 2, at.y()));
     QCOMPARE(w.Rink(), marked);
+}
+
+// The question a New gives while a drill of the work area holds unsaved changes.
+QString UnsavedWorkAreaQuestion(int16_t language) {
+    return language == 1 ? QString::fromUtf8("Un exercice dans une aire de travail a été modifié, mais n'a pas été "
+                                             "enregistré. Si vous continuez, ")
+                         : QString("A drill in a work area has been modified but has not been saved. If you continue ");
+}
+
+bool Asked(const QString& question) {
+    for (const QString& shown : MessagesShown())
+        if (shown.startsWith(question)) return true;
+    return false;
+}
+
+void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("French, Save button") << 1 << false;
+    QTest::newRow("English, Save button") << 2 << false;
+    QTest::newRow("English, Ctrl+S") << 2 << true;
+}
+
+// A drill whose second sequence comes from an empty template, saved: New asks
+// nothing, since every sequence is in the drill file; a change made on the
+// second sequence afterwards is asked about again.
+void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged() {
+    QFETCH(int, language);
+    QFETCH(bool, byKey);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
+    const QPoint next = InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine));
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    // The drill's categories and title typed, then the sequence arrow shows the
+    // empty sequence 2, whose button loads an empty template into it.
+    const auto twoSequences = [&] {
+        for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
+                                      {3, QString("Deux temps")}}) {
+            Click(w.form, w.Centre(w.Ctl(QString("tbText(%1)").arg(n))) - QPoint(40, 0));
+            Type(text);
+        }
+        Click(w.form, next);
+        QWidget* loadTemplate = w.Ctl("LoadTemplInSeq");
+        QVERIFY(loadTemplate->isVisible());
+        ScriptWindow([name](QDialog& window) {
+            auto& picker = static_cast<TemplateStartForm&>(window);
+            const int row = int(Rows(picker.List1).indexOf(name));
+            QVERIFY2(row >= 0, qPrintable(name + " is not offered: " + Rows(picker.List1).join(", ")));
+            const QRect place = picker.List1->visualItemRect(picker.List1->item(row));
+            Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
+            Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
+        });
+        Click(w.form, w.Centre(loadTemplate));
+        QCOMPARE(PendingScriptWindows(), 0);
+        QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
+        QVERIFY(w.form.SheetRinkBox()->isVisible());
+    };
+    const auto save = [&] {
+        ScriptWindow([](QDialog& confirm) {
+            QWidget* button = confirm.findChild<QPushButton*>("Command1");
+            Click(confirm, button->mapTo(&confirm, button->rect().center()));
+        });
+        if (byKey) {
+            // The keys as the window system hands them to the active window, shortcuts first.
+            w.form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            QTest::keyClick(w.form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            QWidget* saveButton = w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(4));
+            Click(w.form, saveButton->mapTo(&w.form, saveButton->rect().center()));
+        }
+        QCOMPARE(PendingScriptWindows(), 0);
+        QCOMPARE(gDrillCount, int16_t(1));
+    };
+    // New: the button itself, left of its menu arrow.
+    QWidget* newButton = w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(1));
+    const auto clickNew = [&] {
+        ClearDialogsShown();
+        Click(w.form, newButton->mapTo(&w.form, QPoint(newButton->width() / 3, newButton->height() / 2)));
+    };
+    const auto newAsksNothing = [&] {
+        clickNew();
+        QVERIFY2(!Asked(UnsavedWorkAreaQuestion(int16_t(language))), qPrintable(MessagesShown().join(" | ")));
+        QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 1);
+    };
+
+    // Saved, nothing is left unsaved: New asks nothing and starts a drill of one sequence.
+    twoSequences();
+    save();
+    newAsksNothing();
+
+    // A cone put on sequence 2 after the save is a change New asks about; Cancel keeps the drill.
+    twoSequences();
+    save();
+    Click(w.form, next);
+    QCOMPARE(int(gCurrentSequence), 2);
+    PictureBox* rink = w.form.SheetRinkBox();
+    Click(w.form, w.Centre(w.Ctl("Object(4)")));
+    Click(w.form, w.OnRink(rink->width() / 5, rink->height() / 2 + 30));
+    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    ScriptAnswer(vbCancel);
+    clickNew();
+    QVERIFY(Asked(UnsavedWorkAreaQuestion(int16_t(language))));
+    QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
+    // Saved again, New asks nothing.
+    save();
+    newAsksNothing();
 }
 
 void CoachWindowTest::captionsLieInsideTheirControls_data() { LanguageRows(); }

@@ -51,7 +51,7 @@ private slots:
         QFETCH(QStringList, buttons);
         test::PrefsFixture f{int16_t(language)};
         StartUp chooser;
-        QCOMPARE(chooser.windowTitle(), QString(" "));
+        QCOMPARE(chooser.windowTitle(), QString("Puckforge"));
         QTEST(chooser.Label1->text(), "heading");
         QTEST(chooser.Frame1->title(), "drillFrame");
         QTEST(chooser.Frame2->title(), "practiceFrame");

@@ -8,6 +8,7 @@
 #include "practice/sequence_commands.h"
 #include "workarea/work_area_redisplay.h"
 #include "templates/half_rink_form.h"
+#include "platform/fit_caption.h"
 #include "templates/templ_transfer_form.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
@@ -382,6 +383,11 @@ void TemplateWindowsTest::halfRinkWarning() {
                      "onto the new playing surface. All other elements (if there are any) will be lost. Do you want to "
                      "continue ?"));
     QCOMPARE(english.Cancel->text(), QString("Cancel"));
+    // The check box's caption is seen whole, left of OK.
+    english.show();
+    QVERIFY(CaptionFits(*english.Check1));
+    QVERIFY(english.Check1->geometry().right() < english.Command1->geometry().left());
+    QCOMPARE(english.childAt(english.Check1->geometry().center()), static_cast<QWidget*>(english.Check1));
 }
 
 QTEST_MAIN(TemplateWindowsTest)
