@@ -52,6 +52,7 @@ QString LinkKey(const QString& currentPage, const QString& href) {
 // sheet it leads to when that is known; a picture wider than the text is
 // narrowed to it.
 void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNumbers& sheets, qreal textWidthPx) {
+    FitPicturesToWidth(document, textWidthPx);
     struct Fragment {
         int start, end;
         QTextCharFormat format;
@@ -63,25 +64,12 @@ void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNu
                                  it.fragment().charFormat()});
     // From the end, so that what is inserted leaves the earlier places as they are.
     for (auto f = fragments.rbegin(); f != fragments.rend(); ++f) {
-        QTextCursor cursor(&document);
-        cursor.setPosition(f->start);
-        cursor.setPosition(f->end, QTextCursor::KeepAnchor);
-        if (f->format.isImageFormat()) {
-            QTextImageFormat picture = f->format.toImageFormat();
-            const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(picture.name()));
-            const QImage image = resource.value<QImage>();
-            const QSizeF natural = image.isNull() ? QSizeF() : QSizeF(image.size());
-            const qreal width = picture.width() > 0 ? picture.width() : natural.width();
-            if (width > textWidthPx && natural.width() > 0) {
-                picture.setWidth(textWidthPx);
-                picture.setHeight(natural.height() * textWidthPx / natural.width());
-                cursor.setCharFormat(picture);
-            }
-            continue;
-        }
         if (!f->format.isAnchor() || f->format.anchorHref().isEmpty()) continue;
         const QString key = LinkKey(page, f->format.anchorHref());
         if (key.isEmpty()) continue;  // a link out of the help keeps its address
+        QTextCursor cursor(&document);
+        cursor.setPosition(f->start);
+        cursor.setPosition(f->end, QTextCursor::KeepAnchor);
         QTextCharFormat plain = f->format;
         plain.clearProperty(QTextFormat::AnchorHref);
         plain.setAnchor(false);

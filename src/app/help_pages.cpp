@@ -1,10 +1,15 @@
 #include "app/help_pages.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 namespace pf {
 
@@ -62,6 +67,31 @@ QList<HelpPage> HelpContents(const QString& folder) {
         pages << HelpPage{page, HelpPageTitle(folder + "/" + page)};
     }
     return pages;
+}
+
+void FitPicturesToWidth(QTextDocument& document, qreal width) {
+    struct Picture {
+        int position;
+        QTextImageFormat format;
+    };
+    std::vector<Picture> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures.push_back({it.fragment().position(), it.fragment().charFormat().toImageFormat()});
+    for (Picture& picture : pictures) {
+        const QImage image =
+            document.resource(QTextDocument::ImageResource, QUrl(picture.format.name())).value<QImage>();
+        if (image.isNull()) continue;
+        const qreal shown = std::min<qreal>(image.width(), std::max<qreal>(width, 50));
+        if (qAbs(picture.format.width() - shown) < 0.5) continue;
+        picture.format.setWidth(shown);
+        picture.format.setHeight(image.height() * shown / image.width());
+        QTextCursor cursor(&document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
 }
 
 }  // namespace pf

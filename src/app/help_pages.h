@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTextDocument;
+
 namespace pf {
 
 inline const QString kHelpContentsPage = QStringLiteral("index.html");
@@ -24,5 +26,10 @@ QString HelpPageTitle(const QString& path);
 // The help page a link leads to, without its "#anchor"; "" for a link that
 // leaves the help (another scheme, another folder, not a page).
 QString LinkedHelpPage(const QString& href);
+
+// Narrows every picture of a laid-out page that is wider than `width` (in the
+// pixels of the pictures) to that width, keeping its proportions, and gives
+// back their own size to those narrowed before that fit again.
+void FitPicturesToWidth(QTextDocument& document, qreal width);
 
 }  // namespace pf

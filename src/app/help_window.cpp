@@ -69,7 +69,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
     splitter->addWidget(PageList);
     splitter->addWidget(Page);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 740});
+    splitter->setSizes({210, 770});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
@@ -86,6 +86,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
     connect(Page, &QTextBrowser::forwardAvailable, ForwardBut, &QPushButton::setEnabled);
     connect(Page, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
     connect(Page, &QTextBrowser::sourceChanged, this, &HelpWindow::PageShown);
+    Page->viewport()->installEventFilter(this);
     connect(PageList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* row) { ShowPage(row->data(Qt::UserRole).toString()); });
 }
@@ -122,8 +123,20 @@ void HelpWindow::FollowLink(const QUrl& link) {
         ShellOpenUrl(target);
 }
 
+// A picture wider than the page's room is shown narrower.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Page->viewport() && event->type() == QEvent::Resize) FitPictures();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::FitPictures() {
+    QTextDocument* page = Page->document();
+    FitPicturesToWidth(*page, Page->viewport()->width() - 2 * page->documentMargin() - 8);
+}
+
 // The window's title and the list follow the page shown.
 void HelpWindow::PageShown(const QUrl& source) {
+    FitPictures();
     const QString file = QFileInfo(source.toLocalFile()).fileName();
     const QString title = Page->documentTitle();
     setWindowTitle(title.isEmpty() || file == kHelpContentsPage ? WindowTitle() : WindowTitle() + " - " + title);

@@ -28,8 +28,12 @@ public:
     QListWidget* PageList = nullptr;
     QTextBrowser* Page = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PlaceWindow(QWidget* owner);
+    void FitPictures();
     void FollowLink(const QUrl& link);
     void PageShown(const QUrl& source);
 
