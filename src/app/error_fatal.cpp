@@ -155,10 +155,10 @@ void frmErrorFatal::Form_Load(const ErrorInfo& info) {
     };
     const QStringList english = {
         "An error has been detected, the program must stop.",
-        "You can chose to send this information via Email by clicking the button below.",
+        "You can choose to send this information via Email by clicking the button below.",
         QString("Or you can select the entire text and 'copy and paste' it into an email yourself or into the ") +
             "technical support form on our Web site.",
-        "You can then chose to continue with Puckforge anyway or stop the application.",
+        "You can then choose to continue with Puckforge anyway or stop the application.",
     };
     Label1->setText((IsFrench() ? french : english).join("\n"));
     for (QPushButton* button : {SendEmail, Continue, Stop}) FitCaption(*button, button->text());

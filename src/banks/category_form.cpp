@@ -139,7 +139,7 @@ void CategoryForm::Form_Activate() {
     if (activated_ || gLanguage != 2) return;
     activated_ = true;
     setWindowTitle("Edit Categories");
-    Label1->setText("Chose the category and then click the appropriate button");
+    Label1->setText("Choose the category and then click the appropriate button");
     Label2->setText("Category #1");
     Label3->setText("Category #2");
     for (QPushButton* b : {DeleteCat1, DeleteCat2}) b->setText("Delete category");

@@ -252,7 +252,7 @@ void DeleteDrillForm::Delete_Click() {
             "\r\r" + Tr(" Catégorie #1 :   ", "Category #1 : ") + DrillCategory1Name(drill) + "\r" +
             Tr(" Catégorie #2 :   ", "Category #2 : ") + DrillCategory2Name(drill) + "\r" +
             Tr("            Titre  :   ", "            Title  : ") + gDrillIndex[drill][kIndexTitle].trimmed();
-        const int answer = MsgBox(text, vbExclamation | vbOKCancel, Tr("EFFACER - Confirmer", "Confir DELETE"));
+        const int answer = MsgBox(text, vbExclamation | vbOKCancel, Tr("EFFACER - Confirmer", "Confirm DELETE"));
         QApplication::processEvents();
         gCurrentBank = bankShown_;
         GetDBDrillInfo(bankShown_, 0);

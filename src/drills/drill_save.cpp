@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -302,6 +303,13 @@ bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
     return false;
 }
 
+// The drill file holds every sequence of the drill: none of them is left
+// marked as changed, or the next command would warn of a change never lost.
+void MarkDrillSaved(int16_t slot) {
+    const int sequences = std::clamp<int>(gFieldInts[slot][0][kHeaderSequences], 1, 9);
+    for (int s = slot; s < std::min<int>(slot + sequences, kSlotCount); ++s) gSlotModified[s] = 0;
+}
+
 // The catalogues, the notices, the bank chosen in the main window again after
 // a confirmed save, and the slot no longer modified.
 void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapshot& before) {
@@ -318,7 +326,7 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapsh
     SendBankNotice(code, gCurrentBank);
     QCoreApplication::processEvents();
     if (confirmed) ChangeDefaultDB();
-    gSlotModified[slot] = 0;
+    MarkDrillSaved(slot);
     gDescChanged = 0;
 }
 

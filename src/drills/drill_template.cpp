@@ -331,7 +331,7 @@ bool FindDrillTemplate(int16_t slot, QString& name, bool redisplay) {
     if (QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) return true;
     MsgBox(Tr("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
               "nouveau patron.",
-              "Can't find the last used drill template. Click on OK to chose a different template."),
+              "Can't find the last used drill template. Click on OK to choose a different template."),
            vbOKOnly | vbCritical, Tr("Erreur patron", "Template error"));
     const QString missing = name;
     if (PickTemplate(name) || DefaultTemplateInstead(missing, name)) return true;

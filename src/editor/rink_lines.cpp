@@ -23,14 +23,14 @@ namespace {
 constexpr int16_t kSegmentLimitColumn = 74;  // 34 points placed
 
 const char* const kSegmentHint =
-    "- Bougez la sourie puis cliquez avec le bouton gauche pour indiquer ou se termine le prochain segment de "
+    "- Bougez la souris puis cliquez avec le bouton gauche pour indiquer où se termine le prochain segment de "
     "la ligne.\r\n- Cliquez avec le bouton droit (ou appuyez sur Échap/ESC) pour TERMINER la ligne.";
 const char* const kCurveHint =
-    "- Bougez la sourie jusqu'a ce que vous obteniez la courbe désirée puis cliquez avec le bouton gauche pour "
-    "terminé la courbe.\r\n- Cliquez avec le bouton droit (ou appuyez sur Échappe/ESC) pour annuler la courbe.";
+    "- Bougez la souris jusqu'à ce que vous obteniez la courbe désirée puis cliquez avec le bouton gauche pour "
+    "terminer la courbe.\r\n- Cliquez avec le bouton droit (ou appuyez sur Échappe/ESC) pour annuler la courbe.";
 const char* const kZoneHint =
-    "- Bougez la sourie jusqu'a ce que vous obteniez la largeur désirée puis cliquez avec le bouton gauche pour "
-    "terminé la zone.\r\n- Cliquez avec le bouton droit (ou appuyez sur Échap/ESC) pour ANNULER.";
+    "- Bougez la souris jusqu'à ce que vous obteniez la largeur désirée puis cliquez avec le bouton gauche pour "
+    "terminer la zone.\r\n- Cliquez avec le bouton droit (ou appuyez sur Échap/ESC) pour ANNULER.";
 
 // The line being drawn, from its first press until it is completed, ended,
 // cancelled or closed: its slot, record and first point.

@@ -78,7 +78,7 @@ void Backup::Form_Load() {
                        "Create a backup file that contains all of your drills and/or practices that are currently "
                        "stored in your database. You will then be able to get the information back if necessary "
                        "by using the Restore from Backup function."));
-    Frame1->setTitle(Tr("Choisissez une option:", "Chose an option:"));
+    Frame1->setTitle(Tr("Choisissez une option:", "Choose an option:"));
     for (int i = 0; i < 3; ++i) {
         Option1[i]->setText(Tr(U(kChoices[i].optionFrench), U(kChoices[i].optionEnglish)));
         Option1[i]->setAutoExclusive(false);

@@ -189,7 +189,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         }
     }
     if (option == kImportNeverOverwrite || option == kImportOverwrite)
-        MsgBox(Tr("       Importation terminé!       ", "        Import complete!        "), vbOKOnly, QString());
+        MsgBox(Tr("       Importation terminée!       ", "        Import complete!        "), vbOKOnly, QString());
 }
 
 // The older text form, read from its start at every pass.

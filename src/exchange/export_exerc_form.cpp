@@ -49,7 +49,7 @@ struct Caption {
 QString Text(const Caption& c) { return Tr(U(c.french), U(c.english)); }
 
 const Caption kTitle{"Exportation d'exercices", "Drill Export"};
-const Caption kMainLabel{"Choisissez le ou les exercices que vous désirez EXPORTER", "Chose 1 or more drills to Export"};
+const Caption kMainLabel{"Choisissez le ou les exercices que vous désirez EXPORTER", "Choose 1 or more drills to Export"};
 const Caption kSecond1{"- Tous les exercices de la liste 'Exercices à exporter' seront inclus dans le même fichier.",
                        "- Every drill in the 'Drills to Export' list will be included in the same file."};
 const Caption kSecond2{"- Les exercices déjà inclus dans la liste du bas n'apparaîtront pas dans la liste du haut.",

@@ -45,10 +45,10 @@ struct ExportKind {
 };
 const ExportKind kExportKinds[] = {
     {"pfe", "Choisissez l'endroit et le nom a donner au fichier d'exportation",
-     "Chose a folder and a name for the export file."},
-    {"pfa", "Choisissez l'endroit et le nom a donner au fichier Archive", "Chose a folder and a name for the backup file."},
+     "Choose a folder and a name for the export file."},
+    {"pfa", "Choisissez l'endroit et le nom a donner au fichier Archive", "Choose a folder and a name for the backup file."},
     {"pfe", "Choisissez l'endroit et le nom a donner au fichier.",
-     "Chose a folder and a name for the drill collection file."},
+     "Choose a folder and a name for the drill collection file."},
 };
 
 struct PictureKind {
@@ -60,11 +60,11 @@ struct PictureKind {
 const PictureKind& PictureKindOf(int16_t mode) {
     static const PictureKind kinds[] = {
         {"jpg", {"bmp", "jpg", "jpeg"}, "Choisissez l'endroit et le nom a donner au fichier image.",
-         "Chose a folder and a name for the image file."},
+         "Choose a folder and a name for the image file."},
         {"bmp", {"bmp", "jpg", "jpeg", "gif", "png", "tif", "tiff", "psd"},
-         "Choisissez l'endroit et le nom a donner au fichier.", "Chose a folder and a name for the file."},
+         "Choisissez l'endroit et le nom a donner au fichier.", "Choose a folder and a name for the file."},
         {"", {"bmp", "jpg", "psd", "gif", "png", "tif", "pcx", "wbm"},
-         "Choisissez l'endroit et le nom a donner au fichier.", "Chose a folder and a name for the image file."},
+         "Choisissez l'endroit et le nom a donner au fichier.", "Choose a folder and a name for the image file."},
     };
     return kinds[mode == kLogoFile ? 1 : mode == kPictureOfFormat ? 2 : 0];
 }

@@ -164,7 +164,7 @@ void ImportForm::Form_Activate() {
     Annuler->setText(english ? "Cancel" : "Annuler");
     MainLabel->setText(english ? U("The window below shows all the Puckforge compatible files available in the "
                                    "selected folder.")
-                               : U("La fenètre ci-dessous indique tous les fichiers compatibles disponible dans le "
+                               : U("La fenêtre ci-dessous indique tous les fichiers compatibles disponibles dans le "
                                    "dossier sélectionné."));
     for (int k = 1; k <= 5; ++k)
         SortBut[k]->setText(FittedCaption(*SortBut[k], U(english ? kSorts[k].english : kSorts[k].french).replace('\r', '\n')));

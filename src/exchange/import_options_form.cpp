@@ -41,9 +41,9 @@ ImportDrill::ImportDrill(QWidget* owner) : QDialog(owner) {
     Label1->setFont(WindowsFont("MS Sans Serif", 13.5, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label2 = MakeLabel(this, "Label2", QRect(12, 36, 416, 18),
-                       QString::fromUtf8("- Choissez les options désirées puis cliquez sur IMPORTER"));
+                       QString::fromUtf8("- Choisissez les options désirées puis cliquez sur IMPORTER"));
     Label3 = MakeLabel(this, "Label3", QRect(12, 56, 416, 48),
-                       QString::fromUtf8("- Si vous choissez d'afficher les exercices durant l'importation, vous aurez la "
+                       QString::fromUtf8("- Si vous choisissez d'afficher les exercices durant l'importation, vous aurez la "
                                          "possibilité d'en modifier les catégories et le titre pour corriger les "
                                          "conflits avec les exercices déja en banques."));
     Label3->setWordWrap(true);

@@ -110,10 +110,10 @@ void RestoreForm::showEvent(QShowEvent* event) {
 
 void RestoreForm::SetCaptions() {
     setWindowTitle(Tr("Restaurer Archive", "Restore Backup"));
-    MainLabel->setText(Tr(U("La boîte du bas affiche tout les fichiers Archive Puckforge disponible dans le dossier "
+    MainLabel->setText(Tr(U("La boîte du bas affiche tous les fichiers Archive Puckforge disponibles dans le dossier "
                             "sélectionné. Choisissez le répertoire et le dossier désiré et ensuite le fichier Archive "
                             "que vous désirez."),
-                          "The box at the bottom shows all the Puckforge backup filesavailable in the selected folder. "
+                          "The box at the bottom shows all the Puckforge backup files available in the selected folder. "
                           "Select the drive and folder and then the Backup file that you want to restore."));
     Label6->setText(Tr(U("Répertoire"), "Drive"));
     Label7->setText(Tr("Dossier", "Folder"));

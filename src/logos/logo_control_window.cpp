@@ -435,7 +435,7 @@ void LogoControl::SetTexts() {
     MoveLogoFrame->setTitle(Tr(QString::fromUtf8("Déplacer le logo"), "Move the logo"));
     MoveLogoLabel->setText(Tr(
         QString::fromUtf8("Vous pouvez maintenant déplacer le logo sur la surface de jeu. Il suffit de cliquer sur le logo "
-                          "avec le bouton gauche de la sourie et de le déplacer en tenant le bouton gauche enfoncé. "
+                          "avec le bouton gauche de la souris et de le déplacer en tenant le bouton gauche enfoncé. "
                           "Cliquez Annuler pour retourner en mode normal."),
         "You can now move the logo on the playing surface. Simply click the logo with the left mouse button and move "
         "it (drag it) while keeping the left mouse button pressed. Click Cancel below to return to normal mode."));

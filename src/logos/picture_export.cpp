@@ -77,7 +77,7 @@ QString ImageSizeText(int16_t language, int width, int height) {
 }
 
 QString NoFileSizeText(int16_t language) {
-    return language == 1 ? QStringLiteral("Largeur du fichier: ") : QStringLiteral("File size: ");
+    return language == 1 ? QStringLiteral("Taille du fichier: ") : QStringLiteral("File size: ");
 }
 
 QString FileSizeText(int16_t language, qint64 bytes) {

@@ -53,6 +53,14 @@ namespace pf {
 
 MainForm* gMainForm = nullptr;
 
+namespace {
+
+// The window's standard size (the size command, a running tutorial), in pixels.
+constexpr int kStandardWidth = 800;
+constexpr int kStandardHeight = 557;
+
+}  // namespace
+
 MainForm::MainForm() {
     gMainForm = this;
     setObjectName("MainForm");
@@ -285,7 +293,7 @@ void MainForm::Form_Resize() {
     if (gTutorialOn == -1) {
         ForceMainTo800();  // the sheet records
         showNormal();
-        resize(800, 557);
+        resize(kStandardWidth, kStandardHeight);
         return;
     }
     const int minWidth = (6645 + gTwipsPerPixelX - 1) / gTwipsPerPixelX;
@@ -307,10 +315,14 @@ void MainForm::Form_Resize() {
         }
         Canvas->setGeometry(-scaleLeft_, 0, 800, std::max(480, centralWidget()->height()));
     });
+    // A window taller than the standard size gives the sheet the rows it has
+    // more; the panels stay under the sheet, as far from the window's bottom.
+    const int sheetHeight = kSheetHeight + std::max(0, height() - kStandardHeight);
+    TheWorkAreaWindow().drillBoxHeight = sheetHeight;
     GuardedStep([&] { SetDrillBoxOffset(); });
     GuardedStep([&] {
-        ButtonBox->setGeometry(0, 339, 792, 138);
-        ButtonBox2->setGeometry(0, 339, 792, 138);
+        ButtonBox->setGeometry(0, sheetHeight - 1, 792, 138);
+        ButtonBox2->setGeometry(0, sheetHeight - 1, 792, 138);
     });
     GuardedStep([&] {
         const int scaleWidth = centralWidget()->width();
@@ -353,7 +365,7 @@ void MainForm::mnuSize800_Click() {
     if (!CheckTutOK(141, 0)) return;
     if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     showNormal();
-    resize(800, 557);
+    resize(kStandardWidth, kStandardHeight);
     const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
     move((screenRect.width() - frameGeometry().width()) / 2, 0);
 }

@@ -19,6 +19,7 @@
 #include "sheet/text_size_steps.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -29,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace pf {
 
@@ -54,6 +56,7 @@ int16_t KeyAscii(const QKeyEvent* key) {
 
 int16_t KeyCode(const QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) return 27;
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return kTabKey;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return 13;
     if (key->key() == Qt::Key_Delete) return 46;
     return int16_t(key->key() < 0x100 ? key->key() : 0);
@@ -177,6 +180,14 @@ void MainForm::ConnectSheetEvents() {
         });
     }
 
+    // The wheel over the sheet, or over a control of it that has nothing of its
+    // own to scroll, moves the sheet's scroll bar as the wheel over the bar does.
+    Relay(DrillBox, [this](QEvent* event) {
+        if (event->type() != QEvent::Wheel || !VScroll->isVisible() || !VScroll->isEnabled()) return false;
+        QCoreApplication::sendEvent(VScroll, event);
+        return true;
+    });
+
     auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
     connect(description, &RichTextBox::Change, this, [description, &record] {
         const QString text = description->TextRTF();
@@ -241,7 +252,12 @@ void MainForm::ConnectSheetEvents() {
     Relay(editor, [](QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            FlexTextBox_KeyDown(KeyCode(key), ShiftOf(key->modifiers()));
+            const int16_t code = KeyCode(key);
+            // Shift+Tab arrives as Backtab, with or without the shift state.
+            const int16_t shift = key->key() == Qt::Key_Backtab ? 1 : ShiftOf(key->modifiers());
+            FlexTextBox_KeyDown(code, shift);
+            // Tab moves between the cells, never to the window's next control.
+            return code == kTabKey;
         } else if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();

@@ -17,7 +17,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"", "mnuFile", "Fichier", "File", kMenuShown},
         {"mnuFile", "mnuFileNew", "&Nouveau", "&New", kMenuShown},
         {"mnuFileNew", "mnuNewDrill", "Nouvel exercice", "New Drill", kMenuShown},
-        {"mnuFileNew", "mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Chose template...", kMenuShown},
+        {"mnuFileNew", "mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Choose template...", kMenuShown},
         {"mnuFileNew", "mnuNewPract", "Nouvelle Séance d'entraînement", "New Practice", kMenuShown},
         {"mnuFile", "mnuFileOpen", "&Ouvrir", "&Open", kMenuShown},
         {"mnuFile", "-", "", "", kMenuShown},

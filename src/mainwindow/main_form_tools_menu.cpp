@@ -77,7 +77,7 @@ void MainForm::mnuTransfer_Click() {
     // The picker with the texts it opens with for a drill transfer.
     gDialogText = TemplTransfer(
         gDialogText, Tr("Transfert de patron", "Template transfer..."),
-        Tr("- Choissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
+        Tr("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
            "- Select which DRILL template you want to transfer the displayed drill to."),
         Tr("Transférer", "Transfer"));
     QCoreApplication::processEvents();

@@ -124,20 +124,26 @@ QString GetVersionTag() {
     return tag + version.mid(2, 2);
 }
 
+// The placement is the system's: left and top are those of the window's frame
+// (its title bar included), width and height those of its inside. A maximized
+// window gives its normal rectangle, with the frame it has.
 void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, int32_t& right,
                          int32_t& bottom) {
-    const QRect normal = mainForm.normalGeometry().isValid() ? mainForm.normalGeometry()
-                                                              : mainForm.geometry();
-    left = normal.left();
-    top = normal.top();
-    right = normal.left() + normal.width();
-    bottom = normal.top() + normal.height();
+    const QRect inside = mainForm.normalGeometry().isValid() ? mainForm.normalGeometry() : mainForm.geometry();
+    const QPoint frame = mainForm.geometry().topLeft() - mainForm.frameGeometry().topLeft();
+    left = inside.left() - frame.x();
+    top = inside.top() - frame.y();
+    right = left + inside.width();
+    bottom = top + inside.height();
 }
 
 void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
                          int32_t height, int16_t state) {
     mainForm.setWindowState(Qt::WindowNoState);
-    mainForm.setGeometry(left, top, width, height);
+    mainForm.resize(width, height);
+    // A move places the frame, so the title bar of a window at the screen's
+    // top stays on the screen.
+    mainForm.move(left, top);
     if (state == 1) mainForm.setWindowState(Qt::WindowMaximized);
 }
 

@@ -349,6 +349,17 @@ void FlexGrid::ApplyStyleSheet() {
                       .arg(ColourName(backColorBkg_), ColourName(gridColor_), selectionBack, selectionText));
 }
 
+bool FlexGrid::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            emit KeyDown(9, key->key() == Qt::Key_Backtab ? 1 : ShiftState(key->modifiers()));
+            return true;
+        }
+    }
+    return QTableWidget::event(event);
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
     const int code = KeyCode(event);
     emit KeyDown(code, ShiftState(event->modifiers()));

@@ -109,6 +109,9 @@ signals:
     void MouseDown(int button, int shift, int x, int y);
 
 protected:
+    // Tab and Shift+Tab stay in the table: they are KeyDown 9 (shift state 1 for
+    // Shift+Tab), never a move to the window's next control.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 

@@ -25,8 +25,10 @@ public:
         setWindowTitle("   ");
         setFixedSize(292, 77);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        // Two lines of the title above the bar: a printer's name, then the wait.
         Title = new QLabel(this);
-        Title->setGeometry(8, 6, 276, 18);
+        Title->setGeometry(8, 2, 276, 30);
+        Title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont font("MS Sans Serif");
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(8.25);
@@ -65,7 +67,9 @@ void ShowProgress() {
             form = new ProgressForm;
             form->CentreOnOwner();
         }
-        form->Title->setText(gProgressMessage);
+        // A carriage return alone breaks the title's line, as the message's writer meant.
+        QString title = gProgressMessage;
+        form->Title->setText(title.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n'));
         form->ProgressBar->setValue(0);
         form->show();
     }

@@ -40,7 +40,7 @@ void ReadFieldRows(PracticeTextIn& in, SectionRecord& r, int firstRow, int lastR
 
 QString MissingTemplateAnswer() {
     MsgBox(Tr("Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron.",
-              "Can't find the last used practice template. Click on OK to chose a different template."),
+              "Can't find the last used practice template. Click on OK to choose a different template."),
            vbCritical, Tr("Erreur patron", "Template error"));
     gDialogText = TemplTransfer("Pract", Tr("Charger un patron de séance", "Load a practice template"),
                                 Tr("- Choisissez le patron de séance d'entraînement à utiliser.",

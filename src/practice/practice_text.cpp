@@ -9,6 +9,7 @@
 #include "model/practice_tables.h"
 #include "model/template_size.h"
 #include "model/text_out.h"
+#include "practice/practice_sections.h"
 
 #include <QLocale>
 #include <QStringBuilder>
@@ -251,7 +252,8 @@ int16_t SectionRecordCount() {
     int16_t n = 2;
     for (int16_t s = 1; s <= kMaxSections; ++s) {
         const int16_t code = gFieldInts[s][0][kHeaderContent];
-        if (code >= 1 && code <= 99) n = std::max(n, s);
+        // An empty section keeps what the coach typed into its header row.
+        if ((code >= 1 && code <= 99) || !SectHeaderEmpty(s)) n = std::max(n, s);
     }
     return n;
 }

@@ -98,7 +98,8 @@ void ReadPracticeTable(PracticeTextIn& in, PracticeTableBlock& t, int firstCell)
 // "3,1" is 3.1.
 float PracticeTextVersion(const QString& firstLine);
 
-// N: the highest section whose code is 1..99, at least 2; and the number of
+// N: the highest section whose code is 1..99 or whose section-header row holds
+// a text, at least 2; and the number of
 // drill sections (2..30 with a code 1..89).
 int16_t SectionRecordCount();
 int16_t DrillSectionCount();

@@ -12,6 +12,7 @@
 #include "model/number_text.h"
 #include "model/preference_store.h"
 #include "model/user_pref_values.h"
+#include "platform/dialogs.h"
 #include "platform/registry.h"
 #include "prefs/color_palette_page.h"
 #include "prefs/options_form_texts.h"
@@ -45,13 +46,16 @@ struct ChoiceGroup {
     int offset;
     const char* preference;
     int16_t defaultValue;
+    // The value the program runs with when the preference is missing, when it
+    // has one of its own: the page shows the setting in force.
+    const int16_t* inForce = nullptr;
 };
 
 const ChoiceGroup kGroups[] = {
     {&Options::Option1, "Option1", 1, 1, 3, 1, "StartUpPref", 0},
     {&Options::Option2, "Option2", 2, 2, 4, 0, "FullView", 1},
     {&Options::Option3, "Option3", 3, 1, 5, 1, "OpenWinPref", 0},
-    {&Options::Option8, "Option8", 6, 1, 3, 1, "InstrcDisplay", 0},
+    {&Options::Option8, "Option8", 6, 1, 3, 1, "InstrcDisplay", 0, &gInstrcDisplay},
     {&Options::Option7, "Option7", 7, 1, 2, 0, "Puck_Ring", 1},
 };
 
@@ -142,7 +146,10 @@ void Options::BuildPages() {
         "QTabBar::tab:!selected { margin-top: 2px; }"
         "QTabBar::tab:disabled { width: 6px; }");
     for (int tab = 1; tab <= 7; ++tab) OptionStrip->addTab(QString());
-    OptionStrip->setTabEnabled(1, false);  // the blank tab 2 leads nowhere
+    // Tab 2 has no caption and leads nowhere: its page of sheet positions is
+    // never shown, though its choice is read and stored with the others.
+    OptionStrip->setTabEnabled(1, false);
+    OptionStrip->setTabVisible(1, false);
     connect(OptionStrip, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index + 1 != CurrentTab) OptionStrip_Click(index + 1);
     });
@@ -237,7 +244,7 @@ void Options::SetCaptions() {
 void Options::ReadPreferences() {
     for (const ChoiceGroup& g : kGroups) {
         int16_t value = 0;
-        ReadOnePref(g.preference, value, g.defaultValue);
+        ReadOnePref(g.preference, value, g.inForce ? *g.inForce : g.defaultValue);
         SelectButton(*this, g, value);
     }
 }
@@ -343,7 +350,7 @@ void Options::Done_Click() {
 
 void ShowOptions(QWidget* owner) {
     Options window(owner ? owner : MainWindow().Window());
-    window.exec();
+    ExecModal(window);
 }
 
 }  // namespace pf

@@ -62,11 +62,11 @@ const QList<OptionsText>& OptionsTexts() {
          "3 - Ajustez la luminosité en glissant le curseur sur la barre horizontale.\n"
          "4 - Cliquez sur 'Enregistrer modification' pour enregistrer la nouvelle \n"
          "    couleur, ou cliquez sur un autre bouton de couleur pour le modifier.",
-         "1 - Click on the color button that you which to modify.\n"
+         "1 - Click on the color button that you wish to modify.\n"
          "2 - Choose the new color by clicking on the color chart.\n"
          "3 - Adjust brightness by sliding cursor on horizontal bar.\n"
          "4 - Click on Save color change to store the new color \n"
-         "    or/and click on a different button to modify it's color."},
+         "    or/and click on a different button to modify its color."},
         {"Accept", "Enregistrer modification", "Save color change"},
         {"Before", "Avant", "Before"},
         {"Label6", "Après", "After"},

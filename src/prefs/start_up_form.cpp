@@ -35,11 +35,11 @@ struct ChoiceRow {
 // window's own, the English ones are set when the program runs in English.
 const ChoiceRow kChoices[] = {
     {&StartUp::DrillLast, "DrillLast", 1, false, "Ouvrir le dernier patron utilisé", "Last template used"},
-    {&StartUp::DrillNew, "DrillNew", 2, false, "Ouvrir un exercice existant", "Chose from drill bank"},
-    {&StartUp::DrillTempl, "DrillTempl", 3, false, "Choisir un patron d\"exercice", "Chose from templates"},
+    {&StartUp::DrillNew, "DrillNew", 2, false, "Ouvrir un exercice existant", "Choose from drill bank"},
+    {&StartUp::DrillTempl, "DrillTempl", 3, false, "Choisir un patron d'exercice", "Choose from templates"},
     {&StartUp::PractLast, "PractLast", 4, true, "Ouvrir le dernier patron utilisé", "Last used template"},
-    {&StartUp::PractNew, "PractNew", 5, true, "Ouvrir une séance existante", "Chose from existing practice"},
-    {&StartUp::PractTempl, "PractTempl", 6, true, "Choisir un patron de séance ", "Chose from templates"},
+    {&StartUp::PractNew, "PractNew", 5, true, "Ouvrir une séance existante", "Choose from existing practice"},
+    {&StartUp::PractTempl, "PractTempl", 6, true, "Choisir un patron de séance ", "Choose from templates"},
 };
 
 // The sound switch's two pictures: a loudspeaker with its waves, or crossed out.
@@ -83,7 +83,8 @@ StartUp::StartUp(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint) {
     setObjectName("StartUp");
-    setWindowTitle(" ");
+    // The program's name, as the main window's title, rather than a blank title bar.
+    setWindowTitle("Puckforge");
     setFixedSize(Twips(0, 0, 7215, 4860).size());
     Label1 = new QLabel(QString::fromUtf8("Choisissez dans quel mode démarrer Puckforge"), this);
     Label1->setObjectName("Label1");
@@ -146,7 +147,7 @@ StartUp::StartUp(QWidget* parent)
 void StartUp::Form_Load() {
     ProcTrace trace("Form_Load");
     if (gLanguage == 2) {
-        Label1->setText("Chose in which mode to start Puckforge");
+        Label1->setText("Choose in which mode to start Puckforge");
         Frame1->setTitle("Drill Editing");
         Frame2->setTitle("Practice mode");
         for (const ChoiceRow& choice : kChoices) {

@@ -252,7 +252,34 @@ void FlexGrid_LeaveCell() {
     }
 }
 
-void FlexGrid_KeyDown(int16_t KeyCode, int16_t) {
+namespace {
+
+// Tab and Shift+Tab go to the next or the previous shown cell, row by row, as
+// in a grid; from the last cell (or the first) the current cell stays.
+void MoveToNeighbourCell(bool backwards) {
+    FlexGrid* grid = TheFlexGrid();
+    if (!grid) return;
+    const int firstRow = grid->FixedRows(), firstCol = grid->FixedCols();
+    const int cols = grid->Cols() - firstCol;
+    if (cols <= 0) return;
+    int place = (grid->Row() - firstRow) * cols + (grid->Col() - firstCol);
+    const int last = (grid->Rows() - firstRow) * cols - 1;
+    for (place += backwards ? -1 : 1; place >= 0 && place <= last; place += backwards ? -1 : 1) {
+        const int row = firstRow + place / cols, col = firstCol + place % cols;
+        if (grid->rowHeight(row) > 0 && grid->columnWidth(col) > 0) {
+            grid->setCurrentCell(row, col);  // leaves the cell and enters the new one as a click does
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void FlexGrid_KeyDown(int16_t KeyCode, int16_t Shift) {
+    if (KeyCode == kTabKey) {
+        MoveToNeighbourCell((Shift & 1) != 0);
+        return;
+    }
     if (KeyCode != 27) return;
     if (gTextTarget == kCellSizeTarget) {
         mnuFlexCellResize_Click();
@@ -267,8 +294,9 @@ void FlexGrid_MouseDown(int16_t Button, int16_t, float, float) {
         MainWindow().ShowPopUpMenu(PopUpMenu::PracticeTable);
 }
 
-void FlexTextBox_KeyDown(int16_t KeyCode, int16_t) {
+void FlexTextBox_KeyDown(int16_t KeyCode, int16_t Shift) {
     if (KeyCode == 27) CheckTextBoxExit();
+    else if (KeyCode == kTabKey) MoveToNeighbourCell((Shift & 1) != 0);
 }
 
 void FlexTextBox_MouseDown(int16_t Button, int16_t, float, float) {

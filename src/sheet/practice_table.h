@@ -73,10 +73,13 @@ FlexGrid* TheFlexGrid();
 void InitFlexGrid();
 void DisplayFlexGrid();
 
+constexpr int16_t kTabKey = 9;  // Tab, and Shift+Tab with the shift state 1
+
 void FlexGrid_EnterCell();
 void FlexGrid_LeaveCell();
 void FlexGrid_KeyDown(int16_t KeyCode, int16_t Shift);
 void FlexGrid_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+// Tab and Shift+Tab (kTabKey) in the table or its editor move between its cells.
 void FlexTextBox_KeyDown(int16_t KeyCode, int16_t Shift);
 void FlexTextBox_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
 // Text typed in the cell editor: the practice changed.

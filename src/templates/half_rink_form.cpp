@@ -7,6 +7,7 @@
 #include "core/text_codec.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
+#include "platform/fit_caption.h"
 #include "practice/practice_header_box.h"
 #include "templates/template_pickers.h"
 
@@ -40,7 +41,8 @@ HalfRinkTransForm::HalfRinkTransForm(QWidget* parent, int16_t newKind) : QDialog
     setFixedSize(5415 / 15, 1920 / 15);
     Label1 = MakeLabel(this, "Label1", Twips(120, 90, 5175, 1140));
     Label1->setWordWrap(true);
-    Check1 = MakeCheckBox(this, "Check1", Twips(120, 1365, 3000, 285));
+    // The check box reaches OK; its caption is drawn smaller rather than cut.
+    Check1 = MakeCheckBox(this, "Check1", Twips(120, 1365, 3060, 285));
     Command1 = MakeButton(this, "Command1", Twips(3240, 1320, 975, 375), "OK");
     Command1->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Cancel = MakeButton(this, "Cancel", Twips(4320, 1320, 975, 375), "Cancel");
@@ -50,6 +52,7 @@ HalfRinkTransForm::HalfRinkTransForm(QWidget* parent, int16_t newKind) : QDialog
     setWindowTitle(Tr(U("Transfert à demi-patinoire."), "Transfer to half rink."));
     Label1->setText(Warning(newKind));
     Check1->setText(Tr("Ne plus afficher ce message.", "Do not show this message again."));
+    FitCaption(*Check1);
     Check1->setChecked(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Answer(1); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Answer(2); });

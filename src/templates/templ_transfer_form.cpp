@@ -69,7 +69,7 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
     Label1->setText(practice ? Tr(U("- Choisissez le patron de SÉANCE sur lequel le contenu de cette séance sera "
                                     "transféré."),
                                   "- Select which PRACTICE template you want to transfer the contect of this practice to.")
-                             : Tr(U("- Choissez le patron d'exercice sur lequel l'exercice affiché sera transféré."),
+                             : Tr(U("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera transféré."),
                                   "- Select which DRILL template you want to transfer the displayed drill to."));
     Trapped([] { GetTemplateList(); });
     FillTemplateNames(List1, practice ? kTemplKindPractice : kind == "Drill" ? kTemplKindDrill : kTemplKindNone);

@@ -67,7 +67,7 @@ void NewerVersionRefusal() {
                 "ce patron d'exercice."),
               "This Puckforge import file has been created by a more recent version of the program. It is not "
               "possible for this version of the program to import this file.\r"
-              "You must get a more recent version of the program if you want to be able to importthis Template."),
+              "You must get a more recent version of the program if you want to be able to import this Template."),
            vbExclamation | vbOKOnly, Tr("Erreur d'importation", "Import error"));
 }
 

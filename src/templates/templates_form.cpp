@@ -115,7 +115,7 @@ void TemplatesForm::Delete_Click() {
     ProcTrace trace("Templates_Delete_Click");
     const QString name = SelectedName();
     if (!name.isEmpty() &&
-        MsgBox(Tr(U("Êtes-vouscertain de vouloir supprimer ce patron ?"),
+        MsgBox(Tr(U("Êtes-vous certain de vouloir supprimer ce patron ?"),
                   "Are you sure that you want to delete this template ?"),
                vbExclamation | vbOKCancel, Tr("Supprimer patron", "Deleting template")) == vbOK) {
         if (!QFile::remove(PathNoCase(TemplatesFolder(), name + ".pft")))

@@ -92,11 +92,11 @@ void TutMenu::Form_Load() {
     CancelBut->setVisible(true);
     TitleLabel->setText(Tr("Tutoriel Puckforge", "Puckforge Tutorial"));
     ModeOperBut->setText(Tr("Modes d'opération", "Modes of operation"));
-    DrillEditBut->setText(Tr("Mode Édition d'exercice", "Dill editing mode"));
+    DrillEditBut->setText(Tr("Mode Édition d'exercice", "Drill editing mode"));
     PracticeBut->setText(Tr("Mode Séance d'entraînement", "Practice mode"));
     ModeOperLabel->setText(Tr(" pour une description rapide du concept de fonctionnement "
                               "et les différents modes d'opération.",
-                              " for a brief description of the functionnal concept behind Puckforge "
+                              " for a brief description of the functional concept behind Puckforge "
                               "and the different modes of operation."));
     Item1Label->setText(Tr(" pour dessiner vos exercices sur la surface de jeu, "
                            "les décrire, les classer et les enregistrer dans votre banque d'exercice etc.",

@@ -6,17 +6,16 @@
 
 namespace pf {
 
-DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop) {
+DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop, double sheetHeight) {
     DrillBoxLayout layout;
     layout.formScaleTop = -toolbarHeight;
-    layout.drillBox = {0, 0, kSheetWidth, kSheetHeight};
+    layout.drillBox = {0, 0, kSheetWidth, sheetHeight};
     layout.drillBoxScale = {0, static_cast<double>(sheetScrollTop),
-                            static_cast<double>(std::max(kSheetWidth, 2)),
-                            static_cast<double>(std::max(kSheetHeight, 2))};
+                            static_cast<double>(std::max(kSheetWidth, 2)), std::max(sheetHeight, 2.0)};
     layout.topShade = {-5, -8, 810, 40};
     layout.topShadeBackColor = kTopShadeColor;
     layout.topShadeBorderColor = 0;
-    layout.vScroll = {780, static_cast<double>(sheetScrollTop), 12, kSheetHeight};
+    layout.vScroll = {780, static_cast<double>(sheetScrollTop), 12, sheetHeight};
     return layout;
 }
 

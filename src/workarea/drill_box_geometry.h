@@ -24,11 +24,13 @@ struct DrillBoxLayout {
 };
 
 constexpr int kSheetWidth = 792;   // sheet units across the drill box
-constexpr int kSheetHeight = 340;  // sheet units down its visible part
+constexpr int kSheetHeight = 340;  // sheet units down its visible part in a window of the standard size
 constexpr uint32_t kTopShadeColor = 0xE0E0E0;
 
-// The places SetDrillBoxOffset gives, for a toolbar height and a scroll offset.
-DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop);
+// The places SetDrillBoxOffset gives, for a toolbar height, a scroll offset and
+// the height of the sheet's visible part (kSheetHeight, or more in a window
+// taller than the standard size).
+DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop, double sheetHeight = kSheetHeight);
 
 // The zoomed layout applies in the drill modes, not in practice mode or import review.
 bool ZoomAllowed(int16_t editState);

@@ -8,6 +8,7 @@
 #include "workarea/work_area_state.h"
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -65,7 +66,8 @@ double ShownRinkHeight(double width, double height) {
 ZoomedBox ZoomedRinkBox(const RinkInfoTexts& info, double drillBoxWidth, double drillBoxHeight) {
     const float ratio = static_cast<float>(Column(info, 3)) / static_cast<float>(Column(info, 4));
     ZoomedBox box;
-    box.height = drillBoxHeight;
+    // As high as the sheet shows, unless the rink would then be wider than the sheet.
+    box.height = std::min(drillBoxHeight, std::floor(drillBoxWidth / ratio));
     box.width = static_cast<float>(box.height * ratio);
     box.top = 0;
     box.left = (drillBoxWidth - box.width) / 2;

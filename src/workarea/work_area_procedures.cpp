@@ -38,7 +38,7 @@ MainFormSide& TheMainFormSide() { return *gSide; }
 
 void SetDrillBoxOffset() {
     ProcTrace trace("SetDrillBoxOffset");
-    gSide->SetDrillBoxLayout(DrillBoxPlaces(gSide->ToolbarHeight(), gSheetScrollTop));
+    gSide->SetDrillBoxLayout(DrillBoxPlaces(gSide->ToolbarHeight(), gSheetScrollTop, TheWorkAreaWindow().drillBoxHeight));
 }
 
 void PositionButtons() {

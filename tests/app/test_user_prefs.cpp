@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(test::StoredPref("OuvrirListAllLeft"), QString("<missing>"));
     }
 
+    // The stored place is the frame's, title bar included: the first start's
+    // (0, 0) keeps the title bar on the screen, and a start after a close puts
+    // the window back where it was. A window closed maximized stores it and
+    // its normal place, and opens normal there.
+    void placementIsTheFramesAcrossStarts() {
+        GenUserPrefs();
+        MainForm& form = GetMainForm();
+        ReadUserPrefs();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
+        QVERIFY(form.geometry().top() >= 0);
+        form.move(40, 60);  // the user drags it by its title bar
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(40, 60));
+        form.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return form.isMaximized(); }));
+        SaveUserPrefs();
+        QCOMPARE(test::StoredPref("Maximized"), QString("1"));
+        QCOMPARE(test::StoredPref("WindowLeft"), QString("600"));
+        QCOMPARE(test::StoredPref("WindowTop"), QString("900"));
+        UnloadMainForm();
+
+        MainForm& next = GetMainForm();
+        ReadUserPrefs();
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        QVERIFY(!next.isMaximized());
+        QCOMPARE(next.frameGeometry().topLeft(), QPoint(40, 60));
+        QCOMPARE(next.size(), QSize(796, 557));
+    }
+
     void saveWithoutTheKeyStoresNothing() {
         gArrowAngle = 25;
         SaveUserPrefs();

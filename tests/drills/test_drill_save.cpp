@@ -181,6 +181,8 @@ void TestDrillSave::cleanup() {
 
 void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     MakeDrill(31, 2, "Triangle");
+    gSlotModified[32] = 1;
+    gSlotModified[33] = 1;  // past the drill's two sequences
     int16_t slot = 31;
     SaveDrill(slot);
     QVERIFY(errors_->reports.isEmpty());
@@ -188,8 +190,11 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     const QString file = DrillDBFolder() + "/PFDB1Fld/PFDR1.tth";
     QVERIFY(QFile::exists(file));
     const QString firstText = DrillTextOf(file);
+    // Every sequence the drill file holds is saved; the slot past them is not the drill's.
     QCOMPARE(int(gSlotModified[31]), 0);
-    QCOMPARE(int(gSlotModified[32]), 1);  // only the slot passed in
+    QCOMPARE(int(gSlotModified[32]), 0);
+    QCOMPARE(int(gSlotModified[33]), 1);
+    gSlotModified[33] = 0;
 
     // Open it into work area 2, as a drill-open window does, and save it again.
     gCurrentWorkArea = 2;

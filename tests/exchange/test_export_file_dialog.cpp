@@ -106,9 +106,9 @@ void ExportFileDialogTest::titlesByModeAndLanguage_data() {
     QTest::newRow("fr 0") << 1 << 0 << "Choisissez l'endroit et le nom a donner au fichier d'exportation";
     QTest::newRow("fr 1") << 1 << 1 << "Choisissez l'endroit et le nom a donner au fichier Archive";
     QTest::newRow("fr 2") << 1 << 2 << "Choisissez l'endroit et le nom a donner au fichier.";
-    QTest::newRow("en 0") << 2 << 0 << "Chose a folder and a name for the export file.";
-    QTest::newRow("en 1") << 2 << 1 << "Chose a folder and a name for the backup file.";
-    QTest::newRow("en 2") << 2 << 2 << "Chose a folder and a name for the drill collection file.";
+    QTest::newRow("en 0") << 2 << 0 << "Choose a folder and a name for the export file.";
+    QTest::newRow("en 1") << 2 << 1 << "Choose a folder and a name for the backup file.";
+    QTest::newRow("en 2") << 2 << 2 << "Choose a folder and a name for the drill collection file.";
 }
 
 void ExportFileDialogTest::titlesByModeAndLanguage() {
@@ -139,7 +139,7 @@ void ExportFileDialogTest::pictureDialogAcceptsItsTypesOnly() {
     QCOMPARE(path, pictures + "/rink.jpg");
     const QList<ShownDialog> shown = DialogsShown();
     QCOMPARE(shown.size(), 5);
-    QCOMPARE(shown[0].title, QString("Chose a folder and a name for the image file."));
+    QCOMPARE(shown[0].title, QString("Choose a folder and a name for the image file."));
     QCOMPARE(shown[0].text, QString("JPEG(*.jpg;*.jpeg) (*.jpg *.jpeg);;Bitmap(*.bmp) (*.bmp)"));
     QCOMPARE(shown[1].text, QString("This file type is not supported."));
     QCOMPARE(shown[1].title, QString("File type: .png"));

@@ -330,7 +330,7 @@ void ExportWindowsTest::restoreListInEnglish() {
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     ScriptWindow([&](QDialog& d) {
         RestoreForm& r = static_cast<RestoreForm&>(d);
-        QCOMPARE(r.MainLabel->text(), QString("The box at the bottom shows all the Puckforge backup filesavailable in "
+        QCOMPARE(r.MainLabel->text(), QString("The box at the bottom shows all the Puckforge backup files available in "
                                               "the selected folder. Select the drive and folder and then the Backup "
                                               "file that you want to restore."));
         QCOMPARE(r.Label1->text(), QString("\nFile name"));

@@ -165,7 +165,7 @@ void ImportReadersTest::automaticOptionsSaveIntoTheBank() {
     QCOMPARE(BankDrills(2).size(), expected.size());
     for (const QString& drill : expected) QVERIFY2(BankDrills(2).contains(drill, Qt::CaseInsensitive), qPrintable(drill));
     const QStringList messages = MessagesShown();
-    QCOMPARE(messages, option >= 4 ? QStringList{"       Importation terminé!       "} : QStringList{});
+    QCOMPARE(messages, option >= 4 ? QStringList{"       Importation terminée!       "} : QStringList{});
     // The import's drills come back whole after a new start.
     lib.ReadAgain();
     QCOMPARE(BankDrills(2).size(), expected.size());
@@ -377,7 +377,7 @@ void ImportReadersTest::textRecordsBeyondTheirTablesAreRefused() {
         ClearDialogsShown();
         RunDrillImport(kImportOverwrite, file);
         QCOMPARE(MessagesShown().size(), 1);
-        QVERIFY(MessagesShown()[0] != "       Importation terminé!       ");
+        QVERIFY(MessagesShown()[0] != "       Importation terminée!       ");
         QCOMPARE(ProgramFiles(), before);
     }
 }

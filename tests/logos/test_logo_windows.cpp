@@ -409,7 +409,7 @@ private slots:
     void exportSizeShowsBothLines_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("French") << 1 << "Largeur du fichier: ";
+        QTest::newRow("French") << 1 << "Taille du fichier: ";
         QTest::newRow("English") << 2 << "File size: ";
     }
     void exportSizeShowsBothLines() {

@@ -176,7 +176,7 @@ private slots:
                  QString::fromUtf8("Image affichée grandeur réelle.  Largeur: 400, Hauteur: 200  (en pixels)"));
         QCOMPARE(ImageSizeText(2, 400, 200), QString("Image is shown actual size.  Width: 400, Height: 200  (in pixels)"));
         QCOMPARE(FileSizeText(2, 12500), QString("File size: \n12Kb"));
-        QCOMPARE(FileSizeText(1, 13500), QString("Largeur du fichier: \n14Kb"));
+        QCOMPARE(FileSizeText(1, 13500), QString("Taille du fichier: \n14Kb"));
         QCOMPARE(NoFileSizeText(2), QString("File size: "));
     }
 

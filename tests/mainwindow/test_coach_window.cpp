@@ -10,6 +10,7 @@
 // as pictures.
 #include "main_form_fixture.h"
 #include "user_input.h"
+#include "window_clicks.h"
 
 #include "banks/bank_manager.h"
 #include "banks/full_drill_list.h"
@@ -24,6 +25,7 @@
 #include "platform/picture_box.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text.h"
+#include "templates/templ_transfer_form.h"
 #include "render/goal_pictures.h"
 #include "workarea/rink_services.h"
 #include "workarea/work_area_redisplay.h"
@@ -171,6 +173,8 @@ private slots:
     void coneOnOpenIceIsFilled_data();
     void coneOnOpenIceIsFilled();
     void savingKeepsTheMarksOfTheSelection();
+    void savedDrillOfTwoSequencesIsNotReportedChanged_data();
+    void savedDrillOfTwoSequencesIsNotReportedChanged();
     void captionsLieInsideTheirControls_data();
     void captionsLieInsideTheirControls();
     void rinkTextPanelShowsItsBoxesAndTitle_data();
@@ -658,6 +662,114 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     // The next selection shows its marks again.
     Click(w.form, w.OnRink(at.x() + 2, at.y()));
     QCOMPARE(w.Rink(), marked);
+}
+
+// The question a New gives while a drill of the work area holds unsaved changes.
+QString UnsavedWorkAreaQuestion(int16_t language) {
+    return language == 1 ? QString::fromUtf8("Un exercice dans une aire de travail a été modifié, mais n'a pas été "
+                                             "enregistré. Si vous continuez, ")
+                         : QString("A drill in a work area has been modified but has not been saved. If you continue ");
+}
+
+bool Asked(const QString& question) {
+    for (const QString& shown : MessagesShown())
+        if (shown.startsWith(question)) return true;
+    return false;
+}
+
+void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("French, Save button") << 1 << false;
+    QTest::newRow("English, Save button") << 2 << false;
+    QTest::newRow("English, Ctrl+S") << 2 << true;
+}
+
+// A drill whose second sequence comes from an empty template, saved: New asks
+// nothing, since every sequence is in the drill file; a change made on the
+// second sequence afterwards is asked about again.
+void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged() {
+    QFETCH(int, language);
+    QFETCH(bool, byKey);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
+    const QPoint next = InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine));
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    // The drill's categories and title typed, then the sequence arrow shows the
+    // empty sequence 2, whose button loads an empty template into it.
+    const auto twoSequences = [&] {
+        for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
+                                      {3, QString("Deux temps")}}) {
+            Click(w.form, w.Centre(w.Ctl(QString("tbText(%1)").arg(n))) - QPoint(40, 0));
+            Type(text);
+        }
+        Click(w.form, next);
+        QWidget* loadTemplate = w.Ctl("LoadTemplInSeq");
+        QVERIFY(loadTemplate->isVisible());
+        ScriptWindow([name](QDialog& window) {
+            auto& picker = static_cast<TemplateStartForm&>(window);
+            const int row = int(Rows(picker.List1).indexOf(name));
+            QVERIFY2(row >= 0, qPrintable(name + " is not offered: " + Rows(picker.List1).join(", ")));
+            const QRect place = picker.List1->visualItemRect(picker.List1->item(row));
+            Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
+            Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
+        });
+        Click(w.form, w.Centre(loadTemplate));
+        QCOMPARE(PendingScriptWindows(), 0);
+        QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
+        QVERIFY(w.form.SheetRinkBox()->isVisible());
+    };
+    const auto save = [&] {
+        ScriptWindow([](QDialog& confirm) {
+            QWidget* button = confirm.findChild<QPushButton*>("Command1");
+            Click(confirm, button->mapTo(&confirm, button->rect().center()));
+        });
+        if (byKey) {
+            // The keys as the window system hands them to the active window, shortcuts first.
+            w.form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            QTest::keyClick(w.form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            QWidget* saveButton = w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(4));
+            Click(w.form, saveButton->mapTo(&w.form, saveButton->rect().center()));
+        }
+        QCOMPARE(PendingScriptWindows(), 0);
+        QCOMPARE(gDrillCount, int16_t(1));
+    };
+    // New: the button itself, left of its menu arrow.
+    QWidget* newButton = w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(1));
+    const auto clickNew = [&] {
+        ClearDialogsShown();
+        Click(w.form, newButton->mapTo(&w.form, QPoint(newButton->width() / 3, newButton->height() / 2)));
+    };
+    const auto newAsksNothing = [&] {
+        clickNew();
+        QVERIFY2(!Asked(UnsavedWorkAreaQuestion(int16_t(language))), qPrintable(MessagesShown().join(" | ")));
+        QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 1);
+    };
+
+    // Saved, nothing is left unsaved: New asks nothing and starts a drill of one sequence.
+    twoSequences();
+    save();
+    newAsksNothing();
+
+    // A cone put on sequence 2 after the save is a change New asks about; Cancel keeps the drill.
+    twoSequences();
+    save();
+    Click(w.form, next);
+    QCOMPARE(int(gCurrentSequence), 2);
+    PictureBox* rink = w.form.SheetRinkBox();
+    Click(w.form, w.Centre(w.Ctl("Object(4)")));
+    Click(w.form, w.OnRink(rink->width() / 5, rink->height() / 2 + 30));
+    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    ScriptAnswer(vbCancel);
+    clickNew();
+    QVERIFY(Asked(UnsavedWorkAreaQuestion(int16_t(language))));
+    QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
+    // Saved again, New asks nothing.
+    save();
+    newAsksNothing();
 }
 
 void CoachWindowTest::captionsLieInsideTheirControls_data() { LanguageRows(); }

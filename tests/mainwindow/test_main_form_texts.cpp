@@ -61,7 +61,7 @@ void MainFormTextsTest::menuCaptions_data() {
     const struct { const char* item; const char* fr; const char* en; } rows[] = {
         {"mnuFile", "Fichier", "File"},
         {"mnuFileNew", "&Nouveau", "&New"},
-        {"mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Chose template..."},
+        {"mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Choose template..."},
         {"mnuNewPract", "Nouvelle Séance d'entraînement", "New Practice"},
         {"mnuImport", "Importer...", "&Import"},
         {"mnuPictExport", "Exporter une Image...", "Export Images.."},
@@ -147,7 +147,7 @@ void MainFormTextsTest::tooltips_data() {
         {"LineEnd(6)", "Pivot et flêche- au bout de la ligne", "Pivot and arrow - at the end of the line"},
         {"Object(8)", "Un X - largeur 1", "An X- width of 1"},
         {"Object(16)", "Ajouter un Filet...", "Add a Goal on the rink..."},
-        {"Lettre(0)", "Rien a l'intérieur du cercle ou du triangle", "No text inside circle or triangle"},
+        {"Lettre(0)", "Rien à l'intérieur du cercle ou du triangle", "No text inside circle or triangle"},
         {"Lettre(3)", "Chiffre pour intérieur de cercle ou triangle", "Number to insert inside circle or triangle"},
         {"Lettre(6)", "Lettre pour intérieur de cercle ou triangle", "Number to insert inside circle or triangle"},
         {"Lettre(9)", "Lettre pour intérieur de cercle ou triangle", "Text to insert inside circle or triangle"},
@@ -349,7 +349,7 @@ void MainFormTextsTest::hints_data() {
     QTest::newRow("2") << 2 << 4 << "- Déplacez la ligne sélectionnée, en 'traînant' avec le bouton gauche enfoncé.";
     QTest::newRow("4") << 4 << 4 << "- Déplacez l'objet sélectionné";
     QTest::newRow("8") << 8 << 2 << "- Vous pouvez modifier les caractéristiques";
-    QTest::newRow("12") << 12 << 4 << "- Choisissez la couleur et le type de fin de ligne désiré.";
+    QTest::newRow("12") << 12 << 4 << "- Choisissez la couleur et le type de fin de ligne désirés.";
     QTest::newRow("18") << 18 << 3 << "- Tapez le texte désiré dans la longue boîte.";
     QTest::newRow("19") << 19 << 2 << "- Choisissez la couleur de l'objet";
 }
@@ -372,7 +372,7 @@ void MainFormTextsTest::hintsAreFrenchInBothLanguages() {
     QVERIFY(ModeHint(14).split("\r\n")[0].endsWith("la courbe, ou "));
     QVERIFY(ModeHint(15).split("\r\n")[0].endsWith("zone à surligner. "));
     QCOMPARE(ModeHint(18).split("\r\n")[1],
-             QString("- Cliquez ensuite sur la patinoire a l'endroit ou le texte doit être placé.- Cliquez avec le "
+             QString("- Cliquez ensuite sur la patinoire à l'endroit où le texte doit être placé.- Cliquez avec le "
                      "bouton droit (ou appuyez sur Échap/ESC) pour ANNULER."));
     // The English window shows the French hint of a selected line.
     test::FormFixture f(2);

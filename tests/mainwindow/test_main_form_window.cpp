@@ -4,9 +4,14 @@
 // picture of the window in each language.
 #include "platform/folders.h"
 #include "main_form_fixture.h"
+#include "user_input.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
 #include "workarea/work_area_procedures.h"
+#include "render/goal_pictures.h"
+#include "workarea/rink_services.h"
+#include "platform/rich_text.h"
+#include "platform/picture_box.h"
 
 #include <QFile>
 #include <QCheckBox>
@@ -19,6 +24,7 @@
 #include <QtTest>
 
 using namespace pf;
+using namespace pf::test;
 
 class MainFormWindowTest : public QObject {
     Q_OBJECT
@@ -40,6 +46,10 @@ private slots:
     void toolbarPicturesAtFullSizeInOneRow();
     void practiceControlsNeitherOverlapNorCutTheirCaptions_data();
     void practiceControlsNeitherOverlapNorCutTheirCaptions();
+    void tallWindowGivesTheSheetItsHeight_data();
+    void tallWindowGivesTheSheetItsHeight();
+    void wheelScrollsTheSheetAsItsBarDoes_data();
+    void wheelScrollsTheSheetAsItsBarDoes();
 };
 
 namespace {
@@ -49,6 +59,40 @@ int StoredWidth() {
     GetOnePrefStr("WindowWidth", width, "0");
     return int(ReadNumber(width));
 }
+
+// The shown window with the language's default drill template in work area 1,
+// or a new practice in practice mode, as a coach finds it.
+void ShowSheet(test::FormFixture& f, int16_t language, bool practice) {
+    WriteMissingGoalPictures(f.stores.home());
+    test::PrepareOneCategoryBank();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.form->Form_Activate();
+    f.Request(c_ModeIdle);
+    OpenDrillTempl(31, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
+                   TemplateUse::NewSheet, false);
+    ApplyRinkDefaults(31, 1);
+    if (practice) {
+        f.Request(c_ModePractice);
+        NewPracticeSheet("");
+    }
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    QCoreApplication::processEvents();
+}
+
+void SheetRows() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("French, drill") << 1 << false;
+    QTest::newRow("English, drill") << 2 << false;
+    QTest::newRow("French, practice") << 1 << true;
+    QTest::newRow("English, practice") << 2 << true;
+}
+
+bool OnSheet(const MainForm& form, QWidget* under) {
+    return under == form.DrillBox || form.DrillBox->isAncestorOf(under);
+}
+
 }  // namespace
 
 void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced_data() {
@@ -401,6 +445,103 @@ void MainFormWindowTest::practiceControlsNeitherOverlapNorCutTheirCaptions() {
         if (!qobject_cast<QLabel*>(w) && !qobject_cast<QCheckBox*>(w)) continue;
         QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
         QVERIFY2(w->font().pointSizeF() >= 7.5, qPrintable(w->objectName()));
+    }
+}
+
+void MainFormWindowTest::tallWindowGivesTheSheetItsHeight_data() { SheetRows(); }
+
+// A window taller than the standard size (a maximized one on a 1600 x 1200
+// screen) shows that much more of the sheet; the palette stays under it, as
+// far from the window's bottom, and the standard size keeps its layout.
+void MainFormWindowTest::tallWindowGivesTheSheetItsHeight() {
+    QFETCH(int, language);
+    QFETCH(bool, practice);
+    test::FormFixture f{int16_t(language)};
+    ShowSheet(f, int16_t(language), practice);
+    MainForm& form = *f.form;
+    const int belowPanel = form.height() - form.ButtonBox->mapTo(&form, QPoint(0, 138)).y();
+    form.resize(1600, 1150);
+    QCoreApplication::processEvents();
+    const int more = 1150 - 557;
+    QCOMPARE(form.DrillBox->geometry(), QRect(0, 0, 792, 340 + more));
+    QCOMPARE(form.VScroll->height(), 340 + more);
+    QCOMPARE(form.ButtonBox->geometry(), QRect(0, 339 + more, 792, 138));
+    QCOMPARE(form.height() - form.ButtonBox->mapTo(&form, QPoint(0, 138)).y(), belowPanel);
+    // Down to just above the palette the pointer is on the sheet, and the
+    // sheet is drawn there: no empty band between the sheet and the palette.
+    const QPoint low = form.DrillBox->mapTo(&form, QPoint(200, 340 + more - 20));
+    QVERIFY(OnSheet(form, WidgetAt(form, low)));
+    QVERIFY(form.ButtonBox->isAncestorOf(WidgetAt(form, low + QPoint(0, 40))) ||
+            WidgetAt(form, low + QPoint(0, 40)) == form.ButtonBox);
+    const QImage shown = form.grab().toImage();
+    QCOMPARE(QColor(shown.pixel(form.DrillBox->mapTo(&form, QPoint(5, 340 + more - 5)))), QColor(Qt::white));
+    if (!practice) {
+        // The description, far below the rink, is in view without scrolling:
+        // the pointer reaches it and types there.
+        QWidget* description = static_cast<RichTextBox*>(form.Ctl("RTF1"))->viewport();
+        QVERIFY(description->isVisible());
+        const QPoint inside = description->mapTo(&form, QPoint(40, description->height() / 2));
+        QCOMPARE(WidgetAt(form, inside), description);
+        QVERIFY(inside.y() < form.ButtonBox->mapTo(&form, QPoint(0, 0)).y());
+    }
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        shown.save(QString::fromLocal8Bit(dir) + QString("/tall_%1_%2.png").arg(practice ? "practice" : "drill",
+                                                                              language == 1 ? "fr" : "en"));
+
+    // Back at the standard size, the sheet and the palette are where they were designed.
+    form.resize(800, 557);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.DrillBox->geometry(), QRect(0, 0, 792, 340));
+    QCOMPARE(form.ButtonBox->geometry(), QRect(0, 339, 792, 138));
+}
+
+void MainFormWindowTest::wheelScrollsTheSheetAsItsBarDoes_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("height");
+    QTest::newRow("French, standard size") << 1 << 557;
+    QTest::newRow("English, tall window") << 2 << 800;
+}
+
+// A notch of the wheel over the sheet, over its rink or over a field, moves the
+// sheet as far as a notch over its scroll bar; the sheet follows the bar.
+void MainFormWindowTest::wheelScrollsTheSheetAsItsBarDoes() {
+    QFETCH(int, language);
+    QFETCH(int, height);
+    test::FormFixture f{int16_t(language)};
+    ShowSheet(f, int16_t(language), false);
+    MainForm& form = *f.form;
+    form.resize(800, height);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = form.VScroll;
+    QVERIFY(bar->isVisible() && bar->maximum() > 0);
+    const int top = bar->value();
+    const QPoint onBar = bar->mapTo(&form, bar->rect().center());
+    QCOMPARE(WidgetAt(form, onBar), static_cast<QWidget*>(bar));
+    Wheel(form, onBar, -1);
+    const int down = bar->value();
+    QVERIFY(down > top);
+    Wheel(form, onBar, 1);
+    QCOMPARE(bar->value(), top);
+
+    QWidget* rink = form.SheetRinkBox();
+    QWidget* title = form.Ctl("tbText(3)");
+    const QList<QPoint> places = {form.DrillBox->mapTo(&form, QPoint(30, 200)),
+                                  rink->mapTo(&form, rink->rect().center()),
+                                  title->mapTo(&form, title->rect().center())};
+    for (const QPoint at : places) {
+        QWidget* under = WidgetAt(form, at);
+        QVERIFY2(OnSheet(form, under), qPrintable(under->objectName()));
+        QWidget* probe = form.Ctl("lbText(3)");
+        const int before = probe->y();
+        Wheel(form, at, -1);
+        QVERIFY2(bar->value() == down,
+                 qPrintable(QString("%1 under the pointer: %2").arg(under->objectName()).arg(bar->value())));
+        QCOMPARE(int(gSheetScrollTop), down);
+        QCOMPARE(probe->y(), before - (down - top));  // the sheet moved up with the bar
+        Wheel(form, at, 1);
+        QCOMPARE(bar->value(), top);
+        QCOMPARE(int(gSheetScrollTop), top);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace pf::test {
 
@@ -57,6 +59,18 @@ inline void DragTo(QWidget& window, QWidget& pressed, QPoint at) {
 
 inline void ReleaseOn(QWidget& window, QWidget& pressed, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseRelease(&pressed, button, {}, pressed.mapFrom(&window, at));
+    QCoreApplication::processEvents();
+}
+
+// Wheel notches (positive away from the user, scrolling up) over whatever lies
+// under the point, as the window system delivers them: what the widget there
+// does not take goes on to its parents.
+inline void Wheel(QWidget& window, QPoint at, int notches) {
+    QWidget* target = WidgetAt(window, at);
+    QWheelEvent wheel(QPointF(target->mapFrom(&window, at)), QPointF(window.mapToGlobal(at)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);  // sendEvent would make it the program's own
     QCoreApplication::processEvents();
 }
 

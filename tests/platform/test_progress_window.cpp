@@ -6,6 +6,8 @@
 #include "platform/progress_window.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +42,36 @@ private slots:
         SetProgress(percent);
         const QString picture = qEnvironmentVariable("PUCKFORGE_PROGRESS_PNG");
         if (!picture.isEmpty()) window->grab().save(picture);
+    }
+
+    // A carriage return in the title breaks its line, as a print's title
+    // breaks between the printer's name and the wait: two lines of text, both
+    // above the bar.
+    void carriageReturnBreaksTheTitle_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("French") << QString("Impression: PDF Printer\r Un instant s.v.p...");
+        QTest::newRow("English") << QString("Printing on: PDF Printer\r One moment please...");
+    }
+    void carriageReturnBreaksTheTitle() {
+        QFETCH(QString, message);
+        gProgressMessage = message;
+        ShowProgress();
+        QCOMPARE(ProgressTitle().split('\n').size(), 2);
+        QWidget* window = ProgressWindow();
+        auto* bar = window->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        const QImage picture = window->grab().toImage();
+        // Bands of rows holding dark text pixels, from the window's top down to the bar.
+        int bands = 0;
+        bool inText = false;
+        for (int y = 0; y < bar->y(); ++y) {
+            bool dark = false;
+            for (int x = 0; x < picture.width() && !dark; ++x) dark = qGray(picture.pixel(x, y)) < 100;
+            if (dark && !inText) ++bands;
+            inText = dark;
+        }
+        QCOMPARE(bands, 2);
+        QVERIFY(!inText);  // the second line ends above the bar
     }
 
     void barIsLimitedTo100_data() {

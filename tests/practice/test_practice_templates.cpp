@@ -266,7 +266,7 @@ private slots:
         QString name = "Gone.pft";
         OpenPractTempl(name, PractTemplUse::Full);
         QCOMPARE(MessagesShown().value(0),
-                 QString("Can't find the last used practice template. Click on OK to chose a different template."));
+                 QString("Can't find the last used practice template. Click on OK to choose a different template."));
         QCOMPARE(name, QString("Other.pft"));
         QCOMPARE(gLastPractTemplate, QString("Other.pft"));
         QCOMPARE(gHeaderBoxStrs[2][2], QString("Équipe"));

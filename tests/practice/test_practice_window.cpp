@@ -18,6 +18,7 @@
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
 #include "practice/skip_pract_sect.h"
+#include "window_clicks.h"
 
 #include <QScrollBar>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace pf;
@@ -302,6 +304,53 @@ private slots:
         QCOMPARE(int(gPracticeChanged), 0);
         box->click();
         QCOMPARE(int(gHeadSectOn), 1);
+    }
+
+    // The header row of a section without a drill takes what the coach types,
+    // and the saved practice keeps it: opened again, the section shows it.
+    void emptySectionHeaderRowKeepsItsTexts_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("section");
+        QTest::newRow("after the last drill") << "1/4 91 91 1/1" << 5;
+        QTest::newRow("between two drills") << "1/4 91 91 0 1/1" << 4;
+    }
+    void emptySectionHeaderRowKeepsItsTexts() {
+        QFETCH(QString, layout);
+        QFETCH(int, section);
+        PracticeWindow w;
+        MainForm& form = w.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Drills(layout);
+        w.Show(int16_t(section));
+        QVERIFY(PractSectEmpty(int16_t(section)));
+        auto* time = static_cast<QLineEdit*>(form.Ctl("tbText(21)"));
+        auto* group = static_cast<QLineEdit*>(form.Ctl("tbText(23)"));
+        QVERIFY(time->isVisible() && group->isVisible());
+        for (const auto& [box, text] : {std::pair{time, QString("18:00")}, {group, QString("Forwards")}}) {
+            test::ClickAt(box);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        }
+        QCOMPARE(time->text(), QString("18:00"));
+        gPracticeName = "Tuesday";
+        QWidget* save = form.Toolbar1->widgetForAction(form.ToolbarButton(4));
+        test::ClickAt(save);
+        QCOMPARE(int(gPracticeCount), 1);
+        QCOMPARE(int(gPracticeChanged), 0);
+
+        // Another practice over it, then the saved one opened from the list.
+        NewPracticeSheet(gLastPractTemplate);
+        QCOMPARE(gFieldStrs[section][21][kFieldText], QString());
+        test::WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) {
+            list.PractList->setCurrentRow(0);
+            list.Ouvrir->click();
+        });
+        OuvrirPractice();
+        QCOMPARE(gPracticeName, QString("Tuesday"));
+        w.Show(int16_t(section));
+        QCOMPARE(time->text(), QString("18:00"));
+        QCOMPARE(group->text(), QString("Forwards"));
+        Shoot(form, "practice_empty_section_header");
     }
 
     void practiceListSortsOpensAndDeletes() {

@@ -19,6 +19,7 @@ struct PrefsFixture {
     explicit PrefsFixture(int16_t language = 1) {
         gLanguage = language;
         gDialogCode = 0;
+        gInstrcDisplay = 1;  // what a start without the stored value runs with
         gColorPickCount = 12;
         for (int n = 1; n <= 12; ++n)
             gColorPicks[n] = {0, kDefaultPalette[n].red, kDefaultPalette[n].green, kDefaultPalette[n].blue};

@@ -10,6 +10,7 @@
 #include "prefs/print_margins_page.h"
 #include "prefs_fixture.h"
 #include "render/line_state.h"
+#include "window_clicks.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -143,7 +144,7 @@ private slots:
         QTest::newRow("English") << 2
                                  << QStringList{"Starting Up", "", "Open/Load", "Colors", "Printing-Margin", "Display",
                                                 "Symbols"}
-                                 << "1 - Click on the color button that you which to modify.";
+                                 << "1 - Click on the color button that you wish to modify.";
     }
     void tabsAndInstructions() {
         QFETCH(int, language);
@@ -222,7 +223,7 @@ private slots:
         {
             Options window;
             window.show();
-            QCOMPARE(CheckedButtons(window), (QStringList{"Option1(1)", "-", "Option3(1)", "Option8(1)", "Option7(1)"}));
+            QCOMPARE(CheckedButtons(window), (QStringList{"Option1(1)", "-", "Option3(1)", "Option8(2)", "Option7(1)"}));
             QVERIFY(window.MarginPage->InchOption->isChecked());
             QCOMPARE(window.MarginPage->SideValue[kMarginLower]->text(), QString("0.75"));
             window.close();
@@ -258,11 +259,11 @@ private slots:
         window.show();
         window.Done->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(Stored(kTenValues), (QStringList{"0", "2", "0", "1", "25", "25", "50", "75", "0", "1"}));
+        QCOMPARE(Stored(kTenValues), (QStringList{"0", "2", "0", "1", "25", "25", "50", "75", "1", "1"}));
         QCOMPARE(test::StoredPref("NumOfColorPicks"), QString("12"));
         QCOMPARE(Stored({"1Red", "3Blue", "4Green", "12Red", "12Green", "12Blue"}),
                  (QStringList{"0", "212", "45", "255", "214", "157"}));
-        QCOMPARE(gInstrcDisplay, int16_t(0));
+        QCOMPARE(gInstrcDisplay, int16_t(1));
         QCOMPARE(gFullView, int16_t(2));
     }
 
@@ -297,6 +298,50 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Rejected));
         QCOMPARE(test::PrefsFixture::UserStoreBytes(), before);
         QCOMPARE(gColorPicks, palette);
+    }
+
+    // The palette's Options button opens the Display page on the setting the
+    // program runs with; OK without a change keeps it. Every tab the strip
+    // shows has its caption: the blank one is not offered.
+    void displayPageShowsTheSettingInForce_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("inForce");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("nothing stored, French") << 1 << QString() << 1 << "Option8(2)";
+        QTest::newRow("nothing stored, English") << 2 << QString() << 1 << "Option8(2)";
+        QTest::newRow("never") << 2 << "0" << 0 << "Option8(1)";
+        QTest::newRow("always") << 1 << "2" << 2 << "Option8(3)";
+    }
+    void displayPageShowsTheSettingInForce() {
+        QFETCH(int, language);
+        QFETCH(QString, stored);
+        QFETCH(int, inForce);
+        QFETCH(QString, checked);
+        test::FormFixture f{int16_t(language)};
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.Request(c_ModeIdle);
+        if (!stored.isEmpty()) test::StorePref("InstrcDisplay", stored);
+        gInstrcDisplay = int16_t(inForce);  // as the start read it
+        QString shownChoice = "no window";
+        QStringList tabs;
+        ScriptWindow([&](QDialog& dialog) {
+            auto& window = static_cast<Options&>(dialog);
+            shownChoice = window.Option8->checkedButton() ? window.Option8->checkedButton()->objectName() : "-";
+            QVERIFY(!window.Frame1[6]->isHidden());
+            for (int k = 0; k < window.OptionStrip->count(); ++k)
+                if (window.OptionStrip->isTabVisible(k)) tabs << window.OptionStrip->tabText(k);
+            test::Shoot(window, QString("options_display_%1").arg(language == 1 ? "fr" : "en"));
+            test::ClickAt(window.Done);
+        });
+        test::ClickAt(f.form->Ctl("DispOptions"));
+        QCOMPARE(PendingScriptWindows(), 0);
+        QCOMPARE(shownChoice, checked);
+        QCOMPARE(test::StoredPref("InstrcDisplay"), QString::number(inForce));
+        QCOMPARE(int(gInstrcDisplay), inForce);
+        QCOMPARE(tabs.size(), 6);
+        for (const QString& caption : tabs) QVERIFY2(!caption.trimmed().isEmpty(), qPrintable(tabs.join(", ")));
     }
 
     // Done applies at once: the palette on the main window's buttons, the

@@ -37,21 +37,21 @@ private slots:
         QTest::newRow("French") << 1 << QString::fromUtf8("Choisissez dans quel mode démarrer Puckforge")
                                 << QString::fromUtf8("Édition d'exercice") << QString::fromUtf8("Séance d'entraînement")
                                 << QStringList{QString::fromUtf8("Ouvrir le dernier patron utilisé"),
-                                               "Ouvrir un exercice existant", "Choisir un patron d\"exercice",
+                                               "Ouvrir un exercice existant", "Choisir un patron d'exercice",
                                                QString::fromUtf8("Ouvrir le dernier patron utilisé"),
                                                QString::fromUtf8("Ouvrir une séance existante"),
                                                QString::fromUtf8("Choisir un patron de séance ")};
-        QTest::newRow("English") << 2 << "Chose in which mode to start Puckforge" << "Drill Editing" << "Practice mode"
-                                 << QStringList{"Last template used", "Chose from drill bank", "Chose from templates",
-                                                "Last used template", "Chose from existing practice",
-                                                "Chose from templates"};
+        QTest::newRow("English") << 2 << "Choose in which mode to start Puckforge" << "Drill Editing" << "Practice mode"
+                                 << QStringList{"Last template used", "Choose from drill bank", "Choose from templates",
+                                                "Last used template", "Choose from existing practice",
+                                                "Choose from templates"};
     }
     void texts() {
         QFETCH(int, language);
         QFETCH(QStringList, buttons);
         test::PrefsFixture f{int16_t(language)};
         StartUp chooser;
-        QCOMPARE(chooser.windowTitle(), QString(" "));
+        QCOMPARE(chooser.windowTitle(), QString("Puckforge"));
         QTEST(chooser.Label1->text(), "heading");
         QTEST(chooser.Frame1->title(), "drillFrame");
         QTEST(chooser.Frame2->title(), "practiceFrame");

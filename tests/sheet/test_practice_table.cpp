@@ -83,6 +83,8 @@ private slots:
     void printedTablePictureHasItsFourBorders();
     void untouchedTableShowsNoHighlightedCell();
     void shippedPracticeHeaderTypedThroughTheWindow();
+    void tabMovesBetweenTheCells_data();
+    void tabMovesBetweenTheCells();
 };
 
 void PracticeTableTest::defaultTableRecords_data() {
@@ -590,6 +592,66 @@ void PracticeTableTest::shippedPracticeHeaderTypedThroughTheWindow() {
     int16_t slot = 1;
     StoreDisplayedArray(slot);
     QCOMPARE(gHeaderBoxStrs[3][2], QString("Juniors A"));
+}
+
+void PracticeTableTest::tabMovesBetweenTheCells_data() {
+    QTest::addColumn<QString>("practiceTemplate");
+    QTest::newRow("French") << "Patron Seance #1_Couleur.pft";
+    QTest::newRow("English") << "Pract Templ #1_Color.pft";
+}
+
+// Typed into a cell, Tab writes it there and opens the next cell, row by row,
+// and Shift+Tab the one before: the keyboard stays in the table, so a space
+// typed next goes into a cell, never to a button of the palette.
+void PracticeTableTest::tabMovesBetweenTheCells() {
+    QFETCH(QString, practiceTemplate);
+    test::SheetFixture f;
+    f.Request(c_ModePractice);
+    NewPracticeSheet(practiceTemplate);
+    // A window tall enough to show the table without scrolling.
+    f.form->resize(800, 1000);
+    QCoreApplication::processEvents();
+    FlexGrid* grid = f.Grid();
+    QLineEdit* editor = f.CellEditor();
+    QVERIFY(grid->isVisible());
+    const auto cellCentre = [&](int row, int col) {
+        const QRect place = grid->visualItemRect(grid->item(row, col));
+        return grid->viewport()->mapTo(f.form.get(), place.center());
+    };
+    const auto editorOn = [&](int row, int col) {
+        QCOMPARE((QList<int>{grid->Row(), grid->Col()}), (QList<int>{row, col}));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
+        QVERIFY(editor->geometry().contains(f.form->DrillBox->mapFrom(f.form.get(), cellCentre(row, col))));
+    };
+    test::Click(*f.form, cellCentre(2, 2));
+    editorOn(2, 2);
+    test::Type("10");
+    test::Key(Qt::Key_Tab);
+    QCOMPARE(grid->TextMatrix(2, 2), QString("10"));
+    editorOn(2, 3);
+    test::Key(Qt::Key_Space);
+    QCOMPARE(editor->text(), QString(" "));
+    test::Key(Qt::Key_Backspace);
+    // From the row's last cell to the first of the next row, and back.
+    for (int k = 0; k < 2; ++k) test::Key(Qt::Key_Tab);
+    editorOn(2, 5);
+    test::Key(Qt::Key_Tab);
+    editorOn(3, 1);
+    test::Key(Qt::Key_Tab, Qt::ShiftModifier);
+    editorOn(2, 5);
+    for (int k = 0; k < 3; ++k) test::Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    editorOn(2, 2);
+    QCOMPARE(editor->text(), QString("10"));
+    QCOMPARE(grid->TextMatrix(2, 3), QString());
+    // The editor ended with Esc, Tab in the table itself opens the next cell.
+    test::Key(Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    grid->setFocus(Qt::MouseFocusReason);
+    grid->SetRow(2);
+    grid->SetCol(2);
+    test::Key(Qt::Key_Tab);
+    editorOn(2, 3);
 }
 
 QTEST_MAIN(PracticeTableTest)

@@ -8,6 +8,7 @@
 #include "practice/sequence_commands.h"
 #include "workarea/work_area_redisplay.h"
 #include "templates/half_rink_form.h"
+#include "platform/fit_caption.h"
 #include "templates/templ_transfer_form.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
@@ -130,8 +131,8 @@ void TemplateWindowsTest::managerRenamesAndDeletes() {
     QCOMPARE(shown, QStringList({"Erreur dans le nom du fichier.",
                                  QString::fromUtf8("Ce fichier existe déjà, voulez-vous l'écraser ?"),
                                  QString::fromUtf8("Ce fichier existe déjà, voulez-vous l'écraser ?"),
-                                 QString::fromUtf8("Êtes-vouscertain de vouloir supprimer ce patron ?"),
-                                 QString::fromUtf8("Êtes-vouscertain de vouloir supprimer ce patron ?")}));
+                                 QString::fromUtf8("Êtes-vous certain de vouloir supprimer ce patron ?"),
+                                 QString::fromUtf8("Êtes-vous certain de vouloir supprimer ce patron ?")}));
     QCOMPARE(DialogsShown()[1].title, QString("Renommer patron"));
     QCOMPARE(DialogsShown()[1].text, QString("Entrer le nouveau Titre pour : \rMon patron"));
     // The files as the folder holds them, and the menu of toolbar button 1 with them.
@@ -197,7 +198,7 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
     });
     w.f.form->Menu("mnuTransfer")->trigger();
     QCOMPARE(seen, QStringList({"Transfert de patron",
-                                QString::fromUtf8("- Choissez le patron d'exercice sur lequel l'exercice affiché sera "
+                                QString::fromUtf8("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera "
                                                   "transféré."),
                                 QString::fromUtf8("Transférer"), "Annuler",
                                 "Autre patron,Drill Template #2_Color," + kDrill, "off", "on"}));
@@ -382,6 +383,11 @@ void TemplateWindowsTest::halfRinkWarning() {
                      "onto the new playing surface. All other elements (if there are any) will be lost. Do you want to "
                      "continue ?"));
     QCOMPARE(english.Cancel->text(), QString("Cancel"));
+    // The check box's caption is seen whole, left of OK.
+    english.show();
+    QVERIFY(CaptionFits(*english.Check1));
+    QVERIFY(english.Check1->geometry().right() < english.Command1->geometry().left());
+    QCOMPARE(english.childAt(english.Check1->geometry().center()), static_cast<QWidget*>(english.Check1));
 }
 
 QTEST_MAIN(TemplateWindowsTest)

@@ -134,6 +134,12 @@ void TestRinkPlacement::zoomedBox() {
     QVERIFY(std::abs(box.width - 340.0 * 447 / 212) < 0.01);  // about 717
     QVERIFY(std::abs(box.left - (792 - box.width) / 2) < 1e-9);
     QVERIFY(box.left > 37 && box.left < 38);
+    // In a sheet taller than it is wide for the rink, the zoomed rink fills the
+    // sheet's width and no more.
+    const ZoomedBox tall = ZoomedRinkBox(Info("447", "212", "447", "212"), 792, 933);
+    QCOMPARE(tall.height, 375.0);
+    QVERIFY(tall.width <= 792 && tall.width > 790);
+    QVERIFY(tall.left >= 0 && tall.left < 1);
 }
 
 void TestRinkPlacement::unchangedSizeNeverRescales() {
@@ -267,6 +273,11 @@ void TestRinkPlacement::drillBoxPlaces() {
     QCOMPARE(l.vScroll, (BoxRect{780, 100, 12, 340}));
     // The shade (top -8, 40 high) lies above a sheet scrolled by 100.
     QVERIFY(l.topShade.top + l.topShade.height < l.drillBoxScale.scaleTop);
+    // A taller sheet: the drill box, its scale and the bar take its height.
+    const DrillBoxLayout tall = DrillBoxPlaces(28, 0, 933);
+    QCOMPARE(tall.drillBox, (BoxRect{0, 0, 792, 933}));
+    QCOMPARE(tall.drillBoxScale, (DrillBoxScale{0, 0, 792, 933}));
+    QCOMPARE(tall.vScroll, (BoxRect{780, 0, 12, 933}));
 }
 
 QTEST_MAIN(TestRinkPlacement)
