@@ -83,6 +83,9 @@ void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNu
         plain.setForeground(QColor(0x55, 0x55, 0x55));
         cursor.insertText(QStringLiteral(" (p.\u00A0%1)").arg(sheet + 1), plain);
     }
+    // Laid out again whole: the partial relayout after these edits leaves
+    // later lines where they were, and the sheets would lose lines.
+    document.markContentsDirty(0, document.characterCount());
 }
 
 std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPage& page, const SheetNumbers& sheets,

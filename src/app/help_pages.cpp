@@ -79,6 +79,7 @@ void FitPicturesToWidth(QTextDocument& document, qreal width) {
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().isImageFormat())
                 pictures.push_back({it.fragment().position(), it.fragment().charFormat().toImageFormat()});
+    bool changed = false;
     for (Picture& picture : pictures) {
         const QImage image =
             document.resource(QTextDocument::ImageResource, QUrl(picture.format.name())).value<QImage>();
@@ -91,7 +92,11 @@ void FitPicturesToWidth(QTextDocument& document, qreal width) {
         cursor.setPosition(picture.position);
         cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
         cursor.setCharFormat(picture.format);
+        changed = true;
     }
+    // The layout that follows a picture's new size is redone whole: its
+    // partial relayout leaves the lines after a picture where they were.
+    if (changed) document.markContentsDirty(0, document.characterCount());
 }
 
 }  // namespace pf

@@ -1,9 +1,9 @@
 // The printable guides the build makes, read as a PDF reader reads them
 // (poppler's pdftohtml, pdftotext and pdfinfo): the outline names every page of
 // the help in the order of its contents; each entry leads to the sheet where
-// that page's heading stands, and the sheets up to the next entry end with the
-// page's last words, so that every sheet belongs to a page and no page is cut
-// short. The outline is added only to a file whose structure it knows.
+// that page's heading stands, and the sheets up to the next entry hold every
+// paragraph of the page in its order, so that every sheet belongs to a page
+// and no line of a page is lost. The outline is added only to a file whose structure it knows.
 #include "app/help_guide.h"
 #include "app/help_links.h"
 #include "app/help_pages.h"
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -62,14 +63,19 @@ QString SheetText(const QString& pdf, int sheet) {
     return text.replace(reference, "").replace(QChar(0x00A0), ' ').simplified();
 }
 
-// The last words of a page as a reader of the help sees them.
-QString LastWords(const QString& file) {
+// The start of each paragraph of a page, as a reader of the help sees it.
+QStringList ParagraphStarts(const QString& file) {
     QFile page(file);
-    if (!page.open(QIODevice::ReadOnly)) return QString();
+    if (!page.open(QIODevice::ReadOnly)) return {};
     QTextDocument document;
     document.setHtml(QString::fromUtf8(page.readAll()));
-    const QStringList words = document.toPlainText().replace(QChar(0x00A0), ' ').simplified().split(' ');
-    return words.mid(words.size() - 4).join(' ');
+    QStringList starts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text =
+            block.text().replace(QChar(0x00A0), ' ').remove(QChar::ObjectReplacementCharacter).simplified();
+        if (!text.isEmpty()) starts << text.split(' ').mid(0, 3).join(' ');
+    }
+    return starts;
 }
 
 }  // namespace
@@ -107,8 +113,15 @@ private slots:
             QVERIFY2(last >= first, qPrintable(outline[k].title + " has no sheet of its own"));
             QVERIFY2(SheetText(pdf, first).startsWith(outline[k].title),
                      qPrintable(outline[k].title + ": " + SheetText(pdf, first).left(80)));
-            const QString end = LastWords(Folder(folder) + "/" + pages[k].file);
-            QVERIFY2(SheetText(pdf, last).contains(end), qPrintable(pages[k].file + " does not end with " + end));
+            // Every paragraph of the page, in its order, on the page's sheets.
+            QString text;
+            for (int sheet = first; sheet <= last; ++sheet) text += SheetText(pdf, sheet) + ' ';
+            qsizetype from = 0;
+            for (const QString& start : ParagraphStarts(Folder(folder) + "/" + pages[k].file)) {
+                const qsizetype at = text.indexOf(start, from);
+                QVERIFY2(at >= 0, qPrintable(pages[k].file + ": no \"" + start + "\" on its sheets"));
+                from = at + start.size();
+            }
         }
     }
 

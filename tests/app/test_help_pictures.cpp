@@ -29,7 +29,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -66,22 +65,6 @@ void ShootNextModal(int16_t language, const QString& name, std::function<void(QD
         if (prepare) prepare(window);
         Shoot(window, language, name);
     });
-}
-
-// A modal window shown with its own event loop rather than through the
-// program's dialogs: shot as soon as it is up, then closed.
-void ShootModalWhenUp(int16_t language, const QString& name) {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, language, name] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            Shoot(*modal, language, name);
-            modal->close();
-        }
-    });
-    timer->start();
 }
 
 struct Text {
@@ -144,7 +127,8 @@ struct CoachDesk {
         ShowDrillBox();
         gSlotModified[test::kEditSlot] = 0;
         DisplayWorkSeq();
-        w.Form().resize(800, 557);
+        // Tall enough for the whole rink; the sheet takes the window's height.
+        w.Form().resize(800, 640);
         QCoreApplication::processEvents();
     }
     QTemporaryDir documents;
@@ -364,7 +348,7 @@ private slots:
         form.mnuBackup_Click();
         ShootNextModal(lang, "templates");
         form.mnuManagTempl_Click();
-        ShootModalWhenUp(lang, "preferences");
+        ShootNextModal(lang, "preferences");
         form.mnuPrefs_Click();
 
         // A new practice on the default practice template: its header.
