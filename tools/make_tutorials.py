@@ -16,46 +16,67 @@ STEPS = 500
 NOTHING = (999, 0)
 ANY = (0, 0)
 
-# The places of the box in the drill area (pixels), with the text inside it
-# and the arrow that points out of it.
-#   name: (left, top, box width, box height, position, text width, text height)
+# The tutorial plays in a main window of 800 x 557 pixels. The box is placed in
+# pixels of the window's drill area (its left and top), and so are the places
+# its arrows end at; the arrows are drawn over the whole window, so that they
+# reach the toolbar and the palette below the sheet.
+#   name: (left, top, box width, box height, position, text width, text height
+#          [, pixels the row of buttons moves right by])
 PLACES = {
     # Over the description of the tutorial's drill sheet, right of the rink.
     "right": (428, 78, 352, 258, 2, 300, 226),
     # The same, the text low in the box: room above it for an arrow pointing up.
     "right-low": (428, 76, 352, 260, 4, 300, 206),
-    # Over the rink, left of the description.
-    "left": (8, 78, 404, 258, 1, 340, 226),
-    # Low in the drill area, above the drawing panel: room on the left for an arrow down.
-    "above-lines": (200, 130, 380, 206, 2, 300, 172),
-    "above-objects": (400, 130, 380, 206, 2, 300, 172),
-    # Under the toolbar: room above the text for an arrow up.
+    # Over the left of the palette (the mode's name, the picture export and
+    # logo buttons): the rink, the description and the drawing tools stay free.
+    "palette-left": (2, 342, 342, 162, 1, 336, 156),
+    # Over the right of the palette (the drawing tools): the rink, the
+    # description and the text-format panel, on the palette's left, stay free.
+    "palette-right": (346, 342, 440, 162, 1, 434, 156),
+    # Under the toolbar's first buttons, left of the windows that Save opens in
+    # the middle: room above the text for an arrow up.
+    "toolbar-left": (2, 4, 170, 250, 3, 164, 206),
+    # Under the toolbar, the width of the sheet's left half.
     "under-toolbar": (6, 4, 416, 250, 4, 340, 196),
     # The middle of the sheet, nothing to point at.
     "centre": (176, 40, 440, 280, 5, 400, 236),
-    # Practice mode: the header boxes stay free at the top left.
+    # Practice mode: the header boxes stay free at the top left; room on the
+    # left of the text for an arrow's start.
     "practice": (400, 126, 380, 210, 2, 330, 176),
-    "practice-low": (400, 126, 380, 210, 2, 330, 176),
+    # The same, lower: under the drill-open window, which opens at the top, and
+    # under the words of an empty section, in the middle of the sheet.
+    "practice-low": (400, 192, 380, 144, 2, 330, 120),
+    # The same on the left, the text high: room on its right for an arrow down
+    # to the palette's navigation buttons, which it reaches left of the "<" above.
+    "practice-left": (2, 196, 380, 140, 1, 330, 134),
+    # The same, higher: above the template picker, which opens in the middle.
+    "practice-high": (400, 26, 380, 128, 2, 330, 122),
+    # The foot of the palette, its whole width: below the print window, which
+    # covers the middle of the main window; the buttons right of the text.
+    "palette-foot": (2, 428, 780, 80, 1, 600, 74, 420),
 }
 
-# Arrows: (x1, y1, x2, y2) inside the box, the head at (x2, y2).
-ARROWS = {
-    "to-rink": (44, 110, 6, 110),
-    "to-description": (396, 60, 398, 60),
-    "to-title": (130, 50, 60, 4),
-    "to-categories": (200, 50, 250, 4),
-    "down-lines": (40, 40, 74, 200),
-    "down-objects": (40, 40, 110, 200),
-    "up-new": (60, 50, 14, 4),
-    "up-open": (80, 50, 44, 4),
-    "up-save": (110, 50, 76, 4),
-    "down-sections": (30, 40, 60, 204),
+# Where the arrows end, in the drill area's pixels: on the control the step
+# names, at the size the tutorial plays in.
+POINTS = {
+    # Toolbar buttons (above the drill area): New, Open, Save, practice mode.
+    "new": (16, -15), "open": (48, -15), "save": (79, -15), "practice-mode": (377, -15),
+    # The drill sheet.
+    "category-1": (285, 19), "title": (300, 52), "rink": (210, 190), "rink-low": (160, 270),
+    "description": (600, 200), "description-low": (520, 280),
+    # The drawing palette: the first line kind (skating) and the thin X player.
+    "skating": (382, 368), "player-x": (632, 389),
+    # Practice mode: the toolbar's drill-mode and Print buttons, the header's
+    # team box, the palette's Next Section, Load drill and Load template
+    # buttons, and the title of a section's sheet.
+    "drill-mode": (348, -15), "print-practice": (232, -15), "team": (250, 64),
+    "next-section": (420, 433), "load-drill": (606, 356), "load-template": (713, 356),
+    "section-title": (300, 52),
 }
-
 
 class Step:
     def __init__(self, number, place, fr, en, allow=(NOTHING, NOTHING), wait=(NOTHING, NOTHING),
-                 buttons="BCNM", arrow=None, entry=0, next_step=0, sound=0, cancel=0, links=()):
+                 buttons="BCNM", arrows=(), entry=0, next_step=0, sound=0, cancel=0, links=()):
         self.number = number
         self.place = place
         self.fr = fr
@@ -63,7 +84,7 @@ class Step:
         self.allow = allow
         self.wait = wait
         self.buttons = buttons  # B back, C continue, N cancel, M menu
-        self.arrow = arrow
+        self.arrows = arrows  # up to two: (the point it ends at, its start in the box)
         self.entry = entry
         self.next_step = next_step
         self.sound = sound
@@ -95,7 +116,7 @@ def steps():
          "Continue: the next step. Back: the previous step. Menu: choose a part of the tutorial. "
          "Cancel: leave the current part and go back to the menu.",
          "When a step asks you to do something in Puckforge, do it: the tutorial then goes on by itself."],
-        buttons="BCM"))
+        buttons="BCNM"))
     s.append(Step(102, "centre",
         ["#Trois parties",
          "Cliquez sur le nom d'une partie pour la commencer :",
@@ -131,7 +152,8 @@ def steps():
          "montre la flèche."],
         ["#Switching to practice mode",
          "Click the Practice mode button of the toolbar: the arrow points to it."],
-        allow=((98, 0), (47, 0)), wait=((98, 0), (47, 0)), buttons="NM", arrow="up-practice"))
+        allow=((98, 0), (47, 0)), wait=((98, 0), (47, 0)), buttons="NM",
+        arrows=(("practice-mode", (360, 40)),)))
     s.append(Step(52, "practice",
         ["#Le mode séance d'entraînement",
          "La feuille montre maintenant la séance, section par section ; la palette du bas offre les "
@@ -142,7 +164,7 @@ def steps():
          "The sheet now shows the practice, section by section; the panel below holds the section "
          "commands.",
          "Go back to drill editing: click the Drill editing mode button of the toolbar."],
-        allow=((97, 0), (27, 0)), wait=((97, 0), (27, 0)), buttons="NM"))
+        allow=((97, 0), (27, 0)), wait=((97, 0), (27, 0)), buttons="NM", arrows=(("drill-mode", (24, 20)),)))
     s.append(Step(53, "centre",
         ["#Les aires de travail",
          "En édition d'exercice, cinq aires de travail (les boutons 1 à 5 de la barre d'outils) gardent "
@@ -164,26 +186,29 @@ def steps():
         buttons="CM", entry=11, next_step=10010))
 
     # Part 2: a drill drawn, described, saved and opened again.
-    s.append(Step(103, "right",
+    s.append(Step(103, "palette-left",
         ["#L'édition d'un exercice",
          "Voici une feuille d'exercice neuve : deux catégories et un titre en haut, la surface de jeu à "
-         "gauche, la description à droite. La palette du bas contient les outils de dessin.",
+         "gauche et la description à droite (les flèches les montrent). La palette du bas contient les "
+         "outils de dessin.",
          "Vous allez dessiner un exercice, le décrire et l'enregistrer dans votre banque d'exercices."],
         ["#Editing a drill",
          "Here is a new drill sheet: two categories and a title at the top, the playing surface on the "
-         "left, the description on the right. The panel below holds the drawing tools.",
+         "left and the description on the right (the arrows point to them). The panel below holds the "
+         "drawing tools.",
          "You are going to draw a drill, describe it and save it in your drill bank."],
-        buttons="CNM", entry=1, arrow="to-rink"))
+        buttons="CNM", entry=1, arrows=(("rink-low", (150, 4)), ("description-low", (330, 4)))))
     s.append(Step(104, "right-low",
         ["#Les catégories",
-         "Chaque exercice est classé sous deux catégories. Cliquez dans la case Catégorie 1 et tapez, par "
-         "exemple, Patinage ; puis, dans la case Catégorie 2, tapez Échauffement.",
+         "Chaque exercice est classé sous deux catégories. Cliquez dans la case Catégorie 1 (la flèche la "
+         "montre) et tapez, par exemple, Patinage ; puis, dans la case Catégorie 2, à droite, tapez "
+         "Échauffement.",
          "Cliquez ensuite sur Continuer."],
         ["#Categories",
-         "Every drill is filed under two categories. Click in the Category 1 box and type, for instance, "
-         "Skating; then, in the Category 2 box, type Warm-up.",
+         "Every drill is filed under two categories. Click in the Category 1 box (the arrow points to it) "
+         "and type, for instance, Skating; then, in the Category 2 box on the right, type Warm-up.",
          "Then click Continue."],
-        allow=((83, 0), (83, 0)), buttons="BCNM", arrow="to-categories"))
+        allow=((83, 0), (83, 0)), buttons="BCNM", arrows=(("category-1", (60, 40)),)))
     s.append(Step(105, "right-low",
         ["#Le titre",
          "Cliquez dans la case Titre et donnez un nom à votre exercice, par exemple : Patinage en huit.",
@@ -191,8 +216,8 @@ def steps():
         ["#The title",
          "Click in the Title box and give your drill a name, for instance: Figure-eight skating.",
          "Then click Continue."],
-        allow=((83, 0), (83, 0)), buttons="BCNM", arrow="to-title"))
-    s.append(Step(106, "above-lines",
+        allow=((83, 0), (83, 0)), buttons="BCNM", arrows=(("title", (60, 40)),)))
+    s.append(Step(106, "right",
         ["#Choisir un trait",
          "La palette du bas offre les traits : patinage, patinage arrière, avec la rondelle, passe, lancer, "
          "pas de côté...",
@@ -201,7 +226,7 @@ def steps():
          "The panel below offers the lines: skating, backward skating, skating with the puck, pass, shot, "
          "side step...",
          "Click the first button, skating: the arrow points to it."],
-        allow=((18, 0), (18, 0)), wait=((18, 0), NOTHING), buttons="NM", arrow="down-lines"))
+        allow=((18, 0), (18, 0)), wait=((18, 0), NOTHING), buttons="NM", arrows=(("skating", (20, 200)),)))
     s.append(Step(107, "right",
         ["#Dessiner le trait",
          "Cliquez sur la surface de jeu là où le joueur part, puis à chaque virage.",
@@ -209,40 +234,46 @@ def steps():
         ["#Drawing the line",
          "Click on the playing surface where the player starts, then at each turn.",
          "To end the line, click the right mouse button."],
-        allow=((76, 0), (77, 0)), wait=((77, 0), NOTHING), buttons="NM", arrow="to-rink"))
-    s.append(Step(108, "above-objects",
+        allow=((76, 0), (77, 0)), wait=((77, 0), NOTHING), buttons="NM", arrows=(("rink", (30, 112)),)))
+    s.append(Step(108, "right",
         ["#Placer un joueur",
-         "Les objets sont à droite de la palette : joueurs, rondelle, cônes, buts...",
-         "Cliquez sur un joueur, par exemple le X : la flèche montre ces boutons."],
+         "Les objets sont à droite des traits dans la palette : joueurs (cercles, X, triangles), rondelle, "
+         "cônes, buts...",
+         "Cliquez sur le joueur X que montre la flèche (la lettre X de la grille voisine, elle, s'écrit "
+         "dans un cercle)."],
         ["#Placing a player",
-         "The objects are on the right of the panel: players, puck, cones, goals...",
-         "Click a player, for instance the X: the arrow points to these buttons."],
-        allow=((67, 0), (122, 0)), wait=((67, 0), (122, 0)), buttons="NM", arrow="down-objects"))
+         "The objects are right of the lines in the panel: players (circles, X's, triangles), puck, cones, "
+         "goals...",
+         "Click the X player the arrow points to (the letter X of the grid beside it goes inside a "
+         "circle)."],
+        allow=((67, 0), (122, 0)), wait=((67, 0), (122, 0)), buttons="NM", arrows=(("player-x", (200, 236)),)))
     s.append(Step(109, "right",
         ["#Placer un joueur",
          "Cliquez maintenant sur la surface de jeu, là où le joueur se tient."],
         ["#Placing a player",
          "Now click on the playing surface where the player stands."],
-        allow=((76, 0), (76, 0)), wait=((76, 0), NOTHING), buttons="NM", arrow="to-rink"))
-    s.append(Step(110, "left",
+        allow=((76, 0), (76, 0)), wait=((76, 0), NOTHING), buttons="NM", arrows=(("rink", (30, 112)),)))
+    s.append(Step(110, "palette-right",
         ["#La description",
-         "Cliquez dans la case Description et décrivez l'exercice : son déroulement, les consignes, les "
-         "points clés. Le panneau qui s'ouvre dans la palette met le texte en forme.",
+         "Cliquez dans la case Description (la flèche la montre) et décrivez l'exercice : son déroulement, "
+         "les consignes, les points clés. Le panneau qui s'ouvre à gauche dans la palette met le texte en "
+         "forme.",
          "Cliquez ensuite sur Continuer."],
         ["#The description",
-         "Click in the Description box and describe the drill: how it runs, the instructions, the key "
-         "points. The panel that opens in the bottom panel formats the text.",
+         "Click in the Description box (the arrow points to it) and describe the drill: how it runs, the "
+         "instructions, the key points. The panel that opens on the left of the bottom panel formats the "
+         "text.",
          "Then click Continue."],
-        allow=((82, 0), (135, 0)), buttons="BCNM", arrow="to-description"))
-    s.append(Step(111, "under-toolbar",
+        allow=((82, 0), (135, 0)), buttons="BCNM", arrows=(("description-low", (250, 4)),)))
+    s.append(Step(111, "toolbar-left",
         ["#Enregistrer l'exercice",
          "Cliquez sur le bouton Enregistrer de la barre d'outils, la disquette : la flèche le montre.",
          "Puckforge vous montre où l'exercice sera classé : confirmez."],
         ["#Saving the drill",
          "Click the Save button of the toolbar, the disk: the arrow points to it.",
          "Puckforge shows you where the drill will be filed: confirm."],
-        allow=((89, 0), (35, 0)), wait=((89, 0), (35, 0)), buttons="NM", arrow="up-save"))
-    s.append(Step(112, "under-toolbar",
+        allow=((89, 0), (35, 0)), wait=((89, 0), (35, 0)), buttons="NM", arrows=(("save", (100, 36)),)))
+    s.append(Step(112, "toolbar-left",
         ["#Un nouvel exercice",
          "Votre exercice est maintenant dans votre banque d'exercices.",
          "Pour voir comment le retrouver, commencez un nouvel exercice : cliquez sur le bouton Nouveau, "
@@ -251,30 +282,35 @@ def steps():
          "Your drill is now in your drill bank.",
          "To see how to find it again, start a new drill: click the New button, the first one of the "
          "toolbar."],
-        allow=((87, 0), (41, 0)), wait=((87, 0), (41, 0)), buttons="NM", arrow="up-new"))
-    s.append(Step(113, "under-toolbar",
+        allow=((87, 0), (41, 0)), wait=((87, 0), (41, 0)), buttons="NM", arrows=(("new", (60, 36)),)))
+    s.append(Step(113, "toolbar-left",
         ["#Ouvrir un exercice",
          "La feuille est vide. Ouvrez votre exercice : cliquez sur le bouton Ouvrir de la barre d'outils, "
          "le dossier."],
         ["#Opening a drill",
          "The sheet is empty. Open your drill: click the Open button of the toolbar, the folder."],
-        allow=((88, 0), (32, 0)), wait=((88, 0), (32, 0)), buttons="NM", arrow="up-open"))
-    s.append(Step(114, "right",
+        allow=((88, 0), (32, 0)), wait=((88, 0), (32, 0)), buttons="NM", arrows=(("open", (80, 36)),)))
+    s.append(Step(114, "palette-left",
         ["#Ouvrir un exercice",
-         "Dans la fenêtre qui s'est ouverte, cliquez sur votre exercice dans la liste, puis sur le "
+         "Dans la fenêtre qui s'est ouverte en haut, cliquez sur votre exercice dans la liste, puis sur le "
          "bouton ▶, en haut à gauche de la fenêtre."],
         ["#Opening a drill",
-         "In the window that opened, click your drill in the list, then the ▶ button at the top left of "
-         "the window."],
+         "In the window that opened at the top, click your drill in the list, then the ▶ button at the top "
+         "left of the window."],
         allow=((127, 0), (127, 0)), wait=((127, 0), NOTHING), buttons="NM"))
-    s.append(Step(115, "right",
+    s.append(Step(115, "palette-left",
         ["#Bravo !",
-         "Vous savez dessiner un exercice, le décrire, l'enregistrer dans votre banque et l'ouvrir de "
-         "nouveau.",
+         "Voici votre exercice, ouvert de nouveau : vous savez le dessiner, le décrire, l'enregistrer dans "
+         "votre banque et le retrouver."],
+        ["#Well done!",
+         "Here is your drill, open again: you can now draw a drill, describe it, save it in your bank and "
+         "find it again."],
+        buttons="CM"))
+    s.append(Step(116, "centre",
+        ["#Cette partie est terminée",
          "Cliquez sur Continuer pour revenir au menu et préparer une séance d'entraînement avec cet "
          "exercice."],
-        ["#Well done!",
-         "You can now draw a drill, describe it, save it in your bank and open it again.",
+        ["#This part is over",
          "Click Continue to go back to the menu and build a practice with this drill."],
         buttons="CM", entry=8, next_step=10010))
 
@@ -282,78 +318,82 @@ def steps():
     s.append(Step(151, "practice",
         ["#La séance d'entraînement",
          "Voici une séance neuve. Sa première section est l'en-tête : l'équipe, la date, le lieu et un "
-         "tableau pour le plan de la séance. Les sections suivantes reçoivent les exercices, trois par page.",
-         "Cliquez dans la case à droite d'Équipe, tapez le nom de votre équipe, puis cliquez sur Continuer."],
+         "tableau pour le plan de la séance. Les sections suivantes reçoivent les exercices.",
+         "Cliquez dans la case à droite d'Équipe (la flèche la montre), tapez le nom de votre équipe, puis "
+         "cliquez sur Continuer."],
         ["#The practice plan",
          "Here is a new practice. Its first section is the header: team, date, place and a table for the "
-         "outline of the session. The next sections take the drills, three to a page.",
-         "Click in the box right of Team, type your team's name, then click Continue."],
-        allow=((11, 0), (11, 0)), buttons="CNM", entry=4))
-    s.append(Step(152, "practice-low",
+         "outline of the session. The next sections take the drills.",
+         "Click in the box right of Team (the arrow points to it), type your team's name, then click "
+         "Continue."],
+        allow=((11, 0), (11, 0)), buttons="CNM", entry=4, arrows=(("team", (24, 20)),)))
+    s.append(Step(152, "practice-left",
         ["#La section suivante",
-         "L'en-tête occupe toute la première page : la section suivante est la section 4. Passez-y : "
-         "cliquez sur le bouton > de Section suivante, dans la palette du bas."],
+         "L'en-tête occupe toute la première page : la section suivante est la première de la page 2. "
+         "Passez-y : cliquez sur le bouton > de Section suivante, dans la palette du bas. La palette "
+         "affichera alors Page # 2 et Section # 1."],
         ["#The next section",
-         "The header takes the whole first page: the next section is section 4. Go to it: click the > "
-         "button of Next Section, in the panel below."],
-        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrow="down-sections"))
-    s.append(Step(153, "practice",
+         "The header takes the whole first page: the next section is the first one of page 2. Go to it: "
+         "click the > button of Next Section, in the panel below. The panel will then read Page # 2 and "
+         "Section # 1."],
+        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (364, 130)),)))
+    s.append(Step(153, "practice-low",
         ["#Un exercice de la banque",
-         "Cette section est vide. Cliquez sur le bouton « Charger exercice » de la palette du bas pour y "
-         "mettre l'exercice que vous avez enregistré."],
+         "Cette section est vide. Cliquez sur le bouton « Charger exercice » de la palette du bas (la flèche "
+         "le montre) pour y mettre l'exercice que vous avez enregistré."],
         ["#A drill from the bank",
-         "This section is empty. Click the “Load drill” button of the panel below to put the drill you "
-         "saved in it."],
-        allow=((70, 0), (70, 0)), wait=((70, 0), NOTHING), buttons="NM"))
-    s.append(Step(154, "practice",
+         "This section is empty. Click the “Load drill” button of the panel below (the arrow points to it) "
+         "to put the drill you saved in it."],
+        allow=((70, 0), (70, 0)), wait=((70, 0), NOTHING), buttons="NM", arrows=(("load-drill", (206, 140)),)))
+    s.append(Step(154, "practice-low",
         ["#Un exercice de la banque",
-         "Dans la fenêtre qui s'est ouverte, cliquez sur votre exercice, puis sur le bouton ▶, en haut à "
-         "gauche de la fenêtre."],
+         "Dans la fenêtre qui s'est ouverte en haut, cliquez sur votre exercice, puis sur le bouton ▶, en "
+         "haut à gauche de la fenêtre."],
         ["#A drill from the bank",
-         "In the window that opened, click your drill, then the ▶ button at the top left of the window."],
+         "In the window that opened at the top, click your drill, then the ▶ button at the top left of the "
+         "window."],
         allow=((127, 0), (127, 0)), wait=((127, 0), NOTHING), buttons="NM"))
-    s.append(Step(155, "practice-low",
+    s.append(Step(155, "practice-left",
         ["#La deuxième section",
-         "L'exercice est dans la section 4 et occupe toute la page. Passez à la section suivante, la "
-         "section 7 : cliquez de nouveau sur le bouton > de Section suivante."],
+         "L'exercice occupe toute la page 2. Passez à la section suivante, la première de la page 3 : "
+         "cliquez de nouveau sur le bouton > de Section suivante."],
         ["#The second section",
-         "The drill is in section 4 and takes the whole page. Go to the next section, section 7: click the "
-         "> button of Next Section again."],
-        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrow="down-sections"))
-    s.append(Step(156, "practice",
+         "The drill takes the whole of page 2. Go to the next section, the first one of page 3: click the > "
+         "button of Next Section again."],
+        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (364, 130)),)))
+    s.append(Step(156, "practice-high",
         ["#Un patron d'exercice",
          "Cette fois, partez d'une feuille vide : cliquez sur le bouton « Charger patron » de la palette "
-         "du bas et choisissez un patron."],
+         "du bas (la flèche le montre) et choisissez un patron."],
         ["#A drill template",
-         "This time, start from an empty sheet: click the “Load template” button of the panel below and "
-         "choose a template."],
-        allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM"))
+         "This time, start from an empty sheet: click the “Load template” button of the panel below (the "
+         "arrow points to it) and choose a template."],
+        allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM", arrows=(("load-template", (300, 110)),)))
     s.append(Step(157, "practice",
         ["#Le titre de la section",
-         "Cliquez dans la case Titre de la section et tapez, par exemple : Retour au calme. Vous pourriez "
-         "aussi y dessiner, comme en édition d'exercice.",
+         "Cliquez dans la case Titre de la section (la flèche la montre) et tapez, par exemple : Retour au "
+         "calme. Vous pourriez aussi y dessiner, comme en édition d'exercice.",
          "Cliquez ensuite sur Continuer."],
         ["#The section's title",
-         "Click in the Title box of the section and type, for instance: Cool-down. You could draw in it "
-         "too, as in drill editing.",
+         "Click in the Title box of the section (the arrow points to it) and type, for instance: Cool-down. "
+         "You could draw in it too, as in drill editing.",
          "Then click Continue."],
-        allow=((83, 0), (83, 0)), buttons="BCNM"))
-    s.append(Step(158, "under-toolbar",
+        allow=((83, 0), (83, 0)), buttons="BCNM", arrows=(("section-title", (24, 20)),)))
+    s.append(Step(158, "toolbar-left",
         ["#Enregistrer la séance",
-         "Cliquez sur le bouton Enregistrer de la barre d'outils et donnez un titre à votre séance."],
+         "Cliquez sur le bouton Enregistrer de la barre d'outils (la flèche le montre) et donnez un titre à "
+         "votre séance."],
         ["#Saving the practice",
-         "Click the Save button of the toolbar and give your practice a title."],
-        allow=((89, 0), (35, 0)), wait=((89, 0), (35, 0)), buttons="NM", arrow="up-save"))
-    s.append(Step(159, "under-toolbar",
+         "Click the Save button of the toolbar (the arrow points to it) and give your practice a title."],
+        allow=((89, 0), (35, 0)), wait=((89, 0), (35, 0)), buttons="NM", arrows=(("save", (100, 36)),)))
+    s.append(Step(159, "palette-foot",
         ["#Voir la séance avant de l'imprimer",
-         "Cliquez sur le bouton Imprimer de la barre d'outils. La fenêtre d'impression montre l'aperçu de "
-         "la séance à l'écran, page par page.",
-         "Regardez l'aperçu, puis fermez la fenêtre : vous imprimerez quand vous voudrez."],
+         "Cliquez sur le bouton Imprimer de la barre d'outils (la flèche le montre) : la fenêtre "
+         "d'impression montre l'aperçu de la séance. Fermez-la ensuite : vous imprimerez quand vous voudrez."],
         ["#Seeing the practice before printing it",
-         "Click the Print button of the toolbar. The print window shows a preview of the practice on "
-         "the screen, page by page.",
-         "Look at the preview, then close the window: you can print whenever you like."],
-        allow=((94, 0), (33, 0)), wait=((94, 0), (33, 0)), buttons="NM", arrow="up-print-practice"))
+         "Click the Print button of the toolbar (the arrow points to it): the print window shows a preview "
+         "of the practice. Then close it: you can print whenever you like."],
+        allow=((94, 0), (33, 0)), wait=((94, 0), (33, 0)), buttons="NM", arrows=(("print-practice", (240, 4)),)))
     s.append(Step(160, "centre",
         ["#Bravo !",
          "Votre séance de deux exercices est enregistrée et vous l'avez vue à l'écran avant de "
@@ -364,12 +404,6 @@ def steps():
          "Click Continue to go back to the tutorial menu."],
         buttons="CM", entry=9, next_step=10010))
     return s
-
-
-# Arrows up to a toolbar button that the table above does not name: the practice-mode
-# button stands at x 377 of the window, the box under the toolbar at x 6; in practice
-# mode the Print button stands at x 234.
-TOOLBAR_ARROWS = {"up-practice": (330, 50, 371, 4), "up-print-practice": (254, 50, 228, 4)}
 
 
 def rtf_escape(text):
@@ -409,20 +443,22 @@ def record(step, english):
         values = ["0"] * 4 + ["False"] + ["0"] * 9 + ["0", ""] + ["0", "0"] + ["False"] * 4 + ["0"]
         values += ["False"] + ["0"] * 4 + ["2"] + ["False"] + ["0"] * 4 + ["2"] + ["0"] * 8 + ["0"] * 15
         return values
-    left, top, w, h, position, tw, th = PLACES[step.place]
-    arrow = ARROWS.get(step.arrow) or TOOLBAR_ARROWS.get(step.arrow)
+    left, top, w, h, position, tw, th = PLACES[step.place][:7]
+    button_offset = PLACES[step.place][7] if len(PLACES[step.place]) > 7 else 0
     text = rtf(step.en if english else step.fr)
     (a1, s1), (a2, s2) = step.allow
     (w1, t1), (w2, t2) = step.wait
     values = [str(a1), str(s1), str(a2), str(s2), "True", str(left), str(top), str(w), str(h), "16777215",
               str(position), str(tw), str(th), "13163719", str(len(text)), text, str(tw), str(th)]
     values += [flag("B" in step.buttons), flag("C" in step.buttons), flag("N" in step.buttons),
-               flag("M" in step.buttons), "0"]
-    if arrow:
-        values += ["True"] + [str(v) for v in arrow] + ["2"]
-    else:
-        values += ["False", "0", "0", "0", "0", "2"]
-    values += ["False", "0", "0", "0", "0", "2"]
+               flag("M" in step.buttons), str(button_offset)]
+    for k in range(2):
+        if k < len(step.arrows):
+            point, (x1, y1) = step.arrows[k]
+            px, py = POINTS[point]
+            values += ["True", str(x1), str(y1), str(px - left), str(py - top), "2"]
+        else:
+            values += ["False", "0", "0", "0", "0", "2"]
     values += [str(w1), str(t1), str(w2), str(t2), str(step.entry), str(step.next_step), str(step.sound),
                str(step.cancel)]
     links = list(step.links) + [None] * (5 - len(step.links))

@@ -290,11 +290,16 @@ void MainForm::Form_Resize() {
     ProcTrace trace("Form_Resize");
     if (gRestoringWindow) return;
     if (isMinimized()) return;
-    if (gTutorialOn == -1) {
+    const bool tutorial = gTutorialOn == -1;
+    if (tutorial) {
+        // A tutorial plays at the standard size: the window snaps back to it
+        // and the panels are laid out for it, where a larger window had moved
+        // them down. The steps show and hide the sheet themselves.
         ForceMainTo800();  // the sheet records
+        inResize_ = true;
         showNormal();
         resize(kStandardWidth, kStandardHeight);
-        return;
+        inResize_ = false;
     }
     const int minWidth = (6645 + gTwipsPerPixelX - 1) / gTwipsPerPixelX;
     const int minHeight = (1800 + gTwipsPerPixelY - 1) / gTwipsPerPixelY;
@@ -330,8 +335,9 @@ void MainForm::Form_Resize() {
         if (!(gFormScale > 0)) gFormScale = 1.0f;
     });
     GuardedStep([&] {
-        if (gMainFormActive == 1) RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
-                                                    RinkSurface::Rebuilt);
+        if (gMainFormActive == 1 && !tutorial)
+            RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+                              RinkSurface::Rebuilt);
     });
 }
 

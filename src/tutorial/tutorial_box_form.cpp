@@ -22,6 +22,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 
@@ -178,20 +179,78 @@ void TutorialBoxForm::CalcArrows() {
         arrow[3].line = head[1];
         arrow[2].width = arrow[3].width = 2;
     }
-    update();
+    UpdateArrows();
 }
 
-void TutorialBoxForm::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
+QList<TutorialBoxForm::LineControl> TutorialBoxForm::VisibleStrokes() const {
+    QList<LineControl> strokes;
     for (const LineControl* arrow : {TutLine1.data(), TutLine2.data()})
-        for (int k = 1; k <= 3; ++k) {
-            if (!arrow[k].visible) continue;
-            QPen pen(Qt::black, std::max(arrow[k].width, 1));
+        for (int k = 1; k <= 3; ++k)
+            if (arrow[k].visible) strokes << arrow[k];
+    return strokes;
+}
+
+// The arrows of the box, drawn over the whole main window above its toolbar,
+// sheet and palette; the pointer goes through to the controls beneath.
+class TutArrowLayer : public QWidget {
+public:
+    explicit TutArrowLayer(TutorialBoxForm* box) : QWidget(box->window()), box_(box) {
+        setObjectName("TutArrows");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        parentWidget()->installEventFilter(this);
+        setGeometry(parentWidget()->rect());
+    }
+    void Follow() {
+        const bool shown = box_ && box_->isVisible() && !box_->VisibleStrokes().isEmpty();
+        if (shown) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        setVisible(shown);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!box_) return;
+        QPainter painter(this);
+        const QPointF origin = mapFrom(parentWidget(), box_->mapTo(parentWidget(), QPointF(0, 0)));
+        for (const TutorialBoxForm::LineControl& stroke : box_->VisibleStrokes()) {
+            QPen pen(Qt::black, std::max(stroke.width, 1));
             pen.setCapStyle(Qt::RoundCap);
             painter.setPen(pen);
-            painter.drawLine(arrow[k].line);
+            painter.drawLine(stroke.line.translated(origin));
         }
+    }
+
+private:
+    QPointer<TutorialBoxForm> box_;
+};
+
+void TutorialBoxForm::UpdateArrows() {
+    if (!arrows_ && window() != this && !VisibleStrokes().isEmpty()) arrows_ = new TutArrowLayer(this);
+    if (arrows_) arrows_->Follow();
+}
+
+void TutorialBoxForm::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    UpdateArrows();
+}
+
+void TutorialBoxForm::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    UpdateArrows();
+}
+
+void TutorialBoxForm::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    UpdateArrows();
 }
 
 void TutorialBoxForm::mousePressEvent(QMouseEvent* event) {

@@ -2,8 +2,13 @@
 // The tutorial box: a framed panel laid over the sheet that shows a step's
 // rich text, up to four buttons, two guide arrows and link lines. While the
 // tutorial editor is open its text can be typed into and the box dragged.
+// The arrows are given in pixels from the box's top left corner but are drawn
+// over the whole main window, so that an arrow leaving the box can end on the
+// control it points at (a palette button, a toolbar button) without the box
+// having to cover that control.
 #include <QFrame>
 #include <QLineF>
+#include <QList>
 #include <array>
 
 class QPushButton;
@@ -11,6 +16,7 @@ class QPushButton;
 namespace pf {
 
 class RichTextBox;
+class TutArrowLayer;
 struct TutorialStep;
 
 class TutorialBoxForm : public QFrame {
@@ -37,6 +43,8 @@ public:
     // then the opening (animated with its sound when `animate`).
     void LayOut(const TutorialStep& step, bool editor);
     void CalcArrows();
+    // The visible strokes of both arrows, in the box's own pixels.
+    QList<LineControl> VisibleStrokes() const;
 
 signals:
     // The editor's drag ended with the box at this place.
@@ -45,16 +53,21 @@ signals:
     void TextPointerAt(int yTwips);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void UpdateArrows();
     void TextPointerMoved(int yTwips);
     void TextReleased(int yTwips);
     void Open(const TutorialStep& step, bool animate);
+
+    TutArrowLayer* arrows_ = nullptr;  // made on the main window at the first layout
 };
 
 }  // namespace pf

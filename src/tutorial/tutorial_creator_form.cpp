@@ -503,7 +503,8 @@ void TutCreator::Insert_Click() {
     int16_t n = 0;
     if (!CurrentStep(n) || !CopyWindowToTut(n)) return;
     switch (InsertTutStep(gTutSteps, n)) {
-    case TutEditResult::Done: break;
+    case TutEditResult::Done:
+    case TutEditResult::ClearedBlockEnd: break;
     case TutEditResult::OutsideTable:
         MsgBox(U("Impossible d'insérer une étape après l'étape %1 : elle serait hors du tableau des étapes.").arg(n),
                vbOKOnly | vbExclamation, "Tutorial");
@@ -520,12 +521,19 @@ void TutCreator::Insert_Click() {
 void TutCreator::Delete_Click() {
     int16_t n = 0;
     if (!CurrentStep(n) || !CopyWindowToTut(n)) return;
-    if (DeleteTutStep(gTutSteps, n) != TutEditResult::Done) {
+    switch (DeleteTutStep(gTutSteps, n)) {
+    case TutEditResult::OutsideTable:
         MsgBox(U("L'étape %1 ne peut pas être effacée : son bloc dépasse le tableau des étapes.").arg(n),
                vbOKOnly | vbExclamation, "Tutorial");
         return;
+    case TutEditResult::ClearedBlockEnd:
+        Charger_Click();
+        MsgBox(U("L'étape %1 est la dernière de son bloc : aucune étape ne prend sa place, elle est maintenant vide.")
+                   .arg(n),
+               vbOKOnly | vbInformation, "Tutorial");
+        return;
+    default: Charger_Click(); return;
     }
-    Charger_Click();
 }
 
 bool TutCreator::MayDrop(const std::vector<TutorialStep>& kept, const char* what) {

@@ -45,12 +45,10 @@ TutEditResult DeleteTutStep(std::vector<TutorialStep>& steps, int n) {
     for (int i = n; i < e; ++i) steps[size_t(i)] = steps[size_t(i + 1)];
     // The block's last step is left empty rather than standing twice; its
     // arrows have the width the editor gives every step it shows.
-    if (e > n) {
-        steps[size_t(e)] = TutorialStep{};
-        steps[size_t(e)].Line1Width = steps[size_t(e)].Line2Width = 2;
-    }
+    steps[size_t(e)] = TutorialStep{};
+    steps[size_t(e)].Line1Width = steps[size_t(e)].Line2Width = 2;
     Renumber(steps, n + 1, e, -1);
-    return TutEditResult::Done;
+    return n == e ? TutEditResult::ClearedBlockEnd : TutEditResult::Done;
 }
 
 void PasteTutStep(std::vector<TutorialStep>& steps, int n, bool dimensionsOnly) {

@@ -12,14 +12,17 @@ int TutBlockEnd(int step);
 // A step in no use: every value cleared (the arrows' widths aside).
 bool TutStepEmpty(const TutorialStep& step);
 
-enum class TutEditResult { Done, OutsideTable, BlockFull };
+// ClearedBlockEnd: the step removed was the last of its block; nothing moved
+// into its place and it stands empty.
+enum class TutEditResult { Done, OutsideTable, BlockFull, ClearedBlockEnd };
 
 // A default step after step n; the steps after it move up within the block.
 // Refused when the block's last step is in use (it would be lost) or when the
 // new step would stand outside steps 0..500's full blocks.
 TutEditResult InsertTutStep(std::vector<TutorialStep>& steps, int n);
 // Step n goes; the steps after it within the block move down and the block's
-// last step becomes empty.
+// last step becomes empty. The last step of a block has no step after it to
+// take its place: it is emptied.
 TutEditResult DeleteTutStep(std::vector<TutorialStep>& steps, int n);
 
 // Step n takes the copy slot (step 0): every value, or all but the text and

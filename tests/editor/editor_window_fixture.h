@@ -6,12 +6,15 @@
 #include "editor/editor_state.h"
 #include "editor/palette_tools.h"
 #include "mainwindow/main_form_fixture.h"
+#include "mainwindow/rink_as_stored.h"
+#include "mainwindow/user_input.h"
 #include "workarea/rink_services.h"
 #include "model/bank_tables.h"
 #include "platform/picture_box.h"
 #include "render/goal_pictures.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QtTest>
 
 namespace pf::test {
@@ -38,18 +41,33 @@ struct EditorWindow {
     PictureBox* Rink() { return f.form->SheetRinkBox(); }
     QImage Picture() { return Rink()->Picture(); }
 
-    void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
-        QTest::mousePress(Rink(), b, m, QPoint(x, y));
+    // Mouse input as the window system delivers it: a press goes to the widget
+    // under the point of the window (the rink, unless something lies over it),
+    // which then takes the moves and the release until the last button is up,
+    // wherever the pointer goes; positions may fall between pixels. After a
+    // release the rink shows what the drill holds.
+    void Press(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        if (!held_) grabber_ = WidgetAt(Form(), Rink()->mapTo(&Form(), QPoint(int(x), int(y))));
+        held_ |= b;
+        Send(QEvent::MouseButtonPress, x, y, b, m);
     }
-    void Release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(Rink(), b, {}, QPoint(x, y)); }
-    void Click(int x, int y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
-        QTest::mouseMove(Rink(), QPoint(x, y));
+    void Release(float x, float y, Qt::MouseButton b = Qt::LeftButton) {
+        held_ &= ~b;
+        Send(QEvent::MouseButtonRelease, x, y, b, {});
+        if (!held_) grabber_ = nullptr;
+        ExpectRinkAsStored();
+    }
+    void Click(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
+        Move(x, y);
         Press(x, y, b, m);
         Release(x, y, b);
     }
-    // Moves with the buttons of the last press still held (QtTest keeps them).
-    void Move(int x, int y) { QTest::mouseMove(Rink(), QPoint(x, y)); }
+    // A move with the buttons of the last press still held, or over the rink.
+    void Move(float x, float y) { Send(QEvent::MouseMove, x, y, Qt::NoButton, {}); }
+
     void Key(Qt::Key key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(Rink(), key, m); }
+    void ExpectRinkAsStored() { test::ExpectRinkAsStored(Form()); }
+
     void Button(const QString& control) {
         auto* button = qobject_cast<QAbstractButton*>(f.form->Ctl(control));
         QVERIFY2(button, qPrintable(control));
@@ -95,6 +113,21 @@ struct EditorWindow {
         };
         if (keys.contains(name)) Key(keys[name].first, keys[name].second);
         else QTest::keyClick(Rink(), name[0].toLatin1());
+    }
+
+private:
+    Qt::MouseButtons held_;
+    QPointer<QWidget> grabber_;
+
+    void Send(QEvent::Type type, float x, float y, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        // A release with no press seen (a test that put the editor in its state)
+        // is the rink's, as if the press had landed there.
+        QWidget* target = held_ || type == QEvent::MouseButtonRelease ? grabber_.data() : nullptr;
+        if (!target && type == QEvent::MouseButtonRelease) target = Rink();
+        if (!target) target = WidgetAt(Form(), Rink()->mapTo(&Form(), QPoint(int(x), int(y))));
+        const QPointF global = Rink()->mapToGlobal(QPointF(x, y));
+        QMouseEvent event(type, target->mapFromGlobal(global), global, b, held_, m);
+        QApplication::sendEvent(target, &event);
     }
 };
 

@@ -88,6 +88,7 @@ void EditorLimitsTest::limitMessages() {
     if (tool.startsWith("LineSelect")) FillLines(50);
     else if (tool == "Object(15)") FillTexts();
     else FillObjects(3, 100);
+    RedrawRink();
     const test::DrawingRecords before = test::DrawingRecords::Of(kEditSlot);
     w.Button(tool);
     if (tool == "Object(15)") QTest::keyClicks(qobject_cast<QLineEdit*>(w.Form().Ctl("Text1")), "Sortie");

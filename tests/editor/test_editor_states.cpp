@@ -158,6 +158,8 @@ void EditorStatesTest::transitions_data() {
                                        << "modified=0 beeps=1";
     QTest::newRow("15 release") << "ctrlpress 250 100; release 250 100; press 250 100; move 255 102"
                                 << "move 280 120; release 280 120" << 7 << "modified=1";
+    QTest::newRow("15 release outside") << "ctrlpress 250 100; release 250 100; press 250 100; move 255 102"
+                                        << "release 255 5" << 7 << "modified=0 beeps=1";
     QTest::newRow("18 release") << "button FreeHandBut; button LineSelect(1); press 60 100; move 70 110; "
                                    "move 80 120; move 90 125; move 100 126"
                                 << "release 100 126" << 8 << "lines=2";

@@ -74,7 +74,10 @@ class TestRinkRelease : public QObject {
 
     std::unique_ptr<EditorWindow> w;
 
-    void Up(float x, float y, int16_t button = 1) { RinkBox_MouseUp(1, button, 0, x, y); }
+    // The release of a button (1 left, 2 right, 4 middle) where the pointer is.
+    void Up(float x, float y, int16_t button = 1) {
+        w->Release(x, y, button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton);
+    }
 
 private slots:
     void init() {
@@ -119,6 +122,7 @@ private slots:
         gLineNo = 2, gPointNo = 9, gSelectedNo = 4;
         gCurKind = int16_t(kind);
         gEditState = int16_t(state);
+        if (state == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, 0);
         gDragRefX = 300;
         const DrawingRecords before = DrawingRecords::Of(S);
         const QImage picture = w->Picture();
@@ -402,9 +406,12 @@ private slots:
         QFETCH(int, state);
         QFETCH(float, y);
         Object(4, 12, 243, 85, 243, 85, 257, 115);
+        RedrawRink();  // which fits the goal's box to its net
+        const QList<int16_t> placed = Box(4);
         Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 4, state == 4);
         const QImage selected = w->Picture();
-        gEditState = int16_t(state);
+        w->f.Request(int16_t(state));  // a drag begun in modify mode takes the marks off
+        QCOMPARE(int(gEditState), state);
         gMouseDownX = 250, gMouseDownY = 100;
         DrawMoveBox(gMouseDownX, gMouseDownY);
         const DrawingRecords before = DrawingRecords::Of(S);
@@ -418,7 +425,7 @@ private slots:
         // No drag is held: a later move or release leaves the goal where it is.
         w->Move(150, 150);
         Up(150, 150);
-        QCOMPARE(Box(4), (QList<int16_t>{243, 85, 243, 85, 257, 115}));
+        QCOMPARE(Box(4), placed);
         QTEST(int(gEditState), "after");
     }
 

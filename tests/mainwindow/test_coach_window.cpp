@@ -9,6 +9,7 @@
 // the selected element. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
 // as pictures.
 #include "main_form_fixture.h"
+#include "rink_as_stored.h"
 #include "user_input.h"
 #include "window_clicks.h"
 
@@ -97,6 +98,12 @@ struct CoachWindow {
     // A point of the rink box in its own pixels.
     QPoint OnRink(int x, int y) const { return form.SheetRinkBox()->mapTo(&form, QPoint(x, y)); }
     QImage Rink() const { return form.SheetRinkBox()->Picture(); }
+    // A click on a point of the rink where the pointer lands, after which the
+    // rink shows what the drill holds.
+    void ClickRink(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        Click(form, OnRink(at.x(), at.y()), button);
+        ExpectRinkAsStored(form);
+    }
 };
 
 QRgb Pixel(const QImage& picture, QPoint at) { return picture.pixel(at) | 0xFF000000u; }
@@ -381,7 +388,7 @@ void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
     QCOMPARE(rink->Canvas().ScaleHeight(), rink->height());
     const int width = rink->width(), height = rink->height();
     Click(w.form, w.Centre(w.Ctl("LineSelect(1)")));
-    Click(w.form, w.OnRink(width / 2, height / 2));
+    w.ClickRink(QPoint(width / 2, height / 2));
     QCOMPARE(int(gEditState), int(c_ModeDrawing));
     const QImage before = w.Rink();
     // Just inside the right margin the rubber band follows the pointer.
@@ -411,6 +418,7 @@ void CoachWindowTest::freeHandStrokeLeavesOutTheMargins() {
     QCOMPARE(WidgetAt(w.form, w.OnRink(start.x(), start.y())), static_cast<QWidget*>(rink));
     for (int x = start.x() + 1; x <= width - 1; ++x) DragTo(w.form, *rink, w.OnRink(x, start.y()));
     ReleaseOn(w.form, *rink, w.OnRink(width - 1, start.y()));
+    ExpectRinkAsStored(w.form);
     QCOMPARE(int(gEditState), int(c_ModeLineArmed));
     int line = 0;
     for (int k = 1; k < kLineRecords && !line; ++k)
@@ -597,7 +605,7 @@ void CoachWindowTest::coneOnOpenIceIsFilled() {
                                   QPoint(rink->width() / 2 + 40, rink->height() / 3)};
     for (const QPoint at : places) {
         Click(w.form, w.Centre(w.Ctl("Object(4)")));
-        Click(w.form, w.OnRink(at.x(), at.y()));
+        w.ClickRink(at);
     }
     // Each cone's inside is the cone's orange, well inside its outline.
     auto filled = [&](const QImage& picture) {
@@ -624,13 +632,13 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     PictureBox* rink = w.form.SheetRinkBox();
     const QPoint at(rink->width() / 5, rink->height() / 2 + 30);
     Click(w.form, w.Centre(w.Ctl("Object(4)")));
-    Click(w.form, w.OnRink(at.x(), at.y()));
+    w.ClickRink(at);
     // A right click puts the cone tool down.
-    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
     const QImage plain = w.Rink();
     // A click on the cone selects it: its marks show.
-    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    w.ClickRink(QPoint(at.x() + 2, at.y()));
     QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
     const QImage marked = w.Rink();
     QVERIFY(marked != plain);
@@ -641,7 +649,7 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
         Type(text);
     }
     // Typing ended the selection; select the cone again, then save.
-    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    w.ClickRink(QPoint(at.x() + 2, at.y()));
     QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
     QCOMPARE(w.Rink(), marked);
     ScriptWindow([](QDialog& confirm) {
@@ -656,11 +664,11 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
     QCOMPARE(w.Rink(), marked);
     // A right click ends the selection and leaves the rink without marks.
-    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
     QCOMPARE(w.Rink(), plain);
     // The next selection shows its marks again.
-    Click(w.form, w.OnRink(at.x() + 2, at.y()));
+    w.ClickRink(QPoint(at.x() + 2, at.y()));
     QCOMPARE(w.Rink(), marked);
 }
 

@@ -73,8 +73,9 @@ void ShowSheet(test::FormFixture& f, int16_t language, bool practice) {
                    TemplateUse::NewSheet, false);
     ApplyRinkDefaults(31, 1);
     if (practice) {
+        gTemplatesDir = ProgramFolder() + "/Templates";
         f.Request(c_ModePractice);
-        NewPracticeSheet("");
+        NewPracticeSheet(language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft");
     }
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCoreApplication::processEvents();
@@ -498,18 +499,21 @@ void MainFormWindowTest::tallWindowGivesTheSheetItsHeight() {
 
 void MainFormWindowTest::wheelScrollsTheSheetAsItsBarDoes_data() {
     QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("practice");
     QTest::addColumn<int>("height");
-    QTest::newRow("French, standard size") << 1 << 557;
-    QTest::newRow("English, tall window") << 2 << 800;
+    QTest::newRow("French, drill, standard size") << 1 << false << 557;
+    QTest::newRow("English, drill, tall window") << 2 << false << 800;
+    QTest::newRow("English, practice header, tall window") << 2 << true << 1000;
 }
 
 // A notch of the wheel over the sheet, over its rink or over a field, moves the
 // sheet as far as a notch over its scroll bar; the sheet follows the bar.
 void MainFormWindowTest::wheelScrollsTheSheetAsItsBarDoes() {
     QFETCH(int, language);
+    QFETCH(bool, practice);
     QFETCH(int, height);
     test::FormFixture f{int16_t(language)};
-    ShowSheet(f, int16_t(language), false);
+    ShowSheet(f, int16_t(language), practice);
     MainForm& form = *f.form;
     form.resize(800, height);
     QCoreApplication::processEvents();
@@ -524,15 +528,18 @@ void MainFormWindowTest::wheelScrollsTheSheetAsItsBarDoes() {
     Wheel(form, onBar, 1);
     QCOMPARE(bar->value(), top);
 
-    QWidget* rink = form.SheetRinkBox();
-    QWidget* title = form.Ctl("tbText(3)");
-    const QList<QPoint> places = {form.DrillBox->mapTo(&form, QPoint(30, 200)),
-                                  rink->mapTo(&form, rink->rect().center()),
-                                  title->mapTo(&form, title->rect().center())};
+    // Over the sheet itself and over two of its controls: the rink and the
+    // title, or the practice's header box and table.
+    QWidget* first = practice ? form.Ctl("HeaderBox(3)") : static_cast<QWidget*>(form.SheetRinkBox());
+    QWidget* second = practice ? form.Ctl("FlexGrid") : form.Ctl("tbText(3)");
+    QVERIFY(first->isVisible() && second->isVisible());
+    const QList<QPoint> places = {form.DrillBox->mapTo(&form, QPoint(5, 200)),
+                                  first->mapTo(&form, first->rect().center()),
+                                  second->mapTo(&form, QPoint(second->width() / 2, 40))};
+    QWidget* probe = practice ? form.Ctl("HeaderBox(1)") : form.Ctl("lbText(3)");
     for (const QPoint at : places) {
         QWidget* under = WidgetAt(form, at);
         QVERIFY2(OnSheet(form, under), qPrintable(under->objectName()));
-        QWidget* probe = form.Ctl("lbText(3)");
         const int before = probe->y();
         Wheel(form, at, -1);
         QVERIFY2(bar->value() == down,

@@ -100,6 +100,7 @@ private slots:
     void insertDeleteAndViewSwitchKeepEveryStep();
     void editsAreNotDroppedWithoutAQuestion();
     void stepsOutsideTheTableAndUnknownEventsAreRefused();
+    void deleteOnTheLastStepOfABlockEmptiesIt();
     void cancelledDialogAndFailedWriteLeaveTheFile();
     void newScriptAndTooLongText();
 };
@@ -251,6 +252,38 @@ void TutorialEditorTest::stepsOutsideTheTableAndUnknownEventsAreRefused() {
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown().first().startsWith("La dernière étape du bloc (199) est utilisée"));
     QCOMPARE(int(gTutSteps[151].GBLarg), 1);
+}
+
+// Eff on the last step of a block: no step comes after it to take its place,
+// so it is emptied, with a word; the block has room again and Insert works.
+void TutorialEditorTest::deleteOnTheLastStepOfABlockEmptiesIt() {
+    EditorWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.creator));
+    w.choose(w.creator->FileLocation, w.copyOf(w.shippedEn, "PFtut_En.ptu"));
+    // Step 199 in use: the author gave it a box width.
+    w.show(199);
+    TypeInto(w.creator->GBLarg, "321");
+    QTest::keyClick(w.creator->GBLarg, Qt::Key_Return);
+    w.show(150);
+    ClearDialogsShown();
+    ClickAt(w.creator->Insert);
+    QCOMPARE(MessagesShown().size(), 1);
+    QVERIFY(MessagesShown().first().startsWith("La dernière étape du bloc (199) est utilisée"));
+    w.show(199);
+    QCOMPARE(w.creator->GBLarg->text(), QString("321"));
+    ClearDialogsShown();
+    ClickAt(w.creator->Delete);
+    QCOMPARE(MessagesShown(),
+             QStringList{"L'étape 199 est la dernière de son bloc : aucune étape ne prend sa place, elle est maintenant vide."});
+    QCOMPARE(w.creator->RecordNum->text(), QString("199"));
+    QCOMPARE(w.creator->GBLarg->text(), QString("0"));
+    // The block has room again: a step inserted after 150 is the default one.
+    w.show(150);
+    ClearDialogsShown();
+    ClickAt(w.creator->Insert);
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join("; ")));
+    w.show(151);
+    QCOMPARE(w.boxText(), QString("bla bla bla !!!"));
 }
 
 // Cancel in the file dialog leaves the editor as it was; a file that cannot be

@@ -3,98 +3,35 @@
 // actions a step refuses tried and seen refused, the awaited ones done on the
 // toolbar, the tutorial menu with its completion marks, and the end of the
 // tutorial with the user's settings put back.
-#include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
 #include "practice/practice_header_box.h"
-#include "platform/rich_text.h"
 #include "platform/sound.h"
 #include "render/goal_pictures.h"
-#include "tutorial/tutorial_box_form.h"
 #include "tutorial/tutorial_menu_form.h"
+#include "tutorial_user.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
-#include <QTextBlock>
-#include <QTimer>
-#include <QToolBar>
-#include <QtTest>
-#include <functional>
-#include <map>
 
 using namespace pf;
+using test::CentreOf;
+using test::PlayedWindow;
 
 namespace {
 
-// A left click where the user's pointer lands: on whatever widget is drawn at
-// that point of the screen.
 QWidget* ClickAt(const QPoint& global, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* target = QApplication::widgetAt(global);
-    if (target) QTest::mouseClick(target, button, {}, target->mapFromGlobal(global));
-    return target;
+    return test::ClickAtScreen(global, button);
 }
 
-QPoint CentreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
-
-QPoint CentreOfAction(QToolBar* bar, QAction* action) {
-    QWidget* w = bar->widgetForAction(action);
-    return w->mapToGlobal(w->rect().center());
-}
-
-TutorialBoxForm* Box(test::FormFixture& f) { return qobject_cast<TutorialBoxForm*>(f.form->Ctl("TutorialBox")); }
-
-// The box's text as the user reads it; empty while the box is not on show.
-QString BoxText(test::FormFixture& f) {
-    TutorialBoxForm* box = Box(f);
-    return box && box->isVisible() ? box->TutorialBoxText->toPlainText() : QString();
-}
-
-// The first line of the box: the step's title.
-QString BoxTitle(test::FormFixture& f) { return BoxText(f).section('\n', 0, 0).trimmed(); }
+QString BoxTitle(test::FormFixture& f) { return test::TutBoxTitle(f); }
 
 int16_t Pref(const char* name) {
     int16_t value = -1;
     GetOnePref(name, value, 0);
     return value;
 }
-
-// Plays the tutorial as the user would: at each step the player waits at, the
-// step's action runs once the wait has begun. A step without an action ends
-// the tutorial through its menu, so that a wrong turn fails instead of hanging.
-class TutorialUser {
-public:
-    std::map<int, std::function<void()>> atStep;
-    QList<int> steps;
-    QStringList seen;  // what the user saw, in order
-
-    TutorialUser() {
-        TutWaitHook() = [this](int16_t step) {
-            steps << step;
-            const auto action = atStep.find(step);
-            if (action == atStep.end()) {
-                seen << QString("unexpected step %1").arg(step);
-                QTimer::singleShot(0, [] { PostTutEvent(kTutCloseTutorial); });
-                return;
-            }
-            const int shown = int(steps.size());
-            QTimer::singleShot(0, &context_, action->second);
-            // A step the action did not leave fails the test instead of hanging it.
-            QTimer::singleShot(5000, &context_, [this, shown, step] {
-                if (steps.size() != shown || gTutorialOn != -1) return;
-                seen << QString("stuck at step %1").arg(step);
-                PostTutEvent(kTutCloseTutorial);
-            });
-        };
-    }
-    ~TutorialUser() { TutWaitHook() = {}; }
-
-private:
-    QObject context_;  // the timers of the actions go with the user
-};
 
 }  // namespace
 
@@ -117,54 +54,8 @@ private slots:
     void damagedScriptEndsWithOneMessage();
 };
 
-namespace {
-
-// Opens Help > Tutorial > Run Intro Tutorial with the mouse. The tutorial
-// plays inside the click and the click returns when it ends.
-void RunIntroFromTheMenu(test::FormFixture& f) {
-    QMenuBar* bar = f.form->menuBar();
-    QAction* help = f.form->Menu("mnuHelp");
-    QVERIFY(help && bar->actionGeometry(help).isValid());
-    ClickAt(bar->mapToGlobal(bar->actionGeometry(help).center()));
-    QMenu* helpMenu = help->menu();
-    QTRY_VERIFY(helpMenu->isVisible());
-    QAction* tutorial = f.form->Menu("mnuTut");
-    QTest::mouseMove(helpMenu, helpMenu->actionGeometry(tutorial).center());
-    QTest::mouseClick(helpMenu, Qt::LeftButton, {}, helpMenu->actionGeometry(tutorial).center());
-    QMenu* tutorialMenu = tutorial->menu();
-    QTRY_VERIFY(tutorialMenu->isVisible());
-    QAction* intro = f.form->Menu("mnuTutCompl");
-    const QRect item = tutorialMenu->actionGeometry(intro);
-    QTest::mouseMove(tutorialMenu, item.center());
-    ClickAt(tutorialMenu->mapToGlobal(item.center()));
-}
-
-// A click on the middle of line `block` of the box's text, over its words.
-void ClickLinkLine(TutorialBoxForm* box, int block) {
-    RichTextBox* text = box->TutorialBoxText;
-    const QRect line = text->cursorRect(QTextCursor(text->document()->findBlockByNumber(block)));
-    ClickAt(text->viewport()->mapToGlobal(QPoint(60, line.center().y())));
-}
-
-struct PlayedWindow {
-    test::FormFixture f;
-    TutorialUser user;
-    explicit PlayedWindow(int16_t language = 2) : f(language) {
-        gTutorialFile = ProgramFolder() + (language == 1 ? "/PFtut_Fr.ptu" : "/PFtut_En.ptu");
-        gDemoTutComp = 0;
-        // The practice template a new practice sheet opens, as the settings give it.
-        gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
-        f.form->show();
-        f.form->activateWindow();
-        // As start-up leaves the window: the drill area covered.
-        HideDrillBox();
-    }
-    TutorialBoxForm* box() { return Box(f); }
-    QPoint button(QPushButton* TutorialBoxForm::*which) { return CentreOf(box()->*which); }
-    QPoint toolbar(int n) { return CentreOfAction(f.form->Toolbar1, f.form->ToolbarButton(n)); }
-};
-
-}  // namespace
+using test::ClickLinkLine;
+using test::RunIntroFromTheMenu;
 
 // Help > Tutorial > Run Intro Tutorial plays steps 100 to 102; nothing but the
 // box's buttons works meanwhile; Continue at the last step ends the

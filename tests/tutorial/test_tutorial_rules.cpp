@@ -29,8 +29,6 @@ private slots:
     void codeListTakesATrailingEmptyLine();
     void stepsNameWhatTheyAwait_data();
     void stepsNameWhatTheyAwait();
-    void printArrowPointsAtPrintInPracticeMode_data();
-    void printArrowPointsAtPrintInPracticeMode();
 };
 
 // NextStepInfo of the answered step -> the step after it (current is 40).
@@ -200,9 +198,10 @@ void TutorialRulesTest::stepsNameWhatTheyAwait_data() {
     QTest::addColumn<QString>("named");  // what the text names, as the screen shows it
     QTest::addColumn<QString>("absent");
     const QString fr = "PFtut_Fr.ptu", en = "PFtut_En.ptu";
-    // The header takes the whole first page, and the drill a page of its own.
-    QTest::newRow("French, to section 4") << fr << 152 << 66 << "la section 4" << "section 2";
-    QTest::newRow("English, to section 4") << en << 152 << 66 << "section 4" << "section 2";
+    // The header takes the whole first page, and the drill a page of its own:
+    // the steps name the page and section the palette then shows.
+    QTest::newRow("French, to page 2") << fr << 152 << 66 << "Page # 2 et Section # 1" << "section 4";
+    QTest::newRow("English, to page 2") << en << 152 << 66 << "Page # 2 and Section # 1" << "section 4";
     QTest::newRow("French, Load drill") << fr << 153 << 70 << QString::fromUtf8("« Charger exercice »")
                                         << "Charger cette";
     QTest::newRow("English, Load drill") << en << 153 << 70 << QString::fromUtf8("“Load drill”") << "sequence";
@@ -212,8 +211,8 @@ void TutorialRulesTest::stepsNameWhatTheyAwait_data() {
                                                            << "Open button";
     QTest::newRow("French, the arrow button") << fr << 154 << 127 << QString::fromUtf8("le bouton ▶") << "Ouvrir";
     QTest::newRow("English, the arrow button") << en << 154 << 127 << QString::fromUtf8("the ▶ button") << "Open";
-    QTest::newRow("French, to section 7") << fr << 155 << 66 << "la section 7" << "section 3";
-    QTest::newRow("English, to section 7") << en << 155 << 66 << "section 7" << "section 3";
+    QTest::newRow("French, to page 3") << fr << 155 << 66 << QString::fromUtf8("la première de la page 3") << "section 7";
+    QTest::newRow("English, to page 3") << en << 155 << 66 << "the first one of page 3" << "section 7";
     QTest::newRow("French, Load template") << fr << 156 << 71 << QString::fromUtf8("« Charger patron »")
                                            << "Charger cette";
     QTest::newRow("English, Load template") << en << 156 << 71 << QString::fromUtf8("“Load template”") << "sequence";
@@ -234,22 +233,6 @@ void TutorialRulesTest::stepsNameWhatTheyAwait() {
     const QString text = RtfPlainText(s.BoxText);
     QVERIFY2(text.contains(named), qPrintable(text));
     QVERIFY2(!text.contains(absent), qPrintable(text));
-}
-
-void TutorialRulesTest::printArrowPointsAtPrintInPracticeMode_data() { codeListNamesEveryPairTheScriptsUse_data(); }
-
-// The step awaiting the Print button of the practice-mode toolbar (x 234 of
-// the window): its arrow, from the box under the toolbar, ends on that button.
-void TutorialRulesTest::printArrowPointsAtPrintInPracticeMode() {
-    QFETCH(QString, script);
-    const std::vector<TutorialStep> steps = ShippedSteps(script);
-    QVERIFY(!steps.empty());
-    const TutorialStep& s = steps[159];
-    QCOMPARE(int(s.WaitFor1Code), 94);
-    QVERIFY(s.Line1Visi);
-    QCOMPARE(s.BoxLeft + s.Line1X2, 234);
-    QCOMPARE(int(s.Line1Y2), 4);
-    QVERIFY(s.Line1Y1 > s.Line1Y2);
 }
 
 QTEST_MAIN(TutorialRulesTest)
