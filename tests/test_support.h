@@ -7,6 +7,7 @@
 #include "model/timed_wait.h"
 #include "platform/dialogs.h"
 #include "platform/registry.h"
+#include "platform/shell.h"
 
 #include <QDir>
 #include <QList>
@@ -105,6 +106,23 @@ public slots:
 
 private:
     QString scheme_;
+};
+
+// Stands in for the desktop's opener of links and files while it lives: every
+// link the program hands the desktop is recorded, and the stand-in answers
+// whether a program took it.
+class OpenerStandIn {
+public:
+    explicit OpenerStandIn(bool taken = true) {
+        SetShellOpener([this, taken](const QUrl& url) {
+            urls << url;
+            return taken;
+        });
+    }
+    ~OpenerStandIn() { SetShellOpener(nullptr); }
+    OpenerStandIn(const OpenerStandIn&) = delete;
+    OpenerStandIn& operator=(const OpenerStandIn&) = delete;
+    QList<QUrl> urls;
 };
 
 // The error reports raised while the catcher lives, each answered "Continue"

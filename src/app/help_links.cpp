@@ -5,6 +5,8 @@
 #include "sheet/sheet_view.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "app/help_pages.h"
+#include "app/help_window.h"
 #include "app/user_prefs.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
@@ -13,6 +15,7 @@
 #include "platform/shell.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -77,12 +80,14 @@ QString FontAlias(const QString& name) {
     return QString();
 }
 
-void OpenHelpFile() {
-    // The help pages ship as HTML beside a help file of the older form, when one exists.
-    const QString folder = ProgramFolder();
-    QString help = PathNoCase(folder, "Puckforgehelp.chm");
-    if (!QFileInfo::exists(help)) help = PathNoCase(folder, "Puckforgehelp.html");
-    ShellOpenFile(help);
+void OpenHelpFile() { OpenHelpPage(kHelpContentsPage); }
+
+void OpenHelpPage(const QString& page) { ShowHelpWindow(page); }
+
+QString GuideFile() {
+    const QString name = IsFrench() ? "guide-fr.pdf" : "guide-en.pdf";
+    const QString built = QCoreApplication::applicationDirPath() + "/help/" + name;
+    return QFileInfo::exists(built) ? built : InstalledDataFolder() + "/help/" + name;
 }
 
 void BrowserToPuckforge(const QString& address) {

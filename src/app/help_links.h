@@ -15,7 +15,13 @@ QString WebSiteAddress();
 QString SupportMailAddress();
 QString CommentMailAddress();  // one address per language
 
+// Opens the help at its contents, in the program's help window.
 void OpenHelpFile();
+// Opens the help at one of its pages ("logos.html"), for a window's own help.
+void OpenHelpPage(const QString& page);
+// The printable guide of the program's language: a PDF made from the help pages
+// and shipped with them (the build folder's copy when run from there).
+QString GuideFile();
 // Opens the address in the user's web browser; a failure is reported.
 void BrowserToPuckforge(const QString& address);
 // The "mailto:" link of a message; every part is percent-encoded, so line breaks

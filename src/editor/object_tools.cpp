@@ -154,6 +154,11 @@ void ConeTireToggle_Click() {
     if (QWidget* box = View<PaletteView>().ButtonBox()) box->setFocus();
 }
 
+QString PaletteLetters(int index, int16_t language) {
+    if (index < 0 || index > 17) return QString();
+    return QString::fromLatin1(language == 2 ? kLetters[index].english : kLetters[index].french);
+}
+
 void Lettre_Click(int16_t index) {
     ProcTrace trace("Lettre_Click");
     if (index < 0 || index > 17) return;
@@ -164,7 +169,7 @@ void Lettre_Click(int16_t index) {
         return;
     }
     GuardedStep([&] {
-        gCurLetters = QString::fromLatin1(gLanguage == 2 ? kLetters[index].english : kLetters[index].french);
+        gCurLetters = PaletteLetters(index, gLanguage);
         if (gEditState != c_ModeModifyObject) {
             DisplayCurrentMode(0);
             return;

@@ -29,6 +29,9 @@ void LineModeBut_Click();
 void Object_Click(int16_t index);       // 1..16, 17..20 the picker's directions
 void ConeTireToggle_Click();
 void Lettre_Click(int16_t index);       // 0..17
+// The letters letter button `index` (0..17) puts inside circles and triangles
+// in the language: what its face shows.
+QString PaletteLetters(int index, int16_t language);
 void OrientationImage_Click(int16_t index);  // 17 left, 18 right, 19 top, 20 bottom
 // The pointer over the picker: over a direction image (17..20) or its background (0).
 void OrientationSelect_MouseMove(int16_t overImage);

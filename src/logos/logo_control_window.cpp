@@ -149,7 +149,7 @@ void LogoControl::BuildMenus() {
     mnuEditImage = add(mnuEdit, [this] { SetLayout(LogoWindowLayout::Edit); });
     mnuMoveLogo = add(mnuEdit, [this] { StartCommand(PendingAction::MoveSurface); });
     mnuHelp = MenuBar->addMenu(QString());
-    mnuLogoMngrHelp = add(mnuHelp, [] { OpenHelpFile(); });
+    mnuLogoMngrHelp = add(mnuHelp, [] { OpenHelpPage("logos.html"); });
     mnuLogoStore = new QMenu(this);
     mnuLogoStoreHere = add(mnuLogoStore, [this] { StoreHere(); });
     mnuLogoStoreLoad = add(mnuLogoStore, [this] { LoadStored(); });
@@ -195,7 +195,7 @@ void LogoControl::BuildControls() {
     }
     HelpBut = new QPushButton("?", Client);
     HelpBut->setGeometry(209, 209, Px(360), Px(375));
-    connect(HelpBut, &QPushButton::clicked, this, [] { OpenHelpFile(); });
+    connect(HelpBut, &QPushButton::clicked, this, [] { OpenHelpPage("logos.html"); });
     CancelBut = new QPushButton(Client);
     CancelBut->setGeometry(TwipRect(3615, 2850, 1095, 270));
     connect(CancelBut, &QPushButton::clicked, this, [this] {

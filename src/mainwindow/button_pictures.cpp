@@ -1,5 +1,6 @@
 #include "mainwindow/button_pictures.h"
 
+#include "editor/palette_tools.h"
 #include "render/logo_merge.h"
 
 #include <QApplication>
@@ -236,14 +237,7 @@ const PanelFace kPanelFaces[] = {
 
 }  // namespace
 
-QString LetterCaption(int index, int16_t language) {
-    static const char* const french[] = {"", "1", "2", "3", "4", "5", "G", "E", "D", "C", "A", "X",
-                                         "AG", "AD", "DG", "DD", "AC", "GB"};
-    static const char* const english[] = {"", "1", "2", "3", "4", "5", "6", "Co", "D", "C", "F", "X",
-                                          "LW", "RW", "LD", "RD", "AC", "GB"};
-    if (index < 0 || index > 17) return QString();
-    return QString::fromUtf8(language == 2 ? english[index] : french[index]);
-}
+QString LetterCaption(int index, int16_t language) { return PaletteLetters(index, language); }
 
 QPixmap ButtonPicture(const QString& control, int16_t language, int width, int height) {
     static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));

@@ -74,7 +74,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuHelp", "-", "", "", kMenuShown},
         {"mnuHelp", "mnuTut", "Tutoriel", "Tutorial", kMenuShown},
         {"mnuTut", "mnuTutCompl", "Tutoriel d'intro complet", "Run Intro Tutorial", kMenuShown},
-        {"mnuTut", "mnuGuide", "Guide à imprimer - MS Word requis", "Guide à imprimer - MS Word requis", kMenuShown},
+        {"mnuTut", "mnuGuide", "Guide à imprimer", "Guide à imprimer", kMenuShown},
         {"mnuHelp", "-", "", "", kMenuShown},
         {"mnuHelp", "mnuAbout", "À propos", "About", kMenuShown},
         {"", "mnuDrillCollect", "Collection d'exercices", "Drill collections", kMenuBarHiddenAtFirst},

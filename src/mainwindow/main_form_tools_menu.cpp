@@ -50,6 +50,7 @@
 
 #include <QMenu>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace pf {
@@ -225,20 +226,21 @@ void MainForm::mnuTutCompl_Click() {
     if (answer == 1) TutStart(100);
 }
 
-// The guide is a document of the program folder, opened by the program the
-// desktop associates with it. The desktop finds that program itself: a guide
-// that is not there fails the look-up, as it would on Windows; a document no
-// program takes (or a program that does not start) fails the opening.
+// The printable guide is a PDF shipped with the help pages, opened by the
+// program the desktop gives PDF files.
 void MainForm::mnuGuide_Click() {
     ProcTrace trace("mnuGuide_Click");
     PF_MENU_GATE(140, false);
-    const QString guide = PathNoCase(ProgramFolder(), "guide.doc");
+    const QString guide = GuideFile();
+    const QString shown = QDir::toNativeSeparators(guide);
     if (!QFileInfo::exists(guide)) {
-        MsgBox(Tr("Incapable de trouver Microsoft Word.", "Can't find the Microsoft Word application."));
+        MsgBox(Tr("Le guide à imprimer est introuvable (%1).", "The printable guide can't be found (%1).").arg(shown));
         return;
     }
     if (!ShellOpenFile(guide))
-        MsgBox(Tr("Incapable d'ouvrir le document.", "Can't open the file"));
+        MsgBox(Tr("Incapable de trouver un programme pour ouvrir le guide (%1).",
+                  "Can't find a program to open the guide (%1).")
+                   .arg(shown));
 }
 
 void MainForm::mnuAbout_Click() {

@@ -48,11 +48,18 @@ QString InstalledDataFolder() {
 
 namespace {
 
+// The help pages and the guides stay where they are installed: they belong to
+// the program, not to the user's library, and a copy would go on describing
+// an older version after an update.
+const QString kReadInPlace = QStringLiteral("help/");
+
 void CopyMissingFiles(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(kReadInPlace)) continue;
+        const QString target = to + "/" + relative;
         if (QFileInfo::exists(target)) continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(source, target);

@@ -10,6 +10,7 @@
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
 #include "sheet/text_target.h"
+#include "mainwindow/button_pictures.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -46,6 +47,8 @@ class DrawingSessionTest : public QObject {
 private slots:
     void everyKindDrawnSavedAndReopened();
     void lettersTypedOnMarkers();
+    void letterButtonsPutWhatTheyShow_data();
+    void letterButtonsPutWhatTheyShow();
 };
 
 void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
@@ -268,6 +271,34 @@ void DrawingSessionTest::lettersTypedOnMarkers() {
     QCOMPARE(int(gTextTarget), int(kDescriptionTarget));
     QCOMPARE(int(gEditState), int(c_ModeIdle));
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('A'));
+}
+
+void DrawingSessionTest::letterButtonsPutWhatTheyShow_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// Each letter button puts inside the circle placed next the letters its face
+// is drawn with.
+void DrawingSessionTest::letterButtonsPutWhatTheyShow() {
+    QFETCH(int, language);
+    test::EditorWindow w{int16_t(language)};
+    for (int n = 1; n <= 17; ++n) {
+        w.Button("Object(1)");
+        w.Button(QString("Lettre(%1)").arg(n));
+        w.Click(40 + 16 * n, 60);
+        w.Click(0, 0, Qt::RightButton);
+        int placed = 0;
+        for (int k = 3; k <= 100; ++k)
+            if (gObjects[kEditSlot][k][kObjType] == 1) placed = k;
+        QVERIFY(placed > 0);
+        QString letters;
+        for (int column : {kObjChar1, kObjChar2})
+            if (gObjects[kEditSlot][placed][column]) letters += QChar(gObjects[kEditSlot][placed][column]);
+        QCOMPARE(letters, LetterCaption(n, int16_t(language)));
+        gObjects[kEditSlot][placed][kObjType] = 0;
+    }
 }
 
 QTEST_MAIN(DrawingSessionTest)

@@ -1,5 +1,5 @@
-// Menu commands with an action of their own: the printer set-up, the user
-// guide, the web site and the e-mail link.
+// Menu commands with an action of their own: the printer set-up, the web site
+// and the e-mail link (the help and the printable guide: app_test_help_window).
 #include "main_form_fixture.h"
 #include "tutorial_gate_fixture.h"
 #include "exchange/drill_export.h"
@@ -79,7 +79,6 @@ private slots:
     void printerSetup_data();
     void printerSetup();
     void printerSetupCancelledChangesNothing();
-    void userGuide();
     void webSiteAndMail();
 };
 
@@ -120,10 +119,10 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "Window:Création de \"packages\"";
     QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1
                                     << "Save:Choisissez l'endroit et le nom a donner au fichier d'exportation";
-    QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "open:file";
+    QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "shown:HelpWindow";
     QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "window:TipOfDay";
     QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "tutorial at 100";
-    QTest::newRow("mnuGuide") << &MainForm::mnuGuide_Click << 140 << 0 << 1 << "MsgBox:";
+    QTest::newRow("mnuGuide") << &MainForm::mnuGuide_Click << 140 << 0 << 1 << "open:file";
 }
 
 // Each item asks its own gate (and the dispatcher its command's): refused,
@@ -217,25 +216,6 @@ void MenuCommandsTest::printerSetupCancelledChangesNothing() {
     f.form->mnuFilePrintSetup_Click();
     gBusy = false;
     QVERIFY(DialogsShown().isEmpty());
-}
-
-void MenuCommandsTest::userGuide() {
-    test::FormFixture f;
-    f.Request(c_ModeIdle);
-    test::UrlCatcher catcher("file");
-    // No guide in the program folder: the program to open it cannot be found.
-    f.form->mnuGuide_Click();
-    QCOMPARE(MessagesShown(), QStringList{"Incapable de trouver Microsoft Word."});
-    QVERIFY(catcher.urls.isEmpty());
-    // With the guide there, the desktop opens it.
-    const QString guide = ProgramFolder() + "/guide.doc";
-    QFile file(guide);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    ClearDialogsShown();
-    f.form->mnuGuide_Click();
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
-    QVERIFY(MessagesShown().isEmpty());
 }
 
 void MenuCommandsTest::webSiteAndMail() {

@@ -62,7 +62,7 @@ inline const WindowText kMenuTexts[] = {
     {"mnuTipOfDay", "Astuces du jour", "Tips of the Day..."},
     {"mnuTut", "Tutoriel", "Tutorial"},
     {"mnuTutCompl", "Tutoriel d'intro complet", "Run Intro Tutorial"},
-    {"mnuGuide", "Guide à imprimer - MS Word requis", nullptr},
+    {"mnuGuide", "Guide à imprimer", nullptr},
     {"mnuAbout", "À propos", "About"},
     {"mnuDrillCollect", "Collection d'exercices", "Drill collections"},
 };

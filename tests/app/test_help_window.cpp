@@ -1,0 +1,262 @@
+// The help window as a coach reaches it: the Help menu and the toolbar's help
+// button open it at the contents, the logo manager's "?" button and its Help
+// menu at the logo manager's page, each in the program's language; a link, the
+// back and forward buttons, the contents button and the list of pages move
+// through the help; one window is kept. Every step is a click on what is drawn
+// at the point. With PUCKFORGE_SCREENSHOT_DIR set the window is saved as
+// pictures.
+#include "app/help_pages.h"
+#include "app/help_window.h"
+#include "editor/editor_window_fixture.h"
+#include "logos/logo_control_window.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace pf;
+
+namespace {
+
+// A click where the user's pointer lands: on whatever is drawn at that point.
+void ClickAt(const QPoint& global) {
+    QWidget* target = QApplication::widgetAt(global);
+    QVERIFY2(target, "nothing under the pointer");
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+    QCoreApplication::processEvents();
+}
+
+void Click(const QWidget* w) {
+    QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(w->objectName() + " is not offered"));
+    ClickAt(w->mapToGlobal(w->rect().center()));
+}
+
+QMenu* PopUpWith(QAction* entry) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu->actions().contains(entry) ? menu : nullptr;
+}
+
+// An entry of the pop-up menu shown now, clicked where it is drawn, once the
+// menu that holds it is up.
+void ClickPopUpEntry(QAction* entry) {
+    QTRY_VERIFY(PopUpWith(entry));
+    QMenu* menu = PopUpWith(entry);
+    ClickAt(menu->mapToGlobal(menu->actionGeometry(entry).center()));
+}
+
+// A menu of a menu bar opened by a click on its title, then its entry clicked.
+// A title the bar has no room for is reached through the bar's » button.
+void ClickMenuBar(QMenuBar* bar, QAction* title, QAction* entry) {
+    const QRect place = bar->actionGeometry(title);
+    auto* more = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+    if (more && more->isVisible() && (place.isEmpty() || place.right() >= more->x())) {
+        // The » button's menu runs until an entry is chosen: the clicks come from inside it.
+        QTimer::singleShot(0, [title, entry] {
+            ClickPopUpEntry(title);
+            ClickPopUpEntry(entry);
+        });
+        Click(more);
+        return;
+    }
+    ClickAt(bar->mapToGlobal(place.center()));
+    ClickPopUpEntry(entry);
+}
+
+void Shoot(QWidget& window, const QString& name) {
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+QString ShownPage(const HelpWindow& help) { return QFileInfo(help.Page->source().toLocalFile()).fileName(); }
+
+QString LanguageFolder(int language) { return language == 1 ? "/help/fr/" : "/help/en/"; }
+
+// The help's page title of a file, in the language's folder as shipped.
+QString TitleOf(int language, const QString& file) {
+    return HelpPageTitle(PUCKFORGE_SOURCE_DATA_DIR + LanguageFolder(language) + file);
+}
+
+// The link of the shown page whose text is `text`, clicked where it is drawn.
+void ClickLink(HelpWindow& help, const QString& text) {
+    QTextDocument* document = help.Page->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor() && it.fragment().text() == text) {
+                QTextCursor cursor(document);
+                cursor.setPosition(it.fragment().position() + 1);
+                const QRect place = help.Page->cursorRect(cursor);
+                QVERIFY2(help.Page->viewport()->rect().contains(place.center()), "the link is out of sight");
+                ClickAt(help.Page->viewport()->mapToGlobal(place.center()));
+                return;
+            }
+    QFAIL(qPrintable("no link " + text));
+}
+
+void LanguageRows() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// The window shows the page of its language, its title, and the page's row
+// in the list of pages.
+void CheckShown(int language, const QString& file) {
+    HelpWindow* help = ShownHelpWindow();
+    QVERIFY2(help, "no help window");
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(ShownPage(*help), file);
+    QVERIFY(help->Page->source().toLocalFile().contains(LanguageFolder(language)));
+    const QString title = TitleOf(language, file);
+    QVERIFY(!title.isEmpty());
+    QVERIFY2(help->Page->toPlainText().startsWith(title), qPrintable(help->Page->toPlainText().left(80)));
+    QVERIFY(help->PageList->currentItem());
+    QCOMPARE(help->PageList->currentItem()->text(), title);
+    const QString window = language == 1 ? "Aide de Puckforge" : "Puckforge Help";
+    QCOMPARE(help->windowTitle(), file == kHelpContentsPage ? window : window + " - " + title);
+}
+
+}  // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        if (HelpWindow* help = ShownHelpWindow()) delete help;
+        UnloadLogoControl();
+    }
+
+    void menuOpensTheContents_data() { LanguageRows(); }
+    void menuOpensTheContents() {
+        QFETCH(int, language);
+        test::EditorWindow w{int16_t(language)};
+        QVERIFY(!ShownHelpWindow());
+        ClickMenuBar(w.Form().menuBar(), w.Form().Menu("mnuHelp"), w.Form().Menu("mnuHelpGen"));
+        CheckShown(language, kHelpContentsPage);
+        Shoot(*ShownHelpWindow(), QString("help_contents_%1").arg(language == 1 ? "fr" : "en"));
+    }
+
+    void toolbarButtonOpensTheContents_data() { LanguageRows(); }
+    void toolbarButtonOpensTheContents() {
+        QFETCH(int, language);
+        test::EditorWindow w{int16_t(language)};
+        QWidget* button = w.Form().Toolbar1->widgetForAction(w.Form().ToolbarButton(27));
+        QVERIFY(button);
+        Click(button);
+        CheckShown(language, kHelpContentsPage);
+    }
+
+    // The logo manager's "?" button and its Help menu open its own page.
+    void logoManagerOpensItsPage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("French, ? button") << 1 << false;
+        QTest::newRow("French, Help menu") << 1 << true;
+        QTest::newRow("English, ? button") << 2 << false;
+        QTest::newRow("English, Help menu") << 2 << true;
+    }
+    void logoManagerOpensItsPage() {
+        QFETCH(int, language);
+        QFETCH(bool, fromMenu);
+        test::EditorWindow w{int16_t(language)};
+        Click(w.Form().Ctl("RinkLogoBut(0)"));
+        LogoControl* manager = LoadedLogoControl();
+        QVERIFY(manager);
+        QVERIFY(QTest::qWaitForWindowExposed(manager));
+        if (fromMenu) ClickMenuBar(manager->MenuBar, manager->mnuHelp->menuAction(), manager->mnuLogoMngrHelp);
+        else Click(manager->HelpBut);
+        CheckShown(language, "logos.html");
+        if (fromMenu) Shoot(*ShownHelpWindow(), QString("help_logos_%1").arg(language == 1 ? "fr" : "en"));
+    }
+
+    // A link opens its page; back, forward and the contents button retrace the
+    // way; a row of the list of pages opens that page.
+    void moveThroughTheHelp_data() { LanguageRows(); }
+    void moveThroughTheHelp() {
+        QFETCH(int, language);
+        test::EditorWindow w{int16_t(language)};
+        ClickMenuBar(w.Form().menuBar(), w.Form().Menu("mnuHelp"), w.Form().Menu("mnuHelpGen"));
+        HelpWindow* help = ShownHelpWindow();
+        QVERIFY(help);
+        QVERIFY(!help->BackBut->isEnabled());
+        ClickLink(*help, TitleOf(language, "drawing.html"));
+        CheckShown(language, "drawing.html");
+        Shoot(*help, QString("help_drawing_%1").arg(language == 1 ? "fr" : "en"));
+        Click(help->BackBut);
+        CheckShown(language, kHelpContentsPage);
+        QVERIFY(!help->BackBut->isEnabled());
+        Click(help->ForwardBut);
+        CheckShown(language, "drawing.html");
+        Click(help->ContentsBut);
+        CheckShown(language, kHelpContentsPage);
+        const QString banks = TitleOf(language, "banks.html");
+        const QList<QListWidgetItem*> rows = help->PageList->findItems(banks, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        help->PageList->scrollToItem(rows.first());
+        ClickAt(help->PageList->viewport()->mapToGlobal(help->PageList->visualItemRect(rows.first()).center()));
+        CheckShown(language, "banks.html");
+        // Every page of the contents is in the list, in the contents' order.
+        QStringList listed;
+        for (int row = 0; row < help->PageList->count(); ++row) listed << help->PageList->item(row)->text();
+        QStringList contents;
+        for (const HelpPage& page : HelpContents(PUCKFORGE_SOURCE_DATA_DIR + LanguageFolder(language)))
+            contents << page.title;
+        QCOMPARE(listed, contents);
+    }
+
+    // The printable guide: the Help menu's Tutorial > Guide à imprimer hands
+    // the guide of the build to the desktop's program for PDF files; when none
+    // takes it, the message names the file.
+    void guideMenuOpensThePdf_data() {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a program for PDF files") << true;
+        QTest::newRow("no program for PDF files") << false;
+    }
+    void guideMenuOpensThePdf() {
+        QFETCH(bool, taken);
+        test::EditorWindow w{1};
+        test::OpenerStandIn opener(taken);
+        const QString guide = QCoreApplication::applicationDirPath() + "/help/guide-fr.pdf";
+        QVERIFY2(QFileInfo::exists(guide), "the build made no guide");
+        QMenuBar* bar = w.Form().menuBar();
+        ClickAt(bar->mapToGlobal(bar->actionGeometry(w.Form().Menu("mnuHelp")).center()));
+        ClickPopUpEntry(w.Form().Menu("mnuTut"));
+        ClickPopUpEntry(w.Form().Menu("mnuGuide"));
+        QCOMPARE(opener.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+        const QStringList expected =
+            taken ? QStringList{}
+                  : QStringList{"Incapable de trouver un programme pour ouvrir le guide (" +
+                                QDir::toNativeSeparators(guide) + ")."};
+        QCOMPARE(MessagesShown(), expected);
+    }
+
+    // One help window is kept: asked for again, the one shown comes forward;
+    // after a change of language it is made again in the new one.
+    void oneWindowInTheProgramsLanguage() {
+        test::EditorWindow w{1};
+        QWidget* button = w.Form().Toolbar1->widgetForAction(w.Form().ToolbarButton(27));
+        Click(button);
+        HelpWindow* first = ShownHelpWindow();
+        QVERIFY(first);
+        first->move(first->x(), 300);  // dragged aside, the toolbar in sight again
+        Click(button);
+        QCOMPARE(ShownHelpWindow(), first);
+        int windows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) windows += qobject_cast<HelpWindow*>(top) != nullptr;
+        QCOMPARE(windows, 1);
+        gLanguage = 2;
+        first->move(first->x(), 300);
+        Click(button);
+        CheckShown(2, kHelpContentsPage);
+        QCOMPARE(ShownHelpWindow()->Language(), int16_t(2));
+    }
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"
