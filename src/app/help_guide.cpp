@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <memory>
@@ -88,6 +89,33 @@ void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNu
     document.markContentsDirty(0, document.characterCount());
 }
 
+// Where the first line of a block stands on the sheets laid end to end.
+qreal FirstLineTop(const QTextBlock& block) {
+    const qreal top = block.document()->documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* lines = block.layout();
+    return lines && lines->lineCount() > 0 ? top + lines->lineAt(0).y() : top;
+}
+
+// A heading stays with what follows it: one that the next sheet would part
+// from its first line starts that sheet itself.
+void KeepHeadingsWithNext(QTextDocument& document, qreal sheetHeight) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (QTextBlock block = document.begin(); block.isValid() && block.next().isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0 ||
+                block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            if (int(FirstLineTop(block.next()) / sheetHeight) == int(FirstLineTop(block) / sheetHeight)) continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            document.markContentsDirty(0, document.characterCount());
+            moved = true;
+            break;
+        }
+    }
+}
+
 std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPage& page, const SheetNumbers& sheets,
                                              QPdfWriter& writer, const QSizeF& sheetText) {
     auto document = std::make_unique<QTextDocument>();
@@ -97,6 +125,7 @@ std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPa
     document->documentLayout()->setPaintDevice(&writer);
     document->setPageSize(sheetText);
     PrepareForPaper(*document, page.file, sheets, sheetText.width() * kScreenDpi / kResolution);
+    KeepHeadingsWithNext(*document, sheetText.height());
     return document;
 }
 
