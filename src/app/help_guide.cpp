@@ -27,6 +27,7 @@ constexpr int kResolution = 300;      // layout units of the sheet, dots an inch
 constexpr qreal kScreenDpi = 96;      // the pixels of the pictures and of the pages' sizes
 constexpr qreal kMarginMm = 18;
 constexpr int kMostLayouts = 4;       // page numbers settle after one or two layouts
+constexpr qreal kPictureShare = 0.75; // of the text's width, at most, for a picture of a window
 
 // The sheets a link may name: "drawing.html" and "drawing.html#zones".
 using SheetNumbers = QHash<QString, int>;
@@ -50,10 +51,10 @@ QString LinkKey(const QString& currentPage, const QString& href) {
 }
 
 // On paper a link cannot be clicked: it reads as its text, followed by the
-// sheet it leads to when that is known; a picture wider than the text is
-// narrowed to it.
-void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNumbers& sheets, qreal textWidthPx) {
-    FitPicturesToWidth(document, textWidthPx);
+// sheet it leads to when that is known; a picture wider than `pictureWidth`
+// is narrowed to it.
+void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNumbers& sheets, qreal pictureWidth) {
+    FitPicturesToWidth(document, pictureWidth);
     struct Fragment {
         int start, end;
         QTextCharFormat format;
@@ -124,7 +125,7 @@ std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPa
     document->setHtml(ReadText(folder + "/" + page.file));
     document->documentLayout()->setPaintDevice(&writer);
     document->setPageSize(sheetText);
-    PrepareForPaper(*document, page.file, sheets, sheetText.width() * kScreenDpi / kResolution);
+    PrepareForPaper(*document, page.file, sheets, sheetText.width() * kScreenDpi / kResolution * kPictureShare);
     KeepHeadingsWithNext(*document, sheetText.height());
     return document;
 }
