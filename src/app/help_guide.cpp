@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <memory>
@@ -26,6 +27,7 @@ constexpr int kResolution = 300;      // layout units of the sheet, dots an inch
 constexpr qreal kScreenDpi = 96;      // the pixels of the pictures and of the pages' sizes
 constexpr qreal kMarginMm = 18;
 constexpr int kMostLayouts = 4;       // page numbers settle after one or two layouts
+constexpr qreal kPictureShare = 0.75; // of the text's width, at most, for a picture of a window
 
 // The sheets a link may name: "drawing.html" and "drawing.html#zones".
 using SheetNumbers = QHash<QString, int>;
@@ -49,10 +51,10 @@ QString LinkKey(const QString& currentPage, const QString& href) {
 }
 
 // On paper a link cannot be clicked: it reads as its text, followed by the
-// sheet it leads to when that is known; a picture wider than the text is
-// narrowed to it.
-void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNumbers& sheets, qreal textWidthPx) {
-    FitPicturesToWidth(document, textWidthPx);
+// sheet it leads to when that is known; a picture wider than `pictureWidth`
+// is narrowed to it.
+void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNumbers& sheets, qreal pictureWidth) {
+    FitPicturesToWidth(document, pictureWidth);
     struct Fragment {
         int start, end;
         QTextCharFormat format;
@@ -88,6 +90,33 @@ void PrepareForPaper(QTextDocument& document, const QString& page, const SheetNu
     document.markContentsDirty(0, document.characterCount());
 }
 
+// Where the first line of a block stands on the sheets laid end to end.
+qreal FirstLineTop(const QTextBlock& block) {
+    const qreal top = block.document()->documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* lines = block.layout();
+    return lines && lines->lineCount() > 0 ? top + lines->lineAt(0).y() : top;
+}
+
+// A heading stays with what follows it: one that the next sheet would part
+// from its first line starts that sheet itself.
+void KeepHeadingsWithNext(QTextDocument& document, qreal sheetHeight) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (QTextBlock block = document.begin(); block.isValid() && block.next().isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0 ||
+                block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            if (int(FirstLineTop(block.next()) / sheetHeight) == int(FirstLineTop(block) / sheetHeight)) continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            document.markContentsDirty(0, document.characterCount());
+            moved = true;
+            break;
+        }
+    }
+}
+
 std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPage& page, const SheetNumbers& sheets,
                                              QPdfWriter& writer, const QSizeF& sheetText) {
     auto document = std::make_unique<QTextDocument>();
@@ -96,7 +125,8 @@ std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPa
     document->setHtml(ReadText(folder + "/" + page.file));
     document->documentLayout()->setPaintDevice(&writer);
     document->setPageSize(sheetText);
-    PrepareForPaper(*document, page.file, sheets, sheetText.width() * kScreenDpi / kResolution);
+    PrepareForPaper(*document, page.file, sheets, sheetText.width() * kScreenDpi / kResolution * kPictureShare);
+    KeepHeadingsWithNext(*document, sheetText.height());
     return document;
 }
 

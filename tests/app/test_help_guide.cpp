@@ -55,12 +55,14 @@ int Sheets(const QString& pdf) {
     return pages.match(Run("pdfinfo", {pdf})).captured(1).toInt();
 }
 
-// The text of one sheet, on one line, without the sheet numbers the guide adds
-// after its links.
-QString SheetText(const QString& pdf, int sheet) {
+// The text of each sheet (from sheet 1 at index 1), on one line, without the
+// sheet numbers the guide adds after its links.
+QStringList SheetTexts(const QString& pdf) {
     static const QRegularExpression reference("\\s*\\(p\\.\\s*\\d+\\)");
-    QString text = Run("pdftotext", {"-f", QString::number(sheet), "-l", QString::number(sheet), pdf, "-"});
-    return text.replace(reference, "").replace(QChar(0x00A0), ' ').simplified();
+    QStringList sheets{QString()};
+    for (QString text : Run("pdftotext", {pdf, "-"}).split('\f'))  // a form feed ends each sheet
+        sheets << text.replace(reference, "").replace(QChar(0x00A0), ' ').simplified();
+    return sheets;
 }
 
 // The start of each paragraph of a page, as a reader of the help sees it.
@@ -106,16 +108,18 @@ private slots:
         QCOMPARE(outlined, titles);
         const int sheets = Sheets(pdf);
         QVERIFY(sheets >= pages.size());
+        const QStringList texts = SheetTexts(pdf);
+        QVERIFY(texts.size() > sheets);
         QCOMPARE(outline.first().sheet, 1);
         for (int k = 0; k < outline.size(); ++k) {
             const int first = outline[k].sheet;
             const int last = k + 1 < outline.size() ? outline[k + 1].sheet - 1 : sheets;
             QVERIFY2(last >= first, qPrintable(outline[k].title + " has no sheet of its own"));
-            QVERIFY2(SheetText(pdf, first).startsWith(outline[k].title),
-                     qPrintable(outline[k].title + ": " + SheetText(pdf, first).left(80)));
+            QVERIFY2(texts[first].startsWith(outline[k].title),
+                     qPrintable(outline[k].title + ": " + texts[first].left(80)));
             // Every paragraph of the page, in its order, on the page's sheets.
             QString text;
-            for (int sheet = first; sheet <= last; ++sheet) text += SheetText(pdf, sheet) + ' ';
+            for (int sheet = first; sheet <= last; ++sheet) text += texts[sheet] + ' ';
             qsizetype from = 0;
             for (const QString& start : ParagraphStarts(Folder(folder) + "/" + pages[k].file)) {
                 const qsizetype at = text.indexOf(start, from);

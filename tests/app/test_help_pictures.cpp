@@ -99,6 +99,10 @@ struct CoachDesk {
     int16_t language;
 
     explicit CoachDesk(int16_t lang) : w(lang), language(lang) {
+        // Laid out as start-up lays the window out: the toolbar's controls and
+        // the palette in their places.
+        SetUpProperVersion();
+        w.Form().Form_Resize();
         InstallDrillOpenWindows();
         CreateBankTables();
         gLastDBNum = 0;
