@@ -126,6 +126,9 @@ LogoControl::~LogoControl() {
 void LogoControl::BuildMenus() {
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
+    // The window is narrow: its five menus must all show in French too, not
+    // behind the bar's overflow button.
+    MenuBar->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; }");
     auto add = [this](QMenu* menu, std::function<void()> act) {
         QAction* a = menu->addAction(QString());
         connect(a, &QAction::triggered, this, [act] { act(); });

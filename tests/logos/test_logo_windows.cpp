@@ -138,6 +138,11 @@ private slots:
         LogoControl& m = mw.Open();
         QTEST(m.windowTitle(), "caption");
         QTEST(m.mnuLoadLogo->title(), "load");
+        // In the narrow window every menu's title shows on the bar, none behind its overflow button.
+        for (QMenu* menu : {m.mnuLoadLogo, m.mnuSaveLogo, m.mnuDeleteLogo, m.mnuEdit, m.mnuHelp}) {
+            const QRect title = m.MenuBar->actionGeometry(menu->menuAction());
+            QVERIFY2(!title.isEmpty() && title.right() < m.MenuBar->width(), qPrintable(menu->title()));
+        }
         QTEST(m.ToolButton[2]->toolTip(), "tip");
         QCOMPARE(gLogoControlOpen, int16_t(-1));
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
