@@ -110,10 +110,7 @@ ImportForm::ImportForm(QWidget* owner) : BankWindowBase(owner) {
     ImportList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     connect(DriveBox, &QComboBox::activated, this, [this](int) { SetFolder(DriveBox->currentText()); });
-    connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const QString name = item->data(Qt::UserRole).toString();
-        SetFolder(name);
-    });
+    connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { SetFolder(FolderOfRow(*item)); });
     connect(UpFolderBut, &QPushButton::clicked, this, [this] {
         QDir up(folder_);
         if (up.cdUp()) SetFolder(up.absolutePath());
@@ -174,32 +171,12 @@ void ImportForm::Form_Activate() {
     else FileListBox_PathChange();
 }
 
-void ImportForm::FillDirectoryBox() {
-    DirectoryBox->clear();
-    QDir dir(folder_);
-    auto add = [this](const QString& caption, const QString& path) {
-        auto* item = new QListWidgetItem(caption, DirectoryBox);
-        item->setData(Qt::UserRole, path);
-        item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
-    };
-    QStringList parts = Clean(folder_).split('/', Qt::SkipEmptyParts);
-    QString path = QDir::rootPath();
-    add(path, path);
-    for (const QString& part : parts) {
-        path = Clean(path + "/" + part);
-        add(QString(2, ' ') + part, path);
-    }
-    DirectoryBox->setCurrentRow(DirectoryBox->count() - 1);
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        add(QString(4, ' ') + sub, Clean(folder_ + "/" + sub));
-}
-
 void ImportForm::SetFolder(const QString& folder) {
     const QString clean = Clean(folder);
     if (!QDir(clean).exists()) return;
     folder_ = clean;
     FolderLabel->setText(folder_);
-    FillDirectoryBox();
+    FillFolderBox(*DirectoryBox, folder_);
     FileListBox_PathChange();
     if (loading_) return;
     gLastUsedImpDir = folder_;

@@ -81,7 +81,7 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
         answer_.clear();
         reject();
     });
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TemplTransferForm::HideCancel() {

@@ -65,6 +65,7 @@ class TemplateWindowsTest : public QObject {
 private slots:
     void managerRenamesAndDeletes();
     void managerInEnglish();
+    void managerSortsWithoutRegardToCase();
     void pickerOfTheTransferCommand();
     void chooserOfAnEmptySequence();
     void templateIntoAnEmptyWorkArea_data();
@@ -175,6 +176,29 @@ void TemplateWindowsTest::managerInEnglish() {
     QCOMPARE(MessagesShown(), QStringList({"Are you sure that you want to delete this template ?"}));
     QCOMPARE(DialogsShown().last().title, QString("Deleting template"));
     QVERIFY(!QFile::exists(TemplateFilePath("Theirs")) && !QFile::exists(TemplateFilePath("Mine")));
+}
+
+// Names in lower case stand among the others by their letters: the coach's
+// click on the first row renames the template that row shows.
+void TemplateWindowsTest::managerSortsWithoutRegardToCase() {
+    BankWindowFixture w(2);
+    w.f.Request(c_ModeIdle);
+    QVERIFY(QFile::rename(TemplateFilePath("Drill Template #2_Color"), TemplateFilePath("drill template #2_color")));
+    Copy("Pract Templ #1_Color", "zone play");
+    QStringList names;
+    ScriptWindow([&](QDialog& window) {
+        auto& m = static_cast<TemplatesForm&>(window);
+        for (const QString& row : Rows(m.List1)) names << row.left(37).trimmed();
+        ClickRow(m.List1, 0);
+        ScriptAnswer(QString("Our drills"));
+        ClickAt(m.Rename);
+        QTest::keyClick(m.List1, Qt::Key_Escape);
+    });
+    w.f.form->Menu("mnuManagTempl")->trigger();
+    QCOMPARE(names, QStringList({"drill template #2_color", kDrill, kPractice, "Pract Templ #1_Color", "zone play"}));
+    QVERIFY(QFile::exists(TemplateFilePath("Our drills")));
+    QVERIFY(!QFile::exists(TemplateFilePath("drill template #2_color")));
+    QVERIFY(QFile::exists(TemplateFilePath("Pract Templ #1_Color")));
 }
 
 void TemplateWindowsTest::pickerOfTheTransferCommand() {
