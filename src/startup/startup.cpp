@@ -673,6 +673,8 @@ const StartStep kStartSteps[] = {
      }},
     {"template list",
      [](StartRun&) {
+         if (const QString shipped = InstalledDataFolder(); !shipped.isEmpty())
+             RestoreShippedTemplates(shipped + "/Templates");
          GetTemplateList();
          Caption("GetTemplateList done");
      }},

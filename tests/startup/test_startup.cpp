@@ -20,10 +20,12 @@
 #include "platform/single_instance.h"
 #include "test_support.h"
 #include "tutorial_gate_fixture.h"
+#include "window_clicks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -632,6 +634,63 @@ private slots:
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
         QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
+    }
+
+    // The templates a coach deleted or renamed in the template manager stay
+    // so at the next start; the shipped ones of a kind come back only once no
+    // template of that kind is left, and the other kind's stay as they were.
+    void templatesTheCoachRemovedStayRemoved() {
+        test::ScratchStores stores;
+        LockRelease release;
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+        test::ScriptedDialogs dialogs;
+        const auto start = [] {
+            ReleaseInstanceLock();
+            UnloadMainForm();
+            QVERIFY(InstallProgramFolder());  // as every start of the program does
+            QCOMPARE(Main({}), StartOutcome::Running);
+        };
+        const QString folder = stores.home() + "/Templates/";
+        const auto files = [&] { return QDir(folder).entryList({"*.pft"}, QDir::Files, QDir::Name); };
+        const QStringList shipped = {"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
+                                     "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"};
+        // In the manager: one drill template renamed, the other deleted, by the coach's clicks.
+        const auto manage = [](const QList<std::pair<QString, QString>>& changes) {
+            ScriptWindow([changes](QDialog& window) {
+                auto* list = window.findChild<QListWidget*>("List1");
+                for (const auto& [name, newName] : changes) {
+                    int row = -1;
+                    for (int i = 0; i < list->count(); ++i)
+                        if (list->item(i)->text().startsWith(name + "  ")) row = i;
+                    test::ClickRow(list, row);
+                    if (newName.isEmpty()) {
+                        ScriptAnswer(int(vbOK));
+                        test::ClickAt(window.findChild<QPushButton*>("Delete"));
+                    } else {
+                        ScriptAnswer(newName);
+                        test::ClickAt(window.findChild<QPushButton*>("Rename"));
+                    }
+                }
+                test::ClickAt(window.findChild<QPushButton*>("Done"));
+            });
+            gMainForm->Menu("mnuManagTempl")->trigger();
+            QCOMPARE(PendingScriptWindows(), 0);
+        };
+        start();
+        QCOMPARE(files(), shipped);
+        manage({{"Drill Template #2_Color", "Our drills"}, {"Patron Exerc #2_Couleur", ""}});
+        start();
+        QCOMPARE(files(), QStringList({"Our drills.pft", "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"}));
+        // The last drill template gone: both shipped drill templates come back, the practice ones stay.
+        manage({{"Our drills", ""}, {"Pract Templ #1_Color", "Season"}});
+        start();
+        QCOMPARE(files(), QStringList({"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
+                                       "Patron Seance #1_Couleur.pft", "Season.pft"}));
     }
 
 private:
