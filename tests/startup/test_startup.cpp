@@ -658,7 +658,8 @@ private slots:
         const QString folder = stores.home() + "/Templates/";
         const auto files = [&] { return QDir(folder).entryList({"*.pft"}, QDir::Files, QDir::Name); };
         const QStringList shipped = {"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
-                                     "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"};
+                                     "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft",
+                                     "Practice Section #1_Color.pft", "Section Seance #1_Couleur.pft"};
         // In the manager: one drill template renamed, the other deleted, by the coach's clicks.
         const auto manage = [](const QList<std::pair<QString, QString>>& changes) {
             ScriptWindow([changes](QDialog& window) {
@@ -683,14 +684,55 @@ private slots:
         };
         start();
         QCOMPARE(files(), shipped);
-        manage({{"Drill Template #2_Color", "Our drills"}, {"Patron Exerc #2_Couleur", ""}});
+        manage({{"Drill Template #2_Color", "Our drills"}, {"Patron Exerc #2_Couleur", ""},
+                {"Practice Section #1_Color", ""}, {"Section Seance #1_Couleur", ""}});
         start();
         QCOMPARE(files(), QStringList({"Our drills.pft", "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"}));
-        // The last drill template gone: both shipped drill templates come back, the practice ones stay.
+        // The last drill template gone: the shipped drill templates come back, the practice ones stay.
         manage({{"Our drills", ""}, {"Pract Templ #1_Color", "Season"}});
         start();
         QCOMPARE(files(), QStringList({"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
-                                       "Patron Seance #1_Couleur.pft", "Season.pft"}));
+                                       "Patron Seance #1_Couleur.pft", "Practice Section #1_Color.pft",
+                                       "Season.pft", "Section Seance #1_Couleur.pft"}));
+    }
+
+    // A start in English after a start in French: the last drill template
+    // stored is French's default, which the coach never chose; the new drill
+    // is on the English default. A template the coach chose stays, and so
+    // does the French default when the English one is gone.
+    void lastTemplateFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("englishDefaultThere");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("French default") << "Patron Exerc #2_Couleur.pft" << true << "Drill Template #2_Color.pft"
+                                        << "Category #1:";
+        QTest::newRow("the coach's template") << "Mine.pft" << true << "Mine.pft" << QString::fromUtf8("Catégorie #1 :");
+        QTest::newRow("English default deleted") << "Patron Exerc #2_Couleur.pft" << false
+                                                 << "Patron Exerc #2_Couleur.pft" << QString::fromUtf8("Catégorie #1 :");
+    }
+    void lastTemplateFollowsTheLanguage() {
+        QFETCH(QString, stored);
+        QFETCH(bool, englishDefaultThere);
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        const QString folder = stores.home() + "/Templates/";
+        QFile::copy(folder + "Patron Exerc #2_Couleur.pft", folder + "Mine.pft");
+        if (!englishDefaultThere) QVERIFY(QFile::remove(folder + "Drill Template #2_Color.pft"));
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "Language", "2");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "ArrowAngle", "20");
+        Write(kUserPrefsKey, "LastOpenDrillTemplate", stored);
+        ModalCloser closer;  // the chooser: the last drill template
+        QCOMPARE(Main({}), StartOutcome::Running);
+        QCOMPARE(closer.shown, QStringList{"StartUp"});
+        QTEST(gLastDrillTemplate, "used");
+        QTEST(gMainForm->findChild<QLabel*>("lbText(1)")->text(), "caption");
     }
 
 private:

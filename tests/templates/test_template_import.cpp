@@ -171,7 +171,7 @@ void TemplateImportTest::namingQuestions() {
     ScriptAnswer(QString());
     ScriptAnswer(int(vbYes));
     w.HandOver(file);
-    QCOMPARE(QDir(TemplatesFolder()).entryList({"*.pft"}).size(), 4);
+    QCOMPARE(QDir(TemplatesFolder()).entryList({"*.pft"}).size(), 6);
     // The existing name replaced after OK; a trailing blank is kept.
     ScriptAnswer(kDrill);
     ScriptAnswer(int(vbOK));
