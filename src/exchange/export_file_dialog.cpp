@@ -129,7 +129,8 @@ void ExpImageGetFilename(QString& path, int16_t mode, const QString& extension) 
     ProcTrace trace("ExpImageGetFilename");
     path.clear();
     const PictureKind& kind = PictureKindOf(mode);
-    const bool pictures = mode == kPictureExport;
+    // Pictures of the drill page, of any format, go where pictures went last; logos where logos did.
+    const bool pictures = mode != kLogoFile;
     QString& remembered = pictures ? gLastUsedImageDir : gLastUsedLogoDir;
     const QString defaultExtension = mode == kPictureOfFormat ? extension : QString::fromLatin1(kind.extension);
     const QString title = Tr(QString::fromUtf8(kind.french), QString::fromUtf8(kind.english));

@@ -157,12 +157,15 @@ void ExportFileDialogTest::pictureDialogAcceptsItsTypesOnly() {
     QCOMPARE(path, logos + "/club.bmp");
     QCOMPARE(DialogsShown()[1].title, "File: " + logos + "/club.bmp");
     QCOMPARE(gLastUsedImageDir, pictures + "/");
-    // Mode 3 takes the caller's format and lists it alone.
+    // Mode 3 takes the caller's format and lists it alone; a picture of the
+    // drill page starts where pictures went last, not among the logos.
     ClearDialogsShown();
-    ScriptAnswer(logos + "/page");
+    ScriptAnswer(pictures + "/page");
     ExpImageGetFilename(path, 3, "pcx");
-    QCOMPARE(path, logos + "/page.pcx");
+    QCOMPARE(path, pictures + "/page.pcx");
     QCOMPARE(DialogsShown()[0].text, QString("Types (.pcx) (*)"));
+    QCOMPARE(QDir(DialogsShown()[0].folder), QDir(pictures));
+    QCOMPARE(gLastUsedLogoDir, logos + "/");
 }
 
 QTEST_MAIN(ExportFileDialogTest)
