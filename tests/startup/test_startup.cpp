@@ -18,6 +18,9 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
+#include "drills/drill_template.h"
+#include "exchange/exchange_archive.h"
+#include "model/drill_text.h"
 #include "test_support.h"
 #include "tutorial_gate_fixture.h"
 #include "window_clicks.h"
@@ -733,6 +736,47 @@ private slots:
         QCOMPARE(closer.shown, QStringList{"StartUp"});
         QTEST(gLastDrillTemplate, "used");
         QTEST(gMainForm->findChild<QLabel*>("lbText(1)")->text(), "caption");
+    }
+
+    // A drill template exported on an English computer, handed to the first
+    // start of a French one: the template that opens is the exported sheet,
+    // its English captions and its rink, once the start is done.
+    void templateGivenToAStartOpensAsExported() {
+        QTemporaryDir elsewhere;
+        const QString file = elsewhere.path() + "/TRAVAIL.PFE";
+        {
+            test::ScratchStores english;
+            LockRelease release;
+            QVERIFY(InstallProgramFolder());
+            gLanguage = 2;
+            gEditState = c_ModeIdle;
+            OpenDrillTempl(31, "Drill Template #2_Color.pft", TemplateUse::NewSheet, false);
+            QVERIFY(WriteDrill(31, 0, 1, 1));
+            QCOMPARE(WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@NumOf=1@?@PractName=Travail@?@",
+                                        {{"Dr1.tth", ExchangeDrillFile(1)}}),
+                     QString());
+        }
+        test::ScratchStores stores(false);
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        test::ScriptedDialogs dialogs;
+        ModalCloser closer;
+        const test::TutorialEndsAtFirstWait tutorial;
+        QCOMPARE(Main({file}), StartOutcome::Running);
+        ScriptAnswer(QString("Travail"));
+        gMainForm->ToDoTimer_Timer();  // the hand-off timer takes the file
+        QApplication::processEvents();
+        QCOMPARE(gLanguage, int16_t(1));
+        QVERIFY(QFile::exists(stores.home() + "/Templates/Travail.pft"));
+        QCOMPARE(gMainForm->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
+        QVERIFY(gMainForm->SheetRinkBox()->isVisible());
+        const QImage rink = gMainForm->SheetRinkBox()->Picture();
+        int red = 0;
+        for (int y = 0; y < rink.height(); ++y) {
+            const QColor c(rink.pixel(rink.width() / 2, y));
+            red += c.red() > 180 && c.green() < 120;
+        }
+        QVERIFY2(red > rink.height() / 2, qPrintable(QString("%1 of %2").arg(red).arg(rink.height())));
     }
 
 private:

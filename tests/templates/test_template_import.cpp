@@ -8,6 +8,8 @@
 #include "../banks/bank_window_fixture.h"
 #include "drills/sheet_record.h"
 #include "drills/template_list.h"
+#include "exchange/drill_export.h"
+#include "platform/picture_box.h"
 #include "exchange/exchange_archive.h"
 #include "model/drill_text.h"
 #include "model/preference_store.h"
@@ -119,6 +121,7 @@ private slots:
     void refusals();
     void unsavedDrillIsAskedAbout();
     void practiceTemplates();
+    void exportedTemplateOpensAsTheDrillsSheet();
 };
 
 void TemplateImportTest::currentContainerIsCopiedWhole() {
@@ -327,6 +330,40 @@ void TemplateImportTest::practiceTemplates() {
     w.HandOver(file);
     QVERIFY(MessagesShown().contains("Erreur lors de la lecture du fichier !"));
     QVERIFY(!QFile::exists(TemplateFilePath("Jeudi")));
+}
+
+// A drill of the English drill template exported by "Export as template" and
+// imported where the program speaks French: the template that opens is the
+// drill's sheet, its English captions and its rink.
+void TemplateImportTest::exportedTemplateOpensAsTheDrillsSheet() {
+    QTemporaryDir elsewhere;
+    const QString exported = elsewhere.path() + "/TRAVAIL.PFE";
+    {
+        Imports w(2);
+        w.Banks({"Bank 1"});
+        w.Save("Attack", "Breakout", "Two passes");
+        ResetExportSelection(1);
+        gExportSelection[0] = {1, 0};
+        gExportSelection[1] = {1, 1};
+        ScriptAnswer(w.folder + "/travail");
+        w.f.form->Menu("mnuCreateTempl")->trigger();
+        QVERIFY(QFile::copy(w.folder + "/TRAVAIL.PFE", exported));
+    }
+    Imports w(1);
+    ScriptAnswer(QString("Travail"));
+    w.HandOver(exported);
+    QCOMPARE(gLastDrillTemplate, QString("Travail.pft"));
+    QCOMPARE(w.f.form->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
+    QCOMPARE(w.f.form->findChild<QLabel*>("lbText(3)")->text(), QString("Title:"));
+    QCOMPARE(gRinkInfo[31][kInfoSurfacePicture], QString("RinkColor.bmp"));
+    // The rink is drawn: its centre line's red across the box.
+    const QImage rink = w.f.form->SheetRinkBox()->Picture();
+    int red = 0;
+    for (int y = 0; y < rink.height(); ++y) {
+        const QColor c(rink.pixel(rink.width() / 2, y));
+        red += c.red() > 180 && c.green() < 120;
+    }
+    QVERIFY2(red > rink.height() / 2, qPrintable(QString("%1 of %2").arg(red).arg(rink.height())));
 }
 
 QTEST_MAIN(TemplateImportTest)
