@@ -164,9 +164,11 @@ void ReadUserPrefs() {
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
     gRestoringWindow = 0;
+    // A window closed maximized opens maximized, over its normal place at the standard size.
+    const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())
         SetMainWinPlacement(*window, ToInt32(double(left) / gTwipsPerPixelX),
-                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, 0);
+                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, maximized);
 
     gFullView = ReadPrefInt("FullView");
     if (gFullView == 1) gFullView = 2;
