@@ -79,7 +79,7 @@ ImportForm::ImportForm(QWidget* owner) : BankWindowBase(owner) {
     for (const QFileInfo& drive : QDir::drives()) DriveBox->addItem(drive.absolutePath());
     // A little shorter than laid out, so that the folder's path shows beneath it.
     DirectoryBox = MakeList(this, "DirectoryBox", Twips(1695, 390, 3945, 2565), 9);
-    DesktopBut = MakeButton(this, "DesktopBut", Twips(150, 255, 1410, 795), "Burreau");
+    DesktopBut = MakeButton(this, "DesktopBut", Twips(150, 255, 1410, 795), "Bureau");
     DesktopBut->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
     MyDocsBut = MakeButton(this, "MyDocsBut", Twips(135, 1155, 1410, 795), "Mes Documents");
     MyDocsBut->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
@@ -152,7 +152,7 @@ ImportForm::ImportForm(QWidget* owner) : BankWindowBase(owner) {
 void ImportForm::Form_Activate() {
     const bool english = gLanguage == 2;
     setWindowTitle(english ? "Puckforge file Import" : "Importation de fichier Puckforge");
-    DesktopBut->setText(english ? "Desktop" : "Burreau");
+    DesktopBut->setText(english ? "Desktop" : "Bureau");
     MyDocsBut->setText(english ? "My Documents" : "Mes Documents");
     UpFolderBut->setToolTip(english ? "Up one level" : "Dossier parent");
     DelFolderBut->setToolTip(english ? U("DELETE selected folder") : U("Effacer dossier sélectionné"));

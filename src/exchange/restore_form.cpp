@@ -49,7 +49,7 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     Label7 = MakeLabel(this, "Label7", QRect(12, 106, 200, 18));
     DirectoryBox = MakeList(this, "DirectoryBox", QRect(12, 126, 200, 246), 9);
     DirectoryBox->setFont(WindowsFont("MS Sans Serif", 8.25));
-    DesktopBut = MakeButton(this, "DesktopBut", QRect(12, 380, 200, 30), "Burreau");
+    DesktopBut = MakeButton(this, "DesktopBut", QRect(12, 380, 200, 30));
     ImportList = MakeList(this, "ImportList", QRect(224, 100, 584, 306));
     // The headings stand over the columns of the rows, in characters of the list's font.
     const double charWidth = ImportList->fontMetrics().horizontalAdvance(QString(100, '0')) / 100.0;
@@ -103,6 +103,7 @@ void RestoreForm::SetCaptions() {
     Delete->setText(Tr("Effacer", "DELETE"));
     Restore->setText(Tr("Restaurer", "Restore"));
     Annuler->setText(Tr("Annuler", "Cancel"));
+    DesktopBut->setText(Tr("Bureau", "Desktop"));
     SetCaption(Label1, Tr("\rNom du fichier", "\rFile name"));
     SetCaption(Label2, Tr("Date du fichier", "\rFile date"));
     SetCaption(Label3, Tr("\rContenu", "File content"));

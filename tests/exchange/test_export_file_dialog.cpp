@@ -103,9 +103,9 @@ void ExportFileDialogTest::titlesByModeAndLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("title");
-    QTest::newRow("fr 0") << 1 << 0 << "Choisissez l'endroit et le nom a donner au fichier d'exportation";
-    QTest::newRow("fr 1") << 1 << 1 << "Choisissez l'endroit et le nom a donner au fichier Archive";
-    QTest::newRow("fr 2") << 1 << 2 << "Choisissez l'endroit et le nom a donner au fichier.";
+    QTest::newRow("fr 0") << 1 << 0 << "Choisissez l'endroit et le nom à donner au fichier d'exportation";
+    QTest::newRow("fr 1") << 1 << 1 << "Choisissez l'endroit et le nom à donner au fichier Archive";
+    QTest::newRow("fr 2") << 1 << 2 << "Choisissez l'endroit et le nom à donner au fichier.";
     QTest::newRow("en 0") << 2 << 0 << "Choose a folder and a name for the export file.";
     QTest::newRow("en 1") << 2 << 1 << "Choose a folder and a name for the backup file.";
     QTest::newRow("en 2") << 2 << 2 << "Choose a folder and a name for the drill collection file.";

@@ -340,7 +340,7 @@ void ExportWindowsTest::restoreListInEnglish() {
         QCOMPARE(r.Label3->text(), QString("File content"));
         QCOMPARE(r.Label5->text(), QString("Number of practices"));
         QCOMPARE(r.Delete->text(), QString("DELETE"));
-        QCOMPARE(r.DesktopBut->text(), QString("Burreau"));
+        QCOMPARE(r.DesktopBut->text(), QString("Desktop"));
         const QStringList rows = Rows(r.ImportList);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0], QString("club").leftJustified(35) + today + "  " + " Backup   " + "  " +

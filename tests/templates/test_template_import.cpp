@@ -163,7 +163,7 @@ void TemplateImportTest::namingQuestions() {
     QCOMPARE(offered.first(), QString("Drill template Import"));
     QCOMPARE(MessagesShown(), QStringList({"Do you really want to cancel this Import of a drill template ?",
                                            "Invalid filename error.",
-                                           "This template already exist, do you want to replace it ?"}));
+                                           "This template already exists, do you want to replace it ?"}));
     QCOMPARE(DialogsShown()[1].title, QString("Puckforge"));
     QCOMPARE(DialogsShown()[1].style, int(vbExclamation | vbYesNo));
     QCOMPARE(FileBytes(TemplateFilePath(kDrill)), before);
@@ -230,7 +230,7 @@ void TemplateImportTest::refusals_data() {
     QTest::addColumn<QString>("message");
     const QString newer = QString::fromUtf8(
         "Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. Il est donc "
-        "impossible pour la version utilisé présentement d'importer ce patron d'exercice. \rVous devez vous procurer "
+        "impossible pour la version utilisée présentement d'importer ce patron d'exercice. \rVous devez vous procurer "
         "une version plus récente de Puckforge pour être en mesure d'importer ce patron d'exercice.");
     QTest::newRow("container 4.11") << "4.11" << newer;
     QTest::newRow("text form 4.2") << "text" << newer;

@@ -293,7 +293,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
         ClickAt(c.OK);
     });
     ClickAt(w.f.form->Ctl("LoadTemplInSeq"));
-    QCOMPARE(seen, QStringList({" ", QString::fromUtf8("Choisissez le patron a utilisé."),
+    QCOMPARE(seen, QStringList({" ", QString::fromUtf8("Choisissez le patron à utiliser."),
                                 "Drill Template #2_Color," + kDrill + ",Practice Section #1_Color,Section Seance #1_Couleur"}));
     QCOMPARE(gRinkInfo[33][3], QString("0"));
     ScriptWindow([&](QDialog& window) {
