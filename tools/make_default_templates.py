@@ -15,19 +15,26 @@ RINK_OPTIONS = ("SmallRink=1/ShowBlue=1/ColorBack=1/RinkBandW=0/FullRightLeft=0/
                 "RingetteFaceoff=0/RingetteGoalCreast=0/PlayingSurface=1/LignesAntiJeu=0/"
                 "LignesAntiJeuDistanc=20/LignesColor=0/SurfaceColor=16777215/")
 
-# RinkInfo items 1..30 of the drill template.
-RINK_INFO = [
-    "89", "78", "602", "318", "RinkColor.bmp",   # box left, top, width, height; picture
-    "602", "318",                               # rescale reference
-    "33", "144", "556", "144",                  # left and right goal
-    "0", "0", "0", "0",                         # logo position and spare items
-    "1",                                        # rink kind: full rink
-    "0", "0", "0",
-    "970",                                      # sheet height: a whole page
-    "0", "0", "0", "0", "0", "0",               # logo state, lock, spare items
-    RINK_OPTIONS,
-    "0", "0", "0",
-]
+
+def rink_info(left, top, width, height, goals, sheet_height, rescale):
+    """RinkInfo items 1..30 of a sheet whose full colour rink box is width x
+    height at (left, top), drawn at `rescale` times the base picture size."""
+    return [
+        str(left), str(top), str(width), str(height), "RinkColor.bmp",  # box and picture
+        str(width), str(height),                    # rescale reference
+        *[str(v) for v in goals],                   # left and right goal
+        "0", "0", "0", "0",                         # logo position and spare items
+        "1",                                        # rink kind: full rink
+        "0", "0", "0",
+        str(sheet_height),                          # the sheet's height
+        "0", "0", "0", "0", "0", "0",               # logo state, lock, spare items
+        RINK_OPTIONS.replace("xReScale=1.5", "xReScale=" + rescale),
+        "0", "0", "0",
+    ]
+
+
+# The drill template: a rink at 1.5 times the base size, a whole page.
+RINK_INFO = rink_info(89, 78, 602, 318, (33, 144, 556, 144), 970, "1.5")
 
 # Visible sheet fields of the drill template:
 # row: (label x, y, caption fr, caption en, box x, y, w, h, size, bold, multi, border)
@@ -48,18 +55,7 @@ def crlf(lines):
 
 # The tutorial's drill sheet: a smaller rink on the left, the description on
 # its right, so that the whole drill and the tutorial box fit the window.
-TUT_RINK_INFO = [
-    "10", "78", "401", "212", "RinkColor.bmp",
-    "401", "212",
-    "22", "96", "371", "96",
-    "0", "0", "0", "0",
-    "1",
-    "0", "0", "0",
-    "970",
-    "0", "0", "0", "0", "0", "0",
-    RINK_OPTIONS.replace("xReScale=1.5", "xReScale=1"),
-    "0", "0", "0",
-]
+TUT_RINK_INFO = rink_info(10, 78, 401, 212, (22, 96, 371, 96), 970, "1")
 TUT_DRILL_FIELDS = {
     1: (10, 12, "Catégorie 1 / Category 1", "", 185, 10, 200, 21, 9, 0, 0, 1),
     2: (400, 12, "Catégorie 2 / Category 2", "", 575, 10, 205, 21, 9, 0, 0, 1),
@@ -71,18 +67,7 @@ TUT_DRILL_FIELDS = {
 # The drill sections of a practice: a third of a page (340 units, three a
 # printed page) under the section-header row: categories, title, the rink and
 # a few lines of notes beside it.
-SECTION_RINK_INFO = [
-    "10", "94", "441", "233", "RinkColor.bmp",
-    "441", "233",
-    "24", "106", "408", "106",
-    "0", "0", "0", "0",
-    "1",
-    "0", "0", "0",
-    "340",
-    "0", "0", "0", "0", "0", "0",
-    RINK_OPTIONS.replace("xReScale=1.5", "xReScale=1.1"),
-    "0", "0", "0",
-]
+SECTION_RINK_INFO = rink_info(10, 94, 441, 233, (24, 106, 408, 106), 340, "1.1")
 # The section-header row takes the band above 32 units, which a printed
 # practice section gives to it alone.
 SECTION_FIELDS = {

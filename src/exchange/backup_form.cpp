@@ -72,7 +72,7 @@ Backup::Backup(QWidget* owner) : QDialog(owner) {
 
 void Backup::Form_Load() {
     setWindowTitle(Tr("ARCHIVE ", "BACKUP "));
-    Label1->setText(Tr(U("Créer un fichier archive qui contiendra touts vos exercices et/ou tout vos séances "
+    Label1->setText(Tr(U("Créer un fichier archive qui contiendra tous vos exercices et/ou toutes vos séances "
                          "d'entraînement qui se trouvent présentement en banque. Vous pourrez ensuite les récupérer "
                          "si nécessaire en utilisant la fonction Restaurer Archive."),
                        "Create a backup file that contains all of your drills and/or practices that are currently "

@@ -28,17 +28,16 @@ namespace {
 
 QString ScreenshotDir() { return qEnvironmentVariable("PUCKFORGE_SCREENSHOT_DIR"); }
 
-// The PDF's pages as pictures, 40 pixels an inch.
+// The PDF's pages as pictures, 40 pixels an inch; the PDF is kept beside the screenshots.
 QList<QImage> PdfPages(const QString& pdf, const QString& keepAs) {
     QTemporaryDir dir;
     QProcess run;
     run.start("pdftoppm", {"-png", "-r", "40", pdf, dir.path() + "/page"});
     if (!run.waitForFinished(60000) || run.exitCode() != 0) return {};
     QList<QImage> pages;
-    for (const QString& file : QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name)) {
+    for (const QString& file : QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
         pages << QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
-        if (!ScreenshotDir().isEmpty()) pages.last().save(ScreenshotDir() + QString("/%1_page%2.png").arg(keepAs).arg(pages.size()));
-    }
+    if (!ScreenshotDir().isEmpty()) QFile::copy(pdf, ScreenshotDir() + "/" + keepAs + ".pdf");
     return pages;
 }
 

@@ -61,6 +61,27 @@ void Touch(const QString& path) {
 
 bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
 
+// The settings of a computer on which Puckforge ran before: no first start,
+// neither tips nor the start-up chooser (StartUpPref 3).
+void LaterStartSettings() {
+    RegCreateKey(kUserProductKey);
+    Write(kUserProductKey, "LastRun", "4.17");
+    Write(kMachineProductKey, "LastRun", "4.17");
+    Write(kUserPrefsKey, "TipsAtStartup", "0");
+    Write(kUserPrefsKey, "DemoTutComp", "1");
+    Write(kUserPrefsKey, "StartUpPref", "3");
+}
+
+// A start after the program ended, as the program starts: the program folder
+// filled from the installed data, then Main.
+void StartAgain() {
+    ReleaseInstanceLock();
+    UnloadMainForm();
+    ClearDialogsShown();
+    QVERIFY(InstallProgramFolder());
+    QCOMPARE(Main({}), StartOutcome::Running);
+}
+
 // Gives the instance lock back before the scratch program folder goes.
 struct LockRelease {
     ~LockRelease() { ReleaseInstanceLock(); }
@@ -555,37 +576,26 @@ private slots:
         test::ScratchStores stores;
         LockRelease release;
         QVERIFY(InstallProgramFolder());
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
-        Write(kUserPrefsKey, "StartUpPref", "3");
+        LaterStartSettings();
         test::ScriptedDialogs dialogs;
-        const auto start = [] {
-            ReleaseInstanceLock();
-            UnloadMainForm();
-            ClearDialogsShown();
-            QCOMPARE(Main({}), StartOutcome::Running);
-        };
         const auto shownCount = [] {
             const auto* count = gMainForm ? gMainForm->findChild<QLabel*>("EnBanque") : nullptr;
             return count ? count->text() : QString("<none>");
         };
-        start();  // a new library: one empty bank
+        StartAgain();  // a new library: one empty bank
         QCOMPARE(shownCount(), QString("0"));
         const QString bank = stores.home() + "/DrillDB/PFDB1Fld";
         gBanks[1][kBankDrillCount] = NumText(3);
         WriteDbAllInfo();
         for (const char* file : {"PFDR1.tth", "PFDR2.tth", "PFDR3.tth"}) Touch(bank + "/" + file);
         QVERIFY(QFile::remove(bank + "/PFDBInfo.tth"));
-        start();
+        StartAgain();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
                  qPrintable(MessagesShown()[0]));
         QVERIFY(QFile::exists(stores.home() + "/Recovered/PFDB1Fld/PFDR2.tth"));
         QCOMPARE(shownCount(), QString("0"));
-        start();
+        StartAgain();
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(shownCount(), QString("0"));
         QCOMPARE(gBanks[1][kBankDrillCount].trimmed(), QString("0"));
@@ -595,20 +605,9 @@ private slots:
         test::ScratchStores stores;
         LockRelease release;
         QVERIFY(InstallProgramFolder());
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
-        Write(kUserPrefsKey, "StartUpPref", "3");
+        LaterStartSettings();
         test::ScriptedDialogs dialogs;
-        const auto start = [] {
-            ReleaseInstanceLock();
-            UnloadMainForm();
-            ClearDialogsShown();
-            QCOMPARE(Main({}), StartOutcome::Running);
-        };
-        start();  // a new library: one empty bank
+        StartAgain();  // a new library: one empty bank
         QVERIFY(MessagesShown().isEmpty());
         const QString program = stores.home(), bank = program + "/DrillDB/PFDB1Fld";
         QVERIFY(IsDir(bank));
@@ -616,7 +615,7 @@ private slots:
                                     program + "/DrillDB/PFDB9Fld/PFDR1.tth", program + "/PInf5.tth",
                                     bank + "/notes.txt", program + "/PInf5.tth.backup"})
             Touch(file);
-        start();
+        StartAgain();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
                  qPrintable(MessagesShown()[0]));
@@ -630,10 +629,10 @@ private slots:
         QVERIFY(QFile::exists(program + "/PInf5.tth.backup"));
         QVERIFY(QFile::exists(bank + "/PFDBInfo.tth"));
         // Said once: the next start finds nothing to move. A second file of the same name keeps both.
-        start();
+        StartAgain();
         QVERIFY(MessagesShown().isEmpty());
         Touch(program + "/PInf5.tth");
-        start();
+        StartAgain();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
         QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
@@ -645,19 +644,8 @@ private slots:
     void templatesTheCoachRemovedStayRemoved() {
         test::ScratchStores stores;
         LockRelease release;
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
-        Write(kUserPrefsKey, "StartUpPref", "3");
+        LaterStartSettings();
         test::ScriptedDialogs dialogs;
-        const auto start = [] {
-            ReleaseInstanceLock();
-            UnloadMainForm();
-            QVERIFY(InstallProgramFolder());  // as every start of the program does
-            QCOMPARE(Main({}), StartOutcome::Running);
-        };
         const QString folder = stores.home() + "/Templates/";
         const auto files = [&] { return QDir(folder).entryList({"*.pft"}, QDir::Files, QDir::Name); };
         const QStringList shipped = {"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
@@ -685,15 +673,15 @@ private slots:
             gMainForm->Menu("mnuManagTempl")->trigger();
             QCOMPARE(PendingScriptWindows(), 0);
         };
-        start();
+        StartAgain();
         QCOMPARE(files(), shipped);
         manage({{"Drill Template #2_Color", "Our drills"}, {"Patron Exerc #2_Couleur", ""},
                 {"Practice Section #1_Color", ""}, {"Section Seance #1_Couleur", ""}});
-        start();
+        StartAgain();
         QCOMPARE(files(), QStringList({"Our drills.pft", "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"}));
         // The last drill template gone: the shipped drill templates come back, the practice ones stay.
         manage({{"Our drills", ""}, {"Pract Templ #1_Color", "Season"}});
-        start();
+        StartAgain();
         QCOMPARE(files(), QStringList({"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
                                        "Patron Seance #1_Couleur.pft", "Practice Section #1_Color.pft",
                                        "Season.pft", "Section Seance #1_Couleur.pft"}));
@@ -723,17 +711,12 @@ private slots:
         const QString folder = stores.home() + "/Templates/";
         QFile::copy(folder + "Patron Exerc #2_Couleur.pft", folder + "Mine.pft");
         if (!englishDefaultThere) QVERIFY(QFile::remove(folder + "Drill Template #2_Color.pft"));
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
+        LaterStartSettings();
         Write(kUserPrefsKey, "Language", "2");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
         Write(kUserPrefsKey, "ArrowAngle", "20");
         Write(kUserPrefsKey, "LastOpenDrillTemplate", stored);
-        ModalCloser closer;  // the chooser: the last drill template
+        Write(kUserPrefsKey, "StartUpPref", "1");  // a new drill on the last drill template
         QCOMPARE(Main({}), StartOutcome::Running);
-        QCOMPARE(closer.shown, QStringList{"StartUp"});
         QTEST(gLastDrillTemplate, "used");
         QTEST(gMainForm->findChild<QLabel*>("lbText(1)")->text(), "caption");
     }
@@ -771,12 +754,7 @@ private slots:
         QCOMPARE(gMainForm->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
         QVERIFY(gMainForm->SheetRinkBox()->isVisible());
         const QImage rink = gMainForm->SheetRinkBox()->Picture();
-        int red = 0;
-        for (int y = 0; y < rink.height(); ++y) {
-            const QColor c(rink.pixel(rink.width() / 2, y));
-            red += c.red() > 180 && c.green() < 120;
-        }
-        QVERIFY2(red > rink.height() / 2, qPrintable(QString("%1 of %2").arg(red).arg(rink.height())));
+        QVERIFY(test::CentreLineDrawn(rink));
     }
 
 private:

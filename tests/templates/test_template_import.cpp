@@ -358,12 +358,7 @@ void TemplateImportTest::exportedTemplateOpensAsTheDrillsSheet() {
     QCOMPARE(gRinkInfo[31][kInfoSurfacePicture], QString("RinkColor.bmp"));
     // The rink is drawn: its centre line's red across the box.
     const QImage rink = w.f.form->SheetRinkBox()->Picture();
-    int red = 0;
-    for (int y = 0; y < rink.height(); ++y) {
-        const QColor c(rink.pixel(rink.width() / 2, y));
-        red += c.red() > 180 && c.green() < 120;
-    }
-    QVERIFY2(red > rink.height() / 2, qPrintable(QString("%1 of %2").arg(red).arg(rink.height())));
+    QVERIFY(CentreLineDrawn(rink));
 }
 
 QTEST_MAIN(TemplateImportTest)
