@@ -481,8 +481,11 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         user.seen << "panel: " + walk.CheckPanelAsAnnounced(155);
         ScriptWindow([&](QDialog& dialog) {
             walk.CheckWindow(156, dialog);
+            // The drill template of the coach's language.
             auto& picker = static_cast<TemplTransferForm&>(dialog);
-            test::ClickRow(picker.List1, 0);
+            const auto rows = picker.List1->findItems(fr ? "Patron Exerc #2_Couleur" : "Drill Template #2_Color", Qt::MatchExactly);
+            QVERIFY(!rows.isEmpty());
+            test::ClickRow(picker.List1, picker.List1->row(rows.first()));
             test::ClickAt(picker.Transfer);
         });
         walk.Click(walk.ctl("PractLoadTempl"));
