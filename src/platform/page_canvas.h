@@ -172,6 +172,8 @@ private:
 };
 
 // A printer's pages (or a PDF's): the document begins at the first drawing.
+// Its beginning, each new page and its end are checked (print_output.h): a
+// step the device refuses raises PrintFailure.
 class PrinterPage : public PainterPage {
 public:
     explicit PrinterPage(QPrinter& printer);
@@ -180,6 +182,11 @@ public:
     void PaintPicture(const QImage& picture, float x, float y, float width, float height) override;
     void NewPage() override;
     void EndDoc() override;
+    // Ends a document that failed, unchecked. A printer still gets the pages
+    // drawn so far: a job handed to the system's spooler cannot be taken back.
+    void Abandon();
+    // Begun and not ended yet.
+    bool DocumentOpen() const { return painter_.isActive(); }
     float Width() const override { return width_; }
     float Height() const override { return height_; }
     float TwipsPerPixelX() const override;
