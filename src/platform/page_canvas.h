@@ -96,8 +96,8 @@ public:
     // The picture stretched over the box at (x, y) of the width and height.
     virtual void PaintPicture(const QImage& picture, float x, float y, float width, float height) = 0;
     // A rich text (RTF or plain) into a rectangle counted in twips from the
-    // corner of the printable area (not from the scale origin): whole lines
-    // that fit, the rest cut off, as one format-range call does.
+    // corner of the printable area (not from the scale origin), drawn within
+    // it as FormatRange draws (rich_text_render.h).
     virtual void PaintRichText(const QString& rtf, const QRectF& rect) = 0;
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
