@@ -62,6 +62,39 @@ QString PdfName() {
 
 }  // namespace
 
+namespace {
+
+// The pages of the job from FirstPage to LastPage, `copies` times, the
+// document ended after the last. A step that fails, or an error while a page
+// is composed, ends the document as it stands and raises PrintFailure.
+void PrintJobPages(PrinterPage& page, int copies, bool withProgress) {
+    const PrintOptionsState& o = gPrintOptions;
+    const bool practice = JobIsPractice();
+    const int total = (o.LastPage - o.FirstPage + 1) * copies;
+    int done = 0;
+    try {
+        for (int copy = 1; copy <= copies; ++copy)
+            for (int16_t p = o.FirstPage; p <= o.LastPage; ++p) {
+                ++done;
+                ComposeJobPage(p, page, done == total ? PageEnd::EndDoc : PageEnd::NewPage);
+                if (!withProgress) continue;
+                int32_t percent = practice ? int32_t(done * 100 / total) : int32_t(10 + done * 80 / total);
+                SetProgress(percent);
+            }
+        if (page.DocumentOpen()) page.EndDoc();  // a last page that held no item
+    } catch (const PrintFailure&) {
+        page.Abandon();
+        throw;
+    } catch (const std::exception& e) {
+        page.Abandon();
+        const QString why = PrintErrorText(e);
+        throw PrintFailure(Tr(QString::fromUtf8("L'impression s'est arrêtée à la page %1: %2").arg(done).arg(why),
+                              QString("Printing stopped at page %1: %2").arg(done).arg(why)));
+    }
+}
+
+}  // namespace
+
 QString PrintErrorText(const std::exception& error) {
     const RunTimeError* run = dynamic_cast<const RunTimeError*>(&error);
     return run ? run->description() : QString::fromLocal8Bit(error.what());
@@ -197,8 +230,6 @@ PrintJobResult PrintItNow() {
     // Practice pages and a drill of one sequence show the progress; the
     // sequences of a drill print without it.
     const bool withProgress = practice || o.SeqCount <= 1;
-    const int total = (o.LastPage - o.FirstPage + 1) * copies;
-    int done = 0;
     try {
         output.Open();
         PrinterPage page(printer);
@@ -208,25 +239,7 @@ PrintJobResult PrintItNow() {
             int32_t start = practice ? 0 : 10;
             SetProgress(start);
         }
-        try {
-            for (int copy = 1; copy <= copies; ++copy)
-                for (int16_t p = o.FirstPage; p <= o.LastPage; ++p) {
-                    ++done;
-                    ComposeJobPage(p, page, done == total ? PageEnd::EndDoc : PageEnd::NewPage);
-                    if (!withProgress) continue;
-                    int32_t percent = practice ? int32_t(done * 100 / total) : int32_t(10 + done * 80 / total);
-                    SetProgress(percent);
-                }
-            if (page.DocumentOpen()) page.EndDoc();  // a last page that held no item
-        } catch (const PrintFailure&) {
-            page.Abandon();
-            throw;
-        } catch (const std::exception& e) {
-            page.Abandon();
-            const QString why = PrintErrorText(e);
-            throw PrintFailure(Tr(QString::fromUtf8("L'impression s'est arrêtée à la page %1: %2").arg(done).arg(why),
-                                  QString("Printing stopped at page %1: %2").arg(done).arg(why)));
-        }
+        PrintJobPages(page, copies, withProgress);
         output.Close();
         result.done = true;
     } catch (const PrintFailure& failure) {
