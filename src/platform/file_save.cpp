@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace pf {
@@ -58,6 +59,22 @@ SaveFailure FailureOfLastError() {
     return errno == ENOSPC || errno == EDQUOT ? SaveFailure::NoSpace : SaveFailure::NoAccess;
 }
 
+bool SyncFolder(const QString& folder) {
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
+}
+
+bool SyncFileSystem(const QString& path) {
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::syncfs(handle) == 0;
+    ::close(handle);
+    return synced;
+}
+
 SaveFailure SaveFile(const QString& target, const QByteArray& bytes, bool sync) {
     RemoveSaveLeftovers(target);
     const QString newFile = NewFileBeside(target);
@@ -82,6 +99,10 @@ void SaveWholeFileOrRaise(const QString& target, const QByteArray& bytes) {
 void RaiseSaveFailure(SaveFailure failure, const QString& target) {
     if (failure == SaveFailure::NoSpace) throw RunTimeError::DiskFull(target);
     throw RunTimeError::PermissionDenied(target);
+}
+
+void MakeFolderOrRaise(const QString& folder) {
+    if (!QDir().mkpath(folder)) RaiseSaveFailure(FailureOfLastError(), folder);
 }
 
 SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
