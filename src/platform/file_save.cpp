@@ -26,10 +26,6 @@ SaveFault& Fault() {
 
 SaveFailure FaultAt(const QString& target) { return Fault() ? Fault()(target) : SaveFailure::None; }
 
-// Qt reports a write that found no room as a resource error.
-SaveFailure FailureOf(QFileDevice::FileError error) {
-    return error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess;
-}
 
 SaveFailure Rename(const QString& newFile, const QString& target) {
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) == 0)
@@ -45,11 +41,11 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
     // Unbuffered: a full disk shows at the write, not in a close nobody checks.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return FailureOfLastError();
     SaveFailure failure = SaveFailure::None;
-    if (file.write(bytes) != bytes.size()) failure = FailureOf(file.error());
+    if (file.write(bytes) != bytes.size()) failure = FailureOfWrite(file);
     else if (sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
     if (failure == SaveFailure::None) failure = FaultAt(target);
     file.close();
-    if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOf(file.error());
+    if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOfWrite(file);
     return failure;
 }
 
@@ -57,6 +53,11 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
 
 SaveFailure FailureOfLastError() {
     return errno == ENOSPC || errno == EDQUOT ? SaveFailure::NoSpace : SaveFailure::NoAccess;
+}
+
+SaveFailure FailureOfWrite(const QFileDevice& file) {
+    if (file.error() == QFileDevice::ResourceError) return SaveFailure::NoSpace;
+    return file.error() == QFileDevice::NoError ? FailureOfLastError() : SaveFailure::NoAccess;
 }
 
 bool SyncFolder(const QString& folder) {

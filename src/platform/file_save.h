@@ -6,6 +6,7 @@
 // program's own (".<name>.pf-save-XXXXXX"); the next save of a file of that kind
 // removes it.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <functional>
 
@@ -44,6 +45,10 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target);
 
 // The failure of a file that could not be written, from the system's error.
 SaveFailure FailureOfLastError();
+// The failure of a write to `file` that fell short, right after it: Qt tells
+// no room as a resource error, or, for a write it cut short, leaves the
+// system's error alone to say why.
+SaveFailure FailureOfWrite(const QFileDevice& file);
 
 // Makes the names a folder holds last through a power cut (its entries
 // renamed, made or removed); false when the system could not.

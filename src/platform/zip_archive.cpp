@@ -140,10 +140,10 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite)) RaiseSaveFailure(FailureOfLastError(), target);
     if (file.write(data) != data.size() || !file.resize(data.size()) || !file.flush()) {
-        const QFileDevice::FileError error = file.error();
+        const SaveFailure failure = FailureOfWrite(file);
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
-        RaiseSaveFailure(error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess, target);
+        RaiseSaveFailure(failure, target);
     }
 }
 
