@@ -167,6 +167,7 @@ private slots:
     void craftedBackupsAreRefused();
     void aBackupOfNothingRestoresNothing();
     void aFailedPuttingInPlaceRestoresWhatWasThere();
+    void aRecordThatDoesNotReadIsKeptForTheUser();
     void aFullDiskIsToldAsAFullDisk_data();
     void aFullDiskIsToldAsAFullDisk();
     void headerItems_data();
@@ -434,6 +435,30 @@ void BackupTest::aFailedPuttingInPlaceRestoresWhatWasThere() {
     QVERIFY(!outcome.changed);
     QVERIFY(outcome.refusal.contains(QString::fromUtf8("Rien n'a été restauré")));
     QCOMPARE(LibraryFiles(), before);
+    QVERIFY(!RestoreRecordPending());
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+}
+
+// A record of a restore that does not read as one (damaged, written by
+// something else) cannot say which files moved: the start touches no file of
+// the library, puts the record and the staging folder into Recovered and says so.
+void BackupTest::aRecordThatDoesNotReadIsKeptForTheUser() {
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    const auto before = LibraryFiles();
+    PutLibraryFiles({{"RestoreStaging-Xy12Z9/DrillDB/PFDBAll.tth", library_.at("DrillDB/PFDBAll.tth")}});
+    WriteBytes(ProgramFolder() + "/RestoreIntent.tth", "Puckforge restore\r\nRestoreStaging-Xy12Z9\r\nmove\t../../etc\r\n");
+    QCOMPARE(FinishInterruptedRestore(), RestoreRecovery::Kept);
+    QCOMPARE(MessagesShown(), QStringList{"A restore of a backup was interrupted and could be neither completed nor "
+                                          "undone. Its files were moved into the folder " + RecoveredFolder() + "."});
+    QCOMPARE(LibraryFiles(), before);
+    QVERIFY(!RestoreRecordPending());
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+    const QStringList kept = QDir(RecoveredFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFile::exists(RecoveredFolder() + "/" + kept[0] + "/RestoreIntent.tth"));
+    QVERIFY(QFile::exists(RecoveredFolder() + "/" + kept[0] + "/RestoreStaging-Xy12Z9/DrillDB/PFDBAll.tth"));
 }
 
 void BackupTest::aFullDiskIsToldAsAFullDisk_data() {

@@ -1,6 +1,10 @@
 // Start-up: command line, hand-off to a running instance, start values, first
 // run, upgrade of older installations, and whole starts.
 #include "banks/all_banks_catalogue.h"
+#include "banks/bank_operations.h"
+#include "exchange/backup_archive.h"
+#include "exchange/restore_commit.h"
+#include "platform/progress_window.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -632,6 +636,61 @@ private slots:
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
         QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
+    }
+
+    // A restore cut short while it put the backup's files in place is
+    // finished by the next start before the library is read: the bank list is
+    // the backup's, the start says so and nothing goes into Recovered. A
+    // staging folder that no record names is removed without a word.
+    void aRestoreCutShortIsFinishedBeforeTheLibraryIsRead() {
+        test::ScratchStores stores;
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+        test::ScriptedDialogs dialogs;
+        SetProgressPause(0);
+        const auto start = [] {
+            ReleaseInstanceLock();
+            UnloadMainForm();
+            ClearDialogsShown();
+            QCOMPARE(Main({}), StartOutcome::Running);
+        };
+        start();  // a new library: one empty bank
+        const QStringList before = BankNames();
+        QVERIFY(CreateBank("Club") != 0);
+        const QString backup = stores.root() + "/CLUB.PFA";
+        QCOMPARE(WriteBackupFile(backup, BackupChoice::DrillsOnly), QString());
+        DeleteBank(2);
+        QCOMPARE(BankNames(), before);
+        // Cut short after its record and a few moves, as a kill would.
+        struct Killed {};
+        SetRestoreStepHook([](int step) {
+            if (step == 4) throw Killed{};
+        });
+        QVERIFY_THROWS_EXCEPTION(Killed, RestoreBackupArchive(backup));
+        SetRestoreStepHook(nullptr);
+        CloseProgress();
+        QVERIFY(RestoreRecordPending());
+        start();
+        QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8(
+                                      "Une restauration d'archive a été interrompue. Elle a été terminée : les banques "
+                                      "d'exercices et les séances d'entraînement qu'elle contenait sont celles de "
+                                      "l'archive.")});
+        QCOMPARE(BankNames(), before + QStringList{"Club"});
+        QVERIFY(!RestoreRecordPending());
+        QVERIFY(!IsDir(stores.home() + "/Recovered"));
+        QCOMPARE(QDir(stores.home()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+        // A staging folder without a record: nothing had moved.
+        Touch(stores.home() + "/RestoreStaging-a1B2c3/DrillDB/PFDBAll.tth");
+        start();
+        QVERIFY(MessagesShown().isEmpty());
+        QVERIFY(!IsDir(stores.home() + "/RestoreStaging-a1B2c3"));
+        QCOMPARE(BankNames(), before + QStringList{"Club"});
     }
 
 private:
