@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/run_time_error.h"
+#include "exchange/backup_names.h"
 #include "platform/dialogs.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
@@ -25,6 +26,7 @@ namespace {
 const QString kRecordName = QStringLiteral("RestoreIntent.tth");
 const QString kRecordTitle = QStringLiteral("Puckforge restore");
 const QString kStagingPrefix = QStringLiteral("RestoreStaging-");
+const QString kDrillDB = QStringLiteral("DrillDB/");
 
 std::function<void(int)>& StepHook() {
     static std::function<void(int)> hook;
@@ -98,17 +100,23 @@ QByteArray ComposeRecord(const Record& record) {
 }
 
 // False when the text is not a whole record of ours, or names a place
-// outside the program folder's library and staging folder.
+// outside the library and the staging folder.
 bool ParseRecord(const QByteArray& bytes, Record& record) {
     const QStringList lines = QString::fromUtf8(bytes).split("\r\n");
     if (lines.size() < 4 || lines[0] != kRecordTitle || !IsStagingName(lines[1]) || !lines.last().isEmpty())
         return false;
     record.staging = lines[1];
     const auto staged = [&](const QString& p) { return IsInsideName(p) && p.startsWith(record.staging + "/"); };
-    const auto live = [&](const QString& p) { return IsInsideName(p) && !p.startsWith(kStagingPrefix); };
+    // Only the library's own files and folders are ever put in place.
+    const auto live = [](const QString& p) {
+        if (!IsInsideName(p)) return false;
+        return p.startsWith(kDrillDB) ? BackupEntryTarget(p.mid(kDrillDB.size())) == BackupTarget::DrillFolder
+                                      : BackupEntryTarget(p) == BackupTarget::ProgramFolder;
+    };
+    const auto folder = [](const QString& p) { return IsInsideName(p) && (p + "/").startsWith(kDrillDB); };
     for (int i = 2; i < lines.size() - 1; ++i) {
         const QStringList f = lines[i].split('\t');
-        if (f[0] == "folder" && f.size() == 2 && live(f[1])) {
+        if (f[0] == "folder" && f.size() == 2 && folder(f[1])) {
             record.newFolders << f[1];
         } else if (f[0] == "move" && f.size() == 6 && live(f[1]) && staged(f[2]) && (f[3] == "-" || staged(f[3]))) {
             bool sized = false;
