@@ -374,7 +374,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         outcome.refusal = Damaged(refusal);
         return outcome;
     }
-    if (entries.empty()) {
+    if (outcome.banks == 0 && outcome.practices == 0) {  // and so no entry to restore
         outcome.refusal = HoldsNothing();
         return outcome;
     }

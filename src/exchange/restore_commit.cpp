@@ -191,32 +191,31 @@ void KeepForTheUser() {
 }
 
 void Tell(RestoreRecovery recovery) {
-    const QString title = Tr("Archivage", "Backup");
+    QString text;
     switch (recovery) {
     case RestoreRecovery::None: return;
     case RestoreRecovery::Finished:
-        MsgBox(Tr(QString::fromUtf8("Une restauration d'archive a été interrompue. Elle a été terminée : les banques "
+        text = Tr(QString::fromUtf8("Une restauration d'archive a été interrompue. Elle a été terminée : les banques "
                                     "d'exercices et les séances d'entraînement qu'elle contenait sont celles de l'archive."),
                   "A restore of a backup was interrupted. It has been completed: the drill banks and practice plans "
-                  "it held are those of the backup."),
-               vbOKOnly | vbInformation, title);
-        return;
+                  "it held are those of the backup.");
+        break;
     case RestoreRecovery::Undone:
-        MsgBox(Tr(QString::fromUtf8("Une restauration d'archive a été interrompue. Elle a été annulée : les banques "
+        text = Tr(QString::fromUtf8("Une restauration d'archive a été interrompue. Elle a été annulée : les banques "
                                     "d'exercices et les séances d'entraînement sont comme avant la restauration."),
                   "A restore of a backup was interrupted. It has been undone: the drill banks and practice plans are "
-                  "as they were before the restore."),
-               vbOKOnly | vbInformation, title);
-        return;
+                  "as they were before the restore.");
+        break;
     case RestoreRecovery::Kept:
-        MsgBox(Tr(QString::fromUtf8("Une restauration d'archive a été interrompue et n'a pu être ni terminée ni "
+        text = Tr(QString::fromUtf8("Une restauration d'archive a été interrompue et n'a pu être ni terminée ni "
                                     "annulée. Ses fichiers ont été placés dans le dossier %1."),
                   "A restore of a backup was interrupted and could be neither completed nor undone. Its files were "
                   "moved into the folder %1.")
-                   .arg(QDir::toNativeSeparators(RecoveredFolder())),
-               vbOKOnly | vbExclamation, title);
-        return;
+                   .arg(QDir::toNativeSeparators(RecoveredFolder()));
+        break;
     }
+    MsgBox(text, vbOKOnly | (recovery == RestoreRecovery::Kept ? vbExclamation : vbInformation),
+           Tr("Archivage", "Backup"));
 }
 
 RestoreRecovery Recover() {

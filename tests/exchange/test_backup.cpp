@@ -71,15 +71,6 @@ void MakeArchive(const QString& path, const QString& header, const std::vector<E
     zip.WriteZip();
 }
 
-// What a user's library holds on disk: the drill-bank folder and the practice files.
-std::map<QString, QByteArray> LibraryFiles() {
-    std::map<QString, QByteArray> files;
-    for (auto& [name, bytes] : FolderFiles(DrillDBFolder())) files["DrillDB/" + name] = bytes;
-    for (const QString& name : QDir(ProgramFolder()).entryList({"PInf*.tth", "practFil.tth"}, QDir::Files))
-        files[name] = FileBytes(ProgramFolder() + "/" + name);
-    return files;
-}
-
 std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
     for (auto& [name, bytes] : files) bytes = WithoutDates(name, bytes);
     return files;
@@ -90,15 +81,6 @@ QString Header(int banks, int practices, const QString& version = "4") {
         .arg(version)
         .arg(banks)
         .arg(practices);
-}
-
-// Writes the library's files (as LibraryFiles() names them) into the program
-// folder, as if it had been made there.
-void PutLibraryFiles(const std::map<QString, QByteArray>& files) {
-    for (const auto& [name, bytes] : files) {
-        QDir().mkpath(QFileInfo(ProgramFolder() + "/" + name).absolutePath());
-        WriteBytes(ProgramFolder() + "/" + name, bytes);
-    }
 }
 
 // Changes an entry's fields where the zip tool stores them: `central` and
@@ -353,6 +335,7 @@ void BackupTest::craftedBackupsAreRefused_data() {
     QTest::newRow("more practices announced") << "header 3 40" << "its header announces 3 drill bank(s) and 40 practice plan(s), but it holds 3 and 2";
     QTest::newRow("no bank announced, banks held") << "header 0 2" << "its header announces no drill bank, yet it holds \"DBAutoBack.tth\"";
     QTest::newRow("nothing announced, all held") << "header 0 0" << "its header announces no drill bank, yet it holds";
+    QTest::newRow("all announced, nothing held") << "nothing" << "the catalogue of the drill banks is missing";
     QTest::newRow("no practice announced, practices held") << "header 3 0" << "its header announces no practice plan, yet it holds \"practFil.tth\"";
     // Members that are no plain file, or there twice.
     QTest::newRow("a symbolic link") << "type PFDB1Fld/PFDR1.tth link" << "the member \"PFDB1Fld/PFDR1.tth\" is not a plain file";
@@ -389,6 +372,7 @@ void BackupTest::craftedBackupsAreRefused() {
     if (words[0] == "big") entry(words[1]).data = QByteArray(words[2].toInt() * 1024 * 1024, '\0');
     if (words[0] == "lying") entry(words[1]).data = QByteArray(words[2].toInt() * 1024 * 1024, '\0');
     if (words[0] == "header") header = Header(words[1].toInt(), words[2].toInt());
+    if (craft == "nothing") entries.clear();
     if (words[0] == "twice") {
         Entry copy = entry(words[1].toLower() == "pfdball.tth" ? "PFDBAll.tth" : words[1]);
         copy.name = words[1];

@@ -31,32 +31,18 @@ constexpr int kDrillsPerBank = 98;
 constexpr int kPractices = 4;
 const char* const kKillStep = "PUCKFORGE_RESTORE_KILL_STEP";
 
-// The library as a user's disk holds it: the drill-bank folder and the
-// practice files, by their path in the program folder.
-std::map<QString, QByteArray> LibraryFiles() {
-    std::map<QString, QByteArray> files;
-    for (auto& [name, bytes] : FolderFiles(DrillDBFolder())) files["DrillDB/" + name] = bytes;
-    for (const QString& name : QDir(ProgramFolder()).entryList({"PInf*.tth", "practFil.tth"}, QDir::Files))
-        files[name] = FileBytes(ProgramFolder() + "/" + name);
-    return files;
-}
-
 // The program folder's library made exactly `files`, as before a restore.
 void PutLibrary(const std::map<QString, QByteArray>& files) {
     QDir(DrillDBFolder()).removeRecursively();
     QDir program(ProgramFolder());
     for (const QString& name : program.entryList({"PInf*.tth", "practFil.tth"}, QDir::Files)) program.remove(name);
-    for (const auto& [name, bytes] : files) {
-        QDir().mkpath(QFileInfo(program.filePath(name)).absolutePath());
-        WriteBytes(program.filePath(name), bytes);
-    }
+    PutLibraryFiles(files);
 }
 
 // What a restore or its recovery may leave in the program folder besides the library.
 QStringList LeftOver() {
-    QStringList left = QDir(ProgramFolder()).entryList({"RestoreStaging*", "*RestoreIntent*", "Recovered"},
-                                                       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    return left;
+    return QDir(ProgramFolder()).entryList({"RestoreStaging*", "*RestoreIntent*", "Recovered"},
+                                           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 // --- The child: restores the backup, killed at the step its environment names ---
