@@ -186,7 +186,14 @@ void ContainerReader::StartMembers() {
     zip_.NextEntry(data);
 }
 
-qint64 MemberCap(MemberKind kind) { return kind == MemberKind::Text ? kMaxTextMemberBytes : kMaxPictureMemberBytes; }
+qint64 MemberCap(MemberKind kind) {
+    switch (kind) {
+    case MemberKind::Text: return kMaxTextMemberBytes;
+    case MemberKind::Picture: return kMaxPictureMemberBytes;
+    case MemberKind::Catalogue: return kMaxCatalogueMemberBytes;
+    }
+    return kMaxPictureMemberBytes;
+}
 
 namespace {
 ZipEntry TakeNext(ZipArchive& zip) {

@@ -20,6 +20,7 @@
 #include <set>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace pf {
 
@@ -139,10 +140,10 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite)) RaiseSaveFailure(FailureOfLastError(), target);
     if (file.write(data) != data.size() || !file.resize(data.size()) || !file.flush()) {
-        const QFileDevice::FileError error = file.error();
+        const SaveFailure failure = FailureOfWrite(file);
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
-        RaiseSaveFailure(error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess, target);
+        RaiseSaveFailure(failure, target);
     }
 }
 
@@ -352,12 +353,15 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
                                     .arg(size)
                                     .arg(limit));
     };
-    // Refused on its stated size, before anything is unpacked.
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limit) throw tooLarge(stat.size);
+    // Refused on its stated size, before anything is unpacked; and while it is
+    // unpacked, as soon as it gives more than it says it holds.
+    const bool sized = stat.valid & ZIP_STAT_SIZE;
+    if (sized && stat.size > limit) throw tooLarge(stat.size);
+    const zip_uint64_t most = sized ? stat.size : limit;
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
     QByteArray data;
-    if (stat.valid & ZIP_STAT_SIZE) data.reserve(qsizetype(stat.size));
+    if (sized) data.reserve(qsizetype(stat.size));
     char buffer[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
@@ -367,8 +371,12 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
             throw failure;
         }
         if (got == 0) break;
-        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > limit) {
+        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > most) {
             zip_fclose(file);
+            if (sized)
+                throw ZipEntryTooLarge(kZipInvalidArchive, QString("Entry larger than its stated size: %1 (%2 bytes stated)")
+                                                               .arg(entry.name)
+                                                               .arg(stat.size));
             throw tooLarge(zip_uint64_t(data.size()) + zip_uint64_t(got));
         }
         data.append(buffer, qsizetype(got));
@@ -390,6 +398,21 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, q
     const QString target = folder + "/" + name;
     WriteWorkingCopy(target, data);
     return target;
+}
+
+bool ZipArchive::IsPlainFile(const ZipEntry& entry) const {
+    if (!archive_) throw NotOpen();
+    if (entry.name.endsWith('/')) return false;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive_, zip_uint64_t(entry.index), 0, &system, &attributes) < 0)
+        throw ArchiveError(archive_, "Cannot read " + entry.name);
+    if (system == ZIP_OPSYS_UNIX) {
+        const zip_uint32_t type = (attributes >> 16) & S_IFMT;
+        return type == 0 || type == S_IFREG;
+    }
+    // The other systems follow MS-DOS, whose attribute 0x10 marks a folder.
+    return (attributes & 0x10) == 0;
 }
 
 void ZipArchive::ExtractAll(const QString& folder) const { ExtractMatching(folder, "*"); }

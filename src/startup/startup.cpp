@@ -28,6 +28,7 @@
 #include "drills/drill_template.h"
 #include "model/number_text.h"
 #include "drills/template_list.h"
+#include "exchange/restore_commit.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/program_application.h"
@@ -553,6 +554,9 @@ const StartStep kStartSteps[] = {
          gColorPicks = {};
      }},
     {"paths and file labels", [](StartRun&) { SetPathsAndLabels(); }},
+    // Before anything reads the library: a restore cut short is finished or
+    // undone, so the library is wholly the old one or wholly the backup's.
+    {"a restore cut short", [](StartRun&) { FinishInterruptedRestore(); }},
     // The goal pictures the rink drawing merges are the program's own drawings.
     {"goal pictures", [](StartRun&) { WriteMissingGoalPictures(ProgramFolder()); }},
     {"drawing values", [](StartRun&) { SetDrawingStartValues(); }},

@@ -11,6 +11,7 @@
 #include "app/user_prefs.h"
 #include "drills/drill_template.h"
 #include "core/run_time_error.h"
+#include "model/file_container.h"
 #include "platform/zip_archive.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
@@ -470,6 +471,8 @@ void TestDrillTemplate::damagedTemplateChangesNothing_data() {
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("not a template") << QByteArray("PK\x03\x04 cut short");
     QTest::newRow("container cut short") << QByteArray();  // written in the test
+    // Refused on its size field, before it is unpacked, as a drill's text is.
+    QTest::newRow("container larger than a drill can be") << QByteArray();
 }
 
 // A damaged template is named in a message and the slot stays as it was: no
@@ -479,11 +482,13 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     ErrorReportCatcher errors;
     FillDrill(31, 1);
     const SlotSnapshot before = Snapshot(31, true);
-    if (QString(QTest::currentDataTag()) == "container cut short") {
+    const QString tag = QTest::currentDataTag();
+    if (tag.startsWith("container")) {
         Templ t;
         const QString member = SlotWorkingFile(31, "Dr");
         const QByteArray whole = ("Puckforge Drills\r\n4.17\r\n4.1\r\n" + RinkLines(t) + Rows(t, true)).toUtf8();
-        WriteBytes(member, whole.left(whole.size() / 3));
+        if (tag == "container cut short") WriteBytes(member, whole.left(whole.size() / 3));
+        else WriteBytes(member, whole + QByteArray(kMaxTextMemberBytes + 1, ' '));
         ZipArchive zip;
         zip.NewZip(folder_ + "/Short.pft");
         zip.AppendString("data", "Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=3@?@");
@@ -504,6 +509,7 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     QCOMPARE(DialogsShown().at(0).title, QString("Erreur patron"));
     QCOMPARE(errors.Descriptions(), QStringList{});
     QVERIFY(Snapshot(31, true) == before);
+    QVERIFY(QFileInfo(ScratchFolder() + "/PFDBEx/" + QFileInfo(SlotWorkingFile(31, "Dr")).fileName()).size() < 1024 * 1024);
     // The same template checked before a sheet is cleared for it: a message at most.
     ClearDialogsShown();
     TemplateReadyForSheet("Short.pft");

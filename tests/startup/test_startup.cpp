@@ -1,6 +1,10 @@
 // Start-up: command line, hand-off to a running instance, start values, first
 // run, upgrade of older installations, and whole starts.
 #include "banks/all_banks_catalogue.h"
+#include "banks/bank_operations.h"
+#include "exchange/backup_archive.h"
+#include "exchange/restore_commit.h"
+#include "platform/progress_window.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -59,6 +63,35 @@ bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
 // Gives the instance lock back before the scratch program folder goes.
 struct LockRelease {
     ~LockRelease() { ReleaseInstanceLock(); }
+};
+
+// A program folder as an installation leaves it after its first run, with
+// neither tutorial, tip nor start-up window; Again() starts the program anew
+// on it, its messages scripted.
+class RepeatedStarts {
+public:
+    RepeatedStarts() {
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+    }
+    void Again() const {
+        ReleaseInstanceLock();
+        UnloadMainForm();
+        ClearDialogsShown();
+        QCOMPARE(Main({}), StartOutcome::Running);
+    }
+    QString Home() const { return stores_.home(); }
+    QString Root() const { return stores_.root(); }
+
+private:
+    test::ScratchStores stores_;
+    LockRelease release_;
+    test::ScriptedDialogs dialogs_;
 };
 
 // Closes every modal window a start opens and keeps their names.
@@ -547,71 +580,41 @@ private slots:
     // start moves their files into Recovered and says so, and the toolbar
     // counts the drills the bank holds as read, at this start and the next.
     void toolbarCountsTheBankAsRead() {
-        test::ScratchStores stores;
-        LockRelease release;
-        QVERIFY(InstallProgramFolder());
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
-        Write(kUserPrefsKey, "StartUpPref", "3");
-        test::ScriptedDialogs dialogs;
-        const auto start = [] {
-            ReleaseInstanceLock();
-            UnloadMainForm();
-            ClearDialogsShown();
-            QCOMPARE(Main({}), StartOutcome::Running);
-        };
+        RepeatedStarts starts;
         const auto shownCount = [] {
             const auto* count = gMainForm ? gMainForm->findChild<QLabel*>("EnBanque") : nullptr;
             return count ? count->text() : QString("<none>");
         };
-        start();  // a new library: one empty bank
+        starts.Again();  // a new library: one empty bank
         QCOMPARE(shownCount(), QString("0"));
-        const QString bank = stores.home() + "/DrillDB/PFDB1Fld";
+        const QString bank = starts.Home() + "/DrillDB/PFDB1Fld";
         gBanks[1][kBankDrillCount] = NumText(3);
         WriteDbAllInfo();
         for (const char* file : {"PFDR1.tth", "PFDR2.tth", "PFDR3.tth"}) Touch(bank + "/" + file);
         QVERIFY(QFile::remove(bank + "/PFDBInfo.tth"));
-        start();
+        starts.Again();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
                  qPrintable(MessagesShown()[0]));
-        QVERIFY(QFile::exists(stores.home() + "/Recovered/PFDB1Fld/PFDR2.tth"));
+        QVERIFY(QFile::exists(starts.Home() + "/Recovered/PFDB1Fld/PFDR2.tth"));
         QCOMPARE(shownCount(), QString("0"));
-        start();
+        starts.Again();
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(shownCount(), QString("0"));
         QCOMPARE(gBanks[1][kBankDrillCount].trimmed(), QString("0"));
     }
 
     void unlistedFilesGoIntoRecovered() {
-        test::ScratchStores stores;
-        LockRelease release;
-        QVERIFY(InstallProgramFolder());
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
-        Write(kUserPrefsKey, "StartUpPref", "3");
-        test::ScriptedDialogs dialogs;
-        const auto start = [] {
-            ReleaseInstanceLock();
-            UnloadMainForm();
-            ClearDialogsShown();
-            QCOMPARE(Main({}), StartOutcome::Running);
-        };
-        start();  // a new library: one empty bank
+        RepeatedStarts starts;
+        starts.Again();  // a new library: one empty bank
         QVERIFY(MessagesShown().isEmpty());
-        const QString program = stores.home(), bank = program + "/DrillDB/PFDB1Fld";
+        const QString program = starts.Home(), bank = program + "/DrillDB/PFDB1Fld";
         QVERIFY(IsDir(bank));
         for (const QString& file : {bank + "/PFDR7.tth", program + "/DrillDB/PFDB9Fld/PFDBInfo.tth",
                                     program + "/DrillDB/PFDB9Fld/PFDR1.tth", program + "/PInf5.tth",
                                     bank + "/notes.txt", program + "/PInf5.tth.backup"})
             Touch(file);
-        start();
+        starts.Again();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
                  qPrintable(MessagesShown()[0]));
@@ -625,13 +628,53 @@ private slots:
         QVERIFY(QFile::exists(program + "/PInf5.tth.backup"));
         QVERIFY(QFile::exists(bank + "/PFDBInfo.tth"));
         // Said once: the next start finds nothing to move. A second file of the same name keeps both.
-        start();
+        starts.Again();
         QVERIFY(MessagesShown().isEmpty());
         Touch(program + "/PInf5.tth");
-        start();
+        starts.Again();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
         QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
+    }
+
+    // A restore cut short while it put the backup's files in place is
+    // finished by the next start before the library is read: the bank list is
+    // the backup's, the start says so and nothing goes into Recovered. A
+    // staging folder that no record names is removed without a word.
+    void aRestoreCutShortIsFinishedBeforeTheLibraryIsRead() {
+        RepeatedStarts starts;
+        SetProgressPause(0);
+        starts.Again();  // a new library: one empty bank
+        const QStringList before = BankNames();
+        QVERIFY(CreateBank("Club") != 0);
+        const QString backup = starts.Root() + "/CLUB.PFA";
+        QCOMPARE(WriteBackupFile(backup, BackupChoice::DrillsOnly), QString());
+        DeleteBank(2);
+        QCOMPARE(BankNames(), before);
+        // Cut short after its record and a few moves, as a kill would.
+        struct Killed {};
+        SetRestoreStepHook([](int step) {
+            if (step == 4) throw Killed{};
+        });
+        QVERIFY_THROWS_EXCEPTION(Killed, RestoreBackupArchive(backup));
+        SetRestoreStepHook(nullptr);
+        CloseProgress();
+        QVERIFY(RestoreRecordPending());
+        starts.Again();
+        QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8(
+                                      "Une restauration d'archive a été interrompue. Elle a été terminée : les banques "
+                                      "d'exercices et les séances d'entraînement qu'elle contenait sont celles de "
+                                      "l'archive.")});
+        QCOMPARE(BankNames(), before + QStringList{"Club"});
+        QVERIFY(!RestoreRecordPending());
+        QVERIFY(!IsDir(starts.Home() + "/Recovered"));
+        QCOMPARE(QDir(starts.Home()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+        // A staging folder without a record: nothing had moved.
+        Touch(starts.Home() + "/RestoreStaging-a1B2c3/DrillDB/PFDBAll.tth");
+        starts.Again();
+        QVERIFY(MessagesShown().isEmpty());
+        QVERIFY(!IsDir(starts.Home() + "/RestoreStaging-a1B2c3"));
+        QCOMPARE(BankNames(), before + QStringList{"Club"});
     }
 
 private:
