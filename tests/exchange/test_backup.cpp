@@ -8,6 +8,7 @@
 #include "exchange/backup_restore.h"
 #include "exchange/exchange_archive.h"
 #include "exchange_fixture.h"
+#include "zip_forms.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -111,6 +112,8 @@ private slots:
     void headerItems_data();
     void headerItems();
     void progressTitle();
+    void backupInEitherAesFormRestores_data();
+    void backupInEitherAesFormRestores();
 };
 
 void BackupTest::backupListsTheLibraryInTheFormatsOrder() {
@@ -329,5 +332,56 @@ void BackupTest::progressTitle() {
     QCOMPARE(RestoreProgressTitle(3, 5), QString("Restoring backup of 3 drill bank and of 5 practice plan(s)."));
 }
 
+// A backup re-packed by another zip tool, its members in the AE-2 form of AES
+// (CRC 0, the authentication code alone), restores as the AE-1 form the
+// program writes; under another password it is refused and changes nothing.
+void BackupTest::backupInEitherAesFormRestores_data() {
+    QTest::addColumn<bool>("ae2");
+    QTest::addColumn<bool>("otherPassword");
+    QTest::newRow("AE-1") << false << false;
+    QTest::newRow("AE-2") << true << false;
+    QTest::newRow("AE-2, another password") << true << true;
+}
+
+void BackupTest::backupInEitherAesFormRestores() {
+    QFETCH(bool, ae2);
+    QFETCH(bool, otherPassword);
+    ExchangeLibrary lib;
+    Library(lib);
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    if (otherPassword) {
+        const std::vector<Entry> entries = EntriesOf(file);
+        const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));
+        ZipArchive zip;
+        zip.NewZip(file);
+        zip.AppendString("data", header);
+        for (const Entry& e : entries) zip.AppendData(e.name, e.data);
+        zip.SetEncryption(1);
+        zip.SetPassword("another password");
+        zip.WriteZip();
+    }
+    if (ae2) QVERIFY(RewriteAsAe2(file));
+    std::map<QString, QByteArray> before = LibraryFiles();
+    before.erase("DrillDB/PFDB9Fld/PFDR1.tth");
+    before.erase("DrillDB/PFDBAll-2025.damaged");
+    QTemporaryDir other;
+    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
+    InstallProgramFolder();
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    const std::map<QString, QByteArray> empty = LibraryFiles();
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QCOMPARE(outcome.changed, !otherPassword);
+    if (otherPassword) {
+        QVERIFY(!outcome.refusal.isEmpty());
+        QCOMPARE(LibraryFiles(), empty);
+    } else {
+        ReadLibraryAgain();
+        QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
+    }
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
 QTEST_MAIN(BackupTest)
 #include "test_backup.moc"
+
