@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <algorithm>
+
 namespace pf::test {
 
 class SmallFileSystem {
@@ -24,8 +26,9 @@ public:
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
     bool Mounted() const { return mounted_; }
-    // Writes a filler file until no byte more goes in.
-    void Fill() {
+    // Writes a filler file until no byte more goes in, then gives back the
+    // last `leave` bytes (whole pages of 4096 bytes).
+    void Fill(qint64 leave = 0) {
         QFile filler(Filler());
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
         const QByteArray block(4096, 'x');
@@ -33,6 +36,7 @@ public:
         }
         while (filler.write("x", 1) == 1) {
         }
+        if (leave > 0) filler.resize(std::max<qint64>(filler.size() - leave, 0));
     }
     void Free() { QFile::remove(Filler()); }
     QString Filler() const { return folder_ + "/.filler"; }

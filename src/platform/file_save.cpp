@@ -25,9 +25,10 @@ SaveFault& Fault() {
 
 SaveFailure FaultAt(const QString& target) { return Fault() ? Fault()(target) : SaveFailure::None; }
 
-// Qt reports a write that found no room as a resource error.
+// Qt reports a write that found no room as a resource error; a quota, or a
+// close that found no room, only through the system's error.
 SaveFailure FailureOf(QFileDevice::FileError error) {
-    return error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess;
+    return error == QFileDevice::ResourceError ? SaveFailure::NoSpace : FailureOfLastError();
 }
 
 SaveFailure Rename(const QString& newFile, const QString& target) {
@@ -43,9 +44,8 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
     QFile file(path);
     // Unbuffered: a full disk shows at the write, not in a close nobody checks.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return FailureOfLastError();
-    SaveFailure failure = SaveFailure::None;
-    if (file.write(bytes) != bytes.size()) failure = FailureOf(file.error());
-    else if (sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
+    SaveFailure failure = WriteAll(file, bytes);
+    if (failure == SaveFailure::None && sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
     if (failure == SaveFailure::None) failure = FaultAt(target);
     file.close();
     if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOf(file.error());
@@ -56,6 +56,17 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
 
 SaveFailure FailureOfLastError() {
     return errno == ENOSPC || errno == EDQUOT ? SaveFailure::NoSpace : SaveFailure::NoAccess;
+}
+
+SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    // A write cut short by a disk that is full says nothing of why; the next
+    // one finds no room at all and fails with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return FailureOf(file.error());
+        done += qsizetype(written);
+    }
+    return SaveFailure::None;
 }
 
 SaveFailure SaveFile(const QString& target, const QByteArray& bytes, bool sync) {

@@ -6,6 +6,7 @@
 // program's own (".<name>.pf-save-XXXXXX"); the next save of a file of that kind
 // removes it.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <functional>
 
@@ -41,6 +42,10 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target);
 
 // The failure of a file that could not be written, from the system's error.
 SaveFailure FailureOfLastError();
+// Writes all of `bytes` into a file opened unbuffered (QIODevice::Unbuffered,
+// so that a full disk shows at the write); the failure, NoSpace when the disk
+// has no room left, however much of the bytes went in before.
+SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes);
 
 // Test seam: asked when the new file of a save of `target` is flushed and
 // closed; what it answers makes that save fail there, as a full disk or a

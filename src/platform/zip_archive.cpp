@@ -179,12 +179,13 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // Written over the old copy and cut to length: freeing the old copy's
     // blocks first costs more than the write itself.
     QFile file(target);
-    if (!file.open(QIODevice::ReadWrite)) RaiseSaveFailure(FailureOfLastError(), target);
-    if (file.write(data) != data.size() || !file.resize(data.size()) || !file.flush()) {
-        const QFileDevice::FileError error = file.error();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) RaiseSaveFailure(FailureOfLastError(), target);
+    SaveFailure failure = WriteAll(file, data);
+    if (failure == SaveFailure::None && !file.resize(data.size())) failure = FailureOfLastError();
+    if (failure != SaveFailure::None) {
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
-        RaiseSaveFailure(error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess, target);
+        RaiseSaveFailure(failure, target);
     }
 }
 
