@@ -153,7 +153,7 @@ bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& r
 
 // Which entries, in the central directory's order, are in the AE-2 form of
 // WinZip AES (vendor version 2 in their 0x9901 extra field).
-std::vector<bool> KeepNoCrc(const QString& path) {
+std::vector<bool> Ae2Entries(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray b = file.readAll();
@@ -424,7 +424,7 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
 }
 
 bool ZipArchive::VouchedByCodeAlone(int index, const zip_stat_t& stat) const {
-    if (!ae2Entries_) ae2Entries_ = KeepNoCrc(path_);
+    if (!ae2Entries_) ae2Entries_ = Ae2Entries(path_);
     if (size_t(index) >= ae2Entries_->size() || !(*ae2Entries_)[size_t(index)]) return false;
     const int keyBytes = AesKeyBytes(stat.encryption_method);
     if (keyBytes == 0 || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > zip_uint64_t(kMaxEntryBytes)) return false;

@@ -73,6 +73,22 @@ std::map<QString, QByteArray> LibraryFiles() {
     return files;
 }
 
+// What a backup of Library() takes of the user's files: all but the folder
+// the catalogue does not list and the damaged catalogue kept aside.
+std::map<QString, QByteArray> BackedUpFiles() {
+    std::map<QString, QByteArray> files = LibraryFiles();
+    files.erase("DrillDB/PFDB9Fld/PFDR1.tth");
+    files.erase("DrillDB/PFDBAll-2025.damaged");
+    return files;
+}
+
+// An empty program folder in `other`, as on a new computer.
+void UseEmptyProgramFolder(const QTemporaryDir& other) {
+    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
+    InstallProgramFolder();
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+}
+
 std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
     for (auto& [name, bytes] : files) bytes = WithoutDates(name, bytes);
     return files;
@@ -145,14 +161,9 @@ void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
     Library(lib);
     const QString file = lib.Out("SAUVEGARDE.PFA");
     QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
-    std::map<QString, QByteArray> before = LibraryFiles();
-    before.erase("DrillDB/PFDB9Fld/PFDR1.tth");
-    before.erase("DrillDB/PFDBAll-2025.damaged");
-    // An empty program folder, as on a new computer.
+    const std::map<QString, QByteArray> before = BackedUpFiles();
     QTemporaryDir other;
-    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
-    InstallProgramFolder();
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    UseEmptyProgramFolder(other);
     const RestoreOutcome outcome = RestoreBackupArchive(file);
     QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
     QCOMPARE(int(outcome.banks), 3);
@@ -362,13 +373,9 @@ void BackupTest::backupInEitherAesFormRestores() {
         zip.WriteZip();
     }
     if (ae2) QVERIFY(RewriteAsAe2(file));
-    std::map<QString, QByteArray> before = LibraryFiles();
-    before.erase("DrillDB/PFDB9Fld/PFDR1.tth");
-    before.erase("DrillDB/PFDBAll-2025.damaged");
+    const std::map<QString, QByteArray> before = BackedUpFiles();
     QTemporaryDir other;
-    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
-    InstallProgramFolder();
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    UseEmptyProgramFolder(other);
     const std::map<QString, QByteArray> empty = LibraryFiles();
     const RestoreOutcome outcome = RestoreBackupArchive(file);
     QCOMPARE(outcome.changed, !otherPassword);
