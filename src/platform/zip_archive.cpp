@@ -427,7 +427,9 @@ bool ZipArchive::VouchedByCodeAlone(int index, const zip_stat_t& stat) const {
     if (!ae2Entries_) ae2Entries_ = Ae2Entries(path_);
     if (size_t(index) >= ae2Entries_->size() || !(*ae2Entries_)[size_t(index)]) return false;
     const int keyBytes = AesKeyBytes(stat.encryption_method);
-    if (keyBytes == 0 || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > zip_uint64_t(kMaxEntryBytes)) return false;
+    // A stored length beyond the archive's own is no entry's.
+    if (keyBytes == 0 || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > zip_uint64_t(QFileInfo(path_).size()))
+        return false;
     // The entry as stored, read to its stated length and no further.
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), ZIP_FL_ENCRYPTED);
     if (!file) return false;
