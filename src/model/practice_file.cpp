@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
+#include "model/logo_lock_values.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
@@ -22,8 +23,10 @@ namespace {
 
 QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), name); }
 
-// Header strings 5 and 10: "Yes" while the left or the right header logo is shown.
-bool HeaderLogoShown() { return !gHeaderPictures[5].isEmpty() || !gHeaderPictures[10].isEmpty(); }
+// "Yes" in the header strings while the left or the right header logo is shown.
+bool HeaderLogoShown() {
+    return !gHeaderPictures[kHeaderLeftPresent].isEmpty() || !gHeaderPictures[kHeaderRightPresent].isEmpty();
+}
 
 // A picture packed from memory under its name, or the placeholder picture in
 // its place when it holds none, so that the entries after it keep their places.
