@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <algorithm>
+
 namespace pf::test {
 
 class SmallFileSystem {

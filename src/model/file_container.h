@@ -66,6 +66,8 @@ public:
     void AddHeader(const QString& header);
     // Adds a file from disk (no sub-folders).
     void AddMember(const QString& path);
+    // Adds a member from memory under this name (a picture needs no scratch file).
+    void AddMemberData(const QString& name, const QByteArray& data);
     // Encrypts, sets the password, writes, closes and opens the file to every
     // user of the computer; false when the file was not written.
     bool Finish();
@@ -138,6 +140,9 @@ void OpenContainer(ZipArchive& zip, const QString& path);
 
 // Copies a file over target (written beside it and renamed).
 void ReplaceWithFile(const QString& source, const QString& target);
+// A picture as the bitmap a container holds; empty when there is none or it
+// cannot be encoded.
+QByteArray BitmapBytes(const QImage& picture);
 // Loads a picture file or a picture's bytes; false (and the image unchanged)
 // when the loader refuses it.
 bool LoadPicture(const QString& path, QImage& image);

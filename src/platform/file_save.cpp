@@ -40,9 +40,8 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
     QFile file(path);
     // Unbuffered: a full disk shows at the write, not in a close nobody checks.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return FailureOfLastError();
-    SaveFailure failure = SaveFailure::None;
-    if (file.write(bytes) != bytes.size()) failure = FailureOfWrite(file);
-    else if (sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
+    SaveFailure failure = WriteAll(file, bytes);
+    if (failure == SaveFailure::None && sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
     if (failure == SaveFailure::None) failure = FaultAt(target);
     file.close();
     if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOfWrite(file);
@@ -56,8 +55,10 @@ SaveFailure FailureOfLastError() {
 }
 
 SaveFailure FailureOfWrite(const QFileDevice& file) {
+    // Qt tells no room as a resource error; a quota, or a write it cut short,
+    // only through the system's error.
     if (file.error() == QFileDevice::ResourceError) return SaveFailure::NoSpace;
-    return file.error() == QFileDevice::NoError ? FailureOfLastError() : SaveFailure::NoAccess;
+    return FailureOfLastError();
 }
 
 bool SyncFolder(const QString& folder) {
@@ -74,6 +75,17 @@ bool SyncFileSystem(const QString& path) {
     const bool synced = ::syncfs(handle) == 0;
     ::close(handle);
     return synced;
+}
+
+SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    // A write cut short by a disk that is full says nothing of why; the next
+    // one finds no room at all and fails with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return FailureOfWrite(file);
+        done += qsizetype(written);
+    }
+    return SaveFailure::None;
 }
 
 SaveFailure SaveFile(const QString& target, const QByteArray& bytes, bool sync) {

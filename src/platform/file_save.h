@@ -56,6 +56,10 @@ bool SyncFolder(const QString& folder);
 // Makes everything written to the file system that holds `path` last, file
 // contents and names alike; false when the system could not.
 bool SyncFileSystem(const QString& path);
+// Writes all of `bytes` into a file opened unbuffered (QIODevice::Unbuffered,
+// so that a full disk shows at the write); the failure, NoSpace when the disk
+// has no room left, however much of the bytes went in before.
+SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes);
 
 // Test seam: asked when the new file of a save of `target` is flushed and
 // closed; what it answers makes that save fail there, as a full disk or a

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct zip;
+struct zip_stat;
 
 namespace pf {
 
@@ -102,6 +104,9 @@ private:
         QByteArray data;
     };
     void Report(int percent) const;
+    // An entry of the AE-2 form keeps no CRC, so the CRC check of its data
+    // fails: the data stands when the entry's authentication code holds.
+    bool VouchedByCodeAlone(int index, const zip_stat& stat) const;
 
     zip* archive_ = nullptr;       // the archive being read
     QString path_;
@@ -113,6 +118,7 @@ private:
     int walk_ = -1;
     ProgressHandler progress_;
     mutable int lastPercent_ = -1;
+    mutable std::optional<std::vector<bool>> ae2Entries_;  // read from the file when first asked
 };
 
 }  // namespace pf

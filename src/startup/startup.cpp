@@ -30,6 +30,7 @@
 #include "drills/template_list.h"
 #include "exchange/restore_commit.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/program_application.h"
 #include "platform/printer.h"
@@ -171,8 +172,11 @@ void CopyFolder(const QString& from, const QString& to) {
             MakeFolder(target);
             continue;
         }
-        if (QFileInfo::exists(target) && !QFile::remove(target)) throw RunTimeError::PermissionDenied(target);
-        if (!QFile::copy(source, target)) throw RunTimeError::PermissionDenied(target);
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
+        // A full disk is told as that, and never leaves half a copy.
+        const SaveFailure failure = SaveFile(target, in.readAll(), false);
+        if (failure != SaveFailure::None) RaiseSaveFailure(failure, target);
     }
 }
 

@@ -138,6 +138,7 @@ private slots:
     void olderFormTransferAndPractice();
     void damagedTemplateChangesNothing_data();
     void damagedTemplateChangesNothing();
+    void everyDamageIsAMessageNeverAnErrorReport();
     void newerTemplateIsRefused();
     void missingTemplateAsksAgain();
     void noUsableTemplateOpensAnEmptySheet();
@@ -515,6 +516,40 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     TemplateReadyForSheet("Short.pft");
     QVERIFY(MessagesShown().size() <= 1);
     QCOMPARE(errors.Descriptions(), QStringList{});
+}
+
+// A template cut at the end of any of its lines, or with any line made "x"
+// or a number beyond 16 bits: it reads, or a message names it; never the
+// error report of a run-time error ("62 Input past end of file").
+void TestDrillTemplate::everyDamageIsAMessageNeverAnErrorReport() {
+    ErrorReportCatcher errors;
+    const QString named = QString::fromUtf8("« Bad » n'est pas un patron d'exercice lisible. Rien n'a été changé.");
+    const QByteArray text = TextTemplate(Templ{});
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast();  // after the last line end
+    std::vector<std::pair<QString, QByteArray>> damaged;
+    for (int n = 0; n < lines.size(); ++n) damaged.push_back({QString("cut after line %1").arg(n), lines.mid(0, n).join('\n') + (n ? "\n" : "")});
+    for (int i = 3; i < lines.size(); ++i)
+        for (const QByteArray& value : {QByteArray("x\r"), QByteArray("123456789\r")}) {
+            QList<QByteArray> changed = lines;
+            changed[i] = value;
+            damaged.push_back({QString("line %1 set to %2").arg(i + 1).arg(QString::fromUtf8(value.trimmed())), changed.join('\n') + '\n'});
+        }
+    QStringList wrong;
+    int refused = 0;
+    for (const auto& [where, bytes] : damaged) {
+        FillDrill(31, 1);
+        Write("Bad.pft", bytes);
+        ClearDialogsShown();
+        errors.reports.clear();
+        Open(31, "Bad.pft", 0);
+        const bool cut = where.startsWith("cut");
+        if (!errors.Descriptions().isEmpty()) wrong << where + ": " + errors.Descriptions().join("; ");
+        else if (cut && MessagesShown() != QStringList{named}) wrong << where + ": " + MessagesShown().join("; ");
+        refused += MessagesShown().contains(named);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join("\n")));
+    QVERIFY(refused > lines.size());
 }
 
 void TestDrillTemplate::newerTemplateIsRefused() {

@@ -14,6 +14,7 @@
 #include "platform/progress_window.h"
 #include "exchange_fixture.h"
 #include "small_file_system.h"
+#include "zip_forms.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -69,6 +70,21 @@ void MakeArchive(const QString& path, const QString& header, const std::vector<E
     zip.SetEncryption(1);
     zip.SetPassword(password);
     zip.WriteZip();
+}
+
+// What a backup of Library() takes of the library's files `library`: all but
+// the folder the catalogue does not list and the damaged catalogue kept aside.
+std::map<QString, QByteArray> BackedUpFiles(std::map<QString, QByteArray> library) {
+    library.erase("DrillDB/PFDB9Fld/PFDR1.tth");
+    library.erase("DrillDB/PFDBAll-2025.damaged");
+    return library;
+}
+
+// An empty program folder in `other`, as on a new computer.
+void UseEmptyProgramFolder(const QTemporaryDir& other) {
+    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
+    InstallProgramFolder();
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
 }
 
 std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
@@ -155,6 +171,8 @@ private slots:
     void headerItems_data();
     void headerItems();
     void progressTitle();
+    void backupInEitherAesFormRestores_data();
+    void backupInEitherAesFormRestores();
 
 private:
     // The library of Library() in the program folder of `lib`, read as a start reads it.
@@ -226,14 +244,9 @@ void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
     ExchangeLibrary lib;
     const QString file = lib.Out("SAUVEGARDE.PFA");
     WriteBytes(file, backup_);
-    std::map<QString, QByteArray> before = library_;
-    before.erase("DrillDB/PFDB9Fld/PFDR1.tth");
-    before.erase("DrillDB/PFDBAll-2025.damaged");
-    // An empty program folder, as on a new computer.
+    const std::map<QString, QByteArray> before = BackedUpFiles(library_);
     QTemporaryDir other;
-    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
-    InstallProgramFolder();
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    UseEmptyProgramFolder(other);
     const RestoreOutcome outcome = RestoreBackupArchive(file);
     QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
     QCOMPARE(int(outcome.banks), 3);
@@ -519,5 +532,51 @@ void BackupTest::progressTitle() {
     QCOMPARE(RestoreProgressTitle(3, 5), QString("Restoring backup of 3 drill bank and of 5 practice plan(s)."));
 }
 
+// A backup re-packed by another zip tool, its members in the AE-2 form of AES
+// (CRC 0, the authentication code alone), restores as the AE-1 form the
+// program writes; under another password it is refused and changes nothing.
+void BackupTest::backupInEitherAesFormRestores_data() {
+    QTest::addColumn<bool>("ae2");
+    QTest::addColumn<bool>("otherPassword");
+    QTest::newRow("AE-1") << false << false;
+    QTest::newRow("AE-2") << true << false;
+    QTest::newRow("AE-2, another password") << true << true;
+}
+
+void BackupTest::backupInEitherAesFormRestores() {
+    QFETCH(bool, ae2);
+    QFETCH(bool, otherPassword);
+    ExchangeLibrary lib;
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    WriteBytes(file, backup_);
+    if (otherPassword) {
+        const std::vector<Entry> entries = EntriesOf(file);
+        const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));
+        ZipArchive zip;
+        zip.NewZip(file);
+        zip.AppendString("data", header);
+        for (const Entry& e : entries) zip.AppendData(e.name, e.data);
+        zip.SetEncryption(1);
+        zip.SetPassword("another password");
+        zip.WriteZip();
+    }
+    if (ae2) QVERIFY(RewriteAsAe2(file));
+    const std::map<QString, QByteArray> before = BackedUpFiles(library_);
+    QTemporaryDir other;
+    UseEmptyProgramFolder(other);
+    const std::map<QString, QByteArray> empty = LibraryFiles();
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QCOMPARE(outcome.changed, !otherPassword);
+    if (otherPassword) {
+        QVERIFY(!outcome.refusal.isEmpty());
+        QCOMPARE(LibraryFiles(), empty);
+    } else {
+        ReadLibraryAgain();
+        QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
+    }
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
 QTEST_MAIN(BackupTest)
 #include "test_backup.moc"
+

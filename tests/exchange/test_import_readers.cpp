@@ -15,6 +15,7 @@
 #include "exchange/practice_import.h"
 #include "exchange/text_drill_records.h"
 #include "import_fixture.h"
+#include "zip_forms.h"
 #include "model/drill_text.h"
 #include "model/text_lines.h"
 #include "model/user_pref_values.h"
@@ -122,6 +123,8 @@ private slots:
     void damagedMemberIsNotTakenForAnOversizedOne();
     void unreadableDrillIsNamedAndTheOthersTaken_data();
     void unreadableDrillIsNamedAndTheOthersTaken();
+    void eitherAesFormImports_data();
+    void eitherAesFormImports();
     void textDrillsOfEveryVersion_data();
     void textDrillsOfEveryVersion();
     void twoZeroRecordMovesIntoTheCurrentLayout();
@@ -323,6 +326,45 @@ void ImportReadersTest::unreadableDrillIsNamedAndTheOthersTaken() {
     QCOMPARE(MessagesShown(), QStringList{two ? "Drills 1, 2 (of 3) of the import file cannot be read: they were not imported."
                                               : "Drill 2 (of 3) of the import file cannot be read: it was not imported."});
     QCOMPARE(DialogsShown().at(0).title, QString("Import error"));
+}
+
+// An exchange file re-packed by another zip tool, its members in the AE-2
+// form of AES (CRC 0, the authentication code alone), imports as the AE-1
+// form the program writes; under another password it is refused.
+void ImportReadersTest::eitherAesFormImports_data() {
+    QTest::addColumn<bool>("ae2");
+    QTest::addColumn<bool>("otherPassword");
+    QTest::newRow("AE-1") << false << false;
+    QTest::newRow("AE-2") << true << false;
+    QTest::newRow("AE-1, another password") << false << true;
+    QTest::newRow("AE-2, another password") << true << true;
+}
+
+void ImportReadersTest::eitherAesFormImports() {
+    QFETCH(bool, ae2);
+    QFETCH(bool, otherPassword);
+    ImportLibrary lib;
+    QString file = ExportThree(lib);
+    if (otherPassword) {
+        std::vector<CraftedMember> members;
+        for (const QString& name : {"Dr1.tth", "Dr2.tth", "Dr3.tth"}) members.push_back({name, MemberOf(file, name)});
+        const QString header = QString::fromUtf8(MemberOf(file, "data"));
+        file = lib.Out("repacked.pfe");
+        WriteCraftedArchive(file, header, members, "another password");
+    }
+    if (ae2) QVERIFY(RewriteAsAe2(file));
+    lib.Use(2);
+    if (otherPassword) {
+        RefusedByEveryOption(file, QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation "
+                                                     "Puckforge"));
+        QVERIFY(BankDrills(2).isEmpty());
+        return;
+    }
+    ScriptAnswer(int(vbOK));  // the completion notice
+    RunDrillImport(4, file);
+    QCOMPARE(MessagesShown(), QStringList{"       Importation terminée!       "});
+    QCOMPARE(BankDrills(2), BankDrills(1));
+    QCOMPARE(BankDrills(2).size(), 3);
 }
 
 void ImportReadersTest::textDrillsOfEveryVersion_data() {
