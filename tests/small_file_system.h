@@ -4,10 +4,13 @@
 // root and a system that allows it; where it cannot be mounted, Mounted() is
 // false and the test stands in for it with the save fault of the file layer.
 #include <QByteArray>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+
+#include <algorithm>
 
 namespace pf::test {
 
@@ -24,8 +27,9 @@ public:
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
     bool Mounted() const { return mounted_; }
-    // Writes a filler file until no byte more goes in.
-    void Fill() {
+    // Writes a filler file until no byte more goes in, then gives back
+    // `leaveFree` bytes of it.
+    void Fill(qint64 leaveFree = 0) {
         QFile filler(Filler());
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
         const QByteArray block(4096, 'x');
@@ -33,6 +37,7 @@ public:
         }
         while (filler.write("x", 1) == 1) {
         }
+        if (leaveFree > 0) filler.resize(std::max<qint64>(filler.size() - leaveFree, 0));
     }
     void Free() { QFile::remove(Filler()); }
     QString Filler() const { return folder_ + "/.filler"; }

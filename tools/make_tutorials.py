@@ -49,6 +49,8 @@ PLACES = {
     # The same on the left, the text high: room on its right for an arrow down
     # to the palette's navigation buttons, which it reaches left of the "<" above.
     "practice-left": (2, 196, 380, 140, 1, 330, 134),
+    # The same, shorter: a drill loaded in the section keeps most of its rink in sight.
+    "practice-left-low": (2, 232, 380, 104, 1, 330, 98),
     # The same, higher: above the template picker, which opens in the middle.
     "practice-high": (400, 26, 380, 128, 2, 330, 122),
     # The foot of the palette, its whole width: below the print window, which
@@ -70,7 +72,7 @@ POINTS = {
     # team box, the palette's Next Section, Load drill and Load template
     # buttons, and the title of a section's sheet.
     "drill-mode": (348, -15), "print-practice": (232, -15), "team": (250, 64),
-    "next-section": (420, 433), "load-drill": (606, 356), "load-template": (713, 356),
+    "next-section": (428, 435), "load-drill": (606, 356), "load-template": (713, 356),
     "section-title": (300, 52),
 }
 
@@ -239,13 +241,13 @@ def steps():
         ["#Placer un joueur",
          "Les objets sont à droite des traits dans la palette : joueurs (cercles, X, triangles), rondelle, "
          "cônes, buts...",
-         "Cliquez sur le joueur X que montre la flèche (la lettre X de la grille voisine, elle, s'écrit "
-         "dans un cercle)."],
+         "Cliquez sur le joueur X que montre la flèche. Les chiffres et les lettres de la grille de droite "
+         "ne placent pas de joueur : ils s'écrivent dans les cercles et les triangles."],
         ["#Placing a player",
          "The objects are right of the lines in the panel: players (circles, X's, triangles), puck, cones, "
          "goals...",
-         "Click the X player the arrow points to (the letter X of the grid beside it goes inside a "
-         "circle)."],
+         "Click the X player the arrow points to. The numbers and letters of the grid on the right place "
+         "no player: they go inside the circles and triangles."],
         allow=((67, 0), (122, 0)), wait=((67, 0), (122, 0)), buttons="NM", arrows=(("player-x", (200, 236)),)))
     s.append(Step(109, "right",
         ["#Placer un joueur",
@@ -336,7 +338,7 @@ def steps():
          "The header takes the whole first page: the next section is the first one of page 2. Go to it: "
          "click the > button of Next Section, in the panel below. The panel will then read Page # 2 and "
          "Section # 1."],
-        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (364, 130)),)))
+        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (338, 136)),)))
     s.append(Step(153, "practice-low",
         ["#Un exercice de la banque",
          "Cette section est vide. Cliquez sur le bouton « Charger exercice » de la palette du bas (la flèche "
@@ -353,14 +355,14 @@ def steps():
          "In the window that opened at the top, click your drill, then the ▶ button at the top left of the "
          "window."],
         allow=((127, 0), (127, 0)), wait=((127, 0), NOTHING), buttons="NM"))
-    s.append(Step(155, "practice-left",
+    s.append(Step(155, "practice-left-low",
         ["#La deuxième section",
          "L'exercice occupe toute la page 2. Passez à la section suivante, la première de la page 3 : "
          "cliquez de nouveau sur le bouton > de Section suivante."],
         ["#The second section",
          "The drill takes the whole of page 2. Go to the next section, the first one of page 3: click the > "
          "button of Next Section again."],
-        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (364, 130)),)))
+        allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (338, 100)),)))
     s.append(Step(156, "practice-high",
         ["#Un patron d'exercice",
          "Cette fois, partez d'une feuille vide : cliquez sur le bouton « Charger patron » de la palette "

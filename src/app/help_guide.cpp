@@ -160,7 +160,9 @@ void DrawFoot(QPainter& painter, const QRectF& foot, const QString& title, int s
     font.setPointSizeF(8);
     painter.setFont(font);
     painter.setPen(QColor(0x66, 0x66, 0x66));
-    painter.drawLine(QPointF(foot.left(), foot.top()), QPointF(foot.right(), foot.top()));
+    // The rule stands clear of the sheet's last line of text.
+    const qreal rule = foot.top() + foot.height() / 3;
+    painter.drawLine(QPointF(foot.left(), rule), QPointF(foot.right(), rule));
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, title);
     painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom, QString::number(sheet + 1));
     painter.restore();

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -52,6 +53,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
 
     PageList = new QListWidget(this);
     PageList->setObjectName("PageList");
+    // A title longer than the list is wide goes on to a second line, never cut.
+    PageList->setWordWrap(true);
+    PageList->setResizeMode(QListView::Adjust);
+    PageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Page = new QTextBrowser(this);
     Page->setObjectName("Page");
     Page->setOpenLinks(false);
@@ -69,7 +74,6 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
     splitter->addWidget(PageList);
     splitter->addWidget(Page);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({210, 770});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
@@ -89,6 +93,15 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
     Page->viewport()->installEventFilter(this);
     connect(PageList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* row) { ShowPage(row->data(Qt::UserRole).toString()); });
+    const int list = ListWidth();
+    splitter->setSizes({list, width() - list});
+}
+
+// The list of pages as wide as its longest title, within two fifths of the
+// window: the page keeps the room to read.
+int HelpWindow::ListWidth() const {
+    const int room = PageList->frameWidth() * 2 + PageList->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    return std::min(PageList->sizeHintForColumn(0) + room, width() * 2 / 5);
 }
 
 // Beside the owner on its screen, as large as the pages read well, within

@@ -33,6 +33,7 @@ protected:
 
 private:
     void PlaceWindow(QWidget* owner);
+    int ListWidth() const;
     void FitPictures();
     void FollowLink(const QUrl& link);
     void PageShown(const QUrl& source);

@@ -10,6 +10,7 @@
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/print_output.h"
 #include "platform/printer.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ QString CategoryListPdfPath() {
     return QDir::cleanPath(folder + "/" + Tr(U("Liste des catégories.pdf"), "List of categories.pdf"));
 }
 
-ListPrint::ListPrint(QWidget* owner) : BankWindowBase(owner) {
+ListPrint::ListPrint(QWidget* owner) : FormWindow(owner) {
     setObjectName("ListPrint");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(5220 / 15, 6615 / 15);
@@ -135,27 +136,39 @@ void ListPrint::PrintItBut_Click() {
     const int answer = MsgBox(Tr("Imprimer la liste sur : ", "Print list on : ") + target,
                               vbQuestion | vbOKCancel, Tr("Impression", "Printing"));
     if (answer != vbOK) return;
-    QString pdf;
-    Trapped([&] { pdf = PrintList(); });
-    if (!pdf.isEmpty())
-        MsgBox(Tr(U("Aucune imprimante n'est installée : la liste a été enregistrée dans le fichier "),
-                  "No printer is installed: the list was saved in the file ") +
-                   QDir::toNativeSeparators(pdf),
-               vbInformation, Tr("Impression", "Printing"));
+    PrintList();
 }
 
-QString ListPrint::PrintList() {
+bool ListPrint::PrintList() {
     ProcTrace trace("PrintList");
     QPrinter printer(QPrinter::HighResolution);
     CurrentPrinter().ApplyTo(printer);
-    QString pdf;
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        pdf = CategoryListPdfPath();
-        QDir().mkpath(QFileInfo(pdf).absolutePath());
-        printer.setOutputFileName(pdf);
+    PrintOutput output(printer, CategoryListPdfPath());
+    try {
+        output.Open();
+        QPainter painter;
+        BeginDocument(painter, printer);
+        try {
+            DrawList(painter, printer);
+        } catch (...) {
+            painter.end();
+            throw;
+        }
+        EndDocument(painter, printer);
+        output.Close();
+    } catch (const PrintFailure& failure) {
+        MsgBox(output.FailureMessage(failure.description()), vbExclamation, Tr("Impression", "Printing"));
+        return false;
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) throw RunTimeError(482, "Printer error");
+    if (output.ToPdf())
+        MsgBox(Tr(U("Aucune imprimante n'est installée : la liste a été enregistrée dans le fichier "),
+                  "No printer is installed: the list was saved in the file ") +
+                   QDir::toNativeSeparators(output.PdfTarget()),
+               vbInformation, Tr("Impression", "Printing"));
+    return true;
+}
+
+void ListPrint::DrawList(QPainter& painter, QPrinter& printer) const {
     QString family = printFont_.family();
     QFont font = WindowsFont(family, printFont_.pointSizeF(), printFont_.bold());
     font.setItalic(printFont_.italic());
@@ -171,14 +184,12 @@ QString ListPrint::PrintList() {
     text.replace('\r', '\n');
     for (const QString& line : text.split('\n')) {
         if (y + metrics.height() > pageHeight) {
-            printer.newPage();
+            NewDocumentPage(printer);
             y = 0;
         }
         painter.drawText(0, y + metrics.ascent(), line);
         y += metrics.height();
     }
-    painter.end();
-    return pdf;
 }
 
 void ShowListPrint() {

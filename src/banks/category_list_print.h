@@ -3,14 +3,16 @@
 // and, indented, its categories #2 with the number of drills filed under each
 // pair in all banks), its font, and its printing on the program's printer, or
 // into a PDF file where no printer is set up.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 class QLabel;
+class QPainter;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 
 namespace pf {
@@ -21,7 +23,7 @@ QString CategoryListText();
 // Where the list goes when no printer is set up.
 QString CategoryListPdfPath();
 
-class ListPrint : public BankWindowBase {
+class ListPrint : public FormWindow {
 public:
     explicit ListPrint(QWidget* owner);
 
@@ -40,10 +42,14 @@ public:
     void FontBut_Click();
     void PrintItBut_Click();
     // Prints the text as the box holds it; into the PDF file when the current
-    // printer is not installed. Answers the PDF path, or "" for a printer.
-    QString PrintList();
+    // printer is not installed. Tells the user where the list went, or why it
+    // could not be printed (naming the file or the printer); true when printed.
+    bool PrintList();
 
 private:
+    // The lines of the text, a new page where one is full.
+    void DrawList(QPainter& painter, QPrinter& printer) const;
+
     QFont printFont_;
     QColor printColour_;
     bool built_ = false;

@@ -136,7 +136,7 @@ QString UnpackContainerTemplate(const QString& path) {
         throw RunTimeError(kZipInvalidArchive, "Too few members in the template: " + path);
     const QString folder = ScratchFolder() + "/PFDBEx";
     QDir().mkpath(folder);
-    const QString extracted = zip.ExtractEntry(entry, folder);
+    const QString extracted = zip.ExtractEntry(entry, folder, MemberCap(MemberKind::Text));
     zip.CloseZip();
     const QString unpacked = ScratchFolder() + "/TempTemp.tth";
     ReplaceWithFile(extracted, unpacked);

@@ -7,12 +7,14 @@
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "exchange/backup_names.h"
+#include "exchange/restore_commit.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/preference_store.h"
 #include "model/text_lines.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "platform/zip_archive.h"
@@ -22,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace pf {
 
@@ -152,7 +153,7 @@ QString Damaged(const QString& problem) {
 // The staged file of an entry, its folders made.
 QString StagedPath(const QString& root, const QString& name) {
     const QString path = root + "/" + name;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw RunTimeError::PathNotFound(path);
+    MakeFolderOrRaise(QFileInfo(path).absolutePath());
     return path;
 }
 
@@ -194,47 +195,95 @@ QStringList CommitOrder(const QString& stagedRoot, const QStringList& lastNames)
     return files + last;
 }
 
-// Moves the staged files over the live ones. Each file it replaces is kept
-// aside until every file is in place; a move that fails puts all of them back.
-class Commit {
-public:
-    explicit Commit(const QString& aside) : aside_(aside) {}
-    ~Commit() {
-        if (!done_) RollBack();
-    }
-    void Move(const QString& staged, const QString& live) {
-        if (!QDir().mkpath(QFileInfo(live).absolutePath())) throw RunTimeError::PathNotFound(live);
-        Step step{live, QString()};
-        if (QFileInfo::exists(live)) {
-            step.kept = aside_ + QString("/%1").arg(steps_.size());
-            if (!QFile::rename(live, step.kept)) throw RunTimeError::PermissionDenied(live);
-        }
-        steps_.push_back(step);
-        if (!QFile::rename(staged, live)) throw RunTimeError::PermissionDenied(live);
-        steps_.back().moved = true;
-    }
-    void Done() { done_ = true; }
-
-private:
-    struct Step {
-        QString live, kept;
-        bool moved = false;
-    };
-    void RollBack() {
-        for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
-            if (it->moved) QFile::remove(it->live);
-            if (!it->kept.isEmpty()) QFile::rename(it->kept, it->live);
-        }
-    }
-    QString aside_;
-    std::vector<Step> steps_;
-    bool done_ = false;
-};
-
-void CommitFolder(Commit& commit, const QString& stagedRoot, const QString& liveRoot, const QStringList& lastNames) {
+// The moves that put the staged files of a folder in place, in commit order.
+void AddMoves(std::vector<RestoreMove>& moves, const QString& stagedRoot, const QString& liveRoot,
+              const QStringList& lastNames) {
     for (const QString& name : CommitOrder(stagedRoot, lastNames))
-        commit.Move(stagedRoot + "/" + name, LivePath(liveRoot, name));
+        moves.push_back({stagedRoot + "/" + name, LivePath(liveRoot, name)});
 }
+
+QString KindName(BackupFileKind kind) {
+    switch (kind) {
+    case BackupFileKind::Catalogue: return Tr("un catalogue", "a catalogue");
+    case BackupFileKind::DrillFile: return Tr("un fichier d'exercice", "a drill file");
+    case BackupFileKind::PracticeFile: return Tr(QString::fromUtf8("un fichier de séance"), "a practice file");
+    }
+    return QString();
+}
+
+MemberKind CapOf(BackupFileKind kind) {
+    return kind == BackupFileKind::Catalogue ? MemberKind::Catalogue : MemberKind::Text;
+}
+
+QString HoldsNothing() {
+    return Tr(QString::fromUtf8("Cette archive ne contient aucune banque d'exercices ni aucune séance "
+                                "d'entraînement. Rien n'a été restauré."),
+              "This backup holds no drill bank and no practice plan. Nothing was restored.");
+}
+
+// A failure to write the files: no room left is told as that.
+QString NotPutInPlace(const RunTimeError& error) {
+    if (error.number() == RunTimeError::DiskFull().number())
+        return Tr(QString::fromUtf8("Disque plein (61 Disk full) : il ne reste plus assez de place sur le disque du "
+                                    "dossier du programme pour restaurer cette archive. Rien n'a été restauré."),
+                  "Disk full: there is not enough room left on the disk of the program folder to restore this "
+                  "backup. Nothing was restored.");
+    return Tr(QString::fromUtf8("Les fichiers de l'archive n'ont pu être mis en place (%1). Rien n'a été restauré."),
+              "The files of the backup could not be put in place (%1). Nothing was restored.")
+        .arg(error.description());
+}
+
+// The counts of the header, as far as they can be checked before anything is unpacked.
+QString CheckCounts(int16_t banks, int16_t practices) {
+    if (banks >= 0 && practices >= 0 && banks <= kMaxBankRows) return QString();
+    return Tr(QString::fromUtf8("son en-tête annonce %1 banque(s) d'exercices et %2 séance(s), ce qu'aucune archive ne "
+                                "contient"),
+              "its header announces %1 drill bank(s) and %2 practice plan(s), which no backup holds")
+        .arg(banks)
+        .arg(practices);
+}
+
+// The entries a restore unpacks, every one checked before the first is:
+// names that stay in the program's folders, plain files, each name once,
+// and only files of the kinds the header announces. Answers the refusal, or
+// "" and the entries.
+QString ChooseEntries(const ZipArchive& zip, int16_t banks, int16_t practices, std::vector<ZipEntry>& entries) {
+    QSet<QString> names;
+    for (int i = 1; i < zip.NumEntries(); ++i) {
+        const ZipEntry entry = zip.GetEntryByIndex(i);
+        const BackupTarget target = BackupEntryTarget(entry.name);
+        if (target == BackupTarget::Refused)
+            return Tr(QString::fromUtf8("un membre porte un nom qui mène hors des dossiers du programme (%1)"),
+                      "a member is named to lead outside the program's folders (%1)")
+                .arg(Quoted(entry.name));
+        if (target == BackupTarget::Skipped) continue;
+        if (!zip.IsPlainFile(entry))
+            return Tr("le membre %1 n'est pas un fichier ordinaire", "the member %1 is not a plain file")
+                .arg(Quoted(entry.name));
+        if (names.contains(entry.name.toUpper()))
+            return Tr("le membre %1 s'y trouve deux fois", "the member %1 is there twice").arg(Quoted(entry.name));
+        names.insert(entry.name.toUpper());
+        if (target == BackupTarget::DrillFolder && banks == 0)
+            return Tr(QString::fromUtf8("son en-tête n'annonce aucune banque d'exercices, mais elle contient %1"),
+                      "its header announces no drill bank, yet it holds %1")
+                .arg(Quoted(entry.name));
+        if (target == BackupTarget::ProgramFolder && practices == 0)
+            return Tr(QString::fromUtf8("son en-tête n'annonce aucune séance d'entraînement, mais elle contient %1"),
+                      "its header announces no practice plan, yet it holds %1")
+                .arg(Quoted(entry.name));
+        entries.push_back(entry);
+    }
+    return QString();
+}
+
+// The restore's staging folder, removed with what it holds unless an
+// interrupted restore still needs it.
+struct StagingFolder {
+    QString path;
+    ~StagingFolder() {
+        if (!path.isEmpty() && !RestoreRecordPending()) QDir(path).removeRecursively();
+    }
+};
 
 }  // namespace
 
@@ -302,10 +351,17 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
     zip.SetProgressHandler(ZipFile_Progress);
     float version = 0;
     QString date;
+    std::vector<ZipEntry> entries;
+    QString refusal;
     try {
         OpenContainer(zip, path);
         if (zip.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "Empty archive");
-        GetBackFileInfo(zip.EntryText(zip.GetEntryByIndex(0)), version, outcome.banks, outcome.practices, date);
+        GetBackFileInfo(zip.EntryText(zip.GetEntryByIndex(0), MemberCap(MemberKind::Text)), version, outcome.banks,
+                        outcome.practices, date);
+        if (version <= kBackupVersion) {
+            refusal = CheckCounts(outcome.banks, outcome.practices);
+            if (refusal.isEmpty()) refusal = ChooseEntries(zip, outcome.banks, outcome.practices, entries);
+        }
     } catch (const std::exception&) {
         outcome.refusal = ReadingError();
         return outcome;
@@ -314,56 +370,66 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         outcome.refusal = NewerBackup();
         return outcome;
     }
+    if (!refusal.isEmpty()) {
+        outcome.refusal = Damaged(refusal);
+        return outcome;
+    }
+    if (outcome.banks == 0 && outcome.practices == 0) {  // and so no entry to restore
+        outcome.refusal = HoldsNothing();
+        return outcome;
+    }
     gProgressMessage = RestoreProgressTitle(outcome.banks, outcome.practices);
     ShowProgress();
     const double scale = gZipProgressScale;
     gZipProgressScale = 0;
-    QDir().mkpath(ProgramFolder());
-    QTemporaryDir staging(ProgramFolder() + "/RestoreStaging-XXXXXX");
-    const LibraryFolders staged{staging.path() + "/DrillDB", staging.path() + "/Program"};
     auto finish = [&](const QString& refusal) {
         gZipProgressScale = scale;
         CloseProgress();
         outcome.refusal = refusal;
         return outcome;
     };
-    if (!staging.isValid()) return finish(Damaged(Tr("le dossier de travail ne peut être créé", "no working folder")));
+    StagingFolder staging;
     try {
-        const int count = zip.NumEntries();
-        for (int i = 1; i < count; ++i) {
-            const ZipEntry entry = zip.GetEntryByIndex(i);
-            const BackupTarget target = BackupEntryTarget(entry.name);
-            if (target == BackupTarget::Refused)
-                return finish(Damaged(Tr("un membre porte un nom qui mène hors des dossiers du programme (%1)",
-                                         "a member is named to lead outside the program's folders (%1)")
-                                          .arg(Quoted(entry.name))));
-            const bool wanted = (target == BackupTarget::DrillFolder && outcome.banks != 0) ||
-                                (target == BackupTarget::ProgramFolder && outcome.practices != 0);
-            if (wanted) {
-                const QString root = target == BackupTarget::DrillFolder ? staged.drillDB : staged.program;
-                WriteWorkingCopy(StagedPath(root, entry.name), zip.EntryData(entry));
+        staging.path = MakeRestoreStaging();
+        const LibraryFolders staged{staging.path + "/DrillDB", staging.path + "/Program"};
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const ZipEntry& entry = entries[i];
+            const BackupFileKind kind = BackupEntryKind(entry.name);
+            QByteArray data;
+            try {
+                data = zip.EntryData(entry, MemberCap(CapOf(kind)));
+            } catch (const ZipEntryTooLarge&) {
+                return finish(Damaged(Tr(QString::fromUtf8("le membre %1 dépasse la taille qu'il annonce ou celle que "
+                                                           "peut avoir %2"),
+                                         "the member %1 is larger than it says or than %2 can be")
+                                          .arg(Quoted(entry.name), KindName(kind))));
+            } catch (const std::exception&) {
+                return finish(ReadingError());
             }
-            int32_t percent = int32_t(i * 100 / count);
+            const bool drills = BackupEntryTarget(entry.name) == BackupTarget::DrillFolder;
+            WriteWorkingCopy(StagedPath(drills ? staged.drillDB : staged.program, entry.name), data);
+            int32_t percent = int32_t((i + 1) * 100 / entries.size());
             SetProgress(percent);
         }
-    } catch (const std::exception&) {
-        return finish(ReadingError());
-    }
-    zip.CloseZip();
-    LibraryContent content;
-    const QString problem = CollectLibrary(staged, outcome.banks != 0, outcome.practices != 0, true, content);
-    if (!problem.isEmpty()) return finish(Damaged(problem));
-    try {
-        Commit commit(staging.path());
-        if (outcome.banks != 0)
-            CommitFolder(commit, staged.drillDB, DrillDBFolder(), {kAllBanksCatalogue, kBankCatalogueCopy});
-        if (outcome.practices != 0) CommitFolder(commit, staged.program, ProgramFolder(), {kPracticeIndex});
-        commit.Done();
+        zip.CloseZip();
+        LibraryContent content;
+        const QString problem = CollectLibrary(staged, outcome.banks != 0, outcome.practices != 0, true, content);
+        if (!problem.isEmpty()) return finish(Damaged(problem));
+        if (content.banks != outcome.banks || content.practices != outcome.practices)
+            return finish(Damaged(Tr(QString::fromUtf8("son en-tête annonce %1 banque(s) d'exercices et %2 séance(s), "
+                                                       "mais elle en contient %3 et %4"),
+                                     "its header announces %1 drill bank(s) and %2 practice plan(s), but it holds %3 "
+                                     "and %4")
+                                      .arg(outcome.banks)
+                                      .arg(outcome.practices)
+                                      .arg(content.banks)
+                                      .arg(content.practices)));
+        std::vector<RestoreMove> moves;
+        if (outcome.banks != 0) AddMoves(moves, staged.drillDB, DrillDBFolder(), {kAllBanksCatalogue, kBankCatalogueCopy});
+        if (outcome.practices != 0) AddMoves(moves, staged.program, ProgramFolder(), {kPracticeIndex});
+        CommitRestore(staging.path, moves);
     } catch (const RunTimeError& error) {
-        return finish(Tr(QString::fromUtf8("Les fichiers de l'archive n'ont pu être mis en place (%1). Rien n'a été "
-                                           "restauré."),
-                         "The files of the backup could not be put in place (%1). Nothing was restored.")
-                          .arg(error.description()));
+        return finish(NotPutInPlace(error));
     }
     outcome.changed = true;
     return finish(QString());

@@ -6,8 +6,11 @@
 //   DBAutoBack.tth, PFDBAll.tth, per named bank PFDB<n>Fld/PFDBInfo.tth and the
 //   drill files its catalogue lists (when b is not 0); practFil.tth and the
 //   practice files it lists, in its order (when p is not 0).
-// A restore takes the members into a staging folder, checks that they make a
-// whole library, and only then puts them in place of the files they replace.
+// A restore checks every member's name, type and kind against the header
+// before it unpacks any, takes them into a staging folder, each within the
+// size a file of its kind can have, checks that they make a whole library of
+// the counts the header announces, and only then puts them in place of the
+// files they replace, all of them or none, even across a kill (restore_commit.h).
 #include "exchange/exchange_archive.h"
 
 #include <QDateTime>
@@ -63,7 +66,9 @@ struct RestoreOutcome {
 // The progress title of a restore: the two counts, each behind one blank.
 QString RestoreProgressTitle(int16_t banks, int16_t practices);
 // Restores the archive over the live library. Nothing is changed unless the
-// whole archive was read, checked and put in place.
+// whole archive was read, checked and put in place; a full disk is refused as
+// that ("Disk full"), an archive that holds no bank and no practice as having
+// nothing to restore.
 RestoreOutcome RestoreBackupArchive(const QString& path);
 
 }  // namespace pf

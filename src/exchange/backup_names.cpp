@@ -29,4 +29,12 @@ BackupTarget BackupEntryTarget(const QString& name) {
     return BackupTarget::Skipped;
 }
 
+BackupFileKind BackupEntryKind(const QString& name) {
+    const QString file = name.section('/', -1);
+    if (Same(file, kBankCatalogueCopy) || Same(file, kAllBanksCatalogue) || Same(file, kBankCatalogue) ||
+        Same(file, kPracticeIndex))
+        return BackupFileKind::Catalogue;
+    return IsPracticeFileName(file) ? BackupFileKind::PracticeFile : BackupFileKind::DrillFile;
+}
+
 }  // namespace pf

@@ -16,12 +16,15 @@ inline const QString kAllBanksCatalogue = QStringLiteral("PFDBAll.tth");
 inline const QString kBankCatalogue = QStringLiteral("PFDBInfo.tth");
 inline const QString kPracticeIndex = QStringLiteral("practFil.tth");
 
-
 enum class BackupTarget { Refused, DrillFolder, ProgramFolder, Skipped };
 // Where an entry of a backup goes: DrillFolder or ProgramFolder for the names
 // above; Skipped for a plain name of another kind (a leftover the older
 // backups took along); Refused for a name that could lead elsewhere: empty,
 // absolute, with a drive, a backslash, "." or ".." parts, or more folders.
 BackupTarget BackupEntryTarget(const QString& name);
+
+// What an entry of one of the names above is, and so how large it may be.
+enum class BackupFileKind { Catalogue, DrillFile, PracticeFile };
+BackupFileKind BackupEntryKind(const QString& name);
 
 }  // namespace pf

@@ -228,7 +228,9 @@ void ExpPract_v3() {
     QString failure;
     try {
         const QString exchange = PracticeExchangeText(text, version, QDateTime::currentDateTime());
-        if (!SaveWholeFile(path, EncodeOlderText(exchange))) failure = Tr("accès refusé", "access denied");
+        const SaveFailure saved = SaveFile(path, EncodeOlderText(exchange));
+        if (saved == SaveFailure::NoSpace) failure = Tr("disque plein", "disk full");
+        else if (saved != SaveFailure::None) failure = Tr("accès refusé", "access denied");
     } catch (const RunTimeError& error) {
         failure = error.description();
     }

@@ -8,7 +8,6 @@
 #include "platform/folders.h"
 #include "core/run_time_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -17,13 +16,6 @@ namespace pf {
 namespace {
 
 QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), name); }
-
-// Saves a logo as a bitmap file; a picture that cannot be saved raises the
-// invalid-picture error.
-void SavePicture(const QImage& picture, const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (picture.isNull() || !picture.save(path, "BMP")) throw RunTimeError(481, "Invalid picture");
-}
 
 void ShowTooNewMessage() {
     const QString french =
@@ -69,13 +61,16 @@ bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, 
     writer.AddHeader(DrillFileHeader(logoState, templateLogo, rinkPicture, contentKind));
     writer.AddMember(SlotWorkingFile(slot, "Dr"));
     if (logoState != 0) {
-        const QString logoFile = DrillDBFolder() + "/RiLog.tth";
-        const bool saved = writer.Step([&] {
+        // Packed from memory: no picture file is left behind.
+        QByteArray logo;
+        const bool encoded = writer.Step([&] {
             CheckSlot(slot);
-            SavePicture(gLogoImages[slot], logoFile);
+            logo = BitmapBytes(gLogoImages[slot]);
+            if (logo.isEmpty()) throw RunTimeError(481, "Invalid picture");
         });
         // The placeholder keeps the entries that follow at their positions.
-        writer.AddMember(saved ? logoFile : Placeholder("EmptyLg.tth"));
+        if (encoded) writer.AddMemberData("RiLog.tth", logo);
+        else writer.AddMember(Placeholder("EmptyLg.tth"));
     }
     if (templateLogo != 0) writer.AddMember(Placeholder("EmptyLg.tth"));
     if (rinkPicture != 0) writer.AddMember(Placeholder("EmptyRI.tth"));

@@ -393,6 +393,9 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
         SaveWholeFileOrRaise(workingFile, bytes);
     });
+    // Packing without the text could only fail again, and report a missing
+    // file in place of why the text was not written.
+    if (!textWritten) return false;
     QString target;
     GuardedStep([&] {
         target = DrillFilePath(row, exportNo);
@@ -410,7 +413,7 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
                                                             : kContentDrill;
         packed = Zip_CreateDrillFile(first, logoState, none, none, target, content);
     });
-    return textWritten && packed;
+    return packed;
 }
 
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress) {

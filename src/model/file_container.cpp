@@ -10,6 +10,7 @@
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,13 @@ void ReplaceWithFile(const QString& source, const QString& target) {
     WriteWorkingCopy(target, data);
 }
 
+QByteArray BitmapBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return {};
+    return bytes;
+}
+
 bool LoadPicture(const QString& path, QImage& image) {
     QImage loaded;
     if (!loaded.load(path)) return false;
@@ -102,6 +110,10 @@ void ContainerWriter::AddHeader(const QString& header) {
 
 void ContainerWriter::AddMember(const QString& path) {
     if (!Step([&] { zip_.AppendFiles(path, 0); })) complete_ = false;
+}
+
+void ContainerWriter::AddMemberData(const QString& name, const QByteArray& data) {
+    if (!Step([&] { zip_.AppendData(name, data); })) complete_ = false;
 }
 
 bool ContainerWriter::Finish() {
@@ -186,7 +198,14 @@ void ContainerReader::StartMembers() {
     zip_.NextEntry(data);
 }
 
-qint64 MemberCap(MemberKind kind) { return kind == MemberKind::Text ? kMaxTextMemberBytes : kMaxPictureMemberBytes; }
+qint64 MemberCap(MemberKind kind) {
+    switch (kind) {
+    case MemberKind::Text: return kMaxTextMemberBytes;
+    case MemberKind::Picture: return kMaxPictureMemberBytes;
+    case MemberKind::Catalogue: return kMaxCatalogueMemberBytes;
+    }
+    return kMaxPictureMemberBytes;
+}
 
 namespace {
 ZipEntry TakeNext(ZipArchive& zip) {

@@ -40,10 +40,14 @@ int16_t HeaderCharItem(const QString& header, const QString& key);
 // sections of 50 lines, 100 objects and 50 texts each, under 4 MB, the rest
 // left to the pictures a coach pastes into descriptions; a logo is at most
 // 200 x 200 pixels, 160 KB as a 32-bit bitmap, and the rink and placeholder
-// pictures are smaller still. Anything larger was not written by Puckforge.
-enum class MemberKind { Text, Picture };
+// pictures are smaller still. A catalogue (the all-banks catalogue, a bank's,
+// the practice index) of the fullest tables stays under 8 MB: a bank of 9999
+// drills is 4.2 MB of records. Anything larger was not written by Puckforge.
+// A drill or practice file that an archive carries whole is a Text member.
+enum class MemberKind { Text, Picture, Catalogue };
 constexpr qint64 kMaxTextMemberBytes = 64LL * 1024 * 1024;
 constexpr qint64 kMaxPictureMemberBytes = 8LL * 1024 * 1024;
+constexpr qint64 kMaxCatalogueMemberBytes = 8LL * 1024 * 1024;
 qint64 MemberCap(MemberKind kind);
 
 // The last 40 characters of a path, as the step marker of a container error.
@@ -62,6 +66,8 @@ public:
     void AddHeader(const QString& header);
     // Adds a file from disk (no sub-folders).
     void AddMember(const QString& path);
+    // Adds a member from memory under this name (a picture needs no scratch file).
+    void AddMemberData(const QString& name, const QByteArray& data);
     // Encrypts, sets the password, writes, closes and opens the file to every
     // user of the computer; false when the file was not written.
     bool Finish();
@@ -134,6 +140,9 @@ void OpenContainer(ZipArchive& zip, const QString& path);
 
 // Copies a file over target (written beside it and renamed).
 void ReplaceWithFile(const QString& source, const QString& target);
+// A picture as the bitmap a container holds; empty when there is none or it
+// cannot be encoded.
+QByteArray BitmapBytes(const QImage& picture);
 // Loads a picture file or a picture's bytes; false (and the image unchanged)
 // when the loader refuses it.
 bool LoadPicture(const QString& path, QImage& image);

@@ -3,17 +3,19 @@
 #include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
+#include "model/logo_lock_values.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
 #include "model/practice_tables.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pf {
 
@@ -21,12 +23,16 @@ namespace {
 
 QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), name); }
 
-// The picture saved as a bitmap for packing, or the placeholder picture when
-// it cannot be saved, so that the entries after it keep their places.
-QString PictureToPack(const QImage& picture, const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!picture.isNull() && picture.save(path, "BMP")) return path;
-    return Placeholder("EmptyLg.tth");
+// "Yes" in the header strings while the left or the right header logo is shown.
+bool HeaderLogoShown() {
+    return !gHeaderPictures[kHeaderLeftPresent].isEmpty() || !gHeaderPictures[kHeaderRightPresent].isEmpty();
+}
+
+// A picture packed from memory under its name, or the placeholder picture in
+// its place when it holds none, so that the entries after it keep their places.
+void AddPicture(ContainerWriter& writer, const QString& name, const QByteArray& bitmap) {
+    if (bitmap.isEmpty()) writer.AddMember(Placeholder("EmptyLg.tth"));
+    else writer.AddMemberData(name, bitmap);
 }
 
 struct PracticeHeader {
@@ -59,11 +65,12 @@ void SetZipProgress(int i, int n) {
 
 }  // namespace
 
-QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t headerSize) {
+QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t headerSize, bool headerLogoEntries) {
     // The version is written in the user's regional number form.
     const QString version = QString("4.1").replace('.', QLocale::system().decimalPoint());
-    return QString("NumOfSections=%1@?@LogosOK=1@?@VersionNum=%2@?@Flex1=1@?@Content=%3@?@HeaderSize=%4@?@")
+    return QString("NumOfSections=%1@?@LogosOK=%2@?@VersionNum=%3@?@Flex1=1@?@Content=%4@?@HeaderSize=%5@?@")
         .arg(sections)
+        .arg(headerLogoEntries ? 1 : 0)
         .arg(version)
         .arg(contentKind)
         .arg(headerSize);
@@ -76,17 +83,25 @@ bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t conten
         writer.Step([] { throw RunTimeError::SubscriptOutOfRange(); });
         return false;
     }
-    writer.AddHeader(PracticeFileHeader(sections, contentKind, gFieldInts[1][0][kHeaderSize]));
-    writer.AddMember(PractTextPath());
-    writer.AddMember(PictureToPack(gLeftImage, DrillDBFolder() + "/tmpRL1.bmp"));
-    writer.AddMember(PictureToPack(gRightImage, DrillDBFolder() + "/tmpRL2.bmp"));
-    for (int i = 1; i <= sections; ++i) {
-        QString logo = Placeholder("EmptyLg.tth");
+    // Pictures are packed from memory: none of them is left on disk.
+    std::vector<QByteArray> sectionLogos(size_t(sections) + 1);
+    for (int i = 1; i <= sections; ++i)
         writer.Step([&] {
-            if (SlotLogoState(i) != 0)
-                logo = PictureToPack(gLogoImages[i], DrillDBFolder() + QString("/RiLog%1.tth").arg(i));
+            if (SlotLogoState(i) != 0) sectionLogos[size_t(i)] = BitmapBytes(gLogoImages[i]);
         });
-        writer.AddMember(logo);
+    // The header-logo entries are packed when a header logo is shown, and when
+    // a section logo follows them: a reader without them takes the sections'
+    // entries for those of the older form and leaves their logos unread.
+    const bool headerLogoEntries = HeaderLogoShown() || std::any_of(sectionLogos.begin(), sectionLogos.end(),
+                                                                    [](const QByteArray& logo) { return !logo.isEmpty(); });
+    writer.AddHeader(PracticeFileHeader(sections, contentKind, gFieldInts[1][0][kHeaderSize], headerLogoEntries));
+    writer.AddMember(PractTextPath());
+    if (headerLogoEntries) {
+        AddPicture(writer, "tmpRL1.bmp", BitmapBytes(gLeftImage));
+        AddPicture(writer, "tmpRL2.bmp", BitmapBytes(gRightImage));
+    }
+    for (int i = 1; i <= sections; ++i) {
+        AddPicture(writer, QString("RiLog%1.tth").arg(i), sectionLogos[size_t(i)]);
         writer.AddMember(Placeholder("EmptyLg.tth"));
         writer.AddMember(Placeholder("EmptyRi.tth"));
     }

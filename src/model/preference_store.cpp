@@ -68,6 +68,13 @@ void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
     if (!ReadStoredInt16(name, value)) value = defaultValue;
 }
 
+bool ReadOnePrefStr(const QString& name, QString& value) {
+    ProcTrace trace("ReadOnePref");
+    if (ReadUserPref(name) != "OK") return false;
+    value = gRegValue;
+    return true;
+}
+
 void GetOnePrefStr(const QString& name, QString& value, const QString& defaultValue) {
     ProcTrace trace("GetOnePref");
     if (ReadUserPref(name) == "OK") {

@@ -21,6 +21,8 @@ void SaveOnePrefStr(const QString& name, const QString& value);
 // A preference read as GetOnePref reads it, the default when it is missing,
 // without writing anything back: for windows that store only when confirmed.
 void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue);
+// A preference's text without writing anything back; false when it is missing.
+bool ReadOnePrefStr(const QString& name, QString& value);
 
 // Positions (twips) of the four drill-open windows, by window number 1..4.
 void GetOpenWinPos(int16_t window, float& left, float& top);

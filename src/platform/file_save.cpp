@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace pf {
@@ -25,10 +26,6 @@ SaveFault& Fault() {
 
 SaveFailure FaultAt(const QString& target) { return Fault() ? Fault()(target) : SaveFailure::None; }
 
-// Qt reports a write that found no room as a resource error.
-SaveFailure FailureOf(QFileDevice::FileError error) {
-    return error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess;
-}
 
 SaveFailure Rename(const QString& newFile, const QString& target) {
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) == 0)
@@ -43,12 +40,11 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
     QFile file(path);
     // Unbuffered: a full disk shows at the write, not in a close nobody checks.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return FailureOfLastError();
-    SaveFailure failure = SaveFailure::None;
-    if (file.write(bytes) != bytes.size()) failure = FailureOf(file.error());
-    else if (sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
+    SaveFailure failure = WriteAll(file, bytes);
+    if (failure == SaveFailure::None && sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
     if (failure == SaveFailure::None) failure = FaultAt(target);
     file.close();
-    if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOf(file.error());
+    if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOfWrite(file);
     return failure;
 }
 
@@ -56,6 +52,40 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
 
 SaveFailure FailureOfLastError() {
     return errno == ENOSPC || errno == EDQUOT ? SaveFailure::NoSpace : SaveFailure::NoAccess;
+}
+
+SaveFailure FailureOfWrite(const QFileDevice& file) {
+    // Qt tells no room as a resource error; a quota, or a write it cut short,
+    // only through the system's error.
+    if (file.error() == QFileDevice::ResourceError) return SaveFailure::NoSpace;
+    return FailureOfLastError();
+}
+
+bool SyncFolder(const QString& folder) {
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
+}
+
+bool SyncFileSystem(const QString& path) {
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::syncfs(handle) == 0;
+    ::close(handle);
+    return synced;
+}
+
+SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    // A write cut short by a disk that is full says nothing of why; the next
+    // one finds no room at all and fails with the system's reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return FailureOfWrite(file);
+        done += qsizetype(written);
+    }
+    return SaveFailure::None;
 }
 
 SaveFailure SaveFile(const QString& target, const QByteArray& bytes, bool sync) {
@@ -82,6 +112,10 @@ void SaveWholeFileOrRaise(const QString& target, const QByteArray& bytes) {
 void RaiseSaveFailure(SaveFailure failure, const QString& target) {
     if (failure == SaveFailure::NoSpace) throw RunTimeError::DiskFull(target);
     throw RunTimeError::PermissionDenied(target);
+}
+
+void MakeFolderOrRaise(const QString& folder) {
+    if (!QDir().mkpath(folder)) RaiseSaveFailure(FailureOfLastError(), folder);
 }
 
 SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {

@@ -6,6 +6,7 @@
 // program's own (".<name>.pf-save-XXXXXX"); the next save of a file of that kind
 // removes it.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,9 @@ bool SaveWholeFile(const QString& target, const QByteArray& bytes);
 void SaveWholeFileOrRaise(const QString& target, const QByteArray& bytes);
 // The run-time error of a failed save.
 [[noreturn]] void RaiseSaveFailure(SaveFailure failure, const QString& target);
+// Makes a folder and its parents for the files about to be saved there; a
+// failure raises the run-time error of a failed save (61 on a full disk).
+void MakeFolderOrRaise(const QString& folder);
 
 // Removes what earlier saves of files of the target's kind (its extension) left
 // beside it when they were killed: the new file of a save and, for an archive,
@@ -41,6 +45,21 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target);
 
 // The failure of a file that could not be written, from the system's error.
 SaveFailure FailureOfLastError();
+// The failure of a write to `file` that fell short, right after it: Qt tells
+// no room as a resource error, or, for a write it cut short, leaves the
+// system's error alone to say why.
+SaveFailure FailureOfWrite(const QFileDevice& file);
+
+// Makes the names a folder holds last through a power cut (its entries
+// renamed, made or removed); false when the system could not.
+bool SyncFolder(const QString& folder);
+// Makes everything written to the file system that holds `path` last, file
+// contents and names alike; false when the system could not.
+bool SyncFileSystem(const QString& path);
+// Writes all of `bytes` into a file opened unbuffered (QIODevice::Unbuffered,
+// so that a full disk shows at the write); the failure, NoSpace when the disk
+// has no room left, however much of the bytes went in before.
+SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes);
 
 // Test seam: asked when the new file of a save of `target` is flushed and
 // closed; what it answers makes that save fail there, as a full disk or a

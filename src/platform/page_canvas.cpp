@@ -1,5 +1,6 @@
 #include "platform/page_canvas.h"
 
+#include "platform/print_output.h"
 #include "platform/raster_ops.h"
 #include "platform/rich_text_render.h"
 
@@ -231,12 +232,18 @@ PrinterPage::PrinterPage(QPrinter& printer) : printer_(printer) {
 }
 
 PrinterPage::~PrinterPage() {
-    if (painter_.isActive()) EndDoc();
+    if (!painter_.isActive()) return;
+    Finish();
+    painter_.end();
+}
+
+void PrinterPage::Abandon() {
+    if (painter_.isActive()) painter_.end();
 }
 
 QPainter& PrinterPage::Painter() {
     if (!painter_.isActive()) {
-        painter_.begin(&printer_);
+        BeginDocument(painter_, printer_);
         painter_.setRenderHint(QPainter::Antialiasing, true);
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
     }
@@ -272,15 +279,15 @@ void PrinterPage::PaintPicture(const QImage& picture, float x, float y, float wi
 void PrinterPage::NewPage() {
     Painter();
     Finish();
-    printer_.newPage();
+    NewDocumentPage(printer_);
 }
 
 void PrinterPage::EndDoc() {
     Painter();
     Finish();
-    painter_.end();
     kept_.clear();
     keptBytes_ = 0;
+    EndDocument(painter_, printer_);
 }
 
 // ---- Pictures ----------------------------------------------------------------------------

@@ -96,8 +96,8 @@ public:
     // The picture stretched over the box at (x, y) of the width and height.
     virtual void PaintPicture(const QImage& picture, float x, float y, float width, float height) = 0;
     // A rich text (RTF or plain) into a rectangle counted in twips from the
-    // corner of the printable area (not from the scale origin): whole lines
-    // that fit, the rest cut off, as one format-range call does.
+    // corner of the printable area (not from the scale origin), drawn within
+    // it as FormatRange draws (rich_text_render.h).
     virtual void PaintRichText(const QString& rtf, const QRectF& rect) = 0;
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
@@ -172,6 +172,8 @@ private:
 };
 
 // A printer's pages (or a PDF's): the document begins at the first drawing.
+// Its beginning, each new page and its end are checked (print_output.h): a
+// step the device refuses raises PrintFailure.
 class PrinterPage : public PainterPage {
 public:
     explicit PrinterPage(QPrinter& printer);
@@ -180,6 +182,11 @@ public:
     void PaintPicture(const QImage& picture, float x, float y, float width, float height) override;
     void NewPage() override;
     void EndDoc() override;
+    // Ends a document that failed, unchecked. A printer still gets the pages
+    // drawn so far: a job handed to the system's spooler cannot be taken back.
+    void Abandon();
+    // Begun and not ended yet.
+    bool DocumentOpen() const { return painter_.isActive(); }
     float Width() const override { return width_; }
     float Height() const override { return height_; }
     float TwipsPerPixelX() const override;

@@ -4,6 +4,7 @@
 #include "platform/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -80,12 +82,69 @@ void ResolveDocumentFonts(QTextDocument& document) {
 
 namespace {
 
-// A copy of a document laid out to a width; `bottom` ends its last whole line
-// that fits the height.
+// A copy of a document laid out to a width; `bottom` ends what is drawn of
+// it: its last whole line that fits the height, or the height where a
+// picture is cut.
 struct LaidOutText {
     std::unique_ptr<QTextDocument> document;
     double width = 0, bottom = 0;
 };
+
+// The natural size of a picture of the document: as its format gives it, or
+// the picture's own where the format gives none.
+QSizeF PictureSize(const QTextImageFormat& format, const QTextDocument& document) {
+    QSizeF size(format.width(), format.height());
+    if (size.width() > 0 && size.height() > 0) return size;
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QSizeF own = resource.userType() == QMetaType::QPixmap ? QSizeF(resource.value<QPixmap>().size())
+                                                            : QSizeF(resource.value<QImage>().size());
+    if (size.width() > 0 && own.width() > 0) return {size.width(), own.height() * size.width() / own.width()};
+    if (size.height() > 0 && own.height() > 0) return {own.width() * size.height() / own.height(), size.height()};
+    return own;
+}
+
+// Every picture larger than the rectangle made smaller, its proportions kept,
+// to the rectangle's width and to its height less the line's descent below
+// the picture: each picture then fits a line of the rectangle, and what
+// follows it has a place below.
+void FitPicturesTo(QTextDocument& document, const QSizeF& size) {
+    struct Fit { int from, to; QTextImageFormat format; };
+    std::vector<Fit> fits;  // gathered first: changing a format joins fragments
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QSizeF natural = PictureSize(format, document);
+            if (natural.width() <= 0 || natural.height() <= 0) continue;
+            QFont font = format.font().resolve(document.defaultFont());
+            const double descent = QFontMetricsF(font, document.documentLayout()->paintDevice()).descent();
+            const double room = std::max(1.0, size.height() - descent - 1);
+            const double k = std::min({1.0, size.width() / natural.width(), room / natural.height()});
+            if (k >= 1) continue;
+            format.setWidth(natural.width() * k);
+            format.setHeight(natural.height() * k);
+            fits.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    for (const Fit& fit : fits) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(fit.from);
+        cursor.setPosition(fit.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(fit.format);
+    }
+}
+
+// Whether a picture stands on the line of the block.
+bool HoldsPicture(const QTextBlock& block, const QTextLine& line) {
+    const int from = block.position() + line.textStart(), to = from + line.textLength();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.position() < to && fragment.position() + fragment.length() > from &&
+            fragment.charFormat().isImageFormat())
+            return true;
+    }
+    return false;
+}
 
 LaidOutText LayOut(const QTextDocument& document, const QSizeF& size) {
     LaidOutText out{std::unique_ptr<QTextDocument>(document.clone()), size.width(), 0};
@@ -93,24 +152,31 @@ LaidOutText LayOut(const QTextDocument& document, const QSizeF& size) {
     copy.documentLayout()->setPaintDevice(document.documentLayout()->paintDevice());
     copy.setTextWidth(size.width());
     copy.setDocumentMargin(0);
-    // Only whole lines are drawn: the first line that does not fit ends the text.
+    FitPicturesTo(copy, size);
+    // Only whole lines of text are drawn: the first line that does not fit
+    // ends the text. A picture's line that does not fit is drawn cut at the
+    // rectangle's bottom.
     QAbstractTextDocumentLayout* layout = copy.documentLayout();
     for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
         const double top = layout->blockBoundingRect(block).top();
         const QTextLayout* lines = block.layout();
-        bool fits = true;
-        for (int k = 0; k < lines->lineCount() && fits; ++k) {
+        for (int k = 0; k < lines->lineCount(); ++k) {
             const QTextLine line = lines->lineAt(k);
             const double end = top + line.y() + line.height();
-            if (end > size.height() + 0.5) fits = false;
-            else out.bottom = end;
+            if (end <= size.height() + 0.5) {
+                out.bottom = end;
+                continue;
+            }
+            if (top + line.y() < size.height() && HoldsPicture(block, line)) out.bottom = size.height();
+            return out;
         }
-        if (!fits) break;
     }
     return out;
 }
 
+// The lines that fit, cut to the rectangle's width: nothing is drawn outside it.
 void Draw(QPainter& painter, const LaidOutText& text, const QPointF& topLeft) {
+    if (text.bottom <= 0) return;  // not even the first line fits
     painter.save();
     painter.translate(topLeft);
     text.document->drawContents(&painter, QRectF(0, 0, text.width, text.bottom));

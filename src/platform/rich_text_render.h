@@ -23,9 +23,11 @@ QString ResolvedFace(const QString& name);
 // Gives each stored font name of the document its installed face as a fallback.
 void ResolveDocumentFonts(QTextDocument& document);
 
-// Draws the document laid out to the rectangle's width, in painter units:
-// whole lines only, the first line that does not fit ends the text (one
-// format-range call of the Windows box).
+// Draws the document laid out to the rectangle's width, in painter units, and
+// nothing outside the rectangle: pictures larger than it made smaller to fit
+// it, whole lines of text only, the first line that does not fit ending the
+// text (one format-range call of the Windows box); a picture's line that does
+// not fit is cut at the rectangle's bottom.
 void FormatRange(QPainter& painter, const QTextDocument& document, const QRectF& rect);
 
 // The same for a rich text (RTF, or a plain text) drawn on a painter whose

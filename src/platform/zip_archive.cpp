@@ -1,6 +1,7 @@
 #include "platform/zip_archive.h"
 
 #include "platform/file_save.h"
+#include "platform/zip_authentication.h"
 
 #include "core/text_codec.h"
 #include "core/run_time_error.h"
@@ -20,6 +21,7 @@
 #include <set>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace pf {
 
@@ -77,12 +79,10 @@ quint16 Read16(const QByteArray& b, qsizetype at) {
 }
 quint64 Read64(const QByteArray& b, qsizetype at) { return Read32(b, at) | quint64(Read32(b, at + 4)) << 32; }
 
-// Writes the real names over the stand-ins, in the central directory and in
-// each entry's local header. False when the file is not laid out as expected.
-bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& realNames) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return false;
-    QByteArray b = file.readAll();
+// Calls visit(at) with the offset in `b`, an archive held whole, of each
+// record of its central directory in turn; false when `b` is not laid out as
+// an archive or a visit answered false.
+bool ForEachCentralRecord(const QByteArray& b, const std::function<bool(qsizetype at)>& visit) {
     const qsizetype end = b.lastIndexOf(QByteArray("PK\x05\x06", 4));
     if (end < 0 || end + 22 > b.size()) return false;
     quint64 count = Read16(b, end + 10), directory = Read32(b, end + 16);
@@ -94,42 +94,85 @@ bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& r
         count = Read64(b, qsizetype(record) + 32);
         directory = Read64(b, qsizetype(record) + 48);
     }
+    if (directory > quint64(b.size())) return false;
     qsizetype at = qsizetype(directory);
     for (quint64 k = 0; k < count; ++k) {
         if (at + 46 > b.size() || Read32(b, at) != 0x02014b50u) return false;
         const quint16 nameLength = Read16(b, at + 28), extraLength = Read16(b, at + 30);
         const quint16 commentLength = Read16(b, at + 32);
-        quint64 local = Read32(b, at + 42);
-        if (at + 46 + nameLength + extraLength > b.size()) return false;
-        const auto real = realNames.find(b.mid(at + 46, nameLength));
-        if (real != realNames.end()) {
-            if (local == 0xFFFFFFFFu) {
-                // In the zip64 extra field the offset follows the sizes that did not fit.
-                for (qsizetype e = at + 46 + nameLength; e + 4 <= at + 46 + nameLength + extraLength;) {
-                    const quint16 id = Read16(b, e), size = Read16(b, e + 2);
-                    if (id == 0x0001) {
-                        qsizetype field = e + 4;
-                        if (Read32(b, at + 24) == 0xFFFFFFFFu) field += 8;
-                        if (Read32(b, at + 20) == 0xFFFFFFFFu) field += 8;
-                        if (field + 8 <= e + 4 + size) local = Read64(b, field);
-                    }
-                    e += 4 + size;
-                }
-            }
-            if (local + 30 + nameLength > quint64(b.size()) || Read32(b, qsizetype(local)) != 0x04034b50u ||
-                Read16(b, qsizetype(local) + 26) != nameLength)
-                return false;
-            b.replace(at + 46, nameLength, real->second);
-            b.replace(qsizetype(local) + 30, nameLength, real->second);
-            // A name beyond ASCII is marked as UTF-8 in both headers.
-            if (std::any_of(real->second.begin(), real->second.end(), [](char c) { return uchar(c) >= 0x80; })) {
-                b[at + 9] = char(uchar(b[at + 9]) | 0x08);
-                b[qsizetype(local) + 7] = char(uchar(b[qsizetype(local) + 7]) | 0x08);
-            }
-        }
+        if (at + 46 + nameLength + extraLength > b.size() || !visit(at)) return false;
         at += 46 + nameLength + extraLength + commentLength;
     }
-    return file.seek(0) && file.write(b) == b.size() && file.flush();
+    return true;
+}
+
+// Where the data of extra field `id` of the central record at `at` starts in
+// `b`, and its size; -1 when the record has none.
+qsizetype ExtraField(const QByteArray& b, qsizetype at, quint16 id, quint16& size) {
+    const qsizetype first = at + 46 + Read16(b, at + 28), end = first + Read16(b, at + 30);
+    for (qsizetype e = first; e + 4 <= end; e += 4 + size) {
+        size = Read16(b, e + 2);
+        if (Read16(b, e) == id) return e + 4 + size <= end ? e + 4 : -1;
+    }
+    return -1;
+}
+
+// Writes the real names over the stand-ins, in the central directory and in
+// each entry's local header. False when the file is not laid out as expected.
+bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& realNames) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray b = file.readAll();
+    const bool named = ForEachCentralRecord(b, [&](qsizetype at) {
+        const quint16 nameLength = Read16(b, at + 28);
+        const auto real = realNames.find(b.mid(at + 46, nameLength));
+        if (real == realNames.end()) return true;
+        quint64 local = Read32(b, at + 42);
+        quint16 size = 0;
+        const qsizetype zip64 = ExtraField(b, at, 0x0001, size);
+        if (local == 0xFFFFFFFFu && zip64 >= 0) {
+            // In the zip64 extra field the offset follows the sizes that did not fit.
+            qsizetype field = zip64;
+            if (Read32(b, at + 24) == 0xFFFFFFFFu) field += 8;
+            if (Read32(b, at + 20) == 0xFFFFFFFFu) field += 8;
+            if (field + 8 <= zip64 + size) local = Read64(b, field);
+        }
+        if (local + 30 + nameLength > quint64(b.size()) || Read32(b, qsizetype(local)) != 0x04034b50u ||
+            Read16(b, qsizetype(local) + 26) != nameLength)
+            return false;
+        b.replace(at + 46, nameLength, real->second);
+        b.replace(qsizetype(local) + 30, nameLength, real->second);
+        // A name beyond ASCII is marked as UTF-8 in both headers.
+        if (std::any_of(real->second.begin(), real->second.end(), [](char c) { return uchar(c) >= 0x80; })) {
+            b[at + 9] = char(uchar(b[at + 9]) | 0x08);
+            b[qsizetype(local) + 7] = char(uchar(b[qsizetype(local) + 7]) | 0x08);
+        }
+        return true;
+    });
+    return named && file.seek(0) && file.write(b) == b.size() && file.flush();
+}
+
+// Which entries, in the central directory's order, are in the AE-2 form of
+// WinZip AES (vendor version 2 in their 0x9901 extra field).
+std::vector<bool> Ae2Entries(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = file.readAll();
+    std::vector<bool> ae2;
+    ForEachCentralRecord(b, [&](qsizetype at) {
+        quint16 size = 0;
+        const qsizetype aes = ExtraField(b, at, 0x9901, size);
+        ae2.push_back(aes >= 0 && size >= 7 && Read16(b, aes) == 2);
+        return true;
+    });
+    return ae2;
+}
+
+int AesKeyBytes(zip_uint16_t method) {
+    if (method == ZIP_EM_AES_128) return 16;
+    if (method == ZIP_EM_AES_192) return 24;
+    if (method == ZIP_EM_AES_256) return 32;
+    return 0;
 }
 }  // namespace
 
@@ -137,12 +180,13 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // Written over the old copy and cut to length: freeing the old copy's
     // blocks first costs more than the write itself.
     QFile file(target);
-    if (!file.open(QIODevice::ReadWrite)) RaiseSaveFailure(FailureOfLastError(), target);
-    if (file.write(data) != data.size() || !file.resize(data.size()) || !file.flush()) {
-        const QFileDevice::FileError error = file.error();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) RaiseSaveFailure(FailureOfLastError(), target);
+    SaveFailure failure = WriteAll(file, data);
+    if (failure == SaveFailure::None && !file.resize(data.size())) failure = FailureOfLastError();
+    if (failure != SaveFailure::None) {
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
-        RaiseSaveFailure(error == QFileDevice::ResourceError ? SaveFailure::NoSpace : SaveFailure::NoAccess, target);
+        RaiseSaveFailure(failure, target);
     }
 }
 
@@ -293,6 +337,7 @@ void ZipArchive::WriteZip() {
 void ZipArchive::CloseZip() {
     if (archive_) zip_discard(archive_);
     archive_ = nullptr;
+    ae2Entries_.reset();
     writing_ = false;
     pending_.clear();
     walk_ = -1;
@@ -352,29 +397,59 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
                                     .arg(size)
                                     .arg(limit));
     };
-    // Refused on its stated size, before anything is unpacked.
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limit) throw tooLarge(stat.size);
+    // Refused on its stated size, before anything is unpacked; and while it is
+    // unpacked, as soon as it gives more than it says it holds.
+    const bool sized = stat.valid & ZIP_STAT_SIZE;
+    if (sized && stat.size > limit) throw tooLarge(stat.size);
+    const zip_uint64_t most = sized ? stat.size : limit;
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
     QByteArray data;
-    if (stat.valid & ZIP_STAT_SIZE) data.reserve(qsizetype(stat.size));
+    if (sized) data.reserve(qsizetype(stat.size));
     char buffer[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
         if (got < 0) {
+            const bool crc = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_CRC;
             const RunTimeError failure = ZipError(kZipInvalidArchive, "Cannot read " + entry.name, zip_file_get_error(file));
             zip_fclose(file);
+            if (crc && zip_uint64_t(data.size()) == stat.size && VouchedByCodeAlone(entry.index, stat)) return data;
             throw failure;
         }
         if (got == 0) break;
-        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > limit) {
+        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > most) {
             zip_fclose(file);
+            if (sized)
+                throw ZipEntryTooLarge(kZipInvalidArchive, QString("Entry larger than its stated size: %1 (%2 bytes stated)")
+                                                               .arg(entry.name)
+                                                               .arg(stat.size));
             throw tooLarge(zip_uint64_t(data.size()) + zip_uint64_t(got));
         }
         data.append(buffer, qsizetype(got));
     }
     zip_fclose(file);
     return data;
+}
+
+bool ZipArchive::VouchedByCodeAlone(int index, const zip_stat_t& stat) const {
+    if (!ae2Entries_) ae2Entries_ = Ae2Entries(path_);
+    if (size_t(index) >= ae2Entries_->size() || !(*ae2Entries_)[size_t(index)]) return false;
+    const int keyBytes = AesKeyBytes(stat.encryption_method);
+    // A stored length beyond the archive's own is no entry's.
+    if (keyBytes == 0 || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > zip_uint64_t(QFileInfo(path_).size()))
+        return false;
+    // The entry as stored, read to its stated length and no further.
+    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), ZIP_FL_ENCRYPTED);
+    if (!file) return false;
+    QByteArray raw(qsizetype(stat.comp_size), '\0');
+    qsizetype filled = 0;
+    while (filled < raw.size()) {
+        const zip_int64_t got = zip_fread(file, raw.data() + filled, zip_uint64_t(raw.size() - filled));
+        if (got <= 0) break;
+        filled += qsizetype(got);
+    }
+    zip_fclose(file);
+    return filled == raw.size() && WinZipAesCodeHolds(raw, keyBytes, password_);
 }
 
 QString ZipArchive::EntryText(const ZipEntry& entry, qint64 maxBytes) const {
@@ -390,6 +465,21 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, q
     const QString target = folder + "/" + name;
     WriteWorkingCopy(target, data);
     return target;
+}
+
+bool ZipArchive::IsPlainFile(const ZipEntry& entry) const {
+    if (!archive_) throw NotOpen();
+    if (entry.name.endsWith('/')) return false;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive_, zip_uint64_t(entry.index), 0, &system, &attributes) < 0)
+        throw ArchiveError(archive_, "Cannot read " + entry.name);
+    if (system == ZIP_OPSYS_UNIX) {
+        const zip_uint32_t type = (attributes >> 16) & S_IFMT;
+        return type == 0 || type == S_IFREG;
+    }
+    // The other systems follow MS-DOS, whose attribute 0x10 marks a folder.
+    return (attributes & 0x10) == 0;
 }
 
 void ZipArchive::ExtractAll(const QString& folder) const { ExtractMatching(folder, "*"); }

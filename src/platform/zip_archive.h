@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct zip;
+struct zip_stat;
 
 namespace pf {
 
@@ -79,15 +81,18 @@ public:
     // one; false after the last.
     void StartWalk() { walk_ = -1; }
     bool NextEntry(ZipEntry& entry);
-    // An entry whose stated size, or whose data as read, goes beyond maxBytes
-    // is refused (ZipEntryTooLarge, an error of an invalid archive) before more
-    // of it is read.
+    // An entry whose stated size, or whose data as read, goes beyond maxBytes,
+    // or whose data goes beyond its stated size, is refused (ZipEntryTooLarge,
+    // an error of an invalid archive) before more of it is read.
     QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored
     // name and answers the file's path; an empty name, "." or ".." is refused.
     QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes) const;
     void ExtractAll(const QString& folder) const;
+    // True when the entry is stored as a plain file, not as a folder, a
+    // symbolic link or a device, by the attributes of the system that wrote it.
+    bool IsPlainFile(const ZipEntry& entry) const;
     void ExtractMatching(const QString& folder, const QString& pattern) const;
 
     // The part of a stored name after its last "/" (or "\").
@@ -99,6 +104,9 @@ private:
         QByteArray data;
     };
     void Report(int percent) const;
+    // An entry of the AE-2 form keeps no CRC, so the CRC check of its data
+    // fails: the data stands when the entry's authentication code holds.
+    bool VouchedByCodeAlone(int index, const zip_stat& stat) const;
 
     zip* archive_ = nullptr;       // the archive being read
     QString path_;
@@ -110,6 +118,7 @@ private:
     int walk_ = -1;
     ProgressHandler progress_;
     mutable int lastPercent_ = -1;
+    mutable std::optional<std::vector<bool>> ae2Entries_;  // read from the file when first asked
 };
 
 }  // namespace pf

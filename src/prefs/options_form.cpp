@@ -17,6 +17,7 @@
 #include "prefs/color_palette_page.h"
 #include "prefs/options_form_texts.h"
 #include "prefs/print_margins_page.h"
+#include "print/print_drill.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -156,13 +157,9 @@ void Options::BuildPages() {
 
     MarginSet margins;
     ReadOnePref("PrinterMargUnit", margins.unit, 1);
-    const char* const marginNames[4] = {"PrinterTopMarg", "PrinterLeftMarg", "PrinterRightMarg", "PrinterLowerMarg"};
-    const int16_t marginDefaults[4] = {25, 25, 50, 75};
-    for (int side = 0; side < 4; ++side) {
-        int16_t hundredths = 0;
-        ReadOnePref(marginNames[side], hundredths, marginDefaults[side]);
-        margins.inches[side] = float(hundredths / 100.0);
-    }
+    // Margins out of range are brought into it and stored back at once.
+    const PageMargins stored = StoredPageMargins(MissingMargins::LeaveMissing);
+    margins.inches = {stored.top, stored.left, stored.right, stored.lower};
     for (int page = 1; page <= 7; ++page) {
         QFrame* frame = nullptr;
         if (page == kColorsTab) frame = ColorPage = new ColorPalettePage(gColorPicks, this);

@@ -3,7 +3,6 @@
 #include "core/call_trace.h"
 #include "model/drill_sequences.h"
 #include "model/number_text.h"
-#include "model/preference_store.h"
 #include "print/print_drill.h"
 #include "sheet/sheet_helpers.h"
 
@@ -17,23 +16,11 @@ PrintSheetHost& Host() {
 
 float InfoValue(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][column])); }
 
-// A margin setting in inches (stored in hundredths).
-float MarginInches(const char* name, int16_t hundredths) {
-    int16_t value = hundredths;
-    GetOnePref(QString::fromLatin1(name), value, hundredths);
-    return value / 100.0f;
-}
-
 const PageMargins*& MarginsInUse() {
     static const PageMargins* margins = nullptr;
     return margins;
 }
 }  // namespace
-
-PageMargins StoredPageMargins() {
-    return {MarginInches("PrinterLeftMarg", 25), MarginInches("PrinterRightMarg", 50),
-            MarginInches("PrinterTopMarg", 25), MarginInches("PrinterLowerMarg", 75)};
-}
 
 PageMargins CurrentPageMargins() { return MarginsInUse() ? *MarginsInUse() : StoredPageMargins(); }
 

@@ -8,6 +8,7 @@
 #include "model/practice_tables.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/print_output.h"
 #include "platform/printer.h"
 #include "platform/progress_window.h"
 #include "practice/practice_sections.h"
@@ -57,6 +58,39 @@ QString PrintingMessage(const QString& device, bool practice) {
 QString PdfName() {
     return Tr(QStringLiteral("Impression"), QStringLiteral("Printout")) + " " +
            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) + ".pdf";
+}
+
+}  // namespace
+
+namespace {
+
+// The pages of the job from FirstPage to LastPage, `copies` times, the
+// document ended after the last. A step that fails, or an error while a page
+// is composed, ends the document as it stands and raises PrintFailure.
+void PrintJobPages(PrinterPage& page, int copies, bool withProgress) {
+    const PrintOptionsState& o = gPrintOptions;
+    const bool practice = JobIsPractice();
+    const int total = (o.LastPage - o.FirstPage + 1) * copies;
+    int done = 0;
+    try {
+        for (int copy = 1; copy <= copies; ++copy)
+            for (int16_t p = o.FirstPage; p <= o.LastPage; ++p) {
+                ++done;
+                ComposeJobPage(p, page, done == total ? PageEnd::EndDoc : PageEnd::NewPage);
+                if (!withProgress) continue;
+                int32_t percent = practice ? int32_t(done * 100 / total) : int32_t(10 + done * 80 / total);
+                SetProgress(percent);
+            }
+        if (page.DocumentOpen()) page.EndDoc();  // a last page that held no item
+    } catch (const PrintFailure&) {
+        page.Abandon();
+        throw;
+    } catch (const std::exception& e) {
+        page.Abandon();
+        const QString why = PrintErrorText(e);
+        throw PrintFailure(Tr(QString::fromUtf8("L'impression s'est arrêtée à la page %1: %2").arg(done).arg(why),
+                              QString("Printing stopped at page %1: %2").arg(done).arg(why)));
+    }
 }
 
 }  // namespace
@@ -180,12 +214,7 @@ PrintJobResult PrintItNow() {
     const Printer& chosen = CurrentPrinter();
     QPrinter printer(QPrinter::HighResolution);
     chosen.ApplyTo(printer);
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        const QString folder = PrintPdfFolder();
-        QDir().mkpath(folder);
-        result.pdfPath = folder + "/" + PdfName();
-        printer.setOutputFileName(result.pdfPath);
-    }
+    PrintOutput output(printer, PrintPdfFolder() + "/" + PdfName());
     // A device that does not make the copies itself gets every page that often.
     printer.setCopyCount(o.Copies);
     const int copies = printer.supportsMultipleCopies() ? 1 : o.Copies;
@@ -197,49 +226,36 @@ PrintJobResult PrintItNow() {
     PrintingScope scope(gEditState);
     // The margins stay those of the job's start: read once, not for every item.
     PageMarginsScope margins(StoredPageMargins());
-    PrinterPage page(printer);
     const QString device = chosen.DeviceName.isEmpty() ? QStringLiteral("PDF") : chosen.DeviceName;
     // Practice pages and a drill of one sequence show the progress; the
     // sequences of a drill print without it.
     const bool withProgress = practice || o.SeqCount <= 1;
-    if (withProgress) {
-        gProgressMessage = PrintingMessage(device, practice);
-        ShowProgress();
-        int32_t start = practice ? 0 : 10;
-        SetProgress(start);
-    }
-    const int total = (o.LastPage - o.FirstPage + 1) * copies;
-    int done = 0;
     try {
-        for (int copy = 1; copy <= copies; ++copy)
-            for (int16_t p = o.FirstPage; p <= o.LastPage; ++p) {
-                ++done;
-                ComposeJobPage(p, page, done == total ? PageEnd::EndDoc : PageEnd::NewPage);
-                if (withProgress) {
-                    int32_t percent = practice ? int32_t(done * 100 / total) : int32_t(10 + done * 80 / total);
-                    SetProgress(percent);
-                }
-            }
-        result.done = true;
-    } catch (const std::exception& e) {
-        // The document begun is ended, so that the pages already sent are whole.
-        try {
-            page.EndDoc();
-        } catch (...) {
+        output.Open();
+        PrinterPage page(printer);
+        if (withProgress) {
+            gProgressMessage = PrintingMessage(device, practice);
+            ShowProgress();
+            int32_t start = practice ? 0 : 10;
+            SetProgress(start);
         }
-        const QString why = PrintErrorText(e);
-        result.error = Tr(QString("L'impression s'est arrêtée à la page %1: %2").arg(done).arg(why),
-                          QString("Printing stopped at page %1: %2").arg(done).arg(why));
+        PrintJobPages(page, copies, withProgress);
+        output.Close();
+        result.done = true;
+    } catch (const PrintFailure& failure) {
+        result.error = output.FailureMessage(failure.description());
     }
     CloseProgress();
-    if (!result.error.isEmpty())
-        MsgBox(result.error, vbExclamation, Tr(QStringLiteral("Impression"), QStringLiteral("Printing")));
-    else if (!result.pdfPath.isEmpty())
-        MsgBox(Tr("Aucune imprimante n'est installée: les pages sont dans le fichier PDF\r\r" +
-                      QDir::toNativeSeparators(result.pdfPath),
-                  "No printer is installed: the pages are in the PDF file\r\r" +
-                      QDir::toNativeSeparators(result.pdfPath)),
-               vbInformation, Tr(QStringLiteral("Impression"), QStringLiteral("Printing")));
+    const QString title = Tr(QStringLiteral("Impression"), QStringLiteral("Printing"));
+    if (!result.done) {
+        MsgBox(result.error, vbExclamation, title);
+    } else if (output.ToPdf()) {
+        result.pdfPath = output.PdfTarget();
+        const QString file = QDir::toNativeSeparators(result.pdfPath);
+        MsgBox(Tr(QString::fromUtf8("Aucune imprimante n'est installée: les pages sont dans le fichier PDF\r\r") + file,
+                  "No printer is installed: the pages are in the PDF file\r\r" + file),
+               vbInformation, title);
+    }
     return result;
 }
 

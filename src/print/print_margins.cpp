@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pf {
@@ -37,6 +38,27 @@ const Side kSides[] = {
 // that the corrected margin still passes once stored.
 float BelowLimit(float limit) { return std::max(0.0f, float((std::ceil(double(limit) * 100 - 1e-3) - 1) / 100)); }
 
+// A stored margin in hundredths: the number its text holds, rounded; the
+// default when the text is no number.
+int32_t StoredHundredths(const QString& text, int16_t defaultHundredths) {
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(value)) return defaultHundredths;
+    return int32_t(std::clamp(std::nearbyint(value), -1e6, 1e6));
+}
+
+// Two margins across the same room (the width less 4 inches, or the height
+// less 2): neither below 0, and together less than the room, as the arrows
+// leave them. Each is first held below the room alone; when the two still
+// fill it, the wider one takes what the other leaves.
+void FitMarginPair(float& a, float& b, float room) {
+    a = std::clamp(a, 0.0f, BelowLimit(room));
+    b = std::clamp(b, 0.0f, BelowLimit(room));
+    if (room - a > b) return;
+    if (a > b) a = BelowLimit(room - b);
+    else b = BelowLimit(room - a);
+}
+
 }  // namespace
 
 float& WindowMargin(int side) {
@@ -51,11 +73,39 @@ float& WindowMargin(int side) {
 
 void ReadMargins() {
     GetOnePref(QStringLiteral("PrinterMargUnit"), gPrintOptions.MarginUnit, 1);
+    const PageMargins stored = StoredPageMargins();
+    PrintOptionsState& o = gPrintOptions;
+    o.MarginTop = stored.top;
+    o.MarginLeft = stored.left;
+    o.MarginRight = stored.right;
+    o.MarginLower = stored.lower;
+}
+
+void FitMarginsToPage(PageMargins& margins, float pageWidth, float pageHeight) {
+    FitMarginPair(margins.left, margins.right, pageWidth - 4);
+    FitMarginPair(margins.top, margins.lower, pageHeight - 2);
+}
+
+PageMargins StoredPageMargins(MissingMargins missing) {
+    std::array<float, 4> inches{};
+    std::array<QString, 4> texts;
     for (int side = 0; side < 4; ++side) {
-        int16_t value = kSides[side].defaultHundredths;
-        GetOnePref(QString::fromLatin1(kSides[side].setting), value, kSides[side].defaultHundredths);
-        WindowMargin(side) = value / 100.0f;
+        const QString name = QString::fromLatin1(kSides[side].setting);
+        const bool present = ReadOnePrefStr(name, texts[side]);
+        if (!present && missing == MissingMargins::StoreDefault) SaveOnePref(name, kSides[side].defaultHundredths);
+        if (!present) texts[side] = QString::number(kSides[side].defaultHundredths);
+        inches[side] = StoredHundredths(texts[side], kSides[side].defaultHundredths) / 100.0f;
     }
+    PageMargins margins{inches[kPrintLeft], inches[kPrintRight], inches[kPrintTop], inches[kPrintLower]};
+    const PageInches page = PageSizeInches(CurrentPrinter());
+    FitMarginsToPage(margins, page.width, page.height);
+    const float fitted[4] = {margins.top, margins.left, margins.right, margins.lower};
+    for (int side = 0; side < 4; ++side) {
+        const int16_t hundredths = int16_t(std::nearbyint(fitted[side] * 100));
+        if (QString::number(hundredths) != texts[side].trimmed())
+            SaveOnePref(QString::fromLatin1(kSides[side].setting), hundredths);
+    }
+    return margins;
 }
 
 void SaveMargins() {

@@ -2,6 +2,7 @@
 // The print window's margins (gPrintOptions, in inches): read from and stored
 // to the settings, shown in inches or centimetres, stepped a quarter inch at a
 // time, and checked against the paper so that a printable area is left.
+#include "print/print_drill.h"
 #include "print/print_state.h"
 
 #include <QString>
@@ -12,8 +13,14 @@ namespace pf {
 enum PrintMarginSide : int { kPrintTop = 0, kPrintLeft = 1, kPrintRight = 2, kPrintLower = 3 };
 
 // The stored margins and unit into gPrintOptions (defaults 25, 25, 50, 75
-// hundredths, inches).
+// hundredths, inches), the margins brought into range (StoredPageMargins).
 void ReadMargins();
+// The margins brought into the range the arrows allow on a page of pageWidth
+// by pageHeight inches: none below 0, and more than 4 inches of width and 2
+// of height left between them. A margin in that range is kept; a pair that
+// leaves too little has its wider margin narrowed to the largest hundredth
+// that leaves enough.
+void FitMarginsToPage(PageMargins& margins, float pageWidth, float pageHeight);
 // PrinterMargUnit, then the four margins in hundredths of an inch.
 void SaveMargins();
 // The default button's margins: 0.25, 0.25, 0.50 and the stored default 0.75.

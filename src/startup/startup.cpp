@@ -28,7 +28,9 @@
 #include "drills/drill_template.h"
 #include "model/number_text.h"
 #include "drills/template_list.h"
+#include "exchange/restore_commit.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/program_application.h"
 #include "platform/printer.h"
@@ -170,8 +172,11 @@ void CopyFolder(const QString& from, const QString& to) {
             MakeFolder(target);
             continue;
         }
-        if (QFileInfo::exists(target) && !QFile::remove(target)) throw RunTimeError::PermissionDenied(target);
-        if (!QFile::copy(source, target)) throw RunTimeError::PermissionDenied(target);
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
+        // A full disk is told as that, and never leaves half a copy.
+        const SaveFailure failure = SaveFile(target, in.readAll(), false);
+        if (failure != SaveFailure::None) RaiseSaveFailure(failure, target);
     }
 }
 
@@ -553,6 +558,9 @@ const StartStep kStartSteps[] = {
          gColorPicks = {};
      }},
     {"paths and file labels", [](StartRun&) { SetPathsAndLabels(); }},
+    // Before anything reads the library: a restore cut short is finished or
+    // undone, so the library is wholly the old one or wholly the backup's.
+    {"a restore cut short", [](StartRun&) { FinishInterruptedRestore(); }},
     // The goal pictures the rink drawing merges are the program's own drawings.
     {"goal pictures", [](StartRun&) { WriteMissingGoalPictures(ProgramFolder()); }},
     {"drawing values", [](StartRun&) { SetDrawingStartValues(); }},

@@ -165,6 +165,25 @@ private slots:
             QVERIFY2(IsMenuPath(path, code), qPrintable(path.join(" > ") + " is not a menu of the window"));
     }
 
+    // In French a colon, a semicolon, a question or exclamation mark and the
+    // quotation marks « » are joined to their word by a space that does not
+    // break: the help window never starts a line with them.
+    void frenchPunctuationStaysWithItsWord_data() {
+        QTest::addColumn<QString>("page");
+        for (const QString& page : PageFiles("fr")) QTest::newRow(qPrintable(page)) << page;
+    }
+    void frenchPunctuationStaysWithItsWord() {
+        QFETCH(QString, page);
+        QTextDocument document;
+        document.setHtml(Read(Folder("fr") + "/" + page));
+        // The raw text keeps the spaces that do not break as they are.
+        const QString text = document.toRawText();
+        static const QRegularExpression breakable("[ \\t\\n\\x{2029}][;:!?»]|«[ \\t\\n\\x{2029}]");
+        const QRegularExpressionMatch m = breakable.match(text);
+        QVERIFY2(!m.hasMatch(), qPrintable("a line may break in \"" +
+                                           text.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 40) + "\""));
+    }
+
     // The check itself: a path of the window's menus passes, one with a
     // caption of the other language or a wrong parent does not.
     void menuPathCheckFindsWrongPaths() {

@@ -16,6 +16,7 @@
 #include "model/drill_fixture.h"
 #include "platform/picture_files.h"
 #include "practice/practice_header_box.h"
+#include "startup/startup.h"
 #include "workarea/work_area_procedures.h"
 
 #include <QDialog>
@@ -102,6 +103,7 @@ struct CoachDesk {
         // Laid out as start-up lays the window out: the toolbar's controls and
         // the palette in their places.
         SetUpProperVersion();
+        SetFileKindLabels();  // the kinds the file lists show ("Drills", "Practice"...)
         w.Form().Form_Resize();
         InstallDrillOpenWindows();
         CreateBankTables();
@@ -118,8 +120,9 @@ struct CoachDesk {
         UseBank(1);
         GetTemplateList();
         MainWindow().AreaTemplateMenu();
-        // The exchange files are offered in the documents' export folder.
-        gDocumentsDir = documents.path();
+        // The exchange files are offered in the export folder of the coach's
+        // documents, a path the import window shows as a coach's would read.
+        gDocumentsDir = home.path() + "/Documents";
         QDir().mkpath(gDocumentsDir + "/Puckforge Export");
         // The sheet of work area 1 afresh, on the default template.
         OpenDrillTempl(test::kEditSlot, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
@@ -135,7 +138,7 @@ struct CoachDesk {
         w.Form().resize(800, 640);
         QCoreApplication::processEvents();
     }
-    QTemporaryDir documents;
+    QTemporaryDir home{QDir::tempPath() + "/coach-XXXXXX"};
     void UseBank(int16_t bank) {
         gCurrentBank = gMainBank = bank;
         GetDBDrillInfo(bank, 0);
@@ -344,7 +347,12 @@ private slots:
             transfer->close();
         }
 
-        ShootNextModal(lang, "import");
+        // The import window with the file just written chosen, ready to import.
+        ShootNextModal(lang, "import", [](QDialog& import) {
+            auto* files = import.findChild<QListWidget*>("ImportList");
+            QVERIFY(files && files->count() > 0);
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        });
         form.Toolbar1_ButtonClick(9);
         ShootNextModal(lang, "backup", [](QDialog& backup) {
             if (auto* all = backup.findChild<QRadioButton*>("Option1(0)")) QTest::mouseClick(all, Qt::LeftButton);

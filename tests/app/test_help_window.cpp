@@ -122,6 +122,21 @@ void CheckShown(int language, const QString& file) {
     QCOMPARE(help->windowTitle(), file == kHelpContentsPage ? window : window + " - " + title);
 }
 
+// Every title of the list of pages is read whole: its row lies within the
+// list, and the title goes into its row (on two lines if it must).
+void CheckListReadsWhole(const HelpWindow& help) {
+    const QListWidget& list = *help.PageList;
+    const QFontMetrics metrics(list.font());
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect place = list.visualItemRect(list.item(row));
+        const QString title = list.item(row)->text();
+        QVERIFY2(place.left() >= 0 && place.right() < list.viewport()->width(), qPrintable(title + " is cut"));
+        const QRect text = metrics.boundingRect(QRect(0, 0, place.width() - 6, 1000), Qt::TextWordWrap, title);
+        QVERIFY2(text.width() <= place.width() - 6 && text.height() <= place.height(),
+                 qPrintable(title + " does not go into its row"));
+    }
+}
+
 }  // namespace
 
 class TestHelpWindow : public QObject {
@@ -139,6 +154,7 @@ private slots:
         QVERIFY(!ShownHelpWindow());
         ClickMenuBar(w.Form().menuBar(), w.Form().Menu("mnuHelp"), w.Form().Menu("mnuHelpGen"));
         CheckShown(language, kHelpContentsPage);
+        CheckListReadsWhole(*ShownHelpWindow());
         Shoot(*ShownHelpWindow(), QString("help_contents_%1").arg(language == 1 ? "fr" : "en"));
     }
 

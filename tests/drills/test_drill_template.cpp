@@ -11,6 +11,7 @@
 #include "app/user_prefs.h"
 #include "drills/drill_template.h"
 #include "core/run_time_error.h"
+#include "model/file_container.h"
 #include "platform/zip_archive.h"
 #include "render/store_slots.h"
 #include "render/rink_draw.h"
@@ -137,6 +138,7 @@ private slots:
     void olderFormTransferAndPractice();
     void damagedTemplateChangesNothing_data();
     void damagedTemplateChangesNothing();
+    void everyDamageIsAMessageNeverAnErrorReport();
     void newerTemplateIsRefused();
     void missingTemplateAsksAgain();
     void noUsableTemplateOpensAnEmptySheet();
@@ -470,6 +472,8 @@ void TestDrillTemplate::damagedTemplateChangesNothing_data() {
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("not a template") << QByteArray("PK\x03\x04 cut short");
     QTest::newRow("container cut short") << QByteArray();  // written in the test
+    // Refused on its size field, before it is unpacked, as a drill's text is.
+    QTest::newRow("container larger than a drill can be") << QByteArray();
 }
 
 // A damaged template is named in a message and the slot stays as it was: no
@@ -479,11 +483,13 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     ErrorReportCatcher errors;
     FillDrill(31, 1);
     const SlotSnapshot before = Snapshot(31, true);
-    if (QString(QTest::currentDataTag()) == "container cut short") {
+    const QString tag = QTest::currentDataTag();
+    if (tag.startsWith("container")) {
         Templ t;
         const QString member = SlotWorkingFile(31, "Dr");
         const QByteArray whole = ("Puckforge Drills\r\n4.17\r\n4.1\r\n" + RinkLines(t) + Rows(t, true)).toUtf8();
-        WriteBytes(member, whole.left(whole.size() / 3));
+        if (tag == "container cut short") WriteBytes(member, whole.left(whole.size() / 3));
+        else WriteBytes(member, whole + QByteArray(kMaxTextMemberBytes + 1, ' '));
         ZipArchive zip;
         zip.NewZip(folder_ + "/Short.pft");
         zip.AppendString("data", "Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=3@?@");
@@ -504,11 +510,46 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     QCOMPARE(DialogsShown().at(0).title, QString("Erreur patron"));
     QCOMPARE(errors.Descriptions(), QStringList{});
     QVERIFY(Snapshot(31, true) == before);
+    QVERIFY(QFileInfo(ScratchFolder() + "/PFDBEx/" + QFileInfo(SlotWorkingFile(31, "Dr")).fileName()).size() < 1024 * 1024);
     // The same template checked before a sheet is cleared for it: a message at most.
     ClearDialogsShown();
     TemplateReadyForSheet("Short.pft");
     QVERIFY(MessagesShown().size() <= 1);
     QCOMPARE(errors.Descriptions(), QStringList{});
+}
+
+// A template cut at the end of any of its lines, or with any line made "x"
+// or a number beyond 16 bits: it reads, or a message names it; never the
+// error report of a run-time error ("62 Input past end of file").
+void TestDrillTemplate::everyDamageIsAMessageNeverAnErrorReport() {
+    ErrorReportCatcher errors;
+    const QString named = QString::fromUtf8("« Bad » n'est pas un patron d'exercice lisible. Rien n'a été changé.");
+    const QByteArray text = TextTemplate(Templ{});
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast();  // after the last line end
+    std::vector<std::pair<QString, QByteArray>> damaged;
+    for (int n = 0; n < lines.size(); ++n) damaged.push_back({QString("cut after line %1").arg(n), lines.mid(0, n).join('\n') + (n ? "\n" : "")});
+    for (int i = 3; i < lines.size(); ++i)
+        for (const QByteArray& value : {QByteArray("x\r"), QByteArray("123456789\r")}) {
+            QList<QByteArray> changed = lines;
+            changed[i] = value;
+            damaged.push_back({QString("line %1 set to %2").arg(i + 1).arg(QString::fromUtf8(value.trimmed())), changed.join('\n') + '\n'});
+        }
+    QStringList wrong;
+    int refused = 0;
+    for (const auto& [where, bytes] : damaged) {
+        FillDrill(31, 1);
+        Write("Bad.pft", bytes);
+        ClearDialogsShown();
+        errors.reports.clear();
+        Open(31, "Bad.pft", 0);
+        const bool cut = where.startsWith("cut");
+        if (!errors.Descriptions().isEmpty()) wrong << where + ": " + errors.Descriptions().join("; ");
+        else if (cut && MessagesShown() != QStringList{named}) wrong << where + ": " + MessagesShown().join("; ");
+        refused += MessagesShown().contains(named);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join("\n")));
+    QVERIFY(refused > lines.size());
 }
 
 void TestDrillTemplate::newerTemplateIsRefused() {

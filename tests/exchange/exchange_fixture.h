@@ -74,6 +74,25 @@ inline std::map<QString, QByteArray> FolderFiles(const QString& folder) {
     return files;
 }
 
+// What a user's library holds on disk: the drill-bank folder and the practice
+// files, by their path in the program folder.
+inline std::map<QString, QByteArray> LibraryFiles() {
+    std::map<QString, QByteArray> files;
+    for (auto& [name, bytes] : FolderFiles(DrillDBFolder())) files["DrillDB/" + name] = bytes;
+    for (const QString& name : QDir(ProgramFolder()).entryList({"PInf*.tth", "practFil.tth"}, QDir::Files))
+        files[name] = FileBytes(ProgramFolder() + "/" + name);
+    return files;
+}
+
+// Writes files (named as LibraryFiles() names them) into the program folder,
+// as if the library had been made there.
+inline void PutLibraryFiles(const std::map<QString, QByteArray>& files) {
+    for (const auto& [name, bytes] : files) {
+        QDir().mkpath(QFileInfo(ProgramFolder() + "/" + name).absolutePath());
+        WriteBytes(ProgramFolder() + "/" + name, bytes);
+    }
+}
+
 // A catalogue or index without the date and time it records.
 inline QByteArray WithoutDates(const QString& name, QByteArray bytes) {
     if (name.endsWith("PFDBInfo.tth")) {

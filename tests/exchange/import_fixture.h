@@ -15,13 +15,14 @@ struct CraftedMember {
 };
 
 // An archive of the program: "data" then the members, encrypted as the program writes them.
-inline void WriteCraftedArchive(const QString& path, const QString& header, const std::vector<CraftedMember>& members) {
+// Under the container password unless another is given.
+inline void WriteCraftedArchive(const QString& path, const QString& header, const std::vector<CraftedMember>& members,
+                                QString password = QString()) {
     ZipArchive zip;
     zip.NewZip(path);
     zip.AppendString(kHeaderEntry, header);
     for (const CraftedMember& m : members) zip.AppendData(m.name, m.data);
-    QString password;
-    GZP(password);
+    if (password.isEmpty()) GZP(password);
     zip.SetEncryption(1);
     zip.SetEncryptKeyLength(128);
     zip.SetPassword(password);

@@ -3,14 +3,23 @@
 // and restored into an empty program folder as the same library, byte for
 // byte; backups of one kind leave the other kind alone; crafted backups
 // (names that lead elsewhere, a newer version, a truncated archive, a missing
-// member) are refused with their reason and change nothing.
+// member, members beyond their kind's size or their own, header counts that
+// do not hold, members that are no plain file or there twice) are refused with
+// their reason and change nothing; a full disk is told as a full disk. The
+// library and its backup are made once; each test puts its files in place.
 #include "exchange/backup_archive.h"
 #include "exchange/backup_restore.h"
 #include "exchange/exchange_archive.h"
+#include "exchange/restore_commit.h"
+#include "platform/progress_window.h"
 #include "exchange_fixture.h"
+#include "small_file_system.h"
+#include "zip_forms.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <random>
+#include <sys/stat.h>
 
 using namespace pf;
 using namespace pf::test;
@@ -63,13 +72,19 @@ void MakeArchive(const QString& path, const QString& header, const std::vector<E
     zip.WriteZip();
 }
 
-// What a user's library holds on disk: the drill-bank folder and the practice files.
-std::map<QString, QByteArray> LibraryFiles() {
-    std::map<QString, QByteArray> files;
-    for (auto& [name, bytes] : FolderFiles(DrillDBFolder())) files["DrillDB/" + name] = bytes;
-    for (const QString& name : QDir(ProgramFolder()).entryList({"PInf*.tth", "practFil.tth"}, QDir::Files))
-        files[name] = FileBytes(ProgramFolder() + "/" + name);
-    return files;
+// What a backup of Library() takes of the library's files `library`: all but
+// the folder the catalogue does not list and the damaged catalogue kept aside.
+std::map<QString, QByteArray> BackedUpFiles(std::map<QString, QByteArray> library) {
+    library.erase("DrillDB/PFDB9Fld/PFDR1.tth");
+    library.erase("DrillDB/PFDBAll-2025.damaged");
+    return library;
+}
+
+// An empty program folder in `other`, as on a new computer.
+void UseEmptyProgramFolder(const QTemporaryDir& other) {
+    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
+    InstallProgramFolder();
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
 }
 
 std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
@@ -82,6 +97,46 @@ QString Header(int banks, int practices, const QString& version = "4") {
         .arg(version)
         .arg(banks)
         .arg(practices);
+}
+
+// Changes an entry's fields where the zip tool stores them: `central` and
+// `local` are the offsets of its central directory record and local header.
+void PatchEntry(const QString& archive, const QString& name,
+                const std::function<void(QByteArray& bytes, qsizetype central, qsizetype local)>& patch) {
+    QByteArray b = FileBytes(archive);
+    const auto u16 = [&](qsizetype at) { return qsizetype(uchar(b[at]) | uchar(b[at + 1]) << 8); };
+    const auto u32 = [&](qsizetype at) { return qsizetype(u16(at) | u16(at + 2) << 16); };
+    for (qsizetype at = b.indexOf("PK\x01\x02"); at >= 0; at = b.indexOf("PK\x01\x02", at + 4))
+        if (b.mid(at + 46, u16(at + 28)) == name.toUtf8()) patch(b, at, u32(at + 42));
+    WriteBytes(archive, b);
+}
+
+void Put32(QByteArray& b, qsizetype at, quint32 value) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char(value >> (8 * i));
+}
+
+// A size field that says fewer bytes than the entry unpacks to.
+void LieAboutSize(const QString& archive, const QString& name, quint32 stated) {
+    PatchEntry(archive, name, [&](QByteArray& b, qsizetype central, qsizetype local) {
+        Put32(b, central + 24, stated);
+        Put32(b, local + 22, stated);
+    });
+}
+
+// The entry stored as a Unix file of another type (a symbolic link, a folder).
+void StoreAsType(const QString& archive, const QString& name, quint32 type) {
+    PatchEntry(archive, name, [&](QByteArray& b, qsizetype central, qsizetype) {
+        b[central + 5] = 3;  // made on Unix
+        Put32(b, central + 38, (type | 0777) << 16);
+    });
+}
+
+// Bytes the zip tool cannot make smaller.
+QByteArray RandomBytes(int size) {
+    std::mt19937 random(size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes) c = char(random());
+    return bytes;
 }
 
 // A backup made from the library as it stands, its entries kept for crafting.
@@ -101,21 +156,69 @@ std::vector<Entry> EntriesOf(const QString& archive) {
 class BackupTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void backupListsTheLibraryInTheFormatsOrder();
     void restoreIntoAnEmptyProgramFolderGivesTheSameLibrary();
     void backupsOfOneKindLeaveTheOtherAlone();
     void emptyPracticeIndexAndNoNamedBank();
     void craftedBackupsAreRefused_data();
     void craftedBackupsAreRefused();
+    void aBackupOfNothingRestoresNothing();
     void aFailedPuttingInPlaceRestoresWhatWasThere();
+    void aRecordThatDoesNotReadIsKeptForTheUser();
+    void aFullDiskIsToldAsAFullDisk_data();
+    void aFullDiskIsToldAsAFullDisk();
     void headerItems_data();
     void headerItems();
     void progressTitle();
+    void backupInEitherAesFormRestores_data();
+    void backupInEitherAesFormRestores();
+
+private:
+    // The library of Library() in the program folder of `lib`, read as a start reads it.
+    void UseTheLibrary(ExchangeLibrary& lib) const;
+    // Restores `archive` over the library and checks that it is refused for
+    // `reason` and changed nothing: no file of the library, no file of the
+    // program folder, no file left beside it.
+    void CheckRefused(const QString& archive, const QString& reason);
+
+    std::map<QString, QByteArray> library_;  // the files of Library(), by LibraryFiles() names
+    QByteArray backup_;                      // its backup of drills and practices
+    std::vector<Entry> entries_;             // the backup's entries after "data"
 };
+
+// Library() and its backup, made once: each test puts the files in place.
+void BackupTest::initTestCase() {
+    SetProgressPause(0);  // the progress window's pause is no part of what is tested here
+    ExchangeLibrary lib;
+    Library(lib);
+    const QString file = lib.Out("GOOD.PFA");
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    library_ = LibraryFiles();
+    backup_ = FileBytes(file);
+    entries_ = EntriesOf(file);
+}
+
+void BackupTest::UseTheLibrary(ExchangeLibrary& lib) const {
+    PutLibraryFiles(library_);
+    lib.ReadAgain();
+    PractReadFileInfo();
+    QVERIFY(MessagesShown().isEmpty());
+}
+
+void BackupTest::CheckRefused(const QString& archive, const QString& reason) {
+    const auto before = LibraryFiles();
+    const auto programBefore = QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const RestoreOutcome outcome = RestoreBackupArchive(archive);
+    QVERIFY(!outcome.changed);
+    QVERIFY2(outcome.refusal.contains(reason), qPrintable(outcome.refusal));
+    QCOMPARE(LibraryFiles(), before);
+    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), programBefore);
+}
 
 void BackupTest::backupListsTheLibraryInTheFormatsOrder() {
     ExchangeLibrary lib;
-    Library(lib);
+    UseTheLibrary(lib);
     const QString file = lib.Out("SAUVEGARDE.PFA");
     LibraryContent content;
     QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices, &content), QString());
@@ -139,17 +242,11 @@ void BackupTest::backupListsTheLibraryInTheFormatsOrder() {
 
 void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
     ExchangeLibrary lib;
-    Library(lib);
     const QString file = lib.Out("SAUVEGARDE.PFA");
-    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
-    std::map<QString, QByteArray> before = LibraryFiles();
-    before.erase("DrillDB/PFDB9Fld/PFDR1.tth");
-    before.erase("DrillDB/PFDBAll-2025.damaged");
-    // An empty program folder, as on a new computer.
+    WriteBytes(file, backup_);
+    const std::map<QString, QByteArray> before = BackedUpFiles(library_);
     QTemporaryDir other;
-    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
-    InstallProgramFolder();
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    UseEmptyProgramFolder(other);
     const RestoreOutcome outcome = RestoreBackupArchive(file);
     QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
     QCOMPARE(int(outcome.banks), 3);
@@ -163,14 +260,16 @@ void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
     QCOMPARE(PractListAt(1)[1], QString("Mardi"));
     QCOMPARE(int(gCurrentBank), 1);
     QCOMPARE(int(gDrillCount), 2);
-    // Nothing of the work is left behind.
+    // Nothing of the work is left behind: no staging folder, no record.
     QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+    QVERIFY(!QFileInfo::exists(ProgramFolder() + "/RestoreIntent.tth"));
+    QVERIFY(!RestoreRecordPending());
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
 }
 
 void BackupTest::backupsOfOneKindLeaveTheOtherAlone() {
     ExchangeLibrary lib;
-    Library(lib);
+    UseTheLibrary(lib);
     const QString drills = lib.Out("DRILLS.PFA"), practices = lib.Out("PRACTICES.PFA");
     QCOMPARE(WriteBackupFile(drills, BackupChoice::DrillsOnly), QString());
     QCOMPARE(WriteBackupFile(practices, BackupChoice::PracticesOnly), QString());
@@ -230,17 +329,49 @@ void BackupTest::craftedBackupsAreRefused_data() {
     QTest::newRow("a practice missing") << "-practice" << "the practice file";
     QTest::newRow("the index missing") << "-practFil.tth" << "the index of the practice plans is missing";
     QTest::newRow("a damaged catalogue") << "damaged" << "the catalogue of the drill banks cannot be read";
+    // Members beyond what a file of their kind can be, refused on their size
+    // field before they are unpacked, or beyond what their size field says,
+    // refused as soon as they unpack to more.
+    QTest::newRow("a drill file of 65 MB") << "big PFDB1Fld/PFDR2.tth 65"
+                                           << "the member \"PFDB1Fld/PFDR2.tth\" is larger than it says or than a drill file can be";
+    QTest::newRow("a practice file of 65 MB") << "big practice 65" << "than a practice file can be";
+    QTest::newRow("a catalogue of 9 MB") << "big PFDB2Fld/PFDBInfo.tth 9"
+                                         << "the member \"PFDB2Fld/PFDBInfo.tth\" is larger than it says or than a catalogue can be";
+    QTest::newRow("100 bytes that unpack to 16 MB") << "lying PFDB3Fld/PFDR1.tth 16"
+                                                    << "the member \"PFDB3Fld/PFDR1.tth\" is larger than it says";
+    QTest::newRow("a lying catalogue") << "lying PFDBAll.tth 1" << "the member \"PFDBAll.tth\" is larger than it says";
+    // Header counts the archive does not bear out.
+    QTest::newRow("32767 banks") << "header 32767 2" << "its header announces 32767 drill bank(s) and 2 practice plan(s), which no backup holds";
+    QTest::newRow("-1 banks") << "header -1 2" << "its header announces -1 drill bank(s)";
+    QTest::newRow("-1 practices") << "header 3 -1" << "and -1 practice plan(s), which no backup holds";
+    QTest::newRow("a bank fewer announced") << "header 2 2" << "its header announces 2 drill bank(s) and 2 practice plan(s), but it holds 3 and 2";
+    QTest::newRow("more practices announced") << "header 3 40" << "its header announces 3 drill bank(s) and 40 practice plan(s), but it holds 3 and 2";
+    QTest::newRow("no bank announced, banks held") << "header 0 2" << "its header announces no drill bank, yet it holds \"DBAutoBack.tth\"";
+    QTest::newRow("nothing announced, all held") << "header 0 0" << "its header announces no drill bank, yet it holds";
+    QTest::newRow("all announced, nothing held") << "nothing" << "the catalogue of the drill banks is missing";
+    QTest::newRow("no practice announced, practices held") << "header 3 0" << "its header announces no practice plan, yet it holds \"practFil.tth\"";
+    // Members that are no plain file, or there twice.
+    QTest::newRow("a symbolic link") << "type PFDB1Fld/PFDR1.tth link" << "the member \"PFDB1Fld/PFDR1.tth\" is not a plain file";
+    QTest::newRow("a folder under a drill's name") << "type PFDB2Fld/PFDR1.tth folder" << "the member \"PFDB2Fld/PFDR1.tth\" is not a plain file";
+    QTest::newRow("a drill file twice") << "twice PFDB1Fld/PFDR1.tth" << "the member \"PFDB1Fld/PFDR1.tth\" is there twice";
+    QTest::newRow("a catalogue twice, in other letters") << "twice pfdball.tth" << "the member \"pfdball.tth\" is there twice";
 }
 
 void BackupTest::craftedBackupsAreRefused() {
     ExchangeLibrary lib;
     gLanguage = 2;
-    Library(lib);
+    UseTheLibrary(lib);
     QFETCH(QString, craft);
     QFETCH(QString, reason);
-    const QString good = lib.Out("GOOD.PFA"), crafted = lib.Out("CRAFTED.PFA");
-    QCOMPARE(WriteBackupFile(good, BackupChoice::DrillsAndPractices), QString());
-    std::vector<Entry> entries = EntriesOf(good);
+    const QString crafted = lib.Out("CRAFTED.PFA");
+    std::vector<Entry> entries = entries_;
+    const QStringList words = craft.split(' ');
+    const auto entry = [&](const QString& name) -> Entry& {
+        const QString wanted = name == "practice" ? PractListAt(2)[2] : name;
+        for (Entry& e : entries)
+            if (e.name == wanted) return e;
+        qFatal("no entry %s", qPrintable(name));
+    };
     QString header = Header(3, 2);
     if (craft == "version") header = Header(3, 2, "4.1");
     if (craft == "damaged") entries[1].data = "4.17\r\n2026\r\n";
@@ -248,33 +379,48 @@ void BackupTest::craftedBackupsAreRefused() {
         const QString name = craft == "-practice" ? PractListAt(2)[2] : craft.mid(1);
         std::erase_if(entries, [&](const Entry& e) { return e.name == name; });
     }
-    if ((craft.contains('/') && !craft.startsWith('-')) || craft.contains('\\'))
+    if ((craft.contains('/') && !craft.contains(' ') && !craft.startsWith('-')) || craft.contains('\\'))
         entries.insert(entries.begin() + 3, Entry{craft, "overwritten"});
     if (craft == "exchange") header = "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@";
+    if (words[0] == "big") entry(words[1]).data = QByteArray(words[2].toInt() * 1024 * 1024, '\0');
+    if (words[0] == "lying") entry(words[1]).data = QByteArray(words[2].toInt() * 1024 * 1024, '\0');
+    if (words[0] == "header") header = Header(words[1].toInt(), words[2].toInt());
+    if (craft == "nothing") entries.clear();
+    if (words[0] == "twice") {
+        Entry copy = entry(words[1].toLower() == "pfdball.tth" ? "PFDBAll.tth" : words[1]);
+        copy.name = words[1];
+        entries.push_back(copy);
+    }
     MakeArchive(crafted, header, entries);
     if (craft == "truncated") {
         QByteArray bytes = FileBytes(crafted);
         bytes.truncate(bytes.size() / 2);
         WriteBytes(crafted, bytes);
     }
-    // Later work the restore must not touch.
-    lib.SavePractice("Vendredi");
-    const auto before = LibraryFiles();
-    const auto programBefore = QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    const RestoreOutcome outcome = RestoreBackupArchive(crafted);
-    QVERIFY(!outcome.changed);
-    QVERIFY2(outcome.refusal.contains(reason), qPrintable(outcome.refusal));
-    QCOMPARE(LibraryFiles(), before);
-    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), programBefore);
+    if (words[0] == "lying") LieAboutSize(crafted, words[1], 100);
+    if (words[0] == "type") StoreAsType(crafted, words[1], words[2] == "link" ? S_IFLNK : S_IFDIR);
+    lib.SavePractice("Vendredi");  // later work the restore must not touch
+    CheckRefused(crafted, reason);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../evil.tth"));
     QVERIFY(!QFileInfo::exists("/tmp/evil.tth"));
 }
 
+// A backup of an empty library holds its header alone: restoring it says
+// there is nothing to restore and leaves the library (and the lists) as they are.
+void BackupTest::aBackupOfNothingRestoresNothing() {
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    const QString file = lib.Out("EMPTY.PFA");
+    MakeArchive(file, Header(0, 0), {});
+    CheckRefused(file, "This backup holds no drill bank and no practice plan. Nothing was restored.");
+}
+
 void BackupTest::aFailedPuttingInPlaceRestoresWhatWasThere() {
     ExchangeLibrary lib;
-    Library(lib);
+    UseTheLibrary(lib);
     const QString file = lib.Out("A.PFA");
-    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    WriteBytes(file, backup_);
     lib.Use(1);
     lib.Save("Attaque", "Passes", "Triangle", 2);  // bank 1's first drill changes
     // Bank 2's folder is a file now: its drills cannot be put in place, after
@@ -286,6 +432,63 @@ void BackupTest::aFailedPuttingInPlaceRestoresWhatWasThere() {
     QVERIFY(!outcome.changed);
     QVERIFY(outcome.refusal.contains(QString::fromUtf8("Rien n'a été restauré")));
     QCOMPARE(LibraryFiles(), before);
+    QVERIFY(!RestoreRecordPending());
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+}
+
+// A record of a restore that does not read as one (damaged, written by
+// something else) cannot say which files moved: the start touches no file of
+// the library, puts the record and the staging folder into Recovered and says so.
+void BackupTest::aRecordThatDoesNotReadIsKeptForTheUser() {
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    const auto before = LibraryFiles();
+    PutLibraryFiles({{"RestoreStaging-Xy12Z9/DrillDB/PFDBAll.tth", library_.at("DrillDB/PFDBAll.tth")}});
+    WriteBytes(ProgramFolder() + "/RestoreIntent.tth", "Puckforge restore\r\nRestoreStaging-Xy12Z9\r\nmove\t../../etc\r\n");
+    QCOMPARE(FinishInterruptedRestore(), RestoreRecovery::Kept);
+    QCOMPARE(MessagesShown(), QStringList{"A restore of a backup was interrupted and could be neither completed nor "
+                                          "undone. Its files were moved into the folder " + RecoveredFolder() + "."});
+    QCOMPARE(LibraryFiles(), before);
+    QVERIFY(!RestoreRecordPending());
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+    const QStringList kept = QDir(RecoveredFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFile::exists(RecoveredFolder() + "/" + kept[0] + "/RestoreIntent.tth"));
+    QVERIFY(QFile::exists(RecoveredFolder() + "/" + kept[0] + "/RestoreStaging-Xy12Z9/DrillDB/PFDBAll.tth"));
+}
+
+void BackupTest::aFullDiskIsToldAsAFullDisk_data() {
+    QTest::addColumn<int>("freeBytes");
+    for (int kb : {0, 4, 16, 36, 60}) QTest::addRow("%d KB free", kb) << kb * 1024;
+}
+
+// The program folder on a small disk with a few bytes left: the restore of a
+// backup whose files take more says the disk is full and changes nothing.
+void BackupTest::aFullDiskIsToldAsAFullDisk() {
+    QFETCH(int, freeBytes);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    // A drill with pictures in its description: more than the disk has left.
+    std::vector<Entry> entries = entries_;
+    for (Entry& e : entries)
+        if (e.name == "PFDB1Fld/PFDR2.tth") e.data = RandomBytes(200 * 1024);
+    const QString file = lib.Out("A.PFA");
+    MakeArchive(file, Header(3, 2), entries);
+    const QString home = lib.ws.stores.root() + "/small";
+    test::SmallFileSystem disk(home, "8m");
+    if (!disk.Mounted()) QSKIP("no small file system can be mounted here");
+    qputenv("PUCKFORGE_HOME", home.toUtf8());
+    QVERIFY(InstallProgramFolder());
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    UseTheLibrary(lib);
+    lib.SavePractice("Vendredi");  // later work the restore must not touch
+    disk.Fill(freeBytes);
+    CheckRefused(file, "Disk full: there is not enough room left on the disk of the program folder to restore "
+                            "this backup. Nothing was restored.");
+    QVERIFY(!RestoreRecordPending());
+    disk.Free();
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
 }
 
 void BackupTest::headerItems_data() {
@@ -329,5 +532,51 @@ void BackupTest::progressTitle() {
     QCOMPARE(RestoreProgressTitle(3, 5), QString("Restoring backup of 3 drill bank and of 5 practice plan(s)."));
 }
 
+// A backup re-packed by another zip tool, its members in the AE-2 form of AES
+// (CRC 0, the authentication code alone), restores as the AE-1 form the
+// program writes; under another password it is refused and changes nothing.
+void BackupTest::backupInEitherAesFormRestores_data() {
+    QTest::addColumn<bool>("ae2");
+    QTest::addColumn<bool>("otherPassword");
+    QTest::newRow("AE-1") << false << false;
+    QTest::newRow("AE-2") << true << false;
+    QTest::newRow("AE-2, another password") << true << true;
+}
+
+void BackupTest::backupInEitherAesFormRestores() {
+    QFETCH(bool, ae2);
+    QFETCH(bool, otherPassword);
+    ExchangeLibrary lib;
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    WriteBytes(file, backup_);
+    if (otherPassword) {
+        const std::vector<Entry> entries = EntriesOf(file);
+        const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));
+        ZipArchive zip;
+        zip.NewZip(file);
+        zip.AppendString("data", header);
+        for (const Entry& e : entries) zip.AppendData(e.name, e.data);
+        zip.SetEncryption(1);
+        zip.SetPassword("another password");
+        zip.WriteZip();
+    }
+    if (ae2) QVERIFY(RewriteAsAe2(file));
+    const std::map<QString, QByteArray> before = BackedUpFiles(library_);
+    QTemporaryDir other;
+    UseEmptyProgramFolder(other);
+    const std::map<QString, QByteArray> empty = LibraryFiles();
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QCOMPARE(outcome.changed, !otherPassword);
+    if (otherPassword) {
+        QVERIFY(!outcome.refusal.isEmpty());
+        QCOMPARE(LibraryFiles(), empty);
+    } else {
+        ReadLibraryAgain();
+        QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
+    }
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
 QTEST_MAIN(BackupTest)
 #include "test_backup.moc"
+

@@ -7,6 +7,7 @@
 #include "exchange/exchange_text.h"
 #include "exchange/practice_export.h"
 #include "exchange_fixture.h"
+#include "platform/file_save.h"
 #include "model/text_lines.h"
 #include "model/text_out.h"
 #include "platform/beep.h"
@@ -193,6 +194,8 @@ private slots:
     void textFormOfOlderPracticeTexts_data();
     void textFormOfOlderPracticeTexts();
     void textFormOfAShortPracticeTextWritesNothing();
+    void textFormThatCannotBeWrittenSaysWhy_data();
+    void textFormThatCannotBeWrittenSaysWhy();
 };
 
 void PracticeExportTest::practiceAndTemplateCarryTheSavedFile() {
@@ -312,6 +315,29 @@ void PracticeExportTest::textFormOfASavedPractice() {
     QCOMPARE(drill.objectTexts[3], QString("Arial"));
     QCOMPARE(drill.rinkInfo[5], QString("61"));  // item 6 of the first sequence
     QVERIFY(MessagesShown().isEmpty());
+}
+
+// A full disk is told as that, not as a refused access.
+void PracticeExportTest::textFormThatCannotBeWrittenSaysWhy_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << int(SaveFailure::NoSpace) << QString::fromUtf8("disque plein");
+    QTest::newRow("no access") << int(SaveFailure::NoAccess) << QString::fromUtf8("accès refusé");
+}
+
+void PracticeExportTest::textFormThatCannotBeWrittenSaysWhy() {
+    QFETCH(int, failure);
+    QFETCH(QString, reason);
+    ExchangeLibrary lib;
+    lib.SavePractice("Samedi", 2);
+    ChooseInList("Samedi", true);
+    ScriptAnswer(lib.Out("samedi"));
+    const QString file = lib.Out("SAMEDI.PFE");
+    SetSaveFault([&](const QString& target) { return target == file ? SaveFailure(failure) : SaveFailure::None; });
+    ExpPract(1);
+    SetSaveFault(nullptr);
+    QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("Le fichier « %1 » n'a pu être écrit :\r").arg(file) + reason});
+    QVERIFY(!QFile::exists(file));
 }
 
 void PracticeExportTest::textFormOfOlderPracticeTexts_data() {

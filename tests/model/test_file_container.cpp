@@ -257,6 +257,8 @@ private slots:
         WriteDrill(first, row, exportNo, templ);
         QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "RiLog.tth"}));
+        // The logo went into the file from memory: no picture file is left behind.
+        QCOMPARE(QDir(DrillDBFolder()).entryList({"RiLog*"}, QDir::Files), QStringList());
         ReadExport(76);
         QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(gRinkInfo[76][kInfoLogoState], QString(" 1"));

@@ -5,6 +5,7 @@
 #include "platform/file_save.h"
 
 #include "core/run_time_error.h"
+#include "platform/zip_archive.h"
 #include "small_file_system.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ private slots:
     void nextSaveRemovesLeftovers();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void fullFileSystem_data();
     void fullFileSystem();
     void newFileBesideKeepsPermissions();
 };
@@ -118,17 +120,44 @@ void TestFileSave::failedSaveLeavesTheOldFileWhole() {
 }
 
 // The real thing where a small file system can be mounted (root, no container
-// rule against it): a save of a few bytes on a full disk reports no space, and
-// the old file stays whole.
+// rule against it): a save on a full disk reports no space, whether no byte is
+// left or a few pages (the write is cut short, which carries no reason of its
+// own), and the old file stays whole; a working copy written in place is
+// refused as a full disk too, and none of it is left.
+void TestFileSave::fullFileSystem_data() {
+    QTest::addColumn<bool>("workingCopy");
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("save, nothing free") << false << 0;
+    QTest::newRow("save, 4 KB free") << false << 4096;
+    QTest::newRow("save, 12 KB free") << false << 12288;
+    QTest::newRow("working copy, nothing free") << true << 0;
+    QTest::newRow("working copy, 4 KB free") << true << 4096;
+}
+
 void TestFileSave::fullFileSystem() {
+    QFETCH(bool, workingCopy);
+    QFETCH(int, freeBytes);
     QTemporaryDir dir;
     const QString mount = dir.path() + "/small";
     test::SmallFileSystem disk(mount, "256k");
     if (!disk.Mounted()) QSKIP("no small file system can be mounted here; the save fault above stands in for it");
     const QString target = mount + "/practFil.tth";
     QVERIFY(SaveWholeFile(target, "4.17\r\n\r\n"));
-    disk.Fill();
-    QCOMPARE(int(SaveFile(target, "4.17\r\n\r\n2026-03-14\r\n")), int(SaveFailure::NoSpace));
+    disk.Fill(freeBytes);
+    const QByteArray larger(64 * 1024, 'p');
+    if (workingCopy) {
+        const QString copy = mount + "/Ar1Dr.tth";
+        int number = 0;
+        try {
+            WriteWorkingCopy(copy, larger);
+        } catch (const RunTimeError& error) {
+            number = error.number();
+        }
+        QCOMPARE(number, 61);
+        QCOMPARE(QFileInfo(copy).size(), 0);
+        return;
+    }
+    QCOMPARE(int(SaveFile(target, larger)), int(SaveFailure::NoSpace));
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("4.17\r\n\r\n"));

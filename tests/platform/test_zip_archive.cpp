@@ -2,9 +2,11 @@
 // names, extraction under the last part of the name, and failures.
 #include "core/run_time_error.h"
 #include "platform/zip_archive.h"
+#include "zip_forms.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +219,80 @@ private slots:
         zip.OpenZip(archive);
         QCOMPARE(ErrorNumber([&] { zip.ExtractEntry(zip.GetEntryByIndex(1), tempDir_->path() + "/Temp"); }),
                  kZipInvalidArchive);
+    }
+
+    // Both forms of WinZip AES are read: AE-1, which keeps the CRC, and AE-2,
+    // which stores CRC 0 and relies on the authentication code alone, as
+    // rewritten from what the program writes or as 7-Zip writes it. A wrong
+    // password, or data changed under either form, is still refused.
+    void bothAesFormsAreRead_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("changedByte");   // of the first member's stored data; -1 none
+        QTest::addColumn<bool>("read");
+        QTest::newRow("AE-1") << "AE-1" << kPassword << -1 << true;
+        QTest::newRow("AE-2") << "AE-2" << kPassword << -1 << true;
+        QTest::newRow("AE-2 by 7-Zip") << "7z" << kPassword << -1 << true;
+        QTest::newRow("AE-1, wrong password") << "AE-1" << "wrong" << -1 << false;
+        QTest::newRow("AE-2, wrong password") << "AE-2" << "wrong" << -1 << false;
+        QTest::newRow("AE-2 by 7-Zip, wrong password") << "7z" << "wrong" << -1 << false;
+        QTest::newRow("AE-1, data changed") << "AE-1" << kPassword << 40 << false;
+        QTest::newRow("AE-2, data changed") << "AE-2" << kPassword << 40 << false;
+        QTest::newRow("AE-2, code changed") << "AE-2" << kPassword << -2 << false;
+    }
+    void bothAesFormsAreRead() {
+        QFETCH(QString, form);
+        QFETCH(QString, password);
+        QFETCH(int, changedByte);
+        QFETCH(bool, read);
+        // A text that deflates, pictures' bytes that do not, and one under 20 bytes.
+        QByteArray text;
+        for (int i = 0; i < 400; ++i) text += "Line " + QByteArray::number(i) + " of the drill\r\n";
+        QByteArray noise(5000, '\0');
+        for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + i / 13) % 251);
+        const std::vector<std::pair<QString, QByteArray>> members{{"data", text}, {"m1", noise}, {"m2", "tiny"}};
+        const QString path = tempDir_->path() + "/forms.zip";
+        if (form == "7z") {
+            QStringList names;
+            for (const auto& [name, data] : members) names << WriteFile(tempDir_->path() + "/in", name, data);
+            QProcess tool;
+            tool.setWorkingDirectory(tempDir_->path() + "/in");
+            tool.start("7z", QStringList{"a", "-tzip", "-mem=AES128", "-p" + kPassword, path} + QStringList{"data", "m1", "m2"});
+            QVERIFY(tool.waitForFinished(60000));
+            QCOMPARE(tool.exitCode(), 0);
+        } else {
+            ZipArchive writer;
+            writer.NewZip(path);
+            for (const auto& [name, data] : members) writer.AppendData(name, data);
+            writer.SetEncryption(1);
+            writer.SetPassword(kPassword);
+            writer.WriteZip();
+            if (form == "AE-2") QVERIFY(test::RewriteAsAe2(path));
+        }
+        QByteArray bytes = ReadFile(path);
+        // 7-Zip and the rewrite both leave AE-2 with CRC 0 in the first local header.
+        QCOMPARE(bytes.mid(14, 4) == QByteArray(4, '\0'), form != "AE-1");
+        if (changedByte != -1) {
+            // Past the local header, its name and its extra fields: the salt, the check, the data, the code.
+            const int start = 30 + test::ae2::U16(bytes, 26) + test::ae2::U16(bytes, 28);
+            const int compressed = int(test::ae2::U32(bytes, 18));
+            const int at = changedByte >= 0 ? start + changedByte : start + compressed - 3;
+            bytes[at] = char(bytes[at] ^ 0x01);
+            WriteFile(tempDir_->path(), "forms.zip", bytes);
+        }
+        ZipArchive zip;
+        zip.SetPassword(password);
+        zip.OpenZip(path);
+        QCOMPARE(zip.NumEntries(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const ZipEntry entry = zip.GetEntryByIndex(i);
+            QCOMPARE(entry.name, members[size_t(i)].first);
+            if (read || (changedByte != -1 && i > 0)) {
+                QCOMPARE(zip.EntryData(entry), members[size_t(i)].second);
+            } else {
+                QCOMPARE(ErrorNumber([&] { zip.EntryData(entry); }), kZipInvalidArchive);
+            }
+        }
     }
 
     void damagedArchivesRaiseErrors_data() {

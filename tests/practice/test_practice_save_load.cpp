@@ -5,10 +5,13 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/main_window_state.h"
 #include "model/container_password.h"
+#include "model/drill_store.h"
+#include "model/file_container.h"
 #include "model/practice_file.h"
 #include "model/user_pref_values.h"
 #include "platform/zip_archive.h"
 #include "platform/file_save.h"
+#include "platform/folders.h"
 #include "platform/password_hash.h"
 #include "practice/practice_index.h"
 #include "practice/practice_list_window.h"
@@ -225,7 +228,75 @@ private slots:
         QCOMPARE(index[10], QString(" 5"));
         const auto entries = Entries(ProgramFolder() + "/PInf7.tth");
         QCOMPARE(QString::fromUtf8(entries[0].second),
-                 QString("NumOfSections=12@?@LogosOK=1@?@VersionNum=4.1@?@Flex1=1@?@Content=0@?@HeaderSize=2@?@"));
+                 QString("NumOfSections=12@?@LogosOK=0@?@VersionNum=4.1@?@Flex1=1@?@Content=0@?@HeaderSize=2@?@"));
+    }
+
+    // LogosOK=1 exactly when tmpRL1.bmp and tmpRL2.bmp follow the practice
+    // text; whatever was packed comes back, and no picture is left on disk.
+    void headerLogoFlagSaysWhatTheFileHolds_data() {
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("sectionLogo");
+        QTest::addColumn<int>("logosOK");
+        QTest::addColumn<QStringList>("pictureEntries");  // entries 2 and 3, then section 3's first
+        QTest::newRow("no logo") << false << false << false << 0
+                                 << QStringList{"EmptyLg.tth", "EmptyLg.tth", "EmptyLg.tth"};
+        QTest::newRow("left header logo") << true << false << false << 1
+                                          << QStringList{"tmpRL1.bmp", "tmpRL2.bmp", "EmptyLg.tth"};
+        QTest::newRow("right header logo") << false << true << false << 1
+                                           << QStringList{"tmpRL1.bmp", "tmpRL2.bmp", "EmptyLg.tth"};
+        // Without header-logo entries a reader takes the older form and reads no section logo.
+        QTest::newRow("a section logo only") << false << false << true << 1
+                                             << QStringList{"tmpRL1.bmp", "tmpRL2.bmp", "RiLog3.tth"};
+    }
+    void headerLogoFlagSaysWhatTheFileHolds() {
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        QFETCH(bool, sectionLogo);
+        QFETCH(int, logosOK);
+        QFETCH(QStringList, pictureEntries);
+        PracticeWorkspace ws;
+        SetUpFolders();
+        Layout("1/1 1/1 1/1");
+        gPracticeName = "Jeudi";
+        gHeaderPictures[5] = left ? "Yes" : "";
+        gHeaderPictures[10] = right ? "Yes" : "";
+        gLeftImage = Picture(Qt::red, 40, 30);
+        gRightImage = Picture(Qt::blue, 30, 40);
+        if (sectionLogo) {
+            gRinkInfo[3][kInfoLogoState] = "1";
+            gLogoImages[3] = Picture(Qt::green, 12, 9);
+        }
+        struct EmptyHeaderLogo {
+            QImage kept = gMiscImageList[5];
+            ~EmptyHeaderLogo() { gMiscImageList[5] = kept; }
+        } emptyHeaderLogo;
+        gMiscImageList[5] = Picture(Qt::gray, 3, 3);
+        QVERIFY(PractSavePractice());
+        const auto entries = Entries(ProgramFolder() + "/PInf1.tth");
+        QCOMPARE(HeaderNumberItem(QString::fromUtf8(entries[0].second), "LogosOK=", -1), int16_t(logosOK));
+        const int sections = 3;
+        QCOMPARE(entries.size(), (logosOK ? 4 : 2) + 3 * sections);
+        QStringList names;
+        for (const auto& entry : entries) names << entry.first;
+        QCOMPARE(names.count("tmpRL1.bmp") + names.count("tmpRL2.bmp"), logosOK ? 2 : 0);
+        if (!logosOK) names = names.mid(0, 2) + QStringList{"EmptyLg.tth", "EmptyLg.tth"} + names.mid(2);  // where the header logos would be
+        QCOMPARE((QStringList{names[2], names[3], names[10]}), pictureEntries);
+        const QStringList leftBehind =
+            QDir(DrillDBFolder()).entryList({"tmpRL*", "RiLog*"}, QDir::Files) +
+            QDir(ScratchFolder()).entryList({"tmpRL*", "RiLog*"}, QDir::Files);
+        QCOMPARE(leftBehind, QStringList());
+
+        ForgetPractice();
+        int16_t conversion = 0;
+        QVERIFY(PractLoadPract(1, conversion, QString()));
+        QCOMPARE(gHeaderPictures[5], QString(left ? "Yes" : ""));
+        QCOMPARE(gHeaderPictures[10], QString(right ? "Yes" : ""));
+        // A header logo packed comes back; without the entries both show the empty header logo.
+        QCOMPARE(gLeftImage.pixelColor(1, 1), logosOK ? QColor(Qt::red) : QColor(Qt::gray));
+        QCOMPARE(gRightImage.pixelColor(1, 1), logosOK ? QColor(Qt::blue) : QColor(Qt::gray));
+        if (sectionLogo) QCOMPARE(gLogoImages[3].pixelColor(1, 1), QColor(Qt::green));
+        QCOMPARE(TitleAt(3), QString("drill at 3"));
     }
 
     void titleInAnotherLetterCaseSavesOverItsEntry() {
@@ -353,6 +424,7 @@ private slots:
         const QString file = ProgramFolder() + "/PInf1.tth";
         if (logo) {
             gLeftImage = Picture(Qt::white, 2000, 1500);  // a 9 MB bitmap: never a logo of the logo manager's
+            gHeaderPictures[5] = "Yes";
             QVERIFY(PractSavePractice());
         } else {
             QByteArray text = ReadBytes(PractTextPath());

@@ -15,6 +15,7 @@
 #include "print/print_margins.h"
 #include "print/print_window.h"
 #include "print_documents.h"
+#include "print_window_fixture.h"
 #include "window_clicks.h"
 
 #include <QAbstractSpinBox>
@@ -36,50 +37,12 @@ using namespace pf::test;
 
 namespace {
 
-// The main window with the printed documents' drawing program, no printer
-// installed, the documents folder in the scratch stores.
-struct WindowFixture {
-    FormFixture f;
-    explicit WindowFixture(int16_t language = 1) : f(language) {
-        WriteMissingGoalPictures(f.stores.home());
-        ClearGoalPictures();
-        DefaultDrawingSizes();
-        SetRichTextFontResolver([](const QString& name) {
-            const QString face = FontAlias(name);
-            return face.isEmpty() ? name : face;
-        });
-        SetTestPrinters(QList<Printer>{});
-        gDocumentsDir = f.stores.root() + "/Documents";
-        gLastUsedExpDir.clear();
-        gPenScale = 1;
-        gPreviewing = gQuickPreview = 0;
-        gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
-    }
-    ~WindowFixture() {
-        SetPrintItemHook({});
-        SetTestPrinters(std::nullopt);
-        SetRichTextFontResolver({});
-        SetPrintSheetHost({});
-    }
-    QStringList Pdfs() const {
-        return QDir(gDocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    }
-};
-
 void Up(UpDown* upDown) { ClickAt(upDown->UpButton()); }
 void Down(UpDown* upDown) { ClickAt(upDown->DownButton()); }
 
 void Shot(QWidget& w, const QString& name) {
     const QString dir = qEnvironmentVariable("PUCKFORGE_SHOTS_DIR");
     if (!dir.isEmpty()) w.grab().save(dir + "/" + name + ".png");
-}
-
-// Opens the window for `item` as the print command does and lets `driver` act.
-void OpenPrintWindow(int16_t item, const std::function<void(PrintOptions&)>& driver) {
-    gPrintRequest.clear();
-    gPrintItem = item;
-    ScriptWindow([driver](QDialog& d) { driver(static_cast<PrintOptions&>(d)); });
-    ShowPrintOptions();
 }
 
 // The PDF's pages at the size of the preview pictures: turned into pictures
@@ -503,8 +466,8 @@ void TestPrintWindow::everyPagePicture() {
     if (kind == PictureKind::Description) QVERIFY(scratch.width() < 360 && scratch.height() < 230);
 }
 
-// A printer error on the second sequence: the job ends, the user is told, and
-// the program goes on: the print button opens the window again.
+// A printer error on the second sequence: the job ends, the user is told, no
+// PDF is left, and the program goes on: the print button opens the window again.
 void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     WindowFixture w;
     FillPrintedDrill();
@@ -523,6 +486,9 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     QCOMPARE(int(gEditState), int(state));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY2(MessagesShown().last().contains("Printer error"), qPrintable(MessagesShown().join("|")));
+    // The pages composed before the error are not left as a PDF.
+    QCOMPARE(w.Pdfs(), QStringList());
+    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files | QDir::Hidden).isEmpty());
     SetPrintItemHook({});
     w.f.form->show();
     ScriptWindow([](QDialog& d) { ClickAt(static_cast<PrintOptions&>(d).CancelPrint); });

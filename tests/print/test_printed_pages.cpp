@@ -2,13 +2,16 @@
 // with pdftoppm (poppler-utils): the drill of three sequences on one page,
 // one sequence a page with the playing surface only, and the practice of 30
 // sections on ten pages; their first pages against the stored reference
-// pictures, and probes of what stands where.
+// pictures, and probes of what stands where. A description holding a picture
+// far larger than its box stays in the box, on the PDF's page and on the
+// page picture the preview shows.
 //
 // PUCKFORGE_WRITE_PRINT_REFERENCES=1 writes the reference pictures anew
 // (after a change of the printed pages that was looked at);
 // PUCKFORGE_PRINT_PDF_DIR=folder keeps the PDF files there, to look at.
 #include "print_documents.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -91,6 +94,68 @@ void CompareWithReference(const QImage& page, const QString& name) {
     QVERIFY2(share <= 0.01, qPrintable(QString("%1 % of the pixels differ from %2").arg(share * 100).arg(name)));
 }
 
+// A description of a large picture (4000 by 3000, solid blue), after a line
+// of black text or first, and before a line of red text.
+QString DescriptionOfALargePicture(bool textBefore) {
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red220\\green0\\blue0;}"
+           "\\pard\\plain\\f0\\fs20 " + QString(textBefore ? "Avant l'image:\\par " : "") +
+           "{\\pict\\pngblip\\picw4000\\pich3000\\picwgoal60000\\pichgoal45000 " +
+           QString::fromLatin1(png.toHex()) +
+           "}\\par \\cf2\\b Texte apr\\'e8s l'image: trois passes et un tir.\\par }";
+}
+
+// A drill of one sequence whose sheet holds its description alone, in a box
+// 320 units wide of the height given, framed or not; no rink.
+void FillDescriptionSheet(int16_t height, int16_t border, bool textBefore) {
+    DocSheet(kDrillSlot, 1);
+    gFieldInts[kDrillSlot][0][kHeaderSequences] = 1;
+    for (int row = 1; row <= kFieldRows; ++row) {
+        gFieldInts[kDrillSlot][row][kBoxVisible] = 0;
+        gFieldInts[kDrillSlot][row][kLabelVisible] = 0;
+        gFieldRules[kDrillSlot][row].fill(0);
+    }
+    DocField(kDrillSlot, 10, "", 0, 0, DescriptionOfALargePicture(textBefore), 60, 36, 320, height, 9, false, border);
+    gRinkInfo[kDrillSlot][kInfoBoxWidth] = "0";
+    gRinkInfo[kDrillSlot][kInfoBoxHeight] = "0";
+    gRinkInfo[kDrillSlot][kInfoTemplateHeight] = "340";
+    for (auto& l : gLines[kDrillSlot]) l.fill(0);
+    for (auto& o : gObjects[kDrillSlot]) o.fill(0);
+}
+
+bool Blue(QRgb p) { return qBlue(p) > 140 && qRed(p) < 90 && qGreen(p) < 90; }
+bool Red(QRgb p) { return qRed(p) > 140 && qGreen(p) < 90 && qBlue(p) < 90; }
+
+// Where the picture and the text after it came out on a page, and whether
+// anything stands outside the box's rectangle (grown by a pixel for the
+// smoothing of its edges) but on its frame.
+struct DescriptionOnPage {
+    QRect blue, red;
+    int outside = 0;
+};
+DescriptionOnPage Probe(const QImage& page, const QRectF& boxTwips, const QRectF& frameTwips, double dpi) {
+    const double k = dpi / 1440.0;
+    const QRect box = QRectF(boxTwips.topLeft() * k, boxTwips.bottomRight() * k).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect frame = QRectF(frameTwips.topLeft() * k, frameTwips.bottomRight() * k).toRect();
+    const auto onFrame = [&](QPoint p) {
+        return !frame.isEmpty() && frame.adjusted(-2, -2, 2, 2).contains(p) && !frame.adjusted(2, 2, -2, -2).contains(p);
+    };
+    DescriptionOnPage found;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (Blue(p)) found.blue |= QRect(x, y, 1, 1);
+            if (Red(p)) found.red |= QRect(x, y, 1, 1);
+            if (qGray(p) < 235 && !box.contains(x, y) && !onFrame({x, y})) ++found.outside;
+        }
+    return found;
+}
+
 }  // namespace
 
 class TestPrintedPages : public QObject {
@@ -100,6 +165,8 @@ private slots:
     void drillOfThreeSequences();
     void oneSequenceAPageWithTheSurfaceOnly();
     void practiceOfThirtySections();
+    void largePictureInTheDescription_data();
+    void largePictureInTheDescription();
 };
 
 void TestPrintedPages::initTestCase() {
@@ -171,6 +238,60 @@ void TestPrintedPages::practiceOfThirtySections() {
         for (int k = 0; k < 3; ++k) QVERIFY(Ink(page, 360 + 8 * sx, 360 + k * third + 48 * sx, 447 * sx, 212 * sx) > 0.08);
     CompareWithReference(first, "practice_page1.png");
     qInfo("practice of 30 sections: %lld bytes", size);
+}
+
+void TestPrintedPages::largePictureInTheDescription_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("textBefore");
+    QTest::newRow("room below the picture, framed") << 290 << 1 << true;
+    QTest::newRow("room below the picture, no frame") << 290 << 0 << true;
+    QTest::newRow("the picture first") << 290 << 1 << false;
+    QTest::newRow("a box lower than the picture") << 120 << 1 << true;
+}
+
+// The picture is made as narrow as the box (or as low), nothing is drawn
+// outside the box, and the text typed after the picture prints under it
+// where the box has room; on the page picture the preview shows and in the PDF.
+void TestPrintedPages::largePictureInTheDescription() {
+    QFETCH(int, height);
+    QFETCH(int, border);
+    QFETCH(bool, textBefore);
+    PrintWorkspace ws;
+    FillDescriptionSheet(int16_t(height), int16_t(border), textBefore);
+    RecordingCanvas recording;
+    PrintDrillPages(kDrillSlot, ContentMode::Sheet, recording.Page());
+    QRectF box, frame;
+    for (const CanvasCall& call : recording.Drawings()) {
+        if (call.name == "PaintRichText") box = QRectF(QPointF(call.args[0], call.args[1]), QPointF(call.args[2], call.args[3]));
+        // The frame, drawn in page units: from the corner of the printable area, 0.25 inch in.
+        if (call.name == "Box") frame = QRectF(QPointF(call.args[0], call.args[1]), QPointF(call.args[2], call.args[3])).translated(360, 360);
+    }
+    QVERIFY(box.width() > 3000 && box.height() > 1000);
+    QCOMPARE(frame.isNull(), border == 0);
+    const QList<QImage> pdf = Compose("description.pdf", [](PageCanvas& page) { PrintDrillPages(kDrillSlot, ContentMode::Sheet, page); });
+    QCOMPARE(pdf.size(), 1);
+    const QList<std::pair<QImage, double>> pages = {{recording.PagePictures().first(), 96.0}, {pdf.first(), double(kDpi)}};
+    for (const auto& [page, dpi] : pages) {
+        const DescriptionOnPage found = Probe(page, box, frame, dpi);
+        const QString where = QString("at %1 dpi").arg(dpi);
+        QVERIFY2(found.outside == 0, qPrintable(where + QString(": %1 pixels outside the box").arg(found.outside)));
+        const double k = dpi / 1440.0;
+        const QRect inBox = QRectF(box.topLeft() * k, box.bottomRight() * k).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QVERIFY2(!found.blue.isEmpty() && inBox.contains(found.blue), qPrintable(where));
+        // The picture takes the box's width (or its height), its proportions kept.
+        const double across = found.blue.width() / (box.width() * k), down = found.blue.height() / (box.height() * k);
+        if (height == 290) {
+            QVERIFY2(across > 0.95, qPrintable(where + QString(": %1 of the width").arg(across)));
+            QVERIFY2(std::abs(found.blue.width() * 3.0 / found.blue.height() / 4 - 1) < 0.05, qPrintable(where));
+            QVERIFY2(!found.red.isEmpty() && inBox.contains(found.red), qPrintable(where));
+            QVERIFY2(found.red.top() > found.blue.bottom(), qPrintable(where));
+        } else {
+            // Below the first line the picture reaches the box's bottom, cut there.
+            QVERIFY2(down > 0.75 && found.blue.bottom() >= inBox.bottom() - 3, qPrintable(where + QString(": %1 of the height").arg(down)));
+            QVERIFY2(found.red.isEmpty(), qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(TestPrintedPages)

@@ -70,7 +70,7 @@ private:
     std::unique_ptr<test::SmallFileSystem> disk_;
 };
 
-void SaveDrillTitled(const QString& title, const QString& freeText) {
+void FillDrillTitled(const QString& title, const QString& freeText) {
     test::FillDrill(31, 1);
     gFieldStrs[31][kRowCategory1][kFieldText] = "Attaque";
     gFieldStrs[31][kRowCategory2][kFieldText] = "Passes";
@@ -78,10 +78,14 @@ void SaveDrillTitled(const QString& title, const QString& freeText) {
     gFieldStrs[31][kRowFreeText][kFieldText] = freeText;
     gFieldInts[31][0][kHeaderContent] = 1;
     gSlotModified[31] = 1;
+}
+
+void SaveDrillTitled(const QString& title, const QString& freeText) {
+    FillDrillTitled(title, freeText);
     SaveDrill(31);
 }
 
-bool SavePracticeTitled(const QString& title) {
+void SetUpPractice(const QString& title) {
     ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
     gFieldInts[1][0][kHeaderContent] = 1;
@@ -90,6 +94,10 @@ bool SavePracticeTitled(const QString& title) {
     gPracticeName = title;
     gPractNeedsTitle = 0;
     gCurrentSection = 0;
+}
+
+bool SavePracticeTitled(const QString& title) {
+    SetUpPractice(title);
     return PractSavePractice(kContentPractice);
 }
 
@@ -146,8 +154,12 @@ private slots:
         QTest::newRow("a small file system filled up") << true;
     }
     void nothingIsLost();
+    void aFullScratchFolderIsAFullDisk_data();
+    void aFullScratchFolderIsAFullDisk();
 
 private:
+    // The program folder installed and the program started, with drills and practices saved.
+    void InstallAndStart(test::ScratchStores& stores);
     void Start() {
         ReleaseInstanceLock();
         UnloadMainForm();
@@ -161,20 +173,9 @@ void TestFullDisk::nothingIsLost() {
     test::ScratchStores stores;
     FullDisk disk(stores.home(), mounted);
     if (!disk.Ready()) QSKIP("no small file system can be mounted here; the other row stands in for it");
-    RegCreateKey(kMachineProductKey);  // the folder may have been mounted over
-    QVERIFY(InstallProgramFolder());
-    RegCreateKey(kUserProductKey);
-    for (const QString& key : {kUserProductKey, kMachineProductKey}) Write(key, "LastRun", "4.17");
-    Write(kUserPrefsKey, "TipsAtStartup", "0");
-    Write(kUserPrefsKey, "DemoTutComp", "1");
-    Write(kUserPrefsKey, "StartUpPref", "3");
     test::ScriptedDialogs dialogs;
     test::ErrorReportCatcher errors;
-    Start();
-    gPracticeWaitsOn = false;
-    for (const QString& title : {"Triangle", "Losange", "Carré"}) SaveDrillTitled(title, "first");
-    QVERIFY(SavePracticeTitled("Lundi"));
-    QVERIFY(SavePracticeTitled("Mardi"));
+    InstallAndStart(stores);
     const QStringList before = Listed();
     QCOMPARE(before, (QStringList{"drill Triangle", "drill Losange", "drill Carré", "practice Lundi", "practice Mardi"}));
     QVERIFY(MessagesShown().isEmpty());
@@ -240,6 +241,72 @@ void TestFullDisk::nothingIsLost() {
     }
     QVERIFY(MessagesShown().isEmpty());
     QVERIFY(errors.reports.isEmpty());
+}
+
+void TestFullDisk::InstallAndStart(test::ScratchStores& stores) {
+    RegCreateKey(kMachineProductKey);  // the folder may have been mounted over
+    QVERIFY(InstallProgramFolder());
+    RegCreateKey(kUserProductKey);
+    for (const QString& key : {kUserProductKey, kMachineProductKey}) Write(key, "LastRun", "4.17");
+    Write(kUserPrefsKey, "TipsAtStartup", "0");
+    Write(kUserPrefsKey, "DemoTutComp", "1");
+    Write(kUserPrefsKey, "StartUpPref", "3");
+    Start();
+    gPracticeWaitsOn = false;
+    for (const QString& title : {"Triangle", "Losange", "Carré"}) SaveDrillTitled(title, "first");
+    QVERIFY(SavePracticeTitled("Lundi"));
+    QVERIFY(SavePracticeTitled("Mardi"));
+}
+
+// The scratch folder, where a save writes the drill's or the practice's text
+// before packing it, on a full disk: whether no byte or a few pages are left
+// (a write cut short), the failure is told as a full disk, and the saved
+// files stay as they were.
+void TestFullDisk::aFullScratchFolderIsAFullDisk_data() {
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("practice, nothing free") << true << 0;
+    QTest::newRow("practice, 4 KB free") << true << 4096;
+    QTest::newRow("practice, 8 KB free") << true << 8192;
+    QTest::newRow("drill, 4 KB free") << false << 4096;
+}
+
+void TestFullDisk::aFullScratchFolderIsAFullDisk() {
+    QFETCH(bool, practice);
+    QFETCH(int, freeBytes);
+    test::ScratchStores stores;
+    test::ScriptedDialogs dialogs;
+    test::ErrorReportCatcher errors;
+    InstallAndStart(stores);
+    const QMap<QString, qint64> files = Files(stores.home());
+    ClearDialogsShown();
+    // A text larger than what is left.
+    if (practice) {
+        SetUpPractice("Lundi");
+        gHeaderBoxStrs[1][1] = QString(40000, 'x');
+        gPracticeChanged = 1;
+    } else {
+        FillDrillTitled("Triangle", QString(40000, 'x'));
+    }
+    {
+        test::SmallFileSystem scratch(ScratchFolder(), "2m");
+        if (!scratch.Mounted()) QSKIP("no small file system can be mounted here");
+        scratch.Fill(freeBytes);
+        if (practice) {
+            // The save leaves a failure of the practice text to its caller, as the toolbar's step.
+            QVERIFY(!GuardedStep([] { PractSavePractice(kContentPractice); }));
+            QCOMPARE(int(gPracticeChanged), 1);
+        } else {
+            SaveDrill(31);
+            QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
+        }
+        // One report, of the text that could not be written.
+        QCOMPARE(errors.reports.size(), 1);
+        QCOMPARE(errors.reports[0].number, 61);
+        QCOMPARE(errors.reports[0].description,
+                 "Disk full: " + ScratchFolder() + (practice ? "/PrTmp.tth" : "/Ar31Dr.tth"));
+    }
+    QCOMPARE(Files(stores.home()), files);
 }
 
 QTEST_MAIN(TestFullDisk)

@@ -1,6 +1,10 @@
 // Start-up: command line, hand-off to a running instance, start values, first
 // run, upgrade of older installations, and whole starts.
 #include "banks/all_banks_catalogue.h"
+#include "banks/bank_operations.h"
+#include "exchange/backup_archive.h"
+#include "exchange/restore_commit.h"
+#include "platform/progress_window.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
@@ -61,30 +65,38 @@ void Touch(const QString& path) {
 
 bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
 
-// The settings of a computer on which Puckforge ran before: no first start,
-// neither tips nor the start-up chooser (StartUpPref 3).
-void LaterStartSettings() {
-    RegCreateKey(kUserProductKey);
-    Write(kUserProductKey, "LastRun", "4.17");
-    Write(kMachineProductKey, "LastRun", "4.17");
-    Write(kUserPrefsKey, "TipsAtStartup", "0");
-    Write(kUserPrefsKey, "DemoTutComp", "1");
-    Write(kUserPrefsKey, "StartUpPref", "3");
-}
-
-// A start after the program ended, as the program starts: the program folder
-// filled from the installed data, then Main.
-void StartAgain() {
-    ReleaseInstanceLock();
-    UnloadMainForm();
-    ClearDialogsShown();
-    QVERIFY(InstallProgramFolder());
-    QCOMPARE(Main({}), StartOutcome::Running);
-}
-
 // Gives the instance lock back before the scratch program folder goes.
 struct LockRelease {
     ~LockRelease() { ReleaseInstanceLock(); }
+};
+
+// A program folder as an installation leaves it after its first run, with
+// neither tutorial, tip nor start-up window; Again() starts the program anew
+// on it, its messages scripted.
+class RepeatedStarts {
+public:
+    RepeatedStarts() {
+        QVERIFY(InstallProgramFolder());
+        RegCreateKey(kUserProductKey);
+        Write(kUserProductKey, "LastRun", "4.17");
+        Write(kMachineProductKey, "LastRun", "4.17");
+        Write(kUserPrefsKey, "TipsAtStartup", "0");
+        Write(kUserPrefsKey, "DemoTutComp", "1");
+        Write(kUserPrefsKey, "StartUpPref", "3");
+    }
+    void Again() const {
+        ReleaseInstanceLock();
+        UnloadMainForm();
+        ClearDialogsShown();
+        QCOMPARE(Main({}), StartOutcome::Running);
+    }
+    QString Home() const { return stores_.home(); }
+    QString Root() const { return stores_.root(); }
+
+private:
+    test::ScratchStores stores_;
+    LockRelease release_;
+    test::ScriptedDialogs dialogs_;
 };
 
 // Closes every modal window a start opens and keeps their names.
@@ -573,49 +585,41 @@ private slots:
     // start moves their files into Recovered and says so, and the toolbar
     // counts the drills the bank holds as read, at this start and the next.
     void toolbarCountsTheBankAsRead() {
-        test::ScratchStores stores;
-        LockRelease release;
-        QVERIFY(InstallProgramFolder());
-        LaterStartSettings();
-        test::ScriptedDialogs dialogs;
+        RepeatedStarts starts;
         const auto shownCount = [] {
             const auto* count = gMainForm ? gMainForm->findChild<QLabel*>("EnBanque") : nullptr;
             return count ? count->text() : QString("<none>");
         };
-        StartAgain();  // a new library: one empty bank
+        starts.Again();  // a new library: one empty bank
         QCOMPARE(shownCount(), QString("0"));
-        const QString bank = stores.home() + "/DrillDB/PFDB1Fld";
+        const QString bank = starts.Home() + "/DrillDB/PFDB1Fld";
         gBanks[1][kBankDrillCount] = NumText(3);
         WriteDbAllInfo();
         for (const char* file : {"PFDR1.tth", "PFDR2.tth", "PFDR3.tth"}) Touch(bank + "/" + file);
         QVERIFY(QFile::remove(bank + "/PFDBInfo.tth"));
-        StartAgain();
+        starts.Again();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
                  qPrintable(MessagesShown()[0]));
-        QVERIFY(QFile::exists(stores.home() + "/Recovered/PFDB1Fld/PFDR2.tth"));
+        QVERIFY(QFile::exists(starts.Home() + "/Recovered/PFDB1Fld/PFDR2.tth"));
         QCOMPARE(shownCount(), QString("0"));
-        StartAgain();
+        starts.Again();
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(shownCount(), QString("0"));
         QCOMPARE(gBanks[1][kBankDrillCount].trimmed(), QString("0"));
     }
 
     void unlistedFilesGoIntoRecovered() {
-        test::ScratchStores stores;
-        LockRelease release;
-        QVERIFY(InstallProgramFolder());
-        LaterStartSettings();
-        test::ScriptedDialogs dialogs;
-        StartAgain();  // a new library: one empty bank
+        RepeatedStarts starts;
+        starts.Again();  // a new library: one empty bank
         QVERIFY(MessagesShown().isEmpty());
-        const QString program = stores.home(), bank = program + "/DrillDB/PFDB1Fld";
+        const QString program = starts.Home(), bank = program + "/DrillDB/PFDB1Fld";
         QVERIFY(IsDir(bank));
         for (const QString& file : {bank + "/PFDR7.tth", program + "/DrillDB/PFDB9Fld/PFDBInfo.tth",
                                     program + "/DrillDB/PFDB9Fld/PFDR1.tth", program + "/PInf5.tth",
                                     bank + "/notes.txt", program + "/PInf5.tth.backup"})
             Touch(file);
-        StartAgain();
+        starts.Again();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY2(MessagesShown()[0].startsWith(QString::fromUtf8("3 fichier(s) d'exercices ou de séances")),
                  qPrintable(MessagesShown()[0]));
@@ -629,10 +633,10 @@ private slots:
         QVERIFY(QFile::exists(program + "/PInf5.tth.backup"));
         QVERIFY(QFile::exists(bank + "/PFDBInfo.tth"));
         // Said once: the next start finds nothing to move. A second file of the same name keeps both.
-        StartAgain();
+        starts.Again();
         QVERIFY(MessagesShown().isEmpty());
         Touch(program + "/PInf5.tth");
-        StartAgain();
+        starts.Again();
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
         QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
@@ -642,11 +646,13 @@ private slots:
     // so at the next start; the shipped ones of a kind come back only once no
     // template of that kind is left, and the other kind's stay as they were.
     void templatesTheCoachRemovedStayRemoved() {
-        test::ScratchStores stores;
-        LockRelease release;
-        LaterStartSettings();
-        test::ScriptedDialogs dialogs;
-        const QString folder = stores.home() + "/Templates/";
+        RepeatedStarts starts;
+        // As every start of the program: the program folder filled from the installed data first.
+        const auto start = [&] {
+            QVERIFY(InstallProgramFolder());
+            starts.Again();
+        };
+        const QString folder = starts.Home() + "/Templates/";
         const auto files = [&] { return QDir(folder).entryList({"*.pft"}, QDir::Files, QDir::Name); };
         const QStringList shipped = {"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
                                      "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft",
@@ -673,15 +679,15 @@ private slots:
             gMainForm->Menu("mnuManagTempl")->trigger();
             QCOMPARE(PendingScriptWindows(), 0);
         };
-        StartAgain();
+        start();
         QCOMPARE(files(), shipped);
         manage({{"Drill Template #2_Color", "Our drills"}, {"Patron Exerc #2_Couleur", ""},
                 {"Practice Section #1_Color", ""}, {"Section Seance #1_Couleur", ""}});
-        StartAgain();
+        start();
         QCOMPARE(files(), QStringList({"Our drills.pft", "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"}));
         // The last drill template gone: the shipped drill templates come back, the practice ones stay.
         manage({{"Our drills", ""}, {"Pract Templ #1_Color", "Season"}});
-        StartAgain();
+        start();
         QCOMPARE(files(), QStringList({"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
                                        "Patron Seance #1_Couleur.pft", "Practice Section #1_Color.pft",
                                        "Season.pft", "Section Seance #1_Couleur.pft"}));
@@ -705,18 +711,15 @@ private slots:
     void lastTemplateFollowsTheLanguage() {
         QFETCH(QString, stored);
         QFETCH(bool, englishDefaultThere);
-        test::ScratchStores stores;
-        LockRelease release;
-        QVERIFY(InstallProgramFolder());
-        const QString folder = stores.home() + "/Templates/";
+        RepeatedStarts starts;
+        const QString folder = starts.Home() + "/Templates/";
         QFile::copy(folder + "Patron Exerc #2_Couleur.pft", folder + "Mine.pft");
         if (!englishDefaultThere) QVERIFY(QFile::remove(folder + "Drill Template #2_Color.pft"));
-        LaterStartSettings();
         Write(kUserPrefsKey, "Language", "2");
         Write(kUserPrefsKey, "ArrowAngle", "20");
         Write(kUserPrefsKey, "LastOpenDrillTemplate", stored);
         Write(kUserPrefsKey, "StartUpPref", "1");  // a new drill on the last drill template
-        QCOMPARE(Main({}), StartOutcome::Running);
+        starts.Again();
         QTEST(gLastDrillTemplate, "used");
         QTEST(gMainForm->findChild<QLabel*>("lbText(1)")->text(), "caption");
     }
@@ -755,6 +758,46 @@ private slots:
         QVERIFY(gMainForm->SheetRinkBox()->isVisible());
         const QImage rink = gMainForm->SheetRinkBox()->Picture();
         QVERIFY(test::CentreLineDrawn(rink));
+    }
+
+    // A restore cut short while it put the backup's files in place is
+    // finished by the next start before the library is read: the bank list is
+    // the backup's, the start says so and nothing goes into Recovered. A
+    // staging folder that no record names is removed without a word.
+    void aRestoreCutShortIsFinishedBeforeTheLibraryIsRead() {
+        RepeatedStarts starts;
+        SetProgressPause(0);
+        starts.Again();  // a new library: one empty bank
+        const QStringList before = BankNames();
+        QVERIFY(CreateBank("Club") != 0);
+        const QString backup = starts.Root() + "/CLUB.PFA";
+        QCOMPARE(WriteBackupFile(backup, BackupChoice::DrillsOnly), QString());
+        DeleteBank(2);
+        QCOMPARE(BankNames(), before);
+        // Cut short after its record and a few moves, as a kill would.
+        struct Killed {};
+        SetRestoreStepHook([](int step) {
+            if (step == 4) throw Killed{};
+        });
+        QVERIFY_THROWS_EXCEPTION(Killed, RestoreBackupArchive(backup));
+        SetRestoreStepHook(nullptr);
+        CloseProgress();
+        QVERIFY(RestoreRecordPending());
+        starts.Again();
+        QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8(
+                                      "Une restauration d'archive a été interrompue. Elle a été terminée : les banques "
+                                      "d'exercices et les séances d'entraînement qu'elle contenait sont celles de "
+                                      "l'archive.")});
+        QCOMPARE(BankNames(), before + QStringList{"Club"});
+        QVERIFY(!RestoreRecordPending());
+        QVERIFY(!IsDir(starts.Home() + "/Recovered"));
+        QCOMPARE(QDir(starts.Home()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
+        // A staging folder without a record: nothing had moved.
+        Touch(starts.Home() + "/RestoreStaging-a1B2c3/DrillDB/PFDBAll.tth");
+        starts.Again();
+        QVERIFY(MessagesShown().isEmpty());
+        QVERIFY(!IsDir(starts.Home() + "/RestoreStaging-a1B2c3"));
+        QCOMPARE(BankNames(), before + QStringList{"Club"});
     }
 
 private:

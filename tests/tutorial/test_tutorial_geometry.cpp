@@ -1,36 +1,50 @@
-// Every step of both shipped tutorial scripts played on the main window, in
-// the script's language, as a user plays it with the mouse and the keyboard:
-// each arrow ends on the control its step names and is drawn there, the box
-// leaves free the controls the step has the user use and the windows the step
-// opens, and a button the text names is on show.
+// Every step of both shipped tutorial scripts played on the main window at its
+// standard size, in the script's language, as a user plays it with the mouse
+// and the keyboard. At each step: each arrow ends on the control the step has
+// the user use, as the screen shows it there, and the user's click where the
+// arrow ends is what moves the tutorial on; the shaft keeps off the box's words
+// and buttons; the box lies whole in the window and leaves free the controls
+// the step uses and the windows the step opens; a button the text names is on
+// show, and the page and section a step announces are the ones the panel then
+// reads. A copy of the script with one fault of each kind is caught.
 #include "banks/full_drill_list.h"
 #include "render/goal_pictures.h"
 #include "templates/templ_transfer_form.h"
 #include "tutorial/tutorial_box_layout.h"
 #include "tutorial/tutorial_menu_form.h"
+#include "tutorial/tutorial_step.h"
 #include "workarea/work_area_procedures.h"
 #include "tutorial_user.h"
 #include "window_clicks.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTextLayout>
 
 using namespace pf;
-using test::CentreOf;
 
 namespace {
+
+// The window's size while a tutorial plays.
+constexpr QSize kStandardSize(800, 557);
+// An arrow's head lies this far inside its control at least: a head on the
+// control's edge reads as pointing beside it.
+constexpr int kHeadInset = 3;
 
 // A window manager puts a title bar above a window and a border around it:
 // the box keeps clear of them too.
 QRect FramedRect(const QWidget& window) { return window.frameGeometry().adjusted(-4, -30, 4, 4); }
 
 // What a step has the user do: the controls its arrows point at (arrow 1,
-// arrow 2), the other controls it asks for, and the user's action that
-// moves the tutorial on.
+// arrow 2), the other controls it has the user use, and the user's action
+// that moves the tutorial on.
 struct StepPlan {
     QList<QPointer<QWidget>> pointsAt;
     QList<QPointer<QWidget>> uses;
@@ -52,6 +66,44 @@ QString Name(const QWidget* w) {
     return w ? (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()) : "nothing";
 }
 
+bool Within(const QWidget* w, const QWidget* control) { return w && (w == control || control->isAncestorOf(w)); }
+
+// The segment runs through the rectangle or ends in it.
+bool Crosses(const QLineF& segment, const QRectF& r) {
+    if (r.contains(segment.p1()) || r.contains(segment.p2())) return true;
+    const QLineF edges[] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// The lines of the box's text where words are written, in the box's pixels.
+QList<QRectF> WrittenLines(TutorialBoxForm* box) {
+    QList<QRectF> lines;
+    RichTextBox* text = box->TutorialBoxText;
+    QTextDocument* document = text->document();
+    const QPointF origin = text->viewport()->mapTo(box, QPoint(0, 0));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QPointF at = document->documentLayout()->blockBoundingRect(block).topLeft() + origin;
+        for (int k = 0; k < block.layout()->lineCount(); ++k)
+            if (block.layout()->lineAt(k).textLength() > 0) lines << block.layout()->lineAt(k).naturalTextRect().translated(at);
+    }
+    return lines;
+}
+
+// The pages or the sections a text announces: "Page # 2", "Section # 1",
+// "section 4", "the first one of page 2" (section 1 of page 2).
+QList<int> Announced(const QString& text, const QString& what) {
+    static const QRegularExpression firstOfPage(QString::fromUtf8("(?:la première de la|the first one of) page (\\d+)"));
+    const QRegularExpression numbered(what == "page" ? "page # (\\d+)" : "section (?:# )?(\\d+)",
+                                      QRegularExpression::CaseInsensitiveOption);
+    QList<int> numbers;
+    for (const auto& m : firstOfPage.globalMatch(text)) numbers << (what == "page" ? m.captured(1).toInt() : 1);
+    for (const auto& m : numbered.globalMatch(text)) numbers << m.captured(1).toInt();
+    return numbers;
+}
+
 // The program's other windows on show over the main window.
 QList<QWidget*> OtherWindows(QWidget* main) {
     QList<QWidget*> windows;
@@ -71,7 +123,7 @@ W* ShownWindow() {
 
 class Walk {
 public:
-    explicit Walk(int16_t language) : w(language), language_(language) {}
+    Walk(int16_t language, const QString& shotsName) : w(language), shotsName_(shotsName) {}
 
     test::PlayedWindow w;
     QStringList problems;
@@ -80,7 +132,6 @@ public:
     QWidget* ctl(const QString& name) { return form().Ctl(name); }
     QWidget* toolbar(int n) { return test::ToolbarWidget(form(), n); }
     TutorialBoxForm* box() { return w.box(); }
-    QString lang() const { return language_ == 1 ? "fr" : "en"; }
 
     // The checks of the step on show, then its action.
     void Play(int step, const StepPlan& plan) {
@@ -89,10 +140,27 @@ public:
             form().activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form()));
         }
+        heads_.clear();
+        texts_[step] = box()->isVisible() ? box()->TutorialBoxText->toPlainText() : QString();
         Check(step, plan, OtherWindows(&form()));
         Shot(QString::number(step));
         plan.act();
     }
+
+    // Where the user clicks a control: where the step's arrow ends on it, else
+    // its middle (the arrow's fault is reported and the walk goes on).
+    QPoint Aim(QWidget* control) {
+        const auto head = heads_.find(control);
+        return head != heads_.end() ? control->mapFromGlobal(head->second) : control->rect().center();
+    }
+    void Click(QWidget* control) { test::ClickAt(control, Aim(control)); }
+    void Type(QWidget* field, const QString& text) {
+        Click(field);
+        // The keys go where the click put the focus.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClicks(Within(focus, field) ? focus : field, text);
+    }
+    void ClickBoxButton(QPushButton* TutorialBoxForm::*which) { test::ClickAt(box()->*which); }
 
     // A modal window the step opened: the box keeps clear of it.
     void CheckWindow(int step, QWidget& window) {
@@ -110,41 +178,36 @@ public:
             problems << QString("step %1: the box covers %2").arg(step).arg(Name(control));
     }
 
-    void ClickBoxButton(QPushButton* TutorialBoxForm::*which) { test::ClickAt(box()->*which); }
-    void Type(QWidget* field, const QString& text) {
-        test::ClickAt(field);
-        // The keys go where the click put the focus.
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClicks(focus && (focus == field || field->isAncestorOf(focus)) ? focus : field, text);
+    // The panel reads the page and the section that step `announcing` named.
+    QString CheckPanelAsAnnounced(int announcing) {
+        const QString page = static_cast<QLabel*>(ctl("PageLabel"))->text();
+        const QString section = static_cast<QLabel*>(ctl("SectionLabel"))->text();
+        const QString text = texts_[announcing];
+        for (const auto& [what, shown] : {std::pair{QString("page"), page}, std::pair{QString("section"), section}}) {
+            const QList<int> named = Announced(text, what);
+            const int reads = shown.section('#', 1).trimmed().toInt();
+            if (named.isEmpty()) problems << QString("step %1: the text names no %2").arg(announcing).arg(what);
+            for (int n : named)
+                if (n != reads)
+                    problems << QString("step %1: the text names %2 %3, the panel then reads %4")
+                                    .arg(announcing).arg(what).arg(n).arg(shown);
+        }
+        return page + " / " + section;
     }
 
 private:
-    int16_t language_;
+    QString shotsName_;
+    std::map<QWidget*, QPoint> heads_;  // the arrows' heads on their controls at the step on show
+    std::map<int, QString> texts_;      // each step's text as read
 
     void Check(int step, const StepPlan& plan, const QList<QWidget*>& windows) {
         const auto problem = [&](const QString& text) { problems << QString("step %1: %2").arg(step).arg(text); };
+        if (form().size() != kStandardSize)
+            problem(QString("the window is %1x%2").arg(form().width()).arg(form().height()));
         if (!box()->isVisible()) return problem("no box on show");
         const QRect boxRect = GlobalRect(box());
-        // The arrows: each ends on its control and is drawn there.
-        QWidget* layer = form().findChild<QWidget*>("TutArrows");
-        const std::array<const TutorialBoxForm::LineControl*, 2> arrows{&box()->TutLine1[1], &box()->TutLine2[1]};
-        for (int k = 0; k < 2; ++k) {
-            QWidget* target = plan.pointsAt.value(k);
-            if (!arrows[size_t(k)]->visible) {
-                if (target) problem(QString("no arrow %1 to %2").arg(k + 1).arg(Name(target)));
-                continue;
-            }
-            const QPoint head = box()->mapToGlobal(arrows[size_t(k)]->line.p2().toPoint());
-            if (!target) {
-                problem(QString("arrow %1 points at %2, which the step does not name")
-                            .arg(k + 1).arg(Name(QApplication::widgetAt(head))));
-                continue;
-            }
-            if (!target->isVisible() || !SeenRect(target).contains(head))
-                problem(QString("arrow %1 ends at %2,%3, beside %4 (%5)")
-                            .arg(k + 1).arg(head.x()).arg(head.y()).arg(Name(target), RectText(SeenRect(target))));
-            if (!layer || !ArrowDrawnAt(layer, head)) problem(QString("arrow %1 is not drawn at its head").arg(k + 1));
-        }
+        if (SeenRect(box()) != boxRect) problem(QString("the box (%1) runs out of the window").arg(RectText(boxRect)));
+        CheckArrows(plan, problem);
         // The controls the step has the user use lie free of the box.
         QList<QPointer<QWidget>> used = plan.uses;
         used += plan.pointsAt;
@@ -157,6 +220,46 @@ private:
             if (boxRect.intersects(FramedRect(*window)))
                 problem(QString("the box (%1) covers the window %2 (%3)")
                             .arg(RectText(boxRect), Name(window), RectText(window->frameGeometry())));
+        CheckText(problem);
+    }
+
+    void CheckArrows(const StepPlan& plan, const std::function<void(const QString&)>& problem) {
+        QWidget* layer = form().findChild<QWidget*>("TutArrows");
+        const std::array<const TutorialBoxForm::LineControl*, 2> arrows{&box()->TutLine1[1], &box()->TutLine2[1]};
+        QList<QRectF> kept = WrittenLines(box());
+        for (QPushButton* button : {box()->TutBackBut, box()->TutCancelBut, box()->TutContBut, box()->TutMenuBut})
+            if (button->isVisible()) kept << QRectF(button->geometry());
+        for (int k = 0; k < 2; ++k) {
+            QWidget* target = plan.pointsAt.value(k);
+            if (!arrows[size_t(k)]->visible) {
+                if (target) problem(QString("no arrow %1 to %2").arg(k + 1).arg(Name(target)));
+                continue;
+            }
+            const QLineF shaft = arrows[size_t(k)]->line;
+            const QPoint head = box()->mapToGlobal(shaft.p2().toPoint());
+            QWidget* seenThere = QApplication::widgetAt(head);
+            if (!target) {
+                problem(QString("arrow %1 points at %2, which the step does not name").arg(k + 1).arg(Name(seenThere)));
+                continue;
+            }
+            const QRect seen = SeenRect(target);
+            if (!target->isVisible() || !seen.adjusted(kHeadInset, kHeadInset, -kHeadInset, -kHeadInset).contains(head))
+                problem(QString("arrow %1 ends at %2,%3, beside %4 (%5)")
+                            .arg(k + 1).arg(head.x()).arg(head.y()).arg(Name(target), RectText(seen)));
+            else if (!Within(seenThere, target))
+                problem(QString("arrow %1 ends on %2, drawn over %3").arg(k + 1).arg(Name(seenThere), Name(target)));
+            else
+                heads_[target] = head;
+            if (!layer || !ArrowDrawnAt(layer, head)) problem(QString("arrow %1 is not drawn at its head").arg(k + 1));
+            for (const QRectF& words : kept)
+                if (Crosses(shaft, words.adjusted(-1, -1, 1, 1))) {
+                    problem(QString("arrow %1 runs over the box's text or buttons").arg(k + 1));
+                    break;
+                }
+        }
+    }
+
+    void CheckText(const std::function<void(const QString&)>& problem) {
         // The text is read whole, above the box's buttons.
         RichTextBox* words = box()->TutorialBoxText;
         bool buttonsUnder = false;
@@ -166,7 +269,7 @@ private:
         if (words->document()->size().height() > room)
             problem(QString("the text needs %1 pixels, the box gives it %2").arg(int(words->document()->size().height())).arg(room));
         // A button of the box that the text names is there to be clicked.
-        const QString text = box()->TutorialBoxText->toPlainText();
+        const QString text = words->toPlainText();
         for (QPushButton* button : {box()->TutBackBut, box()->TutCancelBut, box()->TutContBut, box()->TutMenuBut}) {
             const QRegularExpression named("\\b" + QRegularExpression::escape(button->text()) + "\\b");
             if (text.contains(named) && !button->isVisible()) problem("the text names the hidden button " + button->text());
@@ -189,19 +292,52 @@ private:
     }
 
     // With PUCKFORGE_SCREENSHOT_DIR set: the window as the user sees it, the
-    // other windows on show over it.
+    // other windows on show over it; on a real display, the screen itself.
     void Shot(const QString& name, QWidget* modal = nullptr) {
         const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QPixmap shot = form().grab();
-        QPainter painter(&shot);
+        if (dir.isEmpty() || shotsName_.isEmpty()) return;
         QList<QWidget*> windows = OtherWindows(&form());
         if (modal && !windows.contains(modal)) windows << modal;
-        for (QWidget* window : windows) painter.drawPixmap(form().mapFromGlobal(window->mapToGlobal(QPoint(0, 0))), window->grab());
-        painter.end();
-        shot.save(QString("%1/tutorial-%2-%3.png").arg(QString::fromLocal8Bit(dir), lang(), name));
+        QPixmap shot;
+        if (QGuiApplication::platformName() != "offscreen") {
+            QApplication::processEvents();
+            QRect area = form().frameGeometry();
+            for (QWidget* window : windows) area |= window->frameGeometry();
+            shot = form().screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        } else {
+            shot = form().grab();
+            QPainter painter(&shot);
+            for (QWidget* window : windows)
+                painter.drawPixmap(form().mapFromGlobal(window->mapToGlobal(QPoint(0, 0))), window->grab());
+        }
+        shot.save(QString("%1/tutorial-%2-%3.png").arg(QString::fromLocal8Bit(dir), shotsName_, name));
     }
 };
+
+// A copy of a script with one fault of each kind the walk looks for: an arrow
+// 100 pixels beside its button (106), a shaft through the text (108), a box
+// over the rink where the player was just placed (110), a box over the
+// drill-open window (114), a sheet hidden where the drill opened again is to
+// be seen (115), a page the panel will not read (152), a button the text
+// names hidden (101).
+QString ScriptWithFaults(const QString& shipped, const QString& folder) {
+    std::vector<TutorialStep> steps(kTutFileSteps + 1);
+    TutorialReadFailure failure;
+    if (!ReadTutorialFile(shipped, steps, failure)) return QString();
+    steps[106].Line1X2 = int16_t(steps[106].Line1X2 - 100);
+    steps[108].Line1X1 = 120;
+    steps[108].Line1Y1 = 40;
+    steps[110].BoxLeft = 2;
+    steps[110].BoxTop = 150;
+    steps[114].BoxTop = 60;
+    steps[115].EntryInfo = 2;
+    steps[152].BoxText.replace("la page 2", "la page 4");
+    steps[101].ButCancel = false;
+    const QString path = folder + "/PFtut_Faults.ptu";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TutorialFileBytes(steps)) < 0) return QString();
+    return path;
+}
 
 }  // namespace
 
@@ -215,9 +351,12 @@ private slots:
 void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("maximized");
-    QTest::newRow("French") << 1 << false;
-    QTest::newRow("English") << 2 << false;
-    QTest::newRow("French, from a maximized window") << 1 << true;
+    QTest::addColumn<bool>("faults");  // the script with one fault of each kind
+    QTest::newRow("French") << 1 << false << false;
+    QTest::newRow("English") << 2 << false << false;
+    QTest::newRow("French, from a maximized window") << 1 << true << false;
+    QTest::newRow("English, from a maximized window") << 2 << true << false;
+    QTest::newRow("French, a script with faults") << 1 << false << true;
 }
 
 // The introduction, then the three parts chosen from the tutorial menu one
@@ -225,8 +364,13 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor_data() {
 void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     QFETCH(int, language);
     QFETCH(bool, maximized);
+    QFETCH(bool, faults);
     const bool fr = language == 1;
-    Walk walk{int16_t(language)};
+    Walk walk{int16_t(language), maximized || faults ? QString() : QString(fr ? "fr" : "en")};
+    if (faults) {
+        gTutorialFile = ScriptWithFaults(gTutorialFile, walk.w.f.stores.root());
+        QVERIFY(!gTutorialFile.isEmpty());
+    }
     test::PrepareOneCategoryBank();
     WriteMissingGoalPictures(walk.w.f.stores.home());
     gLastDrillTemplate = fr ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
@@ -243,6 +387,10 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     const auto menuChoice = [&](QPushButton* TutMenu::*part) {
         ScriptWindow([part](QDialog& dialog) { test::ClickAt(static_cast<TutMenu&>(dialog).*part); });
     };
+    // A step that waits for a click on a control, its arrow on it.
+    const auto clickStep = [&](QWidget* control) -> StepPlan {
+        return {{control}, {}, [&walk, control] { walk.Click(control); }};
+    };
     QWidget* rink = walk.ctl("RinkBox(1)");
     const auto onRink = [&](int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         test::ClickAt(rink, QPoint(x, y), button);
@@ -257,7 +405,10 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         test::ClickRow(window->ListAll, 0);
         test::ClickAt(window->Ouvrir);
     };
-    QString savedTitle;
+    const QStringList categories = fr ? QStringList{"Patinage", QString::fromUtf8("Échauffement")}
+                                      : QStringList{"Skating", "Warm-up"};
+    const QString title = fr ? "Patinage en huit" : "Figure-eight skating";
+    const auto sheetText = [&](int n) { return static_cast<QLineEdit*>(walk.ctl(QString("tbText(%1)").arg(n)))->text(); };
     std::map<int, StepPlan> plans;
     // The introduction.
     plans[100] = {{}, {}, cont};
@@ -265,30 +416,30 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     plans[102] = {{}, {}, [&] { test::ClickLinkLine(walk.box(), 2); }};
     // The modes of operation.
     plans[50] = {{}, {}, cont};
-    plans[51] = {{walk.toolbar(20)}, {}, [&] { test::ClickAt(walk.toolbar(20)); }};
-    plans[52] = {{walk.toolbar(19)}, {}, [&] { test::ClickAt(walk.toolbar(19)); }};
+    plans[51] = clickStep(walk.toolbar(20));
+    plans[52] = clickStep(walk.toolbar(19));
     plans[53] = {{}, {}, cont};
     plans[54] = {{}, {}, [&] { menuChoice(&TutMenu::DrillEditBut); cont(); }};
     // Editing a drill.
     plans[103] = {{rink, walk.ctl("RTF1")}, {}, cont};
     plans[104] = {{walk.ctl("tbText(1)")}, {walk.ctl("tbText(2)")}, [&] {
-        walk.Type(walk.ctl("tbText(1)"), fr ? "Patinage" : "Skating");
-        walk.Type(walk.ctl("tbText(2)"), fr ? QString::fromUtf8("Échauffement") : "Warm-up");
+        walk.Type(walk.ctl("tbText(1)"), categories[0]);
+        walk.Type(walk.ctl("tbText(2)"), categories[1]);
         cont();
     }};
     plans[105] = {{walk.ctl("tbText(3)")}, {}, [&] {
-        savedTitle = fr ? "Patinage en huit" : "Figure-eight skating";
-        walk.Type(walk.ctl("tbText(3)"), savedTitle);
+        walk.Type(walk.ctl("tbText(3)"), title);
         cont();
     }};
-    plans[106] = {{walk.ctl("LineSelect(1)")}, {}, [&] { test::ClickAt(walk.ctl("LineSelect(1)")); }};
+    plans[106] = clickStep(walk.ctl("LineSelect(1)"));
     plans[107] = {{rink}, {}, [&] {
         onRink(120, 100);
         onRink(260, 100);
         onRink(260, 100, Qt::RightButton);
     }};
-    plans[108] = {{walk.ctl("Object(8)")}, {}, [&] { test::ClickAt(walk.ctl("Object(8)")); }};
+    plans[108] = clickStep(walk.ctl("Object(8)"));
     plans[109] = {{rink}, {}, [&] { onRink(190, 150); }};
+    // The rink, where the player was just placed, stays in sight.
     plans[110] = {{walk.ctl("RTF1")}, {rink}, [&] {
         walk.Type(walk.ctl("RTF1"), fr ? "Patiner en huit autour des cercles." : "Skate a figure eight around the circles.");
         // The text-format panel the step speaks of has opened, free of the box.
@@ -300,13 +451,13 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
             walk.CheckWindow(111, dialog);
             test::ClickAt(dialog.findChild<QPushButton*>("Command1"));
         });
-        test::ClickAt(walk.toolbar(4));
+        walk.Click(walk.toolbar(4));
     }};
-    plans[112] = {{walk.toolbar(1)}, {}, [&] { test::ClickAt(walk.toolbar(1)); }};
-    plans[113] = {{walk.toolbar(2)}, {}, [&] { test::ClickAt(walk.toolbar(2)); }};
+    plans[112] = clickStep(walk.toolbar(1));
+    plans[113] = clickStep(walk.toolbar(2));
     plans[114] = {{}, {}, [&] { openTheDrill(114); }};
-    plans[115] = {{}, {rink, walk.ctl("tbText(3)")}, [&] {
-        user.seen << QString("reopened: %1").arg(static_cast<QLineEdit*>(walk.ctl("tbText(3)"))->text());
+    plans[115] = {{}, {rink, walk.ctl("tbText(1)"), walk.ctl("tbText(2)"), walk.ctl("tbText(3)")}, [&] {
+        user.seen << QStringList{"reopened:", sheetText(1), sheetText(2), sheetText(3)}.join(' ');
         cont();
     }};
     plans[116] = {{}, {}, [&] { menuChoice(&TutMenu::PracticeBut); cont(); }};
@@ -317,26 +468,27 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         walk.Type(team, fr ? "Les Aigles" : "The Eagles");
         cont();
     }};
-    const auto panel = [&] {
-        return static_cast<QLabel*>(walk.ctl("PageLabel"))->text() + " / " +
-               static_cast<QLabel*>(walk.ctl("SectionLabel"))->text();
-    };
-    plans[152] = {{walk.ctl("NextSectBut")}, {}, [&] { test::ClickAt(walk.ctl("NextSectBut")); }};
+    plans[152] = clickStep(walk.ctl("NextSectBut"));
     plans[153] = {{walk.ctl("PractLoad")}, {}, [&] {
-        user.seen << "panel: " + panel();
-        test::ClickAt(walk.ctl("PractLoad"));
+        user.seen << "panel: " + walk.CheckPanelAsAnnounced(152);
+        walk.Click(walk.ctl("PractLoad"));
     }};
     plans[154] = {{}, {}, [&] { openTheDrill(154); }};
-    plans[155] = {{walk.ctl("NextSectBut")}, {}, [&] { test::ClickAt(walk.ctl("NextSectBut")); }};
+    // The title and the description of the drill just loaded stay in sight.
+    plans[155] = clickStep(walk.ctl("NextSectBut"));
+    plans[155].uses = {walk.ctl("tbText(3)"), walk.ctl("RTF1")};
     plans[156] = {{walk.ctl("PractLoadTempl")}, {}, [&] {
-        user.seen << "panel: " + panel();
+        user.seen << "panel: " + walk.CheckPanelAsAnnounced(155);
         ScriptWindow([&](QDialog& dialog) {
             walk.CheckWindow(156, dialog);
+            // The drill template of the coach's language.
             auto& picker = static_cast<TemplTransferForm&>(dialog);
-            test::ClickRow(picker.List1, 0);
+            const auto rows = picker.List1->findItems(fr ? "Patron Exerc #2_Couleur" : "Drill Template #2_Color", Qt::MatchExactly);
+            QVERIFY(!rows.isEmpty());
+            test::ClickRow(picker.List1, picker.List1->row(rows.first()));
             test::ClickAt(picker.Transfer);
         });
-        test::ClickAt(walk.ctl("PractLoadTempl"));
+        walk.Click(walk.ctl("PractLoadTempl"));
     }};
     plans[157] = {{walk.ctl("tbText(3)")}, {}, [&] {
         walk.Type(walk.ctl("tbText(3)"), fr ? "Retour au calme" : "Cool-down");
@@ -348,14 +500,14 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
             QTest::keyClicks(dialog.findChild<QLineEdit*>(), fr ? "Seance du tutoriel" : "Tutorial practice");
             QTest::keyClick(dialog.findChild<QLineEdit*>(), Qt::Key_Return);
         });
-        test::ClickAt(walk.toolbar(4));
+        walk.Click(walk.toolbar(4));
     }};
     plans[159] = {{walk.toolbar(12)}, {}, [&] {
         ScriptWindow([&](QDialog& dialog) {
             walk.CheckWindow(159, dialog);
             dialog.close();
         });
-        test::ClickAt(walk.toolbar(12));
+        walk.Click(walk.toolbar(12));
     }};
     plans[160] = {{}, {}, [&] {
         ScriptWindow([](QDialog& dialog) { test::ClickAt(static_cast<TutMenu&>(dialog).CancelBut); });
@@ -385,11 +537,29 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     }
     // One line each: a failure's message is cut short.
     for (const QString& problem : walk.problems) qWarning("%s", qPrintable(problem));
+    if (faults) {
+        // Each fault is found at its step, and nothing else.
+        const QStringList found{
+            "step 101: the text names the hidden button Annuler",
+            "step 106: arrow 1 ends at",
+            "step 108: arrow 1 runs over the box's text",
+            "step 110: the box covers RinkBox(1)",
+            "step 114: the box",
+            "step 115: RinkBox(1) is not on show",
+            "step 152: the text names page 4, the panel then reads Page # 2",
+        };
+        for (const QString& fault : found)
+            QVERIFY2(!walk.problems.filter(fault).isEmpty(), qPrintable("not found: " + fault));
+        for (const QString& problem : walk.problems)
+            QVERIFY2(std::any_of(found.begin(), found.end(), [&](const QString& f) { return problem.startsWith(f.left(9)); }),
+                     qPrintable(problem));
+        return;
+    }
     QVERIFY2(walk.problems.isEmpty(), qPrintable(QString("%1 problems, the first: %2").arg(walk.problems.size()).arg(walk.problems.value(0))));
     QCOMPARE(user.steps, expected);
     // The sheet shows the drill just opened again; the panel reads the places
     // the steps announce.
-    QCOMPARE(user.seen, (QStringList{"reopened: " + savedTitle, "panel: Page # 2 / Section # 1",
+    QCOMPARE(user.seen, (QStringList{"reopened: " + categories.join(' ') + " " + title, "panel: Page # 2 / Section # 1",
                                      "panel: Page # 3 / Section # 1"}));
     QCOMPARE(int(gTutorialOn), 0);
 }
