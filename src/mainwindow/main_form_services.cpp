@@ -26,11 +26,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace pf {
 
@@ -303,16 +305,36 @@ public:
 
 class MainFormPractice : public PracticeView {
 public:
-    QLabel* PageLabel() override { return Find<QLabel>("PageLabel"); }
-    QLabel* SectionLabel() override { return Find<QLabel>("SectionLabel"); }
-    QLabel* PageMapSection(int n) override { return Element<QLabel>("Section", n); }
-    QLabel* PageMapArrow(PageArrow side) override {
-        return Find<QLabel>(side == PageArrow::Left ? "LeftArrow" : "RightArrow");
+    void PlacePageMapArrows(int top) override {
+        if (QWidget* left = Find("LeftArrow")) left->move(280, top);
+        if (QWidget* right = Find("RightArrow")) right->move(358, top);
     }
-    QWidget* LoadDrillButton() override { return Find("LoadDrillInSeq"); }
-    QWidget* LoadTemplateButton() override { return Find("LoadTemplInSeq"); }
-    QLabel* PracticeTitle() override { return Find<QLabel>("PractTitle"); }
-    QCheckBox* SectionHeaderBox() override { return Find<QCheckBox>("HeadSectOn"); }
+    void ShowPageAndSection(int page, int section) override {
+        if (auto* label = Find<QLabel>("PageLabel")) label->setText(QString("Page # %1").arg(page));
+        if (auto* label = Find<QLabel>("SectionLabel")) label->setText(QString("Section # %1").arg(section));
+    }
+    void SetPageMapSection(int n, int height, const QImage& picture) override {
+        auto* image = Element<QLabel>("Section", n);
+        if (!image) return;
+        if (height == 0) {
+            image->hide();
+            return;
+        }
+        image->resize(image->width(), height);
+        if (!picture.isNull()) image->setPixmap(QPixmap::fromImage(picture).scaled(image->size()));
+        image->show();
+    }
+    void ShowLoadButtons() override {
+        for (const auto& [name, left] : {std::pair{"LoadDrillInSeq", 210}, std::pair{"LoadTemplInSeq", 410}})
+            if (QWidget* button = Find(name)) {
+                button->move(left, 200);
+                button->show();
+            }
+    }
+    void ShowPracticeTitle(const QString& name, bool sectionHeaders) override {
+        if (auto* title = Find<QLabel>("PractTitle")) title->setText(name);
+        if (auto* box = Find<QCheckBox>("HeadSectOn")) box->setChecked(sectionHeaders);
+    }
 };
 
 class MainFormTutorial : public TutorialView {
