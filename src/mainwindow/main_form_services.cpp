@@ -126,11 +126,32 @@ public:
 
 class MainFormInstructions : public InstructionView {
 public:
-    QPlainTextEdit* Instructions() override { return gMainForm ? gMainForm->MessageBox : nullptr; }
-    QPlainTextEdit* ImportInstructions() override { return gMainForm ? gMainForm->ImpMessageBox : nullptr; }
-    QWidget* ImportInstructionFrame() override { return Find("ImpMessBox"); }
-};
+    void SetInstructions(const QString& text) override {
+        if (QPlainTextEdit* box = Palette()) {
+            box->setPlainText(text);
+            box->setVisible(true);
+        }
+    }
+    void ClearInstructions() override {
+        if (QPlainTextEdit* box = Palette()) box->clear();
+    }
+    void ShowInstructionBox(bool shown) override {
+        if (QPlainTextEdit* box = Palette()) box->setVisible(shown);
+    }
+    void SetImportInstructions(const QString& text) override {
+        if (QPlainTextEdit* box = Import()) box->setPlainText(text);
+    }
+    void ClearImportInstructions() override {
+        if (QPlainTextEdit* box = Import()) box->clear();
+    }
+    void FocusImportInstructions() override {
+        if (QWidget* frame = Find("ImpMessBox"); frame && frame->isVisible()) frame->setFocus();
+    }
 
+private:
+    static QPlainTextEdit* Palette() { return gMainForm ? gMainForm->MessageBox : nullptr; }
+    static QPlainTextEdit* Import() { return gMainForm ? gMainForm->ImpMessageBox : nullptr; }
+};
 
 // The import review panel: ImpMessBox, its captions and lists, and the
 // review buttons beneath it.
