@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -321,7 +322,33 @@ public:
 
 class MainFormBankList : public BankListView {
 public:
-    QComboBox* BankList() override { return gMainForm ? gMainForm->DatabaseName : nullptr; }
+    bool HasBankList() override { return List(); }
+    void ListBanks(const QStringList& names) override {
+        QComboBox* list = List();
+        if (!list) return;
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(names);
+        list->setCurrentIndex(-1);
+    }
+    void ChooseBank(const QString& name) override {
+        QComboBox* list = List();
+        if (!list) return;
+        const int entry = Entry(*list, name);
+        if (entry >= 0) list->setCurrentIndex(entry);
+    }
+    void ShowBank(const QString& name) override {
+        QComboBox* list = List();
+        if (!list) return;
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(Entry(*list, name));
+    }
+
+private:
+    static QComboBox* List() { return gMainForm ? gMainForm->DatabaseName : nullptr; }
+    static int Entry(const QComboBox& list, const QString& name) {
+        return list.findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    }
 };
 
 class MainFormPractice : public PracticeView {
