@@ -100,20 +100,70 @@ public:
 
 class MainFormPalette : public PaletteView {
 public:
-    QWidget* ButtonBox() override { return gMainForm ? gMainForm->ButtonBox : nullptr; }
-    QLineEdit* RinkTextEntry() override { return gMainForm ? gMainForm->Text1 : nullptr; }
-    PictureBox* ToolSample() override { return Find<PictureBox>("ModeBox"); }
-    QWidget* ToolSampleBack() override { return Find("ModeBoxBack"); }
-    PictureBox* DragPicture() override { return Find<PictureBox>("OLEPicture"); }
-    QWidget* ModifyButton() override { return Find("ModSelection"); }
-    QWidget* OrientationPanel() override { return Find("OrientationSelect"); }
-    QWidget* OrientationClose() override { return Find("OrientationX"); }
-    QLabel* OrientationLabel() override { return Find<QLabel>("OrientationLabel"); }
-    QLabel* OrientationImage(int goal) override {
+    void FocusPalette() override {
+        if (gMainForm && gMainForm->ButtonBox) gMainForm->ButtonBox->setFocus();
+    }
+
+    QString RinkText() override { return Entry() ? Entry()->text() : QString(); }
+    std::optional<QFont> RinkTextFont() override {
+        if (!Entry()) return std::nullopt;
+        return Entry()->font();
+    }
+    void SetRinkTextFont(const QFont& font) override {
+        if (!Entry()) return;
+        Entry()->setFont(font);
+        Entry()->update();
+    }
+    void SetRinkTextColour(int red, int green, int blue) override {
+        if (!Entry()) return;
+        Entry()->setStyleSheet(QString("color: rgb(%1,%2,%3);").arg(red).arg(green).arg(blue));
+        Entry()->update();
+    }
+    void ClearRinkText() override {
+        if (Entry()) Entry()->clear();
+    }
+
+    std::optional<ToolSamplePlace> ToolSample() override {
+        QWidget* sample = Find("ModeBox");
+        QWidget* back = Find("ModeBoxBack");
+        if (!sample || !back) return std::nullopt;
+        return ToolSamplePlace{sample->geometry(), back->x(), back->width()};
+    }
+    void HideToolSample() override {
+        if (QWidget* sample = Find("ModeBox")) sample->hide();
+    }
+    void ShowToolSample(const QRect& box, const QImage& picture) override {
+        if (auto* sample = Find<PictureBox>("ModeBox")) {
+            sample->setGeometry(box);
+            sample->SetPicture(picture);
+        }
+        if (auto* copy = Find<PictureBox>("OLEPicture")) copy->SetPicture(picture);
+    }
+
+    void ShowModifyButton(bool shown) override {
+        if (QWidget* button = Find("ModSelection")) {
+            button->setVisible(shown);
+            button->setEnabled(shown);
+        }
+    }
+
+    void ShowGoalPicker() override {
+        ShowAndEnable(Find("OrientationSelect"), true);
+        ShowAndEnable(Find("OrientationX"), true);
+    }
+    void HideGoalPickerFrame() override { ShowAndEnable(Find("OrientationSelect"), false); }
+    bool GoalPickerShown() override {
+        QWidget* label = Find("OrientationLabel");
+        return label && label->isVisibleTo(label->window());
+    }
+    void MarkGoalPicture(int goal) override {
         static const char* const kNames[] = {"OrientationLeft", "OrientationRight", "OrientationTop",
                                              "OrientationBottom"};
-        return goal >= 1 && goal <= 4 ? Find<QLabel>(QLatin1String(kNames[goal - 1])) : nullptr;
+        for (int k = 1; k <= 4; ++k)
+            if (auto* image = Find<QLabel>(QLatin1String(kNames[k - 1])))
+                image->setFrameShape(k == goal ? QFrame::Box : QFrame::NoFrame);
     }
+
     void SetupColorPicks(int16_t row, int16_t button) override {
         if (gMainForm) gMainForm->SetupColorPicks(row, button);
     }
@@ -122,6 +172,14 @@ public:
     }
     void ShowDrawModeBox(bool freeHand) override {
         if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
+    }
+
+private:
+    static QLineEdit* Entry() { return gMainForm ? gMainForm->Text1 : nullptr; }
+    static void ShowAndEnable(QWidget* control, bool on) {
+        if (!control) return;
+        control->setEnabled(on);
+        control->setVisible(on);
     }
 };
 
