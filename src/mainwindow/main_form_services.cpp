@@ -15,8 +15,6 @@
 #include "platform/rich_text.h"
 #include "practice/practice_view.h"
 #include "sheet/sheet_view.h"
-#include "tutorial/tutorial_box_form.h"
-#include "tutorial/tutorial_view.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -443,11 +441,6 @@ public:
     }
 };
 
-class MainFormTutorial : public TutorialView {
-public:
-    TutorialBoxForm* Box() override { return Find<TutorialBoxForm>("TutorialBox"); }
-};
-
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
@@ -502,7 +495,6 @@ void InstallMainFormServices() {
     static MainFormImportPanel importPanel;
     static MainFormBankList bankList;
     static MainFormPractice practice;
-    static MainFormTutorial tutorial;
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
@@ -511,7 +503,6 @@ void InstallMainFormServices() {
     InstallView<ImportPanelView>(&importPanel);
     InstallView<BankListView>(&bankList);
     InstallView<PracticeView>(&practice);
-    InstallView<TutorialView>(&tutorial);
 }
 
 }  // namespace pf
