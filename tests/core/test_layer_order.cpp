@@ -121,6 +121,14 @@ QStringList WindowStateReads(const QString& root) {
     });
 }
 
+// A source file of a tree made for a check, its folder made with it.
+void WriteSource(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    QDir(dir.path()).mkpath(QFileInfo(name).path());
+    QFile file(dir.path() + "/" + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
 }  // namespace
 
 class TestLayerOrder : public QObject {
@@ -194,12 +202,7 @@ private slots:
     // that is not a view are not.
     void viewHandOutIsFound() {
         QTemporaryDir dir;
-        for (const char* folder : {"practice", "mainwindow"}) QDir(dir.path()).mkpath(folder);
-        const auto write = [&](const QString& name, const QByteArray& text) {
-            QFile file(dir.path() + "/" + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        };
+        const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
         write("practice/page_view.h", "    virtual void ShowPage(int page) {}\n"
                                       "    virtual QLabel* PageLabel() { return nullptr; }\n"
                                       "    virtual std::optional<QFont> Font() { return std::nullopt; }\n"
@@ -220,12 +223,7 @@ private slots:
     // renderers, in the main window, in a longer name or a comment it is not.
     void windowStateReadIsFound() {
         QTemporaryDir dir;
-        for (const char* folder : {"sheet", "render", "mainwindow"}) QDir(dir.path()).mkpath(folder);
-        const auto write = [&](const QString& name, const QByteArray& text) {
-            QFile file(dir.path() + "/" + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        };
+        const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
         write("sheet/a.cpp", "size = points * MainWindow().Scale();\n"
                              "size = points * gFormScale;\n"
                              "int16_t gFormScaleKept = 0;\n"
