@@ -36,11 +36,11 @@ public:
     virtual void ClearRinkText() {}
 
     // The tool sample: where it stands, hidden while it is drawn anew, then
-    // shown at its place with its picture, which the drag picture
-    // (OLEPicture) copies.
+    // put at its place with its picture, which the drag picture (OLEPicture)
+    // copies; whether it is shown is the mode's.
     virtual std::optional<ToolSamplePlace> ToolSample() { return std::nullopt; }
     virtual void HideToolSample() {}
-    virtual void ShowToolSample(const QRect& box, const QImage& picture) {}
+    virtual void SetToolSample(const QRect& box, const QImage& picture) {}
 
     // The button that modifies the selection (ModSelection).
     virtual void ShowModifyButton(bool shown) {}

@@ -553,7 +553,7 @@ void DisplayCurrentMode(int16_t flag) {
     }
     DrawToolSample(box, frame);
     gOLEPicture = box.canvas.Picture();
-    if (place) palette.ShowToolSample(QRect(box.left, box.top, box.width, box.height), gOLEPicture);
+    if (place) palette.SetToolSample(QRect(box.left, box.top, box.width, box.height), gOLEPicture);
 }
 
 }  // namespace pf

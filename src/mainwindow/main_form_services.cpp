@@ -130,7 +130,7 @@ public:
     void HideToolSample() override {
         if (QWidget* sample = Find("ModeBox")) sample->hide();
     }
-    void ShowToolSample(const QRect& box, const QImage& picture) override {
+    void SetToolSample(const QRect& box, const QImage& picture) override {
         if (auto* sample = Find<PictureBox>("ModeBox")) {
             sample->setGeometry(box);
             sample->SetPicture(picture);
