@@ -62,9 +62,9 @@ QStringList ReportStateValues() {
         gPracticeChanged, gDescChanged,     gSelectedNo,       gHandleNo,        gFreeHandMode,
         gDrillCapacity,   gCurrentBank,     gDrillCount,       gDBCount,         0 /* gBusy */,
         gCurrentWorkArea, gCurrentSequence, gImportSlot,       gPractHeaderOn,   gZoomedIn,
-        gPractgSkipSect,  gPractHeaderBoxes, gHeadSectOn,      gPreviewing,      gPrintRinkBoxIndex,
-        gPrintRTFIndex,   0 /* gTutorialOn */, gQuickPreview,  gPractImportReview, gMainBank,
-        gTraceDepth,
+        gPractgSkipSect,  gPractHeaderBoxes, gHeadSectOn,      gPreviewing,      PrintRun().gPrintRinkBoxIndex,
+        PrintRun().gPrintRTFIndex,   0 /* gTutorialOn */, gQuickPreview,  gPractImportReview, gMainBank,
+        CallTrace().gTraceDepth,
     };
     QStringList texts;
     for (int value : values) texts << QString::number(value);

@@ -6,17 +6,26 @@
 
 namespace pf {
 
-std::array<QString, kTraceStackSize> gTraceStack;
-int16_t gTraceDepth = 0;
 QString gStepMarker;
 QString gLastProc;
 int16_t gDebugMode = 0;
-std::array<QString, kTraceLogSize + 1> gTraceLog;
-int16_t gTraceLogCount = 0;
 
 namespace {
+CallTraceState trace;
+auto& gTraceStack = trace.gTraceStack;
+auto& gTraceDepth = trace.gTraceDepth;
+auto& gTraceLog = trace.gTraceLog;
+auto& gTraceLogCount = trace.gTraceLogCount;
 QStringList traceAtError;
 std::function<void(const QString&)> debugLineSink;
+}  // namespace
+
+const CallTraceState& CallTrace() { return trace; }
+void ResetTraceDepth() { gTraceDepth = 0; }
+
+void ClearTraceLog() {
+    for (QString& line : gTraceLog) line.clear();
+    gTraceLogCount = 0;
 }
 
 void dbgProcIn(const QString& name) {

@@ -37,9 +37,6 @@
 
 namespace pf {
 
-
-int32_t gRGBValue = 0;
-
 namespace {
 
 // The colours a system colour index stands for (the standard desktop scheme).
@@ -63,8 +60,7 @@ int16_t Flag(bool on) { return on ? -1 : 0; }
 }  // namespace
 
 void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t& blue) {
-    gRGBValue = RealColor(color);
-    const double v = gRGBValue;
+    const double v = RealColor(color);
     const double b = std::fabs(std::floor(v / 65536));
     const double g = std::fabs(std::floor((v - b * 65536) / 256));
     const double r = std::fabs(std::floor(v - b * 65536 - g * 256));

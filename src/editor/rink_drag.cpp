@@ -33,11 +33,11 @@ struct DrawingSettings {
     int16_t kind, width, red, green, blue;
     QString letters;
     static DrawingSettings Current() {
-        return {gCurKind, gCurWidth, gCurColorR, gCurColorG, gCurColorB, gCurLetters};
+        return {gCurKind, NextDrawing().gCurWidth, gCurColorR, gCurColorG, gCurColorB, NextDrawing().gCurLetters};
     }
     void Apply() const {
-        gCurKind = kind, gCurWidth = width, gCurColorR = red, gCurColorG = green, gCurColorB = blue;
-        gCurLetters = letters;
+        gCurKind = kind, NextDrawing().gCurWidth = width, gCurColorR = red, gCurColorG = green, gCurColorB = blue;
+        NextDrawing().gCurLetters = letters;
     }
 };
 
@@ -52,7 +52,7 @@ QString MarkerLetters(const std::array<int16_t, kObjectCols>& o) {
 
 // The box the drag-over drew when the drag left the rink without a redraw.
 void EraseDragOverBox() {
-    if (gPlaceBoxShown != 0) DrawMoveBox(gMouseDownX, gMouseDownY);
+    if (RinkWork().gPlaceBoxShown != 0) DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
 }
 
 // Back to the selection the drag began in, the element unchanged.
@@ -96,7 +96,7 @@ int32_t RinkBox_OLEDragDrop(float x, float y) {
     if (gEditState != c_ModeDragStart && gEditState != c_ModeDragModify) {
         RinkBox_MouseDown(1, 1, 0, x, y);
     } else {
-        PlaceDroppedObject(SelectedObject(), float(gDragRefX) + x, float(gDragRefY) + y);
+        PlaceDroppedObject(SelectedObject(), float(RinkWork().gDragRefX) + x, float(RinkWork().gDragRefY) + y);
     }
     FocusDrillBox();
     TutReturn(80, 1);
@@ -132,7 +132,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
         }
         TutReturn(81, 0);
     }
-    gPlaceBoxShown = 0;
+    RinkWork().gPlaceBoxShown = 0;
 }
 
 // A start the tutorial refuses carries nothing and ends at once, back in the
@@ -143,7 +143,7 @@ void RinkBox_OLEDrag() {
     PictureBox* rink = RinkPictureBox();
     if (!RinkBox_OLEStartDrag(picture) || (!rink && !gDragLoop)) {
         DragCancelled();
-        gPlaceBoxShown = 0;
+        RinkWork().gPlaceBoxShown = 0;
         return;
     }
     auto* data = new QMimeData;

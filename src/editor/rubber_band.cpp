@@ -37,8 +37,9 @@ void DrawMoveBox(int16_t x, int16_t y) {
     BoxCanvas& box = FeedbackPen();
     box.SetFillStyle(vbFSTransparent);
     if (gEditState == c_ModeLogoPicked || gEditState == c_ModeLogoDrag) {
-        const int16_t left = int16_t(x + gDragRefX), top = int16_t(y + gDragRefY);
-        box.LineBox(left, top, float(int16_t(left + gLogoWidth)), float(int16_t(top + gLogoHeight)), -1, false);
+        const RinkHandlerValues& w = RinkWork();
+        const int16_t left = int16_t(x + w.gDragRefX), top = int16_t(y + w.gDragRefY);
+        box.LineBox(left, top, float(int16_t(left + w.gLogoWidth)), float(int16_t(top + w.gLogoHeight)), -1, false);
     } else {
         const float s = 5 * gRinkScale;
         box.LineBox(x - s, y - s, x + s, y + s, -1, false);
@@ -54,9 +55,9 @@ void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void CheckObjDrawBox() {
     ProcTrace trace("CheckObjDrawBox");
-    if (gPlaceBoxShown == 0) return;
-    DrawMoveBox(gMouseDownX, gMouseDownY);
-    gPlaceBoxShown = 0;
+    if (RinkWork().gPlaceBoxShown == 0) return;
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+    RinkWork().gPlaceBoxShown = 0;
 }
 
 void GetNextEmptyLine() {

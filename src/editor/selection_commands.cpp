@@ -106,12 +106,12 @@ void DeleteSelection_Click() {
 void FilterLine_Click() {
     ProcTrace trace("FilterLine_Click");
     QString& list = gFreeLinePoints[gCurrentSlot][gSelectedNo];
-    ReadPointList(list, gFreeHandPoints);
-    if (gFreeHandPoints.pointNo <= 1) return;
-    gPointNo = int16_t(gFreeHandPoints.pointNo);
+    ReadPointList(list, RinkWork().gFreeHandPoints);
+    if (RinkWork().gFreeHandPoints.pointNo <= 1) return;
+    gPointNo = int16_t(RinkWork().gFreeHandPoints.pointNo);
     gLineNo = gSelectedNo;
     QString smoothed;
-    ConvertFreeHand(gFreeHandPoints, gLines[gCurrentSlot][gSelectedNo][kLineType], gRinkScale, smoothed);
+    ConvertFreeHand(RinkWork().gFreeHandPoints, gLines[gCurrentSlot][gSelectedNo][kLineType], gRinkScale, smoothed);
     if (!smoothed.isEmpty() && smoothed != list) {
         list = smoothed;
         MarkSlotModified();

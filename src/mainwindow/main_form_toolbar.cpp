@@ -394,12 +394,12 @@ void MainForm::ToolBarClick(int16_t command) {
 
 void MainForm::Toolbar1_ButtonClick(int button) {
     ToolBarClick(int16_t(button));
-    if (gDebugMode != 0 && gTraceDepth != 1) {
+    if (gDebugMode != 0 && CallTrace().gTraceDepth != 1) {
         MessageBox->show();
         QApplication::beep();
         MessageBox->clear();
         QString log;
-        for (int k = 1; k <= kTraceLogSize; ++k) log += gTraceLog[k] + "\r\n";
+        for (int k = 1; k <= kTraceLogSize; ++k) log += CallTrace().gTraceLog[k] + "\r\n";
         MessageBox->setPlainText(log);
         QApplication::beep();
         SetAddInsSize();

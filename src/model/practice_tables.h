@@ -48,7 +48,6 @@ extern std::array<QImage, kMiscPictures> gMiscImageList;
 // 3 date (yyyy/mm/dd), 4 time, 5 number of drills. It keeps room for 50 more
 // rows than it holds and grows when a save needs more.
 using PractListRow = std::array<QString, 6>;
-extern std::vector<PractListRow> gPractList;
 extern int16_t gPracticeCount;
 extern int16_t gNextPractNum;
 // The one form of a practice file the index may name: "PInf<N>.tth", N from 1
@@ -58,6 +57,8 @@ bool IsPracticeFileName(const QString& name);
 void ResetPractList(int rows);
 // Row k of the index, the table grown to hold it.
 PractListRow& PractListAt(int k);
+// The rows the index has room for, row 0 included.
+int PractListRoom();
 
 // Empties the practice-header tables.
 void CreateHeaderTables();

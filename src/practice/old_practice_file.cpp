@@ -156,7 +156,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     if (converting) return true;
     ApplyPracticeTable();
     PractShowTitle();
-    if (gPracticeWaitsOn)
+    if (PracticeWaits())
         while (WaitClockMs() - started < 1000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             WaitClockSleep(10);

@@ -25,8 +25,14 @@
 
 namespace pf {
 
-int16_t gDrillBoxHold = 0;
+namespace {
+int16_t gDrillBoxHold = 0;  // 1 while the overlay is held
 bool gPracticeWaitsOn = true;
+}  // namespace
+
+void HoldDrillBox(bool hold) { gDrillBoxHold = hold ? 1 : 0; }
+void SetPracticeWaits(bool on) { gPracticeWaitsOn = on; }
+bool PracticeWaits() { return gPracticeWaitsOn; }
 
 namespace {
 

@@ -66,7 +66,7 @@ void Progress(int value) {
 
 // Lets events run until the operation has lasted its minimum time.
 void WaitOutMinimum(qint64 started) {
-    if (!gPracticeWaitsOn) return;
+    if (!PracticeWaits()) return;
     while (WaitClockMs() - started < kMinimumMilliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - (WaitClockMs() - started))));

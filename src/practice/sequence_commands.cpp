@@ -69,7 +69,7 @@ QString EmptySequence() { return Tr("La séquence est vide !", "The sequence is 
 void StepSequence(int16_t step) {
     const int16_t zoomed = gZoomedIn;
     const int16_t c = gCurrentSlot;
-    gDrillBoxHold = 1;
+    HoldDrillBox(true);
     if (zoomed != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     int16_t shown = c;
@@ -80,10 +80,10 @@ void StepSequence(int16_t step) {
     HideDrillBox();
     if (zoomed != 0) {
         Redisplay();
-        gDrillBoxHold = 0;
+        HoldDrillBox(false);
         ZoomInOutRink(RinkZoom::In, true);
     } else {
-        gDrillBoxHold = 0;
+        HoldDrillBox(false);
         Redisplay();
     }
 }

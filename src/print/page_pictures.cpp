@@ -37,19 +37,19 @@ float Info(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][c
 static QImage ComposeLetterPage(int16_t slot, bool drawingOnly, double dpi) {
     PageMarginsScope noMargins(PageMargins{});
     PrintingScope printing(c_ModePrintDrill);
-    const float width = gPrintPageWidth, height = gPrintPageHeight;
-    gPrintPageWidth = kPicturePageWidth;
-    gPrintPageHeight = kPicturePageHeight;
+    const float width = PrintRun().gPrintPageWidth, height = PrintRun().gPrintPageHeight;
+    PrintRun().gPrintPageWidth = kPicturePageWidth;
+    PrintRun().gPrintPageHeight = kPicturePageHeight;
     ImagePage page(kPicturePageWidth, kPicturePageHeight, dpi);
     CallPrintItemHook(slot);
     gPrintItem = gCurrentSlot = slot;
     try {
         PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
     } catch (...) {
-        gPrintPageWidth = width, gPrintPageHeight = height;
+        PrintRun().gPrintPageWidth = width, PrintRun().gPrintPageHeight = height;
         throw;
     }
-    gPrintPageWidth = width, gPrintPageHeight = height;
+    PrintRun().gPrintPageWidth = width, PrintRun().gPrintPageHeight = height;
     return page.Pages().first();
 }
 

@@ -89,7 +89,7 @@ void PrintFooter(PrintDraw& pd, ContentMode content) {
     page.SetCurrentXY(x, y);
     page.SetForeColor(0);
     page.SetFontTransparent(true);
-    gPrevBkMode = page.SetBkMode(kBkTransparent);
+    page.SetBkMode(kBkTransparent);
     page.Print(gLanguage == 1 ? kFooterFrench : kFooterEnglish);
 }
 

@@ -68,7 +68,7 @@ namespace {
 // document ended after the last. A step that fails, or an error while a page
 // is composed, ends the document as it stands and raises PrintFailure.
 void PrintJobPages(PrinterPage& page, int copies, bool withProgress) {
-    const PrintOptionsState& o = gPrintOptions;
+    const PrintOptionsState& o = PrintRun().gPrintOptions;
     const bool practice = JobIsPractice();
     const int total = (o.LastPage - o.FirstPage + 1) * copies;
     int done = 0;
@@ -130,7 +130,7 @@ PrintingScope::~PrintingScope() {
 bool JobIsPractice() { return gEditState == c_ModePractice || gEditState == c_ModePrintPractice; }
 
 void CountJobPages() {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     if (JobIsPractice()) {
         o.TotalPages = std::max<int16_t>(1, CalcPageNum(LastSectionInUse()));
         o.SeqCount = 1;
@@ -148,7 +148,7 @@ void CountJobPages() {
 }
 
 QList<PageItem> JobPageItems(int16_t page) {
-    const PrintOptionsState& o = gPrintOptions;
+    const PrintOptionsState& o = PrintRun().gPrintOptions;
     QList<PageItem> items;
     if (JobIsPractice()) {
         for (int16_t k = 1; k <= 3; ++k) {
@@ -177,7 +177,7 @@ void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end) {
         const PageItem& item = items[k];
         CallPrintItemHook(item.slot);
         gPrintItem = gCurrentSlot = item.slot;
-        PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, gPrintOptions.Content,
+        PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, PrintRun().gPrintOptions.Content,
                    target);
     }
 }
@@ -187,12 +187,12 @@ QImage JobPagePicture(int16_t page, double dpi) {
     // A small page is composed at screen resolution and made smaller, so that
     // thin lines and small texts show as grey as on paper, not one pixel thick.
     const double composed = std::max(dpi, 96.0);
-    ImagePage picture(gPrintPageWidth, gPrintPageHeight, composed);
+    ImagePage picture(PrintRun().gPrintPageWidth, PrintRun().gPrintPageHeight, composed);
     ComposeJobPage(page, picture, PageEnd::None);
     const QImage full = picture.Pages().first();
     if (composed == dpi) return full;
-    const QSize size(int(std::lround(gPrintPageWidth * dpi / kTwipsPerInch)),
-                     int(std::lround(gPrintPageHeight * dpi / kTwipsPerInch)));
+    const QSize size(int(std::lround(PrintRun().gPrintPageWidth * dpi / kTwipsPerInch)),
+                     int(std::lround(PrintRun().gPrintPageHeight * dpi / kTwipsPerInch)));
     return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -204,7 +204,7 @@ QString PrintPdfFolder() {
 
 PrintJobResult PrintItNow() {
     ProcTrace trace("PrintItNow");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     PrintJobResult result;
     const bool practice = JobIsPractice();
     o.FirstPage = std::max<int16_t>(1, o.FirstPage);

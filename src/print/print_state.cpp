@@ -2,11 +2,12 @@
 
 namespace pf {
 
-PrintOptionsState gPrintOptions;
-float gPrintPageWidth = kPicturePageWidth, gPrintPageHeight = kPicturePageHeight;
+PrintRunState& PrintRun() {
+    static PrintRunState state;
+    return state;
+}
+
 QString gPrintRequest;
 int16_t gPrintItem = 0;
-int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
-int16_t gPrevBkMode = 0;
 
 }  // namespace pf

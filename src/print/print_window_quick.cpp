@@ -76,13 +76,13 @@ void PrintOptions::QuickDrillSetup() {
     setWindowTitle(QString());
     setFixedSize(800, 5450 / 15);
     PreviewBox->setGeometry(0, 0, kQuickWidth, kQuickHeight);
-    gPrintOptions.PreviewScrollTop = kFirstShownTwips;
+    PrintRun().gPrintOptions.PreviewScrollTop = kFirstShownTwips;
     QApplication::processEvents();
 }
 
 void PrintOptions::QuickDrillPreview() {
     ProcTrace trace("QuickDrillPreview");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     gQuickPreview = 1;
     gPreviewing = 1;
     ErasePreviewBox();
@@ -125,7 +125,7 @@ void PrintOptions::ShowVscroll(int templateHeight) {
 
 void PrintOptions::VScroll1_Change(int value) {
     if (!VScroll1->isVisible()) return;
-    gPrintOptions.PreviewScrollTop = int16_t(value);
+    PrintRun().gPrintOptions.PreviewScrollTop = int16_t(value);
     // The page already composed is shown from the new place: nothing is drawn again.
     PreviewBox->SetPicture(quickPage_, int(std::lround(value * QuickDpi() / kTwipsPerInch)));
 }
@@ -142,7 +142,7 @@ void PrintOptions::QuickPrevUpDown_Click(bool up) {
         Beep();
         return;
     }
-    gPrintOptions.PreviewScrollTop = 400;
+    PrintRun().gPrintOptions.PreviewScrollTop = 400;
     gPrintItem = gCurrentSlot = s;
     CheckCatTitlPosi(s);
     QuickDrillPreview();

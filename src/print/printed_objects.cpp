@@ -248,7 +248,7 @@ void PrintObjectText(PrintDraw& pd) {
     const PagePt centre = PageOf(triangle ? float(o[kObjX] - 2) : float(o[kObjX]), o[kObjY]);
     page.SetCurrentXY(centre.x - tw / 2, centre.y - th / 2);
     page.SetFontTransparent(true);
-    gPrevBkMode = page.SetBkMode(kBkTransparent);
+    page.SetBkMode(kBkTransparent);
     page.Print(text);
 }
 

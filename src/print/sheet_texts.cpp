@@ -123,7 +123,7 @@ void PrintDescription(PrintDraw& pd, const std::array<int16_t, kFieldIntCols>& r
     if (q != 1) ScaleRTFContent(q, text);
     if (gPreviewing != 0 && gQuickPreview != 2) {
         if (PrintHost().showPreviewDescription)
-            PrintHost().showPreviewDescription(gPrintRTFIndex, QRectF(row[kBoxLeft] * sx, row[kBoxTop] * sy, row[kBoxWidth] * sx,
+            PrintHost().showPreviewDescription(PrintRun().gPrintRTFIndex, QRectF(row[kBoxLeft] * sx, row[kBoxTop] * sy, row[kBoxWidth] * sx,
                                                                       row[kBoxHeight] * sy),
                                                row[kBoxBorderStyle], text);
         return;

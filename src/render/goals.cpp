@@ -176,7 +176,7 @@ void DoAllGoalObj(RinkDraw& dc, bool allGoals) {
         if (screen && o[kObjAngle] == 0) {
             dc.box->PaintPicture(gGoalPrintPict, o[kObjX], o[kObjY]);
         } else {
-            AngleNetImage(gSurfaceSlot, float(o[kObjAngle]), o[kObjX], o[kObjY], 1);
+            AngleNetImage(RinkRedrawn().gSurfaceSlot, float(o[kObjAngle]), o[kObjX], o[kObjY], 1);
         }
         if (screen) SetBox(o, gGoalPrintPict.width(), gGoalPrintPict.height());
     }

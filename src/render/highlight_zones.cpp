@@ -82,9 +82,9 @@ void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int1
 void CalcHighlightEnds(const RinkDraw& dc, int16_t width, int16_t& x1, int16_t& y1, int16_t& x2,
                        int16_t& y2) {
     ProcTrace trace("CalcHighlightEnds");
-    if (Printing() && gPrintItemLine) {
+    if (Printing() && LineDrawing().gPrintItemLine) {
         // The print item's axis, on the page: the end step is scaled to the page too.
-        const Axis a = AxisOf(gPrintItemLine->col);
+        const Axis a = AxisOf(LineDrawing().gPrintItemLine->col);
         int16_t m = R16((float(width) - 15.0f) / 2.0f);
         if (a.Length() / 2.0f < m) m = R16(a.Length() / 2.0f);
         XYfromLineEnd(11, m, x2, y2);

@@ -12,7 +12,7 @@ namespace pf {
 namespace {
 
 const LineRecord& GeometryLine() {
-    if (Printing() && gPrintItemLine) return *gPrintItemLine;
+    if (Printing() && LineDrawing().gPrintItemLine) return *LineDrawing().gPrintItemLine;
     return *gDrawnLine;
 }
 

@@ -41,13 +41,16 @@ LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, 
 
 // The line the renderers draw now (the store's line gLineNo of gCurrentSlot).
 extern LineRecord* gDrawnLine;
-// While printing, the geometry reads the print item's line; the printing
-// side points this at it (falls back to the drawn line when unset).
-extern LineRecord* gPrintItemLine;
 
-// The two drawing targets: the rink picture box and the off-screen surface.
-extern LineCanvas* gRinkBoxCanvas;
-extern LineCanvas* gSurfaceCanvas;
+// The two drawing targets, the rink picture box and the off-screen surface;
+// and, while printing, the print item's line, which the geometry reads (it
+// falls back to the drawn line when unset).
+struct LineTargets {
+    LineCanvas* gRinkBoxCanvas = nullptr;
+    LineCanvas* gSurfaceCanvas = nullptr;
+    LineRecord* gPrintItemLine = nullptr;
+};
+LineTargets& LineDrawing();
 // Puts the line renderers' targets over these canvases (nullptr: the main
 // window's rink box `RinkBoxCanvas()` and surface `Surface()`).
 void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface);

@@ -136,14 +136,14 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     if (gPreviewing == 0) {
         int16_t fromCache = -1;
         if (surface == RinkSurface::Rebuilt) {
-            gZoomRatio = gRinkScale / referenceScale;
-            if (hooks.drawSurface) hooks.drawSurface(gSurfaceSlot, fromCache);
-            else DrawSurface(slotNo, gSurfaceSlot, gRinkScale, fromCache, 0, 0, 1);
+            RinkRedrawn().gZoomRatio = gRinkScale / referenceScale;
+            if (hooks.drawSurface) hooks.drawSurface(RinkRedrawn().gSurfaceSlot, fromCache);
+            else DrawSurface(slotNo, RinkRedrawn().gSurfaceSlot, gRinkScale, fromCache, 0, 0, 1);
         }
-        if (fromCache == -1) CopyCachedSurface(gSurfaceSlot);
+        if (fromCache == -1) CopyCachedSurface(RinkRedrawn().gSurfaceSlot);
         if (ReadNumber(dc.slot.rinkInfo[kRiLogoState]) != 0) {
             int16_t logoX = 0, logoY = 0;
-            DrawLogoCutout(gSurfaceSlot, slotNo, gRinkScale, gZoomRatio, logoX, logoY);
+            DrawLogoCutout(RinkRedrawn().gSurfaceSlot, slotNo, gRinkScale, RinkRedrawn().gZoomRatio, logoX, logoY);
         }
         DoAllGoalObj(dc, true);
         dc.box->SetPicture(sf.Picture());

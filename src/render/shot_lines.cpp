@@ -69,7 +69,7 @@ void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
         XYfromLineEnd(c, inset, xb, yb);
     }
     const float h = (xa == xb && ya < yb) ? 89.8f : SegmentDegrees(xa, ya, xb, yb);
-    const int16_t p = gPreviewing != 0 ? t.PenWidth : gRinkBoxCanvas->DrawWidth;
+    const int16_t p = gPreviewing != 0 ? t.PenWidth : LineDrawing().gRinkBoxCanvas->DrawWidth;
     float a = 0, L = 0;
     if (p == 1) {
         a = float(gArrowAngle * 1.2), L = float(gArrowHeadLength * 1.6);
@@ -77,7 +77,7 @@ void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
         a = float(gArrowAngle * 2), L = float(gArrowHeadLength);
     } else if (p == 3) {
         a = float(gArrowAngle * 2), L = float(gArrowHeadLength * 1.2);
-        gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
+        LineDrawing().gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
     }
     if (gPreviewing != 0 && gQuickPreview == 0) {
         a = a * gRinkScale;

@@ -14,6 +14,9 @@ using namespace cols;
 namespace {
 constexpr int kFirstEditorText = 5;
 constexpr int kLastText = 50;
+// DrillBox Width / ScaleWidth, by which zoomed-in text grows: the sheet box is
+// never given a scale of its own, so its texts keep their size.
+const float gDrillBoxScale = 1.0f;
 }  // namespace
 
 void GetNextEmptyObjString(RinkDraw& dc) {

@@ -31,9 +31,9 @@
 
 namespace pf {
 
-int16_t gFillingTextPanel = 0;
-
 namespace {
+
+int16_t gFillingTextPanel = 0;  // 1 while the panel is filled
 
 TextPanelView& Panel() { return View<TextPanelView>(); }
 QWidget* Control(PanelPart part) { return Panel().Part(part); }
@@ -53,11 +53,10 @@ SheetTextBoxRef BoxOfTarget(int16_t target) {
 void SetFontListText(const QString& name) {
     QComboBox* list = FontList();
     if (!list) return;
-    gFillingTextPanel = 1;
+    TextPanelFilling filling;
     list->setCurrentText(name);
     // A name longer than the box shows from its start.
     if (QLineEdit* edit = list->lineEdit()) edit->setCursorPosition(0);
-    gFillingTextPanel = 0;
 }
 
 void Place(PanelPart part, int leftTwips, int topTwips) {
@@ -211,6 +210,9 @@ int SelectedTextRecord() {
 }
 
 }  // namespace
+
+TextPanelFilling::TextPanelFilling() { gFillingTextPanel = 1; }
+TextPanelFilling::~TextPanelFilling() { gFillingTextPanel = 0; }
 
 QString Text1FontName() {
     const std::optional<QFont> entry = Palette().RinkTextFont();

@@ -10,9 +10,15 @@
 
 namespace pf {
 
-// 1 while ShowTextConfigStuff writes the font list's text: a font chosen then
-// is not applied.
-extern int16_t gFillingTextPanel;
+// While one lives, ShowTextConfigStuff writes the font list's text: a font
+// chosen then is not applied.
+class TextPanelFilling {
+public:
+    TextPanelFilling();
+    ~TextPanelFilling();
+    TextPanelFilling(const TextPanelFilling&) = delete;
+    TextPanelFilling& operator=(const TextPanelFilling&) = delete;
+};
 
 // Fills and shows the panel for the active sheet text, in the sheet layout.
 void ShowTextConfigStuff();

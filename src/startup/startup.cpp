@@ -738,7 +738,7 @@ StartOutcome Main(const QStringList& arguments) {
     gStepMarker = "doing arrays";
     GuardedStep(CreateGlobalTables);
     gStepMarker = "arrays done";
-    gTraceDepth = 0;
+    ResetTraceDepth();
     gZipProgressScale = 1;
     ProcTrace trace("Main");
     gStepMarker = "Main set";

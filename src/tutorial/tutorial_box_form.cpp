@@ -253,13 +253,13 @@ void TutorialBoxForm::hideEvent(QHideEvent* event) {
 
 void TutorialBoxForm::mousePressEvent(QMouseEvent* event) {
     if (!EditorOpen()) return QFrame::mousePressEvent(event);
-    gMouseDownX = int16_t(Whole(event->position().x()));
-    gMouseDownY = int16_t(Whole(event->position().y()));
+    pressX_ = Whole(event->position().x());
+    pressY_ = Whole(event->position().y());
 }
 
 void TutorialBoxForm::mouseMoveEvent(QMouseEvent* event) {
     if (!EditorOpen() || !(event->buttons() & Qt::LeftButton)) return QFrame::mouseMoveEvent(event);
-    move(x() + Whole(event->position().x() - gMouseDownX), y() + Whole(event->position().y() - gMouseDownY));
+    move(x() + Whole(event->position().x() - pressX_), y() + Whole(event->position().y() - pressY_));
 }
 
 void TutorialBoxForm::mouseReleaseEvent(QMouseEvent* event) {
@@ -285,15 +285,17 @@ bool TutorialBoxForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TutorialBoxForm::TextPointerMoved(int y) {
     if (EditorOpen()) emit TextPointerAt(y);
-    const bool overLink = (gTutorialOn == -1 || EditorOpen()) && gTutSteps.size() > 1 && LinkAt(gTutSteps[1], y);
+    const auto& steps = TutTables().gTutSteps;
+    const bool overLink = (gTutorialOn == -1 || EditorOpen()) && steps.size() > 1 && LinkAt(steps[1], y);
     QWidget* viewport = TutorialBoxText->viewport();
     if (overLink) CursorHand(viewport);
     else viewport->setCursor(EditorOpen() ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
 void TutorialBoxForm::TextReleased(int y) {
-    if (gTutorialOn != -1 || gTutSteps.size() < 2) return;
-    if (const auto link = LinkAt(gTutSteps[1], y)) PostTutEvent(int16_t(kTutLinkBase + gTutSteps[1].MenuButGoTo[size_t(*link)]));
+    const auto& steps = TutTables().gTutSteps;
+    if (gTutorialOn != -1 || steps.size() < 2) return;
+    if (const auto link = LinkAt(steps[1], y)) PostTutEvent(int16_t(kTutLinkBase + steps[1].MenuButGoTo[size_t(*link)]));
 }
 
 // --- The box as the player and the editor use it ---
@@ -311,13 +313,13 @@ TutorialBoxForm* TheTutorialBox() { return gTutorialBox; }
 
 void SetUpTutBox(int16_t index, bool runEntry) {
     ProcTrace trace("SetUpTutBox");
-    if (index < 0 || size_t(index) >= gTutSteps.size()) return;
+    if (index < 0 || size_t(index) >= TutTables().gTutSteps.size()) return;
     const bool editor = EditorOpen();
     if (editor) gDescChanged = 0;
-    const int16_t entry = gTutSteps[size_t(index)].EntryInfo;
+    const int16_t entry = TutTables().gTutSteps[size_t(index)].EntryInfo;
     if (runEntry && entry != 0) TutExectEntry(entry);
-    if (size_t(index) >= gTutSteps.size()) return;
-    const TutorialStep step = gTutSteps[size_t(index)];
+    if (size_t(index) >= TutTables().gTutSteps.size()) return;
+    const TutorialStep step = TutTables().gTutSteps[size_t(index)];
     if (TutorialBoxForm* box = TheTutorialBox()) box->LayOut(step, editor);
 }
 

@@ -27,7 +27,7 @@
 
 namespace pf {
 
-extern bool gTutEntryRefused;
+namespace {
 
 // The user's settings while a lesson has changed them.
 int16_t gTutSavedInstrcDisplay = 0;
@@ -36,8 +36,6 @@ int16_t gTutSavedOpenWinKeep = 0;
 float gTutSavedWinLeft = 0, gTutSavedWinTop = 0;
 QString gTutSavedDrillTemplate;
 bool gTutSettingsSaved = false;
-
-namespace {
 
 const char* const kTutDrillTemplate = "TutDT.ptt";
 const char* const kTutPracticeTemplate = "TutPt.ptt";
@@ -61,7 +59,7 @@ void DrillSetUp() {
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) {
-        gTutEntryRefused = true;
+        RefuseTutEntry();
         return;
     }
     KeepOpenWindowForLesson();
@@ -79,7 +77,7 @@ void PracticeSetUp() {
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 2);
     if (answer != 1) {
-        gTutEntryRefused = true;
+        RefuseTutEntry();
         return;
     }
     KeepOpenWindowForLesson();

@@ -101,10 +101,11 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
     if (!zoomable) {
         box.width = Rounded(info, 3);
         box.height = ShownRinkHeight(box.width, Rounded(info, 4));
-        if (gRescalePending != 0) {
+        RinkZoomState& zoom = ZoomState();
+        if (zoom.gRescalePending != 0) {
             // The zoom-out has already put the slot's own drawing back.
-            if (gRinkZoomMemory.Active() && services.geometry) gRinkZoomMemory.Leave(*services.geometry);
-            gRescalePending = 0;
+            if (zoom.gRinkZoomMemory.Active() && services.geometry) zoom.gRinkZoomMemory.Leave(*services.geometry);
+            zoom.gRescalePending = 0;
         }
         result.zoomFactor = gRinkScale;
     } else {
@@ -116,7 +117,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
         result.zoomFactor = gRinkScale;
         // The magnification comes from the stored size, never from zoomed values.
         const float magnify = static_cast<float>(box.width / Column(info, 3));
-        if (services.geometry) gRinkZoomMemory.Enter(in.slot, magnify, *services.geometry);
+        if (services.geometry) ZoomState().gRinkZoomMemory.Enter(in.slot, magnify, *services.geometry);
         gRinkScale = gRescaleFactor = result.zoomFactor * magnify;
     }
     gTmpVarA = 51;

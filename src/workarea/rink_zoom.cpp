@@ -9,7 +9,10 @@
 
 namespace pf {
 
-RinkZoomMemory gRinkZoomMemory;
+RinkZoomState& ZoomState() {
+    static RinkZoomState state;
+    return state;
+}
 
 void RinkZoomMemory::Enter(int16_t slot, float factor, RinkGeometryAccess& access) {
     if (active_) Leave(access);
@@ -79,7 +82,7 @@ void ZoomOut(bool redisplay, ZoomWindow& w) {
     // own scale again.
     const float keptScale = gRinkScale;
     const float keptFactor = gRescaleFactor;
-    gRescalePending = 1;
+    ZoomState().gRescalePending = 1;
     w.LeaveZoomGeometry();
     gRinkScale = keptScale;
     gRescaleFactor = keptFactor;

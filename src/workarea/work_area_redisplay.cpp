@@ -31,9 +31,10 @@
 
 namespace pf {
 
+namespace {
+
 int16_t gRedisplayCount = 0;
 
-namespace {
 int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
     return int32_t(red & 0xFF) | int32_t(green & 0xFF) << 8 | int32_t(blue & 0xFF) << 16;
 }
@@ -86,6 +87,8 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
     f.RTF1.visible = gFieldInts[slot][kRowDescription][kBoxVisible] != 0;
 }
 }  // namespace
+
+int16_t RedisplayCount() { return gRedisplayCount; }
 
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
@@ -432,7 +435,7 @@ public:
     void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
         pf::RedisplayWorkArea(full, drillBox, surface);
     }
-    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
+    void LeaveZoomGeometry() override { ZoomState().gRinkZoomMemory.Leave(TheDrillStore()); }
 
 private:
     WorkAreaWindow& w_;

@@ -97,7 +97,8 @@ void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor)
 
 void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface);
 
-extern int16_t gRedisplayCount;  // how often the main window showed a laid-out sheet
+// How often the main window showed a laid-out sheet.
+int16_t RedisplayCount();
 
 // Shows the sheet the layout has just worked out for the current slot: the
 // sheet records of the drill model, and the main window when it exists.

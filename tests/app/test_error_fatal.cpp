@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(lines[22], QString("P20,"));
         QCOMPARE(lines[23], QString("Last: ,"));
         QCOMPARE(lines[lines.size() - 2], QString("dbgProcIn 1"));
-        QCOMPARE(gTraceDepth, int16_t(0));
+        QCOMPARE(CallTrace().gTraceDepth, int16_t(0));
     }
 
     void captions_data() {

@@ -185,7 +185,7 @@ void TestOpenWindows::byCategoryListsAndPreview() {
     RightClick(o->List1[0]);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
     QCOMPARE(gPrintRequest, QString("QuickDrillPreview"));
-    QCOMPARE(int(gPrintOptions.OriginalItem), 103);
+    QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 103);
     QCOMPARE(Shown(103, kRowCategory1), QString("Passes"));
     QCOMPARE(Shown(103, kRowCategory2), QString("Une touche"));
     QCOMPARE(Shown(103, kRowTitle), QString("Triangle"));

@@ -31,7 +31,7 @@ private slots:
             });
             steps << (first ? "first ran" : "first failed");
             GuardedStep([&] { steps << "second ran"; });
-            QCOMPARE(int(gTraceDepth), 1);
+            QCOMPARE(int(CallTrace().gTraceDepth), 1);
         }
         QCOMPARE(steps, QStringList({"first failed", "second ran"}));
         QCOMPARE(reports.size(), 1);

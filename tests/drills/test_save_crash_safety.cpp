@@ -69,7 +69,7 @@ struct Places {
         qputenv("TMPDIR", temp.toUtf8());
         SetStoreFolders(user, home);
         gPractFilePath = home + "/practFil.tth";
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
     }
 };
 

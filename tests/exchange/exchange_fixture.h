@@ -127,7 +127,7 @@ inline void ChooseInList(const QString& title, bool textForm, QStringList* capti
 
 struct ExchangeLibrary : BankLibrary {
     ExchangeLibrary() {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         gTemplatesDir = ProgramFolder() + "/Templates";
         gPracticeCount = 0;
@@ -141,7 +141,7 @@ struct ExchangeLibrary : BankLibrary {
         gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
     }
     ~ExchangeLibrary() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gDocumentsDir.clear();
         gLastUsedExpDir.clear();
     }

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(GetPixel(sample, 18, 60), 0x585858);
         Click(form.ColorRink);
         QCOMPARE(GetPixel(form.RinkSample->Picture(), 18, 60), 0x5C61FA);
-        QCOMPARE(gSurfScaleX, 0.5f);
+        QCOMPARE(SurfDraw().gSurfScaleX, 0.5f);
     }
 
     void otherSurfaceOpensOnIceHockey() {

@@ -242,7 +242,7 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
     ClearDialogsShown();
     f.form->ToolBarClick(12);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
-    QCOMPARE(int(gPrintOptions.OriginalItem), 31);
+    QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 31);
     QVERIFY(gPrintRequest.isEmpty());
     QCOMPARE(int(gCurrentSlot), 33);
 }
@@ -493,12 +493,12 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
 
 void ToolbarAndHandOffTest::sheetScrolling() {
     test::FormFixture f;
-    const int16_t shownBefore = gRedisplayCount;
+    const int16_t shownBefore = RedisplayCount();
     f.form->VScroll->setValue(60);
     QCOMPARE(int(gSheetScrollTop), 60);
     // The bar is placed in sheet units inside the scrolled sheet: it stays at the drill box's top.
     QCOMPARE(f.form->VScroll->y(), f.form->DrillBox->y());
-    QCOMPARE(int(gRedisplayCount), shownBefore + 1);
+    QCOMPARE(int(RedisplayCount()), shownBefore + 1);
     // While busy the bar moves, the sheet waits for the next change.
     gBusy = true;
     f.form->VScroll->setValue(90);

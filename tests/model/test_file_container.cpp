@@ -152,13 +152,13 @@ private slots:
     }
 
     void passwordIsAssembledTheSameEachTime() {
-        const int depth = gTraceDepth;
+        const int depth = CallTrace().gTraceDepth;
         QString first, second;
         GZP(first);
         GZP(second);
         QCOMPARE(first.size(), 19);
         QCOMPARE(first, second);
-        QCOMPARE(int(gTraceDepth), depth);
+        QCOMPARE(int(CallTrace().gTraceDepth), depth);
     }
 
     void tooNewDrillIsRefusedAndChangesNothing_data() {

@@ -15,7 +15,7 @@ namespace pf::test {
 class PracticeWorkspace {
 public:
     PracticeWorkspace() {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gLanguage = 2;
         gEditState = c_ModePractice;
         gCurrentSection = 1;
@@ -30,7 +30,7 @@ public:
         CreateHeaderTables();
     }
     ~PracticeWorkspace() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gLanguage = 1;
     }
     DrillWorkspace drills;

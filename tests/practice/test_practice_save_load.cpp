@@ -622,7 +622,7 @@ private slots:
         Layout("1/1");
         gPracticeName = "Vite";
         QVERIFY(PractSavePractice());
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         InstantTimedWaits waits;
         const qint64 started = WaitClockMs();
         int16_t conversion = 0;

@@ -354,7 +354,7 @@ struct PrintWorkspace {
 // The print job's walk of the drill's pages from its first sequence.
 inline void PrintDrillPages(int16_t firstSlot, ContentMode content, PageCanvas& page) {
     PageMarginsScope margins(StoredPageMargins());  // as the job holds them
-    gPrintOptions.Content = content;
+    PrintRun().gPrintOptions.Content = content;
     int16_t pages = 0, sequences = 0, onPage = 0, first = 0;
     GetNumOfPages(firstSlot, pages, sequences, 0, onPage, first);
     const int16_t mode = gEditState;

@@ -136,8 +136,8 @@ void TestPrintWindow::drillOfThreeSequences() {
         // The three rinks stand in the three thirds of the page, with the
         // default margins (0.25 inch left and top, 0.5 right).
         const QImage page = p.PreviewBox->Picture();
-        const double ppi = page.height() / (gPrintPageHeight / 1440.0);
-        const double unit = (gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
+        const double ppi = page.height() / (PrintRun().gPrintPageHeight / 1440.0);
+        const double unit = (PrintRun().gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
         for (int k = 0; k < 3; ++k) {
             const QRect rink(int(corner + 8 * unit), int(corner + (340 * k + 48) * unit), int(447 * unit), int(212 * unit));
             const double ink = Ink(page, rink);

@@ -252,7 +252,7 @@ void TestFullDisk::InstallAndStart(test::ScratchStores& stores) {
     Write(kUserPrefsKey, "DemoTutComp", "1");
     Write(kUserPrefsKey, "StartUpPref", "3");
     Start();
-    gPracticeWaitsOn = false;
+    SetPracticeWaits(false);
     for (const QString& title : {"Triangle", "Losange", "Carré"}) SaveDrillTitled(title, "first");
     QVERIFY(SavePracticeTitled("Lundi"));
     QVERIFY(SavePracticeTitled("Mardi"));

@@ -452,7 +452,7 @@ private slots:
         // (a message box, without a name); then the tips and the chooser.
         QCOMPARE(closer.shown, (QStringList{"TutMenu", "", "TipOfDay", "StartUp"}));
         QVERIFY(!gBusy);
-        QCOMPARE(gTraceDepth, int16_t(0));
+        QCOMPARE(CallTrace().gTraceDepth, int16_t(0));
         QVERIFY(!CurrentSplash());
         QVERIFY(gMainForm && gMainForm->isVisible());
         QCOMPARE(gMainForm->size(), QSize(800, 557));  // the tutorial restored the width of 800

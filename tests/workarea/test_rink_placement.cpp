@@ -2,6 +2,7 @@
 // and what a full and a quick redisplay do to the box, the label and the slot.
 #include "workarea/drill_box_geometry.h"
 #include "workarea/rink_placement.h"
+#include "workarea/rink_zoom.h"
 #include "workarea/work_area_state.h"
 #include "core/globals.h"
 
@@ -48,7 +49,7 @@ class TestRinkPlacement : public QObject {
 private slots:
     void init() {
         gZoomedIn = 0;
-        gRescalePending = 0;
+        ZoomState().gRescalePending = 0;
         gRinkScale = gRescaleFactor = 1.0f;
         gLanguage = 1;
     }
@@ -174,9 +175,9 @@ void TestRinkPlacement::changedSizeRescalesOnce() {
     QCOMPARE(calls.rescales.size(), 1);
 
     // A pending return from the zoom is settled once by the next full redisplay.
-    gRescalePending = 1;
+    ZoomState().gRescalePending = 1;
     LayOutRink(info, RinkStepInput{}, s, box, made);
-    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(ZoomState().gRescalePending, int16_t(0));
     QCOMPARE(calls.rescales.size(), 1);
 }
 

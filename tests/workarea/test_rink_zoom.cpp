@@ -90,7 +90,7 @@ public:
         redisplays << QString("%1,%2,%3").arg(full).arg(int(drillBox)).arg(int(surface));
         RedisplayRink();
     }
-    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
+    void LeaveZoomGeometry() override { ZoomState().gRinkZoomMemory.Leave(TheDrillStore()); }
 
     // The rink step of a full redisplay of the slot.
     void RedisplayRink() {
@@ -123,11 +123,11 @@ class TestRinkZoom : public QObject {
 private slots:
     void init() {
         gZoomedIn = 0;
-        gRescalePending = 0;
+        ZoomState().gRescalePending = 0;
         gSheetScrollTop = 0;
         gRinkScale = gRescaleFactor = 1.0f;
         gLanguage = 2;
-        gRinkZoomMemory.Forget();
+        ZoomState().gRinkZoomMemory.Forget();
     }
     void roundTripMovesNoPoint_data();
     void roundTripMovesNoPoint();
@@ -170,7 +170,7 @@ void TestRinkZoom::roundTripMovesNoPoint() {
     }
     QCOMPARE(gFreeLinePoints[kSlot][13], freeHand);
     QCOMPARE(gRinkScale, scale);
-    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(ZoomState().gRescalePending, int16_t(0));
 }
 
 void TestRinkZoom::editsWhileZoomedAreKept() {
@@ -255,7 +255,7 @@ void TestRinkZoom::buttonAndBackground() {
     QVERIFY(!window.pressed);
     QCOMPARE(window.toolTip, QString("Zoom in on rink"));
     QCOMPARE(window.backColor, 0xFFFFFFu);
-    QCOMPARE(gRescalePending, int16_t(1));  // until the caller's redisplay
+    QCOMPARE(ZoomState().gRescalePending, int16_t(1));  // until the caller's redisplay
     gLanguage = 1;
     QCOMPARE(ZoomButtonTip(false), QString("Zoom sur la patinoire"));
     QCOMPARE(ZoomButtonTip(true), QString("Patinoire largeur normale"));

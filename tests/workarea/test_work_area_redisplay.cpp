@@ -174,11 +174,11 @@ private slots:
         gCurrentSlot = 31;
         InstallServices();
         gZoomedIn = 0;
-        gRescalePending = 0;
+        ZoomState().gRescalePending = 0;
         gSheetScrollTop = 0;
         gLanguage = 2;
         gBusy = false;
-        gRinkZoomMemory.Forget();
+        ZoomState().gRinkZoomMemory.Forget();
     }
     void oneSequenceDrill();
     void nineSequenceDrill();
@@ -332,7 +332,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     QVERIFY(w.sheet.tbText[3].visible);
     QCOMPARE(w.sheet.tbText[3].text, title);
     QCOMPARE(w.drillBoxBackColor, 0xFFFFFFu);
-    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(ZoomState().gRescalePending, int16_t(0));
     QCOMPARE(gRinkScale, 1.0f);
 }
 
