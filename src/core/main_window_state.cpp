@@ -6,8 +6,6 @@ int16_t gMainFormActive = 0;
 int16_t gDescTrackChanges = 0;
 int16_t gTwipsPerPixelX = 15, gTwipsPerPixelY = 15;
 float gFormScale = 1.0f;
-int16_t gMarkedColorPick = 0;
-int16_t gCurColorIndex = 0;
 int16_t gPractImportReview = 0;
 int16_t gCollectInfoShown = 0;
 
@@ -16,8 +14,6 @@ int16_t gSavedEditState = 0;
 QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
 int16_t gRestoringWindow = 0;
-int16_t gRinkBoxIndex = 1;
 int16_t gAnswer = 0;
-
 
 }  // namespace pf

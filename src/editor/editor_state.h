@@ -59,7 +59,7 @@ struct RinkHandlerValues {
 RinkHandlerValues& RinkWork();
 
 // --- Current drawing settings (gCurKind, gFreeHandMode and the colour: core/edit_state.h;
-// gCurColorIndex and gMarkedColorPick: core/main_window_state.h) ---
+// the palette button marked and its colour: the main window's) ---
 struct NextDrawingSettings {
     int16_t gCurWidth = 0;    // pen width of the next line, size of the next object; 0 at start
     int16_t gCurEndType = 0;  // end type 0..6 of the next line

@@ -152,8 +152,6 @@ void ResetMainWindowState() {
     gMainFormActive = 0;
     gDescTrackChanges = 0;
     gFormScale = 1.0f;
-    gMarkedColorPick = 0;
-    gCurColorIndex = 0;
     gPractImportReview = 0;
     gCollectInfoShown = 0;
     gTimerTick = 0;

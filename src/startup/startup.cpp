@@ -551,7 +551,6 @@ const StartStep kStartSteps[] = {
     {"language, palette and tutorial steps",
      [](StartRun&) {
          SetLanguage();
-         gRinkBoxIndex = 1;
          gColorPickCount = 12;
          gTutCreatorOn = 0;
          CreateTutSteps();

@@ -331,7 +331,7 @@ void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
     QCOMPARE(gLines[kEditSlot][1][kLineRed], gColorPicks[4][1]);
     QCOMPARE(gLines[kEditSlot][1][kLineGreen], gColorPicks[4][2]);
     QCOMPARE((std::array{gCurColorR, gCurColorG, gCurColorB}), (std::array{r, g, b}));
-    QCOMPARE(int(gMarkedColorPick), 0);
+    QCOMPARE(int(w.Form().MarkedColorPick()), 0);
     // Backward skating stops at width 3; keypad plus and minus step it too.
     w.Button("PlusLarge");
     w.Button("PlusLarge");
@@ -341,7 +341,7 @@ void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
     QCOMPARE(NextDrawing().gCurWidth, int16_t(2));  // the hit test took the line's width; the steps leave the tool alone
     w.Button("ModDone");
     QCOMPARE(int(gEditState), int(c_ModeIdle));
-    QVERIFY(gMarkedColorPick != 0);
+    QVERIFY(w.Form().MarkedColorPick() != 0);
     VerifyNoFeedbackLeft(w);
 }
 
