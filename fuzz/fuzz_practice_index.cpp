@@ -17,7 +17,11 @@ using namespace pf;
 
 namespace {
 
-std::vector<PractListRow> Rows() { return {gPractList.begin() + 1, gPractList.begin() + 1 + gPracticeCount}; }
+std::vector<PractListRow> Rows() {
+    std::vector<PractListRow> rows;
+    for (int k = 1; k <= gPracticeCount; ++k) rows.push_back(PractListAt(k));
+    return rows;
+}
 
 }  // namespace
 

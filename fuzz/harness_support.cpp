@@ -115,7 +115,7 @@ void SetUpPractices() {
     gDefPractTemplate = "Patron Seance #1_Couleur.pft";
     gLastPractTemplate = gDefPractTemplate;
     gLanguage = 1;
-    gPracticeWaitsOn = false;
+    SetPracticeWaits(false);
     EndProgramHook() = [] {};
     ResetPractice();
 }

@@ -138,7 +138,7 @@ frmErrorFatal::frmErrorFatal(const ErrorInfo& info, QWidget* parent)
 
 void frmErrorFatal::Form_Load(const ErrorInfo& info) {
     busyBefore_ = gBusy;
-    gBusy = true;
+    BeginBusy();
     setWindowTitle("Erreur");
     if (!IsFrench()) {
         setWindowTitle("Error !");
@@ -177,7 +177,7 @@ void frmErrorFatal::SendEmail_Click() {
 // Continue gives gBusy back the value it had before the error, so a step that
 // failed while the program was busy does not leave the busy gate open.
 void frmErrorFatal::Continue_Click() {
-    gBusy = busyBefore_;
+    RestoreBusy(busyBefore_);
     choice_ = ErrorChoice::Continue;
     accept();
 }

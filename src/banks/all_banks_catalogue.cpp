@@ -411,10 +411,7 @@ QString LibraryReadOnlyText() {
 
 void GetDbAllInfo() {
     ProcTrace trace("GetDbAllInfo");
-    gBusy = true;
-    struct Lower {
-        ~Lower() { gBusy = false; }
-    } lower;
+    BusyScope busy(BusyAfter::Lowered);
     Listed() = false;
     // Every way out of the read that gets here lists the whole library.
     struct Done {
@@ -494,10 +491,7 @@ void GetDbAllInfo() {
 void WriteDbAllInfo() {
     ProcTrace trace("WriteDbAllInfo");
     if (!LibraryWritable()) throw RunTimeError(75, "Path/File access error: " + LibraryReadOnlyText());
-    gBusy = true;
-    struct Lower {
-        ~Lower() { gBusy = false; }
-    } lower;
+    BusyScope busy(BusyAfter::Lowered);
     WriteCatalogueFile(AllBanksCataloguePath(), ComposeAllBanksCatalogue());
 }
 

@@ -114,9 +114,8 @@ OldDrillBank BankFromStore() {
 }
 
 void ConvertPractices() {
-    gProgressMessage = Tr("Conversion des SÉANCES en format version 4,\r un instant s.v.p....",
-                          "Converting PRACTICES to version 4 format,\r one moment please...");
-    ShowProgress();
+    ShowProgress(Tr("Conversion des SÉANCES en format version 4,\r un instant s.v.p....",
+                    "Converting PRACTICES to version 4 format,\r one moment please..."));
     CreateDrillStore();
     CreateDrillIndex(0);
     int32_t percent = 5;
@@ -176,9 +175,8 @@ namespace {
 
 void ShowBankProgress() {
     QDir().mkpath(DrillDBFolder());
-    gProgressMessage = Tr("Conversion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
-                          "Converting DRILL BANK to version 4 format,\rone moment please...");
-    ShowProgress();
+    ShowProgress(Tr("Conversion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
+                    "Converting DRILL BANK to version 4 format,\rone moment please..."));
 }
 
 }  // namespace

@@ -51,22 +51,22 @@ void OpenIntoPracticeSection(int16_t drill) {
     DeleteCurrentSection(section, 0);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, 0, 1, 0)) {
         practiceBefore.Restore();
-        gCurrentSection = currentBefore;
+        SelectSection(currentBefore);
         gPractHeaderOn = headerOnBefore;
         gPractHeaderBoxes = headerBoxesBefore;
-        gCurrentSlot = gCurrentSection;
+        SelectSlot(gCurrentSection);
         RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
-    gCurrentSection = section;
+    SelectSection(section);
     if (section == 1) {
         gPractHeaderBoxes = 0;
         gPractHeaderOn = 0;
     }
-    gCurrentSlot = gCurrentSection;
-    gPracticeChanged = 1;
-    gDescChanged = 0;
+    SelectSlot(gCurrentSection);
+    MarkPracticeChanged();
+    MarkDescriptionUnchanged();
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
@@ -109,7 +109,7 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     ProcTrace trace("QuickDrillPreview");
     gPrintRequest = "QuickDrillPreview";
     gPrintItem = drill;
-    gCurrentSlot = kPreviewSlot;
+    SelectSlot(kPreviewSlot);
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
     int16_t noProgress = 0, exportNo = 0;
@@ -121,14 +121,15 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     fields[kRowCategory1][kFieldText] = CategoryName(n1, 0);
     gPrintItem = kPreviewSlot;
     if (gEditState == c_ModePractice) {
-        gEditState = c_ModeIdle;
-        ShowPrintOptions();
-        QApplication::processEvents();
-        gEditState = c_ModePractice;
-        if (!keepPreviewSlot) gCurrentSlot = gCurrentSection;
+        {
+            PracticeAsDrill asDrill;
+            ShowPrintOptions();
+            QApplication::processEvents();
+        }
+        if (!keepPreviewSlot) SelectSlot(gCurrentSection);
     } else {
         ShowPrintOptions();
-        if (!keepPreviewSlot) gCurrentSlot = gWorkAreaSlot;
+        if (!keepPreviewSlot) SelectSlot(gWorkAreaSlot);
     }
 }
 

@@ -6,11 +6,11 @@
 
 namespace pf {
 
-QString gStepMarker;
-QString gLastProc;
 int16_t gDebugMode = 0;
 
 namespace {
+QString gStepMarker;
+QString gLastProc;
 CallTraceState trace;
 auto& gTraceStack = trace.gTraceStack;
 auto& gTraceDepth = trace.gTraceDepth;
@@ -21,6 +21,11 @@ std::function<void(const QString&)> debugLineSink;
 }  // namespace
 
 const CallTraceState& CallTrace() { return trace; }
+
+void MarkStep(const QString& marker) { gStepMarker = marker; }
+const QString& StepMarker() { return gStepMarker; }
+void NoteProc(const QString& name) { gLastProc = name; }
+const QString& LastProc() { return gLastProc; }
 void ResetTraceDepth() { gTraceDepth = 0; }
 
 void ClearTraceLog() {

@@ -12,9 +12,14 @@ namespace pf {
 constexpr int kTraceStackSize = 21;
 constexpr int kTraceLogSize = 200;
 
-extern QString gStepMarker;
-extern QString gLastProc;        // last small drawing procedure entered (no push)
 extern int16_t gDebugMode;       // diagnostic switch: 0 off, 1 on
+
+// Where the program is, for the error report: the marker a step sets as it
+// goes, and the last small drawing procedure entered (it pushes nothing).
+void MarkStep(const QString& marker);
+const QString& StepMarker();
+void NoteProc(const QString& name);
+const QString& LastProc();
 
 // The trace itself, changed only by the procedures below.
 struct CallTraceState {

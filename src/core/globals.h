@@ -1,5 +1,7 @@
 #pragma once
 // Start-up globals that every part of the program reads.
+#include "core/busy.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -7,7 +9,6 @@
 namespace pf {
 
 extern int16_t gLanguage;  // 1 French (the default), 2 English
-extern bool gBusy;         // raised while the window reconfigures, redraws, prints...
 extern QString gTempStr;   // status of the last registry write, among other scratch uses
 extern double gTmpVarA;    // two scratch values the error report prints
 extern double gTmpVarB;

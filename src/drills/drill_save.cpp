@@ -112,7 +112,7 @@ void StoreDisplayedArray(int16_t slot) {
     if (gDebugMode != 0)
         AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, form.VScroll.value,
                      gSheetScrollTop);
-    gDescChanged = 0;
+    MarkDescriptionUnchanged();
 }
 
 namespace {
@@ -303,7 +303,7 @@ bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
 // marked as changed, or the next command would warn of a change never lost.
 void MarkDrillSaved(int16_t slot) {
     const int sequences = std::clamp<int>(gFieldInts[slot][0][kHeaderSequences], 1, 9);
-    for (int s = slot; s < std::min<int>(slot + sequences, kSlotCount); ++s) gSlotModified[s] = 0;
+    for (int s = slot; s < std::min<int>(slot + sequences, kSlotCount); ++s) MarkDrillUnchanged(int16_t(s));
 }
 
 // The catalogues, the notices, the bank chosen in the main window again after
@@ -323,7 +323,7 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapsh
     QCoreApplication::processEvents();
     if (confirmed) ChangeDefaultDB();
     MarkDrillSaved(slot);
-    gDescChanged = 0;
+    MarkDescriptionUnchanged();
 }
 
 }  // namespace

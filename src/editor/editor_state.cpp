@@ -74,7 +74,7 @@ void RedrawRink(int16_t rebuildSurface, float factor) { RedrawShownRink(rebuildS
 // Every change the editor makes also withdraws free-hand lines left without
 // points, but for the stroke being drawn.
 void MarkSlotModified() {
-    gSlotModified[gCurrentSlot] = 1;
+    MarkDrillChanged(gCurrentSlot);
     DropEmptyFreeHandLines(gCurrentSlot, gEditState == c_ModeDrawingFree ? gLineNo : 0);
 }
 

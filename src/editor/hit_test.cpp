@@ -151,7 +151,7 @@ bool Trapped(Progress& progress, Fn fn) {
     try {
         return fn();
     } catch (const RunTimeError& error) {
-        gStepMarker = progress.Marker();
+        MarkStep(progress.Marker());
         ReportError(MakeErrorInfo(error.number(), error.description()));
     }
     return false;

@@ -125,7 +125,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             EraseDragOverBox();
             if (state == c_ModeDragStart) RemoveHighlight();
             if (QWidget* description = View<SheetView>().Description()) description->setFocus();
-            gDescChanged = 1;
+            MarkDescriptionChanged();
             MarkSlotModified();
         } else {
             DragCancelled();

@@ -33,7 +33,7 @@ void ShowTableFull(const char* french, const char* english, int count) {
 
 // Runs on every mouse move: it only names itself for the error report.
 void DrawMoveBox(int16_t x, int16_t y) {
-    gLastProc = QStringLiteral("DrawMoveBox");
+    NoteProc(QStringLiteral("DrawMoveBox"));
     BoxCanvas& box = FeedbackPen();
     box.SetFillStyle(vbFSTransparent);
     if (gEditState == c_ModeLogoPicked || gEditState == c_ModeLogoDrag) {
@@ -48,7 +48,7 @@ void DrawMoveBox(int16_t x, int16_t y) {
 }
 
 void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    gLastProc = QStringLiteral("DrawDrawLine");
+    NoteProc(QStringLiteral("DrawDrawLine"));
     FeedbackPen().Line(x1, y1, x2, y2);
     RinkFeedbackDrawn();
 }

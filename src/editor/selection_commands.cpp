@@ -152,7 +152,7 @@ void EraseText_Click() {
             return;
         ClearSheetTexts();
         MarkSlotModified();
-        gDescChanged = 1;
+        MarkDescriptionChanged();
     });
 }
 

@@ -378,12 +378,9 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         outcome.refusal = HoldsNothing();
         return outcome;
     }
-    gProgressMessage = RestoreProgressTitle(outcome.banks, outcome.practices);
-    ShowProgress();
-    const double scale = gZipProgressScale;
-    gZipProgressScale = 0;
+    ShowProgress(RestoreProgressTitle(outcome.banks, outcome.practices));
+    ZipProgressIgnored zipProgress;
     auto finish = [&](const QString& refusal) {
-        gZipProgressScale = scale;
         CloseProgress();
         outcome.refusal = refusal;
         return outcome;

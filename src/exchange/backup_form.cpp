@@ -105,8 +105,7 @@ void Backup::Command1_Click() {
     }
     int choice = 0;
     while (choice < 2 && !Option1[choice]->isChecked()) ++choice;
-    gProgressMessage = Tr(U(kChoices[choice].progressFrench), U(kChoices[choice].progressEnglish));
-    ShowProgress();
+    ShowProgress(Tr(U(kChoices[choice].progressFrench), U(kChoices[choice].progressEnglish)));
     const QString failure = WriteBackupFile(path, BackupChoice(choice));
     CloseProgress();
     GuardedStep([] {

@@ -38,8 +38,8 @@ void ShowRefusal(const QString& message) {
 // drill template is shown in its place.
 void ShowNewSheet() {
     gPracticeName.clear();
-    gPracticeChanged = 0;
-    gCurrentSection = 0;
+    MarkPracticeUnchanged();
+    SelectSection(0);
     if (gEditState == c_ModePractice) MainWindow().AreaSetupMode(c_ModeIdle);
     if (!MainWindow().Window()) return;
     OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
@@ -52,10 +52,10 @@ void ReadLibraryAgain() {
     CreateDrillStore();
     EmptyCategoryTable();
     CreateDrillIndex(0);
-    gWorkAreaSlot = kFirstWorkAreaSlot;
-    gCurrentSlot = kFirstWorkAreaSlot;
-    gCurrentWorkArea = 1;
-    gCurrentSequence = 1;
+    SelectWorkAreaSlot(kFirstWorkAreaSlot);
+    SelectSlot(kFirstWorkAreaSlot);
+    SelectWorkArea(1);
+    SelectSequence(1);
     gCurrentBank = 1;
     gDBListReady = 0;
     GetDbAllInfo();

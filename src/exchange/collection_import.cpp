@@ -116,11 +116,9 @@ int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t 
 }
 
 void SaveCollectionDrills(int n, int s) {
-    gProgressMessage = Tr("Importation...", "Importing...");
-    ShowProgress();
+    ShowProgress(Tr("Importation...", "Importing..."));
     View<ImportPanelView>().ShowCounter(true);
-    const double scale = gZipProgressScale;
-    gZipProgressScale = 0;
+    ZipProgressIgnored zipProgress;
     for (int i = 1; i <= n + s; ++i) {
         int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
         SetProgress(percent);
@@ -128,11 +126,10 @@ void SaveCollectionDrills(int n, int s) {
         ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
         int16_t first = kImportFirstSlot;
         ReadDrill(int16_t(i), first, 0, int16_t(i));
-        if (i > n) gCurrentSlot = kImportFirstSlot;
+        if (i > n) SelectSlot(kImportFirstSlot);
         HideDrillBox();
         SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
     }
-    gZipProgressScale = scale;
     CloseProgress();
     QCoreApplication::processEvents();
 }
@@ -235,7 +232,7 @@ void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
     // A collection without special sections has no record to show.
     if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, showProgress, 0);
     View<ImportPanelView>().EnableSheet();
-    gCurrentSlot = kPageFirstSlot;
+    SelectSlot(kPageFirstSlot);
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().SelectSpecialSection(k);
 }
@@ -248,8 +245,8 @@ void ReturnToModeBefore() {
             NewPracticeSheet(gLastPractTemplate);
             PractShowTitle();
         } else {
-            gCurrentSlot = gCurrentSection;
-            gDescChanged = 0;
+            SelectSlot(gCurrentSection);
+            MarkDescriptionUnchanged();
             RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             PractShowTitle();
         }
@@ -257,8 +254,8 @@ void ReturnToModeBefore() {
     }
     View<ImportPanelView>().FocusSheet();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    gDescChanged = 0;
-    gCurrentSlot = gWorkAreaSlot;
+    MarkDescriptionUnchanged();
+    SelectSlot(gWorkAreaSlot);
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().FocusSheet();
 }
@@ -266,7 +263,7 @@ void ReturnToModeBefore() {
 }  // namespace
 
 void ShowCollectionInfo(int16_t bank) {
-    gStepMarker = "ShowCollectionInfo-In";
+    MarkStep("ShowCollectionInfo-In");
     if (!IsBankRow(bank)) return;
     MainWindow().AreaSetupMode(c_ModeCollectImport);
     gCollectInfoShown = -1;
@@ -294,7 +291,7 @@ void ShowCollectionInfo(int16_t bank) {
     }
     View<ImportPanelView>().EndCollectionPage();
     ReturnToModeBefore();
-    gStepMarker = "ShowCollectionInfo-Out";
+    MarkStep("ShowCollectionInfo-Out");
 }
 
 }  // namespace pf

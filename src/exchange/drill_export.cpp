@@ -111,9 +111,8 @@ std::vector<ArchiveMember> DrillMembers(int count) {
 
 // Packs the prepared drills behind the header; the beep only for a complete file.
 void PackDrills(const QString& target, const ExchangeHeader& header, int count) {
-    gZipProgressScale = 1;
-    gProgressMessage = Tr("Creation du fichier...", "Creating file...");
-    ShowProgress();
+    FollowZipProgress();
+    ShowProgress(Tr("Creation du fichier...", "Creating file..."));
     const QString failure = WriteContainerFile(target, ComposeExchangeHeader(header), DrillMembers(count));
     CloseProgress();
     if (!failure.isEmpty()) {
@@ -127,9 +126,8 @@ void PackDrills(const QString& target, const ExchangeHeader& header, int count) 
 // `templateName` the drills are written as templates, named after the title
 // of the last one.
 bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QString* templateName = nullptr) {
-    gProgressMessage = progressTitle;
-    ShowProgress();
-    gZipProgressScale = 0;
+    ShowProgress(progressTitle);
+    IgnoreZipProgress();
     for (int16_t d = 1; d <= n; ++d) {
         int32_t percent = int32_t(double(d) / std::max<int>(ordinary, 1) * 100);
         SetProgress(percent);
@@ -137,7 +135,7 @@ bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QSt
         const int16_t kind = d > ordinary ? 1 : 0;
         if (!PrepareBankDrill(row[0], row[1], d, kind, templateName)) {
             CloseProgress();
-            gZipProgressScale = 1;
+            FollowZipProgress();
             return false;
         }
     }
@@ -149,7 +147,7 @@ bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QSt
 int SelectionRows(int wanted) { return std::clamp(wanted, 0, int(gExportSelection.size()) - 1); }
 
 void BackToMainBank() {
-    gZipProgressScale = 1;
+    FollowZipProgress();
     QCoreApplication::processEvents();
     ChangeDefaultDB();
 }

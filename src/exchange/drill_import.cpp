@@ -138,7 +138,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
     int16_t found = 0, displayed = 0;
     QList<int> unread;  // drills that cannot be read are passed over, and named at the end
     const auto moveOn = [&] {
-        gCurrentSequence = 1;
+        SelectSequence(1);
         if (i == n) {
             i += 2;
             more = false;
@@ -154,7 +154,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
                 if (!ReadDrillIntoImportSlots(i)) {
                     if (!unread.contains(i)) unread << i;
                     if (option != kImportShowEach) moveOn();
-                    else gCurrentSequence = 1, ++i;
+                    else SelectSequence(1), ++i;
                     continue;
                 }
             } else {
@@ -163,7 +163,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         }
         sequenceChange = false;
         gImportSlot = int16_t(kImportFirstSlot + gCurrentSequence - 1);
-        gCurrentSlot = gImportSlot;
+        SelectSlot(gImportSlot);
         WaitInterval(200);
         panel.EnableSheet();
         if (i <= n) {
@@ -197,10 +197,10 @@ void RunArchiveImport(int16_t option, const QString& path) {
         case kImportSkip:
             if (option != kImportShowEach) moveOn();
             else if (i == n + 1) Beep();
-            else gCurrentSequence = 1, ++i;
+            else SelectSequence(1), ++i;
             break;
         case kImportPrevious:
-            gCurrentSequence = 1;
+            SelectSequence(1);
             if (i > 1) --i;
             else Beep();
             break;
@@ -214,7 +214,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
             if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
             SaveDrill(kImportFirstSlot);
             if (option != kImportShowEach) moveOn();
-            else if (i != n + 1) ++i, gCurrentSequence = 1;
+            else if (i != n + 1) ++i, SelectSequence(1);
             break;
         case kImportSequenceUp:
         case kImportSequenceDown: sequenceChange = true; break;
@@ -353,8 +353,8 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                 showAgain = false;
                 gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
                 gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
-                gCurrentSlot = kImportFirstSlot;
-                gCurrentSequence = 1;
+                SelectSlot(kImportFirstSlot);
+                SelectSequence(1);
                 ImpCheckConflit(found, kImportFirstSlot);
                 if (option == kImportShowEach) {
                     ImpDispAndWait(found, kImportFirstSlot, displayed);

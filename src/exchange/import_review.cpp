@@ -59,8 +59,8 @@ void ImpShowConflit(int16_t found, int16_t showSequence) {
 namespace {
 
 void ClearWatchedFlags(int16_t slot) {
-    gSlotModified[slot] = 0;
-    gDescChanged = 0;
+    MarkDrillUnchanged(slot);
+    MarkDescriptionUnchanged();
     gDBChanged = 0;
 }
 
@@ -74,7 +74,7 @@ bool SheetIdentityComplete() {
 void ImpDispAndWait(int16_t& found, int16_t slot, int16_t displayed) {
     ProcTrace trace("ImpDispAndWait");
     ImpShowConflit(found, 1);
-    gCurrentSlot = slot;
+    SelectSlot(slot);
     if (displayed == 0) {
         HideDrillBox();
         WaitInterval(200);

@@ -197,9 +197,8 @@ void ExpPract(int16_t templateFlag) {
     if (!PrepareExport(row, true, text, version, path)) return;
     int16_t drills = 0;
     if (!GuardedStep([&] { drills = PracticeDrillCount(text); })) return;
-    gProgressMessage = Tr(QString::fromUtf8("Exportation de la séance..."), "Exporting practice plan...");
-    ShowProgress();
-    gZipProgressScale = 1;
+    ShowProgress(Tr(QString::fromUtf8("Exportation de la séance..."), "Exporting practice plan..."));
+    FollowZipProgress();
     ExchangeHeader header;
     header.content = templateFlag != 0 ? kExchangePracticeTemplate : kExchangePractice;
     header.numOf = drills;
@@ -221,8 +220,7 @@ void ExpPract_v3() {
     QString text, path;
     float version = 0;
     if (!PrepareExport(gDialogCode, false, text, version, path)) return;
-    gProgressMessage = Tr("Exportation ...", "Exporting ...");
-    ShowProgress();
+    ShowProgress(Tr("Exportation ...", "Exporting ..."));
     QElapsedTimer clock;
     clock.start();
     QString failure;

@@ -283,9 +283,9 @@ bool ImpImportPract_V3(const QString& path) {
         ShowPracticeReadingError();
         return false;
     }
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    gPracticeChanged = 1;
+    SelectSection(1);
+    SelectSlot(1);
+    MarkPracticeChanged();
     gPractNeedsTitle = 1;
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PractShowTitle();
@@ -296,7 +296,7 @@ bool ImpImportPract_V3(const QString& path) {
 void ImpImportPract() {
     ProcTrace trace("ImpImportPract");
     const QString path = gDialogText;
-    gBusy = true;
+    BeginBusy();
     HideDrillBox();
     MainWindow().AreaSetupMode(c_ModePractImport);
     bool imported = false;
@@ -333,20 +333,20 @@ void ImpImportPract() {
                 int16_t conversion = 0;
                 if (PractLoadPract(0, conversion, extracted)) {
                     gPracticeName = name;
-                    gCurrentSection = 1;
-                    gCurrentSlot = 1;
+                    SelectSection(1);
+                    SelectSlot(1);
                     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                     PractShowTitle();
                     gPractNeedsTitle = 1;
-                    gPracticeChanged = 0;
-                    gDescChanged = 0;
+                    MarkPracticeUnchanged();
+                    MarkDescriptionUnchanged();
                     ShowImported();
                     imported = true;
                 }
             }
         }
     }
-    gBusy = false;
+    EndBusy();
     // A refused practice ends the review: the practice shown before comes back.
     if (!imported) LeavePracticeImportReview();
 }

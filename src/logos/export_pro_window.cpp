@@ -225,10 +225,11 @@ void ExportPro::ChooseSource(PagePictureKind kind) {
         // In practice mode the section is drawn as in drill editing; the
         // current slot comes back to the one on display either way.
         const int16_t shown = gCurrentSlot, mode = gEditState;
-        if (mode == c_ModePractice) gEditState = c_ModeIdle;
-        page = ExportPagePicture(kind, shown);
-        gEditState = mode;
-        gCurrentSlot = mode == c_ModePractice ? gCurrentSection : shown;
+        {
+            PracticeAsDrill asDrill;
+            page = ExportPagePicture(kind, shown);
+        }
+        SelectSlot(mode == c_ModePractice ? gCurrentSection : shown);
     }
     if (page.isNull())
         MsgBox(Tr(QString::fromUtf8("Cette séquence n'a rien à montrer dans cette image."),

@@ -155,8 +155,7 @@ void ResetMainWindowState() {
     gPractImportReview = 0;
     gCollectInfoShown = 0;
     gTimerTick = 0;
-    gZipProgressScale = 1.0f;
-    gZipProgressOffset = 0;
+    FollowZipProgress();
     gModeBeforeImport = 0;
     gSavedEditState = 0;
     gSavedPracticeName.clear();
@@ -247,9 +246,9 @@ void MainForm::Form_Activate() {
     gMainFormActive = 1;
     gCurrentBank = gMainBank;
     GetDBDrillInfo(gCurrentBank, 0);
-    if (gEditState == c_ModePractice) gCurrentSlot = gCurrentSection;
-    else if (gEditState == C_ModeImport) gCurrentSlot = gImportSlot;
-    else if (gEditState == c_ModeIdle) gCurrentSlot = gWorkAreaSlot;
+    if (gEditState == c_ModePractice) SelectSlot(gCurrentSection);
+    else if (gEditState == C_ModeImport) SelectSlot(gImportSlot);
+    else if (gEditState == c_ModeIdle) SelectSlot(gWorkAreaSlot);
     // A modal window that changed the templates (the manager, an import) ran
     // while this window was inactive, when its template menu is not rebuilt.
     AreaTemplateMenu();

@@ -62,22 +62,22 @@ void MainForm::mnuNewDrill_Click() {
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
-    gBusy = true;
+    BeginBusy();
     int16_t idle = c_ModeIdle;
     AreaSetupMode(idle);
-    gCurrentSlot = gWorkAreaSlot;
+    SelectSlot(gWorkAreaSlot);
     HideDrillBox();
-    GoToSeq1(gCurrentSlot, gCurrentSlot);
+    SelectSlot(FirstSequenceSlot(gCurrentSlot));
     RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     ClearWA(0);
-    GoToSeq1(gCurrentSlot, gCurrentSlot);
+    SelectSlot(FirstSequenceSlot(gCurrentSlot));
     EraseRink(gCurrentSlot);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
-    gCurrentSequence = 1;
+    SelectSequence(1);
     DisplayWorkSeq();
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    gBusy = false;
+    EndBusy();
 }
 
 void MainForm::mnuNewDrill_Templ_Click() {
@@ -121,12 +121,12 @@ void MainForm::PictureExport(const QString& request) {
         gEditState = c_ModeIdle;
         ShowPrintOptions();
         QCoreApplication::processEvents();
-        gCurrentSlot = gCurrentSection;
+        SelectSlot(gCurrentSection);
         gEditState = c_ModePractice;
     } else {
         gPrintItem = gCurrentSlot;
         ShowPrintOptions();
-        gCurrentSlot = gWorkAreaSlot;
+        SelectSlot(gWorkAreaSlot);
     }
 }
 

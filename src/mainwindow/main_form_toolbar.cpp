@@ -82,8 +82,8 @@ void MainForm::ReturnToPractice(bool announceLoad) {
             if (announceLoad) showLoadPrevMess();
             NewPracticeSheet(gLastPractTemplate);
         } else {
-            gCurrentSlot = gCurrentSection;
-            gDescChanged = 0;
+            SelectSlot(gCurrentSection);
+            MarkDescriptionUnchanged();
             Redisplay();
         }
     });
@@ -110,11 +110,11 @@ struct ToolbarCommands {
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
-            gCurrentSlot = first;
+            SelectSlot(first);
             EraseRink(gCurrentSlot);
             for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
             gFieldInts[gCurrentSlot][0][1] = 1;
-            gCurrentSequence = 1;
+            SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
@@ -146,9 +146,9 @@ struct ToolbarCommands {
         Step([] {
             int16_t first = gWorkAreaSlot;
             GoToSeq1(gWorkAreaSlot, first);
-            gWorkAreaSlot = first;
-            gCurrentSlot = gWorkAreaSlot;
-            gCurrentSequence = 1;
+            SelectWorkAreaSlot(first);
+            SelectSlot(gWorkAreaSlot);
+            SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
@@ -215,8 +215,8 @@ struct ToolbarCommands {
                 Step([&] { f.FocusSheet(); });
                 Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
                 Step([&] {
-                    gCurrentSlot = gWorkAreaSlot;
-                    gDescChanged = 0;
+                    SelectSlot(gWorkAreaSlot);
+                    MarkDescriptionUnchanged();
                     f.Redisplay();
                     f.FocusSheet();
                 });
@@ -252,7 +252,7 @@ struct ToolbarCommands {
         });
         Step([] { gPrintRequest.clear(); ShowPrintOptions(); });
         QCoreApplication::processEvents();
-        gCurrentSlot = remembered;
+        SelectSlot(remembered);
     }
 
     static void Categories(MainForm&, bool) {
@@ -301,8 +301,8 @@ struct ToolbarCommands {
         Step([] { HideDrillBox(); });
         Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
         Step([&] {
-            gCurrentSlot = gWorkAreaSlot;
-            gDescChanged = 0;
+            SelectSlot(gWorkAreaSlot);
+            MarkDescriptionUnchanged();
             f.Redisplay();
             DisplayWorkSeq();
             f.FocusSheet();
@@ -441,17 +441,17 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     if (refused == 1 || usable == 0) return;
     if (wholeDrill) {
         ClearWA(0);
-        gSlotModified[first] = 0;
+        MarkDrillUnchanged(first);
         gFieldInts[gCurrentSlot][0][0] = 1;
         gFieldInts[gCurrentSlot][0][1] = 1;
-        gCurrentSequence = 1;
+        SelectSequence(1);
         int16_t idle = c_ModeIdle;
         AreaSetupMode(idle);
     } else {
         int16_t idle = c_ModeIdle;
         AreaSetupMode(idle);
-        gSlotModified[first] = 1;
-        gDescChanged = 0;
+        MarkDrillChanged(first);
+        MarkDescriptionUnchanged();
     }
     HideDrillBox();
     OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);

@@ -111,19 +111,20 @@ void MainForm::mnuTransfer_Click() {
     if (!TemplateReadyForSheet(file)) return;
     int16_t first = 0, flag = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, flag);
-    gCurrentSection = first;
+    SelectSection(first);
     MoveDrillFromToArray(first, 76);
     ClearArrays(94, 94, true);
     OpenDrillTempl(76, file, TemplateUse::Transfer, false);
     ApplyRinkDefaults(76, 1);
     SaveSectHeader(first, 1);
-    PractDelSeq(gCurrentSection);
+    int16_t removed = 0;
+    PractDelSeq(removed);
     InsertCurrentDrill(76, 1, section, 1, flag, 1);
     PasteSectHeader(section);
-    gCurrentSection = section;
-    gCurrentSlot = section;
-    gPracticeChanged = 1;
-    gDescChanged = 0;
+    SelectSection(section);
+    SelectSlot(section);
+    MarkPracticeChanged();
+    MarkDescriptionUnchanged();
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 

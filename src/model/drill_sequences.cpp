@@ -10,6 +10,10 @@ int16_t gCurrentWorkArea = 1;
 int16_t gCurrentSequence = 1;
 int16_t gWorkAreaSlot = 31;
 
+void SelectWorkArea(int16_t workArea) { gCurrentWorkArea = workArea; }
+void SelectSequence(int16_t sequence) { gCurrentSequence = sequence; }
+void SelectWorkAreaSlot(int16_t slot) { gWorkAreaSlot = slot; }
+
 void GoToSeq1(int16_t slot, int16_t& first) {
     const int r = (slot - kWorkAreaBaseSlot) % kSequencesPerDrill;  // truncates toward zero
     first = ToInt16(slot - r);

@@ -469,8 +469,7 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     Zip_UnzipOneDrill(first, path, logoState, tooNew);
     if (tooNew != 0) return false;
 
-    gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
-    if (showProgress != 0) ShowProgress();
+    if (showProgress != 0) ShowProgress(Tr("Chargement de l'exercice...", "Loading drill..."));
     QString failure;
     try {
         failure = ReadDrillText(ReadWorkingText(SlotWorkingFile(first, "Dr")), first, logoState, showProgress);
@@ -480,7 +479,7 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
         failure = "out of memory";
     }
     if (!failure.isEmpty()) {
-        gStepMarker = "ReadDrill: " + failure;
+        MarkStep("ReadDrill: " + failure);
         gLogoImages[first] = logoBefore;
         if (showProgress != 0) CloseProgress();
         if (!ReadingQuietly()) ShowReadingError();

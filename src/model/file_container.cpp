@@ -22,6 +22,16 @@ namespace pf {
 double gZipProgressScale = 1;
 double gZipProgressOffset = 0;
 
+void FollowZipProgress(double scale, double offset) {
+    gZipProgressScale = scale;
+    gZipProgressOffset = offset;
+}
+
+void IgnoreZipProgress() { gZipProgressScale = 0; }
+
+ZipProgressIgnored::ZipProgressIgnored() : scale_(gZipProgressScale) { IgnoreZipProgress(); }
+ZipProgressIgnored::~ZipProgressIgnored() { gZipProgressScale = scale_; }
+
 void ZipFile_Progress(int percent) {
     if (gZipProgressScale == 0) return;
     int32_t value = int32_t(std::nearbyint(gZipProgressScale * percent + gZipProgressOffset));
@@ -99,7 +109,7 @@ ContainerWriter::~ContainerWriter() { zip_.CloseZip(); }
 
 bool ContainerWriter::Step(const std::function<void()>& step) {
     return GuardedStep([&] {
-        gStepMarker = marker_;
+        MarkStep(marker_);
         step();
     });
 }
@@ -178,7 +188,7 @@ bool ReadingQuietly() { return quietReading; }
 
 bool ContainerReader::Step(const std::function<void()>& step) {
     const auto run = [&] {
-        gStepMarker = marker_;
+        MarkStep(marker_);
         step();
     };
     if (!quietReading) return GuardedStep(run);
@@ -187,7 +197,7 @@ bool ContainerReader::Step(const std::function<void()>& step) {
         run();
         return true;
     } catch (const std::exception&) {
-        gBusy = busy;
+        RestoreBusy(busy);
         return false;
     }
 }

@@ -30,6 +30,11 @@ namespace {
 std::vector<PractListRow> gPractList(51);
 }  // namespace
 
+void SelectSection(int16_t section) { gCurrentSection = section; }
+
+void MarkPracticeChanged() { gPracticeChanged = 1; }
+void MarkPracticeUnchanged() { gPracticeChanged = 0; }
+
 void ResetPractList(int rows) {
     gPractList.assign(size_t(std::max(rows, 0) + 1), PractListRow{});
 }

@@ -66,15 +66,13 @@ bool InstantWaits() { return instantWaits; }
 
 void WaitInterval(int16_t milliseconds) {
     ProcTrace trace("WaitInterval");
-    const bool busyBefore = gBusy;
-    gBusy = true;
+    BusyScope busy;
     // Without an event loop (tools, benchmarks) a wait only sleeps; an instant
     // wait lets the pending events run and moves the clock on.
     if (instantWaits || !QCoreApplication::instance()) {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
         WaitClockSleep(milliseconds);
         gTimerTick = 1;
-        gBusy = busyBefore;
         return;
     }
     gTimerTick = 0;
@@ -83,7 +81,6 @@ void WaitInterval(int16_t milliseconds) {
     timer.start();
     while (gTimerTick == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer.stop();
-    gBusy = busyBefore;
 }
 
 QString DrillCountText() { return QString::number(gDrillCount); }

@@ -61,7 +61,7 @@ void ImpSeqUpDown_DownClick() {
         Beep();
         return;
     }
-    --gCurrentSequence;
+    SelectSequence(int16_t(gCurrentSequence - 1));
     View<InstructionView>().FocusImportInstructions();
     gImportAction = 5;
 }
@@ -75,7 +75,7 @@ void ImpSeqUpDown_UpClick() {
         Beep();
         return;
     }
-    ++gCurrentSequence;
+    SelectSequence(int16_t(gCurrentSequence + 1));
     View<InstructionView>().FocusImportInstructions();
     gImportAction = 4;
 }
@@ -92,7 +92,7 @@ void ViewConflict_Click() {
     ImpCheckConflit(drill, 0);
     gPrintItem = drill;
     const int16_t before = gCurrentSlot;
-    gCurrentSlot = kPreviewSlot;
+    SelectSlot(kPreviewSlot);
     ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
     int16_t first = kPreviewSlot;
     ReadDrill(drill, first, 0, 0);
@@ -103,13 +103,12 @@ void ViewConflict_Click() {
     cat1 = CategoryName(n1, 0);
     gPrintItem = kPreviewSlot;
     const bool practice = gEditState == c_ModePractice;
-    if (practice) gEditState = c_ModeIdle;
-    ShowPrintOptions();
-    if (practice) {
-        QCoreApplication::processEvents();
-        gEditState = c_ModePractice;
+    {
+        PracticeAsDrill asDrill;
+        ShowPrintOptions();
+        if (practice) QCoreApplication::processEvents();
     }
-    gCurrentSlot = before;
+    SelectSlot(before);
 }
 
 void ImpPractStop_Click() {
@@ -120,32 +119,32 @@ void ImpPractStop_Click() {
 
 void LeavePracticeImportReview() {
     ProcTrace trace("LeavePracticeImportReview");
-    gBusy = true;
+    BeginBusy();
     if (gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
         int16_t conversion = 0;
         // A kept practice that cannot be read back is not given its title: the
         // new untitled practice left instead must never be saved over it.
         if (PractLoadPract(0, conversion, QString(), {.stash = true})) gPracticeName = gSavedPracticeName;
     } else {
-        gCurrentSection = 0;
+        SelectSection(0);
     }
     if (gModeBeforeImport == c_ModePractice) {
         MainWindow().AreaSetupMode(c_ModePractice);
-        gCurrentSection = 1;
-        gCurrentSlot = 1;
+        SelectSection(1);
+        SelectSlot(1);
         RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-        gPracticeChanged = 0;
-        gDescChanged = 0;
+        MarkPracticeUnchanged();
+        MarkDescriptionUnchanged();
         PractShowTitle();
     } else {
         FocusSheet();
         MainWindow().AreaSetupMode(c_ModeIdle);
-        gCurrentSlot = gWorkAreaSlot;
-        gDescChanged = 0;
+        SelectSlot(gWorkAreaSlot);
+        MarkDescriptionUnchanged();
         RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         FocusSheet();
     }
-    gBusy = false;
+    EndBusy();
 }
 
 void ImpSavePractBut_Click() {

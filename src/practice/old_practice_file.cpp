@@ -95,8 +95,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     CreateHeaderTables();
     // The conversion shows its own progress for all the practices.
     if (!converting) {
-        gProgressMessage = Tr("Chargement ...", "Loading ...");
-        ShowProgress();
+        ShowProgress(Tr("Chargement ...", "Loading ..."));
     }
     const qint64 started = WaitClockMs();
     const PractListRow entry = PractListAt(row);
@@ -151,7 +150,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     // The older layout has no practice table: the practice gets the default
     // one, not the table of the practice shown before.
     UseDefaultTable();
-    gPracticeChanged = 0;
+    MarkPracticeUnchanged();
     CopySectionHeaderRows(n);
     if (converting) return true;
     ApplyPracticeTable();

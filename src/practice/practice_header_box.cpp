@@ -189,12 +189,10 @@ void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset) {
 
 void ShowTempSectionMess(int16_t section, int16_t milliseconds) {
     ProcTrace trace("ShowTempSectionMess");
-    const bool busy = gBusy;
-    gBusy = true;
+    BusyScope busy;
     HideDrillBox();
     ShowPageSectArrow(section, 0);
     ShowTempMess(Tr("Chargement, section # ", "Loading, section # ") + QString::number(section), milliseconds, 0);
-    gBusy = busy;
 }
 
 void showLoadPrevMess() {

@@ -48,13 +48,11 @@ QString OneMoment() { return Tr("Un instant s.v.p....", "One moment please...");
 struct ProgressScope {
     bool shown = false;
     ~ProgressScope() {
-        gZipProgressScale = 1;
-        gZipProgressOffset = 0;
+        FollowZipProgress();
         if (shown) CloseProgress();
     }
     void Show(const QString& title) {
-        gProgressMessage = title;
-        ShowProgress();
+        ShowProgress(title);
         shown = true;
     }
 };
@@ -142,11 +140,9 @@ bool WritePracticeFile(const QString& fileName, int16_t content, bool silent, co
     if (!silent) Progress(10);
     WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
     if (!silent) Progress(50);
-    gZipProgressScale = 0.5;
-    gZipProgressOffset = 50;
+    FollowZipProgress(0.5, 50);
     const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
-    gZipProgressScale = 1;
-    gZipProgressOffset = 0;
+    FollowZipProgress();
     if (!written && !silent) ShowSaveFailed();
     return written;
 }
@@ -208,7 +204,7 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
         WaitOutMinimum(started);
     }
     if (!silent) {
-        gPracticeChanged = 0;
+        MarkPracticeUnchanged();
         PractShowTitle();
     }
     return true;
@@ -377,7 +373,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
     const qint64 started = WaitClockMs();
     if (!converting) {
         progress.Show(LoadTitle(stash ? 1 : 0));
-        gZipProgressScale = 0.5;
+        FollowZipProgress(0.5);
         HideDrillBox();
         QCoreApplication::processEvents();
     }
@@ -419,7 +415,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
     if (converting) ApplyPracticeText(loaded.text, false, true);
     else ApplyLoadedPractice(loaded, header);
     if (path.isEmpty()) gPracticeName = stash ? gSavedPracticeName : PractListAt(row)[1];
-    gPracticeChanged = 0;
+    MarkPracticeUnchanged();
     if (!converting) {
         ApplyPracticeTable();
         PractShowTitle();

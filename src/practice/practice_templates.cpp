@@ -107,10 +107,10 @@ void MakeRoomForPageHeader() {
                           (!PractSectEmpty(3) && SectCode(3) != kSectCovered);
     if (occupied) {
         const int16_t current = gCurrentSection;
-        gCurrentSection = 2;
+        SelectSection(2);
         int16_t count = 2, bound = 1;
         PractInsertSect(0, count, bound);
-        gCurrentSection = current;
+        SelectSection(current);
     }
     SetSectCode(2, kSectCovered);
     SetSectCode(3, kSectCovered);

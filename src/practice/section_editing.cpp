@@ -43,11 +43,11 @@ public:
     StorePlacement(int16_t scratch, int16_t categoryNames) : scratch_(scratch), names_(categoryNames) {}
     SectionTable& Table() override { return table_; }
     bool Open(int16_t cs, int16_t count, int16_t pageBound) override {
-        gCurrentSection = cs;
+        SelectSection(cs);
         return PractInsertSect(0, count, pageBound);
     }
     void Place(int16_t k, int16_t cs) override {
-        gCurrentSlot = cs;
+        SelectSlot(cs);
         int16_t row = cs;
         DisplayDrill(row, 1, 1, 1, names_, k, 0);
         (void)scratch_;
@@ -113,7 +113,7 @@ bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, int16_t blank
         for (int16_t c = 1; c < sections; ++c) t.SetCode(int16_t(cs + c), kSectCovered);
         cs = int16_t(cs + sections);
     }
-    gCurrentSection = std::min<int16_t>(cs, kMaxSections);
+    SelectSection(std::min<int16_t>(cs, kMaxSections));
     return true;
 }
 
@@ -167,7 +167,7 @@ bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
     }
     StoreSections table;
     const bool opened = OpenSections(table, cs, count, pageBound);
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return opened;
 }
@@ -186,7 +186,7 @@ void DeleteCurrentSection(int16_t& first, int16_t) {
         first = gCurrentSection;
         return;
     }
-    if (first != 0) gCurrentSection = first;
+    if (first != 0) SelectSection(first);
     else first = gCurrentSection;
     int16_t count = 1;
     // Every pass either counts a section or takes three out; thirty sections bound both.
@@ -212,7 +212,7 @@ void PractDelSeq(int16_t& first) {
         first = gCurrentSection;
         return;
     }
-    gCurrentSection = first;
+    SelectSection(first);
     int16_t count = 1;
     for (int16_t s = int16_t(first + 1); s <= kMaxSections; ++s) {
         const int16_t code = SectCode(s);
@@ -226,7 +226,7 @@ void PractDelSeq(int16_t& first) {
     for (int16_t s = int16_t(gCurrentSection - 1); s >= 1; --s) {
         const int16_t code = SectCode(s);
         if (code != kSectFiller && code != kSectBlank) break;
-        gCurrentSection = s;
+        SelectSection(s);
         PractRemoveSection(s, 1, code);
     }
 }
@@ -236,7 +236,7 @@ bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, int16_t blank
     const int16_t current = gCurrentSection;
     int16_t first = 0;
     const bool fits = PlaceSequences(shadow, scratch, sequences, blankFillers, current, first);
-    gCurrentSection = current;
+    SelectSection(current);
     return fits;
 }
 

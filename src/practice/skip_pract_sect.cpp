@@ -134,9 +134,9 @@ void RemoveEmptySectionsBetween() {
 void SkipPractSect::AutoDeleteSect_Click() {
     ProcTrace trace("AutoDeleteSect_Click");
     RemoveEmptySectionsBetween();
-    gCurrentSection = 1;
+    SelectSection(1);
     Beep();
-    gCurrentSlot = 1;
+    SelectSlot(1);
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     gAnswer = 1;
     accept();

@@ -42,7 +42,8 @@ static QImage ComposeLetterPage(int16_t slot, bool drawingOnly, double dpi) {
     PrintRun().gPrintPageHeight = kPicturePageHeight;
     ImagePage page(kPicturePageWidth, kPicturePageHeight, dpi);
     CallPrintItemHook(slot);
-    gPrintItem = gCurrentSlot = slot;
+    gPrintItem = slot;
+    SelectSlot(slot);
     try {
         PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
     } catch (...) {
@@ -177,15 +178,9 @@ bool WritePagePicture(PictureKind kind, int16_t slot, const QString& fileName, Q
 bool RunPagePicture(PictureKind kind, int16_t slot, const QString& fileName) {
     ProcTrace trace("RunPagePicture");
     struct Busy {
-        bool before = gBusy;
-        Busy() {
-            gBusy = true;
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        ~Busy() {
-            QGuiApplication::restoreOverrideCursor();
-            gBusy = before;
-        }
+        BusyScope busy;
+        Busy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Busy() { QGuiApplication::restoreOverrideCursor(); }
     };
     QString error;
     bool written;

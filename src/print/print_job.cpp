@@ -39,14 +39,10 @@ int16_t LastSectionInUse() {
 
 // gBusy raised and the window state given back, whatever ends the job.
 struct JobGuard {
-    bool busy = gBusy;
-    int16_t state = gEditState;
-    JobGuard() { gBusy = true; }
-    ~JobGuard() {
-        CloseProgress();
-        gEditState = state;
-        gBusy = busy;
-    }
+    explicit JobGuard(int16_t printingState) : state(printingState) {}
+    ~JobGuard() { CloseProgress(); }
+    BusyScope busy;
+    EditStateScope state;
 };
 
 QString PrintingMessage(const QString& device, bool practice) {
@@ -111,18 +107,16 @@ void CallPrintItemHook(int16_t slot) {
 }
 
 PrintingScope::PrintingScope(int16_t printingState)
-    : previewing_(gPreviewing), quick_(gQuickPreview), state_(gEditState), slot_(gCurrentSlot), item_(gPrintItem),
-      penScale_(gPenScale) {
+    : previewing_(gPreviewing), quick_(gQuickPreview), slot_(gCurrentSlot), item_(gPrintItem), penScale_(gPenScale),
+      state_(printingState) {
     gPreviewing = gQuickPreview = 0;
-    gEditState = printingState;
     gPenScale = 1;
 }
 
 PrintingScope::~PrintingScope() {
     gPreviewing = previewing_;
     gQuickPreview = quick_;
-    gEditState = state_;
-    gCurrentSlot = slot_;
+    SelectSlot(slot_);
     gPrintItem = item_;
     gPenScale = penScale_;
 }
@@ -176,7 +170,8 @@ void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end) {
     for (int k = 0; k < items.size(); ++k) {
         const PageItem& item = items[k];
         CallPrintItemHook(item.slot);
-        gPrintItem = gCurrentSlot = item.slot;
+        gPrintItem = item.slot;
+        SelectSlot(item.slot);
         PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, PrintRun().gPrintOptions.Content,
                    target);
     }
@@ -221,8 +216,7 @@ PrintJobResult PrintItNow() {
     if (copies > 1) printer.setCopyCount(1);
     printer.setDocName(Tr(QStringLiteral("Puckforge"), QStringLiteral("Puckforge")));
 
-    JobGuard guard;
-    gEditState = practice ? c_ModePrintPractice : c_ModePrintDrill;
+    JobGuard guard(practice ? c_ModePrintPractice : c_ModePrintDrill);
     PrintingScope scope(gEditState);
     // The margins stay those of the job's start: read once, not for every item.
     PageMarginsScope margins(StoredPageMargins());
@@ -234,8 +228,7 @@ PrintJobResult PrintItNow() {
         output.Open();
         PrinterPage page(printer);
         if (withProgress) {
-            gProgressMessage = PrintingMessage(device, practice);
-            ShowProgress();
+            ShowProgress(PrintingMessage(device, practice));
             int32_t start = practice ? 0 : 10;
             SetProgress(start);
         }

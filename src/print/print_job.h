@@ -48,8 +48,9 @@ public:
     PrintingScope& operator=(const PrintingScope&) = delete;
 
 private:
-    int16_t previewing_, quick_, state_, slot_, item_;
+    int16_t previewing_, quick_, slot_, item_;
     float penScale_;
+    EditStateScope state_;
 };
 
 // What a job did: printed on the printer, written as a PDF (its path), or

@@ -438,7 +438,8 @@ void PrintOptions::Combo1_Click() {
     MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot);
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
     ApplyRinkDefaults(kPrintTemplateSlot, 0);
-    gPrintItem = gCurrentSlot = o.JobItem = kPrintTemplateSlot;
+    gPrintItem = o.JobItem = kPrintTemplateSlot;
+    SelectSlot(kPrintTemplateSlot);
     if (o.Ready) PrintPreview();
 }
 
@@ -600,7 +601,7 @@ void ShowPrintOptions() {
         RunPagePicture(kind, gPrintItem, gDialogText);
         PrintRun().gPrintOptions.Picture = PictureKind::None;
         gAnswer = 2;
-        gCurrentSlot = slot;
+        SelectSlot(slot);
         return;
     }
     bool print = false;
@@ -610,7 +611,7 @@ void ShowPrintOptions() {
         print = window.PrintChosen();
     }
     if (print) PrintItNow();
-    gCurrentSlot = slot;
+    SelectSlot(slot);
 }
 
 }  // namespace pf

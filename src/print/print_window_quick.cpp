@@ -96,7 +96,7 @@ void PrintOptions::QuickDrillPreview() {
     o.Ready = true;
     SetupMarginThings();
     CloseQuickP->setFocus();
-    gCurrentSlot = gPrintItem;
+    SelectSlot(gPrintItem);
     try {
         quickPage_ = LetterPagePicture(gPrintItem, QuickDpi());
     } catch (const std::exception& e) {
@@ -143,7 +143,8 @@ void PrintOptions::QuickPrevUpDown_Click(bool up) {
         return;
     }
     PrintRun().gPrintOptions.PreviewScrollTop = 400;
-    gPrintItem = gCurrentSlot = s;
+    gPrintItem = s;
+    SelectSlot(s);
     CheckCatTitlPosi(s);
     QuickDrillPreview();
     QuickPrevSeqLabel->setText((gLanguage == 2 ? QStringLiteral("Seq #") : QString::fromUtf8("Séq #")) +

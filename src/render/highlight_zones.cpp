@@ -26,14 +26,14 @@ Axis AxisOf(const Columns& l) {
 
 // The axis end moved d towards the start, and the start moved d towards the end.
 void FromLineEnd(const Axis& a, float d, int16_t& x, int16_t& y) {
-    gLastProc = "XYfromLineEnd";
+    NoteProc("XYfromLineEnd");
     float len = a.Length();
     if (len == 0.0f) len = 1.0f;
     x = R16(a.qx - d * (a.qx - a.px) / len);
     y = R16(a.qy - d * (a.qy - a.py) / len);
 }
 void FromLineStart(const Axis& a, float d, int16_t& x, int16_t& y) {
-    gLastProc = "XYfromLineStart";
+    NoteProc("XYfromLineStart");
     float len = a.Length();
     if (len == 0.0f) len = 1.0f;
     x = R16(a.px + d * (a.qx - a.px) / len);
@@ -44,7 +44,7 @@ void FromLineStart(const Axis& a, float d, int16_t& x, int16_t& y) {
 // side of the direction from the axis end back to its start.
 void CrossAt(const Axis& a, float h, int16_t x, int16_t y, int16_t& xa, int16_t& ya, int16_t& xb,
              int16_t& yb) {
-    gLastProc = "rightAngleAtPoint";
+    NoteProc("rightAngleAtPoint");
     float angle;
     if (a.px == a.qx) {
         angle = a.py < a.qy ? 90.0f : 270.0f;

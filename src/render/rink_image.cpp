@@ -113,7 +113,7 @@ bool GetStepAntialias(int16_t flag) {
 }
 
 void DrawSurfStep(SurfStep& st) {
-    gLastProc = QStringLiteral("DrawSurfStep");
+    NoteProc(QStringLiteral("DrawSurfStep"));
     ImageCanvas& s = Surface();
     s.SetAntialias(GetStepAntialias(st.Antialias));
     s.SetBrushStyle(st.BrushStyle);
@@ -204,8 +204,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 
     if (antialiasMode == 2) {
         SurfDraw().gSurfStepCount = 1;
-        gProgressMessage = Tr(QStringLiteral("Un instant s.v.p..."), QStringLiteral("One moment please..."));
-        ShowProgress();
+        ShowProgress(Tr(QStringLiteral("Un instant s.v.p..."), QStringLiteral("One moment please...")));
     } else {
         SurfDraw().gSurfStepCount = 0;
     }

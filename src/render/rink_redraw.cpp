@@ -46,20 +46,18 @@ constexpr int16_t kDrawnLineTypes[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 51, 52, 53, 5
 // however it ends.
 class RedrawGuard {
 public:
-    RedrawGuard() : busy_(gBusy) {
-        gBusy = true;
+    RedrawGuard() {
         cursor_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
         if (cursor_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~RedrawGuard() {
         if (cursor_) QGuiApplication::restoreOverrideCursor();
-        gBusy = busy_;
     }
     RedrawGuard(const RedrawGuard&) = delete;
     RedrawGuard& operator=(const RedrawGuard&) = delete;
 
 private:
-    bool busy_;
+    BusyScope busy_;
     bool cursor_ = false;
 };
 

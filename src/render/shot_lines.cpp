@@ -44,7 +44,7 @@ void ShotStroke(QPoint a, QPoint b, int32_t color, int16_t width, bool white, bo
 }  // namespace
 
 void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y) {
-    gLastProc = "shootLineCenterStart";
+    NoteProc("shootLineCenterStart");
     int16_t x1 = LineColumn(e - 4), y1 = LineColumn(e - 3), x2 = LineColumn(e - 2),
             y2 = LineColumn(e - 1);
     if (Printing()) {

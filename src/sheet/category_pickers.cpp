@@ -133,12 +133,12 @@ void CatList_Click(int16_t Index) {
         field->setText(picked);
         if (Index == 1) {
             if (!CheckTutOK(3, 1)) return;
-            gSlotModified[gCurrentSlot] = 1;
+            MarkDrillChanged(gCurrentSlot);
             if (QLineEdit* field2 = Field(2)) field2->clear();
             CatArrow_Click(2);
         } else {
             if (!CheckTutOK(3, 2)) return;
-            gSlotModified[gCurrentSlot] = 1;
+            MarkDrillChanged(gCurrentSlot);
             QWidget* title = View<SheetView>().Field(kRowTitle);
             if (title && !title->isHidden()) title->setFocus();
         }

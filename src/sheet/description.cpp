@@ -32,6 +32,9 @@ namespace pf {
 
 int16_t gDescChanged = 0;
 
+void MarkDescriptionChanged() { gDescChanged = 1; }
+void MarkDescriptionUnchanged() { gDescChanged = 0; }
+
 namespace {
 
 RichTextBox* Description() { return View<SheetView>().Description(); }
@@ -145,9 +148,9 @@ QString LinesOnlyText() {
 }
 
 void RTFModified() {
-    gDescChanged = 1;
-    if (gEditState == c_ModePractice) gPracticeChanged = 1;
-    else if (gEditState != C_ModeImport) gSlotModified[gCurrentSlot] = 1;
+    MarkDescriptionChanged();
+    if (gEditState == c_ModePractice) MarkPracticeChanged();
+    else if (gEditState != C_ModeImport) MarkDrillChanged(gCurrentSlot);
 }
 
 void RTF1_GotFocus() {
@@ -273,7 +276,7 @@ void mnuRTFFont_Click() {
     box->SetSelFontSize(*choice.size == 0 ? 8 : *choice.size);
     box->SetSelColor(*choice.color);
     GuardedStep([] { RTFModified(); });
-    gEditState = keptState;
+    RestoreEditState(keptState);
 }
 
 void mnuDescLine_Click() {

@@ -113,7 +113,7 @@ void mnuFlexAutoFill_Click() {
         for (int k = 0; k < 5; ++k)
             if (columns[k] < grid->Cols()) grid->SetTextMatrix(r, columns[k], row[k]);
     }
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
 }
 
 void mnuFlexCellResize_Click() {
@@ -146,7 +146,7 @@ void mnuFlexCellResize_Click() {
     grid->SetColWidth(0, 0);
     MoveBy(*grid, 10);
     grid->SetAllowUserResizing(0);
-    if (CellSizes(*grid) != gSizesWithHandles) gPracticeChanged = 1;
+    if (CellSizes(*grid) != gSizesWithHandles) MarkPracticeChanged();
 }
 
 void mnuFlexClearSelect_Click() {
@@ -156,7 +156,7 @@ void mnuFlexClearSelect_Click() {
         grid->SetText(QString());
         grid->SetFillStyle(0);
     }
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     PlayFlexClearSound();
 }
 
@@ -172,7 +172,7 @@ void mnuFlexClear_Click() {
         return;
     CheckTextBoxExit();
     if (FlexGrid* grid = TheFlexGrid()) EmptyNormalCells(*grid);
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     PlayFlexClearSound();
 }
 
@@ -190,7 +190,7 @@ void mnuAddFlexGrid_Click() {
     StoreDisplayedArray(gCurrentSlot);
     SetFlexGridDefaults();
     InitFlexGrid();
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 

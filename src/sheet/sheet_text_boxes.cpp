@@ -118,8 +118,8 @@ void ApplyLook(const SheetTextBoxRef& box, const TextLook& look) {
 }
 
 void MarkSheetTyped() {
-    if (gEditState == c_ModePractice) gPracticeChanged = 1;
-    else gSlotModified[gCurrentSlot] = 1;
+    if (gEditState == c_ModePractice) MarkPracticeChanged();
+    else MarkDrillChanged(gCurrentSlot);
 }
 
 void FocusWhenVisible(QWidget* control) {

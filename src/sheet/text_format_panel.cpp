@@ -173,7 +173,7 @@ void ChangeCellLook(const std::function<void(TextLook&)>& change, const std::fun
     SetCellEditorLook(look);
     if (grid) toCells(*grid, CellEditorLook());
     if (grid) grid->SetFillStyle(0);
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     if (focusEditor) FocusBackTo(CellEditor());
 }
 
@@ -231,7 +231,7 @@ QString Text1FontName() {
 
 void RinkTextRefresh() {
     ProcTrace trace("RinkTextRefresh");
-    gSlotModified[gCurrentSlot] = 1;
+    MarkDrillChanged(gCurrentSlot);
     RemoveHighlight();
     RedrawShownRink(0, 1.0f);
     HighlightSelected(gEditState, gSelectedNo, 0);

@@ -80,7 +80,7 @@ void ApplyToSheetText(int16_t target, int size) {
             grid->SetCellFontSize(CellEditorLook().size);
             grid->SetFillStyle(0);
         }
-        gPracticeChanged = 1;
+        MarkPracticeChanged();
         break;
     }
     default: break;

@@ -387,7 +387,7 @@ bool HandOffToRunningInstance() {
     if (!PrevInstance()) return false;
     const QString thing = gCommandLine.isEmpty() ? QString("WakeUp") : gCommandLine;
     SaveOnePrefStr("ThingToDo", thing);
-    gStepMarker = "PrevInstance:" + thing;
+    MarkStep("PrevInstance:" + thing);
     return true;
 }
 
@@ -416,7 +416,7 @@ void SetFileKindLabels() {
 
 void SetDrawingStartValues() {
     gFullView = 2;
-    gCurrentSlot = 1;
+    SelectSlot(1);
     gArrowAngle = 18;
     gArrowHeadLength = 10;
     gArrowInset = 6;
@@ -594,10 +594,10 @@ const StartStep kStartSteps[] = {
      }},
     {"work area",
      [](StartRun&) {
-         gWorkAreaSlot = 31;
-         gCurrentSlot = gWorkAreaSlot;
-         gCurrentWorkArea = 1;
-         gCurrentSequence = 1;
+         SelectWorkAreaSlot(31);
+         SelectSlot(gWorkAreaSlot);
+         SelectWorkArea(1);
+         SelectSequence(1);
          gTmpVarA = -1;
      }},
     {"pending events", PendingEvents},
@@ -607,7 +607,7 @@ const StartStep kStartSteps[] = {
          gCurrentBank = 1;
          gDBListReady = 0;
          GetDbAllInfo();
-         gBusy = true;
+         BeginBusy();
          Caption("getDball done");
          GetOnePref("LastUsedDB", gCurrentBank, 1);
          ChooseExistingBank();
@@ -695,7 +695,7 @@ const StartStep kStartSteps[] = {
     {"no longer busy",
      [](StartRun&) {
          ProcessEvents();
-         gBusy = false;
+         EndBusy();
      }},
     {"tutorial at the first start",
      [](StartRun&) {
@@ -734,14 +734,14 @@ StartOutcome Main(const QStringList& arguments) {
     // The tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;
-    gStepMarker = "doing arrays";
+    MarkStep("doing arrays");
     GuardedStep(CreateGlobalTables);
-    gStepMarker = "arrays done";
+    MarkStep("arrays done");
     ResetTraceDepth();
-    gZipProgressScale = 1;
+    FollowZipProgress();
     ProcTrace trace("Main");
-    gStepMarker = "Main set";
-    gBusy = true;
+    MarkStep("Main set");
+    BeginBusy();
 
     StartRun run;
     run.arguments = arguments;

@@ -101,13 +101,13 @@ TutorialBoxForm::TutorialBoxForm(QWidget* drillArea) : QFrame(drillArea) {
     TutBorderBox->setObjectName("TutBorderBox");
     TutBorderBox->hide();
     connect(TutorialBoxText, &RichTextBox::Change, this, [] {
-        if (EditorOpen()) gDescChanged = 1;
+        if (EditorOpen()) MarkDescriptionChanged();
     });
     connect(TutorialBoxText, &RichTextBox::SelChange, this, [] {
-        if (EditorOpen()) gDescChanged = 1;
+        if (EditorOpen()) MarkDescriptionChanged();
     });
     connect(TutorialBoxText, &RichTextBox::KeyPress, this, [](int) {
-        if (EditorOpen()) gDescChanged = 1;
+        if (EditorOpen()) MarkDescriptionChanged();
     });
     hide();
     setEnabled(false);
@@ -133,7 +133,7 @@ void TutorialBoxForm::LayOut(const TutorialStep& s, bool editor) {
     TutorialBoxText->SetTextRTF(s.BoxText);
     gDescTrackChanges = 1;
     // The text as laid out is the step's own: only the author's typing changes it.
-    if (editor) gDescChanged = 0;
+    if (editor) MarkDescriptionUnchanged();
     TutorialBoxText->SetLocked(!editor);
     // The editable text of the editor stands out from the box.
     TutorialBoxText->SetBackColor(editor ? 0xE0FFFF : 0xEFEFEF);
@@ -315,7 +315,7 @@ void SetUpTutBox(int16_t index, bool runEntry) {
     ProcTrace trace("SetUpTutBox");
     if (index < 0 || size_t(index) >= TutTables().gTutSteps.size()) return;
     const bool editor = EditorOpen();
-    if (editor) gDescChanged = 0;
+    if (editor) MarkDescriptionUnchanged();
     const int16_t entry = TutTables().gTutSteps[size_t(index)].EntryInfo;
     if (runEntry && entry != 0) TutExectEntry(entry);
     if (size_t(index) >= TutTables().gTutSteps.size()) return;

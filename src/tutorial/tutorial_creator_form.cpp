@@ -439,7 +439,7 @@ bool TutCreator::CopyWindowToTut(int16_t n) {
                vbOKOnly | vbExclamation, "Tutorial");
         return false;
     }
-    if (gDescChanged == 1) gDescChanged = 0;
+    if (gDescChanged == 1) MarkDescriptionUnchanged();
     TutTables().gTutSteps[size_t(n)] = s;
     shown_ = s;
     positionTouched_ = false;

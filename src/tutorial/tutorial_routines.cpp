@@ -67,7 +67,7 @@ void DrillSetUp() {
     InstructionBoxForLesson();
     SetUpProperVersion();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    gCurrentSlot = gWorkAreaSlot;
+    SelectSlot(gWorkAreaSlot);
     OpenDrillTempl(gWorkAreaSlot, kTutDrillTemplate, TemplateUse::NewSheet, true);
 }
 
@@ -106,7 +106,7 @@ void LeaveTutorial() {
     SetUpProperVersion();
     PutBackTutSettings();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    gCurrentSlot = gWorkAreaSlot;
+    SelectSlot(gWorkAreaSlot);
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer == 1) OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);

@@ -18,7 +18,7 @@ void RescaleSlot(int16_t slot, float factor) {
 void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {
     ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,
                       [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
-    gCurrentSlot = slot;
+    SelectSlot(slot);
     if (redisplay != 0) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 

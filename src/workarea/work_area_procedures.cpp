@@ -125,7 +125,9 @@ void DisplayWorkSeq() {
 }
 
 void ClearWA(int16_t flag) {
-    ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
+    int16_t slot = gCurrentSlot;
+    ClearWA(flag, TheDrillStore(), slot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
+    SelectSlot(slot);
 }
 
 void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }

@@ -129,7 +129,7 @@ struct ExitGuard {
     const RedisplayServices& services;
     ~ExitGuard() {
         window.mousePointer = 0;
-        gBusy = busy;
+        RestoreBusy(busy);
         GuardedStep(ShowSheetOnMainForm);
     }
 };
@@ -332,7 +332,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     const RedisplayState& st = TheRedisplayState();
     ExitGuard guard{w, gBusy, s};
     w.mousePointer = kHourglass;
-    gStepMarker.clear();
+    MarkStep(QString());
     gTmpVarA = gTmpVarB = 0;
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
     const bool full = FullRedisplay != 0;
@@ -389,7 +389,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     if (full && gZoomedIn == 0) SetScrollBar(w, FullRedisplay, s);
     if (practice && s.showPageSectArrow) s.showPageSectArrow(slot, full ? 0 : 1);
     if (full) Call(s.setDrillBoxOffset);
-    gStepMarker = "Rink Done";
+    MarkStep("Rink Done");
     if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
     w.mnuDescLineCaption = DescLineCaption(w.sheet.tbText[kLinesOnlyField].visible, gLanguage, w.mnuDescLineCaption);
     LogoNotify(st, s);

@@ -43,11 +43,11 @@ private slots:
         gBusy = false;
         gTmpVarA = 0;
         gTmpVarB = 0;
-        gLastProc.clear();
+        NoteProc(QString());
     }
 
     void reportLines() {
-        gLastProc = "DrawArrow";
+        NoteProc("DrawArrow");
         gTmpVarA = -4;
         gTmpVarB = 2.5;
         const ErrorInfo info = ErrorInside({"Main", "SaveDrill"}, RunTimeError::SubscriptOutOfRange());

@@ -83,7 +83,7 @@ private slots:
         }
         QCOMPARE(int(CallTrace().gTraceDepth), 21);
         QCOMPARE(CallTrace().gTraceStack[20], QString("L20"));
-        QCOMPARE(gStepMarker, QString("dbgProcIn 1"));
+        QCOMPARE(StepMarker(), QString("dbgProcIn 1"));
     }
 
     void errorUnwindPopsButKeepsTheFailingProcedure() {

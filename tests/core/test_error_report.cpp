@@ -26,7 +26,7 @@ private slots:
             const bool first = GuardedStep([&] {
                 gBusy = true;
                 ProcTrace inner("WriteDrill");
-                gStepMarker = "doing arrays";
+                MarkStep("doing arrays");
                 throw RunTimeError(61, "Disk full");
             });
             steps << (first ? "first ran" : "first failed");

@@ -98,7 +98,7 @@ private slots:
             QVERIFY(Changed(before, rink.Picture()) > 200);
             DrawDrawLine(10, 20, 300, 150);
             QCOMPARE(rink.Picture(), before);
-            QCOMPARE(gLastProc, QString("DrawDrawLine"));
+            QCOMPARE(LastProc(), QString("DrawDrawLine"));
         }
     }
 

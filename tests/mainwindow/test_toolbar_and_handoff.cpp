@@ -180,7 +180,7 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
 
 void ToolbarAndHandOffTest::progressEvents() {
     test::FormFixture f;
-    ShowProgress();
+    ShowProgress("Loading drill...");
     int32_t start = 7;
     SetProgress(start);
     gZipProgressScale = 0;

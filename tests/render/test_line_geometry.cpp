@@ -370,10 +370,10 @@ void TestLineGeometry::geometryStoresItsName() {
     const int16_t depth = CallTrace().gTraceDepth;
     int16_t d = 1, x, y;
     XYfromLineEnd(11, d, x, y);
-    QCOMPARE(gLastProc, QString("XYfromLineEnd"));
+    QCOMPARE(LastProc(), QString("XYfromLineEnd"));
     int16_t a = 0, b = 0, c = 3, e = 4;
     extendFreeLine(1, a, b, c, e);
-    QCOMPARE(gLastProc, QString("extendFreeLine"));
+    QCOMPARE(LastProc(), QString("extendFreeLine"));
     QCOMPARE(CallTrace().gTraceDepth, depth);
     // A column outside the record is a subscript error, not a stray read.
     QVERIFY_THROWS_EXCEPTION(RunTimeError, XYfromLineEnd(3, d, x, y));

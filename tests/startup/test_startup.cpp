@@ -176,7 +176,7 @@ private slots:
         QVERIFY(running.tryLock(0));
         ReadCommandLine(arguments);
         QVERIFY(HandOffToRunningInstance());
-        const QString marker = gStepMarker;
+        const QString marker = StepMarker();
         QFETCH(QString, thingToDo);
         QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), thingToDo);
         QCOMPARE(marker, "PrevInstance:" + thingToDo);

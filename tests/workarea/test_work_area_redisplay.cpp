@@ -216,7 +216,7 @@ void TestWorkAreaRedisplay::oneSequenceDrill() {
     QVERIFY(!w.vScroll.visible);
     QVERIFY(!w.drillBoxCovered);
     QCOMPARE(w.mousePointer, int16_t(0));
-    QCOMPARE(gStepMarker, QString("Rink Done"));
+    QCOMPARE(StepMarker(), QString("Rink Done"));
     QCOMPARE(w.mnuDescLineCaption, QString("Description with LINES only"));
     QVERIFY(!gRinkPicture.isNull());
     QCOMPARE(gRinkPicture.size(), QSize(447, 212));
@@ -404,7 +404,7 @@ void TestWorkAreaRedisplay::practiceIgnoresZoom() {
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.rinkBox.height, 212.0);
     QVERIFY(w.sheet.tbText[4].visible);
-    QCOMPARE(gStepMarker, QString("Rink Done"));
+    QCOMPARE(StepMarker(), QString("Rink Done"));
     gZoomedIn = 0;
 }
 
