@@ -66,8 +66,7 @@ void ChangeDefaultDB() {
     ShowNumOfDrills();
     UpdateOpenWin();
     gDBChanged = 1;
-    QWidget* drillBox = View<SheetView>().Sheet();
-    if (MainWindow().IsActive() && drillBox && drillBox->isVisible()) drillBox->setFocus();
+    if (MainWindow().IsActive()) View<SheetView>().FocusSheet();
 }
 
 }  // namespace pf

@@ -47,7 +47,7 @@ void Decide(int16_t code, int16_t action) {
 }
 
 void FocusSheet() {
-    if (QWidget* sheet = View<SheetView>().Sheet()) sheet->setFocus();
+    View<SheetView>().FocusSheet();
 }
 
 }  // namespace

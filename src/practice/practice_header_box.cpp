@@ -148,17 +148,7 @@ void HideDrillBox() {
     records.DrillBox2.visible = true;
     records.DrillBox.visible = true;
     records.DrillBox.enabled = true;
-    QWidget* sheet = View<SheetView>().Sheet();
-    QLabel* overlay = View<SheetView>().Overlay();
-    if (!sheet || !overlay) return;
-    overlay->clear();
-    overlay->setGeometry(sheet->geometry());
-    overlay->setPalette(sheet->palette());
-    overlay->setAutoFillBackground(true);
-    overlay->raise();
-    overlay->show();
-    sheet->show();
-    sheet->setEnabled(true);
+    View<SheetView>().CoverSheet();
 }
 
 void ShowDrillBox() {
@@ -168,11 +158,7 @@ void ShowDrillBox() {
     records.DrillBox2.visible = false;
     records.DrillBox.visible = true;
     records.DrillBox.enabled = true;
-    if (QWidget* overlay = View<SheetView>().Overlay()) overlay->hide();
-    if (QWidget* sheet = View<SheetView>().Sheet()) {
-        sheet->show();
-        sheet->setEnabled(true);
-    }
+    View<SheetView>().UncoverSheet();
 }
 
 void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset) {

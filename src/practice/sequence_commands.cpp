@@ -242,10 +242,9 @@ void LoadDrillInSeq_Click() {
     GetOpenWinPos(kOuvrirListAll, left, top);
     // The quick list opens under the sheet.
     QWidget* window = MainWindow().Window();
-    QWidget* sheet = View<SheetView>().Sheet();
     const QSize twips = MainWindow().TwipsPerPixel();
-    if (window && sheet)
-        SaveOpenWinPos(kOuvrirListAll, float(sheet->x() * twips.width() + window->x() * twips.width()),
+    if (window)
+        SaveOpenWinPos(kOuvrirListAll, float(View<SheetView>().SheetLeft() * twips.width() + window->x() * twips.width()),
                        float(window->y() * twips.height() + 2000));
     SaveOnePref("OpenWinKeep", 0);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(FirstOfDrill()));

@@ -155,7 +155,7 @@ void RTF1_GotFocus() {
     GuardedStep([] {
         if (ReviewOrCollection() || gDescTrackChanges == 0) return;
         if (!CheckTutOK(82, 0)) {
-            FocusWhenVisible(View<SheetView>().Sheet());
+            View<SheetView>().FocusSheet();
             return;
         }
         CheckTextBoxExit();
@@ -188,7 +188,7 @@ void RTF1_KeyPress(int16_t KeyAscii) {
         RichTextBox* box = Description();
         if (box && box->Locked()) return;
         if (KeyAscii == 27) {
-            FocusWhenVisible(View<SheetView>().Sheet());
+            View<SheetView>().FocusSheet();
             RinkBox_MouseDown(1, 2, 0, 0, 0);
             return;
         }
@@ -198,7 +198,7 @@ void RTF1_KeyPress(int16_t KeyAscii) {
 
 void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
     if (!CheckTutOK(82, 0)) {
-        if (QWidget* sheet = View<SheetView>().Sheet()) sheet->setFocus();
+        View<SheetView>().FocusSheet();
         return;
     }
     if (gEditState == C_ModeImport || gPractImportReview != 0 || Button != 2) return;
@@ -208,7 +208,7 @@ void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
 void RTF1_SelChange() {
     ProcTrace trace("RTF1_SelChange");
     if (!CheckTutOK(82, 0)) {
-        FocusWhenVisible(View<SheetView>().Sheet());
+        View<SheetView>().FocusSheet();
         return;
     }
     if (gEditState != C_ModeImport && gPractImportReview == 0 && gTextTarget != 0) ShowTextConfigStuff();

@@ -6,33 +6,58 @@
 // with the two header logos, and the practice table with its cell editor; and
 // the text-format panel. The main window installs both; until then every
 // control is null and the texts printed on the sheet go nowhere.
+#include <QImage>
 #include <QString>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QScrollBar;
 class QWidget;
 
 namespace pf {
 
+class BoxCanvas;
+struct SheetRecord;
 class FlexGrid;
-class PictureBox;
 class RichTextBox;
 
 enum class HeaderLogo { Left, Right };
+enum class SheetPointer { Default, Arrow, NoDrop };
 enum class TextStyle { Bold, Italic, Underline };
 
 class SheetView {
 public:
     virtual ~SheetView() = default;
-    virtual QFrame* Sheet() { return nullptr; }       // DrillBox
-    virtual QLabel* Overlay() { return nullptr; }     // DrillBox2, laid over the sheet
-    virtual QScrollBar* ScrollBar() { return nullptr; }  // VScroll
-    virtual PictureBox* RinkBox() { return nullptr; }    // RinkBox(1)
+    // The sheet box DrillBox: the focus when it is shown, its pointer, its left
+    // edge in the window's pixels. The blank overlay DrillBox2 covers it while
+    // the sheet is filled and is taken away again (the sheet shown and enabled).
+    virtual void FocusSheet() {}
+    virtual void SetSheetPointer(SheetPointer pointer) {}
+    virtual int SheetLeft() { return 0; }
+    virtual void CoverSheet() {}
+    virtual void UncoverSheet() {}
+    virtual void HideOverlay() {}
+    // How far the shown scroll bar VScroll is moved, 0..1; none while it is
+    // hidden or cannot move.
+    virtual std::optional<double> ScrolledPart() { return std::nullopt; }
+    // The sheet record on the controls: which are shown and enabled, the rink
+    // box's place and the scroll bar. Texts and fonts are the work-area layout's.
+    virtual void ShowSheetRecord(const SheetRecord& record) {}
+
+    // The rink box RinkBox(1): the canvas its picture is drawn on, shown again
+    // after a drawing, the focus when it is shown, its pointer back to the
+    // default; the system drag of a picture from it, answering the drop action
+    // (none without a rink box).
+    virtual BoxCanvas* RinkCanvas() { return nullptr; }
+    virtual void RepaintRink() {}
+    virtual void FocusRink() {}
+    virtual void ResetRinkPointer() {}
+    virtual std::optional<int> DragFromRink(const QImage& picture) { return std::nullopt; }
+
     virtual QLabel* MadeWith() { return nullptr; }
     virtual RichTextBox* Description() { return nullptr; }  // RTF1
     // Field n (tbText, 1..25; 10 and 19 are multi-line boxes) and its label (lbText).

@@ -13,7 +13,7 @@
 #include "model/number_text.h"
 #include "platform/beep.h"
 #include "platform/flex_grid.h"
-#include "platform/picture_box.h"
+#include "platform/box_canvas.h"
 #include "platform/rich_text.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
@@ -108,9 +108,9 @@ void StoreRinkTextSize(QLineEdit& entry) {
     gObjectTexts[gCurrentSlot][t][kTextFontName] = Text1FontName();
     RinkTextRefresh();
     gTextNo = int16_t(t);
-    PictureBox* rink = View<SheetView>().RinkBox();
+    BoxCanvas* rink = View<SheetView>().RinkCanvas();
     if (!rink) return;
-    BoxCanvas& canvas = rink->Canvas();
+    BoxCanvas& canvas = *rink;
     QFont font = canvas.State().Font;
     QString name = gObjectTexts[gCurrentSlot][t][kTextFontName];
     if (!name.isEmpty()) font.setFamily(CheckFontName(name));
