@@ -8,7 +8,11 @@
 #include "mainwindow/main_form.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/raster_ops.h"
 #include "platform/rich_text.h"
+#include "model/drill_store.h"
+#include "model/practice_tables.h"
+#include "sheet/text_target.h"
 #include "workarea/work_area_state.h"
 
 #include <QDrag>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -39,6 +44,27 @@ W* Element(const char* name, int n) {
 QFrame* Sheet() { return gMainForm ? gMainForm->DrillBox : nullptr; }
 QLabel* Overlay() { return gMainForm ? gMainForm->DrillBox2 : nullptr; }
 PictureBox* Rink() { return Find<PictureBox>("RinkBox(1)"); }
+QListWidget* CategoryList(int n) { return Element<QListWidget>("CatList", n); }
+QLabel* Logo(HeaderLogo side) { return Find<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage"); }
+
+// Sheet field n or header box n; null for a box the sheet does not have.
+QWidget* TextBox(const SheetTextBoxRef& box) {
+    if (!box.Exists()) return nullptr;
+    return box.kind == SheetTextBoxRef::Field ? Element("tbText", box.index) : Element("HeaderBox", box.index);
+}
+
+void FocusWhenShown(QWidget* control) {
+    if (control && !control->isHidden()) control->setFocus();
+}
+
+void ShowTextLook(QWidget& box, const QFont& font, int32_t color) {
+    box.setFont(font);
+    QPalette palette = box.palette();
+    const QColor colour(RgbFromColorNumber(color));
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    box.setPalette(palette);
+}
 
 void ShowAs(QWidget* control, bool visible, bool enabled) {
     if (!control) return;
@@ -152,15 +178,168 @@ std::optional<int> MainFormSheet::DragFromRink(const QImage& picture) {
     return int(drag->exec(Qt::MoveAction | Qt::LinkAction, Qt::MoveAction));
 }
 
-QLabel* MainFormSheet::MadeWith() { return Find<QLabel>("MadeWith"); }
 RichTextBox* MainFormSheet::Description() { return Find<RichTextBox>("RTF1"); }
-QWidget* MainFormSheet::Field(int n) { return Element("tbText", n); }
-QLabel* MainFormSheet::FieldLabel(int n) { return Element<QLabel>("lbText", n); }
-QLineEdit* MainFormSheet::HeaderBox(int n) { return Element<QLineEdit>("HeaderBox", n); }
-QListWidget* MainFormSheet::CategoryList(int n) { return Element<QListWidget>("CatList", n); }
-QLabel* MainFormSheet::CategoryArrow(int n) { return Element<QLabel>("CatArrow", n); }
-QLabel* MainFormSheet::Logo(HeaderLogo side) {
-    return Find<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage");
+
+void MainFormSheet::ShowDescriptionActive(bool active) {
+    if (RichTextBox* description = Description()) description->SetBackColor(active ? kActiveTextBack : kInactiveTextBack);
+}
+
+std::optional<QString> MainFormSheet::BoxText(const SheetTextBoxRef& box) {
+    QWidget* w = TextBox(box);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
+    return std::nullopt;
+}
+
+void MainFormSheet::SetBoxText(const SheetTextBoxRef& box, const QString& text) {
+    QWidget* w = TextBox(box);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) line->setText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->setPlainText(text);
+}
+
+std::optional<bool> MainFormSheet::BoxLocked(const SheetTextBoxRef& box) {
+    QWidget* w = TextBox(box);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->isReadOnly();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->isReadOnly();
+    return std::nullopt;
+}
+
+void MainFormSheet::LockBox(const SheetTextBoxRef& box, bool locked) {
+    QWidget* w = TextBox(box);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) line->setReadOnly(locked);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->setReadOnly(locked);
+}
+
+bool MainFormSheet::TakeBoxTyped(const SheetTextBoxRef& box) {
+    auto* line = qobject_cast<QLineEdit*>(TextBox(box));
+    if (!line || !line->isModified()) return false;
+    line->setModified(false);
+    return true;
+}
+
+bool MainFormSheet::BoxShown(const SheetTextBoxRef& box) {
+    QWidget* w = TextBox(box);
+    return w && !w->isHidden();
+}
+
+void MainFormSheet::ShowBoxLook(const SheetTextBoxRef& box, const QFont& font, int32_t color) {
+    if (QWidget* w = TextBox(box)) ShowTextLook(*w, font, color);
+}
+
+void MainFormSheet::ShowBoxActive(const SheetTextBoxRef& box, bool active) {
+    SetTextBack(TextBox(box), active ? kActiveTextBack : kInactiveTextBack);
+}
+
+void MainFormSheet::FocusBox(const SheetTextBoxRef& box) { FocusWhenShown(TextBox(box)); }
+
+// Single- and multi-line boxes alike.
+void MainFormSheet::ClearFields() {
+    for (int n = 1; n <= kFieldRows; ++n) {
+        QWidget* box = Element("tbText", n);
+        if (!box) continue;
+        const QSignalBlocker quiet(box);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->clear();
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) lines->clear();
+    }
+}
+
+std::optional<QString> MainFormSheet::FieldCaption(int n) {
+    if (auto* label = Element<QLabel>("lbText", n)) return label->text();
+    return std::nullopt;
+}
+
+void MainFormSheet::ShowHeaderBox(int n, const TextControl& record, bool withText) {
+    auto* box = Element<QLineEdit>("HeaderBox", n);
+    if (!box) return;
+    box->setVisible(record.visible);
+    box->setEnabled(record.enabled);
+    if (!record.visible) return;
+    QFont font(record.fontName);
+    font.setPointSizeF(std::max(1.0, record.fontSize));
+    font.setBold(record.bold);
+    font.setItalic(record.italic);
+    font.setUnderline(record.underline);
+    ShowTextLook(*box, font, record.foreColor);
+    box->setFrame(record.borderStyle != 0);
+    box->setReadOnly(record.locked);
+    // Sheet units are drill-box pixels; the sheet scrolls under the drill box.
+    box->setGeometry(record.left, record.top - gSheetScrollTop, std::max(2, record.width), std::max(2, record.height));
+    if (withText && box->text() != record.text) {
+        box->setText(record.text);
+        box->setCursorPosition(0);
+    }
+}
+
+void MainFormSheet::HidePracticeHeader() {
+    for (int n = 1; n <= kHeaderBoxes; ++n)
+        if (QWidget* box = Element("HeaderBox", n)) {
+            box->hide();
+            box->setEnabled(false);
+        }
+    auto* grid = Find<FlexGrid>("FlexGrid");
+    for (QWidget* control : {static_cast<QWidget*>(grid), Find("FlexTextBox"), Find("LeftImage"), Find("RightImage")})
+        if (control) control->hide();
+    if (grid && grid->rowCount() > 0 && grid->columnCount() > 0) grid->setCurrentCell(0, 0);
+}
+
+void MainFormSheet::ShowHeaderLogo(HeaderLogo side, const QImage& picture, const QRect& place) {
+    QLabel* logo = Logo(side);
+    if (!logo) return;
+    logo->setGeometry(place.translated(0, -gSheetScrollTop));
+    logo->setScaledContents(true);
+    logo->setPixmap(QPixmap::fromImage(picture));
+    logo->show();
+    logo->lower();
+}
+
+void MainFormSheet::HideHeaderLogo(HeaderLogo side) {
+    if (QLabel* logo = Logo(side)) logo->hide();
+}
+
+bool MainFormSheet::FillCategoryList(int n, const QStringList& names) {
+    auto* list = CategoryList(n);
+    if (!list) return false;
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(names);
+    list->setCurrentRow(-1);
+    return true;
+}
+
+void MainFormSheet::ChooseCategory(int n, int row) {
+    if (auto* list = CategoryList(n)) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row);
+    }
+}
+
+QString MainFormSheet::ChosenCategory(int n) {
+    auto* list = CategoryList(n);
+    return list && list->currentItem() ? list->currentItem()->text() : QString();
+}
+
+// The list lies over its field, six fields high, in the field's font.
+void MainFormSheet::OpenCategoryList(int n) {
+    auto* list = CategoryList(n);
+    if (!list) return;
+    if (auto* field = Element<QLineEdit>("tbText", n)) {
+        list->setGeometry(field->x(), field->y(), field->width(), 6 * field->height());
+        list->setFont(field->font());
+    }
+    list->raise();
+    list->show();
+    list->setEnabled(true);
+    if (QWidget* arrow = Element("CatArrow", n)) arrow->hide();
+    // As a click gives it: the list does not make its first entry current by itself.
+    list->setFocus(Qt::MouseFocusReason);
+}
+
+void MainFormSheet::CloseCategoryList(int n) {
+    if (auto* list = CategoryList(n)) {
+        list->hide();
+        list->setEnabled(false);
+    }
+    if (QWidget* arrow = Element("CatArrow", n)) arrow->show();
 }
 FlexGrid* MainFormSheet::PracticeTable() { return Find<FlexGrid>("FlexGrid"); }
 QLineEdit* MainFormSheet::CellEditor() { return Find<QLineEdit>("FlexTextBox"); }

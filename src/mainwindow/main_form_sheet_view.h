@@ -25,14 +25,32 @@ public:
     void ResetRinkPointer() override;
     std::optional<int> DragFromRink(const QImage& picture) override;
 
-    QLabel* MadeWith() override;
     RichTextBox* Description() override;
-    QWidget* Field(int n) override;
-    QLabel* FieldLabel(int n) override;
-    QLineEdit* HeaderBox(int n) override;
-    QListWidget* CategoryList(int n) override;
-    QLabel* CategoryArrow(int n) override;
-    QLabel* Logo(HeaderLogo side) override;
+    void ShowDescriptionActive(bool active) override;
+
+    std::optional<QString> BoxText(const SheetTextBoxRef& box) override;
+    void SetBoxText(const SheetTextBoxRef& box, const QString& text) override;
+    std::optional<bool> BoxLocked(const SheetTextBoxRef& box) override;
+    void LockBox(const SheetTextBoxRef& box, bool locked) override;
+    bool TakeBoxTyped(const SheetTextBoxRef& box) override;
+    bool BoxShown(const SheetTextBoxRef& box) override;
+    void ShowBoxLook(const SheetTextBoxRef& box, const QFont& font, int32_t color) override;
+    void ShowBoxActive(const SheetTextBoxRef& box, bool active) override;
+    void FocusBox(const SheetTextBoxRef& box) override;
+    void ClearFields() override;
+    std::optional<QString> FieldCaption(int n) override;
+
+    void ShowHeaderBox(int n, const TextControl& record, bool withText) override;
+    void HidePracticeHeader() override;
+    void ShowHeaderLogo(HeaderLogo side, const QImage& picture, const QRect& place) override;
+    void HideHeaderLogo(HeaderLogo side) override;
+
+    bool FillCategoryList(int n, const QStringList& names) override;
+    void ChooseCategory(int n, int row) override;
+    QString ChosenCategory(int n) override;
+    void OpenCategoryList(int n) override;
+    void CloseCategoryList(int n) override;
+
     FlexGrid* PracticeTable() override;
     QLineEdit* CellEditor() override;
 

@@ -22,11 +22,8 @@
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace pf {
 
@@ -35,7 +32,8 @@ int16_t gDescChanged = 0;
 namespace {
 
 RichTextBox* Description() { return View<SheetView>().Description(); }
-QWidget* RuledBox() { return View<SheetView>().Field(kRowFreeText); }
+// Field 19, the lines-only form of the description.
+constexpr SheetTextBoxRef kRuledBox{SheetTextBoxRef::Field, kRowFreeText};
 
 bool ReviewOrCollection() {
     return gEditState == C_ModeImport || gPractImportReview != 0 || gCollectInfoShown != 0;
@@ -52,18 +50,6 @@ void ShowField(int16_t field, int16_t shown) {
     gFieldInts[gCurrentSlot][field][kBoxEnabled] = shown;
 }
 
-void LockRuledBox(bool locked) {
-    QWidget* box = RuledBox();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setReadOnly(locked);
-    else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setReadOnly(locked);
-}
-
-void SetRuledBoxText(const QString& text) {
-    QWidget* box = RuledBox();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setPlainText(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
-}
-
 bool BackToNormalForm() {
     const QString question =
         gLanguage == 1
@@ -74,7 +60,7 @@ bool BackToNormalForm() {
     ShowField(kRowFreeText, 0);
     MarkSheetTyped();
     RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
-    LockRuledBox(true);
+    View<SheetView>().LockBox(kRuledBox, true);
     SetDescLineCaption(false);
     return true;
 }
@@ -127,9 +113,9 @@ void ToLinesOnlyForm() {
         box->setEnabled(false);
     }
     BuildRuledBox(spacing);
-    SetTextBack(RuledBox(), kInactiveTextBack);
-    SetRuledBoxText(LinesOnlyText());
-    LockRuledBox(true);
+    View<SheetView>().ShowBoxActive(kRuledBox, false);
+    View<SheetView>().SetBoxText(kRuledBox, LinesOnlyText());
+    View<SheetView>().LockBox(kRuledBox, true);
     MarkSheetTyped();
     RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
     SetDescLineCaption(true);
@@ -160,7 +146,7 @@ void RTF1_GotFocus() {
         }
         CheckTextBoxExit();
         const auto activate = [] {
-            SetTextBack(Description(), kActiveTextBack);
+            View<SheetView>().ShowDescriptionActive(true);
             gTextTarget = kDescriptionTarget;
         };
         switch (gEditState) {
@@ -280,8 +266,7 @@ void mnuDescLine_Click() {
     ProcTrace trace("mnuDescLine_Click");
     if (!CheckTutOK(24, 0)) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
-    QWidget* ruled = RuledBox();
-    if (ruled && !ruled->isHidden()) {
+    if (View<SheetView>().BoxShown(kRuledBox)) {
         BackToNormalForm();
         return;
     }

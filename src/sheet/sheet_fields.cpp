@@ -55,7 +55,7 @@ void EscAsRightPress(int16_t keyAscii) {
 
 void MakeActive(const SheetTextBoxRef& box, int16_t target) {
     gTextTarget = target;
-    SetTextBack(SheetTextWidget(box), kActiveTextBack);
+    View<SheetView>().ShowBoxActive(box, true);
     if (gTextTarget != 0) ShowTextConfigStuff();
 }
 

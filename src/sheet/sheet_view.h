@@ -6,22 +6,26 @@
 // with the two header logos, and the practice table with its cell editor; and
 // the text-format panel. The main window installs both; until then every
 // control is null and the texts printed on the sheet go nowhere.
+#include "sheet/sheet_text_boxes.h"
+
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QFont;
 class QLineEdit;
-class QListWidget;
 class QWidget;
 
 namespace pf {
 
 class BoxCanvas;
 struct SheetRecord;
+struct TextControl;
 class FlexGrid;
 class RichTextBox;
 
@@ -58,15 +62,50 @@ public:
     virtual void ResetRinkPointer() {}
     virtual std::optional<int> DragFromRink(const QImage& picture) { return std::nullopt; }
 
-    virtual QLabel* MadeWith() { return nullptr; }
     virtual RichTextBox* Description() { return nullptr; }  // RTF1
-    // Field n (tbText, 1..25; 10 and 19 are multi-line boxes) and its label (lbText).
-    virtual QWidget* Field(int n) { return nullptr; }
-    virtual QLabel* FieldLabel(int n) { return nullptr; }
-    virtual QLineEdit* HeaderBox(int n) { return nullptr; }  // 1..36
-    virtual QListWidget* CategoryList(int n) { return nullptr; }  // CatList, 1 and 2
-    virtual QLabel* CategoryArrow(int n) { return nullptr; }      // CatArrow, 1 and 2
-    virtual QLabel* Logo(HeaderLogo side) { return nullptr; }     // LeftImage, RightImage
+    // The description's background as the active text's, or not.
+    virtual void ShowDescriptionActive(bool active) {}
+
+    // A sheet field (tbText 1..25; 10 and 19 are multi-line boxes) or a practice
+    // header box (HeaderBox 1..36): its text and lock (none without the
+    // control), whether the user typed in it since its text was set (asking
+    // takes the mark away; single-line boxes only), whether it is shown, its
+    // font and colour, the background of the active text, the focus when it is
+    // shown. The 25 fields are emptied without announcing the change.
+    virtual std::optional<QString> BoxText(const SheetTextBoxRef& box) { return std::nullopt; }
+    virtual void SetBoxText(const SheetTextBoxRef& box, const QString& text) {}
+    virtual std::optional<bool> BoxLocked(const SheetTextBoxRef& box) { return std::nullopt; }
+    virtual void LockBox(const SheetTextBoxRef& box, bool locked) {}
+    virtual bool TakeBoxTyped(const SheetTextBoxRef& box) { return false; }
+    virtual bool BoxShown(const SheetTextBoxRef& box) { return false; }
+    virtual void ShowBoxLook(const SheetTextBoxRef& box, const QFont& font, int32_t color) {}
+    virtual void ShowBoxActive(const SheetTextBoxRef& box, bool active) {}
+    virtual void FocusBox(const SheetTextBoxRef& box) {}
+    virtual void ClearFields() {}
+    // The caption of field n's label (lbText), none without the label.
+    virtual std::optional<QString> FieldCaption(int n) { return std::nullopt; }
+
+    // Header box n as its record says: shown and enabled, and when shown its
+    // font, colour, frame, lock, place on the scrolled sheet and (withText) its
+    // text. The header hidden: its boxes, the practice table and its editor,
+    // the two logos. A header logo shown with its picture at its place on the
+    // sheet (sheet units, behind the boxes), or hidden.
+    virtual void ShowHeaderBox(int n, const TextControl& record, bool withText) {}
+    virtual void HidePracticeHeader() {}
+    virtual void ShowHeaderLogo(HeaderLogo side, const QImage& picture, const QRect& place) {}
+    virtual void HideHeaderLogo(HeaderLogo side) {}
+
+    // The category pickers (CatList 1 and 2, each over its field, and its
+    // arrow CatArrow): filled with names, nothing chosen (false without the
+    // list); an entry chosen without announcing it; the entry chosen (empty
+    // when none); opened over the field, six fields high, with the focus, its
+    // arrow hidden; closed, its arrow shown.
+    virtual bool FillCategoryList(int n, const QStringList& names) { return false; }
+    virtual void ChooseCategory(int n, int row) {}
+    virtual QString ChosenCategory(int n) { return QString(); }
+    virtual void OpenCategoryList(int n) {}
+    virtual void CloseCategoryList(int n) {}
+
     virtual FlexGrid* PracticeTable() { return nullptr; }         // FlexGrid
     virtual QLineEdit* CellEditor() { return nullptr; }           // FlexTextBox
 

@@ -160,7 +160,7 @@ void ChangeBoxLook(int16_t target, const std::function<void(TextLook&)>& change,
     TextLook look = ReadLook(box);
     change(look);
     ApplyLook(box, look);
-    if (focusBack) FocusBackTo(SheetTextWidget(box));
+    if (focusBack) View<SheetView>().FocusBox(box);
 }
 
 // One change of the cell editor and of the table cells, with the fill mode

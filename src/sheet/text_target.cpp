@@ -49,10 +49,14 @@ void HidePanel() {
     }
 }
 
-void EndTextOf(QWidget* control) {
-    SetTextBack(control, kInactiveTextBack);
+void EndText() {
     gTextTarget = 0;
     HidePanel();
+}
+
+void EndTextOf(const SheetTextBoxRef& box) {
+    View<SheetView>().ShowBoxActive(box, false);
+    EndText();
 }
 
 }  // namespace
@@ -61,11 +65,12 @@ void CheckTextBoxExit() {
     ProcTrace trace("CheckTextBoxExit");
     const int16_t target = gTextTarget;
     if (target == kDescriptionTarget) {
-        EndTextOf(View<SheetView>().Description());
+        View<SheetView>().ShowDescriptionActive(false);
+        EndText();
     } else if (target >= 1 && target <= 99) {
-        EndTextOf(SheetTextWidget({SheetTextBoxRef::Field, target}));
+        EndTextOf({SheetTextBoxRef::Field, target});
     } else if (target >= 101 && target <= 999) {
-        EndTextOf(SheetTextWidget({SheetTextBoxRef::Header, target - kHeaderBoxTargetBase}));
+        EndTextOf({SheetTextBoxRef::Header, target - kHeaderBoxTargetBase});
     } else if (target == kTableCellTarget) {
         CommitCellEditor();
         HidePanel();
