@@ -5,7 +5,6 @@
 
 #include "core/views.h"
 #include "sheet/sheet_view.h"
-#include "platform/rich_text.h"
 #include "editor/editor_state.h"
 #include "editor/rink_release.h"
 #include "editor/tool_sample.h"
@@ -133,7 +132,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             // The description inserted the picture itself at the drop point.
             EraseDragOverBox();
             if (state == c_ModeDragStart) RemoveHighlight();
-            if (QWidget* description = View<SheetView>().Description()) description->setFocus();
+            View<SheetView>().FocusDescription();
             gDescChanged = 1;
             MarkSlotModified();
         } else {

@@ -5,6 +5,7 @@
 #include "mainwindow/main_form_sheet_view.h"
 
 #include "drills/sheet_record.h"
+#include "core/main_window_state.h"
 #include "mainwindow/main_form.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
@@ -44,6 +45,7 @@ W* Element(const char* name, int n) {
 QFrame* Sheet() { return gMainForm ? gMainForm->DrillBox : nullptr; }
 QLabel* Overlay() { return gMainForm ? gMainForm->DrillBox2 : nullptr; }
 PictureBox* Rink() { return Find<PictureBox>("RinkBox(1)"); }
+RichTextBox* Description() { return Find<RichTextBox>("RTF1"); }
 QListWidget* CategoryList(int n) { return Element<QListWidget>("CatList", n); }
 QLabel* Logo(HeaderLogo side) { return Find<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage"); }
 
@@ -178,11 +180,73 @@ std::optional<int> MainFormSheet::DragFromRink(const QImage& picture) {
     return int(drag->exec(Qt::MoveAction | Qt::LinkAction, Qt::MoveAction));
 }
 
-RichTextBox* MainFormSheet::Description() { return Find<RichTextBox>("RTF1"); }
+std::optional<SelectionLook> MainFormSheet::DescriptionLook() {
+    RichTextBox* box = Description();
+    if (!box) return std::nullopt;
+    return SelectionLook{box->SelBold(),     box->SelItalic(),   box->SelUnderline(), box->SelStrikeThru(),
+                         box->SelFontName(), box->SelFontSize(), box->SelColor()};
+}
+
+void MainFormSheet::RestyleDescription(const SelectionLook& look) {
+    RichTextBox* box = Description();
+    if (!box) return;
+    if (look.bold) box->SetSelBold(*look.bold);
+    if (look.italic) box->SetSelItalic(*look.italic);
+    if (look.underline) box->SetSelUnderline(*look.underline);
+    if (look.strikeThru) box->SetSelStrikeThru(*look.strikeThru);
+    if (look.fontName) box->SetSelFontName(*look.fontName);
+    if (look.size) box->SetSelFontSize(*look.size);
+    if (look.color) box->SetSelColor(*look.color);
+}
+
+std::optional<QString> MainFormSheet::DescriptionSelection() {
+    RichTextBox* box = Description();
+    if (!box) return std::nullopt;
+    return box->SelText();
+}
+
+void MainFormSheet::ReplaceDescriptionSelection(const QString& text) {
+    if (RichTextBox* box = Description()) box->SetSelText(text);
+}
+
+void MainFormSheet::UndoDescription() {
+    if (RichTextBox* box = Description()) box->undo();
+}
+
+bool MainFormSheet::DescriptionLocked() {
+    RichTextBox* box = Description();
+    return box && box->Locked();
+}
+
+bool MainFormSheet::DescriptionShown() {
+    RichTextBox* box = Description();
+    return box && !box->isHidden();
+}
+
+void MainFormSheet::HideDescription() {
+    if (RichTextBox* box = Description()) {
+        box->hide();
+        box->setEnabled(false);
+    }
+}
+
+// Emptied by the program, not typed: no change of the drill's.
+std::optional<QString> MainFormSheet::ClearDescription() {
+    RichTextBox* box = Description();
+    if (!box) return std::nullopt;
+    gDescTrackChanges = 0;
+    box->SetTextRTF(QString());
+    gDescTrackChanges = 1;
+    const QString text = box->TextRTF();
+    box->setProperty("shownText", text);
+    return text;
+}
 
 void MainFormSheet::ShowDescriptionActive(bool active) {
-    if (RichTextBox* description = Description()) description->SetBackColor(active ? kActiveTextBack : kInactiveTextBack);
+    if (RichTextBox* box = Description()) box->SetBackColor(active ? kActiveTextBack : kInactiveTextBack);
 }
+
+void MainFormSheet::FocusDescription() { FocusWhenShown(Description()); }
 
 std::optional<QString> MainFormSheet::BoxText(const SheetTextBoxRef& box) {
     QWidget* w = TextBox(box);

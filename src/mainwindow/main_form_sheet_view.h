@@ -25,8 +25,17 @@ public:
     void ResetRinkPointer() override;
     std::optional<int> DragFromRink(const QImage& picture) override;
 
-    RichTextBox* Description() override;
+    std::optional<SelectionLook> DescriptionLook() override;
+    void RestyleDescription(const SelectionLook& look) override;
+    std::optional<QString> DescriptionSelection() override;
+    void ReplaceDescriptionSelection(const QString& text) override;
+    void UndoDescription() override;
+    bool DescriptionLocked() override;
+    bool DescriptionShown() override;
+    void HideDescription() override;
+    std::optional<QString> ClearDescription() override;
     void ShowDescriptionActive(bool active) override;
+    void FocusDescription() override;
 
     std::optional<QString> BoxText(const SheetTextBoxRef& box) override;
     void SetBoxText(const SheetTextBoxRef& box, const QString& text) override;

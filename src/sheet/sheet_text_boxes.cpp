@@ -4,7 +4,6 @@
 #include "app/help_links.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "platform/rich_text.h"
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
@@ -128,15 +127,10 @@ void ClearSheetTexts() {
         TheWorkAreaWindow().sheet.tbText[n].text.clear();
         TheSheetRecord().tbText[n].text.clear();
     }
-    RichTextBox* description = sheet.Description();
-    if (!description) return;
-    gDescTrackChanges = 0;
-    description->SetTextRTF(QString());
-    gDescTrackChanges = 1;
-    const QString text = description->TextRTF();
-    description->setProperty("shownText", text);
-    TheWorkAreaWindow().sheet.RTF1.text = text;
-    TheSheetRecord().RTF1.textRTF = text;
+    const std::optional<QString> text = sheet.ClearDescription();
+    if (!text) return;
+    TheWorkAreaWindow().sheet.RTF1.text = *text;
+    TheSheetRecord().RTF1.textRTF = *text;
 }
 
 void AddSheetDebugLine() {

@@ -27,11 +27,18 @@ class BoxCanvas;
 struct SheetRecord;
 struct TextControl;
 class FlexGrid;
-class RichTextBox;
 
 enum class HeaderLogo { Left, Right };
 enum class SheetPointer { Default, Arrow, NoDrop };
 enum class TextStyle { Bold, Italic, Underline };
+
+// The format of a rich text's selection: each value the whole selection has.
+struct SelectionLook {
+    std::optional<bool> bold, italic, underline, strikeThru;
+    std::optional<QString> fontName;
+    std::optional<double> size;    // points
+    std::optional<int32_t> color;  // 0x00BBGGRR
+};
 
 class SheetView {
 public:
@@ -62,9 +69,24 @@ public:
     virtual void ResetRinkPointer() {}
     virtual std::optional<int> DragFromRink(const QImage& picture) { return std::nullopt; }
 
-    virtual RichTextBox* Description() { return nullptr; }  // RTF1
-    // The description's background as the active text's, or not.
+    // The description RTF1: the format of its selection (none without the
+    // description), a new format for the selection (the values given), the
+    // selected text (none without the description), the selection replaced,
+    // the last edit undone; whether it is locked and shown; hidden and
+    // disabled; emptied, which is no change of the user's (answers its rich
+    // text then, none without the description); its background as the active
+    // text's or not; the focus when it is shown.
+    virtual std::optional<SelectionLook> DescriptionLook() { return std::nullopt; }
+    virtual void RestyleDescription(const SelectionLook& look) {}
+    virtual std::optional<QString> DescriptionSelection() { return std::nullopt; }
+    virtual void ReplaceDescriptionSelection(const QString& text) {}
+    virtual void UndoDescription() {}
+    virtual bool DescriptionLocked() { return false; }
+    virtual bool DescriptionShown() { return false; }
+    virtual void HideDescription() {}
+    virtual std::optional<QString> ClearDescription() { return std::nullopt; }
     virtual void ShowDescriptionActive(bool active) {}
+    virtual void FocusDescription() {}
 
     // A sheet field (tbText 1..25; 10 and 19 are multi-line boxes) or a practice
     // header box (HeaderBox 1..36): its text and lock (none without the

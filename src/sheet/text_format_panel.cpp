@@ -14,7 +14,6 @@
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/flex_grid.h"
-#include "platform/rich_text.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
@@ -42,7 +41,6 @@ QComboBox* FontList() { return Panel().FontList(); }
 QComboBox* ColorCombo() { return Panel().ColorCombo(); }
 QLineEdit* SizeBox() { return Panel().SizeBox(); }
 QLineEdit* Text1() { return View<PaletteView>().RinkTextEntry(); }
-RichTextBox* Description() { return View<SheetView>().Description(); }
 QLineEdit* CellEditor() { return View<SheetView>().CellEditor(); }
 
 SheetTextBoxRef BoxOfTarget(int16_t target) {
@@ -115,14 +113,14 @@ PanelLook LookOfTarget(int16_t target) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description: {
         PanelLook look;
-        RichTextBox* box = Description();
-        if (!box) return look;
-        look.bold = box->SelBold().value_or(false);
-        look.italic = box->SelItalic().value_or(false);
-        look.underline = box->SelUnderline().value_or(false);
-        look.fontName = box->SelFontName().value_or("Arial");
-        look.size = box->SelFontSize().value_or(10);
-        look.color = box->SelColor().value_or(0);
+        const std::optional<SelectionLook> shown = View<SheetView>().DescriptionLook();
+        if (!shown) return look;
+        look.bold = shown->bold.value_or(false);
+        look.italic = shown->italic.value_or(false);
+        look.underline = shown->underline.value_or(false);
+        look.fontName = shown->fontName.value_or("Arial");
+        look.size = shown->size.value_or(10);
+        look.color = shown->color.value_or(0);
         return look;
     }
     case TargetKind::Field:
@@ -146,6 +144,12 @@ void SelectColourEntry(int32_t color) {
         }
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index);
+}
+
+// The description's selection takes the format, and the caret goes back in it.
+void RestyleDescription(const SelectionLook& look) {
+    View<SheetView>().RestyleDescription(look);
+    View<SheetView>().FocusDescription();
 }
 
 void FocusBackTo(QWidget* control) {
@@ -194,10 +198,13 @@ void SetCellStyle(FlexGrid& grid, TextStyle style, bool on) {
     else grid.SetCellFontUnderline(on);
 }
 
-void SetDescriptionStyle(RichTextBox& box, TextStyle style, bool on) {
-    if (style == TextStyle::Bold) box.SetSelBold(on);
-    else if (style == TextStyle::Italic) box.SetSelItalic(on);
-    else box.SetSelUnderline(on);
+// The description's selection in one style, on or off, and the caret back in it.
+void SetDescriptionStyle(TextStyle style, bool on) {
+    SelectionLook look;
+    if (style == TextStyle::Bold) look.bold = on;
+    else if (style == TextStyle::Italic) look.italic = on;
+    else look.underline = on;
+    RestyleDescription(look);
 }
 
 int ObjectStyleColumn(TextStyle style) {
@@ -275,10 +282,7 @@ bool StyleBox_MouseDown(TextStyle style) {
     }
     case TargetKind::Description:
         check->setChecked(on);
-        if (RichTextBox* box = Description()) {
-            SetDescriptionStyle(*box, style, on);
-            FocusBackTo(box);
-        }
+        SetDescriptionStyle(style, on);
         RTFModified();
         return false;
     case TargetKind::Field:
@@ -321,10 +325,7 @@ void FontList_Click() {
     const QString name = list->currentText();
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (RichTextBox* box = Description()) {
-            box->SetSelFontName(name);
-            FocusBackTo(box);
-        }
+        RestyleDescription({.fontName = name});
         RTFModified();
         break;
     case TargetKind::Field:
@@ -350,10 +351,7 @@ void TextColorCombo_Click() {
     const int16_t target = gTextTarget;
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (RichTextBox* box = Description()) {
-            box->SetSelColor(color);
-            FocusBackTo(box);
-        }
+        RestyleDescription({.color = color});
         RTFModified();
         break;
     case TargetKind::Field:

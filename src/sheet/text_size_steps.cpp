@@ -14,7 +14,6 @@
 #include "platform/beep.h"
 #include "platform/flex_grid.h"
 #include "platform/box_canvas.h"
-#include "platform/rich_text.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
@@ -54,7 +53,7 @@ void SetEntrySize(QLineEdit& entry, double size) {
 void ApplyToSheetText(int16_t target, int size) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (RichTextBox* box = View<SheetView>().Description()) box->SetSelFontSize(size);
+        View<SheetView>().RestyleDescription({.size = size});
         RTFModified();
         break;
     case TargetKind::Field:
