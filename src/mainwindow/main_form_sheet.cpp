@@ -229,8 +229,8 @@ void MainForm::ConnectSheetEdits() {
     FlexGrid::SetFontResolver(face);
     // The printed practice header takes the table's picture; the notes beside a
     // printed rink take the sheet's width.
-    SetPrintSheetHost({[] {
-                           FlexGrid* grid = TheFlexGrid();
+    SetPrintSheetHost({[this] {
+                           auto* grid = Find<FlexGrid>("FlexGrid");
                            return grid ? grid->grab().toImage() : QImage();
                        },
                        [this] { return DrillBox->width(); },

@@ -151,11 +151,6 @@ void MainFormSheet::ShowSheetRecord(const SheetRecord& r) {
     ShowAs(bar, r.VScroll.visible, r.VScroll.enabled);
 }
 
-BoxCanvas* MainFormSheet::RinkCanvas() {
-    PictureBox* rink = Rink();
-    return rink ? &rink->Canvas() : nullptr;
-}
-
 void MainFormSheet::RepaintRink() {
     if (PictureBox* rink = Rink()) rink->update();
 }
@@ -243,7 +238,7 @@ std::optional<QString> MainFormSheet::ClearDescription() {
 }
 
 void MainFormSheet::ShowDescriptionActive(bool active) {
-    if (RichTextBox* box = Description()) box->SetBackColor(active ? kActiveTextBack : kInactiveTextBack);
+    SetTextBack(Description(), active ? kActiveTextBack : kInactiveTextBack);
 }
 
 void MainFormSheet::FocusDescription() { FocusWhenShown(Description()); }
@@ -405,8 +400,20 @@ void MainFormSheet::CloseCategoryList(int n) {
     }
     if (QWidget* arrow = Element("CatArrow", n)) arrow->show();
 }
-FlexGrid* MainFormSheet::PracticeTable() { return Find<FlexGrid>("FlexGrid"); }
-QLineEdit* MainFormSheet::CellEditor() { return Find<QLineEdit>("FlexTextBox"); }
+void SetTextBack(QWidget* control, int32_t color) {
+    if (!control) return;
+    if (auto* rich = qobject_cast<RichTextBox*>(control)) {
+        rich->SetBackColor(color);
+        return;
+    }
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, QColor(RgbFromColorNumber(color)));
+    control->setPalette(palette);
+}
+
+int32_t TextBack(const QWidget* control) {
+    return control ? ColorNumberFromRgb(control->palette().color(QPalette::Base).rgb()) : kInactiveTextBack;
+}
 
 void MainFormSheet::ClsDrillBox() {
     if (gMainForm) gMainForm->ClsDrillBox();

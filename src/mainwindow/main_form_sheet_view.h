@@ -6,6 +6,10 @@
 // with the window's services; without a window each answers quietly.
 #include "sheet/sheet_view.h"
 
+#include <QList>
+
+class QWidget;
+
 namespace pf {
 
 class MainFormSheet : public SheetView {
@@ -19,7 +23,6 @@ public:
     std::optional<double> ScrolledPart() override;
     void ShowSheetRecord(const SheetRecord& record) override;
 
-    BoxCanvas* RinkCanvas() override;
     void RepaintRink() override;
     void FocusRink() override;
     void ResetRinkPointer() override;
@@ -60,13 +63,35 @@ public:
     void OpenCategoryList(int n) override;
     void CloseCategoryList(int n) override;
 
-    FlexGrid* PracticeTable() override;
-    QLineEdit* CellEditor() override;
+    // The practice table and its cell editor (main_form_practice_table.cpp).
+    void ShowPracticeTable() override;
+    void HidePracticeTable() override;
+    void PlacePracticeTable(const QPoint& place) override;
+    bool ReadPracticeTable(PracticeTableBlock& block) override;
+    bool FillPracticeTable(const std::vector<QStringList>& rows) override;
+    void EmptySelectedCells() override;
+    void ShowCellSizeHandles() override;
+    bool HideCellSizeHandles() override;
+    bool OpenCellEditor() override;
+    void CloseCellEditor(bool written, bool toHiddenCell) override;
+    void MoveToNeighbourCell(bool backwards) override;
+    void DropCellEditorPress() override;
+    TextLook CellEditorLook() override;
+    void RestyleCells(const TextLook& look, CellLookPart part, bool wholeSelection) override;
+    void FocusCellEditor() override;
 
     void ClsDrillBox() override;
     void PrintOnDrillBox(const QString& text, int y, int pointSize) override;
     void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override;
+
+private:
+    QList<int> sizesWithHandles_;  // the table's row heights and column widths when its handles showed
 };
+
+// A text control's background as a colour number (0x00BBGGRR), as the active
+// text shows it.
+void SetTextBack(QWidget* control, int32_t color);
+int32_t TextBack(const QWidget* control);
 
 class MainFormTextPanel : public TextPanelView {
 public:

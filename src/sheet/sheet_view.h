@@ -9,11 +9,13 @@
 #include "sheet/sheet_text_boxes.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -23,14 +25,15 @@ class QWidget;
 
 namespace pf {
 
-class BoxCanvas;
+struct PracticeTableBlock;
 struct SheetRecord;
 struct TextControl;
-class FlexGrid;
 
 enum class HeaderLogo { Left, Right };
 enum class SheetPointer { Default, Arrow, NoDrop };
 enum class TextStyle { Bold, Italic, Underline };
+// What of a cell editor's look the table's cells take.
+enum class CellLookPart { Bold, Italic, Underline, FontName, Size, Color };
 
 // The format of a rich text's selection: each value the whole selection has.
 struct SelectionLook {
@@ -59,11 +62,10 @@ public:
     // box's place and the scroll bar. Texts and fonts are the work-area layout's.
     virtual void ShowSheetRecord(const SheetRecord& record) {}
 
-    // The rink box RinkBox(1): the canvas its picture is drawn on, shown again
-    // after a drawing, the focus when it is shown, its pointer back to the
-    // default; the system drag of a picture from it, answering the drop action
-    // (none without a rink box).
-    virtual BoxCanvas* RinkCanvas() { return nullptr; }
+    // The rink box RinkBox(1), whose picture is drawn on RinkBoxCanvas()
+    // (render/surface_services.h): shown again after a drawing, the focus when
+    // it is shown, its pointer back to the default; the system drag of a
+    // picture from it, answering the drop action (none without a rink box).
     virtual void RepaintRink() {}
     virtual void FocusRink() {}
     virtual void ResetRinkPointer() {}
@@ -128,8 +130,39 @@ public:
     virtual void OpenCategoryList(int n) {}
     virtual void CloseCategoryList(int n) {}
 
-    virtual FlexGrid* PracticeTable() { return nullptr; }         // FlexGrid
-    virtual QLineEdit* CellEditor() { return nullptr; }           // FlexTextBox
+    // The practice table FlexGrid: shown from the table's configuration and
+    // cell records (sheet/practice_table.h), the hidden row 0 and column 0 as
+    // its handles and the hidden cell (0, 0) current; hidden; placed on the
+    // scrolled sheet and raised, its cell editor kept over the current cell.
+    // Its cells read into a block sized for the practice's table (false when
+    // the table shows another size). Its normal cells emptied and the rows
+    // written from its first normal cell, as far as it reaches (false without
+    // a table); the selected cells and the editor emptied. The handles shown
+    // to resize rows and columns, and hidden again (answers whether a size
+    // was changed meanwhile).
+    virtual void ShowPracticeTable() {}
+    virtual void HidePracticeTable() {}
+    virtual void PlacePracticeTable(const QPoint& place) {}
+    virtual bool ReadPracticeTable(PracticeTableBlock& block) { return false; }
+    virtual bool FillPracticeTable(const std::vector<QStringList>& rows) { return false; }
+    virtual void EmptySelectedCells() {}
+    virtual void ShowCellSizeHandles() {}
+    virtual bool HideCellSizeHandles() { return false; }
+
+    // The cell editor FlexTextBox: opened over the current cell in its look
+    // and text, as the active text, with the focus (false without the table);
+    // closed, its text and look written into the cell or not, and the hidden
+    // cell made current or not; Tab's move to the next or previous shown
+    // cell; the press on it let go before the table's menu opens; its look;
+    // a new look for it and one part of that look for the selected cells or
+    // the current one; the focus when it is shown.
+    virtual bool OpenCellEditor() { return false; }
+    virtual void CloseCellEditor(bool written, bool toHiddenCell) {}
+    virtual void MoveToNeighbourCell(bool backwards) {}
+    virtual void DropCellEditorPress() {}
+    virtual TextLook CellEditorLook() { return {}; }
+    virtual void RestyleCells(const TextLook& look, CellLookPart part, bool wholeSelection) {}
+    virtual void FocusCellEditor() {}
 
     // Texts printed on the sheet itself (the placeholder of an empty section):
     // cleared, and one more line centred on the sheet with its top at y.

@@ -13,7 +13,6 @@
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
-#include "platform/flex_grid.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
@@ -41,7 +40,6 @@ QComboBox* FontList() { return Panel().FontList(); }
 QComboBox* ColorCombo() { return Panel().ColorCombo(); }
 QLineEdit* SizeBox() { return Panel().SizeBox(); }
 PaletteView& Palette() { return View<PaletteView>(); }
-QLineEdit* CellEditor() { return View<SheetView>().CellEditor(); }
 
 SheetTextBoxRef BoxOfTarget(int16_t target) {
     if (target >= 101 && target <= 999) return {SheetTextBoxRef::Header, target - kHeaderBoxTargetBase};
@@ -128,7 +126,7 @@ PanelLook LookOfTarget(int16_t target) {
         const SheetTextBoxRef box = BoxOfTarget(target);
         return box.Exists() ? FromTextLook(ReadLook(box)) : PanelLook{};
     }
-    case TargetKind::TableCell: return FromTextLook(CellEditorLook());
+    case TargetKind::TableCell: return FromTextLook(View<SheetView>().CellEditorLook());
     default: return {};
     }
 }
@@ -152,10 +150,6 @@ void RestyleDescription(const SelectionLook& look) {
     View<SheetView>().FocusDescription();
 }
 
-void FocusBackTo(QWidget* control) {
-    if (control && !control->isHidden()) control->setFocus();
-}
-
 // One change of a sheet field or header box: its look changed, and the caret
 // back in it when `focusBack`.
 void ChangeBoxLook(int16_t target, const std::function<void(TextLook&)>& change, bool focusBack) {
@@ -167,19 +161,15 @@ void ChangeBoxLook(int16_t target, const std::function<void(TextLook&)>& change,
     if (focusBack) View<SheetView>().FocusBox(box);
 }
 
-// One change of the cell editor and of the table cells, with the fill mode
+// One change of the cell editor's look, and of that part of the table cells'
 // over the whole selection or over the current cell only.
-void ChangeCellLook(const std::function<void(TextLook&)>& change, const std::function<void(FlexGrid&, const TextLook&)>& toCells,
-                    bool wholeSelection, bool focusEditor) {
-    FlexGrid* grid = TheFlexGrid();
-    if (grid && wholeSelection) grid->SetFillStyle(1);
-    TextLook look = CellEditorLook();
+void ChangeCellLook(const std::function<void(TextLook&)>& change, CellLookPart part, bool wholeSelection,
+                    bool focusEditor) {
+    TextLook look = View<SheetView>().CellEditorLook();
     change(look);
-    SetCellEditorLook(look);
-    if (grid) toCells(*grid, CellEditorLook());
-    if (grid) grid->SetFillStyle(0);
+    View<SheetView>().RestyleCells(look, part, wholeSelection);
     gPracticeChanged = 1;
-    if (focusEditor) FocusBackTo(CellEditor());
+    if (focusEditor) View<SheetView>().FocusCellEditor();
 }
 
 bool& StyleOf(TextLook& look, TextStyle style) {
@@ -192,10 +182,10 @@ void SetQtStyle(QFont& font, TextStyle style, bool on) {
     else font.setUnderline(on);
 }
 
-void SetCellStyle(FlexGrid& grid, TextStyle style, bool on) {
-    if (style == TextStyle::Bold) grid.SetCellFontBold(on);
-    else if (style == TextStyle::Italic) grid.SetCellFontItalic(on);
-    else grid.SetCellFontUnderline(on);
+CellLookPart CellPartOf(TextStyle style) {
+    return style == TextStyle::Bold     ? CellLookPart::Bold
+           : style == TextStyle::Italic ? CellLookPart::Italic
+                                        : CellLookPart::Underline;
 }
 
 // The description's selection in one style, on or off, and the caret back in it.
@@ -290,8 +280,7 @@ bool StyleBox_MouseDown(TextStyle style) {
         return false;
     case TargetKind::TableCell:
         check->setChecked(on);
-        ChangeCellLook([&](TextLook& look) { StyleOf(look, style) = on; },
-                       [&](FlexGrid& grid, const TextLook&) { SetCellStyle(grid, style, on); }, true, true);
+        ChangeCellLook([&](TextLook& look) { StyleOf(look, style) = on; }, CellPartOf(style), true, true);
         return false;
     default: return false;
     }
@@ -330,8 +319,7 @@ void FontList_Click() {
         break;
     case TargetKind::TableCell:
         // The fill mode stays on the current cell: only it takes the font.
-        ChangeCellLook([&](TextLook& look) { look.fontName = name; },
-                       [](FlexGrid& grid, const TextLook& look) { grid.SetCellFontName(look.fontName); }, false, true);
+        ChangeCellLook([&](TextLook& look) { look.fontName = name; }, CellLookPart::FontName, false, true);
         break;
     default: break;
     }
@@ -355,8 +343,7 @@ void TextColorCombo_Click() {
         ChangeBoxLook(target, [&](TextLook& look) { look.color = color; }, false);
         break;
     case TargetKind::TableCell:
-        ChangeCellLook([&](TextLook& look) { look.color = color; },
-                       [](FlexGrid& grid, const TextLook& look) { grid.SetCellForeColor(look.color); }, true, false);
+        ChangeCellLook([&](TextLook& look) { look.color = color; }, CellLookPart::Color, true, false);
         break;
     default: break;
     }

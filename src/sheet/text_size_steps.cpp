@@ -12,7 +12,6 @@
 #include "model/practice_tables.h"
 #include "model/number_text.h"
 #include "platform/beep.h"
-#include "platform/flex_grid.h"
 #include "platform/box_canvas.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
@@ -70,15 +69,9 @@ void ApplyToSheetText(int16_t target, int size) {
         break;
     }
     case TargetKind::TableCell: {
-        FlexGrid* grid = TheFlexGrid();
-        if (grid) grid->SetFillStyle(1);
-        TextLook look = CellEditorLook();
+        TextLook look = View<SheetView>().CellEditorLook();
         look.size = size;
-        SetCellEditorLook(look);
-        if (grid) {
-            grid->SetCellFontSize(CellEditorLook().size);
-            grid->SetFillStyle(0);
-        }
+        View<SheetView>().RestyleCells(look, CellLookPart::Size, true);
         gPracticeChanged = 1;
         break;
     }
@@ -109,9 +102,8 @@ void StoreRinkTextSize() {
     gObjectTexts[gCurrentSlot][t][kTextFontName] = Text1FontName();
     RinkTextRefresh();
     gTextNo = int16_t(t);
-    BoxCanvas* rink = View<SheetView>().RinkCanvas();
-    if (!rink) return;
-    BoxCanvas& canvas = *rink;
+    // Measured on the rink's canvas, as the editor measures a text it places.
+    BoxCanvas& canvas = RinkCanvas();
     QFont font = canvas.State().Font;
     QString name = gObjectTexts[gCurrentSlot][t][kTextFontName];
     if (!name.isEmpty()) font.setFamily(CheckFontName(name));

@@ -5,8 +5,6 @@
 #include "sheet/sheet_text_boxes.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "platform/raster_ops.h"
-#include "platform/rich_text.h"
 #include "sheet/practice_table.h"
 #include "sheet/practice_table_commands.h"
 
@@ -23,21 +21,6 @@ TargetKind KindOfTarget(int16_t target) {
     if (target >= 101 && target <= 999) return TargetKind::HeaderBox;
     if (target == kTableCellTarget) return TargetKind::TableCell;
     return TargetKind::Nothing;
-}
-
-void SetTextBack(QWidget* control, int32_t color) {
-    if (!control) return;
-    if (auto* rich = qobject_cast<RichTextBox*>(control)) {
-        rich->SetBackColor(color);
-        return;
-    }
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, QColor(RgbFromColorNumber(color)));
-    control->setPalette(palette);
-}
-
-int32_t TextBack(const QWidget* control) {
-    return control ? ColorNumberFromRgb(control->palette().color(QPalette::Base).rgb()) : kInactiveTextBack;
 }
 
 namespace {
