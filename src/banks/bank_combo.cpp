@@ -11,8 +11,6 @@
 #include "model/preference_store.h"
 #include "model/timed_wait.h"
 
-#include <QWidget>
-
 namespace pf {
 
 QString gBankListText;

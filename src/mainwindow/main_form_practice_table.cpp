@@ -29,8 +29,8 @@ namespace {
 // holds the face that shows it.
 constexpr const char* kStoredFontName = "storedFontName";
 
-FlexGrid* Grid() { return gMainForm ? gMainForm->Find<FlexGrid>("FlexGrid") : nullptr; }
-QLineEdit* Editor() { return gMainForm ? gMainForm->Find<QLineEdit>("FlexTextBox") : nullptr; }
+FlexGrid* Grid() { return WindowControl<FlexGrid>("FlexGrid"); }
+QLineEdit* Editor() { return WindowControl<QLineEdit>("FlexTextBox"); }
 
 int SheetUnits(int twips) { return int(std::lround(twips / double(MainWindow().TwipsPerPixel().width()))); }
 
@@ -193,7 +193,7 @@ void SetCellLook(FlexGrid& grid, const TextLook& look, CellLookPart part) {
 
 }  // namespace
 
-void MainFormSheet::ShowPracticeTable() {
+void MainFormPracticeTable::Show() {
     FlexGrid* grid = Grid();
     if (!grid) return;
     ApplyConfiguration(*grid);
@@ -212,11 +212,11 @@ void MainFormSheet::ShowPracticeTable() {
     grid->show();
 }
 
-void MainFormSheet::HidePracticeTable() {
+void MainFormPracticeTable::Hide() {
     if (FlexGrid* grid = Grid()) grid->hide();
 }
 
-void MainFormSheet::PlacePracticeTable(const QPoint& place) {
+void MainFormPracticeTable::Place(const QPoint& place) {
     FlexGrid* grid = Grid();
     if (!grid) return;
     grid->move(place);
@@ -228,7 +228,7 @@ void MainFormSheet::PlacePracticeTable(const QPoint& place) {
     }
 }
 
-bool MainFormSheet::ReadPracticeTable(PracticeTableBlock& block) {
+bool MainFormPracticeTable::ReadCells(PracticeTableBlock& block) {
     FlexGrid* grid = Grid();
     if (!grid || grid->Rows() != block.config[6] || grid->Cols() != block.config[7]) return false;
     block.config[20] = grid->WordWrap() ? 1 : 0;
@@ -240,7 +240,7 @@ bool MainFormSheet::ReadPracticeTable(PracticeTableBlock& block) {
     return true;
 }
 
-bool MainFormSheet::FillPracticeTable(const std::vector<QStringList>& rows) {
+bool MainFormPracticeTable::FillRows(const std::vector<QStringList>& rows) {
     FlexGrid* grid = Grid();
     if (!grid) return false;
     EmptyNormalCells(*grid);
@@ -255,7 +255,7 @@ bool MainFormSheet::FillPracticeTable(const std::vector<QStringList>& rows) {
     return true;
 }
 
-void MainFormSheet::EmptySelectedCells() {
+void MainFormPracticeTable::EmptySelectedCells() {
     if (QLineEdit* editor = Editor()) editor->clear();
     if (FlexGrid* grid = Grid()) {
         grid->SetFillStyle(1);
@@ -264,7 +264,7 @@ void MainFormSheet::EmptySelectedCells() {
     }
 }
 
-void MainFormSheet::ShowCellSizeHandles() {
+void MainFormPracticeTable::ShowSizeHandles() {
     FlexGrid* grid = Grid();
     if (!grid) return;
     grid->SetRowHeight(0, 150);
@@ -277,7 +277,7 @@ void MainFormSheet::ShowCellSizeHandles() {
     sizesWithHandles_ = CellSizes(*grid);
 }
 
-bool MainFormSheet::HideCellSizeHandles() {
+bool MainFormPracticeTable::HideSizeHandles() {
     FlexGrid* grid = Grid();
     if (!grid) return false;
     grid->SetGridLinesFixed(gGridConfig[14]);
@@ -288,7 +288,7 @@ bool MainFormSheet::HideCellSizeHandles() {
     return CellSizes(*grid) != sizesWithHandles_;
 }
 
-bool MainFormSheet::OpenCellEditor() {
+bool MainFormPracticeTable::OpenCellEditor() {
     FlexGrid* grid = Grid();
     QLineEdit* editor = Editor();
     if (!grid || !editor) return false;
@@ -308,7 +308,7 @@ bool MainFormSheet::OpenCellEditor() {
     return true;
 }
 
-void MainFormSheet::CloseCellEditor(bool written, bool toHiddenCell) {
+void MainFormPracticeTable::CloseCellEditor(bool written, bool toHiddenCell) {
     FlexGrid* grid = Grid();
     if (!grid) return;
     QLineEdit* editor = Editor();
@@ -319,7 +319,7 @@ void MainFormSheet::CloseCellEditor(bool written, bool toHiddenCell) {
     grid->SetCol(0);
 }
 
-void MainFormSheet::MoveToNeighbourCell(bool backwards) {
+void MainFormPracticeTable::MoveToNeighbourCell(bool backwards) {
     FlexGrid* grid = Grid();
     if (!grid) return;
     const int firstRow = grid->FixedRows(), firstCol = grid->FixedCols();
@@ -337,19 +337,19 @@ void MainFormSheet::MoveToNeighbourCell(bool backwards) {
 }
 
 // The editor lets go of the press before the table's menu opens.
-void MainFormSheet::DropCellEditorPress() {
+void MainFormPracticeTable::DropCellEditorPress() {
     QLineEdit* editor = Editor();
     if (editor) editor->setEnabled(false);
     QCoreApplication::processEvents();
     if (editor) editor->setEnabled(true);
 }
 
-TextLook MainFormSheet::CellEditorLook() {
+TextLook MainFormPracticeTable::CellEditorLook() {
     QLineEdit* editor = Editor();
     return editor ? EditorLook(*editor) : TextLook{};
 }
 
-void MainFormSheet::RestyleCells(const TextLook& look, CellLookPart part, bool wholeSelection) {
+void MainFormPracticeTable::RestyleCells(const TextLook& look, CellLookPart part, bool wholeSelection) {
     FlexGrid* grid = Grid();
     if (grid && wholeSelection) grid->SetFillStyle(1);
     if (QLineEdit* editor = Editor()) SetEditorLook(*editor, look);
@@ -359,7 +359,7 @@ void MainFormSheet::RestyleCells(const TextLook& look, CellLookPart part, bool w
     grid->SetFillStyle(0);
 }
 
-void MainFormSheet::FocusCellEditor() {
+void MainFormPracticeTable::FocusCellEditor() {
     if (QLineEdit* editor = Editor(); editor && !editor->isHidden()) editor->setFocus();
 }
 

@@ -38,12 +38,12 @@ namespace {
 
 template <class W = QWidget>
 W* Find(const QString& name) {
-    return gMainForm ? gMainForm->Find<W>(name) : nullptr;
+    return WindowControl<W>(name);
 }
 
 template <class W = QWidget>
 W* Element(const char* name, int n) {
-    return Find<W>(QString("%1(%2)").arg(QLatin1String(name)).arg(n));
+    return WindowControl<W>(name, n);
 }
 
 class MainFormPalette : public PaletteView {
@@ -440,6 +440,7 @@ void InstallMainFormServices() {
     static MainFormServices services;
     static MainFormSheet sheet;
     static MainFormTextPanel panel;
+    static MainFormPracticeTable practiceTable;
     static MainFormPalette palette;
     static MainFormInstructions instructions;
     static MainFormImportPanel importPanel;
@@ -448,6 +449,7 @@ void InstallMainFormServices() {
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
+    InstallView<PracticeTableView>(&practiceTable);
     InstallView<PaletteView>(&palette);
     InstallView<InstructionView>(&instructions);
     InstallView<ImportPanelView>(&importPanel);

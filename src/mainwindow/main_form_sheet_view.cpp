@@ -32,27 +32,17 @@ namespace pf {
 
 namespace {
 
-template <class W = QWidget>
-W* Find(const QString& name) {
-    return gMainForm ? gMainForm->Find<W>(name) : nullptr;
-}
-
-template <class W = QWidget>
-W* Element(const char* name, int n) {
-    return Find<W>(QString("%1(%2)").arg(QLatin1String(name)).arg(n));
-}
-
 QFrame* Sheet() { return gMainForm ? gMainForm->DrillBox : nullptr; }
 QLabel* Overlay() { return gMainForm ? gMainForm->DrillBox2 : nullptr; }
-PictureBox* Rink() { return Find<PictureBox>("RinkBox(1)"); }
-RichTextBox* Description() { return Find<RichTextBox>("RTF1"); }
-QListWidget* CategoryList(int n) { return Element<QListWidget>("CatList", n); }
-QLabel* Logo(HeaderLogo side) { return Find<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage"); }
+PictureBox* Rink() { return WindowControl<PictureBox>("RinkBox(1)"); }
+RichTextBox* Description() { return WindowControl<RichTextBox>("RTF1"); }
+QListWidget* CategoryList(int n) { return WindowControl<QListWidget>("CatList", n); }
+QLabel* Logo(HeaderLogo side) { return WindowControl<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage"); }
 
 // Sheet field n or header box n; null for a box the sheet does not have.
 QWidget* TextBox(const SheetTextBoxRef& box) {
     if (!box.Exists()) return nullptr;
-    return box.kind == SheetTextBoxRef::Field ? Element("tbText", box.index) : Element("HeaderBox", box.index);
+    return WindowControl(box.kind == SheetTextBoxRef::Field ? "tbText" : "HeaderBox", box.index);
 }
 
 void FocusWhenShown(QWidget* control) {
@@ -128,19 +118,19 @@ std::optional<double> MainFormSheet::ScrolledPart() {
 void MainFormSheet::ShowSheetRecord(const SheetRecord& r) {
     if (!Sheet()) return;
     for (int n = 1; n <= 25; ++n) {
-        ShowAs(Element("lbText", n), r.lbText[n].visible, r.lbText[n].enabled);
-        ShowAs(Element("tbText", n), r.tbText[n].visible, r.tbText[n].enabled);
+        ShowAs(WindowControl("lbText", n), r.lbText[n].visible, r.lbText[n].enabled);
+        ShowAs(WindowControl("tbText", n), r.tbText[n].visible, r.tbText[n].enabled);
     }
-    for (int n = 1; n <= 36; ++n) ShowAs(Element("HeaderBox", n), r.HeaderBox[n].visible, r.HeaderBox[n].enabled);
-    for (int n = 1; n <= 2; ++n) ShowAs(Element("CatArrow", n), r.CatArrow[n].visible, r.CatArrow[n].enabled);
-    ShowAs(Find("RTF1"), r.RTF1.visible, r.RTF1.enabled);
-    ShowAs(Find("MadeWith"), r.MadeWith.visible, true);
+    for (int n = 1; n <= 36; ++n) ShowAs(WindowControl("HeaderBox", n), r.HeaderBox[n].visible, r.HeaderBox[n].enabled);
+    for (int n = 1; n <= 2; ++n) ShowAs(WindowControl("CatArrow", n), r.CatArrow[n].visible, r.CatArrow[n].enabled);
+    ShowAs(WindowControl("RTF1"), r.RTF1.visible, r.RTF1.enabled);
+    ShowAs(WindowControl("MadeWith"), r.MadeWith.visible, true);
     PictureBox* rink = Rink();
     if (rink && r.RinkBox.width > 0 && r.RinkBox.height > 0)
         rink->setGeometry(r.RinkBox.left, r.RinkBox.top - gSheetScrollTop, r.RinkBox.width, r.RinkBox.height);
     ShowAs(rink, r.RinkBox.visible, r.RinkBox.enabled);
-    ShowAs(Find("LeftImage"), r.LeftImageVisible, true);
-    ShowAs(Find("RightImage"), r.RightImageVisible, true);
+    ShowAs(WindowControl("LeftImage"), r.LeftImageVisible, true);
+    ShowAs(WindowControl("RightImage"), r.RightImageVisible, true);
     QScrollBar* bar = gMainForm->VScroll;
     if (!bar) return;
     const QSignalBlocker quiet(bar);
@@ -294,7 +284,7 @@ void MainFormSheet::FocusBox(const SheetTextBoxRef& box) { FocusWhenShown(TextBo
 // Single- and multi-line boxes alike.
 void MainFormSheet::ClearFields() {
     for (int n = 1; n <= kFieldRows; ++n) {
-        QWidget* box = Element("tbText", n);
+        QWidget* box = WindowControl("tbText", n);
         if (!box) continue;
         const QSignalBlocker quiet(box);
         if (auto* line = qobject_cast<QLineEdit*>(box)) line->clear();
@@ -303,12 +293,12 @@ void MainFormSheet::ClearFields() {
 }
 
 std::optional<QString> MainFormSheet::FieldCaption(int n) {
-    if (auto* label = Element<QLabel>("lbText", n)) return label->text();
+    if (auto* label = WindowControl<QLabel>("lbText", n)) return label->text();
     return std::nullopt;
 }
 
 void MainFormSheet::ShowHeaderBox(int n, const TextControl& record, bool withText) {
-    auto* box = Element<QLineEdit>("HeaderBox", n);
+    auto* box = WindowControl<QLineEdit>("HeaderBox", n);
     if (!box) return;
     box->setVisible(record.visible);
     box->setEnabled(record.enabled);
@@ -331,13 +321,13 @@ void MainFormSheet::ShowHeaderBox(int n, const TextControl& record, bool withTex
 
 void MainFormSheet::HidePracticeHeader() {
     for (int n = 1; n <= kHeaderBoxes; ++n)
-        if (QWidget* box = Element("HeaderBox", n)) {
+        if (QWidget* box = WindowControl("HeaderBox", n)) {
             box->hide();
             box->setEnabled(false);
         }
-    auto* grid = Find<FlexGrid>("FlexGrid");
-    for (QWidget* control : {static_cast<QWidget*>(grid), Find("FlexTextBox"), Find("LeftImage"), Find("RightImage")})
-        if (control) control->hide();
+    for (const char* name : {"FlexGrid", "FlexTextBox", "LeftImage", "RightImage"})
+        if (QWidget* control = WindowControl(name)) control->hide();
+    auto* grid = WindowControl<FlexGrid>("FlexGrid");
     if (grid && grid->rowCount() > 0 && grid->columnCount() > 0) grid->setCurrentCell(0, 0);
 }
 
@@ -381,14 +371,14 @@ QString MainFormSheet::ChosenCategory(int n) {
 void MainFormSheet::OpenCategoryList(int n) {
     auto* list = CategoryList(n);
     if (!list) return;
-    if (auto* field = Element<QLineEdit>("tbText", n)) {
+    if (auto* field = WindowControl<QLineEdit>("tbText", n)) {
         list->setGeometry(field->x(), field->y(), field->width(), 6 * field->height());
         list->setFont(field->font());
     }
     list->raise();
     list->show();
     list->setEnabled(true);
-    if (QWidget* arrow = Element("CatArrow", n)) arrow->hide();
+    if (QWidget* arrow = WindowControl("CatArrow", n)) arrow->hide();
     // As a click gives it: the list does not make its first entry current by itself.
     list->setFocus(Qt::MouseFocusReason);
 }
@@ -398,7 +388,7 @@ void MainFormSheet::CloseCategoryList(int n) {
         list->hide();
         list->setEnabled(false);
     }
-    if (QWidget* arrow = Element("CatArrow", n)) arrow->show();
+    if (QWidget* arrow = WindowControl("CatArrow", n)) arrow->show();
 }
 void SetTextBack(QWidget* control, int32_t color) {
     if (!control) return;
@@ -426,22 +416,5 @@ void MainFormSheet::PrintOnDrillBox(const QString& text, int y, int pointSize) {
 void MainFormSheet::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
     if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
 }
-
-QWidget* MainFormTextPanel::Part(PanelPart part) {
-    static const char* const kNames[] = {
-        "TextConfigFrame", "TextConfigFrameCaption", "TextConfgExit", "TextFontLabel", "FontList",
-        "TextSizeLabel",   "Text2",  "UpDown1", "Bold", "Italic", "Underline", "TextColorLabel",
-        "TextColorCombo",
-    };
-    return Find(QLatin1String(kNames[int(part)]));
-}
-QComboBox* MainFormTextPanel::FontList() { return gMainForm ? gMainForm->FontList : nullptr; }
-QLineEdit* MainFormTextPanel::SizeBox() { return gMainForm ? gMainForm->Text2 : nullptr; }
-QCheckBox* MainFormTextPanel::StyleBox(TextStyle style) {
-    return Find<QCheckBox>(style == TextStyle::Bold     ? "Bold"
-                           : style == TextStyle::Italic ? "Italic"
-                                                        : "Underline");
-}
-QComboBox* MainFormTextPanel::ColorCombo() { return gMainForm ? gMainForm->TextColorCombo : nullptr; }
 
 }  // namespace pf

@@ -1,9 +1,10 @@
 #pragma once
-// The main window's side of the sheet's views (sheet/sheet_view.h): what the
-// sheet's texts, the practice header, the drill procedures and the editor ask
-// of the sheet box, the rink box, the fields, the description, the practice
-// table and the text-format panel, done on the window's controls. Installed
-// with the window's services; without a window each answers quietly.
+// The main window's side of the sheet's views (sheet/sheet_view.h,
+// sheet/practice_table_view.h): what the sheet's texts, the practice header,
+// the drill procedures and the editor ask of the sheet box, the rink box, the
+// fields, the description, the practice table and the text-format panel, done
+// on the window's controls. Installed with the window's services.
+#include "sheet/practice_table_view.h"
 #include "sheet/sheet_view.h"
 
 #include <QList>
@@ -63,15 +64,22 @@ public:
     void OpenCategoryList(int n) override;
     void CloseCategoryList(int n) override;
 
-    // The practice table and its cell editor (main_form_practice_table.cpp).
-    void ShowPracticeTable() override;
-    void HidePracticeTable() override;
-    void PlacePracticeTable(const QPoint& place) override;
-    bool ReadPracticeTable(PracticeTableBlock& block) override;
-    bool FillPracticeTable(const std::vector<QStringList>& rows) override;
+    void ClsDrillBox() override;
+    void PrintOnDrillBox(const QString& text, int y, int pointSize) override;
+    void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override;
+};
+
+// The practice table and its cell editor (main_form_practice_table.cpp).
+class MainFormPracticeTable : public PracticeTableView {
+public:
+    void Show() override;
+    void Hide() override;
+    void Place(const QPoint& place) override;
+    bool ReadCells(PracticeTableBlock& block) override;
+    bool FillRows(const std::vector<QStringList>& rows) override;
     void EmptySelectedCells() override;
-    void ShowCellSizeHandles() override;
-    bool HideCellSizeHandles() override;
+    void ShowSizeHandles() override;
+    bool HideSizeHandles() override;
     bool OpenCellEditor() override;
     void CloseCellEditor(bool written, bool toHiddenCell) override;
     void MoveToNeighbourCell(bool backwards) override;
@@ -79,10 +87,6 @@ public:
     TextLook CellEditorLook() override;
     void RestyleCells(const TextLook& look, CellLookPart part, bool wholeSelection) override;
     void FocusCellEditor() override;
-
-    void ClsDrillBox() override;
-    void PrintOnDrillBox(const QString& text, int y, int pointSize) override;
-    void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override;
 
 private:
     QList<int> sizesWithHandles_;  // the table's row heights and column widths when its handles showed
@@ -93,13 +97,20 @@ private:
 void SetTextBack(QWidget* control, int32_t color);
 int32_t TextBack(const QWidget* control);
 
+// The text-format panel (main_form_text_panel.cpp).
 class MainFormTextPanel : public TextPanelView {
 public:
-    QWidget* Part(PanelPart part) override;
-    QComboBox* FontList() override;
-    QLineEdit* SizeBox() override;
-    QCheckBox* StyleBox(TextStyle style) override;
-    QComboBox* ColorCombo() override;
+    void ShowForSheetText() override;
+    void Hide() override;
+    void ShowContent(const PanelContent& content) override;
+    std::optional<bool> StyleChecked(TextStyle style) override;
+    void CheckStyle(TextStyle style, bool on) override;
+    std::optional<QString> ChosenFont() override;
+    void ShowFont(const QString& name) override;
+    QStringList FontNames() override;
+    std::optional<QString> SizeText() override;
+    void SetSizeText(const QString& text) override;
+    int ChosenColorEntry() override;
 };
 
 }  // namespace pf

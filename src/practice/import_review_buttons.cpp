@@ -25,9 +25,7 @@
 #include "sheet/description.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QFrame>
 #include <QCoreApplication>
-#include <QWidget>
 
 namespace pf {
 

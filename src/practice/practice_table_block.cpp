@@ -6,7 +6,7 @@
 #include "model/practice_tables.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
-#include "sheet/sheet_view.h"
+#include "sheet/practice_table_view.h"
 
 #include <cmath>
 
@@ -37,7 +37,7 @@ PracticeTableBlock TableBlockOfPractice() {
     // The table control holds the live table, with its word wrap, while it
     // shows the practice's table.
     const bool shown = gGridConfig[21] == 1 && gGridConfig[1] == 1;
-    if (shown && View<SheetView>().ReadPracticeTable(block)) return block;
+    if (shown && View<PracticeTableView>().ReadCells(block)) return block;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) CellFromTables(r, c, block.Cell(r, c));
     return block;

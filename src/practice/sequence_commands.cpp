@@ -31,7 +31,6 @@
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QFrame>
 #include <QCoreApplication>
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "sheet/practice_table.h"
 
 #include "core/views.h"
-#include "sheet/sheet_view.h"
+#include "sheet/practice_table_view.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
@@ -24,7 +24,7 @@ GridCellTable<QString, 5> gGridCellStrs;
 
 namespace {
 
-SheetView& Sheet() { return View<SheetView>(); }
+PracticeTableView& Table() { return View<PracticeTableView>(); }
 
 bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview != 0 || gTextTarget == kCellSizeTarget; }
 
@@ -44,20 +44,20 @@ void CreateGridTables() {
 
 void InitFlexGrid() {
     ProcTrace trace("InitFlexGrid");
-    if (gGridConfig[21] != 1 || gGridConfig[1] != 1) Sheet().HidePracticeTable();
-    else Sheet().ShowPracticeTable();
+    if (gGridConfig[21] != 1 || gGridConfig[1] != 1) Table().Hide();
+    else Table().Show();
 }
 
 void DisplayFlexGrid() {
     ProcTrace trace("DisplayFlexGrid");
     if (gGridConfig[1] != 1) return;
     const int shift = gTextTarget == kCellSizeTarget ? 10 : 0;
-    Sheet().PlacePracticeTable(QPoint(gGridConfig[2] - shift, gGridConfig[3] - shift - gSheetScrollTop));
+    Table().Place(QPoint(gGridConfig[2] - shift, gGridConfig[3] - shift - gSheetScrollTop));
 }
 
 void FlexGrid_EnterCell() {
     ProcTrace trace("FlexGrid_EnterCell");
-    if (TableLocked() || !Sheet().OpenCellEditor()) return;
+    if (TableLocked() || !Table().OpenCellEditor()) return;
     gTextTarget = kTableCellTarget;
     ShowTextConfigStuff();
 }
@@ -65,7 +65,7 @@ void FlexGrid_EnterCell() {
 void FlexGrid_LeaveCell() {
     ProcTrace trace("FlexGrid_LeaveCell");
     if (TableLocked()) return;
-    if (gTextTarget == kTableCellTarget) Sheet().CloseCellEditor(true, false);
+    if (gTextTarget == kTableCellTarget) Table().CloseCellEditor(true, false);
     else CheckTextBoxExit();
 }
 
@@ -73,7 +73,7 @@ void FlexGrid_KeyDown(int16_t KeyCode, int16_t Shift) {
     // Tab and Shift+Tab go to the next or the previous shown cell, row by row,
     // as in a grid; from the last cell (or the first) the current cell stays.
     if (KeyCode == kTabKey) {
-        Sheet().MoveToNeighbourCell((Shift & 1) != 0);
+        Table().MoveToNeighbourCell((Shift & 1) != 0);
         return;
     }
     if (KeyCode != 27) return;
@@ -81,7 +81,7 @@ void FlexGrid_KeyDown(int16_t KeyCode, int16_t Shift) {
         mnuFlexCellResize_Click();
         return;
     }
-    Sheet().CloseCellEditor(false, true);
+    Table().CloseCellEditor(false, true);
     gTextTarget = 0;
 }
 
@@ -92,12 +92,12 @@ void FlexGrid_MouseDown(int16_t Button, int16_t, float, float) {
 
 void FlexTextBox_KeyDown(int16_t KeyCode, int16_t Shift) {
     if (KeyCode == 27) CheckTextBoxExit();
-    else if (KeyCode == kTabKey) Sheet().MoveToNeighbourCell((Shift & 1) != 0);
+    else if (KeyCode == kTabKey) Table().MoveToNeighbourCell((Shift & 1) != 0);
 }
 
 void FlexTextBox_MouseDown(int16_t Button, int16_t, float, float) {
     if (Button != 2) return;
-    Sheet().DropCellEditorPress();
+    Table().DropCellEditorPress();
     MainWindow().ShowPopUpMenu(PopUpMenu::PracticeTable);
 }
 
@@ -107,7 +107,7 @@ void FlexTextBox_Change() {
 
 void CommitCellEditor() {
     ProcTrace trace("CommitCellEditor");
-    Sheet().CloseCellEditor(true, true);
+    Table().CloseCellEditor(true, true);
 }
 
 }  // namespace pf

@@ -1,7 +1,7 @@
 #include "sheet/practice_table_commands.h"
 
 #include "core/views.h"
-#include "sheet/sheet_view.h"
+#include "sheet/practice_table_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -81,7 +81,7 @@ void mnuFlexAutoFill_Click() {
     // The fill stops at the table's last row; further drills are not listed.
     std::vector<QStringList> texts;
     for (const AutoFillRow& row : rows) texts.emplace_back(row.begin(), row.end());
-    if (!View<SheetView>().FillPracticeTable(texts)) return;
+    if (!View<PracticeTableView>().FillRows(texts)) return;
     gPracticeChanged = 1;
 }
 
@@ -93,18 +93,18 @@ void mnuFlexCellResize_Click() {
         MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
                                     QString::fromUtf8(gLanguage == 1 ? "Caché les contrôles de largeurs et de hauteurs"
                                                                      : "Hide width and height controls"));
-        View<SheetView>().ShowCellSizeHandles();
+        View<PracticeTableView>().ShowSizeHandles();
         return;
     }
     gTextTarget = 0;
     MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
                                 QString::fromUtf8(gLanguage == 1 ? "Afficher les contrôles de largeurs et de hauteurs"
                                                                  : "Show column width and row height controls"));
-    if (View<SheetView>().HideCellSizeHandles()) gPracticeChanged = 1;
+    if (View<PracticeTableView>().HideSizeHandles()) gPracticeChanged = 1;
 }
 
 void mnuFlexClearSelect_Click() {
-    View<SheetView>().EmptySelectedCells();
+    View<PracticeTableView>().EmptySelectedCells();
     gPracticeChanged = 1;
     PlayFlexClearSound();
 }
@@ -120,7 +120,7 @@ void mnuFlexClear_Click() {
                QString::fromUtf8(gLanguage == 1 ? "Effacer contenu..." : "Erase content...")) != vbOK)
         return;
     CheckTextBoxExit();
-    View<SheetView>().FillPracticeTable({});
+    View<PracticeTableView>().FillRows({});
     gPracticeChanged = 1;
     PlayFlexClearSound();
 }

@@ -1,39 +1,31 @@
 #pragma once
 // The sheet of the main window as the sheet's texts, the practice header, the
-// drill procedures and the editor reach it (a typed view, core/views.h): the
+// drill procedures and the editor work it (typed views, core/views.h): the
 // sheet and its blank overlay, its scroll bar, the rink box, the description,
 // the 25 fields with their labels, the category pickers, the 36 header boxes
-// with the two header logos, and the practice table with its cell editor; and
-// the text-format panel. The main window installs both; until then every
-// control is null and the texts printed on the sheet go nowhere.
+// with the two header logos; and the text-format panel. Each member is an
+// operation in the program's words; the controls stay in the main window,
+// which installs both views. Without a window each does nothing and answers
+// none (or false, or empty), and the texts printed on the sheet go nowhere.
 #include "sheet/sheet_text_boxes.h"
 
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
-class QCheckBox;
-class QComboBox;
 class QFont;
-class QLineEdit;
-class QWidget;
 
 namespace pf {
 
-struct PracticeTableBlock;
 struct SheetRecord;
 struct TextControl;
 
 enum class HeaderLogo { Left, Right };
 enum class SheetPointer { Default, Arrow, NoDrop };
 enum class TextStyle { Bold, Italic, Underline };
-// What of a cell editor's look the table's cells take.
-enum class CellLookPart { Bold, Italic, Underline, FontName, Size, Color };
 
 // The format of a rich text's selection: each value the whole selection has.
 struct SelectionLook {
@@ -130,40 +122,6 @@ public:
     virtual void OpenCategoryList(int n) {}
     virtual void CloseCategoryList(int n) {}
 
-    // The practice table FlexGrid: shown from the table's configuration and
-    // cell records (sheet/practice_table.h), the hidden row 0 and column 0 as
-    // its handles and the hidden cell (0, 0) current; hidden; placed on the
-    // scrolled sheet and raised, its cell editor kept over the current cell.
-    // Its cells read into a block sized for the practice's table (false when
-    // the table shows another size). Its normal cells emptied and the rows
-    // written from its first normal cell, as far as it reaches (false without
-    // a table); the selected cells and the editor emptied. The handles shown
-    // to resize rows and columns, and hidden again (answers whether a size
-    // was changed meanwhile).
-    virtual void ShowPracticeTable() {}
-    virtual void HidePracticeTable() {}
-    virtual void PlacePracticeTable(const QPoint& place) {}
-    virtual bool ReadPracticeTable(PracticeTableBlock& block) { return false; }
-    virtual bool FillPracticeTable(const std::vector<QStringList>& rows) { return false; }
-    virtual void EmptySelectedCells() {}
-    virtual void ShowCellSizeHandles() {}
-    virtual bool HideCellSizeHandles() { return false; }
-
-    // The cell editor FlexTextBox: opened over the current cell in its look
-    // and text, as the active text, with the focus (false without the table);
-    // closed, its text and look written into the cell or not, and the hidden
-    // cell made current or not; Tab's move to the next or previous shown
-    // cell; the press on it let go before the table's menu opens; its look;
-    // a new look for it and one part of that look for the selected cells or
-    // the current one; the focus when it is shown.
-    virtual bool OpenCellEditor() { return false; }
-    virtual void CloseCellEditor(bool written, bool toHiddenCell) {}
-    virtual void MoveToNeighbourCell(bool backwards) {}
-    virtual void DropCellEditorPress() {}
-    virtual TextLook CellEditorLook() { return {}; }
-    virtual void RestyleCells(const TextLook& look, CellLookPart part, bool wholeSelection) {}
-    virtual void FocusCellEditor() {}
-
     // Texts printed on the sheet itself (the placeholder of an empty section):
     // cleared, and one more line centred on the sheet with its top at y.
     virtual void ClsDrillBox() {}
@@ -172,20 +130,38 @@ public:
     virtual void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {}
 };
 
-// The text-format panel (TextConfigFrame) and its controls.
-enum class PanelPart {
-    Frame, Caption, Exit, FontLabel, FontList, SizeLabel, SizeBox, SizeArrows,
-    Bold, Italic, Underline, ColorLabel, ColorCombo,
+// What the text-format panel shows of the active sheet text.
+struct PanelContent {
+    bool bold = false, italic = false, underline = false;
+    QString fontName;  // empty: the list's Arial
+    QString size;      // the size box's text
+    int colorEntry = 1;  // 1..16, the colour list's entry
 };
 
+// The text-format panel TextConfigFrame: its font list FontList, size box
+// Text2 with its arrows, style boxes Bold, Italic and Underline, and colour
+// list TextColorCombo.
 class TextPanelView {
 public:
     virtual ~TextPanelView() = default;
-    virtual QWidget* Part(PanelPart part) { return nullptr; }
-    virtual QComboBox* FontList() { return nullptr; }
-    virtual QLineEdit* SizeBox() { return nullptr; }  // Text2
-    virtual QCheckBox* StyleBox(TextStyle style) { return nullptr; }  // Bold, Italic, Underline
-    virtual QComboBox* ColorCombo() { return nullptr; }
+    // Laid out and shown for a sheet text (with its colour list, without its
+    // exit, over the palette); hidden and disabled; showing a text's content.
+    virtual void ShowForSheetText() {}
+    virtual void Hide() {}
+    virtual void ShowContent(const PanelContent& content) {}
+    // A style box's check (none without the panel), checked or not by the program.
+    virtual std::optional<bool> StyleChecked(TextStyle style) { return std::nullopt; }
+    virtual void CheckStyle(TextStyle style, bool on) {}
+    // The font list: the name it shows (none without the list), a name shown
+    // in it, the names it offers (none without the list).
+    virtual std::optional<QString> ChosenFont() { return std::nullopt; }
+    virtual void ShowFont(const QString& name) {}
+    virtual QStringList FontNames() { return {}; }
+    // The size box's text (none without the box), and a new text in it.
+    virtual std::optional<QString> SizeText() { return std::nullopt; }
+    virtual void SetSizeText(const QString& text) {}
+    // The colour list's chosen entry, 1..16; 0 when none.
+    virtual int ChosenColorEntry() { return 0; }
 };
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 #include "sheet/text_size_steps.h"
 
 #include "core/views.h"
+#include "sheet/practice_table_view.h"
 #include "sheet/sheet_view.h"
 #include "editor/palette_view.h"
 #include "app/help_links.h"
@@ -20,7 +21,6 @@
 #include "sheet/text_target.h"
 
 #include <QFontInfo>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ constexpr double kSmallestRinkSize = 3;
 // A rink text's size in hundredths must fit its 16-bit record.
 constexpr double kLargestRinkSize = 327.67;
 
-QLineEdit* SizeBox() { return View<TextPanelView>().SizeBox(); }
+TextPanelView& Panel() { return View<TextPanelView>(); }
 PaletteView& Palette() { return View<PaletteView>(); }
 
 // The size the rink-text entry's font really takes on the screen.
@@ -69,9 +69,9 @@ void ApplyToSheetText(int16_t target, int size) {
         break;
     }
     case TargetKind::TableCell: {
-        TextLook look = View<SheetView>().CellEditorLook();
+        TextLook look = View<PracticeTableView>().CellEditorLook();
         look.size = size;
-        View<SheetView>().RestyleCells(look, CellLookPart::Size, true);
+        View<PracticeTableView>().RestyleCells(look, CellLookPart::Size, true);
         gPracticeChanged = 1;
         break;
     }
@@ -80,15 +80,15 @@ void ApplyToSheetText(int16_t target, int size) {
 }
 
 void SheetTextStep(int16_t target, bool up) {
-    QLineEdit* sizeBox = SizeBox();
-    if (!sizeBox) return;
-    const std::optional<double> next = SheetSizeStep(ReadNumber(sizeBox->text()), up);
+    const std::optional<QString> shown = Panel().SizeText();
+    if (!shown) return;
+    const std::optional<double> next = SheetSizeStep(ReadNumber(*shown), up);
     if (!next) {
         Beep();
         return;
     }
-    sizeBox->setText(SizeBoxText(*next));
-    ApplyToSheetText(target, AppliedSheetSize(ReadNumber(sizeBox->text())));
+    Panel().SetSizeText(SizeBoxText(*next));
+    ApplyToSheetText(target, AppliedSheetSize(ReadNumber(Panel().SizeText().value_or(QString()))));
 }
 
 // The rink text being modified takes the new size, and its box is measured again.
@@ -142,7 +142,7 @@ void RinkTextStep(bool up) {
         SetRinkTextSize(asked);
     }
     if (!changed) return;
-    if (QLineEdit* sizeBox = SizeBox()) sizeBox->setText(SizeBoxText(ShownRinkTextSize()));
+    Panel().SetSizeText(SizeBoxText(ShownRinkTextSize()));
     if (gEditState == c_ModeModifyObject && gSelectedNo >= 1 && gSelectedNo <= kMaxObjects)
         StoreRinkTextSize();
 }

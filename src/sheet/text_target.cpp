@@ -8,8 +8,6 @@
 #include "sheet/practice_table.h"
 #include "sheet/practice_table_commands.h"
 
-#include <QWidget>
-
 namespace pf {
 
 int16_t gTextTarget = 0;
@@ -26,10 +24,7 @@ TargetKind KindOfTarget(int16_t target) {
 namespace {
 
 void HidePanel() {
-    if (QWidget* panel = View<TextPanelView>().Part(PanelPart::Frame)) {
-        panel->hide();
-        panel->setEnabled(false);
-    }
+    View<TextPanelView>().Hide();
 }
 
 void EndText() {

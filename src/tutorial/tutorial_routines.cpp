@@ -23,7 +23,6 @@
 #include "workarea/work_area_procedures.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 namespace pf {
 
