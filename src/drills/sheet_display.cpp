@@ -109,7 +109,7 @@ namespace {
 void SetSheetScrollBar(bool show, int16_t& maximum, int16_t value) {
     ProcTrace trace("ShowVScrollBar");
     auto& f = TheSheetRecord();
-    SetUpVScrollBar(f.VScroll, show ? -1 : 0, maximum, value, f.DrillBox.height, [] { SetDrillBoxOffset(); });
+    SetUpVScrollBar(f.VScroll, show ? -1 : 0, maximum, value, f.DrillBox.height);
     ShowSheetRecord();
 }
 

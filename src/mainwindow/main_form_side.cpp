@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace pf {
@@ -178,6 +179,19 @@ public:
         Form()->AreaSetupMode(idle);
     }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void DrawSheetRink(int16_t rebuildSurface, float zoomFactor) override {
+        if (Form()) Form()->DrawSheetRink(rebuildSurface, zoomFactor);
+    }
+    void ScrollBarMoved(int16_t value) override {
+        MainForm* f = Form();
+        if (!f) return;
+        {
+            const QSignalBlocker quiet(f->VScroll);
+            f->VScroll->setMaximum(std::max<int>(f->VScroll->maximum(), value));
+            f->VScroll->setValue(value);
+        }
+        f->VScroll_Change();
+    }
     bool ShowLaidOutSheet(WorkAreaWindow& window) override {
         if (!Form()) return false;
         Form()->ShowLaidOutSheet(window);

@@ -46,6 +46,10 @@ public:
     virtual void PaintWorkSeq(const WorkSeqView&) {}
     virtual void AreaSetupModeIdle() {}
     virtual void ProcessEvents() {}
+    // Redraws the shown slot on the sheet's rink box.
+    virtual void DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {}
+    // The sheet's scroll bar moved to value (its Change event).
+    virtual void ScrollBarMoved(int16_t value) {}
     // Shows the sheet the layout worked out on the window's controls; false
     // when there is no window.
     virtual bool ShowLaidOutSheet(WorkAreaWindow& window) { return false; }
