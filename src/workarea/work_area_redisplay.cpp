@@ -147,13 +147,7 @@ void HideScrollBar(WorkAreaWindow& w) {
 }
 
 void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild) {
-    RinkStepServices rs;
-    rs.initRinkInfo = [slot] { InitSlotRinkInfo(slot); };
-    rs.rescale = [slot](float f) { RescaleSlot(slot, f); };
-    rs.displayRinkThings = RedrawShownRink;
-    rs.processEvents = [] { TheMainFormSide().ProcessEvents(); };
-    rs.hideScrollBar = [&w] { HideScrollBar(w); };
-    rs.geometry = &TheDrillStore();
+    if (full && gZoomedIn == 0) HideScrollBar(w);
     RinkStepInput in;
     in.slot = slot;
     in.full = full;
@@ -163,7 +157,7 @@ void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild)
     in.drillBoxWidth = w.drillBoxWidth;
     in.drillBoxHeight = w.drillBoxHeight;
     in.madeWithWidth = w.madeWithWidth;
-    const RinkStepResult r = LayOutRink(SlotRinkInfo(slot), in, rs, w.rinkBox, w.madeWith);
+    const RinkStepResult r = LayOutRink(SlotRinkInfo(slot), in, w.rinkBox, w.madeWith);
     w.topShadeVisible = r.topShadeVisible;
 }
 
