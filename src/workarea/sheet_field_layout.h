@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 
@@ -80,8 +79,6 @@ struct FieldLayoutContext {
     QString importCat1, importCat2;  // gImportCat1, gImportCat2
     // Texts of fields 1 and 2 of the drill's first sequence (GoToSeq1 of the slot).
     QString firstSeqCat1, firstSeqCat2;
-    // CheckFontName: the name the screen has; may write a fallback into its argument.
-    std::function<QString(QString&)> checkFontName;
 };
 
 // Colour of three 0..255 components as the controls take it.

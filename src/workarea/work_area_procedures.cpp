@@ -128,7 +128,6 @@ void ClearWA(int16_t flag) {
     ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
 }
 
-void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }
 
 void SetNumberOfSeqs(int16_t slot) {
     SetNumberOfSeqs(slot, TheDrillStore(), gCurrentSequence, gCurrentSlot,

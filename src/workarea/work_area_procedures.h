@@ -67,6 +67,8 @@ void PositionDBSeqStuff();
 void SetUpProperVersion();
 void DisplayWorkSeq();
 void ClearWA(int16_t flag);
+// A later sequence's categories and title in their compact form, as the
+// current mode shows them (category_captions.h).
 void CheckCatTitlPosi(int16_t slot);
 // Keeps the drill's count of sequences at least the sequence of slot.
 void SetNumberOfSeqs(int16_t slot);

@@ -177,7 +177,6 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full) {
     c.formScale = gFormScale;
     c.importCat1 = gImportCat1;
     c.importCat2 = gImportCat2;
-    c.checkFontName = [](QString& name) { return CheckFontName(name); };
     if (full && content != 1) {
         const FieldRecords first = ReadFieldRecords(FirstSequenceSlot(slot));
         c.firstSeqCat1 = first[1].strs[4];
@@ -240,30 +239,6 @@ WorkAreaWindow& TheWorkAreaWindow() {
     return window;
 }
 
-CaptionContext WorkAreaCaptionContext() {
-    CaptionContext c;
-    c.quickPreview = gQuickPreview;
-    c.editState = gEditState;
-    c.practImportReview = gPractImportReview;
-    c.sequenceNumber = [](int16_t slot) { return TheDrillStore().Header(slot, 0); };
-    c.readRows = ReadFieldRecords;
-    c.writeRows = WriteFieldRecords;
-    c.firstDrillSection = [](int16_t slot) {
-        // Walks back to the section that holds sequence 1 of the drill.
-        DrillStoreAccess& store = TheDrillStore();
-        const int16_t code = store.Header(slot, 0);
-        if (code == 0 || code == 99) return int16_t(0);
-        for (int16_t k = slot; k >= 1; --k) {
-            const int16_t c0 = store.Header(k, 0);
-            if (c0 < 2 || c0 == 99) return k;
-        }
-        return int16_t(0);
-    };
-    c.textWidth = SheetTextWidth;
-    c.checkFontName = [](QString& name) { return CheckFontName(name); };
-    return c;
-}
-
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current) {
     if (language == 1)
         return linesOnlyShown ? "Description Mode normale" : "Description avec LIGNE seulement";
@@ -287,7 +262,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     const int16_t content = TheDrillStore().Header(slot, 0);
     View<SheetView>().ClsDrillBox();
     if (full && practice) HideDrillBox(w);
-    CheckCatTitlPosi(slot, WorkAreaCaptionContext());
+    CheckCatTitlPosi(slot);
 
     if (slot == 1 && gPractHeaderOn != 0) {
         if (SectionEmpty(content)) {

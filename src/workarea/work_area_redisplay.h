@@ -42,9 +42,6 @@ QFont SheetQtFont(const SheetFont& font);
 double SheetTextWidth(const SheetFont& font, const QString& text);
 WorkAreaWindow& TheWorkAreaWindow();
 
-// CheckCatTitlPosi's view of the shared state and the store.
-CaptionContext WorkAreaCaptionContext();
-
 // Caption of the description menu: offers the other form of the description.
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current);
 
