@@ -10,10 +10,13 @@
 #include "banks/open_drill_windows.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
+#include "templates/template_check.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -80,6 +83,18 @@ QSize ScreenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     return {pixels.width() * gTwipsPerPixelX, pixels.height() * gTwipsPerPixelY};
+}
+
+// The last template used, or the default when none is stored. A stored name
+// that is another language's shipped default was the first start's default,
+// not the coach's choice: the default of the language in force replaces it
+// while that template is there.
+QString LastTemplate(const QString& pref, const QString& inForce, std::initializer_list<const char*> defaults) {
+    if (!ReadPref(pref)) return inForce;
+    const QString stored = gRegValue;
+    const bool aDefault = std::any_of(defaults.begin(), defaults.end(), [&](const char* name) { return stored == name; });
+    if (aDefault && stored != inForce && QFileInfo::exists(TemplatesFolder() + "/" + inForce)) return inForce;
+    return stored;
 }
 
 }  // namespace
@@ -149,9 +164,11 @@ void ReadUserPrefs() {
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
     gRestoringWindow = 0;
+    // A window closed maximized opens maximized, over its normal place at the standard size.
+    const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())
         SetMainWinPlacement(*window, ToInt32(double(left) / gTwipsPerPixelX),
-                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, 0);
+                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, maximized);
 
     gFullView = ReadPrefInt("FullView");
     if (gFullView == 1) gFullView = 2;
@@ -159,8 +176,10 @@ void ReadUserPrefs() {
 
     View<PaletteView>().PaintColorPicks();
 
-    gLastDrillTemplate = ReadPref("LastOpenDrillTemplate") ? gRegValue : gDefDrillTemplate;
-    gLastPractTemplate = ReadPref("LastOpenPractTemplate") ? gRegValue : gDefPractTemplate;
+    gLastDrillTemplate = LastTemplate("LastOpenDrillTemplate", gDefDrillTemplate,
+                                      {kDefDrillTemplateFrench, kDefDrillTemplateEnglish});
+    gLastPractTemplate = LastTemplate("LastOpenPractTemplate", gDefPractTemplate,
+                                      {kDefPractTemplateFrench, kDefPractTemplateEnglish});
     gDefPresCurve = 6;
     if (ReadPref("DefPresCurve")) ReadInt16Within(gRegValue, gDefPresCurve);
     gInstrcDisplay = 1;
