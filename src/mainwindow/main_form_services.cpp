@@ -14,6 +14,7 @@
 #include "platform/picture_box.h"
 #include "platform/rich_text.h"
 #include "practice/practice_view.h"
+#include "print/print_sheet_view.h"
 #include "sheet/sheet_view.h"
 #include "tutorial/tutorial_box_form.h"
 #include "tutorial/tutorial_view.h"
@@ -315,6 +316,15 @@ public:
     QCheckBox* SectionHeaderBox() override { return Find<QCheckBox>("HeadSectOn"); }
 };
 
+class MainFormPrintSheet : public PrintSheetView {
+public:
+    QImage PracticeTablePicture() override {
+        FlexGrid* grid = Find<FlexGrid>("FlexGrid");
+        return grid ? grid->grab().toImage() : QImage();
+    }
+    int SheetWidth() override { return gMainForm ? gMainForm->DrillBox->width() : 0; }
+};
+
 class MainFormTutorial : public TutorialView {
 public:
     TutorialBoxForm* Box() override { return Find<TutorialBoxForm>("TutorialBox"); }
@@ -375,6 +385,7 @@ void InstallMainFormServices() {
     static MainFormBankList bankList;
     static MainFormPractice practice;
     static MainFormTutorial tutorial;
+    static MainFormPrintSheet printSheet;
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
@@ -384,6 +395,7 @@ void InstallMainFormServices() {
     InstallView<BankListView>(&bankList);
     InstallView<PracticeView>(&practice);
     InstallView<TutorialView>(&tutorial);
+    InstallView<PrintSheetView>(&printSheet);
 }
 
 }  // namespace pf

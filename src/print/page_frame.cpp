@@ -9,10 +9,6 @@
 namespace pf {
 
 namespace {
-PrintSheetHost& Host() {
-    static PrintSheetHost host;
-    return host;
-}
 
 float InfoValue(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][column])); }
 
@@ -28,9 +24,6 @@ PageMarginsScope::PageMarginsScope(const PageMargins& margins) : margins_(margin
     MarginsInUse() = &margins_;
 }
 PageMarginsScope::~PageMarginsScope() { MarginsInUse() = before_; }
-
-void SetPrintSheetHost(PrintSheetHost host) { Host() = std::move(host); }
-const PrintSheetHost& PrintHost() { return Host(); }
 
 bool PrintingNow() { return gPreviewing == 0 && gQuickPreview == 0; }
 
