@@ -455,12 +455,9 @@ public:
 
 QWidget* MainFormServices::Window() { return gMainForm; }
 
-// The window keeps these as the program-wide values its own code reads.
-bool MainFormServices::IsActive() { return gMainFormActive != 0; }
-float MainFormServices::Scale() { return gFormScale; }
-QSize MainFormServices::TwipsPerPixel() {
-    return {std::max<int>(gTwipsPerPixelX, 1), std::max<int>(gTwipsPerPixelY, 1)};
-}
+bool MainFormServices::IsActive() { return gMainForm && gMainForm->Active(); }
+float MainFormServices::Scale() { return gMainForm ? gMainForm->Scale() : 1.0f; }
+QSize MainFormServices::TwipsPerPixel() { return gMainForm ? gMainForm->TwipsPerPixel() : QSize(15, 15); }
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);

@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "mainwindow/main_form_work_area.h"
 #include "core/main_window_state.h"
@@ -34,7 +35,7 @@ QWidget* Control(const QString& name, int16_t index) {
     return f->HasCtl(key) ? f->Ctl(key) : nullptr;
 }
 
-int TwipsToPixels(int twips) { return twips / std::max<int>(1, gTwipsPerPixelX); }
+int TwipsToPixels(int twips) { return twips / MainWindow().TwipsPerPixel().width(); }
 
 void SetFace(QWidget* widget, const QPixmap& picture) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setIcon(picture);
@@ -50,9 +51,6 @@ QWidget* ToolbarButtonWidget(int16_t n) {
 
 class MainFormWorkArea : public MainFormSide {
 public:
-    int16_t MainFormActive() override { return gMainFormActive; }
-    int16_t TutCreatorOn() override { return gTutCreatorOn; }
-    int16_t TwipsPerPixelX() override { return gTwipsPerPixelX; }
     double ToolbarHeight() override { return Form() ? Form()->Toolbar1->height() : 0; }
 
     void SetDrillBoxLayout(const DrillBoxLayout& layout) override {
@@ -121,7 +119,7 @@ public:
     }
     int16_t ToolbarChildWidth(const QString& name) override {
         QWidget* w = Control(name, -1);
-        return w ? int16_t(w->width() * gTwipsPerPixelX) : 0;
+        return w ? int16_t(w->width() * MainWindow().TwipsPerPixel().width()) : 0;
     }
     // The toolbar lays its children out one after the other in the order the
     // chain gives them, so only their sizes are taken.

@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "workarea/category_captions.h"
 #include "workarea/work_area_redisplay.h"
@@ -10,6 +11,7 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "render/rink_helpers.h"
+#include "tutorial/tutorial_player.h"
 
 namespace pf {
 
@@ -79,9 +81,9 @@ void ApplyToolVariants() {
 void PositionDBSeqStuff() {
     ProcTrace trace("PositionDBSeqStuff");
     MainFormSide& side = *gSide;
-    if (side.MainFormActive() == 0) return;
+    if (!MainWindow().IsActive()) return;
     const ToolbarChain chain = ToolbarChainLefts(
-        side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), side.TwipsPerPixelX(),
+        side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), int16_t(MainWindow().TwipsPerPixel().width()),
         side.ToolbarChildWidth("DatabaseName"), side.ToolbarChildWidth("WorkAreaButBox"),
         side.ToolbarChildWidth("DrillSequenceBox"));
     side.PlaceToolbarChild("DatabaseName", chain.databaseName, kChainTop, -1, -1);
@@ -96,12 +98,12 @@ void SetUpProperVersion() {
     ProcTrace trace("SetUpProperVersion");
     MainFormSide& side = *gSide;
     PositionDBSeqStuff();
-    if (side.MainFormActive() != 1 && side.TutCreatorOn() != -1) return;
+    if (!MainWindow().IsActive() && gTutCreatorOn != -1) return;
     side.SetCaption("Puckforge");
     side.ShowControl("mnuFilePrint", false, false);
     side.ShowControl("mnuFilePrintPro", true, true);
     for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DatabaseName"}) side.ShowControl(name, true, true);
-    const int16_t twips = side.TwipsPerPixelX();
+    const int16_t twips = int16_t(MainWindow().TwipsPerPixel().width());
     side.PlaceToolbarChild("WorkAreaButBox", -1, -1, PixelsToTwips(kWorkAreaButBoxPixels, twips), -1);
     side.PlaceToolbarChild("DrillSequenceBox", -1, -1, PixelsToTwips(kDrillSequenceBoxPixels, twips), -1);
     ControlPlace upDown{"DrillSequenceUpDown", -1, kDrillSequenceBoxPixels - side.UpDownWidth(), 0};

@@ -17,9 +17,6 @@ struct WorkAreaWindow;
 class MainFormSide {
 public:
     virtual ~MainFormSide() = default;
-    virtual int16_t MainFormActive() { return 1; }     // gMainFormActive
-    virtual int16_t TutCreatorOn() { return 0; }       // gTutCreatorOn
-    virtual int16_t TwipsPerPixelX() { return 15; }    // gTwipsPerPixelX
     virtual double ToolbarHeight() { return 0; }
     virtual void SetDrillBoxLayout(const DrillBoxLayout&) {}
     // Controls of the lower panels (pixels; ModLabel in twips) and their look.

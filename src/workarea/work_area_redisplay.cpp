@@ -10,6 +10,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "workarea/category_captions.h"
 #include "workarea/drill_box_geometry.h"
 #include "model/drill_sequences.h"
@@ -153,7 +154,7 @@ void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild)
     in.full = full;
     in.editState = gEditState;
     in.rebuildSurface = rebuild;
-    in.formScale = gFormScale;
+    in.formScale = MainWindow().Scale();
     in.drillBoxWidth = w.drillBoxWidth;
     in.drillBoxHeight = w.drillBoxHeight;
     in.madeWithWidth = w.madeWithWidth;
@@ -174,7 +175,7 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full) {
     c.practImportReview = gPractImportReview;
     c.collectInfoShown = gCollectInfoShown;
     c.currentSection = gCurrentSection;
-    c.formScale = gFormScale;
+    c.formScale = MainWindow().Scale();
     c.importCat1 = gImportCat1;
     c.importCat2 = gImportCat2;
     if (full && content != 1) {

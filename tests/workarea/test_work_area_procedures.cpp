@@ -5,6 +5,8 @@
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_state.h"
 #include "test_support.h"
+#include "tutorial/tutorial_player.h"
+#include "window_state.h"
 
 #include <QtTest>
 
@@ -14,8 +16,6 @@ namespace {
 
 class RecordingSide : public MainFormSide {
 public:
-    int16_t MainFormActive() override { return active; }
-    int16_t TutCreatorOn() override { return creator; }
     double ToolbarHeight() override { return 28; }
     void SetDrillBoxLayout(const DrillBoxLayout& l) override { layout = l; }
     void PlaceControl(const ControlPlace& p) override { places[Key(p.name, p.index)] = p; }
@@ -38,7 +38,6 @@ public:
 
     static QString Key(const QString& name, int16_t index) { return name + QString::number(index); }
 
-    int16_t active = 1, creator = 0;
     DrillBoxLayout layout;
     QMap<QString, ControlPlace> places;
     QMap<QString, int16_t> pictures;
@@ -56,6 +55,8 @@ private slots:
     void init() {
         SetMainFormSide(&side_);
         side_ = RecordingSide();
+        window_.active = true;
+        gTutCreatorOn = 0;
         gLanguage = 1;
         gSheetScrollTop = 0;
     }
@@ -69,6 +70,7 @@ private slots:
 
 private:
     RecordingSide side_;
+    test::WindowState window_;
 };
 
 void TestWorkAreaProcedures::positionButtonsDefaults() {
@@ -120,7 +122,7 @@ void TestWorkAreaProcedures::toolbarChain() {
 }
 
 void TestWorkAreaProcedures::inactiveWindowMovesNothing() {
-    side_.active = 0;
+    window_.active = false;
     SetUpProperVersion();
     QVERIFY(side_.log.isEmpty());
     QVERIFY(side_.places.isEmpty());
@@ -128,8 +130,8 @@ void TestWorkAreaProcedures::inactiveWindowMovesNothing() {
 
 void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
     test::ScratchStores stores;
-    side_.active = 0;
-    side_.creator = -1;
+    window_.active = false;
+    gTutCreatorOn = -1;
     SetUpProperVersion();
     QVERIFY(side_.log.contains("Caption Puckforge"));
     QVERIFY(side_.log.contains("WorkAreaButBox -1 -1 1125 -1"));
