@@ -130,13 +130,11 @@ MainForm::MainForm() {
             &MainForm::DispOptions_Click);
     connect(qobject_cast<QAbstractButton*>(Ctl("ExportProBut")), &QAbstractButton::clicked, this,
             &MainForm::ExportProBut_Click);
-    SetDrillCountDisplay([this](const QString& count) { EnBanque->setText(count); });
     Form_Initialize();
     GuardedStep([&] { Form_Load(); });
 }
 
 MainForm::~MainForm() {
-    SetDrillCountDisplay(nullptr);
     if (gMainForm == this) gMainForm = nullptr;
 }
 
@@ -232,7 +230,7 @@ void MainForm::Form_Load() {
         if (gDebugMode) {
             Debug1->setGeometry(0, 0, 500, 250);
             Debug1->show();
-            SetDebugLineSink([this](const QString& line) { Debug1->insertPlainText(line); });
+            debugBoxShown_ = true;
         }
     });
     for (QTimer* timer : {&ToDoTimer, &ToDoTimer2, &IntervalTimer}) timer->stop();
@@ -261,6 +259,10 @@ void MainForm::Form_Activate() {
 void MainForm::Form_Deactivate() {
     active_ = false;
     activationRan_ = false;
+}
+
+void MainForm::AppendDebugLine(const QString& line) {
+    if (debugBoxShown_) Debug1->insertPlainText(line);
 }
 
 void MainForm::ActivateOnFocus() {

@@ -240,6 +240,8 @@ public:
     float Scale() const { return scale_; }
     // Twips a screen pixel across and down (Form_Load).
     QSize TwipsPerPixel() const { return twipsPerPixel_; }
+    // A line for the debug box, shown in the diagnostic mode (Form_Load).
+    void AppendDebugLine(const QString& line);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -301,6 +303,7 @@ private:
     bool active_ = false;
     float scale_ = 1.0f;
     QSize twipsPerPixel_{15, 15};
+    bool debugBoxShown_ = false;
     QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
     bool activationRan_ = false;  // Form_Activate ran since the window was shown or left

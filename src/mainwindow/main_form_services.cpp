@@ -483,6 +483,14 @@ void MainFormServices::AreaTemplateMenu() {
     if (gMainForm) gMainForm->AreaTemplateMenu();
 }
 
+void MainFormServices::ShowDrillCount(const QString& count) {
+    if (gMainForm) gMainForm->EnBanque->setText(count);
+}
+
+void MainFormServices::AppendDebugLine(const QString& line) {
+    if (gMainForm) gMainForm->AppendDebugLine(line);
+}
+
 void MainFormServices::ShowDrillCollections(const QStringList& captions) {
     if (gMainForm) gMainForm->ShowDrillCollections(captions);
 }
