@@ -171,11 +171,6 @@ public:
         f->DrillSequenceBox->setText(QString("<span style='font-size:7pt'>%1</span><br><b>%2</b>")
                                          .arg(view.caption.toHtmlEscaped(), view.count.toHtmlEscaped()));
     }
-    void AreaSetupModeIdle() override {
-        if (!Form()) return;
-        int16_t idle = c_ModeIdle;
-        Form()->AreaSetupMode(idle);
-    }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
     void DrawSheetRink(int16_t rebuildSurface, float zoomFactor) override {
         if (Form()) Form()->DrawSheetRink(rebuildSurface, zoomFactor);

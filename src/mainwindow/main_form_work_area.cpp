@@ -1,6 +1,7 @@
 #include "mainwindow/main_form_work_area.h"
 
 #include "core/globals.h"
+#include "core/views.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_services.h"
 #include "mainwindow/rink_options_form.h"
@@ -12,8 +13,7 @@ namespace pf {
 
 void ConnectWorkAreaToMainForm() {
     InstallMainFormServices();
-    MainFormSide& side = MainFormWorkAreaSide();
-    SetMainFormSide(&side);
+    InstallView<MainFormSide>(&MainFormWorkAreaSide());
     // The category arrows keep their own width; the layout sets the rest.
     if (gMainForm)
         for (int n = 1; n <= 2; ++n)

@@ -3,6 +3,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/views.h"
 #include "model/number_text.h"
 #include "workarea/drill_box_geometry.h"
 #include "workarea/rink_services.h"
@@ -92,7 +93,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
     if (!zoomed || in.full) box.top = Column(info, 2);
     madeWith.top = Column(info, 4) + Column(info, 2) - 1;
     if (!in.full) {
-        TheMainFormSide().ProcessEvents();
+        View<MainFormSide>().ProcessEvents();
         return result;
     }
 
@@ -141,7 +142,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
         madeWith.visible = !zoomable;
         gTmpVarA = 58;
         if (result.zoomFactor == 0) result.zoomFactor = 1;
-        TheMainFormSide().DrawSheetRink(in.rebuildSurface, result.zoomFactor);
+        View<MainFormSide>().DrawSheetRink(in.rebuildSurface, result.zoomFactor);
         result.drawn = true;
     } else {
         box.visible = box.enabled = false;

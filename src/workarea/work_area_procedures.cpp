@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"
+#include "core/views.h"
 #include "model/preference_store.h"
 #include "workarea/category_captions.h"
 #include "workarea/work_area_redisplay.h"
@@ -16,9 +17,6 @@
 namespace pf {
 
 namespace {
-MainFormSide gDefaultSide;
-MainFormSide* gSide = &gDefaultSide;
-
 void SetVariant(MainFormSide& side, const QString& name, int16_t first, const ToolVariant& v, int count) {
     for (int k = 0; k < count; ++k) {
         side.SetPicture(name, int16_t(first + k), v.pictures[k]);
@@ -35,17 +33,16 @@ void PlaceToggle(MainFormSide& side, const QString& toggle, const ControlPlace& 
 }
 }  // namespace
 
-void SetMainFormSide(MainFormSide* side) { gSide = side ? side : &gDefaultSide; }
-MainFormSide& TheMainFormSide() { return *gSide; }
 
 void SetDrillBoxOffset() {
     ProcTrace trace("SetDrillBoxOffset");
-    gSide->SetDrillBoxLayout(DrillBoxPlaces(gSide->ToolbarHeight(), gSheetScrollTop, TheWorkAreaWindow().drillBoxHeight));
+    MainFormSide& side = View<MainFormSide>();
+    side.SetDrillBoxLayout(DrillBoxPlaces(side.ToolbarHeight(), gSheetScrollTop, TheWorkAreaWindow().drillBoxHeight));
 }
 
 void PositionButtons() {
     ProcTrace trace("PositionButtons");
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     for (const ControlPlace& p : FixedControlPlaces()) side.PlaceControl(p);
     for (const LinePlace& l : FixedLinePlaces()) side.PlaceLine(l);
     for (const char* name : {"TextConfigFrame", "Bold", "Italic", "Underline", "TextFontLabel", "TextSizeLabel",
@@ -60,7 +57,7 @@ void PositionButtons() {
 
 void ShowPuckRingTools() {
     const PuckTools tools = SetUpPuckRing();
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     side.SetPicture("Object", 3, int16_t(tools.puckPicture));
     side.SetPicture("Object", 14, int16_t(tools.pilePicture));
     side.SetToolTip("Object", 3, tools.puckTip);
@@ -68,7 +65,7 @@ void ShowPuckRingTools() {
 }
 
 void ApplyToolVariants() {
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     int16_t pref = 0;
     GetOnePref("SkateReculWpuck", pref, 0);
     SetVariant(side, "LineSelect", 7, BackSkateVariant(pref, gLanguage), 3);
@@ -80,7 +77,7 @@ void ApplyToolVariants() {
 
 void PositionDBSeqStuff() {
     ProcTrace trace("PositionDBSeqStuff");
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     if (!MainWindow().IsActive()) return;
     const ToolbarChain chain = ToolbarChainLefts(
         side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), int16_t(MainWindow().TwipsPerPixel().width()),
@@ -96,7 +93,7 @@ void PositionDBSeqStuff() {
 
 void SetUpProperVersion() {
     ProcTrace trace("SetUpProperVersion");
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     PositionDBSeqStuff();
     if (!MainWindow().IsActive() && gTutCreatorOn != -1) return;
     side.SetCaption("Puckforge");
@@ -123,17 +120,18 @@ void SetUpProperVersion() {
 
 void DisplayWorkSeq() {
     DisplayWorkSeq(TheDrillStore(), gCurrentSlot,
-                   [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
+                   [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
 
 void ClearWA(int16_t flag) {
-    ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
+    ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { MainWindow().AreaSetupMode(c_ModeIdle); },
+            [] { View<MainFormSide>().ProcessEvents(); });
 }
 
 
 void SetNumberOfSeqs(int16_t slot) {
     SetNumberOfSeqs(slot, TheDrillStore(), gCurrentSequence, gCurrentSlot,
-                    [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
+                    [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
 
 }  // namespace pf

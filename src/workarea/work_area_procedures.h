@@ -12,8 +12,10 @@ namespace pf {
 
 struct WorkAreaWindow;
 
-// What the work-area procedures set and read on the main window. Every member
-// has a harmless default, so a window implements only what it has.
+// What the work-area layout sets and reads on the main window: a typed view
+// (core/views.h), reached as View<MainFormSide>() and installed by the main
+// window. Every member has a harmless default, so a window implements only
+// what it has.
 class MainFormSide {
 public:
     virtual ~MainFormSide() = default;
@@ -41,7 +43,7 @@ public:
     virtual void PlaceWorkImg(int16_t index, int16_t left, int16_t top) {}
     virtual void PaintWorkAreaCaption(const QString& caption) {}  // cleared first; rule at x 72
     virtual void PaintWorkSeq(const WorkSeqView&) {}
-    virtual void AreaSetupModeIdle() {}
+    // Lets the window's pending events run.
     virtual void ProcessEvents() {}
     // Redraws the shown slot on the sheet's rink box.
     virtual void DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {}
@@ -51,10 +53,6 @@ public:
     // when there is no window.
     virtual bool ShowLaidOutSheet(WorkAreaWindow& window) { return false; }
 };
-void SetMainFormSide(MainFormSide* side);
-MainFormSide& TheMainFormSide();
-
-
 void SetDrillBoxOffset();
 void PositionButtons();
 // The tool variants of the palette as their preferences say: backward skating,

@@ -95,7 +95,7 @@ void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
     FillSheetRecords(gCurrentSlot, window.sheet);
-    if (!TheMainFormSide().ShowLaidOutSheet(window)) return;
+    if (!View<MainFormSide>().ShowLaidOutSheet(window)) return;
     if (window.drillBoxCovered) HideDrillBox();
     else ShowDrillBox();
 }
@@ -196,7 +196,7 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position) {
         int16_t max = ToInt16(templateHeight);
         SetUpVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight);
         gTmpVarA = 41;
-        if (w.vScroll.value != before && !gBusy) TheMainFormSide().ScrollBarMoved(w.vScroll.value);
+        if (w.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w.vScroll.value);
         gTmpVarA = 42;
     } else {
         gTmpVarA = 43;
@@ -232,7 +232,7 @@ double SheetTextWidth(const SheetFont& f, const QString& text) {
 }
 
 void RedrawShownRink(int16_t rebuildSurface, float zoomFactor) {
-    TheMainFormSide().DrawSheetRink(rebuildSurface, zoomFactor);
+    View<MainFormSide>().DrawSheetRink(rebuildSurface, zoomFactor);
 }
 
 WorkAreaWindow& TheWorkAreaWindow() {
@@ -328,7 +328,7 @@ public:
         w_.vScroll.visible = w_.vScroll.enabled = true;
         const int16_t before = w_.vScroll.value;
         w_.vScroll.value = std::clamp(value, w_.vScroll.min, std::max(w_.vScroll.min, w_.vScroll.max));
-        if (w_.vScroll.value != before && !gBusy) TheMainFormSide().ScrollBarMoved(w_.vScroll.value);
+        if (w_.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w_.vScroll.value);
     }
     void HideScrollBar() override { w_.vScroll.visible = w_.vScroll.enabled = false; }
     void SetZoomButton(int16_t picture, bool pressed, const QString& tip) override {
@@ -338,7 +338,7 @@ public:
     }
     void HideTopShade() override { w_.topShadeVisible = false; }
     void SetDrillBoxOffset() override { pf::SetDrillBoxOffset(); }
-    void AreaSetupModeIdle() override { TheMainFormSide().AreaSetupModeIdle(); }
+    void AreaSetupModeIdle() override { MainWindow().AreaSetupMode(c_ModeIdle); }
     void SetDrillBoxBackColor(uint32_t color) override { w_.drillBoxBackColor = color; }
     void HideDisplay() override {
         for (auto& l : w_.sheet.lbText) l.visible = l.enabled = false;
@@ -351,7 +351,7 @@ public:
         HideHeaderBox();
     }
     void HideDrillBox() override { w_.drillBoxCovered = true; }
-    void ProcessEvents() override { TheMainFormSide().ProcessEvents(); }
+    void ProcessEvents() override { View<MainFormSide>().ProcessEvents(); }
     void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
         pf::RedisplayWorkArea(full, drillBox, surface);
     }

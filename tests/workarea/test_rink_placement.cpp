@@ -7,6 +7,7 @@
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
 #include "core/globals.h"
+#include "core/views.h"
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"
 
@@ -53,8 +54,8 @@ class TestRinkPlacement : public QObject {
     WatchedWindow window_;
 
 private slots:
-    void initTestCase() { SetMainFormSide(&window_); }
-    void cleanupTestCase() { SetMainFormSide(nullptr); }
+    void initTestCase() { InstallView<MainFormSide>(&window_); }
+    void cleanupTestCase() { InstallView<MainFormSide>(nullptr); }
     void init() {
         CreateDrillStore();
         window_ = WatchedWindow{};

@@ -1,6 +1,7 @@
 // The work-area procedures on a recorded main window: the fixed control
 // places and tool variants, the toolbar chain, the set-up and the drill box.
 #include "core/globals.h"
+#include "core/views.h"
 #include "model/preference_store.h"
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_state.h"
@@ -53,14 +54,14 @@ class TestWorkAreaProcedures : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        SetMainFormSide(&side_);
+        InstallView<MainFormSide>(&side_);
         side_ = RecordingSide();
         window_.active = true;
         gTutCreatorOn = 0;
         gLanguage = 1;
         gSheetScrollTop = 0;
     }
-    void cleanup() { SetMainFormSide(nullptr); }
+    void cleanup() { InstallView<MainFormSide>(nullptr); }
     void positionButtonsDefaults();
     void positionButtonsSecondVariants();
     void toolbarChain();

@@ -5,6 +5,7 @@
 // pictures.
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/views.h"
 #include "drills/sheet_record.h"
 #include "exchange/import_review.h"
 #include "logos/logo_control.h"
@@ -185,9 +186,9 @@ class TestWorkAreaRedisplay : public QObject {
 private slots:
     void initTestCase() {
         WriteMissingGoalPictures(stores_.home());
-        SetMainFormSide(&side_);
+        InstallView<MainFormSide>(&side_);
     }
-    void cleanupTestCase() { SetMainFormSide(nullptr); }
+    void cleanupTestCase() { InstallView<MainFormSide>(nullptr); }
     void init() {
         CreateDrillStore();
         TheWorkAreaWindow() = WorkAreaWindow{};
