@@ -53,6 +53,23 @@ void PutDrillOnSheet(int16_t language) {
     gCurrentSequence = 1;
 }
 
+// The window shown and active in drill mode, as a coach finds it; false when
+// it does not show.
+bool ShownInDrillMode(test::FormFixture& f) {
+    WriteMissingGoalPictures(f.stores.home());
+    test::PrepareOneCategoryBank();
+    f.form->show();
+    if (!QTest::qWaitForWindowExposed(f.form.get())) return false;
+    f.form->Form_Activate();
+    f.Request(c_ModeIdle);
+    return true;
+}
+
+void RedisplayAndSettle() {
+    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    QCoreApplication::processEvents();
+}
+
 void Shoot(MainForm& form, const QString& name) {
     const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) QVERIFY(form.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
@@ -81,15 +98,9 @@ void ModePicturesTest::drillMode_data() {
 void ModePicturesTest::drillMode() {
     QFETCH(int, language);
     test::FormFixture f{int16_t(language)};
-    WriteMissingGoalPictures(f.stores.home());
-    test::PrepareOneCategoryBank();
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    f.form->Form_Activate();
-    f.Request(c_ModeIdle);
+    QVERIFY(ShownInDrillMode(f));
     PutDrillOnSheet(int16_t(language));
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    QCoreApplication::processEvents();
+    RedisplayAndSettle();
     MainForm& form = *f.form;
     Shoot(form, "drill_" + LanguageSuffix(language));
     QTEST(static_cast<QLabel*>(form.Ctl("ModeLabel"))->text(), "modeCaption");
@@ -114,17 +125,11 @@ void ModePicturesTest::practiceMode_data() {
 void ModePicturesTest::practiceMode() {
     QFETCH(int, language);
     test::FormFixture f{int16_t(language)};
-    WriteMissingGoalPictures(f.stores.home());
-    test::PrepareOneCategoryBank();
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    f.form->Form_Activate();
-    f.Request(c_ModeIdle);
+    QVERIFY(ShownInDrillMode(f));
     gTemplatesDir = ProgramFolder() + "/Templates";
     f.Request(c_ModePractice);
     NewPracticeSheet(language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft");
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    QCoreApplication::processEvents();
+    RedisplayAndSettle();
     MainForm& form = *f.form;
     Shoot(form, "practice_" + LanguageSuffix(language));
     QTEST(static_cast<QLabel*>(form.Ctl("ModeLabel"))->text(), "modeCaption");
