@@ -79,7 +79,7 @@ void MarkSlotModified() {
 }
 
 void FocusRink() {
-    if (gMainFormActive == 1) View<SheetView>().FocusRink();
+    if (MainWindow().IsActive()) View<SheetView>().FocusRink();
 }
 
 void FocusDrillBox() { View<SheetView>().FocusSheet(); }

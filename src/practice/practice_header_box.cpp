@@ -1,5 +1,6 @@
 #include "practice/practice_header_box.h"
 
+#include "core/main_window_services.h"
 #include "core/views.h"
 #include "sheet/sheet_view.h"
 
@@ -34,7 +35,7 @@ void TakeHeaderBoxRecord(int b, TextControl& record, bool withTexts) {
     const auto& ints = gHeaderBoxInts[b];
     record.left = ints[3];
     record.top = ints[4];
-    record.fontSize = gFormScale * std::max<int16_t>(ints[5], 2);
+    record.fontSize = MainWindow().Scale() * std::max<int16_t>(ints[5], 2);
     record.bold = ints[6] != 0;
     record.italic = ints[7] != 0;
     record.underline = ints[8] != 0;
