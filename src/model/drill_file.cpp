@@ -9,8 +9,11 @@
 #include "core/run_time_error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
+
+#include <functional>
 
 namespace pf {
 
@@ -62,12 +65,14 @@ double DrillHeaderVersion(const QString& header) {
     return version;
 }
 
-bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
-                         const QString& target, int16_t contentKind) {
-    ProcTrace trace("Zip_CreateDrillFile");
+namespace {
+
+// The drill file: its header, the drill text (added by addText) and the pictures.
+bool CreateDrillFile(int16_t slot, const std::function<void(ContainerWriter&)>& addText, int16_t logoState,
+                     int16_t templateLogo, int16_t rinkPicture, const QString& target, int16_t contentKind) {
     ContainerWriter writer(target, target);
     writer.AddHeader(DrillFileHeader(logoState, templateLogo, rinkPicture, contentKind));
-    writer.AddMember(SlotWorkingFile(slot, "Dr"));
+    addText(writer);
     if (logoState != 0) {
         const QString logoFile = DrillDBFolder() + "/RiLog.tth";
         const bool saved = writer.Step([&] {
@@ -82,8 +87,28 @@ bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, 
     return writer.Finish();
 }
 
-void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew) {
+}  // namespace
+
+bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+                         const QString& target, int16_t contentKind) {
+    ProcTrace trace("Zip_CreateDrillFile");
+    const auto addText = [slot](ContainerWriter& writer) { writer.AddMember(SlotWorkingFile(slot, "Dr")); };
+    return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
+}
+
+bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, int16_t templateLogo,
+                         int16_t rinkPicture, const QString& target, int16_t contentKind) {
+    ProcTrace trace("Zip_CreateDrillFile");
+    const auto addText = [&](ContainerWriter& writer) {
+        writer.AddMember(QFileInfo(SlotWorkingFile(slot, "Dr")).fileName(), drillText);
+    };
+    return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
+}
+
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew,
+                       std::optional<QByteArray>* drillText) {
     ProcTrace trace("Zip_UnzipOneDrill");
+    if (drillText) drillText->reset();
     ContainerReader reader(path, MarkerOfPath(path));
     double version = 0;
     if (reader.IsOpen()) reader.Step([&] { version = DrillHeaderVersion(reader.Header()); });
@@ -112,7 +137,8 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, in
     });
     reader.Step([&] {
         reader.StartMembers();
-        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"), MemberKind::Text);
+        QByteArray text = reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"), MemberKind::Text);
+        if (drillText) *drillText = std::move(text);
     });
     if (logoState != 0) {
         reader.Step([&] {

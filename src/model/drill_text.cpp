@@ -317,12 +317,6 @@ void ShowReadingError() {
     }
 }
 
-QString ReadWorkingText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw DrillTextError{"the drill text cannot be opened"};
-    return DecodeFileText(file.readAll());
-}
-
 }  // namespace
 
 QString LongTextLines(const QString& text) { return QString::number(text.size()) % kCrLf % text % kCrLf; }
@@ -382,35 +376,41 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     return BankDrillFilePath(gCurrentBank, row);
 }
 
-bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
-    ProcTrace trace("WriteDrill");
+bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& kind, QByteArray* text) {
+    ProcTrace trace("WriteDrillFile");
     const QString workingFile = SlotWorkingFile(first, "Dr");
+    QByteArray bytes;
     const bool textWritten = GuardedStep([&] {
-        // Without this drill's text no file may be packed: the old text goes first.
         QDir().mkpath(DrillDBFolder());
-        if (QFile::exists(workingFile) && !QFile::remove(workingFile))
-            throw RunTimeError::PermissionDenied(workingFile);
-        const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
-        SaveWholeFileOrRaise(workingFile, bytes);
+        bytes = EncodeFileText(ComposeDrillText(first, kind.bankNumbers, kind.templateVariant));
+        // A working copy: the drill file is packed from these bytes, not from it.
+        WriteWorkingCopy(workingFile, bytes);
     });
-    QString target;
-    GuardedStep([&] {
-        target = DrillFilePath(row, exportNo);
-        if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
-    });
-    if (target.isEmpty()) return false;
+    // Without this drill's text no file is packed.
+    if (!textWritten) return false;
     bool packed = false;
     GuardedStep([&] {
         int16_t logoState = SlotLogoState(first);
-        int16_t none = 0;
+        packed = Zip_CreateDrillFile(first, bytes, logoState, 0, 0, target, kind.content);
+    });
+    if (packed && text) *text = std::move(bytes);
+    return packed;
+}
+
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
+    ProcTrace trace("WriteDrill");
+    QString target;
+    int16_t content = kContentDrill;
+    GuardedStep([&] {
+        CheckSlot(first);
+        target = DrillFilePath(row, exportNo);
+        if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
         // An exchange file's drills carry their package content kind (1 for the
         // special sections of a collection); a bank's drills are plain drills.
-        int16_t content = templateFlag != 0 && exportNo != 0 ? kContentDrillTemplate
-                          : exportNo != 0                   ? gFieldInts[first][0][kHeaderPackageKind]
-                                                            : kContentDrill;
-        packed = Zip_CreateDrillFile(first, logoState, none, none, target, content);
+        if (exportNo != 0) content = templateFlag != 0 ? kContentDrillTemplate : gFieldInts[first][0][kHeaderPackageKind];
     });
-    return textWritten && packed;
+    if (target.isEmpty()) return false;
+    return WriteDrillFile(first, target, {exportNo == 0, templateFlag != 0, content});
 }
 
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress) {
@@ -463,14 +463,16 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     // The logo is put back when the text is refused, so a refused file changes nothing.
     const QImage logoBefore = gLogoImages[first];
     int16_t logoState = 0, tooNew = 0;
-    Zip_UnzipOneDrill(first, path, logoState, tooNew);
+    std::optional<QByteArray> unpacked;  // the bytes of Ar<first>Dr.tth
+    Zip_UnzipOneDrill(first, path, logoState, tooNew, &unpacked);
     if (tooNew != 0) return false;
 
     gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
     if (showProgress != 0) ShowProgress();
     QString failure;
     try {
-        failure = ReadDrillText(ReadWorkingText(SlotWorkingFile(first, "Dr")), first, logoState, showProgress);
+        if (!unpacked) throw DrillTextError{"the drill text cannot be opened"};
+        failure = ReadDrillText(DecodeFileText(*unpacked), first, logoState, showProgress);
     } catch (const DrillTextError& error) {
         failure = error.what;
     } catch (const std::bad_alloc&) {

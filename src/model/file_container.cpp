@@ -56,13 +56,14 @@ int16_t HeaderCharItem(const QString& header, const QString& key) {
 
 QString MarkerOfPath(const QString& path) { return path.right(40); }
 
-void ReplaceWithFile(const QString& source, const QString& target) {
+QByteArray ReplaceWithFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.exists()) throw RunTimeError::FileNotFound(source);
     if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
     const QByteArray data = in.readAll();
     QDir().mkpath(QFileInfo(target).absolutePath());
     WriteWorkingCopy(target, data);
+    return data;
 }
 
 bool LoadPicture(const QString& path, QImage& image) {
@@ -102,6 +103,10 @@ void ContainerWriter::AddHeader(const QString& header) {
 
 void ContainerWriter::AddMember(const QString& path) {
     if (!Step([&] { zip_.AppendFiles(path, 0); })) complete_ = false;
+}
+
+void ContainerWriter::AddMember(const QString& name, const QByteArray& bytes) {
+    if (!Step([&] { zip_.AppendData(name, bytes); })) complete_ = false;
 }
 
 bool ContainerWriter::Finish() {
@@ -200,8 +205,8 @@ QString ContainerReader::ExtractNext(MemberKind kind) {
     return zip_.ExtractEntry(TakeNext(zip_), TempFolder(), MemberCap(kind));
 }
 
-void ContainerReader::ExtractNextTo(const QString& target, MemberKind kind) {
-    ReplaceWithFile(ExtractNext(kind), target);
+QByteArray ContainerReader::ExtractNextTo(const QString& target, MemberKind kind) {
+    return ReplaceWithFile(ExtractNext(kind), target);
 }
 
 QByteArray ContainerReader::ReadNext(MemberKind kind) { return zip_.EntryData(TakeNext(zip_), MemberCap(kind)); }

@@ -62,6 +62,8 @@ public:
     void AddHeader(const QString& header);
     // Adds a file from disk (no sub-folders).
     void AddMember(const QString& path);
+    // Adds a member from memory, under the name a file of it would give.
+    void AddMember(const QString& name, const QByteArray& bytes);
     // Encrypts, sets the password, writes, closes and opens the file to every
     // user of the computer; false when the file was not written.
     bool Finish();
@@ -108,8 +110,9 @@ public:
     // larger than its kind allows (on its stated size, before it is unpacked)
     // raises the error of a damaged archive.
     QString ExtractNext(MemberKind kind);
-    // Extracts the next member and puts it at target, replacing that file.
-    void ExtractNextTo(const QString& target, MemberKind kind);
+    // Extracts the next member and puts it at target, replacing that file;
+    // answers the bytes put there.
+    QByteArray ExtractNextTo(const QString& target, MemberKind kind);
     // The next member's bytes, read into memory (a picture needs no scratch file).
     QByteArray ReadNext(MemberKind kind);
     // Passes over the next member without unpacking it.
@@ -132,8 +135,9 @@ QString ContainerHeaderText(const QString& path);
 // archive's error when it cannot be opened).
 void OpenContainer(ZipArchive& zip, const QString& path);
 
-// Copies a file over target (written beside it and renamed).
-void ReplaceWithFile(const QString& source, const QString& target);
+// Copies a file over target (written in place as a working copy); answers
+// the bytes copied.
+QByteArray ReplaceWithFile(const QString& source, const QString& target);
 // Loads a picture file or a picture's bytes; false (and the image unchanged)
 // when the loader refuses it.
 bool LoadPicture(const QString& path, QImage& image);

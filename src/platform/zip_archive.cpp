@@ -215,9 +215,9 @@ void ZipArchive::WriteZip() {
     const QFileInfo target(path_);
     if (!QDir().mkpath(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
     RemoveSaveLeftovers(path_);
-    const QString temporary = NewFileBeside(path_);
-    if (temporary.isEmpty() || !QFile::remove(temporary)) throw RunTimeError::PermissionDenied(path_);
-    // (removed again: libzip creates the file itself, and its own beside it)
+    // libzip creates the file itself, and its own beside it.
+    const QString temporary = NewNameBeside(path_);
+    if (temporary.isEmpty()) throw RunTimeError::PermissionDenied(path_);
     int errorCode = 0;
     zip* out = zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_EXCL, &errorCode);
     if (!out) {
