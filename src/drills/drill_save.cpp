@@ -35,6 +35,8 @@
 #include <QFile>
 #include <QDir>
 #include <QSet>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -127,13 +129,21 @@ void StoreDisplayedArray(int16_t slot) {
 
 namespace {
 
-// True when the drill file holds, as its drill text, the text just written.
+// True when the drill file holds, as its drill text, the text just written:
+// the file opens whole, and its directory gives the text's size and the CRC-32
+// that libzip took of the data it packed, so the text is not unpacked again
+// (it is when the directory gives no CRC).
 bool DrillFileHolds(const QString& drillFile, const QByteArray& text) {
     try {
         ZipArchive zip;
         OpenContainer(zip, drillFile);
         if (zip.NumEntries() < 2) return false;
-        return zip.EntryData(zip.GetEntryByIndex(1)) == text;
+        const ZipEntry entry = zip.GetEntryByIndex(1);
+        const ZipArchive::Stated stated = zip.EntryStated(entry);
+        if (stated.size != text.size()) return false;
+        if (stated.crc != 0)
+            return stated.crc == crc32(0, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()));
+        return zip.EntryData(entry) == text;
     } catch (const RunTimeError&) {
         return false;
     }

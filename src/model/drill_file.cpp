@@ -119,27 +119,31 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, in
         reader.Close();
         return;
     }
-    // From here on the working file holds this drill or nothing, never the
-    // drill read before.
-    reader.Step([&] {
-        CheckSlot(slot);
-        const QString workingFile = SlotWorkingFile(slot, "Dr");
-        if (QFile::exists(workingFile) && !QFile::remove(workingFile))
-            throw RunTimeError::PermissionDenied(workingFile);
-    });
-    if (!reader.IsOpen()) return;
-    const QString& header = reader.Header();
+    const QString workingFile = SlotWorkingFile(slot, "Dr");
     int16_t templateLogo = 0, rinkPicture = 0;
-    reader.Step([&] {
-        logoState = HeaderCharItem(header, "Logo=");
-        templateLogo = HeaderCharItem(header, "TemplL=");
-        rinkPicture = HeaderCharItem(header, "RinkImag=");
-    });
-    reader.Step([&] {
-        reader.StartMembers();
-        QByteArray text = reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"), MemberKind::Text);
-        if (drillText) *drillText = std::move(text);
-    });
+    bool unpacked = false;
+    if (reader.IsOpen()) {
+        const QString& header = reader.Header();
+        reader.Step([&] {
+            logoState = HeaderCharItem(header, "Logo=");
+            templateLogo = HeaderCharItem(header, "TemplL=");
+            rinkPicture = HeaderCharItem(header, "RinkImag=");
+        });
+        // Written over the drill read before, in place.
+        unpacked = reader.Step([&] {
+            CheckSlot(slot);
+            reader.StartMembers();
+            QByteArray text = reader.ExtractNextTo(workingFile, MemberKind::Text);
+            if (drillText) *drillText = std::move(text);
+        });
+    }
+    // The working file holds this drill or nothing, never the drill read before.
+    if (!unpacked)
+        reader.Step([&] {
+            if (QFile::exists(workingFile) && !QFile::remove(workingFile))
+                throw RunTimeError::PermissionDenied(workingFile);
+        });
+    if (!reader.IsOpen()) return;
     if (logoState != 0) {
         reader.Step([&] {
             if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[slot]))

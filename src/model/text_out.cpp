@@ -1,28 +1,55 @@
 #include "model/text_out.h"
 
-#include "model/drill_text.h"
 #include "model/number_text.h"
 
-#include <QStringBuilder>
+#include <charconv>
 
 namespace pf {
 
 namespace {
-constexpr QStringView kCrLf = u"\r\n";
+
+constexpr QLatin1StringView kCrLf("\r\n");
+
+bool HasLineBreak(QStringView text) {
+    for (const QChar c : text)
+        if (c == u'\r' || c == u'\n') return true;
+    return false;
 }
 
-void TextOut::Int(int value) { text_ += QString::number(value) % kCrLf; }
-void TextOut::Number(double value) { text_ += PlainNumber(value) % kCrLf; }
+}  // namespace
+
+void TextOut::Int(int value) {
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits - 2, value).ptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    text_.append(QLatin1StringView(digits, end - digits));
+}
+
+void TextOut::Number(double value) {
+    text_ += PlainNumber(value);
+    text_ += kCrLf;
+}
+
 void TextOut::Empty() { text_ += kCrLf; }
 
 void TextOut::Plain(const QString& value) {
-    QString line = value;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace('\r', ' ');
-    line.replace('\n', ' ');
-    text_ += line % kCrLf;
+    if (!HasLineBreak(value)) {
+        text_ += value;
+    } else {
+        QString line = value;
+        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        line.replace('\r', ' ');
+        line.replace('\n', ' ');
+        text_ += line;
+    }
+    text_ += kCrLf;
 }
 
-void TextOut::Long(const QString& value) { text_ += LongTextLines(value); }
+void TextOut::Long(const QString& value) {
+    Int(int(value.size()));
+    text_ += value;
+    text_ += kCrLf;
+}
 
 }  // namespace pf

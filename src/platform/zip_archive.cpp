@@ -377,18 +377,32 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     return data;
 }
 
+ZipArchive::Stated ZipArchive::EntryStated(const ZipEntry& entry) const {
+    if (!archive_) throw NotOpen();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, zip_uint64_t(entry.index), 0, &stat) < 0)
+        throw ArchiveError(archive_, "Cannot read " + entry.name);
+    Stated stated;
+    if (stat.valid & ZIP_STAT_SIZE) stated.size = qint64(stat.size);
+    if (stat.valid & ZIP_STAT_CRC) stated.crc = stat.crc;
+    return stated;
+}
+
 QString ZipArchive::EntryText(const ZipEntry& entry, qint64 maxBytes) const {
     return DecodeFileText(EntryData(entry, maxBytes));
 }
 
-QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes) const {
+QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes,
+                                 QByteArray* data) const {
     const QString name = LastNamePart(entry.name);
     if (name.isEmpty() || name == "." || name == "..")
         throw RunTimeError(kZipInvalidArchive, "Invalid member name in " + path_);
-    const QByteArray data = EntryData(entry, maxBytes);
+    QByteArray bytes = EntryData(entry, maxBytes);
     if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
-    WriteWorkingCopy(target, data);
+    WriteWorkingCopy(target, bytes);
+    if (data) *data = std::move(bytes);
     return target;
 }
 

@@ -83,10 +83,19 @@ public:
     // is refused (ZipEntryTooLarge, an error of an invalid archive) before more
     // of it is read.
     QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
+    // What the archive's directory states of an entry's data, nothing unpacked:
+    // its size (-1 when not stated) and its CRC-32 (0 when not stated).
+    struct Stated {
+        qint64 size = -1;
+        quint32 crc = 0;
+    };
+    Stated EntryStated(const ZipEntry& entry) const;
     QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored
     // name and answers the file's path; an empty name, "." or ".." is refused.
-    QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes) const;
+    // With data, the bytes written are given there too.
+    QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes,
+                         QByteArray* data = nullptr) const;
     void ExtractAll(const QString& folder) const;
     void ExtractMatching(const QString& folder, const QString& pattern) const;
 
