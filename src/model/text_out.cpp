@@ -2,13 +2,13 @@
 
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace pf {
 
 namespace {
-
-constexpr QLatin1StringView kCrLf("\r\n");
 
 bool HasLineBreak(QStringView text) {
     for (const QChar c : text)
@@ -18,38 +18,55 @@ bool HasLineBreak(QStringView text) {
 
 }  // namespace
 
+char16_t* TextOut::Room(qsizetype n) {
+    if (used_ + n > text_.size()) text_.resize(std::max<qsizetype>(2 * text_.size(), used_ + n + 4096));
+    return reinterpret_cast<char16_t*>(text_.data()) + used_;
+}
+
+void TextOut::Append(QStringView text) {
+    std::memcpy(Room(text.size()), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    used_ += text.size();
+}
+
 void TextOut::Int(int value) {
     char digits[16];
     char* end = std::to_chars(digits, digits + sizeof digits - 2, value).ptr;
     *end++ = '\r';
     *end++ = '\n';
-    text_.append(QLatin1StringView(digits, end - digits));
+    char16_t* out = Room(end - digits);
+    std::copy(digits, end, out);
+    used_ += end - digits;
 }
 
 void TextOut::Number(double value) {
-    text_ += PlainNumber(value);
-    text_ += kCrLf;
+    Append(PlainNumber(value));
+    Empty();
 }
 
-void TextOut::Empty() { text_ += kCrLf; }
+void TextOut::Empty() { Append(u"\r\n"); }
 
 void TextOut::Plain(const QString& value) {
     if (!HasLineBreak(value)) {
-        text_ += value;
+        Append(value);
     } else {
         QString line = value;
         line.replace(QLatin1String("\r\n"), QLatin1String(" "));
         line.replace('\r', ' ');
         line.replace('\n', ' ');
-        text_ += line;
+        Append(line);
     }
-    text_ += kCrLf;
+    Empty();
 }
 
 void TextOut::Long(const QString& value) {
     Int(int(value.size()));
-    text_ += value;
-    text_ += kCrLf;
+    Append(value);
+    Empty();
+}
+
+const QString& TextOut::Text() {
+    text_.truncate(used_);
+    return text_;
 }
 
 }  // namespace pf
