@@ -77,8 +77,9 @@ float BackDirectionDeg(PagePt a, PagePt b) {
 }
 
 PagePt AtDistance(PagePt c, float r, float g) {
-    const double rad = double(g) * kDeg;
-    return {Int(c.x + r * std::cos(rad)), Int(c.y - r * std::sin(rad))};
+    double sine = 0, cosine = 0;
+    SinCos(double(g) * kDeg, sine, cosine);
+    return {Int(c.x + r * cosine), Int(c.y - r * sine)};
 }
 
 float Length(PagePt a, PagePt b) {
