@@ -138,7 +138,8 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // blocks first costs more than the write itself.
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite)) RaiseSaveFailure(FailureOfLastError(), target);
-    if (file.write(data) != data.size() || !file.resize(data.size()) || !file.flush()) {
+    const bool longer = file.size() > data.size();  // an old copy that ends past the new one is cut
+    if (file.write(data) != data.size() || (longer && !file.resize(data.size())) || !file.flush()) {
         const QFileDevice::FileError error = file.error();
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
