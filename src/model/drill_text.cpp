@@ -599,7 +599,10 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     QString failure;
     try {
         if (!unpacked) throw DrillTextError{"the drill text cannot be opened"};
-        failure = ReadDrillText(DecodeFileText(*unpacked), first, logoState, showProgress);
+        // The text is read into the slots' own strings: its memory serves the next read.
+        static QString text;
+        DecodeFileTextInto(*unpacked, text);
+        failure = ReadDrillText(text, first, logoState, showProgress);
     } catch (const DrillTextError& error) {
         failure = error.what;
     } catch (const std::bad_alloc&) {

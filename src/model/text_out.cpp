@@ -18,10 +18,7 @@ bool HasLineBreak(QStringView text) {
 
 }  // namespace
 
-char16_t* TextOut::Room(qsizetype n) {
-    if (used_ + n > text_.size()) text_.resize(std::max<qsizetype>(2 * text_.size(), used_ + n + 4096));
-    return reinterpret_cast<char16_t*>(text_.data()) + used_;
-}
+void TextOut::Grow(qsizetype n) { text_.resize(std::max<qsizetype>(2 * text_.size(), used_ + n + 4096)); }
 
 void TextOut::Append(QStringView text) {
     std::memcpy(Room(text.size()), text.utf16(), size_t(text.size()) * sizeof(char16_t));
@@ -29,13 +26,22 @@ void TextOut::Append(QStringView text) {
 }
 
 void TextOut::Int(int value) {
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits - 2, value).ptr;
-    *end++ = '\r';
-    *end++ = '\n';
-    char16_t* out = Room(end - digits);
-    std::copy(digits, end, out);
-    used_ += end - digits;
+    char16_t* const out = Room(13);  // a sign, ten digits and the line end
+    char16_t* p = out;
+    if (value >= 0 && value < 10000) {
+        // Most values of a drill: one to four digits, written as they are found.
+        if (value >= 1000) *p++ = char16_t(u'0' + value / 1000);
+        if (value >= 100) *p++ = char16_t(u'0' + value / 100 % 10);
+        if (value >= 10) *p++ = char16_t(u'0' + value / 10 % 10);
+        *p++ = char16_t(u'0' + value % 10);
+    } else {
+        char digits[12];
+        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        p = std::copy(digits, end, p);
+    }
+    *p++ = u'\r';
+    *p++ = u'\n';
+    used_ += p - out;
 }
 
 void TextOut::Number(double value) {

@@ -21,7 +21,11 @@ public:
 
 private:
     // Room for n more characters at the end of the text: where they go.
-    char16_t* Room(qsizetype n);
+    char16_t* Room(qsizetype n) {
+        if (used_ + n > text_.size()) Grow(n);
+        return reinterpret_cast<char16_t*>(text_.data()) + used_;
+    }
+    void Grow(qsizetype n);
     void Append(QStringView text);
 
     QString text_;  // the text in its first used_ characters, then room
