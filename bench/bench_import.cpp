@@ -109,10 +109,10 @@ DrillEntries ReadDrillEntries(const QString& path, const QByteArray& password) {
 
 // The members as the collection import takes them out of the archive.
 void BM_ImportExtractMembers(benchmark::State& state) {
-    Collections& c = Shared();
+    const QString path = Shared().PathOf(kCompared);
     for (auto _ : state) {
         ImportArchive archive;
-        if (!archive.Open(c.PathOf(kCompared)) || ExtractExchangeDrills(archive, kCompared) != ImportFault::None)
+        if (!archive.Open(path) || ExtractExchangeDrills(archive, kCompared) != ImportFault::None)
             state.SkipWithError("not extracted");
     }
 }
@@ -204,6 +204,7 @@ void BM_CollectionImport(benchmark::State& state) {
         return ErrorChoice::Continue;
     });
     const QString bankName = QString("*Bench%1*").arg(n);
+    const QString path = c.PathOf(n);  // the collection written before the first import
     double total = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -213,7 +214,7 @@ void BM_CollectionImport(benchmark::State& state) {
         for (int k = 0; k < (installed ? 3 : 2); ++k) ScriptAnswer(int(vbOK));
         gEditState = c_ModeIdle;
         gDialogCode = 5;
-        gDialogText = c.PathOf(n);
+        gDialogText = path;
         // As the import command runs it: a run-time error ends the step, reported.
         GuardedStep([] { ImpDrillCollection(); });
         total += timer.nsecsElapsed() / 1e6;
