@@ -1,5 +1,6 @@
 #include "core/call_trace.h"
 
+#include "core/main_window_services.h"
 #include "core/run_time_error.h"
 
 #include <exception>
@@ -17,7 +18,6 @@ auto& gTraceDepth = trace.gTraceDepth;
 auto& gTraceLog = trace.gTraceLog;
 auto& gTraceLogCount = trace.gTraceLogCount;
 QStringList traceAtError;
-std::function<void(const QString&)> debugLineSink;
 }  // namespace
 
 const CallTraceState& CallTrace() { return trace; }
@@ -34,12 +34,13 @@ void ClearTraceLog() {
 }
 
 void dbgProcIn(const QString& name) {
-    gStepMarker = "dbgProcIn 1";
+    // Markers of the program's text: set without making a string each time.
+    gStepMarker = QStringLiteral("dbgProcIn 1");
     if (gTraceDepth >= kTraceStackSize || gTraceDepth < 0) throw RunTimeError::SubscriptOutOfRange();
     gTraceStack[gTraceDepth] = name;
-    gStepMarker = "dbgProcIn 2";
+    gStepMarker = QStringLiteral("dbgProcIn 2");
     ++gTraceDepth;
-    gStepMarker = "dbgProcIn 3";
+    gStepMarker = QStringLiteral("dbgProcIn 3");
 }
 
 void dbgProcOut() {
@@ -90,12 +91,7 @@ QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int 
 
 void AddDebugLine(int editState, int workAreaSlot, int currentSection, int vScroll,
                   int sheetScrollTop) {
-    if (debugLineSink)
-        debugLineSink(DebugStateLine(editState, workAreaSlot, currentSection, vScroll, sheetScrollTop));
-}
-
-void SetDebugLineSink(std::function<void(const QString&)> appendToDebugBox) {
-    debugLineSink = std::move(appendToDebugBox);
+    MainWindow().AppendDebugLine(DebugStateLine(editState, workAreaSlot, currentSection, vScroll, sheetScrollTop));
 }
 
 }  // namespace pf

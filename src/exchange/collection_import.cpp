@@ -115,20 +115,30 @@ int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t 
     return b;
 }
 
+// The drills of the collection saved into its bank, the catalogues written
+// once after the last drill file.
 void SaveCollectionDrills(int n, int s) {
     ShowProgress(Tr("Importation...", "Importing..."));
     View<ImportPanelView>().ShowCounter(true);
-    ZipProgressIgnored zipProgress;
-    for (int i = 1; i <= n + s; ++i) {
-        int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
-        SetProgress(percent);
-        if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
-        ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
-        int16_t first = kImportFirstSlot;
-        ReadDrill(int16_t(i), first, 0, int16_t(i));
-        if (i > n) SelectSlot(kImportFirstSlot);
-        HideDrillBox();
-        SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
+    {
+        ZipProgressIgnored zipProgress;
+        // Room in the index for every drill of the collection.
+        ReserveDrillRows(gDrillCount + n + s);
+        DrillSaveBatch batch;
+        for (int i = 1; i <= n + s; ++i) {
+            int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
+            SetProgress(percent);
+            if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
+            // The window shows the progress; what the user does waits for the import's end.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
+            int16_t first = kImportFirstSlot;
+            ReadDrill(int16_t(i), first, 0, int16_t(i));
+            if (i > n) SelectSlot(kImportFirstSlot);
+            HideDrillBox();
+            SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
+        }
+        batch.Commit();
     }
     CloseProgress();
     QCoreApplication::processEvents();

@@ -289,7 +289,7 @@ void FirstPieceOfWork(MainForm& form) {
         ProcessEvents();
         OpenWinOpened();
         form.activateWindow();
-        gMainFormActive = 1;
+        form.SetActive(true);
         StartChoice(form);
         break;
     case 1:
@@ -660,8 +660,8 @@ const StartStep kStartSteps[] = {
          Caption("MainForm.Form_Resize done");
      }},
     {"main window active",
-     [](StartRun&) {
-         gMainFormActive = 1;
+     [](StartRun& r) {
+         r.form->SetActive(true);
          gOSPlatform = 0;  // no Windows platform number here
      }},
     {"drill-collection menu",
