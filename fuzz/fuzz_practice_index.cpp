@@ -3,7 +3,7 @@
 // again from the table, must read back as the same table.
 #include "harness_support.h"
 
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "model/practice_tables.h"
 #include "platform/folders.h"
 #include "practice/practice_index.h"

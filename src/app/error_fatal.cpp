@@ -4,6 +4,8 @@
 #include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "model/preference_store.h"
 #include "model/bank_tables.h"

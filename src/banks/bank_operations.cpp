@@ -3,7 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"

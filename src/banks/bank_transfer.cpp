@@ -6,7 +6,7 @@
 #include "banks/drill_identity.h"
 #include "banks/drill_opening.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"

@@ -8,6 +8,7 @@
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/drill_export.h"
 #include "model/bank_tables.h"

@@ -8,7 +8,7 @@
 #include "banks/drill_transfer.h"
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"

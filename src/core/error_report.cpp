@@ -1,7 +1,7 @@
 #include "core/error_report.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 
 #include <QtGlobal>
 #include <cstdlib>

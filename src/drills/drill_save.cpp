@@ -5,7 +5,7 @@
 #include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/error_report.h"
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"

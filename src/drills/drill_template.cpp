@@ -9,6 +9,8 @@
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"

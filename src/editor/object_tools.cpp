@@ -11,7 +11,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "tutorial/tutorial_player.h"

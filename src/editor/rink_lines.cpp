@@ -8,7 +8,7 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/work_area_state.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include "editor/editor_state.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/surface_services.h"

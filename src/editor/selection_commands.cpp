@@ -8,7 +8,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "model/number_text.h"

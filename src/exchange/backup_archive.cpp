@@ -3,7 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "exchange/backup_names.h"

@@ -4,7 +4,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/backup_archive.h"
 #include "exchange/exchange_windows.h"

@@ -8,6 +8,7 @@
 #include "core/edit_state.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/drill_sequences.h"
 #include "drills/change_guard.h"

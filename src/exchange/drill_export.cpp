@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_sequences.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"

@@ -7,7 +7,7 @@
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/drill_export.h"
 #include "exchange/exchange_windows.h"

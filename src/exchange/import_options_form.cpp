@@ -5,6 +5,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "exchange/import_windows.h"
 #include "model/bank_tables.h"

@@ -2,7 +2,7 @@
 
 #include "banks/drill_identity.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/bank_tables.h"
 #include "exchange/import_files.h"

@@ -5,7 +5,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/drill_save.h"
 #include "exchange/export_file_dialog.h"
 #include "logos/logo_control.h"

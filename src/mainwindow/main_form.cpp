@@ -7,7 +7,6 @@
 #include "core/call_trace.h"
 #include "core/program_end.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"

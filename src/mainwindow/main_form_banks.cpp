@@ -4,7 +4,7 @@
 
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "model/preference_store.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"

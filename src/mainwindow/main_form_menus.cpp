@@ -5,6 +5,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/busy.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"

@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/busy.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"

@@ -4,6 +4,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"

@@ -1,7 +1,7 @@
 #include "model/drill_sequences.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 
 namespace pf {

@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/program_end.h"
 #include "model/preference_store.h"
 #include "model/bank_tables.h"

@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_rights.h"

@@ -1,7 +1,7 @@
 #include "model/old_drill_bank.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/program_end.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"

@@ -1,7 +1,7 @@
 #include "model/timed_wait.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "core/main_window_services.h"
 #include "model/bank_tables.h"
 

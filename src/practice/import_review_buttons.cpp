@@ -5,7 +5,7 @@
 #include "app/instruction_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"

@@ -1,7 +1,7 @@
 #include "practice/old_practice_file.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "workarea/work_area_state.h"

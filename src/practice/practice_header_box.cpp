@@ -6,7 +6,8 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "drills/sheet_record.h"
 #include "model/practice_tables.h"

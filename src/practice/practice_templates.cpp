@@ -2,6 +2,8 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "drills/drill_template.h"

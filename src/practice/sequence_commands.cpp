@@ -7,6 +7,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "workarea/work_area_state.h"

@@ -3,7 +3,8 @@
 #include "print/page_pictures.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include "print/print_drill.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "print/printed_lines.h"

@@ -2,7 +2,9 @@
 #include "print/print_job.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/run_time_error.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"

@@ -1,6 +1,6 @@
 #include "print/print_margins.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "model/preference_store.h"
 #include "platform/printer.h"

@@ -5,6 +5,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "drills/drill_template.h"

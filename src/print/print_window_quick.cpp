@@ -6,7 +6,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"

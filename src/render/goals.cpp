@@ -1,7 +1,7 @@
 #include "render/goals.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"

@@ -24,6 +24,7 @@ LineTargets& LineDrawing() {
 float gPenScale = 1.0f;
 PrintScaleState gPrint;
 
+int16_t gArrowInset = 0, gShotArrowInset = 0, gPivotEndSize = 0, gDropPuckSize = 0;
 int16_t gPuckRing = 1;
 float gDrawColor = 0.0f;
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the line renderers read besides the canvas: the line being drawn, the
 // display and print scales, the preview flags and the end-symbol sizes.
-#include "core/globals.h"
 #include "model/user_pref_values.h"
 #include "render/surface_services.h"
 
@@ -78,8 +77,9 @@ struct PrintScaleState {
 extern PrintScaleState gPrint;
 
 // End-symbol sizes in rink units: gArrowAngle, gArrowHeadLength, gDashOnLength,
-// gDashOffLength, gDefPresCurve (user preferences) and gArrowInset,
-// gShotArrowInset, gPivotEndSize, gDropPuckSize (start-up values).
+// gDashOffLength, gDefPresCurve (user preferences) and these, fixed at
+// start-up for the whole run.
+extern int16_t gArrowInset, gShotArrowInset, gPivotEndSize, gDropPuckSize;
 extern int16_t gPuckRing;
 extern float gDrawColor;
 

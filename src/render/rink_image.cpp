@@ -2,7 +2,7 @@
 
 #include "core/main_window_services.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "core/run_time_error.h"
 #include "render/surface_layouts.h"

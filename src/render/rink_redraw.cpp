@@ -3,7 +3,7 @@
 #include "render/line_renderers.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "model/number_text.h"
 #include "platform/raster_ops.h"
 #include "render/goals.h"

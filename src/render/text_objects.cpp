@@ -2,7 +2,7 @@
 // style and colour, its font name and text kept in an ObjectText record.
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/object_renderers.h"

@@ -8,7 +8,6 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "workarea/work_area_state.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"

@@ -8,7 +8,6 @@
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "core/main_window_services.h"
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
@@ -23,6 +22,8 @@
 #include <functional>
 
 namespace pf {
+
+std::array<int32_t, 17> gTextColors{};
 
 namespace {
 

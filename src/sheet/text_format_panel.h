@@ -6,9 +6,13 @@
 #include "sheet/sheet_view.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace pf {
+
+// The 16 text colours of the panel, entries 1..16, 0x00BBGGRR.
+extern std::array<int32_t, 17> gTextColors;
 
 // While one lives, ShowTextConfigStuff writes the font list's text: a font
 // chosen then is not applied.

@@ -8,6 +8,11 @@
 #include "core/call_trace.h"
 #include "app/error_fatal.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
+#include "render/line_state.h"
+#include "sheet/text_format_panel.h"
 #include "app/help_links.h"
 #include "model/preference_store.h"
 #include "startup/splash.h"
@@ -66,6 +71,9 @@ namespace pf {
 
 
 namespace {
+
+QString gCommandLine;  // the file handed to the program, or ""
+double gWaitStart = 0;  // clock reading (s) at which the splash timing starts
 
 // A plain pointer: a splash left open in the diagnostic mode goes with the
 // application, never after it.
@@ -372,6 +380,8 @@ void CreateGlobalTables() {
     ClearSurfaceCache();
 }
 
+const QString& CommandLine() { return gCommandLine; }
+
 void ReadCommandLine(const QStringList& arguments) {
     gDebugMode = 0;
     // A file arrives the way the system hands a path over: in double quotes, which
@@ -662,7 +672,6 @@ const StartStep kStartSteps[] = {
     {"main window active",
      [](StartRun& r) {
          r.form->SetActive(true);
-         gOSPlatform = 0;  // no Windows platform number here
      }},
     {"drill-collection menu",
      [](StartRun&) {

@@ -1,7 +1,8 @@
 #include "tutorial/tutorial_creator_form.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"

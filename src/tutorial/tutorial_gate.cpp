@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_gate.h"
 
-#include "core/globals.h"
+#include "core/busy.h"
 
 namespace pf {
 

@@ -1,7 +1,8 @@
 #include "tutorial/tutorial_player.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_services.h"
 #include "drills/sheet_display.h"
 #include "model/preference_store.h"

@@ -7,7 +7,7 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
 #include "drills/change_guard.h"

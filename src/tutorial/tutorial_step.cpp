@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_step.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "model/number_text.h"

@@ -3,6 +3,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/number_text.h"
 #include "workarea/drill_box_geometry.h"

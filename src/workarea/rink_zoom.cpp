@@ -2,7 +2,7 @@
 #include "workarea/rink_zoom.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/work_area_state.h"
 
 #include <cmath>

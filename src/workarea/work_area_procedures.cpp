@@ -1,7 +1,7 @@
 #include "workarea/work_area_procedures.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
 #include "model/preference_store.h"

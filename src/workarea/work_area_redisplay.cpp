@@ -10,6 +10,8 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "workarea/category_captions.h"
 #include "workarea/drill_box_geometry.h"

@@ -3,6 +3,8 @@
 #include "core/call_trace.h"
 #include "app/error_fatal.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "core/run_time_error.h"
 #include "platform/system_info.h"

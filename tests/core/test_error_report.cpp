@@ -1,7 +1,7 @@
 // A run-time error inside a guarded step is reported and the procedure goes on.
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "test_support.h"
 
 #include <QtTest>

@@ -2,6 +2,7 @@
 // A drill library with practices in a scratch program folder, made as the
 // program makes them, and the zip tool (7z) to look into the archives the
 // exports and backups write, under the container password.
+#include "core/program_files.h"
 #include "../banks/bank_fixture.h"
 #include "../practice/practice_fixture.h"
 #include "model/drill_sequences.h"

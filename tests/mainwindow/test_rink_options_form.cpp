@@ -1,7 +1,7 @@
 // The surface options dialog driven as a user would: texts in both languages,
 // the controls and their handlers, the sample, OK with and without defaults,
 // Cancel, and the redraw it asks for.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "mainwindow/rink_options_form.h"
 #include "platform/fit_caption.h"

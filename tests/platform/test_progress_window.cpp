@@ -1,5 +1,6 @@
 // The progress window, the timed wait and the drill count.
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/bank_tables.h"
 #include "model/file_container.h"

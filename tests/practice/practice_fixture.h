@@ -3,7 +3,7 @@
 // scripted dialogs, no minimum waits; and small builders of practice layouts
 // written as a string of codes.
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_fixture.h"
 #include "model/practice_tables.h"
 #include "practice/practice_header_box.h"

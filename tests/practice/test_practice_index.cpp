@@ -1,6 +1,6 @@
 // The practice index practFil.tth: reading, dropping entries without their
 // file, converting old dates, and the lines it writes.
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "core/program_end.h"
 #include "practice/practice_index.h"
 #include "practice_fixture.h"

@@ -1,6 +1,6 @@
 // The full redraw: the order of its passes, what it skips, the busy flag, and
 // a drill that redraws the same picture twice.
-#include "core/globals.h"
+#include "core/busy.h"
 #include "drill_scene.h"
 #include "platform/recording_canvas.h"
 #include "core/run_time_error.h"

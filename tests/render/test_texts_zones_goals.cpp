@@ -1,5 +1,5 @@
 // Object letters, text objects, highlight zones and goals.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"
 #include "platform/box_canvas.h"

@@ -8,6 +8,11 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
+#include "render/line_state.h"
+#include "sheet/text_format_panel.h"
 #include "model/preference_store.h"
 #include "startup/splash.h"
 #include "startup/startup.h"
@@ -135,7 +140,7 @@ private slots:
         SetInstantWaits(true);
         gLanguage = 1;
         gDebugMode = 0;
-        gCommandLine.clear();
+        ReadCommandLine({});
         gDocumentsDir = documents_.path();
     }
     void cleanup() {
@@ -159,7 +164,7 @@ private slots:
         QFETCH(QStringList, arguments);
         ReadCommandLine(arguments);
         QTEST(int(gDebugMode), "debugMode");
-        QTEST(gCommandLine, "commandLine");
+        QTEST(CommandLine(), "commandLine");
     }
 
     void secondStartHandsOver_data() {
@@ -545,7 +550,7 @@ private slots:
         QVERIFY(CurrentSplash() && CurrentSplash()->isVisible());
         QCOMPARE(CurrentSplash()->Label1->text(), QString("c_ModeIdle done"));
         QCOMPARE(gDebugMode, int16_t(1));
-        QVERIFY(gCommandLine.isEmpty());
+        QVERIFY(CommandLine().isEmpty());
     }
 
     void startWithAFile() {

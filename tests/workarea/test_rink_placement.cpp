@@ -7,7 +7,7 @@
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"

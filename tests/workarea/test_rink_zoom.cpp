@@ -1,6 +1,6 @@
 // Zooming the rink in and back: the zoom state, the scroll position restored,
 // and a drawing that comes back to exactly where it was.
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/rink_placement.h"
 #include "workarea/rink_zoom.h"
 #include "workarea/work_area_state.h"

@@ -4,7 +4,8 @@
 // PUCKFORGE_SCREENSHOTS set to a folder the sheets are also saved there as
 // pictures.
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "drills/sheet_record.h"
 #include "exchange/import_review.h"
