@@ -154,7 +154,7 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     const int16_t row = CreateBank(UniqueBankName());
     if (row == 0) return 0;
     MergeCategories(bank);
-    gCurrentBank = row;
+    SelectBank(row);
     const int count = std::min<int>(int(bank.drills.size()), kMaxDrillRows);
     CreateDrillIndex(count);
     gDrillCount = 0;

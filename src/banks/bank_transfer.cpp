@@ -29,7 +29,7 @@ void CollectionRefusal(const QString& french, const QString& english) {
 }
 
 void LoadBank(int16_t bank) {
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
 }
 

@@ -107,8 +107,8 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
 
 void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     ProcTrace trace("QuickDrillPreview");
-    gPrintRequest = "QuickDrillPreview";
-    gPrintItem = drill;
+    ChoosePrintRequest("QuickDrillPreview");
+    ChoosePrintItem(drill);
     SelectSlot(kPreviewSlot);
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
@@ -119,7 +119,7 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     const int n2 = int(ReadNumber(fields[kRowCategory2][kFieldText]));
     fields[kRowCategory2][kFieldText] = CategoryName(n1, n2);
     fields[kRowCategory1][kFieldText] = CategoryName(n1, 0);
-    gPrintItem = kPreviewSlot;
+    ChoosePrintItem(kPreviewSlot);
     if (gEditState == c_ModePractice) {
         {
             PracticeAsDrill asDrill;

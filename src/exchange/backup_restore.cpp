@@ -57,15 +57,15 @@ void ReadLibraryAgain() {
     SelectSlot(kFirstWorkAreaSlot);
     SelectWorkArea(1);
     SelectSequence(1);
-    gCurrentBank = 1;
+    SelectBank(1);
     gDBListReady = 0;
     GetDbAllInfo();
     GuardedStep([] {
-        GetOnePref("LastUsedDB", gCurrentBank, 1);
+        SelectLastUsedBank();
         if (BankName(gCurrentBank).isEmpty())
-            if (const int16_t first = FirstBank()) gCurrentBank = first;
+            if (const int16_t first = FirstBank()) SelectBank(first);
     });
-    gMainBank = gCurrentBank;
+    ChooseMainBank(gCurrentBank);
     gDBListReady = 1;
     GuardedStep([] { GetDBDrillInfo(gCurrentBank, 0); });
     GuardedStep([] { UpdateDBCombo(); });

@@ -213,14 +213,14 @@ void ImpDrillCollection() {
     archive.Close();
     if (same != 0) {
         QCoreApplication::processEvents();
-        gCurrentBank = same;
+        SelectBank(same);
         GetDBDrillInfo(same, 0);
         DeleteBank(same);
         SendBankNotice(DbMessageBankDeleted, same);
     }
     const int16_t b = CreateCollectionBank(bankName, s, number);
     if (b == 0) return;
-    gCurrentBank = b;
+    SelectBank(b);
     GetDBDrillInfo(b, 0);
     UpdateDrillCollectMenu();
     SetUpProperVersion();
@@ -234,7 +234,7 @@ void ImpDrillCollection() {
 namespace {
 
 void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
     HideDrillBox();
@@ -278,7 +278,7 @@ void ShowCollectionInfo(int16_t bank) {
     if (!IsBankRow(bank)) return;
     MainWindow().AreaSetupMode(c_ModeCollectImport);
     gCollectInfoShown = -1;
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     const int d = ReadInt16(gBanks[bank][kBankDrillCount]);
     const int s = ReadInt16(gBanks[bank][kBankSpecialCount]);

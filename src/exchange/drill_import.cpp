@@ -305,7 +305,7 @@ void RunDrillImport(int16_t option, const QString& path) {
     // Options 1 and 2 check against and save into the bank the main window shows.
     if ((option == kImportShowEach || option == kImportShowConflicts) && gCurrentBank != gMainBank &&
         IsBankRow(gMainBank)) {
-        gCurrentBank = gMainBank;
+        SelectBank(gMainBank);
         GetDBDrillInfo(gCurrentBank, 0);
     }
     if (IsTextExchangeSignature(FirstLineOf(path))) ImpImportDrill_v3(option, path);

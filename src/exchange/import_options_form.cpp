@@ -150,7 +150,7 @@ void ImportDrill::DatabaseName_Click() {
     const QString chosen = DatabaseName->currentText();
     for (int b = 1; b <= gDBCount; ++b) {
         if (BankName(b) != chosen) continue;
-        gCurrentBank = int16_t(b);
+        SelectBank(int16_t(b));
         GetDBDrillInfo(gCurrentBank, 0);
         break;
     }

@@ -217,8 +217,8 @@ void ExportPro::SetTexts() {
 void ExportPro::ChooseSource(PagePictureKind kind) {
     ProcTrace trace(kind == PagePictureKind::Drill ? "ComplTemplBut_Click" : "RinkOnlyBut_Click");
     SaveOnePref("ExportPlus_Templ_Rink", kind == PagePictureKind::Drill ? 1 : 2);
-    gPrintRequest = kind == PagePictureKind::Drill ? "DrillPicture_Pro" : "RinkPicture_Pro";
-    gPrintItem = gCurrentSlot;
+    ChoosePrintRequest(kind == PagePictureKind::Drill ? "DrillPicture_Pro" : "RinkPicture_Pro");
+    ChoosePrintItem(gCurrentSlot);
     QImage page;
     {
         BusyPointer busy;

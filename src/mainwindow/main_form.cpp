@@ -239,7 +239,7 @@ void MainForm::Form_Load() {
 void MainForm::Form_Activate() {
     gDescTrackChanges = 0;
     active_ = true;
-    gCurrentBank = gMainBank;
+    SelectBank(gMainBank);
     GetDBDrillInfo(gCurrentBank, 0);
     if (gEditState == c_ModePractice) SelectSlot(gCurrentSection);
     else if (gEditState == C_ModeImport) SelectSlot(gImportSlot);

@@ -115,17 +115,17 @@ void MainForm::PictureExport(const QString& request) {
     QString path;
     ExpImageGetFilename(path, 1, QString());
     if (path.isEmpty()) return;
-    gPrintRequest = request;
+    ChoosePrintRequest(request);
     gDialogText = path;
     if (gEditState == c_ModePractice) {
-        gPrintItem = gCurrentSection;
+        ChoosePrintItem(gCurrentSection);
         gEditState = c_ModeIdle;
         ShowPrintOptions();
         QCoreApplication::processEvents();
         SelectSlot(gCurrentSection);
         gEditState = c_ModePractice;
     } else {
-        gPrintItem = gCurrentSlot;
+        ChoosePrintItem(gCurrentSlot);
         ShowPrintOptions();
         SelectSlot(gWorkAreaSlot);
     }

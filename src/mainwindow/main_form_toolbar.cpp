@@ -241,7 +241,7 @@ struct ToolbarCommands {
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
-            gPrintItem = first;
+            ChoosePrintItem(first);
             if (gEditState != c_ModePractice && gPractImportReview == 0) {
                 for (int k = 0; k <= 8; ++k)
                     if (gPrintItem + k < kSlotCount && gFieldInts[gPrintItem + k][0][0] > 1)
@@ -251,7 +251,7 @@ struct ToolbarCommands {
                     if (gFieldInts[s][0][0] > 1) CheckCatTitlPosi(int16_t(s));
             }
         });
-        Step([] { gPrintRequest.clear(); ShowPrintOptions(); });
+        Step([] { ChoosePrintRequest(QString()); ShowPrintOptions(); });
         QCoreApplication::processEvents();
         SelectSlot(remembered);
     }

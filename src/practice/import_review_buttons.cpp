@@ -85,10 +85,10 @@ void ImpConflitText_Click() { gImportAction = 30; }
 void ViewConflict_Click() {
     ProcTrace trace("ViewConflict_Click");
     if (!CheckTutOK(144, 0)) return;
-    gPrintRequest = "QuickDrillPreview";
+    ChoosePrintRequest("QuickDrillPreview");
     int16_t drill = 0;
     ImpCheckConflit(drill, 0);
-    gPrintItem = drill;
+    ChoosePrintItem(drill);
     const int16_t before = gCurrentSlot;
     SelectSlot(kPreviewSlot);
     ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
@@ -99,7 +99,7 @@ void ViewConflict_Click() {
     const int16_t n1 = ReadInt16(cat1), n2 = ReadInt16(cat2);
     cat2 = CategoryName(n1, n2);
     cat1 = CategoryName(n1, 0);
-    gPrintItem = kPreviewSlot;
+    ChoosePrintItem(kPreviewSlot);
     const bool practice = gEditState == c_ModePractice;
     {
         PracticeAsDrill asDrill;

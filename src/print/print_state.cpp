@@ -7,7 +7,9 @@ PrintRunState& PrintRun() {
     return state;
 }
 
-QString gPrintRequest;
 int16_t gPrintItem = 0;
+
+void ChoosePrintRequest(const QString& request) { PrintRun().gPrintRequest = request; }
+void ChoosePrintItem(int16_t slot) { gPrintItem = slot; }
 
 }  // namespace pf

@@ -57,13 +57,17 @@ struct PrintRunState {
     // The print window's rink box and description box (1 to 3) of the page
     // slot being composed.
     int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
+    // The request the print window serves ("" print, "QuickDrillPreview", the
+    // picture requests); other folders set it through ChoosePrintRequest.
+    QString gPrintRequest;
 };
 PrintRunState& PrintRun();
 
-// The request the print window serves ("" print, "QuickDrillPreview", the
-// picture requests) and the slot it prints or previews.
-extern QString gPrintRequest;
+// The slot the print window prints or previews: outside the print folder,
+// read it directly and change it through ChoosePrintItem.
 extern int16_t gPrintItem;
+void ChoosePrintRequest(const QString& request);
+void ChoosePrintItem(int16_t slot);
 
 // The slot a template re-layout of the print dialog works on: a drill of one
 // sequence laid out on another template (not the quick previews' 103, which is

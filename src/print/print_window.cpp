@@ -120,7 +120,7 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("PrintOptions");
     SetBorder(*this, Border::ToolWindow);
     setModal(true);
-    quick_ = gPrintRequest == QLatin1String("QuickDrillPreview");
+    quick_ = PrintRun().gPrintRequest == QLatin1String("QuickDrillPreview");
     PrintRun().gPrintOptions.PictureFileName = gDialogText;
     PrintRun().gPrintOptions.Picture = PictureKind::None;
     PrintRun().gPrintOptions.Ready = false;
@@ -594,7 +594,7 @@ void PrintOptions::PrinterSetup_Click() {
 void ShowPrintOptions() {
     ProcTrace trace("ShowPrintOptions");
     const int16_t slot = gCurrentSlot;
-    const PictureKind kind = PictureKindOf(gPrintRequest);
+    const PictureKind kind = PictureKindOf(PrintRun().gPrintRequest);
     if (kind != PictureKind::None) {
         // A page picture: no window is shown; the picture is composed and written.
         PrintRun().gPrintOptions.Picture = kind;

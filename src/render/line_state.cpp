@@ -28,16 +28,20 @@ int16_t gArrowInset = 0, gShotArrowInset = 0, gPivotEndSize = 0, gDropPuckSize =
 int16_t gPuckRing = 1;
 float gDrawColor = 0.0f;
 
-void ResetLineSizes() {
+void SetStartLineSizes() {
     gArrowAngle = 18;
     gArrowHeadLength = 10;
     gArrowInset = 6;
     gShotArrowInset = gArrowHeadLength + gArrowInset;
-    gDefPresCurve = 6;
     gPivotEndSize = 8;
     gDropPuckSize = 6;
     gDashOnLength = 3;
     gDashOffLength = 2;
+}
+
+void ResetLineSizes() {
+    SetStartLineSizes();
+    gDefPresCurve = 6;
     gPuckRing = 1;
 }
 

@@ -83,7 +83,11 @@ extern int16_t gArrowInset, gShotArrowInset, gPivotEndSize, gDropPuckSize;
 extern int16_t gPuckRing;
 extern float gDrawColor;
 
-// Start-up values of the sizes (before the preferences are read).
+// Start-up values of the end sizes: arrow angle and head, dashes, insets,
+// pivot and dropped-puck symbols (the start-up sets these).
+void SetStartLineSizes();
+// Those and the pressure curve and the puck or ring symbol (before the
+// preferences are read).
 void ResetLineSizes();
 // The sizes the user preferences set: ArrowAngle (20), ArrowHeadLength (8),
 // DashOnLenght and DashOffLenght (1 each), DefPresCurve (6, not written when

@@ -254,7 +254,7 @@ void ChooseExistingBank() {
     if (named(gCurrentBank)) return;
     for (int bank = 1; bank <= gDBCount; ++bank)
         if (named(bank)) {
-            gCurrentBank = int16_t(bank);
+            SelectBank(int16_t(bank));
             return;
         }
 }
@@ -427,14 +427,7 @@ void SetFileKindLabels() {
 void SetDrawingStartValues() {
     gFullView = 2;
     SelectSlot(1);
-    gArrowAngle = 18;
-    gArrowHeadLength = 10;
-    gArrowInset = 6;
-    gShotArrowInset = int16_t(gArrowHeadLength + gArrowInset);
-    gDashOnLength = 3;
-    gDashOffLength = 2;
-    gPivotEndSize = 8;
-    gDropPuckSize = 6;
+    SetStartLineSizes();
     gRestoringWindow = 0;
     std::copy(std::begin(kTextColors), std::end(kTextColors), gTextColors.begin());
 }
@@ -614,14 +607,14 @@ const StartStep kStartSteps[] = {
     {"drill banks",
      [](StartRun&) {
          gTmpVarA = -4;
-         gCurrentBank = 1;
+         SelectBank(1);
          gDBListReady = 0;
          GetDbAllInfo();
          BeginBusy();
          Caption("getDball done");
-         GetOnePref("LastUsedDB", gCurrentBank, 1);
+         SelectLastUsedBank();
          ChooseExistingBank();
-         gMainBank = gCurrentBank;
+         ChooseMainBank(gCurrentBank);
          Caption("databaseList done");
          gTmpVarA = -5;
          gDBListReady = 1;

@@ -243,7 +243,7 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
     f.form->ToolBarClick(12);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
     QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 31);
-    QVERIFY(gPrintRequest.isEmpty());
+    QVERIFY(PrintRun().gPrintRequest.isEmpty());
     QCOMPARE(int(gCurrentSlot), 33);
 }
 
@@ -416,11 +416,11 @@ void ToolbarAndHandOffTest::version3RestoreAsksFirstAndCancelChangesNothing() {
 void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    gPrintRequest = "before";
+    ChoosePrintRequest("before");
     gDialogText = "kept";
     ScriptAnswer(QVariant());
     f.form->mnuDrillPictExport_Click();
-    QCOMPARE(gPrintRequest, QString("before"));
+    QCOMPARE(PrintRun().gPrintRequest, QString("before"));
     QCOMPARE(gDialogText, QString("kept"));
     QVERIFY(QDir(f.stores.root()).entryList({"*.jpg", "*.bmp"}).isEmpty());
     // Chosen (a JPEG or bitmap name): the page picture is written to the file.
@@ -431,7 +431,7 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     const QString file = f.stores.root() + "/drill.jpg";
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
-    QCOMPARE(gPrintRequest, QString("RinkPicture"));
+    QCOMPARE(PrintRun().gPrintRequest, QString("RinkPicture"));
     QCOMPARE(gDialogText, file);
     QVERIFY2(QFile::exists(file), qPrintable(MessagesShown().join(" | ")));
 }

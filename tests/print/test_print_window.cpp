@@ -397,7 +397,7 @@ void TestPrintWindow::quickPreviewStepsThroughSequences() {
     QStringList labels;
     QList<QImage> shown;
     QPoint place;
-    gPrintRequest = "QuickDrillPreview";
+    ChoosePrintRequest("QuickDrillPreview");
     gPrintItem = gCurrentSlot = 103;
     ScriptWindow([&](QDialog& d) {
         auto& p = static_cast<PrintOptions&>(d);
@@ -441,7 +441,7 @@ void TestPrintWindow::everyPagePicture() {
     FillPrintedDrill();
     QFile::remove(PagePictureScratchFile());
     const QString file = w.f.stores.root() + "/picture.png";
-    gPrintRequest = request;
+    ChoosePrintRequest(request);
     gDialogText = file;
     gPrintItem = kDrillSlot;
     ShowPrintOptions();
@@ -500,7 +500,7 @@ void TestPrintWindow::errorInPagePictureIsReported() {
     WindowFixture w;
     FillPrintedDrill();
     SetPrintItemHook([](int16_t) { throw RunTimeError(7, "Out of memory"); });
-    gPrintRequest = "DrillPicture";
+    ChoosePrintRequest("DrillPicture");
     gDialogText = w.f.stores.root() + "/x.png";
     gPrintItem = kDrillSlot;
     ShowPrintOptions();
