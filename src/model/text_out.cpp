@@ -21,6 +21,7 @@ bool HasLineBreak(QStringView text) {
 void TextOut::Grow(qsizetype n) { text_.resize(std::max<qsizetype>(2 * text_.size(), used_ + n + 4096)); }
 
 void TextOut::Append(QStringView text) {
+    if (text.isEmpty()) return;  // an empty view may hold no characters at all
     std::memcpy(Room(text.size()), text.utf16(), size_t(text.size()) * sizeof(char16_t));
     used_ += text.size();
 }
