@@ -527,10 +527,7 @@ void BackupCorpora() {
 
 void SettingsCorpora() {
     GenUserPrefs();
-    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
-    gRegValueName = "LastRun";
-    gRegValue = "4.17";
-    RegUpdate();
+    RegUpdate("HKEY_CURRENT_USER\\Software\\Puckforge\\", "LastRun", "4.17");
     Put("settings_store", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
     Put("preferences", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
     // A coach's own choices: wider arrow heads, long dashes, surface options kept.

@@ -22,31 +22,28 @@ namespace pf {
 namespace {
 
 // These procedures go to the registry directly: a missing value is not written back.
-bool ReadPref(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve() == "OK";
-}
+RegReading ReadPref(const QString& name) { return RegRetrieve(kUserPrefsKey, name); }
 
 // "-" of a missing value reads 0, and so does a number too large to hold.
 int16_t ReadPrefInt(const QString& name) {
     int16_t value = 0;
-    if (ReadPref(name)) ReadInt16Within(gRegValue, value);
+    if (const RegReading read = ReadPref(name); read.ok()) ReadInt16Within(read.value, value);
     return value;
 }
 
 int32_t ReadPrefLong(const QString& name) {
     int32_t value = 0;
-    if (ReadPref(name)) ReadInt32Within(gRegValue, value);
+    if (const RegReading read = ReadPref(name); read.ok()) ReadInt32Within(read.value, value);
     return value;
 }
 
-void WritePref(const QString& name, const QString& text) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    gRegValue = text;
-    gTempStr = RegAdd();
+// The stored text, or the fallback when the value is missing.
+QString ReadPrefText(const QString& name, const QString& fallback) {
+    const RegReading read = ReadPref(name);
+    return read.ok() ? read.value : fallback;
 }
+
+void WritePref(const QString& name, const QString& text) { gTempStr = RegAdd(kUserPrefsKey, name, text); }
 
 void WritePref(const QString& name, int32_t value) { WritePref(name, QString::number(value)); }
 
@@ -56,7 +53,7 @@ QString ColorName(int n, int part) { return QString::number(n) + kColorParts[par
 
 // A first-run value, over what is stored or only where nothing is.
 void WriteFirstRunPref(PrefsFill fill, const QString& name, const QString& text) {
-    if (fill == PrefsFill::OnlyMissing && ReadPref(name)) return;
+    if (fill == PrefsFill::OnlyMissing && ReadPref(name).ok()) return;
     WritePref(name, text);
 }
 
@@ -159,12 +156,12 @@ void ReadUserPrefs() {
 
     View<PaletteView>().PaintColorPicks();
 
-    gLastDrillTemplate = ReadPref("LastOpenDrillTemplate") ? gRegValue : gDefDrillTemplate;
-    gLastPractTemplate = ReadPref("LastOpenPractTemplate") ? gRegValue : gDefPractTemplate;
+    gLastDrillTemplate = ReadPrefText("LastOpenDrillTemplate", gDefDrillTemplate);
+    gLastPractTemplate = ReadPrefText("LastOpenPractTemplate", gDefPractTemplate);
     gDefPresCurve = 6;
-    if (ReadPref("DefPresCurve")) ReadInt16Within(gRegValue, gDefPresCurve);
+    if (const RegReading read = ReadPref("DefPresCurve"); read.ok()) ReadInt16Within(read.value, gDefPresCurve);
     gInstrcDisplay = 1;
-    if (ReadPref("InstrcDisplay")) ReadInt16Within(gRegValue, gInstrcDisplay);
+    if (const RegReading read = ReadPref("InstrcDisplay"); read.ok()) ReadInt16Within(read.value, gInstrcDisplay);
 }
 
 void SaveUserPrefs() {

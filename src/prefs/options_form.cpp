@@ -318,12 +318,7 @@ void Options::Done_Click() {
     // and in the preferences.
     for (int n = 1; n <= 12; ++n) gColorPicks[n] = ColorPage->Palette()[n];
     View<PaletteView>().PaintColorPicks();
-    const auto write = [](const QString& name, int number) {
-        gRegKey = kUserPrefsKey;
-        gRegValueName = name;
-        gRegValue = QString::number(number);
-        RegAdd();
-    };
+    const auto write = [](const QString& name, int number) { RegAdd(kUserPrefsKey, name, QString::number(number)); };
     write("NumOfColorPicks", gColorPickCount);
     static const char* const kParts[] = {"Red", "Green", "Blue"};
     for (int n = 1; n <= 12; ++n)

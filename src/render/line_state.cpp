@@ -56,10 +56,9 @@ void ReadLineSizePreferences() {
     GetOnePref("ArrowHeadLength", gArrowHeadLength, 8);
     GetOnePref("DashOnLenght", gDashOnLength, 1);
     GetOnePref("DashOffLenght", gDashOffLength, 1);
-    gRegKey = kUserPrefsKey;
-    gRegValueName = "DefPresCurve";
     gDefPresCurve = 6;
-    if (RegRetrieve() == "OK") ReadInt16Within(gRegValue, gDefPresCurve);
+    if (const RegReading read = RegRetrieve(kUserPrefsKey, "DefPresCurve"); read.ok())
+        ReadInt16Within(read.value, gDefPresCurve);
     SetUpPuckRing();
 }
 

@@ -130,25 +130,15 @@ constexpr int32_t kTextColors[17] = {0,        0x0,      0x80,     0x8000,   0x8
 
 const QString kUninstallKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
-QString ReadMachineValue(const QString& name) {
-    gRegKey = kMachineProductKey;
-    gRegValueName = name;
-    RegRetrieve();
-    return gRegValue;
-}
+QString ReadMachineValue(const QString& name) { return RegRetrieve(kMachineProductKey, name).value; }
 
 float ReadLastRun(const QString& key) {
-    gRegKey = key;
-    gRegValueName = "LastRun";
-    RegRetrieve();  // a missing value or key leaves "-", which reads 0
-    return float(ReadNumber(gRegValue));
+    // A missing value or key reads "-", which is 0.
+    return float(ReadNumber(RegRetrieve(key, "LastRun").value));
 }
 
 void WriteProductValue(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    gTempStr = RegUpdate();
+    gTempStr = RegUpdate(key, name, value);
 }
 
 // File-system failures of the upgrade are run-time errors, so the report names them.

@@ -38,9 +38,8 @@ RinkOptions Stored() {
 
 // A preference as stored, or "(missing)".
 QString Pref(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QStringLiteral("(missing)");
+    const RegReading read = RegRetrieve(kUserPrefsKey, name);
+    return read.ok() ? read.value : QStringLiteral("(missing)");
 }
 
 void Click(QAbstractButton* b) {

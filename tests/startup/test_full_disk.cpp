@@ -37,12 +37,7 @@ using namespace pf;
 
 namespace {
 
-void Write(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    RegAdd();
-}
+void Write(const QString& key, const QString& name, const QString& value) { RegAdd(key, name, value); }
 
 // The disk of the program folder: a small file system filled to its last
 // byte, or every save into the folder failing as a full disk does.

@@ -39,16 +39,12 @@ using namespace pf;
 namespace {
 
 QString Read(const QString& key, const QString& name) {
-    gRegKey = key;
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
+    const RegReading read = RegRetrieve(key, name);
+    return read.ok() ? read.value : QString("<missing>");
 }
 
 void Write(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    QCOMPARE(RegAdd(), QString("OK"));
+    QCOMPARE(RegAdd(key, name, value), QString("OK"));
 }
 
 void Touch(const QString& path) {
