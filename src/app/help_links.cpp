@@ -30,31 +30,6 @@ QString CommentMailAddress() { return Tr("commentaires@example.org", "comments@e
 
 namespace {
 
-struct FontAliasRow {
-    const char* windowsName;
-    const char* face;
-};
-// The fonts the windows name, and the installed faces with the same metrics.
-constexpr FontAliasRow kFontAliases[] = {
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Small Fonts", "DejaVu Sans"},
-    {"Comic Sans MS", "DejaVu Sans"},
-};
-
-// The entry of the font list that serves for a name, directly or through its alias.
-QString FindFont(const QStringList& fontList, const QString& name) {
-    const QString alias = FontAlias(name);
-    for (const QString& candidate : {name, alias}) {
-        if (candidate.isEmpty()) continue;
-        for (const QString& entry : fontList)
-            if (entry.compare(candidate, Qt::CaseInsensitive) == 0) return entry;
-    }
-    return QString();
-}
-
 QStringList ScreenFonts() {
     if (const QComboBox* list = View<TextPanelView>().FontList()) {
         QStringList names;
@@ -72,13 +47,6 @@ QString EncodePart(const QString& text) {
 }
 
 }  // namespace
-
-QString FontAlias(const QString& name) {
-    for (const FontAliasRow& row : kFontAliases)
-        if (name.compare(QLatin1String(row.windowsName), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(row.face);
-    return QString();
-}
 
 void OpenHelpFile() { OpenHelpPage(kHelpContentsPage); }
 
@@ -155,17 +123,5 @@ void FitCaption(QWidget& control, const QString& caption) {
 }
 
 QString CheckFontName(QString& name) { return CheckFontName(name, ScreenFonts()); }
-
-QString CheckFontName(QString& name, const QStringList& fontList) {
-    ProcTrace trace("CheckFontName");
-    QString found = FindFont(fontList, name);
-    if (!found.isEmpty()) return found.toUpper();
-    for (const char* fallback : {"Arial", "Courier new", "Times New roman"}) {
-        name = QString::fromLatin1(fallback);
-        found = FindFont(fontList, name);
-        if (!found.isEmpty()) return found.toUpper();
-    }
-    return fontList.size() > 1 ? fontList[1] : QString();
-}
 
 }  // namespace pf

@@ -2,6 +2,8 @@
 // Small services the windows share: the help file, web and mail links, the
 // instruction box of the main window, and the choice of an installed font for a
 // stored font name.
+#include "platform/font_names.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -35,16 +37,11 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 void ShowInstruction(const QString& text);
 void ClearInstruction();
 
-// The installed face for a stored font name, in upper case; Windows names go
-// through the alias table (Arial -> Liberation Sans...). A name that is not
-// installed is replaced in `name` by the first fallback present.
+// CheckFontName (platform/font_names.h) against the fonts the screen offers:
+// those of the text panel's font list.
 QString CheckFontName(QString& name);
-QString CheckFontName(QString& name, const QStringList& fontList);
 // Lowers the font size of a label or button until its caption fits its width:
 // the faces that stand in for the Windows fonts run a little wider.
 void FitCaption(QWidget& control, const QString& caption);
-
-// The face a Windows font name stands for here ("" when it has no alias).
-QString FontAlias(const QString& name);
 
 }  // namespace pf

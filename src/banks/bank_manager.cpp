@@ -36,7 +36,7 @@ QString AskBankName(const QString& prompt, const QString& title, const QString& 
 
 }  // namespace
 
-DBChange::DBChange(QWidget* owner) : BankWindowBase(owner) {
+DBChange::DBChange(QWidget* owner) : FormWindow(owner) {
     setObjectName("DBChange");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(566, 322);

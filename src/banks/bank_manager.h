@@ -3,7 +3,7 @@
 // of drills and the total, creates, renames and deletes banks, makes one the
 // main window's bank, and asks for the drill transfer window. Every change is
 // written at once and announced to the other open bank windows.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace pf {
 
-class DBChange : public BankWindowBase {
+class DBChange : public FormWindow {
 public:
     explicit DBChange(QWidget* owner);
     ~DBChange() override;

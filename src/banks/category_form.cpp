@@ -75,7 +75,7 @@ bool RefuseEndMark(const QString& name) {
 
 }  // namespace
 
-CategoryForm::CategoryForm(QWidget* owner) : BankWindowBase(owner) {
+CategoryForm::CategoryForm(QWidget* owner) : FormWindow(owner) {
     setObjectName("CategoryForm");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(9210 / 15, 5085 / 15);

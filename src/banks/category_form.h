@@ -4,7 +4,7 @@
 // banks share. Changes stay in memory until the window closes, when the main
 // window's command writes the all-banks catalogue; a rename is announced to
 // the open bank windows at once.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace pf {
 
-class CategoryForm : public BankWindowBase {
+class CategoryForm : public FormWindow {
 public:
     explicit CategoryForm(QWidget* owner);
 

@@ -68,7 +68,7 @@ QString CategoryListPdfPath() {
     return QDir::cleanPath(folder + "/" + Tr(U("Liste des catégories.pdf"), "List of categories.pdf"));
 }
 
-ListPrint::ListPrint(QWidget* owner) : BankWindowBase(owner) {
+ListPrint::ListPrint(QWidget* owner) : FormWindow(owner) {
     setObjectName("ListPrint");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(5220 / 15, 6615 / 15);

@@ -3,7 +3,7 @@
 // and, indented, its categories #2 with the number of drills filed under each
 // pair in all banks), its font, and its printing on the program's printer, or
 // into a PDF file where no printer is set up.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,7 +23,7 @@ QString CategoryListText();
 // Where the list goes when no printer is set up.
 QString CategoryListPdfPath();
 
-class ListPrint : public BankWindowBase {
+class ListPrint : public FormWindow {
 public:
     explicit ListPrint(QWidget* owner);
 

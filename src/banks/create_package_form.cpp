@@ -1,6 +1,7 @@
 #include "banks/create_package_form.h"
 
 #include "banks/bank_catalogue.h"
+#include "banks/drill_chooser.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "banks/drill_transfer.h"
@@ -54,7 +55,7 @@ QLabel* RightLabel(QWidget* parent, const QString& name, const QRect& place, con
 
 }  // namespace
 
-CreatePackage::CreatePackage(QWidget* owner) : BankWindowBase(owner) {
+CreatePackage::CreatePackage(QWidget* owner) : FormWindow(owner) {
     setObjectName("CreatePackage");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(11685 / 15, 7140 / 15);
@@ -501,7 +502,7 @@ void CreatePackage::keyPressEvent(QKeyEvent* event) {
         Annuler_Click();
         return;
     }
-    BankWindowBase::keyPressEvent(event);
+    FormWindow::keyPressEvent(event);
 }
 
 bool CreatePackage::eventFilter(QObject* watched, QEvent* event) {
@@ -509,7 +510,7 @@ bool CreatePackage::eventFilter(QObject* watched, QEvent* event) {
         PreviewDrill_Click(list);
         return true;
     }
-    return BankWindowBase::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }
 
 void ShowCreatePackage() {

@@ -3,7 +3,7 @@
 // ordinary drills chosen from any banks in the order the user gives them, and
 // up to ten special sections of one drill each, handed to the collection
 // export. Every row of its lists carries its drill's number and bank as data.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace pf {
 
-class CreatePackage : public BankWindowBase {
+class CreatePackage : public FormWindow {
 public:
     explicit CreatePackage(QWidget* owner);
     ~CreatePackage() override;

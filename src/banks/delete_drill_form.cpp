@@ -3,6 +3,7 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_notices.h"
 #include "banks/bank_operations.h"
+#include "banks/drill_chooser.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
@@ -34,7 +35,7 @@ QPointer<DeleteDrillForm>& Loaded() {
 
 }  // namespace
 
-DeleteDrillForm::DeleteDrillForm(QWidget* owner) : BankWindowBase(owner) {
+DeleteDrillForm::DeleteDrillForm(QWidget* owner) : FormWindow(owner) {
     setObjectName("DeleteDrillForm");
     SetBorder(*this, Border::ToolWindowNoControlBox);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -321,7 +322,7 @@ bool DeleteDrillForm::eventFilter(QObject* watched, QEvent* event) {
         ListAll_MouseDown(Qt::RightButton);
         return true;
     }
-    return BankWindowBase::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }
 
 void ShowDeleteDrillForm() {

@@ -4,7 +4,7 @@
 // choose the bank, previews the chosen drill, and stays open beside the main
 // window, kept current by the bank-change notices. Drill collections are
 // listed but cannot be deleted from.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace pf {
 
-class DeleteDrillForm : public BankWindowBase {
+class DeleteDrillForm : public FormWindow {
 public:
     explicit DeleteDrillForm(QWidget* owner);
     ~DeleteDrillForm() override;

@@ -2,6 +2,7 @@
 
 #include "banks/bank_catalogue.h"
 #include "banks/bank_notices.h"
+#include "banks/drill_chooser.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "banks/drill_transfer.h"
@@ -47,7 +48,7 @@ int16_t OtherNamedBank(int16_t other, int16_t gone = 0) {
 
 }  // namespace
 
-DrillDBTransfer::DrillDBTransfer(QWidget* owner) : BankWindowBase(owner) {
+DrillDBTransfer::DrillDBTransfer(QWidget* owner) : FormWindow(owner) {
     setObjectName("DrillDBTransfer");
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -413,7 +414,7 @@ bool DrillDBTransfer::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return BankWindowBase::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }
 
 DrillDBTransfer* LoadedDrillDBTransfer() { return Loaded(); }

@@ -5,7 +5,7 @@
 // window stays open beside the main window and follows the changes other
 // windows make to the banks through its notices.
 #include "banks/bank_transfer.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ class QRadioButton;
 
 namespace pf {
 
-class DrillDBTransfer : public BankWindowBase {
+class DrillDBTransfer : public FormWindow {
 public:
     explicit DrillDBTransfer(QWidget* owner);
     ~DrillDBTransfer() override;

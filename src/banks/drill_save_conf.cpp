@@ -25,7 +25,7 @@ constexpr uint32_t kStatusCollection = 0x000040C0;
 constexpr uint32_t kStatusOverwrite = 0x0002D0EE;
 }  // namespace
 
-DrillSaveConfForm::DrillSaveConfForm(QWidget* owner, int16_t slot) : BankWindowBase(owner), slot_(slot) {
+DrillSaveConfForm::DrillSaveConfForm(QWidget* owner, int16_t slot) : FormWindow(owner), slot_(slot) {
     setObjectName("DrillSaveConf");
     SetBorder(*this, Border::ToolWindowNoControlBox);
     setFixedSize(420, 3650 / 15);

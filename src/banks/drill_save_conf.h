@@ -5,7 +5,7 @@
 // cannot be made (a drill collection, a catalogue that cannot be used), and
 // marks the categories the save will add. The chosen bank becomes the current
 // bank at once.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace pf {
 
-class DrillSaveConfForm : public BankWindowBase {
+class DrillSaveConfForm : public FormWindow {
 public:
     DrillSaveConfForm(QWidget* owner, int16_t slot);
 

@@ -1,6 +1,7 @@
 #include "platform/fit_caption.h"
 #include "banks/full_drill_list.h"
 
+#include "banks/drill_chooser.h"
 #include "banks/drill_opening.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
@@ -102,7 +103,7 @@ QString ListFilePath() { return gDesktopDir + "/Liste Exercices.txt"; }
 QString OuvrirListAll::HiddenKeySequence() { return QStringLiteral("LISTE"); }
 
 OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
-    : BankWindowBase(owner), twin_(kTwins[compact ? 1 : 0]) {
+    : FormWindow(owner), twin_(kTwins[compact ? 1 : 0]) {
     setObjectName(twin_.objectName);
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -436,7 +437,7 @@ bool OuvrirListAll::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return BankWindowBase::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }
 
 }  // namespace pf

@@ -6,7 +6,7 @@
 // the quick-load mode (the first sequence into the current sequence) and a
 // hidden export of the list to the desktop.
 #include "banks/drill_list_rows.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <cstdint>
 
@@ -19,7 +19,7 @@ namespace pf {
 
 struct FullListTwin;
 
-class OuvrirListAll : public BankWindowBase {
+class OuvrirListAll : public FormWindow {
 public:
     // compact: the OuvrirListAllComp twin.
     OuvrirListAll(QWidget* owner, bool compact);

@@ -60,7 +60,7 @@ void FillList(QListWidget* list, QStringList items) {
 
 }  // namespace
 
-OuvrirExercice::OuvrirExercice(QWidget* owner) : BankWindowBase(owner) {
+OuvrirExercice::OuvrirExercice(QWidget* owner) : FormWindow(owner) {
     setObjectName("OuvrirExercice");
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -253,7 +253,7 @@ bool OuvrirExercice::eventFilter(QObject* watched, QEvent* event) {
             if (button == Qt::RightButton) return true;
         }
     }
-    return BankWindowBase::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }
 
 }  // namespace pf

@@ -3,7 +3,7 @@
 // category #2 and title, chosen in three lists side by side; a right click
 // previews the chosen drill. Modeless beside the main window; it closes after
 // opening a drill unless Keep open is ticked.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace pf {
 
-class OuvrirExercice : public BankWindowBase {
+class OuvrirExercice : public FormWindow {
 public:
     explicit OuvrirExercice(QWidget* owner);
 

@@ -39,7 +39,7 @@ QStringList Category1Names(int last) {
 
 }  // namespace
 
-OuvrirExerciceComp::OuvrirExerciceComp(QWidget* owner) : BankWindowBase(owner) {
+OuvrirExerciceComp::OuvrirExerciceComp(QWidget* owner) : FormWindow(owner) {
     setObjectName("OuvrirExerciceComp");
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,7 +1,7 @@
 #pragma once
 // OuvrirExerciceComp: the compact form of OuvrirExercice, with three combo
 // boxes one under the other; choosing a title opens the drill at once.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace pf {
 
 class DropDownCombo;
 
-class OuvrirExerciceComp : public BankWindowBase {
+class OuvrirExerciceComp : public FormWindow {
 public:
     explicit OuvrirExerciceComp(QWidget* owner);
 

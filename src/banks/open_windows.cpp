@@ -4,7 +4,7 @@
 #include "banks/open_by_category.h"
 #include "banks/open_by_category_compact.h"
 #include "banks/open_drill_windows.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "model/preference_store.h"
@@ -19,12 +19,12 @@ namespace pf {
 
 namespace {
 
-std::array<QPointer<BankWindowBase>, 5>& Loaded() {
-    static std::array<QPointer<BankWindowBase>, 5> windows;
+std::array<QPointer<FormWindow>, 5>& Loaded() {
+    static std::array<QPointer<FormWindow>, 5> windows;
     return windows;
 }
 
-BankWindowBase* Make(int16_t kind, QWidget* owner) {
+FormWindow* Make(int16_t kind, QWidget* owner) {
     switch (kind) {
         case kOuvrirExercice: return new OuvrirExercice(owner);
         case kOuvrirExerciceComp: return new OuvrirExerciceComp(owner);
@@ -80,7 +80,7 @@ public:
 
 QWidget* LoadedDrillOpenWindow(int16_t kind) {
     if (kind < 1 || kind > 4) return nullptr;
-    BankWindowBase* w = Loaded()[size_t(kind)];
+    FormWindow* w = Loaded()[size_t(kind)];
     return w && w->isVisible() ? w : nullptr;
 }
 
@@ -88,7 +88,7 @@ void ShowDrillOpenWindow(int16_t kind) {
     ProcTrace trace("ShowDrillOpenWindow");
     if (kind < 1 || kind > 4) return;
     ShowOrRaise(Loaded()[size_t(kind)], [kind](QWidget* owner) {
-        BankWindowBase* window = Make(kind, owner);
+        FormWindow* window = Make(kind, owner);
         window->setModal(false);
         return window;
     });

@@ -1,7 +1,7 @@
 #include "exchange/backup_form.h"
 
 #include "banks/bank_catalogue.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"

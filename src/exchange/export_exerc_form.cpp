@@ -2,6 +2,7 @@
 
 #include "banks/bank_catalogue.h"
 #include "banks/bank_notices.h"
+#include "banks/drill_chooser.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
@@ -95,7 +96,7 @@ int16_t FirstBankNamed(const QString& name) {
 
 }  // namespace
 
-ExportExerc::ExportExerc(QWidget* owner) : BankWindowBase(owner) {
+ExportExerc::ExportExerc(QWidget* owner) : FormWindow(owner) {
     setObjectName("ExportExerc");
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -250,7 +251,7 @@ void ExportExerc::keyPressEvent(QKeyEvent* event) {
         Annuler_Click();
         return;
     }
-    BankWindowBase::keyPressEvent(event);
+    FormWindow::keyPressEvent(event);
 }
 
 QString ExportExerc::BankNameShown() const { return DatabaseName->currentText().trimmed(); }
@@ -488,7 +489,7 @@ bool ExportExerc::eventFilter(QObject* watched, QEvent* event) {
         PreviewDrill_Click(list);
         return true;
     }
-    return BankWindowBase::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }
 
 ExportExerc* LoadedExportExerc() { return Loaded(); }

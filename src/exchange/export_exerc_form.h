@@ -4,7 +4,7 @@
 // lower one, both in the same sort order; the export command hands the chosen
 // drills to the drill export. The window stays open beside the main window
 // and makes its bank the current bank whenever it becomes active.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace pf {
 
-class ExportExerc : public BankWindowBase {
+class ExportExerc : public FormWindow {
 public:
     explicit ExportExerc(QWidget* owner);
     ~ExportExerc() override;

@@ -69,7 +69,7 @@ int FilesUnder(const QString& folder) {
 
 }  // namespace
 
-ImportForm::ImportForm(QWidget* owner) : BankWindowBase(owner) {
+ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
     setObjectName("ImportForm");
     SetBorder(*this, Border::ToolWindowNoControlBox);
     setFixedSize(Twips(0, 0, 9330, 6615).size());

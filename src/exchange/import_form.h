@@ -2,7 +2,7 @@
 // ImportForm: the import browser. The user walks to a folder and chooses one
 // of the compatible files it lists; the window hands back the file's kind in
 // gDialogCode and its path in gDialogText.
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "exchange/import_list.h"
 
 class QComboBox;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace pf {
 
-class ImportForm : public BankWindowBase {
+class ImportForm : public FormWindow {
 public:
     explicit ImportForm(QWidget* owner);
 

@@ -2,7 +2,7 @@
 
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/views.h"

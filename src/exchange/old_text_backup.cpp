@@ -174,7 +174,8 @@ void ReadPractices(RecordCopy& c, OldBackup& b, int16_t records) {
 }
 
 // Writes the practices the backup holds and an index of them in place of the
-// practice plans. Raises a run-time error when a file cannot be written.
+// practice plans. Raises the run-time error of a failed save (61 Disk full on
+// a full disk) when a file cannot be written.
 void WritePractices(const OldBackup& b) {
     ResetPractList(int(b.practices.size()) + 50);
     int kept = 0;
@@ -183,10 +184,7 @@ void WritePractices(const OldBackup& b) {
         // A record the backup does not hold drops its entry; rows beyond the
         // records keep theirs, as the index lists them.
         if (!practice.present && int(i) < b.practiceRecords) continue;
-        if (practice.present) {
-            const QString path = ProgramFolder() + "/" + practice.row[2];
-            if (!SaveWholeFile(path, EncodeFileText(practice.text))) throw RunTimeError::PermissionDenied(path);
-        }
+        if (practice.present) SaveWholeFileOrRaise(ProgramFolder() + "/" + practice.row[2], EncodeFileText(practice.text));
         PractListAt(++kept) = practice.row;
     }
     gPracticeCount = int16_t(kept);

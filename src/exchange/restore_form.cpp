@@ -1,7 +1,7 @@
 #include "exchange/restore_form.h"
 
 #include "banks/drill_list_rows.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/text_codec.h"

@@ -2,7 +2,7 @@
 #include "platform/fit_caption.h"
 
 #include "app/help_links.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/globals.h"

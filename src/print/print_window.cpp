@@ -2,7 +2,7 @@
 // margins and page layout, and the printer choice.
 #include "print/print_window.h"
 
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"

@@ -3,7 +3,7 @@
 // stepper and its Close button.
 #include "print/print_window.h"
 
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "model/drill_sequences.h"

@@ -1,6 +1,6 @@
 #include "templates/half_rink_form.h"
 
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_state.h"

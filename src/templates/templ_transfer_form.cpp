@@ -1,6 +1,6 @@
 #include "templates/templ_transfer_form.h"
 
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/text_codec.h"

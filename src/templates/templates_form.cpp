@@ -1,7 +1,7 @@
 #include "templates/templates_form.h"
 
 #include "banks/drill_list_rows.h"
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "core/main_window_services.h"

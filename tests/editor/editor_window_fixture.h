@@ -45,7 +45,7 @@ struct EditorWindow {
     // under the point of the window (the rink, unless something lies over it),
     // which then takes the moves and the release until the last button is up,
     // wherever the pointer goes; positions may fall between pixels. After a
-    // release the rink shows what the drill holds.
+    // release, a key or a palette button the rink shows what the drill holds.
     void Press(float x, float y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
         if (!held_) grabber_ = WidgetAt(Form(), Rink()->mapTo(&Form(), QPoint(int(x), int(y))));
         held_ |= b;
@@ -65,7 +65,10 @@ struct EditorWindow {
     // A move with the buttons of the last press still held, or over the rink.
     void Move(float x, float y) { Send(QEvent::MouseMove, x, y, Qt::NoButton, {}); }
 
-    void Key(Qt::Key key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(Rink(), key, m); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(Rink(), key, m);
+        ExpectRinkAsStored();
+    }
     void ExpectRinkAsStored() { test::ExpectRinkAsStored(Form()); }
 
     void Button(const QString& control) {
@@ -73,6 +76,7 @@ struct EditorWindow {
         QVERIFY2(button, qPrintable(control));
         QVERIFY2(button->isEnabled() && button->isVisible(), qPrintable(control + " not offered"));
         QTest::mouseClick(button, Qt::LeftButton);
+        ExpectRinkAsStored();
     }
     void ClickControl(const QString& control) {
         QWidget* w = f.form->Ctl(control);
@@ -112,7 +116,10 @@ struct EditorWindow {
             {"Return", {Qt::Key_Return, {}}},   {"Tab", {Qt::Key_Tab, {}}},
         };
         if (keys.contains(name)) Key(keys[name].first, keys[name].second);
-        else QTest::keyClick(Rink(), name[0].toLatin1());
+        else {
+            QTest::keyClick(Rink(), name[0].toLatin1());
+            ExpectRinkAsStored();
+        }
     }
 
 private:

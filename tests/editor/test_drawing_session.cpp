@@ -298,6 +298,7 @@ void DrawingSessionTest::letterButtonsPutWhatTheyShow() {
             if (gObjects[kEditSlot][placed][column]) letters += QChar(gObjects[kEditSlot][placed][column]);
         QCOMPARE(letters, LetterCaption(n, int16_t(language)));
         gObjects[kEditSlot][placed][kObjType] = 0;
+        RedrawRink();
     }
 }
 

@@ -222,6 +222,7 @@ void EditorLimitsTest::deleteOutsideASelection() {
     QFETCH(int, mode);
     test::EditorWindow w;
     test::SetLine(kEditSlot, 1, 1, 0, {60, 60, 200, 60});
+    RedrawRink();
     gCurKind = 1;
     w.f.Request(int16_t(mode));
     gSlotModified[kEditSlot] = 0;

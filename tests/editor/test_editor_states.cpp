@@ -7,6 +7,7 @@
 #include "model/drill_fixture.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QtTest>
 
 using namespace pf;
@@ -185,10 +186,16 @@ void EditorStatesTest::transitions() {
     QFETCH(int, state);
     QFETCH(QString, check);
     test::EditorWindow w;
-    PutScene();
-    gLogoImages[test::kEditSlot] = QImage(60, 40, QImage::Format_RGB32);
+    // A logo the rink shows, so a logo moved and not drawn again shows too: a
+    // green block in the white its top left corner makes transparent.
+    QImage logo(60, 40, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter(&logo).fillRect(10, 10, 40, 20, QColor(40, 160, 90));
+    gLogoImages[test::kEditSlot] = logo;
     gRinkInfo[test::kEditSlot][kInfoLogoX] = " 100";
     gRinkInfo[test::kEditSlot][kInfoLogoY] = " 50";
+    gRinkInfo[test::kEditSlot][kInfoLogoState] = "1";
+    PutScene();
     auto run = [&](const QString& script) {
         for (const QString& raw : script.split(';', Qt::SkipEmptyParts)) {
             const QString step = raw.trimmed();

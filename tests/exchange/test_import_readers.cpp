@@ -36,18 +36,55 @@ void Select(const std::vector<std::array<int16_t, 2>>& rows, int special = 0) {
     for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = rows[i];
 }
 
-// Bank 1 with three drills, an empty bank 2; an export of bank 1's drills.
-QString ExportThree(ImportLibrary& lib) {
+// Bank 1 with three drills, an empty bank 2.
+void SaveThree(ImportLibrary& lib) {
     lib.Banks({"Banque 1", "Cible"});
     lib.Save("Attaque", "Passes", "Triangle");
     lib.Save("Attaque", "Sortie de zone", "Trois couloirs", 3);
     lib.Save("Patinage", "Virages", "Huit");
+}
+
+// Bank 1 with three drills, an empty bank 2; an export of bank 1's drills.
+QString ExportThree(ImportLibrary& lib) {
+    SaveThree(lib);
     Select({{1, 1}, {2, 1}, {3, 1}});
     ScriptAnswer(lib.Out("trois"));
     ExpDrill(DrillExport::Selection);
     ClearDialogsShown();
     return lib.Out("TROIS.PFE");
 }
+
+QByteArray MemberOf(const QString& archive, const QString& entry) { return ZipToolEntry(archive, entry); }
+
+// The export of the three drills, made once for the whole program (the rows
+// only read it): the file's bytes and its drill members as the zip tool
+// extracts them.
+struct ThreeDrillExport {
+    QByteArray file;
+    std::map<QString, QByteArray> members;
+};
+ThreeDrillExport gThreeExported;
+
+void MakeThreeDrillExport() {
+    ImportLibrary lib;
+    const QString file = ExportThree(lib);
+    gThreeExported.file = FileBytes(file);
+    for (const QString member : {"Dr1.tth", "Dr2.tth", "Dr3.tth"}) {
+        gThreeExported.members[member] = MemberOf(file, member);
+        QVERIFY2(!gThreeExported.members[member].isEmpty(), qPrintable(member));
+    }
+}
+
+// The library of `SaveThree` in this row's own program folder, with the
+// program's export of its three drills where the export puts it.
+QString WithThreeExported(ImportLibrary& lib) {
+    SaveThree(lib);
+    const QString file = lib.Out("TROIS.PFE");
+    WriteBytes(file, gThreeExported.file);
+    return file;
+}
+
+QByteArray ExportedMember(const QString& member) { return gThreeExported.members.at(member); }
 
 QStringList BankDrills(int16_t bank) {
     gCurrentBank = bank;
@@ -58,8 +95,6 @@ QStringList BankDrills(int16_t bank) {
                       gDrillIndex[r][kIndexSequences];
     return drills;
 }
-
-QByteArray MemberOf(const QString& archive, const QString& entry) { return ZipToolEntry(archive, entry); }
 
 const QString kDrillHeader = "Content=1@?@ExportVer=4@?@NumOf=%1@?@PractName= @?@";
 
@@ -114,6 +149,7 @@ void ZeroMemberData(const QString& path, const QString& member, bool middleOnly)
 class ImportReadersTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { MakeThreeDrillExport(); }
     void automaticOptionsSaveIntoTheBank_data();
     void automaticOptionsSaveIntoTheBank();
     void craftedArchivesAreRefused_data();
@@ -159,7 +195,7 @@ void ImportReadersTest::automaticOptionsSaveIntoTheBank() {
     QFETCH(bool, conflicting);
     QFETCH(QStringList, expected);
     ImportLibrary lib;
-    const QString file = ExportThree(lib);
+    const QString file = WithThreeExported(lib);
     if (conflicting) {
         lib.Use(2);
         lib.Save("Patinage", "Virages", "Huit", 2);
@@ -211,8 +247,8 @@ void ImportReadersTest::craftedArchivesAreRefused() {
     QFETCH(int, cut);
     QFETCH(QString, message);
     ImportLibrary lib;
-    const QString good = ExportThree(lib);
-    const QByteArray drill = MemberOf(good, "Dr1.tth");
+    SaveThree(lib);
+    const QByteArray drill = ExportedMember("Dr1.tth");
     std::vector<CraftedMember> members;
     for (const QString& name : names) members.push_back({name, drill});
     const QString file = lib.Out("crafted.pfe");
@@ -227,14 +263,14 @@ void ImportReadersTest::craftedArchivesAreRefused() {
 
 void ImportReadersTest::aMemberMissingIsNeverReadFromAnEarlierImport() {
     ImportLibrary lib;
-    const QString good = ExportThree(lib);
+    const QString good = WithThreeExported(lib);
     lib.Use(2);
     ScriptAnswer(int(vbOK));
     RunDrillImport(4, good);
     QCOMPARE(BankDrills(2).size(), 3);
     // Dr2.tth and Dr3.tth of that import were left behind; this file has Dr1 only.
     const QString file = lib.Out("short.pfe");
-    WriteCraftedArchive(file, kDrillHeader.arg(3), {{"Dr1.tth", MemberOf(good, "Dr1.tth")}});
+    WriteCraftedArchive(file, kDrillHeader.arg(3), {{"Dr1.tth", ExportedMember("Dr1.tth")}});
     lib.Banks({"Vide"});
     lib.Use(3);
     const auto before = ProgramFiles();
@@ -263,9 +299,9 @@ void ImportReadersTest::damagedMemberIsNotTakenForAnOversizedOne() {
     QFETCH(QString, damage);
     QFETCH(QString, message);
     ImportLibrary lib;
-    const QString good = ExportThree(lib);
-    const QByteArray first = MemberOf(good, "Dr1.tth");
-    const QByteArray second = damage == "oversized" ? QByteArray(kMaxTextMemberBytes + 1, '\n') : MemberOf(good, "Dr2.tth");
+    SaveThree(lib);
+    const QByteArray first = ExportedMember("Dr1.tth");
+    const QByteArray second = damage == "oversized" ? QByteArray(kMaxTextMemberBytes + 1, '\n') : ExportedMember("Dr2.tth");
     const QString file = lib.Out("damaged.pfe");
     WriteCraftedArchive(file, kDrillHeader.arg(2), {{"Dr1.tth", first}, {"Dr2.tth", second}});
     if (damage != "oversized") ZeroMemberData(file, "Dr2.tth", damage == "middle");
@@ -294,16 +330,16 @@ void ImportReadersTest::unreadableDrillIsNamedAndTheOthersTaken() {
     QFETCH(QString, damage);
     ImportLibrary lib;
     ErrorReportCatcher errors;
-    const QString good = ExportThree(lib);
+    SaveThree(lib);
     const QString cut = lib.Out("cut.tth");
     WriteCraftedArchive(cut, "Logo=0TemplL=0-RinkImag=0@?@VersionNum=4@?@Content=1@?@",
                         {{"Ar85Dr.tth", "4\r\n4.17\r\n01/01/2026\r\n10:00\r\n1\r\n0012\r\n"}});
     const QByteArray unreadable = damage == "drill text cut short" ? FileBytes(cut) : QByteArray("not a drill file");
     const QString file = lib.Out("partly.pfe");
     WriteCraftedArchive(file, kDrillHeader.arg(3),
-                        {{"Dr1.tth", damage == "two drills" ? unreadable : MemberOf(good, "Dr1.tth")},
+                        {{"Dr1.tth", damage == "two drills" ? unreadable : ExportedMember("Dr1.tth")},
                          {"Dr2.tth", unreadable},
-                         {"Dr3.tth", MemberOf(good, "Dr3.tth")}});
+                         {"Dr3.tth", ExportedMember("Dr3.tth")}});
     lib.Use(2);
     RunDrillImport(int16_t(option), file);
     const bool two = damage == "two drills";

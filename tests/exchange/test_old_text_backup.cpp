@@ -9,6 +9,7 @@
 #include "exchange/old_text_backup.h"
 #include "exchange_fixture.h"
 #include "model/drill_text.h"
+#include "small_file_system.h"
 
 using namespace pf;
 using namespace pf::test;
@@ -60,6 +61,7 @@ private slots:
     void theRestoreListDescribesThem();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void aFullDiskIsToldAsAFullDisk();
 };
 
 void OldTextBackupTest::everyFormatRestoresAndConverts_data() {
@@ -233,6 +235,31 @@ void OldTextBackupTest::damagedFilesAreRefused() {
     QCOMPARE(gDBCount, banks);
     QCOMPARE(FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]), practice);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../../evil.tth"));
+}
+
+// Practices that do not fit on the disk: the error report says the disk is
+// full (not that the file may not be written) and no drill is added.
+void OldTextBackupTest::aFullDiskIsToldAsAFullDisk() {
+    ExchangeLibrary lib;
+    const QString home = lib.ws.stores.root() + "/small";
+    test::SmallFileSystem disk(home, "8m");
+    if (!disk.Mounted()) QSKIP("no small file system can be mounted here");
+    qputenv("PUCKFORGE_HOME", home.toUtf8());
+    QVERIFY(InstallProgramFolder());
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    lib.ReadAgain();
+    const int16_t banks = gDBCount;
+    test::ErrorReportCatcher errors;
+    disk.Fill();
+    const OldRestoreOutcome outcome = RestoreBackup_Pre40(Fixture("v3.1.pfa"));
+    disk.Free();
+    QCOMPARE(outcome.message, QString::fromUtf8("Les séances de l'archive n'ont pu être écrites; ses exercices n'ont "
+                                                "pas été ajoutés."));
+    QVERIFY(!errors.reports.isEmpty());
+    QCOMPARE(errors.reports[0].number, 61);
+    QVERIFY2(errors.reports[0].description.startsWith("Disk full: "), qPrintable(errors.reports[0].description));
+    QCOMPARE(int(gDBCount), int(banks));
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
 }
 
 QTEST_MAIN(OldTextBackupTest)

@@ -5,7 +5,8 @@
 // also once the sheet is back from the empty next sequence;
 // the line-spacing prompt fits the screen and is answered; the rubber band
 // stays inside the rink's drawable area; each goal direction shows its border
-// under the pointer; a cone on open ice is filled; saving keeps the marks of
+// under the pointer; a drawing session leaves the rink as the drill stores it
+// after each step; a cone on open ice is filled; saving keeps the marks of
 // the selected element. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
 // as pictures.
 #include "main_form_fixture.h"
@@ -104,6 +105,28 @@ struct CoachWindow {
         Click(form, OnRink(at.x(), at.y()), button);
         ExpectRinkAsStored(form);
     }
+    // A left drag on the rink: pressed at `from`, moved in steps to `to` with the
+    // button held and released there, after which the rink shows what the drill holds.
+    void DragOnRink(QPoint from, QPoint to) {
+        PictureBox* rink = form.SheetRinkBox();
+        Hover(form, OnRink(from.x(), from.y()));
+        Press(form, OnRink(from.x(), from.y()));
+        QCOMPARE(WidgetAt(form, OnRink(from.x(), from.y())), static_cast<QWidget*>(rink));
+        constexpr int kSteps = 10;
+        for (int k = 1; k <= kSteps; ++k) {
+            const QPoint at = from + (to - from) * k / kSteps;
+            DragTo(form, *rink, OnRink(at.x(), at.y()));
+        }
+        ReleaseOn(form, *rink, OnRink(to.x(), to.y()));
+        ExpectRinkAsStored(form);
+    }
+    // A control of the palette clicked where it shows, after which the rink
+    // shows what the drill holds.
+    void ClickPalette(const QString& control) {
+        ClickAt(Ctl(control));
+        QCoreApplication::processEvents();
+        ExpectRinkAsStored(form);
+    }
 };
 
 QRgb Pixel(const QImage& picture, QPoint at) { return picture.pixel(at) | 0xFF000000u; }
@@ -177,6 +200,7 @@ private slots:
     void rubberBandStaysInsideTheDrawableArea();
     void freeHandStrokeLeavesOutTheMargins();
     void goalDirectionShowsItsBorderUnderThePointer();
+    void drawingSessionLeavesTheRinkAsStored();
     void coneOnOpenIceIsFilled_data();
     void coneOnOpenIceIsFilled();
     void savingKeepsTheMarksOfTheSelection();
@@ -457,6 +481,70 @@ void CoachWindowTest::goalDirectionShowsItsBorderUnderThePointer() {
     // Off the images, on the picker's background, no direction keeps a border.
     Hover(w.form, picker->mapTo(&w.form, QPoint(4, picker->height() - 4)));
     for (const QString& name : images) QCOMPARE(static_cast<QLabel*>(w.Ctl(name))->frameShape(), QFrame::NoFrame);
+}
+
+// Lines of the work area with a type, objects of a kind.
+int StoredLines() {
+    int count = 0;
+    for (int n = 1; n < kLineRecords; ++n) count += gLines[kWorkArea][n][kLineType] != 0;
+    return count;
+}
+
+int StoredObjects(int16_t kind) {
+    int count = 0;
+    for (int n = 1; n < kObjectRecords; ++n) count += gObjects[kWorkArea][n][kObjType] == kind;
+    return count;
+}
+
+// A coach draws, drags and deletes on the rink: after every click, drag,
+// palette button and key the rink shows what the drill stores, so a change
+// stored and not drawn again (or drawn and not stored) fails at its step.
+void CoachWindowTest::drawingSessionLeavesTheRinkAsStored() {
+    CoachWindow w;
+    const int lines = StoredLines(), goals = StoredObjects(kObjGoalLeft);
+    // A skating line of two points, ended by a right click.
+    w.ClickPalette("LineSelect(1)");
+    w.ClickRink({60, 60});
+    w.ClickRink({160, 60});
+    w.ClickRink({300, 160}, Qt::RightButton);
+    QCOMPARE(StoredLines(), lines + 1);
+    // A shot drawn free hand.
+    w.ClickPalette("FreeHandBut");
+    w.ClickPalette("LineSelect(13)");
+    w.DragOnRink({80, 120}, {180, 150});
+    QCOMPARE(StoredLines(), lines + 2);
+    w.ClickPalette("LineModeBut");
+    w.ClickRink({300, 160}, Qt::RightButton);
+    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    // A left goal put on the ice, selected and dragged 40 right.
+    w.ClickPalette("Object(16)");
+    w.ClickPalette("OrientationLeft");
+    const auto objectsBefore = gObjects[kWorkArea];
+    w.ClickRink({250, 90});
+    QCOMPARE(StoredObjects(kObjGoalLeft), goals + 1);
+    int goal = 0;
+    for (int n = 1; n < kObjectRecords && !goal; ++n)
+        if (gObjects[kWorkArea][n] != objectsBefore[n]) goal = n;
+    QVERIFY(goal);
+    const int placedX = gObjects[kWorkArea][goal][kObjX];
+    const QPoint onGoal(gObjects[kWorkArea][goal][kObjBoxLeft] + 5, gObjects[kWorkArea][goal][kObjBoxTop] + 10);
+    w.ClickRink(onGoal);
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(int(gSelectedNo), goal);
+    w.DragOnRink(onGoal, onGoal + QPoint(40, 0));
+    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(int(gObjects[kWorkArea][goal][kObjX]), placedX + 40);
+    // The goal deleted by the Delete key, where the keyboard focus is.
+    Key(Qt::Key_Delete);
+    ExpectRinkAsStored(w.form);
+    QCOMPARE(StoredObjects(kObjGoalLeft), goals);
+    // The skating line selected, modified and deleted by the modify panel's button.
+    w.ClickRink({110, 60});
+    QCOMPARE(int(gEditState), int(c_ModeLineSelected));
+    w.ClickPalette("ModSelection");
+    QCOMPARE(int(gEditState), int(c_ModeModifyLine));
+    w.ClickPalette("DeleteSelection");
+    QCOMPARE(StoredLines(), lines + 1);
 }
 
 void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive_data() { LanguageRows(); }
@@ -769,8 +857,8 @@ void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged() {
     QCOMPARE(int(gCurrentSequence), 2);
     PictureBox* rink = w.form.SheetRinkBox();
     Click(w.form, w.Centre(w.Ctl("Object(4)")));
-    Click(w.form, w.OnRink(rink->width() / 5, rink->height() / 2 + 30));
-    Click(w.form, w.OnRink(rink->width() / 2, rink->height() - 20), Qt::RightButton);
+    w.ClickRink(QPoint(rink->width() / 5, rink->height() / 2 + 30));
+    w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
     ScriptAnswer(vbCancel);
     clickNew();
     QVERIFY(Asked(UnsavedWorkAreaQuestion(int16_t(language))));

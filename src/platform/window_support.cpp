@@ -1,21 +1,19 @@
-#include "banks/window_support.h"
+#include "platform/window_support.h"
 
-#include "app/help_links.h"
 #include "core/error_report.h"
 #include "core/main_window_services.h"
+#include "platform/font_names.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -24,7 +22,7 @@ namespace pf {
 
 QFont WindowsFont(const QString& windowsName, double points, bool bold) {
     QString name = windowsName;
-    QFont font(CheckFontName(name));
+    QFont font(CheckFontName(name, QFontDatabase::families()));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -111,34 +109,6 @@ void ShowInBox(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-QPixmap ArrowPicture(bool down) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(down ? QColor(0, 128, 0) : QColor(192, 0, 0));
-    p.setPen(Qt::NoPen);
-    const QPolygonF head = down ? QPolygonF({{4, 16}, {28, 16}, {16, 30}}) : QPolygonF({{4, 16}, {28, 16}, {16, 2}});
-    p.drawPolygon(head);
-    p.drawRect(down ? QRectF(11, 2, 10, 15) : QRectF(11, 15, 10, 15));
-    return pixmap;
-}
-
-QIcon EyeIcon() {
-    QPixmap eye(24, 16);
-    eye.fill(Qt::transparent);
-    QPainter p(&eye);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.5));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(1.5, 2.5, 21, 11));
-    p.setBrush(QColor(40, 90, 170));
-    p.drawEllipse(QRectF(8, 4, 8, 8));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QRectF(10.5, 6.5, 3, 3));
-    return QIcon(eye);
-}
-
 void SetBorder(QWidget& window, Border border) {
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (border == Border::ToolWindow) flags |= Qt::WindowCloseButtonHint;
@@ -161,16 +131,16 @@ void SetButtonColour(QPushButton& button, uint32_t windowsColour) {
                              .arg(WindowsColour(windowsColour).name()));
 }
 
-BankWindowBase::BankWindowBase(QWidget* parent) : QDialog(parent) {}
+FormWindow::FormWindow(QWidget* parent) : QDialog(parent) {}
 
-void BankWindowBase::showEvent(QShowEvent* event) {
+void FormWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     activatedByShow_ = true;
     Form_Activate();
 }
 
-void BankWindowBase::changeEvent(QEvent* event) {
+void FormWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
@@ -182,31 +152,31 @@ void BankWindowBase::changeEvent(QEvent* event) {
     }
 }
 
-void BankWindowBase::Unload() {
+void FormWindow::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Form_QueryUnload();
     if (handlerDepth_ > 0) closedInHandler_ = true;
 }
 
-void BankWindowBase::closeEvent(QCloseEvent* event) {
+void FormWindow::closeEvent(QCloseEvent* event) {
     Unload();
     QDialog::closeEvent(event);
 }
 
-void BankWindowBase::done(int result) {
+void FormWindow::done(int result) {
     Unload();
     QDialog::done(result);
 }
 
-BankWindowBase::HandlerScope::HandlerScope(BankWindowBase& window) : window_(window) {
+FormWindow::HandlerScope::HandlerScope(FormWindow& window) : window_(window) {
     if (window_.handlerDepth_++ > 0) return;
     window_.deleteAfterHandler_ = window_.testAttribute(Qt::WA_DeleteOnClose);
     window_.closedInHandler_ = false;
     window_.setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-BankWindowBase::HandlerScope::~HandlerScope() {
+FormWindow::HandlerScope::~HandlerScope() {
     if (--window_.handlerDepth_ > 0 || !window_.deleteAfterHandler_) return;
     if (window_.closedInHandler_ && !window_.isVisible()) window_.deleteLater();
     else window_.setAttribute(Qt::WA_DeleteOnClose, true);
@@ -244,37 +214,5 @@ void FocusMainWindow() {
 }
 
 void Trapped(const std::function<void()>& step) { GuardedStep(step); }
-
-void ConnectDrillChooser(QWidget* window, const DrillChooserLists& lists, const std::function<void()>& add,
-                         const std::function<void()>& remove, const std::function<void()>& showEye,
-                         const std::function<bool()>& quiet) {
-    const auto follow = [=](QListWidget* list, QPushButton* button) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, window, [=] {
-            if (quiet()) return;
-            if (SelectedItem(list)) button->setEnabled(true);
-            showEye();
-        });
-    };
-    follow(lists.offered, lists.add);
-    follow(lists.chosen, lists.remove);
-    const auto move = [=](const std::function<void()>& step) {
-        return [=] {
-            step();
-            showEye();
-        };
-    };
-    QObject::connect(lists.offered, &QListWidget::itemDoubleClicked, window, move(add));
-    QObject::connect(lists.chosen, &QListWidget::itemDoubleClicked, window, move(remove));
-    QObject::connect(lists.add, &QPushButton::clicked, window, [=] { add(); });
-    QObject::connect(lists.remove, &QPushButton::clicked, window, [=] { remove(); });
-}
-
-int RightPressedList(const QObject* watched, const QEvent* event, const DrillChooserLists& lists) {
-    if (event->type() != QEvent::MouseButtonPress || static_cast<const QMouseEvent*>(event)->button() != Qt::RightButton)
-        return 0;
-    if (watched == lists.offered->viewport()) return 1;
-    if (watched == lists.chosen->viewport()) return 2;
-    return 0;
-}
 
 }  // namespace pf

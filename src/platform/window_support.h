@@ -1,12 +1,12 @@
 #pragma once
+// What the program's windows share: places in twips, the program's fonts
+// through their aliases, controls made in one line, list rows chosen, and a
+// window base that runs its activation procedure when it is shown and whenever
+// it becomes active again; the main window as the owner of the others.
 #include "platform/twips.h"
-// What the bank windows share: places in twips, the program's fonts through
-// their aliases, controls made in one line, and a window base that runs its
-// activation procedure when it is shown and whenever it becomes active again.
+
 #include <QDialog>
 #include <QFont>
-#include <QIcon>
-#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -47,12 +47,6 @@ QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QRect& p
 void SetCaption(QLabel* label, const QString& text);
 // A read-only box shows the start of its text.
 void ShowInBox(QLineEdit* box, const QString& text);
-// The eye of the quick-preview buttons.
-QIcon EyeIcon();
-// The arrows drawn above and below the buttons that move drills from one list
-// to another: green pointing down, red pointing up.
-QPixmap ArrowPicture(bool down);
-
 // Qt's window kinds for the designed borders.
 enum class Border { ToolWindow, ToolWindowNoControlBox };
 void SetBorder(QWidget& window, Border border);
@@ -63,11 +57,11 @@ void SetButtonColour(QPushButton& button, uint32_t windowsColour);
 // The colour of a Windows colour value.
 QColor WindowsColour(uint32_t value);
 
-// A bank window: Form_Activate runs when the window is first shown and on every
-// later activation; closeEvent runs Form_QueryUnload.
-class BankWindowBase : public QDialog {
+// A window of the program: Form_Activate runs when the window is first shown
+// and on every later activation; closeEvent runs Form_QueryUnload.
+class FormWindow : public QDialog {
 public:
-    explicit BankWindowBase(QWidget* parent);
+    explicit FormWindow(QWidget* parent);
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload() {}
 
@@ -77,13 +71,13 @@ public:
     // handler has returned.
     class HandlerScope {
     public:
-        explicit HandlerScope(BankWindowBase& window);
+        explicit HandlerScope(FormWindow& window);
         ~HandlerScope();
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
 
     private:
-        BankWindowBase& window_;
+        FormWindow& window_;
     };
 
 protected:
@@ -102,8 +96,8 @@ private:
     bool closedInHandler_ = false;
 };
 
-// The main window, or null: the owner of the modeless bank windows and the
-// window that gets the focus back after a drill is opened.
+// The main window, or null: the owner of the modeless windows and the window
+// that gets the focus back after a drill is opened.
 QWidget* MainWindowWidget();
 // Moves a window to the place stored for it (twips), inside the screen's
 // available area and, where it would cover them, below the main window's menu
@@ -128,23 +122,5 @@ W* ShowOrRaise(QPointer<W>& loaded, Make&& make) {
 
 // Runs a handler step that traps run-time errors (the report, then the next step).
 void Trapped(const std::function<void()>& step);
-
-// The two lists of a window that chooses drills: the drills offered above and
-// the chosen ones below, each with the button that moves its selected row.
-struct DrillChooserLists {
-    QListWidget* offered;
-    QPushButton* add;
-    QListWidget* chosen;
-    QPushButton* remove;
-};
-// A selected row enables its list's button, the button or a double click moves
-// the row, and `showEye` follows every selection; nothing runs while `quiet`
-// answers true (the window refilling a list).
-void ConnectDrillChooser(QWidget* window, const DrillChooserLists& lists, const std::function<void()>& add,
-                         const std::function<void()>& remove, const std::function<void()>& showEye,
-                         const std::function<bool()>& quiet = [] { return false; });
-// The list a right-button press landed on: 1 the offered drills, 2 the chosen
-// ones, 0 for any other event (the right click that previews a drill).
-int RightPressedList(const QObject* watched, const QEvent* event, const DrillChooserLists& lists);
 
 }  // namespace pf
