@@ -7,7 +7,6 @@ bool gBusy = false;
 QString gTempStr;
 double gTmpVarA = 0;
 double gTmpVarB = 0;
-double gTmpVar = 0;
 
 QString gCommandLine;
 float gLastRunVersion = 0;

@@ -11,7 +11,6 @@ extern bool gBusy;         // raised while the window reconfigures, redraws, pri
 extern QString gTempStr;   // status of the last registry write, among other scratch uses
 extern double gTmpVarA;    // two scratch values the error report prints
 extern double gTmpVarB;
-extern double gTmpVar;    // scratch: the last answer of a message box, the line type of an arrow head
 
 // Values that start-up leaves for the rest of the program.
 extern QString gCommandLine;     // the file handed to the program, or ""

@@ -166,16 +166,16 @@ void MainForm::mnuRestore_Click() {
 // a cancelled file dialog changes nothing.
 void MainForm::mnuRestoreVer3_Click() {
     ProcTrace trace("mnuRestoreVer3_Click");
-    gTmpVar = int16_t(MsgBox(
+    const int answer = MsgBox(
         Tr("Cette fonction va ajouter à vos banques d'exercices une nouvelle banque faite du contenu d'un fichier "
            "version 3. Voulez-vous continuer?",
            "This function will add to your drill banks a new bank made of the content of a version 3 drill file. "
            "Do you want to continue?"),
-        vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank...")));
-    if (gTmpVar != double(vbOK)) return;
-    int16_t answer = 1;
-    CheckDrillChanged(answer, 0, 3);
-    if (answer != 1) return;
+        vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank..."));
+    if (answer != vbOK) return;
+    int16_t changedAnswer = 1;
+    CheckDrillChanged(changedAnswer, 0, 3);
+    if (changedAnswer != 1) return;
     if (!ConvertDBtoV4(OldBankSource::Picked, true, false)) return;
     ReadLibraryAgain();
 }

@@ -115,7 +115,7 @@ void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext) {
     }
     float L = float(head * w / 8.0 + float(head * gRinkScale));
     float A = float(gArrowAngle * w / 12.0 + gArrowAngle);
-    gTmpVar = gDrawnLine->LineType();
+    gArrowHeadLineType = gDrawnLine->LineType();
     if ((gDrawnLine->LineType() == 1 || gDrawnLine->LineType() == 2) && len < 4 * head) {
         head = Nearest(head * 0.8);
         L = float(L * 0.5);
@@ -151,7 +151,7 @@ void doArrowEndFree(int16_t ext, int16_t stop, int16_t head, int16_t& xa, int16_
     SetPenWidth(t, 1);
     float L = float(head * w / 8.0 + float(head * gRinkScale));
     float A = float(gArrowAngle * w / 12.0 + gArrowAngle);
-    gTmpVar = gDrawnLine->LineType();
+    gArrowHeadLineType = gDrawnLine->LineType();
     ScaleHead(L, A);
     if (L < 2) L = 2;
     const Corners k = HeadCorners(xa, ya, xb, yb, L, A);

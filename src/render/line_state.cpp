@@ -23,6 +23,7 @@ float gPenScale = 1.0f;
 PrintScaleState gPrint;
 
 int16_t gPuckRing = 1;
+int16_t gArrowHeadLineType = 0;
 float gDrawColor = 0.0f;
 
 void ResetLineSizes() {

@@ -79,6 +79,9 @@ extern PrintScaleState gPrint;
 // gShotArrowInset, gPivotEndSize, gDropPuckSize (start-up values).
 extern int16_t gPuckRing;
 extern float gDrawColor;
+// The type of the line the last arrow head was drawn for (the straight head
+// shortens on a short segment of types 1 and 2); it stays after the drawing.
+extern int16_t gArrowHeadLineType;
 
 // Start-up values of the sizes (before the preferences are read).
 void ResetLineSizes();

@@ -58,7 +58,7 @@ void TestLineEnds::arrowCorners() {
     QCOMPARE(lines.back().penColor, 255 * 65536);
     QVERIFY(SameArgs(lines.back(), {double(corners[4]), double(corners[5]), double(corners[0]), double(corners[1])}));
     QCOMPARE(fx.box.DrawWidth, int16_t(1));
-    QCOMPARE(gTmpVar, 1.0);
+    QCOMPARE(gArrowHeadLineType, int16_t(1));
 }
 
 void TestLineEnds::arrowAndStop() {
