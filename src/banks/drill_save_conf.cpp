@@ -64,7 +64,6 @@ DrillSaveConfForm::DrillSaveConfForm(QWidget* owner, int16_t slot) : FormWindow(
     connect(DatabaseName, &QComboBox::activated, this, [this] { Trapped([&] { DatabaseName_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    gAnswer = 0;
 }
 
 void DrillSaveConfForm::Form_Activate() {
@@ -158,27 +157,18 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
 
 void DrillSaveConfForm::Command1_Click() {
     ProcTrace trace("DrillSaveConf_Command1_Click");
-    Trapped([&] {
-        gAnswer = 1;
-        accept();
-    });
+    Trapped([&] { accept(); });
 }
 
 void DrillSaveConfForm::Command2_Click() {
     ProcTrace trace("DrillSaveConf_Command2_Click");
-    Trapped([&] {
-        gAnswer = 0;
-        reject();
-    });
+    Trapped([&] { reject(); });
 }
 
-int16_t DrillSaveConf(int16_t slot) {
+bool DrillSaveConf(int16_t slot) {
     ProcTrace trace("DrillSaveConf");
-    gAnswer = slot;
     DrillSaveConfForm window(MainWindowWidget(), slot);
-    const int result = ExecModal(window);
-    gAnswer = result == QDialog::Accepted ? 1 : 0;
-    return gAnswer;
+    return ExecModal(window) == QDialog::Accepted;
 }
 
 }  // namespace pf

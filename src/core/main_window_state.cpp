@@ -17,7 +17,6 @@ QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
 int16_t gRestoringWindow = 0;
 int16_t gRinkBoxIndex = 1;
-int16_t gAnswer = 0;
 
 
 }  // namespace pf

@@ -23,6 +23,5 @@ extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern int16_t gRestoringWindow;   // resizes are ignored while it is set
 extern int16_t gRinkBoxIndex;      // element of RinkBox in use: 1
-extern int16_t gAnswer;            // result of some dialogs
 
 }  // namespace pf

@@ -77,7 +77,6 @@ void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t
 void StoreDisplayedArray(int16_t slot) {
     ProcTrace trace("StoreDisplayedArray");
     CheckSlot(slot);
-    gAnswer = 0;
     const auto& form = TheSheetRecord();
     for (int n = 1; n <= kFieldRows; ++n) {
         if (n == kRowDescription) continue;
@@ -335,10 +334,8 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapsh
 bool SaveDrill(int16_t slot, SaveDrillOptions how) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
-    gAnswer = 0;
     if (!SheetNamesTheDrill(slot)) return false;
-    gAnswer = how.confirm ? DrillSaveConf(slot) : 1;
-    if (gAnswer != 1) return false;
+    if (how.confirm && !DrillSaveConf(slot)) return false;
     if (!BankIndexWritable(gCurrentBank)) {
         ShowSaveRefused("Le catalogue de cette banque d'exercices ne peut être utilisé : l'exercice n'y est pas "
                         "enregistré.",

@@ -245,10 +245,9 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
         int16_t dontShow = 0;
         GetOnePref("DontShowHalfMess", dontShow, 0);
         if (before.newKind > 3 && before.kind < 4 && dontShow == 0) {
-            gAnswer = before.newKind;
-            gAnswer = HalfRinkTrans(before.newKind);
+            const bool goOn = HalfRinkTrans(before.newKind);
             QCoreApplication::processEvents();
-            if (gAnswer == 2) return false;
+            if (!goOn) return false;
         }
     }
     before.scale = SlotScale(slot);

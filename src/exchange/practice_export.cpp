@@ -183,15 +183,13 @@ QString PracticeExchangeText(const QString& practiceText, float version, const Q
 
 void ExpPract(int16_t templateFlag) {
     ProcTrace trace("ExpPract");
-    gAnswer = 0;
-    gDialogCode = 0;
-    ShowPracticeExportList();
+    const PracticeChoice choice = ShowPracticeExportList();
     QCoreApplication::processEvents();
-    if (gAnswer == 3) {
-        ExpPract_v3();
+    if (choice.olderTextFormat) {
+        ExpPract_v3(choice.practice);
         return;
     }
-    const int16_t row = gDialogCode;
+    const int16_t row = choice.practice;
     QString text, path;
     float version = 0;
     if (!PrepareExport(row, true, text, version, path)) return;
@@ -216,11 +214,11 @@ void ExpPract(int16_t templateFlag) {
     Beep();
 }
 
-void ExpPract_v3() {
+void ExpPract_v3(int16_t row) {
     ProcTrace trace("ExpPract_v3");
     QString text, path;
     float version = 0;
-    if (!PrepareExport(gDialogCode, false, text, version, path)) return;
+    if (!PrepareExport(row, false, text, version, path)) return;
     gProgressMessage = Tr("Exportation ...", "Exporting ...");
     ShowProgress();
     QElapsedTimer clock;

@@ -330,8 +330,9 @@ struct ToolbarCommands {
         Step([] { StoreDisplayedArray(gCurrentSlot); });
         if (!CheckTutOK(21, 0)) return;
         Step([&] { f.ZoomOut(); });
-        Step([] { ShowDBChange(); });
-        if (gAnswer == 1) {
+        bool transferAsked = false;
+        Step([&] { transferAsked = ShowDBChange(); });
+        if (transferAsked) {
             QCoreApplication::processEvents();
             Step([&] { f.ShowOwned(ShowDrillDBTransfer); });
         }

@@ -81,12 +81,11 @@ void OuvrirPractice() {
     int16_t answer = 0;
     CheckDrillChanged(answer, 0, 2);
     if (answer != 1) return;
-    gDialogCode = 0;
-    ShowPracticeList(PracticeListMode::Open);
+    const int16_t practice = ShowPracticeList(PracticeListMode::Open).practice;
     QCoreApplication::processEvents();
-    if (gDialogCode > 0) {
+    if (practice > 0) {
         int16_t conversion = 0;
-        const bool loaded = PractLoadPract(gDialogCode, conversion, QString());
+        const bool loaded = PractLoadPract(practice, conversion, QString());
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
@@ -151,7 +150,6 @@ void PractShowTitle() {
 
 void DeletePractice() {
     ProcTrace trace("DeletePractice");
-    gDialogCode = 0;
     ShowPracticeList(PracticeListMode::Delete);
     QCoreApplication::processEvents();
     DebugLine();

@@ -53,12 +53,11 @@ int16_t MapSize(int16_t s) {
     return GetTemplSize(ToInt16(height));
 }
 
-bool AskEmptySectionWarning(int16_t dialogCode) {
-    gDialogCode = dialogCode;
-    ShowSkipPractSect();
+bool AskEmptySectionWarning(int16_t warning) {
+    const EmptySectionChoice choice = ShowSkipPractSect(warning);
     QCoreApplication::processEvents();
-    if (gAnswer == 1) return false;
-    if (gAnswer == 3) {
+    if (choice == EmptySectionChoice::Stay) return false;
+    if (choice == EmptySectionChoice::GoOnAlways) {
         gPractgSkipSect = 1;
         SaveOnePref("PractgSkipSect", 1);
     }

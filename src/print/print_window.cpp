@@ -490,7 +490,6 @@ void PrintOptions::done(int result) {
         SaveOnePref("QuickViewLeft", int16_t(std::clamp(x() * 15, 0, 32767)));
         o.KeepQuickViewPos = false;
     }
-    gAnswer = 2;
     o.Ready = false;
     gQuickPreview = 0;
     gPreviewing = 0;
@@ -599,7 +598,6 @@ void ShowPrintOptions() {
         gPrintOptions.PictureFileName = gDialogText;
         RunPagePicture(kind, gPrintItem, gDialogText);
         gPrintOptions.Picture = PictureKind::None;
-        gAnswer = 2;
         gCurrentSlot = slot;
         return;
     }

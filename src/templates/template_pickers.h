@@ -26,9 +26,9 @@ QString TemplTransfer(const QString& kind, const QString& caption = QString(), c
 void ShowTemplateStart(QWidget* owner);
 
 // The warning before a drill goes onto a half-rink template of kind `newKind`
-// (4 or 5: only what is right of the red line stays; 6 or 7: left). Answers 1
-// (go on) or 2 (give up); the check box's "do not show again" is stored as the
+// (4 or 5: only what is right of the red line stays; 6 or 7: left). True to go
+// on, false to give up; the check box's "do not show again" is stored as the
 // preference DontShowHalfMess either way.
-int16_t HalfRinkTrans(int16_t newKind);
+bool HalfRinkTrans(int16_t newKind);
 
 }  // namespace pf

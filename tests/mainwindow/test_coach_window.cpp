@@ -884,8 +884,7 @@ void CoachWindowTest::captionsLieInsideTheirControls() {
 
     // The empty-section warning: the text ends above OK, the choices fit their buttons.
     {
-        SkipPractSect warning(&w.form);
-        gDialogCode = 1;
+        SkipPractSect warning(&w.form, 1);
         QVERIFY(warning.Form_Activate());
         warning.show();
         QCoreApplication::processEvents();
