@@ -85,15 +85,14 @@ bool PickTemplate(QString& name) {
     GetTemplateList();
     bool mustChoose = true;
     while (!TemplateNamesOfKind(kTemplKindDrill).isEmpty()) {
-        gDialogText = "Drill";
-        gDialogText = TemplTransfer("Drill", Tr("Patron d'exercice", "Drill template"),
-                                    Tr("- Choisissez le patron d'exercice à utiliser.",
-                                       "- Select which drill Template you want to use."),
-                                    Tr("Charger", "Load"), QString(), !mustChoose);
+        const QString chosen = TemplTransfer("Drill", Tr("Patron d'exercice", "Drill template"),
+                                             Tr("- Choisissez le patron d'exercice à utiliser.",
+                                                "- Select which drill Template you want to use."),
+                                             Tr("Charger", "Load"), QString(), !mustChoose);
         mustChoose = false;
         QCoreApplication::processEvents();
-        if (gDialogText.isEmpty()) break;
-        name = gDialogText + ".pft";
+        if (chosen.isEmpty()) break;
+        name = chosen + ".pft";
         int16_t height = 0, usable = 0, failed = 0;
         CheckTemplate(name, height, usable, failed);
         if (failed != 1 && usable != 0) return true;

@@ -185,15 +185,13 @@ void MainForm::mnuDelPract_Click() {
 
 void MainForm::mnuPrefs_Click() {
     PF_MENU_GATE(48, true);
-    gDialogCode = 1;
-    ShowOptions(this);
+    ShowOptions(this, 1);
     QCoreApplication::processEvents();
 }
 
 void MainForm::DispOptions_Click() {
     PF_MENU_GATE(6, false);
-    gDialogCode = 6;
-    ShowOptions(this);
+    ShowOptions(this, 6);
     QCoreApplication::processEvents();
 }
 

@@ -73,16 +73,15 @@ void MainForm::mnuTransfer_Click() {
                         "This operation can't be applied to a header section.");
         return;
     }
-    gDialogText = "Drill";
     // The picker with the texts it opens with for a drill transfer.
-    gDialogText = TemplTransfer(
-        gDialogText, Tr("Transfert de patron", "Template transfer..."),
+    const QString chosen = TemplTransfer(
+        "Drill", Tr("Transfert de patron", "Template transfer..."),
         Tr("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
            "- Select which DRILL template you want to transfer the displayed drill to."),
         Tr("Transférer", "Transfer"));
     QCoreApplication::processEvents();
-    if (gDialogText.isEmpty()) return;
-    const QString file = gDialogText + ".pft";
+    if (chosen.isEmpty()) return;
+    const QString file = chosen + ".pft";
     if (gEditState != c_ModePractice) {
         if (gFieldInts[gWorkAreaSlot][0][0] == 0) {
             TransferRefusal("Il n'y a aucun exercice à transférer dans cette aire de travail.",

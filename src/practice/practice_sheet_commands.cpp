@@ -60,15 +60,15 @@ void PractLoadTempl_Click() {
     if (!CheckTutOK(71, 0)) return;
     GuardedStep([] {
         CheckTextBoxExit();
-        gDialogText = "Drill";
-        gDialogText = TemplTransfer("Drill", Tr("Charger un patron d'exercice", "Load a drill Template"),
-                                    Tr("- Choisissez le patron d'exercice que vous désirez charger dans la séance "
-                                       "d'entraînement",
-                                       "- Select the empty drill template that you want to load in this section."),
-                                    Tr("Charger", "Load"));
+        const QString chosen =
+            TemplTransfer("Drill", Tr("Charger un patron d'exercice", "Load a drill Template"),
+                          Tr("- Choisissez le patron d'exercice que vous désirez charger dans la séance "
+                             "d'entraînement",
+                             "- Select the empty drill template that you want to load in this section."),
+                          Tr("Charger", "Load"));
         QCoreApplication::processEvents();
-        if (gDialogText.isEmpty()) return;
-        const QString file = gDialogText + ".pft";
+        if (chosen.isEmpty()) return;
+        const QString file = chosen + ".pft";
         HideDrillBox();
         if (!TemplateReadyForSheet(file)) return;
         int16_t s = gCurrentSection;
@@ -186,9 +186,9 @@ void PractHeaderBut_Click() {
                vbInformation, Tr("Entête de séance...", "Practice header..."));
         return;
     }
-    GetPractHeader();
-    if (gDialogText.isEmpty()) return;
-    const QString file = gDialogText + ".pft";
+    const QString chosen = GetPractHeader();
+    if (chosen.isEmpty()) return;
+    const QString file = chosen + ".pft";
     // The template is read before section 1 goes, so a template that cannot be
     // read leaves the practice as it was.
     PracticeTemplate header;

@@ -260,16 +260,14 @@ void LoadDrillInSeq_Click() {
 
 void LoadTemplInSeq_Click() {
     ProcTrace trace("LoadTemplInSeq_Click");
-    gDialogText = "Drill";
-    gDialogCode = 3;
-    ShowTemplateStart(MainWindow().Window());
+    const QString chosen = ShowTemplateStart(MainWindow().Window(), kTemplKindDrill);
     QCoreApplication::processEvents();
-    if (gDialogText.isEmpty()) return;
+    if (chosen.isEmpty()) return;
     MainWindow().AreaSetupMode(c_ModeIdle);
     const int16_t f = FirstOfDrill();
     gSlotModified[f] = 1;
     gDescChanged = 0;
-    const QString file = gDialogText + ".pft";
+    const QString file = chosen + ".pft";
     HideDrillBox();
     if (!TemplateReadyForSheet(file)) return;
     int16_t slot = gWorkAreaSlot;

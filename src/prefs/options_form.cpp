@@ -109,9 +109,10 @@ QLabel* PageLabel(QWidget* page, const char* name) {
 
 }  // namespace
 
-Options::Options(QWidget* parent)
+Options::Options(QWidget* parent, int16_t tab)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      openingTab_(tab >= 1 && tab <= 7 ? tab : 1) {
     setObjectName("Options");
     setWindowTitle("Options");
     Form_Load();
@@ -256,8 +257,7 @@ void Options::showEvent(QShowEvent* event) {
 void Options::Activation() {
     ColorPage->PageActivated();
     for (int page = 1; page <= 7; ++page) Frame1[page]->hide();
-    if (gDialogCode == 0) gDialogCode = 1;
-    const int tab = gDialogCode >= 1 && gDialogCode <= 7 ? gDialogCode : 1;
+    const int tab = openingTab_;
     Frame1[tab]->show();
     CurrentTab = int16_t(tab);
     OptionStrip->setCurrentIndex(tab - 1);
@@ -340,8 +340,8 @@ void Options::Done_Click() {
     accept();
 }
 
-void ShowOptions(QWidget* owner) {
-    Options window(owner ? owner : MainWindow().Window());
+void ShowOptions(QWidget* owner, int16_t tab) {
+    Options window(owner ? owner : MainWindow().Window(), tab);
     ExecModal(window);
 }
 

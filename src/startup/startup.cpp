@@ -274,14 +274,15 @@ void FirstPieceOfWork(MainForm& form) {
     int16_t startUpPref = 0;
     GetOnePref("StartUpPref", startUpPref, 0);
     switch (startUpPref) {
-    case 0:
-        ShowStartUp(&form);
+    case 0: {
+        const int16_t choice = ShowStartUp(&form);
         ProcessEvents();
         OpenWinOpened();
         form.activateWindow();
         gMainFormActive = 1;
-        StartChoice(form);
+        StartChoice(form, choice);
         break;
+    }
     case 1:
         showLoadPrevMess();
         OpenWinOpened();
@@ -304,8 +305,8 @@ void FirstPieceOfWork(MainForm& form) {
 
 frmSplash* CurrentSplash() { return splash.data(); }
 
-void StartChoice(MainForm& form) {
-    switch (gDialogCode) {
+void StartChoice(MainForm& form, int16_t choice) {
+    switch (choice) {
     case 1:
         OpenTemplateAsNew(gLastDrillTemplate, 0);
         ApplyRinkDefaults(gWorkAreaSlot, 1);
@@ -319,17 +320,17 @@ void StartChoice(MainForm& form) {
     }
     case 3:
     case 6: {
-        const bool drill = gDialogCode == 3;
-        ShowTemplateStart(&form);
+        const bool drill = choice == 3;
+        const QString chosen = ShowTemplateStart(&form, drill ? kTemplKindDrill : kTemplKindPractice);
         ProcessEvents();
-        if (gDialogText.isEmpty()) break;
+        if (chosen.isEmpty()) break;
         if (drill) {
-            OpenTemplateAsNew(gDialogText + ".pft", 0);
+            OpenTemplateAsNew(chosen + ".pft", 0);
             ApplyRinkDefaults(gWorkAreaSlot, 1);
             ResizeRink();
         } else {
             SetMode(c_ModePractice);
-            NewPracticeSheet(gDialogText + ".pft");
+            NewPracticeSheet(chosen + ".pft");
         }
         break;
     }
