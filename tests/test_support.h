@@ -9,7 +9,9 @@
 #include "platform/registry.h"
 #include "platform/shell.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -158,6 +160,17 @@ void WhenShown(Window* (*shown)(), std::function<void(Window&)> act) {
         }
     });
     timer->start();
+}
+
+// Whether a picture of a full rink shows its surface drawn: the red of the
+// centre line runs down most of the picture's height, in its middle column.
+inline bool CentreLineDrawn(const QImage& rink) {
+    int red = 0;
+    for (int y = 0; y < rink.height(); ++y) {
+        const QColor c(rink.pixel(rink.width() / 2, y));
+        red += c.red() > 180 && c.green() < 120;
+    }
+    return rink.height() > 0 && red > rink.height() / 2;
 }
 
 }  // namespace pf::test

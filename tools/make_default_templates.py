@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the templates that ship in data/Templates: a drill template and a
-practice template, each in French and in English, and the two templates the
-tutorial opens (TutDT.ptt and TutPt.ptt, captions in both languages), in the
-text forms the template readers take. Run from the repository root; the
+"""Writes the templates that ship in data/Templates: a drill template, a
+practice template and the drill template of a practice's drill sections (a
+third of a page, which the practice template names), each in French and in
+English, and the two templates the tutorial opens (TutDT.ptt and TutPt.ptt,
+captions in both languages), in the text forms the template readers take. Run from the repository root; the
 output is committed, so the build does not need to run it."""
 import os
 
@@ -14,19 +15,26 @@ RINK_OPTIONS = ("SmallRink=1/ShowBlue=1/ColorBack=1/RinkBandW=0/FullRightLeft=0/
                 "RingetteFaceoff=0/RingetteGoalCreast=0/PlayingSurface=1/LignesAntiJeu=0/"
                 "LignesAntiJeuDistanc=20/LignesColor=0/SurfaceColor=16777215/")
 
-# RinkInfo items 1..30 of the drill template.
-RINK_INFO = [
-    "89", "78", "602", "318", "RinkColor.bmp",   # box left, top, width, height; picture
-    "602", "318",                               # rescale reference
-    "33", "144", "556", "144",                  # left and right goal
-    "0", "0", "0", "0",                         # logo position and spare items
-    "1",                                        # rink kind: full rink
-    "0", "0", "0",
-    "970",                                      # sheet height: a whole page
-    "0", "0", "0", "0", "0", "0",               # logo state, lock, spare items
-    RINK_OPTIONS,
-    "0", "0", "0",
-]
+
+def rink_info(left, top, width, height, goals, sheet_height, rescale):
+    """RinkInfo items 1..30 of a sheet whose full colour rink box is width x
+    height at (left, top), drawn at `rescale` times the base picture size."""
+    return [
+        str(left), str(top), str(width), str(height), "RinkColor.bmp",  # box and picture
+        str(width), str(height),                    # rescale reference
+        *[str(v) for v in goals],                   # left and right goal
+        "0", "0", "0", "0",                         # logo position and spare items
+        "1",                                        # rink kind: full rink
+        "0", "0", "0",
+        str(sheet_height),                          # the sheet's height
+        "0", "0", "0", "0", "0", "0",               # logo state, lock, spare items
+        RINK_OPTIONS.replace("xReScale=1.5", "xReScale=" + rescale),
+        "0", "0", "0",
+    ]
+
+
+# The drill template: a rink at 1.5 times the base size, a whole page.
+RINK_INFO = rink_info(89, 78, 602, 318, (33, 144, 556, 144), 970, "1.5")
 
 # Visible sheet fields of the drill template:
 # row: (label x, y, caption fr, caption en, box x, y, w, h, size, bold, multi, border)
@@ -47,24 +55,28 @@ def crlf(lines):
 
 # The tutorial's drill sheet: a smaller rink on the left, the description on
 # its right, so that the whole drill and the tutorial box fit the window.
-TUT_RINK_INFO = [
-    "10", "78", "401", "212", "RinkColor.bmp",
-    "401", "212",
-    "22", "96", "371", "96",
-    "0", "0", "0", "0",
-    "1",
-    "0", "0", "0",
-    "970",
-    "0", "0", "0", "0", "0", "0",
-    RINK_OPTIONS.replace("xReScale=1.5", "xReScale=1"),
-    "0", "0", "0",
-]
+TUT_RINK_INFO = rink_info(10, 78, 401, 212, (22, 96, 371, 96), 970, "1")
 TUT_DRILL_FIELDS = {
     1: (10, 12, "Catégorie 1 / Category 1", "", 185, 10, 200, 21, 9, 0, 0, 1),
     2: (400, 12, "Catégorie 2 / Category 2", "", 575, 10, 205, 21, 9, 0, 0, 1),
     3: (10, 44, "Titre / Title", "", 110, 40, 670, 26, 12, -1, 0, 1),
     10: (420, 78, "Description", "", 420, 96, 360, 194, 10, 0, -1, 1),
 }
+
+
+# The drill sections of a practice: a third of a page (340 units, three a
+# printed page) under the section-header row: categories, title, the rink and
+# a few lines of notes beside it.
+SECTION_RINK_INFO = rink_info(10, 94, 441, 233, (24, 106, 408, 106), 340, "1.1")
+# The section-header row takes the band above 32 units, which a printed
+# practice section gives to it alone.
+SECTION_FIELDS = {
+    1: (10, 36, "Catégorie #1 :", "Category #1:", 110, 34, 250, 21, 9, 0, 0, 1),
+    2: (400, 36, "Catégorie #2 :", "Category #2:", 500, 34, 270, 21, 9, 0, 0, 1),
+    3: (10, 63, "Titre :", "Title:", 110, 60, 660, 24, 11, -1, 0, 1),
+    10: (462, 94, "Notes :", "Notes:", 462, 112, 318, 215, 9, 0, -1, 1),
+}
+SECTION_TEMPLATES = {False: "Section Seance #1_Couleur.pft", True: "Practice Section #1_Color.pft"}
 
 
 def sheet_field_ints(row, english, fields=DRILL_FIELDS):
@@ -90,19 +102,19 @@ def caption(row, english, fields=DRILL_FIELDS):
     return field[3] if english and field[3] else field[2]
 
 
-def rule(row):
+def rule(row, y=72):
     # One rule line under the title, across the sheet.
-    return [-1, 10, 72, 770, 72] if row == 3 else [0, 0, 0, 0, 0]
+    return [-1, 10, y, 770, y] if row == 3 else [0, 0, 0, 0, 0]
 
 
-def drill_template(english, rink_info=RINK_INFO, fields=DRILL_FIELDS):
+def drill_template(english, rink_info=RINK_INFO, fields=DRILL_FIELDS, rule_y=72):
     lines = ["Puckforge Drills", "4.17", "4.1"] + rink_info
     for row in range(1, 26):
         cols = sheet_field_ints(row, english, fields)
         lines += [str(v) for v in cols[1:28]]
         lines += ["Arial", caption(row, english, fields), "Arial"]
         lines += ["0", ""]                      # the field's text: empty, counted
-        lines += [str(v) for v in rule(row)]
+        lines += [str(v) for v in rule(row, rule_y)]
     return crlf(lines)
 
 
@@ -168,11 +180,16 @@ def practice_field(row, english, header=SECTION_HEADER):
 # fifteen numbered rows).
 TABLE_CONFIG = [1, 15, 360, 645, 760, 17, 6, 0, 0, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1] + [0] * 29
 TABLE_COLOURS = [0xFFFFFF, 0xEFEFEF, 0xFF0000, 0xFFFFFF, 0, 0, 0xFFFFFF, 0, 0] + [0] * 11
-TABLE_TITLES = ["#", "Duré\r(min)", "Titre de l'exercice - Activité", "Techniques", "Points cl - Instructions"]
+TABLE_TITLES = {
+    False: ["#", "Durée\r(min)", "Titre de l'exercice - Activité", "Techniques", "Points clés - Instructions"],
+    True: ["#", "Length\r(min)", "Drill title - Activity", "Techniques", "Key points - Instructions"],
+}
+# The tutorial's table keeps the titles its steps were written with.
+TUT_TABLE_TITLES = ["#", "Duré\r(min)", "Titre de l'exercice - Activité", "Techniques", "Points cl - Instructions"]
 TABLE_WIDTHS = [400, 1500, 2500, 2300, 4650]
 
 
-def table_lines():
+def table_lines(titles):
     lines = [str(v) for v in TABLE_CONFIG + TABLE_COLOURS]
     for r in range(1, 17):
         for c in range(1, 6):
@@ -181,18 +198,18 @@ def table_lines():
             align = 4 if title or c <= 3 else 1
             ints = [height, TABLE_WIDTHS[c - 1], 1, 1, align, 0, 0, 10] + [0] * 12
             back = 0xEFEFEF if title else 0xFFFFFF
-            text = TABLE_TITLES[c - 1] if title else (" %d" % (r - 1) if c == 1 else "")
+            text = titles[c - 1] if title else (" %d" % (r - 1) if c == 1 else "")
             lines += [str(v) for v in ints] + [str(back), "0", "0", "0", "0"]
             lines += ["times new roman", str(len(text)), text, "0", "0"]
     return lines
 
 
-def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER):
+def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER, titles=None, section=None):
     lines = ["Puckforge Practice", "4.17", "4.1"]
     lines += [""] * 20                          # header pictures: no logos
     lines += ["1", "1", "1", "1"]               # section 1: practice header with boxes and section headers
     lines += ["1050"]                           # the header takes a whole page
-    lines += table_lines()
+    lines += table_lines(titles if titles else TABLE_TITLES[english])
     for row in range(1, 26):
         lines += practice_field(0, english, header)  # section 1 shows no drill fields
     for box in range(1, 37):
@@ -207,6 +224,8 @@ def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER):
         lines += [str(v) for v in ints] + ["Arial", text] + ["0"] * 5
     for row in range(21, 26):
         lines += practice_field(row, english, header)
+    if section:
+        lines += ["SectionTemplate=" + section]  # the drill template of the drill sections
     return crlf(lines)
 
 
@@ -227,10 +246,12 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write("Patron Exerc #2_Couleur.pft", drill_template(False))
     write("Drill Template #2_Color.pft", drill_template(True))
-    write("Patron Seance #1_Couleur.pft", practice_template(False))
-    write("Pract Templ #1_Color.pft", practice_template(True))
+    write("Patron Seance #1_Couleur.pft", practice_template(False, section=SECTION_TEMPLATES[False]))
+    write("Pract Templ #1_Color.pft", practice_template(True, section=SECTION_TEMPLATES[True]))
+    for english in (False, True):
+        write(SECTION_TEMPLATES[english], drill_template(english, SECTION_RINK_INFO, SECTION_FIELDS, rule_y=89))
     write("TutDT.ptt", drill_template(False, TUT_RINK_INFO, TUT_DRILL_FIELDS))
-    write("TutPt.ptt", practice_template(False, TUT_HEADER_BOXES, TUT_SECTION_HEADER))
+    write("TutPt.ptt", practice_template(False, TUT_HEADER_BOXES, TUT_SECTION_HEADER, TUT_TABLE_TITLES))
     with open(os.path.join(OUT, "..", "PractCorrectFr.tth"), "wb") as f:
         f.write(section_header_defaults(False).encode("utf-8"))
     with open(os.path.join(OUT, "..", "PractCorrectEn.tth"), "wb") as f:

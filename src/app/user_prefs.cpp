@@ -10,10 +10,13 @@
 #include "banks/open_drill_windows.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
+#include "templates/template_check.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -35,12 +38,6 @@ int32_t ReadPrefLong(const QString& name) {
     int32_t value = 0;
     if (const RegReading read = ReadPref(name); read.ok()) ReadInt32Within(read.value, value);
     return value;
-}
-
-// The stored text, or the fallback when the value is missing.
-QString ReadPrefText(const QString& name, const QString& fallback) {
-    const RegReading read = ReadPref(name);
-    return read.ok() ? read.value : fallback;
 }
 
 void WritePref(const QString& name, const QString& text) { gTempStr = RegAdd(kUserPrefsKey, name, text); }
@@ -77,6 +74,19 @@ QSize ScreenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     return {pixels.width() * gTwipsPerPixelX, pixels.height() * gTwipsPerPixelY};
+}
+
+// The last template used, or the default when none is stored. A stored name
+// that is another language's shipped default was the first start's default,
+// not the coach's choice: the default of the language in force replaces it
+// while that template is there.
+QString LastTemplate(const QString& pref, const QString& inForce, std::initializer_list<const char*> defaults) {
+    const RegReading read = ReadPref(pref);
+    if (!read.ok()) return inForce;
+    const QString stored = read.value;
+    const bool aDefault = std::any_of(defaults.begin(), defaults.end(), [&](const char* name) { return stored == name; });
+    if (aDefault && stored != inForce && QFileInfo::exists(TemplatesFolder() + "/" + inForce)) return inForce;
+    return stored;
 }
 
 }  // namespace
@@ -146,9 +156,11 @@ void ReadUserPrefs() {
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
     gRestoringWindow = 0;
+    // A window closed maximized opens maximized, over its normal place at the standard size.
+    const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())
         SetMainWinPlacement(*window, ToInt32(double(left) / gTwipsPerPixelX),
-                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, 0);
+                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, maximized);
 
     gFullView = ReadPrefInt("FullView");
     if (gFullView == 1) gFullView = 2;
@@ -156,8 +168,10 @@ void ReadUserPrefs() {
 
     View<PaletteView>().PaintColorPicks();
 
-    gLastDrillTemplate = ReadPrefText("LastOpenDrillTemplate", gDefDrillTemplate);
-    gLastPractTemplate = ReadPrefText("LastOpenPractTemplate", gDefPractTemplate);
+    gLastDrillTemplate = LastTemplate("LastOpenDrillTemplate", gDefDrillTemplate,
+                                      {kDefDrillTemplateFrench, kDefDrillTemplateEnglish});
+    gLastPractTemplate = LastTemplate("LastOpenPractTemplate", gDefPractTemplate,
+                                      {kDefPractTemplateFrench, kDefPractTemplateEnglish});
     gDefPresCurve = 6;
     if (const RegReading read = ReadPref("DefPresCurve"); read.ok()) ReadInt16Within(read.value, gDefPresCurve);
     gInstrcDisplay = 1;

@@ -114,7 +114,7 @@ OldDrillBank BankFromStore() {
 }
 
 void ConvertPractices() {
-    gProgressMessage = Tr("Convertion des SÉANCES en format version 4,\r un instant s.v.p....",
+    gProgressMessage = Tr("Conversion des SÉANCES en format version 4,\r un instant s.v.p....",
                           "Converting PRACTICES to version 4 format,\r one moment please...");
     ShowProgress();
     CreateDrillStore();
@@ -176,7 +176,7 @@ namespace {
 
 void ShowBankProgress() {
     QDir().mkpath(DrillDBFolder());
-    gProgressMessage = Tr("Convertion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
+    gProgressMessage = Tr("Conversion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
                           "Converting DRILL BANK to version 4 format,\rone moment please...");
     ShowProgress();
 }

@@ -28,7 +28,7 @@ QString AskBankName(const QString& prompt, const QString& title, const QString& 
     for (;;) {
         const QString name = InputBox(prompt, title, current).left(kBankNameLength);
         if (name.isEmpty() || !BankNameTaken(name, except)) return name;
-        if (MsgBox(Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exist."),
+        if (MsgBox(Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exists."),
                    vbInformation | vbOKCancel, BanksTitle()) != vbOK)
             return QString();
     }

@@ -17,7 +17,7 @@ namespace pf {
 namespace {
 
 QString NameTaken() {
-    return Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exist.");
+    return Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exists.");
 }
 
 QString TableFull() {

@@ -57,7 +57,7 @@ bool MayWriteIntoTarget(int16_t target, const TransferredDrill& drill) {
     CheckDrillExist(drill.category1, drill.category2, drill.title, 0, row, status, number1, number2);
     if (row == 0) return true;
     return MsgBox(Tr(QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"),
-                     "This drill already exist. Do you want to overwrite it?"),
+                     "This drill already exists. Do you want to overwrite it?"),
                   vbOKCancel | vbQuestion, Tr("Confirmer", "Please confirm")) == vbOK;
 }
 

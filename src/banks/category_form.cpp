@@ -182,7 +182,7 @@ void CategoryForm::NewCat1_Click() {
                                   Tr(U("Créer une nouvelle catégorie"), "Create a new category"));
     if (name.isEmpty() || RefuseEndMark(name)) return;
     if (Category1Taken(name, gCat1Count, false)) {
-        Say(U("Ce nom existe déjà comme catégorie #1. "), "This name already exist. ", U("Nouvelle catégorie #1"),
+        Say(U("Ce nom existe déjà comme catégorie #1. "), "This name already exists. ", U("Nouvelle catégorie #1"),
             "New category #1", vbCritical);
         return;
     }
@@ -210,7 +210,7 @@ void CategoryForm::NewCat2_Click() {
     const int16_t n = FindCategory1(Text1->text());
     if (n == 0) return;
     if (Category2Taken(n, name)) {
-        Say(U("Ce nom existe déjà comme catégorie #2. "), "This name already exist. ", U("Nouvelle catégorie #2"),
+        Say(U("Ce nom existe déjà comme catégorie #2. "), "This name already exists. ", U("Nouvelle catégorie #2"),
             "New category #2", vbCritical);
         return;
     }
@@ -250,7 +250,7 @@ void CategoryForm::RenameCat1_Click() {
                vbOKCancel, Tr(U("Renommer catégorie #1"), "Rename category #1")) != vbOK)
         return;
     if (name.toUpper() != oldName.toUpper() && Category1Taken(name, kMaxCategories, true)) {
-        Say(U("Ce nom existe déjà comme catégorie #1 "), "This name already exist as a category #1",
+        Say(U("Ce nom existe déjà comme catégorie #1 "), "This name already exists as a category #1",
             U("Changement de nom"), "Rename", vbCritical);
         return;
     }
@@ -278,7 +278,7 @@ void CategoryForm::RenameCat2_Click() {
                vbOKCancel, Tr(U("Renommer catégorie #2"), "Rename category #2")) != vbOK)
         return;
     if (name.toUpper() != oldName.toUpper() && Category2Taken(n, name)) {
-        Say(U("Ce nom existe déjà comme catégorie #2 "), "This name already exist as a category #2",
+        Say(U("Ce nom existe déjà comme catégorie #2 "), "This name already exists as a category #2",
             U("Changement de nom"), "Rename", vbCritical);
         return;
     }
@@ -327,7 +327,7 @@ void CategoryForm::DeleteCat2_Click() {
         const int count = n != 0 && m != 0 ? CountDrillsUnder(n, m, complete) : 0;
         if (count > 0) {
             Say(U("Il y a ") + QString::number(count) + U(" exercices en banque enregistré sous ces catégories. \r"
-                                                           "Vous devez effacer ou modifier tout les exercices sous "
+                                                           "Vous devez effacer ou modifier tous les exercices sous "
                                                            "ces catégories \ravant d'effacer cette catégorie"),
                 "There are " + QString::number(count) +
                     " drills stored under these categories. \rYou must delete or change all the drills stored under "

@@ -14,6 +14,18 @@ namespace {
 
 QString Title(int drill) { return gDrillIndex[drill][kIndexTitle].trimmed(); }
 
+// The key a sorted list box orders a row by: its text without regard to case,
+// in the user's locale. The collator's own keys keep the cases apart in the C
+// locale, so the text is case-folded first.
+QCollatorSortKey ListBoxKey(const QString& text) {
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.sortKey(text.toCaseFolded());
+}
+
 }  // namespace
 
 QString PadTo(const QString& text, int width) {
@@ -62,10 +74,8 @@ QString DeletionSortKey(int drill, int sortOrder) {
 }
 
 std::vector<int> DrillsInSortOrder(int sortOrder, const std::vector<int>& drills) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<std::pair<QCollatorSortKey, int>> keys;
-    const auto add = [&](int n) { keys.emplace_back(collator.sortKey(DeletionSortKey(n, sortOrder)), n); };
+    const auto add = [&](int n) { keys.emplace_back(ListBoxKey(DeletionSortKey(n, sortOrder)), n); };
     if (drills.empty())
         for (int n = 1; n <= gDrillCount; ++n) add(n);
     for (int n : drills) add(n);
@@ -81,11 +91,9 @@ QString BankManagerRow(int bank) {
 }
 
 void SortAsListBox(QStringList& items) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) keys.emplace_back(collator.sortKey(items[i]), i);
+    for (qsizetype i = 0; i < items.size(); ++i) keys.emplace_back(ListBoxKey(items[i]), i);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     QStringList sorted;

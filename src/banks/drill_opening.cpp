@@ -15,6 +15,7 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "practice/practice_templates.h"
 #include "practice/section_editing.h"
 #include "practice/practice_sections.h"
 #include "print/print_window.h"
@@ -36,6 +37,7 @@ void OpenIntoPracticeSection(int16_t drill) {
     ClearArrays(first, last, true);
     int16_t progress = 1, exportNo = 0;
     ReadDrill(drill, first, progress, exportNo);
+    FitDrillToSections(kFirstReadingSlot);
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
     if (section == 0) section = gCurrentSection;

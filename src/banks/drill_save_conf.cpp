@@ -146,7 +146,7 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
                     0, row, status, n1, n2);
     if (row != 0) {
         SetStatus(kStatusOverwrite, Tr("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?",
-                                       "This drill already exist. Do you want to overwrite it ?"));
+                                       "This drill already exists. Do you want to overwrite it ?"));
     } else {
         SetStatus(0, Tr("Enregistrer cet exercice ?", "Save this drill ?"));
         NewCatLabel[1]->setVisible(status == 2);

@@ -26,6 +26,12 @@ extern QString gNewPrinterName;  // the default printer, "" when there is none
 extern int16_t gDialogCode;
 extern QString gDialogText;
 
+// The shipped default templates' file names in French and in English.
+inline constexpr const char* kDefDrillTemplateFrench = "Patron Exerc #2_Couleur.pft";
+inline constexpr const char* kDefDrillTemplateEnglish = "Drill Template #2_Color.pft";
+inline constexpr const char* kDefPractTemplateFrench = "Patron Seance #1_Couleur.pft";
+inline constexpr const char* kDefPractTemplateEnglish = "Pract Templ #1_Color.pft";
+
 // Paths and default file names, in the form of the current language.
 extern QString gHDFilePath, gDefDrillTemplate, gDefPractTemplate, gRinkColorFile,
     gPractFilePath, gTutorialFile, gTemplatesDir, gTemplatesBmpDir, gExportDir, gTempDir,

@@ -142,7 +142,7 @@ QString UnpackContainerTemplate(const QString& path) {
     return unpacked;
 }
 
-void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, bool transfer) {
+void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, TemplateUse use) {
     const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
     for (int n = 1; n <= rows; ++n) {
         TemplateRow row;
@@ -153,10 +153,10 @@ void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, boo
         for (int c = 1; c <= 27; ++c) ints[c] = row.ints[c];
         if (form == TemplateForm::Container) gFieldStrs[slot][n][0] = row.strs[0];
         for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
-        if (transfer) {
+        if (use != TemplateUse::NewSheet) {
             // A hidden field that the template shows starts empty.
             if (shownBefore == 0 && row.ints[kBoxVisible] != 0) gFieldStrs[slot][n][kFieldText].clear();
-            KeepShownText(slot, n);
+            if (use == TemplateUse::Transfer) KeepShownText(slot, n);
         } else {
             gFieldStrs[slot][n][kFieldText] = row.strs[4];
         }
@@ -183,7 +183,8 @@ struct SlotBackup {
 };
 
 // The rest of a template of the older form (after its three header lines).
-void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
+void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
+    const bool transfer = use != TemplateUse::NewSheet;
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
@@ -206,8 +207,8 @@ void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
         for (int c = 1; c <= 25; ++c) ints[c] = row.ints[c];
         ints[28] = 1;
         for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
-        if (transfer) KeepShownText(slot, n);
-        else gFieldStrs[slot][n][kFieldText].clear();
+        if (use == TemplateUse::Transfer) KeepShownText(slot, n);
+        else if (!transfer) gFieldStrs[slot][n][kFieldText].clear();
         for (int c = 1; c <= 5; ++c) gFieldRules[slot][n][c] = row.rules[c];
     }
     for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
@@ -223,6 +224,13 @@ void OpenOldDrillTempl(TextLines& in, bool transfer, int16_t slot) {
     gObjects[slot][4][kObjType] = 0;
 }
 
+// The height of the rink box a transfer starts from: the sheet's for the drill
+// shown, the slot's own for one refitted off the sheet.
+float RinkBoxHeight(int16_t slot, TemplateUse use) {
+    if (use == TemplateUse::Refit) return float(ReadNumber(gRinkInfo[slot][kInfoBoxHeight]));
+    return float(TheSheetRecord().RinkBox.height);
+}
+
 // The rink of the slot before a transfer, which the drawing is rescaled from,
 // and the kind of the template's rink.
 struct RinkBefore {
@@ -235,7 +243,9 @@ struct RinkBefore {
 
 // The rink information and the rows of a template of the newer form over the
 // slot; false when the user keeps a transfer off a half rink (the slot as it was).
-bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot, bool transfer, RinkBefore& before) {
+bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot, TemplateUse use,
+                   RinkBefore& before) {
+    const bool transfer = use != TemplateUse::NewSheet;
     ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
     before.newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
     if (before.kind != 0) {
@@ -250,14 +260,14 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
         }
     }
     before.scale = SlotScale(slot);
-    before.heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
+    before.heightRatio = RinkBoxHeight(slot, use) / 212.0f;
     for (int i = 1; i <= kRinkInfoItems; ++i) {
         if (transfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
         gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
     }
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
-    ReadRows(in, slot, version, form, transfer);
+    ReadRows(in, slot, version, form, use);
     if (gFieldInts[slot][1][28] == 0) {
         for (int n = 1; n <= kFieldRows; ++n) {
             gFieldInts[slot][n][kTextAlignment] = 0;
@@ -302,7 +312,8 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
 }
 
 // Reads the template file into the slot; false when the user stopped it.
-bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, bool transfer) {
+bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, TemplateUse use) {
+    const bool transfer = use != TemplateUse::NewSheet;
     TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
     const float version = ReadTemplateHeader(in).formatVersion;
     RinkBefore before;
@@ -313,9 +324,9 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, boo
     for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
     if (version < kTemplOldForm) {
         before.scale = SlotScale(slot);
-        before.heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
-        OpenOldDrillTempl(in, transfer, slot);
-    } else if (!ApplyTemplate(in, version, form, slot, transfer, before)) {
+        before.heightRatio = RinkBoxHeight(slot, use) / float(MaxOfTwo(212, 2));
+        OpenOldDrillTempl(in, use, slot);
+    } else if (!ApplyTemplate(in, version, form, slot, use, before)) {
         return false;
     }
     if (transfer) RescaleTransferred(slot, before);
@@ -391,8 +402,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     if (!FindDrillTemplate(slot, name, redisplay)) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     if (gPreviewing == 0) HideDrillBox();
-    const bool transfer = use == TemplateUse::Transfer;
-    if (!transfer && gEditState == c_ModeIdle) {
+    if (use == TemplateUse::NewSheet && gEditState == c_ModeIdle) {
         TheSheetRecord().DrillBox.hasPicture = false;
         gLastDrillTemplate = name;
     }
@@ -404,7 +414,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         if (failed == 1 || usable == 0) return;
         if (gPreviewing == 0) HideVScrollBar();
         if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
-        if (!ReadDrillTemplate(slot, name, form, transfer)) return;
+        if (!ReadDrillTemplate(slot, name, form, use)) return;
     } catch (...) {
         // A template that is damaged (it ends early, holds a value out of range,
         // does not unpack) or does not fit in memory changes nothing; the user

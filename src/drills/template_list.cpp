@@ -12,6 +12,7 @@
 #include "templates/template_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -73,6 +74,25 @@ void GetTemplateList() {
         gTemplateList[k][1] = name.left(name.size() - 4);
         const int kind = TemplateFileKind(folder + "/" + name);
         if (kind != kTemplKindNone) gTemplateList[k][2] = NumText(kind);
+    }
+}
+
+void RestoreShippedTemplates(const QString& shippedFolder) {
+    ProcTrace trace("RestoreShippedTemplates");
+    const QString folder = TemplatesFolder();
+    const QStringList kept = ListTemplateFiles(folder);
+    for (const int kind : {kTemplKindDrill, kTemplKindPractice}) {
+        const bool left = std::any_of(kept.begin(), kept.end(), [&](const QString& name) {
+            return TemplateFileKind(folder + "/" + name) == kind;
+        });
+        if (left) continue;
+        for (const QString& name : ListTemplateFiles(shippedFolder)) {
+            const QString target = folder + "/" + name;
+            if (TemplateFileKind(shippedFolder + "/" + name) != kind || QFileInfo::exists(target)) continue;
+            QDir().mkpath(folder);
+            QFile::copy(shippedFolder + "/" + name, target);
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+        }
     }
 }
 

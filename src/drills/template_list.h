@@ -21,6 +21,11 @@ int TemplateFileKind(const QString& path);
 // Rebuilds gTemplateList from the templates folder.
 void GetTemplateList();
 
+// Copies the shipped templates of `shippedFolder` of each kind (drill,
+// practice) of which the templates folder holds none into it; a kind the
+// coach still has a template of gets nothing back.
+void RestoreShippedTemplates(const QString& shippedFolder);
+
 // The names of the templates of one kind, in list order (read after GetTemplateList).
 QStringList TemplateNamesOfKind(int kind);
 

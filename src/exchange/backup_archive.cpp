@@ -139,7 +139,7 @@ QString ReadingError() {
 
 QString NewerBackup() {
     return Tr(QString::fromUtf8("Ce fichier archive a été créé par une version plus récente du logiciel. Il est "
-                                "impossible pour la version utilisé présentement de le restaurer."),
+                                "impossible pour la version utilisée présentement de le restaurer."),
               "This backup file has been created by a more recent version of the program. It is not possible "
               "for this version of the program to restore it.");
 }

@@ -31,10 +31,10 @@ struct ChoiceTexts {
     const char* progressEnglish;
 };
 const ChoiceTexts kChoices[3] = {
-    {"Créer un fichier archive contenant tout les exercices et toutes les séances en banque.",
+    {"Créer un fichier archive contenant tous les exercices et toutes les séances en banque.",
      "Create a backup file that contains all of your Drills and Practices.",
      "Archivage des exercices et séances d'entraînement...", "Backing up drills and practice plans..."},
-    {"Créer un fichier archive contenant tout les exercices seulement.",
+    {"Créer un fichier archive contenant tous les exercices seulement.",
      "Create a backup file that contains all of your Drills only.", "Archivage des exercices...", "Backing up drills..."},
     {"Créer un fichier archive contenant toutes les séances d'entraînement seulement.",
      "Create a backup file that contains all of your Practices only.", "Archivage des séances d'entraînement...",
@@ -72,7 +72,7 @@ Backup::Backup(QWidget* owner) : QDialog(owner) {
 
 void Backup::Form_Load() {
     setWindowTitle(Tr("ARCHIVE ", "BACKUP "));
-    Label1->setText(Tr(U("Créer un fichier archive qui contiendra touts vos exercices et/ou tout vos séances "
+    Label1->setText(Tr(U("Créer un fichier archive qui contiendra tous vos exercices et/ou toutes vos séances "
                          "d'entraînement qui se trouvent présentement en banque. Vous pourrez ensuite les récupérer "
                          "si nécessaire en utilisant la fonction Restaurer Archive."),
                        "Create a backup file that contains all of your drills and/or practices that are currently "

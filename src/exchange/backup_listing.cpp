@@ -57,7 +57,8 @@ QString BackupLabel(bool readable) {
 QString BackupListRow(const BackupFileEntry& entry, int record) {
     const QString name = QFileInfo(entry.path).fileName();
     const QString date = entry.readable && entry.created.isValid() ? FileDate(QDateTime(entry.created, QTime())) : QString();
-    return PadTo(name.left(name.size() - 4), 35) + date + "  " + BackupLabel(entry.readable) + "  " +
+    // An invalid file has no date: its blanks keep the columns after it in place.
+    return PadTo(name.left(name.size() - 4), 35) + PadTo(date, 10) + "  " + BackupLabel(entry.readable) + "  " +
            PadTo(NumText(int(entry.banks)), 15) + NumText(int(entry.practices)) + QString(50, ' ') +
            NumText(record);
 }

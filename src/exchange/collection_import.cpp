@@ -194,7 +194,7 @@ void ImpDrillCollection() {
     }
     if (same != 0 &&
         MsgBox(Tr(QString::fromUtf8("Ce nom de banque d'exercice existe déjà. Voulez vous l'écraser?"),
-                  "This drill bank name already exist. Do you want to overwrite it?"),
+                  "This drill bank name already exists. Do you want to overwrite it?"),
                vbOKCancel | vbInformation, Tr("Banque d'exercice...", "Drill banks...")) != vbOK)
         return;
     // Every drill is out of the archive before a bank is touched.

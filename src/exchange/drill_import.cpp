@@ -276,10 +276,10 @@ void ShowTextReadingError() {
 
 void ShowNewerFileRefusal(bool practice) {
     const QString what = practice ? Tr("cette séance d'entraînement.", "this Practice.") : Tr("ces exercices.", "these drills.");
-    const QString which = practice ? Tr("Il est donc impossible pour la version utilisé présentement d'importer cette "
+    const QString which = practice ? Tr("Il est donc impossible pour la version utilisée présentement d'importer cette "
                                         "séance d'entraînement.",
                                         "It is not possible for this version of the program to import this file.")
-                                   : Tr("Il est donc impossible pour la version utilisé présentement d'importer ces "
+                                   : Tr("Il est donc impossible pour la version utilisée présentement d'importer ces "
                                         "exercices.",
                                         "It is not possible for this version of the program to import this file.");
     MsgBox(Tr("Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel.",

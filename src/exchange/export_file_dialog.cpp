@@ -34,7 +34,7 @@ void RememberFolder(const QString& path, QString& remembered, const QString& pre
 
 bool ReplaceExisting(const QString& path, const QString& title) {
     return MsgBox(Tr("Ce fichier existe déjà, voulez-vous l'écraser ?",
-                     "This file already exist, do you want to replace it ?"),
+                     "This file already exists, do you want to replace it ?"),
                   vbOKCancel | vbExclamation, title) == vbOK;
 }
 
@@ -44,10 +44,10 @@ struct ExportKind {
     const char* english;
 };
 const ExportKind kExportKinds[] = {
-    {"pfe", "Choisissez l'endroit et le nom a donner au fichier d'exportation",
+    {"pfe", "Choisissez l'endroit et le nom à donner au fichier d'exportation",
      "Choose a folder and a name for the export file."},
-    {"pfa", "Choisissez l'endroit et le nom a donner au fichier Archive", "Choose a folder and a name for the backup file."},
-    {"pfe", "Choisissez l'endroit et le nom a donner au fichier.",
+    {"pfa", "Choisissez l'endroit et le nom à donner au fichier Archive", "Choose a folder and a name for the backup file."},
+    {"pfe", "Choisissez l'endroit et le nom à donner au fichier.",
      "Choose a folder and a name for the drill collection file."},
 };
 
@@ -59,12 +59,12 @@ struct PictureKind {
 };
 const PictureKind& PictureKindOf(int16_t mode) {
     static const PictureKind kinds[] = {
-        {"jpg", {"bmp", "jpg", "jpeg"}, "Choisissez l'endroit et le nom a donner au fichier image.",
+        {"jpg", {"bmp", "jpg", "jpeg"}, "Choisissez l'endroit et le nom à donner au fichier image.",
          "Choose a folder and a name for the image file."},
         {"bmp", {"bmp", "jpg", "jpeg", "gif", "png", "tif", "tiff", "psd"},
-         "Choisissez l'endroit et le nom a donner au fichier.", "Choose a folder and a name for the file."},
+         "Choisissez l'endroit et le nom à donner au fichier.", "Choose a folder and a name for the file."},
         {"", {"bmp", "jpg", "psd", "gif", "png", "tif", "pcx", "wbm"},
-         "Choisissez l'endroit et le nom a donner au fichier.", "Choose a folder and a name for the image file."},
+         "Choisissez l'endroit et le nom à donner au fichier.", "Choose a folder and a name for the image file."},
     };
     return kinds[mode == kLogoFile ? 1 : mode == kPictureOfFormat ? 2 : 0];
 }
@@ -129,7 +129,8 @@ void ExpImageGetFilename(QString& path, int16_t mode, const QString& extension) 
     ProcTrace trace("ExpImageGetFilename");
     path.clear();
     const PictureKind& kind = PictureKindOf(mode);
-    const bool pictures = mode == kPictureExport;
+    // Pictures of the drill page, of any format, go where pictures went last; logos where logos did.
+    const bool pictures = mode != kLogoFile;
     QString& remembered = pictures ? gLastUsedImageDir : gLastUsedLogoDir;
     const QString defaultExtension = mode == kPictureOfFormat ? extension : QString::fromLatin1(kind.extension);
     const QString title = Tr(QString::fromUtf8(kind.french), QString::fromUtf8(kind.english));

@@ -79,7 +79,7 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
     for (const QFileInfo& drive : QDir::drives()) DriveBox->addItem(drive.absolutePath());
     // A little shorter than laid out, so that the folder's path shows beneath it.
     DirectoryBox = MakeList(this, "DirectoryBox", Twips(1695, 390, 3945, 2565), 9);
-    DesktopBut = MakeButton(this, "DesktopBut", Twips(150, 255, 1410, 795), "Burreau");
+    DesktopBut = MakeButton(this, "DesktopBut", Twips(150, 255, 1410, 795), "Bureau");
     DesktopBut->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
     MyDocsBut = MakeButton(this, "MyDocsBut", Twips(135, 1155, 1410, 795), "Mes Documents");
     MyDocsBut->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
@@ -110,10 +110,7 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
     ImportList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     connect(DriveBox, &QComboBox::activated, this, [this](int) { SetFolder(DriveBox->currentText()); });
-    connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const QString name = item->data(Qt::UserRole).toString();
-        SetFolder(name);
-    });
+    connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { SetFolder(FolderOfRow(*item)); });
     connect(UpFolderBut, &QPushButton::clicked, this, [this] {
         QDir up(folder_);
         if (up.cdUp()) SetFolder(up.absolutePath());
@@ -155,7 +152,7 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
 void ImportForm::Form_Activate() {
     const bool english = gLanguage == 2;
     setWindowTitle(english ? "Puckforge file Import" : "Importation de fichier Puckforge");
-    DesktopBut->setText(english ? "Desktop" : "Burreau");
+    DesktopBut->setText(english ? "Desktop" : "Bureau");
     MyDocsBut->setText(english ? "My Documents" : "Mes Documents");
     UpFolderBut->setToolTip(english ? "Up one level" : "Dossier parent");
     DelFolderBut->setToolTip(english ? U("DELETE selected folder") : U("Effacer dossier sélectionné"));
@@ -174,32 +171,12 @@ void ImportForm::Form_Activate() {
     else FileListBox_PathChange();
 }
 
-void ImportForm::FillDirectoryBox() {
-    DirectoryBox->clear();
-    QDir dir(folder_);
-    auto add = [this](const QString& caption, const QString& path) {
-        auto* item = new QListWidgetItem(caption, DirectoryBox);
-        item->setData(Qt::UserRole, path);
-        item->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
-    };
-    QStringList parts = Clean(folder_).split('/', Qt::SkipEmptyParts);
-    QString path = QDir::rootPath();
-    add(path, path);
-    for (const QString& part : parts) {
-        path = Clean(path + "/" + part);
-        add(QString(2, ' ') + part, path);
-    }
-    DirectoryBox->setCurrentRow(DirectoryBox->count() - 1);
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        add(QString(4, ' ') + sub, Clean(folder_ + "/" + sub));
-}
-
 void ImportForm::SetFolder(const QString& folder) {
     const QString clean = Clean(folder);
     if (!QDir(clean).exists()) return;
     folder_ = clean;
     FolderLabel->setText(folder_);
-    FillDirectoryBox();
+    FillFolderBox(*DirectoryBox, folder_);
     FileListBox_PathChange();
     if (loading_) return;
     gLastUsedImpDir = folder_;

@@ -45,7 +45,6 @@ public:
     void Annuler_Click();
 
 private:
-    void FillDirectoryBox();
     QString folder_;
     bool loading_ = false;
 };

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstdlib>
 
 namespace pf {
 
@@ -185,10 +186,11 @@ QStringList ImportListRows(const std::vector<ImportFileRow>& rows, int16_t sort)
     QStringList visible;
     for (int n : order) {
         const ImportFileRow& row = rows[size_t(n)];
-        const int pad = (30 - int(std::min<qsizetype>(row.title.size(), 30))) / 2;
+        // The title centred in 30 columns: half the difference, halves to the even number.
+        const int pad = ToInt16(std::abs(30 - int(row.title.size())) / 2.0);
         visible << Column(row.display, 35) + Column(row.date, 10) + "  " + row.label + "  " +
                        Column(NumText(int(row.drills)).rightJustified(5, ' '), 5) + " " + QString(pad, ' ') +
-                       Column(row.title, 30 - pad) + QString(50, ' ') + " " + QString::number(n);
+                       row.title.leftJustified(30 - pad, ' ') + QString(50, ' ') + " " + QString::number(n);
     }
     return visible;
 }

@@ -13,13 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>
-#include <QTreeView>
 
 namespace pf {
 
@@ -43,21 +40,16 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     setObjectName("RestoreForm");
     SetBorder(*this, Border::ToolWindow);
     setFixedSize(820, 470);
+    CentreOnScreen(*this);
     setFont(WindowsFont("MS Sans Serif", 8.25));  // the face its places were laid out for
     MainLabel = MakeLabel(this, "MainLabel", QRect(12, 6, 796, 44));
     MainLabel->setWordWrap(true);
     Label6 = MakeLabel(this, "Label6", QRect(12, 56, 200, 18));
     DriveBox = MakeDropDownList(this, "DriveBox", QRect(12, 76, 200, 24));
     Label7 = MakeLabel(this, "Label7", QRect(12, 106, 200, 18));
-    DirectoryBox = new QTreeView(this);
-    DirectoryBox->setObjectName("DirectoryBox");
-    DirectoryBox->setGeometry(12, 126, 200, 246);
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    DirectoryBox->setModel(folders_);
-    for (int column = 1; column < folders_->columnCount(); ++column) DirectoryBox->hideColumn(column);
-    DirectoryBox->header()->hide();
-    DesktopBut = MakeButton(this, "DesktopBut", QRect(12, 380, 200, 30), "Burreau");
+    DirectoryBox = MakeList(this, "DirectoryBox", QRect(12, 126, 200, 246), 9);
+    DirectoryBox->setFont(WindowsFont("MS Sans Serif", 8.25));
+    DesktopBut = MakeButton(this, "DesktopBut", QRect(12, 380, 200, 30));
     ImportList = MakeList(this, "ImportList", QRect(224, 100, 584, 306));
     // The headings stand over the columns of the rows, in characters of the list's font.
     const double charWidth = ImportList->fontMetrics().horizontalAdvance(QString(100, '0')) / 100.0;
@@ -78,18 +70,9 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     Annuler = MakeButton(this, "Annuler", QRect(668, 420, 140, 36));
     Annuler->setAutoDefault(false);
     DesktopBut->setAutoDefault(false);
-    // The folder model reads folders as they are asked for: the folder shown
-    // is opened and scrolled to once its parents are read.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (!folder_.startsWith(loaded)) return;
-        const QModelIndex index = folders_->index(folder_);
-        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) DirectoryBox->expand(parent);
-        DirectoryBox->setCurrentIndex(index);
-        DirectoryBox->scrollTo(index);
-    });
     connect(DriveBox, &QComboBox::activated, this, [this] { DriveBox_Change(); });
-    connect(DirectoryBox, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        Trapped([&] { ShowFolder(folders_->filePath(index)); });
+    connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* row) {
+        Trapped([&] { ShowFolder(FolderOfRow(*row)); });
     });
     connect(ImportList, &QListWidget::itemSelectionChanged, this, [this] {
         if (SelectedItem(ImportList)) ImportList_Click();
@@ -120,6 +103,7 @@ void RestoreForm::SetCaptions() {
     Delete->setText(Tr("Effacer", "DELETE"));
     Restore->setText(Tr("Restaurer", "Restore"));
     Annuler->setText(Tr("Annuler", "Cancel"));
+    DesktopBut->setText(Tr("Bureau", "Desktop"));
     SetCaption(Label1, Tr("\rNom du fichier", "\rFile name"));
     SetCaption(Label2, Tr("Date du fichier", "\rFile date"));
     SetCaption(Label3, Tr("\rContenu", "File content"));
@@ -158,11 +142,8 @@ void RestoreForm::ShowFolder(const QString& folder) {
     const QString drive = DriveOf(folder_);
     if (DriveBox->findText(drive) < 0) DriveBox->addItem(drive);
     DriveBox->setCurrentIndex(DriveBox->findText(drive));
-    DirectoryBox->setRootIndex(folders_->setRootPath(drive));
-    const QModelIndex index = folders_->index(folder_);
-    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) DirectoryBox->expand(parent);
-    DirectoryBox->setCurrentIndex(index);
-    DirectoryBox->scrollTo(index);
+    FillFolderBox(*DirectoryBox, folder_);
+    DirectoryBox->scrollToItem(DirectoryBox->currentItem());
     ListFolder();
 }
 

@@ -9,11 +9,9 @@
 #include <vector>
 
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTreeView;
 
 namespace pf {
 
@@ -25,7 +23,7 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QComboBox* DriveBox = nullptr;
-    QTreeView* DirectoryBox = nullptr;
+    QListWidget* DirectoryBox = nullptr;
     QPushButton* DesktopBut = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -59,7 +57,6 @@ private:
     void SetCaptions();
     void FillDrives();
     int SelectedRecord() const;
-    QFileSystemModel* folders_ = nullptr;
     QString folder_;
     std::vector<BackupFileEntry> files_;
     bool shown_ = false;

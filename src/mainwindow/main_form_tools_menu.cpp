@@ -146,8 +146,8 @@ void MainForm::mnuRestore_Click() {
     PF_MENU_GATE(52, true);
     const QString french =
         "Cette fonction remplace votre banque de données (exercices et|ou séance d'entraînement) par le contenu "
-        "d'un fichier archive. Le contenue du fichier Archive ne peut pas être ajouté a votre banque de données. "
-        "Si le fichier archive contient des exercices et des séances d'entraînement, tout les exercices et séances "
+        "d'un fichier archive. Le contenu du fichier Archive ne peut pas être ajouté à votre banque de données. "
+        "Si le fichier archive contient des exercices et des séances d'entraînement, tous les exercices et séances "
         "présentement en banque seront remplacées. Si le fichier Archive contient seulement des exercices alors "
         "seulement les exercices présentement en banque seront remplacés.\r\n\r\nVoulez-vous continuer ? ";
     const QString english =

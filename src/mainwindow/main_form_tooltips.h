@@ -28,7 +28,7 @@ struct ModeTooltip {
 };
 const std::vector<ModeTooltip>& ModeTooltips();
 
-// The hints of the modes, 1 to 19, French only: lines joined by CR LF.
+// The hints of the modes, 1 to 19, in the language in force: lines joined by CR LF.
 QString ModeHint(int number);
 constexpr int kModeHintCount = 19;
 

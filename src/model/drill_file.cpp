@@ -20,7 +20,7 @@ QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), na
 void ShowTooNewMessage() {
     const QString french =
         QString("Cet exercice a été créé par une version plus récente du logiciel.") + " " +
-        "Il est impossible pour la version utilisé présentement d'afficher cet exercice." + QChar(13) +
+        "Il est impossible pour la version utilisée présentement d'afficher cet exercice." + QChar(13) +
         "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher" +
         " " + "cet ecercice.";
     const QString english =

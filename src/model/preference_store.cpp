@@ -7,6 +7,8 @@
 
 #include <QLocale>
 #include <QRect>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace pf {
@@ -135,6 +137,25 @@ void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, i
     bottom = top + inside.height();
 }
 
+namespace {
+
+// Maximizes a window once it is shown at its normal place, which the window
+// system then keeps as the place it goes back to when restored.
+class MaximizeWhenShown : public QObject {
+public:
+    explicit MaximizeWhenShown(QObject* window) : QObject(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->removeEventFilter(this);
+        QTimer::singleShot(0, window, [window] { window->setWindowState(window->windowState() | Qt::WindowMaximized); });
+        deleteLater();
+        return false;
+    }
+};
+
+}  // namespace
+
 void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
                          int32_t height, int16_t state) {
     mainForm.setWindowState(Qt::WindowNoState);
@@ -142,7 +163,9 @@ void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t w
     // A move places the frame, so the title bar of a window at the screen's
     // top stays on the screen.
     mainForm.move(left, top);
-    if (state == 1) mainForm.setWindowState(Qt::WindowMaximized);
+    if (state != 1) return;
+    if (mainForm.isVisible()) mainForm.setWindowState(Qt::WindowMaximized);
+    else mainForm.installEventFilter(new MaximizeWhenShown(&mainForm));
 }
 
 }  // namespace pf

@@ -53,12 +53,26 @@ namespace {
 // an older version after an update.
 const QString kReadInPlace = QStringLiteral("help/");
 
+// The templates a coach deleted or renamed are his choice: the shipped ones
+// go into a templates folder that holds none, and the start brings back those
+// of a kind no template is left of.
+bool IsShippedTemplate(const QString& relative) {
+    return relative.startsWith(QLatin1String("Templates/")) && relative.count('/') == 1 &&
+           relative.endsWith(QLatin1String(".pft"), Qt::CaseInsensitive);
+}
+
+bool HoldsTemplates(const QString& folder) {
+    return !QDir(folder).entryList({"*.pft", "*.PFT"}, QDir::Files).isEmpty();
+}
+
 void CopyMissingFiles(const QString& from, const QString& to) {
+    const bool templatesKept = HoldsTemplates(to + "/Templates");
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = QDir(from).relativeFilePath(source);
         if (relative.startsWith(kReadInPlace)) continue;
+        if (templatesKept && IsShippedTemplate(relative)) continue;
         const QString target = to + "/" + relative;
         if (QFileInfo::exists(target)) continue;
         QDir().mkpath(QFileInfo(target).absolutePath());

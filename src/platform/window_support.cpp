@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +185,32 @@ FormWindow::HandlerScope::~HandlerScope() {
 }
 
 QWidget* MainWindowWidget() { return MainWindow().Window(); }
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->geometry().center() - window.rect().center());
+}
+
+void FillFolderBox(QListWidget& box, const QString& folder) {
+    box.clear();
+    const auto add = [&box](const QString& caption, const QString& path) {
+        auto* item = new QListWidgetItem(caption, &box);
+        item->setData(Qt::UserRole, path);
+        item->setIcon(box.style()->standardIcon(QStyle::SP_DirIcon));
+    };
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    QString path = QDir::rootPath();
+    add(path, path);
+    for (const QString& part : clean.split('/', Qt::SkipEmptyParts)) {
+        path = QDir::cleanPath(path + "/" + part);
+        add(QString(2, ' ') + part, path);
+    }
+    box.setCurrentRow(box.count() - 1);
+    for (const QString& sub : QDir(clean).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        add(QString(4, ' ') + sub, QDir::cleanPath(clean + "/" + sub));
+}
+
+QString FolderOfRow(const QListWidgetItem& row) { return row.data(Qt::UserRole).toString(); }
 
 void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips) {
     QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));

@@ -103,6 +103,13 @@ QWidget* MainWindowWidget();
 // available area and, where it would cover them, below the main window's menu
 // bar and toolbar.
 void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips);
+// Places the window, at its present size, in the middle of the main screen.
+void CentreOnScreen(QWidget& window);
+// A folder box as a drive's folder list shows one: the root, each folder down
+// to `folder`, then the folders inside it by name; the row of `folder` is the
+// current one. Each row holds its folder's path (FolderOfRow).
+void FillFolderBox(QListWidget& box, const QString& folder);
+QString FolderOfRow(const QListWidgetItem& row);
 void FocusMainWindow();
 
 // The program keeps one modeless window of a kind beside the main window: the

@@ -246,7 +246,7 @@ QString LoadTitle(int16_t stash) {
 
 void ShowNewerFormat() {
     MsgBox(Tr("Cette séance d'entraînement a été créée avec une version plus récente du logiciel. "
-              "Il est impossible pour la version utilisé présentement d'afficher cette séance." + kCr +
+              "Il est impossible pour la version utilisée présentement d'afficher cette séance." + kCr +
                   "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher "
                   "cette séance.",
               "This Puckforge practice plan has been created with a more recent version of the program. "

@@ -114,7 +114,7 @@ void PractRemove_Click() {
         const QString question =
             Tr("Cette opération va complètement effacer cette section et " + kCr +
                    "la remplacer par la section suivante.  Voulez-vous continuer ?",
-               "This action will remove the current section and it's content " + kCr +
+               "This action will remove the current section and its content " + kCr +
                    "and replace it by the next section.  Do you want to continue ?");
         if (MsgBox(question, vbOKCancel | vbQuestion, Tr("Supprimer une section", "Remove a section")) != vbOK) return;
         int16_t s = 0;

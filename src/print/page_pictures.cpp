@@ -24,8 +24,7 @@ namespace pf {
 namespace {
 
 constexpr double kPictureDpi = 96;
-constexpr float kSheetPictureTop = 500;      // twips: the picture starts below the sheet's top band
-constexpr float kSheetPictureHeight = 4800;  // twips shown of a sheet without a stored height
+constexpr float kStandardSheetHeight = 340;  // units of a sheet without a stored height
 constexpr int kFooterUnits = 8;              // the strip under a rink picture
 
 double Px(double twips) { return twips * kPictureDpi / 1440.0; }
@@ -96,11 +95,12 @@ QImage RinkPicture(int16_t slot, bool extended) {
     return out;
 }
 
+// The whole sheet, from its first row (the categories) to its height, at the
+// scale it was composed at on the page.
 QImage SheetPicture(int16_t slot) {
     const QImage page = ComposeLetterPage(slot, false, kPictureDpi);
     const float height = Info(slot, kInfoTemplateHeight);
-    return Crop(page, 0, kSheetPictureTop, kPicturePageWidth,
-                height != 0 ? height * gTwipsPerPixelY : kSheetPictureHeight);
+    return Crop(page, 0, 0, kPicturePageWidth, (height != 0 ? height : kStandardSheetHeight) * gPrint.ScaleX);
 }
 
 QImage DescriptionPicture(int16_t slot) {

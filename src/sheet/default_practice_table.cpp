@@ -1,5 +1,6 @@
 #include "sheet/default_practice_table.h"
 
+#include "core/globals.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/template_size.h"
@@ -50,15 +51,19 @@ struct CellDefault {
     const char* text;  // nullptr: the row's number
 };
 
-// The title row, by column.
+// The title row, by column, with its French texts.
 const CellDefault kTitleRow[kLastCol + 1] = {
-    {300, 4650, 4, kTitleBack, "Points cl - Instructions"},
+    {300, 4650, 4, kTitleBack, "Points clés - Instructions"},
     {500, 400, 4, kTitleBack, "#"},
-    {300, 1500, 4, kTitleBack, "Duré\r(min)"},
+    {300, 1500, 4, kTitleBack, "Durée\r(min)"},
     {300, 2500, 4, kTitleBack, "Titre de l'exercice - Activité"},
     {300, 2300, 4, kTitleBack, "Techniques"},
-    {300, 4650, 4, kTitleBack, "Points cl - Instructions"},
+    {300, 4650, 4, kTitleBack, "Points clés - Instructions"},
 };
+// Its texts in English.
+const char* const kEnglishTitles[kLastCol + 1] = {"Key points - Instructions", "#", "Length\r(min)",
+                                                   "Drill title - Activity", "Techniques",
+                                                   "Key points - Instructions"};
 
 // Rows 0 and 2 to 16, by column.
 const CellDefault kBodyRow[kLastCol + 1] = {
@@ -105,7 +110,11 @@ void SetFlexGridDefaults() {
     for (int slot = 1; slot <= 50; ++slot) gGridConfig[slot] = slot <= 21 ? kDefaultConfig[slot] : 0;
     for (int slot = 1; slot <= 20; ++slot) gGridColors[slot] = slot <= 9 ? kDefaultColors[slot] : 0;
     for (int r = 0; r <= kLastRow; ++r)
-        for (int c = 0; c <= kLastCol; ++c) FillCell(r, c, r == 1 ? kTitleRow[c] : kBodyRow[c]);
+        for (int c = 0; c <= kLastCol; ++c) {
+            CellDefault cell = r == 1 ? kTitleRow[c] : kBodyRow[c];
+            if (r == 1 && gLanguage == 2) cell.text = kEnglishTitles[c];
+            FillCell(r, c, cell);
+        }
 }
 
 }  // namespace pf

@@ -95,8 +95,8 @@ struct PathRow {
 // The folder paths and default names, one row each.
 const PathRow kPaths[] = {
     {&gHDFilePath, "HD.tth", nullptr, true},
-    {&gDefDrillTemplate, "Patron Exerc #2_Couleur.pft", "Drill Template #2_Color.pft", false},
-    {&gDefPractTemplate, "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft", false},
+    {&gDefDrillTemplate, kDefDrillTemplateFrench, kDefDrillTemplateEnglish, false},
+    {&gDefPractTemplate, kDefPractTemplateFrench, kDefPractTemplateEnglish, false},
     {&gRinkColorFile, "RinkColor.bmp", nullptr, false},
     {&gPractFilePath, "practFil.tth", nullptr, true},
     {&gTutorialFile, "PFtut_Fr.ptu", "PFtut_En.ptu", true},
@@ -672,6 +672,8 @@ const StartStep kStartSteps[] = {
      }},
     {"template list",
      [](StartRun&) {
+         if (const QString shipped = InstalledDataFolder(); !shipped.isEmpty())
+             RestoreShippedTemplates(shipped + "/Templates");
          GetTemplateList();
          Caption("GetTemplateList done");
      }},

@@ -81,7 +81,7 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
         answer_.clear();
         reject();
     });
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TemplTransferForm::HideCancel() {
@@ -127,7 +127,7 @@ TemplateStartForm::TemplateStartForm(QWidget* parent, int kind) : QDialog(parent
     Label1->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setText(Tr(U("Choisissez le patron a utilisé."), "Select which template to use."));
+    Label1->setText(Tr(U("Choisissez le patron à utiliser."), "Select which template to use."));
     List1 = TemplateList(this, Twips(120, 720, 4140, 2940), WindowsFont("MS Sans Serif", 9.75));
     OK = MakeButton(this, "OK", Twips(240, 3840, 1575, 435), "OK");
     OK->setFont(WindowsFont("MS Sans Serif", 8.25, true));

@@ -19,7 +19,7 @@ void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& u
     const QString path = PathNoCase(TemplatesFolder(), templateFile);
     if (!QFileInfo(path).isFile()) {
         MsgBox(Tr("Erreur: fichier de patron d'exercice introuvable.", "Error: can't find template file."),
-               vbOKOnly | vbCritical, Tr("Erreur ficher", "File error"));
+               vbOKOnly | vbCritical, Tr("Erreur fichier", "File error"));
         failed = 1;
         return;
     }

@@ -62,7 +62,7 @@ void ReadError() {
 
 void NewerVersionRefusal() {
     MsgBox(Tr(U("Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. Il est donc "
-                "impossible pour la version utilisé présentement d'importer ce patron d'exercice. \r"
+                "impossible pour la version utilisée présentement d'importer ce patron d'exercice. \r"
                 "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'importer "
                 "ce patron d'exercice."),
               "This Puckforge import file has been created by a more recent version of the program. It is not "
@@ -107,10 +107,10 @@ QString AskTemplateName(QString offered, Words words, NameMessage nameMessage) {
         if (QFileInfo(PathNoCase(TemplatesFolder(), answer + ".pft")).isFile()) {
             const int replace =
                 drill ? MsgBox(Tr(U("Ce patron existe déjà, voulez-vous l'écraser ?"),
-                                  "This template already exist, do you want to replace it ?"),
+                                  "This template already exists, do you want to replace it ?"),
                                vbExclamation | vbOKCancel, Tr("Importation de patron", "Importing template"))
                       : MsgBox(Tr(U("Ce fichier existe déjà, voulez-vous l'écraser ?"),
-                                  "This file already exist, do you want to replace it ?"),
+                                  "This file already exists, do you want to replace it ?"),
                                vbExclamation | vbOKCancel, Tr("Exportation", "Exporting"));
             if (replace != vbOK) continue;
         }

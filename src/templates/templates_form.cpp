@@ -143,7 +143,7 @@ void TemplatesForm::Rename_Click() {
             continue;
         }
         if (QFileInfo(PathNoCase(TemplatesFolder(), answer + ".pft")).isFile() &&
-            MsgBox(Tr(U("Ce fichier existe déjà, voulez-vous l'écraser ?"), "This file already exist, do you want to replace it ?"),
+            MsgBox(Tr(U("Ce fichier existe déjà, voulez-vous l'écraser ?"), "This file already exists, do you want to replace it ?"),
                    vbExclamation | vbOKCancel, Tr("Exportation", "Exporting")) != vbOK)
             continue;
         if (!RenameTemplateFile(oldName, answer)) FileNameError();

@@ -165,7 +165,8 @@ private slots:
     // The stored place is the frame's, title bar included: the first start's
     // (0, 0) keeps the title bar on the screen, and a start after a close puts
     // the window back where it was. A window closed maximized stores it and
-    // its normal place, and opens normal there.
+    // its normal place, and opens maximized over that place, to which it goes
+    // back at the standard size when restored.
     void placementIsTheFramesAcrossStarts() {
         GenUserPrefs();
         MainForm& form = GetMainForm();
@@ -188,9 +189,19 @@ private slots:
         ReadUserPrefs();
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
-        QVERIFY(!next.isMaximized());
-        QCOMPARE(next.frameGeometry().topLeft(), QPoint(40, 60));
+        QVERIFY(next.isMaximized());
+        next.showNormal();  // the window's restore button
+        QTRY_COMPARE(next.frameGeometry().topLeft(), QPoint(40, 60));
         QCOMPARE(next.size(), QSize(796, 557));
+        // Closed normal, it opens normal.
+        SaveUserPrefs();
+        QCOMPARE(test::StoredPref("Maximized"), QString("0"));
+        UnloadMainForm();
+        MainForm& third = GetMainForm();
+        ReadUserPrefs();
+        third.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&third));
+        QVERIFY(!third.isMaximized());
     }
 
     void saveWithoutTheKeyStoresNothing() {

@@ -228,7 +228,7 @@ void TestBankWindows::saveConfirmationChoosesTheBank() {
     });
     type(kRowTitle, " POTEAU");
     w.f.form->ToolBarClick(4);
-    QCOMPARE(seen, QStringList({"Save a Drill", "This drill already exist. Do you want to overwrite it ?", "Save"}));
+    QCOMPARE(seen, QStringList({"Save a Drill", "This drill already exists. Do you want to overwrite it ?", "Save"}));
 }
 
 void TestBankWindows::bankManager_data() {
@@ -244,7 +244,7 @@ void TestBankWindows::bankManager_data() {
                        "Vous devez avoir au moins 2 banques d'exercice pour transférer des exercices entre les banques!"};
     QTest::newRow("English") << 2
         << QStringList{"Drill banks", "Enter name for new drill bank", "Drill banks...",
-                       "This drill bank name already exist.", "Enter new name for drill bank", "Rename drill bank...",
+                       "This drill bank name already exists.", "Enter new name for drill bank", "Rename drill bank...",
                        "Drill bank to Delete:  Gardiens", "\rAre you sure you want to delete this drill bank?",
                        "This is your last Drill bank, it cannot be deleted.", "Total number of drills = 4",
                        "You must have at least 2 drill banks before you can transfer drills between banks!"};
@@ -365,10 +365,10 @@ void TestBankWindows::categoryEditor() {
     const QStringList messages = MessagesShown();
     QVERIFY(messages.contains(QString::fromUtf8("Ce nom existe déjà comme catégorie #1. ")));
     QVERIFY(messages.contains(QString::fromUtf8("Il y a 2 exercices en banque enregistré sous ces catégories. \r"
-                                                "Vous devez effacer ou modifier tout les exercices sous ces catégories "
+                                                "Vous devez effacer ou modifier tous les exercices sous ces catégories "
                                                 "\ravant d'effacer cette catégorie")));
     QVERIFY(messages.contains(QString::fromUtf8("Il y a 1 exercices en banque enregistré sous ces catégories. \r"
-                                                "Vous devez effacer ou modifier tout les exercices sous ces catégories "
+                                                "Vous devez effacer ou modifier tous les exercices sous ces catégories "
                                                 "\ravant d'effacer cette catégorie")));
     QVERIFY(messages.contains(QString::fromUtf8(
         "Vous devez effacer toutes les catégories #2 qui se trouvent sous cette catégorie #1 avant de pouvoir "

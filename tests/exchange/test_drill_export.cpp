@@ -131,7 +131,7 @@ void DrillExportTest::cancelledDialogWritesNothing() {
     ExpDrill(DrillExport::Selection);  // no answer: the dialog is cancelled
     QCOMPARE(DialogsShown().size(), 1);
     QCOMPARE(DialogsShown()[0].kind, QString("Save"));
-    QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom a donner au fichier d'exportation"));
+    QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom à donner au fichier d'exportation"));
     QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
     QCOMPARE(BeepCount(), beeps);
     // Nothing chosen: no dialog at all.
@@ -235,7 +235,7 @@ void DrillExportTest::collectionWritesItsSpecialSectionsLast() {
     gDialogCode = 999;
     ScriptAnswer(lib.Out("collection"));
     ExpCollection();
-    QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom a donner au fichier."));
+    QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom à donner au fichier."));
     const QString file = lib.Out("COLLECTION.PFE");
     QCOMPARE(ZipToolEntries(file), QStringList({"data", "Dr1.tth", "Dr2.tth", "Dr3.tth", "Dr4.tth", "Dr5.tth", "Dr6.tth"}));
     const QString header = QString::fromUtf8(ZipToolEntry(file, "data"));

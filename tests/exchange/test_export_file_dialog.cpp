@@ -103,9 +103,9 @@ void ExportFileDialogTest::titlesByModeAndLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("title");
-    QTest::newRow("fr 0") << 1 << 0 << "Choisissez l'endroit et le nom a donner au fichier d'exportation";
-    QTest::newRow("fr 1") << 1 << 1 << "Choisissez l'endroit et le nom a donner au fichier Archive";
-    QTest::newRow("fr 2") << 1 << 2 << "Choisissez l'endroit et le nom a donner au fichier.";
+    QTest::newRow("fr 0") << 1 << 0 << "Choisissez l'endroit et le nom à donner au fichier d'exportation";
+    QTest::newRow("fr 1") << 1 << 1 << "Choisissez l'endroit et le nom à donner au fichier Archive";
+    QTest::newRow("fr 2") << 1 << 2 << "Choisissez l'endroit et le nom à donner au fichier.";
     QTest::newRow("en 0") << 2 << 0 << "Choose a folder and a name for the export file.";
     QTest::newRow("en 1") << 2 << 1 << "Choose a folder and a name for the backup file.";
     QTest::newRow("en 2") << 2 << 2 << "Choose a folder and a name for the drill collection file.";
@@ -157,12 +157,15 @@ void ExportFileDialogTest::pictureDialogAcceptsItsTypesOnly() {
     QCOMPARE(path, logos + "/club.bmp");
     QCOMPARE(DialogsShown()[1].title, "File: " + logos + "/club.bmp");
     QCOMPARE(gLastUsedImageDir, pictures + "/");
-    // Mode 3 takes the caller's format and lists it alone.
+    // Mode 3 takes the caller's format and lists it alone; a picture of the
+    // drill page starts where pictures went last, not among the logos.
     ClearDialogsShown();
-    ScriptAnswer(logos + "/page");
+    ScriptAnswer(pictures + "/page");
     ExpImageGetFilename(path, 3, "pcx");
-    QCOMPARE(path, logos + "/page.pcx");
+    QCOMPARE(path, pictures + "/page.pcx");
     QCOMPARE(DialogsShown()[0].text, QString("Types (.pcx) (*)"));
+    QCOMPARE(QDir(DialogsShown()[0].folder), QDir(pictures));
+    QCOMPARE(gLastUsedLogoDir, logos + "/");
 }
 
 QTEST_MAIN(ExportFileDialogTest)

@@ -19,6 +19,7 @@
 #include "print/print_window.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +57,8 @@ private slots:
     void restoreListAndRestore();
     void restoreListInEnglish();
     void restoreAsksAboutUnsavedWork();
+    void restoreWindowShowsItsFolderAndSortedRows_data();
+    void restoreWindowShowsItsFolderAndSortedRows();
     void mainWindowCommandsReachTheExports();
 };
 
@@ -287,7 +290,7 @@ void ExportWindowsTest::restoreListAndRestore() {
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0], QString("ancienne").leftJustified(35) + today + "  " + " Archive  " + "  " +
                               QString(" 2").leftJustified(15) + " 3" + QString(50, ' ') + " 1");
-        QCOMPARE(rows[1], QString("echange").leftJustified(35) + "  Non valide  " + QString(" 0").leftJustified(15) +
+        QCOMPARE(rows[1], QString("echange").leftJustified(35) + QString(10, ' ') + "  Non valide  " + QString(" 0").leftJustified(15) +
                               " 0" + QString(50, ' ') + " 2");
         // A name of 35 characters runs straight into its date.
         QVERIFY(rows[2].startsWith("sauvegarde du club saison 2025-2026" + today + "   Archive     2"));
@@ -337,12 +340,12 @@ void ExportWindowsTest::restoreListInEnglish() {
         QCOMPARE(r.Label3->text(), QString("File content"));
         QCOMPARE(r.Label5->text(), QString("Number of practices"));
         QCOMPARE(r.Delete->text(), QString("DELETE"));
-        QCOMPARE(r.DesktopBut->text(), QString("Burreau"));
+        QCOMPARE(r.DesktopBut->text(), QString("Desktop"));
         const QStringList rows = Rows(r.ImportList);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0], QString("club").leftJustified(35) + today + "  " + " Backup   " + "  " +
                               QString(" 2").leftJustified(15) + " 0" + QString(50, ' ') + " 1");
-        QCOMPARE(rows[1], QString("exchange").leftJustified(35) + "   Invalid    " + QString(" 0").leftJustified(15) +
+        QCOMPARE(rows[1], QString("exchange").leftJustified(35) + QString(10, ' ') + "   Invalid    " + QString(" 0").leftJustified(15) +
                               " 0" + QString(50, ' ') + " 2");
         ClickRow(r.ImportList, 1);
         ClickAt(r.Restore);
@@ -382,6 +385,56 @@ void ExportWindowsTest::restoreAsksAboutUnsavedWork() {
     QVERIFY(MessagesShown().last().startsWith("A drill in a work area has been modified"));
     QCOMPARE(int(gDrillCount), 4);  // nothing restored
     QCOMPARE(int(gSlotModified[31]), 1);
+}
+
+void ExportWindowsTest::restoreWindowShowsItsFolderAndSortedRows_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("fr") << 1;
+    QTest::newRow("en") << 2;
+}
+
+// The restore window opens in the middle of the screen; its folder tree shows
+// and marks the folder whose backups the list shows; the rows are sorted
+// without regard to case, and an invalid file's row keeps its columns under
+// the headings.
+void ExportWindowsTest::restoreWindowShowsItsFolderAndSortedRows() {
+    QFETCH(int, language);
+    Windows w{int16_t(language)};
+    const QString folder = gDocumentsDir + "/Puckforge Export";
+    for (const QString& name : {"SLIPBACK", "a", "Zed"})
+        QCOMPARE(WriteBackupFile(folder + "/" + name + ".pfa", BackupChoice::DrillsOnly), QString());
+    WriteContainerFile(folder + "/b.pfa", "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@", {});
+    ScriptWindow([&](QDialog& d) {
+        RestoreForm& r = static_cast<RestoreForm&>(d);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // Within the few pixels of the frame the window system draws around it.
+        QVERIFY2((r.frameGeometry().center() - screen.center()).manhattanLength() <= 6,
+                 qPrintable(QString("%1,%2").arg(r.frameGeometry().center().x()).arg(r.frameGeometry().center().y())));
+        // The folder box shows the folders down to it, marked and in view.
+        const QListWidgetItem* marked = r.DirectoryBox->currentItem();
+        QVERIFY(marked);
+        QCOMPARE(QDir(FolderOfRow(*marked)), QDir(folder));
+        QCOMPARE(marked->text().trimmed(), QString("Puckforge Export"));
+        QVERIFY(r.DirectoryBox->viewport()->rect().contains(r.DirectoryBox->visualItemRect(marked).center()));
+        QCOMPARE(r.DirectoryBox->item(0)->text(), QDir::rootPath());
+        // A click on the folder above it lists that folder, which holds no backup.
+        ClickRow(r.DirectoryBox, r.DirectoryBox->row(marked) - 1);
+        QCOMPARE(QDir(r.Folder()), QDir(gDocumentsDir));
+        QCOMPARE(Rows(r.ImportList).size(), 0);
+        ClickRow(r.DirectoryBox, int(Rows(r.DirectoryBox).indexOf("    Puckforge Export")));
+        QCOMPARE(QDir(r.Folder()), QDir(folder));
+        QStringList names;
+        for (const QString& row : Rows(r.ImportList)) names << row.left(35).trimmed();
+        QCOMPARE(names, QStringList({"a", "b", "SLIPBACK", "Zed"}));
+        // The content column starts under its heading in every row, the invalid one's too.
+        const QString invalid = language == 1 ? "Non valide" : " Invalid  ";
+        const QString backup = language == 1 ? " Archive  " : " Backup   ";
+        for (const QString& row : Rows(r.ImportList))
+            QCOMPARE(row.mid(47, 10), row.startsWith("b ") ? invalid : backup);
+        ClickAt(r.Annuler);
+    });
+    RestoreBackup();
+    QCOMPARE(PendingScriptWindows(), 0);
 }
 
 void ExportWindowsTest::mainWindowCommandsReachTheExports() {

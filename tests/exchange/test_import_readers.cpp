@@ -236,7 +236,7 @@ void ImportReadersTest::craftedArchivesAreRefused_data() {
     QTest::newRow("too new")
         << "Content=1@?@ExportVer=4.1@?@NumOf=1@?@" << QStringList{"Dr1.tth"} << 0
         << QString::fromUtf8("Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. "
-                             "Il est donc impossible pour la version utilisé présentement d'importer ces exercices.\r"
+                             "Il est donc impossible pour la version utilisée présentement d'importer ces exercices.\r"
                              "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
                              "d'importer ces exercices.");
 }

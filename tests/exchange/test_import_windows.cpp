@@ -5,6 +5,7 @@
 // by a start or a second start.
 #include "../banks/bank_window_fixture.h"
 #include "exchange/drill_export.h"
+#include "exchange/exchange_archive.h"
 #include "exchange/import_files.h"
 #include "exchange/import_form.h"
 #include "exchange/import_options_form.h"
@@ -86,6 +87,8 @@ private slots:
     void browserListsSortsAndImports_data();
     void browserListsSortsAndImports();
     void browserDeletesNoProtectedFolder();
+    void browserCentresTitlesByEvenRounding_data();
+    void browserCentresTitlesByEvenRounding();
     void reviewShowsConflictsAndSequences_data();
     void reviewShowsConflictsAndSequences();
     void reviewPassesOverAnUnreadableDrill_data();
@@ -211,6 +214,39 @@ void ImportWindowsTest::browserDeletesNoProtectedFolder() {
     QVERIFY2(questions[1].endsWith(QDir::toNativeSeparators(sub) + "\rIl contient 2 fichier(s)."), qPrintable(questions[1]));
     QVERIFY(!QDir(sub).exists());
     QCOMPARE(int(gDialogCode), 0);
+}
+
+void ImportWindowsTest::browserCentresTitlesByEvenRounding_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("blanks");
+    QTest::newRow("odd: 13.5 gives 14") << "Zed" << 14;
+    QTest::newRow("odd: 12.5 gives 12") << "Zedes" << 12;
+    QTest::newRow("longer than 30, kept whole") << QString(35, 'x') << 2;
+}
+
+// A practice title stands centred in its 30 columns of the browser's rows,
+// half the difference rounded with halves to the even number, whole.
+void ImportWindowsTest::browserCentresTitlesByEvenRounding() {
+    QFETCH(QString, title);
+    QFETCH(int, blanks);
+    ExchangeWindows w{2};
+    QCOMPARE(WriteContainerFile(w.Out("plan.pfe"), "Content=2@?@ExportVer=4@?@NumOf=1@?@PractName=" + title +
+                                                       "@?@Date=2026/03/14@?@",
+                                {}),
+             QString());
+    gLastUsedImpDir = gDocumentsDir + "/Puckforge Export";
+    QStringList rows;
+    ScriptWindow([&](QDialog& dialog) {
+        auto& b = static_cast<ImportForm&>(dialog);
+        rows = Rows(b.ImportList);
+        QTest::keyClick(&b, Qt::Key_Escape);
+    });
+    w.f.form->ToolBarClick(9);
+    QCOMPARE(rows.size(), 1);
+    // Name, date, kind and count take the first 65 columns, a blank follows.
+    const int titleColumn = 35 + 10 + 2 + 10 + 2 + 5 + 1;
+    QCOMPARE(rows[0].mid(titleColumn, blanks + title.size()), QString(blanks, ' ') + title);
+    QCOMPARE(ImportRowNumber(rows[0]), 0);
 }
 
 void ImportWindowsTest::reviewShowsConflictsAndSequences_data() { LanguageRows(); }

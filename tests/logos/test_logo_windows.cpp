@@ -442,6 +442,51 @@ private slots:
         e->close();
     }
 
+    // The complete sheet as a picture: the whole sheet from its first row, the
+    // categories typed there included; the save dialog opens where pictures go.
+    void exportCompleteSheetFromItsCategories_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("French") << 1;
+        QTest::newRow("English") << 2;
+    }
+    void exportCompleteSheetFromItsCategories() {
+        QFETCH(int, language);
+        ManagerWindow mw{int16_t(language)};
+        MainForm& form = mw.w.Form();
+        gDocumentsDir = mw.dir.path() + "/Documents";
+        for (const char* folder : {"/Puckforge Images", "/Puckforge Logos"}) QDir().mkpath(gDocumentsDir + folder);
+        gLastUsedImageDir = gDocumentsDir + "/Puckforge Images";
+        gLastUsedLogoDir = gDocumentsDir + "/Puckforge Logos";
+        for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
+                                      {3, QString("Deux temps")}}) {
+            QWidget* box = form.Ctl(QString("tbText(%1)").arg(n));
+            ClickAt(box->mapToGlobal(QPoint(20, box->height() / 2)));
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        }
+        Click(form.Ctl("ExportProBut"));
+        ExportPro* e = LoadedExportPro();
+        QVERIFY(e && QTest::qWaitForWindowExposed(e));
+        QVERIFY(e->ComplTemplBut->isChecked());
+        // About a pixel a sheet unit: the category row lies in the picture's
+        // first 40 rows, above the title, and the sheet's 970 units are all there.
+        const QImage shown = e->Picture().Shown();
+        const double unit = shown.width() / 792.0;
+        QVERIFY2(std::abs(shown.height() - 970 * unit) < 4, qPrintable(QString::number(shown.height())));
+        const auto& category = gFieldInts[test::kEditSlot][kRowCategory1];
+        QVERIFY(category[kBoxTop] < 32);  // the sheet's top band
+        const QRect categoryBox(int(category[kBoxLeft] * unit), int(category[kBoxTop] * unit),
+                                int(category[kBoxWidth] * unit), int(category[kBoxHeight] * unit));
+        QVERIFY2(TextLinesIn(shown, categoryBox) >= 1, "no category text in the picture");
+        if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+            shown.save(QString::fromLocal8Bit(dir) + QString("/complete_sheet_%1.png").arg(language == 1 ? "fr" : "en"));
+        ScriptAnswer(QString());  // the save dialog cancelled
+        Click(e->Save);
+        QCOMPARE(DialogsShown().last().kind, QString("Save"));
+        QCOMPARE(QDir(DialogsShown().last().folder), QDir(gDocumentsDir + "/Puckforge Images"));
+        e->close();
+        gDocumentsDir.clear();
+    }
+
     // PNG chosen, the estimate asked, the picture saved: the file is a PNG of
     // the size shown and of the size estimated.
     void exportEstimateAndSave() {

@@ -639,9 +639,16 @@ void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle_data() { LanguageRows()
 void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle() {
     QFETCH(int, language);
     CoachWindow w{int16_t(language)};
+    gInstrcDisplay = 1;  // the instruction window shown, as on a new profile
     Click(w.form, w.Centre(w.Ctl("Object(15)")));
     QWidget* panel = w.Ctl("TextConfigFrame");
     QVERIFY(panel->isVisible());
+    // The instruction window tells what to do in the window's language.
+    QVERIFY(w.form.MessageBox->isVisible());
+    QVERIFY2(w.form.MessageBox->toPlainText().startsWith(language == 1
+                                                              ? QString("- Tapez le texte désiré dans la longue boîte.")
+                                                              : QString("- Type the text in the long box.")),
+             qPrintable(w.form.MessageBox->toPlainText()));
     for (const char* name : {"FontList", "Text2", "Bold", "Italic", "Underline", "TextConfgExit"}) {
         QWidget* box = w.Ctl(name);
         QVERIFY2(box->isVisible(), name);

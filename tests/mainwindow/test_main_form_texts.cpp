@@ -51,7 +51,7 @@ private slots:
     void textsAsWrittenOut();
     void hints_data();
     void hints();
-    void hintsAreFrenchInBothLanguages();
+    void hintsInBothLanguages();
 };
 
 void MainFormTextsTest::menuCaptions_data() {
@@ -358,6 +358,7 @@ void MainFormTextsTest::hints() {
     QFETCH(int, hint);
     QFETCH(int, lines);
     QFETCH(QString, firstLineStart);
+    gLanguage = 1;
     const QString text = ModeHint(hint);
     QVERIFY(!text.endsWith("\r\n"));
     const QStringList parts = text.split("\r\n");
@@ -366,22 +367,34 @@ void MainFormTextsTest::hints() {
     QVERIFY(!text.contains('\n') || text.count('\n') == text.count("\r\n"));
 }
 
-void MainFormTextsTest::hintsAreFrenchInBothLanguages() {
-    for (int n = 1; n <= kModeHintCount; ++n) QVERIFY2(!ModeHint(n).isEmpty(), qPrintable(QString::number(n)));
-    QVERIFY(ModeHint(20).isEmpty());
+void MainFormTextsTest::hintsInBothLanguages() {
+    for (const int16_t language : {1, 2}) {
+        gLanguage = language;
+        for (int n = 1; n <= kModeHintCount; ++n) QVERIFY2(!ModeHint(n).isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY(ModeHint(20).isEmpty());
+    }
+    gLanguage = 1;
     QVERIFY(ModeHint(14).split("\r\n")[0].endsWith("la courbe, ou "));
     QVERIFY(ModeHint(15).split("\r\n")[0].endsWith("zone à surligner. "));
     QCOMPARE(ModeHint(18).split("\r\n")[1],
              QString("- Cliquez ensuite sur la patinoire à l'endroit où le texte doit être placé.- Cliquez avec le "
                      "bouton droit (ou appuyez sur Échap/ESC) pour ANNULER."));
-    // The English window shows the French hint of a selected line.
+    // The English window shows the English hint of a selected line, as many lines as the French one.
     test::FormFixture f(2);
     gLines[31][1][1] = 1;
     gSelectedNo = 1;
     gInstrcDisplay = 1;
     f.Request(c_ModeIdle);
     f.Request(c_ModeLineSelected);
-    QCOMPARE(f.form->MessageBox->toPlainText(), QString(ModeHint(1)).replace("\r\n", "\n"));
+    const QString shown = f.form->MessageBox->toPlainText();
+    QVERIFY2(shown.startsWith("- Move the selected line by dragging it"), qPrintable(shown));
+    QCOMPARE(shown.count('\n'), 2);
+    for (int n = 1; n <= kModeHintCount; ++n) {
+        gLanguage = 2;
+        const int english = int(ModeHint(n).count("\r\n"));
+        gLanguage = 1;
+        QCOMPARE(english, int(ModeHint(n).count("\r\n")));
+    }
 }
 
 QTEST_MAIN(MainFormTextsTest)

@@ -14,6 +14,7 @@
 #include "platform/picture_box.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +51,8 @@ private slots:
     void tallWindowGivesTheSheetItsHeight();
     void wheelScrollsTheSheetAsItsBarDoes_data();
     void wheelScrollsTheSheetAsItsBarDoes();
+    void maximizedWindowUsesTheScreen_data();
+    void maximizedWindowUsesTheScreen();
 };
 
 namespace {
@@ -550,6 +553,46 @@ void MainFormWindowTest::wheelScrollsTheSheetAsItsBarDoes() {
         QCOMPARE(bar->value(), top);
         QCOMPARE(int(gSheetScrollTop), top);
     }
+}
+
+void MainFormWindowTest::maximizedWindowUsesTheScreen_data() { SheetRows(); }
+
+// Maximized by the window system, the window takes the screen's height and
+// the sheet all of it that the palette under it leaves; the palette keeps its
+// distance from the window's bottom.
+void MainFormWindowTest::maximizedWindowUsesTheScreen() {
+    QFETCH(int, language);
+    QFETCH(bool, practice);
+    test::FormFixture f{int16_t(language)};
+    gFullView = 2;  // the sheet centred, as a new profile has it
+    ShowSheet(f, int16_t(language), practice);
+    MainForm& form = *f.form;
+    SetUpProperVersion();  // the palette in its places, as start-up lays it out
+    if (!practice) {
+        const QStringList texts = language == 1 ? QStringList{"Attaque", "Sortie de zone", "Sortie par la bande"}
+                                                : QStringList{"Offence", "Breakout", "Breakout along the boards"};
+        for (int row = 1; row <= 3; ++row) gFieldStrs[31][row][kFieldText] = texts[row - 1];
+        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    }
+    form.Form_Resize();
+    QCoreApplication::processEvents();
+    const int belowPanel = form.height() - form.ButtonBox->mapTo(&form, QPoint(0, 138)).y();
+    form.showMaximized();
+    QTRY_VERIFY(form.isMaximized());
+    const QRect screen = form.screen()->availableGeometry();
+    QTRY_VERIFY(form.frameGeometry().height() >= screen.height() - 8);
+    QCoreApplication::processEvents();
+    const int more = form.height() - 557;
+    QVERIFY(more > 100);
+    QCOMPARE(form.DrillBox->height(), 340 + more);
+    QCOMPARE(form.ButtonBox->geometry().top(), 339 + more);
+    QCOMPARE(form.height() - form.ButtonBox->mapTo(&form, QPoint(0, 138)).y(), belowPanel);
+    const QPoint low = form.DrillBox->mapTo(&form, QPoint(200, 340 + more - 20));
+    QVERIFY(OnSheet(form, WidgetAt(form, low)));
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        form.grab().save(QString::fromLocal8Bit(dir) + QString("/maximized_%1_%2.png")
+                                                           .arg(practice ? "practice" : "drill", language == 1 ? "fr" : "en"));
 }
 
 QTEST_MAIN(MainFormWindowTest)

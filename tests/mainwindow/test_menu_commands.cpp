@@ -118,7 +118,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuEmail") << &MainForm::mnuEmail_Click << 29 << 0 << 1 << "open:mailto";
     QTest::newRow("mnuCreatePack") << &MainForm::mnuCreatePack_Click << -1 << 0 << 1 << "Window:Création de \"packages\"";
     QTest::newRow("mnuCreateTempl") << &MainForm::mnuCreateTempl_Click << -1 << 0 << 1
-                                    << "Save:Choisissez l'endroit et le nom a donner au fichier d'exportation";
+                                    << "Save:Choisissez l'endroit et le nom à donner au fichier d'exportation";
     QTest::newRow("mnuHelpGen") << &MainForm::mnuHelpGen_Click << 38 << 0 << 1 << "shown:HelpWindow";
     QTest::newRow("mnuTipOfDay") << &MainForm::mnuTipOfDay_Click << 55 << 0 << 1 << "window:TipOfDay";
     QTest::newRow("mnuTutCompl") << &MainForm::mnuTutCompl_Click << 58 << 0 << 1 << "tutorial at 100";

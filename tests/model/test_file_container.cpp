@@ -25,7 +25,7 @@ namespace {
 
 const QString kTooNewFrench =
     QString("Cet exercice a été créé par une version plus récente du logiciel. Il est impossible pour la "
-            "version utilisé présentement d'afficher cet exercice.") +
+            "version utilisée présentement d'afficher cet exercice.") +
     QChar(13) +
     "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher cet "
     "ecercice.";

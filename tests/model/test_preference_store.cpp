@@ -168,8 +168,12 @@ private slots:
         int32_t left = 0, top = 0, right = 0, bottom = 0;
         GetMainWinPlacement(window, left, top, right, bottom);
         QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({10, 20, 806, 577}));
+        // Maximized once shown, over its normal place.
         SetMainWinPlacement(window, 10, 20, 796, 557, 1);
-        QVERIFY(window.windowState() & Qt::WindowMaximized);
+        window.show();
+        QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+        GetMainWinPlacement(window, left, top, right, bottom);
+        QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({10, 20, 806, 577}));
     }
 };
 

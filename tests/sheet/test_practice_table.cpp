@@ -93,22 +93,31 @@ void PracticeTableTest::defaultTableRecords_data() {
     QTest::addColumn<QList<int>>("ints");  // height, width, alignment, size
     QTest::addColumn<int>("back");
     QTest::addColumn<QString>("text");
-    QTest::newRow("title #") << 1 << 1 << QList<int>{500, 400, 4, 10} << 0xEFEFEF << "#";
+    QTest::addColumn<int>("language");
+    QTest::newRow("title #") << 1 << 1 << QList<int>{500, 400, 4, 10} << 0xEFEFEF << "#" << 1;
     QTest::newRow("title duration") << 1 << 2 << QList<int>{300, 1500, 4, 10} << 0xEFEFEF
-                                    << QString::fromUtf8("Duré") + QChar(13) + "(min)";
+                                    << QString::fromUtf8("Durée") + QChar(13) + "(min)" << 1;
     QTest::newRow("title drill") << 1 << 3 << QList<int>{300, 2500, 4, 10} << 0xEFEFEF
-                                 << QString::fromUtf8("Titre de l'exercice - Activité");
-    QTest::newRow("title techniques") << 1 << 4 << QList<int>{300, 2300, 4, 10} << 0xEFEFEF << "Techniques";
-    QTest::newRow("title key points") << 1 << 5 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF << "Points cl - Instructions";
-    QTest::newRow("title, hidden column") << 1 << 0 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF << "Points cl - Instructions";
-    QTest::newRow("number 1 with its blank") << 2 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << " 1";
-    QTest::newRow("number 15") << 16 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << " 15";
-    QTest::newRow("row 0's number") << 0 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << "-1";
-    QTest::newRow("duration cell") << 5 << 2 << QList<int>{700, 200, 4, 10} << 0xFFFFFF << "";
-    QTest::newRow("techniques cell") << 5 << 4 << QList<int>{700, 200, 1, 10} << 0xFFFFFF << "";
-    QTest::newRow("key points cell") << 9 << 5 << QList<int>{700, 2000, 1, 10} << 0xFFFFFF << "";
-    QTest::newRow("row 17 stays empty") << 17 << 3 << QList<int>{0, 0, 0, 0} << 0 << "";
-    QTest::newRow("column 6 stays empty") << 4 << 6 << QList<int>{0, 0, 0, 0} << 0 << "";
+                                 << QString::fromUtf8("Titre de l'exercice - Activité") << 1;
+    QTest::newRow("title techniques") << 1 << 4 << QList<int>{300, 2300, 4, 10} << 0xEFEFEF << "Techniques" << 1;
+    QTest::newRow("title key points") << 1 << 5 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF
+                                      << QString::fromUtf8("Points clés - Instructions") << 1;
+    QTest::newRow("title, hidden column") << 1 << 0 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF
+                                          << QString::fromUtf8("Points clés - Instructions") << 1;
+    QTest::newRow("English title duration") << 1 << 2 << QList<int>{300, 1500, 4, 10} << 0xEFEFEF
+                                            << QString("Length") + QChar(13) + "(min)" << 2;
+    QTest::newRow("English title drill") << 1 << 3 << QList<int>{300, 2500, 4, 10} << 0xEFEFEF
+                                         << "Drill title - Activity" << 2;
+    QTest::newRow("English title key points") << 1 << 5 << QList<int>{300, 4650, 4, 10} << 0xEFEFEF
+                                              << "Key points - Instructions" << 2;
+    QTest::newRow("number 1 with its blank") << 2 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << " 1" << 1;
+    QTest::newRow("number 15") << 16 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << " 15" << 1;
+    QTest::newRow("row 0's number") << 0 << 1 << QList<int>{600, 200, 4, 10} << 0xFFFFFF << "-1" << 1;
+    QTest::newRow("duration cell") << 5 << 2 << QList<int>{700, 200, 4, 10} << 0xFFFFFF << "" << 1;
+    QTest::newRow("techniques cell") << 5 << 4 << QList<int>{700, 200, 1, 10} << 0xFFFFFF << "" << 1;
+    QTest::newRow("key points cell") << 9 << 5 << QList<int>{700, 2000, 1, 10} << 0xFFFFFF << "" << 1;
+    QTest::newRow("row 17 stays empty") << 17 << 3 << QList<int>{0, 0, 0, 0} << 0 << "" << 1;
+    QTest::newRow("column 6 stays empty") << 4 << 6 << QList<int>{0, 0, 0, 0} << 0 << "" << 1;
 }
 
 void PracticeTableTest::defaultTableRecords() {
@@ -117,8 +126,11 @@ void PracticeTableTest::defaultTableRecords() {
     QFETCH(QList<int>, ints);
     QFETCH(int, back);
     QFETCH(QString, text);
+    QFETCH(int, language);
     CreateDrillStore();
+    gLanguage = int16_t(language);
     SetFlexGridDefaults();
+    gLanguage = 1;
     QCOMPARE((QList<int>{gGridCellInts(row, col, 1), gGridCellInts(row, col, 2), gGridCellInts(row, col, 5),
                          gGridCellInts(row, col, 8)}),
              ints);
@@ -156,9 +168,9 @@ void PracticeTableTest::defaultTableShown() {
     QList<int> widths;
     for (int c = 1; c <= 5; ++c) widths << grid->ColWidth(c);
     QCOMPARE(widths, (QList<int>{400, 1500, 2500, 2300, 4650}));
-    QCOMPARE(RowTexts(grid, 1), (QStringList{"#", QString::fromUtf8("Duré") + QChar(13) + "(min)",
+    QCOMPARE(RowTexts(grid, 1), (QStringList{"#", QString::fromUtf8("Durée") + QChar(13) + "(min)",
                                              QString::fromUtf8("Titre de l'exercice - Activité"), "Techniques",
-                                             "Points cl - Instructions"}));
+                                             QString::fromUtf8("Points clés - Instructions")}));
     QCOMPARE(RowTexts(grid, 2), (QStringList{" 1", "", "", "", ""}));
     QCOMPARE(grid->TextMatrix(16, 1), QString(" 15"));
     const QList<int> alignments = {4, 4, 4, 1, 1};

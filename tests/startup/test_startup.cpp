@@ -22,12 +22,17 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
+#include "drills/drill_template.h"
+#include "exchange/exchange_archive.h"
+#include "model/drill_text.h"
 #include "test_support.h"
 #include "tutorial_gate_fixture.h"
+#include "window_clicks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -631,6 +636,124 @@ private slots:
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(QFile::exists(program + "/Recovered/PInf5.tth"));
         QVERIFY(QFile::exists(program + "/Recovered/PInf5-2.tth"));
+    }
+
+    // The templates a coach deleted or renamed in the template manager stay
+    // so at the next start; the shipped ones of a kind come back only once no
+    // template of that kind is left, and the other kind's stay as they were.
+    void templatesTheCoachRemovedStayRemoved() {
+        RepeatedStarts starts;
+        // As every start of the program: the program folder filled from the installed data first.
+        const auto start = [&] {
+            QVERIFY(InstallProgramFolder());
+            starts.Again();
+        };
+        const QString folder = starts.Home() + "/Templates/";
+        const auto files = [&] { return QDir(folder).entryList({"*.pft"}, QDir::Files, QDir::Name); };
+        const QStringList shipped = {"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
+                                     "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft",
+                                     "Practice Section #1_Color.pft", "Section Seance #1_Couleur.pft"};
+        // In the manager: one drill template renamed, the other deleted, by the coach's clicks.
+        const auto manage = [](const QList<std::pair<QString, QString>>& changes) {
+            ScriptWindow([changes](QDialog& window) {
+                auto* list = window.findChild<QListWidget*>("List1");
+                for (const auto& [name, newName] : changes) {
+                    int row = -1;
+                    for (int i = 0; i < list->count(); ++i)
+                        if (list->item(i)->text().startsWith(name + "  ")) row = i;
+                    test::ClickRow(list, row);
+                    if (newName.isEmpty()) {
+                        ScriptAnswer(int(vbOK));
+                        test::ClickAt(window.findChild<QPushButton*>("Delete"));
+                    } else {
+                        ScriptAnswer(newName);
+                        test::ClickAt(window.findChild<QPushButton*>("Rename"));
+                    }
+                }
+                test::ClickAt(window.findChild<QPushButton*>("Done"));
+            });
+            gMainForm->Menu("mnuManagTempl")->trigger();
+            QCOMPARE(PendingScriptWindows(), 0);
+        };
+        start();
+        QCOMPARE(files(), shipped);
+        manage({{"Drill Template #2_Color", "Our drills"}, {"Patron Exerc #2_Couleur", ""},
+                {"Practice Section #1_Color", ""}, {"Section Seance #1_Couleur", ""}});
+        start();
+        QCOMPARE(files(), QStringList({"Our drills.pft", "Patron Seance #1_Couleur.pft", "Pract Templ #1_Color.pft"}));
+        // The last drill template gone: the shipped drill templates come back, the practice ones stay.
+        manage({{"Our drills", ""}, {"Pract Templ #1_Color", "Season"}});
+        start();
+        QCOMPARE(files(), QStringList({"Drill Template #2_Color.pft", "Patron Exerc #2_Couleur.pft",
+                                       "Patron Seance #1_Couleur.pft", "Practice Section #1_Color.pft",
+                                       "Season.pft", "Section Seance #1_Couleur.pft"}));
+    }
+
+    // A start in English after a start in French: the last drill template
+    // stored is French's default, which the coach never chose; the new drill
+    // is on the English default. A template the coach chose stays, and so
+    // does the French default when the English one is gone.
+    void lastTemplateFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("englishDefaultThere");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("French default") << "Patron Exerc #2_Couleur.pft" << true << "Drill Template #2_Color.pft"
+                                        << "Category #1:";
+        QTest::newRow("the coach's template") << "Mine.pft" << true << "Mine.pft" << QString::fromUtf8("Catégorie #1 :");
+        QTest::newRow("English default deleted") << "Patron Exerc #2_Couleur.pft" << false
+                                                 << "Patron Exerc #2_Couleur.pft" << QString::fromUtf8("Catégorie #1 :");
+    }
+    void lastTemplateFollowsTheLanguage() {
+        QFETCH(QString, stored);
+        QFETCH(bool, englishDefaultThere);
+        RepeatedStarts starts;
+        const QString folder = starts.Home() + "/Templates/";
+        QFile::copy(folder + "Patron Exerc #2_Couleur.pft", folder + "Mine.pft");
+        if (!englishDefaultThere) QVERIFY(QFile::remove(folder + "Drill Template #2_Color.pft"));
+        Write(kUserPrefsKey, "Language", "2");
+        Write(kUserPrefsKey, "ArrowAngle", "20");
+        Write(kUserPrefsKey, "LastOpenDrillTemplate", stored);
+        Write(kUserPrefsKey, "StartUpPref", "1");  // a new drill on the last drill template
+        starts.Again();
+        QTEST(gLastDrillTemplate, "used");
+        QTEST(gMainForm->findChild<QLabel*>("lbText(1)")->text(), "caption");
+    }
+
+    // A drill template exported on an English computer, handed to the first
+    // start of a French one: the template that opens is the exported sheet,
+    // its English captions and its rink, once the start is done.
+    void templateGivenToAStartOpensAsExported() {
+        QTemporaryDir elsewhere;
+        const QString file = elsewhere.path() + "/TRAVAIL.PFE";
+        {
+            test::ScratchStores english;
+            LockRelease release;
+            QVERIFY(InstallProgramFolder());
+            gLanguage = 2;
+            gEditState = c_ModeIdle;
+            OpenDrillTempl(31, "Drill Template #2_Color.pft", TemplateUse::NewSheet, false);
+            QVERIFY(WriteDrill(31, 0, 1, 1));
+            QCOMPARE(WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@NumOf=1@?@PractName=Travail@?@",
+                                        {{"Dr1.tth", ExchangeDrillFile(1)}}),
+                     QString());
+        }
+        test::ScratchStores stores(false);
+        LockRelease release;
+        QVERIFY(InstallProgramFolder());
+        test::ScriptedDialogs dialogs;
+        ModalCloser closer;
+        const test::TutorialEndsAtFirstWait tutorial;
+        QCOMPARE(Main({file}), StartOutcome::Running);
+        ScriptAnswer(QString("Travail"));
+        gMainForm->ToDoTimer_Timer();  // the hand-off timer takes the file
+        QApplication::processEvents();
+        QCOMPARE(gLanguage, int16_t(1));
+        QVERIFY(QFile::exists(stores.home() + "/Templates/Travail.pft"));
+        QCOMPARE(gMainForm->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
+        QVERIFY(gMainForm->SheetRinkBox()->isVisible());
+        const QImage rink = gMainForm->SheetRinkBox()->Picture();
+        QVERIFY(test::CentreLineDrawn(rink));
     }
 
     // A restore cut short while it put the backup's files in place is

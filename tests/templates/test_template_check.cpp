@@ -72,7 +72,7 @@ void TemplateCheckTest::missingTemplate_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("French") << 1 << "Erreur: fichier de patron d'exercice introuvable." << "Erreur ficher";
+    QTest::newRow("French") << 1 << "Erreur: fichier de patron d'exercice introuvable." << "Erreur fichier";
     QTest::newRow("English") << 2 << "Error: can't find template file." << "File error";
 }
 

@@ -8,6 +8,8 @@
 #include "../banks/bank_window_fixture.h"
 #include "drills/sheet_record.h"
 #include "drills/template_list.h"
+#include "exchange/drill_export.h"
+#include "platform/picture_box.h"
 #include "exchange/exchange_archive.h"
 #include "model/drill_text.h"
 #include "model/preference_store.h"
@@ -119,6 +121,7 @@ private slots:
     void refusals();
     void unsavedDrillIsAskedAbout();
     void practiceTemplates();
+    void exportedTemplateOpensAsTheDrillsSheet();
 };
 
 void TemplateImportTest::currentContainerIsCopiedWhole() {
@@ -160,7 +163,7 @@ void TemplateImportTest::namingQuestions() {
     QCOMPARE(offered.first(), QString("Drill template Import"));
     QCOMPARE(MessagesShown(), QStringList({"Do you really want to cancel this Import of a drill template ?",
                                            "Invalid filename error.",
-                                           "This template already exist, do you want to replace it ?"}));
+                                           "This template already exists, do you want to replace it ?"}));
     QCOMPARE(DialogsShown()[1].title, QString("Puckforge"));
     QCOMPARE(DialogsShown()[1].style, int(vbExclamation | vbYesNo));
     QCOMPARE(FileBytes(TemplateFilePath(kDrill)), before);
@@ -171,7 +174,7 @@ void TemplateImportTest::namingQuestions() {
     ScriptAnswer(QString());
     ScriptAnswer(int(vbYes));
     w.HandOver(file);
-    QCOMPARE(QDir(TemplatesFolder()).entryList({"*.pft"}).size(), 4);
+    QCOMPARE(QDir(TemplatesFolder()).entryList({"*.pft"}).size(), 6);
     // The existing name replaced after OK; a trailing blank is kept.
     ScriptAnswer(kDrill);
     ScriptAnswer(int(vbOK));
@@ -227,7 +230,7 @@ void TemplateImportTest::refusals_data() {
     QTest::addColumn<QString>("message");
     const QString newer = QString::fromUtf8(
         "Ce fichier d'importation Puckforge a été créé par une version plus récente du logiciel. Il est donc "
-        "impossible pour la version utilisé présentement d'importer ce patron d'exercice. \rVous devez vous procurer "
+        "impossible pour la version utilisée présentement d'importer ce patron d'exercice. \rVous devez vous procurer "
         "une version plus récente de Puckforge pour être en mesure d'importer ce patron d'exercice.");
     QTest::newRow("container 4.11") << "4.11" << newer;
     QTest::newRow("text form 4.2") << "text" << newer;
@@ -327,6 +330,35 @@ void TemplateImportTest::practiceTemplates() {
     w.HandOver(file);
     QVERIFY(MessagesShown().contains("Erreur lors de la lecture du fichier !"));
     QVERIFY(!QFile::exists(TemplateFilePath("Jeudi")));
+}
+
+// A drill of the English drill template exported by "Export as template" and
+// imported where the program speaks French: the template that opens is the
+// drill's sheet, its English captions and its rink.
+void TemplateImportTest::exportedTemplateOpensAsTheDrillsSheet() {
+    QTemporaryDir elsewhere;
+    const QString exported = elsewhere.path() + "/TRAVAIL.PFE";
+    {
+        Imports w(2);
+        w.Banks({"Bank 1"});
+        w.Save("Attack", "Breakout", "Two passes");
+        ResetExportSelection(1);
+        gExportSelection[0] = {1, 0};
+        gExportSelection[1] = {1, 1};
+        ScriptAnswer(w.folder + "/travail");
+        w.f.form->Menu("mnuCreateTempl")->trigger();
+        QVERIFY(QFile::copy(w.folder + "/TRAVAIL.PFE", exported));
+    }
+    Imports w(1);
+    ScriptAnswer(QString("Travail"));
+    w.HandOver(exported);
+    QCOMPARE(gLastDrillTemplate, QString("Travail.pft"));
+    QCOMPARE(w.f.form->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
+    QCOMPARE(w.f.form->findChild<QLabel*>("lbText(3)")->text(), QString("Title:"));
+    QCOMPARE(gRinkInfo[31][kInfoSurfacePicture], QString("RinkColor.bmp"));
+    // The rink is drawn: its centre line's red across the box.
+    const QImage rink = w.f.form->SheetRinkBox()->Picture();
+    QVERIFY(CentreLineDrawn(rink));
 }
 
 QTEST_MAIN(TemplateImportTest)

@@ -65,6 +65,7 @@ class TemplateWindowsTest : public QObject {
 private slots:
     void managerRenamesAndDeletes();
     void managerInEnglish();
+    void managerSortsWithoutRegardToCase();
     void pickerOfTheTransferCommand();
     void chooserOfAnEmptySequence();
     void templateIntoAnEmptyWorkArea_data();
@@ -122,10 +123,11 @@ void TemplateWindowsTest::managerRenamesAndDeletes() {
     QCOMPARE(PendingScriptAnswers(), 0);
     QCOMPARE(seen, QStringList({"Patrons", "Titre", "Type", QString::fromUtf8("Terminé"), "-1"}));
     // Sorted by name whatever the kind; the kind word in column 38; the number out of sight.
-    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.size(), 7);
     QCOMPARE(rows[0], "Drill Template #2_Color" + QString(14, ' ') + "Exercice" + QString(50, ' ') + " 2");
     QVERIFY(rows[1].startsWith("Mon patron" + QString(27, ' ') + "Exercice"));
     QVERIFY(rows[3].startsWith(kPractice + QString(37 - kPractice.size(), ' ') + QString::fromUtf8("Séance")));
+    QVERIFY(rows[5].startsWith("Practice Section #1_Color" + QString(12, ' ') + "Exercice"));
     QVERIFY(!rows.join("|").contains("Autre chose"));
     const QStringList shown = MessagesShown();
     QCOMPARE(shown, QStringList({"Erreur dans le nom du fichier.",
@@ -144,7 +146,8 @@ void TemplateWindowsTest::managerRenamesAndDeletes() {
     // Active again, the main window's template menu shows the folder as it is.
     w.f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.f.form.get()));
-    QCOMPARE(MenuNames(w.f.form->ToolbarDropDown(1)), QStringList({"Drill Template #2_Color", kDrill}));
+    QCOMPARE(MenuNames(w.f.form->ToolbarDropDown(1)),
+             QStringList({"Drill Template #2_Color", kDrill, "Practice Section #1_Color", "Section Seance #1_Couleur"}));
 }
 
 void TemplateWindowsTest::managerInEnglish() {
@@ -177,6 +180,30 @@ void TemplateWindowsTest::managerInEnglish() {
     QVERIFY(!QFile::exists(TemplateFilePath("Theirs")) && !QFile::exists(TemplateFilePath("Mine")));
 }
 
+// Names in lower case stand among the others by their letters: the coach's
+// click on the first row renames the template that row shows.
+void TemplateWindowsTest::managerSortsWithoutRegardToCase() {
+    BankWindowFixture w(2);
+    w.f.Request(c_ModeIdle);
+    QVERIFY(QFile::rename(TemplateFilePath("Drill Template #2_Color"), TemplateFilePath("drill template #2_color")));
+    Copy("Pract Templ #1_Color", "zone play");
+    QStringList names;
+    ScriptWindow([&](QDialog& window) {
+        auto& m = static_cast<TemplatesForm&>(window);
+        for (const QString& row : Rows(m.List1)) names << row.left(37).trimmed();
+        ClickRow(m.List1, 0);
+        ScriptAnswer(QString("Our drills"));
+        ClickAt(m.Rename);
+        QTest::keyClick(m.List1, Qt::Key_Escape);
+    });
+    w.f.form->Menu("mnuManagTempl")->trigger();
+    QCOMPARE(names, QStringList({"drill template #2_color", kDrill, kPractice, "Pract Templ #1_Color",
+                                 "Practice Section #1_Color", "Section Seance #1_Couleur", "zone play"}));
+    QVERIFY(QFile::exists(TemplateFilePath("Our drills")));
+    QVERIFY(!QFile::exists(TemplateFilePath("drill template #2_color")));
+    QVERIFY(QFile::exists(TemplateFilePath("Pract Templ #1_Color")));
+}
+
 void TemplateWindowsTest::pickerOfTheTransferCommand() {
     BankWindowFixture w;
     w.f.Request(c_ModeIdle);
@@ -201,7 +228,9 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
                                 QString::fromUtf8("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera "
                                                   "transféré."),
                                 QString::fromUtf8("Transférer"), "Annuler",
-                                "Autre patron,Drill Template #2_Color," + kDrill, "off", "on"}));
+                                "Autre patron,Drill Template #2_Color," + kDrill +
+                                    ",Practice Section #1_Color,Section Seance #1_Couleur",
+                                "off", "on"}));
     // Practice mode of the picker: the practice templates, only the instruction changes in French.
     seen.clear();
     ScriptWindow([&](QDialog& window) {
@@ -230,7 +259,8 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
                                 "Transfer", "Cancel"}));
     // Hidden by its caller, the cancel button stays while there is nothing to choose.
     for (const QString& name : QDir(TemplatesFolder()).entryList({"*.pft"}))
-        if (!name.startsWith("Patron Seance") && !name.startsWith("Pract")) QFile::remove(TemplatesFolder() + "/" + name);
+        if (!name.startsWith("Patron Seance") && !name.startsWith("Pract Templ"))
+            QFile::remove(TemplatesFolder() + "/" + name);
     seen.clear();
     ScriptWindow([&](QDialog& window) {
         auto& p = static_cast<TemplTransferForm&>(window);
@@ -263,8 +293,8 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
         ClickAt(c.OK);
     });
     ClickAt(w.f.form->Ctl("LoadTemplInSeq"));
-    QCOMPARE(seen, QStringList({" ", QString::fromUtf8("Choisissez le patron a utilisé."),
-                                "Drill Template #2_Color," + kDrill}));
+    QCOMPARE(seen, QStringList({" ", QString::fromUtf8("Choisissez le patron à utiliser."),
+                                "Drill Template #2_Color," + kDrill + ",Practice Section #1_Color,Section Seance #1_Couleur"}));
     QCOMPARE(gRinkInfo[33][3], QString("0"));
     ScriptWindow([&](QDialog& window) {
         auto& c = static_cast<TemplateStartForm&>(window);

@@ -1,0 +1,149 @@
+// A coach's practice plan on the real main window: drills drawn on the drill
+// template, loaded from the bank into a new practice by the practice buttons
+// and the drill-open window, printed from the toolbar to a PDF, three drills
+// a page after the header page. With PUCKFORGE_SCREENSHOT_DIR set the sheet
+// and the printed pages are kept there as pictures.
+#include "../banks/bank_window_fixture.h"
+#include "banks/full_drill_list.h"
+#include "banks/open_drill_windows.h"
+#include "model/practice_tables.h"
+#include "platform/printer.h"
+#include "practice/practice_sections.h"
+#include "print/print_window.h"
+#include "window_clicks.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace pf;
+using namespace pf::test;
+
+namespace {
+
+QString ScreenshotDir() { return qEnvironmentVariable("PUCKFORGE_SCREENSHOT_DIR"); }
+
+// The PDF's pages as pictures, 40 pixels an inch; the PDF is kept beside the screenshots.
+QList<QImage> PdfPages(const QString& pdf, const QString& keepAs) {
+    QTemporaryDir dir;
+    QProcess run;
+    run.start("pdftoppm", {"-png", "-r", "40", pdf, dir.path() + "/page"});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0) return {};
+    QList<QImage> pages;
+    for (const QString& file : QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
+        pages << QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+    if (!ScreenshotDir().isEmpty()) QFile::copy(pdf, ScreenshotDir() + "/" + keepAs + ".pdf");
+    return pages;
+}
+
+// The share of pixels that are not white in a part of a page, given as
+// shares of the page's width and height.
+double Ink(const QImage& page, QRectF part) {
+    const QRect r(int(part.left() * page.width()), int(part.top() * page.height()), int(part.width() * page.width()),
+                  int(part.height() * page.height()));
+    int ink = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x, ++all) {
+            const QColor c(page.pixel(x, y));
+            ink += std::min({c.red(), c.green(), c.blue()}) < 220;
+        }
+    return all ? double(ink) / all : 0;
+}
+
+}  // namespace
+
+class PracticePlanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eightDrillsPrintThreeAPage_data();
+    void eightDrillsPrintThreeAPage();
+};
+
+void PracticePlanTest::eightDrillsPrintThreeAPage_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// Eight drills of the bank, each drawn on the page-sized drill template, go
+// into the sections of a new practice on the shipped practice template: each
+// takes a third of a page there, with its title, categories and drawing, and
+// the printed practice is the header page and three pages of three, three
+// and two drills.
+void PracticePlanTest::eightDrillsPrintThreeAPage() {
+    QFETCH(int, language);
+    BankWindowFixture w{int16_t(language)};
+    SetTestPrinters(QList<Printer>{});
+    gDocumentsDir = w.f.stores.root() + "/Documents";
+    QDir().mkpath(gDocumentsDir + "/Puckforge Export");
+    w.Banks({"Banque 1"});
+    const QStringList titles = {"Breakout", "Deux temps", "Regroupement"};
+    w.Save("Attaque", "Sortie de zone", titles[0]);
+    w.Save("Attaque", "Sortie de zone", titles[1]);
+    w.Save("Patinage", "Virages", titles[2]);
+    gCurrentSlot = gWorkAreaSlot = 31;
+    MainForm& form = *w.f.form;
+    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    w.f.Request(c_ModePractice);
+    // New, in practice mode: a practice on the last practice template, its header on page 1.
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)), QPoint(8, 12));
+    QCOMPARE(int(gCurrentSection), 1);
+    for (int k = 0; k < 8; ++k) {
+        ClickAt(form.Ctl("NextSectBut"));
+        const int16_t section = gCurrentSection;
+        QCOMPARE(int(section), 4 + k);
+        ClickAt(form.Ctl("PractLoad"));
+        // The drill-open window a new profile shows: the list of every drill.
+        auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
+        QVERIFY(open && open->isVisible());
+        const int drill = k % 3;
+        ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*" + titles[drill] + ".*"))));
+        ClickAt(open->Ouvrir);
+        QCOMPARE(gFieldStrs[section][kRowTitle][kFieldText], titles[drill]);
+        // A third of a page: the section alone, on the sheet of the practice's drill sections.
+        QCOMPARE(int(gFieldInts[section][0][kHeaderContent]), 1);
+        QCOMPARE(int(gFieldInts[section][0][kHeaderSize]), 1);
+        QCOMPARE(gRinkInfo[section][kInfoTemplateHeight], QString("340"));
+        QVERIFY(gLines[section][1][kLineType] != 0);  // the drawing came with it
+    }
+    if (!ScreenshotDir().isEmpty())
+        form.grab().save(ScreenshotDir() + QString("/practice_section_%1.png").arg(language == 1 ? "fr" : "en"));
+    // Print: the practice as it is, to a PDF of the export folder.
+    ScriptWindow([](QDialog& d) {
+        auto& p = static_cast<PrintOptions&>(d);
+        QCOMPARE(p.TotalPagNum->text(), QString("4"));
+        ClickAt(p.PrintIt);
+    });
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
+    QCOMPARE(PendingScriptWindows(), 0);
+    const QStringList pdfs =
+        QDir(gDocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(pdfs.size(), 1);
+    const QList<QImage> pages = PdfPages(gDocumentsDir + "/Puckforge Export/" + pdfs.first(),
+                                         language == 1 ? "practice_printed_fr" : "practice_printed_en");
+    QCOMPARE(pages.size(), 4);
+    // Every third of pages 2 and 3 holds a rink; page 4 two, its last third
+    // stays white. A section is 340 of the 792 units the printable width
+    // holds (7.75 of 8.5 inches, a quarter inch in from the top), its rink 94
+    // units below its top, 441 by 233 units.
+    const double unitAcross = 7.75 / 8.5 / 792, unitDown = 7.75 / 11 / 792;
+    for (int p = 1; p <= 3; ++p)
+        for (int third = 0; third < 3; ++third) {
+            const QRectF rink(0.25 / 8.5 + 10 * unitAcross, 0.25 / 11 + (340 * third + 94) * unitDown,
+                              441 * unitAcross, 233 * unitDown);
+            const double ink = Ink(pages[p], rink);
+            const bool drill = p < 3 || third < 2;
+            QVERIFY2(drill ? ink > 0.03 : ink < 0.001,
+                     qPrintable(QString("page %1, third %2: %3").arg(p + 1).arg(third + 1).arg(ink)));
+        }
+    SetTestPrinters(std::nullopt);
+    gDocumentsDir.clear();
+}
+
+QTEST_MAIN(PracticePlanTest)
+#include "test_practice_plan.moc"
