@@ -122,10 +122,8 @@ void BM_CollectionImport(benchmark::State& state) {
         for (int b = 1; b <= gDBCount; ++b) installed = installed || BankName(b) == "*Bench*";
         for (int k = 0; k < (installed ? 3 : 2); ++k) ScriptAnswer(int(vbOK));
         gEditState = c_ModeIdle;
-        gDialogCode = 5;
-        gDialogText = c.path;
         // As the import command runs it: a run-time error ends the step, reported.
-        GuardedStep([] { ImpDrillCollection(); });
+        GuardedStep([&] { ImpDrillCollection(c.path); });
     }
     state.counters["reports"] = reports;
     SetErrorReportHandler(nullptr);

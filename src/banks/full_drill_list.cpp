@@ -102,8 +102,8 @@ QString ListFilePath() { return gDesktopDir + "/Liste Exercices.txt"; }
 
 QString OuvrirListAll::HiddenKeySequence() { return QStringLiteral("LISTE"); }
 
-OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
-    : FormWindow(owner), twin_(kTwins[compact ? 1 : 0]) {
+OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact, bool quickSequenceLoad)
+    : FormWindow(owner), twin_(kTwins[compact ? 1 : 0]), quickLoad_(twin_.full && quickSequenceLoad) {
     setObjectName(twin_.objectName);
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -175,7 +175,6 @@ int16_t OuvrirListAll::WindowNumber() const { return twin_.number; }
 
 void OuvrirListAll::Form_Load() {
     ProcTrace trace("OuvrirListAll_Form_Load");
-    quickLoad_ = twin_.full && gDialogText == "QuickSequenceLoad";
     for (QWidget* control : {static_cast<QWidget*>(KeepOpen), static_cast<QWidget*>(CompBut),
                              static_cast<QWidget*>(CatWinBut)})
         control->setVisible(!quickLoad_);
@@ -237,7 +236,6 @@ void OuvrirListAll::Form_Activate() {
 void OuvrirListAll::Form_QueryUnload() {
     SaveOpenWinPos(twin_.number, float(x() * 15), float(y() * 15));
     if (gOpenWinKind == twin_.number) gOpenWinKind = 0;
-    if (twin_.full) gDialogText.clear();
 }
 
 void OuvrirListAll::RefreshList(int16_t ToFile) {
@@ -376,10 +374,7 @@ void OuvrirListAll::KeepOpen_Click() {
 void OuvrirListAll::Annuler_Click() {
     ProcTrace trace("OuvrirListAll_Annuler_Click");
     if (!CheckTutOK(twin_.full ? 555 : 0, 0)) return;
-    Trapped([&] {
-        gDialogCode = 0;
-        close();
-    });
+    Trapped([&] { close(); });
 }
 
 void OuvrirListAll::CompBut_Click() {

@@ -21,8 +21,9 @@ struct FullListTwin;
 
 class OuvrirListAll : public FormWindow {
 public:
-    // compact: the OuvrirListAllComp twin.
-    OuvrirListAll(QWidget* owner, bool compact);
+    // compact: the OuvrirListAllComp twin; quickSequenceLoad: the full list
+    // that loads a drill into the sequence shown.
+    OuvrirListAll(QWidget* owner, bool compact, bool quickSequenceLoad = false);
     ~OuvrirListAll() override;
 
     QListWidget* ListAll = nullptr;

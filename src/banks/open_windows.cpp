@@ -115,13 +115,11 @@ void OuvrirDrill() {
 
 void ShowQuickSequenceLoad() {
     ProcTrace trace("ShowQuickSequenceLoad");
-    gDialogText = "QuickSequenceLoad";
-    auto* window = new OuvrirListAll(MainWindowWidget(), false);
+    auto* window = new OuvrirListAll(MainWindowWidget(), false, true);
     Loaded()[kOuvrirListAll] = window;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     ExecModal(*window);
     delete window;
-    gDialogText.clear();
 }
 
 void InstallDrillOpenWindows() {

@@ -22,7 +22,10 @@ extern int16_t gImportPending;   // 1 while a handed-over file waits for its imp
 extern float gOSPlatform;
 extern QString gNewPrinterName;  // the default printer, "" when there is none
 
-// Shared results of small dialogs.
+// The file the import command imports next: its content kind (1 drills,
+// 2 practice, 3 drill template, 4 practice template, 5 drill collection, 0 none)
+// and its path. Written by the import command from the import browser's choice
+// and by the hand-off of a second start, which may queue a file during a review.
 extern int16_t gDialogCode;
 extern QString gDialogText;
 

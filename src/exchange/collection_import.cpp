@@ -139,7 +139,7 @@ void SaveCollectionDrills(int n, int s) {
 
 }  // namespace
 
-void ImpDrillCollection() {
+void ImpDrillCollection(const QString& path) {
     ProcTrace trace("ImpDrillCollection");
     HideDrillBox();
     if (gEditState != C_ModeImport && gPractImportReview == 0) {
@@ -151,8 +151,6 @@ void ImpDrillCollection() {
     panel.HideConflict();
     panel.ShowCounter(false);
     panel.SetTitle(Tr("Collection d'exercices - Importation", "Importing - Drill collection"));
-    if (gDialogCode == 0) return;
-    const QString path = gDialogText;
 
     ImportArchive archive;
     if (!archive.Open(path)) {

@@ -174,7 +174,7 @@ void ExpDrill(DrillExport what) {
     BackToMainBank();
 }
 
-void ExpCollection() {
+void ExpCollection(const QString& name, int16_t number) {
     ProcTrace trace("ExpCollection");
     const int16_t ordinary = int16_t(SelectionRows(ExportSelectionCount()));
     // At most ten special sections, and only those the selection holds rows for.
@@ -189,8 +189,8 @@ void ExpCollection() {
         header.content = kExchangeCollection;
         header.numOf = ordinary;
         header.numSpcl = special;
-        header.practName = gDialogText;
-        header.collectNumber = gDialogCode;
+        header.practName = name;
+        header.collectNumber = number;
         header.when = QDateTime::currentDateTime();
         PackDrills(path, header, n);
     }

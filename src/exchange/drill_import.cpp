@@ -313,7 +313,7 @@ void RunDrillImport(int16_t option, const QString& path) {
     ChangeDefaultDB();
 }
 
-void ImpImportDrill() {
+void ImpImportDrill(const QString& path) {
     ProcTrace trace("ImpImportDrill");
     HideDrillBox();
     MainWindow().AreaSetupMode(C_ModeImport);
@@ -321,11 +321,10 @@ void ImpImportDrill() {
     View<ImportPanelView>().SetCounter(QString());
     ImpShowConflit(-1, 0);
     ProcessEvents();
-    const QString path = gDialogText;
-    ShowImportDrillOptions();
+    const DrillImportOption option = ShowImportDrillOptions();
     ProcessEvents();
-    if (gDialogCode == kImportCancelled) return;
-    RunDrillImport(gDialogCode, path);
+    if (option == kImportCancelled) return;
+    RunDrillImport(option, path);
 }
 
 void ImpImportDrill_v3(int16_t option, const QString& path) {

@@ -293,9 +293,8 @@ bool ImpImportPract_V3(const QString& path) {
     return true;
 }
 
-void ImpImportPract() {
+void ImpImportPract(const QString& path) {
     ProcTrace trace("ImpImportPract");
-    const QString path = gDialogText;
     gBusy = true;
     HideDrillBox();
     MainWindow().AreaSetupMode(c_ModePractImport);

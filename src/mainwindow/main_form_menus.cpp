@@ -99,7 +99,6 @@ void MainForm::mnuNewPract_Click() {
 
 void MainForm::mnuDrillExport_Click() {
     PF_MENU_GATE(26, true);
-    gDialogCode = 0;
     ShowOwned(ShowExportExerc);
 }
 
@@ -115,17 +114,16 @@ void MainForm::PictureExport(const QString& request) {
     ExpImageGetFilename(path, 1, QString());
     if (path.isEmpty()) return;
     gPrintRequest = request;
-    gDialogText = path;
     if (gEditState == c_ModePractice) {
         gPrintItem = gCurrentSection;
         gEditState = c_ModeIdle;
-        ShowPrintOptions();
+        ShowPrintOptions(path);
         QCoreApplication::processEvents();
         gCurrentSlot = gCurrentSection;
         gEditState = c_ModePractice;
     } else {
         gPrintItem = gCurrentSlot;
-        ShowPrintOptions();
+        ShowPrintOptions(path);
         gCurrentSlot = gWorkAreaSlot;
     }
 }
@@ -174,7 +172,6 @@ void MainForm::mnuFileExit_Click() {
 
 void MainForm::mnuDelDrill_Click() {
     PF_MENU_GATE(22, true);
-    gDialogCode = 0;
     ShowOwned(ShowDeleteDrillForm);
 }
 

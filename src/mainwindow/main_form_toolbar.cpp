@@ -165,20 +165,22 @@ struct ToolbarCommands {
     static void Delete(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         if (practice) Step([] { DeletePractice(); });
-        else Step([&] { gDialogCode = 0; f.ShowOwned(ShowDeleteDrillForm); });
+        else Step([&] { f.ShowOwned(ShowDeleteDrillForm); });
     }
 
-    // The import form, then what it chose, until no further import waits.
-    // Answers whether the mode is to be restored: the last import decides (a
-    // practice import keeps its own mode). The flag is its own, not the state
-    // a logo pick keeps in gSavedEditState.
+    // The file chosen or handed over, then each one handed over meanwhile,
+    // until no further import waits (gDialogCode its kind, gDialogText its
+    // path). Answers whether the mode is to be restored: the last import
+    // decides (a practice import keeps its own mode). The flag is its own, not
+    // the state a logo pick keeps in gSavedEditState.
     static bool RunChosenImports() {
         bool restoreMode = false;
         gImportPending = 1;
         while (gImportPending != 0) {
             gImportPending = 0;
+            const QString path = gDialogText;
             switch (gDialogCode) {
-            case 1: Step([] { ImpImportDrill(); }); restoreMode = true; break;
+            case 1: Step([&] { ImpImportDrill(path); }); restoreMode = true; break;
             case 2:
                 Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
@@ -188,12 +190,12 @@ struct ToolbarCommands {
                         gSavedPracticeName = QString::fromLatin1(kNoPracticeCopy);
                     }
                 });
-                Step([] { ImpImportPract(); });
+                Step([&] { ImpImportPract(path); });
                 restoreMode = false;
                 break;
-            case 3: Step([] { ImpImportTempl(); }); restoreMode = true; break;
-            case 4: Step([] { ImpPractTempl(); }); restoreMode = true; break;
-            case 5: Step([] { ImpDrillCollection(); }); restoreMode = true; break;
+            case 3: Step([&] { ImpImportTempl(path); }); restoreMode = true; break;
+            case 4: Step([&] { ImpPractTempl(path); }); restoreMode = true; break;
+            case 5: Step([&] { ImpDrillCollection(path); }); restoreMode = true; break;
             default: break;
             }
         }
@@ -206,7 +208,14 @@ struct ToolbarCommands {
             Step([] { StoreDisplayedArray(gCurrentSlot); });
             gModeBeforeImport = gEditState;
         }
-        if (gImportPending == 0) Step([] { ShowImportForm(); });
+        if (gImportPending == 0) {
+            gDialogCode = 0;  // a cancelled or failed choice imports nothing
+            Step([] {
+                const ImportChoice chosen = ShowImportForm();
+                gDialogCode = chosen.kind;
+                gDialogText = chosen.path;
+            });
+        }
         QCoreApplication::processEvents();
         if (RunChosenImports()) {
             if (gModeBeforeImport == c_ModePractice) {
@@ -230,7 +239,7 @@ struct ToolbarCommands {
         Step([&] { f.ZoomOut(); });
         Step([] { StoreDisplayedArray(gCurrentSlot); });
         if (practice) Step([] { ExpPract(0); });
-        else Step([&] { gDialogCode = 0; f.ShowOwned(ShowExportExerc); });
+        else Step([&] { f.ShowOwned(ShowExportExerc); });
     }
 
     static void Print(MainForm& f, bool) {
@@ -411,7 +420,6 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     ProcTrace trace("Toolbar1_ButtonMenuClick");
     if (text == QString::fromUtf8(kExportDrillsFr) || text == QString::fromUtf8(kExportDrillsEn)) {
         if (!CheckTutOK(84, 0)) return;
-        gDialogCode = 0;
         ShowOwned(ShowExportExerc);
         return;
     }

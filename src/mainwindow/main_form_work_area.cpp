@@ -55,7 +55,6 @@ void ConnectWorkAreaToMainForm() {
     options.HideDrillBox = [] { HideDrillBox(); };
     options.TutorialOn = [] { return gTutorialOn; };
     options.SetUpTutBox = [](int16_t index, int16_t runEntry) { SetUpTutBox(index, runEntry != 0); };
-    options.SetDialogCode = [](int16_t code) { gDialogCode = code; };
     SetRinkOptionsHooks(options);
 }
 

@@ -417,7 +417,6 @@ void RinkOptionsForm::closeEvent(QCloseEvent* event) {
 void RinkOptionsForm::CloseForm() {
     if (closed_) return;
     closed_ = true;
-    if (gHooks.SetDialogCode) gHooks.SetDialogCode(0);
     // In twips a 16-bit position ends at 2184 pixels: a window further right
     // or lower on a wide desktop is kept at the limit rather than failing.
     auto twips = [](int px) { return ToInt16(std::clamp(double(px) * 15, -32768.0, 32767.0)); };

@@ -28,7 +28,6 @@ struct RinkOptionsHooks {
     std::function<void()> HideDrillBox;
     std::function<void(int16_t, int16_t)> SetUpTutBox;
     std::function<int16_t()> TutorialOn;        // gTutorialOn: -1 while a tutorial runs
-    std::function<void(int16_t)> SetDialogCode; // gDialogCode
 };
 void SetRinkOptionsHooks(RinkOptionsHooks hooks);
 

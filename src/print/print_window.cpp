@@ -120,7 +120,6 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
     SetBorder(*this, Border::ToolWindow);
     setModal(true);
     quick_ = gPrintRequest == QLatin1String("QuickDrillPreview");
-    gPrintOptions.PictureFileName = gDialogText;
     gPrintOptions.Picture = PictureKind::None;
     gPrintOptions.Ready = false;
     PreviewBox = new PreviewPageBox(this);
@@ -433,7 +432,6 @@ void PrintOptions::Combo1_Click() {
     PrintOptionsState& o = gPrintOptions;
     const QString name = Combo1->currentText();
     if (name.isEmpty()) return;
-    gDialogText = name;
     // A fresh copy each time, so that templates do not pile up.
     MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot);
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
@@ -588,15 +586,15 @@ void PrintOptions::PrinterSetup_Click() {
 
 // ---- Opening ---------------------------------------------------------------------------
 
-void ShowPrintOptions() {
+void ShowPrintOptions(const QString& pictureFile) {
     ProcTrace trace("ShowPrintOptions");
+    gPrintOptions.PictureFileName = pictureFile;
     const int16_t slot = gCurrentSlot;
     const PictureKind kind = PictureKindOf(gPrintRequest);
     if (kind != PictureKind::None) {
         // A page picture: no window is shown; the picture is composed and written.
         gPrintOptions.Picture = kind;
-        gPrintOptions.PictureFileName = gDialogText;
-        RunPagePicture(kind, gPrintItem, gDialogText);
+        RunPagePicture(kind, gPrintItem, pictureFile);
         gPrintOptions.Picture = PictureKind::None;
         gCurrentSlot = slot;
         return;

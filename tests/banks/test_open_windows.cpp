@@ -479,7 +479,6 @@ void TestOpenWindows::fullListQuickLoadTakesTheFirstSequence() {
     QCOMPARE(Shown(32, kRowTitle), QString::fromUtf8("Arrêts en T"));
     QCOMPARE(Shown(31, kRowTitle), QString("First stays"));
     QVERIFY(Shown(33, kRowTitle).isEmpty());
-    QVERIFY(gDialogText.isEmpty());
 }
 
 void TestOpenWindows::fullListHiddenExport() {

@@ -231,10 +231,8 @@ void DrillExportTest::collectionWritesItsSpecialSectionsLast() {
     ExchangeLibrary lib;
     TwoBanks(lib);
     Select({{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {1, 1}}, 2);  // the last one also ordinary
-    gDialogText = "Ma collection";
-    gDialogCode = 999;
     ScriptAnswer(lib.Out("collection"));
-    ExpCollection();
+    ExpCollection("Ma collection", 999);
     QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom à donner au fichier."));
     const QString file = lib.Out("COLLECTION.PFE");
     QCOMPARE(ZipToolEntries(file), QStringList({"data", "Dr1.tth", "Dr2.tth", "Dr3.tth", "Dr4.tth", "Dr5.tth", "Dr6.tth"}));
@@ -265,9 +263,7 @@ void DrillExportTest::collectionWithoutOrdinaryDrillsWritesNothing() {
     ExchangeLibrary lib;
     TwoBanks(lib);
     Select({{1, 1}, {2, 1}}, 2);
-    gDialogText = "Vide";
-    gDialogCode = 1;
-    ExpCollection();
+    ExpCollection("Vide", 1);
     QVERIFY(DialogsShown().isEmpty());
     QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
 }

@@ -520,10 +520,8 @@ namespace {
 // A collection of the bank's drills 1 and 2, drill 3 as its special section.
 QString ExportCollection(ImportLibrary& lib, const QString& name) {
     Select({{1, 1}, {2, 1}, {3, 1}}, 1);
-    gDialogText = name;
-    gDialogCode = 12;
     ScriptAnswer(lib.Out("collection"));
-    ExpCollection();
+    ExpCollection(name, 12);
     ClearDialogsShown();
     return lib.Out("COLLECTION.PFE");
 }
@@ -545,12 +543,10 @@ void ImportReadersTest::collectionBecomesABank() {
     ImportLibrary lib;
     ExportThree(lib);  // leaves the export's Dr files; the collection extracts its own
     const QString file = ExportCollection(lib, "Hiver");
-    gDialogCode = 5;
-    gDialogText = file;
     ScriptAnswer(int(vbOK));  // continue
     ScriptAnswer(int(vbOK));  // the first collection's notice
     PressReturn press;
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     const int16_t b = 3;
     QCOMPARE(BankName(b), QString("*Hiver*"));
     QVERIFY(IsDrillCollection(b));
@@ -571,18 +567,15 @@ void ImportReadersTest::collectionReplacesOnlyACollection() {
     ExportThree(lib);
     const QString file = ExportCollection(lib, "Hiver");
     PressReturn press;
-    gDialogCode = 5;
-    gDialogText = file;
     ScriptAnswer(int(vbOK));
     ScriptAnswer(int(vbOK));
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     const QString oldFolder = BankFolderPath(3);
     // Again: the installed collection is replaced, its folder removed.
-    gDialogCode = 5;
     ScriptAnswer(int(vbOK));  // continue
     ScriptAnswer(int(vbOK));  // overwrite
     ScriptAnswer(int(vbOK));  // the notice (again the only collection)
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     int named = 0;
     for (int bank = 1; bank <= gDBCount; ++bank) named += BankName(bank) == "*Hiver*";
     QCOMPARE(named, 1);
@@ -593,9 +586,8 @@ void ImportReadersTest::collectionReplacesOnlyACollection() {
     CreateBank("*Hiver*");
     const auto before = ProgramFiles();
     ClearDialogsShown();
-    gDialogCode = 5;
     ScriptAnswer(int(vbOK));
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     QCOMPARE(ProgramFiles(), before);
     QCOMPARE(MessagesShown().size(), 2);
     QVERIFY(MessagesShown()[1].contains("Renommez-la"));
@@ -609,9 +601,7 @@ void ImportReadersTest::unreadableCollectionIsRefused() {
         WriteBytes(file, bytes);
         const auto before = ProgramFiles();
         ClearDialogsShown();
-        gDialogCode = 5;
-        gDialogText = file;
-        ImpDrillCollection();
+        ImpDrillCollection(file);
         QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("Ce fichier n'est pas un fichier compatible à "
                                                                 "l'importation Puckforge")});
         QCOMPARE(ProgramFiles(), before);
@@ -622,8 +612,7 @@ void ImportReadersTest::unreadableCollectionIsRefused() {
                         {{"Dr1.tth", QByteArray("x")}});
     const auto before = ProgramFiles();
     ScriptAnswer(int(vbOK));
-    gDialogCode = 5;
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     QCOMPARE(ProgramFiles(), before);
     QCOMPARE(int(gDBCount), 1);
 }
@@ -637,9 +626,8 @@ void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
     ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
-    gDialogText = lib.Out("JEUDI.PFE");
-    gDialogCode = 2;
-    ImpImportPract();
+    const QString path = lib.Out("JEUDI.PFE");
+    ImpImportPract(path);
     QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("La séance d'entraînement a été importée avec "
                                                             "succès.\r(Elle n'a pas été enregistrée)")});
     QCOMPARE(gPracticeName, QString("Jeudi"));
@@ -664,8 +652,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     ClearArrays(1, 30, true);
     const auto before = ProgramFiles();
     ClearDialogsShown();
-    gDialogText = file;
-    ImpImportPract();
+    ImpImportPract(file);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown()[0].startsWith(QString::fromUtf8("Ce fichier d'importation Puckforge a été créé par une "
                                                             "version plus récente")));
@@ -678,7 +665,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     WriteCraftedArchive(file, "Content=2@?@ExportVer=4.1@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});
     PractStashPractice();
     ClearDialogsShown();
-    ImpImportPract();
+    ImpImportPract(file);
     QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
     QCOMPARE(gPracticeName, QString("Mardi"));
     QCOMPARE(TitleAt(2), QString("Mardi, section 2"));
@@ -693,9 +680,9 @@ void ImportReadersTest::practiceOfTheTextForm() {
     ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
-    gDialogText = lib.Out("SAMEDI.PFE");
-    QVERIFY(IsTextExchangeSignature(FirstLineOf(gDialogText)));
-    ImpImportPract();
+    const QString path = lib.Out("SAMEDI.PFE");
+    QVERIFY(IsTextExchangeSignature(FirstLineOf(path)));
+    ImpImportPract(path);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown()[0].contains(QString::fromUtf8("importée avec succès")));
     QCOMPARE(gPracticeName, QString("Samedi"));
@@ -704,12 +691,12 @@ void ImportReadersTest::practiceOfTheTextForm() {
     QCOMPARE(int(gPracticeChanged), 1);
     QCOMPARE(int(gPractNeedsTitle), 1);
     // A file that declares more sections than a practice holds is refused.
-    QByteArray text = FileBytes(gDialogText);
+    QByteArray text = FileBytes(path);
     QList<QByteArray> lines = text.split('\n');
     lines[5] = "31\r";
-    WriteBytes(gDialogText, lines.join('\n'));
+    WriteBytes(path, lines.join('\n'));
     ClearDialogsShown();
-    ImpImportPract();
+    ImpImportPract(path);
     QVERIFY(MessagesShown().value(0).startsWith(QString::fromUtf8("Une erreur s'est produite pendant la lecture")));
     QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
 }
@@ -732,8 +719,7 @@ void ImportReadersTest::practiceOfTheTwoZeroForm() {
     WriteBytes(file, TextFile(out));
     gLastPractTemplate = "absent";
     ScriptAnswer(QVariant());  // the template picker that the missing template opens: cancelled
-    gDialogText = file;
-    ImpImportPract();
+    ImpImportPract(file);
     QVERIFY2(MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")), qPrintable(MessagesShown().join("|")));
     QCOMPARE(gPracticeName, QString("Vieille"));
     QCOMPARE(gHeaderBoxStrs[36][2], QString("Boite 36"));

@@ -364,10 +364,8 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     gExportSelection[2] = {2, 1};
     gExportSelection[3] = {3, 1};
     gExportSelection[4] = {1, 2};
-    gDialogText = "Hiver";
-    gDialogCode = 7;
     ScriptAnswer(w.Out("hiver"));
-    ExpCollection();
+    ExpCollection("Hiver", 7);
     ClearDialogsShown();
     auto* list = w.f.form->Find<QListWidget>("CollectSpclList");
     auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));

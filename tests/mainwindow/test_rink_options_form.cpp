@@ -67,7 +67,6 @@ private slots:
             [&] { calls_ << "HideDrillBox"; },
             [&](int16_t a, int16_t b) { calls_ << QStringLiteral("TutBox(%1,%2)").arg(a).arg(b); },
             [&] { return tutorial_; },
-            [&](int16_t v) { calls_ << QStringLiteral("DialogCode=%1").arg(v); },
         });
         RinkOptions o;
         o.SmallRink = 0;
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(o.CntrCircOff, int16_t(2));
         QCOMPARE(Pref("ShowBlueLines"), QString("(missing)"));
         QCOMPARE(Pref("UseRinkDefaults"), QString("(missing)"));
-        QCOMPARE(calls_, QStringList({"DialogCode=0", "Redisplay(1,0,1)"}));
+        QCOMPARE(calls_, QStringList({"Redisplay(1,0,1)"}));
         QCOMPARE(Pref("RinkOptionLeft"), QString::number(form.x() * 15));
     }
 
@@ -211,7 +210,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QCOMPARE(RinkInfoField(kSlot, 27), before);
-        QCOMPARE(calls_, QStringList{"DialogCode=0"});
+        QVERIFY(calls_.isEmpty());
         QVERIFY(Pref("RinkOptionTop") != "(missing)");
     }
 
@@ -232,7 +231,7 @@ private slots:
         RinkOptionsForm form(kSlot);
         form.show();
         Click(form.OKBut);
-        QCOMPARE(calls_, QStringList({"DialogCode=0", "Zoom(0,0)", "HideDrillBox", "Redisplay(1,0,1)", "Zoom(1,1)", "TutBox(1,0)"}));
+        QCOMPARE(calls_, QStringList({"Zoom(0,0)", "HideDrillBox", "Redisplay(1,0,1)", "Zoom(1,1)", "TutBox(1,0)"}));
         gZoomedIn = 0;
     }
 

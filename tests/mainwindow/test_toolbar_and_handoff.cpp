@@ -432,7 +432,6 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
     QCOMPARE(gPrintRequest, QString("RinkPicture"));
-    QCOMPARE(gDialogText, file);
     QVERIFY2(QFile::exists(file), qPrintable(MessagesShown().join(" | ")));
 }
 
