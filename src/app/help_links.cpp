@@ -20,7 +20,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
-#include <QPlainTextEdit>
 
 namespace pf {
 
@@ -88,28 +87,20 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 
 void ShowInstruction(const QString& text) {
     ProcTrace trace("ShowInstruction");
-    QPlainTextEdit* message = View<InstructionView>().Instructions();
-    QPlainTextEdit* importMessage = View<InstructionView>().ImportInstructions();
-    if (!message || !importMessage) return;
-    if (gEditState != C_ModeImport && gInstrcDisplay != 0) {
-        message->setPlainText(text);
-        message->setVisible(true);
-    } else {
-        importMessage->setPlainText(text);
-    }
+    InstructionView& boxes = View<InstructionView>();
+    if (gEditState != C_ModeImport && gInstrcDisplay != 0) boxes.SetInstructions(text);
+    else boxes.SetImportInstructions(text);
     MainWindow().SetAddInsSize();
 }
 
 void ClearInstruction() {
     ProcTrace trace("ClearInstruction");
-    QPlainTextEdit* message = View<InstructionView>().Instructions();
-    QPlainTextEdit* importMessage = View<InstructionView>().ImportInstructions();
-    if (!message || !importMessage) return;
+    InstructionView& boxes = View<InstructionView>();
     if (gEditState == C_ModeImport) {
-        importMessage->clear();
+        boxes.ClearImportInstructions();
     } else {
-        message->clear();
-        if (gInstrcDisplay != 2) message->setVisible(false);
+        boxes.ClearInstructions();
+        if (gInstrcDisplay != 2) boxes.ShowInstructionBox(false);
     }
     MainWindow().SetAddInsSize();
 }

@@ -11,51 +11,35 @@
 #include "model/preference_store.h"
 #include "model/timed_wait.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
+#include <QWidget>
 
 namespace pf {
 
 QString gBankListText;
 
-namespace {
-QComboBox* BankList() { return View<BankListView>().BankList(); }
-}  // namespace
-
 void UpdateDBCombo() {
     ProcTrace trace("UpdateDBCombo");
-    QComboBox* combo = BankList();
-    if (!combo) {
+    BankListView& list = View<BankListView>();
+    if (!list.HasBankList()) {
         gBankListText = BankName(gCurrentBank);
         return;
     }
-    {
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        combo->addItems(BankNames());
-        combo->setCurrentIndex(-1);
-    }
+    list.ListBanks(BankNames());
     gBankListText.clear();
     const QString current = BankName(gCurrentBank);
-    if (current.isEmpty()) return;
-    const int entry = combo->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (entry >= 0) combo->setCurrentIndex(entry);
+    if (!current.isEmpty()) list.ChooseBank(current);
 }
 
 void ShowBankInList(const QString& name) {
     gBankListText = name;
-    QComboBox* combo = BankList();
-    if (!combo) return;
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(combo->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    gBankListText = name;
+    View<BankListView>().ShowBank(name);
 }
 
 void ChangeDefaultDB() {
     ProcTrace trace("ChangeDefaultDB");
     if (gDBListReady == 0) return;
     // Without a window the list shows what the program last put in it.
-    const QString shown = BankList() || !gBankListText.isEmpty() ? gBankListText : BankName(gMainBank);
+    const QString shown = View<BankListView>().HasBankList() || !gBankListText.isEmpty() ? gBankListText : BankName(gMainBank);
     int bank = 0;
     for (int b = 1; b <= gDBCount && bank == 0; ++b)
         if (!shown.isEmpty() && BankName(b) == shown) bank = b;

@@ -12,7 +12,6 @@
 #include "model/user_pref_values.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QLineEdit>
 
 namespace pf {
 
@@ -32,10 +31,7 @@ void RedrawChanged() {
 }
 
 void RecolourText(const std::array<int16_t, kObjectCols>& o) {
-    QLineEdit* text1 = View<PaletteView>().RinkTextEntry();
-    if (!text1) return;
-    text1->setStyleSheet(QString("color: rgb(%1,%2,%3);").arg(o[kObjRed]).arg(o[kObjGreen]).arg(o[kObjBlue]));
-    text1->update();
+    View<PaletteView>().SetRinkTextColour(o[kObjRed], o[kObjGreen], o[kObjBlue]);
 }
 
 // Backward skating, skating with the puck and shots are drawn up to width 3;

@@ -12,7 +12,6 @@
 #include "model/preference_store.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QWidget>
 
 namespace pf {
 
@@ -29,10 +28,6 @@ constexpr LineKindButton kLineKinds[] = {
     {1, nullptr, 0},  {2, nullptr, 0}, {3, "SkateReculWpuck", 9}, {4, "WithPuckLine", 10},
     {5, nullptr, 0},  {6, nullptr, 0}, {7, nullptr, 0},
 };
-
-void FocusButtonBox() {
-    if (QWidget* box = View<PaletteView>().ButtonBox()) box->setFocus();
-}
 
 void SetDrawMode(int16_t mode) {
     gFreeHandMode = mode;
@@ -52,7 +47,7 @@ void ToggleStyle(const char* pref) {
     GetOnePref(pref, value, 0);
     SaveOnePref(pref, value != 0 ? 0 : 1);
     ApplyToolVariants();
-    FocusButtonBox();
+    View<PaletteView>().FocusPalette();
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ void LineSelect_Click(int16_t index) {
         if (curve && gCurEndType == 6) gCurEndType = 0;
         RequestMode(c_ModeLineArmed);
         DisplayCurrentMode(0);
-        FocusButtonBox();
+        View<PaletteView>().FocusPalette();
     });
 }
 

@@ -17,9 +17,6 @@
 #include "tutorial/tutorial_player.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
 
 namespace pf {
 
@@ -47,13 +44,6 @@ constexpr LetterButton kLetters[18] = {
     {"AG", "LW"}, {"AD", "RW"}, {"DG", "LD"}, {"DD", "RD"}, {"D1", "D1"}, {"D2", "D2"},
 };
 
-void ShowAs(QWidget* w, bool on) {
-    if (w) {
-        w->setEnabled(on);
-        w->setVisible(on);
-    }
-}
-
 // The selected object takes the change: marks off, redraw, marks on again.
 void RedrawSelection(int16_t flag) {
     RemoveHighlight();
@@ -63,14 +53,13 @@ void RedrawSelection(int16_t flag) {
 }
 
 void PrepareTextEntry() {
-    QLineEdit* text1 = View<PaletteView>().RinkTextEntry();
-    if (text1) {
-        QFont font = text1->font();
-        font.setFamily("Arial");
-        font.setPointSize(10);
-        text1->setFont(font);
-        text1->clear();
+    PaletteView& palette = View<PaletteView>();
+    if (std::optional<QFont> font = palette.RinkTextFont()) {
+        font->setFamily("Arial");
+        font->setPointSize(10);
+        palette.SetRinkTextFont(*font);
     }
+    palette.ClearRinkText();
     if (QComboBox* fonts = View<TextPanelView>().FontList()) fonts->setCurrentText("Arial");
 }
 
@@ -137,8 +126,7 @@ void Object_Click(int16_t index) {
             RedrawSelection(0);
         } else if (gCurKind == 16) {
             RequestMode(c_ModeIdle);
-            ShowAs(View<PaletteView>().OrientationPanel(), true);
-            ShowAs(View<PaletteView>().OrientationClose(), true);
+            View<PaletteView>().ShowGoalPicker();
         } else {
             RequestMode(c_ModeObjectArmed);
         }
@@ -151,7 +139,7 @@ void ConeTireToggle_Click() {
     GetOnePref("ConeTireSelect", tire, 0);
     SaveOnePref("ConeTireSelect", tire == 0 ? 1 : 0);
     ApplyToolVariants();
-    if (QWidget* box = View<PaletteView>().ButtonBox()) box->setFocus();
+    View<PaletteView>().FocusPalette();
 }
 
 QString PaletteLetters(int index, int16_t language) {
@@ -183,14 +171,12 @@ void Lettre_Click(int16_t index) {
 }
 
 void OrientationImage_Click(int16_t index) {
-    if (gEditState != c_ModeModifyObject) ShowAs(View<PaletteView>().OrientationPanel(), false);
+    if (gEditState != c_ModeModifyObject) View<PaletteView>().HideGoalPickerFrame();
     Object_Click(index);
 }
 
 void OrientationSelect_MouseMove(int16_t overImage) {
-    for (int k = 0; k < 4; ++k)
-        if (QLabel* image = View<PaletteView>().OrientationImage(k + 1))
-            image->setFrameShape(overImage == 17 + k ? QFrame::Box : QFrame::NoFrame);
+    View<PaletteView>().MarkGoalPicture(overImage - 16);
 }
 
 void OrientationX_Click() { RequestMode(c_ModeIdle); }

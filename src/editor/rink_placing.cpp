@@ -11,7 +11,6 @@
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
 
-#include <QLineEdit>
 
 namespace pf {
 
@@ -73,12 +72,13 @@ void PlaceGoal(float x, float y) {
 }
 
 void PlaceText(float x, float y) {
-    QLineEdit* text1 = View<PaletteView>().RinkTextEntry();
-    if (!text1 || text1->text().isEmpty()) return;
+    PaletteView& palette = View<PaletteView>();
+    const QString text = palette.RinkText();
+    if (text.isEmpty()) return;
     RinkDraw dc = RinkContext();
     GetNextEmptyObjString(dc);
     if (gTextNo == 0) return;
-    const QFont font = text1->font();
+    const QFont font = palette.RinkTextFont().value_or(QFont());
     StartRecord(11);
     auto& o = Record();
     o[kObjTextNo] = gTextNo;
@@ -93,8 +93,8 @@ void PlaceText(float x, float y) {
     box.SetFont(RinkFont(face, std::max<int16_t>(o[kObjFontSize], 200) / 100.0, font.bold(), font.italic(),
                          font.underline()));
     gObjectTexts[gCurrentSlot][gTextNo][kTextFontName] = font.family();
-    gObjectTexts[gCurrentSlot][gTextNo][kTextBody] = text1->text();
-    const float w = ToInt16(box.TextWidth(text1->text())), h = ToInt16(box.TextHeight(text1->text()));
+    gObjectTexts[gCurrentSlot][gTextNo][kTextBody] = text;
+    const float w = ToInt16(box.TextWidth(text)), h = ToInt16(box.TextHeight(text));
     o[kObjX] = ToInt16(x - w / 2);
     o[kObjY] = ToInt16(y - h / 2);
     WriteBox(x - w / 2, y - h / 2, x + w / 2, y + h / 2);

@@ -2,18 +2,16 @@
 // and presses, clicks and keys on the palette's and the sheet's backgrounds,
 // which end a text edit, return to idle or act as a key or right press on the rink.
 #include "editor/editor_state.h"
-#include "core/views.h"
-#include "editor/palette_view.h"
 #include "editor/palette_tools.h"
+#include "editor/tool_sample.h"
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
+#include "core/main_window_services.h"
 #include "logos/logo_control.h"
 #include "sheet/description.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
-
-#include "platform/picture_box.h"
 
 #include <QApplication>
 #include <QChar>
@@ -58,12 +56,11 @@ void SetToolSampleDragLoop(std::function<int(QDrag&)> loop) { gSampleDragLoop = 
 // drop point (copy), the rink takes the drop as a press there (link).
 bool ModeBoxDrag(int16_t buttons) {
     if (!ModeBox_MouseMove(buttons) || !ModeBox_OLEStartDrag()) return false;
-    QWidget* sample = View<PaletteView>().ToolSample();
-    QImage picture;
-    if (PictureBox* copy = View<PaletteView>().DragPicture()) picture = copy->Picture();
+    const QImage& picture = OLEPicturePicture();
     auto* data = new QMimeData;
     data->setImageData(picture);
-    auto* drag = new QDrag(sample ? static_cast<QObject*>(sample) : qApp);
+    QWidget* window = MainWindow().Window();
+    auto* drag = new QDrag(window ? static_cast<QObject*>(window) : qApp);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap::fromImage(picture));
     int action;

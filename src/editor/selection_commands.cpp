@@ -18,7 +18,6 @@
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QPlainTextEdit>
 
 namespace pf {
 
@@ -137,11 +136,10 @@ void EraseRinkBut_Click() {
             LeaveErasedElement();
         }
     });
-    if (gDebugMode != 0)
-        if (QPlainTextEdit* box = View<InstructionView>().Instructions()) {
-            box->clear();
-            box->show();
-        }
+    if (gDebugMode != 0) {
+        View<InstructionView>().ClearInstructions();
+        View<InstructionView>().ShowInstructionBox(true);
+    }
 }
 
 void EraseText_Click() {

@@ -12,9 +12,7 @@
 #include "model/number_text.h"
 #include "render/surface_services.h"
 
-#include <QLabel>
 #include <QStringList>
-#include <QWidget>
 
 namespace pf {
 
@@ -74,11 +72,6 @@ bool LineMarks(BoxCanvas& box, int16_t n) {
     return true;
 }
 
-bool OrientationLabelShown() {
-    QWidget* label = View<PaletteView>().OrientationLabel();
-    return label && label->isVisibleTo(label->window());
-}
-
 bool ObjectMarks(BoxCanvas& box, int16_t n, int16_t showModify) {
     const auto& o = gObjects[gCurrentSlot][n];
     const int16_t type = o[kObjType];
@@ -92,7 +85,7 @@ bool ObjectMarks(BoxCanvas& box, int16_t n, int16_t showModify) {
         Square(box, r, b, r + m, b + m);
         return true;
     }
-    if (showModify == 1 || OrientationLabelShown()) gRotHandleOn = -1;
+    if (showModify == 1 || View<PaletteView>().GoalPickerShown()) gRotHandleOn = -1;
     box.SetFillColor(kHandleFill);
     gRotHandleLeft = Nearest(r - 2 * m);
     gRotHandleTop = Nearest(b - 2 * m);
@@ -103,13 +96,6 @@ bool ObjectMarks(BoxCanvas& box, int16_t n, int16_t showModify) {
     box.Line(r, b + 2 * m, r + 2 * m, b);
     Square(box, r, b, r + 2 * m, b + 2 * m);
     return true;
-}
-
-void ShowModifyButton(bool on) {
-    if (QWidget* button = View<PaletteView>().ModifyButton()) {
-        button->setVisible(on);
-        button->setEnabled(on);
-    }
 }
 
 }  // namespace
@@ -130,7 +116,7 @@ void HighlightSelected(int16_t state, int16_t number, int16_t showModify) {
         drawn = ObjectMarks(box, number, showModify);
     if (!drawn) return;
     RinkFeedbackDrawn();
-    ShowModifyButton(showModify == 1);
+    View<PaletteView>().ShowModifyButton(showModify == 1);
 }
 
 void RemoveHighlight() {

@@ -10,12 +10,10 @@
 #include "core/call_trace.h"
 #include "model/number_text.h"
 #include "platform/colors.h"
-#include "platform/picture_box.h"
 #include "render/line_state.h"
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <array>
 #include <vector>
@@ -478,10 +476,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
         break;
     case 10: PuckPile(p, gPuckRing == 1); break;
     case 11:
-        if (gEditState == c_ModeObjectArmed)
-            if (QLineEdit* text1 = View<PaletteView>().RinkTextEntry())
-                text1->setStyleSheet(
-                    QString("color: rgb(%1,%2,%3);").arg(gCurColorR).arg(gCurColorG).arg(gCurColorB));
+        if (gEditState == c_ModeObjectArmed) View<PaletteView>().SetRinkTextColour(gCurColorR, gCurColorG, gCurColorB);
         break;
     case 12: case 13: case 14: case 15: Goal(box, gCurKind); break;
     case 17:
@@ -546,24 +541,19 @@ const QImage& OLEPicturePicture() { return gOLEPicture; }
 
 void DisplayCurrentMode(int16_t flag) {
     ProcTrace trace("DisplayCurrentMode");
-    PictureBox* modeBox = View<PaletteView>().ToolSample();
-    QWidget* back = View<PaletteView>().ToolSampleBack();
+    PaletteView& palette = View<PaletteView>();
+    const std::optional<ToolSamplePlace> place = palette.ToolSample();
     ToolSampleBox& box = gOwnSample;
     ToolSampleFrame frame;
-    if (modeBox && back) {
-        const QRect g = modeBox->geometry();
-        box.left = g.x(), box.top = g.y();
-        SetSize(box, g.width(), g.height());
-        frame = {back->x(), back->width()};
-        if (flag == 1) modeBox->hide();
+    if (place) {
+        box.left = place->box.x(), box.top = place->box.y();
+        SetSize(box, place->box.width(), place->box.height());
+        frame = {place->frameLeft, place->frameWidth};
+        if (flag == 1) palette.HideToolSample();
     }
     DrawToolSample(box, frame);
     gOLEPicture = box.canvas.Picture();
-    if (modeBox) {
-        modeBox->setGeometry(box.left, box.top, box.width, box.height);
-        modeBox->SetPicture(gOLEPicture);
-    }
-    if (PictureBox* ole = View<PaletteView>().DragPicture()) ole->SetPicture(gOLEPicture);
+    if (place) palette.SetToolSample(QRect(box.left, box.top, box.width, box.height), gOLEPicture);
 }
 
 }  // namespace pf

@@ -396,13 +396,18 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
             const ZipEntry& entry = entries[i];
             const BackupFileKind kind = BackupEntryKind(entry.name);
             QByteArray data;
-            try {
-                data = zip.EntryData(entry, MemberCap(CapOf(kind)));
-            } catch (const ZipEntryTooLarge&) {
+            const auto oversized = [&] {
                 return finish(Damaged(Tr(QString::fromUtf8("le membre %1 dépasse la taille qu'il annonce ou celle que "
                                                            "peut avoir %2"),
                                          "the member %1 is larger than it says or than %2 can be")
                                           .arg(Quoted(entry.name), KindName(kind))));
+            };
+            try {
+                data = zip.EntryData(entry, MemberCap(CapOf(kind)));
+            } catch (const ZipEntryTooLarge&) {
+                return oversized();
+            } catch (const ZipEntryLongerThanStated&) {
+                return oversized();
             } catch (const std::exception&) {
                 return finish(ReadingError());
             }

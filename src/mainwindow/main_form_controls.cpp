@@ -265,7 +265,7 @@ void MainForm::CreateControls() {
     // The tutorial box lies over the sheet; the tutorial lays it out.
     // It lies over the cover of the drill area too (DrillBox2, at the same place),
     // so a step shows while the sheet is hidden.
-    auto* tutorialBox = new TutorialBoxForm(Canvas);
+    TutorialBoxForm* tutorialBox = MakeTutorialBox(Canvas);
     controls_.insert("TutorialBox", tutorialBox);
     controls_.insert("TutorialBoxText", tutorialBox->TutorialBoxText);
     for (QWidget* button : {static_cast<QWidget*>(tutorialBox->TutBackBut), static_cast<QWidget*>(tutorialBox->TutCancelBut),

@@ -15,8 +15,6 @@
 #include "platform/rich_text.h"
 #include "practice/practice_view.h"
 #include "sheet/sheet_view.h"
-#include "tutorial/tutorial_box_form.h"
-#include "tutorial/tutorial_view.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +24,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace pf {
 
@@ -97,20 +98,70 @@ public:
 
 class MainFormPalette : public PaletteView {
 public:
-    QWidget* ButtonBox() override { return gMainForm ? gMainForm->ButtonBox : nullptr; }
-    QLineEdit* RinkTextEntry() override { return gMainForm ? gMainForm->Text1 : nullptr; }
-    PictureBox* ToolSample() override { return Find<PictureBox>("ModeBox"); }
-    QWidget* ToolSampleBack() override { return Find("ModeBoxBack"); }
-    PictureBox* DragPicture() override { return Find<PictureBox>("OLEPicture"); }
-    QWidget* ModifyButton() override { return Find("ModSelection"); }
-    QWidget* OrientationPanel() override { return Find("OrientationSelect"); }
-    QWidget* OrientationClose() override { return Find("OrientationX"); }
-    QLabel* OrientationLabel() override { return Find<QLabel>("OrientationLabel"); }
-    QLabel* OrientationImage(int goal) override {
+    void FocusPalette() override {
+        if (gMainForm && gMainForm->ButtonBox) gMainForm->ButtonBox->setFocus();
+    }
+
+    QString RinkText() override { return Entry() ? Entry()->text() : QString(); }
+    std::optional<QFont> RinkTextFont() override {
+        if (!Entry()) return std::nullopt;
+        return Entry()->font();
+    }
+    void SetRinkTextFont(const QFont& font) override {
+        if (!Entry()) return;
+        Entry()->setFont(font);
+        Entry()->update();
+    }
+    void SetRinkTextColour(int red, int green, int blue) override {
+        if (!Entry()) return;
+        Entry()->setStyleSheet(QString("color: rgb(%1,%2,%3);").arg(red).arg(green).arg(blue));
+        Entry()->update();
+    }
+    void ClearRinkText() override {
+        if (Entry()) Entry()->clear();
+    }
+
+    std::optional<ToolSamplePlace> ToolSample() override {
+        QWidget* sample = Find("ModeBox");
+        QWidget* back = Find("ModeBoxBack");
+        if (!sample || !back) return std::nullopt;
+        return ToolSamplePlace{sample->geometry(), back->x(), back->width()};
+    }
+    void HideToolSample() override {
+        if (QWidget* sample = Find("ModeBox")) sample->hide();
+    }
+    void SetToolSample(const QRect& box, const QImage& picture) override {
+        if (auto* sample = Find<PictureBox>("ModeBox")) {
+            sample->setGeometry(box);
+            sample->SetPicture(picture);
+        }
+        if (auto* copy = Find<PictureBox>("OLEPicture")) copy->SetPicture(picture);
+    }
+
+    void ShowModifyButton(bool shown) override {
+        if (QWidget* button = Find("ModSelection")) {
+            button->setVisible(shown);
+            button->setEnabled(shown);
+        }
+    }
+
+    void ShowGoalPicker() override {
+        ShowAndEnable(Find("OrientationSelect"), true);
+        ShowAndEnable(Find("OrientationX"), true);
+    }
+    void HideGoalPickerFrame() override { ShowAndEnable(Find("OrientationSelect"), false); }
+    bool GoalPickerShown() override {
+        QWidget* label = Find("OrientationLabel");
+        return label && label->isVisibleTo(label->window());
+    }
+    void MarkGoalPicture(int goal) override {
         static const char* const kNames[] = {"OrientationLeft", "OrientationRight", "OrientationTop",
                                              "OrientationBottom"};
-        return goal >= 1 && goal <= 4 ? Find<QLabel>(QLatin1String(kNames[goal - 1])) : nullptr;
+        for (int k = 1; k <= 4; ++k)
+            if (auto* image = Find<QLabel>(QLatin1String(kNames[k - 1])))
+                image->setFrameShape(k == goal ? QFrame::Box : QFrame::NoFrame);
     }
+
     void SetupColorPicks(int16_t row, int16_t button) override {
         if (gMainForm) gMainForm->SetupColorPicks(row, button);
     }
@@ -120,15 +171,44 @@ public:
     void ShowDrawModeBox(bool freeHand) override {
         if (gMainForm) gMainForm->ShowDrawModeBox(freeHand);
     }
+
+private:
+    static QLineEdit* Entry() { return gMainForm ? gMainForm->Text1 : nullptr; }
+    static void ShowAndEnable(QWidget* control, bool on) {
+        if (!control) return;
+        control->setEnabled(on);
+        control->setVisible(on);
+    }
 };
 
 class MainFormInstructions : public InstructionView {
 public:
-    QPlainTextEdit* Instructions() override { return gMainForm ? gMainForm->MessageBox : nullptr; }
-    QPlainTextEdit* ImportInstructions() override { return gMainForm ? gMainForm->ImpMessageBox : nullptr; }
-    QWidget* ImportInstructionFrame() override { return Find("ImpMessBox"); }
-};
+    void SetInstructions(const QString& text) override {
+        if (QPlainTextEdit* box = Palette()) {
+            box->setPlainText(text);
+            box->setVisible(true);
+        }
+    }
+    void ClearInstructions() override {
+        if (QPlainTextEdit* box = Palette()) box->clear();
+    }
+    void ShowInstructionBox(bool shown) override {
+        if (QPlainTextEdit* box = Palette()) box->setVisible(shown);
+    }
+    void SetImportInstructions(const QString& text) override {
+        if (QPlainTextEdit* box = Import()) box->setPlainText(text);
+    }
+    void ClearImportInstructions() override {
+        if (QPlainTextEdit* box = Import()) box->clear();
+    }
+    void FocusImportInstructions() override {
+        if (QWidget* frame = Find("ImpMessBox"); frame && frame->isVisible()) frame->setFocus();
+    }
 
+private:
+    static QPlainTextEdit* Palette() { return gMainForm ? gMainForm->MessageBox : nullptr; }
+    static QPlainTextEdit* Import() { return gMainForm ? gMainForm->ImpMessageBox : nullptr; }
+};
 
 // The import review panel: ImpMessBox, its captions and lists, and the
 // review buttons beneath it.
@@ -298,26 +378,67 @@ public:
 
 class MainFormBankList : public BankListView {
 public:
-    QComboBox* BankList() override { return gMainForm ? gMainForm->DatabaseName : nullptr; }
+    bool HasBankList() override { return List(); }
+    void ListBanks(const QStringList& names) override {
+        QComboBox* list = List();
+        if (!list) return;
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(names);
+        list->setCurrentIndex(-1);
+    }
+    void ChooseBank(const QString& name) override {
+        QComboBox* list = List();
+        if (!list) return;
+        const int entry = Entry(*list, name);
+        if (entry >= 0) list->setCurrentIndex(entry);
+    }
+    void ShowBank(const QString& name) override {
+        QComboBox* list = List();
+        if (!list) return;
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(Entry(*list, name));
+    }
+
+private:
+    static QComboBox* List() { return gMainForm ? gMainForm->DatabaseName : nullptr; }
+    static int Entry(const QComboBox& list, const QString& name) {
+        return list.findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    }
 };
 
 class MainFormPractice : public PracticeView {
 public:
-    QLabel* PageLabel() override { return Find<QLabel>("PageLabel"); }
-    QLabel* SectionLabel() override { return Find<QLabel>("SectionLabel"); }
-    QLabel* PageMapSection(int n) override { return Element<QLabel>("Section", n); }
-    QLabel* PageMapArrow(PageArrow side) override {
-        return Find<QLabel>(side == PageArrow::Left ? "LeftArrow" : "RightArrow");
+    void PlacePageMapArrows(int top) override {
+        if (QWidget* left = Find("LeftArrow")) left->move(280, top);
+        if (QWidget* right = Find("RightArrow")) right->move(358, top);
     }
-    QWidget* LoadDrillButton() override { return Find("LoadDrillInSeq"); }
-    QWidget* LoadTemplateButton() override { return Find("LoadTemplInSeq"); }
-    QLabel* PracticeTitle() override { return Find<QLabel>("PractTitle"); }
-    QCheckBox* SectionHeaderBox() override { return Find<QCheckBox>("HeadSectOn"); }
-};
-
-class MainFormTutorial : public TutorialView {
-public:
-    TutorialBoxForm* Box() override { return Find<TutorialBoxForm>("TutorialBox"); }
+    void ShowPageAndSection(int page, int section) override {
+        if (auto* label = Find<QLabel>("PageLabel")) label->setText(QString("Page # %1").arg(page));
+        if (auto* label = Find<QLabel>("SectionLabel")) label->setText(QString("Section # %1").arg(section));
+    }
+    void SetPageMapSection(int n, int height, const QImage& picture) override {
+        auto* image = Element<QLabel>("Section", n);
+        if (!image) return;
+        if (height == 0) {
+            image->hide();
+            return;
+        }
+        image->resize(image->width(), height);
+        if (!picture.isNull()) image->setPixmap(QPixmap::fromImage(picture).scaled(image->size()));
+        image->show();
+    }
+    void ShowLoadButtons() override {
+        for (const auto& [name, left] : {std::pair{"LoadDrillInSeq", 210}, std::pair{"LoadTemplInSeq", 410}})
+            if (QWidget* button = Find(name)) {
+                button->move(left, 200);
+                button->show();
+            }
+    }
+    void ShowPracticeTitle(const QString& name, bool sectionHeaders) override {
+        if (auto* title = Find<QLabel>("PractTitle")) title->setText(name);
+        if (auto* box = Find<QCheckBox>("HeadSectOn")) box->setChecked(sectionHeaders);
+    }
 };
 
 }  // namespace
@@ -374,7 +495,6 @@ void InstallMainFormServices() {
     static MainFormImportPanel importPanel;
     static MainFormBankList bankList;
     static MainFormPractice practice;
-    static MainFormTutorial tutorial;
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
@@ -383,7 +503,6 @@ void InstallMainFormServices() {
     InstallView<ImportPanelView>(&importPanel);
     InstallView<BankListView>(&bankList);
     InstallView<PracticeView>(&practice);
-    InstallView<TutorialView>(&tutorial);
 }
 
 }  // namespace pf

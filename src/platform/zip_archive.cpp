@@ -420,9 +420,10 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
         if (zip_uint64_t(data.size()) + zip_uint64_t(got) > most) {
             zip_fclose(file);
             if (sized)
-                throw ZipEntryTooLarge(kZipInvalidArchive, QString("Entry larger than its stated size: %1 (%2 bytes stated)")
-                                                               .arg(entry.name)
-                                                               .arg(stat.size));
+                throw ZipEntryLongerThanStated(kZipInvalidArchive,
+                                               QString("Entry larger than its stated size: %1 (%2 bytes stated)")
+                                                   .arg(entry.name)
+                                                   .arg(stat.size));
             throw tooLarge(zip_uint64_t(data.size()) + zip_uint64_t(got));
         }
         data.append(buffer, qsizetype(got));

@@ -30,6 +30,12 @@ class ZipEntryTooLarge : public RunTimeError {
 public:
     using RunTimeError::RunTimeError;
 };
+// An entry whose data goes on past the size it states: damaged or crafted
+// data, refused as soon as it shows, whatever the cap of its kind.
+class ZipEntryLongerThanStated : public RunTimeError {
+public:
+    using RunTimeError::RunTimeError;
+};
 
 struct ZipEntry {
     int index = -1;
@@ -81,9 +87,10 @@ public:
     // one; false after the last.
     void StartWalk() { walk_ = -1; }
     bool NextEntry(ZipEntry& entry);
-    // An entry whose stated size, or whose data as read, goes beyond maxBytes,
-    // or whose data goes beyond its stated size, is refused (ZipEntryTooLarge,
-    // an error of an invalid archive) before more of it is read.
+    // An entry whose stated size, or whose data as read, goes beyond maxBytes
+    // is refused (ZipEntryTooLarge), one whose data goes beyond its stated size
+    // too (ZipEntryLongerThanStated), before more of it is read: both errors
+    // of an invalid archive.
     QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored

@@ -35,14 +35,9 @@ namespace {
 
 constexpr int16_t kPreviewSlot = 103;
 
-void FocusMessageBox() {
-    if (QWidget* box = View<InstructionView>().ImportInstructionFrame())
-        if (box->isVisible()) box->setFocus();
-}
-
 void Decide(int16_t code, int16_t action) {
     if (!CheckTutOK(code, 0)) return;
-    FocusMessageBox();
+    View<InstructionView>().FocusImportInstructions();
     gImportAction = action;
 }
 
@@ -67,7 +62,7 @@ void ImpSeqUpDown_DownClick() {
         return;
     }
     --gCurrentSequence;
-    FocusMessageBox();
+    View<InstructionView>().FocusImportInstructions();
     gImportAction = 5;
 }
 
@@ -81,7 +76,7 @@ void ImpSeqUpDown_UpClick() {
         return;
     }
     ++gCurrentSequence;
-    FocusMessageBox();
+    View<InstructionView>().FocusImportInstructions();
     gImportAction = 4;
 }
 

@@ -19,9 +19,7 @@
 #include "practice/practice_templates.h"
 #include "sheet/description.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QSignalBlocker>
 
 namespace pf {
@@ -142,9 +140,8 @@ void PractSavePracticeAs(int16_t flag) {
 
 void PractShowTitle() {
     ProcTrace trace("PractShowTitle");
-    if (QLabel* title = View<PracticeView>().PracticeTitle()) title->setText(gPracticeName);
     gIgnoreHeadSectClick = 1;
-    if (QCheckBox* box = View<PracticeView>().SectionHeaderBox()) box->setChecked(gHeadSectOn != 0);
+    View<PracticeView>().ShowPracticeTitle(gPracticeName, gHeadSectOn != 0);
     gIgnoreHeadSectClick = 0;
 }
 

@@ -27,8 +27,6 @@
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -99,16 +97,10 @@ void Navigation(int16_t tutCode, const std::function<void()>& move) {
     });
 }
 
-void ApplyPicture(QLabel* image, int16_t height, int16_t picture) {
-    if (!image) return;
-    if (height == 0) {
-        image->hide();
-        return;
-    }
-    image->resize(image->width(), height);
-    if (picture > 0 && picture < kMiscPictures && !gMiscImageList[size_t(picture)].isNull())
-        image->setPixmap(QPixmap::fromImage(gMiscImageList[size_t(picture)]).scaled(image->size()));
-    image->show();
+// The picture of the page map's list, or none to keep the one shown.
+QImage PageMapPicture(int16_t picture) {
+    if (picture > 0 && picture < kMiscPictures) return gMiscImageList[size_t(picture)];
+    return QImage();
 }
 
 }  // namespace
@@ -255,16 +247,11 @@ int16_t ArrowTop(int16_t section) {
 void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
     ProcTrace trace("ShowPageSectArrow");
     PracticeView& w = View<PracticeView>();
-    const int16_t top = ArrowTop(section);
-    if (QWidget* left = w.PageMapArrow(PageArrow::Left)) left->move(280, top);
-    if (QWidget* right = w.PageMapArrow(PageArrow::Right)) right->move(358, top);
+    w.PlacePageMapArrows(ArrowTop(section));
     if (arrowsOnly == 1) return;
-    if (QLabel* page = w.PageLabel()) page->setText(QString("Page # %1").arg(CalcPageNum(section)));
-    if (QLabel* position = w.SectionLabel())
-        position->setText(QString("Section # %1").arg(CalcSectNum(section)));
+    w.ShowPageAndSection(CalcPageNum(section), CalcSectNum(section));
     const PageMap map = PageMapOf(section);
-    for (int i = 1; i <= 3; ++i)
-        ApplyPicture(w.PageMapSection(i), map.height[i], map.picture[i]);
+    for (int i = 1; i <= 3; ++i) w.SetPageMapSection(i, map.height[i], PageMapPicture(map.picture[i]));
 }
 
 void showSectionEmpy(int16_t slot, int16_t withHint) {
@@ -274,15 +261,7 @@ void showSectionEmpy(int16_t slot, int16_t withHint) {
     const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
     View<SheetView>().ClsDrillBox();
     for (const PlaceholderLine& line : view.lines) View<SheetView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
-    if (!view.loadButtonsVisible) return;
-    if (QWidget* drill = View<PracticeView>().LoadDrillButton()) {
-        drill->move(210, 200);
-        drill->show();
-    }
-    if (QWidget* templ = View<PracticeView>().LoadTemplateButton()) {
-        templ->move(410, 200);
-        templ->show();
-    }
+    if (view.loadButtonsVisible) View<PracticeView>().ShowLoadButtons();
 }
 
 }  // namespace pf

@@ -1,28 +1,28 @@
 #pragma once
-// The practice controls of the main window as the practice plans reach them (a
+// The practice controls of the main window as the practice plans drive them (a
 // typed view, core/views.h): the page and section labels, the page map of
 // three sections between its two arrows, the load buttons of an empty
-// section, the practice title and the section-header box. Null until the main
-// window installs it.
-class QCheckBox;
-class QLabel;
-class QWidget;
+// section, the practice title and the section-header box. Until the main
+// window installs it every call does nothing.
+#include <QImage>
+#include <QString>
 
 namespace pf {
-
-enum class PageArrow { Left, Right };
 
 class PracticeView {
 public:
     virtual ~PracticeView() = default;
-    virtual QLabel* PageLabel() { return nullptr; }
-    virtual QLabel* SectionLabel() { return nullptr; }
-    virtual QLabel* PageMapSection(int n) { return nullptr; }  // Section(1..3)
-    virtual QLabel* PageMapArrow(PageArrow side) { return nullptr; }  // LeftArrow, RightArrow
-    virtual QWidget* LoadDrillButton() { return nullptr; }     // LoadDrillInSeq
-    virtual QWidget* LoadTemplateButton() { return nullptr; }  // LoadTemplInSeq
-    virtual QLabel* PracticeTitle() { return nullptr; }        // PractTitle
-    virtual QCheckBox* SectionHeaderBox() { return nullptr; }  // HeadSectOn
+    // The two arrows of the page map at the height of the shown section.
+    virtual void PlacePageMapArrows(int top) {}
+    // "Page # page" and "Section # section".
+    virtual void ShowPageAndSection(int page, int section) {}
+    // Page-map section n (1..3) at the height, hidden at height 0; a null
+    // picture leaves the one it shows.
+    virtual void SetPageMapSection(int n, int height, const QImage& picture) {}
+    // The two load buttons of an empty section, at their places on the sheet.
+    virtual void ShowLoadButtons() {}
+    // The practice's name as its title, and whether section headers are shown.
+    virtual void ShowPracticeTitle(const QString& name, bool sectionHeaders) {}
 };
 
 }  // namespace pf

@@ -41,7 +41,7 @@ QCheckBox* StyleBox(TextStyle style) { return Panel().StyleBox(style); }
 QComboBox* FontList() { return Panel().FontList(); }
 QComboBox* ColorCombo() { return Panel().ColorCombo(); }
 QLineEdit* SizeBox() { return Panel().SizeBox(); }
-QLineEdit* Text1() { return View<PaletteView>().RinkTextEntry(); }
+PaletteView& Palette() { return View<PaletteView>(); }
 RichTextBox* Description() { return View<SheetView>().Description(); }
 QLineEdit* CellEditor() { return View<SheetView>().CellEditor(); }
 
@@ -213,9 +213,9 @@ int SelectedTextRecord() {
 }  // namespace
 
 QString Text1FontName() {
-    QLineEdit* entry = Text1();
+    const std::optional<QFont> entry = Palette().RinkTextFont();
     if (!entry) return QString();
-    const QString shown = entry->font().family();
+    const QString shown = entry->family();
     if (gEditState == c_ModeModifyObject && gSelectedNo >= 1 && gSelectedNo <= kMaxObjects) {
         const int t = SelectedTextRecord();
         if (t >= 0) {
@@ -261,12 +261,10 @@ bool StyleBox_MouseDown(TextStyle style) {
     const int16_t target = gTextTarget;
     switch (KindOfTarget(target)) {
     case TargetKind::RinkText: {
-        QLineEdit* entry = Text1();
-        if (!entry) return true;
-        QFont font = entry->font();
-        SetQtStyle(font, style, on);
-        entry->setFont(font);
-        entry->update();
+        std::optional<QFont> font = Palette().RinkTextFont();
+        if (!font) return true;
+        SetQtStyle(*font, style, on);
+        Palette().SetRinkTextFont(*font);
         if (gEditState == c_ModeModifyObject) {
             gObjects[gCurrentSlot][gSelectedNo][ObjectStyleColumn(style)] = on ? -1 : 0;
             RinkTextRefresh();
@@ -303,13 +301,11 @@ void FontList_Click() {
     if (!list) return;
     const int16_t target = gTextTarget;
     if (target == 0) {
-        QLineEdit* entry = Text1();
+        std::optional<QFont> font = Palette().RinkTextFont();
         const QString name = list->currentText();
-        if (!entry || name.isEmpty()) return;
-        QFont font = entry->font();
-        font.setFamily(name);
-        entry->setFont(font);
-        entry->update();
+        if (!font || name.isEmpty()) return;
+        font->setFamily(name);
+        Palette().SetRinkTextFont(*font);
         if (gEditState == c_ModeModifyObject) {
             const int t = SelectedTextRecord();
             if (t >= 0) gObjectTexts[gCurrentSlot][t][kTextFontName] = name;

@@ -40,15 +40,17 @@ constexpr double kSmallestRinkSize = 3;
 constexpr double kLargestRinkSize = 327.67;
 
 QLineEdit* SizeBox() { return View<TextPanelView>().SizeBox(); }
-QLineEdit* Text1() { return View<PaletteView>().RinkTextEntry(); }
+PaletteView& Palette() { return View<PaletteView>(); }
 
-// The size the entry box's font really takes on the screen.
-double ShownSize(const QLineEdit& entry) { return QFontInfo(entry.font()).pointSizeF(); }
+// The size the rink-text entry's font really takes on the screen.
+double ShownSize(const QFont& font) { return QFontInfo(font).pointSizeF(); }
+double ShownRinkTextSize() { return ShownSize(Palette().RinkTextFont().value_or(QFont())); }
 
-void SetEntrySize(QLineEdit& entry, double size) {
-    QFont font = entry.font();
-    font.setPointSizeF(size);
-    entry.setFont(font);
+void SetRinkTextSize(double size) {
+    if (std::optional<QFont> font = Palette().RinkTextFont()) {
+        font->setPointSizeF(size);
+        Palette().SetRinkTextFont(*font);
+    }
 }
 
 void ApplyToSheetText(int16_t target, int size) {
@@ -98,9 +100,9 @@ void SheetTextStep(int16_t target, bool up) {
 }
 
 // The rink text being modified takes the new size, and its box is measured again.
-void StoreRinkTextSize(QLineEdit& entry) {
+void StoreRinkTextSize() {
     auto& object = gObjects[gCurrentSlot][gSelectedNo];
-    const double size = ShownSize(entry);
+    const double size = ShownRinkTextSize();
     object[kObjSize] = int16_t(std::nearbyint(size));
     object[kObjFontSize] = int16_t(std::nearbyint(std::min(size, kLargestRinkSize) * 100));
     const int t = object[kObjTextNo];
@@ -129,30 +131,29 @@ void StoreRinkTextSize(QLineEdit& entry) {
 }
 
 void RinkTextStep(bool up) {
-    QLineEdit* entry = Text1();
+    const std::optional<QFont> entry = Palette().RinkTextFont();
     if (!entry) return;
     const double before = ShownSize(*entry);
     double asked = before;
     bool changed = false;
     for (int round = 1; round <= kRinkProbes; ++round) {
-        if (ShownSize(*entry) != before) {
+        if (ShownRinkTextSize() != before) {
             changed = true;
             break;
         }
         asked = up ? asked + kRinkProbe : std::max(asked - kRinkProbe, kSmallestRinkSize);
         // A size its record cannot hold is refused.
         if (asked > kLargestRinkSize) {
-            SetEntrySize(*entry, before);
+            SetRinkTextSize(before);
             Beep();
             return;
         }
-        SetEntrySize(*entry, asked);
+        SetRinkTextSize(asked);
     }
     if (!changed) return;
-    if (QLineEdit* sizeBox = SizeBox()) sizeBox->setText(SizeBoxText(ShownSize(*entry)));
-    entry->update();
+    if (QLineEdit* sizeBox = SizeBox()) sizeBox->setText(SizeBoxText(ShownRinkTextSize()));
     if (gEditState == c_ModeModifyObject && gSelectedNo >= 1 && gSelectedNo <= kMaxObjects)
-        StoreRinkTextSize(*entry);
+        StoreRinkTextSize();
 }
 
 void SizeStep(bool up) {

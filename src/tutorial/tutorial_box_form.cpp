@@ -4,7 +4,6 @@
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "core/views.h"
 #include "editor/editor_state.h"
 #include "model/timed_wait.h"
 #include "platform/rich_text.h"
@@ -18,7 +17,6 @@
 #include "tutorial/tutorial_player.h"
 #include "tutorial/tutorial_sounds.h"
 #include "tutorial/tutorial_step.h"
-#include "tutorial/tutorial_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -300,6 +298,17 @@ void TutorialBoxForm::TextReleased(int y) {
 
 // --- The box as the player and the editor use it ---
 
+namespace {
+QPointer<TutorialBoxForm> gTutorialBox;
+}  // namespace
+
+TutorialBoxForm* MakeTutorialBox(QWidget* drillArea) {
+    gTutorialBox = new TutorialBoxForm(drillArea);
+    return gTutorialBox;
+}
+
+TutorialBoxForm* TheTutorialBox() { return gTutorialBox; }
+
 void SetUpTutBox(int16_t index, bool runEntry) {
     ProcTrace trace("SetUpTutBox");
     if (index < 0 || size_t(index) >= gTutSteps.size()) return;
@@ -309,24 +318,24 @@ void SetUpTutBox(int16_t index, bool runEntry) {
     if (runEntry && entry != 0) TutExectEntry(entry);
     if (size_t(index) >= gTutSteps.size()) return;
     const TutorialStep step = gTutSteps[size_t(index)];
-    if (TutorialBoxForm* box = View<TutorialView>().Box()) box->LayOut(step, editor);
+    if (TutorialBoxForm* box = TheTutorialBox()) box->LayOut(step, editor);
 }
 
 void DisplayTutStep(int16_t) { SetUpTutBox(1, true); }
 
 void TutCalcArrow() {
-    if (TutorialBoxForm* box = View<TutorialView>().Box()) box->CalcArrows();
+    if (TutorialBoxForm* box = TheTutorialBox()) box->CalcArrows();
 }
 
 void HideTutBox() {
-    if (TutorialBoxForm* box = View<TutorialView>().Box()) {
+    if (TutorialBoxForm* box = TheTutorialBox()) {
         box->hide();
         box->setEnabled(false);
     }
 }
 
 void OpenTutBoxForEditor() {
-    if (TutorialBoxForm* box = View<TutorialView>().Box()) {
+    if (TutorialBoxForm* box = TheTutorialBox()) {
         box->show();
         box->setEnabled(true);
         box->raise();
@@ -336,7 +345,7 @@ void OpenTutBoxForEditor() {
 }
 
 bool TutBoxPlace(int& left, int& top) {
-    TutorialBoxForm* box = View<TutorialView>().Box();
+    TutorialBoxForm* box = TheTutorialBox();
     if (!box) return false;
     left = box->x();
     top = box->y();
@@ -344,7 +353,7 @@ bool TutBoxPlace(int& left, int& top) {
 }
 
 void MoveTutBox(int left, int top) {
-    if (TutorialBoxForm* box = View<TutorialView>().Box()) box->move(left, top);
+    if (TutorialBoxForm* box = TheTutorialBox()) box->move(left, top);
 }
 
 }  // namespace pf

@@ -70,4 +70,10 @@ private:
     TutArrowLayer* arrows_ = nullptr;  // made on the main window at the first layout
 };
 
+// The tutorial's box on the main window's drill area: made once by the window
+// as it builds its controls; TheTutorialBox answers null before that and once
+// the window is gone.
+TutorialBoxForm* MakeTutorialBox(QWidget* drillArea);
+TutorialBoxForm* TheTutorialBox();
+
 }  // namespace pf

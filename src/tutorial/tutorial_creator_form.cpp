@@ -18,8 +18,6 @@
 #include "tutorial/tutorial_creator.h"
 #include "tutorial/tutorial_editor.h"
 #include "tutorial/tutorial_player.h"
-#include "tutorial/tutorial_view.h"
-#include "core/views.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -237,7 +235,7 @@ void TutCreator::CreateControls() {
                            Line2Y1, Line2X2, Line2Y2})
         connect(box, &QLineEdit::returnPressed, this, &TutCreator::Afficher_Click);
     connect(RecordNum, &QLineEdit::returnPressed, this, &TutCreator::Charger_Click);
-    if (TutorialBoxForm* box = View<TutorialView>().Box()) {
+    if (TutorialBoxForm* box = TheTutorialBox()) {
         connect(box, &TutorialBoxForm::BoxMoved, this, [this](int left, int top) {
             int16_t n = 0;
             if (!CurrentStep(n, true)) return;
@@ -399,7 +397,7 @@ bool TutCreator::CopyWindowToTut(int16_t n) {
             s.Position = UpLeft->isChecked() ? 1 : UpRight->isChecked() ? 2 : LowLeft->isChecked() ? 3
                          : LowRight->isChecked() ? 4 : 5;
         if (gDescChanged == 1) {
-            if (TutorialBoxForm* box = View<TutorialView>().Box()) {
+            if (TutorialBoxForm* box = TheTutorialBox()) {
                 QString rich = box->TutorialBoxText->TextRTF();
                 ScaleRTFImages(1.0f, rich);
                 s.BoxText = rich;

@@ -1,7 +1,8 @@
 // The folders of src/ stand in one order, lowest first; a file includes headers
 // of its own folder and of folders below it, never of a folder above; below
-// the main window no control is looked up by name, and the window's own
-// values are asked for rather than named, except by their readers.
+// the main window no control is looked up by name, no view hands out a
+// control, and the window's own values are asked for rather than named,
+// except by their readers.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -27,10 +28,12 @@ QString SourceRoot() { return QDir(PUCKFORGE_SOURCE_DATA_DIR "/../src").canonica
 
 // "file:line: line" for every line of the program's folders in `root` (the
 // uninstaller is a program of its own, main.cpp ties everything together)
-// that `offends` finds against the rule, given the file's folder.
-QStringList Offending(const QString& root, const std::function<bool(const QString& folder, const QString& line)>& offends) {
+// that `offends` finds against the rule, given the file's folder; only files
+// whose names match `files` are read.
+QStringList Offending(const QString& root, const std::function<bool(const QString& folder, const QString& line)>& offends,
+                      const QStringList& files = {"*.h", "*.cpp"}) {
     QStringList found;
-    QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, files, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(root).relativeFilePath(path);
@@ -73,6 +76,25 @@ QStringList ControlLookUps(const QString& root) {
     });
 }
 
+// Every member of a typed view below the main window (a *_view.h) that hands
+// something out by pointer or reference, a control of the window, instead of
+// doing what is asked or answering a value. The sheet's views still hand out
+// their controls while they are turned into operations.
+QStringList ViewHandOuts(const QString& root) {
+    static const QRegularExpression handOut("^\\s*virtual\\s+[\\w:<>]+\\s*[*&]");
+    const QStringList found = Offending(
+        root,
+        [](const QString& folder, const QString& line) {
+            const int rank = FolderRank(folder);
+            return rank >= 0 && rank < FolderRank("mainwindow") && handOut.match(line).hasMatch();
+        },
+        {"*_view.h"});
+    QStringList checked;
+    for (const QString& hit : found)
+        if (!hit.startsWith("sheet/sheet_view.h:")) checked << hit;
+    return checked;
+}
+
 // The window's own values that lower folders name only where their procedures
 // are written around them; the other folders ask MainWindow().
 const QHash<QString, QStringList>& WindowStateReaders() {
@@ -97,6 +119,14 @@ QStringList WindowStateReads(const QString& root) {
             if (!WindowStateReaders().value(it.next().captured(1)).contains(folder)) return true;
         return false;
     });
+}
+
+// A source file of a tree made for a check, its folder made with it.
+void WriteSource(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    QDir(dir.path()).mkpath(QFileInfo(name).path());
+    QFile file(dir.path() + "/" + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
 }
 
 }  // namespace
@@ -160,6 +190,30 @@ private slots:
                               "sheet/a.cpp:5: auto* x = frame->findChild<QWidget*>(\"Caption\");  // the frame's caption"}));
     }
 
+    // Below the main window, a view does what it is asked or answers a value;
+    // the controls stay in the window.
+    void noViewHandsOutAControl() {
+        const QStringList found = ViewHandOuts(SourceRoot());
+        QVERIFY2(found.isEmpty(), qPrintable("views that hand out a control:\n" + found.join('\n')));
+    }
+
+    // The check itself: a member answering a label or a reference is found;
+    // an operation, a value answered, a view of the main window and a header
+    // that is not a view are not.
+    void viewHandOutIsFound() {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
+        write("practice/page_view.h", "    virtual void ShowPage(int page) {}\n"
+                                      "    virtual QLabel* PageLabel() { return nullptr; }\n"
+                                      "    virtual std::optional<QFont> Font() { return std::nullopt; }\n"
+                                      "    virtual RinkCanvas & Canvas() = 0;\n");
+        write("practice/page_state.h", "    virtual QLabel* PageLabel() { return nullptr; }\n");
+        write("mainwindow/window_view.h", "    virtual QWidget* Window() { return nullptr; }\n");
+        QCOMPARE(ViewHandOuts(dir.path()),
+                 QStringList({"practice/page_view.h:2: virtual QLabel* PageLabel() { return nullptr; }",
+                              "practice/page_view.h:4: virtual RinkCanvas & Canvas() = 0;"}));
+    }
+
     void windowStateIsAskedFor() {
         const QStringList found = WindowStateReads(SourceRoot());
         QVERIFY2(found.isEmpty(), qPrintable("the window's values named outside their readers:\n" + found.join('\n')));
@@ -169,12 +223,7 @@ private slots:
     // renderers, in the main window, in a longer name or a comment it is not.
     void windowStateReadIsFound() {
         QTemporaryDir dir;
-        for (const char* folder : {"sheet", "render", "mainwindow"}) QDir(dir.path()).mkpath(folder);
-        const auto write = [&](const QString& name, const QByteArray& text) {
-            QFile file(dir.path() + "/" + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        };
+        const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
         write("sheet/a.cpp", "size = points * MainWindow().Scale();\n"
                              "size = points * gFormScale;\n"
                              "int16_t gFormScaleKept = 0;\n"
