@@ -77,7 +77,7 @@ void RinkFeedbackDrawn() {
     if (PictureBox* box = RinkPictureBox()) box->update();
 }
 
-void RedrawRink(int16_t rebuildSurface, float factor) { RedrawShownRink(rebuildSurface, factor); }
+void RedrawRink(RinkSurface surface, float factor) { RedrawShownRink(surface, factor); }
 
 // Every change the editor makes also withdraws free-hand lines left without
 // points, but for the stroke being drawn.

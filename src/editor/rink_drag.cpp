@@ -60,7 +60,7 @@ void DragCancelled() {
     EraseDragOverBox();
     if (gEditState == c_ModeDragModify) {
         gEditState = c_ModeModifyObject;
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
     } else {
         RequestMode(c_ModeObjectSelected);
     }
@@ -84,7 +84,7 @@ bool RinkBox_OLEStartDrag(QImage& picture) {
     const DrawingSettings palette = DrawingSettings::Current();
     const auto& o = SelectedObject();
     DrawingSettings{o[kObjType], o[kObjSize], o[kObjRed], o[kObjGreen], o[kObjBlue], MarkerLetters(o)}.Apply();
-    DisplayCurrentMode(1);
+    DisplayCurrentMode(SampleVisibility::Hidden);
     picture = OLEPicturePicture();
     palette.Apply();
     return true;
@@ -114,10 +114,10 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             if (state == c_ModeDragModify) {
                 gEditState = c_ModeObjectSelected;
                 RequestMode(c_ModeModify);
-                HighlightSelected(gEditState, gSelectedNo, 0);
+                HighlightSelected(gEditState, gSelectedNo, false);
             } else {
                 RequestMode(c_ModeObjectSelected);
-                HighlightSelected(gEditState, gSelectedNo, 1);
+                HighlightSelected(gEditState, gSelectedNo, true);
             }
             FocusRink();
         } else if (effect != kDropNone) {

@@ -48,7 +48,7 @@ void ObjectDragStart(int16_t ix, int16_t iy) {
         DrawMoveBox(gMouseDownX, gMouseDownY);
         RinkFeedbackDrawn();
         RequestMode(fromSelection ? c_ModeDragStart : c_ModeDragModify);
-        if (fromSelection) DisplayCurrentMode(1);
+        if (fromSelection) DisplayCurrentMode(SampleVisibility::Hidden);
         return;
     }
     FollowObjectCentre();

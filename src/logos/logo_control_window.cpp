@@ -872,7 +872,7 @@ void LogoControl::DeleteLogoOK_Click() {
     }
 }
 
-void LogoControl::RedrawRink() { RedrawShownRink(1, 1.0f); }
+void LogoControl::RedrawRink() { RedrawShownRink(RinkSurface::Rebuilt, 1.0f); }
 
 void LogoControl::RevealPassword(bool shown) {
     QFont f = PassText->font();

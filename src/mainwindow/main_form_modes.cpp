@@ -287,11 +287,11 @@ void MainForm::AreaSetupMode(int16_t request) {
         ShowEnable("MoinsLarge", false, false);
         if (request == c_ModeIdle) SetupColorPicks(gCurColorIndex, gCurColorIndex);
         break;
-    case c_ModeLineArmed: DisplayCurrentMode(0); break;
+    case c_ModeLineArmed: DisplayCurrentMode(SampleVisibility::Kept); break;
     case c_ModeDrawing:
     case c_ModeDrawingFree:
         CloseLineBeingDrawn();
-        DisplayCurrentMode(0);
+        DisplayCurrentMode(SampleVisibility::Kept);
         break;
     case c_ModeObjectArmed: CheckObjDrawBox(); break;
     case C_ModeImport:
@@ -326,7 +326,7 @@ void MainForm::AreaSetupMode(int16_t request) {
 
     // End.
     if (!report.reported && report.code >= 0) ReportTutNow();
-    DisplayCurrentMode(0);
+    DisplayCurrentMode(SampleVisibility::Kept);
     if (gDebugMode) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, VScroll->value(), gSheetScrollTop);
 }
 

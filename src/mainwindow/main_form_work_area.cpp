@@ -35,8 +35,8 @@ void ConnectWorkAreaToMainForm() {
     s.textWidth = SheetTextWidth;
     s.setDrillBoxOffset = [] { SetDrillBoxOffset(); };
     s.displayFlexGrid = [] { DisplayFlexGrid(); };
-    s.displayRinkThings = [](int16_t rebuild, float zoomFactor) {
-        if (gMainForm) gMainForm->DrawSheetRink(rebuild, zoomFactor);
+    s.displayRinkThings = [](RinkSurface surface, float zoomFactor) {
+        if (gMainForm) gMainForm->DrawSheetRink(surface, zoomFactor);
     };
     s.scrollBarChanged = [](int16_t value) {
         if (!gMainForm) return;

@@ -231,8 +231,8 @@ void RinkTextRefresh() {
     ProcTrace trace("RinkTextRefresh");
     gSlotModified[gCurrentSlot] = 1;
     RemoveHighlight();
-    RedrawShownRink(0, 1.0f);
-    HighlightSelected(gEditState, gSelectedNo, 0);
+    RedrawShownRink(RinkSurface::Kept, 1.0f);
+    HighlightSelected(gEditState, gSelectedNo, false);
 }
 
 void ShowTextConfigStuff() {

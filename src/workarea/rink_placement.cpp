@@ -140,7 +140,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
         madeWith.visible = !zoomable;
         gTmpVarA = 58;
         if (result.zoomFactor == 0) result.zoomFactor = 1;
-        if (services.displayRinkThings) services.displayRinkThings(in.rebuildSurface, result.zoomFactor);
+        if (services.displayRinkThings) services.displayRinkThings(in.surface, result.zoomFactor);
         result.drawn = true;
     } else {
         box.visible = box.enabled = false;

@@ -170,7 +170,7 @@ void LogoNotify(const RedisplayState& st, const RedisplayServices& s) {
     if (st.logoControlOpen == -1) Call(s.logoDrillChanged);
 }
 
-void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild, const RedisplayState& st,
+void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, RinkSurface surface, const RedisplayState& st,
                     const RedisplayServices& s) {
     RinkStepServices rs;
     rs.initRinkInfo = [slot] { InitSlotRinkInfo(slot); };
@@ -183,7 +183,7 @@ void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild,
     in.slot = slot;
     in.full = full;
     in.editState = st.editState;
-    in.rebuildSurface = rebuild;
+    in.surface = surface;
     in.formScale = st.formScale;
     in.drillBoxWidth = w.drillBoxWidth;
     in.drillBoxHeight = w.drillBoxHeight;
@@ -240,12 +240,11 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& 
 
 }  // namespace
 
-void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor) {
+void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor) {
     RinkDraw dc;
     dc.slot = StoreSlot(gCurrentSlot);
     dc.box = &box;
-    DisplayRinkThings(dc, gCurrentSlot, false, rebuildSurface != 0 ? RinkSurface::Rebuilt : RinkSurface::Kept,
-                      zoomFactor);
+    DisplayRinkThings(dc, gCurrentSlot, false, surface, zoomFactor);
 }
 
 QFont SheetQtFont(const QString& name, double points, bool bold, bool italic, bool underline) {
@@ -264,9 +263,9 @@ double SheetTextWidth(const SheetFont& f, const QString& text) {
     return QFontMetricsF(SheetQtFont(f)).horizontalAdvance(text);
 }
 
-void RedrawShownRink(int16_t rebuildSurface, float zoomFactor) {
+void RedrawShownRink(RinkSurface surface, float zoomFactor) {
     const RedisplayServices& s = WorkAreaServices();
-    if (s.displayRinkThings) s.displayRinkThings(rebuildSurface, zoomFactor);
+    if (s.displayRinkThings) s.displayRinkThings(surface, zoomFactor);
 }
 
 RedisplayServices& WorkAreaServices() {
@@ -372,7 +371,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
                 return;
             }
         } else {
-            LayOutRinkStep(w, slot, full, surface == RinkSurface::Rebuilt ? 1 : 0, st, s);
+            LayOutRinkStep(w, slot, full, surface, st, s);
         }
     }
 

@@ -68,7 +68,7 @@ struct RedisplayServices {
     std::function<void()> refreshState;
     std::function<QString(QString&)> checkFontName;
     std::function<double(const SheetFont&, const QString&)> textWidth;  // on DrillBox2
-    std::function<void(int16_t rebuild, float zoomFactor)> displayRinkThings;
+    std::function<void(RinkSurface surface, float zoomFactor)> displayRinkThings;
     // Runs when the scroll bar's value changes (the bar's Change event).
     std::function<void(int16_t value)> scrollBarChanged;
     // Used by the zoom.
@@ -92,8 +92,8 @@ CaptionContext WorkAreaCaptionContext();
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current);
 
 // The full redraw of the displayed slot on a rink box, as the rink step asks
-// for it: the surface drawn anew with the flag, zoomed by gRinkScale / zoomFactor.
-void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor);
+// for it: the surface drawn anew or kept, zoomed by gRinkScale / zoomFactor.
+void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor);
 
 void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface);
 
@@ -108,7 +108,7 @@ void ShowSheetOnMainForm();
 void ReadRedisplayState();
 
 // Redraws the shown slot on the sheet's rink box (DisplayRinkThings).
-void RedrawShownRink(int16_t rebuildSurface, float zoomFactor);
+void RedrawShownRink(RinkSurface surface, float zoomFactor);
 
 // ZoomInOutRink on the main window's work area.
 void ZoomInOutRink(RinkZoom zoom, bool redisplay);

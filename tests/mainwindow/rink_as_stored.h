@@ -23,9 +23,9 @@ inline QImage FreshRink(MainForm& form) {
     const int16_t rotHandle = gRotHandleOn;
     RasterBox fresh = rink->Canvas();
     SetRinkBoxCanvas(&fresh);
-    DrawDisplayedRink(fresh, 0, 1.0f);
+    DrawDisplayedRink(fresh, RinkSurface::Kept, 1.0f);
     const bool modifyShown = !form.Ctl("ModSelection")->isHidden();
-    HighlightSelected(gEditState, gSelectedNo, modifyShown ? 1 : 0);
+    HighlightSelected(gEditState, gSelectedNo, modifyShown);
     SetRinkBoxCanvas(&rink->Canvas());
     records.Restore();
     gRotHandleOn = rotHandle;

@@ -217,7 +217,7 @@ void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
     RasterBox rink(120, 120);
     SetRinkBoxCanvas(&rink);
     const QImage plain = RinkBoxCanvas().Picture();
-    HighlightSelected(c_ModeLineSelected, 1, 1);
+    HighlightSelected(c_ModeLineSelected, 1, true);
     const QImage marked = RinkBoxCanvas().Picture();
     QVERIFY(marked != plain);
     f.Request(c_ModeDragStart);  // 4 keeps the marks

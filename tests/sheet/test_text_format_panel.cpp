@@ -231,7 +231,7 @@ void TextFormatPanelTest::modifyingARinkTextStoresAtOnce() {
     RedrawRink();
     QCOMPARE(f.form->SheetRinkBox()->Canvas().Picture(), unmarked);
     QVERIFY(unmarked != marked);
-    HighlightSelected(gEditState, gSelectedNo, 1);
+    HighlightSelected(gEditState, gSelectedNo, true);
     f.PressStyle("Bold");
     QCOMPARE(int(gObjects[kSlot][3][kObjBold]), 0);
     f.Choose(f.form->FontList, f.form->FontList->findText("DejaVu Serif"));

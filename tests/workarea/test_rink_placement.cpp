@@ -34,7 +34,7 @@ struct Calls {
         RinkStepServices s;
         s.initRinkInfo = [this] { ++init; };
         s.rescale = [this](float f) { rescales << f; };
-        s.displayRinkThings = [this](int16_t, float z) { drawFactors << z; };
+        s.displayRinkThings = [this](RinkSurface, float z) { drawFactors << z; };
         s.processEvents = [this] { ++events; };
         s.hideScrollBar = [this] { ++scrollHidden; };
         return s;

@@ -142,10 +142,10 @@ void InstallServices() {
         font.setBold(f.bold);
         return QFontMetricsF(font).horizontalAdvance(text);
     };
-    s.displayRinkThings = [](int16_t, float zoomFactor) {
+    s.displayRinkThings = [](RinkSurface, float zoomFactor) {
         const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
         RasterBox canvas(int(box.width), int(box.height));
-        DrawDisplayedRink(canvas, 1, zoomFactor);
+        DrawDisplayedRink(canvas, RinkSurface::Rebuilt, zoomFactor);
         gRinkPicture = canvas.Picture();
     };
 }
