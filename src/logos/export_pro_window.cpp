@@ -202,8 +202,8 @@ void ExportPro::SetTexts() {
     CalcSizeBut->setText(Tr("Calculer", "Calculate"));
     Save->setText(Tr("Enregistrer image", "Save image"));
     CancelBut->setText(Tr("Annuler", "Cancel"));
-    NormalBut->setText(QString::fromUtf8("Image complète"));
-    NormalBut->setToolTip(Tr(QString::fromUtf8("Affiché image complète"), "Display complete image"));
+    NormalBut->setText(Tr(QString::fromUtf8("Image complète"), "Complete image"));
+    NormalBut->setToolTip(Tr(QString::fromUtf8("Afficher l'image complète"), "Display complete image"));
     CropRectBut->setToolTip(Tr(QString::fromUtf8("Découper une section rectangulaire"), "Cut out a rectangular area"));
     CropElipBut->setToolTip(Tr(QString::fromUtf8("Découper une section éliptique"), "Cut out an elliptic area"));
     RotateClW->setToolTip(Tr("Rotation horaire de l'image", "Rotate image clockwise"));

@@ -399,8 +399,8 @@ private slots:
                                                           : QString("Image is shown actual size.")));
         QVERIFY(e->ComplTemplBut->isChecked());
         QCOMPARE(test::StoredPref("ExportPlus_Templ_Rink"), QString("1"));
-        // The caption of the button that shows the whole picture again is the same in both languages.
-        QCOMPARE(e->NormalBut->text(), QString::fromUtf8("Image complète"));
+        // The button that shows the whole picture again speaks the program's language.
+        QCOMPARE(e->NormalBut->text(), language == 1 ? QString::fromUtf8("Image complète") : QString("Complete image"));
         // Each caption lies inside its control, and the scale's caption ends before the format's.
         for (QWidget* w : std::initializer_list<QWidget*>{e->ComplTemplBut, e->RinkOnlyBut, e->ScaleLabel, e->FormatLabel})
             QVERIFY2(CaptionFits(*w), qPrintable(w->property("text").toString()));
