@@ -50,7 +50,7 @@ struct Collection : bench::ScratchProgram {
         QDir().mkpath(ExchangeFolder());
         for (int i = 1; i <= kDrills; ++i) {
             gFieldStrs[31][kRowTitle][kFieldText] = QString("Drill %1 of the collection").arg(i);
-            if (!WriteDrill(31, 0, int16_t(i), 0)) std::abort();
+            if (!WriteDrill(31, 0, int16_t(i), DrillTextForm::Drill)) std::abort();
             const QString kept = dir.path() + QString("/Dr%1.tth").arg(i);
             QFile::copy(ExchangeDrillFile(i), kept);
             members.push_back({QString("Dr%1.tth").arg(i), kept});

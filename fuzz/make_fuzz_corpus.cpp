@@ -126,8 +126,7 @@ QByteArray DrillFileBytes(int16_t first, bool withLogo) {
         gLogoImages[first] = logo;
         gRinkInfo[first][kInfoLogoState] = "1";
     }
-    int16_t row = 0, exportNo = 1, templateFlag = 0;
-    WriteDrill(first, row, exportNo, templateFlag);
+    WriteDrill(first, 0, 1, DrillTextForm::Drill);
     gRinkInfo[first][kInfoLogoState] = "0";
     return fuzz::ReadFile(DrillFilePath(0, 1));
 }

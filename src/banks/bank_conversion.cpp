@@ -95,8 +95,7 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     row[kIndexTitle] = strs[kRowTitle][kFieldText];
     row[kIndexFileName] = DrillFileName(gLastDrillNum);
     row[kIndexSequences] = "1";
-    int16_t rowNumber = int16_t(i), exportNo = 0, templateFlag = 0;
-    WriteDrill(slot, rowNumber, exportNo, templateFlag);
+    WriteDrill(slot, int16_t(i), 0, DrillTextForm::Drill);
     gDrillCount = int16_t(i);
     SaveDBInfo(bankRow, int16_t(i), 0, gLastDrillNum);
 }

@@ -40,7 +40,7 @@ bool ReadTransferredDrill(int16_t source, int16_t row) {
     if (gDrillIndexBank != source || row < 1 || row > gDrillCount) return false;
     int16_t first = kTransferFirst, last = kTransferLast;
     ClearArrays(first, last, true);
-    if (!ReadDrill(row, kTransferFirst, 0, 0)) return false;
+    if (!ReadDrill(row, kTransferFirst, ReadProgress::Hidden, 0)) return false;
     auto& fields = gFieldStrs[kTransferFirst];
     const int c1 = ReadInt16(fields[kRowCategory1][kFieldText]);
     const int c2 = ReadInt16(fields[kRowCategory2][kFieldText]);

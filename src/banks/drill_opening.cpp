@@ -35,8 +35,7 @@ void OpenIntoPracticeSection(int16_t drill) {
     if (gPractImportReview != 0 || drill < 1) return;
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
     ClearArrays(first, last, true);
-    int16_t progress = 1, exportNo = 0;
-    ReadDrill(drill, first, progress, exportNo);
+    ReadDrill(drill, first, ReadProgress::Shown, 0);
     FitDrillToSections(kFirstReadingSlot);
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
@@ -112,8 +111,7 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     gCurrentSlot = kPreviewSlot;
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
-    int16_t noProgress = 0, exportNo = 0;
-    ReadDrill(drill, first, noProgress, exportNo);
+    ReadDrill(drill, first, ReadProgress::Hidden, 0);
     auto& fields = gFieldStrs[kPreviewSlot];
     const int n1 = int(ReadNumber(fields[kRowCategory1][kFieldText]));
     const int n2 = int(ReadNumber(fields[kRowCategory2][kFieldText]));

@@ -60,8 +60,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     if (alreadyRead == 0) {
         int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
         ClearArrays(first, last, false);
-        int16_t progress = 1, exportNo = 0;
-        ReadDrill(row, first, progress, exportNo);
+        ReadDrill(row, first, ReadProgress::Shown, 0);
     }
     const bool practice = gEditState == c_ModePractice;
     if (!practice) {

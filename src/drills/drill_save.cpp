@@ -295,8 +295,7 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
 // save ends there (the old file, if any, is whole).
 bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
     gDrillIndex[r.row][kIndexSequences] = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
-    int16_t exportNo = 0, templateFlag = 0;
-    WriteDrill(slot, r.row, exportNo, templateFlag);
+    WriteDrill(slot, r.row, 0, DrillTextForm::Drill);
     if (DrillFileHolds(DrillFilePath(r.row, 0), SlotWorkingFile(slot, "Dr"))) return true;
     ShowSaveFailed();
     return false;

@@ -127,7 +127,7 @@ void SaveCollectionDrills(int n, int s) {
         if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
         ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
         int16_t first = kImportFirstSlot;
-        ReadDrill(int16_t(i), first, 0, int16_t(i));
+        ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
         if (i > n) gCurrentSlot = kImportFirstSlot;
         HideDrillBox();
         SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
@@ -223,7 +223,7 @@ void ImpDrillCollection(const QString& path) {
 
 namespace {
 
-void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
+void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
     const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
@@ -231,7 +231,7 @@ void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
     ClearArrays(kPageFirstSlot, kPageFirstSlot + 8, false);
     int16_t first = kPageFirstSlot;
     // A collection without special sections has no record to show.
-    if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, showProgress, 0);
+    if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, progress, 0);
     View<ImportPanelView>().EnableSheet();
     gCurrentSlot = kPageFirstSlot;
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
@@ -276,7 +276,7 @@ void ShowCollectionInfo(int16_t bank) {
     for (int r = d + 1; r <= d + s && r < int(gDrillIndex.size()); ++r) titles << gDrillIndex[r][kIndexTitle];
     View<ImportPanelView>().ShowCollectionPage(
         Tr("Collection d'exercices :  ", "Drill collection info:  ") + BankName(bank), titles, s > 1);
-    ShowSpecialSection(bank, 0, 1);
+    ShowSpecialSection(bank, 0, ReadProgress::Shown);
     QEventLoop loop;
     for (;;) {
         gImportAction = kImportWaiting;
@@ -288,7 +288,7 @@ void ShowCollectionInfo(int16_t bank) {
         if (gImportAction < kImportSpecialSection) continue;
         const int k = gImportAction - kImportSpecialSection;
         gImportAction = int16_t(k);
-        ShowSpecialSection(bank, k, 0);
+        ShowSpecialSection(bank, k, ReadProgress::Hidden);
     }
     View<ImportPanelView>().EndCollectionPage();
     ReturnToModeBefore();

@@ -86,17 +86,17 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
         GetDBDrillInfo(bank, 0);
     }
     const QString title = RowHoldsDrill(row) ? gDrillIndex[row][kIndexTitle] : QString::number(row);
-    int16_t first = kFirst, last = kLast, noProgress = 0, fromBank = 0;
+    int16_t first = kFirst, last = kLast, fromBank = 0;
     ClearArrays(first, last, true);
-    if (!RowHoldsDrill(row) || !ReadDrill(row, first, noProgress, fromBank)) {
+    if (!RowHoldsDrill(row) || !ReadDrill(row, first, ReadProgress::Hidden, fromBank)) {
         ShowDrillFailure(title, bank, true);
         return false;
     }
     if (templateName) *templateName = TemplateFields(first);
     else CategoryNamesForNumbers(first);
     gFieldInts[first][0][kHeaderPackageKind] = packageKind;
-    int16_t drillRow = 0, templateVariant = templateName ? 1 : 0;
-    if (!WriteDrill(first, drillRow, position, templateVariant)) {
+    int16_t drillRow = 0;
+    if (!WriteDrill(first, drillRow, position, templateName ? DrillTextForm::Template : DrillTextForm::Drill)) {
         ShowDrillFailure(title, bank, false);
         return false;
     }

@@ -54,7 +54,7 @@ bool ReadDrillIntoImportSlots(int i) {
     bool read = false;
     {
         const QuietReading quiet;
-        read = ReadDrill(int16_t(i), first, 0, int16_t(i));
+        read = ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
     }
     gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
     gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];

@@ -382,7 +382,7 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     return BankDrillFilePath(gCurrentBank, row);
 }
 
-bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form) {
     ProcTrace trace("WriteDrill");
     const QString workingFile = SlotWorkingFile(first, "Dr");
     const bool textWritten = GuardedStep([&] {
@@ -390,7 +390,7 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         QDir().mkpath(DrillDBFolder());
         if (QFile::exists(workingFile) && !QFile::remove(workingFile))
             throw RunTimeError::PermissionDenied(workingFile);
-        const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, templateFlag != 0));
+        const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, form == DrillTextForm::Template));
         SaveWholeFileOrRaise(workingFile, bytes);
     });
     // Packing without the text could only fail again, and report a missing
@@ -408,7 +408,7 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         int16_t none = 0;
         // An exchange file's drills carry their package content kind (1 for the
         // special sections of a collection); a bank's drills are plain drills.
-        int16_t content = templateFlag != 0 && exportNo != 0 ? kContentDrillTemplate
+        int16_t content = form == DrillTextForm::Template && exportNo != 0 ? kContentDrillTemplate
                           : exportNo != 0                   ? gFieldInts[first][0][kHeaderPackageKind]
                                                             : kContentDrill;
         packed = Zip_CreateDrillFile(first, logoState, none, none, target, content);
@@ -416,7 +416,7 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
     return packed;
 }
 
-QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress) {
+QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress) {
     ProcTrace trace("ReadDrillText");
     try {
         CheckSlot(first);
@@ -426,13 +426,13 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
         if (n < 1 || n > kMaxSequences) throw DrillTextError{"a drill has 1 to 9 sequences"};
         if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
         int32_t percent = 20;
-        if (showProgress != 0) SetProgress(percent);
+        if (progress == ReadProgress::Shown) SetProgress(percent);
         std::vector<SequenceImage> sequences(n);
         const int last = first + n - 1;
         for (int q = 1; q <= n; ++q) {
             const int o = first + q - 1;
             percent = int32_t(double(o) / last * 100 + 10);
-            if (showProgress != 0) SetProgress(percent);
+            if (progress == ReadProgress::Shown) SetProgress(percent);
             ReadSequence(in, sequences[q - 1], o, o == first);
         }
         // The whole text passed its checks: only now do the slots change.
@@ -448,7 +448,7 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
     }
 }
 
-bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
+bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t exportNo) {
     ProcTrace trace("ReadDrill");
     QString path;
     if (!GuardedStep([&] {
@@ -470,10 +470,10 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     if (tooNew != 0) return false;
 
     gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
-    if (showProgress != 0) ShowProgress();
+    if (progress == ReadProgress::Shown) ShowProgress();
     QString failure;
     try {
-        failure = ReadDrillText(ReadWorkingText(SlotWorkingFile(first, "Dr")), first, logoState, showProgress);
+        failure = ReadDrillText(ReadWorkingText(SlotWorkingFile(first, "Dr")), first, logoState, progress);
     } catch (const DrillTextError& error) {
         failure = error.what;
     } catch (const std::bad_alloc&) {
@@ -482,11 +482,11 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     if (!failure.isEmpty()) {
         gStepMarker = "ReadDrill: " + failure;
         gLogoImages[first] = logoBefore;
-        if (showProgress != 0) CloseProgress();
+        if (progress == ReadProgress::Shown) CloseProgress();
         if (!ReadingQuietly()) ShowReadingError();
         return false;
     }
-    if (showProgress != 0) CloseProgress();
+    if (progress == ReadProgress::Shown) CloseProgress();
     return true;
 }
 

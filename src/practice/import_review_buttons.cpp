@@ -95,7 +95,7 @@ void ViewConflict_Click() {
     gCurrentSlot = kPreviewSlot;
     ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
     int16_t first = kPreviewSlot;
-    ReadDrill(drill, first, 0, 0);
+    ReadDrill(drill, first, ReadProgress::Hidden, 0);
     QString& cat1 = gFieldStrs[kPreviewSlot][kRowCategory1][kFieldText];
     QString& cat2 = gFieldStrs[kPreviewSlot][kRowCategory2][kFieldText];
     const int16_t n1 = ReadInt16(cat1), n2 = ReadInt16(cat2);

@@ -41,7 +41,7 @@ std::vector<SlotSnapshot> BankDrill(int16_t bank, int16_t row) {
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
     ClearArrays(76, 84, true);
-    ReadDrill(row, 76, 0, 0);
+    ReadDrill(row, 76, ReadProgress::Hidden, 0);
     auto& strs = gFieldStrs[76];
     const int c1 = int(ReadNumber(strs[kRowCategory1][kFieldText])), c2 = int(ReadNumber(strs[kRowCategory2][kFieldText]));
     strs[kRowCategory2][kFieldText] = CategoryName(c1, c2);
@@ -54,7 +54,7 @@ std::vector<SlotSnapshot> BankDrill(int16_t bank, int16_t row) {
 // Member i of an exchange file as the program's reader takes it.
 std::vector<SlotSnapshot> ExportedDrill(int16_t i) {
     ClearArrays(85, 93, true);
-    if (!ReadDrill(i, 85, 0, i)) return {};
+    if (!ReadDrill(i, 85, ReadProgress::Hidden, i)) return {};
     std::vector<SlotSnapshot> drill;
     for (int q = 0; q < gFieldInts[85][0][kHeaderSequences]; ++q) drill.push_back(Snapshot(85 + q));
     return drill;

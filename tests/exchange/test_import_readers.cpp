@@ -435,7 +435,7 @@ void ImportReadersTest::textDrillsOfEveryVersion() {
     QCOMPARE(BankDrills(1), QStringList({"Attaque / Passes / Triangle / 1", "Attaque / Passes / Losange / 1"}));
     // The first drill as its bank file holds it.
     ClearArrays(76, 84, true);
-    QVERIFY(ReadDrill(1, 76, 0, 0));
+    QVERIFY(ReadDrill(1, 76, ReadProgress::Hidden, 0));
     QCOMPARE(gRinkInfo[76][16], kind);
     QCOMPARE(int(gObjects[76][1][1]), 12);
     QCOMPARE(int(gObjects[76][1][11]), goalY);

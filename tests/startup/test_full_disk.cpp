@@ -225,7 +225,7 @@ void TestFullDisk::nothingIsLost() {
     QVERIFY(errors.reports.isEmpty());
     QCOMPARE(Listed(), before);
     for (int row = 1; row <= gDrillCount; ++row) {
-        ReadDrill(int16_t(row), 76, 0, 0);
+        ReadDrill(int16_t(row), 76, ReadProgress::Hidden, 0);
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], gDrillIndex[row][kIndexTitle]);
         QCOMPARE(gFieldStrs[76][kRowFreeText][kFieldText], QString("first"));
     }

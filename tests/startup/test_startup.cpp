@@ -733,7 +733,7 @@ private slots:
             gLanguage = 2;
             gEditState = c_ModeIdle;
             OpenDrillTempl(31, "Drill Template #2_Color.pft", TemplateUse::NewSheet, false);
-            QVERIFY(WriteDrill(31, 0, 1, 1));
+            QVERIFY(WriteDrill(31, 0, 1, DrillTextForm::Template));
             QCOMPARE(WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@NumOf=1@?@PractName=Travail@?@",
                                         {{"Dr1.tth", ExchangeDrillFile(1)}}),
                      QString());

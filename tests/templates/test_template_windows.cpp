@@ -328,7 +328,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
         // The drill-template container an import puts in the templates folder.
         OpenDrillTempl(31, kDrill + ".pft", TemplateUse::NewSheet, true);
         gFieldStrs[31][kRowCategory1][kFieldText] = "Mon cadre";
-        QVERIFY(WriteDrill(31, 0, 1, 1));
+        QVERIFY(WriteDrill(31, 0, 1, DrillTextForm::Template));
         QFile::remove(TemplateFilePath(chosen));
         QVERIFY(QFile::copy(ExchangeDrillFile(1), TemplateFilePath(chosen)));
         QVERIFY(FileBytes(TemplateFilePath(chosen)).startsWith("PK"));  // a zip container, not the text form
