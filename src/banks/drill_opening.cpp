@@ -97,7 +97,7 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
         int16_t firstSequence = 0, intoSequence = 1;
         DisplayDrill(drill, zero, zero, zero, zero, firstSequence, intoSequence);
     } else {
-        ClearWA(1);
+        ClearWA(ClearedSequences::AllNine);
         int16_t all = -1;
         DisplayDrill(drill, zero, zero, zero, zero, all, zero);
     }

@@ -69,7 +69,7 @@ void MainForm::mnuNewDrill_Click() {
     HideDrillBox();
     GoToSeq1(gCurrentSlot, gCurrentSlot);
     RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
-    ClearWA(0);
+    ClearWA(ClearedSequences::AllButFirst);
     GoToSeq1(gCurrentSlot, gCurrentSlot);
     EraseRink(gCurrentSlot);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();

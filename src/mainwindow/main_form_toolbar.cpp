@@ -106,7 +106,7 @@ struct ToolbarCommands {
             Step([] { NewPracticeSheet(gLastPractTemplate); });
             return;
         }
-        Step([] { ClearWA(0); });
+        Step([] { ClearWA(ClearedSequences::AllButFirst); });
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
@@ -449,7 +449,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     CheckTemplate(file, height, usable, refused);
     if (refused == 1 || usable == 0) return;
     if (wholeDrill) {
-        ClearWA(0);
+        ClearWA(ClearedSequences::AllButFirst);
         gSlotModified[first] = 0;
         gFieldInts[gCurrentSlot][0][0] = 1;
         gFieldInts[gCurrentSlot][0][1] = 1;
@@ -464,7 +464,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     }
     HideDrillBox();
     OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(gWorkAreaSlot, 0);
+    ApplyRinkDefaults(gWorkAreaSlot, false);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();
     ResizeRink();

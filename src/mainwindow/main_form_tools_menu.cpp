@@ -96,7 +96,7 @@ void MainForm::mnuTransfer_Click() {
         if (!TemplateReadyForSheet(file)) return;
         int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
         OpenDrillTempl(target, file, TemplateUse::Transfer, false);
-        ApplyRinkDefaults(target, 1);
+        ApplyRinkDefaults(target, true);
         ResizeRink();
         return;
     }
@@ -114,7 +114,7 @@ void MainForm::mnuTransfer_Click() {
     MoveDrillFromToArray(first, 76);
     ClearArrays(94, 94, true);
     OpenDrillTempl(76, file, TemplateUse::Transfer, false);
-    ApplyRinkDefaults(76, 1);
+    ApplyRinkDefaults(76, true);
     SaveSectHeader(first, 1);
     PractDelSeq(gCurrentSection);
     InsertCurrentDrill(76, 1, section, 1, flag, 1);

@@ -77,7 +77,7 @@ void PractLoadTempl_Click() {
         DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(kFirstReadingSlot, 0);
+        ApplyRinkDefaults(kFirstReadingSlot, false);
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
         gCurrentSection = s;

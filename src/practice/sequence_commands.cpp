@@ -222,7 +222,7 @@ void mnuWAClear_Click() {
     CheckDrillChanged(answer, gCurrentSlot, 1);
     if (answer != 1) return;
     NormalSize();
-    ClearWA(1);
+    ClearWA(ClearedSequences::AllNine);
     gCurrentSequence = 1;
     DisplayWorkSeq();
     HideDrillBox();
@@ -272,7 +272,7 @@ void LoadTemplInSeq_Click() {
     if (!TemplateReadyForSheet(file)) return;
     int16_t slot = gWorkAreaSlot;
     OpenDrillTempl(slot, file, TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(gWorkAreaSlot, 0);
+    ApplyRinkDefaults(gWorkAreaSlot, false);
     CheckCatTitlPosi(gWorkAreaSlot);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(f));
     Redisplay();

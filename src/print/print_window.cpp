@@ -435,7 +435,7 @@ void PrintOptions::Combo1_Click() {
     // A fresh copy each time, so that templates do not pile up.
     MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot);
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
-    ApplyRinkDefaults(kPrintTemplateSlot, 0);
+    ApplyRinkDefaults(kPrintTemplateSlot, false);
     gPrintItem = gCurrentSlot = o.JobItem = kPrintTemplateSlot;
     if (o.Ready) PrintPreview();
 }

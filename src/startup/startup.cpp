@@ -288,7 +288,7 @@ void FirstPieceOfWork(MainForm& form) {
         OpenWinOpened();
         form.activateWindow();
         OpenTemplateAsNew(gLastDrillTemplate, 0);
-        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        ApplyRinkDefaults(gWorkAreaSlot, true);
         break;
     case 2:
         OpenWinOpened();
@@ -309,7 +309,7 @@ void StartChoice(MainForm& form, int16_t choice) {
     switch (choice) {
     case 1:
         OpenTemplateAsNew(gLastDrillTemplate, 0);
-        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        ApplyRinkDefaults(gWorkAreaSlot, true);
         break;
     case 2: {
         int16_t open = 0;
@@ -326,7 +326,7 @@ void StartChoice(MainForm& form, int16_t choice) {
         if (chosen.isEmpty()) break;
         if (drill) {
             OpenTemplateAsNew(chosen + ".pft", 0);
-            ApplyRinkDefaults(gWorkAreaSlot, 1);
+            ApplyRinkDefaults(gWorkAreaSlot, true);
             ResizeRink();
         } else {
             SetMode(c_ModePractice);

@@ -124,8 +124,8 @@ void DisplayWorkSeq() {
                    [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
 }
 
-void ClearWA(int16_t flag) {
-    ClearWA(flag, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
+void ClearWA(ClearedSequences cleared) {
+    ClearWA(cleared, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
 }
 
 void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }

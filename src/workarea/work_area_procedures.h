@@ -62,7 +62,7 @@ void ApplyToolVariants();
 void PositionDBSeqStuff();
 void SetUpProperVersion();
 void DisplayWorkSeq();
-void ClearWA(int16_t flag);
+void ClearWA(ClearedSequences cleared);
 void CheckCatTitlPosi(int16_t slot);
 // Keeps the drill's count of sequences at least the sequence of slot.
 void SetNumberOfSeqs(int16_t slot);

@@ -199,7 +199,7 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     // Open it into work area 2, as a drill-open window does, and save it again.
     gCurrentWorkArea = 2;
     gCurrentSlot = 40;
-    ClearWA(1);
+    ClearWA(ClearedSequences::AllNine);
     int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
     DisplayDrill(row, spare, keep, read, names, seq, into);
     QCOMPARE(gFieldStrs[40][kRowCategory1][kFieldText], QString("Attaque"));

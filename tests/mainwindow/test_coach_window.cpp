@@ -91,7 +91,7 @@ struct CoachWindow {
         if (activated) form.Form_Activate();
         f.Request(c_ModeIdle);
         OpenDrillTempl(kWorkArea, DefaultTemplate(language), TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(kWorkArea, 1);
+        ApplyRinkDefaults(kWorkArea, true);
         QCoreApplication::processEvents();
     }
     QWidget* Ctl(const QString& name) const { return form.Ctl(name); }

@@ -45,7 +45,7 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
     for (int q = 0; q < sequences; ++q) {
         int16_t slot = int16_t(kWorkArea + q);
         OpenDrillTempl(slot, DefaultTemplate(language), TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(slot, 0);
+        ApplyRinkDefaults(slot, false);
         gFieldInts[slot][0][0] = int16_t(q + 1);
         gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
         gFieldStrs[slot][kRowCategory2][kFieldText] = "Sortie de zone";
@@ -73,7 +73,7 @@ void OpenSavedDrill() {
 
 // The shown window with the French default template in the first work area,
 // redisplayed with the flag.
-void ShowDefaultTemplate(test::FormFixture& f, int16_t redisplay) {
+void ShowDefaultTemplate(test::FormFixture& f, bool redisplay) {
     WriteMissingGoalPictures(f.stores.home());
     f.form->show();
     int16_t slot = kWorkArea;
@@ -190,7 +190,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
 
 void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
     test::FormFixture f;
-    ShowDefaultTemplate(f, 1);
+    ShowDefaultTemplate(f, true);
     int16_t slot = kWorkArea;
     gSlotModified[kWorkArea] = 0;
     QLineEdit* title = Box(*f.form, kRowTitle);
@@ -214,7 +214,7 @@ void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
 
 void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     test::FormFixture f;
-    ShowDefaultTemplate(f, 0);
+    ShowDefaultTemplate(f, false);
     test::SetLine(kWorkArea, 1, 1, 1, {60, 60, 200, 120});
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PictureBox* rink = f.form->SheetRinkBox();
@@ -244,7 +244,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
 
 void MainFormSheetTest::scrollingMovesTheSheet() {
     test::FormFixture f;
-    ShowDefaultTemplate(f, 1);
+    ShowDefaultTemplate(f, true);
     QVERIFY(f.form->VScroll->isVisible());
     const int before = gSheetScrollTop;
     const int top = Box(*f.form, kRowTitle)->y();
@@ -297,7 +297,7 @@ void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode() {
     QFETCH(bool, linesOnlyShown);
     QFETCH(QString, caption);
     test::FormFixture f{int16_t(language)};
-    ShowDefaultTemplate(f, 0);
+    ShowDefaultTemplate(f, false);
     gFieldInts[kWorkArea][kLinesOnlyField][kBoxVisible] = linesOnlyShown ? 1 : 0;
     RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].visible, linesOnlyShown);

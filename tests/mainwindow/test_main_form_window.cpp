@@ -74,7 +74,7 @@ void ShowSheet(test::FormFixture& f, int16_t language, bool practice) {
     f.Request(c_ModeIdle);
     OpenDrillTempl(31, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
                    TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(31, 1);
+    ApplyRinkDefaults(31, true);
     if (practice) {
         gTemplatesDir = ProgramFolder() + "/Templates";
         f.Request(c_ModePractice);
