@@ -54,7 +54,7 @@ void OpenIntoPracticeSection(int16_t drill) {
         gPractHeaderOn = headerOnBefore;
         gPractHeaderBoxes = headerBoxesBefore;
         gCurrentSlot = gCurrentSection;
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
@@ -66,7 +66,7 @@ void OpenIntoPracticeSection(int16_t drill) {
     gCurrentSlot = gCurrentSection;
     gPracticeChanged = 1;
     gDescChanged = 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace

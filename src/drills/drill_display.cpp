@@ -104,7 +104,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     }
     gDescChanged = 0;
     gSelectedNo = 0;
-    RedisplayWorkArea(1, keepCover != 0 ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), keepCover != 0 ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DisplayWorkSeq();
 }
 

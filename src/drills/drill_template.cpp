@@ -121,7 +121,7 @@ void OpenEmptySheet(int16_t slot, bool redisplay) {
     int16_t first = slot, last = slot;
     ClearArrays(first, last, false);
     gSlotModified[slot] = 0;
-    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 // The second entry of a template in container form, unpacked into the scratch
@@ -424,7 +424,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         return;
     }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
-    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

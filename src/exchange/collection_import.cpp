@@ -234,7 +234,7 @@ void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
     if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, progress, 0);
     View<ImportPanelView>().EnableSheet();
     gCurrentSlot = kPageFirstSlot;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().SelectSpecialSection(k);
 }
 
@@ -248,7 +248,7 @@ void ReturnToModeBefore() {
         } else {
             gCurrentSlot = gCurrentSection;
             gDescChanged = 0;
-            RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             PractShowTitle();
         }
         return;
@@ -257,7 +257,7 @@ void ReturnToModeBefore() {
     MainWindow().AreaSetupMode(c_ModeIdle);
     gDescChanged = 0;
     gCurrentSlot = gWorkAreaSlot;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().FocusSheet();
 }
 

@@ -170,7 +170,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
             panel.EnableSave(true);
             displayed = 0;
             if (gCurrentSequence > 1) {
-                RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+                RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                 displayed = 1;
             }
             ImpCheckConflit(found, gImportSlot);

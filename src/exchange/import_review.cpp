@@ -79,7 +79,7 @@ void ImpDispAndWait(int16_t& found, int16_t slot, int16_t displayed) {
         HideDrillBox();
         WaitInterval(200);
         View<ImportPanelView>().EnableSheet();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         ShowDrillBox();
     }
     QEventLoop loop;

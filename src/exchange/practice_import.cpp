@@ -287,7 +287,7 @@ bool ImpImportPract_V3(const QString& path) {
     gCurrentSlot = 1;
     gPracticeChanged = 1;
     gPractNeedsTitle = 1;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PractShowTitle();
     ShowImported();
     return true;
@@ -334,7 +334,7 @@ void ImpImportPract(const QString& path) {
                     gPracticeName = name;
                     gCurrentSection = 1;
                     gCurrentSlot = 1;
-                    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+                    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                     PractShowTitle();
                     gPractNeedsTitle = 1;
                     gPracticeChanged = 0;

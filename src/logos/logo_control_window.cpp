@@ -866,7 +866,7 @@ void LogoControl::DeleteLogoOK_Click() {
     case PendingAction::DeleteLeft:
         DeleteHeaderLogo(TargetOf(pending_));
         ESCbut_Click();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         break;
     default: break;
     }

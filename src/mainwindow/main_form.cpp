@@ -336,7 +336,7 @@ void MainForm::Form_Resize() {
     });
     GuardedStep([&] {
         if (gMainFormActive == 1 && !tutorial)
-            RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+            RedisplayWorkArea(SheetRefill::FieldsOnly(), gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
                               RinkSurface::Rebuilt);
     });
 }

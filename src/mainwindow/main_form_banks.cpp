@@ -74,7 +74,7 @@ void MainForm::VScroll_Change() {
     if (gBusy) return;
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     if (gTutorialOn == -1) SetUpTutBox(1, 0);
 }
 
@@ -84,7 +84,7 @@ void MainForm::VScroll_Scroll() {
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
     QCoreApplication::processEvents();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     if (gTutorialOn == -1) SetUpTutBox(1, 0);
 }
 

@@ -43,7 +43,7 @@ void HandOffError(const QString& french, const QString& english) {
     MsgBox(Tr(french, english), vbInformation | vbOKOnly, Tr("Erreur importation", "Import error"));
     SaveOnePrefStr("ThingToDo", "");
     gImportPending = 0;
-    if (gEditState == c_ModeIdle) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (gEditState == c_ModeIdle) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     else ShowDrillBox();
 }
 

@@ -68,7 +68,7 @@ void MainForm::mnuNewDrill_Click() {
     gCurrentSlot = gWorkAreaSlot;
     HideDrillBox();
     GoToSeq1(gCurrentSlot, gCurrentSlot);
-    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     ClearWA(ClearedSequences::AllButFirst);
     GoToSeq1(gCurrentSlot, gCurrentSlot);
     EraseRink(gCurrentSlot);
@@ -76,7 +76,7 @@ void MainForm::mnuNewDrill_Click() {
     gFieldInts[gCurrentSlot][0][1] = 1;
     gCurrentSequence = 1;
     DisplayWorkSeq();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     gBusy = false;
 }
 

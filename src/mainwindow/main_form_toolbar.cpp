@@ -57,7 +57,7 @@ void MainForm::ZoomOut() {
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
 }
 
-void MainForm::Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
+void MainForm::Redisplay() { RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void MainForm::FocusSheet() {
     if (!DrillBox->isHidden()) DrillBox->setFocus();

@@ -90,7 +90,7 @@ void MainForm::mnuTransfer_Click() {
         }
         HideDrillBox();
         if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, false);
-        RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
         if (!TemplateReadyForSheet(file)) return;
@@ -123,7 +123,7 @@ void MainForm::mnuTransfer_Click() {
     gCurrentSlot = section;
     gPracticeChanged = 1;
     gDescChanged = 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void MainForm::mnuManagTempl_Click() {

@@ -48,8 +48,8 @@ void ConnectWorkAreaToMainForm() {
         gMainForm->VScroll_Change();
     };
     RinkOptionsHooks options;
-    options.RedisplayWorkArea = [](int16_t full, DrillBoxAfter box, RinkSurface surface) {
-        RedisplayWorkArea(full, box, surface);
+    options.RedisplayWorkArea = [](SheetRefill refill, DrillBoxAfter box, RinkSurface surface) {
+        RedisplayWorkArea(refill, box, surface);
     };
     options.ZoomInOutRink = [](RinkZoom zoom, bool redisplay) { ZoomInOutRink(zoom, redisplay); };
     options.HideDrillBox = [] { HideDrillBox(); };

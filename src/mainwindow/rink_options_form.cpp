@@ -465,10 +465,10 @@ void RinkOptionsForm::OKBut_Click() {
         if (gZoomedIn != 0) {
             if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(RinkZoom::Out, false);
             if (gHooks.HideDrillBox) gHooks.HideDrillBox();
-            if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(RinkZoom::In, true);
         } else if (gHooks.RedisplayWorkArea) {
-            gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            gHooks.RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         }
         if (gHooks.TutorialOn && gHooks.TutorialOn() == -1 && gHooks.SetUpTutBox) gHooks.SetUpTutBox(1, 0);
     });

@@ -23,7 +23,7 @@ class PictureBox;
 // What the dialog asks of the work area, the practice plans and the tutorial;
 // the main window installs them. Unset hooks do nothing.
 struct RinkOptionsHooks {
-    std::function<void(int16_t, DrillBoxAfter, RinkSurface)> RedisplayWorkArea;
+    std::function<void(SheetRefill, DrillBoxAfter, RinkSurface)> RedisplayWorkArea;
     std::function<void(RinkZoom, bool)> ZoomInOutRink;
     std::function<void()> HideDrillBox;
     std::function<void(int16_t, int16_t)> SetUpTutBox;

@@ -133,7 +133,7 @@ void LeavePracticeImportReview() {
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         gPracticeChanged = 0;
         gDescChanged = 0;
         PractShowTitle();
@@ -142,7 +142,7 @@ void LeavePracticeImportReview() {
         MainWindow().AreaSetupMode(c_ModeIdle);
         gCurrentSlot = gWorkAreaSlot;
         gDescChanged = 0;
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         FocusSheet();
     }
     gBusy = false;

@@ -112,9 +112,9 @@ void PracticeWait(int milliseconds) {
     if (gPracticeWaitsOn && milliseconds > 0) WaitInterval(int16_t(std::min(milliseconds, 32767)));
 }
 
-void DisplayHeaderBox(int16_t withTexts) {
+void DisplayHeaderBox(bool withTexts) {
     ProcTrace trace("DisplayHeaderBox");
-    for (int b = 1; b <= kHeaderBoxes; ++b) LayOutHeaderBox(b, withTexts != 0);
+    for (int b = 1; b <= kHeaderBoxes; ++b) LayOutHeaderBox(b, withTexts);
 }
 
 void HideHeaderBox() {

@@ -61,7 +61,7 @@ void NewPracticeSheet(QString templateName) {
     gPractNeedsTitle = 0;
     gCurrentSlot = gCurrentSection;
     PractShowTitle();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void NewPracticeAfterFailedLoad() {
@@ -87,7 +87,7 @@ void OuvrirPractice() {
         MainWindow().AreaSetupMode(c_ModePractice);
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         if (loaded) {
             gPracticeChanged = 0;
             gDescChanged = 0;

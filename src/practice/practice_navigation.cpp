@@ -80,7 +80,7 @@ void ShowReachedSection() {
     gCurrentSlot = gCurrentSection;
     ShowTempSectionMess(gCurrentSection, 200);
     gDescChanged = 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void Limit(const QString& english, const QString& french) {

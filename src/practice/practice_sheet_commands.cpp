@@ -34,7 +34,7 @@ namespace pf {
 
 namespace {
 
-void Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
+void Redisplay() { RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {
     gCurrentSection = s;
@@ -240,7 +240,7 @@ void HeadSectOn_Click(bool ticked) {
     ProcTrace trace("HeadSectOn_Click");
     if (gIgnoreHeadSectClick != 0) return;
     gHeadSectOn = ticked ? 1 : 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 
 void PractTitle_Click() {}

@@ -168,7 +168,7 @@ bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
     StoreSections table;
     const bool opened = OpenSections(table, cs, count, pageBound);
     gPracticeChanged = 1;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return opened;
 }
 

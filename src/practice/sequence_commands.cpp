@@ -49,7 +49,7 @@ void NormalSize() {
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
 }
 
-void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(1, drillBox, RinkSurface::Rebuilt); }
+void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(SheetRefill::Full(), drillBox, RinkSurface::Rebuilt); }
 
 void Move(int16_t source, int16_t target, bool withHeader) {
     MoveDrillFromToArray(source, target, {.header = withHeader});

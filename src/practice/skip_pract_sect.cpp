@@ -135,7 +135,7 @@ void SkipPractSect::AutoDeleteSect_Click() {
     gCurrentSection = 1;
     Beep();
     gCurrentSlot = 1;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     Choose(EmptySectionChoice::Stay);
 }
 

@@ -73,7 +73,7 @@ bool BackToNormalForm() {
     ShowField(kRowDescription, -1);
     ShowField(kRowFreeText, 0);
     MarkSheetTyped();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     LockRuledBox(true);
     SetDescLineCaption(false);
     return true;
@@ -131,7 +131,7 @@ void ToLinesOnlyForm() {
     SetRuledBoxText(LinesOnlyText());
     LockRuledBox(true);
     MarkSheetTyped();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     SetDescLineCaption(true);
 }
 

@@ -191,7 +191,7 @@ void mnuAddFlexGrid_Click() {
     SetFlexGridDefaults();
     InitFlexGrid();
     gPracticeChanged = 1;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

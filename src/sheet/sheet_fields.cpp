@@ -110,7 +110,7 @@ void AskLineSpacing() {
     const int16_t chosen = ReadSpacingAnswer(answer);
     if (chosen != stored) MarkSheetTyped();
     stored = chosen;
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 
 void tbText_GotFocus(int16_t Index) {

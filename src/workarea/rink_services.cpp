@@ -19,7 +19,7 @@ void ApplyRinkDefaults(int16_t slot, bool redisplay) {
     ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,
                       [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
     gCurrentSlot = slot;
-    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

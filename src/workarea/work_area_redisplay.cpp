@@ -320,7 +320,7 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
     return current;
 }
 
-void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface) {
+void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) {
     ProcTrace trace("RedisplayWorkArea");
     WorkAreaWindow& w = TheWorkAreaWindow();
     const RedisplayServices& s = WorkAreaServices();
@@ -331,7 +331,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     gStepMarker.clear();
     gTmpVarA = gTmpVarB = 0;
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
-    const bool full = FullRedisplay != 0;
+    const bool full = refill.full;
     const bool practice = st.editState == c_ModePractice;
     const int16_t slot = gCurrentSlot;
     if (practice && st.practImportReview == 0) w.practSaveDrillEnabled = true;
@@ -356,7 +356,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
             HideScrollBar(w, s);
             Call(s.displayFlexGrid);
         }
-        if (s.displayHeaderBox) s.displayHeaderBox(FullRedisplay);
+        if (s.displayHeaderBox) s.displayHeaderBox(full);
         Call(s.displayHeaderPictures);
         Call(s.displayFlexGrid);
     } else {
@@ -382,7 +382,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     }
 
     LayOutFields(w, slot, content, full, st, s);
-    if (full && gZoomedIn == 0) SetScrollBar(w, FullRedisplay, s);
+    if (full && gZoomedIn == 0) SetScrollBar(w, refill.scrollPosition, s);
     if (practice && s.showPageSectArrow) s.showPageSectArrow(slot, full ? 0 : 1);
     if (full) Call(s.setDrillBoxOffset);
     gStepMarker = "Rink Done";
@@ -428,8 +428,8 @@ public:
     }
     void HideDrillBox() override { w_.drillBoxCovered = true; }
     void ProcessEvents() override { Call(s_.processEvents); }
-    void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
-        pf::RedisplayWorkArea(full, drillBox, surface);
+    void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) override {
+        pf::RedisplayWorkArea(refill, drillBox, surface);
     }
     void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
 

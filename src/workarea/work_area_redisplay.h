@@ -57,7 +57,7 @@ struct RedisplayServices {
     std::function<bool(int16_t slot)> practSectEmpty;  // default: content 0, 92 or 99
     std::function<void(int16_t slot, int16_t flag)> showSectionEmpty;
     std::function<void()> hideHeaderBox;
-    std::function<void(int16_t refill)> displayHeaderBox;
+    std::function<void(bool withTexts)> displayHeaderBox;
     std::function<void()> displayHeaderPictures;
     std::function<void()> displayFlexGrid;
     std::function<void(int16_t slot, int16_t flag)> showPageSectArrow;
@@ -95,7 +95,7 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 // for it: the surface drawn anew or kept, zoomed by gRinkScale / zoomFactor.
 void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor);
 
-void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface);
+void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface);
 
 extern int16_t gRedisplayCount;  // how often the main window showed a laid-out sheet
 

@@ -718,7 +718,7 @@ void CoachWindowTest::coneOnOpenIceIsFilled() {
     QCOMPARE(filled(w.Rink()), 2);
     Shoot(w.form, QString("cones_%1").arg(language == 1 ? "fr" : "en"));
     // And after the sheet is laid out again from the stored drill.
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(filled(w.Rink()), 2);
 }
 

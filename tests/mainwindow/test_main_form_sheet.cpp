@@ -179,7 +179,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
         gCurrentSlot = gWorkAreaSlot = kWorkArea + 2;
         gCurrentSequence = 3;
         DisplayWorkSeq();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         QVERIFY(form.DrillSequenceBox->text().endsWith("<b>3 / 9</b>"));
         QCOMPARE(Box(form, kRowTitle)->text(), QString("Sortie 3"));
         QCOMPARE(Box(form, kRowCategory1)->text(), QString("Attaque"));
@@ -197,12 +197,12 @@ void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
     title->setFocus();
     QTest::keyClicks(title, "Repli");
     QCOMPARE(int(gSlotModified[kWorkArea]), 1);
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);  // as a scroll or a resize does
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);  // as a scroll or a resize does
     QCOMPARE(title->text(), QString("Repli"));
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[kWorkArea][kRowTitle][kFieldText], QString("Repli"));
     // A full redisplay shows the stored text.
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(title->text(), QString("Repli"));
     // In practice mode typing changes the plan.
     gEditState = c_ModePractice;
@@ -216,7 +216,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     test::FormFixture f;
     ShowDefaultTemplate(f, false);
     test::SetLine(kWorkArea, 1, 1, 1, {60, 60, 200, 120});
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PictureBox* rink = f.form->SheetRinkBox();
     // Places in sheet units: the zoom-out brings the scroll bar back at 2 at least.
     const QRect normal = rink->geometry().translated(0, gSheetScrollTop);
@@ -230,7 +230,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 2), qRgb(224, 224, 224));
     // A resize redisplays in the quick form: the zoomed rink stays where it is.
     const QRect zoomed = rink->geometry();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(rink->geometry(), zoomed);
     Shoot(*f.form, "sheet_fr_zoomed");
 
@@ -299,7 +299,7 @@ void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode() {
     test::FormFixture f{int16_t(language)};
     ShowDefaultTemplate(f, false);
     gFieldInts[kWorkArea][kLinesOnlyField][kBoxVisible] = linesOnlyShown ? 1 : 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].visible, linesOnlyShown);
     QCOMPARE(f.form->Menu("mnuDescLine")->text(), caption);
 }

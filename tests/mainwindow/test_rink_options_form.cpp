@@ -60,8 +60,8 @@ private slots:
         gZoomedIn = 0;
         tutorial_ = 0;
         SetRinkOptionsHooks({
-            [&](int16_t a, DrillBoxAfter b, RinkSurface c) {
-                calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a).arg(int(b)).arg(int(c));
+            [&](SheetRefill a, DrillBoxAfter b, RinkSurface c) {
+                calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a.full ? a.scrollPosition : 0).arg(int(b)).arg(int(c));
             },
             [&](RinkZoom a, bool b) { calls_ << QStringLiteral("Zoom(%1,%2)").arg(int(a)).arg(int(b)); },
             [&] { calls_ << "HideDrillBox"; },

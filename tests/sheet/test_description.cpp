@@ -359,7 +359,7 @@ void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
     ClearArrays(kSlot, kSlot + 8, true);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(box->Text().isEmpty());
 
     gCurrentSlot = kSlot;

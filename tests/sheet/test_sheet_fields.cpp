@@ -154,7 +154,7 @@ void SheetFieldsTest::tallHeaderBoxShowsItsTextAtTheTop() {
     f.Request(c_ModePractice);
     NewPracticeSheet(practiceTemplate);
     gHeaderBoxInts[3][13] = 80;  // the team's box made four times as tall
-    DisplayHeaderBox(0);
+    DisplayHeaderBox(false);
     QLineEdit* team = f.Header(3);
     QVERIFY(team && team->isVisible());
     QCOMPARE(team->height(), 80);

@@ -128,7 +128,7 @@ void TextFormatPanelTest::styleOnAField() {
     QCOMPARE(int(gTextTarget), 3);
     QCOMPARE(int(gSlotModified[kSlot]), 1);
     // Stored with the drill, and kept through a quick redisplay.
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     QVERIFY(f.Field(3)->font().underline());
     int16_t slot = kSlot;
     StoreDisplayedArray(slot);

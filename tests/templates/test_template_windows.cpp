@@ -282,7 +282,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     gFieldInts[31][0][kHeaderSequences] = 2;
     gCurrentSequence = 2;
     gWorkAreaSlot = gCurrentSlot = 32;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DrillSequenceUpDown_UpClick();  // the empty third sequence, with its load buttons
     QVERIFY(w.f.Shown("LoadTemplInSeq"));
     QStringList seen;
@@ -336,7 +336,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
     ClearArrays(31, 39, true);
     gCurrentSequence = 1;
     gWorkAreaSlot = gCurrentSlot = 31;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QApplication::processEvents();
     QCOMPARE(w.f.form->DrillBoxTexts(), QStringList{QString::fromUtf8("L'aire de travail # 1 est vide.")});
     QWidget* button = w.f.form->Ctl("LoadTemplInSeq");

@@ -197,7 +197,7 @@ private slots:
 void TestWorkAreaRedisplay::oneSequenceDrill() {
     FillSheet(31, 1, 1, "0");
     gBusy = true;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(gBusy);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QVERIFY(w.rinkBox.visible);
@@ -227,7 +227,7 @@ void TestWorkAreaRedisplay::nineSequenceDrill() {
     for (int16_t s = 1; s <= 9; ++s) FillSheet(int16_t(30 + s), s, 9, "0");
     gCurrentSlot = 35;
     gCurrentSequence = 5;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.sheet.tbText[3].text, QString("Breakout - Seq#5"));
     QCOMPARE(w.sheet.tbText[1].text, QString("Offence"));
@@ -247,7 +247,7 @@ void TestWorkAreaRedisplay::nineSequenceDrill() {
 void TestWorkAreaRedisplay::emptySequenceShowsPlaceholder() {
     FillSheet(31, 1, 2, "0");
     gCurrentSlot = 32;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.printedOnDrillBox, QStringList({"Work area # 1 is empty."}));
     QVERIFY(w.loadDrillInSeqVisible && w.loadTemplInSeqVisible);
@@ -272,7 +272,7 @@ void TestWorkAreaRedisplay::scrollBarFromTemplateHeight() {
     QFETCH(QString, height);
     QFETCH(int, position);
     FillSheet(31, 1, 1, height);
-    RedisplayWorkArea(int16_t(position), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(int16_t(position)), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QTEST(w.vScroll.visible, "visible");
     if (w.vScroll.visible) {
@@ -283,13 +283,13 @@ void TestWorkAreaRedisplay::scrollBarFromTemplateHeight() {
 
 void TestWorkAreaRedisplay::quickFormKeepsTexts() {
     FillSheet(31, 1, 1, "0");
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     WorkAreaWindow& w = TheWorkAreaWindow();
     w.sheet.tbText[4].text = "typed, not stored yet";
     gFieldInts[31][4][kBoxLeft] = 90;
     gRinkInfo[31][1] = "12";
     gRinkPicture = QImage();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     QCOMPARE(w.sheet.tbText[4].text, QString("typed, not stored yet"));
     QCOMPARE(w.sheet.tbText[4].left, 90);
     QCOMPARE(w.rinkBox.left, 12.0);
@@ -307,7 +307,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     for (int16_t s = 1; s <= sequences; ++s) FillSheet(int16_t(30 + s), s, int16_t(sequences), "0");
     const int16_t slot = int16_t(30 + sequences);
     gCurrentSlot = slot;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const RinkGeometry before = TheDrillStore().ReadGeometry(slot);
     const QString title = TheWorkAreaWindow().sheet.tbText[3].text;
 
@@ -347,11 +347,11 @@ void TestWorkAreaRedisplay::practiceHeaderSection() {
     QList<int> headerRefills;
     int grids = 0, logo = 0;
     WorkAreaServices().practSectEmpty = [](int16_t) { return false; };
-    WorkAreaServices().displayHeaderBox = [&](int16_t refill) { headerRefills << refill; };
+    WorkAreaServices().displayHeaderBox = [&](bool withTexts) { headerRefills << int(withTexts); };
     WorkAreaServices().displayFlexGrid = [&] { ++grids; };
     WorkAreaServices().logoDrillChanged = [&] { ++logo; };
     TheWorkAreaWindow().rinkBox.visible = true;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QVERIFY(!w.rinkBox.visible && !w.madeWith.visible && !w.topShadeVisible);
     QCOMPARE(headerRefills, QList<int>({1}));
@@ -359,7 +359,7 @@ void TestWorkAreaRedisplay::practiceHeaderSection() {
     QVERIFY(w.sheet.lbText[3].visible);  // the header section's fields follow their columns
     QVERIFY(w.practSaveDrillEnabled);
     QCOMPARE(logo, 1);
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     QCOMPARE(headerRefills, QList<int>({1, 0}));
 }
 
@@ -372,7 +372,7 @@ void TestWorkAreaRedisplay::emptyPracticeHeaderUncovers() {
     int logo = 0;
     WorkAreaServices().logoDrillChanged = [&] { ++logo; };
     TheWorkAreaWindow().drillBoxCovered = true;
-    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty.", "(Page 1 - Section  1)"}));
     QVERIFY(!w.loadDrillInSeqVisible);
@@ -387,10 +387,10 @@ void TestWorkAreaRedisplay::practiceSectionKeptCovered() {
     TheRedisplayState().currentSection = 5;
     QList<int> arrows;
     WorkAreaServices().showPageSectArrow = [&](int16_t, int16_t flag) { arrows << flag; };
-    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     QVERIFY(TheWorkAreaWindow().drillBoxCovered);
     QVERIFY(!TheWorkAreaWindow().topShadeVisible);
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(!TheWorkAreaWindow().drillBoxCovered);
     QCOMPARE(arrows, QList<int>({0, 1}));
 }
@@ -400,7 +400,7 @@ void TestWorkAreaRedisplay::practiceIgnoresZoom() {
     gCurrentSlot = 5;
     TheRedisplayState().editState = c_ModePractice;
     gZoomedIn = 3;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.rinkBox.height, 212.0);
     QVERIFY(w.sheet.tbText[4].visible);
