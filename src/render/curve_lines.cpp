@@ -22,7 +22,7 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
     switch (symbol) {
     case 1:
     case 2:
-        doArrowEndCurve(fx, fy, tx, ty, int16_t(symbol - 1), Nearest(float(gArrowHeadLength * S)),
+        doArrowEndCurve(fx, fy, tx, ty, symbol == 2, Nearest(float(gArrowHeadLength * S)),
                         Nearest(gArrowHeadLength * S / 0.8));
         break;
     case 3: {
@@ -34,7 +34,7 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
     }
     case 4:
     case 5:
-        doPivotEndFree(1, int16_t(symbol - 4), fx, fy, tx, ty, true);
+        doPivotEndFree(1, symbol == 5, fx, fy, tx, ty, true);
         break;
     default:
         break;

@@ -15,12 +15,12 @@ void doOneReculLine();
 void doOneReculFree();
 void doOneReculLine_Puck();
 void doOneReculFree_wPuck();
-// Skating with the puck (flag 0 the wave alone, 1 with its chords).
-void doOnewPuckLine(int16_t flag);
-void doOnewPuckFree(int16_t flag);
+// Skating with the puck: the wave alone, or withChords with its chords.
+void doOnewPuckLine(bool withChords);
+void doOnewPuckFree(bool withChords);
 // Shots.
 void doOneShootLine();
-void doShotArrowEnd(int16_t c, int16_t stop, int16_t widthClass, int16_t& len);
+void doShotArrowEnd(int16_t c, bool withStop, int16_t widthClass, int16_t& len);
 void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y);
 // Side steps.
 void doOneSideStepLine();

@@ -105,15 +105,15 @@ void ClearSurfaceCache() {
         for (double& cell : row) cell = 0;
 }
 
-bool GetStepAntialias(int16_t flag) {
-    if (gSurfAntialiasMode == 0) return flag != 0;
+bool GetStepAntialias(bool stepAntialias) {
+    if (gSurfAntialiasMode == 0) return stepAntialias;
     return gSurfAntialiasMode == 2;
 }
 
 void DrawSurfStep(SurfStep& st) {
     gLastProc = QStringLiteral("DrawSurfStep");
     ImageCanvas& s = Surface();
-    s.SetAntialias(GetStepAntialias(st.Antialias));
+    s.SetAntialias(GetStepAntialias(st.Antialias != 0));
     s.SetBrushStyle(st.BrushStyle);
     s.SetBrushColor(ToInt32(st.BrushColor));
     s.SetPenColor(ToInt32(st.PenColor));

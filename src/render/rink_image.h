@@ -49,7 +49,9 @@ extern double gSurfaceCache[22][51];
 // Empties the cache (at start-up, and when the drill tables are rebuilt).
 void ClearSurfaceCache();
 
-bool GetStepAntialias(int16_t flag);
+// The antialiasing of a surface step whose Antialias field is stepAntialias,
+// by gSurfAntialiasMode: the step's own in mode 0, always in mode 2, else never.
+bool GetStepAntialias(bool stepAntialias);
 void DrawSurfStep(SurfStep& step);
 
 // Draws (or finds in the cache) the surface of `source`. On return `cacheSlot`

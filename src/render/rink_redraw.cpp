@@ -27,7 +27,7 @@ using namespace cols;
 
 namespace {
 
-void doOneTriangColoured(RinkDraw& dc) { doOneTriangObj(dc, 0); }
+void doOneTriangColoured(RinkDraw& dc) { doOneTriangObj(dc, false); }
 
 // The object pass: which renderer draws which object type.
 const struct { int16_t type; ObjectRenderer renderer; } kObjectTable[] = {
@@ -162,7 +162,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     for (dc.objectNo = 1; dc.objectNo < kObjectRecords; ++dc.objectNo) {
         const int16_t type = dc.Object()[kObjType];
         if (type == 5) doOneTriangColoured(dc);
-        else if (type == 9) doOneTriangObj(dc, 1);
+        else if (type == 9) doOneTriangObj(dc, true);
         if (gPreviewing == 0 && gQuickPreview == 0) displayObjectText(dc);
     }
     Progress(showProgress, 60);

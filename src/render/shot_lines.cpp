@@ -59,12 +59,12 @@ void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y) {
     y = Nearest(y1 - dist * std::sin(t));
 }
 
-void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
+void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
     ProcTrace trace("doShotArrowEnd");
     LineCanvas& t = Tgt();
     const int16_t xa = LineColumn(c - 4), ya = LineColumn(c - 3);
     int16_t xb = LineColumn(c - 2), yb = LineColumn(c - 1);
-    if (stop != 0) {
+    if (withStop) {
         int16_t inset = gArrowInset;
         XYfromLineEnd(c, inset, xb, yb);
     }
@@ -97,7 +97,7 @@ void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
     Segment(t, p2, tip);
     Segment(t, tip, p1);
     Segment(t, tip, p2);
-    if (stop != 0) {
+    if (withStop) {
         int16_t d = 0, sx, sy;
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
@@ -125,11 +125,11 @@ void doOneShootLine() {
     switch (line.EndType()) {
     case 1:
         d = gArrowHeadLength;
-        doShotArrowEnd(c, 0, k, d);
+        doShotArrowEnd(c, false, k, d);
         break;
     case 2:
         d = gShotArrowInset;
-        doShotArrowEnd(c, 1, k, d);
+        doShotArrowEnd(c, true, k, d);
         d = int16_t(gArrowHeadLength + 6);
         break;
     default:
