@@ -73,7 +73,8 @@ void ReadColor(int n) {
 QSize ScreenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
-    return {pixels.width() * gTwipsPerPixelX, pixels.height() * gTwipsPerPixelY};
+    const QSize twips = MainWindow().TwipsPerPixel();
+    return {pixels.width() * twips.width(), pixels.height() * twips.height()};
 }
 
 // The last template used, or the default when none is stored. A stored name
@@ -146,10 +147,11 @@ void ReadUserPrefs() {
     int32_t top = ReadPrefLong("WindowTop");
     int32_t width = ReadPrefLong("WindowWidth");
     int32_t height = ReadPrefLong("WindowHeight");
+    const QSize twips = MainWindow().TwipsPerPixel();
     const auto centre = [&] {
         const QSize screen = ScreenTwips();
-        width = 800 * gTwipsPerPixelX;
-        height = 557 * gTwipsPerPixelY;
+        width = 800 * twips.width();
+        height = 557 * twips.height();
         left = ToInt32((screen.width() - width) / 2.0);
         top = ToInt32((screen.height() - height) / 2.0);
     };
@@ -159,8 +161,8 @@ void ReadUserPrefs() {
     // A window closed maximized opens maximized, over its normal place at the standard size.
     const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())
-        SetMainWinPlacement(*window, ToInt32(double(left) / gTwipsPerPixelX),
-                            ToInt32(double(top) / gTwipsPerPixelY), 796, 557, maximized);
+        SetMainWinPlacement(*window, ToInt32(double(left) / twips.width()), ToInt32(double(top) / twips.height()),
+                            796, 557, maximized);
 
     gFullView = ReadPrefInt("FullView");
     if (gFullView == 1) gFullView = 2;
@@ -192,10 +194,11 @@ void SaveUserPrefs() {
     if (const QWidget* window = MainWindow().Window()) {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
         GetMainWinPlacement(*window, left, top, right, bottom);
-        WritePref("WindowLeft", left * gTwipsPerPixelX);
-        WritePref("WindowTop", top * gTwipsPerPixelY);
-        WritePref("WindowWidth", (right - left) * gTwipsPerPixelX);
-        WritePref("WindowHeight", (bottom - top) * gTwipsPerPixelY);
+        const QSize twips = MainWindow().TwipsPerPixel();
+        WritePref("WindowLeft", left * twips.width());
+        WritePref("WindowTop", top * twips.height());
+        WritePref("WindowWidth", (right - left) * twips.width());
+        WritePref("WindowHeight", (bottom - top) * twips.height());
         WritePref("Maximized", window->isMaximized() ? 1 : 0);
     }
     WritePref("FullView", gFullView);

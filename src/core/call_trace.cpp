@@ -1,5 +1,6 @@
 #include "core/call_trace.h"
 
+#include "core/main_window_services.h"
 #include "core/run_time_error.h"
 
 #include <exception>
@@ -16,7 +17,6 @@ int16_t gTraceLogCount = 0;
 
 namespace {
 QStringList traceAtError;
-std::function<void(const QString&)> debugLineSink;
 }
 
 void dbgProcIn(const QString& name) {
@@ -76,12 +76,7 @@ QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int 
 
 void AddDebugLine(int editState, int workAreaSlot, int currentSection, int vScroll,
                   int sheetScrollTop) {
-    if (debugLineSink)
-        debugLineSink(DebugStateLine(editState, workAreaSlot, currentSection, vScroll, sheetScrollTop));
-}
-
-void SetDebugLineSink(std::function<void(const QString&)> appendToDebugBox) {
-    debugLineSink = std::move(appendToDebugBox);
+    MainWindow().AppendDebugLine(DebugStateLine(editState, workAreaSlot, currentSection, vScroll, sheetScrollTop));
 }
 
 }  // namespace pf

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 
@@ -51,10 +50,9 @@ private:
 // The state line of AddDebugLine, without touching any window.
 QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int vScroll,
                        int sheetScrollTop);
-// Appends the state line to the main window's diagnostic box `Debug1`, which
-// registers itself as the sink. Callers call it only with the diagnostic mode on.
+// Appends the state line to the main window's diagnostic box `Debug1`
+// (MainWindow().AppendDebugLine). Callers call it only with the diagnostic mode on.
 void AddDebugLine(int editState, int workAreaSlot, int currentSection, int vScroll,
                   int sheetScrollTop);
-void SetDebugLineSink(std::function<void(const QString&)> appendToDebugBox);
 
 }  // namespace pf

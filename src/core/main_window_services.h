@@ -2,8 +2,8 @@
 // What only the main window can do or knows, as the code below it asks for
 // it: the window itself, whether it is active, its scale and twips a pixel,
 // the mode switch, the bank-change messages, its size, the
-// add-ins panel, the captions of its menu items, the drill-collection menu and
-// its popup menus. Controls are reached through the typed views of the
+// add-ins panel, the captions of its menu items, the drill-collection menu,
+// its popup menus, the drill count and the debug box. Controls are reached through the typed views of the
 // subsystems (core/views.h), the work-area layout in src/workarea/ directly.
 // The main window installs its services at start-up; until then, and in tests
 // that run without a window, a quiet set answers: no window, calls that do
@@ -50,6 +50,10 @@ public:
     virtual void ShowPopUpMenu(PopUpMenu menu) {}
     // Rebuilds the template menu of toolbar button 1 from the template list.
     virtual void AreaTemplateMenu() {}
+    // Shows the count of drills of the bank shown, in the box beside the bank list.
+    virtual void ShowDrillCount(const QString& count) {}
+    // Appends a line to the debug box the window shows in the diagnostic mode.
+    virtual void AppendDebugLine(const QString& line) {}
 };
 
 // The installed services, or the quiet set.

@@ -2,10 +2,7 @@
 
 namespace pf {
 
-int16_t gMainFormActive = 0;
 int16_t gDescTrackChanges = 0;
-int16_t gTwipsPerPixelX = 15, gTwipsPerPixelY = 15;
-float gFormScale = 1.0f;
 int16_t gMarkedColorPick = 0;
 int16_t gCurColorIndex = 0;
 int16_t gPractImportReview = 0;

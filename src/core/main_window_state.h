@@ -1,7 +1,8 @@
 #pragma once
-// Shared state of the main window shell: the mode (EditState), the window's
-// scale and activation, the palette marking, the timers' flags and the import
-// bookkeeping of the toolbar dispatcher.
+// Shared state of the main window shell: the mode (EditState), the palette
+// marking, the timers' flags and the import bookkeeping of the toolbar
+// dispatcher. Whether the window is active, its scale and its twips a pixel
+// are asked of MainWindow() (core/main_window_services.h).
 #include "core/edit_state.h"
 
 #include <QString>
@@ -9,10 +10,7 @@
 
 namespace pf {
 
-extern int16_t gMainFormActive;    // 1 while the main window is the active window
 extern int16_t gDescTrackChanges;  // 1 when description edits count as drill changes
-extern int16_t gTwipsPerPixelX, gTwipsPerPixelY;
-extern float gFormScale;           // outer width in pixels over the coordinate width
 extern int16_t gMarkedColorPick;   // palette button shown pressed, 0 none
 extern int16_t gCurColorIndex;     // palette colour that is the drawing colour
 extern int16_t gPractImportReview; // 1 while an imported practice is reviewed

@@ -19,7 +19,7 @@ const QString kNeutralFont = QStringLiteral("Courier new");
 void Neutral(TextControl& control) {
     control.visible = control.enabled = false;
     control.left = control.top = 0;
-    control.fontSize = 8 * gFormScale;
+    control.fontSize = 8 * MainWindow().Scale();
     control.bold = control.italic = control.underline = false;
     control.foreColor = 0;
     control.fontName = kNeutralFont;
@@ -34,7 +34,7 @@ void ClearDisplay() {
     f.RinkBox.left = f.RinkBox.top = f.RinkBox.width = f.RinkBox.height = 0;
     gRinkInfo[0][kInfoSurfacePicture].clear();
     f.MadeWith.visible = false;
-    f.MadeWith.fontSize = 8 * gFormScale;
+    f.MadeWith.fontSize = 8 * MainWindow().Scale();
     f.MadeWith.bold = false;
     f.MadeWith.left = f.MadeWith.top = 0;
     for (int n = 1; n <= kFieldRows; ++n) {
@@ -71,7 +71,7 @@ void HideDisplay() {
     auto& f = TheSheetRecord();
     f.RinkBox.visible = f.RinkBox.enabled = false;
     f.MadeWith.visible = false;
-    f.MadeWith.fontSize = 8 * gFormScale;
+    f.MadeWith.fontSize = 8 * MainWindow().Scale();
     for (int n = 1; n <= kFieldRows; ++n) {
         f.lbText[n].visible = f.lbText[n].enabled = false;
         f.tbText[n].visible = f.tbText[n].enabled = false;
@@ -94,7 +94,7 @@ void HideRinkThings() {
 
 void ResizeRink() {
     ProcTrace trace("ResizeRink");
-    if (gMainFormActive != 1) return;
+    if (!MainWindow().IsActive()) return;
     auto& box = TheSheetRecord().RinkBox;
     const auto& info = gRinkInfo[gCurrentSlot];
     box.left = ReadInt32(info[kInfoBoxLeft]);
@@ -109,7 +109,7 @@ namespace {
 void SetSheetScrollBar(bool show, int16_t& maximum, int16_t value) {
     ProcTrace trace("ShowVScrollBar");
     auto& f = TheSheetRecord();
-    SetUpVScrollBar(f.VScroll, show ? -1 : 0, maximum, value, f.DrillBox.height, [] { SetDrillBoxOffset(); });
+    SetUpVScrollBar(f.VScroll, show ? -1 : 0, maximum, value, f.DrillBox.height);
     ShowSheetRecord();
 }
 
@@ -126,8 +126,9 @@ void ForceMainTo800() {
     ProcTrace trace("ForceMainTo800");
     auto& f = TheSheetRecord();
     f.windowState = 0;
-    f.width = 800 * gTwipsPerPixelX;
-    f.height = 557 * gTwipsPerPixelY;
+    const QSize twips = MainWindow().TwipsPerPixel();
+    f.width = 800 * twips.width();
+    f.height = 557 * twips.height();
 }
 
 }  // namespace pf

@@ -1,10 +1,10 @@
 #include "drills/sheet_record.h"
 
 #include "core/main_window_state.h"
-#include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
-#include "workarea/work_area_state.h"
 #include "model/number_text.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_state.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ SheetRecord& TheSheetRecord() {
 }
 
 void SetUpVScrollBar(ScrollBarState& bar, int16_t show, int16_t& maximum, int16_t position,
-                     double drillBoxHeight, const std::function<void()>& setDrillBoxOffset) {
+                     double drillBoxHeight) {
     maximum = std::max<int16_t>(ToInt16(maximum - drillBoxHeight), 30);
     if (show == -1) {
         bar.max = maximum;
@@ -28,7 +28,7 @@ void SetUpVScrollBar(ScrollBarState& bar, int16_t show, int16_t& maximum, int16_
     } else {
         bar.visible = bar.enabled = false;
         gSheetScrollTop = 0;
-        if (setDrillBoxOffset) setDrillBoxOffset();
+        SetDrillBoxOffset();
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 
@@ -67,6 +66,6 @@ SheetRecord& TheSheetRecord();
 // (written back). With show -1 the bar is shown at position; otherwise it is
 // hidden, the sheet's offset goes to 0 and the drill box is placed again.
 void SetUpVScrollBar(ScrollBarState& bar, int16_t show, int16_t& maximum, int16_t position,
-                     double drillBoxHeight, const std::function<void()>& setDrillBoxOffset);
+                     double drillBoxHeight);
 
 }  // namespace pf

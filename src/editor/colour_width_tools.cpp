@@ -8,6 +8,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
+#include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "model/user_pref_values.h"
 #include "tutorial/tutorial_player.h"
@@ -94,7 +95,7 @@ void ColorPick_Click(int16_t index) {
             DisplayCurrentMode(SampleVisibility::Kept);
         }
     });
-    if (gMainFormActive == 1) FocusDrillBox();
+    if (MainWindow().IsActive()) FocusDrillBox();
 }
 
 void PlusLarge_Click() {

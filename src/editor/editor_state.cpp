@@ -88,7 +88,7 @@ void MarkSlotModified() {
 
 void FocusRink() {
     QWidget* box = RinkPictureBox();
-    if (gMainFormActive == 1 && box && box->isVisible()) box->setFocus();
+    if (MainWindow().IsActive() && box && box->isVisible()) box->setFocus();
 }
 
 void FocusDrillBox() {

@@ -113,7 +113,6 @@ LogoControl::LogoControl(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindo
     }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] { ESCbut_Click(); });
-    WorkAreaServices().logoDrillChanged = LogoControl_DrillChanged_Message;
 }
 
 LogoControl::~LogoControl() {

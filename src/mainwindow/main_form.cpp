@@ -130,13 +130,11 @@ MainForm::MainForm() {
             &MainForm::DispOptions_Click);
     connect(qobject_cast<QAbstractButton*>(Ctl("ExportProBut")), &QAbstractButton::clicked, this,
             &MainForm::ExportProBut_Click);
-    SetDrillCountDisplay([this](const QString& count) { EnBanque->setText(count); });
     Form_Initialize();
     GuardedStep([&] { Form_Load(); });
 }
 
 MainForm::~MainForm() {
-    SetDrillCountDisplay(nullptr);
     if (gMainForm == this) gMainForm = nullptr;
 }
 
@@ -149,9 +147,7 @@ void UnloadMainForm() { delete gMainForm; }
 
 void ResetMainWindowState() {
     gEditState = 0;
-    gMainFormActive = 0;
     gDescTrackChanges = 0;
-    gFormScale = 1.0f;
     gMarkedColorPick = 0;
     gCurColorIndex = 0;
     gPractImportReview = 0;
@@ -214,8 +210,8 @@ void MainForm::SetToolbarSecondFlag(int n, bool on) {
 void MainForm::Form_Load() {
     ProcTrace trace("Form_Load");
     GuardedStep([&] {
-        gTwipsPerPixelX = int16_t(std::nearbyint(1440.0 / std::max(1.0, double(logicalDpiX()))));
-        gTwipsPerPixelY = int16_t(std::nearbyint(1440.0 / std::max(1.0, double(logicalDpiY()))));
+        const auto twips = [](int dpi) { return std::max(1, int(std::nearbyint(1440.0 / std::max(1, dpi)))); };
+        twipsPerPixel_ = QSize(twips(logicalDpiX()), twips(logicalDpiY()));
     });
     GuardedStep([&] {
         QPalette white = DrillBox->palette();
@@ -234,7 +230,7 @@ void MainForm::Form_Load() {
         if (gDebugMode) {
             Debug1->setGeometry(0, 0, 500, 250);
             Debug1->show();
-            SetDebugLineSink([this](const QString& line) { Debug1->insertPlainText(line); });
+            debugBoxShown_ = true;
         }
     });
     for (QTimer* timer : {&ToDoTimer, &ToDoTimer2, &IntervalTimer}) timer->stop();
@@ -246,7 +242,7 @@ void MainForm::Form_Load() {
 
 void MainForm::Form_Activate() {
     gDescTrackChanges = 0;
-    gMainFormActive = 1;
+    active_ = true;
     gCurrentBank = gMainBank;
     GetDBDrillInfo(gCurrentBank, 0);
     if (gEditState == c_ModePractice) gCurrentSlot = gCurrentSection;
@@ -261,8 +257,12 @@ void MainForm::Form_Activate() {
 }
 
 void MainForm::Form_Deactivate() {
-    gMainFormActive = 0;
+    active_ = false;
     activationRan_ = false;
+}
+
+void MainForm::AppendDebugLine(const QString& line) {
+    if (debugBoxShown_) Debug1->insertPlainText(line);
 }
 
 void MainForm::ActivateOnFocus() {
@@ -270,7 +270,7 @@ void MainForm::ActivateOnFocus() {
 }
 
 bool MainForm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && gMainFormActive == 0) {
+    if (e->type() == QEvent::WindowActivate && !active_) {
         Form_Activate();
     } else if (e->type() == QEvent::WindowDeactivate) {
         // Another window of the program became active; leaving for another
@@ -301,10 +301,11 @@ void MainForm::Form_Resize() {
         resize(kStandardWidth, kStandardHeight);
         inResize_ = false;
     }
-    const int minWidth = (6645 + gTwipsPerPixelX - 1) / gTwipsPerPixelX;
-    const int minHeight = (1800 + gTwipsPerPixelY - 1) / gTwipsPerPixelY;
+    const int twipsX = twipsPerPixel_.width(), twipsY = twipsPerPixel_.height();
+    const int minWidth = (6645 + twipsX - 1) / twipsX;
+    const int minHeight = (1800 + twipsY - 1) / twipsY;
     GuardedStep([&] {
-        if (width() * gTwipsPerPixelX < 6645 || height() * gTwipsPerPixelY < 1800) {
+        if (width() * twipsX < 6645 || height() * twipsY < 1800) {
             inResize_ = true;
             resize(std::max(width(), minWidth), std::max(height(), minHeight));
             inResize_ = false;
@@ -331,11 +332,11 @@ void MainForm::Form_Resize() {
     });
     GuardedStep([&] {
         const int scaleWidth = centralWidget()->width();
-        gFormScale = scaleWidth > 0 ? float(outerWidth) / float(scaleWidth) : 0.0f;
-        if (!(gFormScale > 0)) gFormScale = 1.0f;
+        scale_ = scaleWidth > 0 ? float(outerWidth) / float(scaleWidth) : 0.0f;
+        if (!(scale_ > 0)) scale_ = 1.0f;
     });
     GuardedStep([&] {
-        if (gMainFormActive == 1 && !tutorial)
+        if (active_ && !tutorial)
             RedisplayWorkArea(SheetRefill::FieldsOnly(), gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
                               RinkSurface::Rebuilt);
     });

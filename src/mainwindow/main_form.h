@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSize>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -232,6 +233,17 @@ public:
     PictureBox* SheetRinkBox() const;
     // The horizontal coordinate of the client area's left edge.
     int ScaleLeft() const { return scaleLeft_; }
+    // Whether the window is the active window: set by its activation, cleared
+    // when another window of the program becomes active; start-up sets it
+    // where no activation is reported.
+    bool Active() const { return active_; }
+    void SetActive(bool active) { active_ = active; }
+    // The outer width in pixels over the coordinate width (Form_Resize).
+    float Scale() const { return scale_; }
+    // Twips a screen pixel across and down (Form_Load).
+    QSize TwipsPerPixel() const { return twipsPerPixel_; }
+    // A line for the debug box, shown in the diagnostic mode (Form_Load).
+    void AppendDebugLine(const QString& line);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -290,6 +302,10 @@ private:
     QMenu* dropDown1_ = nullptr;
     QMenu* dropDown10_ = nullptr;
     int scaleLeft_ = 0;
+    bool active_ = false;
+    float scale_ = 1.0f;
+    QSize twipsPerPixel_{15, 15};
+    bool debugBoxShown_ = false;
     QList<DrillBoxText> drillBoxTexts_;
     bool inResize_ = false;
     bool activationRan_ = false;  // Form_Activate ran since the window was shown or left

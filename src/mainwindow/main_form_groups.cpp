@@ -256,7 +256,7 @@ void MainForm::AreaTemplateMenu() {
     ProcTrace trace("AreaTemplateMenu");
     // Left alone while another window is active; rebuilt at the next
     // activation or, at the latest, when the menu is about to show.
-    if (gMainFormActive != 1) {
+    if (!active_) {
         templateMenuStale_ = true;
         return;
     }

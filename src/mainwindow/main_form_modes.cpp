@@ -525,7 +525,7 @@ void MainForm::TextPanelLayout(bool withExit) {
         {"Italic", 1800, 650}, {"Underline", 1800, 900}, {"TextFontLabel", 300, 200}, {"TextSizeLabel", 500, 680},
     };
     for (const auto& place : places)
-        Ctl(place.name)->move(place.left / gTwipsPerPixelX, place.top / gTwipsPerPixelY);
+        Ctl(place.name)->move(place.left / twipsPerPixel_.width(), place.top / twipsPerPixel_.height());
 }
 
 void MainForm::RequestModifyText() {

@@ -131,13 +131,6 @@ void MainForm::ConnectPracticeControls() {
         const int row = pressed.isValid() ? pressed.row() : special->currentRow();
         GuardedStep([row] { CollectSpclList_MouseDown(int16_t(row)); });
     }));
-
-    // The work-area layout's practice services.
-    RedisplayServices& s = WorkAreaServices();
-    s.hideHeaderBox = HideHeaderBox;
-    s.displayHeaderBox = DisplayHeaderBox;
-    s.displayHeaderPictures = DisplayHeaderPictures;
-    s.showPageSectArrow = ShowPageSectArrow;
 }
 
 }  // namespace pf

@@ -14,6 +14,7 @@
 #include "platform/picture_box.h"
 #include "platform/rich_text.h"
 #include "practice/practice_view.h"
+#include "print/print_sheet_view.h"
 #include "sheet/sheet_view.h"
 
 #include <QAction>
@@ -441,16 +442,22 @@ public:
     }
 };
 
+class MainFormPrintSheet : public PrintSheetView {
+public:
+    QImage PracticeTablePicture() override {
+        FlexGrid* grid = Find<FlexGrid>("FlexGrid");
+        return grid ? grid->grab().toImage() : QImage();
+    }
+    int SheetWidth() override { return gMainForm ? gMainForm->DrillBox->width() : 0; }
+};
+
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
 
-// The window keeps these as the program-wide values its own code reads.
-bool MainFormServices::IsActive() { return gMainFormActive != 0; }
-float MainFormServices::Scale() { return gFormScale; }
-QSize MainFormServices::TwipsPerPixel() {
-    return {std::max<int>(gTwipsPerPixelX, 1), std::max<int>(gTwipsPerPixelY, 1)};
-}
+bool MainFormServices::IsActive() { return gMainForm && gMainForm->Active(); }
+float MainFormServices::Scale() { return gMainForm ? gMainForm->Scale() : 1.0f; }
+QSize MainFormServices::TwipsPerPixel() { return gMainForm ? gMainForm->TwipsPerPixel() : QSize(15, 15); }
 
 void MainFormServices::AreaSetupMode(int16_t request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
@@ -476,6 +483,14 @@ void MainFormServices::AreaTemplateMenu() {
     if (gMainForm) gMainForm->AreaTemplateMenu();
 }
 
+void MainFormServices::ShowDrillCount(const QString& count) {
+    if (gMainForm) gMainForm->EnBanque->setText(count);
+}
+
+void MainFormServices::AppendDebugLine(const QString& line) {
+    if (gMainForm) gMainForm->AppendDebugLine(line);
+}
+
 void MainFormServices::ShowDrillCollections(const QStringList& captions) {
     if (gMainForm) gMainForm->ShowDrillCollections(captions);
 }
@@ -495,6 +510,7 @@ void InstallMainFormServices() {
     static MainFormImportPanel importPanel;
     static MainFormBankList bankList;
     static MainFormPractice practice;
+    static MainFormPrintSheet printSheet;
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
@@ -503,6 +519,7 @@ void InstallMainFormServices() {
     InstallView<ImportPanelView>(&importPanel);
     InstallView<BankListView>(&bankList);
     InstallView<PracticeView>(&practice);
+    InstallView<PrintSheetView>(&printSheet);
 }
 
 }  // namespace pf

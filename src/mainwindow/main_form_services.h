@@ -22,6 +22,8 @@ public:
     void ShowDrillCollections(const QStringList& captions) override;
     void ShowPopUpMenu(PopUpMenu menu) override;
     void AreaTemplateMenu() override;
+    void ShowDrillCount(const QString& count) override;
+    void AppendDebugLine(const QString& line) override;
 };
 
 // Installs the services and the views; start-up does so before anything is

@@ -227,14 +227,6 @@ void MainForm::ConnectSheetEdits() {
     };
     SetRichTextFontResolver(face);
     FlexGrid::SetFontResolver(face);
-    // The printed practice header takes the table's picture; the notes beside a
-    // printed rink take the sheet's width.
-    SetPrintSheetHost({[] {
-                           FlexGrid* grid = TheFlexGrid();
-                           return grid ? grid->grab().toImage() : QImage();
-                       },
-                       [this] { return DrillBox->width(); },
-                       {}});
     DrillBox->installEventFilter(new RuleLinePainter(DrillBox));
     ConnectSheetEvents();
 }

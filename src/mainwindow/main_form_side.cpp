@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "mainwindow/main_form_work_area.h"
 #include "core/main_window_state.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace pf {
@@ -33,7 +35,7 @@ QWidget* Control(const QString& name, int16_t index) {
     return f->HasCtl(key) ? f->Ctl(key) : nullptr;
 }
 
-int TwipsToPixels(int twips) { return twips / std::max<int>(1, gTwipsPerPixelX); }
+int TwipsToPixels(int twips) { return twips / MainWindow().TwipsPerPixel().width(); }
 
 void SetFace(QWidget* widget, const QPixmap& picture) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setIcon(picture);
@@ -49,9 +51,6 @@ QWidget* ToolbarButtonWidget(int16_t n) {
 
 class MainFormWorkArea : public MainFormSide {
 public:
-    int16_t MainFormActive() override { return gMainFormActive; }
-    int16_t TutCreatorOn() override { return gTutCreatorOn; }
-    int16_t TwipsPerPixelX() override { return gTwipsPerPixelX; }
     double ToolbarHeight() override { return Form() ? Form()->Toolbar1->height() : 0; }
 
     void SetDrillBoxLayout(const DrillBoxLayout& layout) override {
@@ -120,7 +119,7 @@ public:
     }
     int16_t ToolbarChildWidth(const QString& name) override {
         QWidget* w = Control(name, -1);
-        return w ? int16_t(w->width() * gTwipsPerPixelX) : 0;
+        return w ? int16_t(w->width() * MainWindow().TwipsPerPixel().width()) : 0;
     }
     // The toolbar lays its children out one after the other in the order the
     // chain gives them, so only their sizes are taken.
@@ -172,12 +171,20 @@ public:
         f->DrillSequenceBox->setText(QString("<span style='font-size:7pt'>%1</span><br><b>%2</b>")
                                          .arg(view.caption.toHtmlEscaped(), view.count.toHtmlEscaped()));
     }
-    void AreaSetupModeIdle() override {
-        if (!Form()) return;
-        int16_t idle = c_ModeIdle;
-        Form()->AreaSetupMode(idle);
-    }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void DrawSheetRink(RinkSurface surface, float zoomFactor) override {
+        if (Form()) Form()->DrawSheetRink(surface, zoomFactor);
+    }
+    void ScrollBarMoved(int16_t value) override {
+        MainForm* f = Form();
+        if (!f) return;
+        {
+            const QSignalBlocker quiet(f->VScroll);
+            f->VScroll->setMaximum(std::max<int>(f->VScroll->maximum(), value));
+            f->VScroll->setValue(value);
+        }
+        f->VScroll_Change();
+    }
     bool ShowLaidOutSheet(WorkAreaWindow& window) override {
         if (!Form()) return false;
         Form()->ShowLaidOutSheet(window);

@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "model/bank_tables.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,6 @@ QTimer& IntervalTimer() {
     return *timer;
 }
 
-std::function<void(const QString&)> drillCountDisplay;
 
 bool instantWaits = false;
 qint64 clockOffset = 0;   // added to the real reading, so the clock never runs back
@@ -90,11 +90,7 @@ QString DrillCountText() { return QString::number(gDrillCount); }
 
 void ShowNumOfDrills() {
     ProcTrace trace("ShowNumOfDrills");
-    if (drillCountDisplay) drillCountDisplay(DrillCountText());
-}
-
-void SetDrillCountDisplay(std::function<void(const QString&)> display) {
-    drillCountDisplay = std::move(display);
+    MainWindow().ShowDrillCount(DrillCountText());
 }
 
 }  // namespace pf

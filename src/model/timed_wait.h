@@ -4,7 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 
@@ -30,7 +29,5 @@ bool InstantWaits();
 // Shows gDrillCount in the main window's drill-count box, as plain digits.
 void ShowNumOfDrills();
 QString DrillCountText();
-// The main window installs the box that shows the count.
-void SetDrillCountDisplay(std::function<void(const QString&)> display);
 
 }  // namespace pf

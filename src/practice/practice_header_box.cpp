@@ -1,5 +1,6 @@
 #include "practice/practice_header_box.h"
 
+#include "core/main_window_services.h"
 #include "core/views.h"
 #include "sheet/sheet_view.h"
 #include "platform/flex_grid.h"
@@ -56,7 +57,7 @@ void LayOutHeaderBox(int b, bool withTexts) {
     if (!record.visible) return;
     record.left = ints[3];
     record.top = ints[4];
-    record.fontSize = gFormScale * std::max<int16_t>(ints[5], 2);
+    record.fontSize = MainWindow().Scale() * std::max<int16_t>(ints[5], 2);
     record.bold = ints[6] != 0;
     record.italic = ints[7] != 0;
     record.underline = ints[8] != 0;

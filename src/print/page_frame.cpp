@@ -1,6 +1,7 @@
 // The frame of every printed and previewed page: the page walk, the page
 // metrics, margins, fit, scale and origin of an item, and the page end.
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "model/drill_sequences.h"
 #include "model/number_text.h"
 #include "print/print_drill.h"
@@ -9,10 +10,6 @@
 namespace pf {
 
 namespace {
-PrintSheetHost& Host() {
-    static PrintSheetHost host;
-    return host;
-}
 
 float InfoValue(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][column])); }
 
@@ -28,9 +25,6 @@ PageMarginsScope::PageMarginsScope(const PageMargins& margins) : margins_(margin
     MarginsInUse() = &margins_;
 }
 PageMarginsScope::~PageMarginsScope() { MarginsInUse() = before_; }
-
-void SetPrintSheetHost(PrintSheetHost host) { Host() = std::move(host); }
-const PrintSheetHost& PrintHost() { return Host(); }
 
 bool PrintingNow() { return gPreviewing == 0 && gQuickPreview == 0; }
 
@@ -98,7 +92,7 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
     if (gQuickPreview != 0) {
         gPrintPageWidth = kPicturePageWidth;
         gPrintPageHeight = kPicturePageHeight;
-        gPrint.Scale = kPicturePageWidth / float(gTwipsPerPixelX * kSheetTemplateWidth);
+        gPrint.Scale = kPicturePageWidth / float(MainWindow().TwipsPerPixel().width() * kSheetTemplateWidth);
         if (!(gPrint.Scale > 0)) gPrint.Scale = 1;
         f.printableWidth = gPrintPageWidth;
         f.printableHeight = gPrintPageHeight;
@@ -130,7 +124,7 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
     if (sx == 0) sx = 1;
     gPrint.ScaleX = gPrint.ScaleY = sx;
     gPrint.PenFactor = sx / target.TwipsPerPixelX();
-    gPrint.Scale = pw / float(gTwipsPerPixelX * (f.rinkMode ? boxW : float(kSheetTemplateWidth)));
+    gPrint.Scale = pw / float(MainWindow().TwipsPerPixel().width() * (f.rinkMode ? boxW : float(kSheetTemplateWidth)));
     if (!(gPrint.Scale > 0)) gPrint.Scale = 1;
     if (content != ContentMode::Sheet) {
         gPrint.OriginX = sx;

@@ -2,9 +2,11 @@
 // highlight zones, the text objects, the description and the goal nets.
 #include "app/help_links.h"
 #include "core/call_trace.h"
+#include "core/views.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "print/print_drill.h"
+#include "print/print_sheet_view.h"
 #include "render/goals.h"
 #include "render/highlight_zones.h"
 #include "render/logo_merge.h"
@@ -43,8 +45,10 @@ void PrintHeaderPictures(PageCanvas& target) {
 void PrintFlexGrid(PageCanvas& target) {
     ProcTrace trace("PrintFlexGrid");
     HeaderScaleGuard();
-    if (gGridConfig[1] == 0 || !PrintHost().practiceTablePicture) return;
-    target.PaintPicture(PrintHost().practiceTablePicture(), gGridConfig[2] * gPrint.ScaleX, gGridConfig[3] * gPrint.ScaleY,
+    if (gGridConfig[1] == 0) return;
+    const QImage table = View<PrintSheetView>().PracticeTablePicture();
+    if (table.isNull()) return;
+    target.PaintPicture(table, gGridConfig[2] * gPrint.ScaleX, gGridConfig[3] * gPrint.ScaleY,
                         gGridConfig[5] * gPrint.ScaleX, gGridConfig[4] * gPrint.ScaleY);
 }
 

@@ -12,27 +12,12 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 
 // The line under a printed or pictured rink.
 inline const QString kFooterFrench = QStringLiteral("** Fait avec Puckforge **");
 inline const QString kFooterEnglish = QStringLiteral("** made with Puckforge **");
-
-// What the composer takes of the windows around it; the main window and the
-// print window install it, and an empty member does without.
-struct PrintSheetHost {
-    // The practice table as a picture (FlexGrid's Picture).
-    std::function<QImage()> practiceTablePicture;
-    // The width of the sheet on screen in pixels (DrillBox's Width).
-    std::function<int()> drillBoxWidth;
-    // The print window's description box `index` (1 to 3) placed over the
-    // preview page at `box` (preview page units) with the border and the text.
-    std::function<void(int16_t index, const QRectF& box, int16_t border, const QString& rtf)> showPreviewDescription;
-};
-void SetPrintSheetHost(PrintSheetHost host);
-const PrintSheetHost& PrintHost();
 
 // The page walk: with getPageInfo 0 the pages and sequences of the drill held
 // from drillToPrint's first sequence on, and the last page's details; with p,

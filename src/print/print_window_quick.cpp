@@ -5,6 +5,7 @@
 
 #include "platform/window_support.h"
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/globals.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
@@ -112,7 +113,7 @@ void PrintOptions::QuickDrillPreview() {
 void PrintOptions::ShowVscroll(int templateHeight) {
     if (!VScroll1->isVisible()) {
         VScroll1->setGeometry(width() - 18, PreviewBox->y(), 18, PreviewBox->height());
-        const int maxValue = templateHeight * gTwipsPerPixelY;
+        const int maxValue = templateHeight * MainWindow().TwipsPerPixel().height();
         const QSignalBlocker block(VScroll1);
         VScroll1->setRange(400, std::max(400, maxValue));
         VScroll1->setSingleStep(std::max(1, maxValue / 30));

@@ -1,6 +1,7 @@
 // Straight lines on the printed page: skating, pass, shot and side step, each
 // with its end symbol drawn first and its last segment pulled back for it.
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "platform/colors.h"
 #include "print/printed_ends.h"
 #include "print/printed_lines.h"
@@ -88,7 +89,7 @@ void PrintOneDashLine(PrintDraw& pd) {
     float gap = CInt(k * 0.6f * gDashOffLength * 7);
     // A pattern that would not advance is drawn a page unit at a time.
     if (on + gap <= 0) on = 1, gap = 0;
-    const float overshoot = 2.0f * gTwipsPerPixelX;
+    const float overshoot = 2.0f * MainWindow().TwipsPerPixel().width();
     for (int i = kLinePoints; i <= kLineLastX; i += 2) {
         if (pd.Col(i + 2) == kPointEnd) break;
         const int n = i + 4;

@@ -4,10 +4,13 @@
 // separators, with the font-size rule they share.
 #include "app/help_links.h"
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
+#include "core/views.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "platform/colors.h"
 #include "print/print_drill.h"
+#include "print/print_sheet_view.h"
 #include "render/rink_draw.h"
 #include "sheet/rtf_scaling.h"
 
@@ -121,19 +124,14 @@ void PrintDescription(PrintDraw& pd, const std::array<int16_t, kFieldIntCols>& r
     const float q = preview ? gPrint.Scale * gPenScale : gPrint.Scale * 0.96f;
     QString text = gFieldStrs[pd.slot][kRowDescription][kFieldText];
     if (q != 1) ScaleRTFContent(q, text);
-    if (gPreviewing != 0 && gQuickPreview != 2) {
-        if (PrintHost().showPreviewDescription)
-            PrintHost().showPreviewDescription(gPrintRTFIndex, QRectF(row[kBoxLeft] * sx, row[kBoxTop] * sy, row[kBoxWidth] * sx,
-                                                                      row[kBoxHeight] * sy),
-                                               row[kBoxBorderStyle], text);
-        return;
-    }
+    if (gPreviewing != 0 && gQuickPreview != 2) return;  // a preview outside a print job shows no description
     int32_t left, top, right, bottom;
     if (gQuickPreview == 2) {
-        left = ToInt32(row[kBoxLeft] * gTwipsPerPixelX - page.ScaleLeft());
-        top = ToInt32(row[kBoxTop] * gTwipsPerPixelY - page.ScaleTop() + 25);
-        right = ToInt32(left + row[kBoxWidth] * gTwipsPerPixelX);
-        bottom = ToInt32(top + row[kBoxHeight] * gTwipsPerPixelY);
+        const QSize twips = MainWindow().TwipsPerPixel();
+        left = ToInt32(row[kBoxLeft] * twips.width() - page.ScaleLeft());
+        top = ToInt32(row[kBoxTop] * twips.height() - page.ScaleTop() + 25);
+        right = ToInt32(left + row[kBoxWidth] * twips.width());
+        bottom = ToInt32(top + row[kBoxHeight] * twips.height());
     } else {
         left = ToInt32(row[kBoxLeft] * sx - page.ScaleLeft());
         top = ToInt32(row[kBoxTop] * sy - page.ScaleTop());
@@ -221,8 +219,9 @@ void PrintRinkAndDescription(PrintDraw& pd, const PageFrame& frame) {
         const int32_t bottom = ToInt32(gPrint.OriginY + ph);
         PrintRTF(gFieldStrs[pd.slot][kRowDescription][kFieldText], left, top, right, bottom, page);
     } else if (k == kRowFreeText) {
-        const int sheetWidth = PrintHost().drillBoxWidth ? PrintHost().drillBoxWidth() : kSheetTemplateWidth;
-        gPrint.Scale = frame.printableWidth / float(gTwipsPerPixelX * std::max(1, sheetWidth));
+        const int shownWidth = View<PrintSheetView>().SheetWidth();
+        const int sheetWidth = shownWidth > 0 ? shownWidth : kSheetTemplateWidth;
+        gPrint.Scale = frame.printableWidth / float(MainWindow().TwipsPerPixel().width() * std::max(1, sheetWidth));
         const auto& row = fields[kRowFreeText];
         const QString& font = gFieldStrs[pd.slot][kRowFreeText][kBoxFontName];
         SetStoredFont(page, font);

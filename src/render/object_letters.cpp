@@ -1,6 +1,7 @@
 // The one or two characters inside circle and triangle markers, fitted by a
 // ladder of fonts and sizes.
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
 #include "render/surface_services.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Rung {
     const char* font;
-    float size;       // points (times gFormScale where the ladder scales)
+    float size;       // points (times the window's scale where the ladder scales)
     float v;          // vertical correction of a circle's single character
     int extraLimit;   // the next rung is taken only past limit + this
 };
@@ -86,7 +87,7 @@ void displayObjectText(RinkDraw& dc) {
         const std::vector<Rung>& ladder =
             circle ? (one ? kCircleOne : kCircleTwo) : (one ? kTriangleOne : kTriangleTwo);
         const float limit = one ? (circle ? l13 : l14) : l12;
-        const float sizeFactor = (triangle && one) ? gFormScale : 1.0f;
+        const float sizeFactor = (triangle && one) ? MainWindow().Scale() : 1.0f;
         // The rung depends only on the text, the family and the limits; it is
         // found once and remembered, with the text's measure in its font.
         const QString key = QString("%1|%2|%3|%4|%5").arg(text).arg(circle).arg(onSurface).arg(limit).arg(sizeFactor);

@@ -1,5 +1,6 @@
 #include "render/rink_image.h"
 
+#include "core/main_window_services.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "model/number_text.h"
@@ -211,8 +212,9 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     s.ScaleImage(100.0);
     gSurfaceControl.Top = source.Box.Top;
     gSurfaceControl.Left = source.Box.Left;
-    gSurfaceControl.Width = int32_t(source.Box.Width) * gTwipsPerPixelX;
-    gSurfaceControl.Height = int32_t(source.Box.Height) * gTwipsPerPixelY;
+    const QSize twips = MainWindow().TwipsPerPixel();
+    gSurfaceControl.Width = int32_t(source.Box.Width) * twips.width();
+    gSurfaceControl.Height = int32_t(source.Box.Height) * twips.height();
     s.SetBrushColor(0xFFFFFF);
     s.SetFilterType(3);
     const bool printing = gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice;

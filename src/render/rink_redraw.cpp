@@ -190,8 +190,6 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
         sf.SetAntialias(true);
     }
     Progress(showProgress, 95);
-
-    if (gPreviewing == 0 && hooks.repaint) hooks.repaint();
 }
 
 }  // namespace pf

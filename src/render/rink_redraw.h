@@ -15,8 +15,6 @@ struct RedrawHooks {
     std::function<void(RinkDraw&, int16_t lineType)> drawLine;
     // DrawSurface for the slot at gRinkScale: sets the cache slot and the hit flag.
     std::function<void(int16_t& cacheSlot, int16_t& fromCache)> drawSurface;
-    // Shows the rink box again once it is drawn.
-    std::function<void()> repaint;
 };
 
 // Line types the line passes draw (the others stay invisible).

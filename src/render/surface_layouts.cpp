@@ -1,5 +1,6 @@
 #include "render/surface_layouts.h"
 
+#include "core/main_window_services.h"
 #include "model/number_text.h"
 #include "render/surface_layout_table.h"
 #include "render/surface_services.h"
@@ -94,8 +95,9 @@ void RunTable(std::span<const Row> rows, const RinkOptions& o, const Colours& co
 
 void CropToControl() {
     if (gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice) return;
-    const double w = double(gSurfaceControl.Width) / gTwipsPerPixelX * gSurfScaleX;
-    const double h = double(gSurfaceControl.Height) / gTwipsPerPixelY * gSurfScaleY;
+    const QSize twips = MainWindow().TwipsPerPixel();
+    const double w = double(gSurfaceControl.Width) / twips.width() * gSurfScaleX;
+    const double h = double(gSurfaceControl.Height) / twips.height() * gSurfScaleY;
     Surface().Crop(0, 0, ToInt32(w), ToInt32(h));
 }
 

@@ -1,6 +1,7 @@
 // Text objects: a free line of text on the rink with its own font, size,
 // style and colour, its font name and text kept in an ObjectText record.
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/globals.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -57,7 +58,7 @@ void displayTextObject(RinkDraw& dc) {
         return;
     }
     if (o[kObjFontSize] < 100) o[kObjFontSize] = ToInt16(float(o[kObjSize]) * 100.0f);
-    float points = gFormScale * float(std::max<int16_t>(o[kObjFontSize], 2)) / 100.0f;
+    float points = MainWindow().Scale() * float(std::max<int16_t>(o[kObjFontSize], 2)) / 100.0f;
     const bool bold = o[kObjBold] != 0, italic = o[kObjItalic] != 0, underline = o[kObjUnderline] != 0;
     const int32_t color = ObjectColor(o);
     if (onBox) {

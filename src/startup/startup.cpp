@@ -279,7 +279,7 @@ void FirstPieceOfWork(MainForm& form) {
         ProcessEvents();
         OpenWinOpened();
         form.activateWindow();
-        gMainFormActive = 1;
+        form.SetActive(true);
         StartChoice(form, choice);
         break;
     }
@@ -652,8 +652,8 @@ const StartStep kStartSteps[] = {
          Caption("MainForm.Form_Resize done");
      }},
     {"main window active",
-     [](StartRun&) {
-         gMainFormActive = 1;
+     [](StartRun& r) {
+         r.form->SetActive(true);
          gOSPlatform = 0;  // no Windows platform number here
      }},
     {"drill-collection menu",

@@ -1,10 +1,15 @@
 // The compact categories and title of a later sequence.
 #include "workarea/category_captions.h"
 
+#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "workarea/work_area_state.h"
+#include "exchange/import_review.h"
 #include "model/number_text.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 
 #include <algorithm>
 
@@ -22,18 +27,14 @@ void SetLabel(FieldRecord& row, int16_t left, int16_t top, const FieldRecord& fi
     row.strs[2] = firstRow.strs[2];
 }
 
-SheetFont LabelFont(FieldRecord& row, bool checkName, const CaptionContext& ctx) {
+SheetFont LabelFont(FieldRecord& row, bool checkName) {
     SheetFont font;
-    font.name = checkName && ctx.checkFontName ? ctx.checkFontName(row.strs[1]) : row.strs[1];
+    font.name = checkName ? CheckFontName(row.strs[1]) : row.strs[1];
     font.size = std::max<int16_t>(row.ints[5], 2);
     font.bold = row.ints[6] != 0;
     font.italic = row.ints[7] != 0;
     font.underline = row.ints[8] != 0;
     return font;
-}
-
-double Measure(const CaptionContext& ctx, const SheetFont& font, const QString& text) {
-    return ctx.textWidth ? ctx.textWidth(font, text) : 0.0;
 }
 
 void SetBox(FieldRecord& row, int16_t labelWidth, int16_t topOffset, int16_t size, int16_t bold) {
@@ -47,10 +48,9 @@ void SetBox(FieldRecord& row, int16_t labelWidth, int16_t topOffset, int16_t siz
     row.strs[3] = "Arial";
 }
 
-void CompactCategory(FieldRecord& row, const FieldRecord& firstRow, int16_t labelLeft,
-                     const CaptionContext& ctx) {
+void CompactCategory(FieldRecord& row, const FieldRecord& firstRow, int16_t labelLeft) {
     SetLabel(row, labelLeft, 8, firstRow);
-    const int16_t w = ToInt16(Measure(ctx, LabelFont(row, true, ctx), firstRow.strs[2]));
+    const int16_t w = ToInt16(SheetTextWidth(LabelFont(row, true), firstRow.strs[2]));
     SetBox(row, w, -3, 8, 0);
     row.strs[4] = firstRow.strs[4];
 }
@@ -61,40 +61,48 @@ QString SequenceTitleSuffix(int16_t sequence, int16_t language) {
     return (language == 1 ? QString::fromUtf8(" - Séq#") : QString(" - Seq#")) + QString::number(sequence);
 }
 
-void CheckCatTitlPosi(int16_t slot, const CaptionContext& ctx) {
+int16_t FirstDrillSection(int16_t slot) {
+    DrillStoreAccess& store = TheDrillStore();
+    const int16_t code = store.Header(slot, 0);
+    if (code == 0 || code == 99) return 0;
+    for (int16_t k = slot; k >= 1; --k) {
+        const int16_t c0 = store.Header(k, 0);
+        if (c0 < 2 || c0 == 99) return k;
+    }
+    return 0;
+}
+
+void CheckCatTitlPosi(int16_t slot) {
     ProcTrace trace("CheckCatTitlPosi");
     int16_t n = 0;
-    const bool showsSequence = ctx.quickPreview != 0 || ctx.editState == c_ModeIdle ||
-                               ctx.editState == c_ModePractice || ctx.editState == C_ModeImport;
-    if (showsSequence && ctx.sequenceNumber) n = ctx.sequenceNumber(slot);
+    const bool showsSequence =
+        gQuickPreview != 0 || gEditState == c_ModeIdle || gEditState == c_ModePractice || gEditState == C_ModeImport;
+    if (showsSequence) n = TheDrillStore().Header(slot, 0);
     if (n < 0 || n > 9) n = 1;
-    if (n <= 1 || !ctx.readRows || !ctx.writeRows) return;
+    if (n <= 1) return;
 
-    int16_t first = 0;
-    if (ctx.editState == c_ModePractice || ctx.practImportReview != 0)
-        first = ctx.firstDrillSection ? ctx.firstDrillSection(slot) : 0;
-    else
-        first = ToInt16(slot - (n - 1));
-    const FieldRecords firstRows = ctx.readRows(first);
-    FieldRecords rows = ctx.readRows(slot);
+    const int16_t first = gEditState == c_ModePractice || gPractImportReview != 0 ? FirstDrillSection(slot)
+                                                                                 : ToInt16(slot - (n - 1));
+    const FieldRecords firstRows = ReadFieldRecords(first);
+    FieldRecords rows = ReadFieldRecords(slot);
 
-    CompactCategory(rows[1], firstRows[1], 5, ctx);
-    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225), ctx);
+    CompactCategory(rows[1], firstRows[1], 5);
+    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225));
 
     FieldRecord& title = rows[3];
     SetLabel(title, 5, 34, firstRows[3]);
-    const int16_t w = ToInt16(Measure(ctx, LabelFont(title, false, ctx), firstRows[3].strs[2]));
+    const int16_t w = ToInt16(SheetTextWidth(LabelFont(title, false), firstRows[3].strs[2]));
     SetBox(title, w, 0, 10, kTrue);
     title.strs[4] = firstRows[3].strs[4] + SequenceTitleSuffix(n, gLanguage);
     SheetFont boxFont;
-    boxFont.name = ctx.checkFontName ? ctx.checkFontName(title.strs[3]) : title.strs[3];
+    boxFont.name = CheckFontName(title.strs[3]);
     boxFont.size = std::max<int16_t>(title.ints[16], 2);
     boxFont.bold = title.ints[17] != 0;
     boxFont.italic = title.ints[18] != 0;
     boxFont.underline = title.ints[19] != 0;
-    title.ints[23] = ToInt16(Measure(ctx, boxFont, title.strs[4]) + 10);
+    title.ints[23] = ToInt16(SheetTextWidth(boxFont, title.strs[4]) + 10);
     title.rule[1] = 0;
-    ctx.writeRows(slot, rows);
+    WriteFieldRecords(slot, rows);
 }
 
 }  // namespace pf

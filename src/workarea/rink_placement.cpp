@@ -3,10 +3,14 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
-#include "workarea/drill_box_geometry.h"
-#include "workarea/rink_zoom.h"
-#include "workarea/work_area_state.h"
+#include "core/views.h"
 #include "model/number_text.h"
+#include "workarea/drill_box_geometry.h"
+#include "workarea/rink_services.h"
+#include "workarea/rink_zoom.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,19 +22,19 @@ namespace {
 double Column(const RinkInfoTexts& info, int column) { return ReadNumber(info[column]); }
 int32_t Rounded(const RinkInfoTexts& info, int column) { return ToInt32(Column(info, column)); }
 
-void SettleScale(RinkInfoTexts& info, RinkStepServices& services) {
+void SettleScale(RinkInfoTexts& info, int16_t slot) {
     const bool sizeChanged = Rounded(info, 3) != Rounded(info, 6) || Rounded(info, 4) != Rounded(info, 7);
     if (sizeChanged) {
         CorrectOldRinkSize(info);
-        if (services.initRinkInfo) services.initRinkInfo();
+        InitSlotRinkInfo(slot);
         gRinkScale = gRescaleFactor = SlotRinkScale(info);
         info[6] = info[3];
         info[7] = info[4];
-        if (services.rescale) services.rescale(gRinkScale);
+        RescaleSlot(slot, gRinkScale);
         return;
     }
     if (info[27].size() < 20) {
-        if (services.initRinkInfo) services.initRinkInfo();
+        InitSlotRinkInfo(slot);
         info[6] = info[3];
         info[7] = info[4];
     }
@@ -74,14 +78,12 @@ ZoomedBox ZoomedRinkBox(const RinkInfoTexts& info, double drillBoxWidth, double 
     return box;
 }
 
-RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStepServices& services,
-                          RinkBoxView& box, MadeWithView& madeWith) {
+RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxView& box, MadeWithView& madeWith) {
     RinkStepResult result;
     const bool zoomed = ZoomAllowed(in.editState) && gZoomedIn != 0;
     box.fontTransparent = true;
     gTmpVarA = 1;
     result.topShadeVisible = in.editState != c_ModePractice && !zoomed;
-    if (in.full && gZoomedIn == 0 && services.hideScrollBar) services.hideScrollBar();
     gTmpVarA = 2;
     gTmpVarB = Column(info, 1);
     // A zoomed rink keeps its centred place through a quick redisplay (a resize).
@@ -91,11 +93,11 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
     if (!zoomed || in.full) box.top = Column(info, 2);
     madeWith.top = Column(info, 4) + Column(info, 2) - 1;
     if (!in.full) {
-        if (services.processEvents) services.processEvents();
+        View<MainFormSide>().ProcessEvents();
         return result;
     }
 
-    SettleScale(info, services);
+    SettleScale(info, in.slot);
     // A sheet whose rink cannot be given a ratio is shown at normal size.
     const bool zoomable = zoomed && Column(info, 3) > 0 && Column(info, 4) > 0;
     if (!zoomable) {
@@ -103,7 +105,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
         box.height = ShownRinkHeight(box.width, Rounded(info, 4));
         if (gRescalePending != 0) {
             // The zoom-out has already put the slot's own drawing back.
-            if (gRinkZoomMemory.Active() && services.geometry) gRinkZoomMemory.Leave(*services.geometry);
+            if (gRinkZoomMemory.Active()) gRinkZoomMemory.Leave(TheDrillStore());
             gRescalePending = 0;
         }
         result.zoomFactor = gRinkScale;
@@ -116,7 +118,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
         result.zoomFactor = gRinkScale;
         // The magnification comes from the stored size, never from zoomed values.
         const float magnify = static_cast<float>(box.width / Column(info, 3));
-        if (services.geometry) gRinkZoomMemory.Enter(in.slot, magnify, *services.geometry);
+        gRinkZoomMemory.Enter(in.slot, magnify, TheDrillStore());
         gRinkScale = gRescaleFactor = result.zoomFactor * magnify;
     }
     gTmpVarA = 51;
@@ -140,7 +142,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStep
         madeWith.visible = !zoomable;
         gTmpVarA = 58;
         if (result.zoomFactor == 0) result.zoomFactor = 1;
-        if (services.displayRinkThings) services.displayRinkThings(in.surface, result.zoomFactor);
+        View<MainFormSide>().DrawSheetRink(in.surface, result.zoomFactor);
         result.drawn = true;
     } else {
         box.visible = box.enabled = false;

@@ -7,11 +7,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
-
-class RinkGeometryAccess;
 
 using RinkInfoTexts = std::array<QString, 31>;  // RinkInfo columns 1..30 (0 unused)
 
@@ -47,16 +44,6 @@ struct ZoomedBox {
 };
 ZoomedBox ZoomedRinkBox(const RinkInfoTexts& info, double drillBoxWidth, double drillBoxHeight);
 
-// What the rink step needs of the neighbouring services.
-struct RinkStepServices {
-    std::function<void()> initRinkInfo;             // InitRinkInfo of the slot
-    std::function<void(float factor)> rescale;      // RescaleRinkStuff by f, goals and logo too
-    std::function<void(RinkSurface surface, float zoomFactor)> displayRinkThings;
-    std::function<void()> processEvents;
-    std::function<void()> hideScrollBar;            // HideVScrollBar
-    RinkGeometryAccess* geometry = nullptr;         // for the zoomed drawing
-};
-
 struct RinkStepInput {
     int16_t slot = 31;
     bool full = true;
@@ -73,10 +60,11 @@ struct RinkStepResult {
     bool drawn = false;
 };
 
-// Places the rink box, and in the full form settles the scale, sizes, shows
-// and redraws the rink. Reads and writes gRinkScale, gRescaleFactor,
+// Places the rink box of slot in.slot, whose rink information info is, and in
+// the full form settles the scale (the slot's rink information normalised and
+// its drawing rescaled when its size changed), sizes, shows and redraws the
+// rink on the window. Reads and writes gRinkScale, gRescaleFactor,
 // gRescalePending; reads gZoomedIn.
-RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkStepServices& services,
-                          RinkBoxView& box, MadeWithView& madeWith);
+RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxView& box, MadeWithView& madeWith);
 
 }  // namespace pf

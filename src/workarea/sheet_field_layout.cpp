@@ -2,6 +2,7 @@
 // locked, placed, formatted and filled by the mode, from its row of the slot.
 #include "workarea/sheet_field_layout.h"
 
+#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
 #include "workarea/work_area_state.h"
@@ -17,10 +18,6 @@ int AtLeastTwo(int value) { return std::max(value, 2); }
 
 double ScaledSize(int16_t points, float formScale) {
     return static_cast<float>(AtLeastTwo(points)) * formScale;
-}
-
-QString FontNameFor(QString& stored, const FieldLayoutContext& ctx) {
-    return ctx.checkFontName ? ctx.checkFontName(stored) : stored;
 }
 
 void PerColumns(bool& visible, bool& enabled, int16_t visibleColumn, int16_t enabledColumn) {
@@ -71,7 +68,7 @@ void LayoutLabel(int n, FieldRecord& row, const FieldLayoutContext& ctx, SheetCo
     }
 
     if (row.strs[1].isEmpty()) row.strs[1] = "Arial";
-    if (ctx.full) label.font.name = FontNameFor(row.strs[1], ctx);
+    if (ctx.full) label.font.name = CheckFontName(row.strs[1]);
     label.left = row.ints[3];
     label.top = row.ints[4];
     if (row.ints[5] == 0) row.ints[5] = 8;
@@ -129,7 +126,7 @@ void FormatTextBox(int n, FieldRecord& row, const FieldLayoutContext& ctx, Sheet
     box.border = 0;
     box.alignment = 0;
     if (row.strs[3].isEmpty()) row.strs[3] = "Arial";
-    if (ctx.full) box.font.name = FontNameFor(row.strs[3], ctx);
+    if (ctx.full) box.font.name = CheckFontName(row.strs[3]);
     box.left = row.ints[14];
     box.top = row.ints[15];
     if (row.ints[16] == 0) row.ints[16] = 9;
@@ -154,7 +151,7 @@ void LayoutCategoryPicker(int n, FieldRecord& row, const FieldLayoutContext& ctx
         return;
     }
     if (row.strs[3].isEmpty()) row.strs[3] = "Arial";
-    if (ctx.full) list.font.name = FontNameFor(row.strs[3], ctx);
+    if (ctx.full) list.font.name = CheckFontName(row.strs[3]);
     list.left = row.ints[14];
     list.top = row.ints[15];
     list.font.size = c.tbText[n].font.size;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace pf {
 
@@ -76,12 +75,10 @@ struct FieldLayoutContext {
     int16_t practImportReview = 0;   // gPractImportReview
     int16_t collectInfoShown = 0;    // gCollectInfoShown
     int16_t currentSection = 1;      // gCurrentSection
-    float formScale = 1.0f;          // gFormScale
+    float formScale = 1.0f;          // the window's scale
     QString importCat1, importCat2;  // gImportCat1, gImportCat2
     // Texts of fields 1 and 2 of the drill's first sequence (GoToSeq1 of the slot).
     QString firstSeqCat1, firstSeqCat2;
-    // CheckFontName: the name the screen has; may write a fallback into its argument.
-    std::function<QString(QString&)> checkFontName;
 };
 
 // Colour of three 0..255 components as the controls take it.

@@ -2,6 +2,8 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/main_window_services.h"
+#include "core/views.h"
 #include "model/preference_store.h"
 #include "workarea/category_captions.h"
 #include "workarea/work_area_redisplay.h"
@@ -10,13 +12,11 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "render/rink_helpers.h"
+#include "tutorial/tutorial_player.h"
 
 namespace pf {
 
 namespace {
-MainFormSide gDefaultSide;
-MainFormSide* gSide = &gDefaultSide;
-
 void SetVariant(MainFormSide& side, const QString& name, int16_t first, const ToolVariant& v, int count) {
     for (int k = 0; k < count; ++k) {
         side.SetPicture(name, int16_t(first + k), v.pictures[k]);
@@ -33,17 +33,16 @@ void PlaceToggle(MainFormSide& side, const QString& toggle, const ControlPlace& 
 }
 }  // namespace
 
-void SetMainFormSide(MainFormSide* side) { gSide = side ? side : &gDefaultSide; }
-MainFormSide& TheMainFormSide() { return *gSide; }
 
 void SetDrillBoxOffset() {
     ProcTrace trace("SetDrillBoxOffset");
-    gSide->SetDrillBoxLayout(DrillBoxPlaces(gSide->ToolbarHeight(), gSheetScrollTop, TheWorkAreaWindow().drillBoxHeight));
+    MainFormSide& side = View<MainFormSide>();
+    side.SetDrillBoxLayout(DrillBoxPlaces(side.ToolbarHeight(), gSheetScrollTop, TheWorkAreaWindow().drillBoxHeight));
 }
 
 void PositionButtons() {
     ProcTrace trace("PositionButtons");
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     for (const ControlPlace& p : FixedControlPlaces()) side.PlaceControl(p);
     for (const LinePlace& l : FixedLinePlaces()) side.PlaceLine(l);
     for (const char* name : {"TextConfigFrame", "Bold", "Italic", "Underline", "TextFontLabel", "TextSizeLabel",
@@ -58,7 +57,7 @@ void PositionButtons() {
 
 void ShowPuckRingTools() {
     const PuckTools tools = SetUpPuckRing();
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     side.SetPicture("Object", 3, int16_t(tools.puckPicture));
     side.SetPicture("Object", 14, int16_t(tools.pilePicture));
     side.SetToolTip("Object", 3, tools.puckTip);
@@ -66,7 +65,7 @@ void ShowPuckRingTools() {
 }
 
 void ApplyToolVariants() {
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     int16_t pref = 0;
     GetOnePref("SkateReculWpuck", pref, 0);
     SetVariant(side, "LineSelect", 7, BackSkateVariant(pref, gLanguage), 3);
@@ -78,10 +77,10 @@ void ApplyToolVariants() {
 
 void PositionDBSeqStuff() {
     ProcTrace trace("PositionDBSeqStuff");
-    MainFormSide& side = *gSide;
-    if (side.MainFormActive() == 0) return;
+    MainFormSide& side = View<MainFormSide>();
+    if (!MainWindow().IsActive()) return;
     const ToolbarChain chain = ToolbarChainLefts(
-        side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), side.TwipsPerPixelX(),
+        side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), int16_t(MainWindow().TwipsPerPixel().width()),
         side.ToolbarChildWidth("DatabaseName"), side.ToolbarChildWidth("WorkAreaButBox"),
         side.ToolbarChildWidth("DrillSequenceBox"));
     side.PlaceToolbarChild("DatabaseName", chain.databaseName, kChainTop, -1, -1);
@@ -94,14 +93,14 @@ void PositionDBSeqStuff() {
 
 void SetUpProperVersion() {
     ProcTrace trace("SetUpProperVersion");
-    MainFormSide& side = *gSide;
+    MainFormSide& side = View<MainFormSide>();
     PositionDBSeqStuff();
-    if (side.MainFormActive() != 1 && side.TutCreatorOn() != -1) return;
+    if (!MainWindow().IsActive() && gTutCreatorOn != -1) return;
     side.SetCaption("Puckforge");
     side.ShowControl("mnuFilePrint", false, false);
     side.ShowControl("mnuFilePrintPro", true, true);
     for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DatabaseName"}) side.ShowControl(name, true, true);
-    const int16_t twips = side.TwipsPerPixelX();
+    const int16_t twips = int16_t(MainWindow().TwipsPerPixel().width());
     side.PlaceToolbarChild("WorkAreaButBox", -1, -1, PixelsToTwips(kWorkAreaButBoxPixels, twips), -1);
     side.PlaceToolbarChild("DrillSequenceBox", -1, -1, PixelsToTwips(kDrillSequenceBoxPixels, twips), -1);
     ControlPlace upDown{"DrillSequenceUpDown", -1, kDrillSequenceBoxPixels - side.UpDownWidth(), 0};
@@ -121,18 +120,18 @@ void SetUpProperVersion() {
 
 void DisplayWorkSeq() {
     DisplayWorkSeq(TheDrillStore(), gCurrentSlot,
-                   [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
+                   [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
 
 void ClearWA(ClearedSequences cleared) {
-    ClearWA(cleared, TheDrillStore(), gCurrentSlot, [] { gSide->AreaSetupModeIdle(); }, [] { gSide->ProcessEvents(); });
+    ClearWA(cleared, TheDrillStore(), gCurrentSlot, [] { MainWindow().AreaSetupMode(c_ModeIdle); },
+            [] { View<MainFormSide>().ProcessEvents(); });
 }
 
-void CheckCatTitlPosi(int16_t slot) { CheckCatTitlPosi(slot, WorkAreaCaptionContext()); }
 
 void SetNumberOfSeqs(int16_t slot) {
     SetNumberOfSeqs(slot, TheDrillStore(), gCurrentSequence, gCurrentSlot,
-                    [](const WorkSeqView& v) { gSide->PaintWorkSeq(v); });
+                    [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include "workarea/control_positions.h"
 #include "workarea/drill_box_geometry.h"
 #include "model/drill_sequences.h"
+#include "render/rink_surface.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,14 +13,13 @@ namespace pf {
 
 struct WorkAreaWindow;
 
-// What the work-area procedures set and read on the main window. Every member
-// has a harmless default, so a window implements only what it has.
+// What the work-area layout sets and reads on the main window: a typed view
+// (core/views.h), reached as View<MainFormSide>() and installed by the main
+// window. Every member has a harmless default, so a window implements only
+// what it has.
 class MainFormSide {
 public:
     virtual ~MainFormSide() = default;
-    virtual int16_t MainFormActive() { return 1; }     // gMainFormActive
-    virtual int16_t TutCreatorOn() { return 0; }       // gTutCreatorOn
-    virtual int16_t TwipsPerPixelX() { return 15; }    // gTwipsPerPixelX
     virtual double ToolbarHeight() { return 0; }
     virtual void SetDrillBoxLayout(const DrillBoxLayout&) {}
     // Controls of the lower panels (pixels; ModLabel in twips) and their look.
@@ -44,16 +44,16 @@ public:
     virtual void PlaceWorkImg(int16_t index, int16_t left, int16_t top) {}
     virtual void PaintWorkAreaCaption(const QString& caption) {}  // cleared first; rule at x 72
     virtual void PaintWorkSeq(const WorkSeqView&) {}
-    virtual void AreaSetupModeIdle() {}
+    // Lets the window's pending events run.
     virtual void ProcessEvents() {}
+    // Redraws the shown slot on the sheet's rink box.
+    virtual void DrawSheetRink(RinkSurface surface, float zoomFactor) {}
+    // The sheet's scroll bar moved to value (its Change event).
+    virtual void ScrollBarMoved(int16_t value) {}
     // Shows the sheet the layout worked out on the window's controls; false
     // when there is no window.
     virtual bool ShowLaidOutSheet(WorkAreaWindow& window) { return false; }
 };
-void SetMainFormSide(MainFormSide* side);
-MainFormSide& TheMainFormSide();
-
-
 void SetDrillBoxOffset();
 void PositionButtons();
 // The tool variants of the palette as their preferences say: backward skating,
@@ -63,6 +63,8 @@ void PositionDBSeqStuff();
 void SetUpProperVersion();
 void DisplayWorkSeq();
 void ClearWA(ClearedSequences cleared);
+// A later sequence's categories and title in their compact form, as the
+// current mode shows them (category_captions.h).
 void CheckCatTitlPosi(int16_t slot);
 // Keeps the drill's count of sequences at least the sequence of slot.
 void SetNumberOfSeqs(int16_t slot);

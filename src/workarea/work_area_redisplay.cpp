@@ -6,9 +6,11 @@
 #include "model/practice_tables.h"
 #include "core/error_report.h"
 #include "app/help_links.h"
+#include "drills/drill_save.h"
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "workarea/category_captions.h"
 #include "workarea/drill_box_geometry.h"
 #include "model/drill_sequences.h"
@@ -21,9 +23,11 @@
 #include "render/store_slots.h"
 #include "model/number_text.h"
 #include "core/views.h"
+#include "sheet/practice_table.h"
 #include "sheet/sheet_view.h"
 #include "practice/empty_section.h"
 #include "practice/practice_header_box.h"
+#include "practice/practice_navigation.h"
 #include "practice/practice_sections.h"
 #include "workarea/work_area_procedures.h"
 
@@ -91,39 +95,19 @@ void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
     FillSheetRecords(gCurrentSlot, window.sheet);
-    if (!TheMainFormSide().ShowLaidOutSheet(window)) return;
+    if (!View<MainFormSide>().ShowLaidOutSheet(window)) return;
     if (window.drillBoxCovered) HideDrillBox();
     else ShowDrillBox();
-}
-
-void ReadRedisplayState() {
-    RedisplayState& st = TheRedisplayState();
-    st.editState = gEditState;
-    st.practImportReview = gPractImportReview;
-    st.collectInfoShown = gCollectInfoShown;
-    st.practHeaderOn = gPractHeaderOn;
-    st.headSectOn = gHeadSectOn;
-    st.currentSection = gCurrentSection;
-    st.logoControlOpen = gLogoControlOpen;
-    st.quickPreview = gQuickPreview;
-    st.formScale = gFormScale;
-    st.importCat1 = gImportCat1;
-    st.importCat2 = gImportCat2;
 }
 
 namespace {
 
 constexpr int16_t kHourglass = 11;
 
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
 // Puts back what every exit restores.
 struct ExitGuard {
     WorkAreaWindow& window;
     bool busy;
-    const RedisplayServices& services;
     ~ExitGuard() {
         window.mousePointer = 0;
         gBusy = busy;
@@ -150,67 +134,50 @@ void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
     if (view.loadButtonsVisible) w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = true;
 }
 
-bool SectionEmpty(int16_t slot, int16_t content, const RedisplayServices& s) {
-    const bool empty = s.practSectEmpty ? s.practSectEmpty(slot)
-                                        : content == kSectEmpty || content == kSectFiller || content == kSectBlank;
-    return empty || content == kSectFiller;
+bool SectionEmpty(int16_t content) {
+    return content == kSectEmpty || content == kSectFiller || content == kSectBlank;
 }
 
-void ShowEmpty(WorkAreaWindow& w, int16_t slot, const RedisplayState& st, const RedisplayServices& s) {
-    if (s.showSectionEmpty) s.showSectionEmpty(slot, 0);
-    else ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, 0, st.editState, gLanguage));
+void ShowEmpty(WorkAreaWindow& w, int16_t slot) {
+    ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, 0, gEditState, gLanguage));
 }
 
-void HideScrollBar(WorkAreaWindow& w, const RedisplayServices& s) {
+void HideScrollBar(WorkAreaWindow& w) {
     int16_t max = 0;
-    SetUpVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight, s.setDrillBoxOffset);
+    SetUpVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight);
 }
 
-void LogoNotify(const RedisplayState& st, const RedisplayServices& s) {
-    if (st.logoControlOpen == -1) Call(s.logoDrillChanged);
-}
-
-void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, RinkSurface surface, const RedisplayState& st,
-                    const RedisplayServices& s) {
-    RinkStepServices rs;
-    rs.initRinkInfo = [slot] { InitSlotRinkInfo(slot); };
-    rs.rescale = [slot](float f) { RescaleSlot(slot, f); };
-    rs.displayRinkThings = s.displayRinkThings;
-    rs.processEvents = s.processEvents;
-    rs.hideScrollBar = [&w, &s] { HideScrollBar(w, s); };
-    rs.geometry = &TheDrillStore();
+void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, RinkSurface surface) {
+    if (full && gZoomedIn == 0) HideScrollBar(w);
     RinkStepInput in;
     in.slot = slot;
     in.full = full;
-    in.editState = st.editState;
+    in.editState = gEditState;
     in.surface = surface;
-    in.formScale = st.formScale;
+    in.formScale = MainWindow().Scale();
     in.drillBoxWidth = w.drillBoxWidth;
     in.drillBoxHeight = w.drillBoxHeight;
     in.madeWithWidth = w.madeWithWidth;
-    const RinkStepResult r = LayOutRink(SlotRinkInfo(slot), in, rs, w.rinkBox, w.madeWith);
+    const RinkStepResult r = LayOutRink(SlotRinkInfo(slot), in, w.rinkBox, w.madeWith);
     w.topShadeVisible = r.topShadeVisible;
 }
 
-void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full, const RedisplayState& st,
-                  const RedisplayServices& s) {
+void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full) {
     const RinkInfoTexts& info = SlotRinkInfo(slot);
     FieldLayoutContext c;
     c.full = full;
-    c.editState = st.editState;
+    c.editState = gEditState;
     c.contentCode = content;
     c.rinkShown = RinkShown(info[3], info[4]);
-    c.sectionHeaderShown =
-        SectionHeaderShown(st.editState, st.headSectOn, c.rinkShown, slot, st.practHeaderOn, content);
+    c.sectionHeaderShown = SectionHeaderShown(gEditState, gHeadSectOn, c.rinkShown, slot, gPractHeaderOn, content);
     c.slot = slot;
-    c.practHeaderOn = st.practHeaderOn;
-    c.practImportReview = st.practImportReview;
-    c.collectInfoShown = st.collectInfoShown;
-    c.currentSection = st.currentSection;
-    c.formScale = st.formScale;
-    c.importCat1 = st.importCat1;
-    c.importCat2 = st.importCat2;
-    c.checkFontName = s.checkFontName;
+    c.practHeaderOn = gPractHeaderOn;
+    c.practImportReview = gPractImportReview;
+    c.collectInfoShown = gCollectInfoShown;
+    c.currentSection = gCurrentSection;
+    c.formScale = MainWindow().Scale();
+    c.importCat1 = gImportCat1;
+    c.importCat2 = gImportCat2;
     if (full && content != 1) {
         const FieldRecords first = ReadFieldRecords(FirstSequenceSlot(slot));
         c.firstSeqCat1 = first[1].strs[4];
@@ -221,19 +188,19 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full, c
     WriteFieldRecords(slot, rows);
 }
 
-void SetScrollBar(WorkAreaWindow& w, int16_t position, const RedisplayServices& s) {
+void SetScrollBar(WorkAreaWindow& w, int16_t position) {
     gTmpVarA = 40;
     const double templateHeight = ReadNumber(SlotRinkInfo(gCurrentSlot)[20]);
     if (templateHeight != 0) {
         const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
         int16_t max = ToInt16(templateHeight);
-        SetUpVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight, s.setDrillBoxOffset);
+        SetUpVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight);
         gTmpVarA = 41;
-        if (w.vScroll.value != before && s.scrollBarChanged && !gBusy) s.scrollBarChanged(w.vScroll.value);
+        if (w.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w.vScroll.value);
         gTmpVarA = 42;
     } else {
         gTmpVarA = 43;
-        HideScrollBar(w, s);
+        HideScrollBar(w);
         gTmpVarA = 45;
     }
 }
@@ -264,53 +231,12 @@ double SheetTextWidth(const SheetFont& f, const QString& text) {
 }
 
 void RedrawShownRink(RinkSurface surface, float zoomFactor) {
-    const RedisplayServices& s = WorkAreaServices();
-    if (s.displayRinkThings) s.displayRinkThings(surface, zoomFactor);
-}
-
-RedisplayServices& WorkAreaServices() {
-    static RedisplayServices services = [] {
-        RedisplayServices s;
-        s.refreshState = ReadRedisplayState;
-        return s;
-    }();
-    return services;
+    View<MainFormSide>().DrawSheetRink(surface, zoomFactor);
 }
 
 WorkAreaWindow& TheWorkAreaWindow() {
     static WorkAreaWindow window;
     return window;
-}
-
-RedisplayState& TheRedisplayState() {
-    static RedisplayState state;
-    return state;
-}
-
-CaptionContext WorkAreaCaptionContext() {
-    const RedisplayState& st = TheRedisplayState();
-    const RedisplayServices& s = WorkAreaServices();
-    CaptionContext c;
-    c.quickPreview = st.quickPreview;
-    c.editState = st.editState;
-    c.practImportReview = st.practImportReview;
-    c.sequenceNumber = [](int16_t slot) { return TheDrillStore().Header(slot, 0); };
-    c.readRows = ReadFieldRecords;
-    c.writeRows = WriteFieldRecords;
-    c.firstDrillSection = [](int16_t slot) {
-        // Walks back to the section that holds sequence 1 of the drill.
-        DrillStoreAccess& store = TheDrillStore();
-        const int16_t code = store.Header(slot, 0);
-        if (code == 0 || code == 99) return int16_t(0);
-        for (int16_t k = slot; k >= 1; --k) {
-            const int16_t c0 = store.Header(k, 0);
-            if (c0 < 2 || c0 == 99) return k;
-        }
-        return int16_t(0);
-    };
-    c.textWidth = s.textWidth;
-    c.checkFontName = s.checkFontName;
-    return c;
 }
 
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current) {
@@ -323,28 +249,25 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) {
     ProcTrace trace("RedisplayWorkArea");
     WorkAreaWindow& w = TheWorkAreaWindow();
-    const RedisplayServices& s = WorkAreaServices();
-    Call(s.refreshState);
-    const RedisplayState& st = TheRedisplayState();
-    ExitGuard guard{w, gBusy, s};
+    ExitGuard guard{w, gBusy};
     w.mousePointer = kHourglass;
     gStepMarker.clear();
     gTmpVarA = gTmpVarB = 0;
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
     const bool full = refill.full;
-    const bool practice = st.editState == c_ModePractice;
+    const bool practice = gEditState == c_ModePractice;
     const int16_t slot = gCurrentSlot;
-    if (practice && st.practImportReview == 0) w.practSaveDrillEnabled = true;
+    if (practice && gPractImportReview == 0) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);
     View<SheetView>().ClsDrillBox();
     if (full && practice) HideDrillBox(w);
-    CheckCatTitlPosi(slot, WorkAreaCaptionContext());
+    CheckCatTitlPosi(slot);
 
-    if (slot == 1 && st.practHeaderOn != 0) {
-        if (SectionEmpty(slot, content, s)) {
+    if (slot == 1 && gPractHeaderOn != 0) {
+        if (SectionEmpty(content)) {
             w.topShadeVisible = false;
-            ShowEmpty(w, slot, st, s);
+            ShowEmpty(w, slot);
             ShowDrillBox(w);
             return;
         }
@@ -353,42 +276,42 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
         w.rinkBox.visible = w.rinkBox.enabled = false;
         w.madeWith.visible = false;
         if (full && gZoomedIn == 0) {
-            HideScrollBar(w, s);
-            Call(s.displayFlexGrid);
+            HideScrollBar(w);
+            DisplayFlexGrid();
         }
-        if (s.displayHeaderBox) s.displayHeaderBox(full);
-        Call(s.displayHeaderPictures);
-        Call(s.displayFlexGrid);
+        DisplayHeaderBox(full);
+        DisplayHeaderPictures();
+        DisplayFlexGrid();
     } else {
         w.printedOnDrillBox.clear();
-        Call(s.hideHeaderBox);
-        if (SectionEmpty(slot, content, s)) {
+        HideHeaderBox();
+        if (SectionEmpty(content)) {
             w.topShadeVisible = !practice;
-            ShowEmpty(w, slot, st, s);
-            if (st.editState == c_ModeIdle) {
+            ShowEmpty(w, slot);
+            if (gEditState == c_ModeIdle) {
                 ShowDrillBox(w);
-                LogoNotify(st, s);
+                LogoControl_DrillChanged_Message();
                 return;
             }
         } else {
-            LayOutRinkStep(w, slot, full, surface, st, s);
+            LayOutRinkStep(w, slot, full, surface);
         }
     }
 
-    if (ZoomAllowed(st.editState) && gZoomedIn != 0) {
+    if (ZoomAllowed(gEditState) && gZoomedIn != 0) {
         if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
-        LogoNotify(st, s);
+        LogoControl_DrillChanged_Message();
         return;
     }
 
-    LayOutFields(w, slot, content, full, st, s);
-    if (full && gZoomedIn == 0) SetScrollBar(w, refill.scrollPosition, s);
-    if (practice && s.showPageSectArrow) s.showPageSectArrow(slot, full ? 0 : 1);
-    if (full) Call(s.setDrillBoxOffset);
+    LayOutFields(w, slot, content, full);
+    if (full && gZoomedIn == 0) SetScrollBar(w, refill.scrollPosition);
+    if (practice) ShowPageSectArrow(slot, full ? 0 : 1);
+    if (full) SetDrillBoxOffset();
     gStepMarker = "Rink Done";
     if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
     w.mnuDescLineCaption = DescLineCaption(w.sheet.tbText[kLinesOnlyField].visible, gLanguage, w.mnuDescLineCaption);
-    LogoNotify(st, s);
+    LogoControl_DrillChanged_Message();
 }
 
 namespace {
@@ -396,15 +319,15 @@ namespace {
 // The zoom's view of the work area.
 class WorkAreaZoomWindow : public ZoomWindow {
 public:
-    WorkAreaZoomWindow(WorkAreaWindow& w, const RedisplayServices& s) : w_(w), s_(s) {}
-    void StoreDisplayedSheet() override { Call(s_.storeDisplayedSheet); }
+    explicit WorkAreaZoomWindow(WorkAreaWindow& w) : w_(w) {}
+    void StoreDisplayedSheet() override { StoreDisplayedArray(gCurrentSlot); }
     bool ScrollBarVisible() override { return w_.vScroll.visible; }
     int16_t ScrollBarValue() override { return w_.vScroll.value; }
     void ShowScrollBarAt(int16_t value) override {
         w_.vScroll.visible = w_.vScroll.enabled = true;
         const int16_t before = w_.vScroll.value;
         w_.vScroll.value = std::clamp(value, w_.vScroll.min, std::max(w_.vScroll.min, w_.vScroll.max));
-        if (w_.vScroll.value != before && s_.scrollBarChanged && !gBusy) s_.scrollBarChanged(w_.vScroll.value);
+        if (w_.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w_.vScroll.value);
     }
     void HideScrollBar() override { w_.vScroll.visible = w_.vScroll.enabled = false; }
     void SetZoomButton(int16_t picture, bool pressed, const QString& tip) override {
@@ -413,8 +336,8 @@ public:
         w_.zoomButtonTip = tip;
     }
     void HideTopShade() override { w_.topShadeVisible = false; }
-    void SetDrillBoxOffset() override { Call(s_.setDrillBoxOffset); }
-    void AreaSetupModeIdle() override { Call(s_.areaSetupModeIdle); }
+    void SetDrillBoxOffset() override { pf::SetDrillBoxOffset(); }
+    void AreaSetupModeIdle() override { MainWindow().AreaSetupMode(c_ModeIdle); }
     void SetDrillBoxBackColor(uint32_t color) override { w_.drillBoxBackColor = color; }
     void HideDisplay() override {
         for (auto& l : w_.sheet.lbText) l.visible = l.enabled = false;
@@ -424,10 +347,10 @@ public:
         w_.sheet.RTF1.visible = w_.sheet.RTF1.enabled = false;
         w_.rinkBox.visible = w_.rinkBox.enabled = false;
         w_.madeWith.visible = false;
-        Call(s_.hideHeaderBox);
+        HideHeaderBox();
     }
     void HideDrillBox() override { w_.drillBoxCovered = true; }
-    void ProcessEvents() override { Call(s_.processEvents); }
+    void ProcessEvents() override { View<MainFormSide>().ProcessEvents(); }
     void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) override {
         pf::RedisplayWorkArea(refill, drillBox, surface);
     }
@@ -435,13 +358,12 @@ public:
 
 private:
     WorkAreaWindow& w_;
-    const RedisplayServices& s_;
 };
 
 }  // namespace
 
 void ZoomInOutRink(RinkZoom zoom, bool redisplay) {
-    WorkAreaZoomWindow window(TheWorkAreaWindow(), WorkAreaServices());
+    WorkAreaZoomWindow window(TheWorkAreaWindow());
     ZoomInOutRink(zoom, redisplay, window);
 }
 

@@ -1,5 +1,6 @@
 // The call trace behind the error report.
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/run_time_error.h"
 
 #include <QtTest>
@@ -7,6 +8,12 @@
 using namespace pf;
 
 namespace {
+
+// The main window's debug box as the trace writes to it.
+struct DebugBox : MainWindowServices {
+    QString text = "earlier\r\n";
+    void AppendDebugLine(const QString& line) override { text += line; }
+};
 void ResetTrace() {
     while (gTraceDepth > 0) dbgProcOut();
     gDebugMode = 0;
@@ -106,11 +113,11 @@ private slots:
     void debugStateLineUsesSignPlaceNumbers() {
         QCOMPARE(DebugStateLine(1, 31, 1, 0, 0), QString(" 1, 31, 1 0 0\r\n"));
         QCOMPARE(DebugStateLine(-1, 40, 2, 15, -3), QString("-1, 40, 2 15-3\r\n"));
-        QString debugBox = "earlier\r\n";
-        SetDebugLineSink([&](const QString& line) { debugBox += line; });
+        DebugBox box;
+        InstallMainWindowServices(&box);
         AddDebugLine(1, 31, 1, 0, 0);
-        SetDebugLineSink(nullptr);
-        QCOMPARE(debugBox, QString("earlier\r\n 1, 31, 1 0 0\r\n"));
+        InstallMainWindowServices(nullptr);
+        QCOMPARE(box.text, QString("earlier\r\n 1, 31, 1 0 0\r\n"));
     }
 };
 

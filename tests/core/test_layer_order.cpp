@@ -95,29 +95,15 @@ QStringList ViewHandOuts(const QString& root) {
     return checked;
 }
 
-// The window's own values that lower folders name only where their procedures
-// are written around them; the other folders ask MainWindow().
-const QHash<QString, QStringList>& WindowStateReaders() {
-    static const QHash<QString, QStringList> readers = {
-        {"gMainFormActive", {"drills", "editor", "workarea"}},
-        {"gTwipsPerPixelX", {"app", "drills", "print", "render", "workarea"}},
-        {"gTwipsPerPixelY", {"app", "drills", "print", "render"}},
-        {"gFormScale", {"drills", "practice", "render", "workarea"}},
-    };
-    return readers;
-}
-
-// Every line between core/ (which holds them) and the main window (which
-// writes them) that names one of those values outside its readers.
+// Every line below the main window that names one of the window's own values
+// by the global it once was (whether it is active, its scale, its twips a
+// pixel): the window keeps them, and the code below it asks MainWindow().
 QStringList WindowStateReads(const QString& root) {
     static const QRegularExpression name(
         "(?<![A-Za-z0-9_])(gMainFormActive|gTwipsPerPixelX|gTwipsPerPixelY|gFormScale)(?![A-Za-z0-9_])");
     return Offending(root, [](const QString& folder, const QString& line) {
         const int rank = FolderRank(folder);
-        if (rank <= FolderRank("core") || rank >= FolderRank("mainwindow")) return false;
-        for (auto it = name.globalMatch(line.section("//", 0, 0)); it.hasNext();)
-            if (!WindowStateReaders().value(it.next().captured(1)).contains(folder)) return true;
-        return false;
+        return rank >= 0 && rank < FolderRank("mainwindow") && name.match(line.section("//", 0, 0)).hasMatch();
     });
 }
 
@@ -216,11 +202,11 @@ private slots:
 
     void windowStateIsAskedFor() {
         const QStringList found = WindowStateReads(SourceRoot());
-        QVERIFY2(found.isEmpty(), qPrintable("the window's values named outside their readers:\n" + found.join('\n')));
+        QVERIFY2(found.isEmpty(), qPrintable("the window's values named below mainwindow/:\n" + found.join('\n')));
     }
 
-    // The check itself: the scale named in the sheet texts is found; in the
-    // renderers, in the main window, in a longer name or a comment it is not.
+    // The check itself: the scale named in the sheet texts, the renderers or
+    // core/ is found; in the main window, in a longer name or a comment it is not.
     void windowStateReadIsFound() {
         QTemporaryDir dir;
         const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
@@ -230,9 +216,14 @@ private slots:
                              "// twips / gTwipsPerPixelX before\n"
                              "if (gMainFormActive) Focus();\n");
         write("render/b.cpp", "size = points * gFormScale;\n");
-        write("mainwindow/c.cpp", "gFormScale = 2.0f;\n");
-        QCOMPARE(WindowStateReads(dir.path()),
-                 QStringList({"sheet/a.cpp:2: size = points * gFormScale;", "sheet/a.cpp:5: if (gMainFormActive) Focus();"}));
+        write("core/c.h", "extern int16_t gTwipsPerPixelX, gTwipsPerPixelY;\n");
+        write("mainwindow/d.cpp", "gFormScale = 2.0f;\n");
+        QStringList found = WindowStateReads(dir.path());
+        found.sort();  // the folders are walked in no set order
+        QCOMPARE(found,
+                 QStringList({"core/c.h:1: extern int16_t gTwipsPerPixelX, gTwipsPerPixelY;",
+                              "render/b.cpp:1: size = points * gFormScale;", "sheet/a.cpp:2: size = points * gFormScale;",
+                              "sheet/a.cpp:5: if (gMainFormActive) Focus();"}));
     }
 };
 

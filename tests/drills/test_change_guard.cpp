@@ -8,6 +8,7 @@
 #include "drills/sheet_display.h"
 #include "model/practice_tables.h"
 #include "test_support.h"
+#include "window_state.h"
 
 #include <QtTest>
 
@@ -101,7 +102,8 @@ void TestChangeGuard::questions() {
 
 void TestChangeGuard::clearDisplay() {
     auto& f = TheSheetRecord();
-    gFormScale = 1.5f;
+    test::WindowState window;
+    window.scale = 1.5f;  // the neutral controls' 8 points follow the window's scale
     f.tbText[7].text = "old";
     f.tbText[7].visible = true;
     f.tbText[7].width = 100;
@@ -135,7 +137,6 @@ void TestChangeGuard::clearDisplay() {
     QVERIFY(!f.RinkBox.visible);
     QCOMPARE(f.Line1[3].x2, 0);
     QCOMPARE(gRinkInfo[0][kInfoSurfacePicture], QString());
-    gFormScale = 1.0f;
 }
 
 void TestChangeGuard::hideDisplayKeepsContent() {
@@ -165,16 +166,15 @@ void TestChangeGuard::resizeRinkOnlyWhileActive() {
     gRinkInfo[31][3] = "602";
     gRinkInfo[31][4] = "318x";
     f.RinkBox.left = f.RinkBox.top = f.RinkBox.width = f.RinkBox.height = 1;
-    gMainFormActive = 0;
+    test::WindowState window;
     ResizeRink();
     QCOMPARE(f.RinkBox.width, 1);
-    gMainFormActive = 1;
+    window.active = true;
     ResizeRink();
     QCOMPARE(f.RinkBox.left, 12);
     QCOMPARE(f.RinkBox.top, 30);
     QCOMPARE(f.RinkBox.width, 602);
     QCOMPARE(f.RinkBox.height, 318);
-    gMainFormActive = 0;
 }
 
 void TestChangeGuard::scrollBar() {

@@ -93,7 +93,8 @@ QStringList WithoutDateAndTime(const QString& text) {
     return lines;
 }
 
-// A drill as a sheet template leaves it: items and columns that carry nothing are empty.
+// A drill as a sheet template leaves it: items and columns that carry nothing
+// are empty, labels and boxes are in a font the screen has.
 void MakeDrill(int first, int n, const QString& title) {
     FillDrill(first, n);
     for (int s = first; s < first + n; ++s) {
@@ -103,6 +104,7 @@ void MakeDrill(int first, int n, const QString& title) {
         gRinkInfo[s][kInfoRescaleHeight] = gRinkInfo[s][kInfoBoxHeight];
         gFieldStrs[s][kRowTitle][kFieldText] = title;
         for (int row = 1; row <= kFieldRows; ++row) {
+            gFieldStrs[s][row][kLabelFontName] = gFieldStrs[s][row][kBoxFontName] = "Arial";
             gFieldStrs[s][row][5].clear();
             gFieldStrs[s][row][6].clear();
             gFieldInts[s][row][29] = gFieldInts[s][row][30] = 0;

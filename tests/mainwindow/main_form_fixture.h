@@ -97,7 +97,7 @@ struct FormFixture {
         form = std::make_unique<MainForm>();
         EndProgramHook() = [this] { ended = true; };
         form->resize(800, 557);
-        gMainFormActive = 1;
+        form->SetActive(true);
     }
     ~FormFixture() {
         form.reset();

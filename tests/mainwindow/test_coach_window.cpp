@@ -401,7 +401,7 @@ void CoachWindowTest::lineSpacingPromptFitsTheScreen() {
     Click(w.form, ruled->mapTo(&w.form, QPoint(60, 20)));
     QVERIFY(asked);
     QCOMPARE(int(gFieldInts[kWorkArea][kLinesOnlyField][kBoxFontSize]), 14);
-    QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].font.size, float(14.0 * gFormScale));
+    QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].font.size, float(14.0 * w.form.Scale()));
 }
 
 void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
@@ -562,7 +562,7 @@ void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive() {
     const QStringList practiceTemplates = TemplateNamesOfKind(kTemplKindPractice);
     QVERIFY(!drillTemplates.isEmpty() && !practiceTemplates.isEmpty());
     // Practice mode while the window is active.
-    QCOMPARE(int(gMainFormActive), 1);
+    QVERIFY(w.form.Active());
     w.f.Request(c_ModePractice);
     QCOMPARE(NewButtonMenu(w), practiceTemplates);
     // Another window of the program becomes active, and the mode changes meanwhile.
@@ -571,7 +571,7 @@ void CoachWindowTest::newMenuFollowsAModeChangeMadeWhileInactive() {
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCOMPARE(int(gMainFormActive), 0);
+    QVERIFY(!w.form.Active());
     w.f.Request(c_ModeIdle);
     QCOMPARE(NewButtonMenu(w, QString(), QString("new_menu_after_mode_change_%1").arg(language == 1 ? "fr" : "en")),
              drillTemplates);

@@ -195,7 +195,7 @@ void MainFormWindowTest::sheetPositionMovesOrigin() {
     f.form->resize(1000, 700);
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), left);
-    QVERIFY(gFormScale > 0);
+    QVERIFY(f.form->Scale() > 0);
 }
 
 void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
@@ -211,17 +211,17 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
     gRestoringWindow = 0;
-    gMainFormActive = 1;
+    f.form->SetActive(true);
     const int16_t shownBefore = gRedisplayCount;
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), -(f.form->frameGeometry().width() - 800));
     QCOMPARE(int(gRedisplayCount), shownBefore + 1);  // the sheet laid out again
     // Not active: laid out, not redrawn; in import review the cover stays.
-    gMainFormActive = 0;
+    f.form->SetActive(false);
     const int16_t shownWhileActive = gRedisplayCount;
     f.form->Form_Resize();
     QCOMPARE(int(gRedisplayCount), int(shownWhileActive));
-    gMainFormActive = 1;
+    f.form->SetActive(true);
     gEditState = C_ModeImport;
     f.form->Form_Resize();
     QCOMPARE(int(gRedisplayCount), shownWhileActive + 1);
@@ -250,10 +250,10 @@ void MainFormWindowTest::activationRestoresDisplayedSlotByMode() {
     f.form->Form_Activate();
     QCOMPARE(int(gCurrentSlot), slot);
     QCOMPARE(int(gCurrentBank), 1);
-    QCOMPARE(int(gMainFormActive), 1);
+    QVERIFY(f.form->Active());
     QCOMPARE(int(gDescTrackChanges), 1);
     f.form->Form_Deactivate();
-    QCOMPARE(int(gMainFormActive), 0);
+    QVERIFY(!f.form->Active());
 }
 
 void MainFormWindowTest::closeWithUnsavedWorkCancelKeepsWindowOpen() {

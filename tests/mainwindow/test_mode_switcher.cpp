@@ -355,11 +355,11 @@ void ModeSwitcherTest::controlGroups() {
     QStringList items;
     for (QAction* a : f.form->ToolbarDropDown(1)->actions()) items << a->text();
     QCOMPARE(items, (QStringList{"Patinoire", "Demi"}));
-    gMainFormActive = 0;
+    f.form->SetActive(false);
     gEditState = c_ModePractice;
     f.form->AreaTemplateMenu();
     QCOMPARE(f.form->ToolbarDropDown(1)->actions().size(), 2);
-    gMainFormActive = 1;
+    f.form->SetActive(true);
     f.form->AreaTemplateMenu();
     QCOMPARE(f.form->ToolbarDropDown(1)->actions().value(0)->text(), QString("Séance A"));
     gEditState = c_ModeLineArmed;

@@ -1,5 +1,6 @@
 // The progress window, the timed wait and the drill count.
 #include "core/globals.h"
+#include "core/main_window_services.h"
 #include "model/bank_tables.h"
 #include "model/file_container.h"
 #include "model/timed_wait.h"
@@ -13,6 +14,16 @@
 #include <QWidget>
 
 using namespace pf;
+
+namespace {
+
+// The main window's drill-count box as the count is shown in it.
+struct DrillCountBox : MainWindowServices {
+    QString text;
+    void ShowDrillCount(const QString& count) override { text = count; }
+};
+
+}  // namespace
 
 class TestProgressWindow : public QObject {
     Q_OBJECT
@@ -171,13 +182,13 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, language);
         QFETCH(QString, shown);
-        QString box;
-        SetDrillCountDisplay([&](const QString& text) { box = text; });
+        DrillCountBox box;
+        InstallMainWindowServices(&box);
         gDrillCount = int16_t(count);
         gLanguage = int16_t(language);
         ShowNumOfDrills();
-        QCOMPARE(box, shown);
-        SetDrillCountDisplay(nullptr);
+        InstallMainWindowServices(nullptr);
+        QCOMPARE(box.text, shown);
         gLanguage = 1;
         gDrillCount = 0;
     }

@@ -6,11 +6,13 @@
 // table; and the print job's walk of their pages, item by item through the
 // page composer.
 #include "app/help_links.h"
+#include "core/views.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/folders.h"
 #include "platform/rich_text_render.h"
 #include "print/print_drill.h"
+#include "print/print_sheet_view.h"
 #include "print/print_state.h"
 #include "print_fixture.h"
 #include "render/goal_pictures.h"
@@ -247,7 +249,7 @@ inline void FillPrintedDrill() {
 }
 
 // The practice table's picture: a grid of the practice's blocks.
-inline QImage PracticeTablePicture() {
+inline QImage BlockTablePicture() {
     QImage img(300, 120, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -260,6 +262,31 @@ inline QImage PracticeTablePicture() {
     p.end();
     return img;
 }
+
+// The sheet as the composer asks it for the practice table's picture: the
+// grid of blocks while it is shown, the view installed before it after.
+class BlockTableSheet : public PrintSheetView {
+public:
+    QImage PracticeTablePicture() override { return BlockTablePicture(); }
+    static void Show() {
+        if (InstalledView<PrintSheetView>() == &One()) return;
+        Before() = InstalledView<PrintSheetView>();
+        InstallView<PrintSheetView>(&One());
+    }
+    static void Hide() {
+        if (InstalledView<PrintSheetView>() == &One()) InstallView<PrintSheetView>(Before());
+    }
+
+private:
+    static BlockTableSheet& One() {
+        static BlockTableSheet sheet;
+        return sheet;
+    }
+    static PrintSheetView*& Before() {
+        static PrintSheetView* before = nullptr;
+        return before;
+    }
+};
 
 // Section 1 is the header (36 boxes, some shown; two logos; the table); the
 // sections 2 to 30 hold the drill's sequences in turn, with section headers.
@@ -320,7 +347,7 @@ inline void FillPrintedPractice() {
     gGridConfig[3] = 110;
     gGridConfig[4] = 120;
     gGridConfig[5] = 300;
-    SetPrintSheetHost({[] { return PracticeTablePicture(); }, {}, {}});
+    BlockTableSheet::Show();
 }
 
 // The composer's program: the shipped files, the goal pictures, the faces of
@@ -342,11 +369,11 @@ struct PrintWorkspace {
         gPenScale = 1;
         gPreviewing = gQuickPreview = 0;
         gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
-        SetPrintSheetHost({});
+        BlockTableSheet::Hide();
     }
     ~PrintWorkspace() {
         SetRichTextFontResolver({});
-        SetPrintSheetHost({});
+        BlockTableSheet::Hide();
         gEditState = c_ModeIdle;
     }
 };

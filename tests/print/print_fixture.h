@@ -25,7 +25,6 @@ inline void DefaultDrawingSizes() {
     gDashOnLength = 1;
     gDashOffLength = 1;
     gPuckRing = 1;
-    gTwipsPerPixelX = gTwipsPerPixelY = 15;
 }
 
 // A page scale of k page units per rink unit, the origin at (0, 0).

@@ -36,7 +36,7 @@ struct WindowFixture {
         SetPrintItemHook({});
         SetTestPrinters(std::nullopt);
         SetRichTextFontResolver({});
-        SetPrintSheetHost({});
+        BlockTableSheet::Hide();
     }
     QStringList Pdfs() const {
         return QDir(gDocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);

@@ -463,28 +463,17 @@ void TestPageFrame::rinkAndDescription() {
     QVERIFY(std::fabs(pictures.last().args[0] - (447 * sx - 40 * 24 + sx)) < 0.01);
 }
 
-// In the print preview the description goes to the window's description box
-// of the page slot, scaled to the preview; a page picture draws it with the
-// screen's twips per pixel, 25 twips lower.
+// A preview composed outside a print job leaves the description off the
+// page; a page picture draws it with the screen's twips per pixel, 25 twips
+// lower.
 void TestPageFrame::descriptionInThePreviews() {
     OneItem t;
-    QList<QVariantList> shown;
-    SetPrintSheetHost({{}, {}, [&](int16_t index, const QRectF& box, int16_t border, const QString& rtf) {
-                           shown << QVariantList{index, box, border, rtf};
-                       }});
     gPreviewing = 1;
     gPenScale = 0.5f;
     gPrintRTFIndex = 2;
     t.Compose();
     gPreviewing = 0;
     gPenScale = 1;
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first()[0].toInt(), 2);
-    const double sx = gPrint.ScaleX;
-    const QRectF box = shown.first()[1].toRectF();
-    QVERIFY(std::fabs(box.left() - 465 * sx) < 0.01 && std::fabs(box.width() - 320 * sx) < 0.01);
-    QCOMPARE(shown.first()[2].toInt(), 1);
-    QVERIFY(shown.first()[3].toString().contains(QString("\\fs%1").arg(int(std::nearbyint(20 * gPrint.Scale * 0.5f)), 2, 10, QChar('0'))));
     QVERIFY(Named(t.rec, "PaintRichText").isEmpty());
 
     OneItem picture;

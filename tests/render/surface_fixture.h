@@ -1,6 +1,7 @@
 #pragma once
 // Puts a recording canvas in place of the Surface control and prepares the
 // surface globals as DrawSurface leaves them before a layout runs.
+#include "core/main_window_services.h"
 #include "platform/recording_canvas.h"
 #include "render/rink_image.h"
 #include "render/surface_layouts.h"
@@ -45,8 +46,9 @@ public:
         gSurfScaleX = gSurfScaleY = scale;
         gSurfOffsetX = 0;
         gSurfStepCount = 1;  // counts the steps (stays below 100 here)
-        gSurfaceControl.Width = boxW * gTwipsPerPixelX;
-        gSurfaceControl.Height = boxH * gTwipsPerPixelY;
+        const QSize twips = MainWindow().TwipsPerPixel();
+        gSurfaceControl.Width = boxW * twips.width();
+        gSurfaceControl.Height = boxH * twips.height();
         rec.Image().SetBrushColor(0xFFFFFF);
         rec.Image().NewImage(int(std::nearbyint(boxW * scale)), int(std::nearbyint(boxH * scale)));
         rec.Clear();

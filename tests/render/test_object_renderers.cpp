@@ -47,7 +47,6 @@ void Globals(float scale = 1.0f, int previewing = 0, int quick = 0) {
     gPreviewing = int16_t(previewing);
     gQuickPreview = int16_t(quick);
     gPenScale = 1.0f;
-    gFormScale = 1.0f;
     gPuckRing = 1;
 }
 

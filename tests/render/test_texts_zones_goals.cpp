@@ -11,6 +11,7 @@
 #include "render/object_renderers.h"
 #include "render/surface_services.h"
 #include "test_support.h"
+#include "window_state.h"
 
 #include <QtTest>
 
@@ -59,7 +60,6 @@ private slots:
         gRinkScale = 1.0f;
         gPreviewing = 0;
         gQuickPreview = 0;
-        gFormScale = 1.0f;
         gZoomedIn = 0;
     }
     void lettersOnlyOnCirclesAndTriangles_data();
@@ -167,7 +167,8 @@ void TestTextsZonesGoals::textObjectDrawnAndConverted() {
     o[kObjRed] = 255;
     o[kObjX] = 40;
     o[kObjY] = 30;
-    gFormScale = 1.25f;
+    test::WindowState window;
+    window.scale = 1.25f;  // a text object's size follows the window's
     displayTextObject(f.dc);
     QCOMPARE(o[kObjFontSize], int16_t(1200));
     QCOMPARE(f.dc.box->State().Font.pointSizeF(), 15.0);

@@ -8,7 +8,9 @@
 #include "model/practice_tables.h"
 #include "platform/sound.h"
 #include "practice/practice_lifecycle.h"
+#include "core/views.h"
 #include "print/print_drill.h"
+#include "print/print_sheet_view.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
 #include "sheet/practice_table_commands.h"
@@ -493,8 +495,7 @@ void PracticeTableTest::addDefaultTableAsksBeforeReplacingSections() {
 void PracticeTableTest::printedTablePictureHasItsFourBorders() {
     test::SheetFixture f;
     ShowHeaderWithDefaultTable(f);
-    QVERIFY(PrintHost().practiceTablePicture);
-    const QImage table = PrintHost().practiceTablePicture();
+    const QImage table = View<PrintSheetView>().PracticeTablePicture();
     QCOMPARE(table.size(), f.Grid()->size());
     const auto dark = [&](int x, int y) { return qGray(table.pixel(x, y)) < 96; };
     const int w = table.width(), h = table.height();
@@ -513,7 +514,7 @@ void PracticeTableTest::untouchedTableShowsNoHighlightedCell() {
     test::SheetFixture f;
     ShowHeaderWithDefaultTable(f);
     FlexGrid* grid = f.Grid();
-    const QImage table = PrintHost().practiceTablePicture();
+    const QImage table = View<PrintSheetView>().PracticeTablePicture();
     QCOMPARE(table.size(), grid->size());
     const QPoint origin = grid->viewport()->mapTo(grid, QPoint(0, 0));
     for (int r = 2; r <= 16; ++r)

@@ -79,7 +79,7 @@ void TextSizeStepsTest::stepOnAField() {
     QCOMPARE(f.SizeBox()->text(), QString("12"));
     UpDown1_UpClick();
     QCOMPARE(f.SizeBox()->text(), QString("14"));
-    QCOMPARE(f.Field(3)->font().pointSizeF(), 14.0 * gFormScale);
+    QCOMPARE(f.Field(3)->font().pointSizeF(), 14.0 * f.form->Scale());
     QCOMPARE(int(gTextTarget), 3);
     int16_t slot = kSlot;
     StoreDisplayedArray(slot);
@@ -90,7 +90,7 @@ void TextSizeStepsTest::stepOnAField() {
     UpDown1_UpClick();
     QCOMPARE(BeepCount(), beeps + 1);
     QCOMPARE(f.SizeBox()->text(), QString("48"));
-    QCOMPARE(f.Field(3)->font().pointSizeF(), 14.0 * gFormScale);
+    QCOMPARE(f.Field(3)->font().pointSizeF(), 14.0 * f.form->Scale());
 }
 
 void TextSizeStepsTest::stepOnTheDescription() {

@@ -1,10 +1,15 @@
 // The compact categories and title of a later sequence.
 #include "core/globals.h"
+#include "exchange/import_review.h"
 #include "workarea/category_captions.h"
+#include "workarea/work_area_procedures.h"
+#include "workarea/work_area_redisplay.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
 #include "model/drill_store.h"
+#include "model/number_text.h"
 
+#include <QFontMetricsF>
 #include <QtTest>
 
 using namespace pf;
@@ -23,18 +28,10 @@ void FillFirst(int16_t slot) {
     WriteFieldRecords(slot, r);
 }
 
-CaptionContext Context(int16_t mode = c_ModeIdle) {
-    CaptionContext c;
-    c.editState = mode;
-    c.sequenceNumber = [](int16_t s) { return gFieldInts[s][0][0]; };
-    c.readRows = ReadFieldRecords;
-    c.writeRows = WriteFieldRecords;
-    c.firstDrillSection = [](int16_t) { return int16_t(4); };
-    // Labels measure 60 units, box texts 6 units a character.
-    c.textWidth = [](const SheetFont& f, const QString& text) {
-        return f.size == 10 && f.bold && text.size() <= 5 ? 60.4 : 6.0 * text.size();
-    };
-    return c;
+// The width of a text as the sheet shows it in bold Arial (or the screen's
+// stand-in for it) of the size, rounded to whole sheet units.
+int16_t Measured(const QString& text, int size) {
+    return ToInt16(QFontMetricsF(SheetQtFont("Arial", size, true, false, false)).horizontalAdvance(text));
 }
 
 }  // namespace
@@ -42,7 +39,12 @@ CaptionContext Context(int16_t mode = c_ModeIdle) {
 class TestCategoryCaptions : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gLanguage = 2; }
+    void init() {
+        gLanguage = 2;
+        gEditState = c_ModeIdle;
+        gQuickPreview = 0;
+        gPractImportReview = 0;
+    }
     void laterSequenceLayout();
     void titleSuffix_data();
     void titleSuffix();
@@ -57,16 +59,16 @@ void TestCategoryCaptions::laterSequenceLayout() {
     gFieldInts[33][0][0] = 3;
     gFieldInts[33][1][23] = 140;
     gFieldRules[33][3][1] = 1;
-    CheckCatTitlPosi(33, Context());
+    CheckCatTitlPosi(33);
     const FieldRecords r = ReadFieldRecords(33);
     QCOMPARE(r[1].ints[3], int16_t(5));
     QCOMPARE(r[1].ints[4], int16_t(8));
-    QCOMPARE(r[1].ints[14], int16_t(70));
+    QCOMPARE(r[1].ints[14], int16_t(5 + Measured("Cat1", 10) + 5));  // the box right after its label
     QCOMPARE(r[1].ints[15], int16_t(5));
     QCOMPARE(r[1].ints[16], int16_t(8));
     QCOMPARE(r[1].ints[23], int16_t(140));  // width unchanged
-    QCOMPARE(r[2].ints[3], int16_t(295));
-    QCOMPARE(r[2].ints[14], int16_t(295 + 60 + 5));
+    QCOMPARE(r[2].ints[3], int16_t(r[1].ints[14] + 225));
+    QCOMPARE(r[2].ints[14], int16_t(r[2].ints[3] + Measured("Cat2", 10) + 5));
     QCOMPARE(r[1].strs[4], QString("Offence"));
     QCOMPARE(r[2].strs[4], QString("Breakouts"));
     QCOMPARE(r[2].strs[2], QString("Cat2"));
@@ -75,7 +77,7 @@ void TestCategoryCaptions::laterSequenceLayout() {
     QCOMPARE(r[3].ints[16], int16_t(10));
     QCOMPARE(r[3].ints[17], int16_t(-1));
     QCOMPARE(r[3].strs[4], QString("Breakout - Seq#3"));
-    QCOMPARE(r[3].ints[23], int16_t(6 * 16 + 10));
+    QCOMPARE(r[3].ints[23], int16_t(Measured("Breakout - Seq#3", 10) + 10));  // wide enough for its text
     QCOMPARE(r[3].rule[1], int16_t(0));
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(r[n].ints[1], int16_t(-1));
@@ -99,7 +101,7 @@ void TestCategoryCaptions::titleSuffix() {
     CreateDrillStore();
     FillFirst(31);
     gFieldInts[33][0][0] = 3;
-    CheckCatTitlPosi(33, Context());
+    CheckCatTitlPosi(33);
     QTEST(gFieldStrs[33][3][4], "title");
 }
 
@@ -121,7 +123,8 @@ void TestCategoryCaptions::untouched() {
     gFieldInts[33][0][0] = static_cast<int16_t>(sequence);
     gFieldStrs[33][3][4] = "own";
     gFieldInts[33][1][3] = 123;
-    CheckCatTitlPosi(33, Context(static_cast<int16_t>(mode)));
+    gEditState = static_cast<int16_t>(mode);
+    CheckCatTitlPosi(33);
     QCOMPARE(gFieldStrs[33][3][4], QString("own"));
     QCOMPARE(gFieldInts[33][1][3], int16_t(123));
 }
@@ -130,8 +133,10 @@ void TestCategoryCaptions::practiceFindsFirstSection() {
     CreateDrillStore();
     FillFirst(4);
     gFieldStrs[4][3][4] = "Section four drill";
+    gFieldInts[5][0][0] = 2;
     gFieldInts[6][0][0] = 3;
-    CheckCatTitlPosi(6, Context(c_ModePractice));
+    gEditState = c_ModePractice;
+    CheckCatTitlPosi(6);
     QCOMPARE(gFieldStrs[6][3][4], QString("Section four drill - Seq#3"));
     QCOMPARE(gFieldStrs[6][1][4], QString("Offence"));
 }

@@ -1,9 +1,15 @@
 // The rink box on the sheet: old sizes, the slot's scale, the zoomed layout,
-// and what a full and a quick redisplay do to the box, the label and the slot.
+// and what a full and a quick redisplay do to the box, the label, the slot's
+// rink information and drawing, and the rink the window shows.
 #include "workarea/drill_box_geometry.h"
 #include "workarea/rink_placement.h"
+#include "workarea/work_area_procedures.h"
 #include "workarea/work_area_state.h"
+#include "workarea/work_area_store.h"
 #include "core/globals.h"
+#include "core/views.h"
+#include "model/drill_fixture.h"
+#include "model/drill_store.h"
 
 #include <QtTest>
 
@@ -11,9 +17,14 @@ using namespace pf;
 
 namespace {
 
-RinkInfoTexts Info(const QString& w, const QString& h, const QString& refW, const QString& refH,
-                   const QString& options = "xReScale=1.5/Surface=1/Colour=1/Logo=0/") {
-    RinkInfoTexts info;
+constexpr int16_t kSlot = 31;
+constexpr int16_t kConeType = 9;
+
+// The rink information of slot 31, with a cone at (100, 40) on its drawing.
+RinkInfoTexts& Info(const QString& w, const QString& h, const QString& refW, const QString& refH,
+                    const QString& options = "xReScale=1.5/Surface=1/Colour=1/Logo=0/") {
+    test::SetObject(kSlot, 1, kConeType, 100, 40);
+    RinkInfoTexts& info = SlotRinkInfo(kSlot);
     info[1] = "20";
     info[2] = "60";
     info[3] = w;
@@ -24,29 +35,30 @@ RinkInfoTexts Info(const QString& w, const QString& h, const QString& refW, cons
     return info;
 }
 
-struct Calls {
-    int init = 0;
-    QList<float> rescales;
+QPoint Cone() { return {gObjects[kSlot][1][kObjX], gObjects[kSlot][1][kObjY]}; }
+
+// The window as the rink step reaches it: the zoom factors the rink was drawn
+// at, and how often events were let through.
+class WatchedWindow : public MainFormSide {
+public:
+    void DrawSheetRink(RinkSurface, float zoomFactor) override { drawFactors << zoomFactor; }
+    void ProcessEvents() override { ++events; }
     QList<float> drawFactors;
     int events = 0;
-    int scrollHidden = 0;
-    RinkStepServices services() {
-        RinkStepServices s;
-        s.initRinkInfo = [this] { ++init; };
-        s.rescale = [this](float f) { rescales << f; };
-        s.displayRinkThings = [this](RinkSurface, float z) { drawFactors << z; };
-        s.processEvents = [this] { ++events; };
-        s.hideScrollBar = [this] { ++scrollHidden; };
-        return s;
-    }
 };
 
 }  // namespace
 
 class TestRinkPlacement : public QObject {
     Q_OBJECT
+    WatchedWindow window_;
+
 private slots:
+    void initTestCase() { InstallView<MainFormSide>(&window_); }
+    void cleanupTestCase() { InstallView<MainFormSide>(nullptr); }
     void init() {
+        CreateDrillStore();
+        window_ = WatchedWindow{};
         gZoomedIn = 0;
         gRescalePending = 0;
         gRinkScale = gRescaleFactor = 1.0f;
@@ -143,65 +155,61 @@ void TestRinkPlacement::zoomedBox() {
 }
 
 void TestRinkPlacement::unchangedSizeNeverRescales() {
-    RinkInfoTexts info = Info("447", "212", "447.2", "211.8");
-    Calls calls;
-    RinkStepServices s = calls.services();
+    RinkInfoTexts& info = Info("447", "212", "447.2", "211.8");
+    const QString options = info[27];
     RinkBoxView box;
     MadeWithView made;
-    for (int i = 0; i < 3; ++i) LayOutRink(info, RinkStepInput{}, s, box, made);
-    QVERIFY(calls.rescales.isEmpty());
-    QCOMPARE(calls.init, 0);
+    for (int i = 0; i < 3; ++i) LayOutRink(info, RinkStepInput{}, box, made);
+    QCOMPARE(Cone(), QPoint(100, 40));
+    QCOMPARE(info[27], options);
     QCOMPARE(gRinkScale, 1.5f);
-    QCOMPARE(calls.drawFactors, QList<float>({1.5f, 1.5f, 1.5f}));
+    QCOMPARE(window_.drawFactors, QList<float>({1.5f, 1.5f, 1.5f}));
     QCOMPARE(box.width, 447.0);
     QCOMPARE(box.height, 212.0);
     QVERIFY(box.visible && box.enabled && box.fontTransparent);
 }
 
 void TestRinkPlacement::changedSizeRescalesOnce() {
-    RinkInfoTexts info = Info("446", "212", "300", "150");
-    Calls calls;
-    RinkStepServices s = calls.services();
+    RinkInfoTexts& info = Info("446", "212", "300", "150");
     RinkBoxView box;
     MadeWithView made;
-    LayOutRink(info, RinkStepInput{}, s, box, made);
+    LayOutRink(info, RinkStepInput{}, box, made);
     QCOMPARE(info[3], QString("447"));
     QCOMPARE(info[6], QString("447"));
     QCOMPARE(info[7], QString("212"));
-    QCOMPARE(calls.init, 1);
-    QCOMPARE(calls.rescales, QList<float>({1.5f}));
-    LayOutRink(info, RinkStepInput{}, s, box, made);
-    QCOMPARE(calls.rescales.size(), 1);
+    QVERIFY(info[27].size() > 40);  // every option item written out
+    QCOMPARE(OptionsItem(info[27], "xReScale="), QString("1.5"));
+    QCOMPARE(Cone(), QPoint(150, 60));  // the drawing at the slot's scale
+    LayOutRink(info, RinkStepInput{}, box, made);
+    QCOMPARE(Cone(), QPoint(150, 60));
 
     // A pending return from the zoom is settled once by the next full redisplay.
     gRescalePending = 1;
-    LayOutRink(info, RinkStepInput{}, s, box, made);
+    LayOutRink(info, RinkStepInput{}, box, made);
     QCOMPARE(gRescalePending, int16_t(0));
-    QCOMPARE(calls.rescales.size(), 1);
+    QCOMPARE(Cone(), QPoint(150, 60));
 }
 
 void TestRinkPlacement::shortOptionsNormalised() {
-    RinkInfoTexts info = Info("447", "212", "447", "212", "xReScale=2/");
-    Calls calls;
-    RinkStepServices s = calls.services();
+    // Shorter than every item written out, as some older versions left it.
+    RinkInfoTexts& info = Info("447", "212", "447", "212", "xReScale=2/Logo=0/");
     RinkBoxView box;
     MadeWithView made;
-    LayOutRink(info, RinkStepInput{}, s, box, made);
-    QCOMPARE(calls.init, 1);
-    QVERIFY(calls.rescales.isEmpty());
+    LayOutRink(info, RinkStepInput{}, box, made);
+    QVERIFY(info[27].size() > 40);
+    QCOMPARE(OptionsItem(info[27], "xReScale="), QString("2"));
+    QCOMPARE(Cone(), QPoint(100, 40));
     QCOMPARE(gRinkScale, 2.0f);
 }
 
 void TestRinkPlacement::madeWithUnderTheRink() {
-    RinkInfoTexts info = Info("447", "212", "447", "212");
-    Calls calls;
-    RinkStepServices s = calls.services();
+    RinkInfoTexts& info = Info("447", "212", "447", "212");
     RinkBoxView box;
     MadeWithView made;
     RinkStepInput in;
     in.formScale = 2.0f;
     in.madeWithWidth = 120;
-    LayOutRink(info, in, s, box, made);
+    LayOutRink(info, in, box, made);
     QCOMPARE(made.left, 20.0 + 447 - 120);
     QCOMPARE(made.top, 60.0 + 212 + 1);
     QCOMPARE(made.fontSize, 14.0);
@@ -210,42 +218,38 @@ void TestRinkPlacement::madeWithUnderTheRink() {
     QVERIFY(made.visible);
     QCOMPARE(made.caption, QString("** Fait avec Puckforge **"));
     gLanguage = 2;
-    LayOutRink(info, in, s, box, made);
+    LayOutRink(info, in, box, made);
     QCOMPARE(made.caption, QString("** Made with Puckforge **"));
 }
 
 void TestRinkPlacement::quickFormOnlyMoves() {
-    RinkInfoTexts info = Info("447", "212", "300", "150");
-    Calls calls;
-    RinkStepServices s = calls.services();
+    RinkInfoTexts& info = Info("447", "212", "300", "150");
     RinkBoxView box;
     box.width = 100;
     box.height = 50;
     MadeWithView made;
     RinkStepInput in;
     in.full = false;
-    LayOutRink(info, in, s, box, made);
+    LayOutRink(info, in, box, made);
     QCOMPARE(box.left, 20.0);
     QCOMPARE(box.top, 60.0);
     QCOMPARE(made.top, 60.0 + 212 - 1);
     QCOMPARE(box.width, 100.0);
-    QCOMPARE(calls.events, 1);
-    QVERIFY(calls.rescales.isEmpty() && calls.drawFactors.isEmpty());
-    QCOMPARE(calls.scrollHidden, 0);
+    QCOMPARE(window_.events, 1);
+    QVERIFY(window_.drawFactors.isEmpty());
+    QCOMPARE(Cone(), QPoint(100, 40));
     QCOMPARE(info[6], QString("300"));
 }
 
 void TestRinkPlacement::noRinkDrawsNothing() {
-    RinkInfoTexts info = Info("2", "212", "2", "212");
-    Calls calls;
-    RinkStepServices s = calls.services();
+    RinkInfoTexts& info = Info("2", "212", "2", "212");
     RinkBoxView box;
     box.visible = true;
     MadeWithView made;
     made.visible = true;
-    LayOutRink(info, RinkStepInput{}, s, box, made);
+    LayOutRink(info, RinkStepInput{}, box, made);
     QVERIFY(!box.visible && !made.visible);
-    QVERIFY(calls.drawFactors.isEmpty());
+    QVERIFY(window_.drawFactors.isEmpty());
 }
 
 void TestRinkPlacement::zoomAllowed_data() {

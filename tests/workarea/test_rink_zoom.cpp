@@ -95,15 +95,11 @@ public:
 
     // The rink step of a full redisplay of the slot.
     void RedisplayRink() {
-        RinkStepServices s;
-        s.rescale = [](float f) { RescaleSlot(kSlot, f); };
-        s.initRinkInfo = [] { InitSlotRinkInfo(kSlot); };
-        s.geometry = &TheDrillStore();
         RinkBoxView box;
         MadeWithView made;
         RinkStepInput in;
         in.slot = kSlot;
-        LayOutRink(SlotRinkInfo(kSlot), in, s, box, made);
+        LayOutRink(SlotRinkInfo(kSlot), in, box, made);
         lastBox = box;
     }
 

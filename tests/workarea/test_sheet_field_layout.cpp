@@ -205,7 +205,6 @@ void TestSheetFieldLayout::defaultsWrittenBack() {
     rows[5].strs[3].clear();
     FieldLayoutContext c = Drill();
     c.formScale = 1.5f;
-    c.checkFontName = [](QString& name) { return name.toUpper(); };
     SheetControls controls;
     LayoutSheetFields(rows, c, controls);
     QCOMPARE(rows[5].ints[5], int16_t(8));
@@ -216,7 +215,8 @@ void TestSheetFieldLayout::defaultsWrittenBack() {
     QCOMPARE(controls.lbText[5].font.size, 12.0);
     QCOMPARE(controls.tbText[5].font.size, 13.5);
     QCOMPARE(controls.tbText[5].width, 2);
-    QCOMPARE(controls.tbText[5].font.name, QString("ARIAL"));
+    // The box shows in a font the screen has: the stored one or its stand-in.
+    QVERIFY(QFontDatabase::families().contains(controls.tbText[5].font.name, Qt::CaseInsensitive));
     QCOMPARE(controls.lbText[5].caption, QString("Label 5"));
 }
 

@@ -1,10 +1,13 @@
 // The work-area procedures on a recorded main window: the fixed control
 // places and tool variants, the toolbar chain, the set-up and the drill box.
 #include "core/globals.h"
+#include "core/views.h"
 #include "model/preference_store.h"
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_state.h"
 #include "test_support.h"
+#include "tutorial/tutorial_player.h"
+#include "window_state.h"
 
 #include <QtTest>
 
@@ -14,8 +17,6 @@ namespace {
 
 class RecordingSide : public MainFormSide {
 public:
-    int16_t MainFormActive() override { return active; }
-    int16_t TutCreatorOn() override { return creator; }
     double ToolbarHeight() override { return 28; }
     void SetDrillBoxLayout(const DrillBoxLayout& l) override { layout = l; }
     void PlaceControl(const ControlPlace& p) override { places[Key(p.name, p.index)] = p; }
@@ -38,7 +39,6 @@ public:
 
     static QString Key(const QString& name, int16_t index) { return name + QString::number(index); }
 
-    int16_t active = 1, creator = 0;
     DrillBoxLayout layout;
     QMap<QString, ControlPlace> places;
     QMap<QString, int16_t> pictures;
@@ -54,12 +54,14 @@ class TestWorkAreaProcedures : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        SetMainFormSide(&side_);
+        InstallView<MainFormSide>(&side_);
         side_ = RecordingSide();
+        window_.active = true;
+        gTutCreatorOn = 0;
         gLanguage = 1;
         gSheetScrollTop = 0;
     }
-    void cleanup() { SetMainFormSide(nullptr); }
+    void cleanup() { InstallView<MainFormSide>(nullptr); }
     void positionButtonsDefaults();
     void positionButtonsSecondVariants();
     void toolbarChain();
@@ -69,6 +71,7 @@ private slots:
 
 private:
     RecordingSide side_;
+    test::WindowState window_;
 };
 
 void TestWorkAreaProcedures::positionButtonsDefaults() {
@@ -120,7 +123,7 @@ void TestWorkAreaProcedures::toolbarChain() {
 }
 
 void TestWorkAreaProcedures::inactiveWindowMovesNothing() {
-    side_.active = 0;
+    window_.active = false;
     SetUpProperVersion();
     QVERIFY(side_.log.isEmpty());
     QVERIFY(side_.places.isEmpty());
@@ -128,8 +131,8 @@ void TestWorkAreaProcedures::inactiveWindowMovesNothing() {
 
 void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
     test::ScratchStores stores;
-    side_.active = 0;
-    side_.creator = -1;
+    window_.active = false;
+    gTutCreatorOn = -1;
     SetUpProperVersion();
     QVERIFY(side_.log.contains("Caption Puckforge"));
     QVERIFY(side_.log.contains("WorkAreaButBox -1 -1 1125 -1"));

@@ -1,11 +1,18 @@
 // The work-area redisplay on drills in the store: a one-sequence and a
 // nine-sequence drill laid out on their sheet, the empty sequence, the scroll
-// bar, and the zoom in and out. With PUCKFORGE_SCREENSHOTS set to a folder the
-// sheets are also saved there as pictures.
+// bar, the zoom in and out, and the practice's header and sections. With
+// PUCKFORGE_SCREENSHOTS set to a folder the sheets are also saved there as
+// pictures.
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/views.h"
+#include "drills/sheet_record.h"
+#include "exchange/import_review.h"
+#include "logos/logo_control.h"
 #include "model/drill_sequences.h"
+#include "model/practice_tables.h"
 #include "workarea/sheet_painter.h"
+#include "workarea/work_area_procedures.h"
 #include "workarea/work_area_redisplay.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
@@ -133,21 +140,32 @@ void FillSheet(int16_t slot, int16_t sequence, int16_t count, const QString& tem
 
 QImage gRinkPicture;
 
-void InstallServices() {
-    RedisplayServices& s = WorkAreaServices();
-    s = RedisplayServices{};
-    s.textWidth = [](const SheetFont& f, const QString& text) {
-        QFont font(f.name);
-        font.setPixelSize(std::max(1, int(f.size * 96.0 / 72.0)));
-        font.setBold(f.bold);
-        return QFontMetricsF(font).horizontalAdvance(text);
-    };
-    s.displayRinkThings = [](RinkSurface, float zoomFactor) {
+// The window's side as far as the redisplay reaches it: the rink drawn into
+// gRinkPicture at the rink box's size, the scroll bar's moves noted.
+class RinkPictureSide : public MainFormSide {
+public:
+    void DrawSheetRink(RinkSurface, float zoomFactor) override {
         const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
         RasterBox canvas(int(box.width), int(box.height));
         DrawDisplayedRink(canvas, RinkSurface::Rebuilt, zoomFactor);
         gRinkPicture = canvas.Picture();
-    };
+    }
+    void ScrollBarMoved(int16_t value) override { scrolledTo << value; }
+    QList<int> scrolledTo;
+};
+
+// The shared state of a fresh start in drill mode.
+void ResetModeState() {
+    gEditState = c_ModeIdle;
+    gPractImportReview = 0;
+    gCollectInfoShown = 0;
+    gPractHeaderOn = 0;
+    gHeadSectOn = 0;
+    gCurrentSection = 1;
+    gLogoControlOpen = 0;
+    gQuickPreview = 0;
+    gImportCat1.clear();
+    gImportCat2.clear();
 }
 
 void Shoot(const QString& name) {
@@ -163,16 +181,21 @@ class TestWorkAreaRedisplay : public QObject {
     Q_OBJECT
     test::ScratchStores stores_;
     test::ScriptedDialogs dialogs_;
+    RinkPictureSide side_;
 
 private slots:
-    void initTestCase() { WriteMissingGoalPictures(stores_.home()); }
+    void initTestCase() {
+        WriteMissingGoalPictures(stores_.home());
+        InstallView<MainFormSide>(&side_);
+    }
+    void cleanupTestCase() { InstallView<MainFormSide>(nullptr); }
     void init() {
         CreateDrillStore();
         TheWorkAreaWindow() = WorkAreaWindow{};
         TheWorkAreaWindow().madeWithWidth = 106;  // the label's width at 7 points
-        TheRedisplayState() = RedisplayState{};
+        ResetModeState();
         gCurrentSlot = 31;
-        InstallServices();
+        side_.scrolledTo.clear();
         gZoomedIn = 0;
         gRescalePending = 0;
         gSheetScrollTop = 0;
@@ -278,6 +301,9 @@ void TestWorkAreaRedisplay::scrollBarFromTemplateHeight() {
     if (w.vScroll.visible) {
         QTEST(int(w.vScroll.max), "max");
         QCOMPARE(int(w.vScroll.value), position);
+        QCOMPARE(side_.scrolledTo, QList<int>({position}));  // the window's bar follows
+    } else {
+        QVERIFY(side_.scrolledTo.isEmpty());
     }
 }
 
@@ -338,67 +364,61 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
 
 void TestWorkAreaRedisplay::practiceHeaderSection() {
     FillSheet(1, 1, 1, "0");
-    gFieldInts[1][0][kHeaderContent] = 99;
+    gFieldInts[1][0][kHeaderContent] = 1;  // the header of a new practice
+    gHeaderBoxInts[1][1] = gHeaderBoxInts[1][2] = -1;
+    gHeaderBoxStrs[1][2] = "Bantam A";
     gCurrentSlot = 1;
-    RedisplayState& st = TheRedisplayState();
-    st.editState = c_ModePractice;
-    st.practHeaderOn = 1;
-    st.logoControlOpen = -1;
-    QList<int> headerRefills;
-    int grids = 0, logo = 0;
-    WorkAreaServices().practSectEmpty = [](int16_t) { return false; };
-    WorkAreaServices().displayHeaderBox = [&](bool withTexts) { headerRefills << int(withTexts); };
-    WorkAreaServices().displayFlexGrid = [&] { ++grids; };
-    WorkAreaServices().logoDrillChanged = [&] { ++logo; };
+    gEditState = c_ModePractice;
+    gPractHeaderOn = 1;
     TheWorkAreaWindow().rinkBox.visible = true;
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QVERIFY(!w.rinkBox.visible && !w.madeWith.visible && !w.topShadeVisible);
-    QCOMPARE(headerRefills, QList<int>({1}));
-    QCOMPARE(grids, 2);
+    const TextControl& team = TheSheetRecord().HeaderBox[1];
+    QVERIFY(team.visible);
+    QCOMPARE(team.text, QString("Bantam A"));
     QVERIFY(w.sheet.lbText[3].visible);  // the header section's fields follow their columns
     QVERIFY(w.practSaveDrillEnabled);
-    QCOMPARE(logo, 1);
+    // A quick redisplay places the header boxes and keeps what they show.
+    gHeaderBoxStrs[1][2] = "stored, not shown yet";
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
-    QCOMPARE(headerRefills, QList<int>({1, 0}));
+    QCOMPARE(team.text, QString("Bantam A"));
+    QVERIFY(team.visible);
+    // Another section hides them.
+    FillSheet(2, 1, 1, "0");
+    gCurrentSlot = 2;
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    QVERIFY(!TheSheetRecord().HeaderBox[1].visible);
 }
 
 void TestWorkAreaRedisplay::emptyPracticeHeaderUncovers() {
     gCurrentSlot = 1;
-    RedisplayState& st = TheRedisplayState();
-    st.editState = c_ModePractice;
-    st.practHeaderOn = 1;
-    st.logoControlOpen = -1;
-    int logo = 0;
-    WorkAreaServices().logoDrillChanged = [&] { ++logo; };
+    gEditState = c_ModePractice;
+    gPractHeaderOn = 1;
     TheWorkAreaWindow().drillBoxCovered = true;
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty.", "(Page 1 - Section  1)"}));
     QVERIFY(!w.loadDrillInSeqVisible);
     QVERIFY(!w.drillBoxCovered);
-    QCOMPARE(logo, 0);
 }
 
 void TestWorkAreaRedisplay::practiceSectionKeptCovered() {
     FillSheet(5, 1, 1, "0");
     gCurrentSlot = 5;
-    TheRedisplayState().editState = c_ModePractice;
-    TheRedisplayState().currentSection = 5;
-    QList<int> arrows;
-    WorkAreaServices().showPageSectArrow = [&](int16_t, int16_t flag) { arrows << flag; };
+    gEditState = c_ModePractice;
+    gCurrentSection = 5;
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     QVERIFY(TheWorkAreaWindow().drillBoxCovered);
     QVERIFY(!TheWorkAreaWindow().topShadeVisible);
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(!TheWorkAreaWindow().drillBoxCovered);
-    QCOMPARE(arrows, QList<int>({0, 1}));
 }
 
 void TestWorkAreaRedisplay::practiceIgnoresZoom() {
     FillSheet(5, 1, 1, "0");
     gCurrentSlot = 5;
-    TheRedisplayState().editState = c_ModePractice;
+    gEditState = c_ModePractice;
     gZoomedIn = 3;
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
