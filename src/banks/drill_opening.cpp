@@ -45,10 +45,10 @@ void OpenIntoPracticeSection(int16_t drill) {
     const SlotsSnapshot practiceBefore(1, kMaxSections);
     const int16_t currentBefore = gCurrentSection, headerOnBefore = gPractHeaderOn,
                   headerBoxesBefore = gPractHeaderBoxes;
-    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, 0);
-    else SaveSectHeader(section, 1);
-    DeleteCurrentSection(section, 0);
-    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, 0, 1, 0)) {
+    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
+    else SaveSectHeader(section, true);
+    DeleteCurrentSection(section);
+    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) {
         practiceBefore.Restore();
         gCurrentSection = currentBefore;
         gPractHeaderOn = headerOnBefore;
@@ -92,14 +92,11 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
     if (drill < 1 || drill > gDrillCount) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
-    int16_t zero = 0;
     if (quickLoad) {
-        int16_t firstSequence = 0, intoSequence = 1;
-        DisplayDrill(drill, zero, zero, zero, zero, firstSequence, intoSequence);
+        DisplayDrill(drill, 0, {.intoSequence = true});
     } else {
         ClearWA(ClearedSequences::AllNine);
-        int16_t all = -1;
-        DisplayDrill(drill, zero, zero, zero, zero, all, zero);
+        DisplayDrill(drill, kAllSequences);
     }
     MainWindow().AreaSetupMode(c_ModeIdle);
 }

@@ -159,7 +159,7 @@ struct ToolbarCommands {
     }
 
     static void SaveAs(MainForm&, bool practice) {
-        if (practice) Step([] { PractSavePracticeAs(1); });
+        if (practice) Step([] { PractSavePracticeAs(true); });
     }
 
     static void Delete(MainForm& f, bool practice) {

@@ -151,7 +151,7 @@ void LeavePracticeImportReview() {
 void ImpSavePractBut_Click() {
     ProcTrace trace("ImpSavePractBut_Click");
     if (!CheckTutOK(130, 0)) return;
-    PractSavePracticeAs(0);
+    PractSavePracticeAs(false);
     ImpPractStop_Click();
 }
 

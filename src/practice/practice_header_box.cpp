@@ -187,7 +187,7 @@ void ShowTempSectionMess(int16_t section, int16_t milliseconds) {
     const bool busy = gBusy;
     gBusy = true;
     HideDrillBox();
-    ShowPageSectArrow(section, 0);
+    ShowPageSectArrow(section, false);
     ShowTempMess(Tr("Chargement, section # ", "Loading, section # ") + QString::number(section), milliseconds, 0);
     gBusy = busy;
 }

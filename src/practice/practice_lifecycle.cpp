@@ -128,11 +128,11 @@ void PractSaveAs(QString& title, int16_t& result) {
     PractShowTitle();
 }
 
-void PractSavePracticeAs(int16_t flag) {
+void PractSavePracticeAs(bool askTitle) {
     ProcTrace trace("PractSavePracticeAs");
     QString working = gPracticeName;
     int16_t result = 1;
-    if (flag == 1) PractSaveAs(working, result);
+    if (askTitle) PractSaveAs(working, result);
     if (result != 1) return;
     gPracticeName = working;
     PractSavePractice();

@@ -244,17 +244,17 @@ int16_t ArrowTop(int16_t section) {
     return int16_t(std::max(0.0, y));
 }
 
-void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
+void ShowPageSectArrow(int16_t section, bool arrowsOnly) {
     ProcTrace trace("ShowPageSectArrow");
     PracticeView& w = View<PracticeView>();
     w.PlacePageMapArrows(ArrowTop(section));
-    if (arrowsOnly == 1) return;
+    if (arrowsOnly) return;
     w.ShowPageAndSection(CalcPageNum(section), CalcSectNum(section));
     const PageMap map = PageMapOf(section);
     for (int i = 1; i <= 3; ++i) w.SetPageMapSection(i, map.height[i], PageMapPicture(map.picture[i]));
 }
 
-void showSectionEmpy(int16_t slot, int16_t withHint) {
+void showSectionEmpy(int16_t slot, bool withHint) {
     ProcTrace trace("showSectionEmpy");
     HideVScrollBar();
     ClearDisplay();

@@ -72,8 +72,8 @@ void PractLoadTempl_Click() {
         HideDrillBox();
         if (!TemplateReadyForSheet(file)) return;
         int16_t s = gCurrentSection;
-        if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, 0);
-        else SaveSectHeader(s, 1);
+        if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
+        else SaveSectHeader(s, true);
         DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
@@ -81,7 +81,7 @@ void PractLoadTempl_Click() {
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
         gCurrentSection = s;
-        InsertCurrentDrill(kFirstReadingSlot, 1, s, 1, 1, 1);
+        InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
         PasteSectHeader(s);
         ShowSection(s);
         gPracticeChanged = 1;
@@ -102,7 +102,7 @@ void PractInsert_Click() {
             return;
         }
         int16_t count = 1, bound = 0;
-        PractInsertSect(1, count, bound);
+        PractInsertSect(true, count, bound);
     });
 }
 
@@ -198,7 +198,7 @@ void PractHeaderBut_Click() {
     DeleteCurrentSection(s);
     gCurrentSection = 1;
     int16_t count = size >= 2 ? 3 : 1, bound = 1;
-    PractInsertSect(0, count, bound);
+    PractInsertSect(false, count, bound);
     ApplyPractTemplate(header, PractTemplUse::HeaderOnly);
     if (gEditState == c_ModePractice) gLastPractTemplate = file;
     if (size >= 2) {

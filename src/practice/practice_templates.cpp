@@ -109,7 +109,7 @@ void MakeRoomForPageHeader() {
         const int16_t current = gCurrentSection;
         gCurrentSection = 2;
         int16_t count = 2, bound = 1;
-        PractInsertSect(0, count, bound);
+        PractInsertSect(false, count, bound);
         gCurrentSection = current;
     }
     SetSectCode(2, kSectCovered);

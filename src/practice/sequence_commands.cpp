@@ -123,7 +123,7 @@ void DrillSequenceUpDown_UpClick() {
     if (!CheckTutOK(134, 0)) return;
     const int16_t c = gCurrentSlot;
     if (gFieldInts[c][0][kHeaderContent] == 0) {
-        showSectionEmpy(c, 1);
+        showSectionEmpy(c, true);
         Beep();
         return;
     }

@@ -139,7 +139,7 @@ bool SectionEmpty(int16_t content) {
 }
 
 void ShowEmpty(WorkAreaWindow& w, int16_t slot) {
-    ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, 0, gEditState, gLanguage));
+    ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, false, gEditState, gLanguage));
 }
 
 void HideScrollBar(WorkAreaWindow& w) {
@@ -306,7 +306,7 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
 
     LayOutFields(w, slot, content, full);
     if (full && gZoomedIn == 0) SetScrollBar(w, refill.scrollPosition);
-    if (practice) ShowPageSectArrow(slot, full ? 0 : 1);
+    if (practice) ShowPageSectArrow(slot, !full);
     if (full) SetDrillBoxOffset();
     gStepMarker = "Rink Done";
     if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);

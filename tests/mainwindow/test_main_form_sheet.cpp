@@ -67,8 +67,7 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
 
 void OpenSavedDrill() {
     gCurrentSlot = kWorkArea;
-    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, kAllSequences);
 }
 
 // The shown window with the French default template in the first work area,
