@@ -14,7 +14,6 @@
 #include "platform/folders.h"
 #include "platform/shell.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -29,14 +28,10 @@ QString CommentMailAddress() { return Tr("commentaires@example.org", "comments@e
 
 namespace {
 
+// The names the font list offers; the system's without it.
 QStringList ScreenFonts() {
-    if (const QComboBox* list = View<TextPanelView>().FontList()) {
-        QStringList names;
-        if (list->count() == 0) return QFontDatabase::families();
-        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
-        return names;
-    }
-    return QFontDatabase::families();
+    const QStringList names = View<TextPanelView>().FontNames();
+    return names.isEmpty() ? QFontDatabase::families() : names;
 }
 
 // Characters that end a part ("&", "=", "#", "%", "+", blanks, line breaks) are

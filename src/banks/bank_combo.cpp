@@ -11,8 +11,6 @@
 #include "model/preference_store.h"
 #include "model/timed_wait.h"
 
-#include <QWidget>
-
 namespace pf {
 
 QString gBankListText;
@@ -50,8 +48,7 @@ void ChangeDefaultDB() {
     ShowNumOfDrills();
     UpdateOpenWin();
     gDBChanged = 1;
-    QWidget* drillBox = View<SheetView>().Sheet();
-    if (MainWindow().IsActive() && drillBox && drillBox->isVisible()) drillBox->setFocus();
+    if (MainWindow().IsActive()) View<SheetView>().FocusSheet();
 }
 
 }  // namespace pf

@@ -6,9 +6,11 @@
 #include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
+#include "core/views.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "sheet/sheet_view.h"
 
 namespace pf {
 
@@ -25,6 +27,8 @@ void Neutral(TextControl& control) {
     control.fontName = kNeutralFont;
 }
 }  // namespace
+
+void ShowSheetRecord() { View<SheetView>().ShowSheetRecord(TheSheetRecord()); }
 
 void ClearDisplay() {
     ProcTrace trace("ClearDisplay");

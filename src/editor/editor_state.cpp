@@ -8,15 +8,11 @@
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
-#include "platform/picture_box.h"
 #include "render/line_bodies.h"
 #include "render/line_canvas.h"
 #include "render/store_slots.h"
 #include "render/surface_services.h"
 
-#include <QFrame>
-#include <QCursor>
-#include <QWidget>
 
 namespace pf {
 
@@ -60,8 +56,6 @@ bool InsideDrawableArea(int16_t x, int16_t y) {
            float(y) < float(box.ScaleHeight()) - 2.0f;
 }
 
-PictureBox* RinkPictureBox() { return View<SheetView>().RinkBox(); }
-
 BoxCanvas& RinkCanvas() { return RinkBoxCanvas(); }
 
 RinkDraw RinkContext() {
@@ -73,9 +67,7 @@ RinkDraw RinkContext() {
     return dc;
 }
 
-void RinkFeedbackDrawn() {
-    if (PictureBox* box = RinkPictureBox()) box->update();
-}
+void RinkFeedbackDrawn() { View<SheetView>().RepaintRink(); }
 
 void RedrawRink(RinkSurface surface, float factor) { RedrawShownRink(surface, factor); }
 
@@ -87,21 +79,15 @@ void MarkSlotModified() {
 }
 
 void FocusRink() {
-    QWidget* box = RinkPictureBox();
-    if (MainWindow().IsActive() && box && box->isVisible()) box->setFocus();
+    if (MainWindow().IsActive()) View<SheetView>().FocusRink();
 }
 
-void FocusDrillBox() {
-    QWidget* box = View<SheetView>().Sheet();
-    if (box && box->isVisible()) box->setFocus();
-}
+void FocusDrillBox() { View<SheetView>().FocusSheet(); }
 
 void SetDrillBoxPointer(int16_t pointer) {
-    QWidget* box = View<SheetView>().Sheet();
-    if (!box) return;
-    if (pointer == 12) box->setCursor(Qt::ForbiddenCursor);
-    else if (pointer == 1) box->setCursor(Qt::ArrowCursor);
-    else box->unsetCursor();
+    View<SheetView>().SetSheetPointer(pointer == 12  ? SheetPointer::NoDrop
+                                      : pointer == 1 ? SheetPointer::Arrow
+                                                     : SheetPointer::Default);
 }
 
 void TraceCurveOf(int16_t n) {

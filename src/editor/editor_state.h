@@ -23,11 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 
-class QWidget;
-
 namespace pf {
-
-class PictureBox;
 
 // --- EditState values that only the editor stores (core/edit_state.h has the others) ---
 constexpr int16_t c_ModeDragLine = 14;        // the selected line is dragged
@@ -71,9 +67,7 @@ int16_t EffectiveState();
 // The rink box takes lines, objects and drags only here: x > 0, y > 10,
 // x < ScaleWidth - 2, y < ScaleHeight - 2.
 bool InsideDrawableArea(int16_t x, int16_t y);
-// RinkBox(1) of the main window (null without a window) and the canvas its
-// picture is drawn on.
-PictureBox* RinkPictureBox();
+// The canvas the rink box's picture is drawn on.
 BoxCanvas& RinkCanvas();
 // The redraw's context for the current slot on the rink box, with the line
 // and object being worked on.

@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QComboBox>
 
 namespace pf {
 
@@ -60,7 +59,7 @@ void PrepareTextEntry() {
         palette.SetRinkTextFont(*font);
     }
     palette.ClearRinkText();
-    if (QComboBox* fonts = View<TextPanelView>().FontList()) fonts->setCurrentText("Arial");
+    View<TextPanelView>().ShowFont("Arial");
 }
 
 bool ObjectGate(int16_t index) {

@@ -5,13 +5,11 @@
 
 #include "core/views.h"
 #include "sheet/sheet_view.h"
-#include "platform/rich_text.h"
 #include "editor/editor_state.h"
 #include "editor/rink_release.h"
 #include "editor/tool_sample.h"
 
 #include "core/call_trace.h"
-#include "platform/picture_box.h"
 #include "sheet/description.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
@@ -48,6 +46,16 @@ QString MarkerLetters(const std::array<int16_t, kObjectCols>& o) {
         if (o[kObjChar2] != 0) letters += QChar(char16_t(o[kObjChar2]));
     }
     return letters;
+}
+
+// The drag a test's loop delivers in place of the system's.
+int LoopDrag(const QImage& picture) {
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    QDrag drag(qApp);
+    drag.setMimeData(data);
+    drag.setPixmap(QPixmap::fromImage(picture));
+    return gDragLoop(drag);
 }
 
 // The box the drag-over drew when the drag left the rink without a redraw.
@@ -124,7 +132,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             // The description inserted the picture itself at the drop point.
             EraseDragOverBox();
             if (state == c_ModeDragStart) RemoveHighlight();
-            if (QWidget* description = View<SheetView>().Description()) description->setFocus();
+            View<SheetView>().FocusDescription();
             gDescChanged = 1;
             MarkSlotModified();
         } else {
@@ -140,25 +148,18 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
 void RinkBox_OLEDrag() {
     ProcTrace trace("RinkBox_OLEDrag");
     QImage picture;
-    PictureBox* rink = RinkPictureBox();
-    if (!RinkBox_OLEStartDrag(picture) || (!rink && !gDragLoop)) {
+    if (!RinkBox_OLEStartDrag(picture)) {
         DragCancelled();
         gPlaceBoxShown = 0;
         return;
     }
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    auto* drag = new QDrag(rink ? static_cast<QObject*>(rink) : qApp);
-    drag->setMimeData(data);
-    drag->setPixmap(QPixmap::fromImage(picture));
-    int action;
-    if (gDragLoop) {
-        action = gDragLoop(*drag);
-        drag->deleteLater();
-    } else {
-        action = drag->exec(Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
+    const std::optional<int> action = gDragLoop ? LoopDrag(picture) : View<SheetView>().DragFromRink(picture);
+    if (!action) {
+        DragCancelled();
+        gPlaceBoxShown = 0;
+        return;
     }
-    RinkBox_OLECompleteDrag(EffectOf(action));
+    RinkBox_OLECompleteDrag(EffectOf(*action));
 }
 
 }  // namespace pf

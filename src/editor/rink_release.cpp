@@ -8,14 +8,15 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
+#include "core/views.h"
 #include "core/error_report.h"
 #include "model/number_text.h"
-#include "platform/picture_box.h"
 #include "render/highlight_zones.h"
 #include "render/line_geometry.h"
 #include "render/rink_fonts.h"
 #include "render/store_slots.h"
 #include "render/surface_services.h"
+#include "sheet/sheet_view.h"
 #include "tutorial/tutorial_player.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ namespace {
 // The pointer of the rink box and of the sheet back to the arrow, after a
 // drag showed the no-drop pointer outside the rink.
 void DefaultPointers() {
-    if (PictureBox* rink = RinkPictureBox()) rink->unsetCursor();
+    View<SheetView>().ResetRinkPointer();
     SetDrillBoxPointer(0);
 }
 
@@ -109,7 +110,7 @@ void LogoDrop(float x, float y) {
         Beep();
         return;
     }
-    if (PictureBox* rink = RinkPictureBox()) rink->unsetCursor();
+    View<SheetView>().ResetRinkPointer();
     gRinkInfo[gCurrentSlot][kInfoLogoX] = SingleNumText(float(gDragRefX) + x);
     gRinkInfo[gCurrentSlot][kInfoLogoY] = SingleNumText(float(gDragRefY) + y);
     gEditState = gSavedEditState;

@@ -314,6 +314,16 @@ private:
 
 // The one main window, while it exists.
 extern MainForm* gMainForm;
+// A control of the main window of the given kind by its given name, or
+// element n of a control array; null without the window or the control.
+template <class W = QWidget>
+W* WindowControl(const QString& name) {
+    return gMainForm ? gMainForm->Find<W>(name) : nullptr;
+}
+template <class W = QWidget>
+W* WindowControl(const char* name, int n) {
+    return WindowControl<W>(QString("%1(%2)").arg(QLatin1String(name)).arg(n));
+}
 // The main window, created (and loaded, hidden) on first use.
 MainForm& GetMainForm();
 void UnloadMainForm();

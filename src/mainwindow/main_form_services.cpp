@@ -10,9 +10,9 @@
 #include "editor/palette_view.h"
 #include "exchange/import_panel_view.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_sheet_view.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
-#include "platform/rich_text.h"
 #include "practice/practice_view.h"
 #include "print/print_sheet_view.h"
 #include "sheet/sheet_view.h"
@@ -40,62 +40,13 @@ namespace {
 
 template <class W = QWidget>
 W* Find(const QString& name) {
-    return gMainForm ? gMainForm->Find<W>(name) : nullptr;
+    return WindowControl<W>(name);
 }
 
 template <class W = QWidget>
 W* Element(const char* name, int n) {
-    return Find<W>(QString("%1(%2)").arg(QLatin1String(name)).arg(n));
+    return WindowControl<W>(name, n);
 }
-
-class MainFormSheet : public SheetView {
-public:
-    QFrame* Sheet() override { return gMainForm ? gMainForm->DrillBox : nullptr; }
-    QLabel* Overlay() override { return gMainForm ? gMainForm->DrillBox2 : nullptr; }
-    QScrollBar* ScrollBar() override { return gMainForm ? gMainForm->VScroll : nullptr; }
-    PictureBox* RinkBox() override { return Find<PictureBox>("RinkBox(1)"); }
-    QLabel* MadeWith() override { return Find<QLabel>("MadeWith"); }
-    RichTextBox* Description() override { return Find<RichTextBox>("RTF1"); }
-    QWidget* Field(int n) override { return Element("tbText", n); }
-    QLabel* FieldLabel(int n) override { return Element<QLabel>("lbText", n); }
-    QLineEdit* HeaderBox(int n) override { return Element<QLineEdit>("HeaderBox", n); }
-    QListWidget* CategoryList(int n) override { return Element<QListWidget>("CatList", n); }
-    QLabel* CategoryArrow(int n) override { return Element<QLabel>("CatArrow", n); }
-    QLabel* Logo(HeaderLogo side) override {
-        return Find<QLabel>(side == HeaderLogo::Left ? "LeftImage" : "RightImage");
-    }
-    FlexGrid* PracticeTable() override { return Find<FlexGrid>("FlexGrid"); }
-    QLineEdit* CellEditor() override { return Find<QLineEdit>("FlexTextBox"); }
-    void ClsDrillBox() override {
-        if (gMainForm) gMainForm->ClsDrillBox();
-    }
-    void PrintOnDrillBox(const QString& text, int y, int pointSize) override {
-        if (gMainForm) gMainForm->PrintOnDrillBox(text, y, pointSize);
-    }
-    void PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) override {
-        if (gMainForm) gMainForm->PrintOnOverlay(x, y, fontName, pointSize, text);
-    }
-};
-
-class MainFormTextPanel : public TextPanelView {
-public:
-    QWidget* Part(PanelPart part) override {
-        static const char* const kNames[] = {
-            "TextConfigFrame", "TextConfigFrameCaption", "TextConfgExit", "TextFontLabel", "FontList",
-            "TextSizeLabel",   "Text2",  "UpDown1", "Bold", "Italic", "Underline", "TextColorLabel",
-            "TextColorCombo",
-        };
-        return Find(QLatin1String(kNames[int(part)]));
-    }
-    QComboBox* FontList() override { return gMainForm ? gMainForm->FontList : nullptr; }
-    QLineEdit* SizeBox() override { return gMainForm ? gMainForm->Text2 : nullptr; }
-    QCheckBox* StyleBox(TextStyle style) override {
-        return Find<QCheckBox>(style == TextStyle::Bold     ? "Bold"
-                               : style == TextStyle::Italic ? "Italic"
-                                                            : "Underline");
-    }
-    QComboBox* ColorCombo() override { return gMainForm ? gMainForm->TextColorCombo : nullptr; }
-};
 
 class MainFormPalette : public PaletteView {
 public:
@@ -505,6 +456,7 @@ void InstallMainFormServices() {
     static MainFormServices services;
     static MainFormSheet sheet;
     static MainFormTextPanel panel;
+    static MainFormPracticeTable practiceTable;
     static MainFormPalette palette;
     static MainFormInstructions instructions;
     static MainFormImportPanel importPanel;
@@ -514,6 +466,7 @@ void InstallMainFormServices() {
     InstallMainWindowServices(&services);
     InstallView<SheetView>(&sheet);
     InstallView<TextPanelView>(&panel);
+    InstallView<PracticeTableView>(&practiceTable);
     InstallView<PaletteView>(&palette);
     InstallView<InstructionView>(&instructions);
     InstallView<ImportPanelView>(&importPanel);

@@ -25,9 +25,7 @@
 #include "sheet/description.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QFrame>
 #include <QCoreApplication>
-#include <QWidget>
 
 namespace pf {
 
@@ -42,7 +40,7 @@ void Decide(int16_t code, int16_t action) {
 }
 
 void FocusSheet() {
-    if (QWidget* sheet = View<SheetView>().Sheet()) sheet->setFocus();
+    View<SheetView>().FocusSheet();
 }
 
 }  // namespace

@@ -27,7 +27,6 @@
 #include "tutorial/tutorial_player.h"
 
 #include <QCoreApplication>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -238,9 +237,9 @@ int16_t ArrowTop(int16_t section) {
     const int16_t position = CalcSectNum(section);
     if (position == 2) return 67;
     if (position == 3) return 92;
-    QScrollBar* bar = View<SheetView>().ScrollBar();
-    if (!bar || !bar->isVisible() || bar->maximum() == 0) return 42;
-    const double y = std::nearbyint(double(bar->value()) / bar->maximum() * 50 + 42);
+    const std::optional<double> scrolled = View<SheetView>().ScrolledPart();
+    if (!scrolled) return 42;
+    const double y = std::nearbyint(*scrolled * 50 + 42);
     return int16_t(std::max(0.0, y));
 }
 

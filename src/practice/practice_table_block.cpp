@@ -1,42 +1,18 @@
 #include "practice/practice_table_block.h"
 
 #include "core/call_trace.h"
+#include "core/views.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
-#include "platform/flex_grid.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
+#include "sheet/practice_table_view.h"
 
 #include <cmath>
 
 namespace pf {
 
 namespace {
-
-// The table control holds the live table while it shows the practice's table.
-FlexGrid* LiveGrid() {
-    FlexGrid* grid = TheFlexGrid();
-    if (!grid || gGridConfig[21] != 1 || gGridConfig[1] != 1) return nullptr;
-    if (grid->Rows() != gGridConfig[6] || grid->Cols() != gGridConfig[7]) return nullptr;
-    return grid;
-}
-
-void CellFromGrid(FlexGrid& grid, int r, int c, TableCellRecord& cell) {
-    grid.SetRow(r);
-    grid.SetCol(c);
-    cell.ints[1] = grid.RowHeight(r);
-    cell.ints[2] = grid.ColWidth(c);
-    cell.ints[3] = cell.ints[4] = 1;
-    cell.ints[5] = grid.CellAlignment();
-    cell.ints[6] = grid.CellFontBold() ? -1 : 0;
-    cell.ints[7] = grid.CellFontItalic() ? -1 : 0;
-    cell.ints[8] = grid.CellFontSize();
-    cell.ints[9] = grid.CellFontUnderline() ? -1 : 0;
-    cell.colors[1] = grid.CellBackColor();
-    cell.colors[2] = grid.CellForeColor();
-    cell.strs[1] = grid.CellFontName();
-    cell.strs[2] = grid.TextMatrix(r, c);
-}
 
 void CellFromTables(int r, int c, TableCellRecord& cell) {
     if (!gGridCellInts.Holds(r, c)) return;
@@ -56,20 +32,14 @@ PracticeTableBlock TableBlockOfPractice() {
     PracticeTableBlock block;
     for (int i = 1; i <= 50; ++i) block.config[i] = gGridConfig[i];
     for (int i = 1; i <= 20; ++i) block.colors[i] = gGridColors[i];
-    FlexGrid* grid = LiveGrid();
-    if (grid) block.config[20] = grid->WordWrap() ? 1 : 0;
     const int rows = std::max<int>(0, gGridConfig[6]), cols = std::max<int>(0, gGridConfig[7]);
     block.Resize(rows, cols);
-    if (grid) {
-        const int row = grid->Row(), col = grid->Col();
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) CellFromGrid(*grid, r, c, block.Cell(r, c));
-        grid->SetRow(row);
-        grid->SetCol(col);
-    } else {
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) CellFromTables(r, c, block.Cell(r, c));
-    }
+    // The table control holds the live table, with its word wrap, while it
+    // shows the practice's table.
+    const bool shown = gGridConfig[21] == 1 && gGridConfig[1] == 1;
+    if (shown && View<PracticeTableView>().ReadCells(block)) return block;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) CellFromTables(r, c, block.Cell(r, c));
     return block;
 }
 

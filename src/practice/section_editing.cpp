@@ -17,8 +17,6 @@
 #include "practice/practice_sections.h"
 #include "practice/section_table.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 
 namespace pf {
@@ -265,10 +263,10 @@ void SaveSectHeader(int16_t section, bool fromScreen) {
         gFieldStrs[c][r] = gFieldStrs[section][r];
         gFieldRules[c][r] = gFieldRules[section][r];
         if (!fromScreen) continue;
-        if (QLabel* label = View<SheetView>().FieldLabel(r))
-            gFieldStrs[c][r][kLabelCaption] = label->text();
-        if (auto* box = qobject_cast<QLineEdit*>(View<SheetView>().Field(r)))
-            gFieldStrs[c][r][kFieldText] = box->text();
+        if (const std::optional<QString> caption = View<SheetView>().FieldCaption(r))
+            gFieldStrs[c][r][kLabelCaption] = *caption;
+        if (const std::optional<QString> text = View<SheetView>().BoxText({SheetTextBoxRef::Field, r}))
+            gFieldStrs[c][r][kFieldText] = *text;
     }
 }
 

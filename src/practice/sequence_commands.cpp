@@ -31,7 +31,6 @@
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QFrame>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -242,10 +241,9 @@ void LoadDrillInSeq_Click() {
     GetOpenWinPos(kOuvrirListAll, left, top);
     // The quick list opens under the sheet.
     QWidget* window = MainWindow().Window();
-    QWidget* sheet = View<SheetView>().Sheet();
     const QSize twips = MainWindow().TwipsPerPixel();
-    if (window && sheet)
-        SaveOpenWinPos(kOuvrirListAll, float(sheet->x() * twips.width() + window->x() * twips.width()),
+    if (window)
+        SaveOpenWinPos(kOuvrirListAll, float(View<SheetView>().SheetLeft() * twips.width() + window->x() * twips.width()),
                        float(window->y() * twips.height() + 2000));
     SaveOnePref("OpenWinKeep", 0);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(FirstOfDrill()));

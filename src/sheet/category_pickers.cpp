@@ -15,48 +15,14 @@
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 
 namespace pf {
 
 namespace {
 
-QListWidget* List(int16_t index) { return View<SheetView>().CategoryList(index); }
-QWidget* Arrow(int16_t index) { return View<SheetView>().CategoryArrow(index); }
-QLineEdit* Field(int16_t index) { return qobject_cast<QLineEdit*>(View<SheetView>().Field(index)); }
+SheetView& Sheet() { return View<SheetView>(); }
 
-void CloseList(int16_t index) {
-    if (QListWidget* list = List(index)) {
-        list->hide();
-        list->setEnabled(false);
-    }
-    if (QWidget* arrow = Arrow(index)) arrow->show();
-}
-
-// The list lies over its field, six fields high, in the field's font.
-void OpenList(int16_t index) {
-    QListWidget* list = List(index);
-    if (!list) return;
-    if (QLineEdit* field = Field(index)) {
-        list->setGeometry(field->x(), field->y(), field->width(), 6 * field->height());
-        list->setFont(field->font());
-    }
-    list->raise();
-    list->show();
-    list->setEnabled(true);
-    if (QWidget* arrow = Arrow(index)) arrow->hide();
-    // As a click gives it: the list does not make its first entry current by itself.
-    list->setFocus(Qt::MouseFocusReason);
-}
-
-void Fill(QListWidget* list, const QStringList& names) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    list->addItems(names);
-    list->setCurrentRow(-1);
-}
+SheetTextBoxRef Field(int16_t index) { return {SheetTextBoxRef::Field, index}; }
 
 }  // namespace
 
@@ -87,60 +53,55 @@ void CatArrow_Click(int16_t Index) {
     if (practice || gEditState == C_ModeImport || gPractImportReview != 0) CheckTextBoxExit();
     else MainWindow().AreaSetupMode(c_ModeIdle);
     if (practice || (Index != 1 && Index != 2)) return;
-    QListWidget* list = List(Index);
-    if (!list) return;
+    // Without its list the arrow opens nothing.
     if (Index == 1) {
         if (!CheckTutOK(124, 0)) {
             TutReturn(0, 0);
             return;
         }
-        Fill(list, Category1Names());
+        if (!Sheet().FillCategoryList(1, Category1Names())) return;
     } else {
         if (!CheckTutOK(125, 0)) {
             TutReturn(0, 0);
             return;
         }
-        QLineEdit* field1 = Field(1);
-        const int16_t cat1 = FindCategory1(field1 ? field1->text() : QString());
-        Fill(list, {});
+        const int16_t cat1 = FindCategory1(Sheet().BoxText(Field(1)).value_or(QString()));
+        if (!Sheet().FillCategoryList(2, {})) return;
         if (cat1 == 0) {
             // A category #1 the bank does not hold yet: field 2 is typed instead.
             tbText_GotFocus(2);
             return;
         }
-        Fill(list, Category2Names(cat1));
+        const QStringList names = Category2Names(cat1);
+        Sheet().FillCategoryList(2, names);
         // Selecting the first entry is a pick.
-        if (list->count() > 0) {
-            const QSignalBlocker quiet(list);
-            list->setCurrentRow(0);
+        if (!names.isEmpty()) {
+            Sheet().ChooseCategory(2, 0);
+            CatList_Click(2);
         }
-        if (list->count() > 0) CatList_Click(2);
     }
-    OpenList(Index);
+    Sheet().OpenCategoryList(Index);
 }
 
 void CatList_Click(int16_t Index) {
     ProcTrace trace("CatList_Click");
     GuardedStep([&] {
         if (!CheckTutOK(3, 0)) return;
-        QListWidget* list = List(Index);
-        if (!list || !list->currentItem()) return;
-        const QString picked = list->currentItem()->text();
+        const QString picked = Sheet().ChosenCategory(Index);
         if (picked.isEmpty()) return;
-        CloseList(Index);
-        QLineEdit* field = Field(Index);
-        if (!field || field->text() == picked) return;
-        field->setText(picked);
+        Sheet().CloseCategoryList(Index);
+        const std::optional<QString> shown = Sheet().BoxText(Field(Index));
+        if (!shown || *shown == picked) return;
+        Sheet().SetBoxText(Field(Index), picked);
         if (Index == 1) {
             if (!CheckTutOK(3, 1)) return;
             gSlotModified[gCurrentSlot] = 1;
-            if (QLineEdit* field2 = Field(2)) field2->clear();
+            Sheet().SetBoxText(Field(2), QString());
             CatArrow_Click(2);
         } else {
             if (!CheckTutOK(3, 2)) return;
             gSlotModified[gCurrentSlot] = 1;
-            QWidget* title = View<SheetView>().Field(kRowTitle);
-            if (title && !title->isHidden()) title->setFocus();
+            Sheet().FocusBox(Field(kRowTitle));
         }
     });
 }
@@ -152,7 +113,7 @@ void CatList_KeyDown(int16_t Index, int16_t KeyCode, int16_t Shift) {
 
 void CatList_LostFocus(int16_t Index) {
     ProcTrace trace("CatList_LostFocus");
-    GuardedStep([&] { CloseList(Index); });
+    GuardedStep([&] { Sheet().CloseCategoryList(Index); });
 }
 
 }  // namespace pf

@@ -15,18 +15,14 @@
 #include "model/practice_tables.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
-#include "platform/rich_text.h"
 #include "sheet/sheet_fields.h"
 #include "sheet/sheet_text_boxes.h"
 #include "sheet/text_format_panel.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace pf {
 
@@ -34,8 +30,9 @@ int16_t gDescChanged = 0;
 
 namespace {
 
-RichTextBox* Description() { return View<SheetView>().Description(); }
-QWidget* RuledBox() { return View<SheetView>().Field(kRowFreeText); }
+SheetView& Sheet() { return View<SheetView>(); }
+// Field 19, the lines-only form of the description.
+constexpr SheetTextBoxRef kRuledBox{SheetTextBoxRef::Field, kRowFreeText};
 
 bool ReviewOrCollection() {
     return gEditState == C_ModeImport || gPractImportReview != 0 || gCollectInfoShown != 0;
@@ -52,18 +49,6 @@ void ShowField(int16_t field, int16_t shown) {
     gFieldInts[gCurrentSlot][field][kBoxEnabled] = shown;
 }
 
-void LockRuledBox(bool locked) {
-    QWidget* box = RuledBox();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setReadOnly(locked);
-    else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setReadOnly(locked);
-}
-
-void SetRuledBoxText(const QString& text) {
-    QWidget* box = RuledBox();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) memo->setPlainText(text);
-    else if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
-}
-
 bool BackToNormalForm() {
     const QString question =
         gLanguage == 1
@@ -74,7 +59,7 @@ bool BackToNormalForm() {
     ShowField(kRowFreeText, 0);
     MarkSheetTyped();
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
-    LockRuledBox(true);
+    Sheet().LockBox(kRuledBox, true);
     SetDescLineCaption(false);
     return true;
 }
@@ -122,14 +107,11 @@ void ToLinesOnlyForm() {
     if (!ConfirmLinesOnly()) return;
     const int16_t spacing = AskFirstSpacing();
     ShowField(kRowDescription, 0);
-    if (RichTextBox* box = Description()) {
-        box->hide();
-        box->setEnabled(false);
-    }
+    Sheet().HideDescription();
     BuildRuledBox(spacing);
-    SetTextBack(RuledBox(), kInactiveTextBack);
-    SetRuledBoxText(LinesOnlyText());
-    LockRuledBox(true);
+    Sheet().ShowBoxActive(kRuledBox, false);
+    Sheet().SetBoxText(kRuledBox, LinesOnlyText());
+    Sheet().LockBox(kRuledBox, true);
     MarkSheetTyped();
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     SetDescLineCaption(true);
@@ -155,12 +137,12 @@ void RTF1_GotFocus() {
     GuardedStep([] {
         if (ReviewOrCollection() || gDescTrackChanges == 0) return;
         if (!CheckTutOK(82, 0)) {
-            FocusWhenVisible(View<SheetView>().Sheet());
+            Sheet().FocusSheet();
             return;
         }
         CheckTextBoxExit();
         const auto activate = [] {
-            SetTextBack(Description(), kActiveTextBack);
+            Sheet().ShowDescriptionActive(true);
             gTextTarget = kDescriptionTarget;
         };
         switch (gEditState) {
@@ -185,10 +167,9 @@ void RTF1_Change() {
 void RTF1_KeyPress(int16_t KeyAscii) {
     ProcTrace trace("RTF1_KeyPress");
     GuardedStep([&] {
-        RichTextBox* box = Description();
-        if (box && box->Locked()) return;
+        if (Sheet().DescriptionLocked()) return;
         if (KeyAscii == 27) {
-            FocusWhenVisible(View<SheetView>().Sheet());
+            Sheet().FocusSheet();
             RinkBox_MouseDown(1, 2, 0, 0, 0);
             return;
         }
@@ -198,7 +179,7 @@ void RTF1_KeyPress(int16_t KeyAscii) {
 
 void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
     if (!CheckTutOK(82, 0)) {
-        if (QWidget* sheet = View<SheetView>().Sheet()) sheet->setFocus();
+        Sheet().FocusSheet();
         return;
     }
     if (gEditState == C_ModeImport || gPractImportReview != 0 || Button != 2) return;
@@ -208,70 +189,71 @@ void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
 void RTF1_SelChange() {
     ProcTrace trace("RTF1_SelChange");
     if (!CheckTutOK(82, 0)) {
-        FocusWhenVisible(View<SheetView>().Sheet());
+        Sheet().FocusSheet();
         return;
     }
     if (gEditState != C_ModeImport && gPractImportReview == 0 && gTextTarget != 0) ShowTextConfigStuff();
 }
 
 void mnuRTFUndo_Click() {
-    if (RichTextBox* box = Description()) box->undo();
+    Sheet().UndoDescription();
     RTFModified();
 }
 
 // Copying changes nothing, so it marks nothing.
 void mnuRTFCopy_Click() {
     ProcTrace trace("mnuRTFCopy_Click");
-    RichTextBox* box = Description();
-    if (box && Clipboard()) Clipboard()->setText(box->SelText());
+    const std::optional<QString> selected = Sheet().DescriptionSelection();
+    if (selected && Clipboard()) Clipboard()->setText(*selected);
 }
 
 void mnuRTFCut_Click() {
     ProcTrace trace("mnuRTFCut_Click");
-    if (RichTextBox* box = Description()) {
-        if (Clipboard()) Clipboard()->setText(box->SelText());
-        box->SetSelText(QString());
+    if (const std::optional<QString> selected = Sheet().DescriptionSelection()) {
+        if (Clipboard()) Clipboard()->setText(*selected);
+        Sheet().ReplaceDescriptionSelection(QString());
     }
     RTFModified();
 }
 
 void mnuRTFPaste_Click() {
     ProcTrace trace("mnuRTFPaste_Click");
-    RichTextBox* box = Description();
-    if (box && Clipboard()) box->SetSelText(Clipboard()->text());
+    if (Clipboard()) Sheet().ReplaceDescriptionSelection(Clipboard()->text());
     RTFModified();
 }
 
 void mnuRtfDelete_Click() {
     ProcTrace trace("mnuRtfDelete_Click");
-    if (RichTextBox* box = Description()) box->SetSelText(QString());
+    Sheet().ReplaceDescriptionSelection(QString());
     RTFModified();
 }
 
 void mnuRTFFont_Click() {
     ProcTrace trace("mnuRTFFont_Click");
     const int16_t keptState = gEditState;
-    RichTextBox* box = Description();
-    if (!box) return;
+    const std::optional<SelectionLook> shown = Sheet().DescriptionLook();
+    if (!shown) return;
     FontChoice choice;
     choice.minSize = 6;
     choice.maxSize = 40;
-    choice.bold = box->SelBold();
-    choice.italic = box->SelItalic();
-    choice.underline = box->SelUnderline();
-    choice.strikeThru = box->SelStrikeThru();
-    choice.name = box->SelFontName();
-    choice.size = box->SelFontSize();
-    choice.color = box->SelColor();
+    choice.bold = shown->bold;
+    choice.italic = shown->italic;
+    choice.underline = shown->underline;
+    choice.strikeThru = shown->strikeThru;
+    choice.name = shown->fontName;
+    choice.size = shown->size;
+    choice.color = shown->color;
     // A cancel changes nothing.
     if (!ChooseTextFont(choice)) return;
-    box->SetSelBold(*choice.bold);
-    box->SetSelItalic(*choice.italic);
-    box->SetSelUnderline(*choice.underline);
-    box->SetSelStrikeThru(*choice.strikeThru);
-    if (!choice.name->isEmpty()) box->SetSelFontName(*choice.name);
-    box->SetSelFontSize(*choice.size == 0 ? 8 : *choice.size);
-    box->SetSelColor(*choice.color);
+    SelectionLook chosen;
+    chosen.bold = *choice.bold;
+    chosen.italic = *choice.italic;
+    chosen.underline = *choice.underline;
+    chosen.strikeThru = *choice.strikeThru;
+    if (!choice.name->isEmpty()) chosen.fontName = *choice.name;
+    chosen.size = *choice.size == 0 ? 8 : *choice.size;
+    chosen.color = *choice.color;
+    Sheet().RestyleDescription(chosen);
     GuardedStep([] { RTFModified(); });
     gEditState = keptState;
 }
@@ -280,13 +262,11 @@ void mnuDescLine_Click() {
     ProcTrace trace("mnuDescLine_Click");
     if (!CheckTutOK(24, 0)) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
-    QWidget* ruled = RuledBox();
-    if (ruled && !ruled->isHidden()) {
+    if (Sheet().BoxShown(kRuledBox)) {
         BackToNormalForm();
         return;
     }
-    RichTextBox* box = Description();
-    if (!box || box->isHidden()) {
+    if (!Sheet().DescriptionShown()) {
         Beep();
         return;
     }

@@ -14,8 +14,6 @@
 
 namespace pf {
 
-class FlexGrid;
-
 // The table's configuration, slots 0..50 (1 shown, 2..5 left, top, height,
 // width in sheet units, 6 rows, 7 columns, 8 and 16 to 19 further settings,
 // 9 user resizing, 10 fixed columns, 11 fixed rows, 12 border, 13 and 14 grid
@@ -68,8 +66,6 @@ void CreateGridTables();
 
 constexpr int32_t kHandleColor = 0x67EFFA;  // the hidden row 0 and column 0
 
-FlexGrid* TheFlexGrid();
-
 void InitFlexGrid();
 void DisplayFlexGrid();
 
@@ -88,11 +84,5 @@ void FlexTextBox_Change();
 // The editor written into the current cell, hidden, and the hidden cell (0, 0)
 // made current (the end of a cell edit).
 void CommitCellEditor();
-
-// The cell editor's font, size, styles and colour, and its alignment code as
-// a cell keeps it (1 left, 4 centre, 7 right).
-TextLook CellEditorLook();
-void SetCellEditorLook(const TextLook& look);
-int CellEditorAlignment();
 
 }  // namespace pf

@@ -1,7 +1,7 @@
 #include "sheet/practice_table_commands.h"
 
 #include "core/views.h"
-#include "sheet/sheet_view.h"
+#include "sheet/practice_table_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
@@ -10,15 +10,12 @@
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/dialogs.h"
-#include "platform/flex_grid.h"
 #include "sheet/default_practice_table.h"
 #include "sheet/practice_table.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
 #include "tutorial/tutorial_sounds.h"
 
-#include <QAction>
-#include <QLineEdit>
 
 namespace pf {
 
@@ -31,27 +28,8 @@ bool IsDrillSection(int section) {
 
 QString FieldText(int section, int field) { return gFieldStrs[section][field][kFieldText]; }
 
-void EmptyNormalCells(FlexGrid& grid) {
-    for (int r = gGridConfig[11]; r < grid.Rows(); ++r)
-        for (int c = gGridConfig[10]; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, QString());
-}
-
 QString Joined(const char* first, const char* second, const char* third) {
     return QString::fromUtf8(first) + QChar(13) + QString::fromUtf8(second) + QChar(13) + QString::fromUtf8(third);
-}
-
-// Column widths and row heights as the handles leave them, to tell whether the
-// user changed them.
-QList<int> CellSizes(const FlexGrid& grid) {
-    QList<int> sizes;
-    for (int r = 1; r < grid.Rows(); ++r) sizes << grid.RowHeight(r);
-    for (int c = 1; c < grid.Cols(); ++c) sizes << grid.ColWidth(c);
-    return sizes;
-}
-QList<int> gSizesWithHandles;
-
-void MoveBy(FlexGrid& grid, int delta) {
-    grid.setGeometry(grid.x() + delta, grid.y() + delta, grid.width() - delta, grid.height() - delta);
 }
 
 // Sections 2 and 3 lose what they hold when the default header takes them.
@@ -100,62 +78,33 @@ void mnuFlexAutoFill_Click() {
                QString::fromUtf8(gLanguage == 1 ? "Remplacer contenu..." : "Replace content...")) != vbOK)
         return;
     CheckTextBoxExit();
-    FlexGrid* grid = TheFlexGrid();
-    if (!grid) return;
-    EmptyNormalCells(*grid);
-    const int c0 = gGridConfig[10];
     // The fill stops at the table's last row; further drills are not listed.
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        const int r = gGridConfig[11] + int(n);
-        if (r >= grid->Rows()) break;
-        const AutoFillRow& row = rows[n];
-        const int columns[5] = {c0, c0 + 1, c0 + 2, c0 + 3, c0 + 4};
-        for (int k = 0; k < 5; ++k)
-            if (columns[k] < grid->Cols()) grid->SetTextMatrix(r, columns[k], row[k]);
-    }
+    std::vector<QStringList> texts;
+    for (const AutoFillRow& row : rows) texts.emplace_back(row.begin(), row.end());
+    if (!View<PracticeTableView>().FillRows(texts)) return;
     gPracticeChanged = 1;
 }
 
 void mnuFlexCellResize_Click() {
     ProcTrace trace("mnuFlexCellResize_Click");
-    FlexGrid* grid = TheFlexGrid();
     if (gTextTarget != kCellSizeTarget) {
         CheckTextBoxExit();
         gTextTarget = kCellSizeTarget;
         MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
                                     QString::fromUtf8(gLanguage == 1 ? "Caché les contrôles de largeurs et de hauteurs"
                                                                      : "Hide width and height controls"));
-        if (!grid) return;
-        grid->SetRowHeight(0, 150);
-        grid->SetColWidth(0, 150);
-        MoveBy(*grid, -10);
-        grid->SetAllowUserResizing(3);
-        grid->SetGridLinesFixed(5);
-        grid->SetBorderStyle(1);
-        grid->setFocus();
-        gSizesWithHandles = CellSizes(*grid);
+        View<PracticeTableView>().ShowSizeHandles();
         return;
     }
     gTextTarget = 0;
     MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
                                 QString::fromUtf8(gLanguage == 1 ? "Afficher les contrôles de largeurs et de hauteurs"
                                                                  : "Show column width and row height controls"));
-    if (!grid) return;
-    grid->SetGridLinesFixed(gGridConfig[14]);
-    grid->SetRowHeight(0, 0);
-    grid->SetColWidth(0, 0);
-    MoveBy(*grid, 10);
-    grid->SetAllowUserResizing(0);
-    if (CellSizes(*grid) != gSizesWithHandles) gPracticeChanged = 1;
+    if (View<PracticeTableView>().HideSizeHandles()) gPracticeChanged = 1;
 }
 
 void mnuFlexClearSelect_Click() {
-    if (QLineEdit* editor = View<SheetView>().CellEditor()) editor->clear();
-    if (FlexGrid* grid = TheFlexGrid()) {
-        grid->SetFillStyle(1);
-        grid->SetText(QString());
-        grid->SetFillStyle(0);
-    }
+    View<PracticeTableView>().EmptySelectedCells();
     gPracticeChanged = 1;
     PlayFlexClearSound();
 }
@@ -171,7 +120,7 @@ void mnuFlexClear_Click() {
                QString::fromUtf8(gLanguage == 1 ? "Effacer contenu..." : "Erase content...")) != vbOK)
         return;
     CheckTextBoxExit();
-    if (FlexGrid* grid = TheFlexGrid()) EmptyNormalCells(*grid);
+    View<PracticeTableView>().FillRows({});
     gPracticeChanged = 1;
     PlayFlexClearSound();
 }

@@ -2,7 +2,6 @@
 
 #include "core/views.h"
 #include "sheet/sheet_view.h"
-#include "platform/picture_box.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
@@ -21,9 +20,6 @@
 #include "sheet/text_format_panel.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
-
-#include <QFrame>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +47,7 @@ QString SpacingPrompt() {
 
 void EscAsRightPress(int16_t keyAscii) {
     if (keyAscii == 27) {
-        FocusWhenVisible(View<SheetView>().Sheet());
+        View<SheetView>().FocusSheet();
         RinkBox_MouseDown(1, 2, 0, 0, 0);
     }
     MarkSheetTyped();
@@ -59,7 +55,7 @@ void EscAsRightPress(int16_t keyAscii) {
 
 void MakeActive(const SheetTextBoxRef& box, int16_t target) {
     gTextTarget = target;
-    SetTextBack(SheetTextWidget(box), kActiveTextBack);
+    View<SheetView>().ShowBoxActive(box, true);
     if (gTextTarget != 0) ShowTextConfigStuff();
 }
 
@@ -104,7 +100,7 @@ void AskLineSpacing() {
                                                                      : "Description is in Line mode"),
                                     QString::number(spacing));
     // The focus leaves the ruled box, so that the next click on it asks again.
-    FocusWhenVisible(View<SheetView>().Sheet());
+    View<SheetView>().FocusSheet();
     if (answer.isEmpty()) return;
     int16_t& stored = gFieldInts[gCurrentSlot][kRowFreeText][kBoxFontSize];
     const int16_t chosen = ReadSpacingAnswer(answer);
@@ -122,12 +118,12 @@ void tbText_GotFocus(int16_t Index) {
             return;
         }
         if (!CheckTutOK(83, 0)) {
-            FocusWhenVisible(View<SheetView>().Sheet());
+            View<SheetView>().FocusSheet();
             return;
         }
         if (gEditState == c_ModeDrawing) {
             Beep();
-            FocusWhenVisible(View<SheetView>().RinkBox());
+            View<SheetView>().FocusRink();
         } else {
             if (gEditState == c_ModePractice) CheckTextBoxExit();
             else MainWindow().AreaSetupMode(c_ModeIdle);
@@ -150,7 +146,7 @@ void tbText_LostFocus(int16_t Index) {
     ProcTrace trace("tbText_LostFocus");
     GuardedStep([&] {
         if (!CheckTutOK(83, 0)) {
-            FocusWhenVisible(View<SheetView>().Sheet());
+            View<SheetView>().FocusSheet();
             return;
         }
         // The multi-line boxes (the description's and the ruled one) take no service words,

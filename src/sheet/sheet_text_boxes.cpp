@@ -4,8 +4,6 @@
 #include "app/help_links.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
-#include "platform/raster_ops.h"
-#include "platform/rich_text.h"
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
@@ -17,9 +15,6 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -63,12 +58,6 @@ bool SheetTextBoxRef::Exists() const {
     return kind == Field ? index >= 1 && index <= kFieldRows : index >= 1 && index <= kHeaderBoxes;
 }
 
-QWidget* SheetTextWidget(const SheetTextBoxRef& box) {
-    if (!box.Exists()) return nullptr;
-    SheetView& sheet = View<SheetView>();
-    return box.kind == SheetTextBoxRef::Field ? sheet.Field(box.index) : sheet.HeaderBox(box.index);
-}
-
 TextControl& SheetTextRecord(const SheetTextBoxRef& box) {
     SheetRecord& record = TheSheetRecord();
     const int index = std::clamp(box.index, 0, box.kind == SheetTextBoxRef::Field ? kFieldRows : kHeaderBoxes);
@@ -76,25 +65,15 @@ TextControl& SheetTextRecord(const SheetTextBoxRef& box) {
 }
 
 QString SheetBoxText(const SheetTextBoxRef& box) {
-    QWidget* w = SheetTextWidget(box);
-    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
-    return box.Exists() ? SheetTextRecord(box).text : QString();
+    if (!box.Exists()) return QString();
+    return View<SheetView>().BoxText(box).value_or(SheetTextRecord(box).text);
 }
 
 bool SheetBoxLocked(const SheetTextBoxRef& box) {
-    QWidget* w = SheetTextWidget(box);
-    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->isReadOnly();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->isReadOnly();
-    return box.Exists() && SheetTextRecord(box).locked;
+    return box.Exists() && View<SheetView>().BoxLocked(box).value_or(SheetTextRecord(box).locked);
 }
 
-bool TakeSheetBoxTyped(const SheetTextBoxRef& box) {
-    auto* line = qobject_cast<QLineEdit*>(SheetTextWidget(box));
-    if (!line || !line->isModified()) return false;
-    line->setModified(false);
-    return true;
-}
+bool TakeSheetBoxTyped(const SheetTextBoxRef& box) { return box.Exists() && View<SheetView>().TakeBoxTyped(box); }
 
 TextLook ReadLook(const SheetTextBoxRef& box) {
     const TextControl& r = SheetTextRecord(box);
@@ -122,10 +101,6 @@ void MarkSheetTyped() {
     else gSlotModified[gCurrentSlot] = 1;
 }
 
-void FocusWhenVisible(QWidget* control) {
-    if (control && !control->isHidden()) control->setFocus();
-}
-
 // A field takes the font and colour of its record as the laid-out sheet shows
 // fonts (the font aliases, the size at the form's scale), and the laid-out
 // sheet keeps them for its next quick redisplay; a header box's record holds
@@ -140,38 +115,22 @@ void ShowSheetText(const SheetTextBoxRef& box) {
         shown.font = {CheckFontName(face), r.fontSize * MainWindow().Scale(), r.bold, r.italic, r.underline};
         shown.color = uint32_t(r.foreColor);
     }
-    QWidget* w = SheetTextWidget(box);
-    if (!w) return;
     const double shownSize = header ? r.fontSize : r.fontSize * MainWindow().Scale();
-    w->setFont(SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline));
-    QPalette palette = w->palette();
-    const QColor colour(RgbFromColorNumber(r.foreColor));
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    w->setPalette(palette);
+    View<SheetView>().ShowBoxLook(box, SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline), r.foreColor);
 }
 
 void ClearSheetTexts() {
     SheetView& sheet = View<SheetView>();
+    // The fields are emptied quietly; the records below take the change.
+    sheet.ClearFields();
     for (int n = 1; n <= kFieldRows; ++n) {
-        // Single- and multi-line boxes alike; the records below take the change.
-        if (QWidget* box = sheet.Field(n)) {
-            const QSignalBlocker quiet(box);
-            if (auto* line = qobject_cast<QLineEdit*>(box)) line->clear();
-            else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) lines->clear();
-        }
         TheWorkAreaWindow().sheet.tbText[n].text.clear();
         TheSheetRecord().tbText[n].text.clear();
     }
-    RichTextBox* description = sheet.Description();
-    if (!description) return;
-    gDescTrackChanges = 0;
-    description->SetTextRTF(QString());
-    gDescTrackChanges = 1;
-    const QString text = description->TextRTF();
-    description->setProperty("shownText", text);
-    TheWorkAreaWindow().sheet.RTF1.text = text;
-    TheSheetRecord().RTF1.textRTF = text;
+    const std::optional<QString> text = sheet.ClearDescription();
+    if (!text) return;
+    TheWorkAreaWindow().sheet.RTF1.text = *text;
+    TheSheetRecord().RTF1.textRTF = *text;
 }
 
 void AddSheetDebugLine() {

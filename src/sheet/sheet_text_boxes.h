@@ -7,8 +7,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 namespace pf {
 
 struct TextControl;
@@ -26,7 +24,6 @@ struct TextLook {
     int32_t color = 0;  // 0x00BBGGRR
 };
 
-QWidget* SheetTextWidget(const SheetTextBoxRef& box);
 TextControl& SheetTextRecord(const SheetTextBoxRef& box);
 // The text typed in the box and whether it is locked.
 QString SheetBoxText(const SheetTextBoxRef& box);
@@ -50,8 +47,6 @@ void ClearSheetTexts();
 // the shown drill sequence.
 void MarkSheetTyped();
 
-// Gives a control the focus when it is shown.
-void FocusWhenVisible(QWidget* control);
 // The state line of the diagnostic trace.
 void AddSheetDebugLine();
 

@@ -1,8 +1,8 @@
-#include "platform/fit_caption.h"
 #include "sheet/text_format_panel.h"
 
 #include "core/views.h"
 #include "editor/palette_view.h"
+#include "sheet/practice_table_view.h"
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "app/help_links.h"
@@ -13,18 +13,11 @@
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
-#include "platform/flex_grid.h"
-#include "platform/rich_text.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSignalBlocker>
 
 #include <cmath>
 #include <functional>
@@ -36,68 +29,11 @@ int16_t gFillingTextPanel = 0;
 namespace {
 
 TextPanelView& Panel() { return View<TextPanelView>(); }
-QWidget* Control(PanelPart part) { return Panel().Part(part); }
-QCheckBox* StyleBox(TextStyle style) { return Panel().StyleBox(style); }
-QComboBox* FontList() { return Panel().FontList(); }
-QComboBox* ColorCombo() { return Panel().ColorCombo(); }
-QLineEdit* SizeBox() { return Panel().SizeBox(); }
 PaletteView& Palette() { return View<PaletteView>(); }
-RichTextBox* Description() { return View<SheetView>().Description(); }
-QLineEdit* CellEditor() { return View<SheetView>().CellEditor(); }
 
 SheetTextBoxRef BoxOfTarget(int16_t target) {
     if (target >= 101 && target <= 999) return {SheetTextBoxRef::Header, target - kHeaderBoxTargetBase};
     return {SheetTextBoxRef::Field, target};
-}
-
-void SetFontListText(const QString& name) {
-    QComboBox* list = FontList();
-    if (!list) return;
-    gFillingTextPanel = 1;
-    list->setCurrentText(name);
-    // A name longer than the box shows from its start.
-    if (QLineEdit* edit = list->lineEdit()) edit->setCursorPosition(0);
-    gFillingTextPanel = 0;
-}
-
-void Place(PanelPart part, int leftTwips, int topTwips) {
-    const QSize twips = MainWindow().TwipsPerPixel();
-    if (QWidget* w = Control(part)) w->move(leftTwips / twips.width(), topTwips / twips.height());
-}
-
-// The sheet layout of the panel, with its colour list, over the palette.
-void PlaceForSheetText() {
-    QWidget* frame = Control(PanelPart::Frame);
-    if (!frame) return;
-    frame->setGeometry(5, 23, 260, 90);
-    // The panel covers the palette's controls under it.
-    frame->setAutoFillBackground(true);
-    if (QWidget* caption = Control(PanelPart::Caption)) caption->resize(frame->width() - 8, caption->height());
-    Place(PanelPart::FontList, 40, 400);
-    Place(PanelPart::SizeBox, 1750, 400);
-    Place(PanelPart::SizeArrows, 2200, 380);
-    Place(PanelPart::Bold, 2700, 400);
-    Place(PanelPart::Italic, 2700, 650);
-    Place(PanelPart::Underline, 2700, 900);
-    // The style boxes end inside the frame's border, their captions fitted.
-    for (PanelPart part : {PanelPart::Bold, PanelPart::Italic, PanelPart::Underline})
-        if (QWidget* w = Control(part)) {
-            w->resize(std::min(w->width(), frame->width() - 2 - w->x()), w->height());
-            FitCaption(*w);
-        }
-    Place(PanelPart::ColorCombo, 500, 900);
-    Place(PanelPart::FontLabel, 300, 200);
-    Place(PanelPart::SizeLabel, 1750, 200);
-    Place(PanelPart::ColorLabel, 800, 700);
-    for (PanelPart part : {PanelPart::ColorCombo, PanelPart::ColorLabel})
-        if (QWidget* w = Control(part)) {
-            w->show();
-            w->setEnabled(true);
-        }
-    if (QWidget* exit = Control(PanelPart::Exit)) exit->hide();
-    frame->raise();
-    frame->show();
-    frame->setEnabled(true);
 }
 
 // What the panel shows of a text: a style, font, size or colour the text does
@@ -115,14 +51,14 @@ PanelLook LookOfTarget(int16_t target) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description: {
         PanelLook look;
-        RichTextBox* box = Description();
-        if (!box) return look;
-        look.bold = box->SelBold().value_or(false);
-        look.italic = box->SelItalic().value_or(false);
-        look.underline = box->SelUnderline().value_or(false);
-        look.fontName = box->SelFontName().value_or("Arial");
-        look.size = box->SelFontSize().value_or(10);
-        look.color = box->SelColor().value_or(0);
+        const std::optional<SelectionLook> shown = View<SheetView>().DescriptionLook();
+        if (!shown) return look;
+        look.bold = shown->bold.value_or(false);
+        look.italic = shown->italic.value_or(false);
+        look.underline = shown->underline.value_or(false);
+        look.fontName = shown->fontName.value_or("Arial");
+        look.size = shown->size.value_or(10);
+        look.color = shown->color.value_or(0);
         return look;
     }
     case TargetKind::Field:
@@ -130,26 +66,22 @@ PanelLook LookOfTarget(int16_t target) {
         const SheetTextBoxRef box = BoxOfTarget(target);
         return box.Exists() ? FromTextLook(ReadLook(box)) : PanelLook{};
     }
-    case TargetKind::TableCell: return FromTextLook(CellEditorLook());
+    case TargetKind::TableCell: return FromTextLook(View<PracticeTableView>().CellEditorLook());
     default: return {};
     }
 }
 
-void SelectColourEntry(int32_t color) {
-    QComboBox* combo = ColorCombo();
-    if (!combo) return;
-    int index = combo->findData(QStringLiteral("id1"));
+// The colour list's entry of a colour; the first one for a colour it does not offer.
+int ColourEntryOf(int32_t color) {
     for (int i = 1; i <= 16; ++i)
-        if (gTextColors[i] == color) {
-            index = combo->findData(QStringLiteral("id%1").arg(i));
-            break;
-        }
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(index);
+        if (gTextColors[i] == color) return i;
+    return 1;
 }
 
-void FocusBackTo(QWidget* control) {
-    if (control && !control->isHidden()) control->setFocus();
+// The description's selection takes the format, and the caret goes back in it.
+void RestyleDescription(const SelectionLook& look) {
+    View<SheetView>().RestyleDescription(look);
+    View<SheetView>().FocusDescription();
 }
 
 // One change of a sheet field or header box: its look changed, and the caret
@@ -160,22 +92,18 @@ void ChangeBoxLook(int16_t target, const std::function<void(TextLook&)>& change,
     TextLook look = ReadLook(box);
     change(look);
     ApplyLook(box, look);
-    if (focusBack) FocusBackTo(SheetTextWidget(box));
+    if (focusBack) View<SheetView>().FocusBox(box);
 }
 
-// One change of the cell editor and of the table cells, with the fill mode
+// One change of the cell editor's look, and of that part of the table cells'
 // over the whole selection or over the current cell only.
-void ChangeCellLook(const std::function<void(TextLook&)>& change, const std::function<void(FlexGrid&, const TextLook&)>& toCells,
-                    bool wholeSelection, bool focusEditor) {
-    FlexGrid* grid = TheFlexGrid();
-    if (grid && wholeSelection) grid->SetFillStyle(1);
-    TextLook look = CellEditorLook();
+void ChangeCellLook(const std::function<void(TextLook&)>& change, CellLookPart part, bool wholeSelection,
+                    bool focusEditor) {
+    TextLook look = View<PracticeTableView>().CellEditorLook();
     change(look);
-    SetCellEditorLook(look);
-    if (grid) toCells(*grid, CellEditorLook());
-    if (grid) grid->SetFillStyle(0);
+    View<PracticeTableView>().RestyleCells(look, part, wholeSelection);
     gPracticeChanged = 1;
-    if (focusEditor) FocusBackTo(CellEditor());
+    if (focusEditor) View<PracticeTableView>().FocusCellEditor();
 }
 
 bool& StyleOf(TextLook& look, TextStyle style) {
@@ -188,16 +116,19 @@ void SetQtStyle(QFont& font, TextStyle style, bool on) {
     else font.setUnderline(on);
 }
 
-void SetCellStyle(FlexGrid& grid, TextStyle style, bool on) {
-    if (style == TextStyle::Bold) grid.SetCellFontBold(on);
-    else if (style == TextStyle::Italic) grid.SetCellFontItalic(on);
-    else grid.SetCellFontUnderline(on);
+CellLookPart CellPartOf(TextStyle style) {
+    return style == TextStyle::Bold     ? CellLookPart::Bold
+           : style == TextStyle::Italic ? CellLookPart::Italic
+                                        : CellLookPart::Underline;
 }
 
-void SetDescriptionStyle(RichTextBox& box, TextStyle style, bool on) {
-    if (style == TextStyle::Bold) box.SetSelBold(on);
-    else if (style == TextStyle::Italic) box.SetSelItalic(on);
-    else box.SetSelUnderline(on);
+// The description's selection in one style, on or off, and the caret back in it.
+void SetDescriptionStyle(TextStyle style, bool on) {
+    SelectionLook look;
+    if (style == TextStyle::Bold) look.bold = on;
+    else if (style == TextStyle::Italic) look.italic = on;
+    else look.underline = on;
+    RestyleDescription(look);
 }
 
 int ObjectStyleColumn(TextStyle style) {
@@ -237,27 +168,21 @@ void RinkTextRefresh() {
 
 void ShowTextConfigStuff() {
     ProcTrace trace("ShowTextConfigStuff");
-    PlaceForSheetText();
-    for (TextStyle style : {TextStyle::Bold, TextStyle::Italic, TextStyle::Underline})
-        if (QCheckBox* box = StyleBox(style)) box->setChecked(false);
-    SetFontListText("Arial");
-    if (QLineEdit* size = SizeBox()) size->setText("8");
+    Panel().ShowForSheetText();
     const PanelLook look = LookOfTarget(gTextTarget);
-    if (QCheckBox* box = StyleBox(TextStyle::Bold)) box->setChecked(look.bold);
-    if (QCheckBox* box = StyleBox(TextStyle::Italic)) box->setChecked(look.italic);
-    if (QCheckBox* box = StyleBox(TextStyle::Underline)) box->setChecked(look.underline);
-    if (!look.fontName.isEmpty()) SetFontListText(look.fontName);
     const double whole = std::nearbyint(look.size);
-    if (QLineEdit* size = SizeBox()) size->setText(whole == 0 ? QString("8") : QString::number(whole));
-    SelectColourEntry(look.color);
+    gFillingTextPanel = 1;
+    Panel().ShowContent({look.bold, look.italic, look.underline, look.fontName,
+                         whole == 0 ? QString("8") : QString::number(whole), ColourEntryOf(look.color)});
+    gFillingTextPanel = 0;
     MainWindow().SetAddInsSize();
 }
 
 bool StyleBox_MouseDown(TextStyle style) {
     ProcTrace trace("StyleBox_MouseDown");
-    QCheckBox* check = StyleBox(style);
-    if (!check) return true;
-    const bool on = !check->isChecked();
+    const std::optional<bool> checked = Panel().StyleChecked(style);
+    if (!checked) return true;
+    const bool on = !*checked;
     const int16_t target = gTextTarget;
     switch (KindOfTarget(target)) {
     case TargetKind::RinkText: {
@@ -272,22 +197,18 @@ bool StyleBox_MouseDown(TextStyle style) {
         return true;
     }
     case TargetKind::Description:
-        check->setChecked(on);
-        if (RichTextBox* box = Description()) {
-            SetDescriptionStyle(*box, style, on);
-            FocusBackTo(box);
-        }
+        Panel().CheckStyle(style, on);
+        SetDescriptionStyle(style, on);
         RTFModified();
         return false;
     case TargetKind::Field:
     case TargetKind::HeaderBox:
-        check->setChecked(on);
+        Panel().CheckStyle(style, on);
         ChangeBoxLook(target, [&](TextLook& look) { StyleOf(look, style) = on; }, true);
         return false;
     case TargetKind::TableCell:
-        check->setChecked(on);
-        ChangeCellLook([&](TextLook& look) { StyleOf(look, style) = on; },
-                       [&](FlexGrid& grid, const TextLook&) { SetCellStyle(grid, style, on); }, true, true);
+        Panel().CheckStyle(style, on);
+        ChangeCellLook([&](TextLook& look) { StyleOf(look, style) = on; }, CellPartOf(style), true, true);
         return false;
     default: return false;
     }
@@ -297,12 +218,12 @@ void Bold_MouseDown() { StyleBox_MouseDown(TextStyle::Bold); }
 
 void FontList_Click() {
     ProcTrace trace("FontList_Click");
-    QComboBox* list = FontList();
-    if (!list) return;
+    const std::optional<QString> chosen = Panel().ChosenFont();
+    if (!chosen) return;
+    const QString& name = *chosen;
     const int16_t target = gTextTarget;
     if (target == 0) {
         std::optional<QFont> font = Palette().RinkTextFont();
-        const QString name = list->currentText();
         if (!font || name.isEmpty()) return;
         font->setFamily(name);
         Palette().SetRinkTextFont(*font);
@@ -314,13 +235,9 @@ void FontList_Click() {
         return;
     }
     if (gFillingTextPanel == 1) return;
-    const QString name = list->currentText();
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (RichTextBox* box = Description()) {
-            box->SetSelFontName(name);
-            FocusBackTo(box);
-        }
+        RestyleDescription({.fontName = name});
         RTFModified();
         break;
     case TargetKind::Field:
@@ -329,8 +246,7 @@ void FontList_Click() {
         break;
     case TargetKind::TableCell:
         // The fill mode stays on the current cell: only it takes the font.
-        ChangeCellLook([&](TextLook& look) { look.fontName = name; },
-                       [](FlexGrid& grid, const TextLook& look) { grid.SetCellFontName(look.fontName); }, false, true);
+        ChangeCellLook([&](TextLook& look) { look.fontName = name; }, CellLookPart::FontName, false, true);
         break;
     default: break;
     }
@@ -338,18 +254,13 @@ void FontList_Click() {
 
 void TextColorCombo_Click() {
     ProcTrace trace("TextColorCombo_Click");
-    QComboBox* combo = ColorCombo();
-    if (!combo) return;
-    const int i = combo->currentIndex() + 1;
+    const int i = Panel().ChosenColorEntry();
     if (i < 1 || i > 16) return;
     const int32_t color = gTextColors[i];
     const int16_t target = gTextTarget;
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (RichTextBox* box = Description()) {
-            box->SetSelColor(color);
-            FocusBackTo(box);
-        }
+        RestyleDescription({.color = color});
         RTFModified();
         break;
     case TargetKind::Field:
@@ -357,8 +268,7 @@ void TextColorCombo_Click() {
         ChangeBoxLook(target, [&](TextLook& look) { look.color = color; }, false);
         break;
     case TargetKind::TableCell:
-        ChangeCellLook([&](TextLook& look) { look.color = color; },
-                       [](FlexGrid& grid, const TextLook& look) { grid.SetCellForeColor(look.color); }, true, false);
+        ChangeCellLook([&](TextLook& look) { look.color = color; }, CellLookPart::Color, true, false);
         break;
     default: break;
     }

@@ -1,6 +1,7 @@
 #include "sheet/text_size_steps.h"
 
 #include "core/views.h"
+#include "sheet/practice_table_view.h"
 #include "sheet/sheet_view.h"
 #include "editor/palette_view.h"
 #include "app/help_links.h"
@@ -12,9 +13,7 @@
 #include "model/practice_tables.h"
 #include "model/number_text.h"
 #include "platform/beep.h"
-#include "platform/flex_grid.h"
-#include "platform/picture_box.h"
-#include "platform/rich_text.h"
+#include "platform/box_canvas.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
@@ -22,7 +21,6 @@
 #include "sheet/text_target.h"
 
 #include <QFontInfo>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +37,7 @@ constexpr double kSmallestRinkSize = 3;
 // A rink text's size in hundredths must fit its 16-bit record.
 constexpr double kLargestRinkSize = 327.67;
 
-QLineEdit* SizeBox() { return View<TextPanelView>().SizeBox(); }
+TextPanelView& Panel() { return View<TextPanelView>(); }
 PaletteView& Palette() { return View<PaletteView>(); }
 
 // The size the rink-text entry's font really takes on the screen.
@@ -56,7 +54,7 @@ void SetRinkTextSize(double size) {
 void ApplyToSheetText(int16_t target, int size) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        if (RichTextBox* box = View<SheetView>().Description()) box->SetSelFontSize(size);
+        View<SheetView>().RestyleDescription({.size = size});
         RTFModified();
         break;
     case TargetKind::Field:
@@ -71,15 +69,9 @@ void ApplyToSheetText(int16_t target, int size) {
         break;
     }
     case TargetKind::TableCell: {
-        FlexGrid* grid = TheFlexGrid();
-        if (grid) grid->SetFillStyle(1);
-        TextLook look = CellEditorLook();
+        TextLook look = View<PracticeTableView>().CellEditorLook();
         look.size = size;
-        SetCellEditorLook(look);
-        if (grid) {
-            grid->SetCellFontSize(CellEditorLook().size);
-            grid->SetFillStyle(0);
-        }
+        View<PracticeTableView>().RestyleCells(look, CellLookPart::Size, true);
         gPracticeChanged = 1;
         break;
     }
@@ -88,15 +80,15 @@ void ApplyToSheetText(int16_t target, int size) {
 }
 
 void SheetTextStep(int16_t target, bool up) {
-    QLineEdit* sizeBox = SizeBox();
-    if (!sizeBox) return;
-    const std::optional<double> next = SheetSizeStep(ReadNumber(sizeBox->text()), up);
+    const std::optional<QString> shown = Panel().SizeText();
+    if (!shown) return;
+    const std::optional<double> next = SheetSizeStep(ReadNumber(*shown), up);
     if (!next) {
         Beep();
         return;
     }
-    sizeBox->setText(SizeBoxText(*next));
-    ApplyToSheetText(target, AppliedSheetSize(ReadNumber(sizeBox->text())));
+    Panel().SetSizeText(SizeBoxText(*next));
+    ApplyToSheetText(target, AppliedSheetSize(ReadNumber(Panel().SizeText().value_or(QString()))));
 }
 
 // The rink text being modified takes the new size, and its box is measured again.
@@ -110,9 +102,8 @@ void StoreRinkTextSize() {
     gObjectTexts[gCurrentSlot][t][kTextFontName] = Text1FontName();
     RinkTextRefresh();
     gTextNo = int16_t(t);
-    PictureBox* rink = View<SheetView>().RinkBox();
-    if (!rink) return;
-    BoxCanvas& canvas = rink->Canvas();
+    // Measured on the rink's canvas, as the editor measures a text it places.
+    BoxCanvas& canvas = RinkCanvas();
     QFont font = canvas.State().Font;
     QString name = gObjectTexts[gCurrentSlot][t][kTextFontName];
     if (!name.isEmpty()) font.setFamily(CheckFontName(name));
@@ -151,7 +142,7 @@ void RinkTextStep(bool up) {
         SetRinkTextSize(asked);
     }
     if (!changed) return;
-    if (QLineEdit* sizeBox = SizeBox()) sizeBox->setText(SizeBoxText(ShownRinkTextSize()));
+    Panel().SetSizeText(SizeBoxText(ShownRinkTextSize()));
     if (gEditState == c_ModeModifyObject && gSelectedNo >= 1 && gSelectedNo <= kMaxObjects)
         StoreRinkTextSize();
 }

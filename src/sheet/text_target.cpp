@@ -5,12 +5,8 @@
 #include "sheet/sheet_text_boxes.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "platform/raster_ops.h"
-#include "platform/rich_text.h"
 #include "sheet/practice_table.h"
 #include "sheet/practice_table_commands.h"
-
-#include <QWidget>
 
 namespace pf {
 
@@ -25,34 +21,20 @@ TargetKind KindOfTarget(int16_t target) {
     return TargetKind::Nothing;
 }
 
-void SetTextBack(QWidget* control, int32_t color) {
-    if (!control) return;
-    if (auto* rich = qobject_cast<RichTextBox*>(control)) {
-        rich->SetBackColor(color);
-        return;
-    }
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, QColor(RgbFromColorNumber(color)));
-    control->setPalette(palette);
-}
-
-int32_t TextBack(const QWidget* control) {
-    return control ? ColorNumberFromRgb(control->palette().color(QPalette::Base).rgb()) : kInactiveTextBack;
-}
-
 namespace {
 
 void HidePanel() {
-    if (QWidget* panel = View<TextPanelView>().Part(PanelPart::Frame)) {
-        panel->hide();
-        panel->setEnabled(false);
-    }
+    View<TextPanelView>().Hide();
 }
 
-void EndTextOf(QWidget* control) {
-    SetTextBack(control, kInactiveTextBack);
+void EndText() {
     gTextTarget = 0;
     HidePanel();
+}
+
+void EndTextOf(const SheetTextBoxRef& box) {
+    View<SheetView>().ShowBoxActive(box, false);
+    EndText();
 }
 
 }  // namespace
@@ -61,11 +43,12 @@ void CheckTextBoxExit() {
     ProcTrace trace("CheckTextBoxExit");
     const int16_t target = gTextTarget;
     if (target == kDescriptionTarget) {
-        EndTextOf(View<SheetView>().Description());
+        View<SheetView>().ShowDescriptionActive(false);
+        EndText();
     } else if (target >= 1 && target <= 99) {
-        EndTextOf(SheetTextWidget({SheetTextBoxRef::Field, target}));
+        EndTextOf({SheetTextBoxRef::Field, target});
     } else if (target >= 101 && target <= 999) {
-        EndTextOf(SheetTextWidget({SheetTextBoxRef::Header, target - kHeaderBoxTargetBase}));
+        EndTextOf({SheetTextBoxRef::Header, target - kHeaderBoxTargetBase});
     } else if (target == kTableCellTarget) {
         CommitCellEditor();
         HidePanel();

@@ -6,8 +6,6 @@
 // another text becoming active does.
 #include <cstdint>
 
-class QWidget;
-
 namespace pf {
 
 // 0 none (also while a rink text is typed); 1..25 sheet field n but 10 and 19;
@@ -25,10 +23,6 @@ constexpr int16_t kCellSizeTarget = 1001;
 // The kind of text a target names, as the text-format panel serves it.
 enum class TargetKind { RinkText, Description, Field, HeaderBox, TableCell, Nothing };
 TargetKind KindOfTarget(int16_t target);
-
-// Background of a text control, as a colour number (0x00BBGGRR).
-void SetTextBack(QWidget* control, int32_t color);
-int32_t TextBack(const QWidget* control);
 
 // Ends the edit of the active text, whatever it is: a table cell is written
 // back into the table; every other text keeps its text in its control.

@@ -23,7 +23,6 @@
 #include "workarea/work_area_procedures.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 namespace pf {
 
@@ -170,7 +169,7 @@ void TutExectEntry(int16_t routine) {
     case 7:
         SaveStuffForTut();
         HideDisplay();
-        if (QLabel* overlay = View<SheetView>().Overlay()) overlay->hide();
+        View<SheetView>().HideOverlay();
         break;
     case 8: Completed("EditTutCompl", "PractTutCompl", "BasicTutCompl"); break;
     case 9: Completed("PractTutCompl", "EditTutCompl", "BasicTutCompl"); break;

@@ -78,21 +78,16 @@ QStringList ControlLookUps(const QString& root) {
 
 // Every member of a typed view below the main window (a *_view.h) that hands
 // something out by pointer or reference, a control of the window, instead of
-// doing what is asked or answering a value. The sheet's views still hand out
-// their controls while they are turned into operations.
+// doing what is asked or answering a value.
 QStringList ViewHandOuts(const QString& root) {
     static const QRegularExpression handOut("^\\s*virtual\\s+[\\w:<>]+\\s*[*&]");
-    const QStringList found = Offending(
+    return Offending(
         root,
         [](const QString& folder, const QString& line) {
             const int rank = FolderRank(folder);
             return rank >= 0 && rank < FolderRank("mainwindow") && handOut.match(line).hasMatch();
         },
         {"*_view.h"});
-    QStringList checked;
-    for (const QString& hit : found)
-        if (!hit.startsWith("sheet/sheet_view.h:")) checked << hit;
-    return checked;
 }
 
 // Every line below the main window that names one of the window's own values

@@ -8,6 +8,7 @@
 #include "workarea/work_area_state.h"
 #include "drills/drill_template.h"
 #include "drills/sheet_record.h"
+#include "mainwindow/main_form_sheet_view.h"
 #include "mainwindow/main_form_texts.h"
 #include "workarea/rink_services.h"
 #include "model/drill_store.h"
