@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(SlotWorkingFile(kFirst, "Dr"), rest);
         QStringList members{SlotWorkingFile(kFirst, "Dr")};
         if (logo) members << PathNoCase(ProgramFolder(), "EmptyLg.tth");
-        const QString header = DrillFileHeader(logo ? 1 : 0, 0, 0, kContentDrill);
+        const QString header = DrillFileHeader(logo ? 1 : 0, false, false, kContentDrill);
         if (mode <= 2) fuzz::WriteContainer(target, header, members);
         else fuzz::WritePlainContainer(target, header, members);
     }

@@ -370,7 +370,7 @@ void PracticeCorpora() {
     Put("exchange_header", "practice-file", WithMode(0, file));
     Put("exchange_header", "drill-file", WithMode(0, fuzz::ReadFile(DrillFilePath(0, 1))));
     Put("exchange_header", "practice-header", WithMode(1, header));
-    Put("exchange_header", "drill-header", WithMode(1, DrillFileHeader(1, 0, 0, kContentDrill).toUtf8()));
+    Put("exchange_header", "drill-header", WithMode(1, DrillFileHeader(1, false, false, kContentDrill).toUtf8()));
     Put("exchange_header", "export-header",
         WithMode(1, "Content=5@?@ExportVer=4.1@?@NumOf=12@?@PractName=Séance du mardi@?@Date=2024-03-05@?@"));
 }

@@ -143,7 +143,7 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
     int16_t row = 0, status = 0, n1 = 0, n2 = 0;
     CheckDrillExist(gFieldStrs[ArrayNumber][kRowCategory1][kFieldText],
                     gFieldStrs[ArrayNumber][kRowCategory2][kFieldText], gFieldStrs[ArrayNumber][kRowTitle][kFieldText],
-                    0, row, status, n1, n2);
+                    false, row, status, n1, n2);
     if (row != 0) {
         SetStatus(kStatusOverwrite, Tr("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?",
                                        "This drill already exists. Do you want to overwrite it ?"));

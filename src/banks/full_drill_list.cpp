@@ -200,7 +200,7 @@ void OuvrirListAll::Form_Load() {
     GetOnePref("OpenDrillTitleW", title, 45);
     columns_ = {cat1, cat2, title};
     rememberedRow_ = 0;
-    Trapped([&] { RefreshList(0); });
+    Trapped([&] { RefreshList(false); });
     ShowEye();
     int16_t keep = 1;
     GetOnePref("OpenWinKeep", keep, 1);
@@ -238,7 +238,7 @@ void OuvrirListAll::Form_QueryUnload() {
     if (gOpenWinKind == twin_.number) gOpenWinKind = 0;
 }
 
-void OuvrirListAll::RefreshList(int16_t ToFile) {
+void OuvrirListAll::RefreshList(bool ToFile) {
     ProcTrace trace("OuvrirListAll_RefreshList");
     int16_t order = 1;
     GetOnePref("LastSortedBy", order, 1);
@@ -260,14 +260,14 @@ void OuvrirListAll::RefreshList(int16_t ToFile) {
     for (const QString& key : keys) {
         const int n = DrillNumberOfRow(key);
         rows << FullListRow(n, columns_);
-        if (ToFile != 0) lines << FullListExportLine(n, columns_);
+        if (ToFile) lines << FullListExportLine(n, columns_);
     }
     ListAll->addItems(rows);
     filling_ = false;
     ListAll->update();
     if (rememberedRow_ != 0 && ListAll->count() > 0)
         ListAll->setCurrentRow(rememberedRow_ < ListAll->count() ? rememberedRow_ : 0);
-    if (ToFile != 0) {
+    if (ToFile) {
         const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8();
         SaveWholeFileOrRaise(ListFilePath(), bytes);
     }
@@ -300,7 +300,7 @@ void OuvrirListAll::ShowEye() { PreviewDrill->setVisible(SelectedItem(ListAll) !
 
 void OuvrirListAll::SortBy(int order) {
     SaveOnePref("LastSortedBy", int16_t(order));
-    Trapped([&] { RefreshList(0); });
+    Trapped([&] { RefreshList(false); });
     if (!twin_.full || KeepOpen->isVisible()) KeepOpen->setFocus();
 }
 
@@ -387,7 +387,7 @@ void OuvrirListAll::CatWinBut_Click() {
 
 void OuvrirListAll::CreateFile_Click() {
     if (!CheckTutOK(555, 0)) return;
-    Trapped([&] { RefreshList(1); });
+    Trapped([&] { RefreshList(true); });
     MsgBox(U("Fichier: Liste Exercices.txt  a été créé sur le bureau!"), vbOKOnly, U("Terminé"));
 }
 
@@ -408,7 +408,7 @@ void OuvrirListAll::Separator_MouseUp(QPushButton* separator) {
     else columns_.cat2 = width((Cat2_TSep->x() - (Cat1_2Sep->geometry().right() + 1)) * 15.0);
     columns_.title = 105 - columns_.cat1 - columns_.cat2;
     PosiColumnTitles();
-    Trapped([&] { RefreshList(0); });
+    Trapped([&] { RefreshList(false); });
     if (!twin_.full || KeepOpen->isVisible()) KeepOpen->setFocus();
     SaveColumnWidths();
 }

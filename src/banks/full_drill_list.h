@@ -48,7 +48,8 @@ public:
     void Form_Load();
     void Form_Activate() override;
     void Form_QueryUnload() override;
-    void RefreshList(int16_t ToFile = 0);
+    // Lists the drills anew; ToFile also writes the list to a text file.
+    void RefreshList(bool ToFile = false);
     void PosiColumnTitles();
     void SaveColumnWidths();
     void ShowEye();

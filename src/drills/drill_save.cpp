@@ -246,7 +246,7 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
     int16_t newKind = 0, number1 = 0, number2 = 0;
     // The cells as they stand: a category added here must be found again by the drill writer.
     CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
-                    gFieldStrs[slot][kRowTitle][kFieldText], 1, r.row, newKind, number1, number2);
+                    gFieldStrs[slot][kRowTitle][kFieldText], true, r.row, newKind, number1, number2);
     if (number1 == 0 || number2 == 0) {
         // Never a drill under category number 0.
         ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "

@@ -94,7 +94,7 @@ void RefuseCollectionSave() {
 
 // What the option does with a drill that is not reviewed by hand.
 void DecideWithoutReview(int16_t option, int16_t found) {
-    ImpShowConflit(found, 0);
+    ImpShowConflit(found, false);
     if (option == kImportShowConflicts) {
         WaitInterval(300);
         gImportAction = kImportSaveAutomatically;
@@ -135,7 +135,8 @@ void RunArchiveImport(int16_t option, const QString& path) {
     ImportPanelView& panel = View<ImportPanelView>();
     int i = 1;
     bool more = true, sequenceChange = false;
-    int16_t found = 0, displayed = 0;
+    int16_t found = 0;
+    bool displayed = false;
     QList<int> unread;  // drills that cannot be read are passed over, and named at the end
     const auto moveOn = [&] {
         gCurrentSequence = 1;
@@ -150,7 +151,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         if (!sequenceChange) {
             if (i <= n) {
                 panel.SetCounter(ImportCounterCaption(i, n));
-                ImpShowConflit(-1, 0);
+                ImpShowConflit(-1, false);
                 if (!ReadDrillIntoImportSlots(i)) {
                     if (!unread.contains(i)) unread << i;
                     if (option != kImportShowEach) moveOn();
@@ -168,15 +169,15 @@ void RunArchiveImport(int16_t option, const QString& path) {
         panel.EnableSheet();
         if (i <= n) {
             panel.EnableSave(true);
-            displayed = 0;
+            displayed = false;
             if (gCurrentSequence > 1) {
                 RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-                displayed = 1;
+                displayed = true;
             }
             ImpCheckConflit(found, gImportSlot);
         } else {
             panel.EnableSave(false);
-            displayed = 1;
+            displayed = true;
             found = -1;
         }
         if (option == kImportShowEach) {
@@ -187,7 +188,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         } else {
             DecideWithoutReview(option, found);
         }
-        displayed = 0;
+        displayed = false;
         switch (gImportAction) {
         case kImportStop:
         case kImportHandedOver:
@@ -319,7 +320,7 @@ void ImpImportDrill(const QString& path) {
     MainWindow().AreaSetupMode(C_ModeImport);
     HideDrillBox();
     View<ImportPanelView>().SetCounter(QString());
-    ImpShowConflit(-1, 0);
+    ImpShowConflit(-1, false);
     ProcessEvents();
     const DrillImportOption option = ShowImportDrillOptions();
     ProcessEvents();
@@ -339,15 +340,16 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
             int i = s;
             s = 0;
             bool showAgain = false;
-            int16_t found = 0, displayed = 0;
+            int16_t found = 0;
+            bool displayed = false;
             while (i <= file.n) {
                 if (!showAgain) {
                     panel.SetCounter(ImportCounterCaption(i, file.n));
-                    ImpShowConflit(-1, 0);
+                    ImpShowConflit(-1, false);
                     ReadTextRecord(file);
                     gImportSlot = kImportFirstSlot;
                 } else {
-                    displayed = 1;
+                    displayed = true;
                 }
                 showAgain = false;
                 gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
@@ -361,11 +363,11 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                     ImpDispAndWait(found, kImportFirstSlot, displayed);
                     panel.EnablePrevious(false);
                 } else {
-                    ImpShowConflit(found, 0);
+                    ImpShowConflit(found, false);
                     WaitInterval(option == kImportShowConflicts ? 300 : option == kImportNeverOverwrite && found != 0 ? 200 : 100);
                     gImportAction = option == kImportNeverOverwrite && found != 0 ? kImportSkip : kImportSaveAutomatically;
                 }
-                displayed = 0;
+                displayed = false;
                 const bool last = i == file.n;
                 bool leave = false;
                 switch (gImportAction) {

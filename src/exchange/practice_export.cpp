@@ -181,7 +181,7 @@ QString PracticeExchangeText(const QString& practiceText, float version, const Q
     return c.Out().Text();
 }
 
-void ExpPract(int16_t templateFlag) {
+void ExpPract(bool asTemplate) {
     ProcTrace trace("ExpPract");
     const PracticeChoice choice = ShowPracticeExportList();
     QCoreApplication::processEvents();
@@ -199,7 +199,7 @@ void ExpPract(int16_t templateFlag) {
     ShowProgress();
     gZipProgressScale = 1;
     ExchangeHeader header;
-    header.content = templateFlag != 0 ? kExchangePracticeTemplate : kExchangePractice;
+    header.content = asTemplate ? kExchangePracticeTemplate : kExchangePractice;
     header.numOf = drills;
     header.practName = PractListAt(row)[1];
     header.when = QDateTime::currentDateTime();

@@ -104,7 +104,7 @@ void MainForm::mnuDrillExport_Click() {
 
 void MainForm::mnuPractExport_Click() {
     PF_MENU_GATE(46, true);
-    ExpPract(0);
+    ExpPract(false);
 }
 
 void MainForm::PictureExport(const QString& request) {

@@ -238,7 +238,7 @@ struct ToolbarCommands {
     static void Export(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         Step([] { StoreDisplayedArray(gCurrentSlot); });
-        if (practice) Step([] { ExpPract(0); });
+        if (practice) Step([] { ExpPract(false); });
         else Step([&] { f.ShowOwned(ShowExportExerc); });
     }
 
@@ -425,7 +425,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     }
     if (text == QString::fromUtf8(kExportPracticeFr) || text == QString::fromUtf8(kExportPracticeEn)) {
         if (!CheckTutOK(85, 0)) return;
-        ExpPract(0);
+        ExpPract(false);
         return;
     }
     if (!CheckTutOK(86, 0)) return;

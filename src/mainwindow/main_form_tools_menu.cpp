@@ -199,7 +199,7 @@ void MainForm::mnuCreateTempl_Click() {
     ProcTrace trace("mnuCreateTempl_Click");
     if (gEditState == c_ModePractice) {
         PractSavePractice(4);
-        ExpPract(1);
+        ExpPract(true);
     } else {
         // The drills last chosen for an export, again, as templates.
         ExpDrill(DrillExport::SelectionAsTemplate);

@@ -33,11 +33,11 @@ void ShowTooNewMessage() {
 
 }  // namespace
 
-QString DrillFileHeader(int16_t logoState, int16_t templateLogo, int16_t rinkPicture, int16_t contentKind) {
+QString DrillFileHeader(int16_t logoState, bool templateLogo, bool rinkPicture, int16_t contentKind) {
     return QString("Logo=%1TemplL=%2-RinkImag=%3@?@VersionNum=%4@?@Content=%5@?@")
         .arg(logoState)
-        .arg(templateLogo)
-        .arg(rinkPicture)
+        .arg(templateLogo ? 1 : 0)
+        .arg(rinkPicture ? 1 : 0)
         .arg(kDrillFileVersion)
         .arg(contentKind);
 }
@@ -54,7 +54,7 @@ double DrillHeaderVersion(const QString& header) {
     return version;
 }
 
-bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, bool rinkPicture,
                          const QString& target, int16_t contentKind) {
     ProcTrace trace("Zip_CreateDrillFile");
     ContainerWriter writer(target, target);
@@ -72,8 +72,8 @@ bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, 
         if (encoded) writer.AddMemberData("RiLog.tth", logo);
         else writer.AddMember(Placeholder("EmptyLg.tth"));
     }
-    if (templateLogo != 0) writer.AddMember(Placeholder("EmptyLg.tth"));
-    if (rinkPicture != 0) writer.AddMember(Placeholder("EmptyRI.tth"));
+    if (templateLogo) writer.AddMember(Placeholder("EmptyLg.tth"));
+    if (rinkPicture) writer.AddMember(Placeholder("EmptyRI.tth"));
     return writer.Finish();
 }
 

@@ -405,13 +405,12 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form
     bool packed = false;
     GuardedStep([&] {
         int16_t logoState = SlotLogoState(first);
-        int16_t none = 0;
         // An exchange file's drills carry their package content kind (1 for the
         // special sections of a collection); a bank's drills are plain drills.
         int16_t content = form == DrillTextForm::Template && exportNo != 0 ? kContentDrillTemplate
                           : exportNo != 0                   ? gFieldInts[first][0][kHeaderPackageKind]
                                                             : kContentDrill;
-        packed = Zip_CreateDrillFile(first, logoState, none, none, target, content);
+        packed = Zip_CreateDrillFile(first, logoState, false, false, target, content);
     });
     return packed;
 }

@@ -622,7 +622,7 @@ void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
     lib.SavePractice("Jeudi", 3);
     ChooseInList("Jeudi", false);
     ScriptAnswer(lib.Out("jeudi"));
-    ExpPract(0);
+    ExpPract(false);
     ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
@@ -676,7 +676,7 @@ void ImportReadersTest::practiceOfTheTextForm() {
     lib.SavePractice("Samedi", 2);
     ChooseInList("Samedi", true);  // the text-format button
     ScriptAnswer(lib.Out("samedi"));
-    ExpPract(1);  // "Export as template" followed by the text-format button: the text form
+    ExpPract(true);  // "Export as template" followed by the text-format button: the text form
     ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();

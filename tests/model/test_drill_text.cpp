@@ -42,8 +42,8 @@ void Read(int first, int exportNo = 1) { ReadDrill(0, int16_t(first), ReadProgre
 // Packs a drill text as it stands into Dr1.tth of the export folder.
 void PackTextBytes(const QByteArray& bytes) {
     WriteBytes(SlotWorkingFile(31, "Dr"), bytes);
-    int16_t slot = 31, logo = 0, none = 0, content = 1;
-    Zip_CreateDrillFile(slot, logo, none, none, DrillFilePath(0, 1), content);
+    int16_t slot = 31, logo = 0, content = 1;
+    Zip_CreateDrillFile(slot, logo, false, false, DrillFilePath(0, 1), content);
 }
 
 void PackText(const QString& text) { PackTextBytes(text.toUtf8()); }

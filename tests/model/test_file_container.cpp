@@ -293,8 +293,8 @@ private slots:
     void templateLogoAndRinkPictureGiveWorkingFiles() {
         const QByteArray drillText = NewDrillText();  // holds the time of writing: compose once
         WriteBytes(SlotWorkingFile(31, "Dr"), drillText);
-        int16_t slot = 31, logo = 0, templateLogo = 1, rinkPicture = 1, content = 3;
-        Zip_CreateDrillFile(slot, logo, templateLogo, rinkPicture, ExportFile(), content);
+        int16_t slot = 31, logo = 0, content = 3;
+        Zip_CreateDrillFile(slot, logo, true, true, ExportFile(), content);
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "EmptyLg.tth", "EmptyRI.tth"}));
         QFile::remove(SlotWorkingFile(80, "RI"));
         slot = 80;
@@ -310,8 +310,8 @@ private slots:
     void aMissingMemberLeavesTheOldFile() {
         WriteBytes(ExportFile(), "the drill saved before");
         QFile::remove(SlotWorkingFile(50, "Dr"));
-        int16_t slot = 50, logo = 0, none = 0, content = 1;
-        Zip_CreateDrillFile(slot, logo, none, none, ExportFile(), content);
+        int16_t slot = 50, logo = 0, content = 1;
+        Zip_CreateDrillFile(slot, logo, false, false, ExportFile(), content);
         QCOMPARE(errors_->reports.size(), 2);   // the missing member, then the file not written
         QCOMPARE(ReadBytes(ExportFile()), QByteArray("the drill saved before"));
     }
@@ -338,8 +338,8 @@ private slots:
         WriteDrill(first, row, exportNo, DrillTextForm::Drill);
         const QString file = folder + "/PFDR1.tth";
         QVERIFY(QFile::copy(ExportFile(), folder + "/written-before.tth"));
-        int16_t slot = 31, logo = 0, none = 0, content = 1;
-        Zip_CreateDrillFile(slot, logo, none, none, file, content);
+        int16_t slot = 31, logo = 0, content = 1;
+        Zip_CreateDrillFile(slot, logo, false, false, file, content);
         QVERIFY(errors_->reports.isEmpty());
         struct stat info {}, before {};
         QCOMPARE(stat(QFile::encodeName(file).constData(), &info), 0);
