@@ -1,11 +1,15 @@
 // Printing the practice of 30 sections (every line kind with every end,
 // objects, letters, texts, zones, descriptions with a picture, the header with
-// its boxes, logos and table) to PDF through QPrinter, against the screen's
-// redraw of the same sequences in the same run: the time of a printed page
-// beside the time the screen takes for its three sequences, the composer's own
-// share of it (on a page that keeps nothing), the print window's preview of
-// each page beside its printing, and the size of the PDF.
+// its boxes, logos and table) to PDF through QPrinter, against the replay of
+// the pieces its pages hand to their device (the same paths, texts and
+// pictures drawn straight onto a PDF writer by a plain painter) and the
+// screen's redraw of the same sequences, in the same run: the time of a
+// printed page beside the replay of its own pieces and beside the time the
+// screen takes for its three sequences, the composer's own share of it (on a
+// page that keeps nothing), the print window's preview of each page beside
+// its printing, and the size of the PDF.
 #include "../tests/print/print_documents.h"
+#include "page_pieces.h"
 #include "print/print_job.h"
 #include "render/rink_draw.h"
 #include "render/rink_redraw.h"
@@ -65,13 +69,30 @@ double ComposeOnly(long& strokes) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-double PrintToPdf(const QString& path) {
+[[gnu::noinline]] double PrintToPdf(const QString& path) {
     QElapsedTimer timer;
     timer.start();
     QPrinter printer(QPrinter::HighResolution);
     test::SetUpPdf(printer, path);
     PrinterPage page(printer);
     test::PrintPracticePages(30, page);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The pieces the printed pages hand to their device.
+bench::PagePieces RecordPieces() {
+    bench::RecordingPrinter printer;
+    {
+        PrinterPage page(printer);
+        test::PrintPracticePages(30, page);
+    }
+    return printer.Pieces();
+}
+
+[[gnu::noinline]] double TimedReplay(const bench::PagePieces& pieces, const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    bench::ReplayToPdf(pieces, path);
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -144,10 +165,13 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     const QString path = PdfPath(dir, "practice.pdf");
     RasterBox box(447, 212);
     RedrawOnScreen(box);  // the surface into the cache, as on screen
-    double printed = 0, screen = 0, composed = 0, previewed = 0;
+    const bench::PagePieces pieces = RecordPieces();
+    const QString replayPath = PdfPath(dir, "replay.pdf");
+    double printed = 0, replayed = 0, screen = 0, composed = 0, previewed = 0;
     long strokes = 0;
     for (auto _ : state) {
         const double p = PrintToPdf(path);
+        replayed += TimedReplay(pieces, replayPath);
         const double s = RedrawOnScreen(box);
         composed += ComposeOnly(strokes);
         previewed += PreviewEveryPage();
@@ -157,6 +181,16 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     }
     const double n = double(state.iterations());
     state.counters["print_ms_per_page"] = printed / n / kPages;
+    // The same pieces straight onto a PDF writer: what Qt's engine takes of the page.
+    state.counters["replay_ms_per_page"] = replayed / n / kPages;
+    state.counters["page_over_replay"] = printed / replayed;
+    state.counters["replay_pdf_bytes"] = double(QFileInfo(replayPath).size());
+    size_t drawings = 0;
+    for (const auto& page : pieces)
+        drawings += size_t(std::count_if(page.begin(), page.end(), [](const bench::PagePiece& piece) {
+            return piece.kind != bench::PagePiece::State;
+        }));
+    state.counters["pieces_per_page"] = double(drawings) / kPages;
     // The composer alone, on a page that keeps nothing, and the strokes it draws.
     state.counters["compose_ms_per_page"] = composed / n / kPages;
     state.counters["strokes_per_page"] = double(strokes) / kPages;

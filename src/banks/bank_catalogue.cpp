@@ -113,6 +113,21 @@ QByteArray ExistingCatalogue(const QString& path) {
     return bytes;
 }
 
+void RequireWritable(int16_t bank) {
+    if (!BankIndexWritable(bank))
+        throw RunTimeError(75, "Path/File access error: the drill list of this bank was not read whole");
+}
+
+// The header and drill rows first..last written into the bank's catalogue.
+void WriteRows(int16_t bank, int first, int last, int32_t lastNumber) {
+    RequireWritable(bank);
+    const QString path = BankCataloguePath(bank);
+    QByteArray file = ExistingCatalogue(path);
+    PutRecord(file, 1, Header(lastNumber));
+    for (int k = first; k <= last; ++k) PutRecord(file, k + 1, RecordOfRow(k));
+    WriteCatalogueFile(path, file);
+}
+
 }  // namespace
 
 QByteArray ComposeRecord(const CatalogueRecord& fields) {
@@ -248,18 +263,17 @@ void SaveDBInfo(int16_t bank, int16_t record, int16_t mode, int32_t lastNumber) 
         WriteCatalogueFile(path, file);
         return;
     }
-    if (!BankIndexWritable(bank))
-        throw RunTimeError(75, "Path/File access error: the drill list of this bank was not read whole");
+    RequireWritable(bank);
     if (record < 0 || record >= int(gDrillIndex.size())) throw RunTimeError::SubscriptOutOfRange();
-    const QString path = BankCataloguePath(bank);
-    QByteArray file = ExistingCatalogue(path);
-    PutRecord(file, 1, Header(lastNumber));
     if (record == 0) {
-        for (int k = 1; k <= gDrillCount; ++k) PutRecord(file, k + 1, RecordOfRow(k));
-    } else {
-        PutRecord(file, record + 1, RecordOfRow(record));
+        SaveDrillRows(bank, gDrillCount, lastNumber);
+        return;
     }
-    WriteCatalogueFile(path, file);
+    WriteRows(bank, record, record, lastNumber);
+}
+
+void SaveDrillRows(int16_t bank, int lastRow, int32_t lastNumber) {
+    WriteRows(bank, 1, std::min<int>(lastRow, int(gDrillIndex.size()) - 1), lastNumber);
 }
 
 }  // namespace pf

@@ -66,6 +66,9 @@ void GetDBDrillInfo(int16_t bank, int16_t record);
 // file is rewritten whole and atomically. Mode 0 is refused (error 75) for a
 // bank whose index was not read whole.
 void SaveDBInfo(int16_t bank, int16_t record, int16_t mode, int32_t lastNumber);
+// Writes the header and drill rows 1..lastRow (at most the index's last) of
+// the bank's catalogue, rewritten whole and atomically; refused as mode 0 is.
+void SaveDrillRows(int16_t bank, int lastRow, int32_t lastNumber);
 // True when the drills of the bank may be written: its index is the one in
 // memory and was read whole.
 bool BankIndexWritable(int bank);

@@ -8,6 +8,20 @@ namespace pf {
 
 namespace {
 bool SameName(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
+
+// Whether a title, without its surrounding blanks and in upper case, is
+// `wanted`; a title of plain letters is put in upper case as it is compared.
+bool TitleIs(const QString& title, const QString& wanted) {
+    const QStringView t = QStringView(title).trimmed();
+    for (const QChar c : t)
+        if (c.unicode() >= 0x80) return t.toString().toUpper() == wanted;
+    if (t.size() != wanted.size()) return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (char16_t(c >= u'a' && c <= u'z' ? c - 32 : c) != wanted[i].unicode()) return false;
+    }
+    return true;
+}
 }  // namespace
 
 int16_t AddCategory2(int16_t i, const QString& name) {
@@ -72,8 +86,8 @@ void CheckDrillExist(const QString& category1, const QString& category2, const Q
     const QString wanted = title.trimmed().toUpper();
     for (int k = 1; k <= gDrillCount && k < int(gDrillIndex.size()); ++k) {
         const auto& r = gDrillIndex[k];
-        if (ReadNumber(r[kIndexCategory1]) == number1 && ReadNumber(r[kIndexCategory2]) == number2 &&
-            r[kIndexTitle].trimmed().toUpper() == wanted) {
+        if (TitleIs(r[kIndexTitle], wanted) && ReadNumber(r[kIndexCategory1]) == number1 &&
+            ReadNumber(r[kIndexCategory2]) == number2) {
             row = int16_t(k);
             return;
         }

@@ -20,12 +20,13 @@ QStringList traceAtError;
 }
 
 void dbgProcIn(const QString& name) {
-    gStepMarker = "dbgProcIn 1";
+    // Markers of the program's text: set without making a string each time.
+    gStepMarker = QStringLiteral("dbgProcIn 1");
     if (gTraceDepth >= kTraceStackSize || gTraceDepth < 0) throw RunTimeError::SubscriptOutOfRange();
     gTraceStack[gTraceDepth] = name;
-    gStepMarker = "dbgProcIn 2";
+    gStepMarker = QStringLiteral("dbgProcIn 2");
     ++gTraceDepth;
-    gStepMarker = "dbgProcIn 3";
+    gStepMarker = QStringLiteral("dbgProcIn 3");
 }
 
 void dbgProcOut() {

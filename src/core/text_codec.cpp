@@ -47,6 +47,15 @@ bool DecodeUtf8(QByteArrayView bytes, QString& text) {
 }
 }  // namespace
 
+void DecodeFileTextInto(const QByteArray& bytes, QString& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // UTF-8 takes a byte at least for each UTF-16 unit.
+    text.resize(bytes.size());
+    const QChar* end = utf8.appendToBuffer(text.data(), bytes);
+    if (utf8.hasError()) text = DecodeFileText(bytes);
+    else text.truncate(end - text.constData());
+}
+
 QString DecodeFileText(const QByteArray& bytes) {
     QString text;
     if (DecodeUtf8(bytes, text)) return text;

@@ -8,6 +8,8 @@
 namespace pf {
 
 QString DecodeFileText(const QByteArray& bytes);
+// The same into `text`, whose memory serves again (a large text read often).
+void DecodeFileTextInto(const QByteArray& bytes, QString& text);
 QString DecodeWindows1252(const QByteArray& bytes);
 // The text in Windows-1252 (what an older version wrote); false when a
 // character is not in that code page.

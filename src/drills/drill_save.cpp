@@ -6,6 +6,7 @@
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/error_report.h"
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
@@ -13,6 +14,7 @@
 #include "banks/drill_identity.h"
 #include "banks/drill_save_conf.h"
 #include "model/bank_tables.h"
+#include "platform/file_save.h"
 #include "drills/sheet_record.h"
 #include "model/file_container.h"
 #include "model/drill_store.h"
@@ -31,9 +33,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QSet>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace pf {
 
@@ -120,16 +128,21 @@ void StoreDisplayedArray(int16_t slot) {
 
 namespace {
 
-// True when the drill file holds, as its drill text, the working text just written.
-bool DrillFileHolds(const QString& drillFile, const QString& workingFile) {
+// True when the drill file holds, as its drill text, the text just written:
+// the file opens whole, and its directory gives the text's size and the CRC-32
+// that libzip took of the data it packed, so the text is not unpacked again
+// (it is when the directory gives no CRC).
+bool DrillFileHolds(const QString& drillFile, const QByteArray& text) {
     try {
-        QFile working(workingFile);
-        if (!working.open(QIODevice::ReadOnly)) return false;
-        const QByteArray text = working.readAll();
         ZipArchive zip;
         OpenContainer(zip, drillFile);
         if (zip.NumEntries() < 2) return false;
-        return zip.EntryData(zip.GetEntryByIndex(1)) == text;
+        const ZipEntry entry = zip.GetEntryByIndex(1);
+        const ZipArchive::Stated stated = zip.EntryStated(entry);
+        if (stated.size != text.size()) return false;
+        if (stated.crc != 0)
+            return stated.crc == crc32(0, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()));
+        return zip.EntryData(entry) == text;
     } catch (const RunTimeError&) {
         return false;
     }
@@ -158,34 +171,84 @@ bool TitleFitsCatalogue(const QString& title) {
     return false;
 }
 
-// What a save that does not end must give back, whichever way it ends
-// (refused, failed or an error raised): a new row and new categories stay out
-// of the bank, an existing row and the drill count are as they were.
+using CategoryTable = std::remove_reference_t<decltype(gCategories)>;
+
+// The bank as it stood before drills were saved into it, to give back when
+// the save does not end: new rows and new categories out of the bank, the
+// rows written over and the counts as they were, the new drill files removed
+// (no catalogue names them).
 struct BankSnapshot {
-    decltype(gCategories) categories = gCategories;
     int16_t cat1Count = gCat1Count;
     int16_t drillCount = gDrillCount;
     int32_t lastDrillNum = gLastDrillNum;
     int16_t bank = gCurrentBank;
     QString drillCountText = IsBankRow(gCurrentBank) ? gBanks[gCurrentBank][kBankDrillCount] : QString();
-    int16_t row = 0;
-    DrillIndexRow oldRow{};
-    QString newFile;  // the file of a new drill, which no catalogue names unless the save ends
-    bool kept = false;
+    std::unique_ptr<CategoryTable> categories;  // taken before the table first changes
+    std::map<int16_t, DrillIndexRow> rows;      // each row as it was before it first changed
+    QStringList newFiles;
+
+    void KeepCategories() {
+        if (!categories) categories = std::make_unique<CategoryTable>(gCategories);
+    }
+    void KeepRow(int16_t row) { rows.try_emplace(row, gDrillIndex[row]); }
+    // What a save that ended adds to a snapshot of several.
+    void Take(BankSnapshot& save) {
+        if (!categories) categories = std::move(save.categories);
+        for (auto& [row, old] : save.rows) rows.try_emplace(row, std::move(old));
+        newFiles << save.newFiles;
+        save = BankSnapshot();
+    }
     void Restore() const {
-        gCategories = categories;
+        if (categories) gCategories = *categories;
         gCat1Count = cat1Count;
         gDrillCount = drillCount;
         gLastDrillNum = lastDrillNum;
         if (IsBankRow(bank)) gBanks[bank][kBankDrillCount] = drillCountText;
-        if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = oldRow;
-    }
-    ~BankSnapshot() {
-        if (kept) return;
-        Restore();
-        if (!newFile.isEmpty()) QFile::remove(newFile);
+        for (const auto& [row, old] : rows)
+            if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = old;
+        for (const QString& file : newFiles) QFile::remove(file);
     }
 };
+
+// A snapshot that gives the bank back when it goes, unless the save ended.
+struct SaveSnapshot : BankSnapshot {
+    bool kept = false;
+    ~SaveSnapshot() {
+        if (!kept) Restore();
+    }
+};
+
+// The drill-file names that the index and the files of a bank's folder take,
+// in folded case (a batch of saves asks the folder once).
+QSet<QString> NamesTaken(const QString& folder) {
+    QSet<QString> names;
+    for (size_t k = 1; k < gDrillIndex.size(); ++k) names.insert(gDrillIndex[k][kIndexFileName].trimmed().toCaseFolded());
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort))
+        names.insert(entry.toCaseFolded());
+    return names;
+}
+
+}  // namespace
+
+// The saves of a batch: the bank they go into, what it was before them and
+// what the catalogues still need.
+struct DrillSaveBatch::Saves {
+    int16_t bank = gCurrentBank;
+    BankSnapshot before;
+    std::optional<QSet<QString>> namesTaken;  // once a new drill file was asked for
+    int16_t lastRow = 0;                      // the highest row saved
+    bool newRows = false, overwritten = false, confirmed = false;
+    LeftoversSweptOnce sweptOnce;
+};
+
+namespace {
+
+DrillSaveBatch::Saves* activeBatch = nullptr;
+
+// The batch that a save into the current bank joins, if any.
+DrillSaveBatch::Saves* BatchOfCurrentBank() {
+    return activeBatch && activeBatch->bank == gCurrentBank ? activeBatch : nullptr;
+}
 
 // The next drill-file number of the current bank; a file left by an
 // interrupted save is passed over, never written over. Past the top of the
@@ -193,11 +256,11 @@ struct BankSnapshot {
 // when the bank has none left.
 int32_t NextDrillFileNumber() {
     const QString folder = BankFolderPath(gCurrentBank);
-    QSet<QString> named;
-    for (size_t k = 1; k < gDrillIndex.size(); ++k) named.insert(gDrillIndex[k][kIndexFileName].trimmed().toUpper());
-    const auto free = [&](int32_t n) {
-        return !named.contains(DrillFileName(n).toUpper()) && !QFile::exists(PathNoCase(folder, DrillFileName(n)));
-    };
+    std::optional<QSet<QString>> names;
+    DrillSaveBatch::Saves* batch = BatchOfCurrentBank();
+    std::optional<QSet<QString>>& taken = batch ? batch->namesTaken : names;
+    if (!taken) taken = NamesTaken(folder);
+    const auto free = [&](int32_t n) { return !taken->contains(DrillFileName(n).toCaseFolded()); };
     for (int32_t n = std::max<int32_t>(gLastDrillNum, 0) + 1; n <= kMaxDrillFileNumber; ++n)
         if (free(n)) return n;
     for (int32_t n = 1; n <= std::min(gLastDrillNum, kMaxDrillFileNumber); ++n)
@@ -240,13 +303,20 @@ bool CategoriesAreNames(int16_t slot) {
 struct DrillRow {
     int16_t row = 0;
     bool exists = false;
+    QString file;  // the drill file
 };
 DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& before) {
     DrillRow r;
     int16_t newKind = 0, number1 = 0, number2 = 0;
+    const QString& category1 = gFieldStrs[slot][kRowCategory1][kFieldText];
+    const QString& category2 = gFieldStrs[slot][kRowCategory2][kFieldText];
+    const QString& title = gFieldStrs[slot][kRowTitle][kFieldText];
     // The cells as they stand: a category added here must be found again by the drill writer.
-    CheckDrillExist(gFieldStrs[slot][kRowCategory1][kFieldText], gFieldStrs[slot][kRowCategory2][kFieldText],
-                    gFieldStrs[slot][kRowTitle][kFieldText], true, r.row, newKind, number1, number2);
+    CheckDrillExist(category1, category2, title, false, r.row, newKind, number1, number2);
+    if (number1 == 0 || number2 == 0) {
+        before.KeepCategories();
+        CheckDrillExist(category1, category2, title, true, r.row, newKind, number1, number2);
+    }
     if (number1 == 0 || number2 == 0) {
         // Never a drill under category number 0.
         ShowSaveRefused("Le tableau des catégories est plein : la nouvelle catégorie ne peut y être ajoutée, "
@@ -277,17 +347,21 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
             return {};
         }
     }
-    before.row = r.row;
-    before.oldRow = gDrillIndex[r.row];
-    if (r.exists) return r;
+    before.KeepRow(r.row);
+    if (r.exists) {
+        r.file = DrillFilePath(r.row, 0);
+        return r;
+    }
     auto& index = gDrillIndex[r.row];
     index[kIndexCategory1] = NumText(int(number1));
     index[kIndexCategory2] = NumText(int(number2));
-    index[kIndexTitle] = gFieldStrs[slot][kRowTitle][kFieldText];
+    index[kIndexTitle] = title;
     // The counter never goes down: a lower free number leaves it at its top.
     gLastDrillNum = std::max(gLastDrillNum, fileNumber);
     index[kIndexFileName] = DrillFileName(fileNumber);
-    before.newFile = PathNoCase(BankFolderPath(gCurrentBank), index[kIndexFileName]);
+    // No file of the folder takes the name, in any case.
+    r.file = BankFolderPath(gCurrentBank) + "/" + index[kIndexFileName];
+    before.newFiles << r.file;
     return r;
 }
 
@@ -295,8 +369,8 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
 // save ends there (the old file, if any, is whole).
 bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
     gDrillIndex[r.row][kIndexSequences] = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
-    WriteDrill(slot, r.row, 0, DrillTextForm::Drill);
-    if (DrillFileHolds(DrillFilePath(r.row, 0), SlotWorkingFile(slot, "Dr"))) return true;
+    QByteArray text;
+    if (WriteDrillFile(slot, r.file, {}, &text) && DrillFileHolds(r.file, text)) return true;
     ShowSaveFailed();
     return false;
 }
@@ -308,27 +382,79 @@ void MarkDrillSaved(int16_t slot) {
     for (int s = slot; s < std::min<int>(slot + sequences, kSlotCount); ++s) gSlotModified[s] = 0;
 }
 
-// The catalogues, the notices, the bank chosen in the main window again after
-// a confirmed save, and the slot no longer modified.
-void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, BankSnapshot& before) {
-    // The bank's catalogue first, then the drill count: a crash between them
-    // leaves the new drill out of a catalogue that still reads.
-    SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
+// The catalogues of the drills a batch saved: the bank's first, then the
+// drill count: a crash between them leaves the new drills out of a catalogue
+// that still reads.
+void WriteSavedRows(int16_t bank, int16_t lastRow, bool newRows) {
+    SaveDrillRows(bank, std::max(lastRow, gDrillCount), gLastDrillNum);
+    if (!newRows) return;
+    gBanks[bank][kBankDrillCount] = NumText(int(gDrillCount));
+    WriteDbAllInfo();
+}
+
+// The notices of a bank that changed, and the bank chosen in the main window
+// again after a confirmed save.
+void NoticeSavedDrills(int16_t bank, bool overwritten, bool confirmed) {
     int16_t code = DbMessageBankChanged;
-    if (!r.exists) {
-        gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
-        WriteDbAllInfo();
-    }
-    before.kept = true;
-    if (r.exists) MainWindow().dbmessage(code, gCurrentBank);
-    SendBankNotice(code, gCurrentBank);
+    if (overwritten) MainWindow().dbmessage(code, bank);
+    SendBankNotice(code, bank);
     QCoreApplication::processEvents();
     if (confirmed) ChangeDefaultDB();
+}
+
+// The catalogues, the notices and the slot no longer modified; in a batch the
+// catalogues and notices wait for its end.
+void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, SaveSnapshot& before) {
+    if (DrillSaveBatch::Saves* batch = BatchOfCurrentBank()) {
+        batch->lastRow = std::max(batch->lastRow, r.row);
+        batch->newRows = batch->newRows || !r.exists;
+        batch->overwritten = batch->overwritten || r.exists;
+        batch->confirmed = batch->confirmed || confirmed;
+        if (batch->namesTaken && !r.exists) batch->namesTaken->insert(gDrillIndex[r.row][kIndexFileName].toCaseFolded());
+        batch->before.Take(before);
+    } else {
+        // Only the row saved: the rows after it are as the catalogue holds them.
+        SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
+        if (!r.exists) {
+            gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
+            WriteDbAllInfo();
+        }
+        before.kept = true;  // the notices' handlers may read the bank again
+        NoticeSavedDrills(gCurrentBank, r.exists, confirmed);
+    }
+    before.kept = true;
     MarkDrillSaved(slot);
     gDescChanged = 0;
 }
 
 }  // namespace
+
+DrillSaveBatch::DrillSaveBatch() {
+    if (!activeBatch) activeBatch = saves_ = new Saves;
+}
+
+DrillSaveBatch::~DrillSaveBatch() {
+    if (!saves_) return;
+    GuardedStep([this] { Commit(); });
+    activeBatch = nullptr;
+    delete saves_;
+}
+
+void DrillSaveBatch::Commit() {
+    if (!saves_ || saves_->lastRow == 0) return;
+    Saves& saves = *saves_;
+    const int16_t bank = saves.bank, lastRow = std::exchange(saves.lastRow, int16_t(0));
+    try {
+        WriteSavedRows(bank, lastRow, saves.newRows);
+    } catch (...) {
+        saves.before.Restore();
+        saves.before = BankSnapshot();
+        throw;
+    }
+    saves.before = BankSnapshot();
+    NoticeSavedDrills(bank, saves.overwritten, saves.confirmed);
+    saves.newRows = saves.overwritten = saves.confirmed = false;
+}
 
 bool SaveDrill(int16_t slot, SaveDrillOptions how) {
     ProcTrace trace("SaveDrill");
@@ -348,7 +474,7 @@ bool SaveDrill(int16_t slot, SaveDrillOptions how) {
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
     if (!CategoriesAreNames(slot)) return false;
-    BankSnapshot before;  // gives the bank back unless the save ends
+    SaveSnapshot before;  // gives the bank back unless the save ends
     const DrillRow row = ReserveDrillRow(slot, how.rowAfterLastFile, before);
     if (row.row == 0) return false;
     if (!WriteAndVerifyDrill(slot, row)) return false;

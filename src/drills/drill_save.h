@@ -32,4 +32,26 @@ struct SaveDrillOptions {
 // could not be written (the bank as it was).
 bool SaveDrill(int16_t slot, SaveDrillOptions how = {});
 
+// Many drills saved into one bank (a collection import). While a batch lives,
+// each drill saved into the bank that was current when it began has its file
+// written at once, and the catalogues that name the drills, the notices and
+// the lists wait for Commit (or the batch's end): the catalogues are written
+// once, after every drill file they name. When they cannot be written, the
+// bank is given back as it was before the batch (its new drill files
+// removed) and the error raised. One batch at a time: a batch begun inside
+// another leaves the saves to the outer one.
+class DrillSaveBatch {
+public:
+    DrillSaveBatch();
+    ~DrillSaveBatch();  // commits what is left, an error reported
+    DrillSaveBatch(const DrillSaveBatch&) = delete;
+    DrillSaveBatch& operator=(const DrillSaveBatch&) = delete;
+    void Commit();
+
+    struct Saves;
+
+private:
+    Saves* saves_ = nullptr;
+};
+
 }  // namespace pf

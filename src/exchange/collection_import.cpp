@@ -115,16 +115,23 @@ int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t 
     return b;
 }
 
+// The drills of the collection saved into its bank, the catalogues written
+// once after the last drill file.
 void SaveCollectionDrills(int n, int s) {
     gProgressMessage = Tr("Importation...", "Importing...");
     ShowProgress();
     View<ImportPanelView>().ShowCounter(true);
     const double scale = gZipProgressScale;
     gZipProgressScale = 0;
+    // Room in the index for every drill of the collection.
+    ReserveDrillRows(gDrillCount + n + s);
+    DrillSaveBatch batch;
     for (int i = 1; i <= n + s; ++i) {
         int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
         SetProgress(percent);
         if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
+        // The window shows the progress; what the user does waits for the import's end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
         int16_t first = kImportFirstSlot;
         ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
@@ -132,6 +139,7 @@ void SaveCollectionDrills(int n, int s) {
         HideDrillBox();
         SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
     }
+    batch.Commit();
     gZipProgressScale = scale;
     CloseProgress();
     QCoreApplication::processEvents();

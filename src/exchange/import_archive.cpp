@@ -6,6 +6,7 @@
 #include "exchange/exchange_archive.h"
 
 #include <QDir>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace pf {
@@ -21,11 +22,17 @@ bool IsSafeMemberName(const QString& storedName) {
     return true;
 }
 
-void EmptyExchangeFolder() {
+namespace {
+// Every file of the exchange folder removed but those named.
+void EmptyExchangeFolderBut(const QSet<QString>& kept) {
     QDir folder(ExchangeFolder());
     if (!folder.exists()) return;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) folder.remove(name);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!kept.contains(name)) folder.remove(name);
 }
+}  // namespace
+
+void EmptyExchangeFolder() { EmptyExchangeFolderBut({}); }
 
 bool ImportArchive::Open(const QString& path) {
     Close();
@@ -70,22 +77,26 @@ void ImportArchive::Close() {
 
 ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count) {
     ProcTrace trace("ExtractExchangeDrills");
-    EmptyExchangeFolder();
-    if (count < 0 || count > kMaxImportDrills) return ImportFault::TooManyItems;
-    if (archive.MemberCount() < count) return ImportFault::MissingMember;
+    const auto refuse = [](ImportFault fault) {
+        EmptyExchangeFolder();
+        return fault;
+    };
+    if (count < 0 || count > kMaxImportDrills) return refuse(ImportFault::TooManyItems);
+    if (archive.MemberCount() < count) return refuse(ImportFault::MissingMember);
     // Every name is checked before the first file is written.
+    QSet<QString> names;
     for (int i = 1; i <= count; ++i) {
         const QString name = archive.MemberName(i);
-        if (!IsSafeMemberName(name)) return ImportFault::UnsafeName;
-        if (ZipArchive::LastNamePart(name) != QString("Dr%1.tth").arg(i)) return ImportFault::MissingMember;
+        if (!IsSafeMemberName(name)) return refuse(ImportFault::UnsafeName);
+        if (ZipArchive::LastNamePart(name) != QString("Dr%1.tth").arg(i)) return refuse(ImportFault::MissingMember);
+        names.insert(ZipArchive::LastNamePart(name));
     }
+    // The files of the members are written over: only the others go first.
+    EmptyExchangeFolderBut(names);
     for (int i = 1; i <= count; ++i) {
         QString extracted;
         const ImportFault fault = archive.ExtractMember(i, ExchangeFolder(), MemberKind::Text, extracted);
-        if (fault != ImportFault::None) {
-            EmptyExchangeFolder();
-            return fault;
-        }
+        if (fault != ImportFault::None) return refuse(fault);
     }
     return ImportFault::None;
 }

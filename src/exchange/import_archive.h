@@ -52,9 +52,10 @@ private:
 };
 
 // Members 1..count of an exchange file of drills or of a drill collection,
-// extracted into the exchange folder (emptied first): member i must be there
-// and be named Dr<i>.tth (whatever folder part it carries). Counts above
-// kMaxImportDrills are refused.
+// extracted into the exchange folder: member i must be there and be named
+// Dr<i>.tth (whatever folder part it carries). Every other file of the folder
+// goes first, the members' own files are written over; a file that is
+// refused leaves the folder empty. Counts above kMaxImportDrills are refused.
 constexpr int kMaxImportDrills = 9999;
 ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count);
 

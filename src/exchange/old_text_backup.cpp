@@ -125,7 +125,7 @@ void CopySection(RecordCopy& c, float v) {
 
 // A practice record after its first line, in the layout its version names.
 QString CopyPractice(RecordCopy& c, float v) {
-    c.Out().Text().clear();
+    c.Out().Clear();
     c.Out().Plain(PracticeLayoutVersion(v));
     c.Copy(5);
     const int16_t sections = c.Number();

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace pf {
 
 std::vector<BankRow> gBanks(kBankSpareRows + 1);
@@ -30,6 +32,13 @@ int16_t gDeleteDrillFormOpen = 0, gDBChangeOpen = 0, gDrillDBTransferOpen = 0, g
 void CreateDrillIndex(int drillCount) {
     gDrillIndex.assign(size_t(drillCount + kDrillSpareRows + 1), DrillIndexRow{});
     gDrillCapacity = int16_t(std::min<int>(drillCount + kDrillSpareRows, INT16_MAX));
+}
+
+void ReserveDrillRows(int drills) {
+    const size_t rows = size_t(std::min(drills, kMaxDrillRows) + kDrillSpareRows + 1);
+    if (gDrillIndex.size() >= rows) return;
+    gDrillIndex.resize(rows);
+    gDrillCapacity = int16_t(std::min<size_t>(rows - 1, INT16_MAX));
 }
 
 void EmptyCategoryTable() {

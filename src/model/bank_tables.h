@@ -68,6 +68,9 @@ extern int16_t gDeleteDrillFormOpen, gDBChangeOpen, gDrillDBTransferOpen, gExpor
 // Empty tables of a new start: no bank, no category, an empty drill index.
 void CreateBankTables();
 void CreateDrillIndex(int drillCount);
+// Makes room in the index, its rows kept, for `drills` drills and the spare
+// rows after them (at most kMaxDrillRows drills).
+void ReserveDrillRows(int drills);
 void EmptyCategoryTable();
 
 // True for a row of the bank table that is in use (deleted rows included).

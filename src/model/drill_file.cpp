@@ -8,8 +8,12 @@
 #include "platform/folders.h"
 #include "core/run_time_error.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
+
+#include <functional>
 
 namespace pf {
 
@@ -54,12 +58,14 @@ double DrillHeaderVersion(const QString& header) {
     return version;
 }
 
-bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, bool rinkPicture,
-                         const QString& target, int16_t contentKind) {
-    ProcTrace trace("Zip_CreateDrillFile");
+namespace {
+
+// The drill file: its header, the drill text (added by addText) and the pictures.
+bool CreateDrillFile(int16_t slot, const std::function<void(ContainerWriter&)>& addText, int16_t logoState,
+                     bool templateLogo, bool rinkPicture, const QString& target, int16_t contentKind) {
     ContainerWriter writer(target, target);
     writer.AddHeader(DrillFileHeader(logoState, templateLogo, rinkPicture, contentKind));
-    writer.AddMember(SlotWorkingFile(slot, "Dr"));
+    addText(writer);
     if (logoState != 0) {
         // Packed from memory: no picture file is left behind.
         QByteArray logo;
@@ -77,8 +83,28 @@ bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, boo
     return writer.Finish();
 }
 
-void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew) {
+}  // namespace
+
+bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, bool rinkPicture,
+                         const QString& target, int16_t contentKind) {
+    ProcTrace trace("Zip_CreateDrillFile");
+    const auto addText = [slot](ContainerWriter& writer) { writer.AddMember(SlotWorkingFile(slot, "Dr")); };
+    return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
+}
+
+bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, bool templateLogo,
+                         bool rinkPicture, const QString& target, int16_t contentKind) {
+    ProcTrace trace("Zip_CreateDrillFile");
+    const auto addText = [&](ContainerWriter& writer) {
+        writer.AddMemberData(QFileInfo(SlotWorkingFile(slot, "Dr")).fileName(), drillText);
+    };
+    return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
+}
+
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew,
+                       std::optional<QByteArray>* drillText) {
     ProcTrace trace("Zip_UnzipOneDrill");
+    if (drillText) drillText->reset();
     ContainerReader reader(path, MarkerOfPath(path));
     double version = 0;
     if (reader.IsOpen()) reader.Step([&] { version = DrillHeaderVersion(reader.Header()); });
@@ -89,26 +115,31 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, in
         reader.Close();
         return;
     }
-    // From here on the working file holds this drill or nothing, never the
-    // drill read before.
-    reader.Step([&] {
-        CheckSlot(slot);
-        const QString workingFile = SlotWorkingFile(slot, "Dr");
-        if (QFile::exists(workingFile) && !QFile::remove(workingFile))
-            throw RunTimeError::PermissionDenied(workingFile);
-    });
-    if (!reader.IsOpen()) return;
-    const QString& header = reader.Header();
+    const QString workingFile = SlotWorkingFile(slot, "Dr");
     int16_t templateLogo = 0, rinkPicture = 0;
-    reader.Step([&] {
-        logoState = HeaderCharItem(header, "Logo=");
-        templateLogo = HeaderCharItem(header, "TemplL=");
-        rinkPicture = HeaderCharItem(header, "RinkImag=");
-    });
-    reader.Step([&] {
-        reader.StartMembers();
-        reader.ExtractNextTo(SlotWorkingFile(slot, "Dr"), MemberKind::Text);
-    });
+    bool unpacked = false;
+    if (reader.IsOpen()) {
+        const QString& header = reader.Header();
+        reader.Step([&] {
+            logoState = HeaderCharItem(header, "Logo=");
+            templateLogo = HeaderCharItem(header, "TemplL=");
+            rinkPicture = HeaderCharItem(header, "RinkImag=");
+        });
+        // Written over the drill read before, in place.
+        unpacked = reader.Step([&] {
+            CheckSlot(slot);
+            reader.StartMembers();
+            QByteArray text = reader.ExtractNextTo(workingFile, MemberKind::Text);
+            if (drillText) *drillText = std::move(text);
+        });
+    }
+    // The working file holds this drill or nothing, never the drill read before.
+    if (!unpacked)
+        reader.Step([&] {
+            if (QFile::exists(workingFile) && !QFile::remove(workingFile))
+                throw RunTimeError::PermissionDenied(workingFile);
+        });
+    if (!reader.IsOpen()) return;
     if (logoState != 0) {
         reader.Step([&] {
             if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[slot]))

@@ -3,8 +3,10 @@
 // when the drill carries a logo, the logo picture.
 //   "data": "Logo=" n "TemplL=" n "-RinkImag=" n "@?@VersionNum=4@?@Content=" k "@?@"
 //   then Ar<slot>Dr.tth of DrillDB, RiLog.tth (logo), EmptyLg.tth, EmptyRI.tth
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace pf {
 
@@ -20,10 +22,17 @@ QString DrillFileHeader(int16_t logoState, bool templateLogo, bool rinkPicture, 
 // false when the file was not written (an old file stays whole).
 bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, bool rinkPicture,
                          const QString& target, int16_t contentKind);
+// The same with the bytes of Ar<slot>Dr.tth as they were just written, which
+// are not read again.
+bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, bool templateLogo,
+                         bool rinkPicture, const QString& target, int16_t contentKind);
 // Checks the header's version and unpacks the drill text into Ar<slot>Dr.tth
 // and the logo into the slot's picture. A drill of a newer version is refused
-// with its message: tooNew := 1, nothing unpacked, logoState untouched.
-void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew);
+// with its message: tooNew := 1, nothing unpacked, logoState untouched. With
+// drillText, the bytes put into Ar<slot>Dr.tth are given there too (nothing
+// when the text was not unpacked).
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew,
+                       std::optional<QByteArray>* drillText = nullptr);
 
 // The version of a drill file's header: "." or "," as decimal separator;
 // absent 0; a value that is no number raises error 13.

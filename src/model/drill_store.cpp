@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace pf {
 
 SlotGrid<int16_t, kFieldRows + 1, kFieldIntCols> gFieldInts{};
@@ -93,10 +95,12 @@ void ClearArrays(int16_t first, int16_t last, bool withSectionHeader) {
     if (first == 0 || last == 0) return;
     const int rowLimit = withSectionHeader ? kFieldRows : 20;
     const QString placeholder = PathNoCase(ProgramFolder(), "EmptyRI.tth");
+    std::optional<QByteArray> picture;  // the placeholder, read once
     for (int s = first; s <= last; ++s) {
         CheckSlot(s);
         ClearOneSlot(s, rowLimit);
-        ReplaceWithFile(placeholder, SlotWorkingFile(s, "RI"));
+        if (picture) WriteWorkingCopy(SlotWorkingFile(s, "RI"), *picture);
+        else picture = ReplaceWithFile(placeholder, SlotWorkingFile(s, "RI"));
     }
 }
 

@@ -23,8 +23,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QStringBuilder>
 
 #include <cstdlib>
 #include <vector>
@@ -32,8 +30,6 @@
 namespace pf {
 
 namespace {
-
-constexpr QStringView kCrLf = u"\r\n";
 
 // --- Writing ---
 
@@ -99,20 +95,31 @@ struct DrillTextError {
 
 class TextIn {
 public:
-    explicit TextIn(const QString& text) : text_(text) {}
+    explicit TextIn(const QString& text)
+        : at_(reinterpret_cast<const char16_t*>(text.constData())), end_(at_ + text.size()) {}
 
     // The next line without its line end; a view into the text.
     QStringView LineView() {
-        if (pos_ >= text_.size()) throw DrillTextError{"the file ends too early"};
-        qsizetype end = text_.indexOf('\n', pos_);
-        if (end < 0) end = text_.size();
-        QStringView line = QStringView(text_).mid(pos_, end - pos_);
-        if (line.endsWith('\r')) line.chop(1);
-        pos_ = end + 1;
+        if (at_ >= end_) throw DrillTextError{"the file ends too early"};
+        const char16_t* lineEnd = std::find(at_, end_, u'\n');
+        QStringView line(at_, lineEnd);
+        if (line.endsWith(u'\r')) line.chop(1);
+        at_ = lineEnd == end_ ? end_ : lineEnd + 1;
         return line;
     }
     QString Line() { return LineView().toString(); }
-    int16_t Int() {
+    [[gnu::always_inline]] int16_t Int() {
+        // Most lines are one to four digits and CR LF, read here without
+        // a bound check each: six characters at least are left.
+        if (end_ - at_ >= 6 && Digit(at_[0]) <= 9) {
+            const char16_t* p = at_ + 1;
+            int magnitude = int(Digit(at_[0]));
+            for (int more = 0; more < 3 && Digit(*p) <= 9; ++more) magnitude = magnitude * 10 + int(Digit(*p++));
+            if (p[0] == u'\r' && p[1] == u'\n') {
+                at_ = p + 2;
+                return int16_t(magnitude);
+            }
+        }
         if (int16_t value = 0; PlainIntLine(value)) return value;
         const QStringView line = LineView();
         try {
@@ -125,47 +132,55 @@ public:
         const QStringView lengthLine = LineView();
         int32_t length = 0;
         try {
-            length = ReadInt32(lengthLine);
+            if (!PlainLength(lengthLine, length)) length = ReadInt32(lengthLine);
         } catch (const RunTimeError&) {
             throw DrillTextError{"a text length is out of range"};
         }
-        if (length < 0 || length > text_.size() - std::min(pos_, text_.size()))
-            throw DrillTextError{"a text runs past the end of the file"};
-        QString value = text_.mid(pos_, length);
-        pos_ += length;
-        if (pos_ < text_.size()) LineView();  // the rest of the line
+        if (length < 0 || length > end_ - at_) throw DrillTextError{"a text runs past the end of the file"};
+        QString value(reinterpret_cast<const QChar*>(at_), length);
+        at_ += length;
+        if (at_ < end_) LineView();  // the rest of the line
         return value;
     }
 
 private:
+    static unsigned Digit(char16_t c) { return unsigned(c) - u'0'; }
+    // A length of one to nine digits alone, as the program writes them.
+    static bool PlainLength(QStringView line, int32_t& length) {
+        if (line.isEmpty() || line.size() > 9) return false;
+        length = 0;
+        for (const QChar c : line) {
+            if (Digit(c.unicode()) > 9) return false;
+            length = length * 10 + int32_t(Digit(c.unicode()));
+        }
+        return true;
+    }
     // Most lines are a whole number alone: read it in the same pass that finds
     // the line's end, as the number reader would. Anything else (a point,
     // other characters, a number out of range) is left to it, nothing consumed.
     bool PlainIntLine(int16_t& value) {
-        const QChar* text = text_.constData();
-        const qsizetype n = text_.size();
-        qsizetype i = pos_;
-        while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-        const bool negative = i < n && text[i] == u'-';
-        if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
-        const qsizetype digitsStart = i;
+        const char16_t* p = at_;
+        while (p < end_ && (*p == u' ' || *p == u'\t')) ++p;
+        const bool negative = p < end_ && *p == u'-';
+        if (p < end_ && (*p == u'-' || *p == u'+')) ++p;
+        const char16_t* const digits = p;
         int32_t magnitude = 0;
-        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-            magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+        for (; p < end_ && char16_t(*p - u'0') <= 9; ++p) {
+            magnitude = magnitude * 10 + (*p - u'0');
             if (magnitude > 32768) return false;
         }
-        if (i == digitsStart) return false;
-        if (i < n && text[i] == u'\r') ++i;
-        if (i < n && text[i] != u'\n') return false;
+        if (p == digits) return false;
+        if (p < end_ && *p == u'\r') ++p;
+        if (p < end_ && *p != u'\n') return false;
         const int32_t signedValue = negative ? -magnitude : magnitude;
         if (signedValue > INT16_MAX || signedValue < INT16_MIN) return false;
         value = int16_t(signedValue);
-        pos_ = i + 1;
+        at_ = p == end_ ? end_ : p + 1;
         return true;
     }
 
-    const QString& text_;
-    qsizetype pos_ = 0;
+    const char16_t* at_;
+    const char16_t* end_;
 };
 
 struct SequenceImage {
@@ -173,12 +188,55 @@ struct SequenceImage {
     std::array<std::array<int16_t, kFieldIntCols>, kFieldRows + 1> ints{};
     std::array<std::array<QString, kFieldStrItems>, kFieldRows + 1> strs;
     std::array<std::array<int16_t, kFieldRuleCols>, kFieldRows + 1> rules{};
-    std::vector<std::vector<int16_t>> lines;        // columns read of records 1, 2, ...
+    // The columns read of line records 1, 2, ... (up to and with the end mark).
+    struct LineRecord {
+        std::array<int16_t, kLineLastWritten + 1> cols{};
+        int count = 0;
+    };
+    std::vector<LineRecord> lines;
     std::array<QString, kMaxLines + 1> points;
     std::array<bool, kMaxLines + 1> hasPoints{};
     std::vector<std::array<int16_t, kObjectCols>> objects;
     std::array<std::array<QString, kObjectTextItems>, kMaxObjectTexts + 1> texts;
     int16_t size = 0;
+    // Ready for the next sequence; the lists keep their room.
+    void Clear() {
+        lines.clear();
+        objects.clear();
+        hasPoints.fill(false);
+    }
+};
+
+// The images of a drill's sequences while its text is read. One set is kept
+// from read to read, so that a read asks for no large blocks of memory (the
+// allocator would gather its freed small blocks at each); a read begun while
+// it is taken gets its own.
+class SequenceImages {
+public:
+    explicit SequenceImages(int n) {
+        static std::array<SequenceImage, kMaxSequences> kept;
+        static bool taken = false;
+        if (!taken) {
+            images_ = kept.data();
+            taken_ = &taken;
+            taken = true;
+        } else {
+            own_ = std::make_unique<std::array<SequenceImage, kMaxSequences>>();
+            images_ = own_->data();
+        }
+        for (int q = 0; q < n; ++q) images_[q].Clear();
+    }
+    ~SequenceImages() {
+        if (taken_) *taken_ = false;
+    }
+    SequenceImages(const SequenceImages&) = delete;
+    SequenceImages& operator=(const SequenceImages&) = delete;
+    SequenceImage& operator[](int q) { return images_[q]; }
+
+private:
+    SequenceImage* images_ = nullptr;
+    bool* taken_ = nullptr;
+    std::unique_ptr<std::array<SequenceImage, kMaxSequences>> own_;
 };
 
 bool KnownLineType(int16_t type) { return (type >= 1 && type <= 10) || (type >= 51 && type <= 60); }
@@ -188,31 +246,95 @@ void ReadLines(TextIn& in, SequenceImage& seq) {
         const int16_t first = in.Int();
         if (first == kEndMark) return;
         if (k > kMaxLines) throw DrillTextError{"more than 50 lines in a sequence"};
-        std::vector<int16_t> record{first};
-        for (int col = 1; col <= kLineLastWritten; ++col) {
-            record.push_back(in.Int());
-            if (record.back() == kEndMark) break;
+        if (seq.lines.empty()) seq.lines.reserve(kMaxLines);
+        SequenceImage::LineRecord record;
+        record.cols[record.count++] = first;
+        while (record.count <= kLineLastWritten) {
+            const int16_t value = in.Int();
+            record.cols[record.count++] = value;
+            if (value == kEndMark) break;
         }
-        if (record.back() != kEndMark) throw DrillTextError{"a line is not closed by its 9999 mark"};
-        if (record.size() <= kLineEndType) throw DrillTextError{"a line record is damaged"};
-        if (!KnownLineType(record[kLineType])) throw DrillTextError{"a line has an unknown type"};
-        if (record[kLineEndType] < 0 || record[kLineEndType] > 6)
+        if (record.cols[record.count - 1] != kEndMark) throw DrillTextError{"a line is not closed by its 9999 mark"};
+        if (record.count <= kLineEndType) throw DrillTextError{"a line record is damaged"};
+        if (!KnownLineType(record.cols[kLineType])) throw DrillTextError{"a line has an unknown type"};
+        if (record.cols[kLineEndType] < 0 || record.cols[kLineEndType] > 6)
             throw DrillTextError{"a line has an unknown end"};
-        seq.lines.push_back(std::move(record));
+        seq.lines.push_back(record);
     }
 }
 
 // Point lists: one text of decimal numbers, each followed by "," (a rescaled
-// drawing may hold fractions such as ".5").
-bool WellFormedPoints(const QString& points) {
-    static const QRegularExpression list(
-        QStringLiteral(R"(^(\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*,)*$)"));
-    return list.match(points).hasMatch();
-}
+// drawing may hold fractions such as ".5"), blanks allowed around a number and
+// one line end after the last: the pattern
+// ^(\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*,)*$ read in one pass.
+class PointsReader {
+public:
+    explicit PointsReader(QStringView text) : text_(text) {}
+    bool WellFormed() {
+        while (at_ < text_.size() && !(at_ == text_.size() - 1 && text_[at_] == u'\n'))
+            if (!PlainItem() && !Item()) return false;
+        return true;
+    }
+
+private:
+    static bool IsBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+    bool Is(char16_t c) const { return at_ < text_.size() && text_[at_] == c; }
+    bool IsDigit() const { return at_ < text_.size() && text_[at_] >= u'0' && text_[at_] <= u'9'; }
+    void Blanks() {
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    }
+    qsizetype Digits() {
+        const qsizetype from = at_;
+        while (IsDigit()) ++at_;
+        return at_ - from;
+    }
+    bool Sign() {
+        if (Is(u'-') || Is(u'+')) ++at_;
+        return true;
+    }
+    // Most items are digits and their comma alone.
+    bool PlainItem() {
+        const qsizetype from = at_;
+        if (Digits() > 0 && Is(u',')) {
+            ++at_;
+            return true;
+        }
+        at_ = from;
+        return false;
+    }
+    // A number and its comma.
+    bool Item() {
+        Blanks();
+        Sign();
+        if (Digits() > 0) {
+            if (Is(u'.')) ++at_;
+            Digits();
+        } else if (Is(u'.')) {
+            ++at_;
+            if (Digits() == 0) return false;
+        } else {
+            return false;
+        }
+        if (Is(u'e') || Is(u'E')) {
+            ++at_;
+            Sign();
+            if (Digits() == 0) return false;
+        }
+        Blanks();
+        if (!Is(u',')) return false;
+        ++at_;
+        return true;
+    }
+
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
+bool WellFormedPoints(const QString& points) { return PointsReader(points).WellFormed(); }
 
 void ReadPointLists(TextIn& in, SequenceImage& seq, int slot, bool erased) {
     auto typeOf = [&](int k) -> int16_t {
-        if (k <= int(seq.lines.size())) return seq.lines[k - 1][kLineType];
+        if (k <= int(seq.lines.size())) return seq.lines[k - 1].cols[kLineType];
         return erased ? 0 : gLines[slot][k][kLineType];
     };
     auto take = [&](int k, const QString& points) {
@@ -280,8 +402,9 @@ void ReadSequence(TextIn& in, SequenceImage& seq, int slot, bool erased) {
         for (int item = 0; item < kObjectTextItems; ++item) seq.texts[t][item] = in.Line();
 }
 
-void PutSequence(const SequenceImage& seq, int o, int q, int n, int first, int16_t logoState) {
-    for (int item = 1; item <= kRinkInfoItems; ++item) gRinkInfo[o][item] = seq.info[item];
+// The sequence into slot o; its texts move into the slot.
+void PutSequence(SequenceImage& seq, int o, int q, int n, int first, int16_t logoState) {
+    for (int item = 1; item <= kRinkInfoItems; ++item) gRinkInfo[o][item] = std::move(seq.info[item]);
     gRinkInfo[o][kInfoLogoState] = NumText(int(logoState));
     if (o != first) gLogoImages[o] = gLogoImages[first];
     gFieldInts[o][0][kHeaderContent] = int16_t(q);
@@ -289,16 +412,16 @@ void PutSequence(const SequenceImage& seq, int o, int q, int n, int first, int16
     gFieldInts[o][0][kHeaderSize] = seq.size;
     for (int row = 1; row <= kFieldRows; ++row) {
         gFieldInts[o][row] = seq.ints[row];
-        for (int item = 0; item < kFieldStrItems; ++item) gFieldStrs[o][row][item] = seq.strs[row][item];
+        for (int item = 0; item < kFieldStrItems; ++item) gFieldStrs[o][row][item] = std::move(seq.strs[row][item]);
         gFieldRules[o][row] = seq.rules[row];
     }
     for (size_t i = 0; i < seq.lines.size(); ++i)
-        for (size_t col = 0; col < seq.lines[i].size(); ++col) gLines[o][i + 1][col] = seq.lines[i][col];
+        std::copy_n(seq.lines[i].cols.begin(), seq.lines[i].count, gLines[o][i + 1].begin());
     for (int k = 1; k <= kMaxLines; ++k)
-        if (seq.hasPoints[k]) gFreeLinePoints[o][k] = seq.points[k];
+        if (seq.hasPoints[k]) gFreeLinePoints[o][k] = std::move(seq.points[k]);
     for (size_t i = 0; i < seq.objects.size(); ++i) gObjects[o][i + 1] = seq.objects[i];
     for (int t = 1; t <= kMaxObjectTexts; ++t)
-        for (int item = 0; item < kObjectTextItems; ++item) gObjectTexts[o][t][item] = seq.texts[t][item];
+        for (int item = 0; item < kObjectTextItems; ++item) gObjectTexts[o][t][item] = std::move(seq.texts[t][item]);
 }
 
 void ShowReadingError() {
@@ -317,15 +440,13 @@ void ShowReadingError() {
     }
 }
 
-QString ReadWorkingText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw DrillTextError{"the drill text cannot be opened"};
-    return DecodeFileText(file.readAll());
-}
-
 }  // namespace
 
-QString LongTextLines(const QString& text) { return QString::number(text.size()) % kCrLf % text % kCrLf; }
+QString LongTextLines(const QString& text) {
+    TextOut out;
+    out.Long(text);
+    return out.Text();
+}
 
 void FindCategoryNumbers(const QString& category1, const QString& category2, int16_t& number1,
                          int16_t& number2) {
@@ -382,37 +503,42 @@ QString DrillFilePath(int16_t row, int16_t exportNo) {
     return BankDrillFilePath(gCurrentBank, row);
 }
 
-bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form) {
-    ProcTrace trace("WriteDrill");
+bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& kind, QByteArray* text) {
+    ProcTrace trace("WriteDrillFile");
     const QString workingFile = SlotWorkingFile(first, "Dr");
+    QByteArray bytes;
     const bool textWritten = GuardedStep([&] {
-        // Without this drill's text no file may be packed: the old text goes first.
         QDir().mkpath(DrillDBFolder());
-        if (QFile::exists(workingFile) && !QFile::remove(workingFile))
-            throw RunTimeError::PermissionDenied(workingFile);
-        const QByteArray bytes = EncodeFileText(ComposeDrillText(first, exportNo == 0, form == DrillTextForm::Template));
-        SaveWholeFileOrRaise(workingFile, bytes);
+        bytes = EncodeFileText(ComposeDrillText(first, kind.bankNumbers, kind.templateVariant));
+        // A working copy: the drill file is packed from these bytes, not from it.
+        WriteWorkingCopy(workingFile, bytes);
     });
-    // Packing without the text could only fail again, and report a missing
-    // file in place of why the text was not written.
+    // Without this drill's text no file is packed.
     if (!textWritten) return false;
-    QString target;
-    GuardedStep([&] {
-        target = DrillFilePath(row, exportNo);
-        if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
-    });
-    if (target.isEmpty()) return false;
     bool packed = false;
     GuardedStep([&] {
         int16_t logoState = SlotLogoState(first);
+        packed = Zip_CreateDrillFile(first, bytes, logoState, false, false, target, kind.content);
+    });
+    if (packed && text) *text = std::move(bytes);
+    return packed;
+}
+
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form) {
+    ProcTrace trace("WriteDrill");
+    const bool asTemplate = form == DrillTextForm::Template;
+    QString target;
+    int16_t content = kContentDrill;
+    GuardedStep([&] {
+        CheckSlot(first);
+        target = DrillFilePath(row, exportNo);
+        if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
         // An exchange file's drills carry their package content kind (1 for the
         // special sections of a collection); a bank's drills are plain drills.
-        int16_t content = form == DrillTextForm::Template && exportNo != 0 ? kContentDrillTemplate
-                          : exportNo != 0                   ? gFieldInts[first][0][kHeaderPackageKind]
-                                                            : kContentDrill;
-        packed = Zip_CreateDrillFile(first, logoState, false, false, target, content);
+        if (exportNo != 0) content = asTemplate ? kContentDrillTemplate : gFieldInts[first][0][kHeaderPackageKind];
     });
-    return packed;
+    if (target.isEmpty()) return false;
+    return WriteDrillFile(first, target, {exportNo == 0, asTemplate, content});
 }
 
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress) {
@@ -426,7 +552,7 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, Rea
         if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
         int32_t percent = 20;
         if (progress == ReadProgress::Shown) SetProgress(percent);
-        std::vector<SequenceImage> sequences(n);
+        SequenceImages sequences(n);
         const int last = first + n - 1;
         for (int q = 1; q <= n; ++q) {
             const int o = first + q - 1;
@@ -465,14 +591,19 @@ bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t export
     // The logo is put back when the text is refused, so a refused file changes nothing.
     const QImage logoBefore = gLogoImages[first];
     int16_t logoState = 0, tooNew = 0;
-    Zip_UnzipOneDrill(first, path, logoState, tooNew);
+    std::optional<QByteArray> unpacked;  // the bytes of Ar<first>Dr.tth
+    Zip_UnzipOneDrill(first, path, logoState, tooNew, &unpacked);
     if (tooNew != 0) return false;
 
     gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
     if (progress == ReadProgress::Shown) ShowProgress();
     QString failure;
     try {
-        failure = ReadDrillText(ReadWorkingText(SlotWorkingFile(first, "Dr")), first, logoState, progress);
+        if (!unpacked) throw DrillTextError{"the drill text cannot be opened"};
+        // The text is read into the slots' own strings: its memory serves the next read.
+        static QString text;
+        DecodeFileTextInto(*unpacked, text);
+        failure = ReadDrillText(text, first, logoState, progress);
     } catch (const DrillTextError& error) {
         failure = error.what;
     } catch (const std::bad_alloc&) {

@@ -27,6 +27,16 @@ enum class ReadProgress { Hidden, Shown };
 // 0, else Dr<exportNo>.tth of the exchange folder, whose header carries the
 // package content kind of the first slot. True when the drill file was written.
 bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form);
+// What a drill file holds besides the drill: category numbers (a bank's file)
+// or names, the template variant of the text, the content kind of its header.
+struct DrillFileKind {
+    bool bankNumbers = true;
+    bool templateVariant = false;
+    int16_t content = 1;
+};
+// The same into the drill file at target. True when it was written; the drill
+// text it holds is then given in text.
+bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& kind, QByteArray* text = nullptr);
 // Unpacks a drill file and reads its text into slots first.. . A text that
 // fails its checks gets the reading-error message and changes no slot. True
 // when the drill was read.

@@ -57,13 +57,21 @@ int16_t HeaderCharItem(const QString& header, const QString& key) {
 
 QString MarkerOfPath(const QString& path) { return path.right(40); }
 
-void ReplaceWithFile(const QString& source, const QString& target) {
+namespace {
+// The bytes as the working copy at target, its folder made when missing.
+void PutWorkingCopy(const QString& target, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    WriteWorkingCopy(target, data);
+}
+}  // namespace
+
+QByteArray ReplaceWithFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.exists()) throw RunTimeError::FileNotFound(source);
     if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
     const QByteArray data = in.readAll();
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    WriteWorkingCopy(target, data);
+    PutWorkingCopy(target, data);
+    return data;
 }
 
 QByteArray BitmapBytes(const QImage& picture) {
@@ -219,8 +227,11 @@ QString ContainerReader::ExtractNext(MemberKind kind) {
     return zip_.ExtractEntry(TakeNext(zip_), TempFolder(), MemberCap(kind));
 }
 
-void ContainerReader::ExtractNextTo(const QString& target, MemberKind kind) {
-    ReplaceWithFile(ExtractNext(kind), target);
+QByteArray ContainerReader::ExtractNextTo(const QString& target, MemberKind kind) {
+    QByteArray data;
+    zip_.ExtractEntry(TakeNext(zip_), TempFolder(), MemberCap(kind), &data);
+    PutWorkingCopy(target, data);
+    return data;
 }
 
 QByteArray ContainerReader::ReadNext(MemberKind kind) { return zip_.EntryData(TakeNext(zip_), MemberCap(kind)); }

@@ -114,8 +114,9 @@ public:
     // larger than its kind allows (on its stated size, before it is unpacked)
     // raises the error of a damaged archive.
     QString ExtractNext(MemberKind kind);
-    // Extracts the next member and puts it at target, replacing that file.
-    void ExtractNextTo(const QString& target, MemberKind kind);
+    // Extracts the next member and puts it at target, replacing that file;
+    // answers the bytes put there.
+    QByteArray ExtractNextTo(const QString& target, MemberKind kind);
     // The next member's bytes, read into memory (a picture needs no scratch file).
     QByteArray ReadNext(MemberKind kind);
     // Passes over the next member without unpacking it.
@@ -138,8 +139,9 @@ QString ContainerHeaderText(const QString& path);
 // archive's error when it cannot be opened).
 void OpenContainer(ZipArchive& zip, const QString& path);
 
-// Copies a file over target (written beside it and renamed).
-void ReplaceWithFile(const QString& source, const QString& target);
+// Copies a file over target (written in place as a working copy); answers
+// the bytes copied.
+QByteArray ReplaceWithFile(const QString& source, const QString& target);
 // A picture as the bitmap a container holds; empty when there is none or it
 // cannot be encoded.
 QByteArray BitmapBytes(const QImage& picture);

@@ -15,10 +15,21 @@ public:
     void Plain(const QString& value);
     // A text that may hold line breaks: its length line, then the text.
     void Long(const QString& value);
-    QString& Text() { return text_; }
+    // The text written so far.
+    const QString& Text();
+    void Clear() { used_ = 0; }
 
 private:
-    QString text_;
+    // Room for n more characters at the end of the text: where they go.
+    char16_t* Room(qsizetype n) {
+        if (used_ + n > text_.size()) Grow(n);
+        return reinterpret_cast<char16_t*>(text_.data()) + used_;
+    }
+    void Grow(qsizetype n);
+    void Append(QStringView text);
+
+    QString text_;  // the text in its first used_ characters, then room
+    qsizetype used_ = 0;
 };
 
 }  // namespace pf

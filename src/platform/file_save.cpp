@@ -3,14 +3,18 @@
 #include "core/run_time_error.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace pf {
@@ -129,6 +133,19 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
 
 void SetSaveFault(SaveFault fault) { Fault() = std::move(fault); }
 
+namespace {
+// The folders and kinds swept while a LeftoversSweptOnce lives.
+std::optional<QSet<QString>> swept;
+}  // namespace
+
+LeftoversSweptOnce::LeftoversSweptOnce() : outer_(!swept) {
+    if (outer_) swept.emplace();
+}
+
+LeftoversSweptOnce::~LeftoversSweptOnce() {
+    if (outer_) swept.reset();
+}
+
 void RemoveSaveLeftovers(const QString& target) {
     const QFileInfo info(target);
     // Files of one kind share a folder (the drill files of a bank): a killed save of
@@ -138,13 +155,32 @@ void RemoveSaveLeftovers(const QString& target) {
     const QString suffix = info.suffix();
     const QString kind = suffix.isEmpty() ? QRegularExpression::escape(info.fileName())
                                           : ".+\\." + QRegularExpression::escape(suffix);
+    const QString sweep = info.absolutePath() + "/" + kind;
+    if (swept && swept->contains(sweep)) return;
+    if (swept) swept->insert(sweep);
     const QString random = QStringLiteral("[A-Za-z0-9]{6}");
     const QRegularExpression leftover(QRegularExpression::anchoredPattern(
         "\\." + kind + QRegularExpression::escape(kNewFileTag) + random + "(\\." + random + ")?"));
-    const QDir folder(info.absolutePath());
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries)
-        if (leftover.match(entry).hasMatch()) QFile::remove(folder.filePath(entry));
+    QDirIterator entries(info.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString name = entries.fileName();
+        // Every leftover's name starts with a dot and holds the tag: only those are matched.
+        if (name.startsWith('.') && name.contains(kNewFileTag) && leftover.match(name).hasMatch()) QFile::remove(path);
+    }
+}
+
+QString NewNameBeside(const QString& target) {
+    const QFileInfo info(target);
+    if (!QFileInfo(info.absolutePath()).isWritable()) return QString();
+    static const QByteArray letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString random;
+        for (int k = 0; k < 6; ++k) random += QChar(letters[QRandomGenerator::global()->bounded(int(letters.size()))]);
+        const QString name = info.absolutePath() + "/." + info.fileName() + kNewFileTag + random;
+        if (!QFileInfo::exists(name)) return name;
+    }
+    return QString();
 }
 
 QString NewFileBeside(const QString& target) {

@@ -35,9 +35,26 @@ void MakeFolderOrRaise(const QString& folder);
 // the one libzip writes beside that (".<name>.pf-save-XXXXXX.XXXXXX").
 void RemoveSaveLeftovers(const QString& target);
 
+// While one lives, the leftovers of each folder and kind are removed at the
+// first save there only: no save of this run leaves any behind, so a batch of
+// saves into one folder looks through it once.
+class LeftoversSweptOnce {
+public:
+    LeftoversSweptOnce();
+    ~LeftoversSweptOnce();
+    LeftoversSweptOnce(const LeftoversSweptOnce&) = delete;
+    LeftoversSweptOnce& operator=(const LeftoversSweptOnce&) = delete;
+
+private:
+    bool outer_;
+};
+
 // The name of the new file a save of `target` writes before renaming it (made
 // and closed, so that no other save takes it); empty when none can be made.
 QString NewFileBeside(const QString& target);
+// A name of that form that no file takes, for a writer that makes the file
+// itself (libzip); empty when the folder cannot be written.
+QString NewNameBeside(const QString& target);
 
 // Renames a complete new file over `target` once the save fault (below) lets
 // it; the new file is removed when it may not or cannot be.

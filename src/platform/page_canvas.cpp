@@ -36,6 +36,14 @@ void PainterPage::Finish() {
 }
 
 namespace {
+// std::nearbyint in the default rounding mode, without a call: below 2^22 a
+// float's fraction goes when 1.5 x 2^23 is added and taken away again.
+float WholeTwips(float v) {
+    constexpr float kShift = 12582912.0f;
+    if (!(std::fabs(v) < 4194304.0f)) return std::nearbyint(v);
+    return std::copysign((std::fabs(v) + kShift) - kShift, v);
+}
+
 // The device is told of a new transform only when it changes: a PDF writes
 // the whole drawing state again at each.
 void UseTransform(QPainter& p, const QTransform& wanted) {
@@ -82,37 +90,42 @@ const PainterPage::PageFont& PainterPage::FontOf() const {
 }
 
 void PainterPage::Flush() {
-    if (pending_.empty()) return;
+    if (pending_.Empty()) return;
     // A device pixel: what lies closer together than that no device shows.
     const double pixel = 1 / DeviceX();
-    const DevicePieces pieces = PiecesForDevice(pending_, std::max<int>(1, pendingPen_.width) * pixel, pixel);
+    const PieceMaker::Pieces& pieces = pieces_.Make(pending_, std::max<int>(1, pendingPen_.width) * pixel, pixel);
     QPainter& p = Scaled();
     const QPen pen = PenOf(pendingPen_);
     p.setPen(pen);
-    if (!pieces.strokes.empty()) {
+    const auto addRun = [this](QPainterPath& path, std::span<const QPointF> run) {
+        run_.resize(qsizetype(run.size()));
+        std::copy(run.begin(), run.end(), run_.begin());
+        path.addPolygon(run_);
+    };
+    if (!pieces.strokes.Empty()) {
         QPainterPath path;
-        for (const QPolygonF& run : pieces.strokes) path.addPolygon(run);
+        for (size_t k = 0; k < pieces.strokes.Size(); ++k) addRun(path, pieces.strokes.Run(k));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
-    if (!pieces.outlines.empty()) {
+    if (!pieces.outlines.Empty()) {
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        for (const QPolygonF& outline : pieces.outlines) {
-            path.addPolygon(outline);
+        for (size_t k = 0; k < pieces.outlines.Size(); ++k) {
+            addRun(path, pieces.outlines.Run(k));
             path.closeSubpath();
         }
         p.setBrush(pen.color());
         p.drawPath(path);
     }
-    pending_.clear();
+    pending_.Clear();
     drawn_.Clear();
 }
 
 // The strokes waiting are all of one pen: another pen sends them first.
 void PainterPage::WaitWithPen(int32_t color) {
     const PenKey pen = PenKeyOf(color);
-    if (!pending_.empty() && pen != pendingPen_) Flush();
+    if (!pending_.Empty() && pen != pendingPen_) Flush();
     pendingPen_ = pen;
 }
 
@@ -121,8 +134,7 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     st_.CurrentX = x2;
     st_.CurrentY = y2;
     // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
-    const auto snap = [](float v) { return std::nearbyint(v); };
-    const QPointF a(snap(x1), snap(y1)), b(snap(x2), snap(y2));
+    const QPointF a(WholeTwips(x1), WholeTwips(y1)), b(WholeTwips(x2), WholeTwips(y2));
     // The figures built of a stroke a page unit (arrow heads, half ellipses)
     // draw strokes twice and end to end: a stroke drawn already with this pen
     // is not drawn again, and one that meets the last one's end carries it on,
@@ -135,15 +147,17 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     if (!drawn_.Insert(key(a, b))) return;
     if (a == b) {
         // A line of no length leaves its one point, as the printer does.
-        pending_.push_back(QPolygonF{a, a + QPointF(0.01, 0)});
+        pending_.Begin(a);
+        pending_.Add(a + QPointF(0.01, 0));
         return;
     }
-    if (!pending_.empty()) {
-        QPolygonF& run = pending_.back();
-        if (a == run.last()) return run.append(b);
-        if (b == run.last()) return run.append(a);
+    if (!pending_.Empty()) {
+        const QPointF end = pending_.Last().back();
+        if (a == end) return pending_.Add(b);
+        if (b == end) return pending_.Add(a);
     }
-    pending_.push_back(QPolygonF{a, b});
+    pending_.Begin(a);
+    pending_.Add(b);
 }
 
 void PainterPage::Box(float x1, float y1, float x2, float y2, int32_t color) {
@@ -162,7 +176,8 @@ void PainterPage::PSet(float x, float y, int32_t color) {
         // with the lines of that pen.
         WaitWithPen(color);
         const QPointF at(x, y);
-        pending_.push_back(QPolygonF{at, at + QPointF(0.01, 0)});
+        pending_.Begin(at);
+        pending_.Add(at + QPointF(0.01, 0));
         st_.CurrentX = x;
         st_.CurrentY = y;
         return;

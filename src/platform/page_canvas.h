@@ -164,9 +164,11 @@ private:
     void Flush();
 
     // Consecutive lines of one pen go to the device in one call.
-    std::vector<QPolygonF> pending_;
+    PointRuns pending_;
     PenKey pendingPen_;
     StrokeSet drawn_;                        // the strokes waiting, by their ends
+    PieceMaker pieces_;                      // what the device gets of them
+    QPolygonF run_;                          // one of them on its way to a path
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
     mutable PageFont font_;
 };

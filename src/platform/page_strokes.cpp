@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 namespace pf {
 
 namespace {
+
+using Points = std::span<const QPointF>;
 
 // Page coordinates are far from overflowing a square: plain square roots
 // (std::hypot guards against what cannot happen here, at many times the cost).
@@ -24,99 +25,43 @@ double SquaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPoint
     return QPointF::dotProduct(d, d);
 }
 
-// The run with its points in the order that faces the other run's.
-QPolygonF Facing(const QPolygonF& run, const QPolygonF& other) {
+double SquaredDistance(const QPointF& a, const QPointF& b) {
+    const QPointF d = a - b;
+    return d.x() * d.x() + d.y() * d.y();
+}
+
+// The run with its points in the order that faces the other run's: the run
+// itself, or turned into `faced`.
+Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
+    const size_t n = run.size();
+    // Each point nearer its own than the turned run's: the sums compare alike.
+    bool nearer = true;
+    for (size_t i = 0; i < n && nearer; ++i)
+        nearer = SquaredDistance(run[i], other[i]) <= SquaredDistance(run[n - 1 - i], other[i]);
+    if (nearer) return run;
     double same = 0, reversed = 0;
-    const qsizetype n = run.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         same += Distance(run[i], other[i]);
         reversed += Distance(run[n - 1 - i], other[i]);
     }
     if (reversed >= same) return run;
-    QPolygonF turned(run.rbegin(), run.rend());
-    return turned;
+    faced.assign(run.rbegin(), run.rend());
+    return faced;
 }
 
-// Keeps the runs of a fan that show: runs of as many points, each point
-// near the one before's, as the strokes that fill a head are. `anchor` is
-// the last run drawn, `skipped` those left out since, the newest of them still
-// `candidate` to be drawn when the fan turns or ends.
-class FanThinner {
-public:
-    FanThinner(double reach, double tolerance, std::vector<QPolygonF>& out)
-        : reach_(reach), tolerance_(tolerance), out_(out) {}
-
-    void Add(const QPolygonF& run) {
-        if (anchor_ && anchor_->size() == run.size()) {
-            const QPolygonF r = Facing(run, *anchor_);
-            // A long fan keeps a stroke now and then: each stroke is checked
-            // against the few left out since the last kept one, not against all.
-            if (Near(r) && skipped_.size() < kMostSkipped && SkippedLieBetween(r)) {
-                if (candidate_) skipped_.push_back(*candidate_);
-                candidate_ = r;
-                return;
-            }
-            if (candidate_) {
-                const QPolygonF last = *candidate_;
-                Draw(last);
-                const QPolygonF t = Facing(run, last);
-                if (Near(t)) {
-                    candidate_ = t;
-                    return;
-                }
-            }
-        }
-        End();
-        Draw(run);
+// The run without the points within `tolerance` of the chord between the
+// points kept around them, into `kept`.
+Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
+    kept.clear();
+    if (run.size() <= 2) {
+        kept.assign(run.begin(), run.end());
+        return kept;
     }
-
-    void End() {
-        if (candidate_) Draw(*candidate_);
-        anchor_.reset();
-        candidate_.reset();
-        skipped_.clear();
-    }
-
-private:
-    bool Near(const QPolygonF& r) const {
-        for (qsizetype i = 0; i < r.size(); ++i)
-            if (Distance(r[i], (*anchor_)[i]) > reach_) return false;
-        return true;
-    }
-
-    // Every run left out, and the candidate, between the anchor and `r`:
-    // each of their points within the tolerance of the anchor's and r's.
-    bool SkippedLieBetween(const QPolygonF& r) const {
-        const auto between = [&](const QPolygonF& k) {
-            for (qsizetype i = 0; i < k.size(); ++i)
-                if (SquaredDistanceToSegment(k[i], (*anchor_)[i], r[i]) > tolerance_ * tolerance_) return false;
-            return true;
-        };
-        if (candidate_ && !between(*candidate_)) return false;
-        return std::all_of(skipped_.begin(), skipped_.end(), between);
-    }
-
-    void Draw(const QPolygonF& run) {
-        out_.push_back(run);
-        anchor_ = run;
-        candidate_.reset();
-        skipped_.clear();
-    }
-
-    static constexpr size_t kMostSkipped = 8;
-    double reach_, tolerance_;
-    std::vector<QPolygonF>& out_;
-    std::optional<QPolygonF> anchor_, candidate_;
-    std::vector<QPolygonF> skipped_;
-};
-
-}  // namespace
-
-QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
-    if (run.size() <= 2) return run;
-    std::vector<bool> keep(size_t(run.size()), false);
-    keep.front() = keep.back() = true;
-    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, run.size() - 1}};
+    thread_local std::vector<char> keep;
+    thread_local std::vector<std::pair<size_t, size_t>> spans;
+    keep.assign(run.size(), 0);
+    keep.front() = keep.back() = 1;
+    spans.assign(1, {0, run.size() - 1});
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
@@ -124,25 +69,22 @@ QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
         const QPointF a = run[first], chord = run[last] - a;
         const double length = Length(chord);
         double farthest = -1;
-        qsizetype at = -1;
-        for (qsizetype i = first + 1; i < last; ++i) {
+        size_t at = 0;
+        bool found = false;
+        for (size_t i = first + 1; i < last; ++i) {
             const QPointF v = run[i] - a;
             const double d = length == 0 ? Length(v) : std::abs(chord.x() * v.y() - chord.y() * v.x()) / length;
-            if (d > farthest) farthest = d, at = i;
+            if (d > farthest) farthest = d, at = i, found = true;
         }
-        if (at < 0 || farthest <= tolerance) continue;
-        keep[size_t(at)] = true;
+        if (!found || farthest <= tolerance) continue;
+        keep[at] = 1;
         spans.push_back({first, at});
         spans.push_back({at, last});
     }
-    QPolygonF kept;
-    kept.reserve(run.size());
-    for (qsizetype i = 0; i < run.size(); ++i)
-        if (keep[size_t(i)]) kept << run[i];
+    for (size_t i = 0; i < run.size(); ++i)
+        if (keep[i]) kept.push_back(run[i]);
     return kept;
 }
-
-namespace {
 
 // Round-ended strokes of radius r whose ends lie `reach` apart cover what
 // lies between them but for a ripple of reach² / 8r along the fan's edge:
@@ -158,7 +100,7 @@ double Cross(const QPointF& a, const QPointF& b, const QPointF& c) {
 
 // The way the strip between two strokes (a1 a2, b1 b2 facing) turns: 1 or -1
 // when it is convex, 0 when it folds or has no area.
-int StripTurn(const QPolygonF& a, const QPolygonF& b) {
+int StripTurn(Points a, Points b) {
     const QPointF q[4] = {a[0], b[0], b[1], a[1]};
     bool left = false, right = false;
     for (int k = 0; k < 4; ++k) {
@@ -169,9 +111,9 @@ int StripTurn(const QPolygonF& a, const QPolygonF& b) {
     return left == right ? 0 : left ? 1 : -1;
 }
 
-double SignedArea(const QPolygonF& p) {
+double SignedArea(const std::vector<QPointF>& p) {
     double twice = 0;
-    for (qsizetype i = 0; i < p.size(); ++i) {
+    for (size_t i = 0; i < p.size(); ++i) {
         const QPointF& a = p[i];
         const QPointF& b = p[(i + 1) % p.size()];
         twice += a.x() * b.y() - b.x() * a.y();
@@ -179,92 +121,202 @@ double SignedArea(const QPolygonF& p) {
     return twice / 2;
 }
 
-// The ground a fan covers: one side along the strokes' first ends, back along
-// their last ends, each side without the points within the tolerance of it.
-QPolygonF OutlineOf(const std::vector<QPolygonF>& fan, double tolerance) {
-    QPolygonF first, last;
-    for (const QPolygonF& stroke : fan) first << stroke.first(), last << stroke.last();
-    QPolygonF outline = SimplifiedRun(first, tolerance);
-    const QPolygonF back = SimplifiedRun(last, tolerance);
-    for (qsizetype i = back.size() - 1; i >= 0; --i) outline << back[i];
-    if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
-    return outline;
+// A fan keeps a stroke now and then: each stroke is checked against the few
+// left out since the last kept one, not against all.
+constexpr size_t kMostSkipped = 8;
+
+PointRuns RunsOf(const std::vector<QPolygonF>& polygons) {
+    PointRuns runs;
+    for (const QPolygonF& p : polygons) runs.AddRun(Points(p.constData(), size_t(p.size())));
+    return runs;
+}
+
+std::vector<QPolygonF> PolygonsOf(const PointRuns& runs) {
+    std::vector<QPolygonF> polygons;
+    polygons.reserve(runs.Size());
+    for (size_t k = 0; k < runs.Size(); ++k) {
+        const Points run = runs.Run(k);
+        polygons.emplace_back(QList<QPointF>(run.begin(), run.end()));
+    }
+    return polygons;
 }
 
 }  // namespace
 
-DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
-    DevicePieces out;
-    const std::vector<QPolygonF> thinned = ThinnedRuns(runs, penWidth, tolerance);
-    const double reach = ReachOf(penWidth, tolerance);
-    if (reach < tolerance) {
-        out.strokes = thinned;
-        return out;
-    }
-    const auto near = [&](const QPolygonF& a, const QPolygonF& b) {
-        return Distance(a[0], b[0]) <= reach && Distance(a[1], b[1]) <= reach;
-    };
-    // A fan: strokes each within reach of the one before, the strips between
-    // them all convex and turning one way. Two are followed at once, for the
-    // heads filled left and right of their axis by turns; the strokes of one
-    // pen may reach the device in any order.
-    struct Fan {
-        std::vector<QPolygonF> strokes;
-        int turn = 0;
-        size_t begun = 0;
-    };
-    Fan fans[2];
-    const auto close = [&](Fan& fan) {
-        if (fan.strokes.size() >= 3) out.outlines.push_back(OutlineOf(fan.strokes, tolerance));
-        else out.strokes.insert(out.strokes.end(), fan.strokes.begin(), fan.strokes.end());
-        fan = Fan{};
-    };
-    const auto extend = [&](Fan& fan, const QPolygonF& stroke) {
-        if (fan.strokes.empty()) return false;
-        const QPolygonF next = Facing(stroke, fan.strokes.back());
-        const int t = near(next, fan.strokes.back()) ? StripTurn(fan.strokes.back(), next) : 0;
-        if (t == 0 || (fan.turn != 0 && t != fan.turn)) return false;
-        fan.turn = t;
-        fan.strokes.push_back(next);
-        return true;
-    };
-    for (size_t i = 0; i < thinned.size(); ++i) {
-        const QPolygonF& stroke = thinned[i];
-        if (stroke.size() != 2) {
-            out.strokes.push_back(stroke);
-            continue;
-        }
-        if (extend(fans[0], stroke) || extend(fans[1], stroke)) continue;
-        // A new fan in a free place, or in the place of the older one.
-        Fan& place = fans[0].strokes.empty() ? fans[0]
-                     : fans[1].strokes.empty() ? fans[1]
-                     : fans[0].begun < fans[1].begun ? fans[0] : fans[1];
-        close(place);
-        place.strokes.push_back(stroke);
-        place.begun = i;
-    }
-    close(fans[0]);
-    close(fans[1]);
-    return out;
+QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
+    std::vector<QPointF> kept;
+    Simplify(Points(run.constData(), size_t(run.size())), tolerance, kept);
+    return QPolygonF(QList<QPointF>(kept.begin(), kept.end()));
 }
 
 std::vector<QPolygonF> ThinnedRuns(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
+    PieceMaker maker;
+    return PolygonsOf(maker.Thin(RunsOf(runs), penWidth, tolerance));
+}
+
+DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth, double tolerance) {
+    PieceMaker maker;
+    const PieceMaker::Pieces& pieces = maker.Make(RunsOf(runs), penWidth, tolerance);
+    return {PolygonsOf(pieces.strokes), PolygonsOf(pieces.outlines)};
+}
+
+// ---- Thinning: the runs of a fan that show -------------------------------------------------
+
+// The fans thinned are runs of as many points, each point near the one
+// before's, as the strokes that fill a head are. The anchor is the last run
+// drawn, the skipped ones those left out since, the candidate the newest of
+// them, still to be drawn when the fan turns or ends.
+bool PieceMaker::Near(Points r, double reach) const {
+    for (size_t i = 0; i < r.size(); ++i)
+        if (Distance(r[i], anchor_[i]) > reach) return false;
+    return true;
+}
+
+// Every run left out, and the candidate, between the anchor and `r`: each of
+// their points within the tolerance of the anchor's and r's.
+bool PieceMaker::SkippedLieBetween(Points r, double tolerance) const {
+    const auto between = [&](Points k) {
+        for (size_t i = 0; i < k.size(); ++i)
+            if (SquaredDistanceToSegment(k[i], anchor_[i], r[i]) > tolerance * tolerance) return false;
+        return true;
+    };
+    if (hasCandidate_ && !between(candidate_)) return false;
+    for (size_t k = 0; k < skipped_.Size(); ++k)
+        if (!between(skipped_.Run(k))) return false;
+    return true;
+}
+
+void PieceMaker::Draw(Points run) {
+    thinned_.AddRun(run);
+    anchor_.assign(run.begin(), run.end());
+    hasAnchor_ = true;
+    hasCandidate_ = false;
+    skipped_.Clear();
+}
+
+void PieceMaker::ThinAdd(Points run, double reach, double tolerance) {
+    if (hasAnchor_ && anchor_.size() == run.size()) {
+        const Points r = Facing(run, anchor_, faced_);
+        if (Near(r, reach) && skipped_.Size() < kMostSkipped && SkippedLieBetween(r, tolerance)) {
+            if (hasCandidate_) skipped_.AddRun(candidate_);
+            candidate_.assign(r.begin(), r.end());
+            hasCandidate_ = true;
+            return;
+        }
+        if (hasCandidate_) {
+            drawn_.swap(candidate_);
+            Draw(drawn_);
+            const Points t = Facing(run, drawn_, faced_);
+            if (Near(t, reach)) {
+                candidate_.assign(t.begin(), t.end());
+                hasCandidate_ = true;
+                return;
+            }
+        }
+    }
+    ThinEnd();
+    Draw(run);
+}
+
+void PieceMaker::ThinEnd() {
+    if (hasCandidate_) {
+        drawn_.swap(candidate_);
+        Draw(drawn_);
+    }
+    hasAnchor_ = hasCandidate_ = false;
+    skipped_.Clear();
+}
+
+const PointRuns& PieceMaker::Thin(const PointRuns& runs, double penWidth, double tolerance) {
     const double reach = ReachOf(penWidth, tolerance);
-    std::vector<QPolygonF> out;
-    out.reserve(runs.size());
-    FanThinner fan(reach, tolerance, out);
-    for (const QPolygonF& run : runs) {
-        const QPolygonF simplified = SimplifiedRun(run, tolerance);
+    thinned_.Clear();
+    hasAnchor_ = hasCandidate_ = false;
+    skipped_.Clear();
+    for (size_t k = 0; k < runs.Size(); ++k) {
+        const Points simplified = Simplify(runs.Run(k), tolerance, simplified_);
         // A dot, and every run of a pen too thin to leave any out, as it is.
-        if (reach < tolerance || simplified.size() < 2 || Distance(simplified.first(), simplified.last()) <= tolerance) {
-            fan.End();
-            out.push_back(simplified);
+        if (reach < tolerance || simplified.size() < 2 ||
+            Distance(simplified.front(), simplified.back()) <= tolerance) {
+            ThinEnd();
+            thinned_.AddRun(simplified);
             continue;
         }
-        fan.Add(simplified);
+        ThinAdd(simplified, reach, tolerance);
     }
-    fan.End();
-    return out;
+    ThinEnd();
+    return thinned_;
+}
+
+// ---- The pieces: fans of side-by-side strokes as the ground they cover ----------------------
+
+// A fan: strokes each within reach of the one before, the strips between them
+// all convex and turning one way.
+bool PieceMaker::Extend(Fan& fan, Points stroke, double reach) {
+    if (fan.strokes.Empty()) return false;
+    const Points back = fan.strokes.Last();
+    const Points next = Facing(stroke, back, faced_);
+    const bool near = Distance(next[0], back[0]) <= reach && Distance(next[1], back[1]) <= reach;
+    const int t = near ? StripTurn(back, next) : 0;
+    if (t == 0 || (fan.turn != 0 && t != fan.turn)) return false;
+    fan.turn = t;
+    fan.strokes.AddRun(next);
+    return true;
+}
+
+// A fan of three strokes or more is drawn as its outline: one side along the
+// strokes' first ends, back along their last ends, each side without the
+// points within the tolerance of it.
+void PieceMaker::Close(Fan& fan, double tolerance) {
+    if (fan.strokes.Size() >= 3) {
+        first_.clear();
+        last_.clear();
+        for (size_t k = 0; k < fan.strokes.Size(); ++k) {
+            const Points stroke = fan.strokes.Run(k);
+            first_.push_back(stroke.front());
+            last_.push_back(stroke.back());
+        }
+        Simplify(first_, tolerance, outline_);
+        const Points back = Simplify(last_, tolerance, simplified_);
+        outline_.insert(outline_.end(), back.rbegin(), back.rend());
+        if (SignedArea(outline_) < 0) std::reverse(outline_.begin(), outline_.end());
+        pieces_.outlines.AddRun(outline_);
+    } else {
+        for (size_t k = 0; k < fan.strokes.Size(); ++k) pieces_.strokes.AddRun(fan.strokes.Run(k));
+    }
+    fan.strokes.Clear();
+    fan.turn = 0;
+    fan.begun = 0;
+}
+
+const PieceMaker::Pieces& PieceMaker::Make(const PointRuns& runs, double penWidth, double tolerance) {
+    pieces_.strokes.Clear();
+    pieces_.outlines.Clear();
+    const PointRuns& thinned = Thin(runs, penWidth, tolerance);
+    const double reach = ReachOf(penWidth, tolerance);
+    if (reach < tolerance) {
+        for (size_t k = 0; k < thinned.Size(); ++k) pieces_.strokes.AddRun(thinned.Run(k));
+        return pieces_;
+    }
+    // Two fans are followed at once, for the heads filled left and right of
+    // their axis by turns; the strokes of one pen may reach the device in any order.
+    for (size_t i = 0; i < thinned.Size(); ++i) {
+        const Points stroke = thinned.Run(i);
+        if (stroke.size() != 2) {
+            pieces_.strokes.AddRun(stroke);
+            continue;
+        }
+        if (Extend(fans_[0], stroke, reach) || Extend(fans_[1], stroke, reach)) continue;
+        // A new fan in a free place, or in the place of the older one.
+        Fan& place = fans_[0].strokes.Empty()   ? fans_[0]
+                     : fans_[1].strokes.Empty() ? fans_[1]
+                     : fans_[0].begun < fans_[1].begun ? fans_[0] : fans_[1];
+        Close(place, tolerance);
+        place.strokes.AddRun(stroke);
+        place.begun = i;
+    }
+    Close(fans_[0], tolerance);
+    Close(fans_[1], tolerance);
+    return pieces_;
 }
 
 namespace {

@@ -5,9 +5,43 @@
 // pieces it can show.
 #include <QPolygonF>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pf {
+
+// Runs of points kept end to end in one list, so that the thousands of
+// strokes of a page cost no list each: run k holds the points from its start
+// to the next run's.
+class PointRuns {
+public:
+    size_t Size() const { return starts_.size(); }
+    bool Empty() const { return starts_.empty(); }
+    std::span<const QPointF> Run(size_t k) const {
+        const size_t end = k + 1 < starts_.size() ? starts_[k + 1] : points_.size();
+        return {points_.data() + starts_[k], end - starts_[k]};
+    }
+    std::span<const QPointF> Last() const { return Run(starts_.size() - 1); }
+    // A new run of one point; Add puts the next points on the last run.
+    void Begin(const QPointF& p) {
+        starts_.push_back(uint32_t(points_.size()));
+        points_.push_back(p);
+    }
+    void Add(const QPointF& p) { points_.push_back(p); }
+    void AddRun(std::span<const QPointF> run) {
+        starts_.push_back(uint32_t(points_.size()));
+        points_.insert(points_.end(), run.begin(), run.end());
+    }
+    // Emptied, its memory kept.
+    void Clear() {
+        points_.clear();
+        starts_.clear();
+    }
+
+private:
+    std::vector<QPointF> points_;
+    std::vector<uint32_t> starts_;
+};
 
 // The run without the points that lie within `tolerance` of the chord between
 // the points kept around them.
@@ -30,6 +64,42 @@ struct DevicePieces {
     std::vector<QPolygonF> strokes, outlines;
 };
 DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth, double tolerance);
+
+// The same for a page's runs, into pieces it keeps from batch to batch: the
+// work of its thousands of strokes asks for no memory once it has some.
+class PieceMaker {
+public:
+    struct Pieces {
+        PointRuns strokes, outlines;
+    };
+    const Pieces& Make(const PointRuns& runs, double penWidth, double tolerance);
+    // The thinned runs alone (ThinnedRuns).
+    const PointRuns& Thin(const PointRuns& runs, double penWidth, double tolerance);
+
+private:
+    struct Fan {
+        PointRuns strokes;
+        int turn = 0;
+        size_t begun = 0;
+    };
+    // The fans of side-by-side strokes, as ThinnedRuns keeps what shows of them.
+    void ThinAdd(std::span<const QPointF> run, double reach, double tolerance);
+    void ThinEnd();
+    void Draw(std::span<const QPointF> run);
+    bool Near(std::span<const QPointF> run, double reach) const;
+    bool SkippedLieBetween(std::span<const QPointF> run, double tolerance) const;
+    // The fans of PiecesForDevice.
+    bool Extend(Fan& fan, std::span<const QPointF> stroke, double reach);
+    void Close(Fan& fan, double tolerance);
+
+    Pieces pieces_;
+    PointRuns thinned_, skipped_;
+    Fan fans_[2];
+    // Room for the work, kept: the anchor, the candidate and the runs turned
+    // or simplified of the fan being thinned, the ends of a fan's outline.
+    std::vector<QPointF> anchor_, candidate_, drawn_, faced_, simplified_, first_, last_, outline_;
+    bool hasAnchor_ = false, hasCandidate_ = false;
+};
 
 // A set of strokes by a 64-bit key of their ends, emptied after each batch a
 // page sends its device: emptying it costs nothing and keeps its memory.

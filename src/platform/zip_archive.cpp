@@ -181,8 +181,9 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // blocks first costs more than the write itself.
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) RaiseSaveFailure(FailureOfLastError(), target);
+    const bool longer = file.size() > data.size();  // an old copy that ends past the new one is cut
     SaveFailure failure = WriteAll(file, data);
-    if (failure == SaveFailure::None && !file.resize(data.size())) failure = FailureOfLastError();
+    if (failure == SaveFailure::None && longer && !file.resize(data.size())) failure = FailureOfLastError();
     if (failure != SaveFailure::None) {
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
@@ -259,9 +260,9 @@ void ZipArchive::WriteZip() {
     const QFileInfo target(path_);
     if (!QDir().mkpath(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
     RemoveSaveLeftovers(path_);
-    const QString temporary = NewFileBeside(path_);
-    if (temporary.isEmpty() || !QFile::remove(temporary)) throw RunTimeError::PermissionDenied(path_);
-    // (removed again: libzip creates the file itself, and its own beside it)
+    // libzip creates the file itself, and its own beside it.
+    const QString temporary = NewNameBeside(path_);
+    if (temporary.isEmpty()) throw RunTimeError::PermissionDenied(path_);
     int errorCode = 0;
     zip* out = zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_EXCL, &errorCode);
     if (!out) {
@@ -453,18 +454,32 @@ bool ZipArchive::VouchedByCodeAlone(int index, const zip_stat_t& stat) const {
     return filled == raw.size() && WinZipAesCodeHolds(raw, keyBytes, password_);
 }
 
+ZipArchive::Stated ZipArchive::EntryStated(const ZipEntry& entry) const {
+    if (!archive_) throw NotOpen();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, zip_uint64_t(entry.index), 0, &stat) < 0)
+        throw ArchiveError(archive_, "Cannot read " + entry.name);
+    Stated stated;
+    if (stat.valid & ZIP_STAT_SIZE) stated.size = qint64(stat.size);
+    if (stat.valid & ZIP_STAT_CRC) stated.crc = stat.crc;
+    return stated;
+}
+
 QString ZipArchive::EntryText(const ZipEntry& entry, qint64 maxBytes) const {
     return DecodeFileText(EntryData(entry, maxBytes));
 }
 
-QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes) const {
+QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes,
+                                 QByteArray* data) const {
     const QString name = LastNamePart(entry.name);
     if (name.isEmpty() || name == "." || name == "..")
         throw RunTimeError(kZipInvalidArchive, "Invalid member name in " + path_);
-    const QByteArray data = EntryData(entry, maxBytes);
+    QByteArray bytes = EntryData(entry, maxBytes);
     if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
-    WriteWorkingCopy(target, data);
+    WriteWorkingCopy(target, bytes);
+    if (data) *data = std::move(bytes);
     return target;
 }
 

@@ -92,10 +92,19 @@ public:
     // too (ZipEntryLongerThanStated), before more of it is read: both errors
     // of an invalid archive.
     QByteArray EntryData(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
+    // What the archive's directory states of an entry's data, nothing unpacked:
+    // its size (-1 when not stated) and its CRC-32 (0 when not stated).
+    struct Stated {
+        qint64 size = -1;
+        quint32 crc = 0;
+    };
+    Stated EntryStated(const ZipEntry& entry) const;
     QString EntryText(const ZipEntry& entry, qint64 maxBytes = kMaxEntryBytes) const;
     // Extracts the entry into the folder under the last part of its stored
     // name and answers the file's path; an empty name, "." or ".." is refused.
-    QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes) const;
+    // With data, the bytes written are given there too.
+    QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes,
+                         QByteArray* data = nullptr) const;
     void ExtractAll(const QString& folder) const;
     // True when the entry is stored as a plain file, not as a folder, a
     // symbolic link or a device, by the attributes of the system that wrote it.

@@ -6,6 +6,7 @@
 #include "render/line_geometry.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pf {
 using namespace cols;
@@ -77,8 +78,22 @@ float BackDirectionDeg(PagePt a, PagePt b) {
 }
 
 PagePt AtDistance(PagePt c, float r, float g) {
-    const double rad = double(g) * kDeg;
-    return {Int(c.x + r * std::cos(rad)), Int(c.y - r * std::sin(rad))};
+    // A head is filled along its two edges by turns, a page unit at a time:
+    // the angles of the last two points serve again.
+    struct Direction {
+        float degrees = std::numeric_limits<float>::quiet_NaN();
+        double sine = 0, cosine = 0;
+    };
+    static Direction last[2];
+    static int older = 0;
+    Direction* d = last[0].degrees == g ? &last[0] : last[1].degrees == g ? &last[1] : nullptr;
+    if (!d) {
+        d = &last[older];
+        older = 1 - older;
+        d->degrees = g;
+        SinCos(double(g) * kDeg, d->sine, d->cosine);
+    }
+    return {Int(c.x + r * d->cosine), Int(c.y - r * d->sine)};
 }
 
 float Length(PagePt a, PagePt b) {

@@ -370,7 +370,9 @@ QPointF CurveSample(const CurveFrame& f, float t, bool wholeUnits) {
     float r = perp * perp + along * along;
     if (r != 0) r = float(std::sqrt(double(r)));
     const float a = f.theta + phi;
-    const float sx = float(r * std::cos(double(a)) + f.ax), sy = float(r * std::sin(double(a)) + f.ay);
+    double sine = 0, cosine = 0;
+    SinCos(double(a), sine, cosine);
+    const float sx = float(r * cosine + f.ax), sy = float(r * sine + f.ay);
     if (wholeUnits) return QPointF(std::floor(sx), std::floor(sy));
     return QPointF(sx, sy);
 }

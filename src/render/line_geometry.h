@@ -6,6 +6,7 @@
 #include "render/line_state.h"
 
 #include <QPointF>
+#include <cmath>
 #include <QString>
 #include <vector>
 #include <cstdint>
@@ -16,6 +17,17 @@ namespace pf {
 // the drawings were made with.
 constexpr double kPi = 3.14159265359;
 constexpr double kDeg = 0.0174533;
+
+// The sine and the cosine of an angle, in one call where the library has it
+// (the same values as std::sin and std::cos).
+inline void SinCos(double angle, double& sine, double& cosine) {
+#if defined(__GLIBC__)
+    ::sincos(angle, &sine, &cosine);
+#else
+    sine = std::sin(angle);
+    cosine = std::cos(angle);
+#endif
+}
 
 // First column 7..75 holding 9999 in the drawn line, 0 when none does.
 int16_t EndMarkColumn(const LineRecord& line);

@@ -8,6 +8,8 @@
 #include "render/surface_layouts.h"
 #include "render/surface_services.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pf {
@@ -53,12 +55,14 @@ void KeyOf(const RinkOptions& o, int width, int height, double key[51]) {
     key[21] = height;
 }
 
-bool SlotMatches(int n, const double key[51]) {
-    if (gSurfaceCache[n][15] != key[15]) return false;
+bool KeyMatches(const double stored[51], const double key[51]) {
+    if (stored[15] != key[15]) return false;
     for (int c : kKeyColumns)
-        if (gSurfaceCache[n][c] != key[c]) return false;
+        if (stored[c] != key[c]) return false;
     return true;
 }
+
+bool SlotMatches(int n, const double key[51]) { return KeyMatches(gSurfaceCache[n], key); }
 
 void ChooseLayout(const RinkOptions& o) {
     if (o.PlayingSurface == 1) {
@@ -92,6 +96,28 @@ void DrawMarks(ImageCanvas& s, const SurfStep& st, bool hashMarks) {
     line(X1 - X2, Y1 + h - 1, X1 - X2, Y1 + h + Y2);
     line(X1 + X2, Y1 - h, X1 + X2, Y1 - (h + Y2));
     line(X1 + X2, Y1 + h - 1, X1 + X2, Y1 + h + Y2);
+}
+
+// A surface drawn past the cache (the printer's): the sections of a printed
+// practice are drawn on one rink, so the last such surface is kept, by the
+// key of its options and size and the pen it was drawn with, and a surface
+// of the same key is that picture again. (A surface drawn step by step under
+// the progress window, antialias mode 2, is drawn each time.)
+void DrawUncached(const RinkOptions& o, const double key[51]) {
+    static struct {
+        std::array<double, 51> key{};
+        int16_t penFactor = 0;
+        QImage picture;
+    } last;
+    ImageCanvas& s = Surface();
+    if (!last.picture.isNull() && last.penFactor == gSurfPenFactor && KeyMatches(last.key.data(), key)) {
+        s.SetPicture(last.picture);
+        return;
+    }
+    ChooseLayout(o);
+    std::copy(key, key + 51, last.key.begin());
+    last.penFactor = gSurfPenFactor;
+    last.picture = s.Picture();
 }
 
 void DrawCircleOf(ImageCanvas& s, const SurfStep& st) {
@@ -236,6 +262,9 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 
     if (hit) {
         fromCache = -1;
+    } else if (bypass != 0 && gSurfAntialiasMode != 2) {
+        fromCache = 0;
+        DrawUncached(o, key);
     } else {
         fromCache = 0;
         ChooseLayout(o);

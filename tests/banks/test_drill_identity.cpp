@@ -40,6 +40,8 @@ class TestDrillIdentity : public QObject {
 private slots:
     void lookUp_data();
     void lookUp();
+    void titlesCompareInCapitals_data();
+    void titlesCompareInCapitals();
     void addsWhereTheTableHasRoom();
     void fullTableAddsNothing();
 };
@@ -74,6 +76,33 @@ void TestDrillIdentity::lookUp() {
     QTEST(int(n1), "n1");
     QTEST(int(n2), "n2");
     QVERIFY(gCategories == before);  // without the add flag nothing is written
+}
+
+// A drill is found by its title in capitals, without its outer blanks,
+// whatever letters it holds.
+void TestDrillIdentity::titlesCompareInCapitals_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("plain letters") << "Breakout" << "bREAKOUT" << true;
+    QTest::newRow("outer blanks of the stored title") << "  Breakout " << "breakout" << true;
+    QTest::newRow("a longer title") << "Breakout" << "Breakouts" << false;
+    QTest::newRow("accents") << QString::fromUtf8("Défense à 3") << QString::fromUtf8("DÉFENSE À 3") << true;
+    QTest::newRow("accents differ") << QString::fromUtf8("Défense") << "DEFENSE" << false;
+    QTest::newRow("sharp s stored") << QString::fromUtf8("Straße") << "strasse" << true;
+    QTest::newRow("sharp s looked for") << "Strasse" << QString::fromUtf8("STRAßE") << true;
+    QTest::newRow("a no-break space around it") << QString::fromUtf8("Passe ") << "passe" << true;
+}
+
+void TestDrillIdentity::titlesCompareInCapitals() {
+    QFETCH(QString, stored);
+    QFETCH(QString, title);
+    QFETCH(bool, found);
+    SetTable();
+    gDrillIndex[2][kIndexTitle] = stored;
+    int16_t row = -1, status = -5, n1 = -1, n2 = -1;
+    CheckDrillExist(QString::fromUtf8("Défense"), "Zone", title, false, row, status, n1, n2);
+    QCOMPARE(int(row), found ? 2 : 0);
 }
 
 void TestDrillIdentity::addsWhereTheTableHasRoom() {

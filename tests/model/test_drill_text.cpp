@@ -359,6 +359,15 @@ private slots:
         QTest::newRow("words") << "10,abc," << false;
         QTest::newRow("no final comma") << "10,20" << false;
         QTest::newRow("empty item") << "10,,20," << false;
+        QTest::newRow("exponents") << "1e5,2.5E-3,+4e+1," << true;
+        QTest::newRow("exponent without digits") << "1e,2," << false;
+        QTest::newRow("blanks around numbers") << " 1 ,\t2\r\n, 3 ," << true;
+        QTest::newRow("point alone") << "1,.,2," << false;
+        QTest::newRow("sign alone") << "1,-,2," << false;
+        QTest::newRow("two points") << "1..5,2," << false;
+        QTest::newRow("line end after the last") << "1,2,\n" << true;
+        QTest::newRow("blank after the last") << "1,2, " << false;
+        QTest::newRow("two line ends after the last") << "1,2,\n\n" << false;
     }
     void pointListsMustBeNumbers() {
         QFETCH(QString, points);
