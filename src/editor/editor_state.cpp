@@ -97,10 +97,7 @@ void TraceCurveOf(int16_t n) {
     box.SetDrawWidth(1);
     LineTarget().PullState();  // the line canvas takes the white pen the curve routine draws with
     gLineNo = n;
-    WithStoreLine(n, [](LineRecord&) {
-        int16_t hit = 0;
-        traceCurveLine(0, 0, 0, 0, hit);
-    });
+    WithStoreLine(n, [](LineRecord&) { traceCurveLine(CurveTrace::RubberBand); });
 }
 
 void RequestMode(int16_t request) { MainWindow().AreaSetupMode(request); }

@@ -27,6 +27,11 @@ void doOneSideStepLine();
 void doOneSideStepFree();
 // Curves.
 void doOneCurveLine();
-void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, int16_t& hitFound);
+// What traceCurveLine does with the curve of gDrawnLine: draws it with its end
+// symbol, draws it in XOR without symbol (the rubber band, sampled coarser),
+// or tests whether (hitX, hitY) lies on it.
+enum class CurveTrace { Drawn, RubberBand, HitTest };
+// True when the hit test found the point on the curve.
+bool traceCurveLine(CurveTrace how, int16_t hitX = 0, int16_t hitY = 0);
 
 }  // namespace pf

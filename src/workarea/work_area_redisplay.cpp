@@ -144,7 +144,7 @@ void ShowEmpty(WorkAreaWindow& w, int16_t slot) {
 
 void HideScrollBar(WorkAreaWindow& w) {
     int16_t max = 0;
-    SetUpVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight);
+    SetUpVScrollBar(w.vScroll, false, max, 0, w.drillBoxHeight);
 }
 
 void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, RinkSurface surface) {
@@ -194,7 +194,7 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position) {
     if (templateHeight != 0) {
         const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
         int16_t max = ToInt16(templateHeight);
-        SetUpVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight);
+        SetUpVScrollBar(w.vScroll, true, max, position, w.drillBoxHeight);
         gTmpVarA = 41;
         if (w.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w.vScroll.value);
         gTmpVarA = 42;

@@ -421,17 +421,14 @@ void TestLineBodies::curveHitTest() {
     QFETCH(int, hit);
     LineFixture fx;
     fx.use(MakeLineRecord(7, 1, 1, 0, 0, 0, {10, 50, 110, 50, 60, 90}));
-    int16_t found = 0;
-    traceCurveLine(1, 1, int16_t(x), int16_t(y), found);
-    QCOMPARE(int(found), hit);
+    QCOMPARE(int(traceCurveLine(CurveTrace::HitTest, int16_t(x), int16_t(y))), hit);
     QVERIFY(fx.box.calls().empty());
 }
 
 void TestLineBodies::curveRubberBandIsXor() {
     LineFixture fx;
     fx.use(MakeLineRecord(7, 1, 1, 0, 0, 0, {10, 50, 110, 50, 60, 90}));
-    int16_t found = 0;
-    traceCurveLine(0, 0, 0, 0, found);
+    traceCurveLine(CurveTrace::RubberBand);
     const auto lines = fx.box.only("Line");
     QCOMPARE(int(lines.size()), 11);  // 10 joins and the closing segment, no symbol
     for (const auto& c : lines) QCOMPARE(c.penMode, int(vbXorPen));
