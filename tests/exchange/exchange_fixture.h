@@ -93,6 +93,15 @@ inline void PutLibraryFiles(const std::map<QString, QByteArray>& files) {
     }
 }
 
+// Makes `home` the program folder, installed as on a first start (true when it
+// could be), with its practice index.
+inline bool UseProgramFolderAt(const QString& home) {
+    qputenv("PUCKFORGE_HOME", home.toUtf8());
+    const bool installed = InstallProgramFolder();
+    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    return installed;
+}
+
 // A catalogue or index without the date and time it records.
 inline QByteArray WithoutDates(const QString& name, QByteArray bytes) {
     if (name.endsWith("PFDBInfo.tth")) {

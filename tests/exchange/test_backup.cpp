@@ -81,11 +81,7 @@ std::map<QString, QByteArray> BackedUpFiles(std::map<QString, QByteArray> librar
 }
 
 // An empty program folder in `other`, as on a new computer.
-void UseEmptyProgramFolder(const QTemporaryDir& other) {
-    qputenv("PUCKFORGE_HOME", (other.path() + "/home").toUtf8());
-    InstallProgramFolder();
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
-}
+void UseEmptyProgramFolder(const QTemporaryDir& other) { UseProgramFolderAt(other.path() + "/home"); }
 
 std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
     for (auto& [name, bytes] : files) bytes = WithoutDates(name, bytes);
@@ -478,9 +474,7 @@ void BackupTest::aFullDiskIsToldAsAFullDisk() {
     const QString home = lib.ws.stores.root() + "/small";
     test::SmallFileSystem disk(home, "8m");
     if (!disk.Mounted()) QSKIP("no small file system can be mounted here");
-    qputenv("PUCKFORGE_HOME", home.toUtf8());
-    QVERIFY(InstallProgramFolder());
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    QVERIFY(UseProgramFolderAt(home));
     UseTheLibrary(lib);
     lib.SavePractice("Vendredi");  // later work the restore must not touch
     disk.Fill(freeBytes);

@@ -244,9 +244,7 @@ void OldTextBackupTest::aFullDiskIsToldAsAFullDisk() {
     const QString home = lib.ws.stores.root() + "/small";
     test::SmallFileSystem disk(home, "8m");
     if (!disk.Mounted()) QSKIP("no small file system can be mounted here");
-    qputenv("PUCKFORGE_HOME", home.toUtf8());
-    QVERIFY(InstallProgramFolder());
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    QVERIFY(UseProgramFolderAt(home));
     lib.ReadAgain();
     const int16_t banks = gDBCount;
     test::ErrorReportCatcher errors;
