@@ -60,7 +60,7 @@ struct Rink {
         src.Options.FullRightLeft = 1;
         src.Box = RinkBox{0, 0, 402, 220};
         int16_t slot = 0, fromCache = 0;
-        DrawSurface(src, slot, 2.0f, fromCache, 1, 0, 1);
+        DrawSurface(src, slot, 2.0f, fromCache, true, 0, 1);
         picture = Surface().Picture();
     }
 };

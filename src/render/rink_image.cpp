@@ -217,7 +217,7 @@ void DrawSurfStep(SurfStep& st) {
 }
 
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor) {
+                 bool bypassCache, int16_t antialiasMode, int16_t factor) {
     ProcTrace trace("DrawSurface");
     const RinkOptions& o = source.Options;
     gSurfSizeFactor = factor;
@@ -253,7 +253,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     KeyOf(o, w, h, key);
     int16_t n = kNoCacheSlot;
     bool hit = false;
-    if (bypass == 0) {
+    if (!bypassCache) {
         for (int16_t i = 1; i <= kSurfaceCacheSlots; ++i) {
             if (gSurfaceCache[i][0] == 0) { n = i; break; }
             if (SlotMatches(i, key)) { n = i; hit = true; break; }
@@ -262,7 +262,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 
     if (hit) {
         fromCache = -1;
-    } else if (bypass != 0 && gSurfAntialiasMode != 2) {
+    } else if (bypassCache && gSurfAntialiasMode != 2) {
         fromCache = 0;
         DrawUncached(o, key);
     } else {
@@ -272,7 +272,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
             for (int c : kKeyColumns) gSurfaceCache[n][c] = key[c];
             gSurfaceCache[n][0] = 1;
             gRinkImagStorage[n] = s.Picture();
-        } else if (bypass == 0) {
+        } else if (!bypassCache) {
             gRinkImagStorage[kNoCacheSlot] = s.Picture();
         }
     }
@@ -282,8 +282,8 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 }
 
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor) {
-    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypass, antialiasMode, factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor) {
+    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypassCache, antialiasMode, factor);
 }
 
 void CopyCachedSurface(int16_t cacheSlot) {

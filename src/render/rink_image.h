@@ -58,11 +58,12 @@ void DrawSurfStep(SurfStep& step);
 // is 1 to 20 for a kept picture or 21, and `fromCache` is -1 when the picture
 // came from the cache (then `Surface` holds a blank image and the picture is
 // item `cacheSlot` of gRinkImagStorage) or 0 when it was drawn on `Surface`.
+// bypassCache draws without looking in or filling the cache (slot 21).
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor);
 // The same for a slot of the drill store, through its rink information.
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor);
 // Puts the kept picture of a cache slot onto `Surface` (after a cache hit).
 void CopyCachedSurface(int16_t cacheSlot);
 

@@ -138,7 +138,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
         if (surface == RinkSurface::Rebuilt) {
             gZoomRatio = gRinkScale / referenceScale;
             if (hooks.drawSurface) hooks.drawSurface(gSurfaceSlot, fromCache);
-            else DrawSurface(slotNo, gSurfaceSlot, gRinkScale, fromCache, 0, 0, 1);
+            else DrawSurface(slotNo, gSurfaceSlot, gRinkScale, fromCache, false, 0, 1);
         }
         if (fromCache == -1) CopyCachedSurface(gSurfaceSlot);
         if (ReadNumber(dc.slot.rinkInfo[kRiLogoState]) != 0) {
