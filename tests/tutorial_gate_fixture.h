@@ -16,7 +16,7 @@ class TutorialStepOnShow {
 public:
     explicit TutorialStepOnShow(std::pair<int16_t, int16_t> first = {kTutNothingAllowed, 0},
                                 std::pair<int16_t, int16_t> second = {kTutNothingAllowed, 0}) {
-        gTutorialOn = -1;
+        gTutorialOn = true;
         gTutAllow1Code = first.first;
         gTutAllow1SubCode = first.second;
         gTutAllow2Code = second.first;
@@ -25,7 +25,7 @@ public:
         gTutFrozen = false;
     }
     ~TutorialStepOnShow() {
-        gTutorialOn = 0;
+        gTutorialOn = false;
         gTutAllow1Code = gTutAllow1SubCode = gTutAllow2Code = gTutAllow2SubCode = 0;
         gTutFrozen = false;
     }

@@ -290,7 +290,7 @@ void MainForm::Form_Resize() {
     ProcTrace trace("Form_Resize");
     if (gRestoringWindow) return;
     if (isMinimized()) return;
-    const bool tutorial = gTutorialOn == -1;
+    const bool tutorial = gTutorialOn;
     if (tutorial) {
         // A tutorial plays at the standard size: the window snaps back to it
         // and the panels are laid out for it, where a larger window had moved

@@ -75,7 +75,7 @@ void MainForm::VScroll_Change() {
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
-    if (gTutorialOn == -1) SetUpTutBox(1, 0);
+    if (gTutorialOn) SetUpTutBox(1, 0);
 }
 
 void MainForm::VScroll_Scroll() {
@@ -85,7 +85,7 @@ void MainForm::VScroll_Scroll() {
     SetDrillBoxOffset();
     QCoreApplication::processEvents();
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
-    if (gTutorialOn == -1) SetUpTutBox(1, 0);
+    if (gTutorialOn) SetUpTutBox(1, 0);
 }
 
 }  // namespace pf

@@ -470,7 +470,7 @@ void RinkOptionsForm::OKBut_Click() {
         } else if (gHooks.RedisplayWorkArea) {
             gHooks.RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         }
-        if (gHooks.TutorialOn && gHooks.TutorialOn() == -1 && gHooks.SetUpTutBox) gHooks.SetUpTutBox(1, 0);
+        if (gHooks.TutorialOn && gHooks.TutorialOn() && gHooks.SetUpTutBox) gHooks.SetUpTutBox(1, 0);
     });
 }
 

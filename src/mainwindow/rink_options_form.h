@@ -27,7 +27,7 @@ struct RinkOptionsHooks {
     std::function<void(RinkZoom, bool)> ZoomInOutRink;
     std::function<void()> HideDrillBox;
     std::function<void(int16_t, int16_t)> SetUpTutBox;
-    std::function<int16_t()> TutorialOn;        // gTutorialOn: -1 while a tutorial runs
+    std::function<bool()> TutorialOn;           // gTutorialOn: while a tutorial runs
 };
 void SetRinkOptionsHooks(RinkOptionsHooks hooks);
 

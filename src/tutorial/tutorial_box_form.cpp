@@ -285,14 +285,14 @@ bool TutorialBoxForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TutorialBoxForm::TextPointerMoved(int y) {
     if (EditorOpen()) emit TextPointerAt(y);
-    const bool overLink = (gTutorialOn == -1 || EditorOpen()) && gTutSteps.size() > 1 && LinkAt(gTutSteps[1], y);
+    const bool overLink = (gTutorialOn || EditorOpen()) && gTutSteps.size() > 1 && LinkAt(gTutSteps[1], y);
     QWidget* viewport = TutorialBoxText->viewport();
     if (overLink) CursorHand(viewport);
     else viewport->setCursor(EditorOpen() ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
 void TutorialBoxForm::TextReleased(int y) {
-    if (gTutorialOn != -1 || gTutSteps.size() < 2) return;
+    if (!gTutorialOn || gTutSteps.size() < 2) return;
     if (const auto link = LinkAt(gTutSteps[1], y)) PostTutEvent(int16_t(kTutLinkBase + gTutSteps[1].MenuButGoTo[size_t(*link)]));
 }
 

@@ -4,7 +4,7 @@
 
 namespace pf {
 
-int16_t gTutorialOn = 0;
+bool gTutorialOn = false;
 int16_t gTutAllow1Code = 0, gTutAllow1SubCode = 0, gTutAllow2Code = 0, gTutAllow2SubCode = 0;
 int16_t gTutEventCode = 0, gTutEventSubCode = 0;
 int16_t gTutModeCode = 0;
@@ -28,7 +28,7 @@ void Report(const char* kind, int16_t code, int16_t subCode) {
 bool CheckTutOK(int16_t code, int16_t subCode) {
     if (gBusy) return false;
     if (gTutAllow1Code == 0) return true;
-    if (gTutorialOn != -1) return true;
+    if (!gTutorialOn) return true;
     if (gTutAllow1Code == kTutNothingAllowed) return false;
     const bool first = code == gTutAllow1Code && subCode == gTutAllow1SubCode;
     const bool second = code == gTutAllow2Code && subCode == gTutAllow2SubCode;

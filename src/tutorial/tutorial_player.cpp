@@ -102,10 +102,10 @@ TutPassOutcome TutWaitPass(const TutorialStep& s, int16_t e, int16_t sub, int16_
 
 void TutStart(int16_t start) {
     ProcTrace trace("TutStart");
-    if (gTutorialOn == -1) return;
+    if (gTutorialOn) return;
     ForceMainTo800();
     QCoreApplication::processEvents();
-    gTutorialOn = -1;
+    gTutorialOn = true;
     MainWindow().Form_Resize();
     if (gDemoTutComp == 0) {
         gDemoTutComp = 1;
@@ -180,7 +180,7 @@ void TutStart(int16_t start) {
     HideTutBox();
     gTutCreatorOn = 0;
     SetAllowed(0, 0, 0, 0);
-    gTutorialOn = 0;
+    gTutorialOn = false;
     // However the tutorial ended, the settings its lessons changed go back.
     PutBackTutSettings();
 }

@@ -88,7 +88,7 @@ struct FormFixture {
         gImportPending = 0;
         gDialogCode = 0;
         gDialogText.clear();
-        gTutorialOn = 0;
+        gTutorialOn = false;
         gLogoControlOpen = 0;
         SetBanks({"Banque 1"}, {3});
         gMainBank = gCurrentBank = 1;

@@ -58,7 +58,7 @@ private slots:
         calls_.clear();
         gLanguage = 1;
         gZoomedIn = 0;
-        tutorial_ = 0;
+        tutorial_ = false;
         SetRinkOptionsHooks({
             [&](SheetRefill a, DrillBoxAfter b, RinkSurface c) {
                 calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a.full ? a.scrollPosition : 0).arg(int(b)).arg(int(c));
@@ -227,7 +227,7 @@ private slots:
 
     void zoomedRinkAndTutorialRedraw() {
         gZoomedIn = 1;
-        tutorial_ = -1;
+        tutorial_ = true;
         RinkOptionsForm form(kSlot);
         form.show();
         Click(form.OKBut);
@@ -350,7 +350,7 @@ private:
     std::unique_ptr<pf::test::ScratchStores> stores_;
     std::unique_ptr<pf::test::ScriptedDialogs> dialogs_;
     QStringList calls_;
-    int16_t tutorial_ = 0;
+    bool tutorial_ = false;
 };
 
 QTEST_MAIN(TestRinkOptionsForm)

@@ -292,7 +292,7 @@ void SheetFieldsTest::tutorialStepOutsideTheTutorialIsRefused() {
     QCOMPARE(BeepCount(), beeps + 1);
     TypeAndLeave(f, Service(ServiceWordAction::TutorialStep) + QString::number(101));
     QCOMPARE(tutorial.steps, QList<int>{101});
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
 }
 
 void SheetFieldsTest::reportTestShowsTheReportTwice() {
