@@ -142,7 +142,7 @@ void ReadUserPrefs() {
     gDashOffLength = ReadPrefInt("DashOffLenght");
     GetColorPicks();
 
-    gRestoringWindow = -1;
+    gRestoringWindow = true;
     int32_t left = ReadPrefLong("WindowLeft");
     int32_t top = ReadPrefLong("WindowTop");
     int32_t width = ReadPrefLong("WindowWidth");
@@ -157,7 +157,7 @@ void ReadUserPrefs() {
     };
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
     // A window closed maximized opens maximized, over its normal place at the standard size.
     const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())

@@ -13,7 +13,7 @@ float gLastRunVersion = 0;
 QString gDesktopDir, gDocumentsDir;
 QString gLastUsedExpDir, gLastUsedImpDir, gLastUsedImageDir, gLastUsedLogoDir;
 double gWaitStart = 0;
-int16_t gImportPending = 0;
+bool gImportPending = false;
 float gOSPlatform = 0;
 QString gNewPrinterName;
 

@@ -18,7 +18,7 @@ extern float gLastRunVersion;    // version of the previous run, 0 on a first ru
 extern QString gDesktopDir, gDocumentsDir;
 extern QString gLastUsedExpDir, gLastUsedImpDir, gLastUsedImageDir, gLastUsedLogoDir;
 extern double gWaitStart;        // clock reading (s) at which the splash timing starts
-extern int16_t gImportPending;   // 1 while a handed-over file waits for its import
+extern bool gImportPending;   // while a handed-over file waits for its import
 extern float gOSPlatform;
 extern QString gNewPrinterName;  // the default printer, "" when there is none
 

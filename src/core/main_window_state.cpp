@@ -12,7 +12,7 @@ int16_t gModeBeforeImport = 0;
 int16_t gSavedEditState = 0;
 QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
-int16_t gRestoringWindow = 0;
+bool gRestoringWindow = false;
 int16_t gRinkBoxIndex = 1;
 
 

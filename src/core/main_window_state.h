@@ -19,7 +19,7 @@ extern int16_t gModeBeforeImport;  // the mode to come back to after an import
 extern int16_t gSavedEditState;    // the state a rink-logo pick returns to
 extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
-extern int16_t gRestoringWindow;   // resizes are ignored while it is set
+extern bool gRestoringWindow;   // resizes are ignored while it is set
 extern int16_t gRinkBoxIndex;      // element of RinkBox in use: 1
 
 }  // namespace pf

@@ -21,7 +21,7 @@ int16_t gMouseDownX = 0, gMouseDownY = 0;
 int16_t gPrevPointX = 0, gPrevPointY = 0;
 int16_t gDragRefX = 0, gDragRefY = 0;
 int16_t gModifyMissed = 0;
-int16_t gPlaceBoxShown = 0;
+bool gPlaceBoxShown = false;
 int16_t gLogoWidth = 0, gLogoHeight = 0;
 FreeHandBuffer gFreeHandPoints;
 
@@ -34,7 +34,8 @@ void ResetEditorState() {
     gHandleHit = gHandleNo = 0;
     gMouseDownX = gMouseDownY = gPrevPointX = gPrevPointY = 0;
     gDragRefX = gDragRefY = 0;
-    gModifyMissed = gPlaceBoxShown = 0;
+    gModifyMissed = 0;
+    gPlaceBoxShown = false;
     gLogoWidth = gLogoHeight = 0;
     gFreeHandPoints.Clear();
     gSelectedNo = gLineNo = gObjectNo = gPointNo = 0;

@@ -45,7 +45,7 @@ extern int16_t gPrevPointX, gPrevPointY;    // free end of the rubber band of th
 // last angle around the goal.
 extern int16_t gDragRefX, gDragRefY;
 extern int16_t gModifyMissed;   // 1: the last left press in a modify state hit nothing
-extern int16_t gPlaceBoxShown;  // 1 while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
+extern bool gPlaceBoxShown;  // while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
 extern int16_t gLogoWidth, gLogoHeight;  // size of the rink logo, taken when it is picked
 // Raw points of the free-hand stroke being drawn, 1..6000 (x in [0], y in [1]);
 // gPointNo is the next free entry while a stroke is drawn.

@@ -172,8 +172,8 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
     const int16_t tol = Nearest(4 * gRinkScale);
     Progress progress;
 
-    if (gLogoMoveMode == -1) {
-        if (gLogoControlOpen != -1) return;
+    if (gLogoMoveMode) {
+        if (!gLogoControlOpen) return;
         if (Trapped(progress, [&] { return LogoHit(x, y); })) {
             kind = 21;
             number = 1;

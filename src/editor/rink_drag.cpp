@@ -60,7 +60,7 @@ int LoopDrag(const QImage& picture) {
 
 // The box the drag-over drew when the drag left the rink without a redraw.
 void EraseDragOverBox() {
-    if (gPlaceBoxShown != 0) DrawMoveBox(gMouseDownX, gMouseDownY);
+    if (gPlaceBoxShown) DrawMoveBox(gMouseDownX, gMouseDownY);
 }
 
 // Back to the selection the drag began in, the element unchanged.
@@ -140,7 +140,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
         }
         TutReturn(81, 0);
     }
-    gPlaceBoxShown = 0;
+    gPlaceBoxShown = false;
 }
 
 // A start the tutorial refuses carries nothing and ends at once, back in the
@@ -150,13 +150,13 @@ void RinkBox_OLEDrag() {
     QImage picture;
     if (!RinkBox_OLEStartDrag(picture)) {
         DragCancelled();
-        gPlaceBoxShown = 0;
+        gPlaceBoxShown = false;
         return;
     }
     const std::optional<int> action = gDragLoop ? LoopDrag(picture) : View<SheetView>().DragFromRink(picture);
     if (!action) {
         DragCancelled();
-        gPlaceBoxShown = 0;
+        gPlaceBoxShown = false;
         return;
     }
     RinkBox_OLECompleteDrag(EffectOf(*action));

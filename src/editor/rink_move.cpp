@@ -160,11 +160,11 @@ void FreeHandPoint(int16_t ix, int16_t iy) {
 }
 
 void PlacingBox(int16_t ix, int16_t iy) {
-    if (gPlaceBoxShown == 0) {
+    if (!gPlaceBoxShown) {
         gMouseDownX = ix;
         gMouseDownY = iy;
         DrawMoveBox(gMouseDownX, gMouseDownY);
-        gPlaceBoxShown = 1;
+        gPlaceBoxShown = true;
         RinkFeedbackDrawn();
         return;
     }
@@ -214,13 +214,13 @@ void RinkBox_MouseMove(int16_t index, int16_t button, int16_t shift, float x, fl
 
 void RinkBox_OLEDragOver(float x, float y) {
     const int16_t px = ToInt16(x), py = ToInt16(y);
-    if (gPlaceBoxShown == 0) {
+    if (!gPlaceBoxShown) {
         gDragRefX = ToInt16(float(SelectedObject()[kObjX]) - x);
         gDragRefY = ToInt16(float(SelectedObject()[kObjY]) - y);
         gMouseDownX = px;
         gMouseDownY = py;
         DrawMoveBox(gMouseDownX, gMouseDownY);
-        gPlaceBoxShown = 1;
+        gPlaceBoxShown = true;
     } else {
         DrawMoveBox(gMouseDownX, gMouseDownY);
         gMouseDownX = ToInt16(float(gDragRefX) + x);

@@ -140,7 +140,7 @@ void RightPress() {
     switch (EffectiveState()) {
     case c_ModeIdle:
         RequestMode(c_ModeIdle);
-        if (gLogoMoveMode != 0) LogoControl_ESCbut_Click();
+        if (gLogoMoveMode) LogoControl_ESCbut_Click();
         break;
     case c_ModeLineSelected:
     case c_ModeObjectSelected:

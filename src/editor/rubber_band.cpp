@@ -54,9 +54,9 @@ void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void CheckObjDrawBox() {
     ProcTrace trace("CheckObjDrawBox");
-    if (gPlaceBoxShown == 0) return;
+    if (!gPlaceBoxShown) return;
     DrawMoveBox(gMouseDownX, gMouseDownY);
-    gPlaceBoxShown = 0;
+    gPlaceBoxShown = false;
 }
 
 void GetNextEmptyLine() {

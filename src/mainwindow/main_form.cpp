@@ -152,13 +152,13 @@ void ResetMainWindowState() {
     gCurColorIndex = 0;
     gPractImportReview = 0;
     gCollectInfoShown = 0;
-    gTimerTick = 0;
+    gTimerTick = false;
     gZipProgressScale = 1.0f;
     gZipProgressOffset = 0;
     gModeBeforeImport = 0;
     gSavedEditState = 0;
     gSavedPracticeName.clear();
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
 }
 
 void MainForm::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
@@ -357,7 +357,7 @@ void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
     ProcTrace trace("Form_QueryUnload");
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 3);
-    if (gLogoControlOpen == -1) LogoControl_SaveAFewThings();
+    if (gLogoControlOpen) LogoControl_SaveAFewThings();
     if (answer != 1) {
         cancel = 1;
         return;

@@ -647,7 +647,7 @@ void MainForm::RequestPractice() {
 }
 
 void MainForm::RequestImport(int16_t request) {
-    if (gLogoControlOpen == -1) UnloadLogoControl();
+    if (gLogoControlOpen) UnloadLogoControl();
     HideDrillBox();
     if (gEditState == c_ModeIdle || gEditState == c_ModePractice) {
         Ctl("ImpMessBox")->setGeometry(388, Ctl("ImpMessBox")->y(), Ctl("ImpMessBox")->width(), 69);
@@ -713,7 +713,7 @@ void MainForm::RequestImport(int16_t request) {
 }
 
 void MainForm::RequestPractImport() {
-    if (gLogoControlOpen == -1) UnloadLogoControl();
+    if (gLogoControlOpen) UnloadLogoControl();
     if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     Ctl("DispOptions")->hide();

@@ -175,9 +175,9 @@ struct ToolbarCommands {
     // the state a logo pick keeps in gSavedEditState.
     static bool RunChosenImports() {
         bool restoreMode = false;
-        gImportPending = 1;
-        while (gImportPending != 0) {
-            gImportPending = 0;
+        gImportPending = true;
+        while (gImportPending) {
+            gImportPending = false;
             const QString path = gDialogText;
             switch (gDialogCode) {
             case 1: Step([&] { ImpImportDrill(path); }); restoreMode = true; break;
@@ -208,7 +208,7 @@ struct ToolbarCommands {
             Step([] { StoreDisplayedArray(gCurrentSlot); });
             gModeBeforeImport = gEditState;
         }
-        if (gImportPending == 0) {
+        if (!gImportPending) {
             gDialogCode = 0;  // a cancelled or failed choice imports nothing
             Step([] {
                 const ImportChoice chosen = ShowImportForm();

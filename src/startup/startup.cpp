@@ -267,7 +267,7 @@ void FirstPieceOfWork(MainForm& form) {
         OpenTemplateAsNew(gLastDrillTemplate, 1);
         HideDrillBox();
         form.PrintOnOverlay(300, 150, "Arial", 14, Tr("Un instant s.v.p...", "One moment please..."));
-        gImportPending = 1;
+        gImportPending = true;
         SaveOnePrefStr("ThingToDo", gCommandLine);
         return;
     }
@@ -416,7 +416,7 @@ void SetDrawingStartValues() {
     gDashOffLength = 2;
     gPivotEndSize = 8;
     gDropPuckSize = 6;
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
     std::copy(std::begin(kTextColors), std::end(kTextColors), gTextColors.begin());
 }
 
@@ -544,7 +544,7 @@ const StartStep kStartSteps[] = {
          SetLanguage();
          gRinkBoxIndex = 1;
          gColorPickCount = 12;
-         gTutCreatorOn = 0;
+         gTutCreatorOn = false;
          CreateTutSteps();
          gColorPicks = {};
      }},
@@ -708,7 +708,7 @@ const StartStep kStartSteps[] = {
     {"drill-open window and sequence",
      [](StartRun&) {
          UpdateOpenWin();
-         if (gImportPending == 0) DisplayWorkSeq();
+         if (!gImportPending) DisplayWorkSeq();
      }},
     {"hand-off timer",
      [](StartRun& r) {

@@ -44,7 +44,7 @@ constexpr ButtonLook kButtons[] = {
     {"TutMenuBut", kTutMenuButtonWidth, "", kTutMenu},
 };
 
-bool EditorOpen() { return gTutCreatorOn == -1; }
+bool EditorOpen() { return gTutCreatorOn; }
 
 int Whole(double v) { return int(std::nearbyint(v)); }
 

@@ -704,7 +704,7 @@ void TutCreator::closeEvent(QCloseEvent* event) {
         return;
     }
     HideTutBox();
-    gTutCreatorOn = 0;
+    gTutCreatorOn = false;
     event->accept();
 }
 

@@ -15,7 +15,7 @@
 
 namespace pf {
 
-int16_t gTutCreatorOn = 0;
+bool gTutCreatorOn = false;
 int16_t gDemoTutComp = 0;
 
 namespace {
@@ -178,7 +178,7 @@ void TutStart(int16_t start) {
         step = next;
     }
     HideTutBox();
-    gTutCreatorOn = 0;
+    gTutCreatorOn = false;
     SetAllowed(0, 0, 0, 0);
     gTutorialOn = false;
     // However the tutorial ended, the settings its lessons changed go back.
@@ -189,7 +189,7 @@ void TutCreatStart() {
     ProcTrace trace("TutCreatStart");
     ClearTutTable(gTutFile1Steps);
     ClearTutTable(gTutFile2Steps);
-    gTutCreatorOn = -1;
+    gTutCreatorOn = true;
     gDemoTutComp = 1;
     OpenTutBoxForEditor();
     if (gTutSteps.empty()) CreateTutSteps();

@@ -95,7 +95,7 @@ void SetUpProperVersion() {
     ProcTrace trace("SetUpProperVersion");
     MainFormSide& side = View<MainFormSide>();
     PositionDBSeqStuff();
-    if (!MainWindow().IsActive() && gTutCreatorOn != -1) return;
+    if (!MainWindow().IsActive() && !gTutCreatorOn) return;
     side.SetCaption("Puckforge");
     side.ShowControl("mnuFilePrint", false, false);
     side.ShowControl("mnuFilePrintPro", true, true);

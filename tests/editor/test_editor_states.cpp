@@ -200,8 +200,8 @@ void EditorStatesTest::transitions() {
         for (const QString& raw : script.split(';', Qt::SkipEmptyParts)) {
             const QString step = raw.trimmed();
             if (step == "logomode") {
-                gLogoMoveMode = -1;
-                gLogoControlOpen = -1;
+                gLogoMoveMode = true;
+                gLogoControlOpen = true;
             } else if (step == "presshandle") {
                 QVERIFY(gRotHandleOn == -1);
                 w.Press((gRotHandleLeft + gRotHandleRight) / 2, (gRotHandleTop + gRotHandleBottom) / 2);
@@ -228,8 +228,8 @@ void EditorStatesTest::transitions() {
         QVERIFY2(actual == expected,
                  qPrintable(QString("%1: %2, expected %3").arg(name).arg(actual).arg(expected)));
     }
-    gLogoMoveMode = 0;
-    gLogoControlOpen = 0;
+    gLogoMoveMode = false;
+    gLogoControlOpen = false;
 }
 
 QTEST_MAIN(EditorStatesTest)

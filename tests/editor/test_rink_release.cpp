@@ -89,7 +89,7 @@ private slots:
     }
     void cleanup() {
         SetRinkDragLoop(nullptr);
-        gLogoMoveMode = 0;
+        gLogoMoveMode = false;
         w.reset();
     }
 
@@ -456,7 +456,7 @@ private slots:
         QTEST(int(gEditState), "after");
         QTEST(ModifyButtonShown(), "modifyButton");
         QCOMPARE(int(gSlotModified[S]), 1);
-        QCOMPARE(int(gPlaceBoxShown), 0);
+        QVERIFY(!gPlaceBoxShown);
         // The palette keeps its settings; the picture is the dragged triangle's.
         QCOMPARE(int(gCurKind), 7);
         QCOMPARE(gCurLetters, QString("Z"));

@@ -124,10 +124,10 @@ private slots:
         QCOMPARE(rink.Picture(), before);
         gMouseDownX = 60, gMouseDownY = 70;
         DrawMoveBox(60, 70);
-        gPlaceBoxShown = 1;
+        gPlaceBoxShown = true;
         CheckObjDrawBox();
         QCOMPARE(rink.Picture(), before);
-        QCOMPARE(int(gPlaceBoxShown), 0);
+        QVERIFY(!gPlaceBoxShown);
     }
 
     void mark_sizes_follow_the_scale() {

@@ -287,7 +287,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
                              ClickAt(w.f.form->Ctl("ImpStop"));
                              return true;
                          }});
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 1;
     gDialogText = file;
     ChooseOption(&ImportDrill::Option1, fr ? "import_options_fr" : "import_options_en");
@@ -332,7 +332,7 @@ void ImportWindowsTest::reviewPassesOverAnUnreadableDrill() {
                              ClickAt(w.f.form->Ctl("ImpStop"));
                              return true;
                          }});
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 1;
     gDialogText = file;
     ChooseOption(&ImportDrill::Option1);
@@ -393,7 +393,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     page.start(5);
     ScriptAnswer(int(vbOK));
     ScriptAnswer(int(vbOK));
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 5;
     gDialogText = w.Out("HIVER.PFE");
     w.f.form->ToolBarClick(9);
@@ -445,7 +445,7 @@ void ImportWindowsTest::handedOverFilesAreImported() {
         }
     });
     second.start(5);
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 1;
     gDialogText = file;
     w.f.form->ToolBarClick(9);
@@ -461,13 +461,13 @@ void ImportWindowsTest::refusedFileAtStartLeavesAUsableSheet() {
     // As the start leaves it with a file on its command line.
     HideDrillBox();
     w.f.form->PrintOnOverlay(300, 150, "Arial", 14, "Un instant s.v.p...");
-    gImportPending = 1;
+    gImportPending = true;
     SaveOnePrefStr("ThingToDo", "\"" + file + "\"");
     w.f.form->ToDoTimer_Timer();
     QCOMPARE(MessagesShown(), QStringList{"Fichier d'importation non valide !"});
     QVERIFY(!w.f.form->DrillBox2->isVisible());
     QVERIFY(w.f.form->DrillBox->isVisible());
-    QCOMPARE(int(gImportPending), 0);
+    QVERIFY(!gImportPending);
 }
 
 QTEST_MAIN(ImportWindowsTest)

@@ -39,7 +39,7 @@ inline void ExpectRinkAsStored(MainForm& form) {
     static const QSet<int16_t> atRest = {c_ModeIdle,       c_ModeLineSelected, c_ModeObjectSelected,
                                          c_ModeModifyLine, c_ModeModifyObject, c_ModeLineArmed,
                                          c_ModeObjectArmed};
-    if (!atRest.contains(gEditState) || gPlaceBoxShown != 0) return;
+    if (!atRest.contains(gEditState) || gPlaceBoxShown) return;
     const QImage shown = form.SheetRinkBox()->Picture(), fresh = FreshRink(form);
     QCOMPARE(shown.size(), fresh.size());
     int differing = 0;

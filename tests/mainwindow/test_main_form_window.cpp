@@ -205,12 +205,12 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     gFullView = 3;
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
-    gRestoringWindow = 1;
+    gRestoringWindow = true;
     gFullView = 4;
     f.form->resize(1000, 600);
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
     f.form->SetActive(true);
     const int16_t shownBefore = gRedisplayCount;
     f.form->Form_Resize();
@@ -304,7 +304,7 @@ void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesOwnScratch() {
 void MainFormWindowTest::closeSavesLogoManagerSettingsEvenWhenCancelled() {
     test::FormFixture f;
     ShowLogoControl();
-    QCOMPARE(gLogoControlOpen, int16_t(-1));
+    QVERIFY(gLogoControlOpen);
     QVERIFY(!QFile::exists(ProgramFolder() + "/lastLogo.bmp"));
     gPracticeChanged = 1;
     ScriptAnswer(vbCancel);

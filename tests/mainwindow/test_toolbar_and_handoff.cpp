@@ -119,11 +119,11 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
         // The drill import asks its options first (the scripted window is cancelled).
         QCOMPARE(DialogsShown().size(), 1);
         QCOMPARE(DialogsShown()[0].text, call.mid(7));
-        QCOMPARE(int(gImportPending), 0);
+        QVERIFY(!gImportPending);
         QVERIFY(!f.form->ToDoTimer2.isActive());
     } else if (call.startsWith("This file")) {
         QCOMPARE(MessagesShown(), QStringList{call});
-        QCOMPARE(int(gImportPending), 0);
+        QVERIFY(!gImportPending);
     } else {
         QCOMPARE(MessagesShown(), QStringList{call});
         // The error alone: no import window opened.
@@ -171,7 +171,7 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
     gEditState = C_ModeImport;
     ClearDialogsShown();
     f.form->ToDoTimer_Timer();
-    QCOMPARE(int(gImportPending), 1);
+    QVERIFY(gImportPending);
     QCOMPARE(int(gImportAction), 6);
     QCOMPARE(int(gDialogCode), 2);
     QCOMPARE(gDialogText, path);

@@ -255,9 +255,9 @@ void SheetFieldsTest::serviceWordsOnTheWindow() {
     gDebugMode = debugMode;
     TypeAndLeave(f, "zorvikpma");
     QVERIFY(TheTutCreator() && TheTutCreator()->isVisible());
-    QCOMPARE(int(gTutCreatorOn), -1);
+    QVERIFY(gTutCreatorOn);
     TheTutCreator()->close();
-    QCOMPARE(int(gTutCreatorOn), 0);
+    QVERIFY(!gTutCreatorOn);
 }
 
 // A word that a loaded drill puts into the field does nothing when the user

@@ -560,7 +560,7 @@ private slots:
         QCOMPARE(closer.shown, QStringList{});
         QCOMPARE(gLanguage, int16_t(2));
         QCOMPARE(gDefDrillTemplate, QString("Drill Template #2_Color.pft"));
-        QCOMPARE(gImportPending, int16_t(1));
+        QVERIFY(gImportPending);
         QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("\"/tmp/Mes exercices.pfe\""));
         // The sheet is covered by the overlay with its waiting text.
         const QLabel* overlay = gMainForm->DrillBox2;

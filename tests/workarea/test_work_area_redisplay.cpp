@@ -162,7 +162,7 @@ void ResetModeState() {
     gPractHeaderOn = 0;
     gHeadSectOn = 0;
     gCurrentSection = 1;
-    gLogoControlOpen = 0;
+    gLogoControlOpen = false;
     gQuickPreview = 0;
     gImportCat1.clear();
     gImportCat2.clear();
