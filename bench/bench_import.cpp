@@ -193,7 +193,7 @@ void BM_CollectionImport(benchmark::State& state) {
     Collections& c = Shared();
     QTimer back;
     QObject::connect(&back, &QTimer::timeout, [] {
-        if (gCollectInfoShown != 0) gImportAction = kImportConflictLine;
+        if (gCollectInfoShown) gImportAction = kImportConflictLine;
     });
     back.start(0);
     // Without a window the information page cannot lay its sheet out; the

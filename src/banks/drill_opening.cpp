@@ -32,7 +32,7 @@ constexpr int16_t kPreviewSlot = 103;
 int gBeeps = 0;
 
 void OpenIntoPracticeSection(int16_t drill) {
-    if (gPractImportReview != 0 || drill < 1) return;
+    if (gPractImportReview || drill < 1) return;
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Shown, 0);

@@ -5,8 +5,8 @@ namespace pf {
 int16_t gDescTrackChanges = 0;
 int16_t gMarkedColorPick = 0;
 int16_t gCurColorIndex = 0;
-int16_t gPractImportReview = 0;
-int16_t gCollectInfoShown = 0;
+bool gPractImportReview = false;
+bool gCollectInfoShown = false;
 
 int16_t gModeBeforeImport = 0;
 int16_t gSavedEditState = 0;

@@ -401,7 +401,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     QString name = templateFile;
     if (!FindDrillTemplate(slot, name, redisplay)) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
-    if (gPreviewing == 0) HideDrillBox();
+    if (!gPreviewing) HideDrillBox();
     if (use == TemplateUse::NewSheet && gEditState == c_ModeIdle) {
         TheSheetRecord().DrillBox.hasPicture = false;
         gLastDrillTemplate = name;
@@ -412,7 +412,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         int16_t sheetHeight = 0, usable = 0, failed = 0;
         CheckTemplate(name, sheetHeight, usable, failed);
         if (failed == 1 || usable == 0) return;
-        if (gPreviewing == 0) HideVScrollBar();
+        if (!gPreviewing) HideVScrollBar();
         if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
         if (!ReadDrillTemplate(slot, name, form, use)) return;
     } catch (...) {

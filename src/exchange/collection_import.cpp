@@ -150,7 +150,7 @@ void SaveCollectionDrills(int n, int s) {
 void ImpDrillCollection(const QString& path) {
     ProcTrace trace("ImpDrillCollection");
     HideDrillBox();
-    if (gEditState != C_ModeImport && gPractImportReview == 0) {
+    if (gEditState != C_ModeImport && !gPractImportReview) {
         StoreDisplayedArray(gCurrentSlot);
         gModeBeforeImport = gEditState;
     }
@@ -275,7 +275,7 @@ void ShowCollectionInfo(int16_t bank) {
     gStepMarker = "ShowCollectionInfo-In";
     if (!IsBankRow(bank)) return;
     MainWindow().AreaSetupMode(c_ModeCollectImport);
-    gCollectInfoShown = -1;
+    gCollectInfoShown = true;
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
     const int d = ReadInt16(gBanks[bank][kBankDrillCount]);

@@ -150,8 +150,8 @@ void ResetMainWindowState() {
     gDescTrackChanges = 0;
     gMarkedColorPick = 0;
     gCurColorIndex = 0;
-    gPractImportReview = 0;
-    gCollectInfoShown = 0;
+    gPractImportReview = false;
+    gCollectInfoShown = false;
     gTimerTick = false;
     gZipProgressScale = 1.0f;
     gZipProgressOffset = 0;

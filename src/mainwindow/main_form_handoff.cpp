@@ -86,7 +86,7 @@ void MainForm::ToDoTimer_Timer() {
         return;
     }
     gImportPending = true;
-    if (gPractImportReview != 0) {
+    if (gPractImportReview) {
         ToolBarClick(9);
         return;
     }

@@ -301,7 +301,7 @@ void MainForm::AreaSetupMode(int16_t request) {
         break;
     default: break;
     }
-    if (gPractImportReview != 0 || gEditState == C_ModeImport) LeaveImportReview();
+    if (gPractImportReview || gEditState == C_ModeImport) LeaveImportReview();
 
     switch (request) {
     case c_ModeIdle: RequestIdle(current == c_ModePractice || current == C_ModeImport); break;
@@ -331,8 +331,8 @@ void MainForm::AreaSetupMode(int16_t request) {
 }
 
 void MainForm::LeaveImportReview() {
-    gPractImportReview = 0;
-    gCollectInfoShown = 0;
+    gPractImportReview = false;
+    gCollectInfoShown = false;
     auto* mode = static_cast<QLabel*>(Ctl("ModeLabel"));
     mode->setGeometry(35, 2, 200, 19);
     QFont font = mode->font();
@@ -747,7 +747,7 @@ void MainForm::RequestPractImport() {
                              "PractSaveDrill", "HeadSectOn"})
         Ctl(name)->hide();
     gEditState = c_ModePractice;
-    gPractImportReview = 1;
+    gPractImportReview = true;
     AreaTemplateMenu();
     ClearInstruction();
     WaitInterval(400);

@@ -204,7 +204,7 @@ struct ToolbarCommands {
 
     static void Import(MainForm& f, bool) {
         Step([&] { f.ZoomOut(); });
-        if (gEditState != C_ModeImport && gPractImportReview == 0) {
+        if (gEditState != C_ModeImport && !gPractImportReview) {
             Step([] { StoreDisplayedArray(gCurrentSlot); });
             gModeBeforeImport = gEditState;
         }
@@ -250,7 +250,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             gPrintItem = first;
-            if (gEditState != c_ModePractice && gPractImportReview == 0) {
+            if (gEditState != c_ModePractice && !gPractImportReview) {
                 for (int k = 0; k <= 8; ++k)
                     if (gPrintItem + k < kSlotCount && gFieldInts[gPrintItem + k][0][0] > 1)
                         CheckCatTitlPosi(int16_t(gPrintItem + k));

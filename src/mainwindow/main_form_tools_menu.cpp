@@ -250,7 +250,7 @@ void MainForm::mnuAbout_Click() {
 
 void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
     ProcTrace trace("mnuDrillCollectSub_Click");
-    if (gEditState != C_ModeImport && gPractImportReview == 0) {
+    if (gEditState != C_ModeImport && !gPractImportReview) {
         StoreDisplayedArray(gCurrentSlot);
         gModeBeforeImport = gEditState;
     }

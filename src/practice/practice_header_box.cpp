@@ -43,7 +43,7 @@ void TakeHeaderBoxRecord(int b, TextControl& record, bool withTexts) {
     record.width = ints[12];
     record.height = ints[13];
     record.borderStyle = ints[14];
-    record.locked = gPractImportReview != 0;
+    record.locked = gPractImportReview;
     if (!gHeaderBoxStrs[b][1].isEmpty()) {
         QString name = gHeaderBoxStrs[b][1];
         record.fontName = CheckFontName(name);

@@ -61,7 +61,7 @@ bool AskEmptySectionWarning(int16_t warning) {
     return true;
 }
 
-bool WarnAboutEmpty() { return gPractgSkipSect != 1 && gPractImportReview == 0; }
+bool WarnAboutEmpty() { return gPractgSkipSect != 1 && !gPractImportReview; }
 
 void StoreShownSection() {
     int16_t section = gCurrentSection;

@@ -113,7 +113,8 @@ void CallPrintItemHook(int16_t slot) {
 PrintingScope::PrintingScope(int16_t printingState)
     : previewing_(gPreviewing), quick_(gQuickPreview), state_(gEditState), slot_(gCurrentSlot), item_(gPrintItem),
       penScale_(gPenScale) {
-    gPreviewing = gQuickPreview = 0;
+    gPreviewing = false;
+    gQuickPreview = 0;
     gEditState = printingState;
     gPenScale = 1;
 }

@@ -409,7 +409,7 @@ void PrintOptions::PrintPreview() {
     ProcTrace trace("PrintPreview");
     PrintOptionsState& o = gPrintOptions;
     ErasePreviewBox();
-    gPreviewing = 1;
+    gPreviewing = true;
     if (quick_) {
         QuickDrillPreview();
         return;
@@ -490,7 +490,7 @@ void PrintOptions::done(int result) {
     }
     o.Ready = false;
     gQuickPreview = 0;
-    gPreviewing = 0;
+    gPreviewing = false;
     gPenScale = 1;
     QDialog::done(result);
 }

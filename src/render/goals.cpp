@@ -135,7 +135,7 @@ void checkGoalLocation(SlotTables slot, float s) {
 void DoAllGoalObj(RinkDraw& dc, bool allGoals) {
     ProcTrace trace("DoAllGoalObj");
     checkGoalLocation(dc.slot, gRinkScale);
-    const bool screen = gPreviewing == 0 && gQuickPreview == 0;
+    const bool screen = !gPreviewing && gQuickPreview == 0;
     for (int n = 1; n < kObjectRecords; ++n) {
         ObjectRecord& o = dc.slot.objects[n];
         const int16_t type = o[kObjType];

@@ -70,7 +70,7 @@ LineCanvas& LineTarget() {
                        (!gOwnBox || &gOwnBox->box() != &RinkBoxCanvas() ||
                         &gOwnSurface->image() != &Surface());
     if (!gRinkBoxCanvas || !gSurfaceCanvas || stale) AttachLineTargets(nullptr, nullptr);
-    return gPreviewing != 0 ? *gSurfaceCanvas : *gRinkBoxCanvas;
+    return gPreviewing ? *gSurfaceCanvas : *gRinkBoxCanvas;
 }
 
 int16_t Nearest(double v) { return ToInt16(v); }

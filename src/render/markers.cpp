@@ -40,7 +40,7 @@ void doOneCircleObj(RinkDraw& dc) {
     gLastProc = "doOneCircleObj";
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY];
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetForeColor(o[kObjOutline]);
         box.SetDrawWidth(o[kObjSize]);
@@ -64,7 +64,7 @@ void doOneOObj(RinkDraw& dc) {
     gLastProc = "doOneOObj";
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY];
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetForeColor(ObjectColor(o));
         box.SetDrawWidth(1);
@@ -97,7 +97,7 @@ void doOneXObj(RinkDraw& dc) {
     const ObjectRecord& o = dc.Object();
     const float s = gRinkScale;
     const float a = R16(o[kObjX] + 5.0f * s), b = R16(o[kObjY] + 5.0f * s);
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetForeColor(ObjectColor(o));
         box.SetDrawWidth(o[kObjSize]);
@@ -118,7 +118,7 @@ void doOneTriangObj(RinkDraw& dc, bool whiteBackground) {
     gLastProc = "doOneTriangObj";
     const ObjectRecord& o = dc.Object();
     const int32_t fill = whiteBackground ? kWhite : ObjectColor(o);
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         const Triangle t = TriangleAt(o, gRinkScale);
         box.SetDrawMode(vbCopyPen);

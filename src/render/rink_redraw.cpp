@@ -100,13 +100,13 @@ void LinePass(RinkDraw& dc, const RedrawHooks& hooks) {
 void ObjectPass(RinkDraw& dc) {
     for (dc.objectNo = 1; dc.objectNo < kObjectRecords; ++dc.objectNo) {
         if (ObjectRenderer renderer = ObjectRendererOf(dc.Object()[kObjType])) renderer(dc);
-        if (gPreviewing == 0) displayObjectText(dc);
+        if (!gPreviewing) displayObjectText(dc);
         if (gQuickPreview != 0) displayObjectText(dc);
     }
 }
 
 bool TargetBigEnough(const RinkDraw& dc) {
-    if (gPreviewing != 0) return dc.surface->ImageWidth() > 2 && dc.surface->ImageHeight() > 2;
+    if (gPreviewing) return dc.surface->ImageWidth() > 2 && dc.surface->ImageHeight() > 2;
     return dc.box && dc.box->ScaleWidth() > 2 && dc.box->ScaleHeight() > 2;
 }
 
@@ -133,7 +133,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     if (!TargetBigEnough(dc)) return;
     ImageCanvas& sf = *dc.surface;
 
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         int16_t fromCache = -1;
         if (surface == RinkSurface::Rebuilt) {
             gZoomRatio = gRinkScale / referenceScale;
@@ -163,7 +163,7 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
         const int16_t type = dc.Object()[kObjType];
         if (type == 5) doOneTriangColoured(dc);
         else if (type == 9) doOneTriangObj(dc, true);
-        if (gPreviewing == 0 && gQuickPreview == 0) displayObjectText(dc);
+        if (!gPreviewing && gQuickPreview == 0) displayObjectText(dc);
     }
     Progress(showProgress, 60);
 

@@ -19,7 +19,7 @@ struct ShotWidths {
 ShotWidths WidthsOfClass(int16_t k) {
     static const ShotWidths kTable[] = {{5, 3}, {6, 2}, {8, 2}};
     ShotWidths w = (k >= 1 && k <= 3) ? kTable[k - 1] : ShotWidths{0, 0};
-    if (gPreviewing != 0) {
+    if (gPreviewing) {
         w.outer = std::max<int16_t>(1, Nearest(float(w.outer * gPenScale)));
         w.inner = std::max<int16_t>(1, Nearest(float(w.inner * gPenScale)));
     }
@@ -69,7 +69,7 @@ void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
         XYfromLineEnd(c, inset, xb, yb);
     }
     const float h = (xa == xb && ya < yb) ? 89.8f : SegmentDegrees(xa, ya, xb, yb);
-    const int16_t p = gPreviewing != 0 ? t.PenWidth : gRinkBoxCanvas->DrawWidth;
+    const int16_t p = gPreviewing ? t.PenWidth : gRinkBoxCanvas->DrawWidth;
     float a = 0, L = 0;
     if (p == 1) {
         a = float(gArrowAngle * 1.2), L = float(gArrowHeadLength * 1.6);
@@ -79,7 +79,7 @@ void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
         a = float(gArrowAngle * 2), L = float(gArrowHeadLength * 1.2);
         gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
     }
-    if (gPreviewing != 0 && gQuickPreview == 0) {
+    if (gPreviewing && gQuickPreview == 0) {
         a = a * gRinkScale;
         L = L * gRinkScale;
     }

@@ -35,7 +35,7 @@ SheetView& Sheet() { return View<SheetView>(); }
 constexpr SheetTextBoxRef kRuledBox{SheetTextBoxRef::Field, kRowFreeText};
 
 bool ReviewOrCollection() {
-    return gEditState == C_ModeImport || gPractImportReview != 0 || gCollectInfoShown != 0;
+    return gEditState == C_ModeImport || gPractImportReview || gCollectInfoShown;
 }
 
 QClipboard* Clipboard() { return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr; }
@@ -182,7 +182,7 @@ void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
         Sheet().FocusSheet();
         return;
     }
-    if (gEditState == C_ModeImport || gPractImportReview != 0 || Button != 2) return;
+    if (gEditState == C_ModeImport || gPractImportReview || Button != 2) return;
     MainWindow().ShowPopUpMenu(PopUpMenu::Description);
 }
 
@@ -192,7 +192,7 @@ void RTF1_SelChange() {
         Sheet().FocusSheet();
         return;
     }
-    if (gEditState != C_ModeImport && gPractImportReview == 0 && gTextTarget != 0) ShowTextConfigStuff();
+    if (gEditState != C_ModeImport && !gPractImportReview && gTextTarget != 0) ShowTextConfigStuff();
 }
 
 void mnuRTFUndo_Click() {

@@ -28,7 +28,7 @@ namespace pf {
 
 namespace {
 
-bool InImportReview() { return gEditState == C_ModeImport || gPractImportReview != 0; }
+bool InImportReview() { return gEditState == C_ModeImport || gPractImportReview; }
 
 // The texts of the spacing prompt, pieces joined as the window shows them.
 QString SpacingPrompt() {

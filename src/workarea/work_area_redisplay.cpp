@@ -257,7 +257,7 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
     const bool full = refill.full;
     const bool practice = gEditState == c_ModePractice;
     const int16_t slot = gCurrentSlot;
-    if (practice && gPractImportReview == 0) w.practSaveDrillEnabled = true;
+    if (practice && !gPractImportReview) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);
     View<SheetView>().ClsDrillBox();

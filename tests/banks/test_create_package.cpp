@@ -260,7 +260,7 @@ void CreatePackageTest::composedCollectionComesBackAsABank() {
     QStringList sections;
     QTimer page;
     QObject::connect(&page, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
+        if (!gCollectInfoShown || gImportAction != kImportWaiting) return;
         sections = Rows(w.f.form->Find<QListWidget>("CollectSpclList"));
         ClickAt(w.f.form->Ctl("ImpConflitText"));
     });

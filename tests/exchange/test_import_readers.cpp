@@ -531,7 +531,7 @@ struct PressReturn {
     QTimer timer;
     PressReturn() {
         QObject::connect(&timer, &QTimer::timeout, [] {
-            if (gCollectInfoShown != 0) gImportAction = kImportConflictLine;
+            if (gCollectInfoShown) gImportAction = kImportConflictLine;
         });
         timer.start(1);
     }
@@ -659,7 +659,7 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     QVERIFY(MessagesShown()[0].endsWith(QString::fromUtf8("cette séance d'entraînement.")));
     QCOMPARE(gPracticeName, QString("Mardi"));
     QCOMPARE(TitleAt(2), QString("Mardi, section 2"));
-    QCOMPARE(int(gPractImportReview), 0);
+    QVERIFY(!gPractImportReview);
     QCOMPARE(ProgramFiles(), before);
     // A practice file that is not a practice: refused, never reported as imported.
     WriteCraftedArchive(file, "Content=2@?@ExportVer=4.1@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});

@@ -376,7 +376,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     const std::vector<int> clicks{2, 1, 1};
     size_t step = 0;
     QObject::connect(&page, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
+        if (!gCollectInfoShown || gImportAction != kImportWaiting) return;
         shown << title->text() + "@" + QString::number(list->currentRow());
         if (step == 0) {
             items = Rows(list);
@@ -403,7 +403,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     // The first section at once, then the row clicked each time (a row clicked again is read again).
     QCOMPARE(shown, QStringList({"Triangle@0", "Poteau@2", "Losange@1", "Losange@1"}));
     QCOMPARE(int(gEditState), int(c_ModeIdle));
-    QCOMPARE(int(gCollectInfoShown), 0);
+    QVERIFY(!gCollectInfoShown);
     QVERIFY(list->isHidden());
     QCOMPARE(w.f.form->DatabaseName->currentText(), QString("*Hiver*"));
 }

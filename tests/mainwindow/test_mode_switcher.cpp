@@ -376,7 +376,7 @@ void ModeSwitcherTest::controlGroups() {
     f.form->SetAddInsSize();
     QVERIFY(!f.form->Ctl("RinkLogoBut(0)")->isHidden());
     QCOMPARE(f.form->Ctl("ExportProBut")->geometry(), QRect(170, 85, 45, 46));
-    gPractImportReview = 1;
+    gPractImportReview = true;
     f.form->SetAddInsSize();
     QVERIFY(f.form->Ctl("ExportProBut")->isHidden());
     QVERIFY(f.form->Ctl("RinkLogoBut(0)")->isHidden());

@@ -478,7 +478,7 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
     QString caption;
     QTimer back;
     QObject::connect(&back, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0) return;
+        if (!gCollectInfoShown) return;
         caption = f.form->Find<QLabel>("ImpTitle")->text();
         QCOMPARE(int(gEditState), 13);
         gImportAction = 30;

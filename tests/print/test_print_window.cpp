@@ -423,7 +423,7 @@ void TestPrintWindow::quickPreviewStepsThroughSequences() {
     QVERIFY(Apart(shown[0], shown[1]) > 0.005);  // another sequence shows
     QVERIFY(Ink(shown[0], QRect(0, 0, 400, 200)) > 0.05);
     QCOMPARE(int(gQuickPreview), 0);
-    QCOMPARE(int(gPreviewing), 0);
+    QVERIFY(!gPreviewing);
     QVERIFY(!StoredPref("QuickViewTop").isEmpty());
 }
 

@@ -76,7 +76,7 @@ void TestLineEnds::arrowAndStop() {
 
 void TestLineEnds::surfaceFillsHeadOnlyInQuickPreview() {
     LineFixture fx;
-    gPreviewing = 1;
+    gPreviewing = true;
     fx.use(MakeLineRecord(1, 1, 1, 0, 0, 0, {0, 0, 40, 0}));
     int16_t d = 10;
     doArrowEnd(11, false, d, 0);
@@ -161,7 +161,7 @@ void TestLineEnds::pivotOnRinkBox() {
 void TestLineEnds::pivotOnSurface() {
     for (int16_t arrow : {0, 1}) {
         LineFixture fx;
-        gPreviewing = 1;
+        gPreviewing = true;
         fx.use(MakeLineRecord(1, int16_t(4 + arrow), 1, 0, 0, 0, {0, 100, 100, 100}));
         doPivotEnd(11, arrow == 1);
         // Past (-1, 7) the surface loop takes two more vertices than the box's.
@@ -225,7 +225,7 @@ void TestLineEnds::dropPuckRing() {
     QCOMPARE(circles[0].penColor, 15651782);
     QCOMPARE(circles[0].brushColor, 16777215);
     QCOMPARE(circles[1].penColor, 16711680);
-    gPreviewing = 1;
+    gPreviewing = true;
     doDropPuckEnd(11, 6);
     QCOMPARE(int(fx.surface.only("Ellipse").size()), 2);
 }

@@ -44,7 +44,7 @@ struct Fixture {
 // Resets the shared drawing globals each test relies on.
 void Globals(float scale = 1.0f, int previewing = 0, int quick = 0) {
     gRinkScale = scale;
-    gPreviewing = int16_t(previewing);
+    gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
     gPenScale = 1.0f;
     gPuckRing = 1;

@@ -157,8 +157,8 @@ public:
 // The shared state of a fresh start in drill mode.
 void ResetModeState() {
     gEditState = c_ModeIdle;
-    gPractImportReview = 0;
-    gCollectInfoShown = 0;
+    gPractImportReview = false;
+    gCollectInfoShown = false;
     gPractHeaderOn = 0;
     gHeadSectOn = 0;
     gCurrentSection = 1;
