@@ -5,7 +5,6 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "exchange/backup_archive.h"
 #include "full_sequence.h"
 #include "scratch_program.h"

@@ -6,7 +6,6 @@
 #include "banks/bank_operations.h"
 #include "banks/full_drill_list.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "model/container_password.h"

@@ -122,7 +122,7 @@ void BM_LineDragMove(benchmark::State& state) {
         const int x = (l[7 + 2 * k] + l[9 + 2 * k]) / 2, y = (l[8 + 2 * k] + l[10 + 2 * k]) / 2;
         int16_t kind = 0, number = 0;
         CheckSomethingClicked(int16_t(x), int16_t(y), kind, number);
-        if (kind == 2 && number == 1 && gHandleHit == 0) grab = QPointF(x, y);
+        if (kind == 2 && number == 1 && RinkWork().gHandleHit == 0) grab = QPointF(x, y);
     }
     SendButton(rink, QEvent::MouseButtonPress, grab);
     if (gEditState != c_ModeLineSelected || gSelectedNo != 1) {

@@ -76,8 +76,8 @@ void DrawDrill(benchmark::State& state, int previewing, int quick) {
     ImageBox surface;
     BoxLineCanvas boxTarget(box);
     SurfaceLineCanvas surfaceTarget(surface);
-    gRinkBoxCanvas = &boxTarget;
-    gSurfaceCanvas = &surfaceTarget;
+    LineDrawing().gRinkBoxCanvas = &boxTarget;
+    LineDrawing().gSurfaceCanvas = &surfaceTarget;
     gRinkScale = 2.0f;
     gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);

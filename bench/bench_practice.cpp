@@ -57,7 +57,7 @@ struct Workspace {
         QDir().mkpath(dir.path() + "/Temp");
         CreateDrillStore();
         CreateHeaderTables();
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         for (int s = 1; s <= kMaxSections; ++s) FillSection(s);
         gSavedPracticeName = "Bench";
     }

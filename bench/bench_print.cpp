@@ -102,9 +102,9 @@ double PreviewEveryPage() {
     QElapsedTimer timer;
     timer.start();
     gEditState = c_ModePractice;
-    gPrintOptions.Content = ContentMode::Sheet;
-    gPrintPageWidth = 12240;
-    gPrintPageHeight = 15840;
+    PrintRun().gPrintOptions.Content = ContentMode::Sheet;
+    PrintRun().gPrintPageWidth = 12240;
+    PrintRun().gPrintPageHeight = 15840;
     const double dpi = 4100.0 / 15 * 1440 / 15840;
     for (int16_t p = 1; p <= kPages; ++p) benchmark::DoNotOptimize(JobPagePicture(p, dpi));
     return timer.nsecsElapsed() / 1e6;

@@ -7,7 +7,6 @@
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "exchange/backup_archive.h"
 #include "exchange/backup_listing.h"
 #include "model/bank_tables.h"

@@ -5,7 +5,6 @@
 
 #include "banks/all_banks_catalogue.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "exchange/backup_listing.h"
 #include "exchange/old_text_backup.h"
 #include "model/bank_tables.h"

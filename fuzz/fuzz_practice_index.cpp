@@ -3,7 +3,7 @@
 // again from the table, must read back as the same table.
 #include "harness_support.h"
 
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "model/practice_tables.h"
 #include "platform/folders.h"
 #include "practice/practice_index.h"
@@ -17,7 +17,11 @@ using namespace pf;
 
 namespace {
 
-std::vector<PractListRow> Rows() { return {gPractList.begin() + 1, gPractList.begin() + 1 + gPracticeCount}; }
+std::vector<PractListRow> Rows() {
+    std::vector<PractListRow> rows;
+    for (int k = 1; k <= gPracticeCount; ++k) rows.push_back(PractListAt(k));
+    return rows;
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "harness_support.h"
 
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "core/text_codec.h"
 #include "model/practice_file.h"
 #include "model/practice_tables.h"

@@ -4,7 +4,6 @@
 // program's file is fuzzed.
 #include "harness_support.h"
 
-#include "core/globals.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "platform/folders.h"

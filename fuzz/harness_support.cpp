@@ -16,7 +16,8 @@
 #include "practice/practice_index.h"
 #include "model/practice_tables.h"
 #include "model/user_pref_values.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "workarea/work_area_state.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
@@ -115,7 +116,7 @@ void SetUpPractices() {
     gDefPractTemplate = "Patron Seance #1_Couleur.pft";
     gLastPractTemplate = gDefPractTemplate;
     gLanguage = 1;
-    gPracticeWaitsOn = false;
+    SetPracticeWaits(false);
     EndProgramHook() = [] {};
     ResetPractice();
 }

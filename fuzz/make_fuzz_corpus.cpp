@@ -13,7 +13,8 @@
 #include "banks/bank_operations.h"
 #include "banks/catalogue_io.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "core/error_report.h"
@@ -214,10 +215,11 @@ const QDateTime kWhen(QDate(2024, 3, 5), QTime(18, 30, 0));
 // A practice from the shipped template with a typed header, the default
 // table, and drills of one sequence in sections 2 and 3, a logo on section 3.
 void BuildPractice(const QString& title) {
-    const auto list = gPractList;
     const int16_t count = gPracticeCount, next = gNextPractNum;
+    std::vector<PractListRow> list;
+    for (int k = 0; k <= count; ++k) list.push_back(PractListAt(k));
     fuzz::ResetPractice();
-    gPractList = list;
+    for (int k = 0; k <= count; ++k) PractListAt(k) = list[size_t(k)];
     gPracticeCount = count;
     gNextPractNum = next;
     QString name = gDefPractTemplate;

@@ -17,17 +17,14 @@ public:
     explicit TutorialStepOnShow(std::pair<int16_t, int16_t> first = {kTutNothingAllowed, 0},
                                 std::pair<int16_t, int16_t> second = {kTutNothingAllowed, 0}) {
         gTutorialOn = true;
-        gTutAllow1Code = first.first;
-        gTutAllow1SubCode = first.second;
-        gTutAllow2Code = second.first;
-        gTutAllow2SubCode = second.second;
-        gTutEventCode = gTutEventSubCode = 0;
-        gTutFrozen = false;
+        SetTutAllowed(first.first, first.second, second.first, second.second);
+        ClearTutEvent();
+        OpenTutWaitPass();
     }
     ~TutorialStepOnShow() {
         gTutorialOn = false;
-        gTutAllow1Code = gTutAllow1SubCode = gTutAllow2Code = gTutAllow2SubCode = 0;
-        gTutFrozen = false;
+        SetTutAllowed(0, 0, 0, 0);
+        OpenTutWaitPass();
     }
 };
 

@@ -3,7 +3,7 @@
 #include "platform/twips.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "app/product_picture.h"
 #include "platform/folders.h"

@@ -4,6 +4,8 @@
 #include "core/call_trace.h"
 #include "model/drill_store.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "model/preference_store.h"
 #include "model/bank_tables.h"
@@ -62,9 +64,9 @@ QStringList ReportStateValues() {
         gPracticeChanged, gDescChanged,     gSelectedNo,       gHandleNo,        gFreeHandMode,
         gDrillCapacity,   gCurrentBank,     gDrillCount,       gDBCount,         0 /* gBusy */,
         gCurrentWorkArea, gCurrentSequence, gImportSlot,       gPractHeaderOn,   gZoomedIn,
-        gPractgSkipSect,  gPractHeaderBoxes, gHeadSectOn,      gPreviewing,      gPrintRinkBoxIndex,
-        gPrintRTFIndex,   0 /* gTutorialOn */, gQuickPreview,  gPractImportReview, gMainBank,
-        gTraceDepth,
+        gPractgSkipSect,  gPractHeaderBoxes, gHeadSectOn,      gPreviewing,      PrintRun().gPrintRinkBoxIndex,
+        PrintRun().gPrintRTFIndex,   0 /* gTutorialOn */, gQuickPreview,  gPractImportReview, gMainBank,
+        CallTrace().gTraceDepth,
     };
     QStringList texts;
     for (int value : values) texts << QString::number(value);
@@ -138,7 +140,7 @@ frmErrorFatal::frmErrorFatal(const ErrorInfo& info, QWidget* parent)
 
 void frmErrorFatal::Form_Load(const ErrorInfo& info) {
     busyBefore_ = gBusy;
-    gBusy = true;
+    BeginBusy();
     setWindowTitle("Erreur");
     if (!IsFrench()) {
         setWindowTitle("Error !");
@@ -177,7 +179,7 @@ void frmErrorFatal::SendEmail_Click() {
 // Continue gives gBusy back the value it had before the error, so a step that
 // failed while the program was busy does not leave the busy gate open.
 void frmErrorFatal::Continue_Click() {
-    gBusy = busyBefore_;
+    RestoreBusy(busyBefore_);
     choice_ = ErrorChoice::Continue;
     accept();
 }

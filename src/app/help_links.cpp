@@ -4,7 +4,7 @@
 #include "app/instruction_view.h"
 #include "sheet/sheet_view.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "app/help_pages.h"
 #include "app/help_window.h"
 #include "app/user_prefs.h"

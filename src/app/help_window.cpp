@@ -1,7 +1,7 @@
 #include "app/help_window.h"
 
 #include "app/help_pages.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "platform/folders.h"
 #include "platform/shell.h"

@@ -4,6 +4,7 @@
 #include "editor/palette_view.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/program_files.h"
 #include "model/preference_store.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"

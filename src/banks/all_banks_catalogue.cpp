@@ -6,7 +6,8 @@
 #include "banks/library_recovery.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
@@ -411,10 +412,7 @@ QString LibraryReadOnlyText() {
 
 void GetDbAllInfo() {
     ProcTrace trace("GetDbAllInfo");
-    gBusy = true;
-    struct Lower {
-        ~Lower() { gBusy = false; }
-    } lower;
+    BusyScope busy(BusyAfter::Lowered);
     Listed() = false;
     // Every way out of the read that gets here lists the whole library.
     struct Done {
@@ -494,10 +492,7 @@ void GetDbAllInfo() {
 void WriteDbAllInfo() {
     ProcTrace trace("WriteDbAllInfo");
     if (!LibraryWritable()) throw RunTimeError(75, "Path/File access error: " + LibraryReadOnlyText());
-    gBusy = true;
-    struct Lower {
-        ~Lower() { gBusy = false; }
-    } lower;
+    BusyScope busy(BusyAfter::Lowered);
     WriteCatalogueFile(AllBanksCataloguePath(), ComposeAllBanksCatalogue());
 }
 

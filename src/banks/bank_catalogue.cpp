@@ -3,7 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/catalogue_io.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "model/number_text.h"

@@ -42,7 +42,8 @@ void ChangeDefaultDB() {
     for (int b = 1; b <= gDBCount && bank == 0; ++b)
         if (!shown.isEmpty() && BankName(b) == shown) bank = b;
     if (bank == 0) return;
-    gCurrentBank = gMainBank = int16_t(bank);
+    SelectBank(int16_t(bank));
+    ChooseMainBank(int16_t(bank));
     SaveOnePref("LastUsedDB", gMainBank);
     GetDBDrillInfo(gCurrentBank, 0);
     ShowNumOfDrills();

@@ -5,7 +5,8 @@
 #include "banks/bank_operations.h"
 #include "banks/drill_identity.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "model/bank_tables.h"
@@ -113,9 +114,8 @@ OldDrillBank BankFromStore() {
 }
 
 void ConvertPractices() {
-    gProgressMessage = Tr("Conversion des SÉANCES en format version 4,\r un instant s.v.p....",
-                          "Converting PRACTICES to version 4 format,\r one moment please...");
-    ShowProgress();
+    ShowProgress(Tr("Conversion des SÉANCES en format version 4,\r un instant s.v.p....",
+                    "Converting PRACTICES to version 4 format,\r one moment please..."));
     CreateDrillStore();
     CreateDrillIndex(0);
     int32_t percent = 5;
@@ -153,7 +153,7 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     const int16_t row = CreateBank(UniqueBankName());
     if (row == 0) return 0;
     MergeCategories(bank);
-    gCurrentBank = row;
+    SelectBank(row);
     const int count = std::min<int>(int(bank.drills.size()), kMaxDrillRows);
     CreateDrillIndex(count);
     gDrillCount = 0;
@@ -175,9 +175,8 @@ namespace {
 
 void ShowBankProgress() {
     QDir().mkpath(DrillDBFolder());
-    gProgressMessage = Tr("Conversion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
-                          "Converting DRILL BANK to version 4 format,\rone moment please...");
-    ShowProgress();
+    ShowProgress(Tr("Conversion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
+                    "Converting DRILL BANK to version 4 format,\rone moment please..."));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "banks/bank_operations.h"
 #include "banks/drill_list_rows.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "model/bank_tables.h"
 #include "model/number_text.h"

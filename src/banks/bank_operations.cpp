@@ -3,7 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
@@ -175,7 +175,7 @@ void DeleteBank(int16_t bank) {
 bool DeleteBankDrill(int16_t bank, int16_t row) {
     ProcTrace trace("DeleteBankDrill");
     if (IsDrillCollection(bank) || ReadNumber(gBanks[bank][kBankSpecialCount]) != 0) return false;
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     if (!BankIndexWritable(bank) || row < 1 || row > gDrillCount) return false;
     const QString file = gDrillIndex[row][kIndexFileName];

@@ -6,7 +6,7 @@
 #include "banks/drill_identity.h"
 #include "banks/drill_opening.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
@@ -29,7 +29,7 @@ void CollectionRefusal(const QString& french, const QString& english) {
 }
 
 void LoadBank(int16_t bank) {
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
 }
 

@@ -10,7 +10,7 @@
 #include "app/help_links.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "platform/dialogs.h"

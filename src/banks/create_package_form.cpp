@@ -8,6 +8,7 @@
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/drill_export.h"
 #include "model/bank_tables.h"
@@ -224,7 +225,7 @@ void CreatePackage::Form_Load() {
 
 void CreatePackage::Form_Activate() {
     Trapped([&] {
-        gCurrentBank = bank_;
+        SelectBank(bank_);
         GetDBDrillInfo(bank_, 0);
         ShowEye();
     });
@@ -259,7 +260,7 @@ void CreatePackage::DatabaseName_Click() {
     const int bank = DatabaseName->currentData().toInt();
     if (bank <= 0) return;
     bank_ = int16_t(bank);
-    gCurrentBank = bank_;
+    SelectBank(bank_);
     GetDBDrillInfo(bank_, 0);
     RefreshList();
 }
@@ -426,10 +427,10 @@ void CreatePackage::DelSpSect_Click() {
 void CreatePackage::Preview(int drill, int bank) {
     HandlerScope scope(*this);
     Trapped([&] {
-        gCurrentBank = int16_t(bank);
+        SelectBank(int16_t(bank));
         GetDBDrillInfo(gCurrentBank, 0);
         QuickDrillPreview(int16_t(drill));
-        gCurrentBank = bank_;
+        SelectBank(bank_);
         GetDBDrillInfo(bank_, 0);
     });
 }

@@ -8,7 +8,7 @@
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
@@ -98,7 +98,7 @@ void DeleteDrillForm::Form_Load() {
 void DeleteDrillForm::Form_Activate() {
     ProcTrace trace("DeleteDrillForm_Form_Activate");
     Trapped([&] {
-        gCurrentBank = bankShown_;
+        SelectBank(bankShown_);
         GetDBDrillInfo(bankShown_, 0);
         RefreshList();
         SelectDrillNum(selectedDrill_, false);
@@ -132,7 +132,7 @@ void DeleteDrillForm::DatabaseName_Click() {
         if (BankName(b) == DatabaseName->currentText()) bank = int16_t(b);
     if (bank != 0 && bank != bankShown_) {
         bankShown_ = bank;
-        gCurrentBank = bank;
+        SelectBank(bank);
         GetDBDrillInfo(bank, 0);
         selectedDrill_ = 0;
         rowPosition_ = 0;
@@ -255,7 +255,7 @@ void DeleteDrillForm::Delete_Click() {
             Tr("            Titre  :   ", "            Title  : ") + gDrillIndex[drill][kIndexTitle].trimmed();
         const int answer = MsgBox(text, vbExclamation | vbOKCancel, Tr("EFFACER - Confirmer", "Confirm DELETE"));
         QApplication::processEvents();
-        gCurrentBank = bankShown_;
+        SelectBank(bankShown_);
         GetDBDrillInfo(bankShown_, 0);
         // Only the drill that was confirmed: the list may be older than the catalogue.
         if (answer == vbOK && drill <= gDrillCount && gDrillIndex[drill][kIndexFileName] == file)
@@ -274,10 +274,10 @@ void DeleteDrillForm::Annuler_Click() {
 
 void DeleteDrillForm::Reload(const std::function<void()>& work) {
     const int16_t remembered = gCurrentBank;
-    gCurrentBank = bankShown_;
+    SelectBank(bankShown_);
     GetDBDrillInfo(bankShown_, 0);
     work();
-    gCurrentBank = remembered;
+    SelectBank(remembered);
     GetDBDrillInfo(remembered, 0);
 }
 

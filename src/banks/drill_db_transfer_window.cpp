@@ -8,7 +8,7 @@
 #include "banks/drill_transfer.h"
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
@@ -226,7 +226,7 @@ void DrillDBTransfer::RefreshSide(int side) {
         ShowEye();
         return;
     }
-    gCurrentBank = s.bank;
+    SelectBank(s.bank);
     GetDBDrillInfo(s.bank, 0);
     s.drills.resize(size_t(gDrillCount) + 1);
     for (int n = 1; n <= gDrillCount; ++n) s.drills[size_t(n)] = ListedDrill(int16_t(n));
@@ -362,7 +362,7 @@ void DrillDBTransfer::PreviewDrill_Click(int side) {
     if (!item) return;
     HandlerScope scope(*this);
     Trapped([&] {
-        gCurrentBank = s.bank;
+        SelectBank(s.bank);
         GetDBDrillInfo(s.bank, 0);
         QuickDrillPreview(int16_t(item->data(kDrillRole).toInt()));
     });

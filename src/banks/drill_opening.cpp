@@ -50,22 +50,22 @@ void OpenIntoPracticeSection(int16_t drill) {
     DeleteCurrentSection(section);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) {
         practiceBefore.Restore();
-        gCurrentSection = currentBefore;
+        SelectSection(currentBefore);
         gPractHeaderOn = headerOnBefore;
         gPractHeaderBoxes = headerBoxesBefore;
-        gCurrentSlot = gCurrentSection;
+        SelectSlot(gCurrentSection);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
-    gCurrentSection = section;
+    SelectSection(section);
     if (section == 1) {
         gPractHeaderBoxes = 0;
         gPractHeaderOn = 0;
     }
-    gCurrentSlot = gCurrentSection;
-    gPracticeChanged = 1;
-    gDescChanged = 0;
+    SelectSlot(gCurrentSection);
+    MarkPracticeChanged();
+    MarkDescriptionUnchanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
@@ -103,9 +103,9 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
 
 void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     ProcTrace trace("QuickDrillPreview");
-    gPrintRequest = "QuickDrillPreview";
-    gPrintItem = drill;
-    gCurrentSlot = kPreviewSlot;
+    ChoosePrintRequest("QuickDrillPreview");
+    ChoosePrintItem(drill);
+    SelectSlot(kPreviewSlot);
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Hidden, 0);
@@ -114,16 +114,17 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     const int n2 = int(ReadNumber(fields[kRowCategory2][kFieldText]));
     fields[kRowCategory2][kFieldText] = CategoryName(n1, n2);
     fields[kRowCategory1][kFieldText] = CategoryName(n1, 0);
-    gPrintItem = kPreviewSlot;
+    ChoosePrintItem(kPreviewSlot);
     if (gEditState == c_ModePractice) {
-        gEditState = c_ModeIdle;
-        ShowPrintOptions();
-        QApplication::processEvents();
-        gEditState = c_ModePractice;
-        if (!keepPreviewSlot) gCurrentSlot = gCurrentSection;
+        {
+            PracticeAsDrill asDrill;
+            ShowPrintOptions();
+            QApplication::processEvents();
+        }
+        if (!keepPreviewSlot) SelectSlot(gCurrentSection);
     } else {
         ShowPrintOptions();
-        if (!keepPreviewSlot) gCurrentSlot = gWorkAreaSlot;
+        if (!keepPreviewSlot) SelectSlot(gWorkAreaSlot);
     }
 }
 

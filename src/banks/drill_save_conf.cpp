@@ -6,7 +6,7 @@
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
@@ -110,7 +110,7 @@ void DrillSaveConfForm::DatabaseName_Click() {
     for (int b = 1; b <= gDBCount && bank == 0; ++b)
         if (BankName(b) == DatabaseName->currentText()) bank = int16_t(b);
     if (bank == 0) return;
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     UpdateDrillExist(slot_);
     if (Command1->isEnabled()) Command1->setFocus();

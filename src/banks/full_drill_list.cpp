@@ -9,6 +9,8 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "workarea/work_area_state.h"

@@ -6,7 +6,7 @@
 #include "banks/catalogue_io.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "model/drill_file.h"
 #include "model/drill_store.h"

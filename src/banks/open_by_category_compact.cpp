@@ -7,7 +7,7 @@
 #include "banks/open_windows.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/work_area_state.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"

@@ -7,16 +7,30 @@
 
 namespace pf {
 
-std::array<QString, kTraceStackSize> gTraceStack;
-int16_t gTraceDepth = 0;
-QString gStepMarker;
-QString gLastProc;
 int16_t gDebugMode = 0;
-std::array<QString, kTraceLogSize + 1> gTraceLog;
-int16_t gTraceLogCount = 0;
 
 namespace {
+QString gStepMarker;
+QString gLastProc;
+CallTraceState trace;
+auto& gTraceStack = trace.gTraceStack;
+auto& gTraceDepth = trace.gTraceDepth;
+auto& gTraceLog = trace.gTraceLog;
+auto& gTraceLogCount = trace.gTraceLogCount;
 QStringList traceAtError;
+}  // namespace
+
+const CallTraceState& CallTrace() { return trace; }
+
+void MarkStep(const QString& marker) { gStepMarker = marker; }
+const QString& StepMarker() { return gStepMarker; }
+void NoteProc(const QString& name) { gLastProc = name; }
+const QString& LastProc() { return gLastProc; }
+void ResetTraceDepth() { gTraceDepth = 0; }
+
+void ClearTraceLog() {
+    for (QString& line : gTraceLog) line.clear();
+    gTraceLogCount = 0;
 }
 
 void dbgProcIn(const QString& name) {

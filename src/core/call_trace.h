@@ -11,13 +11,27 @@ namespace pf {
 constexpr int kTraceStackSize = 21;
 constexpr int kTraceLogSize = 200;
 
-extern std::array<QString, kTraceStackSize> gTraceStack;  // the TraceStack, outermost at 0
-extern int16_t gTraceDepth;
-extern QString gStepMarker;
-extern QString gLastProc;        // last small drawing procedure entered (no push)
 extern int16_t gDebugMode;       // diagnostic switch: 0 off, 1 on
-extern std::array<QString, kTraceLogSize + 1> gTraceLog;  // exit lines, entries 1..200
-extern int16_t gTraceLogCount;
+
+// Where the program is, for the error report: the marker a step sets as it
+// goes, and the last small drawing procedure entered (it pushes nothing).
+void MarkStep(const QString& marker);
+const QString& StepMarker();
+void NoteProc(const QString& name);
+const QString& LastProc();
+
+// The trace itself, changed only by the procedures below.
+struct CallTraceState {
+    std::array<QString, kTraceStackSize> gTraceStack;  // the TraceStack, outermost at 0
+    int16_t gTraceDepth = 0;
+    std::array<QString, kTraceLogSize + 1> gTraceLog;  // exit lines, entries 1..200
+    int16_t gTraceLogCount = 0;
+};
+const CallTraceState& CallTrace();
+// The start-up, once the tables are made: the depth back to 0.
+void ResetTraceDepth();
+// The log of exit lines emptied.
+void ClearTraceLog();
 
 // Pushes name; with a full stack raises error 9 and changes nothing.
 void dbgProcIn(const QString& name);

@@ -28,6 +28,39 @@ constexpr int16_t c_ModePrintDrill = 12;
 constexpr int16_t c_ModePrintPractice = 17;
 extern int16_t gEditState;  // 0 before the first mode request
 
+// gEditState is set by the editor and the mode switcher; the rest of the
+// program reads it, and changes it for a while only through these.
+//
+// While one lives gEditState is `state`; however the scope ends the state it
+// had comes back.
+class EditStateScope {
+public:
+    explicit EditStateScope(int16_t state);
+    ~EditStateScope();
+    EditStateScope(const EditStateScope&) = delete;
+    EditStateScope& operator=(const EditStateScope&) = delete;
+
+private:
+    int16_t before_;
+};
+
+// While one lives, a practice section is shown, printed and drawn as a drill
+// is: practice mode reads as c_ModeIdle (any other state is left alone).
+class PracticeAsDrill {
+public:
+    PracticeAsDrill();
+    ~PracticeAsDrill();
+    PracticeAsDrill(const PracticeAsDrill&) = delete;
+    PracticeAsDrill& operator=(const PracticeAsDrill&) = delete;
+
+private:
+    int16_t before_;
+};
+
+// Gives gEditState back a value kept before a stretch (a dialog) that may
+// have changed it.
+void RestoreEditState(int16_t kept);
+
 extern int16_t gLineNo, gObjectNo, gTextNo;  // line, object and text record worked on or drawn, 0 none
 extern int16_t gPointNo;                      // column of the next point of the line drawn
 extern int16_t gHandleNo;

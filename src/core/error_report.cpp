@@ -1,7 +1,7 @@
 #include "core/error_report.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 
 #include <QtGlobal>
 #include <cstdlib>
@@ -42,8 +42,8 @@ ErrorInfo MakeErrorInfo(int number, const QString& description) {
     info.number = number;
     info.description = description;
     info.trace = TraceAtError().isEmpty() ? CurrentTrace() : TraceAtError();
-    info.lastProc = gLastProc;
-    info.stepMarker = gStepMarker;
+    info.lastProc = LastProc();
+    info.stepMarker = StepMarker();
     return info;
 }
 
@@ -70,7 +70,7 @@ bool GuardedStep(const std::function<void()>& step) {
     } catch (...) {
         info = MakeErrorInfo(51, "Internal error");
     }
-    gBusy = busyBefore;
+    RestoreBusy(busyBefore);
     ReportError(info);
     return false;
 }

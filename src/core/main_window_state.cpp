@@ -3,8 +3,6 @@
 namespace pf {
 
 int16_t gDescTrackChanges = 0;
-int16_t gMarkedColorPick = 0;
-int16_t gCurColorIndex = 0;
 bool gPractImportReview = false;
 bool gCollectInfoShown = false;
 
@@ -13,7 +11,5 @@ int16_t gSavedEditState = 0;
 QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
 bool gRestoringWindow = false;
-int16_t gRinkBoxIndex = 1;
-
 
 }  // namespace pf

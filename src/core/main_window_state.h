@@ -11,15 +11,12 @@
 namespace pf {
 
 extern int16_t gDescTrackChanges;  // 1 when description edits count as drill changes
-extern int16_t gMarkedColorPick;   // palette button shown pressed, 0 none
-extern int16_t gCurColorIndex;     // palette colour that is the drawing colour
-extern bool gPractImportReview; // while an imported practice is reviewed
-extern bool gCollectInfoShown;  // while a collection's page is shown
+extern bool gPractImportReview; // 1 while an imported practice is reviewed
+extern bool gCollectInfoShown;  // non-zero while a collection's page is shown
 extern int16_t gModeBeforeImport;  // the mode to come back to after an import
 extern int16_t gSavedEditState;    // the state a rink-logo pick returns to
 extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern bool gRestoringWindow;   // resizes are ignored while it is set
-extern int16_t gRinkBoxIndex;      // element of RinkBox in use: 1
 
 }  // namespace pf

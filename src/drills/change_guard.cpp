@@ -4,7 +4,7 @@
 #include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
 #include "platform/dialogs.h"

@@ -66,8 +66,8 @@ void DisplayDrill(int16_t row, int16_t sequence, DrillDisplay how) {
         if (!how.intoSequence) {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
-            gCurrentSlot = first;
-            gCurrentSequence = 1;
+            SelectSlot(first);
+            SelectSequence(1);
             int16_t last = int16_t(first + 8);
             ClearArrays(first, last, false);
         }
@@ -94,13 +94,14 @@ void DisplayDrill(int16_t row, int16_t sequence, DrillDisplay how) {
         gFieldInts[first][0][kHeaderSequences] = gCurrentSequence;
     }
     if (practice) {
-        gCurrentSection = gCurrentSlot;
-        gPracticeChanged = 1;
+        SelectSection(gCurrentSlot);
+        MarkPracticeChanged();
     } else {
-        gWorkAreaSlot = gCurrentSlot;
-        gSlotModified[gCurrentSlot] = dropped ? 1 : 0;
+        SelectWorkAreaSlot(gCurrentSlot);
+        if (dropped) MarkDrillChanged(gCurrentSlot);
+        else MarkDrillUnchanged(gCurrentSlot);
     }
-    gDescChanged = 0;
+    MarkDescriptionUnchanged();
     gSelectedNo = 0;
     RedisplayWorkArea(SheetRefill::Full(), how.keepCover ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DisplayWorkSeq();

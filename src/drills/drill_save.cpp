@@ -5,7 +5,7 @@
 #include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/error_report.h"
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
@@ -45,9 +45,6 @@
 
 namespace pf {
 
-
-int32_t gRGBValue = 0;
-
 namespace {
 
 // The colours a system colour index stands for (the standard desktop scheme).
@@ -71,8 +68,7 @@ int16_t Flag(bool on) { return on ? -1 : 0; }
 }  // namespace
 
 void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t& blue) {
-    gRGBValue = RealColor(color);
-    const double v = gRGBValue;
+    const double v = RealColor(color);
     const double b = std::fabs(std::floor(v / 65536));
     const double g = std::fabs(std::floor((v - b * 65536) / 256));
     const double r = std::fabs(std::floor(v - b * 65536 - g * 256));
@@ -123,7 +119,7 @@ void StoreDisplayedArray(int16_t slot) {
     if (gDebugMode != 0)
         AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, form.VScroll.value,
                      gSheetScrollTop);
-    gDescChanged = 0;
+    MarkDescriptionUnchanged();
 }
 
 namespace {
@@ -379,7 +375,7 @@ bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
 // marked as changed, or the next command would warn of a change never lost.
 void MarkDrillSaved(int16_t slot) {
     const int sequences = std::clamp<int>(gFieldInts[slot][0][kHeaderSequences], 1, 9);
-    for (int s = slot; s < std::min<int>(slot + sequences, kSlotCount); ++s) gSlotModified[s] = 0;
+    for (int s = slot; s < std::min<int>(slot + sequences, kSlotCount); ++s) MarkDrillUnchanged(int16_t(s));
 }
 
 // The catalogues of the drills a batch saved: the bank's first, then the
@@ -424,7 +420,7 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, SaveSnapsh
     }
     before.kept = true;
     MarkDrillSaved(slot);
-    gDescChanged = 0;
+    MarkDescriptionUnchanged();
 }
 
 }  // namespace

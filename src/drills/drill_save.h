@@ -7,8 +7,6 @@
 
 namespace pf {
 
-extern int32_t gRGBValue;  // the colour being split into red, green and blue
-
 // Red, green and blue of a colour (red in the low byte). A system colour (a
 // negative value) is taken as the colour it stands for. With `limit` each
 // component is at most 255.

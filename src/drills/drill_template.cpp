@@ -9,6 +9,8 @@
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
@@ -58,7 +60,7 @@ void KeepShownText(int16_t slot, int n) {
         QString rich = TheSheetRecord().RTF1.textRTF;
         ScaleRTFImages(1.0f, rich);
         gFieldStrs[slot][n][kFieldText] = rich;
-        gDescChanged = 0;
+        MarkDescriptionUnchanged();
         return;
     }
     gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
@@ -120,7 +122,7 @@ void OpenEmptySheet(int16_t slot, bool redisplay) {
            vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
     int16_t first = slot, last = slot;
     ClearArrays(first, last, false);
-    gSlotModified[slot] = 0;
+    MarkDrillUnchanged(slot);
     if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
@@ -176,7 +178,8 @@ struct SlotBackup {
     explicit SlotBackup(int16_t s) : slot(s, s), descChanged(gDescChanged) {}
     void Restore() const {
         slot.Restore();
-        gDescChanged = descChanged;
+        if (descChanged != 0) MarkDescriptionChanged();
+        else MarkDescriptionUnchanged();
     }
     SlotsSnapshot slot;
     int16_t descChanged;
@@ -213,12 +216,12 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     }
     for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
     if (transfer) {
-        gSlotModified[slot] = 1;
+        MarkDrillChanged(slot);
         return;
     }
     EmptyDrawing(slot, 1);
-    gSlotModified[slot] = 0;
-    gDescChanged = 0;
+    MarkDrillUnchanged(slot);
+    MarkDescriptionUnchanged();
     PlaceTemplateGoals(slot);
     gObjects[slot][3][kObjType] = 0;
     gObjects[slot][4][kObjType] = 0;
@@ -276,11 +279,11 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
         for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
     }
     if (transfer) {
-        gSlotModified[slot] = 1;
+        MarkDrillChanged(slot);
     } else {
         EmptyDrawing(slot, 3);
-        gSlotModified[slot] = 0;
-        gDescChanged = 0;
+        MarkDrillUnchanged(slot);
+        MarkDescriptionUnchanged();
     }
     return true;
 }

@@ -16,32 +16,23 @@
 
 namespace pf {
 
-int16_t gHandleHit = 0;
-int16_t gMouseDownX = 0, gMouseDownY = 0;
-int16_t gPrevPointX = 0, gPrevPointY = 0;
-int16_t gDragRefX = 0, gDragRefY = 0;
-int16_t gModifyMissed = 0;
-bool gPlaceBoxShown = false;
-int16_t gLogoWidth = 0, gLogoHeight = 0;
-FreeHandBuffer gFreeHandPoints;
+RinkHandlerValues& RinkWork() {
+    static RinkHandlerValues values;
+    return values;
+}
 
-int16_t gCurWidth = 0;
-int16_t gCurEndType = 0;
-QString gCurLetters;
-
+NextDrawingSettings& NextDrawing() {
+    static NextDrawingSettings settings;
+    return settings;
+}
 
 void ResetEditorState() {
-    gHandleHit = gHandleNo = 0;
-    gMouseDownX = gMouseDownY = gPrevPointX = gPrevPointY = 0;
-    gDragRefX = gDragRefY = 0;
-    gModifyMissed = 0;
-    gPlaceBoxShown = false;
-    gLogoWidth = gLogoHeight = 0;
-    gFreeHandPoints.Clear();
+    RinkWork() = {};
+    NextDrawing() = {};
+    gHandleNo = 0;
     gSelectedNo = gLineNo = gObjectNo = gPointNo = 0;
-    gCurKind = gCurWidth = gCurEndType = 0;
+    gCurKind = 0;
     gCurColorR = gCurColorG = gCurColorB = 0;
-    gCurLetters.clear();
     gFreeHandMode = 0;
 }
 
@@ -75,7 +66,7 @@ void RedrawRink(RinkSurface surface, float factor) { RedrawShownRink(surface, fa
 // Every change the editor makes also withdraws free-hand lines left without
 // points, but for the stroke being drawn.
 void MarkSlotModified() {
-    gSlotModified[gCurrentSlot] = 1;
+    MarkDrillChanged(gCurrentSlot);
     DropEmptyFreeHandLines(gCurrentSlot, gEditState == c_ModeDrawingFree ? gLineNo : 0);
 }
 

@@ -37,25 +37,31 @@ constexpr int16_t c_ModeRotateModify = 24;    // the goal open for modification 
 // gEditState, gSelectedNo, gHandleNo, gLineNo, gObjectNo, gTextNo, gPointNo:
 // core/edit_state.h. gSavedEditState (the state a logo pick returns to):
 // core/main_window_state.h.
-extern int16_t gHandleHit;                  // 1: the last hit test grabbed a point of the line
-extern int16_t gMouseDownX, gMouseDownY;    // press point, or where the box feedback is drawn now
-extern int16_t gPrevPointX, gPrevPointY;    // free end of the rubber band of the line being drawn
-// Object or logo drag: element position minus pointer position at the press.
-// Rotation: gDragRefX the running angle in degrees, gDragRefY the pointer's
-// last angle around the goal.
-extern int16_t gDragRefX, gDragRefY;
-extern int16_t gModifyMissed;   // 1: the last left press in a modify state hit nothing
-extern bool gPlaceBoxShown;  // while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
-extern int16_t gLogoWidth, gLogoHeight;  // size of the rink logo, taken when it is picked
-// Raw points of the free-hand stroke being drawn, 1..6000 (x in [0], y in [1]);
-// gPointNo is the next free entry while a stroke is drawn.
-extern FreeHandBuffer gFreeHandPoints;
+struct RinkHandlerValues {
+    int16_t gHandleHit = 0;                    // 1: the last hit test grabbed a point of the line
+    int16_t gMouseDownX = 0, gMouseDownY = 0;  // press point, or where the box feedback is drawn now
+    int16_t gPrevPointX = 0, gPrevPointY = 0;  // free end of the rubber band of the line being drawn
+    // Object or logo drag: element position minus pointer position at the press.
+    // Rotation: gDragRefX the running angle in degrees, gDragRefY the pointer's
+    // last angle around the goal.
+    int16_t gDragRefX = 0, gDragRefY = 0;
+    int16_t gModifyMissed = 0;   // 1: the last left press in a modify state hit nothing
+    bool gPlaceBoxShown = false;  // while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
+    int16_t gLogoWidth = 0, gLogoHeight = 0;  // size of the rink logo, taken when it is picked
+    // Raw points of the free-hand stroke being drawn, 1..6000 (x in [0], y in [1]);
+    // gPointNo is the next free entry while a stroke is drawn.
+    FreeHandBuffer gFreeHandPoints;
+};
+RinkHandlerValues& RinkWork();
 
 // --- Current drawing settings (gCurKind, gFreeHandMode and the colour: core/edit_state.h;
-// gCurColorIndex and gMarkedColorPick: core/main_window_state.h) ---
-extern int16_t gCurWidth;    // pen width of the next line, size of the next object; 0 at start
-extern int16_t gCurEndType;  // end type 0..6 of the next line
-extern QString gCurLetters;  // 0, 1 or 2 characters inside the next circle or triangle
+// the palette button marked and its colour: the main window's) ---
+struct NextDrawingSettings {
+    int16_t gCurWidth = 0;    // pen width of the next line, size of the next object; 0 at start
+    int16_t gCurEndType = 0;  // end type 0..6 of the next line
+    QString gCurLetters;      // 0, 1 or 2 characters inside the next circle or triangle
+};
+NextDrawingSettings& NextDrawing();
 
 // Back to the values of a fresh start.
 void ResetEditorState();

@@ -96,11 +96,6 @@ bool InsideBox(const std::array<int16_t, kObjectCols>& o, int16_t x, int16_t y) 
     return o[kObjBoxLeft] < x && x < o[kObjBoxRight] && o[kObjBoxTop] < y && y < o[kObjBoxBottom];
 }
 
-bool RotationHandleHit(int16_t x, int16_t y) {
-    return gRotHandleOn == -1 && gRotHandleLeft < x && x < gRotHandleRight && gRotHandleTop < y &&
-           y < gRotHandleBottom;
-}
-
 // The end handles of the line found; a free-hand line has none.
 void FindHandle(const std::array<int16_t, kLineCols>& line, int16_t segment, int16_t x, int16_t y,
                 Progress& progress) {
@@ -122,7 +117,7 @@ void FindHandle(const std::array<int16_t, kLineCols>& line, int16_t segment, int
         const int16_t px = line[first + 2 * i], py = line[first + 2 * i + 1];
         if (px - kHandleTolerance < x && x < px + kHandleTolerance && py - kHandleTolerance < y &&
             y < py + kHandleTolerance) {
-            gHandleHit = 1;
+            RinkWork().gHandleHit = 1;
             gHandleNo = int16_t(first + 2 * i);
             return;
         }
@@ -156,7 +151,7 @@ bool Trapped(Progress& progress, Fn fn) {
     try {
         return fn();
     } catch (const RunTimeError& error) {
-        gStepMarker = progress.Marker();
+        MarkStep(progress.Marker());
         ReportError(MakeErrorInfo(error.number(), error.description()));
     }
     return false;
@@ -168,7 +163,7 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
     ProcTrace trace("CheckSomethingClicked");
     kind = 1;
     number = 0;
-    gHandleHit = 0;
+    RinkWork().gHandleHit = 0;
     const int16_t tol = Nearest(4 * gRinkScale);
     Progress progress;
 
@@ -182,7 +177,7 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
     }
 
     progress.At(10);
-    if (RotationHandleHit(x, y)) kind = 23;
+    if (RotHandle().Hit(x, y)) kind = 23;
 
     for (int16_t n = kMaxObjects; n >= 1; --n) {
         progress.object = n;
@@ -208,7 +203,7 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
             return true;
         });
         kind = 2;
-        gCurWidth = gLines[gCurrentSlot][n][kLineWidth];
+        NextDrawing().gCurWidth = gLines[gCurrentSlot][n][kLineWidth];
         return;
     }
 }

@@ -66,7 +66,7 @@ void MoveHandle(int16_t dx, int16_t dy) {
 void CurveStep(int16_t dx, int16_t dy) {
     auto& l = L();
     TraceSelectedCurve();
-    if (gHandleHit == 0) {
+    if (RinkWork().gHandleHit == 0) {
         for (int c = 7; c <= 11; c += 2) {
             l[c] = int16_t(l[c] + dx);
             l[c + 1] = int16_t(l[c + 1] + dy);
@@ -83,8 +83,8 @@ void CurveStep(int16_t dx, int16_t dy) {
 void ZoneStep(int16_t dx, int16_t dy) {
     auto& l = L();
     Segment(l[9], l[10], l[7], l[8]);
-    const bool moveFirst = gHandleHit == 0 || gHandleNo == 7;
-    const bool moveSecond = gHandleHit == 0 || gHandleNo != 7;
+    const bool moveFirst = RinkWork().gHandleHit == 0 || gHandleNo == 7;
+    const bool moveSecond = RinkWork().gHandleHit == 0 || gHandleNo != 7;
     if (moveFirst) {
         l[7] = int16_t(l[7] + dx);
         l[8] = int16_t(l[8] + dy);
@@ -110,26 +110,26 @@ void LineDragStart(int16_t ix, int16_t iy) {
     if (type == 7) TraceSelectedCurve();
     else if (type == 8) Segment(L()[9], L()[10], L()[7], L()[8]);
     else if (IsFreeHand(type)) TraceFreeLine();
-    else if (gHandleHit == 0) AllSegments();
+    else if (RinkWork().gHandleHit == 0) AllSegments();
     else SegmentsAtHandle(L()[gHandleNo], L()[gHandleNo + 1]);
     RinkFeedbackDrawn();
-    gMouseDownX = ix;
-    gMouseDownY = iy;
+    RinkWork().gMouseDownX = ix;
+    RinkWork().gMouseDownY = iy;
     gEditState = gEditState == c_ModeLineSelected ? c_ModeDragLine : c_ModeDragModifyLine;
     TutReturn(119, 0);
 }
 
 void LineDragStep(int16_t ix, int16_t iy) {
     if (!InsideDrawableArea(ix, iy)) return;
-    const int16_t dx = int16_t(ix - gMouseDownX), dy = int16_t(iy - gMouseDownY);
+    const int16_t dx = int16_t(ix - RinkWork().gMouseDownX), dy = int16_t(iy - RinkWork().gMouseDownY);
     const int16_t type = L()[kLineType];
     if (IsFreeHand(type)) FreeLineStep(dx, dy);
     else if (type == 7) CurveStep(dx, dy);
     else if (type == 8) ZoneStep(dx, dy);
-    else if (gHandleHit == 0) MoveWholeLine(dx, dy);
+    else if (RinkWork().gHandleHit == 0) MoveWholeLine(dx, dy);
     else MoveHandle(dx, dy);
-    gMouseDownX = ix;
-    gMouseDownY = iy;
+    RinkWork().gMouseDownX = ix;
+    RinkWork().gMouseDownY = iy;
     RinkFeedbackDrawn();
 }
 

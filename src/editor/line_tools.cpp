@@ -65,11 +65,11 @@ void LineSelect_Click(int16_t index) {
             return;
         }
         if (index == 22) {
-            gCurWidth = 15;
+            NextDrawing().gCurWidth = 15;
             gCurKind = 8;
         } else {
             const LineKindButton& b = kLineKinds[(index - 1) / 3];
-            gCurWidth = int16_t((index - 1) % 3 + 1);
+            NextDrawing().gCurWidth = int16_t((index - 1) % 3 + 1);
             gCurKind = b.kind;
             if (b.stylePref) {
                 int16_t style = 0;
@@ -77,7 +77,7 @@ void LineSelect_Click(int16_t index) {
                 if (style != 0) gCurKind = b.secondKind;
             }
         }
-        if (curve && gCurEndType == 6) gCurEndType = 0;
+        if (curve && NextDrawing().gCurEndType == 6) NextDrawing().gCurEndType = 0;
         RequestMode(c_ModeLineArmed);
         DisplayCurrentMode(SampleVisibility::Kept);
         View<PaletteView>().FocusPalette();
@@ -101,7 +101,7 @@ void LineEnd_Click(int16_t index) {
             return;
         }
         RequestMode(c_ModeLineArmed);
-        gCurEndType = int16_t(index - 1);
+        NextDrawing().gCurEndType = int16_t(index - 1);
         DisplayCurrentMode(SampleVisibility::Kept);
     });
 }

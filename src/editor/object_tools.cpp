@@ -11,7 +11,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "tutorial/tutorial_player.h"
@@ -107,7 +107,7 @@ void Object_Click(int16_t index) {
     GuardedStep([&] {
         const ObjectTool& tool = kObjectTools[index];
         gCurKind = tool.kind;
-        if (tool.width != 0) gCurWidth = tool.width;
+        if (tool.width != 0) NextDrawing().gCurWidth = tool.width;
         if (index == 4) {
             int16_t tire = 0;
             GetOnePref("ConeTireSelect", tire, 0);
@@ -119,7 +119,7 @@ void Object_Click(int16_t index) {
         if (gEditState == c_ModeModifyObject) {
             auto& o = gObjects[gCurrentSlot][gSelectedNo];
             o[kObjType] = gCurKind;
-            o[kObjSize] = gCurWidth;
+            o[kObjSize] = NextDrawing().gCurWidth;
             MarkSlotModified();
             if (index >= 17) o[kObjAngle] = 0;
             RedrawSelection(false);
@@ -156,14 +156,14 @@ void Lettre_Click(int16_t index) {
         return;
     }
     GuardedStep([&] {
-        gCurLetters = PaletteLetters(index, gLanguage);
+        NextDrawing().gCurLetters = PaletteLetters(index, gLanguage);
         if (gEditState != c_ModeModifyObject) {
             DisplayCurrentMode(SampleVisibility::Kept);
             return;
         }
         auto& o = gObjects[gCurrentSlot][gSelectedNo];
-        o[kObjChar1] = gCurLetters.isEmpty() ? 0 : int16_t(gCurLetters[0].unicode());
-        o[kObjChar2] = gCurLetters.size() < 2 ? 0 : int16_t(gCurLetters[1].unicode());
+        o[kObjChar1] = NextDrawing().gCurLetters.isEmpty() ? 0 : int16_t(NextDrawing().gCurLetters[0].unicode());
+        o[kObjChar2] = NextDrawing().gCurLetters.size() < 2 ? 0 : int16_t(NextDrawing().gCurLetters[1].unicode());
         MarkSlotModified();
         RedrawSelection(false);
     });

@@ -31,11 +31,11 @@ struct DrawingSettings {
     int16_t kind, width, red, green, blue;
     QString letters;
     static DrawingSettings Current() {
-        return {gCurKind, gCurWidth, gCurColorR, gCurColorG, gCurColorB, gCurLetters};
+        return {gCurKind, NextDrawing().gCurWidth, gCurColorR, gCurColorG, gCurColorB, NextDrawing().gCurLetters};
     }
     void Apply() const {
-        gCurKind = kind, gCurWidth = width, gCurColorR = red, gCurColorG = green, gCurColorB = blue;
-        gCurLetters = letters;
+        gCurKind = kind, NextDrawing().gCurWidth = width, gCurColorR = red, gCurColorG = green, gCurColorB = blue;
+        NextDrawing().gCurLetters = letters;
     }
 };
 
@@ -60,7 +60,7 @@ int LoopDrag(const QImage& picture) {
 
 // The box the drag-over drew when the drag left the rink without a redraw.
 void EraseDragOverBox() {
-    if (gPlaceBoxShown) DrawMoveBox(gMouseDownX, gMouseDownY);
+    if (RinkWork().gPlaceBoxShown) DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
 }
 
 // Back to the selection the drag began in, the element unchanged.
@@ -104,7 +104,7 @@ int32_t RinkBox_OLEDragDrop(float x, float y) {
     if (gEditState != c_ModeDragStart && gEditState != c_ModeDragModify) {
         RinkBox_MouseDown(1, 1, 0, x, y);
     } else {
-        PlaceDroppedObject(SelectedObject(), float(gDragRefX) + x, float(gDragRefY) + y);
+        PlaceDroppedObject(SelectedObject(), float(RinkWork().gDragRefX) + x, float(RinkWork().gDragRefY) + y);
     }
     FocusDrillBox();
     TutReturn(80, 1);
@@ -133,14 +133,14 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             EraseDragOverBox();
             if (state == c_ModeDragStart) RemoveHighlight();
             View<SheetView>().FocusDescription();
-            gDescChanged = 1;
+            MarkDescriptionChanged();
             MarkSlotModified();
         } else {
             DragCancelled();
         }
         TutReturn(81, 0);
     }
-    gPlaceBoxShown = false;
+    RinkWork().gPlaceBoxShown = false;
 }
 
 // A start the tutorial refuses carries nothing and ends at once, back in the
@@ -150,13 +150,13 @@ void RinkBox_OLEDrag() {
     QImage picture;
     if (!RinkBox_OLEStartDrag(picture)) {
         DragCancelled();
-        gPlaceBoxShown = false;
+        RinkWork().gPlaceBoxShown = false;
         return;
     }
     const std::optional<int> action = gDragLoop ? LoopDrag(picture) : View<SheetView>().DragFromRink(picture);
     if (!action) {
         DragCancelled();
-        gPlaceBoxShown = false;
+        RinkWork().gPlaceBoxShown = false;
         return;
     }
     RinkBox_OLECompleteDrag(EffectOf(*action));

@@ -71,8 +71,8 @@ void TypeOnSelectedMarker(int16_t keyCode) {
 }
 
 void TypeOnArmedMarker(int16_t keyCode) {
-    if (keyCode == kKeyBackspace) gCurLetters.chop(1);
-    else gCurLetters = gCurLetters.right(1) + QChar(keyCode);
+    if (keyCode == kKeyBackspace) NextDrawing().gCurLetters.chop(1);
+    else NextDrawing().gCurLetters = NextDrawing().gCurLetters.right(1) + QChar(keyCode);
     DisplayCurrentMode(SampleVisibility::Kept);
 }
 

@@ -8,7 +8,7 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/work_area_state.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -67,25 +67,26 @@ void TraceZoneAtWidth() {
 int16_t ZoneWidthAt(int16_t px, int16_t py) {
     RinkDraw dc = RinkContext();
     int16_t width = 1;
-    CalculateHighlightWidth(dc, width, px, py, gPrevPointX, gPrevPointY);
+    CalculateHighlightWidth(dc, width, px, py, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
     return width;
 }
 
 // The rubber band from the first point: the zone's stroke or a plain line.
 void TraceFirstRubber() {
     const auto& row = Row();
+    const RinkHandlerValues& w = RinkWork();
     if (row[kLineType] == 8)
-        TraceZone(row[kLineFirstPoint], row[kLineFirstPoint + 1], gPrevPointX, gPrevPointY);
+        TraceZone(row[kLineFirstPoint], row[kLineFirstPoint + 1], w.gPrevPointX, w.gPrevPointY);
     else
-        DrawDrawLine(row[kLineFirstPoint], row[kLineFirstPoint + 1], gPrevPointX, gPrevPointY);
+        DrawDrawLine(row[kLineFirstPoint], row[kLineFirstPoint + 1], w.gPrevPointX, w.gPrevPointY);
 }
 
 void WriteNewLine(int16_t type, int16_t px, int16_t py) {
     auto& row = Row();
     std::fill(row.begin() + kLineType, row.end(), int16_t(0));
     row[kLineType] = type;
-    row[kLineEndType] = gCurEndType;
-    row[kLineWidth] = gCurWidth;
+    row[kLineEndType] = NextDrawing().gCurEndType;
+    row[kLineWidth] = NextDrawing().gCurWidth;
     row[kLineRed] = gCurColorR;
     row[kLineGreen] = gCurColorG;
     row[kLineBlue] = gCurColorB;
@@ -100,13 +101,13 @@ void StartPointLine(int16_t px, int16_t py) {
     auto& row = Row();
     row[kLineFirstPoint + 2] = kEndMark;
     gPointNo = 9;
-    gPrevPointX = int16_t(px + 1);
-    gPrevPointY = int16_t(py + 1);
+    RinkWork().gPrevPointX = int16_t(px + 1);
+    RinkWork().gPrevPointY = int16_t(py + 1);
     if (gCurKind == 8) {
         row[kLineWidth] = 15;
-        TraceZone(px, py, gPrevPointX, gPrevPointY);
+        TraceZone(px, py, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
     } else {
-        DrawDrawLine(px, py, gPrevPointX, gPrevPointY);
+        DrawDrawLine(px, py, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
     }
     RequestMode(gFreeHandMode == 0 ? c_ModeDrawing : c_ModeDrawingFree);
 }
@@ -116,13 +117,13 @@ void StartStroke(int16_t px, int16_t py) {
     gOpen.x = kEndMark;  // a stroke keeps its end mark in its first point column
     Row()[kLineFirstPoint] = kEndMark;
     Row()[kLineFirstPoint + 1] = 0;
-    gFreeHandPoints.Clear();
-    gFreeHandPoints.Capture(px, py);
+    RinkWork().gFreeHandPoints.Clear();
+    RinkWork().gFreeHandPoints.Capture(px, py);
     BoxCanvas& box = RinkCanvas();
     box.SetDrawMode(vbXorPen);
     box.SetForeColor(0xFFFFFF);
     box.PSet(px, py);
-    gPointNo = int16_t(gFreeHandPoints.pointNo);
+    gPointNo = int16_t(RinkWork().gFreeHandPoints.pointNo);
     RequestMode(c_ModeDrawingFree);
 }
 
@@ -141,7 +142,7 @@ void CompleteZone() {
 void CurvePoint(int16_t px, int16_t py) {
     auto& row = Row();
     if (gPointNo < 11) {
-        DrawDrawLine(row[kLineFirstPoint], row[kLineFirstPoint + 1], gPrevPointX, gPrevPointY);
+        DrawDrawLine(row[kLineFirstPoint], row[kLineFirstPoint + 1], RinkWork().gPrevPointX, RinkWork().gPrevPointY);
         row[9] = px;
         row[10] = py;
         gPointNo = 11;
@@ -170,8 +171,8 @@ void ZonePoint(int16_t px, int16_t py) {
         row[kLineWidth] = ZoneWidthAt(px, py);
         TraceZoneAtWidth();
         gPointNo = 11;
-        gPrevPointX = px;
-        gPrevPointY = py;
+        RinkWork().gPrevPointX = px;
+        RinkWork().gPrevPointY = py;
         ShowInstruction(QString::fromUtf8(kZoneHint));
         return;
     }
@@ -187,17 +188,17 @@ void SegmentPoint(int16_t px, int16_t py) {
     auto& row = Row();
     const int16_t ax = row[gPointNo - 2], ay = row[gPointNo - 1];
     // The band shown becomes the segment placed, ending where the press is.
-    if (gPrevPointX != px || gPrevPointY != py) {
-        DrawDrawLine(ax, ay, gPrevPointX, gPrevPointY);
+    if (RinkWork().gPrevPointX != px || RinkWork().gPrevPointY != py) {
+        DrawDrawLine(ax, ay, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
         DrawDrawLine(ax, ay, px, py);
     }
     row[gPointNo] = px;
     row[gPointNo + 1] = py;
     gPointNo = int16_t(gPointNo + 2);
     row[gPointNo] = kEndMark;
-    gPrevPointX = int16_t(px + 1);
-    gPrevPointY = int16_t(py + 1);
-    DrawDrawLine(px, py, gPrevPointX, gPrevPointY);
+    RinkWork().gPrevPointX = int16_t(px + 1);
+    RinkWork().gPrevPointY = int16_t(py + 1);
+    DrawDrawLine(px, py, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
     ShowInstruction(QString::fromUtf8(kSegmentHint));
 }
 
@@ -283,9 +284,10 @@ void CloseLineBeingDrawn() {
     if (endedByRelease) return;
     if (type > 50) {
         // A stroke the release did not end yet: converted as the release would.
-        gFreeHandPoints.pointNo = gPointNo;
-        EraseTempFreeHand(gFreeHandPoints, RinkCanvas());
-        if (ConvertFreeHand(gFreeHandPoints, type, gRinkScale, gFreeLinePoints[gCurrentSlot][gLineNo]) != 1)
+        FreeHandBuffer& stroke = RinkWork().gFreeHandPoints;
+        stroke.pointNo = gPointNo;
+        EraseTempFreeHand(stroke, RinkCanvas());
+        if (ConvertFreeHand(stroke, type, gRinkScale, gFreeLinePoints[gCurrentSlot][gLineNo]) != 1)
             DropLine();
         RedrawRink();
         return;

@@ -22,30 +22,30 @@ void RotationStep(int16_t ix, int16_t iy) {
     int16_t a = 0;
     CalcAngle(SelectedObject()[kObjBoxLeft], SelectedObject()[kObjBoxTop], ix, iy, a);
     RinkDraw dc = RinkContext();
-    ShowDragAngle(dc, gDragRefX, gSelectedNo);
-    const int16_t d = int16_t(a - gDragRefY);
-    gDragRefY = a;
-    int running = gDragRefX + d;
+    ShowDragAngle(dc, RinkWork().gDragRefX, gSelectedNo);
+    const int16_t d = int16_t(a - RinkWork().gDragRefY);
+    RinkWork().gDragRefY = a;
+    int running = RinkWork().gDragRefX + d;
     if (running > 360) running -= 360;
     if (running < -360) running += 360;
-    gDragRefX = int16_t(running);
-    gMouseDownX = ix;
-    gMouseDownY = iy;
-    ShowDragAngle(dc, gDragRefX, gSelectedNo);
+    RinkWork().gDragRefX = int16_t(running);
+    RinkWork().gMouseDownX = ix;
+    RinkWork().gMouseDownY = iy;
+    ShowDragAngle(dc, RinkWork().gDragRefX, gSelectedNo);
     RinkFeedbackDrawn();
 }
 
 void FollowObjectCentre() {
-    gMouseDownX = int16_t(SelectedObject()[kObjX] + gDragRefX);
-    gMouseDownY = int16_t(SelectedObject()[kObjY] + gDragRefY);
+    RinkWork().gMouseDownX = int16_t(SelectedObject()[kObjX] + RinkWork().gDragRefX);
+    RinkWork().gMouseDownY = int16_t(SelectedObject()[kObjY] + RinkWork().gDragRefY);
 }
 
 void ObjectDragStart(int16_t ix, int16_t iy) {
     const bool fromSelection = gEditState == c_ModeObjectSelected;
     if (BoxDraggedKind(SelectedObject()[kObjType])) {
-        gMouseDownX = ix;
-        gMouseDownY = iy;
-        DrawMoveBox(gMouseDownX, gMouseDownY);
+        RinkWork().gMouseDownX = ix;
+        RinkWork().gMouseDownY = iy;
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         RinkFeedbackDrawn();
         RequestMode(fromSelection ? c_ModeDragStart : c_ModeDragModify);
         if (fromSelection) DisplayCurrentMode(SampleVisibility::Hidden);
@@ -66,18 +66,18 @@ void ObjectDragStep(int16_t ix, int16_t iy) {
         FollowObjectCentre();
         return;
     }
-    DrawMoveBox(gMouseDownX, gMouseDownY);
-    gMouseDownX = ix;
-    gMouseDownY = iy;
-    DrawMoveBox(gMouseDownX, gMouseDownY);
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+    RinkWork().gMouseDownX = ix;
+    RinkWork().gMouseDownY = iy;
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
     RinkFeedbackDrawn();
 }
 
 void MoveBoxTo(int16_t ix, int16_t iy) {
-    DrawMoveBox(gMouseDownX, gMouseDownY);
-    gMouseDownX = ix;
-    gMouseDownY = iy;
-    DrawMoveBox(gMouseDownX, gMouseDownY);
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+    RinkWork().gMouseDownX = ix;
+    RinkWork().gMouseDownY = iy;
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
     RinkFeedbackDrawn();
 }
 
@@ -102,7 +102,7 @@ void ZoneBandStep(int16_t ix, int16_t iy) {
     CalcHighlightEnds(dc, row[kLineWidth], x1, y1, x2, y2);
     traceHighlightLine(dc, x1, y1, x2, y2);
     int16_t width = row[kLineWidth];
-    CalculateHighlightWidth(dc, width, ix, iy, gPrevPointX, gPrevPointY);
+    CalculateHighlightWidth(dc, width, ix, iy, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
     row[kLineWidth] = width;
     CalcHighlightEnds(dc, width, x1, y1, x2, y2);
     traceHighlightLine(dc, x1, y1, x2, y2);
@@ -121,12 +121,12 @@ void StraightBandStep(int16_t ix, int16_t iy, bool zoneStroke) {
     const int16_t ax = row[gPointNo - 2], ay = row[gPointNo - 1];
     RinkDraw dc = RinkContext();
     auto band = [&] {
-        if (zoneStroke) traceHighlightLine(dc, ax, ay, gPrevPointX, gPrevPointY);
-        else DrawDrawLine(ax, ay, gPrevPointX, gPrevPointY);
+        if (zoneStroke) traceHighlightLine(dc, ax, ay, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
+        else DrawDrawLine(ax, ay, RinkWork().gPrevPointX, RinkWork().gPrevPointY);
     };
     band();
-    gPrevPointX = ix;
-    gPrevPointY = iy;
+    RinkWork().gPrevPointX = ix;
+    RinkWork().gPrevPointY = iy;
     band();
 }
 
@@ -148,10 +148,10 @@ void FreeHandPoint(int16_t ix, int16_t iy) {
         SetDrillBoxPointer(12);
         return;
     }
-    gFreeHandPoints.pointNo = gPointNo;
-    if (gFreeHandPoints.pointNo > kFreeHandCapacity) return;
-    gFreeHandPoints.Capture(ix, iy);
-    gPointNo = int16_t(gFreeHandPoints.pointNo);
+    RinkWork().gFreeHandPoints.pointNo = gPointNo;
+    if (RinkWork().gFreeHandPoints.pointNo > kFreeHandCapacity) return;
+    RinkWork().gFreeHandPoints.Capture(ix, iy);
+    gPointNo = int16_t(RinkWork().gFreeHandPoints.pointNo);
     BoxCanvas& box = RinkCanvas();
     box.SetDrawMode(vbXorPen);
     box.SetForeColor(0xFFFFFF);
@@ -160,11 +160,11 @@ void FreeHandPoint(int16_t ix, int16_t iy) {
 }
 
 void PlacingBox(int16_t ix, int16_t iy) {
-    if (!gPlaceBoxShown) {
-        gMouseDownX = ix;
-        gMouseDownY = iy;
-        DrawMoveBox(gMouseDownX, gMouseDownY);
-        gPlaceBoxShown = true;
+    if (!RinkWork().gPlaceBoxShown) {
+        RinkWork().gMouseDownX = ix;
+        RinkWork().gMouseDownY = iy;
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+        RinkWork().gPlaceBoxShown = true;
         RinkFeedbackDrawn();
         return;
     }
@@ -180,7 +180,7 @@ void Dispatch(int16_t button, int16_t ix, int16_t iy) {
         if (leftAlone) LineDragStart(ix, iy);
         break;
     case c_ModeModifyLine:
-        if (leftAlone && gModifyMissed != 1) LineDragStart(ix, iy);
+        if (leftAlone && RinkWork().gModifyMissed != 1) LineDragStart(ix, iy);
         break;
     case c_ModeDragLine:
     case c_ModeDragModifyLine:
@@ -190,7 +190,7 @@ void Dispatch(int16_t button, int16_t ix, int16_t iy) {
         if (leftAlone) ObjectDragStart(ix, iy);
         break;
     case c_ModeModifyObject:
-        if (leftAlone && gModifyMissed == 0) ObjectDragStart(ix, iy);
+        if (leftAlone && RinkWork().gModifyMissed == 0) ObjectDragStart(ix, iy);
         break;
     case c_ModeDragStart:
     case c_ModeDragModify: ObjectDragStep(ix, iy); break;
@@ -214,18 +214,18 @@ void RinkBox_MouseMove(int16_t index, int16_t button, int16_t shift, float x, fl
 
 void RinkBox_OLEDragOver(float x, float y) {
     const int16_t px = ToInt16(x), py = ToInt16(y);
-    if (!gPlaceBoxShown) {
-        gDragRefX = ToInt16(float(SelectedObject()[kObjX]) - x);
-        gDragRefY = ToInt16(float(SelectedObject()[kObjY]) - y);
-        gMouseDownX = px;
-        gMouseDownY = py;
-        DrawMoveBox(gMouseDownX, gMouseDownY);
-        gPlaceBoxShown = true;
+    if (!RinkWork().gPlaceBoxShown) {
+        RinkWork().gDragRefX = ToInt16(float(SelectedObject()[kObjX]) - x);
+        RinkWork().gDragRefY = ToInt16(float(SelectedObject()[kObjY]) - y);
+        RinkWork().gMouseDownX = px;
+        RinkWork().gMouseDownY = py;
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+        RinkWork().gPlaceBoxShown = true;
     } else {
-        DrawMoveBox(gMouseDownX, gMouseDownY);
-        gMouseDownX = ToInt16(float(gDragRefX) + x);
-        gMouseDownY = ToInt16(float(gDragRefY) + y);
-        DrawMoveBox(gMouseDownX, gMouseDownY);
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+        RinkWork().gMouseDownX = ToInt16(float(RinkWork().gDragRefX) + x);
+        RinkWork().gMouseDownY = ToInt16(float(RinkWork().gDragRefY) + y);
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
     }
     RinkFeedbackDrawn();
 }

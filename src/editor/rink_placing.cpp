@@ -44,9 +44,9 @@ void WriteColour() {
 void PlaceMarker(float x, float y) {
     StartRecord(gCurKind);
     auto& o = Record();
-    o[kObjChar1] = gCurLetters.isEmpty() ? 0 : int16_t(gCurLetters[0].unicode());
-    o[kObjChar2] = gCurLetters.size() < 2 ? 0 : int16_t(gCurLetters[1].unicode());
-    o[kObjSize] = gCurWidth;
+    o[kObjChar1] = NextDrawing().gCurLetters.isEmpty() ? 0 : int16_t(NextDrawing().gCurLetters[0].unicode());
+    o[kObjChar2] = NextDrawing().gCurLetters.size() < 2 ? 0 : int16_t(NextDrawing().gCurLetters[1].unicode());
+    o[kObjSize] = NextDrawing().gCurWidth;
     WriteColour();
     const int16_t ix = ToInt16(x), iy = ToInt16(y);
     o[kObjX] = ix;

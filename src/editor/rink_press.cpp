@@ -21,8 +21,8 @@ namespace pf {
 namespace {
 
 void TakeObjectGrab(int16_t n, int16_t px, int16_t py) {
-    gDragRefX = int16_t(gObjects[gCurrentSlot][n][kObjX] - px);
-    gDragRefY = int16_t(gObjects[gCurrentSlot][n][kObjY] - py);
+    RinkWork().gDragRefX = int16_t(gObjects[gCurrentSlot][n][kObjX] - px);
+    RinkWork().gDragRefY = int16_t(gObjects[gCurrentSlot][n][kObjY] - py);
 }
 
 // The marks of the earlier selection go before the new element is named,
@@ -47,7 +47,7 @@ void SelectElement(int16_t kind, int16_t n, int16_t px, int16_t py, bool ctrl) {
 
 // In a modify state a press on another element switches the modification to it.
 void ModifyElement(int16_t kind, int16_t n, int16_t px, int16_t py) {
-    gModifyMissed = 0;
+    RinkWork().gModifyMissed = 0;
     RemoveHighlight();
     gEditState = kind;
     gSelectedNo = n;
@@ -61,14 +61,14 @@ void ModifyElement(int16_t kind, int16_t n, int16_t px, int16_t py) {
 // The logo keeps the selection number: the state saved here comes back at the
 // release with its marks, which are drawn from gSelectedNo.
 void PickLogo(int16_t px, int16_t py) {
-    GetLogoWidthHeight(gCurrentSlot, gLogoWidth, gLogoHeight);
-    gDragRefX = ToInt16(ReadNumber(gRinkInfo[gCurrentSlot][kInfoLogoX]) - px);
-    gDragRefY = ToInt16(ReadNumber(gRinkInfo[gCurrentSlot][kInfoLogoY]) - py);
-    gMouseDownX = px;
-    gMouseDownY = py;
+    GetLogoWidthHeight(gCurrentSlot, RinkWork().gLogoWidth, RinkWork().gLogoHeight);
+    RinkWork().gDragRefX = ToInt16(ReadNumber(gRinkInfo[gCurrentSlot][kInfoLogoX]) - px);
+    RinkWork().gDragRefY = ToInt16(ReadNumber(gRinkInfo[gCurrentSlot][kInfoLogoY]) - py);
+    RinkWork().gMouseDownX = px;
+    RinkWork().gMouseDownY = py;
     gSavedEditState = gEditState;
     gEditState = c_ModeLogoPicked;
-    DrawMoveBox(gMouseDownX, gMouseDownY);
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
     RinkFeedbackDrawn();
 }
 
@@ -76,15 +76,15 @@ void StartRotation(int16_t px, int16_t py, int16_t rotateState) {
     const auto& goal = gObjects[gCurrentSlot][gSelectedNo];
     int16_t pointerAngle = 0;
     CalcAngle(goal[kObjBoxLeft], goal[kObjBoxTop], px, py, pointerAngle);
-    gDragRefY = pointerAngle;
+    RinkWork().gDragRefY = pointerAngle;
     int r = goal[kObjAngle] + GoalBaseAngle(goal[kObjType]);
     if (r > 360) r -= 360;
-    gDragRefX = int16_t(r);
+    RinkWork().gDragRefX = int16_t(r);
     gEditState = rotateState;
-    gMouseDownX = px;
-    gMouseDownY = py;
+    RinkWork().gMouseDownX = px;
+    RinkWork().gMouseDownY = py;
     RinkDraw dc = RinkContext();
-    ShowDragAngle(dc, gDragRefX, gSelectedNo);
+    ShowDragAngle(dc, RinkWork().gDragRefX, gSelectedNo);
     RinkFeedbackDrawn();
 }
 
@@ -110,7 +110,7 @@ void ModifyPress(int16_t px, int16_t py) {
     case c_ModeLineSelected:
     case c_ModeObjectSelected: ModifyElement(kind, n, px, py); break;
     case c_ModeRotate: StartRotation(px, py, c_ModeRotateModify); break;
-    default: gModifyMissed = 1; break;
+    default: RinkWork().gModifyMissed = 1; break;
     }
 }
 

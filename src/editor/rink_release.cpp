@@ -81,12 +81,12 @@ void EndShot(float x, float y) {
 // A free-hand stroke becomes its point text; one of two points or fewer is
 // withdrawn.
 void EndFreeHand() {
-    gFreeHandPoints.pointNo = gPointNo;
-    gFreeHandPoints.points[size_t(std::min<int>(gPointNo, kFreeHandCapacity + 1))][0] = kEndMark;
-    EraseTempFreeHand(gFreeHandPoints, RinkCanvas());
+    RinkWork().gFreeHandPoints.pointNo = gPointNo;
+    RinkWork().gFreeHandPoints.points[size_t(std::min<int>(gPointNo, kFreeHandCapacity + 1))][0] = kEndMark;
+    EraseTempFreeHand(RinkWork().gFreeHandPoints, RinkCanvas());
     auto& line = gLines[gCurrentSlot][gLineNo];
     QString& points = gFreeLinePoints[gCurrentSlot][gLineNo];
-    if (ConvertFreeHand(gFreeHandPoints, line[kLineType], gRinkScale, points) != 1) {
+    if (ConvertFreeHand(RinkWork().gFreeHandPoints, line[kLineType], gRinkScale, points) != 1) {
         line[kLineType] = 0;
         points.clear();
     }
@@ -96,14 +96,14 @@ void EndFreeHand() {
 }
 
 void LogoReleased() {
-    DrawMoveBox(gMouseDownX, gMouseDownY);
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
     DefaultPointers();
     gEditState = gSavedEditState;
 }
 
 // The logo moves to the box's place; the drill changed, so it is marked.
 void LogoDrop(float x, float y) {
-    DrawMoveBox(gMouseDownX, gMouseDownY);
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
     if (!InsideRink(x, y)) {
         DefaultPointers();
         gEditState = gSavedEditState;
@@ -111,8 +111,8 @@ void LogoDrop(float x, float y) {
         return;
     }
     View<SheetView>().ResetRinkPointer();
-    gRinkInfo[gCurrentSlot][kInfoLogoX] = SingleNumText(float(gDragRefX) + x);
-    gRinkInfo[gCurrentSlot][kInfoLogoY] = SingleNumText(float(gDragRefY) + y);
+    gRinkInfo[gCurrentSlot][kInfoLogoX] = SingleNumText(float(RinkWork().gDragRefX) + x);
+    gRinkInfo[gCurrentSlot][kInfoLogoY] = SingleNumText(float(RinkWork().gDragRefY) + y);
     gEditState = gSavedEditState;
     MarkSlotModified();
     float factor = float(ReadNumber(GetOneRinkInfo(gCurrentSlot, QStringLiteral("xReScale="))));
@@ -122,8 +122,8 @@ void LogoDrop(float x, float y) {
 
 void EndRotation() {
     auto& goal = SelectedObject();
-    gDragRefY = GoalBaseAngle(goal[kObjType]);
-    goal[kObjAngle] = StoredGoalAngle(gDragRefX, goal[kObjType]);
+    RinkWork().gDragRefY = GoalBaseAngle(goal[kObjType]);
+    goal[kObjAngle] = StoredGoalAngle(RinkWork().gDragRefX, goal[kObjType]);
     MarkSlotModified();
     RemoveHighlight();
     RedrawRink();
@@ -218,7 +218,7 @@ void DropDraggedObject(float x, float y) {
     ProcTrace trace("DropDraggedObject");
     const bool fromModify = gEditState == c_ModeDragModify;
     if (!InsideRink(x, y)) {
-        DrawMoveBox(gMouseDownX, gMouseDownY);
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         DefaultPointers();
         if (fromModify) {
             gEditState = c_ModeObjectSelected;
@@ -233,7 +233,7 @@ void DropDraggedObject(float x, float y) {
     }
     MarkSlotModified();
     RemoveHighlight();
-    PlaceDroppedObject(SelectedObject(), float(gDragRefX) + x, float(gDragRefY) + y);
+    PlaceDroppedObject(SelectedObject(), float(RinkWork().gDragRefX) + x, float(RinkWork().gDragRefY) + y);
     RedrawRink();
     if (fromModify) {
         gEditState = c_ModeModifyObject;

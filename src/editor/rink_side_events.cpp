@@ -43,7 +43,7 @@ bool ModeBox_OLEStartDrag() {
 void ModeBox_OLECompleteDrag(int32_t effect) {
     ProcTrace trace("ModeBox_OLECompleteDrag");
     if (effect == 1) {
-        gDescChanged = 1;
+        MarkDescriptionChanged();
         MarkSlotModified();
     } else if (effect == 0) {
         Beep();

@@ -4,7 +4,7 @@
 #include "editor/editor_state.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/surface_services.h"
@@ -33,12 +33,13 @@ void ShowTableFull(const char* french, const char* english, int count) {
 
 // Runs on every mouse move: it only names itself for the error report.
 void DrawMoveBox(int16_t x, int16_t y) {
-    gLastProc = QStringLiteral("DrawMoveBox");
+    NoteProc(QStringLiteral("DrawMoveBox"));
     BoxCanvas& box = FeedbackPen();
     box.SetFillStyle(vbFSTransparent);
     if (gEditState == c_ModeLogoPicked || gEditState == c_ModeLogoDrag) {
-        const int16_t left = int16_t(x + gDragRefX), top = int16_t(y + gDragRefY);
-        box.LineBox(left, top, float(int16_t(left + gLogoWidth)), float(int16_t(top + gLogoHeight)), -1, false);
+        const RinkHandlerValues& w = RinkWork();
+        const int16_t left = int16_t(x + w.gDragRefX), top = int16_t(y + w.gDragRefY);
+        box.LineBox(left, top, float(int16_t(left + w.gLogoWidth)), float(int16_t(top + w.gLogoHeight)), -1, false);
     } else {
         const float s = 5 * gRinkScale;
         box.LineBox(x - s, y - s, x + s, y + s, -1, false);
@@ -47,16 +48,16 @@ void DrawMoveBox(int16_t x, int16_t y) {
 }
 
 void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    gLastProc = QStringLiteral("DrawDrawLine");
+    NoteProc(QStringLiteral("DrawDrawLine"));
     FeedbackPen().Line(x1, y1, x2, y2);
     RinkFeedbackDrawn();
 }
 
 void CheckObjDrawBox() {
     ProcTrace trace("CheckObjDrawBox");
-    if (!gPlaceBoxShown) return;
-    DrawMoveBox(gMouseDownX, gMouseDownY);
-    gPlaceBoxShown = false;
+    if (!RinkWork().gPlaceBoxShown) return;
+    DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+    RinkWork().gPlaceBoxShown = false;
 }
 
 void GetNextEmptyLine() {

@@ -8,7 +8,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "model/number_text.h"
@@ -106,12 +106,12 @@ void DeleteSelection_Click() {
 void FilterLine_Click() {
     ProcTrace trace("FilterLine_Click");
     QString& list = gFreeLinePoints[gCurrentSlot][gSelectedNo];
-    ReadPointList(list, gFreeHandPoints);
-    if (gFreeHandPoints.pointNo <= 1) return;
-    gPointNo = int16_t(gFreeHandPoints.pointNo);
+    ReadPointList(list, RinkWork().gFreeHandPoints);
+    if (RinkWork().gFreeHandPoints.pointNo <= 1) return;
+    gPointNo = int16_t(RinkWork().gFreeHandPoints.pointNo);
     gLineNo = gSelectedNo;
     QString smoothed;
-    ConvertFreeHand(gFreeHandPoints, gLines[gCurrentSlot][gSelectedNo][kLineType], gRinkScale, smoothed);
+    ConvertFreeHand(RinkWork().gFreeHandPoints, gLines[gCurrentSlot][gSelectedNo][kLineType], gRinkScale, smoothed);
     if (!smoothed.isEmpty() && smoothed != list) {
         list = smoothed;
         MarkSlotModified();
@@ -152,7 +152,7 @@ void EraseText_Click() {
             return;
         ClearSheetTexts();
         MarkSlotModified();
-        gDescChanged = 1;
+        MarkDescriptionChanged();
     });
 }
 

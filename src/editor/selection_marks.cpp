@@ -16,8 +16,10 @@
 
 namespace pf {
 
-int16_t gRotHandleOn = 0;
-int16_t gRotHandleLeft = 0, gRotHandleTop = 0, gRotHandleRight = 0, gRotHandleBottom = 0;
+RotationHandle& RotHandle() {
+    static RotationHandle handle;
+    return handle;
+}
 
 namespace {
 
@@ -85,12 +87,12 @@ bool ObjectMarks(BoxCanvas& box, int16_t n, bool showModify) {
         Square(box, r, b, r + m, b + m);
         return true;
     }
-    if (showModify || View<PaletteView>().GoalPickerShown()) gRotHandleOn = -1;
+    if (showModify == 1 || View<PaletteView>().GoalPickerShown()) RotHandle().gRotHandleOn = -1;
     box.SetFillColor(kHandleFill);
-    gRotHandleLeft = Nearest(r - 2 * m);
-    gRotHandleTop = Nearest(b - 2 * m);
-    gRotHandleRight = Nearest(r + 3 * m);
-    gRotHandleBottom = Nearest(b + 3 * m);
+    RotHandle().gRotHandleLeft = Nearest(r - 2 * m);
+    RotHandle().gRotHandleTop = Nearest(b - 2 * m);
+    RotHandle().gRotHandleRight = Nearest(r + 3 * m);
+    RotHandle().gRotHandleBottom = Nearest(b + 3 * m);
     box.SetDrawWidth(1);
     box.SetForeColor(0xFFFFFF);
     box.Line(r, b + 2 * m, r + 2 * m, b);
@@ -108,7 +110,7 @@ void HighlightSelected(int16_t state, int16_t number, bool showModify) {
     box.SetDrawMode(vbXorPen);
     box.SetForeColor(0xFFFFFF);
     box.SetDrawWidth(1);
-    gRotHandleOn = 0;
+    RotHandle().gRotHandleOn = 0;
     bool drawn = false;
     if (state == c_ModeLineSelected || state == c_ModeModifyLine) drawn = LineMarks(box, number);
     else if (state == c_ModeObjectSelected || state == c_ModeDragStart || state == c_ModeModifyObject ||

@@ -6,9 +6,18 @@
 
 namespace pf {
 
-// -1 while the handle of the selected goal may be grabbed, 0 otherwise; its
-// pick rectangle in rink units (tested strictly inside).
-extern int16_t gRotHandleOn;
-extern int16_t gRotHandleLeft, gRotHandleTop, gRotHandleRight, gRotHandleBottom;
+// gRotHandleOn is -1 while the handle of the selected goal may be grabbed, 0
+// otherwise; the rest is its pick rectangle in rink units.
+struct RotationHandle {
+    int16_t gRotHandleOn = 0;
+    int16_t gRotHandleLeft = 0, gRotHandleTop = 0, gRotHandleRight = 0, gRotHandleBottom = 0;
+
+    // The handle may be grabbed and (x, y) is strictly inside its rectangle.
+    bool Hit(int16_t x, int16_t y) const {
+        return gRotHandleOn == -1 && gRotHandleLeft < x && x < gRotHandleRight && gRotHandleTop < y &&
+               y < gRotHandleBottom;
+    }
+};
+RotationHandle& RotHandle();
 
 }  // namespace pf

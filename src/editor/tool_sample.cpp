@@ -115,7 +115,7 @@ void DropPuck(Pen& p, int x, int w, int y) {
 }
 
 void StraightEnd(Pen& p, int x, int w, int y) {
-    switch (gCurEndType) {
+    switch (NextDrawing().gCurEndType) {
     case 1: Arrow(p, x, w); break;
     case 2:
         p.Width(w);
@@ -167,7 +167,7 @@ void CurvePivot(Pen& p, int x, int y) {
 }
 
 void CurveEnd(Pen& p, int x, int w, int y) {
-    switch (gCurEndType) {
+    switch (NextDrawing().gCurEndType) {
     case 1:
         p.Width(w);
         CurveArrow(p, x, y);
@@ -282,7 +282,7 @@ void CurveBody(Pen& p, int w) {
     static constexpr Pt kFoot[] = {{26, 10}, {27, 11}, {27, 12}, {27, 13}};
     p.Width(w);
     for (const Pt& d : kArch) p.Dot(d.x, d.y);
-    if (gCurEndType == 0)
+    if (NextDrawing().gCurEndType == 0)
         for (const Pt& d : kFoot) p.Dot(d.x, d.y);
 }
 
@@ -320,15 +320,15 @@ Pt LineBody(Pen& p, int w, int b) {
 }
 
 void LineSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
-    int width = gCurEndType == 0 ? 47 : 62;
+    int width = NextDrawing().gCurEndType == 0 ? 47 : 62;
     if (gCurKind == 7) width = 35;
     if (gCurKind == 8) width = 40;
     SetSize(box, width, box.height);
     Centre(box, frame);
     Pen p{box.canvas};
     p.Colour(CurrentColour());
-    const int b = gCurEndType == 4 || gCurEndType == 5 ? 2 : 0;
-    const int w = gCurWidth;
+    const int b = NextDrawing().gCurEndType == 4 || NextDrawing().gCurEndType == 5 ? 2 : 0;
+    const int w = NextDrawing().gCurWidth;
     const Pt end = LineBody(p, w, b);
     if (gCurKind != 8 && gCurKind >= 1 && gCurKind <= 10)
         DisplayLineEndType(box, int16_t(end.x), int16_t(w), int16_t(end.y));
@@ -368,14 +368,14 @@ void PrintAt(BoxCanvas& b, const char* font, double size, int x, int y, const QS
 
 void Letters(BoxCanvas& b, const LetterSet& set) {
     b.SetForeColor(kBlack);
-    if (gCurLetters.size() <= 1) {
-        PrintAt(b, "MS sans serif", 8, set.single.x, set.single.y, gCurLetters);
+    if (NextDrawing().gCurLetters.size() <= 1) {
+        PrintAt(b, "MS sans serif", 8, set.single.x, set.single.y, NextDrawing().gCurLetters);
         return;
     }
     for (const LetterStep& step : set.steps) {
         b.SetFont(RinkFont(QString::fromLatin1(step.font), step.size));
-        if (step.limit == 0 || b.TextWidth(gCurLetters) <= float(step.limit)) {
-            PrintAt(b, step.font, step.size, step.x, step.y, gCurLetters);
+        if (step.limit == 0 || b.TextWidth(NextDrawing().gCurLetters) <= float(step.limit)) {
+            PrintAt(b, step.font, step.size, step.x, step.y, NextDrawing().gCurLetters);
             return;
         }
     }
@@ -431,7 +431,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
         Letters(b, kLettersA);
         break;
     case 3:
-        p.Width(gCurWidth);
+        p.Width(NextDrawing().gCurWidth);
         p.Colour(colour);
         p.Line(3, 14, 15, 2);
         p.Line(3, 2, 15, 14);
@@ -454,7 +454,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
         Letters(b, kLettersB);
         break;
     case 7:
-        p.Width(gCurWidth);
+        p.Width(NextDrawing().gCurWidth);
         p.Circle(9, 8, 8, colour, -1);
         Letters(b, kLettersA);
         break;
@@ -464,9 +464,9 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
         Cone(p);
         break;
     case 9:
-        SetSize(box, gCurWidth + 23, 20);
+        SetSize(box, NextDrawing().gCurWidth + 23, 20);
         Centre(box, frame);
-        p.Width(gCurWidth);
+        p.Width(NextDrawing().gCurWidth);
         p.Colour(colour);
         p.Line(-1, 20, 10, 2);
         p.Line(0, 19, 21, 19);

@@ -3,7 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "exchange/backup_names.h"
@@ -378,12 +378,9 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         outcome.refusal = HoldsNothing();
         return outcome;
     }
-    gProgressMessage = RestoreProgressTitle(outcome.banks, outcome.practices);
-    ShowProgress();
-    const double scale = gZipProgressScale;
-    gZipProgressScale = 0;
+    ShowProgress(RestoreProgressTitle(outcome.banks, outcome.practices));
+    ZipProgressIgnored zipProgress;
     auto finish = [&](const QString& refusal) {
-        gZipProgressScale = scale;
         CloseProgress();
         outcome.refusal = refusal;
         return outcome;

@@ -4,7 +4,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/backup_archive.h"
 #include "exchange/exchange_windows.h"
@@ -105,8 +105,7 @@ void Backup::Command1_Click() {
     }
     int choice = 0;
     while (choice < 2 && !Option1[choice]->isChecked()) ++choice;
-    gProgressMessage = Tr(U(kChoices[choice].progressFrench), U(kChoices[choice].progressEnglish));
-    ShowProgress();
+    ShowProgress(Tr(U(kChoices[choice].progressFrench), U(kChoices[choice].progressEnglish)));
     const QString failure = WriteBackupFile(path, BackupChoice(choice));
     CloseProgress();
     GuardedStep([] {

@@ -1,7 +1,7 @@
 #include "exchange/backup_listing.h"
 
 #include "banks/drill_list_rows.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "exchange/backup_archive.h"
 #include "exchange/old_text_backup.h"
 #include "model/number_text.h"

@@ -8,6 +8,7 @@
 #include "core/edit_state.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/drill_sequences.h"
 #include "drills/change_guard.h"
@@ -38,8 +39,8 @@ void ShowRefusal(const QString& message) {
 // drill template is shown in its place.
 void ShowNewSheet() {
     gPracticeName.clear();
-    gPracticeChanged = 0;
-    gCurrentSection = 0;
+    MarkPracticeUnchanged();
+    SelectSection(0);
     if (gEditState == c_ModePractice) MainWindow().AreaSetupMode(c_ModeIdle);
     if (!MainWindow().Window()) return;
     OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
@@ -52,19 +53,19 @@ void ReadLibraryAgain() {
     CreateDrillStore();
     EmptyCategoryTable();
     CreateDrillIndex(0);
-    gWorkAreaSlot = kFirstWorkAreaSlot;
-    gCurrentSlot = kFirstWorkAreaSlot;
-    gCurrentWorkArea = 1;
-    gCurrentSequence = 1;
-    gCurrentBank = 1;
+    SelectWorkAreaSlot(kFirstWorkAreaSlot);
+    SelectSlot(kFirstWorkAreaSlot);
+    SelectWorkArea(1);
+    SelectSequence(1);
+    SelectBank(1);
     gDBListReady = 0;
     GetDbAllInfo();
     GuardedStep([] {
-        GetOnePref("LastUsedDB", gCurrentBank, 1);
+        SelectLastUsedBank();
         if (BankName(gCurrentBank).isEmpty())
-            if (const int16_t first = FirstBank()) gCurrentBank = first;
+            if (const int16_t first = FirstBank()) SelectBank(first);
     });
-    gMainBank = gCurrentBank;
+    ChooseMainBank(gCurrentBank);
     gDBListReady = 1;
     GuardedStep([] { GetDBDrillInfo(gCurrentBank, 0); });
     GuardedStep([] { UpdateDBCombo(); });

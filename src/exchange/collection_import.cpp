@@ -11,6 +11,7 @@
 #include "core/edit_state.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
@@ -118,29 +119,28 @@ int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t 
 // The drills of the collection saved into its bank, the catalogues written
 // once after the last drill file.
 void SaveCollectionDrills(int n, int s) {
-    gProgressMessage = Tr("Importation...", "Importing...");
-    ShowProgress();
+    ShowProgress(Tr("Importation...", "Importing..."));
     View<ImportPanelView>().ShowCounter(true);
-    const double scale = gZipProgressScale;
-    gZipProgressScale = 0;
-    // Room in the index for every drill of the collection.
-    ReserveDrillRows(gDrillCount + n + s);
-    DrillSaveBatch batch;
-    for (int i = 1; i <= n + s; ++i) {
-        int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
-        SetProgress(percent);
-        if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
-        // The window shows the progress; what the user does waits for the import's end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
-        int16_t first = kImportFirstSlot;
-        ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
-        if (i > n) gCurrentSlot = kImportFirstSlot;
-        HideDrillBox();
-        SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
+    {
+        ZipProgressIgnored zipProgress;
+        // Room in the index for every drill of the collection.
+        ReserveDrillRows(gDrillCount + n + s);
+        DrillSaveBatch batch;
+        for (int i = 1; i <= n + s; ++i) {
+            int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
+            SetProgress(percent);
+            if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
+            // The window shows the progress; what the user does waits for the import's end.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
+            int16_t first = kImportFirstSlot;
+            ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
+            if (i > n) SelectSlot(kImportFirstSlot);
+            HideDrillBox();
+            SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
+        }
+        batch.Commit();
     }
-    batch.Commit();
-    gZipProgressScale = scale;
     CloseProgress();
     QCoreApplication::processEvents();
 }
@@ -211,14 +211,14 @@ void ImpDrillCollection(const QString& path) {
     archive.Close();
     if (same != 0) {
         QCoreApplication::processEvents();
-        gCurrentBank = same;
+        SelectBank(same);
         GetDBDrillInfo(same, 0);
         DeleteBank(same);
         SendBankNotice(DbMessageBankDeleted, same);
     }
     const int16_t b = CreateCollectionBank(bankName, s, number);
     if (b == 0) return;
-    gCurrentBank = b;
+    SelectBank(b);
     GetDBDrillInfo(b, 0);
     UpdateDrillCollectMenu();
     SetUpProperVersion();
@@ -232,7 +232,7 @@ void ImpDrillCollection(const QString& path) {
 namespace {
 
 void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
     HideDrillBox();
@@ -241,7 +241,7 @@ void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
     // A collection without special sections has no record to show.
     if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, progress, 0);
     View<ImportPanelView>().EnableSheet();
-    gCurrentSlot = kPageFirstSlot;
+    SelectSlot(kPageFirstSlot);
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().SelectSpecialSection(k);
 }
@@ -254,8 +254,8 @@ void ReturnToModeBefore() {
             NewPracticeSheet(gLastPractTemplate);
             PractShowTitle();
         } else {
-            gCurrentSlot = gCurrentSection;
-            gDescChanged = 0;
+            SelectSlot(gCurrentSection);
+            MarkDescriptionUnchanged();
             RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             PractShowTitle();
         }
@@ -263,8 +263,8 @@ void ReturnToModeBefore() {
     }
     View<ImportPanelView>().FocusSheet();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    gDescChanged = 0;
-    gCurrentSlot = gWorkAreaSlot;
+    MarkDescriptionUnchanged();
+    SelectSlot(gWorkAreaSlot);
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().FocusSheet();
 }
@@ -272,11 +272,11 @@ void ReturnToModeBefore() {
 }  // namespace
 
 void ShowCollectionInfo(int16_t bank) {
-    gStepMarker = "ShowCollectionInfo-In";
+    MarkStep("ShowCollectionInfo-In");
     if (!IsBankRow(bank)) return;
     MainWindow().AreaSetupMode(c_ModeCollectImport);
     gCollectInfoShown = true;
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     const int d = ReadInt16(gBanks[bank][kBankDrillCount]);
     const int s = ReadInt16(gBanks[bank][kBankSpecialCount]);
@@ -300,7 +300,7 @@ void ShowCollectionInfo(int16_t bank) {
     }
     View<ImportPanelView>().EndCollectionPage();
     ReturnToModeBefore();
-    gStepMarker = "ShowCollectionInfo-Out";
+    MarkStep("ShowCollectionInfo-Out");
 }
 
 }  // namespace pf

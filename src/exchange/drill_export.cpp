@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_sequences.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
@@ -82,7 +83,7 @@ QString TemplateFields(int16_t first) {
 // message naming the drill, when it could not be read or written.
 bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packageKind, QString* templateName) {
     if (bank != gCurrentBank) {
-        gCurrentBank = bank;
+        SelectBank(bank);
         GetDBDrillInfo(bank, 0);
     }
     const QString title = RowHoldsDrill(row) ? gDrillIndex[row][kIndexTitle] : QString::number(row);
@@ -111,9 +112,8 @@ std::vector<ArchiveMember> DrillMembers(int count) {
 
 // Packs the prepared drills behind the header; the beep only for a complete file.
 void PackDrills(const QString& target, const ExchangeHeader& header, int count) {
-    gZipProgressScale = 1;
-    gProgressMessage = Tr("Creation du fichier...", "Creating file...");
-    ShowProgress();
+    FollowZipProgress();
+    ShowProgress(Tr("Creation du fichier...", "Creating file..."));
     const QString failure = WriteContainerFile(target, ComposeExchangeHeader(header), DrillMembers(count));
     CloseProgress();
     if (!failure.isEmpty()) {
@@ -127,9 +127,8 @@ void PackDrills(const QString& target, const ExchangeHeader& header, int count) 
 // `templateName` the drills are written as templates, named after the title
 // of the last one.
 bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QString* templateName = nullptr) {
-    gProgressMessage = progressTitle;
-    ShowProgress();
-    gZipProgressScale = 0;
+    ShowProgress(progressTitle);
+    IgnoreZipProgress();
     for (int16_t d = 1; d <= n; ++d) {
         int32_t percent = int32_t(double(d) / std::max<int>(ordinary, 1) * 100);
         SetProgress(percent);
@@ -137,7 +136,7 @@ bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QSt
         const int16_t kind = d > ordinary ? 1 : 0;
         if (!PrepareBankDrill(row[0], row[1], d, kind, templateName)) {
             CloseProgress();
-            gZipProgressScale = 1;
+            FollowZipProgress();
             return false;
         }
     }
@@ -149,7 +148,7 @@ bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QSt
 int SelectionRows(int wanted) { return std::clamp(wanted, 0, int(gExportSelection.size()) - 1); }
 
 void BackToMainBank() {
-    gZipProgressScale = 1;
+    FollowZipProgress();
     QCoreApplication::processEvents();
     ChangeDefaultDB();
 }

@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "core/views.h"
@@ -139,7 +140,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
     bool displayed = false;
     QList<int> unread;  // drills that cannot be read are passed over, and named at the end
     const auto moveOn = [&] {
-        gCurrentSequence = 1;
+        SelectSequence(1);
         if (i == n) {
             i += 2;
             more = false;
@@ -155,7 +156,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
                 if (!ReadDrillIntoImportSlots(i)) {
                     if (!unread.contains(i)) unread << i;
                     if (option != kImportShowEach) moveOn();
-                    else gCurrentSequence = 1, ++i;
+                    else SelectSequence(1), ++i;
                     continue;
                 }
             } else {
@@ -164,7 +165,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         }
         sequenceChange = false;
         gImportSlot = int16_t(kImportFirstSlot + gCurrentSequence - 1);
-        gCurrentSlot = gImportSlot;
+        SelectSlot(gImportSlot);
         WaitInterval(200);
         panel.EnableSheet();
         if (i <= n) {
@@ -198,10 +199,10 @@ void RunArchiveImport(int16_t option, const QString& path) {
         case kImportSkip:
             if (option != kImportShowEach) moveOn();
             else if (i == n + 1) Beep();
-            else gCurrentSequence = 1, ++i;
+            else SelectSequence(1), ++i;
             break;
         case kImportPrevious:
-            gCurrentSequence = 1;
+            SelectSequence(1);
             if (i > 1) --i;
             else Beep();
             break;
@@ -215,7 +216,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
             if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
             SaveDrill(kImportFirstSlot);
             if (option != kImportShowEach) moveOn();
-            else if (i != n + 1) ++i, gCurrentSequence = 1;
+            else if (i != n + 1) ++i, SelectSequence(1);
             break;
         case kImportSequenceUp:
         case kImportSequenceDown: sequenceChange = true; break;
@@ -305,7 +306,7 @@ void RunDrillImport(int16_t option, const QString& path) {
     // Options 1 and 2 check against and save into the bank the main window shows.
     if ((option == kImportShowEach || option == kImportShowConflicts) && gCurrentBank != gMainBank &&
         IsBankRow(gMainBank)) {
-        gCurrentBank = gMainBank;
+        SelectBank(gMainBank);
         GetDBDrillInfo(gCurrentBank, 0);
     }
     if (IsTextExchangeSignature(FirstLineOf(path))) ImpImportDrill_v3(option, path);
@@ -354,8 +355,8 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                 showAgain = false;
                 gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
                 gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
-                gCurrentSlot = kImportFirstSlot;
-                gCurrentSequence = 1;
+                SelectSlot(kImportFirstSlot);
+                SelectSequence(1);
                 ImpCheckConflit(found, kImportFirstSlot);
                 if (option == kImportShowEach) {
                     ImpDispAndWait(found, kImportFirstSlot, displayed);

@@ -7,7 +7,7 @@
 #include "banks/drill_opening.h"
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/drill_export.h"
 #include "exchange/exchange_windows.h"
@@ -233,7 +233,7 @@ void ExportExerc::Form_Load() {
 void ExportExerc::Form_Activate() {
     ProcTrace trace("ExportExerc_Form_Activate");
     Trapped([&] {
-        gCurrentBank = bank_;
+        SelectBank(bank_);
         GetDBDrillInfo(bank_, 0);
         ShowEye();
     });
@@ -277,7 +277,7 @@ void ExportExerc::DatabaseName_Click() {
     const int16_t bank = FirstBankNamed(DatabaseName->currentText());
     if (bank == 0) return;
     bank_ = bank;
-    gCurrentBank = bank;
+    SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     RefreshList();
 }
@@ -418,12 +418,12 @@ void ExportExerc::PreviewDrill_Click(int index) {
                     b = int16_t(k);
                     break;
                 }
-            gCurrentBank = b;
+            SelectBank(b);
             GetDBDrillInfo(b, 0);
         }
         QuickDrillPreview(int16_t(drill), true);
         if (index == 2) {
-            gCurrentBank = bank_;
+            SelectBank(bank_);
             GetDBDrillInfo(bank_, 0);
         }
     });

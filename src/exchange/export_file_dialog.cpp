@@ -1,7 +1,8 @@
 #include "exchange/export_file_dialog.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"

@@ -1,7 +1,7 @@
 #include "exchange/import_archive.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "exchange/exchange_archive.h"
 

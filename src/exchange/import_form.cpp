@@ -3,6 +3,8 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/text_codec.h"
 #include "exchange/import_files.h"
 #include "model/preference_store.h"

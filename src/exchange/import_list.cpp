@@ -1,7 +1,7 @@
 #include "exchange/import_list.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "core/run_time_error.h"
 #include "exchange/exchange_header.h"
 #include "exchange/import_archive.h"

@@ -5,6 +5,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "exchange/import_windows.h"
 #include "model/bank_tables.h"
@@ -149,7 +150,7 @@ void ImportDrill::DatabaseName_Click() {
     const QString chosen = DatabaseName->currentText();
     for (int b = 1; b <= gDBCount; ++b) {
         if (BankName(b) != chosen) continue;
-        gCurrentBank = int16_t(b);
+        SelectBank(int16_t(b));
         GetDBDrillInfo(gCurrentBank, 0);
         break;
     }

@@ -2,7 +2,7 @@
 
 #include "banks/drill_identity.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/bank_tables.h"
 #include "exchange/import_files.h"
@@ -59,8 +59,8 @@ void ImpShowConflit(int16_t found, bool showSequence) {
 namespace {
 
 void ClearWatchedFlags(int16_t slot) {
-    gSlotModified[slot] = 0;
-    gDescChanged = 0;
+    MarkDrillUnchanged(slot);
+    MarkDescriptionUnchanged();
     gDBChanged = 0;
 }
 
@@ -74,8 +74,8 @@ bool SheetIdentityComplete() {
 void ImpDispAndWait(int16_t& found, int16_t slot, bool displayed) {
     ProcTrace trace("ImpDispAndWait");
     ImpShowConflit(found, true);
-    gCurrentSlot = slot;
-    if (!displayed) {
+    SelectSlot(slot);
+    if (displayed == 0) {
         HideDrillBox();
         WaitInterval(200);
         View<ImportPanelView>().EnableSheet();

@@ -3,7 +3,7 @@
 #include "banks/bank_conversion.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "exchange/backup_names.h"

@@ -3,6 +3,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
@@ -195,9 +196,8 @@ void ExpPract(bool asTemplate) {
     if (!PrepareExport(row, true, text, version, path)) return;
     int16_t drills = 0;
     if (!GuardedStep([&] { drills = PracticeDrillCount(text); })) return;
-    gProgressMessage = Tr(QString::fromUtf8("Exportation de la séance..."), "Exporting practice plan...");
-    ShowProgress();
-    gZipProgressScale = 1;
+    ShowProgress(Tr(QString::fromUtf8("Exportation de la séance..."), "Exporting practice plan..."));
+    FollowZipProgress();
     ExchangeHeader header;
     header.content = asTemplate ? kExchangePracticeTemplate : kExchangePractice;
     header.numOf = drills;
@@ -219,8 +219,7 @@ void ExpPract_v3(int16_t row) {
     QString text, path;
     float version = 0;
     if (!PrepareExport(row, false, text, version, path)) return;
-    gProgressMessage = Tr("Exportation ...", "Exporting ...");
-    ShowProgress();
+    ShowProgress(Tr("Exportation ...", "Exporting ..."));
     QElapsedTimer clock;
     clock.start();
     QString failure;

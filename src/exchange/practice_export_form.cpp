@@ -2,7 +2,7 @@
 // export captions and its text-format button.
 #include "exchange/exchange_windows.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/practice_tables.h"
 #include "practice/practice_list_window.h"
 

@@ -3,6 +3,8 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "drills/sheet_display.h"
@@ -283,9 +285,9 @@ bool ImpImportPract_V3(const QString& path) {
         ShowPracticeReadingError();
         return false;
     }
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    gPracticeChanged = 1;
+    SelectSection(1);
+    SelectSlot(1);
+    MarkPracticeChanged();
     gPractNeedsTitle = 1;
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PractShowTitle();
@@ -295,7 +297,7 @@ bool ImpImportPract_V3(const QString& path) {
 
 void ImpImportPract(const QString& path) {
     ProcTrace trace("ImpImportPract");
-    gBusy = true;
+    BeginBusy();
     HideDrillBox();
     MainWindow().AreaSetupMode(c_ModePractImport);
     bool imported = false;
@@ -332,20 +334,20 @@ void ImpImportPract(const QString& path) {
                 int16_t conversion = 0;
                 if (PractLoadPract(0, conversion, extracted)) {
                     gPracticeName = name;
-                    gCurrentSection = 1;
-                    gCurrentSlot = 1;
+                    SelectSection(1);
+                    SelectSlot(1);
                     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                     PractShowTitle();
                     gPractNeedsTitle = 1;
-                    gPracticeChanged = 0;
-                    gDescChanged = 0;
+                    MarkPracticeUnchanged();
+                    MarkDescriptionUnchanged();
                     ShowImported();
                     imported = true;
                 }
             }
         }
     }
-    gBusy = false;
+    EndBusy();
     // A refused practice ends the review: the practice shown before comes back.
     if (!imported) LeavePracticeImportReview();
 }

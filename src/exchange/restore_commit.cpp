@@ -1,7 +1,7 @@
 #include "exchange/restore_commit.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "exchange/backup_names.h"
 #include "platform/dialogs.h"

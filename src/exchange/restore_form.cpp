@@ -4,6 +4,8 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/text_codec.h"
 #include "exchange/exchange_windows.h"
 #include "platform/dialogs.h"

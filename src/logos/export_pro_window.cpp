@@ -5,7 +5,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/drill_save.h"
 #include "exchange/export_file_dialog.h"
 #include "logos/logo_control.h"
@@ -217,18 +217,19 @@ void ExportPro::SetTexts() {
 void ExportPro::ChooseSource(PagePictureKind kind) {
     ProcTrace trace(kind == PagePictureKind::Drill ? "ComplTemplBut_Click" : "RinkOnlyBut_Click");
     SaveOnePref("ExportPlus_Templ_Rink", kind == PagePictureKind::Drill ? 1 : 2);
-    gPrintRequest = kind == PagePictureKind::Drill ? "DrillPicture_Pro" : "RinkPicture_Pro";
-    gPrintItem = gCurrentSlot;
+    ChoosePrintRequest(kind == PagePictureKind::Drill ? "DrillPicture_Pro" : "RinkPicture_Pro");
+    ChoosePrintItem(gCurrentSlot);
     QImage page;
     {
         BusyPointer busy;
         // In practice mode the section is drawn as in drill editing; the
         // current slot comes back to the one on display either way.
         const int16_t shown = gCurrentSlot, mode = gEditState;
-        if (mode == c_ModePractice) gEditState = c_ModeIdle;
-        page = ExportPagePicture(kind, shown);
-        gEditState = mode;
-        gCurrentSlot = mode == c_ModePractice ? gCurrentSection : shown;
+        {
+            PracticeAsDrill asDrill;
+            page = ExportPagePicture(kind, shown);
+        }
+        SelectSlot(mode == c_ModePractice ? gCurrentSection : shown);
     }
     if (page.isNull())
         MsgBox(Tr(QString::fromUtf8("Cette séquence n'a rien à montrer dans cette image."),

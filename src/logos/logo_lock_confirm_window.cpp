@@ -1,6 +1,6 @@
 #include "logos/logo_lock_confirm_window.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"

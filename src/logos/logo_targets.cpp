@@ -38,8 +38,8 @@ int16_t LastCovered(int16_t slot) {
 }
 
 void MarkChanged(int16_t slot) {
-    if (slot >= 0 && slot < kSlotCount) gSlotModified[size_t(slot)] = 1;
-    if (gEditState == c_ModePractice || LogoPracticeMode(slot)) gPracticeChanged = 1;
+    if (slot >= 0 && slot < kSlotCount) MarkDrillChanged(slot);
+    if (gEditState == c_ModePractice || LogoPracticeMode(slot)) MarkPracticeChanged();
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void ApplyLogoToHeader(LogoTarget side, const QImage& logo, const LockChoice& lo
     gHeaderPictures[s.present] = "Yes";
     gHeaderPictures[s.lock] = values.state;
     gHeaderPictures[s.check] = values.check;
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
 }
 
 int16_t OtherSlotsWithLogo(int16_t slot) {
@@ -131,7 +131,7 @@ void DeleteHeaderLogo(LogoTarget side) {
     gHeaderPictures[s.present].clear();
     gHeaderPictures[s.lock] = "0";
     gHeaderPictures[s.check].clear();
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
 }
 
 }  // namespace pf

@@ -1,6 +1,5 @@
 #include "logos/picture_export.h"
 
-#include "core/globals.h"
 #include "logos/picture_ops.h"
 #include "model/number_text.h"
 #include "print/page_pictures.h"

@@ -7,7 +7,6 @@
 #include "core/call_trace.h"
 #include "core/program_end.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
@@ -148,13 +147,10 @@ void UnloadMainForm() { delete gMainForm; }
 void ResetMainWindowState() {
     gEditState = 0;
     gDescTrackChanges = 0;
-    gMarkedColorPick = 0;
-    gCurColorIndex = 0;
     gPractImportReview = false;
     gCollectInfoShown = false;
     gTimerTick = false;
-    gZipProgressScale = 1.0f;
-    gZipProgressOffset = 0;
+    FollowZipProgress();
     gModeBeforeImport = 0;
     gSavedEditState = 0;
     gSavedPracticeName.clear();
@@ -243,11 +239,11 @@ void MainForm::Form_Load() {
 void MainForm::Form_Activate() {
     gDescTrackChanges = 0;
     active_ = true;
-    gCurrentBank = gMainBank;
+    SelectBank(gMainBank);
     GetDBDrillInfo(gCurrentBank, 0);
-    if (gEditState == c_ModePractice) gCurrentSlot = gCurrentSection;
-    else if (gEditState == C_ModeImport) gCurrentSlot = gImportSlot;
-    else if (gEditState == c_ModeIdle) gCurrentSlot = gWorkAreaSlot;
+    if (gEditState == c_ModePractice) SelectSlot(gCurrentSection);
+    else if (gEditState == C_ModeImport) SelectSlot(gImportSlot);
+    else if (gEditState == c_ModeIdle) SelectSlot(gWorkAreaSlot);
     // A modal window that changed the templates (the manager, an import) ran
     // while this window was inactive, when its template menu is not rebuilt.
     AreaTemplateMenu();

@@ -145,6 +145,10 @@ public:
     void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
+    // The palette button shown pressed (0 none), and the palette colour that
+    // is the drawing colour.
+    int16_t MarkedColorPick() const { return gMarkedColorPick; }
+    int16_t CurColorIndex() const { return gCurColorIndex; }
     // Palette button n takes palette colour n (gColorPicks).
     void PaintColorPicks();
     // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
@@ -310,6 +314,9 @@ private:
     bool inResize_ = false;
     bool activationRan_ = false;  // Form_Activate ran since the window was shown or left
     bool templateMenuStale_ = false;  // a rebuild of the template menu was skipped while inactive
+    int16_t gMarkedColorPick = 0;
+    int16_t gCurColorIndex = 0;
+    const int16_t gRinkBoxIndex = 1;  // the element of RinkBox in use
 };
 
 // The one main window, while it exists.

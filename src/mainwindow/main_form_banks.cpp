@@ -4,7 +4,7 @@
 
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "model/preference_store.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
@@ -42,10 +42,10 @@ void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
     // Work on the main window's bank, then give the sender back its own.
     const int16_t remembered = gCurrentBank;
     if (RxMess == 1 && mainBank) {
-        if (const int16_t first = FirstBank()) gMainBank = first;
+        if (const int16_t first = FirstBank()) ChooseMainBank(first);
         SaveOnePref("LastUsedDB", gMainBank);
     }
-    gCurrentBank = gMainBank;
+    SelectBank(gMainBank);
     switch (RxMess) {
     case 1:
         UpdateDBCombo();
@@ -64,7 +64,7 @@ void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
         break;
     case 5: UpdateOpenWin(); break;
     }
-    gCurrentBank = remembered;
+    SelectBank(remembered);
     GetDBDrillInfo(gCurrentBank, 0);
 }
 

@@ -3,7 +3,8 @@
 #include "mainwindow/main_form.h"
 #include "model/practice_tables.h"
 
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"

@@ -5,6 +5,8 @@
 #include "model/file_container.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"

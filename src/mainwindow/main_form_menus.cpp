@@ -5,6 +5,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/busy.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
@@ -62,22 +63,22 @@ void MainForm::mnuNewDrill_Click() {
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
-    gBusy = true;
+    BeginBusy();
     int16_t idle = c_ModeIdle;
     AreaSetupMode(idle);
-    gCurrentSlot = gWorkAreaSlot;
+    SelectSlot(gWorkAreaSlot);
     HideDrillBox();
-    GoToSeq1(gCurrentSlot, gCurrentSlot);
+    SelectSlot(FirstSequenceSlot(gCurrentSlot));
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     ClearWA(ClearedSequences::AllButFirst);
-    GoToSeq1(gCurrentSlot, gCurrentSlot);
+    SelectSlot(FirstSequenceSlot(gCurrentSlot));
     EraseRink(gCurrentSlot);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
-    gCurrentSequence = 1;
+    SelectSequence(1);
     DisplayWorkSeq();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    gBusy = false;
+    EndBusy();
 }
 
 void MainForm::mnuNewDrill_Templ_Click() {
@@ -113,18 +114,18 @@ void MainForm::PictureExport(const QString& request) {
     QString path;
     ExpImageGetFilename(path, 1, QString());
     if (path.isEmpty()) return;
-    gPrintRequest = request;
+    ChoosePrintRequest(request);
     if (gEditState == c_ModePractice) {
-        gPrintItem = gCurrentSection;
+        ChoosePrintItem(gCurrentSection);
         gEditState = c_ModeIdle;
         ShowPrintOptions(path);
         QCoreApplication::processEvents();
-        gCurrentSlot = gCurrentSection;
+        SelectSlot(gCurrentSection);
         gEditState = c_ModePractice;
     } else {
-        gPrintItem = gCurrentSlot;
+        ChoosePrintItem(gCurrentSlot);
         ShowPrintOptions(path);
-        gCurrentSlot = gWorkAreaSlot;
+        SelectSlot(gWorkAreaSlot);
     }
 }
 

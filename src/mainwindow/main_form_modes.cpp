@@ -4,7 +4,8 @@
 #include "mainwindow/main_form.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
@@ -245,19 +246,14 @@ void MainForm::ApplyImportMenus() {
 
 void MainForm::AreaSetupMode(int16_t request) {
     ProcTrace trace("AreaSetupMode");
-    const bool savedBusy = gBusy;
-    gBusy = true;
+    BusyScope busy;
     TutReport report;
     TutReport* outer = gTutReport;
     gTutReport = &report;
     struct Restore {
-        bool busy;
         TutReport* outer;
-        ~Restore() {
-            gBusy = busy;
-            gTutReport = outer;
-        }
-    } restore{savedBusy, outer};
+        ~Restore() { gTutReport = outer; }
+    } restore{outer};
 
     // Start.
     Ctl("LoadDrillInSeq")->hide();
@@ -296,7 +292,7 @@ void MainForm::AreaSetupMode(int16_t request) {
     case c_ModeObjectArmed: CheckObjDrawBox(); break;
     case C_ModeImport:
         ShowDrillBox();
-        gCurrentSequence = 1;
+        SelectSequence(1);
         UpdateOpenWin();
         break;
     default: break;
@@ -690,7 +686,7 @@ void MainForm::RequestImport(int16_t request) {
     ApplyImportMenus();
     MenuEnable("mnuSurfOptions", false);
     if (request == C_ModeImport) MenuEnable("mnuDrillCollect", false);
-    gCurrentSequence = 1;
+    SelectSequence(1);
     gEditState = C_ModeImport;
     ClearInstruction();
     WaitInterval(300);
@@ -727,7 +723,7 @@ void MainForm::RequestPractImport() {
     ApplyImportMenus();
     MenuEnable("mnuSurfOptions", true);
     MenuEnable("mnuMode", false);
-    gCurrentSequence = 1;
+    SelectSequence(1);
     gEditState = C_ModeImport;
     ClearInstruction();
     ShowEnable("ImpPractStop", true, true);

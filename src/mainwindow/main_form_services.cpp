@@ -4,7 +4,7 @@
 
 #include "app/instruction_view.h"
 #include "banks/bank_list_view.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/views.h"
 #include "editor/palette_view.h"

@@ -4,7 +4,6 @@
 // sequence buttons. What the user types goes back to the sheet's records.
 #include "mainwindow/main_form.h"
 
-#include "core/globals.h"
 #include "app/help_links.h"
 #include "mainwindow/main_form_work_area.h"
 #include "drills/sheet_record.h"

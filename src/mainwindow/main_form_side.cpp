@@ -4,7 +4,6 @@
 // window's set-up.
 #include "mainwindow/main_form.h"
 
-#include "core/globals.h"
 #include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "mainwindow/main_form_work_area.h"

@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/busy.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
@@ -82,8 +83,8 @@ void MainForm::ReturnToPractice(bool announceLoad) {
             if (announceLoad) showLoadPrevMess();
             NewPracticeSheet(gLastPractTemplate);
         } else {
-            gCurrentSlot = gCurrentSection;
-            gDescChanged = 0;
+            SelectSlot(gCurrentSection);
+            MarkDescriptionUnchanged();
             Redisplay();
         }
     });
@@ -110,11 +111,11 @@ struct ToolbarCommands {
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
-            gCurrentSlot = first;
+            SelectSlot(first);
             EraseRink(gCurrentSlot);
             for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
             gFieldInts[gCurrentSlot][0][1] = 1;
-            gCurrentSequence = 1;
+            SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
@@ -146,9 +147,9 @@ struct ToolbarCommands {
         Step([] {
             int16_t first = gWorkAreaSlot;
             GoToSeq1(gWorkAreaSlot, first);
-            gWorkAreaSlot = first;
-            gCurrentSlot = gWorkAreaSlot;
-            gCurrentSequence = 1;
+            SelectWorkAreaSlot(first);
+            SelectSlot(gWorkAreaSlot);
+            SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
@@ -224,8 +225,8 @@ struct ToolbarCommands {
                 Step([&] { f.FocusSheet(); });
                 Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
                 Step([&] {
-                    gCurrentSlot = gWorkAreaSlot;
-                    gDescChanged = 0;
+                    SelectSlot(gWorkAreaSlot);
+                    MarkDescriptionUnchanged();
                     f.Redisplay();
                     f.FocusSheet();
                 });
@@ -249,7 +250,7 @@ struct ToolbarCommands {
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
-            gPrintItem = first;
+            ChoosePrintItem(first);
             if (gEditState != c_ModePractice && !gPractImportReview) {
                 for (int k = 0; k <= 8; ++k)
                     if (gPrintItem + k < kSlotCount && gFieldInts[gPrintItem + k][0][0] > 1)
@@ -259,9 +260,9 @@ struct ToolbarCommands {
                     if (gFieldInts[s][0][0] > 1) CheckCatTitlPosi(int16_t(s));
             }
         });
-        Step([] { gPrintRequest.clear(); ShowPrintOptions(); });
+        Step([] { ChoosePrintRequest(QString()); ShowPrintOptions(); });
         QCoreApplication::processEvents();
-        gCurrentSlot = remembered;
+        SelectSlot(remembered);
     }
 
     static void Categories(MainForm&, bool) {
@@ -310,8 +311,8 @@ struct ToolbarCommands {
         Step([] { HideDrillBox(); });
         Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
         Step([&] {
-            gCurrentSlot = gWorkAreaSlot;
-            gDescChanged = 0;
+            SelectSlot(gWorkAreaSlot);
+            MarkDescriptionUnchanged();
             f.Redisplay();
             DisplayWorkSeq();
             f.FocusSheet();
@@ -404,12 +405,12 @@ void MainForm::ToolBarClick(int16_t command) {
 
 void MainForm::Toolbar1_ButtonClick(int button) {
     ToolBarClick(int16_t(button));
-    if (gDebugMode != 0 && gTraceDepth != 1) {
+    if (gDebugMode != 0 && CallTrace().gTraceDepth != 1) {
         MessageBox->show();
         QApplication::beep();
         MessageBox->clear();
         QString log;
-        for (int k = 1; k <= kTraceLogSize; ++k) log += gTraceLog[k] + "\r\n";
+        for (int k = 1; k <= kTraceLogSize; ++k) log += CallTrace().gTraceLog[k] + "\r\n";
         MessageBox->setPlainText(log);
         QApplication::beep();
         SetAddInsSize();
@@ -450,17 +451,17 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     if (refused == 1 || usable == 0) return;
     if (wholeDrill) {
         ClearWA(ClearedSequences::AllButFirst);
-        gSlotModified[first] = 0;
+        MarkDrillUnchanged(first);
         gFieldInts[gCurrentSlot][0][0] = 1;
         gFieldInts[gCurrentSlot][0][1] = 1;
-        gCurrentSequence = 1;
+        SelectSequence(1);
         int16_t idle = c_ModeIdle;
         AreaSetupMode(idle);
     } else {
         int16_t idle = c_ModeIdle;
         AreaSetupMode(idle);
-        gSlotModified[first] = 1;
-        gDescChanged = 0;
+        MarkDrillChanged(first);
+        MarkDescriptionUnchanged();
     }
     HideDrillBox();
     OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);

@@ -4,6 +4,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"
 #include "app/help_links.h"
@@ -110,19 +111,20 @@ void MainForm::mnuTransfer_Click() {
     if (!TemplateReadyForSheet(file)) return;
     int16_t first = 0, isFirst = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, isFirst);
-    gCurrentSection = first;
+    SelectSection(first);
     MoveDrillFromToArray(first, 76);
     ClearArrays(94, 94, true);
     OpenDrillTempl(76, file, TemplateUse::Transfer, false);
     ApplyRinkDefaults(76, true);
     SaveSectHeader(first, true);
-    PractDelSeq(gCurrentSection);
+    int16_t removed = 0;
+    PractDelSeq(removed);
     InsertCurrentDrill(76, 1, section, {.oneSequence = true, .blankFillers = isFirst == 1, .namesInCells = true});
     PasteSectHeader(section);
-    gCurrentSection = section;
-    gCurrentSlot = section;
-    gPracticeChanged = 1;
-    gDescChanged = 0;
+    SelectSection(section);
+    SelectSlot(section);
+    MarkPracticeChanged();
+    MarkDescriptionUnchanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/main_form_tooltips.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 
 #include <QRegularExpression>
 

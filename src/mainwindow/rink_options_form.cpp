@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -263,9 +263,9 @@ void RinkOptionsForm::showEvent(QShowEvent* event) {
 }
 
 void RinkOptionsForm::Form_Activate() {
-    gSurfOffsetX = 0;
-    gSurfScaleX = gSurfScaleY = 0.5f;
-    gSurfAntialiasMode = 0;
+    SurfDraw().gSurfOffsetX = 0;
+    SurfDraw().gSurfScaleX = SurfDraw().gSurfScaleY = 0.5f;
+    SurfDraw().gSurfAntialiasMode = 0;
     ShowRinkSample();
 }
 
@@ -302,7 +302,7 @@ void RinkOptionsForm::ShowRinkSample() {
     o.SmallRink = 0;
     o.FullRightLeft = 0;
     o.xReScale = 0;
-    gSurfAntialiasMode = -1;
+    SurfDraw().gSurfAntialiasMode = -1;
     ImageCanvas& s = Surface();
     s.SetBrushColor(0xFFFFFF);
     s.SetPenWidth(1);

@@ -3,6 +3,7 @@
 #include "core/run_time_error.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "model/preference_store.h"
 #include "platform/folders.h"
 
 #include <QRegularExpression>
@@ -18,6 +19,15 @@ std::array<std::array<QString, kMaxCategories + 2>, kMaxCategories + 2> gCategor
 int16_t gDBCount = 0;
 int16_t gCurrentBank = 1;
 int16_t gMainBank = 1;
+
+void SelectBank(int16_t bank) { gCurrentBank = bank; }
+void ChooseMainBank(int16_t bank) { gMainBank = bank; }
+
+void SelectLastUsedBank() {
+    int16_t bank = gCurrentBank;
+    GetOnePref("LastUsedDB", bank, 1);
+    SelectBank(bank);
+}
 int16_t gLastDBNum = 0;
 int16_t gDBListReady = 0;
 int16_t gDBChanged = 0;

@@ -49,8 +49,13 @@ extern std::vector<DrillIndexRow> gDrillIndex;   // rows 0..gDrillCount + 1000
 extern std::array<std::array<QString, kMaxCategories + 2>, kMaxCategories + 2> gCategories;
 
 extern int16_t gDBCount;       // bank rows in use, deleted rows included
+// Read these two directly; change them through SelectBank and ChooseMainBank.
 extern int16_t gCurrentBank;   // the bank whose drills are in gDrillIndex
 extern int16_t gMainBank;      // the main window's bank (preference LastUsedDB)
+void SelectBank(int16_t bank);
+void ChooseMainBank(int16_t bank);
+// The bank of the preference LastUsedDB (1 when there is none) becomes current.
+void SelectLastUsedBank();
 extern int16_t gLastDBNum;     // highest bank-folder number handed out
 extern int16_t gDBListReady;   // 1 once start-up has built the bank list
 extern int16_t gDBChanged;     // set when the current bank changes

@@ -1,7 +1,7 @@
 #include "model/drill_file.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #include "model/drill_sequences.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 
 namespace pf {
@@ -9,6 +9,10 @@ namespace pf {
 int16_t gCurrentWorkArea = 1;
 int16_t gCurrentSequence = 1;
 int16_t gWorkAreaSlot = 31;
+
+void SelectWorkArea(int16_t workArea) { gCurrentWorkArea = workArea; }
+void SelectSequence(int16_t sequence) { gCurrentSequence = sequence; }
+void SelectWorkAreaSlot(int16_t slot) { gWorkAreaSlot = slot; }
 
 void GoToSeq1(int16_t slot, int16_t& first) {
     const int r = (slot - kWorkAreaBaseSlot) % kSequencesPerDrill;  // truncates toward zero

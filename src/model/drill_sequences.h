@@ -13,9 +13,13 @@ constexpr int16_t kWorkAreaBaseSlot = 31;  // first slot of work area 1
 constexpr int16_t kWorkAreaCount = 5;
 constexpr int16_t kSequencesPerDrill = 9;
 
+// Read these directly; change them only through the Select functions.
 extern int16_t gCurrentWorkArea;  // 1..5
 extern int16_t gCurrentSequence;  // 1..9
 extern int16_t gWorkAreaSlot;     // slot shown in drill editing
+void SelectWorkArea(int16_t workArea);
+void SelectSequence(int16_t sequence);
+void SelectWorkAreaSlot(int16_t slot);
 
 // The slot of sequence 1 of the drill that slot belongs to (groups of nine
 // counted from slot 31; the remainder keeps the sign of slot - 31).

@@ -24,6 +24,11 @@ std::array<int16_t, kSlotCount> gSlotModified{};
 std::array<QImage, kSlotCount> gLogoImages;
 int16_t gCurrentSlot = 1;
 
+void SelectSlot(int16_t slot) { gCurrentSlot = slot; }
+
+void MarkDrillChanged(int16_t slot) { gSlotModified[size_t(slot)] = 1; }
+void MarkDrillUnchanged(int16_t slot) { gSlotModified[size_t(slot)] = 0; }
+
 namespace {
 
 
@@ -170,7 +175,7 @@ void PlaceGoal(const std::array<QString, kRinkInfoItems + 1>& info,
 }
 
 void PositionGoalsOn(int slot) {
-    gLastProc = "PositionGoals";
+    NoteProc("PositionGoals");
     CheckSlot(slot);
     for (int k = 1; k <= kMaxObjects; ++k) {
         const int16_t type = gObjects[slot][k][kObjType];

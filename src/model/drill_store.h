@@ -134,14 +134,19 @@ extern SlotRow<QString, kMaxLines + 1> gFreeLinePoints;   // "x1,y1,x2,y2," of f
 extern SlotGrid<int16_t, kMaxObjects + 1, kObjectCols> gObjects;
 extern SlotGrid<QString, kMaxObjectTexts + 1, kObjectTextItems> gObjectTexts;
 extern SlotRow<QString, kRinkInfoItems + 1> gRinkInfo;
+// 1 when the drill in the slot changed since it was opened or saved: read it
+// directly, change it only through the two below.
 extern std::array<int16_t, kSlotCount> gSlotModified;
+void MarkDrillChanged(int16_t slot);
+void MarkDrillUnchanged(int16_t slot);
 
 // The main window's image list LogoImages: one logo picture per slot, at the
 // slot's position.
 extern std::array<QImage, kSlotCount> gLogoImages;
 
-// The slot displayed and edited.
+// The slot displayed and edited: read it directly, change it through SelectSlot.
 extern int16_t gCurrentSlot;
+void SelectSlot(int16_t slot);
 
 // --- One slot ---
 // Everything the store holds of one slot: its ten tables.

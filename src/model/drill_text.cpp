@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/program_end.h"
 #include "model/preference_store.h"
 #include "model/bank_tables.h"
@@ -595,8 +595,7 @@ bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t export
     Zip_UnzipOneDrill(first, path, logoState, tooNew, &unpacked);
     if (tooNew != 0) return false;
 
-    gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
-    if (progress == ReadProgress::Shown) ShowProgress();
+    if (progress == ReadProgress::Shown) ShowProgress(Tr("Chargement de l'exercice...", "Loading drill..."));
     QString failure;
     try {
         if (!unpacked) throw DrillTextError{"the drill text cannot be opened"};
@@ -610,7 +609,7 @@ bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t export
         failure = "out of memory";
     }
     if (!failure.isEmpty()) {
-        gStepMarker = "ReadDrill: " + failure;
+        MarkStep("ReadDrill: " + failure);
         gLogoImages[first] = logoBefore;
         if (progress == ReadProgress::Shown) CloseProgress();
         if (!ReadingQuietly()) ShowReadingError();

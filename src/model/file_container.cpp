@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "model/container_password.h"
 #include "model/drill_store.h"
 #include "model/file_rights.h"
@@ -21,6 +21,16 @@ namespace pf {
 
 double gZipProgressScale = 1;
 double gZipProgressOffset = 0;
+
+void FollowZipProgress(double scale, double offset) {
+    gZipProgressScale = scale;
+    gZipProgressOffset = offset;
+}
+
+void IgnoreZipProgress() { gZipProgressScale = 0; }
+
+ZipProgressIgnored::ZipProgressIgnored() : scale_(gZipProgressScale) { IgnoreZipProgress(); }
+ZipProgressIgnored::~ZipProgressIgnored() { gZipProgressScale = scale_; }
 
 void ZipFile_Progress(int percent) {
     if (gZipProgressScale == 0) return;
@@ -107,7 +117,7 @@ ContainerWriter::~ContainerWriter() { zip_.CloseZip(); }
 
 bool ContainerWriter::Step(const std::function<void()>& step) {
     return GuardedStep([&] {
-        gStepMarker = marker_;
+        MarkStep(marker_);
         step();
     });
 }
@@ -186,7 +196,7 @@ bool ReadingQuietly() { return quietReading; }
 
 bool ContainerReader::Step(const std::function<void()>& step) {
     const auto run = [&] {
-        gStepMarker = marker_;
+        MarkStep(marker_);
         step();
     };
     if (!quietReading) return GuardedStep(run);
@@ -195,7 +205,7 @@ bool ContainerReader::Step(const std::function<void()>& step) {
         run();
         return true;
     } catch (const std::exception&) {
-        gBusy = busy;
+        RestoreBusy(busy);
         return false;
     }
 }

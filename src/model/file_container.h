@@ -18,9 +18,25 @@ inline const QString kItemEnd = QStringLiteral("@?@");
 
 // Progress of a zip operation: when the scale is not 0 the bar is set to
 // scale * percent + offset, rounded. A caller sets the pair around a long
-// operation (0.5 and 50 while a practice file is packed after its text).
+// operation (0.5 and 50 while a practice file is packed after its text). Read
+// them directly; change them through the three below.
 extern double gZipProgressScale;
 extern double gZipProgressOffset;
+// The bar follows the zip: scale * percent + offset (1 and 0: as it comes).
+void FollowZipProgress(double scale = 1, double offset = 0);
+// The zip moves no bar (its caller moves its own); the offset stays.
+void IgnoreZipProgress();
+// While one lives the zip moves no bar; the scale it had comes back.
+class ZipProgressIgnored {
+public:
+    ZipProgressIgnored();
+    ~ZipProgressIgnored();
+    ZipProgressIgnored(const ZipProgressIgnored&) = delete;
+    ZipProgressIgnored& operator=(const ZipProgressIgnored&) = delete;
+
+private:
+    double scale_;
+};
 // The main window's handler of the zip component's progress events.
 void ZipFile_Progress(int percent);
 

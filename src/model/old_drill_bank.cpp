@@ -1,7 +1,7 @@
 #include "model/old_drill_bank.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/program_end.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
@@ -191,8 +191,7 @@ bool GetDrillsPre3_1(const QString& path, OldDrillBank& bank) {
     try {
         TextLines in = TextLines::FromFile(path);
         bank.version = float(in.ReadNumberLine());
-        gProgressMessage = Tr("Chargement de l'exercice...", "Loading drill...");
-        ShowProgress();
+        ShowProgress(Tr("Chargement de l'exercice...", "Loading drill..."));
         ReadCounts(in, bank);
         Progress(10);
         ReserveDrills(bank, path);

@@ -23,9 +23,17 @@ QString gPracticeName;
 QImage gLeftImage;
 QImage gRightImage;
 std::array<QImage, kMiscPictures> gMiscImageList;
-std::vector<PractListRow> gPractList(51);
 int16_t gPracticeCount = 0;
 int16_t gNextPractNum = 0;
+
+namespace {
+std::vector<PractListRow> gPractList(51);
+}  // namespace
+
+void SelectSection(int16_t section) { gCurrentSection = section; }
+
+void MarkPracticeChanged() { gPracticeChanged = 1; }
+void MarkPracticeUnchanged() { gPracticeChanged = 0; }
 
 void ResetPractList(int rows) {
     gPractList.assign(size_t(std::max(rows, 0) + 1), PractListRow{});
@@ -36,6 +44,8 @@ PractListRow& PractListAt(int k) {
     if (size_t(k) >= gPractList.size()) gPractList.resize(size_t(k) + 51);
     return gPractList[size_t(k)];
 }
+
+int PractListRoom() { return int(gPractList.size()); }
 
 void CreateHeaderTables() {
     for (auto& row : gHeaderBoxInts) row.fill(0);

@@ -27,7 +27,8 @@ extern std::array<std::array<int16_t, 6>, kHeaderBoxes + 1> gHeaderBoxExtras;
 extern std::array<QString, kHeaderPictureItems + 1> gHeaderPictures;
 
 extern int16_t gCurrentSection;     // section shown, 1..30; 0 while no practice is in memory
-extern int16_t gPracticeChanged;    // 1 when the practice plan changed since loaded or saved
+void SelectSection(int16_t section);  // the one way to change gCurrentSection
+extern int16_t gPracticeChanged;    // 1 when the practice plan changed since loaded or saved: see below
 extern int16_t gPractHeaderOn;      // 1: section 1 holds the practice header
 extern int16_t gPractHeaderBoxes;   // 1: the header uses its 36 boxes
 extern int16_t gHeadSectOn;         // 1: the section-header rows are shown and printed
@@ -48,16 +49,22 @@ extern std::array<QImage, kMiscPictures> gMiscImageList;
 // 3 date (yyyy/mm/dd), 4 time, 5 number of drills. It keeps room for 50 more
 // rows than it holds and grows when a save needs more.
 using PractListRow = std::array<QString, 6>;
-extern std::vector<PractListRow> gPractList;
 extern int16_t gPracticeCount;
 extern int16_t gNextPractNum;
 // The one form of a practice file the index may name: "PInf<N>.tth", N from 1
 // to 32767; nothing else from the index is used as a path.
 bool IsPracticeFileName(const QString& name);
+// The practice plan changed, or is as loaded or saved (gPracticeChanged:
+// read it directly, change it only through these).
+void MarkPracticeChanged();
+void MarkPracticeUnchanged();
+
 // Makes the index anew, empty, with rows 0..rows.
 void ResetPractList(int rows);
 // Row k of the index, the table grown to hold it.
 PractListRow& PractListAt(int k);
+// The rows the index has room for, row 0 included.
+int PractListRoom();
 
 // Empties the practice-header tables.
 void CreateHeaderTables();

@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
 

@@ -61,13 +61,13 @@ QString RescaleGoalItem(const QString& item, float factor) {
 
 
 void FixStraightLine(int16_t slot, float horizontal, float vertical) {
-    gLastProc = "FixStraightLine";
+    NoteProc("FixStraightLine");
     CheckSlot(slot);
     RescaleLinePoints(gLines[slot][gLineNo].data(), horizontal, vertical);
 }
 
 void FixFreeLine(int16_t slot, float horizontal, float vertical) {
-    gLastProc = "FixFreeLine";
+    NoteProc("FixFreeLine");
     CheckSlot(slot);
     // A text that breaks the form raises the error before the line's text changes.
     QString& points = gFreeLinePoints[slot][gLineNo];
@@ -75,13 +75,13 @@ void FixFreeLine(int16_t slot, float horizontal, float vertical) {
 }
 
 void FixObjectPosition(int16_t slot, float horizontal, float vertical) {
-    gLastProc = "FixObjectPosition";
+    NoteProc("FixObjectPosition");
     CheckSlot(slot);
     RescaleObjectBox(gObjects[slot][gObjectNo].data(), horizontal, vertical);
 }
 
 void FixRinkInfo(int16_t slot, float horizontal, float vertical) {
-    gLastProc = "FixRinkInfo";
+    NoteProc("FixRinkInfo");
     CheckSlot(slot);
     for (int item = kInfoLeftGoalX; item <= kInfoRightGoalY; ++item)
         gRinkInfo[slot][item] =

@@ -1,7 +1,7 @@
 #include "model/timed_wait.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "core/main_window_services.h"
 #include "model/bank_tables.h"
 
@@ -66,15 +66,13 @@ bool InstantWaits() { return instantWaits; }
 
 void WaitInterval(int16_t milliseconds) {
     ProcTrace trace("WaitInterval");
-    const bool busyBefore = gBusy;
-    gBusy = true;
+    BusyScope busy;
     // Without an event loop (tools, benchmarks) a wait only sleeps; an instant
     // wait lets the pending events run and moves the clock on.
     if (instantWaits || !QCoreApplication::instance()) {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
         WaitClockSleep(milliseconds);
         gTimerTick = true;
-        gBusy = busyBefore;
         return;
     }
     gTimerTick = false;
@@ -83,7 +81,6 @@ void WaitInterval(int16_t milliseconds) {
     timer.start();
     while (!gTimerTick) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer.stop();
-    gBusy = busyBefore;
 }
 
 QString DrillCountText() { return QString::number(gDrillCount); }

@@ -1,7 +1,6 @@
 #include "platform/dialogs.h"
 
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "platform/printer.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/print_output.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/file_save.h"
 
 #include <QDir>

@@ -93,6 +93,8 @@ void SetTestPrinters(std::optional<QList<Printer>> printers) {
     Current() = DefaultPrinter();
 }
 
+QString gNewPrinterName;
+
 Printer& CurrentPrinter() {
     if (!Current()) Current() = DefaultPrinter();
     return *Current();

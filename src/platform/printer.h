@@ -65,6 +65,9 @@ void SetTestPrinters(std::optional<QList<Printer>> printers);
 // The current printer: the system's default printer until the program chooses
 // another; an empty name when none is installed.
 Printer& CurrentPrinter();
+// The name of the printer the user chose last (the default printer at the
+// start), "" when there is none.
+extern QString gNewPrinterName;
 // Makes the printer of the collection whose name, in upper case, is
 // `upperName` current (the last such one); false, and nothing changed, when
 // there is none.

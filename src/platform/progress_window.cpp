@@ -12,7 +12,6 @@
 
 namespace pf {
 
-QString gProgressMessage;
 
 namespace {
 
@@ -60,7 +59,7 @@ bool HasWindows() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 
 }  // namespace
 
-void ShowProgress() {
+void ShowProgress(const QString& message) {
     ProcTrace trace("ShowProgress");
     if (HasWindows()) {
         if (!form) {
@@ -68,7 +67,7 @@ void ShowProgress() {
             form->CentreOnOwner();
         }
         // A carriage return alone breaks the title's line, as the message's writer meant.
-        QString title = gProgressMessage;
+        QString title = message;
         form->Title->setText(title.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n'));
         form->ProgressBar->setValue(0);
         form->show();

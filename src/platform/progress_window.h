@@ -1,8 +1,9 @@
 #pragma once
 // The progress window of long operations: a small modeless tool window with a
-// title and a bar from 0 to 100. Callers set gProgressMessage, call
-// ShowProgress once, SetProgress as the work advances and CloseProgress at the
-// end; a procedure running inside another's progress only calls SetProgress.
+// title and a bar from 0 to 100. Callers call ShowProgress once with the title
+// (the given gProgressMessage), SetProgress as the work advances and
+// CloseProgress at the end; a procedure running inside another's progress only
+// calls SetProgress.
 #include <QString>
 #include <cstdint>
 
@@ -10,11 +11,9 @@ class QWidget;
 
 namespace pf {
 
-extern QString gProgressMessage;   // the title that the next ShowProgress shows
-
 // Opens the window (or resets it when open) with the title and the bar at 0,
 // then returns after 0.1 s of processing events.
-void ShowProgress();
+void ShowProgress(const QString& title);
 // The fuzzing harnesses, which open thousands of files a second, shorten that
 // pause (milliseconds; the program keeps 100).
 void SetProgressPause(int milliseconds);

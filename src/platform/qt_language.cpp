@@ -1,7 +1,7 @@
 #include "platform/qt_language.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

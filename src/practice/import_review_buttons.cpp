@@ -5,7 +5,7 @@
 #include "app/instruction_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
@@ -59,7 +59,7 @@ void ImpSeqUpDown_DownClick() {
         Beep();
         return;
     }
-    --gCurrentSequence;
+    SelectSequence(int16_t(gCurrentSequence - 1));
     View<InstructionView>().FocusImportInstructions();
     gImportAction = 5;
 }
@@ -73,7 +73,7 @@ void ImpSeqUpDown_UpClick() {
         Beep();
         return;
     }
-    ++gCurrentSequence;
+    SelectSequence(int16_t(gCurrentSequence + 1));
     View<InstructionView>().FocusImportInstructions();
     gImportAction = 4;
 }
@@ -85,12 +85,12 @@ void ImpConflitText_Click() { gImportAction = 30; }
 void ViewConflict_Click() {
     ProcTrace trace("ViewConflict_Click");
     if (!CheckTutOK(144, 0)) return;
-    gPrintRequest = "QuickDrillPreview";
+    ChoosePrintRequest("QuickDrillPreview");
     int16_t drill = 0;
     ImpCheckConflit(drill, 0);
-    gPrintItem = drill;
+    ChoosePrintItem(drill);
     const int16_t before = gCurrentSlot;
-    gCurrentSlot = kPreviewSlot;
+    SelectSlot(kPreviewSlot);
     ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
     int16_t first = kPreviewSlot;
     ReadDrill(drill, first, ReadProgress::Hidden, 0);
@@ -99,15 +99,14 @@ void ViewConflict_Click() {
     const int16_t n1 = ReadInt16(cat1), n2 = ReadInt16(cat2);
     cat2 = CategoryName(n1, n2);
     cat1 = CategoryName(n1, 0);
-    gPrintItem = kPreviewSlot;
+    ChoosePrintItem(kPreviewSlot);
     const bool practice = gEditState == c_ModePractice;
-    if (practice) gEditState = c_ModeIdle;
-    ShowPrintOptions();
-    if (practice) {
-        QCoreApplication::processEvents();
-        gEditState = c_ModePractice;
+    {
+        PracticeAsDrill asDrill;
+        ShowPrintOptions();
+        if (practice) QCoreApplication::processEvents();
     }
-    gCurrentSlot = before;
+    SelectSlot(before);
 }
 
 void ImpPractStop_Click() {
@@ -118,32 +117,32 @@ void ImpPractStop_Click() {
 
 void LeavePracticeImportReview() {
     ProcTrace trace("LeavePracticeImportReview");
-    gBusy = true;
+    BeginBusy();
     if (gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
         int16_t conversion = 0;
         // A kept practice that cannot be read back is not given its title: the
         // new untitled practice left instead must never be saved over it.
         if (PractLoadPract(0, conversion, QString(), {.stash = true})) gPracticeName = gSavedPracticeName;
     } else {
-        gCurrentSection = 0;
+        SelectSection(0);
     }
     if (gModeBeforeImport == c_ModePractice) {
         MainWindow().AreaSetupMode(c_ModePractice);
-        gCurrentSection = 1;
-        gCurrentSlot = 1;
+        SelectSection(1);
+        SelectSlot(1);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-        gPracticeChanged = 0;
-        gDescChanged = 0;
+        MarkPracticeUnchanged();
+        MarkDescriptionUnchanged();
         PractShowTitle();
     } else {
         FocusSheet();
         MainWindow().AreaSetupMode(c_ModeIdle);
-        gCurrentSlot = gWorkAreaSlot;
-        gDescChanged = 0;
+        SelectSlot(gWorkAreaSlot);
+        MarkDescriptionUnchanged();
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         FocusSheet();
     }
-    gBusy = false;
+    EndBusy();
 }
 
 void ImpSavePractBut_Click() {

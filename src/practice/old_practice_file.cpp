@@ -1,7 +1,7 @@
 #include "practice/old_practice_file.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "workarea/work_area_state.h"
@@ -95,8 +95,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     CreateHeaderTables();
     // The conversion shows its own progress for all the practices.
     if (!converting) {
-        gProgressMessage = Tr("Chargement ...", "Loading ...");
-        ShowProgress();
+        ShowProgress(Tr("Chargement ...", "Loading ..."));
     }
     const qint64 started = WaitClockMs();
     const PractListRow entry = PractListAt(row);
@@ -151,12 +150,12 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     // The older layout has no practice table: the practice gets the default
     // one, not the table of the practice shown before.
     UseDefaultTable();
-    gPracticeChanged = 0;
+    MarkPracticeUnchanged();
     CopySectionHeaderRows(n);
     if (converting) return true;
     ApplyPracticeTable();
     PractShowTitle();
-    if (gPracticeWaitsOn)
+    if (PracticeWaits())
         while (WaitClockMs() - started < 1000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             WaitClockSleep(10);

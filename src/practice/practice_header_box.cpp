@@ -6,7 +6,8 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "drills/sheet_record.h"
 #include "model/practice_tables.h"
@@ -21,8 +22,14 @@
 
 namespace pf {
 
-int16_t gDrillBoxHold = 0;
+namespace {
+int16_t gDrillBoxHold = 0;  // 1 while the overlay is held
 bool gPracticeWaitsOn = true;
+}  // namespace
+
+void HoldDrillBox(bool hold) { gDrillBoxHold = hold ? 1 : 0; }
+void SetPracticeWaits(bool on) { gPracticeWaitsOn = on; }
+bool PracticeWaits() { return gPracticeWaitsOn; }
 
 namespace {
 
@@ -127,12 +134,10 @@ void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset) {
 
 void ShowTempSectionMess(int16_t section, int16_t milliseconds) {
     ProcTrace trace("ShowTempSectionMess");
-    const bool busy = gBusy;
-    gBusy = true;
+    BusyScope busy;
     HideDrillBox();
     ShowPageSectArrow(section, false);
     ShowTempMess(Tr("Chargement, section # ", "Loading, section # ") + QString::number(section), milliseconds, 0);
-    gBusy = busy;
 }
 
 void showLoadPrevMess() {

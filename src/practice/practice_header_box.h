@@ -7,11 +7,13 @@
 
 namespace pf {
 
-// 1 while the sequence buttons redisplay the next sequence: the overlay stays.
-extern int16_t gDrillBoxHold;
+// While the sequence buttons redisplay the next sequence the overlay stays.
+void HoldDrillBox(bool hold);
 // The minimum times of the loading messages and of a practice save or load are
-// waited out only while this is on; tests that do not measure them turn it off.
-extern bool gPracticeWaitsOn;
+// waited out only while this is on (the default); tests that do not measure
+// them turn it off.
+void SetPracticeWaits(bool on);
+bool PracticeWaits();
 
 // Lays out the header boxes from the header records; withTexts also puts in
 // their texts.
@@ -21,7 +23,7 @@ void HideHeaderBox();
 // Shows the two header logos at their stored places on the sheet.
 void DisplayHeaderPictures();
 void HideDrillBox();
-// Removes the overlay unless gDrillBoxHold is set.
+// Removes the overlay unless it is held.
 void ShowDrillBox();
 // Prints the text on the overlay at (xOffset + 300, 150) and waits.
 void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset);

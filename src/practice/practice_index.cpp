@@ -1,7 +1,8 @@
 #include "practice/practice_index.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/program_end.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"

@@ -5,6 +5,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
@@ -32,10 +33,10 @@ void EmptyUntitledPractice() {
     ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
     gPractHeaderOn = gPractHeaderBoxes = 0;
-    gCurrentSection = 1;
-    gCurrentSlot = 1;
-    gPracticeChanged = 0;
-    gDescChanged = 0;
+    SelectSection(1);
+    SelectSlot(1);
+    MarkPracticeUnchanged();
+    MarkDescriptionUnchanged();
     gPracticeName.clear();
 }
 
@@ -54,12 +55,12 @@ void NewPracticeSheet(QString templateName) {
     ClearArrays(1, kMaxSections, false);
     ShowTempSectionMess(1, 300);
     OpenPractTempl(templateName, PractTemplUse::Full);
-    gCurrentSection = 1;
-    gPracticeChanged = 0;
-    gDescChanged = 0;
+    SelectSection(1);
+    MarkPracticeUnchanged();
+    MarkDescriptionUnchanged();
     gPracticeName.clear();
     gPractNeedsTitle = 0;
-    gCurrentSlot = gCurrentSection;
+    SelectSlot(gCurrentSection);
     PractShowTitle();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
@@ -85,12 +86,12 @@ void OuvrirPractice() {
         int16_t conversion = 0;
         const bool loaded = PractLoadPract(practice, conversion, QString());
         MainWindow().AreaSetupMode(c_ModePractice);
-        gCurrentSection = 1;
-        gCurrentSlot = 1;
+        SelectSection(1);
+        SelectSlot(1);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         if (loaded) {
-            gPracticeChanged = 0;
-            gDescChanged = 0;
+            MarkPracticeUnchanged();
+            MarkDescriptionUnchanged();
         }
     }
     DebugLine();

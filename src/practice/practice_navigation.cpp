@@ -7,6 +7,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "drills/drill_save.h"
@@ -72,13 +73,14 @@ bool Skipped(int16_t code) { return code == kSectCovered || code == kSectFiller;
 
 // Back over covered sections and fillers: at most twice, never below section 1.
 void StepBackOverCovered() {
-    for (int i = 0; i < 2 && gCurrentSection > 1 && Skipped(SectCode(gCurrentSection)); ++i) --gCurrentSection;
+    for (int i = 0; i < 2 && gCurrentSection > 1 && Skipped(SectCode(gCurrentSection)); ++i)
+        SelectSection(int16_t(gCurrentSection - 1));
 }
 
 void ShowReachedSection() {
-    gCurrentSlot = gCurrentSection;
+    SelectSlot(gCurrentSection);
     ShowTempSectionMess(gCurrentSection, 200);
-    gDescChanged = 0;
+    MarkDescriptionUnchanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
@@ -118,7 +120,7 @@ void NextPageBut_Click() {
             if (empty && !AskEmptySectionWarning(SectCode(gCurrentSection) == kSectEmpty ? 3 : 2)) return;
         }
         StoreShownSection();
-        gCurrentSection = int16_t(gCurrentSection + 3);
+        SelectSection(int16_t(gCurrentSection + 3));
         StepBackOverCovered();
         ShowReachedSection();
     });
@@ -136,9 +138,9 @@ void NextSectBut_Click() {
         }
         if (WarnAboutEmpty() && SectCode(gCurrentSection) == kSectEmpty && !AskEmptySectionWarning(1)) return;
         StoreShownSection();
-        ++gCurrentSection;
+        SelectSection(int16_t(gCurrentSection + 1));
         for (int i = 0; i < 2 && gCurrentSection < kMaxSections && Skipped(SectCode(gCurrentSection)); ++i)
-            ++gCurrentSection;
+            SelectSection(int16_t(gCurrentSection + 1));
         ShowReachedSection();
     });
 }
@@ -153,7 +155,7 @@ void PrevPageBut_Click() {
             return;
         }
         StoreShownSection();
-        gCurrentSection = int16_t(gCurrentSection - 3);
+        SelectSection(int16_t(gCurrentSection - 3));
         StepBackOverCovered();
         ShowReachedSection();
     });
@@ -173,7 +175,7 @@ void PrevSectBut_Click() {
             return;
         }
         StoreShownSection();
-        --gCurrentSection;
+        SelectSection(int16_t(gCurrentSection - 1));
         StepBackOverCovered();
         ShowReachedSection();
     });

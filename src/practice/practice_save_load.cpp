@@ -2,7 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
@@ -48,13 +48,11 @@ QString OneMoment() { return Tr("Un instant s.v.p....", "One moment please...");
 struct ProgressScope {
     bool shown = false;
     ~ProgressScope() {
-        gZipProgressScale = 1;
-        gZipProgressOffset = 0;
+        FollowZipProgress();
         if (shown) CloseProgress();
     }
     void Show(const QString& title) {
-        gProgressMessage = title;
-        ShowProgress();
+        ShowProgress(title);
         shown = true;
     }
 };
@@ -66,7 +64,7 @@ void Progress(int value) {
 
 // Lets events run until the operation has lasted its minimum time.
 void WaitOutMinimum(qint64 started) {
-    if (!gPracticeWaitsOn) return;
+    if (!PracticeWaits()) return;
     while (WaitClockMs() - started < kMinimumMilliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         PracticeWait(int(std::min<qint64>(50, kMinimumMilliseconds - (WaitClockMs() - started))));
@@ -142,11 +140,9 @@ bool WritePracticeFile(const QString& fileName, int16_t content, bool silent, co
     if (!silent) Progress(10);
     WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
     if (!silent) Progress(50);
-    gZipProgressScale = 0.5;
-    gZipProgressOffset = 50;
+    FollowZipProgress(0.5, 50);
     const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
-    gZipProgressScale = 1;
-    gZipProgressOffset = 0;
+    FollowZipProgress();
     if (!written && !silent) ShowSaveFailed();
     return written;
 }
@@ -208,7 +204,7 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
         WaitOutMinimum(started);
     }
     if (!silent) {
-        gPracticeChanged = 0;
+        MarkPracticeUnchanged();
         PractShowTitle();
     }
     return true;
@@ -377,7 +373,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
     const qint64 started = WaitClockMs();
     if (!converting) {
         progress.Show(LoadTitle(stash ? 1 : 0));
-        gZipProgressScale = 0.5;
+        FollowZipProgress(0.5);
         HideDrillBox();
         QCoreApplication::processEvents();
     }
@@ -419,7 +415,7 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
     if (converting) ApplyPracticeText(loaded.text, false, true);
     else ApplyLoadedPractice(loaded, header);
     if (path.isEmpty()) gPracticeName = stash ? gSavedPracticeName : PractListAt(row)[1];
-    gPracticeChanged = 0;
+    MarkPracticeUnchanged();
     if (!converting) {
         ApplyPracticeTable();
         PractShowTitle();

@@ -21,12 +21,12 @@ void SetSectCode(int16_t section, int16_t code) {
 }
 
 int16_t CalcPageNum(int16_t section) {
-    gLastProc = "CalcPageNum";
+    NoteProc("CalcPageNum");
     return int16_t(std::floor((section - 1) / 3.0) + 1);
 }
 
 int16_t CalcSectNum(int16_t section) {
-    gLastProc = "CalcSectNum";
+    NoteProc("CalcSectNum");
     return int16_t(section - kSectionsPerPage * (CalcPageNum(section) - 1));
 }
 

@@ -7,6 +7,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
@@ -37,8 +38,8 @@ namespace {
 void Redisplay() { RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {
-    gCurrentSection = s;
-    gCurrentSlot = s;
+    SelectSection(s);
+    SelectSlot(s);
 }
 
 }  // namespace
@@ -80,12 +81,12 @@ void PractLoadTempl_Click() {
         ApplyRinkDefaults(kFirstReadingSlot, false);
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
-        gCurrentSection = s;
+        SelectSection(s);
         InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
         PasteSectHeader(s);
         ShowSection(s);
-        gPracticeChanged = 1;
-        gDescChanged = 0;
+        MarkPracticeChanged();
+        MarkDescriptionUnchanged();
         Redisplay();
     });
 }
@@ -120,7 +121,7 @@ void PractRemove_Click() {
         int16_t s = 0;
         DeleteCurrentSection(s);
         ShowSection(s);
-        gPracticeChanged = 1;
+        MarkPracticeChanged();
         // The header ends with what section 1 held, before the sheet shows section 1 again.
         if (gCurrentSection == 1) {
             gPractHeaderOn = 0;
@@ -151,7 +152,7 @@ void PractSaveDrill_Click() {
         Beep();
         return;
     }
-    gCurrentSection = s;
+    SelectSection(s);
     ClearArrays(kFirstReadingSlot, kFirstReadingSlot + 8, true);
     const int n = std::clamp<int>(gFieldInts[s][0][kHeaderSequences], 1, kMaxSequences);
     for (int k = 0; k < n && s <= kMaxSections; ++k) {
@@ -166,8 +167,8 @@ void PractSaveDrill_Click() {
         MoveDrillFromToArray(s, target, {.allRows = false});
         ++s;
     }
-    gCurrentSequence = 1;
-    gCurrentSlot = gCurrentSection;
+    SelectSequence(1);
+    SelectSlot(gCurrentSection);
     HideDrillBox();
     Redisplay();
     int16_t first = kFirstReadingSlot;
@@ -196,7 +197,7 @@ void PractHeaderBut_Click() {
     const int16_t size = GetPractHeaderSize(file);
     int16_t s = 0;
     DeleteCurrentSection(s);
-    gCurrentSection = 1;
+    SelectSection(1);
     int16_t count = size >= 2 ? 3 : 1, bound = 1;
     PractInsertSect(false, count, bound);
     ApplyPractTemplate(header, PractTemplUse::HeaderOnly);
@@ -205,10 +206,10 @@ void PractHeaderBut_Click() {
         SetSectCode(int16_t(gCurrentSection + 1), kSectFiller);
         SetSectCode(int16_t(gCurrentSection + 2), kSectFiller);
     }
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     Redisplay();
     Redisplay();
-    gCurrentSection = s;
+    SelectSection(s);
 }
 
 void Section_Click(int16_t index) {

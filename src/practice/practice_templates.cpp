@@ -2,6 +2,8 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "drills/drill_template.h"
@@ -107,10 +109,10 @@ void MakeRoomForPageHeader() {
                           (!PractSectEmpty(3) && SectCode(3) != kSectCovered);
     if (occupied) {
         const int16_t current = gCurrentSection;
-        gCurrentSection = 2;
+        SelectSection(2);
         int16_t count = 2, bound = 1;
         PractInsertSect(false, count, bound);
-        gCurrentSection = current;
+        SelectSection(current);
     }
     SetSectCode(2, kSectCovered);
     SetSectCode(3, kSectCovered);

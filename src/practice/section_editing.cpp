@@ -4,7 +4,7 @@
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "drills/drill_display.h"
@@ -41,11 +41,11 @@ public:
     StorePlacement(int16_t scratch, bool namesInCells) : scratch_(scratch), names_(namesInCells) {}
     SectionTable& Table() override { return table_; }
     bool Open(int16_t cs, int16_t count, int16_t pageBound) override {
-        gCurrentSection = cs;
+        SelectSection(cs);
         return PractInsertSect(false, count, pageBound);
     }
     void Place(int16_t k, int16_t cs) override {
-        gCurrentSlot = cs;
+        SelectSlot(cs);
         int16_t row = cs;
         DisplayDrill(row, k, {.keepCover = true, .alreadyRead = true, .namesInCells = names_});
         (void)scratch_;
@@ -111,7 +111,7 @@ bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, bool blankFil
         for (int16_t c = 1; c < sections; ++c) t.SetCode(int16_t(cs + c), kSectCovered);
         cs = int16_t(cs + sections);
     }
-    gCurrentSection = std::min<int16_t>(cs, kMaxSections);
+    SelectSection(std::min<int16_t>(cs, kMaxSections));
     return true;
 }
 
@@ -165,7 +165,7 @@ bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound) {
     }
     StoreSections table;
     const bool opened = OpenSections(table, cs, count, pageBound);
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return opened;
 }
@@ -184,7 +184,7 @@ void DeleteCurrentSection(int16_t& first) {
         first = gCurrentSection;
         return;
     }
-    if (first != 0) gCurrentSection = first;
+    if (first != 0) SelectSection(first);
     else first = gCurrentSection;
     int16_t count = 1;
     // Every pass either counts a section or takes three out; thirty sections bound both.
@@ -210,7 +210,7 @@ void PractDelSeq(int16_t& first) {
         first = gCurrentSection;
         return;
     }
-    gCurrentSection = first;
+    SelectSection(first);
     int16_t count = 1;
     for (int16_t s = int16_t(first + 1); s <= kMaxSections; ++s) {
         const int16_t code = SectCode(s);
@@ -224,7 +224,7 @@ void PractDelSeq(int16_t& first) {
     for (int16_t s = int16_t(gCurrentSection - 1); s >= 1; --s) {
         const int16_t code = SectCode(s);
         if (code != kSectFiller && code != kSectBlank) break;
-        gCurrentSection = s;
+        SelectSection(s);
         PractRemoveSection(s, 1, code);
     }
 }
@@ -234,7 +234,7 @@ bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFil
     const int16_t current = gCurrentSection;
     int16_t first = 0;
     const bool fits = PlaceSequences(shadow, scratch, sequences, blankFillers, current, first);
-    gCurrentSection = current;
+    SelectSection(current);
     return fits;
 }
 

@@ -7,6 +7,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "workarea/work_area_state.h"
@@ -68,21 +69,22 @@ QString EmptySequence() { return Tr("La séquence est vide !", "The sequence is 
 void StepSequence(int16_t step) {
     const int16_t zoomed = gZoomedIn;
     const int16_t c = gCurrentSlot;
-    gDrillBoxHold = 1;
+    HoldDrillBox(true);
     if (zoomed != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     int16_t shown = c;
     StoreDisplayedArray(shown);
-    gWorkAreaSlot = gCurrentSlot = int16_t(c + step);
-    gCurrentSequence = int16_t(gCurrentSequence + step);
+    SelectWorkAreaSlot(int16_t(c + step));
+    SelectSlot(gWorkAreaSlot);
+    SelectSequence(int16_t(gCurrentSequence + step));
     DisplayWorkSeq();
     HideDrillBox();
     if (zoomed != 0) {
         Redisplay();
-        gDrillBoxHold = 0;
+        HoldDrillBox(false);
         ZoomInOutRink(RinkZoom::In, true);
     } else {
-        gDrillBoxHold = 0;
+        HoldDrillBox(false);
         Redisplay();
     }
 }
@@ -99,9 +101,10 @@ void WorkImg_MouseDown(int16_t index) {
     HideDrillBox();
     int16_t shown = gCurrentSlot;
     StoreDisplayedArray(shown);
-    gWorkAreaSlot = gCurrentSlot = int16_t(9 * index + 22);
-    gCurrentSequence = 1;
-    gCurrentWorkArea = index;
+    SelectWorkAreaSlot(int16_t(9 * index + 22));
+    SelectSlot(gWorkAreaSlot);
+    SelectSequence(1);
+    SelectWorkArea(index);
     DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
@@ -154,7 +157,7 @@ void mnuSeqInsert_Click() {
     NumberSequences(f);
     EraseRink(c);
     for (int row = 1; row <= kFieldRows; ++row) gFieldStrs[c][row][kFieldText].clear();
-    gSlotModified[f] = 1;
+    MarkDrillChanged(f);
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay();
     DisplayWorkSeq();
@@ -205,7 +208,7 @@ void mnuSeqClear_Click() {
     gFieldInts[f][0][kHeaderSequences] = int16_t(std::max(gFieldInts[f][0][kHeaderSequences] - 1, 1));
     NumberSequences(f);
     ClearArrays(f + 8, f + 8, true);
-    gSlotModified[f] = 1;
+    MarkDrillChanged(f);
     MainWindow().AreaSetupMode(c_ModeIdle);
     Redisplay(DrillBoxAfter::KeptCovered);
     DisplayWorkSeq();
@@ -222,7 +225,7 @@ void mnuWAClear_Click() {
     if (answer != 1) return;
     NormalSize();
     ClearWA(ClearedSequences::AllNine);
-    gCurrentSequence = 1;
+    SelectSequence(1);
     DisplayWorkSeq();
     HideDrillBox();
     Redisplay();
@@ -263,8 +266,8 @@ void LoadTemplInSeq_Click() {
     if (chosen.isEmpty()) return;
     MainWindow().AreaSetupMode(c_ModeIdle);
     const int16_t f = FirstOfDrill();
-    gSlotModified[f] = 1;
-    gDescChanged = 0;
+    MarkDrillChanged(f);
+    MarkDescriptionUnchanged();
     const QString file = chosen + ".pft";
     HideDrillBox();
     if (!TemplateReadyForSheet(file)) return;

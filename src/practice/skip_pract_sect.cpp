@@ -5,6 +5,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "model/drill_store.h"
@@ -132,9 +133,9 @@ void RemoveEmptySectionsBetween() {
 void SkipPractSect::AutoDeleteSect_Click() {
     ProcTrace trace("AutoDeleteSect_Click");
     RemoveEmptySectionsBetween();
-    gCurrentSection = 1;
+    SelectSection(1);
     Beep();
-    gCurrentSlot = 1;
+    SelectSlot(1);
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     Choose(EmptySectionChoice::Stay);
 }

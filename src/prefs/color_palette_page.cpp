@@ -3,7 +3,7 @@
 #include "platform/twips.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"

@@ -8,6 +8,7 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/number_text.h"
 #include "model/preference_store.h"

@@ -1,6 +1,6 @@
 #include "prefs/print_margins.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/sound.h"
 #include "tutorial/tutorial_sounds.h"

@@ -3,7 +3,7 @@
 #include "platform/twips.h"
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/text_codec.h"
 #include "model/preference_store.h"
 #include "platform/beep.h"

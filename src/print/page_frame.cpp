@@ -37,7 +37,7 @@ void GetNumOfPages(int16_t drillToPrint, int16_t& numOfPages, int16_t& numOfSeq,
     int16_t first = 0;
     GoToSeq1(drillToPrint, first);
     CheckSlot(first);
-    if (gPrintOptions.Content != ContentMode::Sheet) {
+    if (PrintRun().gPrintOptions.Content != ContentMode::Sheet) {
         numOfPages = numOfSeq = gFieldInts[first][0][kHeaderSequences];
         numOfSeqOnPage = 1;
         firstArrayNum = int16_t(getPageInfo == 0 ? first : first + getPageInfo - 1);
@@ -90,23 +90,23 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
     f.rinkMode = content != ContentMode::Sheet && f.rinkBox;
 
     if (gQuickPreview != 0) {
-        gPrintPageWidth = kPicturePageWidth;
-        gPrintPageHeight = kPicturePageHeight;
+        PrintRun().gPrintPageWidth = kPicturePageWidth;
+        PrintRun().gPrintPageHeight = kPicturePageHeight;
         gPrint.Scale = kPicturePageWidth / float(MainWindow().TwipsPerPixel().width() * kSheetTemplateWidth);
         if (!(gPrint.Scale > 0)) gPrint.Scale = 1;
-        f.printableWidth = gPrintPageWidth;
-        f.printableHeight = gPrintPageHeight;
+        f.printableWidth = PrintRun().gPrintPageWidth;
+        f.printableHeight = PrintRun().gPrintPageHeight;
         return f;
     }
 
     const PageMargins margins = CurrentPageMargins();
     const float top = margins.top, left = margins.left, right = margins.right, lower = margins.lower;
-    gPrintPageWidth = target.Width();
-    gPrintPageHeight = target.Height();
+    PrintRun().gPrintPageWidth = target.Width();
+    PrintRun().gPrintPageHeight = target.Height();
     // Page units are twips: 1440 to the inch across and down.
     const float perInch = kTwipsPerInch;
-    float pw = gPrintPageWidth - left * perInch - right * perInch;
-    const float ph = gPrintPageHeight - top * perInch - lower * perInch;
+    float pw = PrintRun().gPrintPageWidth - left * perInch - right * perInch;
+    const float ph = PrintRun().gPrintPageHeight - top * perInch - lower * perInch;
 
     const float boxW = InfoValue(slot, kInfoBoxWidth), boxH = InfoValue(slot, kInfoBoxHeight);
     const float h = f.sheetHeight;

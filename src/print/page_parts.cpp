@@ -98,7 +98,7 @@ void printOneTextObject(PrintDraw& pd) {
     const PagePt at = PageOf(o[kObjX], o[kObjY]);
     page.SetCurrentXY(at.x, at.y);
     page.SetFontTransparent(true);
-    gPrevBkMode = page.SetBkMode(kBkTransparent);
+    page.SetBkMode(kBkTransparent);
     page.Print(record[kTextBody]);
 }
 

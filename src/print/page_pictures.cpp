@@ -3,7 +3,8 @@
 #include "print/page_pictures.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
@@ -37,19 +38,20 @@ float Info(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][c
 static QImage ComposeLetterPage(int16_t slot, bool drawingOnly, double dpi) {
     PageMarginsScope noMargins(PageMargins{});
     PrintingScope printing(c_ModePrintDrill);
-    const float width = gPrintPageWidth, height = gPrintPageHeight;
-    gPrintPageWidth = kPicturePageWidth;
-    gPrintPageHeight = kPicturePageHeight;
+    const float width = PrintRun().gPrintPageWidth, height = PrintRun().gPrintPageHeight;
+    PrintRun().gPrintPageWidth = kPicturePageWidth;
+    PrintRun().gPrintPageHeight = kPicturePageHeight;
     ImagePage page(kPicturePageWidth, kPicturePageHeight, dpi);
     CallPrintItemHook(slot);
-    gPrintItem = gCurrentSlot = slot;
+    gPrintItem = slot;
+    SelectSlot(slot);
     try {
         PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
     } catch (...) {
-        gPrintPageWidth = width, gPrintPageHeight = height;
+        PrintRun().gPrintPageWidth = width, PrintRun().gPrintPageHeight = height;
         throw;
     }
-    gPrintPageWidth = width, gPrintPageHeight = height;
+    PrintRun().gPrintPageWidth = width, PrintRun().gPrintPageHeight = height;
     return page.Pages().first();
 }
 
@@ -177,15 +179,9 @@ bool WritePagePicture(PictureKind kind, int16_t slot, const QString& fileName, Q
 bool RunPagePicture(PictureKind kind, int16_t slot, const QString& fileName) {
     ProcTrace trace("RunPagePicture");
     struct Busy {
-        bool before = gBusy;
-        Busy() {
-            gBusy = true;
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-        ~Busy() {
-            QGuiApplication::restoreOverrideCursor();
-            gBusy = before;
-        }
+        BusyScope busy;
+        Busy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Busy() { QGuiApplication::restoreOverrideCursor(); }
     };
     QString error;
     bool written;

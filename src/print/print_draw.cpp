@@ -124,7 +124,7 @@ void PrintXYfromLineEndFree(float d, PagePt a, PagePt& b) {
 }
 
 void PrintExtendFreeLine(int16_t n, PagePt a, PagePt& b) {
-    gLastProc = "PrintExtendFreeLine";
+    NoteProc("PrintExtendFreeLine");
     const float len = LengthOrOne(a, b);
     b = {float(b.x + n * (b.x - a.x) / len), float(b.y + n * (b.y - a.y) / len)};
 }
@@ -144,7 +144,7 @@ PagePt PrintShootLineCenterStart(const PrintDraw& pd, int n, int16_t r) {
 }
 
 void PrintRightAngleAtPoint(const PrintDraw& pd, int n, PagePt p, PagePt& e1, PagePt& e2, int16_t kind) {
-    gLastProc = "PrintRightAngleAtPoint";
+    NoteProc("PrintRightAngleAtPoint");
     // The stored points give the direction: the page scale is the same across and down.
     const PagePt a{float(pd.Col(n - 4)), float(pd.Col(n - 3))}, b{float(pd.Col(n - 2)), float(pd.Col(n - 1))};
     float f = 0;
@@ -159,7 +159,7 @@ void PrintRightAngleAtPoint(const PrintDraw& pd, int n, PagePt p, PagePt& e1, Pa
 }
 
 void PrintRightAngleAtPointFree(PagePt& a, PagePt& b, int16_t kind) {
-    gLastProc = "PrintRightAngleAtPointFree";
+    NoteProc("PrintRightAngleAtPointFree");
     const float f = (kind == 1 ? 4.0f : kind == 2 ? 8.0f : 0.0f) * gPrint.ItemScaleX;
     float first, second;
     TickDirections(a, b, first, second);

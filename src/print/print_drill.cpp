@@ -4,7 +4,7 @@
 #include "print/print_drill.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "print/printed_lines.h"
@@ -89,7 +89,7 @@ void PrintFooter(PrintDraw& pd, ContentMode content) {
     page.SetCurrentXY(x, y);
     page.SetForeColor(0);
     page.SetFontTransparent(true);
-    gPrevBkMode = page.SetBkMode(kBkTransparent);
+    page.SetBkMode(kBkTransparent);
     page.Print(gLanguage == 1 ? kFooterFrench : kFooterEnglish);
 }
 

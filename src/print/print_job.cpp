@@ -2,7 +2,9 @@
 #include "print/print_job.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/run_time_error.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
@@ -39,14 +41,10 @@ int16_t LastSectionInUse() {
 
 // gBusy raised and the window state given back, whatever ends the job.
 struct JobGuard {
-    bool busy = gBusy;
-    int16_t state = gEditState;
-    JobGuard() { gBusy = true; }
-    ~JobGuard() {
-        CloseProgress();
-        gEditState = state;
-        gBusy = busy;
-    }
+    explicit JobGuard(int16_t printingState) : state(printingState) {}
+    ~JobGuard() { CloseProgress(); }
+    BusyScope busy;
+    EditStateScope state;
 };
 
 QString PrintingMessage(const QString& device, bool practice) {
@@ -68,7 +66,7 @@ namespace {
 // document ended after the last. A step that fails, or an error while a page
 // is composed, ends the document as it stands and raises PrintFailure.
 void PrintJobPages(PrinterPage& page, int copies, bool withProgress) {
-    const PrintOptionsState& o = gPrintOptions;
+    const PrintOptionsState& o = PrintRun().gPrintOptions;
     const bool practice = JobIsPractice();
     const int total = (o.LastPage - o.FirstPage + 1) * copies;
     int done = 0;
@@ -111,19 +109,17 @@ void CallPrintItemHook(int16_t slot) {
 }
 
 PrintingScope::PrintingScope(int16_t printingState)
-    : previewing_(gPreviewing), quick_(gQuickPreview), state_(gEditState), slot_(gCurrentSlot), item_(gPrintItem),
-      penScale_(gPenScale) {
+    : previewing_(gPreviewing), quick_(gQuickPreview), slot_(gCurrentSlot), item_(gPrintItem), penScale_(gPenScale),
+      state_(printingState) {
     gPreviewing = false;
     gQuickPreview = 0;
-    gEditState = printingState;
     gPenScale = 1;
 }
 
 PrintingScope::~PrintingScope() {
     gPreviewing = previewing_;
     gQuickPreview = quick_;
-    gEditState = state_;
-    gCurrentSlot = slot_;
+    SelectSlot(slot_);
     gPrintItem = item_;
     gPenScale = penScale_;
 }
@@ -131,7 +127,7 @@ PrintingScope::~PrintingScope() {
 bool JobIsPractice() { return gEditState == c_ModePractice || gEditState == c_ModePrintPractice; }
 
 void CountJobPages() {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     if (JobIsPractice()) {
         o.TotalPages = std::max<int16_t>(1, CalcPageNum(LastSectionInUse()));
         o.SeqCount = 1;
@@ -149,7 +145,7 @@ void CountJobPages() {
 }
 
 QList<PageItem> JobPageItems(int16_t page) {
-    const PrintOptionsState& o = gPrintOptions;
+    const PrintOptionsState& o = PrintRun().gPrintOptions;
     QList<PageItem> items;
     if (JobIsPractice()) {
         for (int16_t k = 1; k <= 3; ++k) {
@@ -177,8 +173,9 @@ void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end) {
     for (int k = 0; k < items.size(); ++k) {
         const PageItem& item = items[k];
         CallPrintItemHook(item.slot);
-        gPrintItem = gCurrentSlot = item.slot;
-        PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, gPrintOptions.Content,
+        gPrintItem = item.slot;
+        SelectSlot(item.slot);
+        PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, PrintRun().gPrintOptions.Content,
                    target);
     }
 }
@@ -188,12 +185,12 @@ QImage JobPagePicture(int16_t page, double dpi) {
     // A small page is composed at screen resolution and made smaller, so that
     // thin lines and small texts show as grey as on paper, not one pixel thick.
     const double composed = std::max(dpi, 96.0);
-    ImagePage picture(gPrintPageWidth, gPrintPageHeight, composed);
+    ImagePage picture(PrintRun().gPrintPageWidth, PrintRun().gPrintPageHeight, composed);
     ComposeJobPage(page, picture, PageEnd::None);
     const QImage full = picture.Pages().first();
     if (composed == dpi) return full;
-    const QSize size(int(std::lround(gPrintPageWidth * dpi / kTwipsPerInch)),
-                     int(std::lround(gPrintPageHeight * dpi / kTwipsPerInch)));
+    const QSize size(int(std::lround(PrintRun().gPrintPageWidth * dpi / kTwipsPerInch)),
+                     int(std::lround(PrintRun().gPrintPageHeight * dpi / kTwipsPerInch)));
     return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -205,7 +202,7 @@ QString PrintPdfFolder() {
 
 PrintJobResult PrintItNow() {
     ProcTrace trace("PrintItNow");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     PrintJobResult result;
     const bool practice = JobIsPractice();
     o.FirstPage = std::max<int16_t>(1, o.FirstPage);
@@ -222,8 +219,7 @@ PrintJobResult PrintItNow() {
     if (copies > 1) printer.setCopyCount(1);
     printer.setDocName(Tr(QStringLiteral("Puckforge"), QStringLiteral("Puckforge")));
 
-    JobGuard guard;
-    gEditState = practice ? c_ModePrintPractice : c_ModePrintDrill;
+    JobGuard guard(practice ? c_ModePrintPractice : c_ModePrintDrill);
     PrintingScope scope(gEditState);
     // The margins stay those of the job's start: read once, not for every item.
     PageMarginsScope margins(StoredPageMargins());
@@ -235,8 +231,7 @@ PrintJobResult PrintItNow() {
         output.Open();
         PrinterPage page(printer);
         if (withProgress) {
-            gProgressMessage = PrintingMessage(device, practice);
-            ShowProgress();
+            ShowProgress(PrintingMessage(device, practice));
             int32_t start = practice ? 0 : 10;
             SetProgress(start);
         }

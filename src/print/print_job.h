@@ -49,8 +49,9 @@ public:
 
 private:
     bool previewing_;
-    int16_t quick_, state_, slot_, item_;
+    int16_t quick_, slot_, item_;
     float penScale_;
+    EditStateScope state_;
 };
 
 // What a job did: printed on the printer, written as a PDF (its path), or

@@ -1,6 +1,6 @@
 #include "print/print_margins.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "model/preference_store.h"
 #include "platform/printer.h"
@@ -62,7 +62,7 @@ void FitMarginPair(float& a, float& b, float room) {
 }  // namespace
 
 float& WindowMargin(int side) {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     switch (side) {
     case kPrintTop: return o.MarginTop;
     case kPrintLeft: return o.MarginLeft;
@@ -72,9 +72,9 @@ float& WindowMargin(int side) {
 }
 
 void ReadMargins() {
-    GetOnePref(QStringLiteral("PrinterMargUnit"), gPrintOptions.MarginUnit, 1);
+    GetOnePref(QStringLiteral("PrinterMargUnit"), PrintRun().gPrintOptions.MarginUnit, 1);
     const PageMargins stored = StoredPageMargins();
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     o.MarginTop = stored.top;
     o.MarginLeft = stored.left;
     o.MarginRight = stored.right;
@@ -109,7 +109,7 @@ PageMargins StoredPageMargins(MissingMargins missing) {
 }
 
 void SaveMargins() {
-    SaveOnePref(QStringLiteral("PrinterMargUnit"), gPrintOptions.MarginUnit);
+    SaveOnePref(QStringLiteral("PrinterMargUnit"), PrintRun().gPrintOptions.MarginUnit);
     for (int side = 0; side < 4; ++side)
         SaveOnePref(QString::fromLatin1(kSides[side].setting), int16_t(std::nearbyint(WindowMargin(side) * 100)));
 }
@@ -156,15 +156,15 @@ int16_t CheckMargins(float& left, float& right, float& top, float& lower, float 
 }
 
 int16_t CheckWindowMargins(bool fix) {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     return CheckMargins(o.MarginLeft, o.MarginRight, o.MarginTop, o.MarginLower, 1, fix,
-                        gPrintPageWidth / kTwipsPerInch, gPrintPageHeight / kTwipsPerInch);
+                        PrintRun().gPrintPageWidth / kTwipsPerInch, PrintRun().gPrintPageHeight / kTwipsPerInch);
 }
 
 void SetPrinterPage() {
     const PageInches page = PageSizeInches(CurrentPrinter());
-    gPrintPageWidth = page.width > 0 ? page.width * kTwipsPerInch : kPicturePageWidth;
-    gPrintPageHeight = page.height > 0 ? page.height * kTwipsPerInch : kPicturePageHeight;
+    PrintRun().gPrintPageWidth = page.width > 0 ? page.width * kTwipsPerInch : kPicturePageWidth;
+    PrintRun().gPrintPageHeight = page.height > 0 ? page.height * kTwipsPerInch : kPicturePageHeight;
 }
 
 QString ShownMargin(float inches, int16_t unit) {
@@ -172,13 +172,13 @@ QString ShownMargin(float inches, int16_t unit) {
 }
 
 bool StepWindowMargin(int side, bool up) {
-    PrintOptionsState o = gPrintOptions;
+    PrintOptionsState o = PrintRun().gPrintOptions;
     float& margin = side == kPrintTop ? o.MarginTop : side == kPrintLeft ? o.MarginLeft
                                    : side == kPrintRight             ? o.MarginRight
                                                                      : o.MarginLower;
     margin = up ? std::min(margin + kStep, kMostInches) : std::max(margin - kStep, 0.0f);
     if (CheckMargins(o.MarginLeft, o.MarginRight, o.MarginTop, o.MarginLower, 1, false,
-                     gPrintPageWidth / kTwipsPerInch, gPrintPageHeight / kTwipsPerInch) != 1)
+                     PrintRun().gPrintPageWidth / kTwipsPerInch, PrintRun().gPrintPageHeight / kTwipsPerInch) != 1)
         return false;
     WindowMargin(side) = margin;
     return true;
@@ -187,7 +187,7 @@ bool StepWindowMargin(int side, bool up) {
 QString NarrowWarning(int side) {
     const Side& s = kSides[side];
     if (!(WindowMargin(side) < s.threshold)) return {};
-    const QString threshold = gPrintOptions.MarginUnit == 2 ? PlainNumber(double(s.threshold) * 2.54)
+    const QString threshold = PrintRun().gPrintOptions.MarginUnit == 2 ? PlainNumber(double(s.threshold) * 2.54)
                                                             : QString(s.threshold < 0.3f ? "0.25" : "0.5");
     if (gLanguage == 1)
         return "Avertissement: Une valeur plus petite que " + threshold + QString::fromUtf8(s.french) +

@@ -2,11 +2,14 @@
 
 namespace pf {
 
-PrintOptionsState gPrintOptions;
-float gPrintPageWidth = kPicturePageWidth, gPrintPageHeight = kPicturePageHeight;
-QString gPrintRequest;
+PrintRunState& PrintRun() {
+    static PrintRunState state;
+    return state;
+}
+
 int16_t gPrintItem = 0;
-int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
-int16_t gPrevBkMode = 0;
+
+void ChoosePrintRequest(const QString& request) { PrintRun().gPrintRequest = request; }
+void ChoosePrintItem(int16_t slot) { gPrintItem = slot; }
 
 }  // namespace pf

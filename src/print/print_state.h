@@ -19,6 +19,14 @@ enum class PictureKind : int16_t { None = 0, Drill = 1, Rink = 2, Description = 
 // What follows an item on the printer.
 enum class PageEnd : int16_t { None = 0, NewPage = 1, EndDoc = 2 };
 
+// Sheet and page geometry, in sheet units and twips.
+constexpr int16_t kSheetTemplateWidth = 792;
+constexpr int16_t kStandardSheetHeight = 340;
+constexpr int16_t kStackHeight = 1020;  // three standard sheets
+constexpr float kPicturePageWidth = 12240;  // Letter, 8.5 by 11 inches
+constexpr float kPicturePageHeight = 15840;
+constexpr float kTwipsPerInch = 1440;
+
 // The fields of the print window PrintOptions.
 struct PrintOptionsState {
     ContentMode Content = ContentMode::Rink;  // ContentMode
@@ -39,28 +47,27 @@ struct PrintOptionsState {
     int16_t DialogCopies = 1;                 // the copies the printer dialog last chose
     int16_t PreviewScrollTop = 0;
 };
-extern PrintOptionsState gPrintOptions;
 
-// The page in twips: the printer's paper in its orientation, or the Letter
-// page of quick previews and page pictures.
-extern float gPrintPageWidth, gPrintPageHeight;
-// The request the print window serves ("" print, "QuickDrillPreview", the
-// picture requests) and the slot it prints or previews.
-extern QString gPrintRequest;
+// The print window's fields, the page and the boxes of the page slot being composed.
+struct PrintRunState {
+    PrintOptionsState gPrintOptions;
+    // The page in twips: the printer's paper in its orientation, or the Letter
+    // page of quick previews and page pictures.
+    float gPrintPageWidth = kPicturePageWidth, gPrintPageHeight = kPicturePageHeight;
+    // The print window's rink box and description box (1 to 3) of the page
+    // slot being composed.
+    int16_t gPrintRinkBoxIndex = 0, gPrintRTFIndex = 0;
+    // The request the print window serves ("" print, "QuickDrillPreview", the
+    // picture requests); other folders set it through ChoosePrintRequest.
+    QString gPrintRequest;
+};
+PrintRunState& PrintRun();
+
+// The slot the print window prints or previews: outside the print folder,
+// read it directly and change it through ChoosePrintItem.
 extern int16_t gPrintItem;
-// The print window's rink box and description box (1 to 3) of the page slot
-// being composed.
-extern int16_t gPrintRinkBoxIndex, gPrintRTFIndex;
-// The background mode the page had before the composer made it transparent.
-extern int16_t gPrevBkMode;
-
-// Sheet and page geometry, in sheet units and twips.
-constexpr int16_t kSheetTemplateWidth = 792;
-constexpr int16_t kStandardSheetHeight = 340;
-constexpr int16_t kStackHeight = 1020;  // three standard sheets
-constexpr float kPicturePageWidth = 12240;  // Letter, 8.5 by 11 inches
-constexpr float kPicturePageHeight = 15840;
-constexpr float kTwipsPerInch = 1440;
+void ChoosePrintRequest(const QString& request);
+void ChoosePrintItem(int16_t slot);
 
 // The slot a template re-layout of the print dialog works on: a drill of one
 // sequence laid out on another template (not the quick previews' 103, which is

@@ -5,6 +5,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "drills/drill_template.h"
@@ -119,15 +120,15 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("PrintOptions");
     SetBorder(*this, Border::ToolWindow);
     setModal(true);
-    quick_ = gPrintRequest == QLatin1String("QuickDrillPreview");
-    gPrintOptions.Picture = PictureKind::None;
-    gPrintOptions.Ready = false;
+    quick_ = PrintRun().gPrintRequest == QLatin1String("QuickDrillPreview");
+    PrintRun().gPrintOptions.Picture = PictureKind::None;
+    PrintRun().gPrintOptions.Ready = false;
     PreviewBox = new PreviewPageBox(this);
     PreviewBox->setObjectName("PreviewBox");
     BuildPrintDialog();
     BuildQuickPreview();
     if (quick_) {
-        gPrintOptions.KeepQuickViewPos = true;
+        PrintRun().gPrintOptions.KeepQuickViewPos = true;
         QuickDrillSetup();
         int16_t top = 0, left = 0;
         GetOnePref("QuickViewTop", top, 0);
@@ -142,7 +143,7 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
         }
         move(place);
     } else {
-        gPrintOptions.KeepQuickViewPos = false;
+        PrintRun().gPrintOptions.KeepQuickViewPos = false;
         resize(8400 / 15, 7080 / 15);
         if (QWidget* main = MainWindow().Window())
             move(main->x() + main->width() / 2 - width() / 2, main->y() + 500 / 15);
@@ -286,7 +287,7 @@ void PrintOptions::SetCaptions() {
 
 void PrintOptions::ActivatePrintDialog() {
     ProcTrace trace("PrintOptions_Activate");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     const bool practice = JobIsPractice();
     int16_t mode = 1;
     GetOnePref("PrintMode", mode, 1);
@@ -329,11 +330,11 @@ void PrintOptions::ActivatePrintDialog() {
 
 void PrintOptions::ShowMargins() {
     for (int side = 0; side < 4; ++side)
-        SideValue[side]->setText(ShownMargin(WindowMargin(side), gPrintOptions.MarginUnit));
+        SideValue[side]->setText(ShownMargin(WindowMargin(side), PrintRun().gPrintOptions.MarginUnit));
 }
 
 void PrintOptions::ShowPages() {
-    const PrintOptionsState& o = gPrintOptions;
+    const PrintOptionsState& o = PrintRun().gPrintOptions;
     TotalPagNum->setText(QString::number(o.TotalPages));
     PageOfLabel->setText(QString::number(o.FirstPage) + (French() ? QString::fromUtf8(" à ") : QString(" to ")) +
                          QString::number(o.LastPage));
@@ -351,8 +352,8 @@ void PrintOptions::SelectOrientation() {
 void PrintOptions::SetupMarginThings() {
     ProcTrace trace("SetupMarginThings");
     if (gQuickPreview != 0) {
-        gPrintPageWidth = kPicturePageWidth;
-        gPrintPageHeight = kPicturePageHeight;
+        PrintRun().gPrintPageWidth = kPicturePageWidth;
+        PrintRun().gPrintPageHeight = kPicturePageHeight;
         return;
     }
     const Printer& printer = CurrentPrinter();
@@ -366,7 +367,7 @@ void PrintOptions::SetupMarginThings() {
     SelectOrientation();
     const bool portrait = printer.Orientation == vbPRORPortrait;
     setFixedSize((portrait ? 8000 : 9000) / 15, 6500 / 15);
-    const float pw = gPrintPageWidth, ph = gPrintPageHeight;
+    const float pw = PrintRun().gPrintPageWidth, ph = PrintRun().gPrintPageHeight;
     const int boxW = portrait ? int(std::lround(pw * 4100 / ph)) : 4100;
     const int boxH = portrait ? 4100 : int(std::lround(ph * 4100 / pw));
     PreviewBox->setGeometry(Twips(3690, 1935, boxW, boxH));
@@ -375,15 +376,15 @@ void PrintOptions::SetupMarginThings() {
 }
 
 void PrintOptions::PlaceMarginControls() {
-    const PrintOptionsState& o = gPrintOptions;
+    const PrintOptionsState& o = PrintRun().gPrintOptions;
     const QRect box = PreviewBox->geometry();
-    const double k = box.width() / double(gPrintPageWidth);  // pixels a page twip
+    const double k = box.width() / double(PrintRun().gPrintPageWidth);  // pixels a page twip
     const auto px = [&](double twips) { return int(std::lround(twips * k)); };
     const double ox = std::nearbyint(o.MarginLeft * kTwipsPerInch), oy = std::nearbyint(o.MarginTop * kTwipsPerInch);
-    const int left = ox >= gPrintPageWidth ? box.width() - 2 : px(ox);
-    const double right = gPrintPageWidth - o.MarginRight * kTwipsPerInch - 20;
-    const int top = oy >= gPrintPageHeight ? box.height() - 2 : px(oy);
-    const double bottom = gPrintPageHeight - o.MarginLower * kTwipsPerInch - 20;
+    const int left = ox >= PrintRun().gPrintPageWidth ? box.width() - 2 : px(ox);
+    const double right = PrintRun().gPrintPageWidth - o.MarginRight * kTwipsPerInch - 20;
+    const int top = oy >= PrintRun().gPrintPageHeight ? box.height() - 2 : px(oy);
+    const double bottom = PrintRun().gPrintPageHeight - o.MarginLower * kTwipsPerInch - 20;
     PreviewBox->SetMarginLines(left, right - ox > 1 ? px(right) : left, top, bottom - oy > 1 ? px(bottom) : top);
 
     const int L = box.left(), T = box.top(), W = box.width(), H = box.height();
@@ -407,7 +408,7 @@ void PrintOptions::ErasePreviewBox() { PreviewBox->Clear(); }
 
 void PrintOptions::PrintPreview() {
     ProcTrace trace("PrintPreview");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     ErasePreviewBox();
     gPreviewing = true;
     if (quick_) {
@@ -416,7 +417,7 @@ void PrintOptions::PrintPreview() {
     }
     PreviewPageOf->setText("Page " + QString::number(o.PreviewPage) + (French() ? " de " : " of ") +
                            QString::number(o.TotalPages));
-    const double dpi = PreviewBox->height() * kTwipsPerInch / gPrintPageHeight;
+    const double dpi = PreviewBox->height() * kTwipsPerInch / PrintRun().gPrintPageHeight;
     try {
         PreviewBox->SetPicture(JobPagePicture(o.PreviewPage, dpi));
     } catch (const std::exception& e) {
@@ -429,19 +430,20 @@ void PrintOptions::PrintPreview() {
 
 void PrintOptions::Combo1_Click() {
     ProcTrace trace("Combo1_Click");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     const QString name = Combo1->currentText();
     if (name.isEmpty()) return;
     // A fresh copy each time, so that templates do not pile up.
     MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot);
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
     ApplyRinkDefaults(kPrintTemplateSlot, false);
-    gPrintItem = gCurrentSlot = o.JobItem = kPrintTemplateSlot;
+    gPrintItem = o.JobItem = kPrintTemplateSlot;
+    SelectSlot(kPrintTemplateSlot);
     if (o.Ready) PrintPreview();
 }
 
 void PrintOptions::Content_Click(ContentMode mode) {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     o.Content = mode;
     if (!o.Ready) return;
     CountJobPages();
@@ -460,7 +462,7 @@ void PrintOptions::Orientation_Click(int16_t orientation) {
 }
 
 void PrintOptions::UpDown2_Click(bool up) {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     if (up ? o.PreviewPage < o.TotalPages : o.PreviewPage >= 2) o.PreviewPage = int16_t(o.PreviewPage + (up ? 1 : -1));
     else Beep();
     SetupMarginThings();
@@ -468,21 +470,21 @@ void PrintOptions::UpDown2_Click(bool up) {
 }
 
 void PrintOptions::PrintIt_Click() {
-    SaveOnePref("PrintMode", int16_t(gPrintOptions.Content));
-    gPrintOptions.Ready = false;
+    SaveOnePref("PrintMode", int16_t(PrintRun().gPrintOptions.Content));
+    PrintRun().gPrintOptions.Ready = false;
     printChosen_ = true;
     accept();
 }
 
 void PrintOptions::CancelPrint_Click() {
-    SaveOnePref("PrintMode", int16_t(gPrintOptions.Content));
-    gPrintOptions.Ready = false;
+    SaveOnePref("PrintMode", int16_t(PrintRun().gPrintOptions.Content));
+    PrintRun().gPrintOptions.Ready = false;
     gQuickPreview = 0;
     reject();
 }
 
 void PrintOptions::done(int result) {
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     if (o.KeepQuickViewPos) {
         SaveOnePref("QuickViewTop", int16_t(std::clamp(y() * 15, 0, 32767)));
         SaveOnePref("QuickViewLeft", int16_t(std::clamp(x() * 15, 0, 32767)));
@@ -496,7 +498,7 @@ void PrintOptions::done(int result) {
 }
 
 void PrintOptions::Unit_Click(int16_t unit) {
-    gPrintOptions.MarginUnit = unit;
+    PrintRun().gPrintOptions.MarginUnit = unit;
     ShowMargins();
     SaveMargins();
 }
@@ -517,7 +519,7 @@ void PrintOptions::UpDown1_Click(int side, bool up) {
         if (!warning.isEmpty()) MsgBox(warning, vbInformation | vbOKOnly, NarrowWarningTitle(side));
     }
     SaveMargins();
-    if (gPrintOptions.Ready) {
+    if (PrintRun().gPrintOptions.Ready) {
         SetupMarginThings();
         PrintPreview();
     }
@@ -527,7 +529,7 @@ void PrintOptions::UpDown1_Click(int side, bool up) {
 
 void PrintOptions::PrinterSetup_Click() {
     ProcTrace trace("PrinterSetup_Click");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     const QRect box = PreviewBox->geometry();
     WaitingBox->move(box.center() - QPoint(WaitingBox->width() / 2, WaitingBox->height() / 2));
     ErasePreviewBox();
@@ -588,15 +590,15 @@ void PrintOptions::PrinterSetup_Click() {
 
 void ShowPrintOptions(const QString& pictureFile) {
     ProcTrace trace("ShowPrintOptions");
-    gPrintOptions.PictureFileName = pictureFile;
+    PrintRun().gPrintOptions.PictureFileName = pictureFile;
     const int16_t slot = gCurrentSlot;
-    const PictureKind kind = PictureKindOf(gPrintRequest);
+    const PictureKind kind = PictureKindOf(PrintRun().gPrintRequest);
     if (kind != PictureKind::None) {
         // A page picture: no window is shown; the picture is composed and written.
-        gPrintOptions.Picture = kind;
+        PrintRun().gPrintOptions.Picture = kind;
         RunPagePicture(kind, gPrintItem, pictureFile);
-        gPrintOptions.Picture = PictureKind::None;
-        gCurrentSlot = slot;
+        PrintRun().gPrintOptions.Picture = PictureKind::None;
+        SelectSlot(slot);
         return;
     }
     bool print = false;
@@ -606,7 +608,7 @@ void ShowPrintOptions(const QString& pictureFile) {
         print = window.PrintChosen();
     }
     if (print) PrintItNow();
-    gCurrentSlot = slot;
+    SelectSlot(slot);
 }
 
 }  // namespace pf

@@ -6,7 +6,7 @@
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
@@ -77,13 +77,13 @@ void PrintOptions::QuickDrillSetup() {
     setWindowTitle(QString());
     setFixedSize(800, 5450 / 15);
     PreviewBox->setGeometry(0, 0, kQuickWidth, kQuickHeight);
-    gPrintOptions.PreviewScrollTop = kFirstShownTwips;
+    PrintRun().gPrintOptions.PreviewScrollTop = kFirstShownTwips;
     QApplication::processEvents();
 }
 
 void PrintOptions::QuickDrillPreview() {
     ProcTrace trace("QuickDrillPreview");
-    PrintOptionsState& o = gPrintOptions;
+    PrintOptionsState& o = PrintRun().gPrintOptions;
     gQuickPreview = 1;
     gPreviewing = true;
     ErasePreviewBox();
@@ -97,7 +97,7 @@ void PrintOptions::QuickDrillPreview() {
     o.Ready = true;
     SetupMarginThings();
     CloseQuickP->setFocus();
-    gCurrentSlot = gPrintItem;
+    SelectSlot(gPrintItem);
     try {
         quickPage_ = LetterPagePicture(gPrintItem, QuickDpi());
     } catch (const std::exception& e) {
@@ -126,7 +126,7 @@ void PrintOptions::ShowVscroll(int templateHeight) {
 
 void PrintOptions::VScroll1_Change(int value) {
     if (!VScroll1->isVisible()) return;
-    gPrintOptions.PreviewScrollTop = int16_t(value);
+    PrintRun().gPrintOptions.PreviewScrollTop = int16_t(value);
     // The page already composed is shown from the new place: nothing is drawn again.
     PreviewBox->SetPicture(quickPage_, int(std::lround(value * QuickDpi() / kTwipsPerInch)));
 }
@@ -143,8 +143,9 @@ void PrintOptions::QuickPrevUpDown_Click(bool up) {
         Beep();
         return;
     }
-    gPrintOptions.PreviewScrollTop = 400;
-    gPrintItem = gCurrentSlot = s;
+    PrintRun().gPrintOptions.PreviewScrollTop = 400;
+    gPrintItem = s;
+    SelectSlot(s);
     CheckCatTitlPosi(s);
     QuickDrillPreview();
     QuickPrevSeqLabel->setText((gLanguage == 2 ? QStringLiteral("Seq #") : QString::fromUtf8("Séq #")) +

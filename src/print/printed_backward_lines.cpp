@@ -177,7 +177,7 @@ void ReculPhase(float count, int& h, int& base, int shift) {
 }  // namespace
 
 void PrintNextReculPoints(float count, ReculStep& s) {
-    gLastProc = "PrintNextReculPoints";
+    NoteProc("PrintNextReculPoints");
     int h, base;
     ReculPhase(count, h, base, 0);
     ReculPiecesAt(h, base, false, s);
@@ -185,7 +185,7 @@ void PrintNextReculPoints(float count, ReculStep& s) {
 }
 
 void PrintNextReculPointsBottom_Puck(float& count, ReculStep& s) {
-    gLastProc = "PrintNextReculPointsBottom_Puck";
+    NoteProc("PrintNextReculPointsBottom_Puck");
     count = count + 9;
     int h, base;
     ReculPhase(count, h, base, 9);

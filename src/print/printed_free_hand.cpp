@@ -41,7 +41,7 @@ bool ReadField(const QString& list, int32_t& cursor, float& value) {
 }  // namespace
 
 bool PrintNextFreePoint(const QString& list, int32_t& cursor, float& x, float& y) {
-    gLastProc = "PrintNextFreePoint";
+    NoteProc("PrintNextFreePoint");
     const int length = int(list.size());
     if (cursor >= length) return true;
     float nx = x, ny = y;

@@ -108,7 +108,7 @@ void PrintOnePuckObj(PrintDraw& pd) {
 }
 
 void PrintOneSmallPuck(PrintDraw& pd, PagePt p) {
-    gLastProc = "PrintOneSmallPuck";
+    NoteProc("PrintOneSmallPuck");
     PageCanvas& page = pd.page;
     const int16_t width = page.DrawWidth(), mode = page.DrawMode();
     const int32_t fore = page.ForeColor();
@@ -215,7 +215,7 @@ constexpr LetterRung kOneLetter[] = {{"MS sans serif", 14}, {"MS sans serif", 12
 }  // namespace
 
 void PrintObjectText(PrintDraw& pd) {
-    gLastProc = "PrintObjectText";
+    NoteProc("PrintObjectText");
     PageCanvas& page = pd.page;
     page.SetDrawMode(vbCopyPen);
     page.SetForeColor(kBlack);
@@ -230,7 +230,7 @@ void PrintObjectText(PrintDraw& pd) {
     const bool circle = type == kObjCircleWhite || type == kObjCircle;
     const bool triangle = type == kObjTriangleWhite || type == kObjTriangle;
     if (!circle && !triangle) return;
-    gStepMarker = circle ? "circle" : "triangle";
+    MarkStep(circle ? "circle" : "triangle");
     if (o[kObjChar1] == 0) return;
     QString text = Windows1252Char(uint8_t(o[kObjChar1]));
     if (o[kObjChar2] != 0) text += Windows1252Char(uint8_t(o[kObjChar2]));
@@ -248,7 +248,7 @@ void PrintObjectText(PrintDraw& pd) {
     const PagePt centre = PageOf(triangle ? float(o[kObjX] - 2) : float(o[kObjX]), o[kObjY]);
     page.SetCurrentXY(centre.x - tw / 2, centre.y - th / 2);
     page.SetFontTransparent(true);
-    gPrevBkMode = page.SetBkMode(kBkTransparent);
+    page.SetBkMode(kBkTransparent);
     page.Print(text);
 }
 

@@ -107,7 +107,7 @@ void FreeRecul(bool withPuck) {
         DrawFreeEndSymbol(line.EndType(), Scaled(gArrowHeadLength), xa, ya, xb, yb);
     }
     int16_t side = 1, genSide = 0;
-    const int16_t boxWidth = gRinkBoxCanvas ? gRinkBoxCanvas->DrawWidth : 1;
+    const int16_t boxWidth = LineDrawing().gRinkBoxCanvas ? LineDrawing().gRinkBoxCanvas->DrawWidth : 1;
     while (p > 1) {
         nextFreePointRev(p, xa, ya);
         int16_t xh = xa, yh = ya;

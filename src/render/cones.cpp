@@ -34,7 +34,7 @@ void SurfaceSegments(ImageCanvas& sf, const float (&segs)[6][4], float x0, float
 }  // namespace
 
 void doOnePyloObj(RinkDraw& dc) {
-    gLastProc = "doOnePyloObj";
+    NoteProc("doOnePyloObj");
     const ObjectRecord& o = dc.Object();
     const float s = gRinkScale;
     const float x0 = R16(o[kObjX] + 6.0f * s), y0 = R16(o[kObjY] + 2.0f * s);
@@ -76,7 +76,7 @@ void doOnePyloObj(RinkDraw& dc) {
 }
 
 void doOneTireObj(RinkDraw& dc) {
-    gLastProc = "doOneTireObj";
+    NoteProc("doOneTireObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY], r = 4.0f * gRinkScale;
     if (!gPreviewing) {

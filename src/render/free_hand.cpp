@@ -129,7 +129,7 @@ int16_t ConvertFreeHand(FreeHandBuffer& b, int16_t lineType, float rinkScale, QS
         } else if (d > s && s > 0.0f) {
             // The point at exactly s from the last one, towards point k;
             // point k is then examined again.
-            gLastProc = "XYfromLineStartFree";
+            NoteProc("XYfromLineStartFree");
             lx = lx + s * (px - lx) / d;
             ly = ly + s * (py - ly) / d;
             text += u',' + PointText(lx, ly);
@@ -142,7 +142,7 @@ int16_t ConvertFreeHand(FreeHandBuffer& b, int16_t lineType, float rinkScale, QS
 }
 
 void EraseTempFreeHand(const FreeHandBuffer& buffer, BoxCanvas& box) {
-    gLastProc = "EraseTempFreeHand";
+    NoteProc("EraseTempFreeHand");
     box.SetForeColor(0x00FF00);
     for (int n = 1; n < buffer.pointNo; ++n) box.PSet(buffer.points[n][0], buffer.points[n][1]);
 }

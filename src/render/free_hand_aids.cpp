@@ -31,7 +31,7 @@ QString Rewritten(const QString& text, Map map) {
 
 void drawThinFreeLine(const LineRecord& line) {
     ProcTrace trace("drawThinFreeLine");
-    LineCanvas& box = *gRinkBoxCanvas;
+    LineCanvas& box = *LineDrawing().gRinkBoxCanvas;
     box.DrawMode = vbXorPen;
     box.ForeColor = 0xFFFFFF;
     box.DrawWidth = 1;

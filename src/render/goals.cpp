@@ -1,7 +1,7 @@
 #include "render/goals.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -176,7 +176,7 @@ void DoAllGoalObj(RinkDraw& dc, bool allGoals) {
         if (screen && o[kObjAngle] == 0) {
             dc.box->PaintPicture(gGoalPrintPict, o[kObjX], o[kObjY]);
         } else {
-            AngleNetImage(gSurfaceSlot, float(o[kObjAngle]), o[kObjX], o[kObjY], 1);
+            AngleNetImage(RinkRedrawn().gSurfaceSlot, float(o[kObjAngle]), o[kObjX], o[kObjY], 1);
         }
         if (screen) SetBox(o, gGoalPrintPict.width(), gGoalPrintPict.height());
     }

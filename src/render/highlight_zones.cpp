@@ -26,14 +26,14 @@ Axis AxisOf(const Columns& l) {
 
 // The axis end moved d towards the start, and the start moved d towards the end.
 void FromLineEnd(const Axis& a, float d, int16_t& x, int16_t& y) {
-    gLastProc = "XYfromLineEnd";
+    NoteProc("XYfromLineEnd");
     float len = a.Length();
     if (len == 0.0f) len = 1.0f;
     x = R16(a.qx - d * (a.qx - a.px) / len);
     y = R16(a.qy - d * (a.qy - a.py) / len);
 }
 void FromLineStart(const Axis& a, float d, int16_t& x, int16_t& y) {
-    gLastProc = "XYfromLineStart";
+    NoteProc("XYfromLineStart");
     float len = a.Length();
     if (len == 0.0f) len = 1.0f;
     x = R16(a.px + d * (a.qx - a.px) / len);
@@ -44,7 +44,7 @@ void FromLineStart(const Axis& a, float d, int16_t& x, int16_t& y) {
 // side of the direction from the axis end back to its start.
 void CrossAt(const Axis& a, float h, int16_t x, int16_t y, int16_t& xa, int16_t& ya, int16_t& xb,
              int16_t& yb) {
-    gLastProc = "rightAngleAtPoint";
+    NoteProc("rightAngleAtPoint");
     float angle;
     if (a.px == a.qx) {
         angle = a.py < a.qy ? 90.0f : 270.0f;
@@ -82,9 +82,9 @@ void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int1
 void CalcHighlightEnds(const RinkDraw& dc, int16_t width, int16_t& x1, int16_t& y1, int16_t& x2,
                        int16_t& y2) {
     ProcTrace trace("CalcHighlightEnds");
-    if (Printing() && gPrintItemLine) {
+    if (Printing() && LineDrawing().gPrintItemLine) {
         // The print item's axis, on the page: the end step is scaled to the page too.
-        const Axis a = AxisOf(gPrintItemLine->col);
+        const Axis a = AxisOf(LineDrawing().gPrintItemLine->col);
         int16_t m = R16((float(width) - 15.0f) / 2.0f);
         if (a.Length() / 2.0f < m) m = R16(a.Length() / 2.0f);
         XYfromLineEnd(11, m, x2, y2);

@@ -260,7 +260,7 @@ void DrawRightRink(const RinkOptions& o) {
 void DrawSmallRink(const RinkOptions& o) {
     ProcTrace trace("DrawSmallRink");
     const Colours c = IceColours(o);
-    gSurfOffsetX = 0;
+    SurfDraw().gSurfOffsetX = 0;
     RunTable(kSmallRink, o, c);
 }
 

@@ -1,6 +1,7 @@
 // Arrow, arrow-and-stop, defensive-pressure, pivot and puck-drop ends, and the
 // pen helpers they share with the bodies.
 #include "render/line_ends.h"
+#include "core/globals.h"
 
 #include "core/call_trace.h"
 #include "render/line_geometry.h"

@@ -12,7 +12,7 @@ namespace pf {
 namespace {
 
 const LineRecord& GeometryLine() {
-    if (Printing() && gPrintItemLine) return *gPrintItemLine;
+    if (Printing() && LineDrawing().gPrintItemLine) return *LineDrawing().gPrintItemLine;
     return *gDrawnLine;
 }
 
@@ -50,7 +50,7 @@ int16_t LineColumn(int c) {
 }
 
 void XYfromLineEnd(int16_t c, int16_t& d, int16_t& x, int16_t& y) {
-    gLastProc = "XYfromLineEnd";
+    NoteProc("XYfromLineEnd");
     Seg s = SegmentBefore(c);
     if (Printing()) d = Nearest(float(d * gPrint.ScaleX));
     float len = LengthOf(s.x1 - s.x2, s.y1 - s.y2);
@@ -59,7 +59,7 @@ void XYfromLineEnd(int16_t c, int16_t& d, int16_t& x, int16_t& y) {
 }
 
 void XYfromLineStart(int16_t c, int16_t d, int16_t& x, int16_t& y) {
-    gLastProc = "XYfromLineStart";
+    NoteProc("XYfromLineStart");
     Seg s = SegmentBefore(c);
     float len = LengthOf(s.x1 - s.x2, s.y1 - s.y2);
     x = Nearest(s.x1 + double(d) * (s.x2 - s.x1) / double(len));
@@ -67,7 +67,7 @@ void XYfromLineStart(int16_t c, int16_t d, int16_t& x, int16_t& y) {
 }
 
 void extendFreeLine(int16_t d, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb) {
-    gLastProc = "extendFreeLine";
+    NoteProc("extendFreeLine");
     float len = LengthOf(xa - xb, ya - yb);
     int16_t nx = Nearest(xb + double(d) * (xb - xa) / double(len));
     int16_t ny = Nearest(yb + double(d) * (yb - ya) / double(len));
@@ -104,15 +104,15 @@ void EndFree(double d, T& xa, T& ya, T& xb, T& yb, bool fromStart) {
 }  // namespace
 
 void XYfromLineEndFree(double d, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb) {
-    gLastProc = "XYfromLineEndFree";
+    NoteProc("XYfromLineEndFree");
     EndFree(d, xa, ya, xb, yb, false);
 }
 void XYfromLineEndFree(double d, float& xa, float& ya, float& xb, float& yb) {
-    gLastProc = "XYfromLineEndFree";
+    NoteProc("XYfromLineEndFree");
     EndFree(d, xa, ya, xb, yb, false);
 }
 void XYfromLineStartFree(double d, float& xa, float& ya, float& xb, float& yb) {
-    gLastProc = "XYfromLineStartFree";
+    NoteProc("XYfromLineStartFree");
     EndFree(d, xa, ya, xb, yb, true);
 }
 
@@ -189,7 +189,7 @@ void TickEnds(int x1, int y1, int x2, int y2, int px, int py, float h, int16_t& 
 
 void rightAngleAtPoint(int16_t c, int16_t px, int16_t py, int16_t& x1, int16_t& y1, int16_t& x2,
                        int16_t& y2, int16_t kind) {
-    gLastProc = "rightAngleAtPoint";
+    NoteProc("rightAngleAtPoint");
     int16_t sx1 = LineColumn(c - 4), sy1 = LineColumn(c - 3), sx2 = LineColumn(c - 2),
             sy2 = LineColumn(c - 1);
     float h = TickHalf(kind, LineColumn(3), true);
@@ -197,7 +197,7 @@ void rightAngleAtPoint(int16_t c, int16_t px, int16_t py, int16_t& x1, int16_t& 
 }
 
 void rightAngleAtPointFree(int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb, int16_t kind) {
-    gLastProc = "rightAngleAtPointFree";
+    NoteProc("rightAngleAtPointFree");
     float h = TickHalf(kind, 0, false);
     int16_t ax = xa, ay = ya, bx = xb, by = yb;
     TickEnds(ax, ay, bx, by, bx, by, h, xa, ya, xb, yb);
@@ -243,18 +243,18 @@ void ReculPieces(int16_t n, ReculStep& s, int16_t& side, int baseShift) {
 }  // namespace
 
 void NextReculPoints(int16_t n, ReculStep& s, int16_t& side) {
-    gLastProc = "NextReculPoints";
+    NoteProc("NextReculPoints");
     ReculPieces(n, s, side, 0);
 }
 
 void NextReculPointsBottom(int16_t& n, ReculStep& s, int16_t& side) {
-    gLastProc = "NextReculPointsBottom";
+    NoteProc("NextReculPointsBottom");
     n = int16_t(n + 9);
     ReculPieces(n, s, side, 9);
 }
 
 void NextReculPoints_Puck(int16_t n, ReculStep& s, int16_t& side) {
-    gLastProc = "NextReculPoints_Puck";
+    NoteProc("NextReculPoints_Puck");
     int r = n <= 19 ? n : n % 19;
     if (n > 19 && r == 0) r = 19;
     const int base = n - r;
@@ -277,7 +277,7 @@ void NextReculPoints_Puck(int16_t n, ReculStep& s, int16_t& side) {
 }
 
 void NextReculPointsBottom_wPuck(int16_t& n, ReculStep& s, int16_t& side) {
-    gLastProc = "NextReculPointsBottom_wPuck";
+    NoteProc("NextReculPointsBottom_wPuck");
     n = int16_t(n + 9);
     ReculPieces(n, s, side, 9);
     s.puck = 0;

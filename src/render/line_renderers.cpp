@@ -41,8 +41,8 @@ void DrawOneLine(LineRecord& line) {
     if (!row) return;
     // Other drawings may have changed the canvases' pens since the last line.
     LineTarget();
-    gRinkBoxCanvas->PullState();
-    gSurfaceCanvas->PullState();
+    LineDrawing().gRinkBoxCanvas->PullState();
+    LineDrawing().gSurfaceCanvas->PullState();
     LineRecord* saved = gDrawnLine;
     gDrawnLine = &line;
     struct Restore {
@@ -59,13 +59,13 @@ void DrawStoreLine(int16_t* columns, const QString& freePoints, const int16_t* p
     std::copy(columns, columns + 76, line.col.begin());
     line.freePoints = freePoints;
     LineRecord printed;
-    LineRecord* savedPrint = gPrintItemLine;
+    LineRecord* savedPrint = LineDrawing().gPrintItemLine;
     if (printColumns) {
         std::copy(printColumns, printColumns + 76, printed.col.begin());
-        gPrintItemLine = &printed;
+        LineDrawing().gPrintItemLine = &printed;
     }
     DrawOneLine(line);
-    gPrintItemLine = savedPrint;
+    LineDrawing().gPrintItemLine = savedPrint;
     columns[1] = line.col[1];
 }
 

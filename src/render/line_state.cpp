@@ -15,27 +15,34 @@
 namespace pf {
 
 LineRecord* gDrawnLine = nullptr;
-LineRecord* gPrintItemLine = nullptr;
-LineCanvas* gRinkBoxCanvas = nullptr;
-LineCanvas* gSurfaceCanvas = nullptr;
+
+LineTargets& LineDrawing() {
+    static LineTargets targets;
+    return targets;
+}
 
 float gPenScale = 1.0f;
 PrintScaleState gPrint;
 
+int16_t gArrowInset = 0, gShotArrowInset = 0, gPivotEndSize = 0, gDropPuckSize = 0;
 int16_t gPuckRing = 1;
 int16_t gArrowHeadLineType = 0;
 float gDrawColor = 0.0f;
 
-void ResetLineSizes() {
+void SetStartLineSizes() {
     gArrowAngle = 18;
     gArrowHeadLength = 10;
     gArrowInset = 6;
     gShotArrowInset = gArrowHeadLength + gArrowInset;
-    gDefPresCurve = 6;
     gPivotEndSize = 8;
     gDropPuckSize = 6;
     gDashOnLength = 3;
     gDashOffLength = 2;
+}
+
+void ResetLineSizes() {
+    SetStartLineSizes();
+    gDefPresCurve = 6;
     gPuckRing = 1;
 }
 
@@ -47,8 +54,8 @@ std::unique_ptr<SurfaceLineCanvas> gOwnSurface;
 void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface) {
     gOwnBox = std::make_unique<BoxLineCanvas>(rinkBox ? *rinkBox : RinkBoxCanvas());
     gOwnSurface = std::make_unique<SurfaceLineCanvas>(surface ? *surface : Surface());
-    gRinkBoxCanvas = gOwnBox.get();
-    gSurfaceCanvas = gOwnSurface.get();
+    LineDrawing().gRinkBoxCanvas = gOwnBox.get();
+    LineDrawing().gSurfaceCanvas = gOwnSurface.get();
 }
 
 void ReadLineSizePreferences() {
@@ -66,11 +73,12 @@ void ReadLineSizePreferences() {
 LineCanvas& LineTarget() {
     // By default the targets follow the main window's rink box and surface,
     // whichever canvases stand in for them now.
-    const bool stale = gRinkBoxCanvas == gOwnBox.get() && gSurfaceCanvas == gOwnSurface.get() &&
+    const LineTargets& t = LineDrawing();
+    const bool stale = t.gRinkBoxCanvas == gOwnBox.get() && t.gSurfaceCanvas == gOwnSurface.get() &&
                        (!gOwnBox || &gOwnBox->box() != &RinkBoxCanvas() ||
                         &gOwnSurface->image() != &Surface());
-    if (!gRinkBoxCanvas || !gSurfaceCanvas || stale) AttachLineTargets(nullptr, nullptr);
-    return gPreviewing ? *gSurfaceCanvas : *gRinkBoxCanvas;
+    if (!t.gRinkBoxCanvas || !t.gSurfaceCanvas || stale) AttachLineTargets(nullptr, nullptr);
+    return gPreviewing ? *t.gSurfaceCanvas : *t.gRinkBoxCanvas;
 }
 
 int16_t Nearest(double v) { return ToInt16(v); }

@@ -1,7 +1,6 @@
 #pragma once
 // What the line renderers read besides the canvas: the line being drawn, the
 // display and print scales, the preview flags and the end-symbol sizes.
-#include "core/globals.h"
 #include "model/user_pref_values.h"
 #include "render/surface_services.h"
 
@@ -41,13 +40,16 @@ LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, 
 
 // The line the renderers draw now (the store's line gLineNo of gCurrentSlot).
 extern LineRecord* gDrawnLine;
-// While printing, the geometry reads the print item's line; the printing
-// side points this at it (falls back to the drawn line when unset).
-extern LineRecord* gPrintItemLine;
 
-// The two drawing targets: the rink picture box and the off-screen surface.
-extern LineCanvas* gRinkBoxCanvas;
-extern LineCanvas* gSurfaceCanvas;
+// The two drawing targets, the rink picture box and the off-screen surface;
+// and, while printing, the print item's line, which the geometry reads (it
+// falls back to the drawn line when unset).
+struct LineTargets {
+    LineCanvas* gRinkBoxCanvas = nullptr;
+    LineCanvas* gSurfaceCanvas = nullptr;
+    LineRecord* gPrintItemLine = nullptr;
+};
+LineTargets& LineDrawing();
 // Puts the line renderers' targets over these canvases (nullptr: the main
 // window's rink box `RinkBoxCanvas()` and surface `Surface()`).
 void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface);
@@ -75,15 +77,20 @@ struct PrintScaleState {
 extern PrintScaleState gPrint;
 
 // End-symbol sizes in rink units: gArrowAngle, gArrowHeadLength, gDashOnLength,
-// gDashOffLength, gDefPresCurve (user preferences) and gArrowInset,
-// gShotArrowInset, gPivotEndSize, gDropPuckSize (start-up values).
+// gDashOffLength, gDefPresCurve (user preferences) and these, fixed at
+// start-up for the whole run.
+extern int16_t gArrowInset, gShotArrowInset, gPivotEndSize, gDropPuckSize;
 extern int16_t gPuckRing;
 extern float gDrawColor;
 // The type of the line the last arrow head was drawn for (the straight head
 // shortens on a short segment of types 1 and 2); it stays after the drawing.
 extern int16_t gArrowHeadLineType;
 
-// Start-up values of the sizes (before the preferences are read).
+// Start-up values of the end sizes: arrow angle and head, dashes, insets,
+// pivot and dropped-puck symbols (the start-up sets these).
+void SetStartLineSizes();
+// Those and the pressure curve and the puck or ring symbol (before the
+// preferences are read).
 void ResetLineSizes();
 // The sizes the user preferences set: ArrowAngle (20), ArrowHeadLength (8),
 // DashOnLenght and DashOffLenght (1 each), DefPresCurve (6, not written when

@@ -67,7 +67,7 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
         }
         MergeOnSurface(LogoPicture(index), LogoColumn(slot, 12), LogoColumn(slot, 13));
         if (cacheSlot < 1 || cacheSlot > 21) throw RunTimeError::SubscriptOutOfRange();
-        gRinkImagStorage[size_t(cacheSlot)] = Surface().Picture();
+        RinkImagStorage()[size_t(cacheSlot)] = Surface().Picture();
         return;
     }
     if (gZoomedIn != 0) {

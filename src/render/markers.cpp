@@ -37,7 +37,7 @@ void SurfaceOutline(ImageCanvas& sf, const Triangle& t) {
 }  // namespace
 
 void doOneCircleObj(RinkDraw& dc) {
-    gLastProc = "doOneCircleObj";
+    NoteProc("doOneCircleObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY];
     if (!gPreviewing) {
@@ -61,7 +61,7 @@ void doOneCircleObj(RinkDraw& dc) {
 }
 
 void doOneOObj(RinkDraw& dc) {
-    gLastProc = "doOneOObj";
+    NoteProc("doOneOObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY];
     if (!gPreviewing) {
@@ -93,7 +93,7 @@ void doOneOObj(RinkDraw& dc) {
 }
 
 void doOneXObj(RinkDraw& dc) {
-    gLastProc = "doOneXObj";
+    NoteProc("doOneXObj");
     const ObjectRecord& o = dc.Object();
     const float s = gRinkScale;
     const float a = R16(o[kObjX] + 5.0f * s), b = R16(o[kObjY] + 5.0f * s);
@@ -115,7 +115,7 @@ void doOneXObj(RinkDraw& dc) {
 }
 
 void doOneTriangObj(RinkDraw& dc, bool whiteBackground) {
-    gLastProc = "doOneTriangObj";
+    NoteProc("doOneTriangObj");
     const ObjectRecord& o = dc.Object();
     const int32_t fill = whiteBackground ? kWhite : ObjectColor(o);
     if (!gPreviewing) {

@@ -53,7 +53,7 @@ struct LetterTarget {
 }  // namespace
 
 void displayObjectText(RinkDraw& dc) {
-    gLastProc = "displayObjectText";
+    NoteProc("displayObjectText");
     const bool antialias = dc.surface && dc.surface->Antialias();
     if (dc.surface) dc.surface->SetAntialias(false);
     const bool onSurface = gQuickPreview != 0;

@@ -68,14 +68,14 @@ void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadi
 }  // namespace
 
 void doOnePuckObj(RinkDraw& dc) {
-    gLastProc = "doOnePuckObj";
+    NoteProc("doOnePuckObj");
     const ObjectRecord& o = dc.Object();
     const float s = gRinkScale;
     DrawOnePuck(dc, o[kObjX], o[kObjY], 2.0f * s, 1.7f * s, 3.0f * s);
 }
 
 void doOneSmallPuck(RinkDraw& dc, float x, float y) {
-    gLastProc = "doOneSmallPuck";
+    NoteProc("doOneSmallPuck");
     const float s = gRinkScale;
     if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
@@ -116,7 +116,7 @@ void doOneSmallPuck(RinkDraw& dc, float x, float y) {
 }
 
 void doOnePuckPileObj(RinkDraw& dc) {
-    gLastProc = "doOnePuckPileObj";
+    NoteProc("doOnePuckPileObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY], s = gRinkScale;
     const bool hockey = gPuckRing == 1;

@@ -8,11 +8,10 @@
 
 namespace pf {
 
-
-float gZoomRatio = 1.0f;
-int16_t gSurfaceSlot = 21;
-
-float gDrillBoxScale = 1.0f;
+RinkRedrawValues& RinkRedrawn() {
+    static RinkRedrawValues values;
+    return values;
+}
 
 int16_t R16(float v) { return ToInt16(v); }
 int32_t R32(float v) { return ToInt32(v); }

@@ -28,11 +28,13 @@ struct RinkDraw {
     LineRow& Line() const { return slot.lines[lineNo]; }
 };
 
-// Globals of the rink drawing.
-extern float gZoomRatio;      // rink scale over the redraw's reference scale
-extern int16_t gSurfaceSlot;  // surface-cache slot of the shown surface (21 not cached)
-// Until the print preview and the main window exist, their values live here.
-extern float gDrillBoxScale;  // DrillBox Width / ScaleWidth (zoomed-in text)
+// What the last full redraw of the rink left: the rink scale over its
+// reference scale, and the surface-cache slot of the surface shown (21 not cached).
+struct RinkRedrawValues {
+    float gZoomRatio = 1.0f;
+    int16_t gSurfaceSlot = 21;
+};
+RinkRedrawValues& RinkRedrawn();
 
 // Halves to the even neighbour, into a 16-bit or a 32-bit coordinate.
 int16_t R16(float v);

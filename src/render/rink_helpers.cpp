@@ -1,7 +1,7 @@
 #include "render/rink_helpers.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "render/surface_services.h"
 

@@ -152,7 +152,7 @@ void DrawRightRinkHockey(const RinkOptions& o) {
 void DrawSmallRinkHockey(const RinkOptions& o) {
     ProcTrace trace("DrawSmallRinkHockey");
     const Colours c = RinkHockeyColours(o);
-    gSurfOffsetX = 0;
+    SurfDraw().gSurfOffsetX = 0;
     RunTable(kSmallRinkHockey, o, c);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/main_window_services.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "core/run_time_error.h"
 #include "render/surface_layouts.h"
@@ -14,16 +14,16 @@
 
 namespace pf {
 
-float gSurfScaleX = 1.0f;
-float gSurfScaleY = 1.0f;
-int16_t gSurfOffsetX = 0;
-int16_t gSurfAntialiasMode = 0;
-int32_t gSurfStepCount = 0;
-int16_t gSurfSizeFactor = 1;
-int16_t gSurfPenFactor = 1;
-double gSurfaceCache[22][51] = {};
+SurfaceDrawing& SurfDraw() {
+    static SurfaceDrawing drawing;
+    return drawing;
+}
 
 namespace {
+
+// Rows 1 to 20 are slots, columns 0 to 21 their keys (0 in column 0: free).
+// Columns 20 and 21 hold the picture's size.
+double gSurfaceCache[22][51] = {};
 
 double Round6(double v) { return std::nearbyint(v * 1e6) / 1e6; }
 
@@ -36,10 +36,10 @@ void KeyOf(const RinkOptions& o, int width, int height, double key[51]) {
     key[3] = o.ShowBlue;
     key[4] = o.ColorBack;
     key[5] = o.FullRightLeft;
-    key[6] = Round6(gSurfScaleX);
-    key[7] = Round6(gSurfScaleY);
+    key[6] = Round6(SurfDraw().gSurfScaleX);
+    key[7] = Round6(SurfDraw().gSurfScaleY);
     key[9] = o.CntrCircOff;
-    key[10] = gSurfAntialiasMode;
+    key[10] = SurfDraw().gSurfAntialiasMode;
     key[11] = o.CenterLineOff;
     key[12] = o.RingetteLineOn;
     key[13] = o.RingetteFaceoff;
@@ -110,13 +110,13 @@ void DrawUncached(const RinkOptions& o, const double key[51]) {
         QImage picture;
     } last;
     ImageCanvas& s = Surface();
-    if (!last.picture.isNull() && last.penFactor == gSurfPenFactor && KeyMatches(last.key.data(), key)) {
+    if (!last.picture.isNull() && last.penFactor == SurfDraw().gSurfPenFactor && KeyMatches(last.key.data(), key)) {
         s.SetPicture(last.picture);
         return;
     }
     ChooseLayout(o);
     std::copy(key, key + 51, last.key.begin());
-    last.penFactor = gSurfPenFactor;
+    last.penFactor = SurfDraw().gSurfPenFactor;
     last.picture = s.Picture();
 }
 
@@ -132,31 +132,34 @@ void ClearSurfaceCache() {
         for (double& cell : row) cell = 0;
 }
 
+bool SurfaceCacheSlotUsed(int16_t n) { return gSurfaceCache[n][0] != 0; }
+
 bool GetStepAntialias(bool stepAntialias) {
-    if (gSurfAntialiasMode == 0) return stepAntialias;
-    return gSurfAntialiasMode == 2;
+    if (SurfDraw().gSurfAntialiasMode == 0) return stepAntialias;
+    return SurfDraw().gSurfAntialiasMode == 2;
 }
 
 void DrawSurfStep(SurfStep& st) {
-    gLastProc = QStringLiteral("DrawSurfStep");
+    NoteProc(QStringLiteral("DrawSurfStep"));
     ImageCanvas& s = Surface();
     s.SetAntialias(GetStepAntialias(st.Antialias != 0));
     s.SetBrushStyle(st.BrushStyle);
     s.SetBrushColor(ToInt32(st.BrushColor));
     s.SetPenColor(ToInt32(st.PenColor));
-    s.SetPenWidth(ToInt16(double(st.PenWidth) * double(gSurfPenFactor)));
+    const SurfaceDrawing& d = SurfDraw();
+    s.SetPenWidth(ToInt16(double(st.PenWidth) * double(d.gSurfPenFactor)));
 
-    st.X1 *= gSurfScaleX; st.X2 *= gSurfScaleX; st.X3 *= gSurfScaleX; st.X4 *= gSurfScaleX;
-    st.Y1 *= gSurfScaleY; st.Y2 *= gSurfScaleY; st.Y3 *= gSurfScaleY; st.Y4 *= gSurfScaleY;
-    st.Size *= (gSurfScaleX + gSurfScaleY) / 2.0f;
+    st.X1 *= d.gSurfScaleX; st.X2 *= d.gSurfScaleX; st.X3 *= d.gSurfScaleX; st.X4 *= d.gSurfScaleX;
+    st.Y1 *= d.gSurfScaleY; st.Y2 *= d.gSurfScaleY; st.Y3 *= d.gSurfScaleY; st.Y4 *= d.gSurfScaleY;
+    st.Size *= (d.gSurfScaleX + d.gSurfScaleY) / 2.0f;
 
-    if (gSurfStepCount != 0) {
-        gSurfStepCount += 1;
-        SetProgress(gSurfStepCount);
+    if (SurfDraw().gSurfStepCount != 0) {
+        SurfDraw().gSurfStepCount += 1;
+        SetProgress(SurfDraw().gSurfStepCount);
     }
 
     auto plainIfAsked = [&] { if (st.Antialias == 0) s.SetAntialias(false); };
-    const float off = gSurfOffsetX;
+    const float off = SurfDraw().gSurfOffsetX;
     switch (st.Kind) {
     case c_StepRoundRect:
     case c_StepRoundRect2:
@@ -220,34 +223,33 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
                  bool bypassCache, int16_t antialiasMode, int16_t factor) {
     ProcTrace trace("DrawSurface");
     const RinkOptions& o = source.Options;
-    gSurfSizeFactor = factor;
-    gSurfAntialiasMode = antialiasMode;
-    gSurfScaleX = gSurfScaleY = float(factor) * scale;
-    gSurfPenFactor = factor;
-    if (factor > 1) gSurfPenFactor = scale < 1.25f ? 2 : 4;
+    SurfDraw().gSurfSizeFactor = factor;
+    SurfDraw().gSurfAntialiasMode = antialiasMode;
+    SurfDraw().gSurfScaleX = SurfDraw().gSurfScaleY = float(factor) * scale;
+    SurfDraw().gSurfPenFactor = factor;
+    if (factor > 1) SurfDraw().gSurfPenFactor = scale < 1.25f ? 2 : 4;
 
     if (antialiasMode == 2) {
-        gSurfStepCount = 1;
-        gProgressMessage = Tr(QStringLiteral("Un instant s.v.p..."), QStringLiteral("One moment please..."));
-        ShowProgress();
+        SurfDraw().gSurfStepCount = 1;
+        ShowProgress(Tr(QStringLiteral("Un instant s.v.p..."), QStringLiteral("One moment please...")));
     } else {
-        gSurfStepCount = 0;
+        SurfDraw().gSurfStepCount = 0;
     }
 
     ImageCanvas& s = Surface();
     s.ScaleImage(100.0);
-    gSurfaceControl.Top = source.Box.Top;
-    gSurfaceControl.Left = source.Box.Left;
+    SurfDraw().gSurfaceControl.Top = source.Box.Top;
+    SurfDraw().gSurfaceControl.Left = source.Box.Left;
     const QSize twips = MainWindow().TwipsPerPixel();
-    gSurfaceControl.Width = int32_t(source.Box.Width) * twips.width();
-    gSurfaceControl.Height = int32_t(source.Box.Height) * twips.height();
+    SurfDraw().gSurfaceControl.Width = int32_t(source.Box.Width) * twips.width();
+    SurfDraw().gSurfaceControl.Height = int32_t(source.Box.Height) * twips.height();
     s.SetBrushColor(0xFFFFFF);
     s.SetFilterType(3);
     const bool printing = gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice;
     const double sizeBy = printing ? double(factor) : double(scale);
     const int w = ToInt32(source.Box.Width * sizeBy), h = ToInt32(source.Box.Height * sizeBy);
     s.NewImage(w, h);
-    gSurfOffsetX = 0;
+    SurfDraw().gSurfOffsetX = 0;
 
     double key[51] = {};
     KeyOf(o, w, h, key);
@@ -262,7 +264,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 
     if (hit) {
         fromCache = -1;
-    } else if (bypassCache && gSurfAntialiasMode != 2) {
+    } else if (bypassCache && SurfDraw().gSurfAntialiasMode != 2) {
         fromCache = 0;
         DrawUncached(o, key);
     } else {
@@ -271,14 +273,14 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
         if (n <= kSurfaceCacheSlots) {
             for (int c : kKeyColumns) gSurfaceCache[n][c] = key[c];
             gSurfaceCache[n][0] = 1;
-            gRinkImagStorage[n] = s.Picture();
+            RinkImagStorage()[n] = s.Picture();
         } else if (!bypassCache) {
-            gRinkImagStorage[kNoCacheSlot] = s.Picture();
+            RinkImagStorage()[kNoCacheSlot] = s.Picture();
         }
     }
     cacheSlot = n;
-    gSurfSizeFactor = 1;
-    gSurfPenFactor = 1;
+    SurfDraw().gSurfSizeFactor = 1;
+    SurfDraw().gSurfPenFactor = 1;
 }
 
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
@@ -288,7 +290,7 @@ void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCac
 
 void CopyCachedSurface(int16_t cacheSlot) {
     if (cacheSlot < 1 || cacheSlot > kNoCacheSlot) throw RunTimeError::SubscriptOutOfRange();
-    Surface().SetPicture(gRinkImagStorage[cacheSlot]);
+    Surface().SetPicture(RinkImagStorage()[cacheSlot]);
 }
 
 }  // namespace pf

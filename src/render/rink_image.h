@@ -32,22 +32,37 @@ struct SurfStep {
     int16_t Antialias = 0;  // -1 may be antialiased, 0 plain
 };
 
-// State shared by the steps of one drawing.
-extern float gSurfScaleX;
-extern float gSurfScaleY;
-extern int16_t gSurfOffsetX;
-extern int16_t gSurfAntialiasMode;
-extern int32_t gSurfStepCount;
-extern int16_t gSurfSizeFactor;
-extern int16_t gSurfPenFactor;
+// Place and size of the `Surface` control: left and top in pixels, width and
+// height in twips, as the surface renderer sets them.
+struct SurfaceControl {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
 
-// The cache: rows 1 to 20 are slots, columns 0 to 21 their keys (0 in
-// column 0: free). Columns 20 and 21 hold the picture's size.
+// State shared by the steps of one drawing.
+struct SurfaceDrawing {
+    float gSurfScaleX = 1.0f;
+    float gSurfScaleY = 1.0f;
+    int16_t gSurfOffsetX = 0;
+    int16_t gSurfAntialiasMode = 0;
+    int32_t gSurfStepCount = 0;
+    int16_t gSurfSizeFactor = 1;
+    int16_t gSurfPenFactor = 1;
+    // Until the first surface sizes it, the control has the size of a full rink box.
+    SurfaceControl gSurfaceControl{0, 0, 402 * 15, 220 * 15};
+};
+SurfaceDrawing& SurfDraw();
+
+// The cache: slots 1 to 20, each with the key of the surface it keeps (its
+// options and the picture's size); slot 21 is the picture not kept.
 constexpr int kSurfaceCacheSlots = 20;
 constexpr int kNoCacheSlot = 21;
-extern double gSurfaceCache[22][51];
 // Empties the cache (at start-up, and when the drill tables are rebuilt).
 void ClearSurfaceCache();
+// Slot n of the cache keeps a surface.
+bool SurfaceCacheSlotUsed(int16_t n);
 
 // The antialiasing of a surface step whose Antialias field is stepAntialias,
 // by gSurfAntialiasMode: the step's own in mode 0, always in mode 2, else never.
@@ -57,7 +72,7 @@ void DrawSurfStep(SurfStep& step);
 // Draws (or finds in the cache) the surface of `source`. On return `cacheSlot`
 // is 1 to 20 for a kept picture or 21, and `fromCache` is -1 when the picture
 // came from the cache (then `Surface` holds a blank image and the picture is
-// item `cacheSlot` of gRinkImagStorage) or 0 when it was drawn on `Surface`.
+// item `cacheSlot` of RinkImagStorage()) or 0 when it was drawn on `Surface`.
 // bypassCache draws without looking in or filling the cache (slot 21).
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
                  bool bypassCache, int16_t antialiasMode, int16_t factor);

@@ -3,7 +3,7 @@
 #include "render/line_renderers.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "model/number_text.h"
 #include "platform/raster_ops.h"
 #include "render/goals.h"
@@ -46,20 +46,18 @@ constexpr int16_t kDrawnLineTypes[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 51, 52, 53, 5
 // however it ends.
 class RedrawGuard {
 public:
-    RedrawGuard() : busy_(gBusy) {
-        gBusy = true;
+    RedrawGuard() {
         cursor_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
         if (cursor_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~RedrawGuard() {
         if (cursor_) QGuiApplication::restoreOverrideCursor();
-        gBusy = busy_;
     }
     RedrawGuard(const RedrawGuard&) = delete;
     RedrawGuard& operator=(const RedrawGuard&) = delete;
 
 private:
-    bool busy_;
+    BusyScope busy_;
     bool cursor_ = false;
 };
 
@@ -136,14 +134,14 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     if (!gPreviewing) {
         int16_t fromCache = -1;
         if (surface == RinkSurface::Rebuilt) {
-            gZoomRatio = gRinkScale / referenceScale;
-            if (hooks.drawSurface) hooks.drawSurface(gSurfaceSlot, fromCache);
-            else DrawSurface(slotNo, gSurfaceSlot, gRinkScale, fromCache, false, 0, 1);
+            RinkRedrawn().gZoomRatio = gRinkScale / referenceScale;
+            if (hooks.drawSurface) hooks.drawSurface(RinkRedrawn().gSurfaceSlot, fromCache);
+            else DrawSurface(slotNo, RinkRedrawn().gSurfaceSlot, gRinkScale, fromCache, false, 0, 1);
         }
-        if (fromCache == -1) CopyCachedSurface(gSurfaceSlot);
+        if (fromCache == -1) CopyCachedSurface(RinkRedrawn().gSurfaceSlot);
         if (ReadNumber(dc.slot.rinkInfo[kRiLogoState]) != 0) {
             int16_t logoX = 0, logoY = 0;
-            DrawLogoCutout(gSurfaceSlot, slotNo, gRinkScale, gZoomRatio, logoX, logoY);
+            DrawLogoCutout(RinkRedrawn().gSurfaceSlot, slotNo, gRinkScale, RinkRedrawn().gZoomRatio, logoX, logoY);
         }
         DoAllGoalObj(dc, true);
         dc.box->SetPicture(sf.Picture());

@@ -44,7 +44,7 @@ void ShotStroke(QPoint a, QPoint b, int32_t color, int16_t width, bool white, bo
 }  // namespace
 
 void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y) {
-    gLastProc = "shootLineCenterStart";
+    NoteProc("shootLineCenterStart");
     int16_t x1 = LineColumn(e - 4), y1 = LineColumn(e - 3), x2 = LineColumn(e - 2),
             y2 = LineColumn(e - 1);
     if (Printing()) {
@@ -69,7 +69,7 @@ void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
         XYfromLineEnd(c, inset, xb, yb);
     }
     const float h = (xa == xb && ya < yb) ? 89.8f : SegmentDegrees(xa, ya, xb, yb);
-    const int16_t p = gPreviewing ? t.PenWidth : gRinkBoxCanvas->DrawWidth;
+    const int16_t p = gPreviewing ? t.PenWidth : LineDrawing().gRinkBoxCanvas->DrawWidth;
     float a = 0, L = 0;
     if (p == 1) {
         a = float(gArrowAngle * 1.2), L = float(gArrowHeadLength * 1.6);
@@ -77,7 +77,7 @@ void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
         a = float(gArrowAngle * 2), L = float(gArrowHeadLength);
     } else if (p == 3) {
         a = float(gArrowAngle * 2), L = float(gArrowHeadLength * 1.2);
-        gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
+        LineDrawing().gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
     }
     if (gPreviewing && gQuickPreview == 0) {
         a = a * gRinkScale;

@@ -96,11 +96,11 @@ void RunTable(std::span<const Row> rows, const RinkOptions& o, const Colours& co
 void CropToControl() {
     if (gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice) return;
     const QSize twips = MainWindow().TwipsPerPixel();
-    const double w = double(gSurfaceControl.Width) / twips.width() * gSurfScaleX;
-    const double h = double(gSurfaceControl.Height) / twips.height() * gSurfScaleY;
+    const double w = double(SurfDraw().gSurfaceControl.Width) / twips.width() * SurfDraw().gSurfScaleX;
+    const double h = double(SurfDraw().gSurfaceControl.Height) / twips.height() * SurfDraw().gSurfScaleY;
     Surface().Crop(0, 0, ToInt32(w), ToInt32(h));
 }
 
-void SetRightHalfOffset() { gSurfOffsetX = ToInt16(double(gSurfScaleX) * 171.0); }
+void SetRightHalfOffset() { SurfDraw().gSurfOffsetX = ToInt16(double(SurfDraw().gSurfScaleX) * 171.0); }
 
 }  // namespace pf::layout

@@ -7,9 +7,10 @@ int16_t gQuickPreview = 0;
 int16_t gZoomedIn = 0;
 float gRinkScale = 1.0f;
 
-// Until the first surface sizes it, the control has the size of a full rink box.
-SurfaceControl gSurfaceControl{0, 0, 402 * 15, 220 * 15};
-std::array<QImage, 22> gRinkImagStorage;
+std::array<QImage, 22>& RinkImagStorage() {
+    static std::array<QImage, 22> pictures;
+    return pictures;
+}
 QImage gGoalPrintPict;
 
 namespace {

@@ -38,18 +38,8 @@ void SetSurface2Canvas(ImageCanvas* canvas);
 BoxCanvas& RinkBoxCanvas();
 void SetRinkBoxCanvas(BoxCanvas* canvas);
 
-// Place and size of the `Surface` control: left and top in pixels, width and
-// height in twips, as the surface renderer sets them.
-struct SurfaceControl {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-};
-extern SurfaceControl gSurfaceControl;
-
 // `MainForm.RinkImagStorage`: items 1 to 21 hold the pictures of the surface cache.
-extern std::array<QImage, 22> gRinkImagStorage;
+std::array<QImage, 22>& RinkImagStorage();
 // `MainForm.GoalPrintPict`: the goal-net picture the goal drawing prepares.
 extern QImage gGoalPrintPict;
 

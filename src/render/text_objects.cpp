@@ -2,7 +2,7 @@
 // style and colour, its font name and text kept in an ObjectText record.
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "render/object_renderers.h"
@@ -15,6 +15,9 @@ using namespace cols;
 namespace {
 constexpr int kFirstEditorText = 5;
 constexpr int kLastText = 50;
+// DrillBox Width / ScaleWidth, by which zoomed-in text grows: the sheet box is
+// never given a scale of its own, so its texts keep their size.
+const float gDrillBoxScale = 1.0f;
 }  // namespace
 
 void GetNextEmptyObjString(RinkDraw& dc) {

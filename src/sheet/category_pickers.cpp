@@ -95,12 +95,12 @@ void CatList_Click(int16_t Index) {
         Sheet().SetBoxText(Field(Index), picked);
         if (Index == 1) {
             if (!CheckTutOK(3, 1)) return;
-            gSlotModified[gCurrentSlot] = 1;
+            MarkDrillChanged(gCurrentSlot);
             Sheet().SetBoxText(Field(2), QString());
             CatArrow_Click(2);
         } else {
             if (!CheckTutOK(3, 2)) return;
-            gSlotModified[gCurrentSlot] = 1;
+            MarkDrillChanged(gCurrentSlot);
             Sheet().FocusBox(Field(kRowTitle));
         }
     });

@@ -1,6 +1,6 @@
 #include "sheet/default_practice_table.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/template_size.h"

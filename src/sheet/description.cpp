@@ -6,7 +6,7 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
@@ -27,6 +27,9 @@
 namespace pf {
 
 int16_t gDescChanged = 0;
+
+void MarkDescriptionChanged() { gDescChanged = 1; }
+void MarkDescriptionUnchanged() { gDescChanged = 0; }
 
 namespace {
 
@@ -127,9 +130,9 @@ QString LinesOnlyText() {
 }
 
 void RTFModified() {
-    gDescChanged = 1;
-    if (gEditState == c_ModePractice) gPracticeChanged = 1;
-    else if (gEditState != C_ModeImport) gSlotModified[gCurrentSlot] = 1;
+    MarkDescriptionChanged();
+    if (gEditState == c_ModePractice) MarkPracticeChanged();
+    else if (gEditState != C_ModeImport) MarkDrillChanged(gCurrentSlot);
 }
 
 void RTF1_GotFocus() {
@@ -255,7 +258,7 @@ void mnuRTFFont_Click() {
     chosen.color = *choice.color;
     Sheet().RestyleDescription(chosen);
     GuardedStep([] { RTFModified(); });
-    gEditState = keptState;
+    RestoreEditState(keptState);
 }
 
 void mnuDescLine_Click() {

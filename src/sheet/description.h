@@ -8,7 +8,10 @@
 namespace pf {
 
 // 1 when the shown description was changed and must be copied into its slot.
+// Read it directly; change it through the two below.
 extern int16_t gDescChanged;
+void MarkDescriptionChanged();
+void MarkDescriptionUnchanged();
 
 // Marks the description changed: the practice in practice mode, only the
 // description in import review, the shown drill sequence otherwise.

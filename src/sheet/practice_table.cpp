@@ -102,7 +102,7 @@ void FlexTextBox_MouseDown(int16_t Button, int16_t, float, float) {
 }
 
 void FlexTextBox_Change() {
-    if (gTextTarget == kTableCellTarget) gPracticeChanged = 1;
+    if (gTextTarget == kTableCellTarget) MarkPracticeChanged();
 }
 
 void CommitCellEditor() {

@@ -4,7 +4,7 @@
 #include "sheet/practice_table_view.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "drills/drill_save.h"
 #include "model/drill_store.h"
@@ -82,7 +82,7 @@ void mnuFlexAutoFill_Click() {
     std::vector<QStringList> texts;
     for (const AutoFillRow& row : rows) texts.emplace_back(row.begin(), row.end());
     if (!View<PracticeTableView>().FillRows(texts)) return;
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
 }
 
 void mnuFlexCellResize_Click() {
@@ -100,12 +100,12 @@ void mnuFlexCellResize_Click() {
     MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
                                 QString::fromUtf8(gLanguage == 1 ? "Afficher les contrôles de largeurs et de hauteurs"
                                                                  : "Show column width and row height controls"));
-    if (View<PracticeTableView>().HideSizeHandles()) gPracticeChanged = 1;
+    if (View<PracticeTableView>().HideSizeHandles()) MarkPracticeChanged();
 }
 
 void mnuFlexClearSelect_Click() {
     View<PracticeTableView>().EmptySelectedCells();
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     PlayFlexClearSound();
 }
 
@@ -121,7 +121,7 @@ void mnuFlexClear_Click() {
         return;
     CheckTextBoxExit();
     View<PracticeTableView>().FillRows({});
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     PlayFlexClearSound();
 }
 
@@ -139,7 +139,7 @@ void mnuAddFlexGrid_Click() {
     StoreDisplayedArray(gCurrentSlot);
     SetFlexGridDefaults();
     InitFlexGrid();
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 

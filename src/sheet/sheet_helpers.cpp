@@ -1,7 +1,7 @@
 #include "sheet/sheet_helpers.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"

@@ -8,7 +8,6 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "workarea/work_area_state.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
@@ -97,8 +96,8 @@ void ApplyLook(const SheetTextBoxRef& box, const TextLook& look) {
 }
 
 void MarkSheetTyped() {
-    if (gEditState == c_ModePractice) gPracticeChanged = 1;
-    else gSlotModified[gCurrentSlot] = 1;
+    if (gEditState == c_ModePractice) MarkPracticeChanged();
+    else MarkDrillChanged(gCurrentSlot);
 }
 
 // A field takes the font and colour of its record as the laid-out sheet shows

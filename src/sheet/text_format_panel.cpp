@@ -8,7 +8,6 @@
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "core/main_window_services.h"
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
@@ -24,9 +23,11 @@
 
 namespace pf {
 
-int16_t gFillingTextPanel = 0;
+std::array<int32_t, 17> gTextColors{};
 
 namespace {
+
+int16_t gFillingTextPanel = 0;  // 1 while the panel is filled
 
 TextPanelView& Panel() { return View<TextPanelView>(); }
 PaletteView& Palette() { return View<PaletteView>(); }
@@ -102,7 +103,7 @@ void ChangeCellLook(const std::function<void(TextLook&)>& change, CellLookPart p
     TextLook look = View<PracticeTableView>().CellEditorLook();
     change(look);
     View<PracticeTableView>().RestyleCells(look, part, wholeSelection);
-    gPracticeChanged = 1;
+    MarkPracticeChanged();
     if (focusEditor) View<PracticeTableView>().FocusCellEditor();
 }
 
@@ -143,6 +144,9 @@ int SelectedTextRecord() {
 
 }  // namespace
 
+TextPanelFilling::TextPanelFilling() { gFillingTextPanel = 1; }
+TextPanelFilling::~TextPanelFilling() { gFillingTextPanel = 0; }
+
 QString Text1FontName() {
     const std::optional<QFont> entry = Palette().RinkTextFont();
     if (!entry) return QString();
@@ -160,7 +164,7 @@ QString Text1FontName() {
 
 void RinkTextRefresh() {
     ProcTrace trace("RinkTextRefresh");
-    gSlotModified[gCurrentSlot] = 1;
+    MarkDrillChanged(gCurrentSlot);
     RemoveHighlight();
     RedrawShownRink(RinkSurface::Kept, 1.0f);
     HighlightSelected(gEditState, gSelectedNo, false);
@@ -171,10 +175,11 @@ void ShowTextConfigStuff() {
     Panel().ShowForSheetText();
     const PanelLook look = LookOfTarget(gTextTarget);
     const double whole = std::nearbyint(look.size);
-    gFillingTextPanel = 1;
-    Panel().ShowContent({look.bold, look.italic, look.underline, look.fontName,
-                         whole == 0 ? QString("8") : QString::number(whole), ColourEntryOf(look.color)});
-    gFillingTextPanel = 0;
+    {
+        TextPanelFilling filling;
+        Panel().ShowContent({look.bold, look.italic, look.underline, look.fontName,
+                             whole == 0 ? QString("8") : QString::number(whole), ColourEntryOf(look.color)});
+    }
     MainWindow().SetAddInsSize();
 }
 

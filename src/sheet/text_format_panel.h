@@ -6,13 +6,23 @@
 #include "sheet/sheet_view.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace pf {
 
-// 1 while ShowTextConfigStuff writes the font list's text: a font chosen then
-// is not applied.
-extern int16_t gFillingTextPanel;
+// The 16 text colours of the panel, entries 1..16, 0x00BBGGRR.
+extern std::array<int32_t, 17> gTextColors;
+
+// While one lives, ShowTextConfigStuff writes the font list's text: a font
+// chosen then is not applied.
+class TextPanelFilling {
+public:
+    TextPanelFilling();
+    ~TextPanelFilling();
+    TextPanelFilling(const TextPanelFilling&) = delete;
+    TextPanelFilling& operator=(const TextPanelFilling&) = delete;
+};
 
 // Fills and shows the panel for the active sheet text, in the sheet layout.
 void ShowTextConfigStuff();

@@ -72,7 +72,7 @@ void ApplyToSheetText(int16_t target, int size) {
         TextLook look = View<PracticeTableView>().CellEditorLook();
         look.size = size;
         View<PracticeTableView>().RestyleCells(look, CellLookPart::Size, true);
-        gPracticeChanged = 1;
+        MarkPracticeChanged();
         break;
     }
     default: break;

@@ -8,6 +8,11 @@
 #include "core/call_trace.h"
 #include "app/error_fatal.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
+#include "render/line_state.h"
+#include "sheet/text_format_panel.h"
 #include "app/help_links.h"
 #include "model/preference_store.h"
 #include "startup/splash.h"
@@ -66,6 +71,9 @@ namespace pf {
 
 
 namespace {
+
+QString gCommandLine;  // the file handed to the program, or ""
+double gWaitStart = 0;  // clock reading (s) at which the splash timing starts
 
 // A plain pointer: a splash left open in the diagnostic mode goes with the
 // application, never after it.
@@ -236,7 +244,7 @@ void ChooseExistingBank() {
     if (named(gCurrentBank)) return;
     for (int bank = 1; bank <= gDBCount; ++bank)
         if (named(bank)) {
-            gCurrentBank = int16_t(bank);
+            SelectBank(int16_t(bank));
             return;
         }
 }
@@ -363,6 +371,8 @@ void CreateGlobalTables() {
     ClearSurfaceCache();
 }
 
+const QString& CommandLine() { return gCommandLine; }
+
 void ReadCommandLine(const QStringList& arguments) {
     gDebugMode = 0;
     // A file arrives the way the system hands a path over: in double quotes, which
@@ -378,7 +388,7 @@ bool HandOffToRunningInstance() {
     if (!PrevInstance()) return false;
     const QString thing = gCommandLine.isEmpty() ? QString("WakeUp") : gCommandLine;
     SaveOnePrefStr("ThingToDo", thing);
-    gStepMarker = "PrevInstance:" + thing;
+    MarkStep("PrevInstance:" + thing);
     return true;
 }
 
@@ -407,15 +417,8 @@ void SetFileKindLabels() {
 
 void SetDrawingStartValues() {
     gFullView = 2;
-    gCurrentSlot = 1;
-    gArrowAngle = 18;
-    gArrowHeadLength = 10;
-    gArrowInset = 6;
-    gShotArrowInset = int16_t(gArrowHeadLength + gArrowInset);
-    gDashOnLength = 3;
-    gDashOffLength = 2;
-    gPivotEndSize = 8;
-    gDropPuckSize = 6;
+    SelectSlot(1);
+    SetStartLineSizes();
     gRestoringWindow = false;
     std::copy(std::begin(kTextColors), std::end(kTextColors), gTextColors.begin());
 }
@@ -542,7 +545,6 @@ const StartStep kStartSteps[] = {
     {"language, palette and tutorial steps",
      [](StartRun&) {
          SetLanguage();
-         gRinkBoxIndex = 1;
          gColorPickCount = 12;
          gTutCreatorOn = false;
          CreateTutSteps();
@@ -586,24 +588,24 @@ const StartStep kStartSteps[] = {
      }},
     {"work area",
      [](StartRun&) {
-         gWorkAreaSlot = 31;
-         gCurrentSlot = gWorkAreaSlot;
-         gCurrentWorkArea = 1;
-         gCurrentSequence = 1;
+         SelectWorkAreaSlot(31);
+         SelectSlot(gWorkAreaSlot);
+         SelectWorkArea(1);
+         SelectSequence(1);
          gTmpVarA = -1;
      }},
     {"pending events", PendingEvents},
     {"drill banks",
      [](StartRun&) {
          gTmpVarA = -4;
-         gCurrentBank = 1;
+         SelectBank(1);
          gDBListReady = 0;
          GetDbAllInfo();
-         gBusy = true;
+         BeginBusy();
          Caption("getDball done");
-         GetOnePref("LastUsedDB", gCurrentBank, 1);
+         SelectLastUsedBank();
          ChooseExistingBank();
-         gMainBank = gCurrentBank;
+         ChooseMainBank(gCurrentBank);
          Caption("databaseList done");
          gTmpVarA = -5;
          gDBListReady = 1;
@@ -654,7 +656,6 @@ const StartStep kStartSteps[] = {
     {"main window active",
      [](StartRun& r) {
          r.form->SetActive(true);
-         gOSPlatform = 0;  // no Windows platform number here
      }},
     {"drill-collection menu",
      [](StartRun&) {
@@ -687,7 +688,7 @@ const StartStep kStartSteps[] = {
     {"no longer busy",
      [](StartRun&) {
          ProcessEvents();
-         gBusy = false;
+         EndBusy();
      }},
     {"tutorial at the first start",
      [](StartRun&) {
@@ -726,14 +727,14 @@ StartOutcome Main(const QStringList& arguments) {
     // The tables, then the trap; every step below runs under it.
     gTmpVarA = 0;
     gTmpVarB = 0;
-    gStepMarker = "doing arrays";
+    MarkStep("doing arrays");
     GuardedStep(CreateGlobalTables);
-    gStepMarker = "arrays done";
-    gTraceDepth = 0;
-    gZipProgressScale = 1;
+    MarkStep("arrays done");
+    ResetTraceDepth();
+    FollowZipProgress();
     ProcTrace trace("Main");
-    gStepMarker = "Main set";
-    gBusy = true;
+    MarkStep("Main set");
+    BeginBusy();
 
     StartRun run;
     run.arguments = arguments;

@@ -21,6 +21,8 @@ int RunProgram(int argc, char* argv[]);
 // Steps of the sequence, in their order; tests drive them one by one.
 void CreateGlobalTables();
 void ReadCommandLine(const QStringList& arguments);
+// The file handed to the program, in double quotes, or "".
+const QString& CommandLine();
 bool HandOffToRunningInstance();  // true when another instance took the command line
 void SetLanguage();
 void SetPathsAndLabels();

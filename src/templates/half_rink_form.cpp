@@ -2,7 +2,7 @@
 
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/text_codec.h"
 #include "model/preference_store.h"

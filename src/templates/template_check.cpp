@@ -1,7 +1,7 @@
 #include "templates/template_check.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"

@@ -8,6 +8,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"

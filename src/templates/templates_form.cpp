@@ -3,7 +3,7 @@
 #include "banks/drill_list_rows.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/text_codec.h"
 #include "drills/template_list.h"

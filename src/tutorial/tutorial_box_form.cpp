@@ -101,13 +101,13 @@ TutorialBoxForm::TutorialBoxForm(QWidget* drillArea) : QFrame(drillArea) {
     TutBorderBox->setObjectName("TutBorderBox");
     TutBorderBox->hide();
     connect(TutorialBoxText, &RichTextBox::Change, this, [] {
-        if (EditorOpen()) gDescChanged = 1;
+        if (EditorOpen()) MarkDescriptionChanged();
     });
     connect(TutorialBoxText, &RichTextBox::SelChange, this, [] {
-        if (EditorOpen()) gDescChanged = 1;
+        if (EditorOpen()) MarkDescriptionChanged();
     });
     connect(TutorialBoxText, &RichTextBox::KeyPress, this, [](int) {
-        if (EditorOpen()) gDescChanged = 1;
+        if (EditorOpen()) MarkDescriptionChanged();
     });
     hide();
     setEnabled(false);
@@ -133,7 +133,7 @@ void TutorialBoxForm::LayOut(const TutorialStep& s, bool editor) {
     TutorialBoxText->SetTextRTF(s.BoxText);
     gDescTrackChanges = 1;
     // The text as laid out is the step's own: only the author's typing changes it.
-    if (editor) gDescChanged = 0;
+    if (editor) MarkDescriptionUnchanged();
     TutorialBoxText->SetLocked(!editor);
     // The editable text of the editor stands out from the box.
     TutorialBoxText->SetBackColor(editor ? 0xE0FFFF : 0xEFEFEF);
@@ -253,13 +253,13 @@ void TutorialBoxForm::hideEvent(QHideEvent* event) {
 
 void TutorialBoxForm::mousePressEvent(QMouseEvent* event) {
     if (!EditorOpen()) return QFrame::mousePressEvent(event);
-    gMouseDownX = int16_t(Whole(event->position().x()));
-    gMouseDownY = int16_t(Whole(event->position().y()));
+    pressX_ = Whole(event->position().x());
+    pressY_ = Whole(event->position().y());
 }
 
 void TutorialBoxForm::mouseMoveEvent(QMouseEvent* event) {
     if (!EditorOpen() || !(event->buttons() & Qt::LeftButton)) return QFrame::mouseMoveEvent(event);
-    move(x() + Whole(event->position().x() - gMouseDownX), y() + Whole(event->position().y() - gMouseDownY));
+    move(x() + Whole(event->position().x() - pressX_), y() + Whole(event->position().y() - pressY_));
 }
 
 void TutorialBoxForm::mouseReleaseEvent(QMouseEvent* event) {
@@ -285,15 +285,17 @@ bool TutorialBoxForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TutorialBoxForm::TextPointerMoved(int y) {
     if (EditorOpen()) emit TextPointerAt(y);
-    const bool overLink = (gTutorialOn || EditorOpen()) && gTutSteps.size() > 1 && LinkAt(gTutSteps[1], y);
+    const auto& steps = TutTables().gTutSteps;
+    const bool overLink = (gTutorialOn || EditorOpen()) && steps.size() > 1 && LinkAt(steps[1], y);
     QWidget* viewport = TutorialBoxText->viewport();
     if (overLink) CursorHand(viewport);
     else viewport->setCursor(EditorOpen() ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
 void TutorialBoxForm::TextReleased(int y) {
-    if (!gTutorialOn || gTutSteps.size() < 2) return;
-    if (const auto link = LinkAt(gTutSteps[1], y)) PostTutEvent(int16_t(kTutLinkBase + gTutSteps[1].MenuButGoTo[size_t(*link)]));
+    const auto& steps = TutTables().gTutSteps;
+    if (!gTutorialOn || steps.size() < 2) return;
+    if (const auto link = LinkAt(steps[1], y)) PostTutEvent(int16_t(kTutLinkBase + steps[1].MenuButGoTo[size_t(*link)]));
 }
 
 // --- The box as the player and the editor use it ---
@@ -311,13 +313,13 @@ TutorialBoxForm* TheTutorialBox() { return gTutorialBox; }
 
 void SetUpTutBox(int16_t index, bool runEntry) {
     ProcTrace trace("SetUpTutBox");
-    if (index < 0 || size_t(index) >= gTutSteps.size()) return;
+    if (index < 0 || size_t(index) >= TutTables().gTutSteps.size()) return;
     const bool editor = EditorOpen();
-    if (editor) gDescChanged = 0;
-    const int16_t entry = gTutSteps[size_t(index)].EntryInfo;
+    if (editor) MarkDescriptionUnchanged();
+    const int16_t entry = TutTables().gTutSteps[size_t(index)].EntryInfo;
     if (runEntry && entry != 0) TutExectEntry(entry);
-    if (size_t(index) >= gTutSteps.size()) return;
-    const TutorialStep step = gTutSteps[size_t(index)];
+    if (size_t(index) >= TutTables().gTutSteps.size()) return;
+    const TutorialStep step = TutTables().gTutSteps[size_t(index)];
     if (TutorialBoxForm* box = TheTutorialBox()) box->LayOut(step, editor);
 }
 

@@ -68,6 +68,7 @@ private:
     void Open(const TutorialStep& step, bool animate);
 
     TutArrowLayer* arrows_ = nullptr;  // made on the main window at the first layout
+    int pressX_ = 0, pressY_ = 0;      // where the editor's drag of the box took hold
 };
 
 // The tutorial's box on the main window's drill area: made once by the window

@@ -1,7 +1,8 @@
 #include "tutorial/tutorial_creator_form.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
@@ -239,8 +240,8 @@ void TutCreator::CreateControls() {
         connect(box, &TutorialBoxForm::BoxMoved, this, [this](int left, int top) {
             int16_t n = 0;
             if (!CurrentStep(n, true)) return;
-            gTutSteps[size_t(n)].BoxLeft = int16_t(left);
-            gTutSteps[size_t(n)].BoxTop = int16_t(top);
+            TutTables().gTutSteps[size_t(n)].BoxLeft = int16_t(left);
+            TutTables().gTutSteps[size_t(n)].BoxTop = int16_t(top);
         });
         connect(box, &TutorialBoxForm::TextPointerAt, this, [this](int y) { RtfYVal->setText(Decimal(y)); });
     }
@@ -298,9 +299,9 @@ QString TutCreator::GetNextString(int16_t code) const {
 
 bool TutCreator::CurrentStep(int16_t& n, bool quiet) {
     const double read = std::nearbyint(ReadTypedNumber(RecordNum->text()));
-    if (read < 0 || read >= double(gTutSteps.size())) {
+    if (read < 0 || read >= double(TutTables().gTutSteps.size())) {
         if (!quiet)
-            MsgBox(U("L'étape %1 n'existe pas : les étapes vont de 0 à %2.").arg(read).arg(gTutSteps.size() - 1),
+            MsgBox(U("L'étape %1 n'existe pas : les étapes vont de 0 à %2.").arg(read).arg(TutTables().gTutSteps.size() - 1),
                    vbOKOnly | vbExclamation, "Tutorial");
         return false;
     }
@@ -310,8 +311,8 @@ bool TutCreator::CurrentStep(int16_t& n, bool quiet) {
 
 void TutCreator::CopyTutToWindow(int16_t n) {
     ProcTrace trace("CopyTutToWindow");
-    if (n < 0 || size_t(n) >= gTutSteps.size()) return;
-    TutorialStep& s = gTutSteps[size_t(n)];
+    if (n < 0 || size_t(n) >= TutTables().gTutSteps.size()) return;
+    TutorialStep& s = TutTables().gTutSteps[size_t(n)];
     s.Line1Width = 2;
     s.Line2Width = 2;
     shown_ = s;
@@ -378,8 +379,8 @@ bool TutCreator::PairFromPicker(QComboBox* picker, int16_t shownCode, int16_t sh
 
 bool TutCreator::CopyWindowToTut(int16_t n) {
     ProcTrace trace("CopyWindowToTut");
-    if (n < 0 || size_t(n) >= gTutSteps.size()) return false;
-    TutorialStep s = gTutSteps[size_t(n)];
+    if (n < 0 || size_t(n) >= TutTables().gTutSteps.size()) return false;
+    TutorialStep s = TutTables().gTutSteps[size_t(n)];
     // The values shown are those of the step unless it changed since (a paste, a drag).
     const TutorialStep& shown = shown_;
     try {
@@ -439,8 +440,8 @@ bool TutCreator::CopyWindowToTut(int16_t n) {
                vbOKOnly | vbExclamation, "Tutorial");
         return false;
     }
-    if (gDescChanged == 1) gDescChanged = 0;
-    gTutSteps[size_t(n)] = s;
+    if (gDescChanged == 1) MarkDescriptionUnchanged();
+    TutTables().gTutSteps[size_t(n)] = s;
     shown_ = s;
     positionTouched_ = false;
     return true;
@@ -462,7 +463,7 @@ void TutCreator::Charger_Click() {
 void TutCreator::NextRecord_Click() {
     int16_t n = 0;
     if (!CurrentStep(n) || !CopyWindowToTut(n)) return;
-    if (size_t(n) + 1 >= gTutSteps.size()) {
+    if (size_t(n) + 1 >= TutTables().gTutSteps.size()) {
         CurrentStep(++n);  // says that the step does not exist
         return;
     }
@@ -480,27 +481,27 @@ void TutCreator::PrevRecord_Click() {
 void TutCreator::Copy_Click() {
     int16_t n = 0;
     if (!CurrentStep(n)) return;
-    gTutSteps[0] = gTutSteps[size_t(n)];
+    TutTables().gTutSteps[0] = TutTables().gTutSteps[size_t(n)];
 }
 
 void TutCreator::Paste_Click() {
     int16_t n = 0;
     if (!CurrentStep(n)) return;
-    PasteTutStep(gTutSteps, n, false);
+    PasteTutStep(TutTables().gTutSteps, n, false);
     Charger_Click();
 }
 
 void TutCreator::PasteDimOnly_Click() {
     int16_t n = 0;
     if (!CurrentStep(n)) return;
-    PasteTutStep(gTutSteps, n, true);
+    PasteTutStep(TutTables().gTutSteps, n, true);
     Charger_Click();
 }
 
 void TutCreator::Insert_Click() {
     int16_t n = 0;
     if (!CurrentStep(n) || !CopyWindowToTut(n)) return;
-    switch (InsertTutStep(gTutSteps, n)) {
+    switch (InsertTutStep(TutTables().gTutSteps, n)) {
     case TutEditResult::Done:
     case TutEditResult::ClearedBlockEnd: break;
     case TutEditResult::OutsideTable:
@@ -519,7 +520,7 @@ void TutCreator::Insert_Click() {
 void TutCreator::Delete_Click() {
     int16_t n = 0;
     if (!CurrentStep(n) || !CopyWindowToTut(n)) return;
-    switch (DeleteTutStep(gTutSteps, n)) {
+    switch (DeleteTutStep(TutTables().gTutSteps, n)) {
     case TutEditResult::OutsideTable:
         MsgBox(U("L'étape %1 ne peut pas être effacée : son bloc dépasse le tableau des étapes.").arg(n),
                vbOKOnly | vbExclamation, "Tutorial");
@@ -535,13 +536,13 @@ void TutCreator::Delete_Click() {
 }
 
 bool TutCreator::MayDrop(const std::vector<TutorialStep>& kept, const char* what) {
-    if (!FileOneChosen() || SameTutSteps(gTutSteps, kept)) return true;
+    if (!FileOneChosen() || SameTutSteps(TutTables().gTutSteps, kept)) return true;
     return MsgBox(U(what), vbYesNo | vbQuestion, "Tutorial") == vbYes;
 }
 
 void TutCreator::Affich_1_Click() {
     const bool showingTwo = EnabledFile == 2;
-    if (!MayDrop(showingTwo ? gTutFile2Steps : gTutFile1Steps,
+    if (!MayDrop(showingTwo ? TutTables().gTutFile2Steps : TutTables().gTutFile1Steps,
                  showingTwo ? "Les modifications faites aux étapes du fichier 2 ne sont pas gardées. "
                               "Afficher le fichier 1 quand même ?"
                             : "Les modifications faites depuis le dernier affichage du fichier 1 seront perdues. "
@@ -584,7 +585,7 @@ void TutCreator::DefaultBut_Click() {
 }
 
 void TutCreator::CreateTutFile(const QString&) {
-    ClearTutTable(gTutSteps);
+    ClearTutTable(TutTables().gTutSteps);
     DefaultBut_Click();
 }
 
@@ -601,7 +602,7 @@ void TutCreator::Save_Click() {
                gLanguage == 1 ? "Erreur" : "Error");
         return;
     }
-    if (const int tooLong = TutStepWithTooLongText(gTutSteps)) {
+    if (const int tooLong = TutStepWithTooLongText(TutTables().gTutSteps)) {
         MsgBox(U("Le texte de l'étape %1 a plus de %2 caractères : le fichier n'est pas enregistré.")
                    .arg(tooLong)
                    .arg(kTutLongestText),
@@ -609,11 +610,11 @@ void TutCreator::Save_Click() {
         return;
     }
     TutWorkToFile1();
-    if (!SaveWholeFile(file1Path_, TutorialFileBytes(gTutSteps))) {
+    if (!SaveWholeFile(file1Path_, TutorialFileBytes(TutTables().gTutSteps))) {
         MsgBox(U("Le fichier n'a pas pu être enregistré : ") + file1Path_, vbOKOnly | vbCritical, "Tutorial");
         return;
     }
-    savedFile1_ = gTutFile1Steps;
+    savedFile1_ = TutTables().gTutFile1Steps;
     Beep();
 }
 
@@ -636,24 +637,24 @@ bool TutCreator::ChooseFile(bool fileOne, QString& path) {
 }
 
 void TutCreator::FileLocation_MouseDown() {
-    if (FileOneChosen() && !SameTutSteps(EnabledFile == 1 ? gTutSteps : gTutFile1Steps, savedFile1_) &&
+    if (FileOneChosen() && !SameTutSteps(EnabledFile == 1 ? TutTables().gTutSteps : TutTables().gTutFile1Steps, savedFile1_) &&
         MsgBox(U("Les étapes modifiées du fichier 1 ne sont pas enregistrées. Choisir un autre fichier quand même ?"),
                vbYesNo | vbQuestion, "Tutorial") != vbYes)
         return;
     QString path;
     if (!ChooseFile(true, path)) return;
-    ClearTutTable(gTutSteps);
+    ClearTutTable(TutTables().gTutSteps);
     if (QFileInfo(path).isFile()) {
-        ClearTutTable(gTutFile1Steps);
+        ClearTutTable(TutTables().gTutFile1Steps);
         TutorialReadFailure failure;
-        if (!ReadTutorialFile(path, gTutFile1Steps, failure))
+        if (!ReadTutorialFile(path, TutTables().gTutFile1Steps, failure))
             MsgBox(U("Lecture du fichier arrêtée à l'étape %1, après %2 valeurs : %3")
                        .arg(failure.step)
                        .arg(failure.valuesRead)
                        .arg(failure.reason),
                    vbOKOnly | vbExclamation, "Tutorial");
         TutFile1ToWork();
-        savedFile1_ = gTutFile1Steps;
+        savedFile1_ = TutTables().gTutFile1Steps;
     } else {
         RecordNum->setText("01");
         CreateTutFile(path);
@@ -672,10 +673,10 @@ void TutCreator::FileLocation_MouseDown() {
 void TutCreator::TutFile2_MouseDown() {
     QString path;
     if (!ChooseFile(false, path)) return;
-    ClearTutTable(gTutFile2Steps);
+    ClearTutTable(TutTables().gTutFile2Steps);
     if (QFileInfo(path).isFile()) {
         TutorialReadFailure failure;
-        if (!ReadTutorialFile(path, gTutFile2Steps, failure))
+        if (!ReadTutorialFile(path, TutTables().gTutFile2Steps, failure))
             MsgBox(U("Lecture du fichier arrêtée à l'étape %1, après %2 valeurs : %3")
                        .arg(failure.step)
                        .arg(failure.valuesRead)
@@ -691,7 +692,7 @@ void TutCreator::TutFile2_MouseDown() {
 
 bool TutCreator::MayClose() {
     if (!FileOneChosen()) return true;
-    const std::vector<TutorialStep>& file1 = EnabledFile == 1 ? gTutSteps : gTutFile1Steps;
+    const std::vector<TutorialStep>& file1 = EnabledFile == 1 ? TutTables().gTutSteps : TutTables().gTutFile1Steps;
     if (SameTutSteps(file1, savedFile1_)) return true;
     return MsgBox(U("Les étapes modifiées ne sont pas enregistrées. Fermer quand même ?"), vbYesNo | vbQuestion,
                   "Tutorial") == vbYes;

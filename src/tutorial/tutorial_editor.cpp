@@ -69,9 +69,9 @@ void CopyTutSteps(const std::vector<TutorialStep>& from, std::vector<TutorialSte
     for (int i = 1; i <= kTutFileSteps; ++i) to[size_t(i)] = Holds(from, i) ? from[size_t(i)] : TutorialStep{};
 }
 
-void TutFile1ToWork() { CopyTutSteps(gTutFile1Steps, gTutSteps); }
-void TutWorkToFile1() { CopyTutSteps(gTutSteps, gTutFile1Steps); }
-void TutFile2ToWork() { CopyTutSteps(gTutFile2Steps, gTutSteps); }
+void TutFile1ToWork() { CopyTutSteps(TutTables().gTutFile1Steps, TutTables().gTutSteps); }
+void TutWorkToFile1() { CopyTutSteps(TutTables().gTutSteps, TutTables().gTutFile1Steps); }
+void TutFile2ToWork() { CopyTutSteps(TutTables().gTutFile2Steps, TutTables().gTutSteps); }
 
 bool SameTutSteps(const std::vector<TutorialStep>& a, const std::vector<TutorialStep>& b) {
     for (int i = 1; i <= kTutFileSteps; ++i) {

@@ -1,16 +1,18 @@
 #include "tutorial/tutorial_gate.h"
 
-#include "core/globals.h"
+#include "core/busy.h"
 
 namespace pf {
 
 bool gTutorialOn = false;
+
+namespace {
+
 int16_t gTutAllow1Code = 0, gTutAllow1SubCode = 0, gTutAllow2Code = 0, gTutAllow2SubCode = 0;
 int16_t gTutEventCode = 0, gTutEventSubCode = 0;
 int16_t gTutModeCode = 0;
+// From a TutReturnFreeze until the player's next wait pass.
 bool gTutFrozen = false;
-
-namespace {
 
 std::function<void()> eventListener;
 TutReportListener reportListener;
@@ -65,6 +67,22 @@ void PostTutEvent(int16_t code) {
     gTutEventCode = code;
     Written();
 }
+
+void SetTutAllowed(int16_t code1, int16_t subCode1, int16_t code2, int16_t subCode2) {
+    gTutAllow1Code = code1;
+    gTutAllow1SubCode = subCode1;
+    gTutAllow2Code = code2;
+    gTutAllow2SubCode = subCode2;
+}
+
+void ClearTutEvent() { gTutEventCode = gTutEventSubCode = 0; }
+
+void OpenTutWaitPass() {
+    gTutEventCode = 0;
+    gTutFrozen = false;
+}
+
+TutEventSeen TutEventNow() { return {gTutEventCode, gTutEventSubCode, gTutModeCode}; }
 
 void SetTutEventListener(std::function<void()> listener) { eventListener = std::move(listener); }
 void SetTutReportListener(TutReportListener listener) { reportListener = std::move(listener); }

@@ -11,14 +11,18 @@ namespace pf {
 
 extern bool gTutorialOn;  // while a tutorial plays
 
-// The allowed pairs of the step on show (0 when no tutorial plays).
-extern int16_t gTutAllow1Code, gTutAllow1SubCode, gTutAllow2Code, gTutAllow2SubCode;
-// The event slot: the last pair reported; code 0 means none.
-extern int16_t gTutEventCode, gTutEventSubCode;
-// The last mode reported; never cleared.
-extern int16_t gTutModeCode;
-// From a TutReturnFreeze until the player's next wait pass.
-extern bool gTutFrozen;
+// The player's side of the gate. The allowed pairs of the step on show (0
+// when no tutorial plays):
+void SetTutAllowed(int16_t code1, int16_t subCode1, int16_t code2, int16_t subCode2);
+// A new step: the event slot is emptied, code and sub-code.
+void ClearTutEvent();
+// Before each wait pass: the event code is emptied and a freeze lifted.
+void OpenTutWaitPass();
+// The event slot (code 0 means none) and the last mode reported, never cleared.
+struct TutEventSeen {
+    int16_t code = 0, subCode = 0, mode = 0;
+};
+TutEventSeen TutEventNow();
 
 // Event codes that are not actions of a handler.
 constexpr int16_t kTutNoEvent = 0;

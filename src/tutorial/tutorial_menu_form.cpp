@@ -2,7 +2,7 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,8 @@
 #include "tutorial/tutorial_player.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/main_window_services.h"
 #include "drills/sheet_display.h"
 #include "model/preference_store.h"
@@ -52,17 +53,12 @@ void ShowReadError(int16_t error) {
         MsgBox("Erreur !!", vbOKOnly | vbExclamation, "Tutoriel");
 }
 
-void SetAllowed(int16_t a1, int16_t s1, int16_t a2, int16_t s2) {
-    gTutAllow1Code = a1;
-    gTutAllow1SubCode = s1;
-    gTutAllow2Code = a2;
-    gTutAllow2SubCode = s2;
-}
+// Set by an entry routine whose lesson cannot replace what is on display.
+bool gTutEntryRefused = false;
 
 }  // namespace
 
-// Set by an entry routine whose lesson cannot replace what is on display.
-bool gTutEntryRefused = false;
+void RefuseTutEntry() { gTutEntryRefused = true; }
 
 std::function<void(int16_t)>& TutWaitHook() {
     static std::function<void(int16_t)> hook;
@@ -70,7 +66,7 @@ std::function<void(int16_t)>& TutWaitHook() {
 }
 
 int16_t CalculateNextStep(int16_t current) {
-    const int16_t v = gTutSteps.size() > 1 ? gTutSteps[1].NextStepInfo : 0;
+    const int16_t v = TutTables().gTutSteps.size() > 1 ? TutTables().gTutSteps[1].NextStepInfo : 0;
     if (v >= 1 && v <= 499) return v;
     if (v > 10000) return int16_t(v - 10000);
     if (v == 9999) return 0;
@@ -138,10 +134,9 @@ void TutStart(int16_t start) {
             } else {
                 gTutEntryRefused = false;
                 DisplayTutStep(current);
-                gTutEventCode = 0;
-                gTutEventSubCode = 0;
-                const TutorialStep& s = gTutSteps[1];
-                SetAllowed(s.Allow1Code, s.Allow1SubCode, s.Allow2Code, s.Allow2SubCode);
+                ClearTutEvent();
+                const TutorialStep& s = TutTables().gTutSteps[1];
+                SetTutAllowed(s.Allow1Code, s.Allow1SubCode, s.Allow2Code, s.Allow2SubCode);
                 // A lesson that could not take the sheet goes back to the menu.
                 if (gTutEntryRefused) {
                     next = kTutMenuStep;
@@ -152,15 +147,14 @@ void TutStart(int16_t start) {
             }
         }
         while (!finished) {
-            gTutEventCode = 0;
-            gTutFrozen = false;
+            OpenTutWaitPass();
             if (!loop.Wait()) {
                 ending = true;
                 break;
             }
-            const TutorialStep s = gTutSteps[1];
-            const TutPassOutcome outcome =
-                TutWaitPass(s, gTutEventCode, gTutEventSubCode, gTutModeCode, current, previous);
+            const TutorialStep s = TutTables().gTutSteps[1];
+            const TutEventSeen seen = TutEventNow();
+            const TutPassOutcome outcome = TutWaitPass(s, seen.code, seen.subCode, seen.mode, current, previous);
             switch (outcome.kind) {
             case TutPassOutcome::Wait: continue;
             case TutPassOutcome::CancelThenMenu:
@@ -179,7 +173,7 @@ void TutStart(int16_t start) {
     }
     HideTutBox();
     gTutCreatorOn = false;
-    SetAllowed(0, 0, 0, 0);
+    SetTutAllowed(0, 0, 0, 0);
     gTutorialOn = false;
     // However the tutorial ended, the settings its lessons changed go back.
     PutBackTutSettings();
@@ -187,12 +181,12 @@ void TutStart(int16_t start) {
 
 void TutCreatStart() {
     ProcTrace trace("TutCreatStart");
-    ClearTutTable(gTutFile1Steps);
-    ClearTutTable(gTutFile2Steps);
+    ClearTutTable(TutTables().gTutFile1Steps);
+    ClearTutTable(TutTables().gTutFile2Steps);
     gTutCreatorOn = true;
     gDemoTutComp = 1;
     OpenTutBoxForEditor();
-    if (gTutSteps.empty()) CreateTutSteps();
+    if (TutTables().gTutSteps.empty()) CreateTutSteps();
     TutGetDefault(0);
     SetUpTutBox(0, true);
     ShowTutCreator();

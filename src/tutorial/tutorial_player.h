@@ -38,6 +38,9 @@ TutPassOutcome TutWaitPass(const TutorialStep& step, int16_t event, int16_t subC
 
 // Runs entry routine 1..11; other numbers do nothing.
 void TutExectEntry(int16_t routine);
+// An entry routine whose lesson cannot replace what is on display says so:
+// the player goes back to the tutorial menu.
+void RefuseTutEntry();
 // Keeps the user's settings that the lessons change, once a tutorial.
 void SaveStuffForTut();
 // Puts back what SaveStuffForTut kept (nothing when nothing is kept).

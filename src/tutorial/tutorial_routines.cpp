@@ -7,7 +7,7 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
 #include "drills/change_guard.h"
@@ -26,7 +26,7 @@
 
 namespace pf {
 
-extern bool gTutEntryRefused;
+namespace {
 
 // The user's settings while a lesson has changed them.
 int16_t gTutSavedInstrcDisplay = 0;
@@ -35,8 +35,6 @@ int16_t gTutSavedOpenWinKeep = 0;
 float gTutSavedWinLeft = 0, gTutSavedWinTop = 0;
 QString gTutSavedDrillTemplate;
 bool gTutSettingsSaved = false;
-
-namespace {
 
 const char* const kTutDrillTemplate = "TutDT.ptt";
 const char* const kTutPracticeTemplate = "TutPt.ptt";
@@ -60,7 +58,7 @@ void DrillSetUp() {
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) {
-        gTutEntryRefused = true;
+        RefuseTutEntry();
         return;
     }
     KeepOpenWindowForLesson();
@@ -68,7 +66,7 @@ void DrillSetUp() {
     InstructionBoxForLesson();
     SetUpProperVersion();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    gCurrentSlot = gWorkAreaSlot;
+    SelectSlot(gWorkAreaSlot);
     OpenDrillTempl(gWorkAreaSlot, kTutDrillTemplate, TemplateUse::NewSheet, true);
 }
 
@@ -78,7 +76,7 @@ void PracticeSetUp() {
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 2);
     if (answer != 1) {
-        gTutEntryRefused = true;
+        RefuseTutEntry();
         return;
     }
     KeepOpenWindowForLesson();
@@ -107,7 +105,7 @@ void LeaveTutorial() {
     SetUpProperVersion();
     PutBackTutSettings();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    gCurrentSlot = gWorkAreaSlot;
+    SelectSlot(gWorkAreaSlot);
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer == 1) OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);

@@ -1,7 +1,7 @@
 #include "tutorial/tutorial_step.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "model/number_text.h"
@@ -14,7 +14,10 @@ namespace pf {
 
 const char* const kTutFileHeader = "Puckforge Tutorial file";
 
-std::vector<TutorialStep> gTutSteps, gTutFile1Steps, gTutFile2Steps;
+TutorialTables& TutTables() {
+    static TutorialTables tables;
+    return tables;
+}
 
 namespace {
 
@@ -111,7 +114,7 @@ struct Writer {
 
 }  // namespace
 
-void CreateTutSteps() { gTutSteps.assign(3, TutorialStep{}); }
+void CreateTutSteps() { TutTables().gTutSteps.assign(3, TutorialStep{}); }
 
 void ClearTutTable(std::vector<TutorialStep>& table) { table.assign(kTutFileSteps + 1, TutorialStep{}); }
 
@@ -154,8 +157,8 @@ void SetDefaultStep(TutorialStep& s) {
 }
 
 void TutGetDefault(int16_t index) {
-    if (index < 0 || size_t(index) >= gTutSteps.size()) return;
-    SetDefaultStep(gTutSteps[size_t(index)]);
+    if (index < 0 || size_t(index) >= TutTables().gTutSteps.size()) return;
+    SetDefaultStep(TutTables().gTutSteps[size_t(index)]);
 }
 
 void ReadTutorialRecord(TextLines& in, TutorialStep& step, int& valuesRead) {
@@ -173,7 +176,7 @@ void TutGetstep(int16_t step, int16_t& error) {
     ProcTrace trace("TutGetstep");
     error = 0;
     if (step <= 0) return;
-    if (gTutSteps.size() < 2) CreateTutSteps();
+    if (TutTables().gTutSteps.size() < 2) CreateTutSteps();
     try {
         TextLines in = TextLines::FromFile(gTutorialFile);
         if (in.AtEnd()) {
@@ -190,7 +193,7 @@ void TutGetstep(int16_t step, int16_t& error) {
             int count = 0;
             ReadTutorialRecord(in, read, count);
         }
-        gTutSteps[1] = read;
+        TutTables().gTutSteps[1] = read;
     } catch (const RunTimeError&) {
         error = 2;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A tutorial script: numbered steps kept in a text file, one record of 58 value
 // lines a step after a header line. The player reads one step at a time into
-// element 1 of gTutSteps; the editor reads and writes whole files of 500 steps.
+// element 1 of the work steps; the editor reads and writes whole files of 500 steps.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -46,7 +46,10 @@ struct TutorialStep {
 
 // The step tables: the work steps the player and the editor show (the player
 // uses element 1), and the editor's copies of its two files.
-extern std::vector<TutorialStep> gTutSteps, gTutFile1Steps, gTutFile2Steps;
+struct TutorialTables {
+    std::vector<TutorialStep> gTutSteps, gTutFile1Steps, gTutFile2Steps;
+};
+TutorialTables& TutTables();
 
 // Start-up: the work steps 0..2.
 void CreateTutSteps();

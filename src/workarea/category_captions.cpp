@@ -3,7 +3,7 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "exchange/import_review.h"
 #include "model/number_text.h"
 #include "workarea/work_area_procedures.h"

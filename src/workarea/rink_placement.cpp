@@ -3,6 +3,7 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/number_text.h"
 #include "workarea/drill_box_geometry.h"
@@ -103,10 +104,11 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
     if (!zoomable) {
         box.width = Rounded(info, 3);
         box.height = ShownRinkHeight(box.width, Rounded(info, 4));
-        if (gRescalePending != 0) {
+        RinkZoomState& zoom = ZoomState();
+        if (zoom.gRescalePending != 0) {
             // The zoom-out has already put the slot's own drawing back.
-            if (gRinkZoomMemory.Active()) gRinkZoomMemory.Leave(TheDrillStore());
-            gRescalePending = 0;
+            if (zoom.gRinkZoomMemory.Active()) zoom.gRinkZoomMemory.Leave(TheDrillStore());
+            zoom.gRescalePending = 0;
         }
         result.zoomFactor = gRinkScale;
     } else {
@@ -118,7 +120,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
         result.zoomFactor = gRinkScale;
         // The magnification comes from the stored size, never from zoomed values.
         const float magnify = static_cast<float>(box.width / Column(info, 3));
-        gRinkZoomMemory.Enter(in.slot, magnify, TheDrillStore());
+        ZoomState().gRinkZoomMemory.Enter(in.slot, magnify, TheDrillStore());
         gRinkScale = gRescaleFactor = result.zoomFactor * magnify;
     }
     gTmpVarA = 51;

@@ -18,8 +18,8 @@ void RescaleSlot(int16_t slot, float factor) {
 void ApplyRinkDefaults(int16_t slot, bool redisplay) {
     ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,
                       [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
-    gCurrentSlot = slot;
-    if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    SelectSlot(slot);
+    if (redisplay != 0) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

@@ -2,14 +2,17 @@
 #include "workarea/rink_zoom.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/work_area_state.h"
 
 #include <cmath>
 
 namespace pf {
 
-RinkZoomMemory gRinkZoomMemory;
+RinkZoomState& ZoomState() {
+    static RinkZoomState state;
+    return state;
+}
 
 void RinkZoomMemory::Enter(int16_t slot, float factor, RinkGeometryAccess& access) {
     if (active_) Leave(access);
@@ -79,7 +82,7 @@ void ZoomOut(bool redisplay, ZoomWindow& w) {
     // own scale again.
     const float keptScale = gRinkScale;
     const float keptFactor = gRescaleFactor;
-    gRescalePending = 1;
+    ZoomState().gRescalePending = 1;
     w.LeaveZoomGeometry();
     gRinkScale = keptScale;
     gRescaleFactor = keptFactor;

@@ -62,7 +62,13 @@ private:
     std::map<int64_t, double> zoomed_;  // as written for the zoom
 };
 
-extern RinkZoomMemory gRinkZoomMemory;
+// What a zoom leaves for the next full redisplay: the memory of the zoomed
+// geometry, and gRescalePending, 1 after a return to normal size until then.
+struct RinkZoomState {
+    RinkZoomMemory gRinkZoomMemory;
+    int16_t gRescalePending = 0;
+};
+RinkZoomState& ZoomState();
 
 // The main window's side of ZoomInOutRink.
 class ZoomWindow {

@@ -1,7 +1,7 @@
 #include "workarea/work_area_procedures.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
 #include "model/preference_store.h"
@@ -124,8 +124,10 @@ void DisplayWorkSeq() {
 }
 
 void ClearWA(ClearedSequences cleared) {
-    ClearWA(cleared, TheDrillStore(), gCurrentSlot, [] { MainWindow().AreaSetupMode(c_ModeIdle); },
+    int16_t slot = gCurrentSlot;
+    ClearWA(cleared, TheDrillStore(), slot, [] { MainWindow().AreaSetupMode(c_ModeIdle); },
             [] { View<MainFormSide>().ProcessEvents(); });
+    SelectSlot(slot);
 }
 
 

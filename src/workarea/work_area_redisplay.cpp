@@ -10,6 +10,8 @@
 
 #include "core/call_trace.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "workarea/category_captions.h"
 #include "workarea/drill_box_geometry.h"
@@ -35,9 +37,10 @@
 
 namespace pf {
 
+namespace {
+
 int16_t gRedisplayCount = 0;
 
-namespace {
 int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
     return int32_t(red & 0xFF) | int32_t(green & 0xFF) << 8 | int32_t(blue & 0xFF) << 16;
 }
@@ -91,6 +94,8 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
 }
 }  // namespace
 
+int16_t RedisplayCount() { return gRedisplayCount; }
+
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
@@ -110,7 +115,7 @@ struct ExitGuard {
     bool busy;
     ~ExitGuard() {
         window.mousePointer = 0;
-        gBusy = busy;
+        RestoreBusy(busy);
         GuardedStep(ShowSheetOnMainForm);
     }
 };
@@ -251,7 +256,7 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
     WorkAreaWindow& w = TheWorkAreaWindow();
     ExitGuard guard{w, gBusy};
     w.mousePointer = kHourglass;
-    gStepMarker.clear();
+    MarkStep(QString());
     gTmpVarA = gTmpVarB = 0;
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
     const bool full = refill.full;
@@ -308,7 +313,7 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
     if (full && gZoomedIn == 0) SetScrollBar(w, refill.scrollPosition);
     if (practice) ShowPageSectArrow(slot, !full);
     if (full) SetDrillBoxOffset();
-    gStepMarker = "Rink Done";
+    MarkStep("Rink Done");
     if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
     w.mnuDescLineCaption = DescLineCaption(w.sheet.tbText[kLinesOnlyField].visible, gLanguage, w.mnuDescLineCaption);
     LogoControl_DrillChanged_Message();
@@ -354,7 +359,7 @@ public:
     void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) override {
         pf::RedisplayWorkArea(refill, drillBox, surface);
     }
-    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
+    void LeaveZoomGeometry() override { ZoomState().gRinkZoomMemory.Leave(TheDrillStore()); }
 
 private:
     WorkAreaWindow& w_;

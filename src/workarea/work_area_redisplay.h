@@ -51,7 +51,8 @@ void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor);
 
 void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface);
 
-extern int16_t gRedisplayCount;  // how often the main window showed a laid-out sheet
+// How often the main window showed a laid-out sheet.
+int16_t RedisplayCount();
 
 // Shows the sheet the layout has just worked out for the current slot: the
 // sheet records of the drill model, and the main window when it exists.

@@ -2,7 +2,6 @@
 
 namespace pf {
 
-int16_t gRescalePending = 0;
 int16_t gSheetScrollTop = 0;
 float gRescaleFactor = 1.0f;
 int16_t gOpenWinKind = 0;

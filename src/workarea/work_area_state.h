@@ -12,7 +12,6 @@
 
 namespace pf {
 
-extern int16_t gRescalePending;  // 1 after a return to normal size until the next full redisplay
 extern int16_t gSheetScrollTop;  // vertical offset of the sheet, sheet units
 extern float gRescaleFactor;     // second factor of the rescale, equal to gRinkScale here
 

@@ -66,7 +66,8 @@ void DrillStoreAccess::ClearArrays(int16_t firstSlot, int16_t lastSlot, bool wit
 
 void DrillStoreAccess::SetSlotModified(int16_t slot, int16_t value) {
     CheckSlot(slot);
-    gSlotModified[slot] = value;
+    if (value != 0) MarkDrillChanged(slot);
+    else MarkDrillUnchanged(slot);
 }
 
 RinkGeometry DrillStoreAccess::ReadGeometry(int16_t slot) {

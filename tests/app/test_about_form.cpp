@@ -1,6 +1,6 @@
 // The About box in both languages, its links and the user agreement files.
 #include "app/about_form.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "platform/folders.h"
 #include "test_support.h"

@@ -3,6 +3,8 @@
 #include "core/call_trace.h"
 #include "app/error_fatal.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "core/run_time_error.h"
 #include "platform/system_info.h"
@@ -43,11 +45,11 @@ private slots:
         gBusy = false;
         gTmpVarA = 0;
         gTmpVarB = 0;
-        gLastProc.clear();
+        NoteProc(QString());
     }
 
     void reportLines() {
-        gLastProc = "DrawArrow";
+        NoteProc("DrawArrow");
         gTmpVarA = -4;
         gTmpVarB = 2.5;
         const ErrorInfo info = ErrorInside({"Main", "SaveDrill"}, RunTimeError::SubscriptOutOfRange());
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(lines[22], QString("P20,"));
         QCOMPARE(lines[23], QString("Last: ,"));
         QCOMPARE(lines[lines.size() - 2], QString("dbgProcIn 1"));
-        QCOMPARE(gTraceDepth, int16_t(0));
+        QCOMPARE(CallTrace().gTraceDepth, int16_t(0));
     }
 
     void captions_data() {

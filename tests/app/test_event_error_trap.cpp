@@ -2,7 +2,8 @@
 // reported in the error report window, and the program goes on.
 #include "app/error_fatal.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "platform/program_application.h"
 #include "test_support.h"

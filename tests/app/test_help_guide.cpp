@@ -7,7 +7,7 @@
 #include "app/help_guide.h"
 #include "app/help_links.h"
 #include "app/help_pages.h"
-#include "core/globals.h"
+#include "core/language.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Help, web and mail links, the instruction box and the font choice.
-#include "core/globals.h"
+#include "core/language.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "mainwindow/main_form.h"

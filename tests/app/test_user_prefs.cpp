@@ -1,6 +1,7 @@
 // The program-wide preference block: first-run values, reading at start and
 // writing back at exit.
 #include "core/globals.h"
+#include "core/program_files.h"
 #include "model/preference_store.h"
 #include "app/user_prefs.h"
 #include "mainwindow/main_form.h"

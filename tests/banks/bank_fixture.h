@@ -8,7 +8,7 @@
 #include "banks/bank_operations.h"
 #include "banks/catalogue_io.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "model/drill_fixture.h"

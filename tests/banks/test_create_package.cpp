@@ -35,7 +35,7 @@ namespace {
 
 struct Library : BankWindowFixture {
     explicit Library(int16_t language = 1) : BankWindowFixture(language) {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gDocumentsDir = f.stores.root() + "/Documents";
         QDir().mkpath(gDocumentsDir + "/Puckforge Export");
         gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
@@ -49,7 +49,7 @@ struct Library : BankWindowFixture {
         gCurrentSlot = gWorkAreaSlot = 31;
     }
     ~Library() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gDocumentsDir.clear();
         gLastUsedExpDir.clear();
     }

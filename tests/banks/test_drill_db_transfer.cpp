@@ -233,8 +233,8 @@ void DrillDBTransferTest::previewAndEnglishTexts() {
     const QRect first = t->DrillList1->visualItemRect(t->DrillList1->item(0));
     ClickAt(t->DrillList1->viewport(), QPoint(first.left() + 12, first.center().y()), Qt::RightButton);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
-    QCOMPARE(gPrintRequest, QString("QuickDrillPreview"));
-    QCOMPARE(int(gPrintOptions.OriginalItem), 103);
+    QCOMPARE(PrintRun().gPrintRequest, QString("QuickDrillPreview"));
+    QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 103);
     QCOMPARE(gFieldStrs[103][kRowTitle][kFieldText], QString("Triangle"));
     QCOMPARE(gFieldStrs[103][kRowCategory1][kFieldText], QString("Passes"));
     QCOMPARE(int(gFieldInts[103][0][kHeaderSequences]), 2);

@@ -184,8 +184,8 @@ void TestOpenWindows::byCategoryListsAndPreview() {
     // A right click on any list previews the chosen title.
     RightClick(o->List1[0]);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
-    QCOMPARE(gPrintRequest, QString("QuickDrillPreview"));
-    QCOMPARE(int(gPrintOptions.OriginalItem), 103);
+    QCOMPARE(PrintRun().gPrintRequest, QString("QuickDrillPreview"));
+    QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 103);
     QCOMPARE(Shown(103, kRowCategory1), QString("Passes"));
     QCOMPARE(Shown(103, kRowCategory2), QString("Une touche"));
     QCOMPARE(Shown(103, kRowTitle), QString("Triangle"));

@@ -15,10 +15,9 @@ struct DebugBox : MainWindowServices {
     void AppendDebugLine(const QString& line) override { text += line; }
 };
 void ResetTrace() {
-    while (gTraceDepth > 0) dbgProcOut();
+    while (CallTrace().gTraceDepth > 0) dbgProcOut();
     gDebugMode = 0;
-    gTraceLogCount = 0;
-    for (auto& line : gTraceLog) line.clear();
+    ClearTraceLog();
     ClearTraceAtError();
 }
 }  // namespace
@@ -37,22 +36,22 @@ private slots:
                 ProcTrace b("B");
                 {
                     ProcTrace c("C");
-                    QCOMPARE(int(gTraceDepth), 3);
-                    whileInnermost = {gTraceStack[0], gTraceStack[1], gTraceStack[2]};
+                    QCOMPARE(int(CallTrace().gTraceDepth), 3);
+                    whileInnermost = {CallTrace().gTraceStack[0], CallTrace().gTraceStack[1], CallTrace().gTraceStack[2]};
                 }
-                QCOMPARE(int(gTraceDepth), 2);
-                QVERIFY(gTraceStack[2].isEmpty());
+                QCOMPARE(int(CallTrace().gTraceDepth), 2);
+                QVERIFY(CallTrace().gTraceStack[2].isEmpty());
             }
         }
         QCOMPARE(whileInnermost, QStringList({"A", "B", "C"}));
-        QCOMPARE(int(gTraceDepth), 0);
-        QVERIFY(gTraceStack[0].isEmpty());
+        QCOMPARE(int(CallTrace().gTraceDepth), 0);
+        QVERIFY(CallTrace().gTraceStack[0].isEmpty());
     }
 
     void exitsAreNotLoggedWithTheSwitchOff() {
         { ProcTrace a("A"); }
-        QCOMPARE(int(gTraceLogCount), 0);
-        QVERIFY(gTraceLog[1].isEmpty());
+        QCOMPARE(int(CallTrace().gTraceLogCount), 0);
+        QVERIFY(CallTrace().gTraceLog[1].isEmpty());
     }
 
     void exitLineNamesProcedureAndNewDepth() {
@@ -63,35 +62,35 @@ private slots:
             ProcTrace inner("Inner");
             { ProcTrace save("SaveDrill"); }
         }
-        QCOMPARE(int(gTraceLogCount), 4);
-        QCOMPARE(gTraceLog[1], QString("Out-SaveDrill- 3"));
-        QCOMPARE(gTraceLog[4], QString("Out-Outer- 0"));
+        QCOMPARE(int(CallTrace().gTraceLogCount), 4);
+        QCOMPARE(CallTrace().gTraceLog[1], QString("Out-SaveDrill- 3"));
+        QCOMPARE(CallTrace().gTraceLog[4], QString("Out-Outer- 0"));
     }
 
     void ringKeepsTheLast200Exits() {
         gDebugMode = 1;
         for (int i = 1; i <= 200; ++i) { ProcTrace p(QString("P%1").arg(i)); }
-        QCOMPARE(int(gTraceLogCount), 200);
-        QCOMPARE(gTraceLog[1], QString("Out-P1- 0"));
+        QCOMPARE(int(CallTrace().gTraceLogCount), 200);
+        QCOMPARE(CallTrace().gTraceLog[1], QString("Out-P1- 0"));
         { ProcTrace p("Newest"); }
-        QCOMPARE(int(gTraceLogCount), 200);
-        QCOMPARE(gTraceLog[1], QString("Out-P2- 0"));
-        QCOMPARE(gTraceLog[199], QString("Out-P200- 0"));
-        QCOMPARE(gTraceLog[200], QString("Out-Newest- 0"));
+        QCOMPARE(int(CallTrace().gTraceLogCount), 200);
+        QCOMPARE(CallTrace().gTraceLog[1], QString("Out-P2- 0"));
+        QCOMPARE(CallTrace().gTraceLog[199], QString("Out-P200- 0"));
+        QCOMPARE(CallTrace().gTraceLog[200], QString("Out-Newest- 0"));
     }
 
     void pushBeyond21NamesIsError9AndChangesNothing() {
         for (int i = 0; i < kTraceStackSize; ++i) dbgProcIn(QString("L%1").arg(i));
-        QCOMPARE(int(gTraceDepth), 21);
+        QCOMPARE(int(CallTrace().gTraceDepth), 21);
         try {
             dbgProcIn("TooDeep");
             QFAIL("no error raised");
         } catch (const RunTimeError& error) {
             QCOMPARE(error.number(), 9);
         }
-        QCOMPARE(int(gTraceDepth), 21);
-        QCOMPARE(gTraceStack[20], QString("L20"));
-        QCOMPARE(gStepMarker, QString("dbgProcIn 1"));
+        QCOMPARE(int(CallTrace().gTraceDepth), 21);
+        QCOMPARE(CallTrace().gTraceStack[20], QString("L20"));
+        QCOMPARE(StepMarker(), QString("dbgProcIn 1"));
     }
 
     void errorUnwindPopsButKeepsTheFailingProcedure() {
@@ -101,13 +100,13 @@ private slots:
             throw RunTimeError(53, "File not found");
         } catch (const RunTimeError&) {
         }
-        QCOMPARE(int(gTraceDepth), 0);
+        QCOMPARE(int(CallTrace().gTraceDepth), 0);
         QCOMPARE(TraceAtError(), QStringList({"Outer", "Inner"}));
     }
 
     void popWithNothingPushedKeepsDepthAtZero() {
         dbgProcOut();
-        QCOMPARE(int(gTraceDepth), 0);
+        QCOMPARE(int(CallTrace().gTraceDepth), 0);
     }
 
     void debugStateLineUsesSignPlaceNumbers() {

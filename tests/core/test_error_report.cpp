@@ -1,7 +1,7 @@
 // A run-time error inside a guarded step is reported and the procedure goes on.
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/busy.h"
 #include "test_support.h"
 
 #include <QtTest>
@@ -26,12 +26,12 @@ private slots:
             const bool first = GuardedStep([&] {
                 gBusy = true;
                 ProcTrace inner("WriteDrill");
-                gStepMarker = "doing arrays";
+                MarkStep("doing arrays");
                 throw RunTimeError(61, "Disk full");
             });
             steps << (first ? "first ran" : "first failed");
             GuardedStep([&] { steps << "second ran"; });
-            QCOMPARE(int(gTraceDepth), 1);
+            QCOMPARE(int(CallTrace().gTraceDepth), 1);
         }
         QCOMPARE(steps, QStringList({"first failed", "second ran"}));
         QCOMPARE(reports.size(), 1);

@@ -1,7 +1,7 @@
 // The unsaved-change guard's questions, and the sheet display helpers.
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "drills/sheet_record.h"
 #include "drills/change_guard.h"
 #include "model/drill_store.h"

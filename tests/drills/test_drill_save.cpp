@@ -2,7 +2,7 @@
 // files written, refusals, file names, failures, notices, colours.
 #include "core/error_report.h"
 #include "workarea/work_area_procedures.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "mainwindow/main_form_services.h"

@@ -3,7 +3,8 @@
 // missing template.
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "model/preference_store.h"
 #include "model/drill_fixture.h"
 #include "drills/sheet_record.h"

@@ -11,7 +11,8 @@
 #include "banks/bank_operations.h"
 #include "child_process.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
 #include "model/drill_fixture.h"
@@ -69,7 +70,7 @@ struct Places {
         qputenv("TMPDIR", temp.toUtf8());
         SetStoreFolders(user, home);
         gPractFilePath = home + "/practFil.tth";
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
     }
 };
 

@@ -26,7 +26,7 @@ inline void ClearShownSlot(float scale = 1.0f) {
     for (auto& item : gRinkInfo[kTestSlot]) item.clear();
     gSlotModified[kTestSlot] = 0;
     gRinkScale = scale;
-    gRotHandleOn = 0;
+    RotHandle().gRotHandleOn = 0;
     gLogoMoveMode = false;
     gLogoControlOpen = false;
     ResetEditorState();

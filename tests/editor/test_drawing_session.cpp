@@ -227,7 +227,7 @@ void DrawingSessionTest::lettersTypedOnMarkers() {
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t(0));
     // Typed with the tool armed: the last two characters wait for the next marker.
     w.Run("key 1; key 2; key 3; key Backspace");
-    QCOMPARE(gCurLetters, QString("2"));
+    QCOMPARE(NextDrawing().gCurLetters, QString("2"));
     w.Run("key X");
     w.Click(160, 100);
     QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjChar1], int16_t('2'));

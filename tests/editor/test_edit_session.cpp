@@ -115,8 +115,9 @@ private slots:
         // The goal selected and turned by its handle.
         w.Click(300, 100);
         QCOMPARE(int(gEditState), 3);
-        QCOMPARE(int(gRotHandleOn), -1);
-        const QPoint handle((gRotHandleLeft + gRotHandleRight) / 2, (gRotHandleTop + gRotHandleBottom) / 2);
+        QCOMPARE(int(RotHandle().gRotHandleOn), -1);
+        const RotationHandle& h = RotHandle();
+        const QPoint handle((h.gRotHandleLeft + h.gRotHandleRight) / 2, (h.gRotHandleTop + h.gRotHandleBottom) / 2);
         w.Press(handle.x(), handle.y());
         QCOMPARE(int(gEditState), 23);
         w.Move(handle.x() + 10, handle.y() - 4);

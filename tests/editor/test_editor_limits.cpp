@@ -205,8 +205,8 @@ void EditorLimitsTest::filterReadsWhatTheTableHolds() {
     gSlotModified[kEditSlot] = 0;
     w.Button("FilterLine");
     QCOMPARE(gFreeLinePoints[kEditSlot][1], QString("12.5,13.5,"));
-    QCOMPARE(gFreeHandPoints.points[1][0], int16_t(12));
-    QCOMPARE(gFreeHandPoints.points[1][1], int16_t(14));
+    QCOMPARE(RinkWork().gFreeHandPoints.points[1][0], int16_t(12));
+    QCOMPARE(RinkWork().gFreeHandPoints.points[1][1], int16_t(14));
     QCOMPARE(int(gPointNo), 2);
 }
 
@@ -298,16 +298,16 @@ void EditorLimitsTest::repositionGoalsAsksFirst() {
 void EditorLimitsTest::keysOfPaletteButtonsActOnTheRink() {
     test::EditorWindow w;
     w.Button("Object(1)");
-    gCurLetters.clear();
+    NextDrawing().gCurLetters.clear();
     w.Form().activateWindow();
     w.Form().Ctl("Lettre(4)")->setFocus();
     QTest::keyClick(w.Form().Ctl("Lettre(4)"), Qt::Key_D);
-    QCOMPARE(gCurLetters, QString("D"));
+    QCOMPARE(NextDrawing().gCurLetters, QString("D"));
     // A character typed on the palette's background reaches the rink as its capital.
     w.Form().ButtonBox->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return w.Form().ButtonBox->hasFocus(); }));
     QTest::keyClick(w.Form().ButtonBox, 'g');
-    QCOMPARE(gCurLetters, QString("DG"));
+    QCOMPARE(NextDrawing().gCurLetters, QString("DG"));
     w.Form().Ctl("Object(6)")->setFocus();
     QTest::keyClick(w.Form().Ctl("Object(6)"), Qt::Key_Escape);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
@@ -331,17 +331,17 @@ void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
     QCOMPARE(gLines[kEditSlot][1][kLineRed], gColorPicks[4][1]);
     QCOMPARE(gLines[kEditSlot][1][kLineGreen], gColorPicks[4][2]);
     QCOMPARE((std::array{gCurColorR, gCurColorG, gCurColorB}), (std::array{r, g, b}));
-    QCOMPARE(int(gMarkedColorPick), 0);
+    QCOMPARE(int(w.Form().MarkedColorPick()), 0);
     // Backward skating stops at width 3; keypad plus and minus step it too.
     w.Button("PlusLarge");
     w.Button("PlusLarge");
     QCOMPARE(gLines[kEditSlot][1][kLineWidth], int16_t(3));
     w.Run("key Minus; key Minus; key Minus");
     QCOMPARE(gLines[kEditSlot][1][kLineWidth], int16_t(1));
-    QCOMPARE(gCurWidth, int16_t(2));  // the hit test took the line's width; the steps leave the tool alone
+    QCOMPARE(NextDrawing().gCurWidth, int16_t(2));  // the hit test took the line's width; the steps leave the tool alone
     w.Button("ModDone");
     QCOMPARE(int(gEditState), int(c_ModeIdle));
-    QVERIFY(gMarkedColorPick != 0);
+    QVERIFY(w.Form().MarkedColorPick() != 0);
     VerifyNoFeedbackLeft(w);
 }
 

@@ -36,13 +36,13 @@ void PutScene() {
 
 int Value(const QString& name) {
     if (name == "selected") return gSelectedNo;
-    if (name == "missed") return gModifyMissed;
+    if (name == "missed") return RinkWork().gModifyMissed;
     if (name == "lines") return test::LineCount();
     if (name == "objects") return test::ObjectCount();
     if (name == "modified") return gSlotModified[test::kEditSlot];
     if (name == "kind") return gCurKind;
-    if (name == "width") return gCurWidth;
-    if (name == "end") return gCurEndType;
+    if (name == "width") return NextDrawing().gCurWidth;
+    if (name == "end") return NextDrawing().gCurEndType;
     if (name == "saved") return gSavedEditState;
     if (name == "beeps") return BeepCount();
     if (name == "line1end") return gLines[test::kEditSlot][1][kLineEndType];
@@ -203,8 +203,9 @@ void EditorStatesTest::transitions() {
                 gLogoMoveMode = true;
                 gLogoControlOpen = true;
             } else if (step == "presshandle") {
-                QVERIFY(gRotHandleOn == -1);
-                w.Press((gRotHandleLeft + gRotHandleRight) / 2, (gRotHandleTop + gRotHandleBottom) / 2);
+                QVERIFY(RotHandle().gRotHandleOn == -1);
+                const RotationHandle& h = RotHandle();
+                w.Press((h.gRotHandleLeft + h.gRotHandleRight) / 2, (h.gRotHandleTop + h.gRotHandleBottom) / 2);
             } else if (step == "drillbox") {
                 QTest::mouseClick(static_cast<QWidget*>(w.Form().DrillBox), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(5, 300));
             } else if (step == "rbuttonbox") {

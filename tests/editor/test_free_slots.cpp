@@ -2,7 +2,7 @@
 // message when the drill holds no more.
 #include "rink_slot_fixture.h"
 
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/dialogs.h"
 
 #include <QTest>

@@ -50,12 +50,11 @@ const QHash<QString, Scene>& Scenes() {
          }},
         {"goal with handle", [] {
              PutObject(1, 12, 193, 85, 193, 85, 207, 115);
-             gRotHandleOn = -1;
-             gRotHandleLeft = 201, gRotHandleTop = 109, gRotHandleRight = 216, gRotHandleBottom = 124;
+             RotHandle() = {-1, 201, 109, 216, 124};
          }},
         {"goal, handle not armed", [] {
              PutObject(1, 12, 193, 85, 193, 85, 207, 115);
-             gRotHandleLeft = 201, gRotHandleTop = 109, gRotHandleRight = 216, gRotHandleBottom = 124;
+             RotHandle() = {0, 201, 109, 216, 124};
          }},
         {"logo mode, manager closed", [] {
              PutObject(3, 1, 100, 60, 95, 55, 105, 65);
@@ -159,18 +158,18 @@ private slots:
         ClearShownSlot(scale);
         Scenes().value(scene)();
         gHandleNo = 77;
-        gHandleHit = 5;
-        gCurWidth = 9;
+        RinkWork().gHandleHit = 5;
+        NextDrawing().gCurWidth = 9;
         const ShownSlotRecords before = ShownSlotRecords::Take();
         int16_t kind = -1, number = -1;
         CheckSomethingClicked(int16_t(x), int16_t(y), kind, number);
         QTEST(int(kind), "kind");
         QTEST(int(number), "number");
-        QTEST(int(gHandleHit), "handleHit");
+        QTEST(int(RinkWork().gHandleHit), "handleHit");
         QFETCH(int, handleNo);
         QCOMPARE(int(gHandleNo), handleNo == -1 ? 77 : handleNo);
         // A line found gives its width to the palette; nothing else does.
-        QCOMPARE(int(gCurWidth), kind == 2 ? int(gLines[kTestSlot][number][kLineWidth]) : 9);
+        QCOMPARE(int(NextDrawing().gCurWidth), kind == 2 ? int(gLines[kTestSlot][number][kLineWidth]) : 9);
         QVERIFY(ShownSlotRecords::Take() == before);
         QCOMPARE(gSlotModified[kTestSlot], int16_t(0));
     }

@@ -123,7 +123,7 @@ private slots:
         gCurKind = int16_t(kind);
         gEditState = int16_t(state);
         if (state == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, false);
-        gDragRefX = 300;
+        RinkWork().gDragRefX = 300;
         const DrawingRecords before = DrawingRecords::Of(S);
         const QImage picture = w->Picture();
         Up(140, 70, int16_t(button));
@@ -233,10 +233,10 @@ private slots:
         gRinkInfo[S][kInfoLogoY] = " 50";
         gSavedEditState = c_ModeLineSelected;
         gEditState = c_ModeLogoPicked;
-        gLogoWidth = 30, gLogoHeight = 20, gDragRefX = -4, gDragRefY = -2;
-        gMouseDownX = 104, gMouseDownY = 52;
+        RinkWork().gLogoWidth = 30, RinkWork().gLogoHeight = 20, RinkWork().gDragRefX = -4, RinkWork().gDragRefY = -2;
+        RinkWork().gMouseDownX = 104, RinkWork().gMouseDownY = 52;
         const QImage before = w->Picture();
-        DrawMoveBox(gMouseDownX, gMouseDownY);
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         Up(104, 52);
         QCOMPARE(int(gEditState), 2);
         QCOMPARE(w->Picture(), before);
@@ -266,10 +266,10 @@ private slots:
         gRinkInfo[S][kInfoLogoY] = " 50";
         gSavedEditState = c_ModeIdle;
         gEditState = c_ModeLogoDrag;
-        gLogoWidth = 30, gLogoHeight = 20, gDragRefX = 12, gDragRefY = -2;
-        if (QString(QTest::currentDataTag()) == "negative place") gDragRefY = int16_t(-12), y = 11.5f;
-        gMouseDownX = 150, gMouseDownY = 70;
-        DrawMoveBox(gMouseDownX, gMouseDownY);
+        RinkWork().gLogoWidth = 30, RinkWork().gLogoHeight = 20, RinkWork().gDragRefX = 12, RinkWork().gDragRefY = -2;
+        if (QString(QTest::currentDataTag()) == "negative place") RinkWork().gDragRefY = int16_t(-12), y = 11.5f;
+        RinkWork().gMouseDownX = 150, RinkWork().gMouseDownY = 70;
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         const int beeps = BeepCount();
         Up(x, y);
         QCOMPARE(int(gEditState), 1);
@@ -302,13 +302,13 @@ private slots:
             Object(1, int16_t(type), 193, 85, 193, 85, 207, 115);
             Selected(state == c_ModeRotate ? c_ModeObjectSelected : c_ModeModifyObject, 1, state == c_ModeRotate);
             gEditState = state;
-            gDragRefX = int16_t(running);
+            RinkWork().gDragRefX = int16_t(running);
             Up(230, 140);
             QTEST(int(gObjects[S][1][kObjAngle]), "angle");
             QCOMPARE(int(gEditState), state == c_ModeRotate ? 3 : 7);
             QCOMPARE(ModifyButtonShown(), state == c_ModeRotate);
             QCOMPARE(int(gSlotModified[S]), 1);
-            QCOMPARE(int(gDragRefY), int(GoalBaseAngle(int16_t(type))));
+            QCOMPARE(int(RinkWork().gDragRefY), int(GoalBaseAngle(int16_t(type))));
         }
     }
 
@@ -348,8 +348,8 @@ private slots:
             Object(3, int16_t(type), 50, 50, 40, 40, 60, 60);
             Selected(state == c_ModeDragStart ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == c_ModeDragStart);
             gEditState = state;
-            gDragRefX = 0, gDragRefY = 0;
-            gMouseDownX = int16_t(x), gMouseDownY = int16_t(y);
+            RinkWork().gDragRefX = 0, RinkWork().gDragRefY = 0;
+            RinkWork().gMouseDownX = int16_t(x), RinkWork().gMouseDownY = int16_t(y);
             Up(x, y);
             QCOMPARE(Box(3).mid(0, goal ? 4 : 6), box.mid(0, goal ? 4 : 6));
             QCOMPARE(int(gEditState), state == c_ModeDragStart ? 3 : 7);
@@ -381,7 +381,7 @@ private slots:
         gObjectTexts[S][5] = {font, "Attaque", ""};
         Selected(c_ModeObjectSelected, 20, true);
         gEditState = c_ModeDragStart;
-        gDragRefX = 0, gDragRefY = 0;
+        RinkWork().gDragRefX = 0, RinkWork().gDragRefY = 0;
         Up(100.5f, 50.0f);
         QTEST(gObjectTexts[S][5][kTextFontName], "storedFont");
         const QFontMetrics m(RinkFont("Arial", measuredAt, true));
@@ -412,8 +412,8 @@ private slots:
         const QImage selected = w->Picture();
         w->f.Request(int16_t(state));  // a drag begun in modify mode takes the marks off
         QCOMPARE(int(gEditState), state);
-        gMouseDownX = 250, gMouseDownY = 100;
-        DrawMoveBox(gMouseDownX, gMouseDownY);
+        RinkWork().gMouseDownX = 250, RinkWork().gMouseDownY = 100;
+        DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         const DrawingRecords before = DrawingRecords::Of(S);
         const int beeps = BeepCount();
         Up(250, y);
@@ -444,11 +444,11 @@ private slots:
         o[kObjChar1] = 'A', o[kObjChar2] = 'B', o[kObjSize] = 2, o[kObjRed] = 200;
         Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == 4);
         gEditState = int16_t(state);
-        gCurKind = 7, gCurLetters = "Z", gCurWidth = 3, gCurColorR = 1, gCurColorG = 2, gCurColorB = 3;
+        gCurKind = 7, NextDrawing().gCurLetters = "Z", NextDrawing().gCurWidth = 3, gCurColorR = 1, gCurColorG = 2, gCurColorB = 3;
         QImage dragged;
         SetRinkDragLoop([&](QDrag& drag) {
             dragged = qvariant_cast<QImage>(drag.mimeData()->imageData());
-            gDragRefX = 0, gDragRefY = 0;
+            RinkWork().gDragRefX = 0, RinkWork().gDragRefY = 0;
             return RinkBox_OLEDragDrop(200.4f, 80.6f) == kDropOnRink ? int(Qt::LinkAction) : int(Qt::IgnoreAction);
         });
         RinkBox_OLEDrag();
@@ -456,11 +456,11 @@ private slots:
         QTEST(int(gEditState), "after");
         QTEST(ModifyButtonShown(), "modifyButton");
         QCOMPARE(int(gSlotModified[S]), 1);
-        QVERIFY(!gPlaceBoxShown);
+        QVERIFY(!RinkWork().gPlaceBoxShown);
         // The palette keeps its settings; the picture is the dragged triangle's.
         QCOMPARE(int(gCurKind), 7);
-        QCOMPARE(gCurLetters, QString("Z"));
-        QCOMPARE(int(gCurWidth), 3);
+        QCOMPARE(NextDrawing().gCurLetters, QString("Z"));
+        QCOMPARE(int(NextDrawing().gCurWidth), 3);
         QCOMPARE(QList<int>({gCurColorR, gCurColorG, gCurColorB}), (QList<int>{1, 2, 3}));
         QCOMPARE(dragged.size(), QSize(23, 18));
         QCOMPARE(dragged.pixel(11, 15), qRgb(200, 0, 0));

@@ -98,7 +98,7 @@ private slots:
             QVERIFY(Changed(before, rink.Picture()) > 200);
             DrawDrawLine(10, 20, 300, 150);
             QCOMPARE(rink.Picture(), before);
-            QCOMPARE(gLastProc, QString("DrawDrawLine"));
+            QCOMPARE(LastProc(), QString("DrawDrawLine"));
         }
     }
 
@@ -106,7 +106,7 @@ private slots:
     void logo_box_follows_its_state() {
         OwnRinkBox rink;
         const QImage before = rink.Picture();
-        gLogoWidth = 40, gLogoHeight = 20, gDragRefX = -5, gDragRefY = -3;
+        RinkWork().gLogoWidth = 40, RinkWork().gLogoHeight = 20, RinkWork().gDragRefX = -5, RinkWork().gDragRefY = -3;
         gEditState = c_ModeLogoDrag;
         DrawMoveBox(100, 50);
         QCOMPARE(ChangedArea(before, rink.Picture()), QRect(QPoint(95, 47), QPoint(135, 67)));
@@ -122,12 +122,12 @@ private slots:
         gEditState = c_ModeObjectArmed;
         CheckObjDrawBox();  // nothing shown: nothing drawn
         QCOMPARE(rink.Picture(), before);
-        gMouseDownX = 60, gMouseDownY = 70;
+        RinkWork().gMouseDownX = 60, RinkWork().gMouseDownY = 70;
         DrawMoveBox(60, 70);
-        gPlaceBoxShown = true;
+        RinkWork().gPlaceBoxShown = true;
         CheckObjDrawBox();
         QCOMPARE(rink.Picture(), before);
-        QVERIFY(!gPlaceBoxShown);
+        QVERIFY(!RinkWork().gPlaceBoxShown);
     }
 
     void mark_sizes_follow_the_scale() {
@@ -157,20 +157,20 @@ private slots:
         PutObject(1, 12, 193, 85, 193, 85, 207, 115);
         const QImage before = rink.Picture();
         HighlightSelected(3, 1, true);
-        QCOMPARE(int(gRotHandleOn), -1);
+        QCOMPARE(int(RotHandle().gRotHandleOn), -1);
         // m = 4.5: R - 2m, B - 2m, R + 3m, B + 3m, halves to even.
-        QCOMPARE(int(gRotHandleLeft), 198);
-        QCOMPARE(int(gRotHandleTop), 106);
-        QCOMPARE(int(gRotHandleRight), 220);   // 220.5
-        QCOMPARE(int(gRotHandleBottom), 128);  // 128.5
+        QCOMPARE(int(RotHandle().gRotHandleLeft), 198);
+        QCOMPARE(int(RotHandle().gRotHandleTop), 106);
+        QCOMPARE(int(RotHandle().gRotHandleRight), 220);   // 220.5
+        QCOMPARE(int(RotHandle().gRotHandleBottom), 128);  // 128.5
         // The handle is red: its inside is the picture XOR red.
         const QRgb under = before.pixel(211, 119), now = rink.Picture().pixel(211, 119);
         QCOMPARE(now ^ under, qRgb(255, 0, 0) ^ qRgb(0, 0, 0));
         HighlightSelected(3, 1, false);
         QCOMPARE(rink.Picture(), before);
-        QCOMPARE(int(gRotHandleOn), 0);
+        QCOMPARE(int(RotHandle().gRotHandleOn), 0);
         HighlightSelected(3, 1, false);
-        QCOMPARE(int(gRotHandleOn), 0);  // drawn, but not armed
+        QCOMPARE(int(RotHandle().gRotHandleOn), 0);  // drawn, but not armed
     }
 
     void nothing_drawn_data() {
@@ -192,7 +192,7 @@ private slots:
         OwnRinkBox rink;
         PutLine(1, 1, {100, 100, 200, 100});
         PutObject(3, 1, 300, 100, 295, 95, 305, 105);
-        gRotHandleOn = -1;
+        RotHandle().gRotHandleOn = -1;
         const QImage before = rink.Picture();
         gEditState = int16_t(state);
         gSelectedNo = int16_t(number);

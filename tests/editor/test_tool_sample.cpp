@@ -25,12 +25,12 @@ struct Tool {
 void Arm(const Tool& t) {
     gEditState = t.state;
     gCurKind = t.kind;
-    gCurWidth = t.width;
-    gCurEndType = t.end;
+    NextDrawing().gCurWidth = t.width;
+    NextDrawing().gCurEndType = t.end;
     gCurColorR = int16_t(t.colour & 0xFF);
     gCurColorG = int16_t((t.colour >> 8) & 0xFF);
     gCurColorB = int16_t((t.colour >> 16) & 0xFF);
-    gCurLetters = t.letters;
+    NextDrawing().gCurLetters = t.letters;
     gPuckRing = t.puckRing;
 }
 

@@ -2,6 +2,7 @@
 // A drill library with practices in a scratch program folder, made as the
 // program makes them, and the zip tool (7z) to look into the archives the
 // exports and backups write, under the container password.
+#include "core/program_files.h"
 #include "../banks/bank_fixture.h"
 #include "../practice/practice_fixture.h"
 #include "model/drill_sequences.h"
@@ -136,7 +137,7 @@ inline void ChooseInList(const QString& title, bool textForm, QStringList* capti
 
 struct ExchangeLibrary : BankLibrary {
     ExchangeLibrary() {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         gTemplatesDir = ProgramFolder() + "/Templates";
         gPracticeCount = 0;
@@ -150,7 +151,7 @@ struct ExchangeLibrary : BankLibrary {
         gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
     }
     ~ExchangeLibrary() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gDocumentsDir.clear();
         gLastUsedExpDir.clear();
     }

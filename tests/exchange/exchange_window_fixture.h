@@ -12,7 +12,7 @@ namespace pf::test {
 
 struct ExchangeWindows : BankWindowFixture {
     explicit ExchangeWindows(int16_t language = 1) : BankWindowFixture(language) {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         SetFileKindLabels();
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         gDocumentsDir = f.stores.root() + "/Documents";
@@ -32,7 +32,7 @@ struct ExchangeWindows : BankWindowFixture {
         gCurrentSlot = gWorkAreaSlot = 31;
     }
     ~ExchangeWindows() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gDocumentsDir.clear();
         gLastUsedExpDir.clear();
     }

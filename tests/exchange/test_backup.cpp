@@ -8,6 +8,7 @@
 // their reason and change nothing; a full disk is told as a full disk. The
 // library and its backup are made once; each test puts its files in place.
 #include "exchange/backup_archive.h"
+#include "core/program_files.h"
 #include "exchange/backup_restore.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/restore_commit.h"

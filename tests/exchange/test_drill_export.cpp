@@ -4,6 +4,8 @@
 // a drill that cannot be read and a file that cannot be written stop the
 // export with a message and without the success beep.
 #include "exchange/drill_export.h"
+#include "core/globals.h"
+#include "core/program_files.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
 #include "exchange_fixture.h"

@@ -2,6 +2,7 @@
 // start in and remember, the extension forced on the file name alone, the
 // question before a file is replaced and the refusal of picture types.
 #include "exchange/export_file_dialog.h"
+#include "core/program_files.h"
 #include "exchange_fixture.h"
 
 using namespace pf;

@@ -162,7 +162,7 @@ void ExportWindowsTest::chooserPreviewsTheSelectedRow() {
     // A right press previews the chosen row, not the one under the pointer.
     ClickRow(e->BankList, 2, Qt::RightButton);
     QCOMPARE(SelectedRow(e->BankList), 1);
-    QCOMPARE(gPrintRequest, QString("QuickDrillPreview"));
+    QCOMPARE(PrintRun().gPrintRequest, QString("QuickDrillPreview"));
     QCOMPARE(int(gPrintItem), 103);
     QCOMPARE(gFieldStrs[103][kRowTitle][kFieldText], QString("Triangle"));
     QCOMPARE(gFieldStrs[103][kRowCategory1][kFieldText], QString("Attaque"));

@@ -5,6 +5,7 @@
 // format; a file that does not read whole, counts beyond the format and
 // practice names of another form are refused and change nothing.
 #include "exchange/backup_listing.h"
+#include "core/program_files.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/old_text_backup.h"
 #include "exchange_fixture.h"

@@ -9,6 +9,7 @@
 // power cut took from the disk makes the start undo the restore instead.
 // PUCKFORGE_CRASH_KILLS sets the number of kills (100 at least).
 #include "banks/bank_operations.h"
+#include "core/program_files.h"
 #include "banks/library_recovery.h"
 #include "child_process.h"
 #include "exchange/backup_archive.h"

@@ -2,7 +2,7 @@
 // Scratch stores, scripted dialogs and an empty drill store for the logo
 // manager's and the picture export's window-free parts; a secret store kept
 // in memory that a test can switch on; pictures with known pixels.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_store.h"
 #include "model/logo_lock_values.h"
 #include "model/practice_tables.h"

@@ -2,6 +2,9 @@
 // A fresh main window over scratch stores and scripted dialogs, with the
 // shared state of a new start; its timed waits take no real time.
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "core/program_end.h"
 #include "app/about_form.h"
 #include "app/help_links.h"

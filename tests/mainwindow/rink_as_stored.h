@@ -20,7 +20,7 @@ namespace pf::test {
 inline QImage FreshRink(MainForm& form) {
     PictureBox* rink = form.SheetRinkBox();
     const SlotsSnapshot records(gCurrentSlot, gCurrentSlot);
-    const int16_t rotHandle = gRotHandleOn;
+    const int16_t rotHandle = RotHandle().gRotHandleOn;
     RasterBox fresh = rink->Canvas();
     SetRinkBoxCanvas(&fresh);
     DrawDisplayedRink(fresh, RinkSurface::Kept, 1.0f);
@@ -28,7 +28,7 @@ inline QImage FreshRink(MainForm& form) {
     HighlightSelected(gEditState, gSelectedNo, modifyShown);
     SetRinkBoxCanvas(&rink->Canvas());
     records.Restore();
-    gRotHandleOn = rotHandle;
+    RotHandle().gRotHandleOn = rotHandle;
     return fresh.Picture();
 }
 
@@ -39,7 +39,7 @@ inline void ExpectRinkAsStored(MainForm& form) {
     static const QSet<int16_t> atRest = {c_ModeIdle,       c_ModeLineSelected, c_ModeObjectSelected,
                                          c_ModeModifyLine, c_ModeModifyObject, c_ModeLineArmed,
                                          c_ModeObjectArmed};
-    if (!atRest.contains(gEditState) || gPlaceBoxShown) return;
+    if (!atRest.contains(gEditState) || RinkWork().gPlaceBoxShown) return;
     const QImage shown = form.SheetRinkBox()->Picture(), fresh = FreshRink(form);
     QCOMPARE(shown.size(), fresh.size());
     int differing = 0;

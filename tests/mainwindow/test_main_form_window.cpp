@@ -212,19 +212,19 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     QCOMPARE(f.form->ScaleLeft(), 0);
     gRestoringWindow = false;
     f.form->SetActive(true);
-    const int16_t shownBefore = gRedisplayCount;
+    const int16_t shownBefore = RedisplayCount();
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), -(f.form->frameGeometry().width() - 800));
-    QCOMPARE(int(gRedisplayCount), shownBefore + 1);  // the sheet laid out again
+    QCOMPARE(int(RedisplayCount()), shownBefore + 1);  // the sheet laid out again
     // Not active: laid out, not redrawn; in import review the cover stays.
     f.form->SetActive(false);
-    const int16_t shownWhileActive = gRedisplayCount;
+    const int16_t shownWhileActive = RedisplayCount();
     f.form->Form_Resize();
-    QCOMPARE(int(gRedisplayCount), int(shownWhileActive));
+    QCOMPARE(int(RedisplayCount()), int(shownWhileActive));
     f.form->SetActive(true);
     gEditState = C_ModeImport;
     f.form->Form_Resize();
-    QCOMPARE(int(gRedisplayCount), shownWhileActive + 1);
+    QCOMPARE(int(RedisplayCount()), shownWhileActive + 1);
 }
 
 void MainFormWindowTest::activationRestoresDisplayedSlotByMode_data() {
@@ -322,11 +322,11 @@ void MainFormWindowTest::standardSizeCommand() {
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.form->resize(1000, 700);
     gZoomedIn = 1;
-    const int16_t shownBefore = gRedisplayCount;
+    const int16_t shownBefore = RedisplayCount();
     f.form->mnuSize800_Click();
     QCOMPARE(f.form->size(), QSize(800, 557));
     QCOMPARE(int(gZoomedIn), 0);  // zoomed out
-    QVERIFY(gRedisplayCount > shownBefore);
+    QVERIFY(RedisplayCount() > shownBefore);
     // Refused by a busy program (the tutorial gate), it does nothing.
     f.form->resize(1000, 700);
     gBusy = true;

@@ -204,9 +204,9 @@ void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     // The first request after start-up marks palette button 1 and takes its colour.
-    QCOMPARE(int(gMarkedColorPick), 1);
+    QCOMPARE(int(f.form->MarkedColorPick()), 1);
     QCOMPARE(f.form->Ctl("ColorPick(1)")->geometry(), QRect(272, 116, 10, 13));
-    QCOMPARE(int(gCurColorIndex), 1);
+    QCOMPARE(int(f.form->CurColorIndex()), 1);
     gEditState = c_ModeLineSelected;
     gLines[31][1].fill(0);
     gLines[31][1][kLineType] = 1;
@@ -232,15 +232,15 @@ void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
     gSelectedNo = 1;
     {
         f.form->SetupColorPicks(3, 3);
-        QCOMPARE(int(gCurColorIndex), 3);
+        QCOMPARE(int(f.form->CurColorIndex()), 3);
         QCOMPARE(f.form->Ctl("ColorPick(1)")->geometry(), QRect(270, 116, 14, 14));
     }
     f.Request(c_ModeModify);
-    QCOMPARE(int(gMarkedColorPick), 0);
+    QCOMPARE(int(f.form->MarkedColorPick()), 0);
     QCOMPARE(f.form->Ctl("ColorPick(3)")->geometry(), QRect(304, 116, 14, 14));
-    QCOMPARE(int(gCurColorIndex), 3);
+    QCOMPARE(int(f.form->CurColorIndex()), 3);
     f.Request(c_ModeIdle);
-    QCOMPARE(int(gMarkedColorPick), 3);
+    QCOMPARE(int(f.form->MarkedColorPick()), 3);
     QCOMPARE(f.form->Ctl("ColorPick(3)")->geometry(), QRect(306, 116, 10, 13));
     QVERIFY(f.form->Ctl("PlusLarge")->isHidden());
     // The same button twice ends where it was.

@@ -1,7 +1,7 @@
 // The surface options dialog driven as a user would: texts in both languages,
 // the controls and their handlers, the sample, OK with and without defaults,
 // Cancel, and the redraw it asks for.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "mainwindow/rink_options_form.h"
 #include "platform/fit_caption.h"
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(GetPixel(sample, 18, 60), 0x585858);
         Click(form.ColorRink);
         QCOMPARE(GetPixel(form.RinkSample->Picture(), 18, 60), 0x5C61FA);
-        QCOMPARE(gSurfScaleX, 0.5f);
+        QCOMPARE(SurfDraw().gSurfScaleX, 0.5f);
     }
 
     void otherSurfaceOpensOnIceHockey() {

@@ -180,7 +180,7 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
 
 void ToolbarAndHandOffTest::progressEvents() {
     test::FormFixture f;
-    ShowProgress();
+    ShowProgress("Loading drill...");
     int32_t start = 7;
     SetProgress(start);
     gZipProgressScale = 0;
@@ -242,8 +242,8 @@ void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
     ClearDialogsShown();
     f.form->ToolBarClick(12);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
-    QCOMPARE(int(gPrintOptions.OriginalItem), 31);
-    QVERIFY(gPrintRequest.isEmpty());
+    QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 31);
+    QVERIFY(PrintRun().gPrintRequest.isEmpty());
     QCOMPARE(int(gCurrentSlot), 33);
 }
 
@@ -416,11 +416,11 @@ void ToolbarAndHandOffTest::version3RestoreAsksFirstAndCancelChangesNothing() {
 void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
-    gPrintRequest = "before";
+    ChoosePrintRequest("before");
     gDialogText = "kept";
     ScriptAnswer(QVariant());
     f.form->mnuDrillPictExport_Click();
-    QCOMPARE(gPrintRequest, QString("before"));
+    QCOMPARE(PrintRun().gPrintRequest, QString("before"));
     QCOMPARE(gDialogText, QString("kept"));
     QVERIFY(QDir(f.stores.root()).entryList({"*.jpg", "*.bmp"}).isEmpty());
     // Chosen (a JPEG or bitmap name): the page picture is written to the file.
@@ -431,7 +431,7 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     const QString file = f.stores.root() + "/drill.jpg";
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
-    QCOMPARE(gPrintRequest, QString("RinkPicture"));
+    QCOMPARE(PrintRun().gPrintRequest, QString("RinkPicture"));
     QVERIFY2(QFile::exists(file), qPrintable(MessagesShown().join(" | ")));
 }
 
@@ -492,12 +492,12 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
 
 void ToolbarAndHandOffTest::sheetScrolling() {
     test::FormFixture f;
-    const int16_t shownBefore = gRedisplayCount;
+    const int16_t shownBefore = RedisplayCount();
     f.form->VScroll->setValue(60);
     QCOMPARE(int(gSheetScrollTop), 60);
     // The bar is placed in sheet units inside the scrolled sheet: it stays at the drill box's top.
     QCOMPARE(f.form->VScroll->y(), f.form->DrillBox->y());
-    QCOMPARE(int(gRedisplayCount), shownBefore + 1);
+    QCOMPARE(int(RedisplayCount()), shownBefore + 1);
     // While busy the bar moves, the sheet waits for the next change.
     gBusy = true;
     f.form->VScroll->setValue(90);

@@ -1,6 +1,6 @@
 // Slot arithmetic of work areas and sequences, the sequence indicator, the count
 // of sequences and the clearing of a work area.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_sequences.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"

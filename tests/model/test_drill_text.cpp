@@ -1,7 +1,7 @@
 // The drill text: what the writer puts on each line, what the reader takes
 // back, and the texts it refuses.
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/bank_tables.h"
 #include "model/drill_file.h"
 #include "model/drill_fixture.h"

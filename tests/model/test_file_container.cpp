@@ -1,7 +1,7 @@
 // Containers: header items, the password, drill files and their refusals.
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/container_password.h"
 #include "model/drill_file.h"
 #include "model/drill_fixture.h"
@@ -152,13 +152,13 @@ private slots:
     }
 
     void passwordIsAssembledTheSameEachTime() {
-        const int depth = gTraceDepth;
+        const int depth = CallTrace().gTraceDepth;
         QString first, second;
         GZP(first);
         GZP(second);
         QCOMPARE(first.size(), 19);
         QCOMPARE(first, second);
-        QCOMPARE(int(gTraceDepth), depth);
+        QCOMPARE(int(CallTrace().gTraceDepth), depth);
     }
 
     void tooNewDrillIsRefusedAndChangesNothing_data() {

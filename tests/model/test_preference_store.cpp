@@ -1,6 +1,7 @@
 // Single preferences read with a default, window positions, the rights test and
 // the version tag.
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "core/run_time_error.h"
 #include "test_support.h"

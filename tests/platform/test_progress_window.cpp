@@ -1,5 +1,6 @@
 // The progress window, the timed wait and the drill count.
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/bank_tables.h"
 #include "model/file_container.h"
@@ -36,10 +37,9 @@ private slots:
     }
 
     void showsItsTitleAndAnEmptyBar() {
-        gProgressMessage = "Loading drill...";
         QElapsedTimer clock;
         clock.start();
-        ShowProgress();
+        ShowProgress("Loading drill...");
         QVERIFY(clock.elapsed() >= 100);
         QCOMPARE(ProgressTitle(), QString("Loading drill..."));
         QCOMPARE(ProgressValue(), 0);
@@ -65,8 +65,7 @@ private slots:
     }
     void carriageReturnBreaksTheTitle() {
         QFETCH(QString, message);
-        gProgressMessage = message;
-        ShowProgress();
+        ShowProgress(message);
         QCOMPARE(ProgressTitle().split('\n').size(), 2);
         QWidget* window = ProgressWindow();
         auto* bar = window->findChild<QProgressBar*>();
@@ -96,7 +95,7 @@ private slots:
     void barIsLimitedTo100() {
         QFETCH(int, asked);
         QFETCH(int, shown);
-        ShowProgress();
+        ShowProgress("Loading drill...");
         int32_t percent = asked;
         SetProgress(percent);
         QCOMPARE(ProgressValue(), shown);
@@ -104,20 +103,18 @@ private slots:
     }
 
     void secondShowResetsTitleAndBar() {
-        gProgressMessage = "First";
-        ShowProgress();
+        ShowProgress("First");
         int32_t percent = 70;
         SetProgress(percent);
         QWidget* window = ProgressWindow();
-        gProgressMessage = "Chargement de l'exercice...";
-        ShowProgress();
+        ShowProgress("Chargement de l'exercice...");
         QCOMPARE(ProgressWindow(), window);
         QCOMPARE(ProgressTitle(), QString("Chargement de l'exercice..."));
         QCOMPARE(ProgressValue(), 0);
     }
 
     void closedWindowShowsNothing() {
-        ShowProgress();
+        ShowProgress("Loading drill...");
         CloseProgress();
         QCOMPARE(ProgressValue(), -1);
         QVERIFY(ProgressWindow() == nullptr);
@@ -141,7 +138,7 @@ private slots:
         QFETCH(double, offset);
         QFETCH(int, percent);
         QFETCH(int, shown);
-        ShowProgress();
+        ShowProgress("Loading drill...");
         int32_t start = 12;
         SetProgress(start);
         gZipProgressScale = scale;

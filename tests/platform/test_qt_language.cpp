@@ -3,7 +3,7 @@
 // read and the boxes closed by a timer, in French, in English and in French
 // again within one session. With PUCKFORGE_SCREENSHOT_DIR set each box is
 // saved as a picture.
-#include "core/globals.h"
+#include "core/language.h"
 #include "platform/dialogs.h"
 #include "platform/qt_language.h"
 

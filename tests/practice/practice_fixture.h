@@ -3,7 +3,7 @@
 // scripted dialogs, no minimum waits; and small builders of practice layouts
 // written as a string of codes.
 #include "core/edit_state.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/drill_fixture.h"
 #include "model/practice_tables.h"
 #include "practice/practice_header_box.h"
@@ -15,7 +15,7 @@ namespace pf::test {
 class PracticeWorkspace {
 public:
     PracticeWorkspace() {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gLanguage = 2;
         gEditState = c_ModePractice;
         gCurrentSection = 1;
@@ -30,7 +30,7 @@ public:
         CreateHeaderTables();
     }
     ~PracticeWorkspace() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gLanguage = 1;
     }
     DrillWorkspace drills;

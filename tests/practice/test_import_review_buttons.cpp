@@ -73,7 +73,7 @@ private slots:
 
     void stoppingWithNoKeptPracticeKeepsTheImportedOne() {
         test::FormFixture f(2);
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gTemplatesDir = ProgramFolder() + "/Templates";
         test::Layout("1/1 1/1");
         gSavedPracticeName = kNoPracticeCopy;
@@ -85,12 +85,12 @@ private slots:
         QCOMPARE(int(gPracticeChanged), 0);
         QCOMPARE(test::TitleAt(2), QString("drill at 2"));
         QVERIFY(!gBusy);
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
     }
 
     void savingCancelledStillBringsTheKeptPracticeBack() {
         test::FormFixture f(2);
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gTemplatesDir = ProgramFolder() + "/Templates";
         gPractFilePath = ProgramFolder() + "/practFil.tth";
         test::Layout("1/1 1/1");
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(gPracticeName, QString("Kept"));
         QCOMPARE(test::Codes(4), QString("1/1 1/1 0 0"));
         QCOMPARE(int(gPracticeCount), 0);
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
     }
 };
 

@@ -1,5 +1,5 @@
 // Practice files saved before version 2.5: a bare text of the older layout.
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "model/user_pref_values.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"

@@ -1,6 +1,6 @@
 // The practice index practFil.tth: reading, dropping entries without their
 // file, converting old dates, and the lines it writes.
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "core/program_end.h"
 #include "practice/practice_index.h"
 #include "practice_fixture.h"
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(PractListAt(2)[1], QString("Mardi"));
         QCOMPARE(PractListAt(2)[5], QString(" 4"));
         QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
-        QVERIFY(gPractList.size() >= 53);
+        QVERIFY(PractListRoom() >= 53);
     }
 
     void entriesWithoutTheirFileAreDropped_data() {
@@ -113,7 +113,7 @@ private slots:
         WriteText(gPractFilePath, Index("4.17", {}, 0));
         PractReadFileInfo();
         QCOMPARE(int(gPracticeCount), 0);
-        QVERIFY(gPractList.size() >= 51);
+        QVERIFY(PractListRoom() >= 51);
     }
 
     void indexThatAnnouncesMoreEntriesThanItHolds_data() {

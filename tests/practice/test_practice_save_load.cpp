@@ -2,6 +2,7 @@
 // back: a whole practice comes back as it was saved, failures never touch the
 // user's files.
 #include "core/main_window_services.h"
+#include "core/program_files.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/main_window_state.h"
 #include "model/container_password.h"
@@ -622,7 +623,7 @@ private slots:
         Layout("1/1");
         gPracticeName = "Vite";
         QVERIFY(PractSavePractice());
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         InstantTimedWaits waits;
         const qint64 started = WaitClockMs();
         int16_t conversion = 0;

@@ -1,6 +1,7 @@
 // Practice templates in their text and container forms, opened in full,
 // transfer and header-only modes.
 #include "../templates/template_drivers.h"
+#include "core/program_files.h"
 #include "model/practice_file.h"
 #include "model/user_pref_values.h"
 #include "platform/folders.h"

@@ -70,7 +70,7 @@ void Drills(const QString& layout) {
 struct PracticeWindow {
     test::FormFixture f{2};
     PracticeWindow() {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         gPractgSkipSect = 1;
         gTemplatesDir = ProgramFolder() + "/Templates";
         gPractFilePath = ProgramFolder() + "/practFil.tth";
@@ -82,7 +82,7 @@ struct PracticeWindow {
         NewPracticeSheet(gLastPractTemplate);
     }
     ~PracticeWindow() {
-        gPracticeWaitsOn = true;
+        SetPracticeWaits(true);
         gPractgSkipSect = 0;
     }
     MainForm& form() { return *f.form; }

@@ -17,7 +17,7 @@ namespace {
 struct DrillWindow {
     test::FormFixture f{2};
     explicit DrillWindow(int sequences) {
-        gPracticeWaitsOn = false;
+        SetPracticeWaits(false);
         f.Request(c_ModeIdle);
         ClearArrays(kSequenceClipboard, kSequenceClipboard, true);
         ClearArrays(31, 39, true);
@@ -26,7 +26,7 @@ struct DrillWindow {
         gFieldInts[31][0][kHeaderSequences] = int16_t(sequences);
         Show(1);
     }
-    ~DrillWindow() { gPracticeWaitsOn = true; }
+    ~DrillWindow() { SetPracticeWaits(true); }
     void Show(int16_t sequence) {
         gCurrentSequence = sequence;
         gWorkAreaSlot = gCurrentSlot = int16_t(30 + sequence);

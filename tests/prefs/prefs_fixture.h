@@ -3,6 +3,7 @@
 // windows of the preferences; with PUCKFORGE_SCREENSHOT_DIR set a window can be
 // saved as a picture.
 #include "core/globals.h"
+#include "core/language.h"
 #include "model/user_pref_values.h"
 #include "platform/sound.h"
 #include "test_support.h"

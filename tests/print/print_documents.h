@@ -5,6 +5,7 @@
 // notes) and a practice of 30 sections with its header boxes, logos and
 // table; and the print job's walk of their pages, item by item through the
 // page composer.
+#include "core/language.h"
 #include "app/help_links.h"
 #include "core/views.h"
 #include "model/drill_store.h"
@@ -382,7 +383,7 @@ struct PrintWorkspace {
 // The print job's walk of the drill's pages from its first sequence.
 inline void PrintDrillPages(int16_t firstSlot, ContentMode content, PageCanvas& page) {
     PageMarginsScope margins(StoredPageMargins());  // as the job holds them
-    gPrintOptions.Content = content;
+    PrintRun().gPrintOptions.Content = content;
     int16_t pages = 0, sequences = 0, onPage = 0, first = 0;
     GetNumOfPages(firstSlot, pages, sequences, 0, onPage, first);
     const int16_t mode = gEditState;

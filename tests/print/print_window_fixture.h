@@ -46,7 +46,7 @@ struct WindowFixture {
 
 // Opens the window for `item` as the print command does and lets `driver` act.
 inline void OpenPrintWindow(int16_t item, const std::function<void(PrintOptions&)>& driver) {
-    gPrintRequest.clear();
+    ChoosePrintRequest(QString());
     gPrintItem = item;
     ScriptWindow([driver](QDialog& d) { driver(static_cast<PrintOptions&>(d)); });
     ShowPrintOptions();

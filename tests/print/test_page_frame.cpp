@@ -128,7 +128,7 @@ void TestPageFrame::pageWalk() {
         gFieldInts[kDrillSlot + i][0][kHeaderSize] = int16_t(sizes[i]);
     }
     gFieldInts[kDrillSlot][0][kHeaderSequences] = int16_t(sizes.size());
-    gPrintOptions.Content = ContentMode(content);
+    PrintRun().gPrintOptions.Content = ContentMode(content);
     int16_t pages = 0, sequences = 0, onPage = 0, first = 0;
     GetNumOfPages(kDrillSlot + 1, pages, sequences, int16_t(page), onPage, first);
     QCOMPARE((QList<int>{pages, sequences, onPage, first - kDrillSlot}), result);
@@ -172,7 +172,7 @@ void TestPageFrame::frameOnALetterPage() {
     QVERIFY(std::fabs(gPrint.PenFactor - gPrint.ScaleX / 15) < 1e-4);
     const double across = content == 1 ? 447 : 792;
     QVERIFY(std::fabs(gPrint.Scale - f.printableWidth / (15 * across)) < 1e-4);
-    QCOMPARE(gPrintPageWidth, landscape ? 15840.0f : 12240.0f);
+    QCOMPARE(PrintRun().gPrintPageWidth, landscape ? 15840.0f : 12240.0f);
 }
 
 // Quick previews and page pictures run on the Letter page of 12240 twips at
@@ -181,13 +181,13 @@ void TestPageFrame::quickPreviewFrame() {
     PrintWorkspace ws;
     FillPrintedDrill();
     gQuickPreview = 1;
-    gPrintPageWidth = 100;
+    PrintRun().gPrintPageWidth = 100;
     RecordingCanvas rec;
     PrintDraw pd{rec.Page(), StoreSlot(kDrillSlot), kDrillSlot};
     SetPageFrame(pd, 0, ContentMode::Sheet);
     gQuickPreview = 0;
-    QCOMPARE(gPrintPageWidth, 12240.0f);
-    QCOMPARE(gPrintPageHeight, 15840.0f);
+    QCOMPARE(PrintRun().gPrintPageWidth, 12240.0f);
+    QCOMPARE(PrintRun().gPrintPageHeight, 15840.0f);
     QCOMPARE(gPrint.Scale, 12240.0f / (15 * 792));
     QCOMPARE(rec.Page().ScaleTop(), 0.0f);
 }
@@ -470,7 +470,7 @@ void TestPageFrame::descriptionInThePreviews() {
     OneItem t;
     gPreviewing = true;
     gPenScale = 0.5f;
-    gPrintRTFIndex = 2;
+    PrintRun().gPrintRTFIndex = 2;
     t.Compose();
     gPreviewing = false;
     gPenScale = 1;

@@ -136,8 +136,8 @@ void TestPrintWindow::drillOfThreeSequences() {
         // The three rinks stand in the three thirds of the page, with the
         // default margins (0.25 inch left and top, 0.5 right).
         const QImage page = p.PreviewBox->Picture();
-        const double ppi = page.height() / (gPrintPageHeight / 1440.0);
-        const double unit = (gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
+        const double ppi = page.height() / (PrintRun().gPrintPageHeight / 1440.0);
+        const double unit = (PrintRun().gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
         for (int k = 0; k < 3; ++k) {
             const QRect rink(int(corner + 8 * unit), int(corner + (340 * k + 48) * unit), int(447 * unit), int(212 * unit));
             const double ink = Ink(page, rink);
@@ -397,7 +397,7 @@ void TestPrintWindow::quickPreviewStepsThroughSequences() {
     QStringList labels;
     QList<QImage> shown;
     QPoint place;
-    gPrintRequest = "QuickDrillPreview";
+    ChoosePrintRequest("QuickDrillPreview");
     gPrintItem = gCurrentSlot = 103;
     ScriptWindow([&](QDialog& d) {
         auto& p = static_cast<PrintOptions&>(d);
@@ -441,7 +441,7 @@ void TestPrintWindow::everyPagePicture() {
     FillPrintedDrill();
     QFile::remove(PagePictureScratchFile());
     const QString file = w.f.stores.root() + "/picture.png";
-    gPrintRequest = request;
+    ChoosePrintRequest(request);
     gPrintItem = kDrillSlot;
     ShowPrintOptions(file);
     QCOMPARE(WindowsShown("PrintOptions"), 0);  // no window for a picture
@@ -499,7 +499,7 @@ void TestPrintWindow::errorInPagePictureIsReported() {
     WindowFixture w;
     FillPrintedDrill();
     SetPrintItemHook([](int16_t) { throw RunTimeError(7, "Out of memory"); });
-    gPrintRequest = "DrillPicture";
+    ChoosePrintRequest("DrillPicture");
     const QString file = w.f.stores.root() + "/x.png";
     gPrintItem = kDrillSlot;
     ShowPrintOptions(file);

@@ -110,8 +110,8 @@ void TestStoredMargins::printedPage() {
     WindowFixture w;
     FillPrintedDrill();
     StorePref(kSettings[side], stored);
-    gPrintOptions.JobItem = kDrillSlot;
-    gPrintOptions.Content = ContentMode::Sheet;
+    PrintRun().gPrintOptions.JobItem = kDrillSlot;
+    PrintRun().gPrintOptions.Content = ContentMode::Sheet;
     CountJobPages();
     SetPrinterPage();
     constexpr double kDpi = 96;
@@ -120,7 +120,7 @@ void TestStoredMargins::printedPage() {
 
     const QList<int> m = Expected(side, kept);
     const double top = m[0] / 100.0, left = m[1] / 100.0, right = m[2] / 100.0, lower = m[3] / 100.0;
-    const double width = gPrintPageWidth / 1440.0, height = gPrintPageHeight / 1440.0;
+    const double width = PrintRun().gPrintPageWidth / 1440.0, height = PrintRun().gPrintPageHeight / 1440.0;
     // Inches a sheet unit: three sheets of 340 units stacked on the page.
     const double unit = std::min((width - left - right) / 792, (height - top - lower) / 1020);
     const int x = int(std::lround((left + 463 * unit) * kDpi));

@@ -46,9 +46,9 @@ struct LineFixture {
         gPreviewing = false;
         gQuickPreview = 0;
         gEditState = 0;
-        gPrintItemLine = nullptr;
-        gRinkBoxCanvas = &box;
-        gSurfaceCanvas = &surface;
+        LineDrawing().gPrintItemLine = nullptr;
+        LineDrawing().gRinkBoxCanvas = &box;
+        LineDrawing().gSurfaceCanvas = &surface;
         gDrawnLine = &line;
         QImage white(400, 300, QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -58,8 +58,8 @@ struct LineFixture {
         surface.clear();
     }
     ~LineFixture() {
-        gRinkBoxCanvas = nullptr;
-        gSurfaceCanvas = nullptr;
+        LineDrawing().gRinkBoxCanvas = nullptr;
+        LineDrawing().gSurfaceCanvas = nullptr;
         gDrawnLine = nullptr;
         gPreviewing = false;
         gQuickPreview = 0;

@@ -33,28 +33,28 @@ public:
     RecordedSurface() {
         SetSurfaceCanvas(&rec.Image());
         gEditState = 1;
-        gSurfAntialiasMode = 0;
-        gSurfPenFactor = 1;
-        gSurfStepCount = 0;
-        gSurfOffsetX = 0;
+        SurfDraw().gSurfAntialiasMode = 0;
+        SurfDraw().gSurfPenFactor = 1;
+        SurfDraw().gSurfStepCount = 0;
+        SurfDraw().gSurfOffsetX = 0;
     }
     ~RecordedSurface() { SetSurfaceCanvas(nullptr); }
 
     // Runs one layout on a fresh picture of the box size at the scale; answers
     // the number of steps it drew.
     int Run(const QString& layout, const RinkOptions& o, float scale, int boxW = 402, int boxH = 220) {
-        gSurfScaleX = gSurfScaleY = scale;
-        gSurfOffsetX = 0;
-        gSurfStepCount = 1;  // counts the steps (stays below 100 here)
+        SurfDraw().gSurfScaleX = SurfDraw().gSurfScaleY = scale;
+        SurfDraw().gSurfOffsetX = 0;
+        SurfDraw().gSurfStepCount = 1;  // counts the steps (stays below 100 here)
         const QSize twips = MainWindow().TwipsPerPixel();
-        gSurfaceControl.Width = boxW * twips.width();
-        gSurfaceControl.Height = boxH * twips.height();
+        SurfDraw().gSurfaceControl.Width = boxW * twips.width();
+        SurfDraw().gSurfaceControl.Height = boxH * twips.height();
         rec.Image().SetBrushColor(0xFFFFFF);
         rec.Image().NewImage(int(std::nearbyint(boxW * scale)), int(std::nearbyint(boxH * scale)));
         rec.Clear();
         LayoutByName(layout)(o);
-        const int steps = gSurfStepCount - 1;
-        gSurfStepCount = 0;
+        const int steps = SurfDraw().gSurfStepCount - 1;
+        SurfDraw().gSurfStepCount = 0;
         return steps;
     }
 

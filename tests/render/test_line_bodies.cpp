@@ -451,8 +451,8 @@ void TestLineBodies::defaultTargetsFollowTheMainWindowCanvases() {
     RecordingCanvas first, second;
     SetRinkBoxCanvas(&first.Box());
     SetSurfaceCanvas(&first.Image());
-    gRinkBoxCanvas = nullptr;
-    gSurfaceCanvas = nullptr;
+    LineDrawing().gRinkBoxCanvas = nullptr;
+    LineDrawing().gSurfaceCanvas = nullptr;
     DrawOneLine(line);
     QCOMPARE(first.DrawingTexts(), QStringList{"Line(0,0,10,0,-1)"});
     SetRinkBoxCanvas(&second.Box());
@@ -464,8 +464,8 @@ void TestLineBodies::defaultTargetsFollowTheMainWindowCanvases() {
     SetRinkBoxCanvas(nullptr);
     SetSurfaceCanvas(nullptr);
     AttachLineTargets(nullptr, nullptr);
-    gRinkBoxCanvas = nullptr;
-    gSurfaceCanvas = nullptr;
+    LineDrawing().gRinkBoxCanvas = nullptr;
+    LineDrawing().gSurfaceCanvas = nullptr;
 }
 
 void TestLineBodies::surfacePenWidth_data() {

@@ -1,5 +1,6 @@
 // End symbols against their worked examples, through the recording canvas.
 #include "line_fixture.h"
+#include "core/globals.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"
 

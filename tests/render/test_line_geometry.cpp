@@ -95,7 +95,7 @@ void TestLineGeometry::printingReadsPrintItemAndScalesDistance() {
     LineFixture fx;
     fx.use(MakeLineRecord(1, 0, 1, 0, 0, 0, {0, 0, 10, 0}));
     LineRecord printed = MakeLineRecord(1, 0, 1, 0, 0, 0, {0, 0, 100, 0});
-    gPrintItemLine = &printed;
+    LineDrawing().gPrintItemLine = &printed;
     gEditState = c_ModePrintDrill;
     gPrint.ScaleX = 2.0f;
     gPrint.ScaleY = 2.0f;
@@ -367,14 +367,14 @@ void TestLineGeometry::curveSamples() {
 void TestLineGeometry::geometryStoresItsName() {
     LineFixture fx;
     fx.use(MakeLineRecord(1, 0, 1, 0, 0, 0, {0, 0, 10, 0}));
-    const int16_t depth = gTraceDepth;
+    const int16_t depth = CallTrace().gTraceDepth;
     int16_t d = 1, x, y;
     XYfromLineEnd(11, d, x, y);
-    QCOMPARE(gLastProc, QString("XYfromLineEnd"));
+    QCOMPARE(LastProc(), QString("XYfromLineEnd"));
     int16_t a = 0, b = 0, c = 3, e = 4;
     extendFreeLine(1, a, b, c, e);
-    QCOMPARE(gLastProc, QString("extendFreeLine"));
-    QCOMPARE(gTraceDepth, depth);
+    QCOMPARE(LastProc(), QString("extendFreeLine"));
+    QCOMPARE(CallTrace().gTraceDepth, depth);
     // A column outside the record is a subscript error, not a stray read.
     QVERIFY_THROWS_EXCEPTION(RunTimeError, XYfromLineEnd(3, d, x, y));
 }

@@ -116,8 +116,8 @@ void TestLineGrid::init() {
     surface_.NewImage(w, h);
     boxTarget_ = std::make_unique<BoxLineCanvas>(box_);
     surfaceTarget_ = std::make_unique<SurfaceLineCanvas>(surface_);
-    gRinkBoxCanvas = boxTarget_.get();
-    gSurfaceCanvas = surfaceTarget_.get();
+    LineDrawing().gRinkBoxCanvas = boxTarget_.get();
+    LineDrawing().gSurfaceCanvas = surfaceTarget_.get();
 }
 
 void TestLineGrid::everyKindWithEveryEndOnBothTargets_data() {

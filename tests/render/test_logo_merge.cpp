@@ -87,7 +87,7 @@ private slots:
         int16_t l = 0, t = 0;
         DrawLogoCutout(21, 35, 1.5f, 1.0f, l, t);
         QCOMPARE(Merges(rec_), QStringList{"100,50 60x30"});
-        QCOMPARE(gRinkImagStorage[21], rec_.Image().Picture());
+        QCOMPARE(RinkImagStorage()[21], rec_.Image().Picture());
     }
 
     void quickPreviewOutsideThePrintPreviewGetsNoLogo() {

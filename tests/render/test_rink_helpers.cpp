@@ -1,5 +1,5 @@
 // Smoothing around a point, the puck tools and the rotation's angle line.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/box_canvas.h"
 #include "platform/recording_canvas.h"

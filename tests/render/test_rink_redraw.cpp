@@ -1,6 +1,6 @@
 // The full redraw: the order of its passes, what it skips, the busy flag, and
 // a drill that redraws the same picture twice.
-#include "core/globals.h"
+#include "core/busy.h"
 #include "drill_scene.h"
 #include "platform/recording_canvas.h"
 #include "core/run_time_error.h"
@@ -34,7 +34,7 @@ struct Scene {
         gRinkScale = 1.0f;
         gPreviewing = false;
         gQuickPreview = 0;
-        gSurfaceSlot = 21;
+        RinkRedrawn().gSurfaceSlot = 21;
         SetSurfaceCanvas(&rec.Image());
         rec.Box().SetPicture(WhiteImage(447, 212));
         dc.slot = drawing.View();
@@ -45,7 +45,7 @@ struct Scene {
             Surface().NewImage(447, 212);
             cacheSlot = 21;
             fromCache = 0;
-            gRinkImagStorage[21] = Surface().Picture();  // kept, as the surface renderer does
+            RinkImagStorage()[21] = Surface().Picture();  // kept, as the surface renderer does
         };
         rec.Clear();
     }
@@ -177,12 +177,12 @@ void TestRinkRedraw::reusesCachedSurfaceWithoutZoomChange() {
     gRinkScale = 1.0f;
     DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 2.0f, s.hooks);
     QCOMPARE(s.surfaceDrawn, 1);
-    QCOMPARE(gZoomRatio, 0.5f);
-    gZoomRatio = 3.0f;
+    QCOMPARE(RinkRedrawn().gZoomRatio, 0.5f);
+    RinkRedrawn().gZoomRatio = 3.0f;
     s.rec.Clear();
     DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Kept, 2.0f, s.hooks);
     QCOMPARE(s.surfaceDrawn, 1);
-    QCOMPARE(gZoomRatio, 3.0f);
+    QCOMPARE(RinkRedrawn().gZoomRatio, 3.0f);
     QCOMPARE(s.rec.Drawings().value(0).name, QString("SetPicture"));  // the kept surface put back
 }
 

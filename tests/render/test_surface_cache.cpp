@@ -1,6 +1,6 @@
 // DrawSurface: choosing the layout, sizing the picture, and the cache of 20
 // drawn surfaces with its key.
-#include "core/globals.h"
+#include "core/language.h"
 #include "render/surface_fixture.h"
 
 #include <QtTest>
@@ -37,7 +37,7 @@ class TestSurfaceCache : public QObject {
 private slots:
     void init() {
         ClearSurfaceCache();
-        for (QImage& img : gRinkImagStorage) img = QImage();
+        for (QImage& img : RinkImagStorage()) img = QImage();
         gEditState = 1;
     }
 
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(first.slot, int16_t(1));
         QCOMPARE(first.fromCache, int16_t(0));
         const QImage drawn = s.rec.Image().Picture();
-        QCOMPARE(gRinkImagStorage[1], drawn);
+        QCOMPARE(RinkImagStorage()[1], drawn);
         s.rec.Clear();
         const Result again = Draw(Source());
         QCOMPARE(again.slot, int16_t(1));
@@ -122,7 +122,7 @@ private slots:
         const Result r = Draw(extra);
         QCOMPARE(r.slot, int16_t(21));
         QCOMPARE(r.fromCache, int16_t(0));
-        QCOMPARE(gRinkImagStorage[21], s.rec.Image().Picture());
+        QCOMPARE(RinkImagStorage()[21], s.rec.Image().Picture());
         // The next request for it draws again.
         s.rec.Clear();
         const Result again = Draw(extra);
@@ -138,16 +138,16 @@ private slots:
     void bypassIgnoresAndKeepsNothing() {
         RecordedSurface s;
         QCOMPARE(Draw(Source()).slot, int16_t(1));
-        const QImage kept = gRinkImagStorage[1];
-        const Result r = Draw(Source(), 1.0f, true);
+        const QImage kept = RinkImagStorage()[1];
+        const Result r = Draw(Source(), 1.0f, 1);
         QCOMPARE(r.slot, int16_t(21));
         QCOMPARE(r.fromCache, int16_t(0));
-        QVERIFY(gRinkImagStorage[21].isNull());
-        QCOMPARE(gRinkImagStorage[1], kept);
+        QVERIFY(RinkImagStorage()[21].isNull());
+        QCOMPARE(RinkImagStorage()[1], kept);
         SurfaceSource other = Source();
         other.Options.ShowBlue = 0;
-        Draw(other, 1.0f, true);
-        QCOMPARE(gSurfaceCache[2][0], 0.0);
+        Draw(other, 1.0f, 1);
+        QVERIFY(!SurfaceCacheSlotUsed(2));
     }
 
     void blankSurfaceIsCached() {
@@ -157,7 +157,7 @@ private slots:
         const Result r = Draw(src);
         QCOMPARE(r.fromCache, int16_t(0));
         QCOMPARE(s.rec.DrawingTexts(), QStringList({"ScaleImage(100)", "NewImage(402,220)"}));
-        QCOMPARE(gRinkImagStorage[1].pixel(200, 100), qRgb(255, 255, 255));
+        QCOMPARE(RinkImagStorage()[1].pixel(200, 100), qRgb(255, 255, 255));
         QCOMPARE(Draw(src).fromCache, int16_t(-1));
     }
 
@@ -205,8 +205,8 @@ private slots:
         QCOMPARE(s.rec.DrawingTexts().at(1), QString("NewImage(1206,660)"));
         // The pen factor: 2 below scale 1.25; restored to 1 afterwards.
         QCOMPARE(s.rec.Drawings().at(2).penWidth, 2);
-        QCOMPARE(gSurfPenFactor, int16_t(1));
-        QCOMPARE(gSurfSizeFactor, int16_t(1));
+        QCOMPARE(SurfDraw().gSurfPenFactor, int16_t(1));
+        QCOMPARE(SurfDraw().gSurfSizeFactor, int16_t(1));
         s.rec.Clear();
         Draw(Source(402, 220), 1.5f, 1, 0, 3);
         QCOMPARE(s.rec.Drawings().at(2).penWidth, 4);
@@ -223,16 +223,16 @@ private slots:
         QCOMPARE(ProgressTitle(), QString("Un instant s.v.p..."));
         QCOMPARE(ProgressValue(), 40);  // 39 steps of the full rink
         // The counter passes 100 without error and stays there.
-        gSurfStepCount = 1;
+        SurfDraw().gSurfStepCount = 1;
         for (int i = 0; i < 120; ++i) {
             SurfStep st;
             DrawSurfStep(st);
         }
         QCOMPARE(ProgressValue(), 100);
-        QCOMPARE(gSurfStepCount, 100);
+        QCOMPARE(SurfDraw().gSurfStepCount, 100);
         CloseProgress();
         Draw(Source(), 1.0f, 1, 0);
-        QCOMPARE(gSurfStepCount, 0);
+        QCOMPARE(SurfDraw().gSurfStepCount, 0);
         QCOMPARE(ProgressValue(), -1);
     }
 
@@ -249,9 +249,9 @@ private slots:
         int16_t slot = 0, fromCache = 0;
         DrawSurface(int16_t(40), slot, 1.0f, fromCache, false, 0, 1);
         QCOMPARE(s.rec.DrawingTexts().at(1), QString("NewImage(300,160)"));
-        QCOMPARE(gSurfaceControl.Width, 300 * 15);
-        QCOMPARE(gSurfaceControl.Left, 5);
-        QCOMPARE(int(gSurfOffsetX), 171);
+        QCOMPARE(SurfDraw().gSurfaceControl.Width, 300 * 15);
+        QCOMPARE(SurfDraw().gSurfaceControl.Left, 5);
+        QCOMPARE(int(SurfDraw().gSurfOffsetX), 171);
     }
 };
 

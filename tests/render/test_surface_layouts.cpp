@@ -220,7 +220,7 @@ private slots:
         for (const char* layout : {"DrawRightRink", "DrawRightRinkHockey"}) {
             RecordedSurface s;
             s.Run(layout, Opts("PlayingSurface=2/"), scale);
-            QCOMPARE(int(gSurfOffsetX), offset);
+            QCOMPARE(int(SurfDraw().gSurfOffsetX), offset);
         }
     }
 
@@ -238,7 +238,7 @@ private slots:
 
     void stepKinds() {
         RecordedSurface s;
-        gSurfScaleX = gSurfScaleY = 2.0f;
+        SurfDraw().gSurfScaleX = SurfDraw().gSurfScaleY = 2.0f;
         s.rec.Image().NewImage(100, 100);
         s.rec.Clear();
         SurfStep v;
@@ -274,14 +274,14 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, flag);
         QFETCH(bool, expected);
-        gSurfAntialiasMode = int16_t(mode);
+        SurfDraw().gSurfAntialiasMode = int16_t(mode);
         QCOMPARE(GetStepAntialias(flag != 0), expected);
-        gSurfAntialiasMode = 0;
+        SurfDraw().gSurfAntialiasMode = 0;
     }
 
     void plainPassesStayPlainInMode2() {
         RecordedSurface s;
-        gSurfAntialiasMode = 2;
+        SurfDraw().gSurfAntialiasMode = 2;
         s.Run("DrawLargeRink", Opts(""), 1.0f);
         const QList<CanvasCall> calls = s.rec.Drawings();
         // Boards: the first pass antialiased, the filled second pass plain.
@@ -291,7 +291,7 @@ private slots:
 
     void penWidthOverflowIsARunTimeError() {
         RecordedSurface s;
-        gSurfPenFactor = 4;
+        SurfDraw().gSurfPenFactor = 4;
         SurfStep st;
         st.Kind = c_StepLine;
         st.PenWidth = 10000;
@@ -301,7 +301,7 @@ private slots:
         } catch (const RunTimeError& e) {
             QCOMPARE(e.number(), 6);
         }
-        gSurfPenFactor = 1;
+        SurfDraw().gSurfPenFactor = 1;
     }
 
     void antiPlayOverflowStopsTheLayout() {
@@ -315,8 +315,8 @@ private slots:
             QCOMPARE(e.number(), 6);
         }
         // Boards, centre spot, circle and centre line stay drawn.
-        QCOMPARE(gSurfStepCount - 1, 9);
-        gSurfStepCount = 0;
+        QCOMPARE(SurfDraw().gSurfStepCount - 1, 9);
+        SurfDraw().gSurfStepCount = 0;
     }
 
     // Pixels of the real picture.

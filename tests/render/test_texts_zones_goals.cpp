@@ -1,5 +1,5 @@
 // Object letters, text objects, highlight zones and goals.
-#include "core/globals.h"
+#include "core/language.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"
 #include "platform/box_canvas.h"
@@ -254,7 +254,7 @@ void TestTextsZonesGoals::zoneEndsOnThePrintedPage() {
     item.col[kLinePoints + 1] = 50;
     item.col[kLinePoints + 2] = 80;
     item.col[kLinePoints + 3] = 50;
-    gPrintItemLine = &item;
+    LineDrawing().gPrintItemLine = &item;
     gPrint.ScaleX = gPrint.ScaleY = 2;
     gPrint.OriginX = 100;
     gPrint.OriginY = 10;
@@ -263,7 +263,7 @@ void TestTextsZonesGoals::zoneEndsOnThePrintedPage() {
     int16_t x1, y1, x2, y2;
     CalcHighlightEnds(f.dc, 25, x1, y1, x2, y2);
     gEditState = mode;
-    gPrintItemLine = nullptr;
+    LineDrawing().gPrintItemLine = nullptr;
     QCOMPARE((QList<int>{x1, y1, x2, y2}), (QList<int>{150, 110, 250, 110}));
 }
 

@@ -2,6 +2,7 @@
 // The main window showing the French default drill template in the first
 // work area, in idle drill editing, with the description tracking changes as
 // after the window's activation; helpers to reach the sheet's controls.
+#include "sheet/text_format_panel.h"
 #include "mainwindow/main_form_fixture.h"
 
 #include "core/main_window_state.h"

@@ -168,10 +168,11 @@ void TextFormatPanelTest::fontOnTheDescriptionMarksItChanged() {
 void TextFormatPanelTest::fontWhileFillingIsNotApplied() {
     test::SheetFixture f;
     f.Focus(f.Field(3));
-    gFillingTextPanel = 1;
-    f.form->FontList->setCurrentText("DejaVu Serif");
-    FontList_Click();
-    gFillingTextPanel = 0;
+    {
+        TextPanelFilling filling;
+        f.form->FontList->setCurrentText("DejaVu Serif");
+        FontList_Click();
+    }
     QCOMPARE(TheSheetRecord().tbText[3].fontName, QString("Arial"));
 }
 

@@ -7,7 +7,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
-#include "core/globals.h"
+#include "core/program_files.h"
 #include "drills/drill_save.h"
 #include "mainwindow/main_form.h"
 #include "model/bank_tables.h"
@@ -247,7 +247,7 @@ void TestFullDisk::InstallAndStart(test::ScratchStores& stores) {
     Write(kUserPrefsKey, "DemoTutComp", "1");
     Write(kUserPrefsKey, "StartUpPref", "3");
     Start();
-    gPracticeWaitsOn = false;
+    SetPracticeWaits(false);
     for (const QString& title : {"Triangle", "Losange", "Carré"}) SaveDrillTitled(title, "first");
     QVERIFY(SavePracticeTitled("Lundi"));
     QVERIFY(SavePracticeTitled("Mardi"));

@@ -8,6 +8,11 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
+#include "core/program_files.h"
+#include "render/line_state.h"
+#include "sheet/text_format_panel.h"
 #include "model/preference_store.h"
 #include "startup/splash.h"
 #include "startup/startup.h"
@@ -131,7 +136,7 @@ private slots:
         SetInstantWaits(true);
         gLanguage = 1;
         gDebugMode = 0;
-        gCommandLine.clear();
+        ReadCommandLine({});
         gDocumentsDir = documents_.path();
     }
     void cleanup() {
@@ -155,7 +160,7 @@ private slots:
         QFETCH(QStringList, arguments);
         ReadCommandLine(arguments);
         QTEST(int(gDebugMode), "debugMode");
-        QTEST(gCommandLine, "commandLine");
+        QTEST(CommandLine(), "commandLine");
     }
 
     void secondStartHandsOver_data() {
@@ -172,7 +177,7 @@ private slots:
         QVERIFY(running.tryLock(0));
         ReadCommandLine(arguments);
         QVERIFY(HandOffToRunningInstance());
-        const QString marker = gStepMarker;
+        const QString marker = StepMarker();
         QFETCH(QString, thingToDo);
         QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), thingToDo);
         QCOMPARE(marker, "PrevInstance:" + thingToDo);
@@ -448,7 +453,7 @@ private slots:
         // (a message box, without a name); then the tips and the chooser.
         QCOMPARE(closer.shown, (QStringList{"TutMenu", "", "TipOfDay", "StartUp"}));
         QVERIFY(!gBusy);
-        QCOMPARE(gTraceDepth, int16_t(0));
+        QCOMPARE(CallTrace().gTraceDepth, int16_t(0));
         QVERIFY(!CurrentSplash());
         QVERIFY(gMainForm && gMainForm->isVisible());
         QCOMPARE(gMainForm->size(), QSize(800, 557));  // the tutorial restored the width of 800
@@ -541,7 +546,7 @@ private slots:
         QVERIFY(CurrentSplash() && CurrentSplash()->isVisible());
         QCOMPARE(CurrentSplash()->Label1->text(), QString("c_ModeIdle done"));
         QCOMPARE(gDebugMode, int16_t(1));
-        QVERIFY(gCommandLine.isEmpty());
+        QVERIFY(CommandLine().isEmpty());
     }
 
     void startWithAFile() {

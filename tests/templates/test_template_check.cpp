@@ -1,6 +1,6 @@
 // The check every template loader runs first: the templates folder, a missing
 // file, a newer format version, and the sheet height of format 2.6 and later.
-#include "core/globals.h"
+#include "core/language.h"
 #include "templates/template_check.h"
 #include "test_support.h"
 

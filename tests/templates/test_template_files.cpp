@@ -2,7 +2,6 @@
 // template's text form read back as written whatever the locale, the older
 // exchange members read into a slot, the practice member copied line by line,
 // and the member of a container taken out under its own name only.
-#include "core/globals.h"
 #include "core/run_time_error.h"
 #include "drills/drill_template.h"
 #include "exchange/exchange_archive.h"

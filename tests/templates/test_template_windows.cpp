@@ -273,7 +273,7 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
 
 void TemplateWindowsTest::chooserOfAnEmptySequence() {
     BankWindowFixture w;
-    gPracticeWaitsOn = false;
+    SetPracticeWaits(false);
     w.f.Request(c_ModeIdle);
     ClearArrays(31, 39, true);
     FillDrill(31, 2);
@@ -306,7 +306,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     QCOMPARE(gRinkInfo[33][3].trimmed(), QString("602"));
     QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 3);
     QVERIFY(!w.f.Shown("LoadTemplInSeq"));
-    gPracticeWaitsOn = true;
+    SetPracticeWaits(true);
 }
 
 void TemplateWindowsTest::templateIntoAnEmptyWorkArea_data() {
@@ -322,7 +322,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
     QFETCH(QString, chosen);
     QFETCH(bool, imported);
     BankWindowFixture w;
-    gPracticeWaitsOn = false;
+    SetPracticeWaits(false);
     w.f.Request(c_ModeIdle);
     if (imported) {
         // The drill-template container an import puts in the templates folder.
@@ -372,7 +372,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
                                     "Titre :", "Description :"}));
     QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
     QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 1);
-    gPracticeWaitsOn = true;
+    SetPracticeWaits(true);
 }
 
 void TemplateWindowsTest::halfRinkWarning() {

@@ -144,14 +144,14 @@ void TutorialEditorTest::insertDeleteAndViewSwitchKeepEveryStep() {
     const QString path = w.copyOf(w.shippedEn, "PFtut_En.ptu");
     w.choose(w.creator->FileLocation, path);
     w.choose(w.creator->TutFile2, w.copyOf(w.shippedFr, "PFtut_Fr.ptu"));
-    std::vector<TutorialStep> before = gTutSteps;
+    std::vector<TutorialStep> before = TutTables().gTutSteps;
     w.show(105);
     ClickAt(w.creator->Insert);
     w.show(106);
     QCOMPARE(w.boxText(), QString("bla bla bla !!!"));
-    for (int n = 106; n <= 115; ++n) QVERIFY2(gTutSteps[size_t(n + 1)] == before[size_t(n)], qPrintable(QString::number(n)));
-    QVERIFY(gTutSteps[99] == before[99]);
-    QVERIFY(gTutSteps[200] == before[200]);
+    for (int n = 106; n <= 115; ++n) QVERIFY2(TutTables().gTutSteps[size_t(n + 1)] == before[size_t(n)], qPrintable(QString::number(n)));
+    QVERIFY(TutTables().gTutSteps[99] == before[99]);
+    QVERIFY(TutTables().gTutSteps[200] == before[200]);
     // File 2 on view: the French steps; back on file 1: the insert is there.
     ClickAt(w.creator->Affich_2);
     QCOMPARE(int(w.creator->EnabledFile), 2);
@@ -163,7 +163,7 @@ void TutorialEditorTest::insertDeleteAndViewSwitchKeepEveryStep() {
     QVERIFY2(w.boxText().startsWith("Choosing a line"), qPrintable(w.boxText()));
     w.show(106);
     ClickAt(w.creator->Delete);
-    for (int n = 1; n <= kTutFileSteps; ++n) QVERIFY2(gTutSteps[size_t(n)] == before[size_t(n)], qPrintable(QString::number(n)));
+    for (int n = 1; n <= kTutFileSteps; ++n) QVERIFY2(TutTables().gTutSteps[size_t(n)] == before[size_t(n)], qPrintable(QString::number(n)));
     QFile::remove(path);
     ClickAt(w.creator->Save);
     QVERIFY(Bytes(path) == Bytes(w.shippedEn));
@@ -179,7 +179,7 @@ void TutorialEditorTest::editsAreNotDroppedWithoutAQuestion() {
     w.show(101);
     TypeInto(w.creator->GBLarg, "500");
     ClickAt(w.creator->Afficher);
-    QCOMPARE(int(gTutSteps[101].GBLarg), 500);
+    QCOMPARE(int(TutTables().gTutSteps[101].GBLarg), 500);
     QCOMPARE(w.box()->width(), 500);
     ClearDialogsShown();
     ScriptAnswer(vbNo);
@@ -190,7 +190,7 @@ void TutorialEditorTest::editsAreNotDroppedWithoutAQuestion() {
     w.press(w.creator->FileLocation);  // No: the file dialog does not come
     QCOMPARE(PendingScriptAnswers(), 0);
     QCOMPARE(w.creator->FileLocation->toPlainText(), QDir::toNativeSeparators(path));
-    QCOMPARE(int(gTutSteps[101].GBLarg), 500);
+    QCOMPARE(int(TutTables().gTutSteps[101].GBLarg), 500);
     // An edit of file 2's view: going back to file 1 asks.
     w.choose(w.creator->TutFile2, w.copyOf(w.shippedFr, "PFtut_Fr.ptu"));
     ClickAt(w.creator->Affich_2);
@@ -200,12 +200,12 @@ void TutorialEditorTest::editsAreNotDroppedWithoutAQuestion() {
     ScriptAnswer(vbNo);
     ClickAt(w.creator->Affich_1);
     QCOMPARE(int(w.creator->EnabledFile), 2);
-    QCOMPARE(int(gTutSteps[103].EntryInfo), 2);
+    QCOMPARE(int(TutTables().gTutSteps[103].EntryInfo), 2);
     // Yes drops file 2's edit; file 1's edit is still there and is saved.
     ScriptAnswer(vbYes);
     ClickAt(w.creator->Affich_1);
     QCOMPARE(int(w.creator->EnabledFile), 1);
-    QCOMPARE(int(gTutSteps[101].GBLarg), 500);
+    QCOMPARE(int(TutTables().gTutSteps[101].GBLarg), 500);
     ClickAt(w.creator->Save);
     std::vector<TutorialStep> saved(kTutFileSteps + 1);
     TutorialReadFailure failure;
@@ -226,7 +226,7 @@ void TutorialEditorTest::stepsOutsideTheTableAndUnknownEventsAreRefused() {
     EditorWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(w.creator));
     w.choose(w.creator->FileLocation, w.copyOf(w.shippedEn, "PFtut_En.ptu"));
-    const std::vector<TutorialStep> before = gTutSteps;
+    const std::vector<TutorialStep> before = TutTables().gTutSteps;
     ClearDialogsShown();
     w.show(501);
     QCOMPARE(MessagesShown(), QStringList{"L'étape 501 n'existe pas : les étapes vont de 0 à 500."});
@@ -239,19 +239,19 @@ void TutorialEditorTest::stepsOutsideTheTableAndUnknownEventsAreRefused() {
     ClickAt(w.creator->Afficher);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY2(MessagesShown().first().contains("(321, 4) n'est pas dans la liste"), qPrintable(MessagesShown().first()));
-    QVERIFY(gTutSteps[107] == before[107]);
+    QVERIFY(TutTables().gTutSteps[107] == before[107]);
     // A pair the list holds is stored.
     w.creator->Allow1Sel->setCurrentText(w.creator->GetCodeString(77, 0));
     ClickAt(w.creator->Afficher);
-    QCOMPARE(int(gTutSteps[107].Allow1Code), 77);
+    QCOMPARE(int(TutTables().gTutSteps[107].Allow1Code), 77);
     // Insert at the last step of a block whose last step is in use is refused.
-    for (int n = 100; n <= 199; ++n) gTutSteps[size_t(n)].GBLarg = 1;
+    for (int n = 100; n <= 199; ++n) TutTables().gTutSteps[size_t(n)].GBLarg = 1;
     ClearDialogsShown();
     w.show(150);
     ClickAt(w.creator->Insert);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown().first().startsWith("La dernière étape du bloc (199) est utilisée"));
-    QCOMPARE(int(gTutSteps[151].GBLarg), 1);
+    QCOMPARE(int(TutTables().gTutSteps[151].GBLarg), 1);
 }
 
 // Eff on the last step of a block: no step comes after it to take its place,
@@ -327,13 +327,13 @@ void TutorialEditorTest::newScriptAndTooLongText() {
     QCOMPARE(lines[15], QByteArray("15\r"));
     QCOMPARE(lines[16], QByteArray("bla bla bla !!!\r"));
     const QByteArray saved = Bytes(path);
-    gTutSteps[2].BoxText = QString(kTutLongestText + 1, 'x');
+    TutTables().gTutSteps[2].BoxText = QString(kTutLongestText + 1, 'x');
     ClearDialogsShown();
     ClickAt(w.creator->Save);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown().first().startsWith("Le texte de l'étape 2 a plus de 32767 caractères"));
     QVERIFY(Bytes(path) == saved);
-    gTutSteps[2].BoxText.clear();
+    TutTables().gTutSteps[2].BoxText.clear();
 }
 
 QTEST_MAIN(TutorialEditorTest)

@@ -52,8 +52,8 @@ void TutorialRulesTest::nextStep() {
     QFETCH(int, value);
     QFETCH(int, next);
     CreateTutSteps();
-    gTutSteps[1] = {};
-    gTutSteps[1].NextStepInfo = int16_t(value);
+    TutTables().gTutSteps[1] = {};
+    TutTables().gTutSteps[1].NextStepInfo = int16_t(value);
     QCOMPARE(int(CalculateNextStep(40)), next);
 }
 
@@ -94,7 +94,7 @@ void TutorialRulesTest::waitPass() {
     s.WaitFor1Code = int16_t(wait1);
     s.WaitFor2Code = 77;
     s.WaitFor2SubCode = 2;
-    gTutSteps[1] = s;
+    TutTables().gTutSteps[1] = s;
     const TutPassOutcome outcome = TutWaitPass(s, int16_t(event), int16_t(sub), int16_t(mode), 40, 30);
     if (next < 0) {
         QCOMPARE(int(outcome.kind), int(TutPassOutcome::Wait));

@@ -1,5 +1,5 @@
 // The compact categories and title of a later sequence.
-#include "core/globals.h"
+#include "core/language.h"
 #include "exchange/import_review.h"
 #include "workarea/category_captions.h"
 #include "workarea/work_area_procedures.h"

@@ -3,10 +3,11 @@
 // rink information and drawing, and the rink the window shows.
 #include "workarea/drill_box_geometry.h"
 #include "workarea/rink_placement.h"
+#include "workarea/rink_zoom.h"
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"
@@ -60,7 +61,7 @@ private slots:
         CreateDrillStore();
         window_ = WatchedWindow{};
         gZoomedIn = 0;
-        gRescalePending = 0;
+        ZoomState().gRescalePending = 0;
         gRinkScale = gRescaleFactor = 1.0f;
         gLanguage = 1;
     }
@@ -184,9 +185,9 @@ void TestRinkPlacement::changedSizeRescalesOnce() {
     QCOMPARE(Cone(), QPoint(150, 60));
 
     // A pending return from the zoom is settled once by the next full redisplay.
-    gRescalePending = 1;
+    ZoomState().gRescalePending = 1;
     LayOutRink(info, RinkStepInput{}, box, made);
-    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(ZoomState().gRescalePending, int16_t(0));
     QCOMPARE(Cone(), QPoint(150, 60));
 }
 

@@ -1,6 +1,6 @@
 // Zooming the rink in and back: the zoom state, the scroll position restored,
 // and a drawing that comes back to exactly where it was.
-#include "core/globals.h"
+#include "core/language.h"
 #include "workarea/rink_placement.h"
 #include "workarea/rink_zoom.h"
 #include "workarea/work_area_state.h"
@@ -91,7 +91,7 @@ public:
         redisplays << QString("%1,%2,%3").arg(full).arg(int(drillBox)).arg(int(surface));
         RedisplayRink();
     }
-    void LeaveZoomGeometry() override { gRinkZoomMemory.Leave(TheDrillStore()); }
+    void LeaveZoomGeometry() override { ZoomState().gRinkZoomMemory.Leave(TheDrillStore()); }
 
     // The rink step of a full redisplay of the slot.
     void RedisplayRink() {
@@ -120,11 +120,11 @@ class TestRinkZoom : public QObject {
 private slots:
     void init() {
         gZoomedIn = 0;
-        gRescalePending = 0;
+        ZoomState().gRescalePending = 0;
         gSheetScrollTop = 0;
         gRinkScale = gRescaleFactor = 1.0f;
         gLanguage = 2;
-        gRinkZoomMemory.Forget();
+        ZoomState().gRinkZoomMemory.Forget();
     }
     void roundTripMovesNoPoint_data();
     void roundTripMovesNoPoint();
@@ -167,7 +167,7 @@ void TestRinkZoom::roundTripMovesNoPoint() {
     }
     QCOMPARE(gFreeLinePoints[kSlot][13], freeHand);
     QCOMPARE(gRinkScale, scale);
-    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(ZoomState().gRescalePending, int16_t(0));
 }
 
 void TestRinkZoom::editsWhileZoomedAreKept() {
@@ -252,7 +252,7 @@ void TestRinkZoom::buttonAndBackground() {
     QVERIFY(!window.pressed);
     QCOMPARE(window.toolTip, QString("Zoom in on rink"));
     QCOMPARE(window.backColor, 0xFFFFFFu);
-    QCOMPARE(gRescalePending, int16_t(1));  // until the caller's redisplay
+    QCOMPARE(ZoomState().gRescalePending, int16_t(1));  // until the caller's redisplay
     gLanguage = 1;
     QCOMPARE(ZoomButtonTip(false), QString("Zoom sur la patinoire"));
     QCOMPARE(ZoomButtonTip(true), QString("Patinoire largeur normale"));

@@ -1,6 +1,6 @@
 // The work-area procedures on a recorded main window: the fixed control
 // places and tool variants, the toolbar chain, the set-up and the drill box.
-#include "core/globals.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "model/preference_store.h"
 #include "workarea/work_area_procedures.h"

@@ -4,7 +4,8 @@
 // PUCKFORGE_SCREENSHOTS set to a folder the sheets are also saved there as
 // pictures.
 #include "core/call_trace.h"
-#include "core/globals.h"
+#include "core/busy.h"
+#include "core/language.h"
 #include "core/views.h"
 #include "drills/sheet_record.h"
 #include "exchange/import_review.h"
@@ -197,11 +198,11 @@ private slots:
         gCurrentSlot = 31;
         side_.scrolledTo.clear();
         gZoomedIn = 0;
-        gRescalePending = 0;
+        ZoomState().gRescalePending = 0;
         gSheetScrollTop = 0;
         gLanguage = 2;
         gBusy = false;
-        gRinkZoomMemory.Forget();
+        ZoomState().gRinkZoomMemory.Forget();
     }
     void oneSequenceDrill();
     void nineSequenceDrill();
@@ -239,7 +240,7 @@ void TestWorkAreaRedisplay::oneSequenceDrill() {
     QVERIFY(!w.vScroll.visible);
     QVERIFY(!w.drillBoxCovered);
     QCOMPARE(w.mousePointer, int16_t(0));
-    QCOMPARE(gStepMarker, QString("Rink Done"));
+    QCOMPARE(StepMarker(), QString("Rink Done"));
     QCOMPARE(w.mnuDescLineCaption, QString("Description with LINES only"));
     QVERIFY(!gRinkPicture.isNull());
     QCOMPARE(gRinkPicture.size(), QSize(447, 212));
@@ -358,7 +359,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     QVERIFY(w.sheet.tbText[3].visible);
     QCOMPARE(w.sheet.tbText[3].text, title);
     QCOMPARE(w.drillBoxBackColor, 0xFFFFFFu);
-    QCOMPARE(gRescalePending, int16_t(0));
+    QCOMPARE(ZoomState().gRescalePending, int16_t(0));
     QCOMPARE(gRinkScale, 1.0f);
 }
 
@@ -424,7 +425,7 @@ void TestWorkAreaRedisplay::practiceIgnoresZoom() {
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.rinkBox.height, 212.0);
     QVERIFY(w.sheet.tbText[4].visible);
-    QCOMPARE(gStepMarker, QString("Rink Done"));
+    QCOMPARE(StepMarker(), QString("Rink Done"));
     gZoomedIn = 0;
 }
 

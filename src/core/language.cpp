@@ -1,0 +1,7 @@
+#include "core/language.h"
+
+namespace pf {
+
+int16_t gLanguage = 1;
+
+}  // namespace pf
