@@ -1,9 +1,9 @@
 #pragma once
-// The drill editor's shared state: the EditState values only the editor
-// stores, the working values the rink's press, move, key and release handlers
-// hand each other, the current drawing settings of the palette, and the
-// procedures of the editor that the rink handlers, the palette and the mode
-// switcher call across the editor's files.
+// The drill editor's shared state (its EditState values are in
+// core/edit_state.h with the others): the working values the rink's press,
+// move, key and release handlers hand each other, the current drawing settings
+// of the palette, and the procedures of the editor that the rink handlers, the
+// palette and the mode switcher call across the editor's files.
 //
 // Who defines what: rink_press.cpp, rink_lines.cpp, rink_placing.cpp,
 // rink_move.cpp, line_drag.cpp, rink_keys.cpp and the palette files (the
@@ -24,14 +24,6 @@
 #include <cstdint>
 
 namespace pf {
-
-// --- EditState values that only the editor stores (core/edit_state.h has the others) ---
-constexpr int16_t c_ModeDragLine = 14;        // the selected line is dragged
-constexpr int16_t c_ModeDragModifyLine = 16;  // the line open for modification is dragged
-constexpr int16_t c_ModeLogoPicked = 21;      // the rink logo was pressed in the logo manager's move mode
-constexpr int16_t c_ModeLogoDrag = 22;        // the rink logo is dragged
-constexpr int16_t c_ModeRotate = 23;          // the selected goal is rotated by its handle
-constexpr int16_t c_ModeRotateModify = 24;    // the goal open for modification is rotated
 
 // --- Working values of the rink handlers (rink units unless said) ---
 // gEditState, gSelectedNo, gHandleNo, gLineNo, gObjectNo, gTextNo, gPointNo:
