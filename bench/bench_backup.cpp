@@ -54,8 +54,7 @@ struct Library : bench::ScratchProgram {
         GetDbAllInfo();
         bench::FillFullSequence(31, 1);
         gFieldInts[31][0][kHeaderSequences] = 1;
-        int16_t first = 31, row = 1, exportNo = 0, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        WriteDrill(31, 1, 0, DrillTextForm::Drill);
         const QString folder = BankFolderPath(1);
         for (int k = 2; k <= kDrills; ++k) QFile::copy(folder + "/PFDR1.tth", folder + QString("/PFDR%1.tth").arg(k));
         backup = dir.path() + "/BENCH.PFA";

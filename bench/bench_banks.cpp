@@ -67,8 +67,7 @@ struct Library : bench::ScratchProgram {
         SaveDBInfo(1, 0, 0, gLastDrillNum);
         WriteDbAllInfo();
         for (int q = 1; q <= 9; ++q) FillFullSequence(30 + q, q);
-        int16_t first = 31, row = kNineSequenceRow, exportNo = 0, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        WriteDrill(31, kNineSequenceRow, 0, DrillTextForm::Drill);
         drillFile = DrillFilePath(kNineSequenceRow, 0);
     }
     static QString NumberText(int n) { return QString(" %1").arg(n); }
@@ -102,8 +101,8 @@ BENCHMARK(BM_FullListFill)->Unit(benchmark::kMillisecond);
 void BM_OpenNineSequenceDrill(benchmark::State& state) {
     Shared();
     GetDBDrillInfo(1, 0);
-    int16_t row = kNineSequenceRow, first = 76, progress = 0, exportNo = 0;
-    for (auto _ : state) ReadDrill(row, first, progress, exportNo);
+    int16_t row = kNineSequenceRow, first = 76, exportNo = 0;
+    for (auto _ : state) ReadDrill(row, first, ReadProgress::Hidden, exportNo);
     if (gFieldStrs[84][kRowDescription][kFieldText] != gFieldStrs[39][kRowDescription][kFieldText])
         state.SkipWithError("the drill did not read back");
 }

@@ -33,8 +33,8 @@ Workspace& Shared() {
 
 void BM_WriteDrill(benchmark::State& state) {
     Shared();
-    int16_t first = 31, row = 0, exportNo = 1, templ = 0;
-    for (auto _ : state) WriteDrill(first, row, exportNo, templ);
+    int16_t first = 31, row = 0, exportNo = 1;
+    for (auto _ : state) WriteDrill(first, row, exportNo, DrillTextForm::Drill);
     state.counters["file_bytes"] = double(QFileInfo(DrillFilePath(0, 1)).size());
     state.counters["text_bytes"] = double(QFileInfo(SlotWorkingFile(31, "Dr")).size());
 }
@@ -42,10 +42,10 @@ BENCHMARK(BM_WriteDrill)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDrill(benchmark::State& state) {
     Shared();
-    int16_t first = 31, row = 0, exportNo = 1, templ = 0;
-    WriteDrill(first, row, exportNo, templ);
-    int16_t target = 76, progress = 0;
-    for (auto _ : state) ReadDrill(row, target, progress, exportNo);
+    int16_t first = 31, row = 0, exportNo = 1;
+    WriteDrill(first, row, exportNo, DrillTextForm::Drill);
+    int16_t target = 76;
+    for (auto _ : state) ReadDrill(row, target, ReadProgress::Hidden, exportNo);
     if (gFieldStrs[84][kRowDescription][kFieldText] != gFieldStrs[39][kRowDescription][kFieldText])
         state.SkipWithError("the drill did not read back");
 }

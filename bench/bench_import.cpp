@@ -63,7 +63,7 @@ struct Collections : bench::ScratchProgram {
         gFieldStrs[31][kRowCategory2][kFieldText] = "Sub";
         for (int i = int(members.size()) + 1; i <= n; ++i) {
             gFieldStrs[31][kRowTitle][kFieldText] = QString("Drill %1 of the collection").arg(i);
-            if (!WriteDrill(31, 0, int16_t(i), 0)) std::abort();
+            if (!WriteDrill(31, 0, int16_t(i), DrillTextForm::Drill)) std::abort();
             members.push_back({QString("Dr%1.tth").arg(i), MemberPath(i)});
             QFile::copy(ExchangeDrillFile(i), members.back().path);
         }
@@ -193,7 +193,7 @@ void BM_CollectionImport(benchmark::State& state) {
     Collections& c = Shared();
     QTimer back;
     QObject::connect(&back, &QTimer::timeout, [] {
-        if (gCollectInfoShown != 0) gImportAction = kImportConflictLine;
+        if (gCollectInfoShown) gImportAction = kImportConflictLine;
     });
     back.start(0);
     // Without a window the information page cannot lay its sheet out; the
@@ -213,10 +213,8 @@ void BM_CollectionImport(benchmark::State& state) {
         for (int b = 1; b <= gDBCount; ++b) installed = installed || BankName(b) == bankName;
         for (int k = 0; k < (installed ? 3 : 2); ++k) ScriptAnswer(int(vbOK));
         gEditState = c_ModeIdle;
-        gDialogCode = 5;
-        gDialogText = path;
         // As the import command runs it: a run-time error ends the step, reported.
-        GuardedStep([] { ImpDrillCollection(); });
+        GuardedStep([&] { ImpDrillCollection(path); });
         total += timer.nsecsElapsed() / 1e6;
     }
     int16_t bank = 0;

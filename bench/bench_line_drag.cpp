@@ -108,7 +108,7 @@ void BM_LineDragMove(benchmark::State& state) {
     f.form->show();
     int16_t slot = kSlot;
     OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(slot, 0);
+    ApplyRinkDefaults(slot, false);
     LoadSequence();
     ResetEditorState();
     f.Request(c_ModeIdle);

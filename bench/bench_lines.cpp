@@ -60,7 +60,7 @@ struct Rink {
         src.Options.FullRightLeft = 1;
         src.Box = RinkBox{0, 0, 402, 220};
         int16_t slot = 0, fromCache = 0;
-        DrawSurface(src, slot, 2.0f, fromCache, 1, 0, 1);
+        DrawSurface(src, slot, 2.0f, fromCache, true, 0, 1);
         picture = Surface().Picture();
     }
 };
@@ -79,7 +79,7 @@ void DrawDrill(benchmark::State& state, int previewing, int quick) {
     LineDrawing().gRinkBoxCanvas = &boxTarget;
     LineDrawing().gSurfaceCanvas = &surfaceTarget;
     gRinkScale = 2.0f;
-    gPreviewing = int16_t(previewing);
+    gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
     std::vector<LineRecord> lines = DrillLines(rink.width(), rink.height());
     for (auto _ : state) {
@@ -92,7 +92,7 @@ void DrawDrill(benchmark::State& state, int previewing, int quick) {
     }
     state.counters["lines"] = 50;
     state.counters["picture_px"] = double(rink.width()) * rink.height();
-    gPreviewing = 0;
+    gPreviewing = false;
     gQuickPreview = 0;
 }
 

@@ -33,9 +33,8 @@ struct Store {
 void BM_ReadOneValue(benchmark::State& state) {
     Store store(int(state.range(0)));
     for (auto _ : state) {
-        gRegKey = kPrefs;
-        gRegValueName = "Value" + QString::number(state.range(0) - 1);
-        if (RegRetrieve() != "OK") state.SkipWithError("the value was not read");
+        if (!RegRetrieve(kPrefs, "Value" + QString::number(state.range(0) - 1)).ok())
+            state.SkipWithError("the value was not read");
     }
 }
 BENCHMARK(BM_ReadOneValue)->Arg(1000)->Arg(16000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -43,10 +42,7 @@ BENCHMARK(BM_ReadOneValue)->Arg(1000)->Arg(16000)->Arg(100000)->Unit(benchmark::
 void BM_WriteOneValue(benchmark::State& state) {
     Store store(int(state.range(0)));
     for (auto _ : state) {
-        gRegKey = kPrefs;
-        gRegValueName = "Written";
-        gRegValue = "1";
-        if (RegAdd() != "OK") state.SkipWithError("the value was not written");
+        if (RegAdd(kPrefs, "Written", "1") != "OK") state.SkipWithError("the value was not written");
     }
 }
 BENCHMARK(BM_WriteOneValue)->Arg(1000)->Arg(16000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -35,7 +35,7 @@ void Uncached(benchmark::State& state, Surface_ s) {
     const SurfaceSource src = SourceOf(s);
     int16_t slot = 0, fromCache = 0;
     for (auto _ : state) {
-        DrawSurface(src, slot, 2.0f, fromCache, 1, 0, 1);
+        DrawSurface(src, slot, 2.0f, fromCache, true, 0, 1);
         benchmark::DoNotOptimize(fromCache);
     }
 }
@@ -44,9 +44,9 @@ void Cached(benchmark::State& state, Surface_ s) {
     ClearSurfaceCache();
     const SurfaceSource src = SourceOf(s);
     int16_t slot = 0, fromCache = 0;
-    DrawSurface(src, slot, 2.0f, fromCache, 0, 0, 1);
+    DrawSurface(src, slot, 2.0f, fromCache, false, 0, 1);
     for (auto _ : state) {
-        DrawSurface(src, slot, 2.0f, fromCache, 0, 0, 1);
+        DrawSurface(src, slot, 2.0f, fromCache, false, 0, 1);
         CopyCachedSurface(slot);
         if (fromCache != -1) state.SkipWithError("not from the cache");
     }

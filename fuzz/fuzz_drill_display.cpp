@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
     constexpr int16_t kFirst = 1;
     EmptySlots(0, kMaxSequences + 1);
-    if (!ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, 0).isEmpty()) return 0;
+    if (!ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, ReadProgress::Hidden).isEmpty()) return 0;
     fuzz::DrawDrillSequences(kFirst, [](int16_t) { return 1.0f; });
     return 0;
 }

@@ -37,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(SlotWorkingFile(kFirst, "Dr"), rest);
         QStringList members{SlotWorkingFile(kFirst, "Dr")};
         if (logo) members << PathNoCase(ProgramFolder(), "EmptyLg.tth");
-        const QString header = DrillFileHeader(logo ? 1 : 0, 0, 0, kContentDrill);
+        const QString header = DrillFileHeader(logo ? 1 : 0, false, false, kContentDrill);
         if (mode <= 2) fuzz::WriteContainer(target, header, members);
         else fuzz::WritePlainContainer(target, header, members);
     }
     gRinkInfo[kFirst][1] = "untouched";
-    int16_t row = 0, first = kFirst, showProgress = 1, exportNo = 1;
-    ReadDrill(row, first, showProgress, exportNo);
+    int16_t row = 0, first = kFirst, exportNo = 1;
+    ReadDrill(row, first, ReadProgress::Shown, exportNo);
     if (fuzz::MessagesOfInput() != 0 && gRinkInfo[kFirst][1] != "untouched") {
         std::fprintf(stderr, "a refused drill file changed the slot\n");
         std::abort();

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         const QString member = fuzz::FreshFolder("template") + "/Ar1Dr.tth";
         fuzz::WriteFile(member, rest);
-        fuzz::WriteContainer(path, DrillFileHeader(0, 0, 0, kContentDrillTemplate), {member});
+        fuzz::WriteContainer(path, DrillFileHeader(0, false, false, kContentDrillTemplate), {member});
     }
     EmptySlots(kSlot, kSlot);
     EmptySlots(kStagingSlot, kStagingSlot);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int16_t kFirst = 1;
     EmptySlots(0, kMaxSequences + 1);
     gRinkInfo[kFirst][1] = "untouched";
-    const QString failure = ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, 1);
+    const QString failure = ReadDrillText(DecodeFileText(fuzz::Bytes(data, size)), kFirst, 0, ReadProgress::Shown);
     if (!failure.isEmpty() && gRinkInfo[kFirst][1] != "untouched") {
         std::fprintf(stderr, "a refused drill text changed the slot\n");
         std::abort();

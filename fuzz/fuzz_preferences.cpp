@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GuardedStep([] { ReadUserPrefs(); });
     GuardedStep([] { ReadLineSizePreferences(); });
     EmptySlots(0, kMaxSequences + 1);
-    if (!ReadDrillText(drill, kFirst, 0, 0).isEmpty()) std::abort();
+    if (!ReadDrillText(drill, kFirst, 0, ReadProgress::Hidden).isEmpty()) std::abort();
     fuzz::DrawDrillSequences(kFirst, [](int16_t slot) {
         float scale = 1.0f, factor = 1.0f;
         GuardedStep([&] { ApplyRinkDefaults(StoreSlot(slot), scale, factor, [](int16_t& w, int16_t& h) { w = h = 0; }); });

@@ -26,9 +26,8 @@ QStringList ReadValues() {
     QStringList values;
     for (const QString& key : {kUserProductKey, kUserPrefsKey})
     for (const QString& name : kNames) {
-        gRegKey = key;
-        gRegValueName = name;
-        values << RegRetrieve() + ":" + gRegValue;
+        const RegReading read = RegRetrieve(key, name);
+        values << read.status + ":" + read.value;
     }
     return values;
 }
@@ -68,11 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GetOnePrefStr("LastDrillTempl", text, "Patron Exerc #2_Couleur.pft");
     const QString saved = "a \"quoted\" \\ value\r\nwith lines";
     SaveOnePrefStr("Fuzz", saved);
-    gRegKey = kUserPrefsKey;
-    gRegValueName = "Fuzz";
-    const QString answer = RegRetrieve();
-    if (answer == "OK" && gRegValue != saved) {
-        std::fprintf(stderr, "a saved preference reads back as \"%s\"\n", qUtf8Printable(gRegValue));
+    const RegReading answer = RegRetrieve(kUserPrefsKey, "Fuzz");
+    if (answer.ok() && answer.value != saved) {
+        std::fprintf(stderr, "a saved preference reads back as \"%s\"\n", qUtf8Printable(answer.value));
         std::abort();
     }
     if (ReadValues() != productBefore) {

@@ -41,9 +41,8 @@ void Manifest(const QByteArray& bytes) {
 }
 
 QString Value(const QString& name) {
-    gRegKey = kMachineProductKey;
-    gRegValueName = name;
-    return RegRetrieve() + ":" + gRegValue;
+    const pf::RegReading read = RegRetrieve(kMachineProductKey, name);
+    return read.status + ":" + read.value;
 }
 
 void Store(const QByteArray& bytes) {

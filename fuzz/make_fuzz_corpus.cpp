@@ -127,8 +127,7 @@ QByteArray DrillFileBytes(int16_t first, bool withLogo) {
         gLogoImages[first] = logo;
         gRinkInfo[first][kInfoLogoState] = "1";
     }
-    int16_t row = 0, exportNo = 1, templateFlag = 0;
-    WriteDrill(first, row, exportNo, templateFlag);
+    WriteDrill(first, 0, 1, DrillTextForm::Drill);
     gRinkInfo[first][kInfoLogoState] = "0";
     return fuzz::ReadFile(DrillFilePath(0, 1));
 }
@@ -373,7 +372,7 @@ void PracticeCorpora() {
     Put("exchange_header", "practice-file", WithMode(0, file));
     Put("exchange_header", "drill-file", WithMode(0, fuzz::ReadFile(DrillFilePath(0, 1))));
     Put("exchange_header", "practice-header", WithMode(1, header));
-    Put("exchange_header", "drill-header", WithMode(1, DrillFileHeader(1, 0, 0, kContentDrill).toUtf8()));
+    Put("exchange_header", "drill-header", WithMode(1, DrillFileHeader(1, false, false, kContentDrill).toUtf8()));
     Put("exchange_header", "export-header",
         WithMode(1, "Content=5@?@ExportVer=4.1@?@NumOf=12@?@PractName=Séance du mardi@?@Date=2024-03-05@?@"));
 }
@@ -529,10 +528,7 @@ void BackupCorpora() {
 
 void SettingsCorpora() {
     GenUserPrefs();
-    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
-    gRegValueName = "LastRun";
-    gRegValue = "4.17";
-    RegUpdate();
+    RegUpdate("HKEY_CURRENT_USER\\Software\\Puckforge\\", "LastRun", "4.17");
     Put("settings_store", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
     Put("preferences", "first-run", fuzz::ReadFile(UserStoreFolder() + "/HKEY_CURRENT_USER.reg"));
     // A coach's own choices: wider arrow heads, long dashes, surface options kept.

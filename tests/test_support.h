@@ -57,17 +57,13 @@ inline int WindowsShown(const QString& objectName) {
 
 // A user preference as stored under UserPrefs, or "<missing>".
 inline QString StoredPref(const QString& name) {
-    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
+    const RegReading read = RegRetrieve("HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\", name);
+    return read.ok() ? read.value : QString("<missing>");
 }
 
 // Stores a user preference as a text, as a user or an older version left it.
 inline bool StorePref(const QString& name, const QString& text) {
-    gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";
-    gRegValueName = name;
-    gRegValue = text;
-    return RegAdd() == "OK";
+    return RegAdd("HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\", name, text) == "OK";
 }
 
 // Bank 1 "Banque 1", empty, with category #1 "Attaque" and its category #2

@@ -16,13 +16,13 @@ class TutorialStepOnShow {
 public:
     explicit TutorialStepOnShow(std::pair<int16_t, int16_t> first = {kTutNothingAllowed, 0},
                                 std::pair<int16_t, int16_t> second = {kTutNothingAllowed, 0}) {
-        gTutorialOn = -1;
+        gTutorialOn = true;
         SetTutAllowed(first.first, first.second, second.first, second.second);
         ClearTutEvent();
         OpenTutWaitPass();
     }
     ~TutorialStepOnShow() {
-        gTutorialOn = 0;
+        gTutorialOn = false;
         SetTutAllowed(0, 0, 0, 0);
         OpenTutWaitPass();
     }

@@ -91,7 +91,7 @@ public:
             QTimer::singleShot(0, &context_, action->second);
             // A step the action did not leave fails the test instead of hanging it.
             QTimer::singleShot(5000, &context_, [this, shown, step] {
-                if (steps.size() != shown || gTutorialOn != -1) return;
+                if (steps.size() != shown || !gTutorialOn) return;
                 seen << QString("stuck at step %1").arg(step);
                 PostTutEvent(kTutCloseTutorial);
             });

@@ -71,7 +71,7 @@ QStringList ReportStateValues() {
     QStringList texts;
     for (int value : values) texts << QString::number(value);
     texts[19] = Truth(gBusy);
-    texts[31] = Truth(gTutorialOn != 0);
+    texts[31] = Truth(gTutorialOn);
     return texts;
 }
 

@@ -26,31 +26,22 @@ namespace pf {
 namespace {
 
 // These procedures go to the registry directly: a missing value is not written back.
-bool ReadPref(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve() == "OK";
-}
+RegReading ReadPref(const QString& name) { return RegRetrieve(kUserPrefsKey, name); }
 
 // "-" of a missing value reads 0, and so does a number too large to hold.
 int16_t ReadPrefInt(const QString& name) {
     int16_t value = 0;
-    if (ReadPref(name)) ReadInt16Within(gRegValue, value);
+    if (const RegReading read = ReadPref(name); read.ok()) ReadInt16Within(read.value, value);
     return value;
 }
 
 int32_t ReadPrefLong(const QString& name) {
     int32_t value = 0;
-    if (ReadPref(name)) ReadInt32Within(gRegValue, value);
+    if (const RegReading read = ReadPref(name); read.ok()) ReadInt32Within(read.value, value);
     return value;
 }
 
-void WritePref(const QString& name, const QString& text) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    gRegValue = text;
-    gTempStr = RegAdd();
-}
+void WritePref(const QString& name, const QString& text) { gTempStr = RegAdd(kUserPrefsKey, name, text); }
 
 void WritePref(const QString& name, int32_t value) { WritePref(name, QString::number(value)); }
 
@@ -60,7 +51,7 @@ QString ColorName(int n, int part) { return QString::number(n) + kColorParts[par
 
 // A first-run value, over what is stored or only where nothing is.
 void WriteFirstRunPref(PrefsFill fill, const QString& name, const QString& text) {
-    if (fill == PrefsFill::OnlyMissing && ReadPref(name)) return;
+    if (fill == PrefsFill::OnlyMissing && ReadPref(name).ok()) return;
     WritePref(name, text);
 }
 
@@ -92,8 +83,9 @@ QSize ScreenTwips() {
 // not the coach's choice: the default of the language in force replaces it
 // while that template is there.
 QString LastTemplate(const QString& pref, const QString& inForce, std::initializer_list<const char*> defaults) {
-    if (!ReadPref(pref)) return inForce;
-    const QString stored = gRegValue;
+    const RegReading read = ReadPref(pref);
+    if (!read.ok()) return inForce;
+    const QString stored = read.value;
     const bool aDefault = std::any_of(defaults.begin(), defaults.end(), [&](const char* name) { return stored == name; });
     if (aDefault && stored != inForce && QFileInfo::exists(TemplatesFolder() + "/" + inForce)) return inForce;
     return stored;
@@ -151,7 +143,7 @@ void ReadUserPrefs() {
     gDashOffLength = ReadPrefInt("DashOffLenght");
     GetColorPicks();
 
-    gRestoringWindow = -1;
+    gRestoringWindow = true;
     int32_t left = ReadPrefLong("WindowLeft");
     int32_t top = ReadPrefLong("WindowTop");
     int32_t width = ReadPrefLong("WindowWidth");
@@ -166,7 +158,7 @@ void ReadUserPrefs() {
     };
     if (gLastRunVersion < 3.2f && height < 8250) centre();
     if (width < 6645 || height < 1800) centre();
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
     // A window closed maximized opens maximized, over its normal place at the standard size.
     const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())
@@ -184,9 +176,9 @@ void ReadUserPrefs() {
     gLastPractTemplate = LastTemplate("LastOpenPractTemplate", gDefPractTemplate,
                                       {kDefPractTemplateFrench, kDefPractTemplateEnglish});
     gDefPresCurve = 6;
-    if (ReadPref("DefPresCurve")) ReadInt16Within(gRegValue, gDefPresCurve);
+    if (const RegReading read = ReadPref("DefPresCurve"); read.ok()) ReadInt16Within(read.value, gDefPresCurve);
     gInstrcDisplay = 1;
-    if (ReadPref("InstrcDisplay")) ReadInt16Within(gRegValue, gInstrcDisplay);
+    if (const RegReading read = ReadPref("InstrcDisplay"); read.ok()) ReadInt16Within(read.value, gInstrcDisplay);
 }
 
 void SaveUserPrefs() {

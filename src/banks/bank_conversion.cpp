@@ -54,7 +54,7 @@ void MergeCategories(const OldDrillBank& bank) {
             const QString name2 = OldCategory(bank, i, j);
             if (name2.isEmpty()) continue;
             int16_t row = 0, status = 0, n1 = 0, n2 = 0;
-            CheckDrillExist(name1, name2, QString(), 1, row, status, n1, n2);
+            CheckDrillExist(name1, name2, QString(), true, row, status, n1, n2);
         }
     }
 }
@@ -79,7 +79,7 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     if (name1.isEmpty()) name1 = none;
     if (name2.isEmpty()) name2 = none;
     int16_t found = 0, status = 0, number1 = 0, number2 = 0;
-    CheckDrillExist(name1, name2, QString(), 1, found, status, number1, number2);
+    CheckDrillExist(name1, name2, QString(), true, found, status, number1, number2);
     if (number1 == 0 || number2 == 0) throw RunTimeError::SubscriptOutOfRange();
     strs[kRowCategory1][kFieldText] = gCategories[number1][0];
     strs[kRowCategory2][kFieldText] = gCategories[number1][number2];
@@ -96,8 +96,7 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     row[kIndexTitle] = strs[kRowTitle][kFieldText];
     row[kIndexFileName] = DrillFileName(gLastDrillNum);
     row[kIndexSequences] = "1";
-    int16_t rowNumber = int16_t(i), exportNo = 0, templateFlag = 0;
-    WriteDrill(slot, rowNumber, exportNo, templateFlag);
+    WriteDrill(slot, int16_t(i), 0, DrillTextForm::Drill);
     gDrillCount = int16_t(i);
     SaveDBInfo(bankRow, int16_t(i), 0, gLastDrillNum);
 }

@@ -94,7 +94,7 @@ void DBChange::Form_Load() {
 }
 
 void DBChange::Form_Activate() {
-    answer_ = 0;
+    transferAsked_ = false;
     UpdateDBList();
     ShowTotal();
 }
@@ -102,7 +102,6 @@ void DBChange::Form_Activate() {
 void DBChange::Form_QueryUnload() {
     gDBChangeOpen = 0;
     SetBankNoticeHandler(BankWindow::DBChange, nullptr);
-    gAnswer = answer_;
 }
 
 void DBChange::UpdateDBList() {
@@ -215,14 +214,15 @@ void DBChange::Command1_Click() {
                vbInformation);
         return;
     }
-    answer_ = 1;
+    transferAsked_ = true;
     Done_Click();
 }
 
-void ShowDBChange() {
+bool ShowDBChange() {
     ProcTrace trace("ShowDBChange");
     DBChange window(MainWindowWidget());
     ExecModal(window);
+    return window.TransferAsked();
 }
 
 }  // namespace pf

@@ -30,7 +30,8 @@ public:
     QPushButton* Command1 = nullptr;
     QLabel* TotalLabel = nullptr;
 
-    int16_t Answer() const { return answer_; }
+    // The drill-transfer button closed the window.
+    bool TransferAsked() const { return transferAsked_; }
 
     void Form_Load();
     void Form_Activate() override;
@@ -48,13 +49,13 @@ public:
     int16_t SelectedBank() const;
 
 private:
-    int16_t answer_ = 0;
+    bool transferAsked_ = false;
     int ordinaryBanks_ = 0;
     int total_ = 0;
 };
 
-// Shows the manager modally; gAnswer is 1 afterwards when the user asked for
-// the drill transfer window.
-void ShowDBChange();
+// Shows the manager modally; true when the user asked for the drill transfer
+// window.
+bool ShowDBChange();
 
 }  // namespace pf

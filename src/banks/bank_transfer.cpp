@@ -40,7 +40,7 @@ bool ReadTransferredDrill(int16_t source, int16_t row) {
     if (gDrillIndexBank != source || row < 1 || row > gDrillCount) return false;
     int16_t first = kTransferFirst, last = kTransferLast;
     ClearArrays(first, last, true);
-    if (!ReadDrill(row, kTransferFirst, 0, 0)) return false;
+    if (!ReadDrill(row, kTransferFirst, ReadProgress::Hidden, 0)) return false;
     auto& fields = gFieldStrs[kTransferFirst];
     const int c1 = ReadInt16(fields[kRowCategory1][kFieldText]);
     const int c2 = ReadInt16(fields[kRowCategory2][kFieldText]);
@@ -54,7 +54,7 @@ bool ReadTransferredDrill(int16_t source, int16_t row) {
 bool MayWriteIntoTarget(int16_t target, const TransferredDrill& drill) {
     LoadBank(target);
     int16_t row = 0, status = 0, number1 = 0, number2 = 0;
-    CheckDrillExist(drill.category1, drill.category2, drill.title, 0, row, status, number1, number2);
+    CheckDrillExist(drill.category1, drill.category2, drill.title, false, row, status, number1, number2);
     if (row == 0) return true;
     return MsgBox(Tr(QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"),
                      "This drill already exists. Do you want to overwrite it?"),

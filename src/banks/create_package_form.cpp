@@ -483,12 +483,10 @@ void CreatePackage::Export_Click() {
     ResetExportSelection(int(rows.size()));
     gExportSelection[0] = {int16_t(ordinary), int16_t(rows.size() - size_t(ordinary))};
     for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = {int16_t(rows[i].drill), int16_t(rows[i].bank)};
-    gDialogText = name;
-    gDialogCode = int16_t(number);
     gExportListOpen = 0;
     accept();
     QApplication::processEvents();
-    ExpCollection();
+    ExpCollection(name, int16_t(number));
     QApplication::processEvents();
 }
 

@@ -101,7 +101,7 @@ void DeleteDrillForm::Form_Activate() {
         SelectBank(bankShown_);
         GetDBDrillInfo(bankShown_, 0);
         RefreshList();
-        SelectDrillNum(selectedDrill_, 0);
+        SelectDrillNum(selectedDrill_, false);
         ShowEye();
     });
 }
@@ -139,7 +139,7 @@ void DeleteDrillForm::DatabaseName_Click() {
         RefreshList();
         Delete->setEnabled(false);
         collection_ = IsDrillCollection(bankShown_);
-        SelectDrillNum(0, 0);
+        SelectDrillNum(0, false);
         ShowEye();
     }
     ShowCollectionState();
@@ -184,12 +184,12 @@ void DeleteDrillForm::RefreshList() {
     ShowEye();
 }
 
-void DeleteDrillForm::SelectDrillNum(int16_t DrillToSelect, int16_t UseItemNumber) {
+void DeleteDrillForm::SelectDrillNum(int16_t DrillToSelect, bool UseItemNumber) {
     if (!collection_) Delete->setEnabled(true);
     const int count = ListAll->count();
     if (count == 0) {
         Delete->setEnabled(false);
-    } else if (UseItemNumber != 0) {
+    } else if (UseItemNumber) {
         ListAll->setCurrentRow(std::min<int>(DrillToSelect, count - 1));
     } else {
         int found = -1;
@@ -212,7 +212,7 @@ void DeleteDrillForm::SortBy(int column) {
     SaveOnePref("DelLastSortedBy", int16_t(column));
     Trapped([&] {
         RefreshList();
-        SelectDrillNum(selectedDrill_, 0);
+        SelectDrillNum(selectedDrill_, false);
     });
     Annuler->setFocus();
 }
@@ -262,7 +262,7 @@ void DeleteDrillForm::Delete_Click() {
             DeleteBankDrill(bankShown_, drill);
         RefreshList();
         Delete->setEnabled(false);
-        SelectDrillNum(int16_t(rowPosition_), 1);
+        SelectDrillNum(int16_t(rowPosition_), true);
         SendBankNotice(DbMessageBankChanged, bankShown_, BankWindow::DeleteDrillForm);
     });
 }
@@ -286,7 +286,7 @@ void DeleteDrillForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
     auto rebuild = [this] {
         RefreshList();
         Delete->setEnabled(false);
-        SelectDrillNum(selectedDrill_, 0);
+        SelectDrillNum(selectedDrill_, false);
     };
     switch (RxMess) {
         case DbMessageBankDeleted:

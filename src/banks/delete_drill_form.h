@@ -39,7 +39,9 @@ public:
     void Form_QueryUnload() override;
     void RefreshDBList();
     void RefreshList();
-    void SelectDrillNum(int16_t DrillToSelect, int16_t UseItemNumber);
+    // Selects drill number DrillToSelect, or with UseItemNumber the row of that
+    // position.
+    void SelectDrillNum(int16_t DrillToSelect, bool UseItemNumber);
     void ShowEye();
     void dbmessage(int16_t RxMess, int16_t DBNumber);
     void DatabaseName_Click();

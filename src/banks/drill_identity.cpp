@@ -56,7 +56,7 @@ int16_t AddCategory1(const QString& name) {
 }
 
 void CheckDrillExist(const QString& category1, const QString& category2, const QString& title,
-                     int16_t addMissing, int16_t& row, int16_t& status, int16_t& number1, int16_t& number2) {
+                     bool addMissing, int16_t& row, int16_t& status, int16_t& number1, int16_t& number2) {
     ProcTrace trace("CheckDrillExist");
     row = number1 = number2 = 0;
     const int cat1Rows = std::min<int>(gCat1Count, kMaxCategories);
@@ -72,11 +72,11 @@ void CheckDrillExist(const QString& category1, const QString& category2, const Q
             }
         }
         if (number2 == 0) {
-            if (addMissing != 0) number2 = AddCategory2(number1, category2);
+            if (addMissing) number2 = AddCategory2(number1, category2);
             status = 1;
         }
     } else {
-        if (addMissing != 0) {
+        if (addMissing) {
             if (category2 != kCategoryEnd) number1 = AddCategory1(category1);
             if (number1 != 0) number2 = AddCategory2(number1, category2);
         }

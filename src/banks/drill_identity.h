@@ -14,12 +14,12 @@ constexpr int kMaxCategory1Rows = 199;
 
 // row: the drill's row in gDrillIndex (1..gDrillCount), 0 when there is none.
 // status: 1 when category #2 was missing, 2 when category #1 was missing; left
-// as passed when both exist. With addMissing set the missing categories are
+// as passed when both exist. With addMissing the missing categories are
 // added; a category that cannot be given a number (the list or the table is
 // full, or the name is the end mark "99999") is not added and its number stays
 // 0, so a caller never files a drill under number 0.
 void CheckDrillExist(const QString& category1, const QString& category2, const QString& title,
-                     int16_t addMissing, int16_t& row, int16_t& status, int16_t& number1, int16_t& number2);
+                     bool addMissing, int16_t& row, int16_t& status, int16_t& number1, int16_t& number2);
 
 // Adds a category #1 with an empty category #2 list in the first emptied row,
 // else after the last row (the end mark moves one row down). 0 when the table

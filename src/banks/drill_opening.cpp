@@ -32,11 +32,10 @@ constexpr int16_t kPreviewSlot = 103;
 int gBeeps = 0;
 
 void OpenIntoPracticeSection(int16_t drill) {
-    if (gPractImportReview != 0 || drill < 1) return;
+    if (gPractImportReview || drill < 1) return;
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
     ClearArrays(first, last, true);
-    int16_t progress = 1, exportNo = 0;
-    ReadDrill(drill, first, progress, exportNo);
+    ReadDrill(drill, first, ReadProgress::Shown, 0);
     FitDrillToSections(kFirstReadingSlot);
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
@@ -46,16 +45,16 @@ void OpenIntoPracticeSection(int16_t drill) {
     const SlotsSnapshot practiceBefore(1, kMaxSections);
     const int16_t currentBefore = gCurrentSection, headerOnBefore = gPractHeaderOn,
                   headerBoxesBefore = gPractHeaderBoxes;
-    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, 0);
-    else SaveSectHeader(section, 1);
-    DeleteCurrentSection(section, 0);
-    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, 0, 1, 0)) {
+    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
+    else SaveSectHeader(section, true);
+    DeleteCurrentSection(section);
+    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) {
         practiceBefore.Restore();
         SelectSection(currentBefore);
         gPractHeaderOn = headerOnBefore;
         gPractHeaderBoxes = headerBoxesBefore;
         SelectSlot(gCurrentSection);
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
@@ -67,7 +66,7 @@ void OpenIntoPracticeSection(int16_t drill) {
     SelectSlot(gCurrentSection);
     MarkPracticeChanged();
     MarkDescriptionUnchanged();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace
@@ -93,14 +92,11 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
     if (drill < 1 || drill > gDrillCount) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
-    int16_t zero = 0;
     if (quickLoad) {
-        int16_t firstSequence = 0, intoSequence = 1;
-        DisplayDrill(drill, zero, zero, zero, zero, firstSequence, intoSequence);
+        DisplayDrill(drill, 0, {.intoSequence = true});
     } else {
-        ClearWA(1);
-        int16_t all = -1;
-        DisplayDrill(drill, zero, zero, zero, zero, all, zero);
+        ClearWA(ClearedSequences::AllNine);
+        DisplayDrill(drill, kAllSequences);
     }
     MainWindow().AreaSetupMode(c_ModeIdle);
 }
@@ -112,8 +108,7 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     SelectSlot(kPreviewSlot);
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
-    int16_t noProgress = 0, exportNo = 0;
-    ReadDrill(drill, first, noProgress, exportNo);
+    ReadDrill(drill, first, ReadProgress::Hidden, 0);
     auto& fields = gFieldStrs[kPreviewSlot];
     const int n1 = int(ReadNumber(fields[kRowCategory1][kFieldText]));
     const int n2 = int(ReadNumber(fields[kRowCategory2][kFieldText]));

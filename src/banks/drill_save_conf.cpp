@@ -64,7 +64,6 @@ DrillSaveConfForm::DrillSaveConfForm(QWidget* owner, int16_t slot) : FormWindow(
     connect(DatabaseName, &QComboBox::activated, this, [this] { Trapped([&] { DatabaseName_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    gAnswer = 0;
 }
 
 void DrillSaveConfForm::Form_Activate() {
@@ -144,7 +143,7 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
     int16_t row = 0, status = 0, n1 = 0, n2 = 0;
     CheckDrillExist(gFieldStrs[ArrayNumber][kRowCategory1][kFieldText],
                     gFieldStrs[ArrayNumber][kRowCategory2][kFieldText], gFieldStrs[ArrayNumber][kRowTitle][kFieldText],
-                    0, row, status, n1, n2);
+                    false, row, status, n1, n2);
     if (row != 0) {
         SetStatus(kStatusOverwrite, Tr("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?",
                                        "This drill already exists. Do you want to overwrite it ?"));
@@ -158,27 +157,18 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
 
 void DrillSaveConfForm::Command1_Click() {
     ProcTrace trace("DrillSaveConf_Command1_Click");
-    Trapped([&] {
-        gAnswer = 1;
-        accept();
-    });
+    Trapped([&] { accept(); });
 }
 
 void DrillSaveConfForm::Command2_Click() {
     ProcTrace trace("DrillSaveConf_Command2_Click");
-    Trapped([&] {
-        gAnswer = 0;
-        reject();
-    });
+    Trapped([&] { reject(); });
 }
 
-int16_t DrillSaveConf(int16_t slot) {
+bool DrillSaveConf(int16_t slot) {
     ProcTrace trace("DrillSaveConf");
-    gAnswer = slot;
     DrillSaveConfForm window(MainWindowWidget(), slot);
-    const int result = ExecModal(window);
-    gAnswer = result == QDialog::Accepted ? 1 : 0;
-    return gAnswer;
+    return ExecModal(window) == QDialog::Accepted;
 }
 
 }  // namespace pf

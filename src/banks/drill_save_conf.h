@@ -44,8 +44,8 @@ private:
     bool activated_ = false;
 };
 
-// Shows the confirmation for the drill of the slot; answers 1 Save, 0 Cancel
-// (also in gAnswer). gCurrentBank then names the chosen bank.
-int16_t DrillSaveConf(int16_t slot);
+// Shows the confirmation for the drill of the slot; true for Save, false for
+// Cancel or a window closed otherwise. gCurrentBank then names the chosen bank.
+bool DrillSaveConf(int16_t slot);
 
 }  // namespace pf

@@ -104,8 +104,8 @@ QString ListFilePath() { return gDesktopDir + "/Liste Exercices.txt"; }
 
 QString OuvrirListAll::HiddenKeySequence() { return QStringLiteral("LISTE"); }
 
-OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact)
-    : FormWindow(owner), twin_(kTwins[compact ? 1 : 0]) {
+OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact, bool quickSequenceLoad)
+    : FormWindow(owner), twin_(kTwins[compact ? 1 : 0]), quickLoad_(twin_.full && quickSequenceLoad) {
     setObjectName(twin_.objectName);
     SetBorder(*this, Border::ToolWindow);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -177,7 +177,6 @@ int16_t OuvrirListAll::WindowNumber() const { return twin_.number; }
 
 void OuvrirListAll::Form_Load() {
     ProcTrace trace("OuvrirListAll_Form_Load");
-    quickLoad_ = twin_.full && gDialogText == "QuickSequenceLoad";
     for (QWidget* control : {static_cast<QWidget*>(KeepOpen), static_cast<QWidget*>(CompBut),
                              static_cast<QWidget*>(CatWinBut)})
         control->setVisible(!quickLoad_);
@@ -203,7 +202,7 @@ void OuvrirListAll::Form_Load() {
     GetOnePref("OpenDrillTitleW", title, 45);
     columns_ = {cat1, cat2, title};
     rememberedRow_ = 0;
-    Trapped([&] { RefreshList(0); });
+    Trapped([&] { RefreshList(false); });
     ShowEye();
     int16_t keep = 1;
     GetOnePref("OpenWinKeep", keep, 1);
@@ -239,10 +238,9 @@ void OuvrirListAll::Form_Activate() {
 void OuvrirListAll::Form_QueryUnload() {
     SaveOpenWinPos(twin_.number, float(x() * 15), float(y() * 15));
     if (gOpenWinKind == twin_.number) gOpenWinKind = 0;
-    if (twin_.full) gDialogText.clear();
 }
 
-void OuvrirListAll::RefreshList(int16_t ToFile) {
+void OuvrirListAll::RefreshList(bool ToFile) {
     ProcTrace trace("OuvrirListAll_RefreshList");
     int16_t order = 1;
     GetOnePref("LastSortedBy", order, 1);
@@ -264,14 +262,14 @@ void OuvrirListAll::RefreshList(int16_t ToFile) {
     for (const QString& key : keys) {
         const int n = DrillNumberOfRow(key);
         rows << FullListRow(n, columns_);
-        if (ToFile != 0) lines << FullListExportLine(n, columns_);
+        if (ToFile) lines << FullListExportLine(n, columns_);
     }
     ListAll->addItems(rows);
     filling_ = false;
     ListAll->update();
     if (rememberedRow_ != 0 && ListAll->count() > 0)
         ListAll->setCurrentRow(rememberedRow_ < ListAll->count() ? rememberedRow_ : 0);
-    if (ToFile != 0) {
+    if (ToFile) {
         const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8();
         SaveWholeFileOrRaise(ListFilePath(), bytes);
     }
@@ -304,7 +302,7 @@ void OuvrirListAll::ShowEye() { PreviewDrill->setVisible(SelectedItem(ListAll) !
 
 void OuvrirListAll::SortBy(int order) {
     SaveOnePref("LastSortedBy", int16_t(order));
-    Trapped([&] { RefreshList(0); });
+    Trapped([&] { RefreshList(false); });
     if (!twin_.full || KeepOpen->isVisible()) KeepOpen->setFocus();
 }
 
@@ -378,10 +376,7 @@ void OuvrirListAll::KeepOpen_Click() {
 void OuvrirListAll::Annuler_Click() {
     ProcTrace trace("OuvrirListAll_Annuler_Click");
     if (!CheckTutOK(twin_.full ? 555 : 0, 0)) return;
-    Trapped([&] {
-        gDialogCode = 0;
-        close();
-    });
+    Trapped([&] { close(); });
 }
 
 void OuvrirListAll::CompBut_Click() {
@@ -394,7 +389,7 @@ void OuvrirListAll::CatWinBut_Click() {
 
 void OuvrirListAll::CreateFile_Click() {
     if (!CheckTutOK(555, 0)) return;
-    Trapped([&] { RefreshList(1); });
+    Trapped([&] { RefreshList(true); });
     MsgBox(U("Fichier: Liste Exercices.txt  a été créé sur le bureau!"), vbOKOnly, U("Terminé"));
 }
 
@@ -415,7 +410,7 @@ void OuvrirListAll::Separator_MouseUp(QPushButton* separator) {
     else columns_.cat2 = width((Cat2_TSep->x() - (Cat1_2Sep->geometry().right() + 1)) * 15.0);
     columns_.title = 105 - columns_.cat1 - columns_.cat2;
     PosiColumnTitles();
-    Trapped([&] { RefreshList(0); });
+    Trapped([&] { RefreshList(false); });
     if (!twin_.full || KeepOpen->isVisible()) KeepOpen->setFocus();
     SaveColumnWidths();
 }

@@ -21,8 +21,9 @@ struct FullListTwin;
 
 class OuvrirListAll : public FormWindow {
 public:
-    // compact: the OuvrirListAllComp twin.
-    OuvrirListAll(QWidget* owner, bool compact);
+    // compact: the OuvrirListAllComp twin; quickSequenceLoad: the full list
+    // that loads a drill into the sequence shown.
+    OuvrirListAll(QWidget* owner, bool compact, bool quickSequenceLoad = false);
     ~OuvrirListAll() override;
 
     QListWidget* ListAll = nullptr;
@@ -47,7 +48,8 @@ public:
     void Form_Load();
     void Form_Activate() override;
     void Form_QueryUnload() override;
-    void RefreshList(int16_t ToFile = 0);
+    // Lists the drills anew; ToFile also writes the list to a text file.
+    void RefreshList(bool ToFile = false);
     void PosiColumnTitles();
     void SaveColumnWidths();
     void ShowEye();

@@ -139,7 +139,7 @@ bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
         return false;
     }
     ClearArrays(kScratchSlot, kScratchSlot + 8, true);
-    const bool read = ReadDrillText(text, kScratchSlot, 0, 0).isEmpty();
+    const bool read = ReadDrillText(text, kScratchSlot, 0, ReadProgress::Hidden).isEmpty();
     const auto& fields = gFieldStrs[kScratchSlot];
     row = DrillIndexRow{};
     row[kIndexCategory1] = NumText(Number(fields[kRowCategory1][kFieldText]));

@@ -56,7 +56,7 @@ public:
         if (!w) return;
         if (kind == kOuvrirExercice) static_cast<OuvrirExercice*>(w)->RefreshList();
         else if (kind == kOuvrirExerciceComp) static_cast<OuvrirExerciceComp*>(w)->RefreshList();
-        else static_cast<OuvrirListAll*>(w)->RefreshList(0);
+        else static_cast<OuvrirListAll*>(w)->RefreshList(false);
     }
     void Unload(int16_t kind) override {
         if (QWidget* w = LoadedDrillOpenWindow(kind)) w->close();
@@ -115,13 +115,11 @@ void OuvrirDrill() {
 
 void ShowQuickSequenceLoad() {
     ProcTrace trace("ShowQuickSequenceLoad");
-    gDialogText = "QuickSequenceLoad";
-    auto* window = new OuvrirListAll(MainWindowWidget(), false);
+    auto* window = new OuvrirListAll(MainWindowWidget(), false, true);
     Loaded()[kOuvrirListAll] = window;
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     ExecModal(*window);
     delete window;
-    gDialogText.clear();
 }
 
 void InstallDrillOpenWindows() {

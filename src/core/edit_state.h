@@ -7,7 +7,7 @@
 
 namespace pf {
 
-// EditState values: the window's mode and the drill editor's state.
+// EditState values, all of them: the window's mode and the drill editor's state.
 constexpr int16_t c_ModeIdle = 1;
 constexpr int16_t c_ModeLineSelected = 2;
 constexpr int16_t c_ModeObjectSelected = 3;
@@ -19,13 +19,19 @@ constexpr int16_t c_ModeLineArmed = 8;
 constexpr int16_t c_ModeDrawing = 9;
 constexpr int16_t c_ModeObjectArmed = 10;
 constexpr int16_t c_ModePractice = 11;
+constexpr int16_t c_ModePrintDrill = 12;
 constexpr int16_t C_ModeImport = 13;
+constexpr int16_t c_ModeDragLine = 14;        // the selected line is dragged
 constexpr int16_t c_ModeDragModify = 15;
+constexpr int16_t c_ModeDragModifyLine = 16;  // the line open for modification is dragged
+constexpr int16_t c_ModePrintPractice = 17;
 constexpr int16_t c_ModeDrawingFree = 18;
 constexpr int16_t c_ModePractImport = 19;
 constexpr int16_t c_ModeCollectImport = 20;
-constexpr int16_t c_ModePrintDrill = 12;
-constexpr int16_t c_ModePrintPractice = 17;
+constexpr int16_t c_ModeLogoPicked = 21;      // the rink logo was pressed in the logo manager's move mode
+constexpr int16_t c_ModeLogoDrag = 22;        // the rink logo is dragged
+constexpr int16_t c_ModeRotate = 23;          // the selected goal is rotated by its handle
+constexpr int16_t c_ModeRotateModify = 24;    // the goal open for modification is rotated
 extern int16_t gEditState;  // 0 before the first mode request
 
 // gEditState is set by the editor and the mode switcher; the rest of the

@@ -12,13 +12,15 @@ namespace pf {
 extern QString gTempStr;   // status of the last registry write, among other scratch uses
 extern double gTmpVarA;    // two scratch values the error report prints
 extern double gTmpVarB;
-extern double gTmpVar;    // scratch: the last answer of a message box, the line type of an arrow head
 
 // Values that start-up leaves for the rest of the program.
 extern float gLastRunVersion;    // version of the previous run, 0 on a first run
-extern int16_t gImportPending;   // 1 while a handed-over file waits for its import
+extern bool gImportPending;   // 1 while a handed-over file waits for its import
 
-// Shared results of small dialogs.
+// The file the import command imports next: its content kind (1 drills,
+// 2 practice, 3 drill template, 4 practice template, 5 drill collection, 0 none)
+// and its path. Written by the import command from the import browser's choice
+// and by the hand-off of a second start, which may queue a file during a review.
 extern int16_t gDialogCode;
 extern QString gDialogText;
 

@@ -3,14 +3,13 @@
 namespace pf {
 
 int16_t gDescTrackChanges = 0;
-int16_t gPractImportReview = 0;
-int16_t gCollectInfoShown = 0;
+bool gPractImportReview = false;
+bool gCollectInfoShown = false;
 
 int16_t gModeBeforeImport = 0;
 int16_t gSavedEditState = 0;
 QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
-int16_t gRestoringWindow = 0;
-int16_t gAnswer = 0;
+bool gRestoringWindow = false;
 
 }  // namespace pf

@@ -11,13 +11,12 @@
 namespace pf {
 
 extern int16_t gDescTrackChanges;  // 1 when description edits count as drill changes
-extern int16_t gPractImportReview; // 1 while an imported practice is reviewed
-extern int16_t gCollectInfoShown;  // non-zero while a collection's page is shown
+extern bool gPractImportReview; // 1 while an imported practice is reviewed
+extern bool gCollectInfoShown;  // non-zero while a collection's page is shown
 extern int16_t gModeBeforeImport;  // the mode to come back to after an import
 extern int16_t gSavedEditState;    // the state a rink-logo pick returns to
 extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
-extern int16_t gRestoringWindow;   // resizes are ignored while it is set
-extern int16_t gAnswer;            // result of some dialogs
+extern bool gRestoringWindow;   // resizes are ignored while it is set
 
 }  // namespace pf

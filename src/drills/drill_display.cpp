@@ -26,7 +26,7 @@ namespace pf {
 
 namespace {
 
-void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
+void CopySequence(int source, int target, bool practice, bool namesInCells) {
     CopySlotDrawing(source, target, true);
     const int lastRow = practice ? 20 : kFieldRows;
     const int16_t number1 = ReadInt16(gFieldStrs[source][kRowCategory1][kFieldText]);
@@ -40,7 +40,7 @@ void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
         } else if (gEditState == C_ModeImport && ReadNumber(cell) == 0) {
             TheSheetRecord().tbText[r].text =
                 r == kRowCategory1 ? gImportCat1 : gImportCat2;
-        } else if (namesFlag == 1) {
+        } else if (namesInCells) {
             cell = gFieldStrs[source][r][kFieldText];
         } else {
             cell = r == kRowCategory1 ? CategoryName(number1, 0) : CategoryName(number1, number2);
@@ -51,22 +51,19 @@ void CopySequence(int source, int target, bool practice, int16_t namesFlag) {
 
 }  // namespace
 
-void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t alreadyRead,
-                  int16_t namesFlag, int16_t sequence, int16_t intoSequence) {
+void DisplayDrill(int16_t row, int16_t sequence, DrillDisplay how) {
     ProcTrace trace("DisplayDrill");
-    (void)spare;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
-    if (alreadyRead == 0) {
+    if (!how.alreadyRead) {
         int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
         ClearArrays(first, last, false);
-        int16_t progress = 1, exportNo = 0;
-        ReadDrill(row, first, progress, exportNo);
+        ReadDrill(row, first, ReadProgress::Shown, 0);
     }
     const bool practice = gEditState == c_ModePractice;
     if (!practice) {
         ClearDisplay();
-        if (intoSequence == 0) {
+        if (!how.intoSequence) {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             SelectSlot(first);
@@ -78,19 +75,19 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     HideDrillBox();
     TheSheetRecord().RinkBox.fontTransparent = true;
 
-    int count = intoSequence == 0 ? gFieldInts[kFirstReadingSlot][0][kHeaderSequences] : 0;
+    int count = !how.intoSequence ? gFieldInts[kFirstReadingSlot][0][kHeaderSequences] : 0;
     int firstSource = kFirstReadingSlot;
-    if (sequence != -1) {
+    if (sequence != kAllSequences) {
         firstSource = kFirstReadingSlot + sequence;
         count = 1;
     }
-    for (int b = 0; b < count; ++b) CopySequence(firstSource + b, gCurrentSlot + b, practice, namesFlag);
+    for (int b = 0; b < count; ++b) CopySequence(firstSource + b, gCurrentSlot + b, practice, how.namesInCells);
     // A free-hand line left without points by an older version goes, and the
     // drill counts as changed so that saving it writes it without.
     bool dropped = false;
     for (int b = 0; b < count; ++b) dropped = DropEmptyFreeHandLines(gCurrentSlot + b) || dropped;
 
-    if (intoSequence != 0) {
+    if (how.intoSequence) {
         gFieldInts[gCurrentSlot][0][kHeaderContent] = gCurrentSequence;
         int16_t first = gCurrentSlot;
         if (gCurrentSequence != 1) GoToSeq1(gCurrentSlot, first);
@@ -106,7 +103,7 @@ void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t already
     }
     MarkDescriptionUnchanged();
     gSelectedNo = 0;
-    RedisplayWorkArea(1, keepCover != 0 ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), how.keepCover ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DisplayWorkSeq();
 }
 

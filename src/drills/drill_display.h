@@ -5,9 +5,19 @@
 
 namespace pf {
 
-// sequence -1 takes every sequence from slot 76; k takes only slot 76 + k.
-// namesFlag 1: the category cells already hold names.
-void DisplayDrill(int16_t row, int16_t spare, int16_t keepCover, int16_t alreadyRead,
-                  int16_t namesFlag, int16_t sequence, int16_t intoSequence);
+// How DisplayDrill shows a drill.
+struct DrillDisplay {
+    bool keepCover = false;     // the sheet box stays covered after the redisplay
+    bool alreadyRead = false;   // the drill is in slots 76.. already: no bank file is read
+    bool namesInCells = false;  // the category cells hold names, not category numbers
+    bool intoSequence = false;  // the sequence goes into the current slot, the work area kept
+};
+
+// The sequence argument that takes every sequence of the drill.
+constexpr int16_t kAllSequences = -1;
+
+// Shows drill row `row` of the active bank: kAllSequences takes every sequence
+// from slot 76, k only slot 76 + k.
+void DisplayDrill(int16_t row, int16_t sequence, DrillDisplay how = {});
 
 }  // namespace pf

@@ -81,7 +81,6 @@ void SplitColor(int32_t color, bool limit, int16_t& red, int16_t& green, int16_t
 void StoreDisplayedArray(int16_t slot) {
     ProcTrace trace("StoreDisplayedArray");
     CheckSlot(slot);
-    gAnswer = 0;
     const auto& form = TheSheetRecord();
     for (int n = 1; n <= kFieldRows; ++n) {
         if (n == kRowDescription) continue;
@@ -309,10 +308,10 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
     const QString& category2 = gFieldStrs[slot][kRowCategory2][kFieldText];
     const QString& title = gFieldStrs[slot][kRowTitle][kFieldText];
     // The cells as they stand: a category added here must be found again by the drill writer.
-    CheckDrillExist(category1, category2, title, 0, r.row, newKind, number1, number2);
+    CheckDrillExist(category1, category2, title, false, r.row, newKind, number1, number2);
     if (number1 == 0 || number2 == 0) {
         before.KeepCategories();
-        CheckDrillExist(category1, category2, title, 1, r.row, newKind, number1, number2);
+        CheckDrillExist(category1, category2, title, true, r.row, newKind, number1, number2);
     }
     if (number1 == 0 || number2 == 0) {
         // Never a drill under category number 0.
@@ -456,10 +455,8 @@ void DrillSaveBatch::Commit() {
 bool SaveDrill(int16_t slot, SaveDrillOptions how) {
     ProcTrace trace("SaveDrill");
     CheckSlot(slot);
-    gAnswer = 0;
     if (!SheetNamesTheDrill(slot)) return false;
-    gAnswer = how.confirm ? DrillSaveConf(slot) : 1;
-    if (gAnswer != 1) return false;
+    if (how.confirm && !DrillSaveConf(slot)) return false;
     if (!BankIndexWritable(gCurrentBank)) {
         ShowSaveRefused("Le catalogue de cette banque d'exercices ne peut être utilisé : l'exercice n'y est pas "
                         "enregistré.",

@@ -87,15 +87,14 @@ bool PickTemplate(QString& name) {
     GetTemplateList();
     bool mustChoose = true;
     while (!TemplateNamesOfKind(kTemplKindDrill).isEmpty()) {
-        gDialogText = "Drill";
-        gDialogText = TemplTransfer("Drill", Tr("Patron d'exercice", "Drill template"),
-                                    Tr("- Choisissez le patron d'exercice à utiliser.",
-                                       "- Select which drill Template you want to use."),
-                                    Tr("Charger", "Load"), QString(), !mustChoose);
+        const QString chosen = TemplTransfer("Drill", Tr("Patron d'exercice", "Drill template"),
+                                             Tr("- Choisissez le patron d'exercice à utiliser.",
+                                                "- Select which drill Template you want to use."),
+                                             Tr("Charger", "Load"), QString(), !mustChoose);
         mustChoose = false;
         QCoreApplication::processEvents();
-        if (gDialogText.isEmpty()) break;
-        name = gDialogText + ".pft";
+        if (chosen.isEmpty()) break;
+        name = chosen + ".pft";
         int16_t height = 0, usable = 0, failed = 0;
         CheckTemplate(name, height, usable, failed);
         if (failed != 1 && usable != 0) return true;
@@ -124,7 +123,7 @@ void OpenEmptySheet(int16_t slot, bool redisplay) {
     int16_t first = slot, last = slot;
     ClearArrays(first, last, false);
     MarkDrillUnchanged(slot);
-    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 // The second entry of a template in container form, unpacked into the scratch
@@ -258,10 +257,9 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
         int16_t dontShow = 0;
         GetOnePref("DontShowHalfMess", dontShow, 0);
         if (before.newKind > 3 && before.kind < 4 && dontShow == 0) {
-            gAnswer = before.newKind;
-            gAnswer = HalfRinkTrans(before.newKind);
+            const bool goOn = HalfRinkTrans(before.newKind);
             QCoreApplication::processEvents();
-            if (gAnswer == 2) return false;
+            if (!goOn) return false;
         }
     }
     before.scale = SlotScale(slot);
@@ -406,7 +404,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     QString name = templateFile;
     if (!FindDrillTemplate(slot, name, redisplay)) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
-    if (gPreviewing == 0) HideDrillBox();
+    if (!gPreviewing) HideDrillBox();
     if (use == TemplateUse::NewSheet && gEditState == c_ModeIdle) {
         TheSheetRecord().DrillBox.hasPicture = false;
         gLastDrillTemplate = name;
@@ -417,7 +415,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         int16_t sheetHeight = 0, usable = 0, failed = 0;
         CheckTemplate(name, sheetHeight, usable, failed);
         if (failed == 1 || usable == 0) return;
-        if (gPreviewing == 0) HideVScrollBar();
+        if (!gPreviewing) HideVScrollBar();
         if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
         if (!ReadDrillTemplate(slot, name, form, use)) return;
     } catch (...) {
@@ -429,7 +427,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         return;
     }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
-    if (redisplay) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

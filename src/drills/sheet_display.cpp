@@ -113,7 +113,7 @@ namespace {
 void SetSheetScrollBar(bool show, int16_t& maximum, int16_t value) {
     ProcTrace trace("ShowVScrollBar");
     auto& f = TheSheetRecord();
-    SetUpVScrollBar(f.VScroll, show ? -1 : 0, maximum, value, f.DrillBox.height);
+    SetUpVScrollBar(f.VScroll, show, maximum, value, f.DrillBox.height);
     ShowSheetRecord();
 }
 

@@ -15,10 +15,10 @@ SheetRecord& TheSheetRecord() {
     return record;
 }
 
-void SetUpVScrollBar(ScrollBarState& bar, int16_t show, int16_t& maximum, int16_t position,
+void SetUpVScrollBar(ScrollBarState& bar, bool show, int16_t& maximum, int16_t position,
                      double drillBoxHeight) {
     maximum = std::max<int16_t>(ToInt16(maximum - drillBoxHeight), 30);
-    if (show == -1) {
+    if (show) {
         bar.max = maximum;
         bar.min = 0;
         bar.smallChange = ToInt16(maximum / 30.0);

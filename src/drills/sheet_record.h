@@ -63,9 +63,9 @@ SheetRecord& TheSheetRecord();
 
 // Sets up the sheet's scroll bar for a sheet `maximum` units high in a drill box
 // drillBoxHeight high: the maximum becomes maximum - drillBoxHeight, at least 30
-// (written back). With show -1 the bar is shown at position; otherwise it is
-// hidden, the sheet's offset goes to 0 and the drill box is placed again.
-void SetUpVScrollBar(ScrollBarState& bar, int16_t show, int16_t& maximum, int16_t position,
+// (written back). Shown, the bar stands at position; otherwise it is hidden,
+// the sheet's offset goes to 0 and the drill box is placed again.
+void SetUpVScrollBar(ScrollBarState& bar, bool show, int16_t& maximum, int16_t position,
                      double drillBoxHeight);
 
 }  // namespace pf

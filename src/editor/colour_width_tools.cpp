@@ -27,7 +27,7 @@ void RedrawChanged() {
     const bool plain = gEditState == c_ModeLineSelected || gEditState == c_ModeObjectSelected;
     RemoveHighlight();
     RedrawRink();
-    HighlightSelected(gEditState, gSelectedNo, plain ? 1 : 0);
+    HighlightSelected(gEditState, gSelectedNo, plain);
     RinkFeedbackDrawn();
 }
 
@@ -50,7 +50,7 @@ void StepWidth(int16_t step) {
     const bool line = gEditState == c_ModeLineSelected || gEditState == c_ModeModifyLine;
     const bool object = gEditState == c_ModeObjectSelected || gEditState == c_ModeModifyObject;
     if (!line && !object) {
-        DisplayCurrentMode(0);
+        DisplayCurrentMode(SampleVisibility::Kept);
         return;
     }
     if (line) {
@@ -92,7 +92,7 @@ void ColorPick_Click(int16_t index) {
             if (o[kObjType] == 11) RecolourText(o);
         } else {
             View<PaletteView>().SetupColorPicks(index, index);
-            DisplayCurrentMode(0);
+            DisplayCurrentMode(SampleVisibility::Kept);
         }
     });
     if (MainWindow().IsActive()) FocusDrillBox();

@@ -61,7 +61,7 @@ RinkDraw RinkContext() {
 
 void RinkFeedbackDrawn() { View<SheetView>().RepaintRink(); }
 
-void RedrawRink(int16_t rebuildSurface, float factor) { RedrawShownRink(rebuildSurface, factor); }
+void RedrawRink(RinkSurface surface, float factor) { RedrawShownRink(surface, factor); }
 
 // Every change the editor makes also withdraws free-hand lines left without
 // points, but for the stroke being drawn.
@@ -89,10 +89,7 @@ void TraceCurveOf(int16_t n) {
     box.SetDrawWidth(1);
     LineTarget().PullState();  // the line canvas takes the white pen the curve routine draws with
     gLineNo = n;
-    WithStoreLine(n, [](LineRecord&) {
-        int16_t hit = 0;
-        traceCurveLine(0, 0, 0, 0, hit);
-    });
+    WithStoreLine(n, [](LineRecord&) { traceCurveLine(CurveTrace::RubberBand); });
 }
 
 void RequestMode(int16_t request) { MainWindow().AreaSetupMode(request); }

@@ -1,9 +1,9 @@
 #pragma once
-// The drill editor's shared state: the EditState values only the editor
-// stores, the working values the rink's press, move, key and release handlers
-// hand each other, the current drawing settings of the palette, and the
-// procedures of the editor that the rink handlers, the palette and the mode
-// switcher call across the editor's files.
+// The drill editor's shared state (its EditState values are in
+// core/edit_state.h with the others): the working values the rink's press,
+// move, key and release handlers hand each other, the current drawing settings
+// of the palette, and the procedures of the editor that the rink handlers, the
+// palette and the mode switcher call across the editor's files.
 //
 // Who defines what: rink_press.cpp, rink_lines.cpp, rink_placing.cpp,
 // rink_move.cpp, line_drag.cpp, rink_keys.cpp and the palette files (the
@@ -11,27 +11,19 @@
 // selection_marks.cpp, tool_sample.cpp, rubber_band.cpp, rink_text_entry.cpp
 // and rink_drag.cpp (the release, the hit test, the marks, the sample, the
 // feedback helpers and the drags that leave the rink).
-#include "platform/beep.h"
 #include "core/edit_state.h"
 #include "model/drill_store.h"
 #include "platform/beep.h"
 #include "render/free_hand.h"
 #include "render/line_state.h"
 #include "render/rink_draw.h"
+#include "render/rink_surface.h"
 
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 
 namespace pf {
-
-// --- EditState values that only the editor stores (core/edit_state.h has the others) ---
-constexpr int16_t c_ModeDragLine = 14;        // the selected line is dragged
-constexpr int16_t c_ModeDragModifyLine = 16;  // the line open for modification is dragged
-constexpr int16_t c_ModeLogoPicked = 21;      // the rink logo was pressed in the logo manager's move mode
-constexpr int16_t c_ModeLogoDrag = 22;        // the rink logo is dragged
-constexpr int16_t c_ModeRotate = 23;          // the selected goal is rotated by its handle
-constexpr int16_t c_ModeRotateModify = 24;    // the goal open for modification is rotated
 
 // --- Working values of the rink handlers (rink units unless said) ---
 // gEditState, gSelectedNo, gHandleNo, gLineNo, gObjectNo, gTextNo, gPointNo:
@@ -46,7 +38,7 @@ struct RinkHandlerValues {
     // last angle around the goal.
     int16_t gDragRefX = 0, gDragRefY = 0;
     int16_t gModifyMissed = 0;   // 1: the last left press in a modify state hit nothing
-    int16_t gPlaceBoxShown = 0;  // 1 while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
+    bool gPlaceBoxShown = false;  // while a box drawn at (gMouseDownX, gMouseDownY) is on the rink
     int16_t gLogoWidth = 0, gLogoHeight = 0;  // size of the rink logo, taken when it is picked
     // Raw points of the free-hand stroke being drawn, 1..6000 (x in [0], y in [1]);
     // gPointNo is the next free entry while a stroke is drawn.
@@ -80,8 +72,8 @@ BoxCanvas& RinkCanvas();
 RinkDraw RinkContext();
 // Shows what inverting feedback drew on the rink box's picture.
 void RinkFeedbackDrawn();
-// The full redraw of the current slot (DisplayRinkThings 0, rebuild, factor).
-void RedrawRink(int16_t rebuildSurface = 0, float factor = 1.0f);
+// The full redraw of the current slot (DisplayRinkThings 0, surface, factor).
+void RedrawRink(RinkSurface surface = RinkSurface::Kept, float factor = 1.0f);
 void MarkSlotModified();
 // The rink box takes the keyboard focus when the window is active and it is visible.
 void FocusRink();
@@ -116,7 +108,10 @@ void RinkBox_MouseUp(int16_t index, int16_t button, int16_t shift, float x, floa
 // Hit test: kind 1 nothing, 2 line, 3 object, 21 logo, 23 rotation handle.
 void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number);
 void CalcAngle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& angle);
-void HighlightSelected(int16_t kind, int16_t number, int16_t flag);
+// The selection marks of element `number` for selection state `kind`, drawn
+// with the exclusive-or pen (drawn twice they are gone); showModify: the plain
+// selection, which shows the modify button and makes a goal's rotation handle active.
+void HighlightSelected(int16_t kind, int16_t number, bool showModify);
 void RemoveHighlight();
 // After a redisplay that redrew the rink under a selection: the marks are
 // drawn again when the same slot is still shown, otherwise the editor is idle.
@@ -124,7 +119,10 @@ void ShowSelectionAgain(bool sameSlotShown);
 void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void DrawMoveBox(int16_t x, int16_t y);
 void CheckObjDrawBox();
-void DisplayCurrentMode(int16_t flag);
+// The tool sample ModeBox drawn anew for the current tool and state; Hidden
+// hides the box first (a drag over the rink), Kept leaves it as the mode has it.
+enum class SampleVisibility { Kept, Hidden };
+void DisplayCurrentMode(SampleVisibility visibility);
 void GetNextEmptyLine();
 void GetNextEmptyObj();
 // Starts the system drag of the selected object from the rink box (states 4, 15).

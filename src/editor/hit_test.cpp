@@ -79,9 +79,9 @@ bool FreeHandHit(const QString& points, int16_t x, int16_t y, int16_t tol) {
 
 bool CurveHit(int16_t n, int16_t x, int16_t y) {
     gLineNo = n;
-    int16_t hit = 0;
-    WithStoreLine(n, [&](LineRecord&) { traceCurveLine(1, 1, x, y, hit); });
-    return hit == 1;
+    bool hit = false;
+    WithStoreLine(n, [&](LineRecord&) { hit = traceCurveLine(CurveTrace::HitTest, x, y); });
+    return hit;
 }
 
 bool LogoHit(int16_t x, int16_t y) {
@@ -167,8 +167,8 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
     const int16_t tol = Nearest(4 * gRinkScale);
     Progress progress;
 
-    if (gLogoMoveMode == -1) {
-        if (gLogoControlOpen != -1) return;
+    if (gLogoMoveMode) {
+        if (!gLogoControlOpen) return;
         if (Trapped(progress, [&] { return LogoHit(x, y); })) {
             kind = 21;
             number = 1;

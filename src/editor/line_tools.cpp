@@ -79,7 +79,7 @@ void LineSelect_Click(int16_t index) {
         }
         if (curve && NextDrawing().gCurEndType == 6) NextDrawing().gCurEndType = 0;
         RequestMode(c_ModeLineArmed);
-        DisplayCurrentMode(0);
+        DisplayCurrentMode(SampleVisibility::Kept);
         View<PaletteView>().FocusPalette();
     });
 }
@@ -96,13 +96,13 @@ void LineEnd_Click(int16_t index) {
             MarkSlotModified();
             RemoveHighlight();
             RedrawRink();
-            HighlightSelected(gEditState, gSelectedNo, 0);
+            HighlightSelected(gEditState, gSelectedNo, false);
             RinkFeedbackDrawn();
             return;
         }
         RequestMode(c_ModeLineArmed);
         NextDrawing().gCurEndType = int16_t(index - 1);
-        DisplayCurrentMode(0);
+        DisplayCurrentMode(SampleVisibility::Kept);
     });
 }
 

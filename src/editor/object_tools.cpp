@@ -44,10 +44,10 @@ constexpr LetterButton kLetters[18] = {
 };
 
 // The selected object takes the change: marks off, redraw, marks on again.
-void RedrawSelection(int16_t flag) {
+void RedrawSelection(bool showModify) {
     RemoveHighlight();
     RedrawRink();
-    HighlightSelected(gEditState, gSelectedNo, flag);
+    HighlightSelected(gEditState, gSelectedNo, showModify);
     RinkFeedbackDrawn();
 }
 
@@ -95,7 +95,7 @@ void KeepSelectionShown() {
         return;
     }
     const bool plain = gEditState == c_ModeLineSelected || gEditState == c_ModeObjectSelected;
-    HighlightSelected(gEditState, gSelectedNo, plain ? 1 : 0);
+    HighlightSelected(gEditState, gSelectedNo, plain);
     RinkFeedbackDrawn();
 }
 
@@ -122,7 +122,7 @@ void Object_Click(int16_t index) {
             o[kObjSize] = NextDrawing().gCurWidth;
             MarkSlotModified();
             if (index >= 17) o[kObjAngle] = 0;
-            RedrawSelection(0);
+            RedrawSelection(false);
         } else if (gCurKind == 16) {
             RequestMode(c_ModeIdle);
             View<PaletteView>().ShowGoalPicker();
@@ -158,14 +158,14 @@ void Lettre_Click(int16_t index) {
     GuardedStep([&] {
         NextDrawing().gCurLetters = PaletteLetters(index, gLanguage);
         if (gEditState != c_ModeModifyObject) {
-            DisplayCurrentMode(0);
+            DisplayCurrentMode(SampleVisibility::Kept);
             return;
         }
         auto& o = gObjects[gCurrentSlot][gSelectedNo];
         o[kObjChar1] = NextDrawing().gCurLetters.isEmpty() ? 0 : int16_t(NextDrawing().gCurLetters[0].unicode());
         o[kObjChar2] = NextDrawing().gCurLetters.size() < 2 ? 0 : int16_t(NextDrawing().gCurLetters[1].unicode());
         MarkSlotModified();
-        RedrawSelection(0);
+        RedrawSelection(false);
     });
 }
 

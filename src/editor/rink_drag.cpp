@@ -60,7 +60,7 @@ int LoopDrag(const QImage& picture) {
 
 // The box the drag-over drew when the drag left the rink without a redraw.
 void EraseDragOverBox() {
-    if (RinkWork().gPlaceBoxShown != 0) DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
+    if (RinkWork().gPlaceBoxShown) DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
 }
 
 // Back to the selection the drag began in, the element unchanged.
@@ -68,7 +68,7 @@ void DragCancelled() {
     EraseDragOverBox();
     if (gEditState == c_ModeDragModify) {
         gEditState = c_ModeModifyObject;
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
     } else {
         RequestMode(c_ModeObjectSelected);
     }
@@ -92,7 +92,7 @@ bool RinkBox_OLEStartDrag(QImage& picture) {
     const DrawingSettings palette = DrawingSettings::Current();
     const auto& o = SelectedObject();
     DrawingSettings{o[kObjType], o[kObjSize], o[kObjRed], o[kObjGreen], o[kObjBlue], MarkerLetters(o)}.Apply();
-    DisplayCurrentMode(1);
+    DisplayCurrentMode(SampleVisibility::Hidden);
     picture = OLEPicturePicture();
     palette.Apply();
     return true;
@@ -122,10 +122,10 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             if (state == c_ModeDragModify) {
                 gEditState = c_ModeObjectSelected;
                 RequestMode(c_ModeModify);
-                HighlightSelected(gEditState, gSelectedNo, 0);
+                HighlightSelected(gEditState, gSelectedNo, false);
             } else {
                 RequestMode(c_ModeObjectSelected);
-                HighlightSelected(gEditState, gSelectedNo, 1);
+                HighlightSelected(gEditState, gSelectedNo, true);
             }
             FocusRink();
         } else if (effect != kDropNone) {
@@ -140,7 +140,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
         }
         TutReturn(81, 0);
     }
-    RinkWork().gPlaceBoxShown = 0;
+    RinkWork().gPlaceBoxShown = false;
 }
 
 // A start the tutorial refuses carries nothing and ends at once, back in the
@@ -150,13 +150,13 @@ void RinkBox_OLEDrag() {
     QImage picture;
     if (!RinkBox_OLEStartDrag(picture)) {
         DragCancelled();
-        RinkWork().gPlaceBoxShown = 0;
+        RinkWork().gPlaceBoxShown = false;
         return;
     }
     const std::optional<int> action = gDragLoop ? LoopDrag(picture) : View<SheetView>().DragFromRink(picture);
     if (!action) {
         DragCancelled();
-        RinkWork().gPlaceBoxShown = 0;
+        RinkWork().gPlaceBoxShown = false;
         return;
     }
     RinkBox_OLECompleteDrag(EffectOf(*action));

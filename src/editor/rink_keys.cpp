@@ -66,14 +66,14 @@ void TypeOnSelectedMarker(int16_t keyCode) {
     RemoveHighlight();
     RedrawRink();
     // The modify button stays offered while the marker is only selected.
-    HighlightSelected(gEditState, gSelectedNo, gEditState == c_ModeObjectSelected ? 1 : 0);
+    HighlightSelected(gEditState, gSelectedNo, gEditState == c_ModeObjectSelected);
     RinkFeedbackDrawn();
 }
 
 void TypeOnArmedMarker(int16_t keyCode) {
     if (keyCode == kKeyBackspace) NextDrawing().gCurLetters.chop(1);
     else NextDrawing().gCurLetters = NextDrawing().gCurLetters.right(1) + QChar(keyCode);
-    DisplayCurrentMode(0);
+    DisplayCurrentMode(SampleVisibility::Kept);
 }
 
 void Letters(int16_t keyCode) {

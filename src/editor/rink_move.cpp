@@ -48,7 +48,7 @@ void ObjectDragStart(int16_t ix, int16_t iy) {
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         RinkFeedbackDrawn();
         RequestMode(fromSelection ? c_ModeDragStart : c_ModeDragModify);
-        if (fromSelection) DisplayCurrentMode(1);
+        if (fromSelection) DisplayCurrentMode(SampleVisibility::Hidden);
         return;
     }
     FollowObjectCentre();
@@ -160,11 +160,11 @@ void FreeHandPoint(int16_t ix, int16_t iy) {
 }
 
 void PlacingBox(int16_t ix, int16_t iy) {
-    if (RinkWork().gPlaceBoxShown == 0) {
+    if (!RinkWork().gPlaceBoxShown) {
         RinkWork().gMouseDownX = ix;
         RinkWork().gMouseDownY = iy;
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
-        RinkWork().gPlaceBoxShown = 1;
+        RinkWork().gPlaceBoxShown = true;
         RinkFeedbackDrawn();
         return;
     }
@@ -214,13 +214,13 @@ void RinkBox_MouseMove(int16_t index, int16_t button, int16_t shift, float x, fl
 
 void RinkBox_OLEDragOver(float x, float y) {
     const int16_t px = ToInt16(x), py = ToInt16(y);
-    if (RinkWork().gPlaceBoxShown == 0) {
+    if (!RinkWork().gPlaceBoxShown) {
         RinkWork().gDragRefX = ToInt16(float(SelectedObject()[kObjX]) - x);
         RinkWork().gDragRefY = ToInt16(float(SelectedObject()[kObjY]) - y);
         RinkWork().gMouseDownX = px;
         RinkWork().gMouseDownY = py;
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
-        RinkWork().gPlaceBoxShown = 1;
+        RinkWork().gPlaceBoxShown = true;
     } else {
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         RinkWork().gMouseDownX = ToInt16(float(RinkWork().gDragRefX) + x);

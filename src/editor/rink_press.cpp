@@ -37,7 +37,7 @@ void SelectElement(int16_t kind, int16_t n, int16_t px, int16_t py, bool ctrl) {
     LeaveEarlierSelection();
     gSelectedNo = n;
     RequestMode(kind);
-    HighlightSelected(gEditState, gSelectedNo, 1);
+    HighlightSelected(gEditState, gSelectedNo, true);
     if (kind == c_ModeObjectSelected) TakeObjectGrab(n, px, py);
     if (ctrl) RequestMode(c_ModeModify);
     RinkFeedbackDrawn();
@@ -51,7 +51,7 @@ void ModifyElement(int16_t kind, int16_t n, int16_t px, int16_t py) {
     RemoveHighlight();
     gEditState = kind;
     gSelectedNo = n;
-    HighlightSelected(gEditState, gSelectedNo, 0);
+    HighlightSelected(gEditState, gSelectedNo, false);
     if (kind == c_ModeObjectSelected) TakeObjectGrab(n, px, py);
     RequestMode(c_ModeModify);
     RinkFeedbackDrawn();
@@ -140,7 +140,7 @@ void RightPress() {
     switch (EffectiveState()) {
     case c_ModeIdle:
         RequestMode(c_ModeIdle);
-        if (gLogoMoveMode != 0) LogoControl_ESCbut_Click();
+        if (gLogoMoveMode) LogoControl_ESCbut_Click();
         break;
     case c_ModeLineSelected:
     case c_ModeObjectSelected:

@@ -50,10 +50,10 @@ void EndLineDrag() {
     RedrawRink();
     if (gEditState == c_ModeDragModifyLine) {
         gEditState = c_ModeModifyLine;
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
     } else {
         RequestMode(c_ModeLineSelected);
-        HighlightSelected(gEditState, gSelectedNo, 1);
+        HighlightSelected(gEditState, gSelectedNo, true);
     }
     TutReturn(120, 0);
     FocusRink();
@@ -117,7 +117,7 @@ void LogoDrop(float x, float y) {
     MarkSlotModified();
     float factor = float(ReadNumber(GetOneRinkInfo(gCurrentSlot, QStringLiteral("xReScale="))));
     if (!(factor > 0)) factor = 1.0f;  // a slot without its factor is drawn at its own scale
-    RedrawRink(1, factor);
+    RedrawRink(RinkSurface::Rebuilt, factor);
 }
 
 void EndRotation() {
@@ -129,10 +129,10 @@ void EndRotation() {
     RedrawRink();
     if (gEditState == c_ModeRotateModify) {
         gEditState = c_ModeModifyObject;
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
     } else {
         RequestMode(c_ModeObjectSelected);
-        HighlightSelected(gEditState, gSelectedNo, 1);
+        HighlightSelected(gEditState, gSelectedNo, true);
     }
 }
 
@@ -223,7 +223,7 @@ void DropDraggedObject(float x, float y) {
         if (fromModify) {
             gEditState = c_ModeObjectSelected;
             RequestMode(c_ModeModify);
-            HighlightSelected(gEditState, gSelectedNo, 0);
+            HighlightSelected(gEditState, gSelectedNo, false);
         } else {
             RequestMode(c_ModeObjectSelected);
         }
@@ -237,10 +237,10 @@ void DropDraggedObject(float x, float y) {
     RedrawRink();
     if (fromModify) {
         gEditState = c_ModeModifyObject;
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
     } else {
         RequestMode(c_ModeObjectSelected);
-        HighlightSelected(gEditState, gSelectedNo, 1);
+        HighlightSelected(gEditState, gSelectedNo, true);
     }
     TutReturn(121, 0);
     FocusRink();

@@ -29,7 +29,7 @@ void Text1_Change(const QString& text) {
             gObjects[gCurrentSlot][gSelectedNo] = kept;
             record[kTextFontName] = fontName;
         }
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
     });
 }
 

@@ -55,9 +55,9 @@ void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void CheckObjDrawBox() {
     ProcTrace trace("CheckObjDrawBox");
-    if (RinkWork().gPlaceBoxShown == 0) return;
+    if (!RinkWork().gPlaceBoxShown) return;
     DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
-    RinkWork().gPlaceBoxShown = 0;
+    RinkWork().gPlaceBoxShown = false;
 }
 
 void GetNextEmptyLine() {

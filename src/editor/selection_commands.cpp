@@ -118,7 +118,7 @@ void FilterLine_Click() {
     }
     RemoveHighlight();
     RedrawRink();
-    HighlightSelected(gEditState, gSelectedNo, 0);
+    HighlightSelected(gEditState, gSelectedNo, false);
     RinkFeedbackDrawn();
 }
 
@@ -132,7 +132,7 @@ void EraseRinkBut_Click() {
             FreeTextRecords();
             EraseRink(gCurrentSlot);
             MarkSlotModified();
-            RedrawRink(1);
+            RedrawRink(RinkSurface::Rebuilt);
             LeaveErasedElement();
         }
     });

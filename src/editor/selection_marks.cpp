@@ -74,7 +74,7 @@ bool LineMarks(BoxCanvas& box, int16_t n) {
     return true;
 }
 
-bool ObjectMarks(BoxCanvas& box, int16_t n, int16_t showModify) {
+bool ObjectMarks(BoxCanvas& box, int16_t n, bool showModify) {
     const auto& o = gObjects[gCurrentSlot][n];
     const int16_t type = o[kObjType];
     if (type == 0) return false;
@@ -102,7 +102,7 @@ bool ObjectMarks(BoxCanvas& box, int16_t n, int16_t showModify) {
 
 }  // namespace
 
-void HighlightSelected(int16_t state, int16_t number, int16_t showModify) {
+void HighlightSelected(int16_t state, int16_t number, bool showModify) {
     ProcTrace trace("HighlightSelected");
     BoxCanvas& box = RinkCanvas();
     box.SetFillColor(kMarkFill);
@@ -118,7 +118,7 @@ void HighlightSelected(int16_t state, int16_t number, int16_t showModify) {
         drawn = ObjectMarks(box, number, showModify);
     if (!drawn) return;
     RinkFeedbackDrawn();
-    View<PaletteView>().ShowModifyButton(showModify == 1);
+    View<PaletteView>().ShowModifyButton(showModify);
 }
 
 void RemoveHighlight() {
@@ -126,7 +126,7 @@ void RemoveHighlight() {
     switch (gEditState) {
     case c_ModeLineSelected: case c_ModeObjectSelected: case c_ModeDragStart:
     case c_ModeModifyLine: case c_ModeModifyObject: case c_ModeDragModify:
-        HighlightSelected(gEditState, gSelectedNo, 0);
+        HighlightSelected(gEditState, gSelectedNo, false);
         break;
     default: break;
     }
@@ -135,11 +135,11 @@ void RemoveHighlight() {
 void ShowSelectionAgain(bool sameSlotShown) {
     switch (gEditState) {
     case c_ModeLineSelected: case c_ModeObjectSelected: case c_ModeDragStart:
-        if (sameSlotShown) HighlightSelected(gEditState, gSelectedNo, 1);
+        if (sameSlotShown) HighlightSelected(gEditState, gSelectedNo, true);
         else RequestMode(c_ModeIdle);
         break;
     case c_ModeModifyLine: case c_ModeModifyObject: case c_ModeDragModify:
-        if (sameSlotShown) HighlightSelected(gEditState, gSelectedNo, 0);
+        if (sameSlotShown) HighlightSelected(gEditState, gSelectedNo, false);
         else RequestMode(c_ModeIdle);
         break;
     default: break;

@@ -539,7 +539,7 @@ QImage OrientationPicture(int16_t goalKind) {
 
 const QImage& OLEPicturePicture() { return gOLEPicture; }
 
-void DisplayCurrentMode(int16_t flag) {
+void DisplayCurrentMode(SampleVisibility visibility) {
     ProcTrace trace("DisplayCurrentMode");
     PaletteView& palette = View<PaletteView>();
     const std::optional<ToolSamplePlace> place = palette.ToolSample();
@@ -549,7 +549,7 @@ void DisplayCurrentMode(int16_t flag) {
         box.left = place->box.x(), box.top = place->box.y();
         SetSize(box, place->box.width(), place->box.height());
         frame = {place->frameLeft, place->frameWidth};
-        if (flag == 1) palette.HideToolSample();
+        if (visibility == SampleVisibility::Hidden) palette.HideToolSample();
     }
     DrawToolSample(box, frame);
     gOLEPicture = box.canvas.Picture();

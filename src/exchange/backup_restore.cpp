@@ -77,11 +77,9 @@ void ReadLibraryAgain() {
 
 void RestoreBackup() {
     ProcTrace trace("RestoreBackup");
-    gDialogCode = 0;
-    ShowRestoreForm();
+    const QString path = ShowRestoreForm();
     QCoreApplication::processEvents();
-    if (gDialogCode == 0) return;
-    const QString path = gDialogText;
+    if (path.isEmpty()) return;
     // Everything in memory is replaced: unsaved work is the user's to give up.
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 3);

@@ -134,7 +134,7 @@ void SaveCollectionDrills(int n, int s) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
             int16_t first = kImportFirstSlot;
-            ReadDrill(int16_t(i), first, 0, int16_t(i));
+            ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
             if (i > n) SelectSlot(kImportFirstSlot);
             HideDrillBox();
             SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
@@ -147,10 +147,10 @@ void SaveCollectionDrills(int n, int s) {
 
 }  // namespace
 
-void ImpDrillCollection() {
+void ImpDrillCollection(const QString& path) {
     ProcTrace trace("ImpDrillCollection");
     HideDrillBox();
-    if (gEditState != C_ModeImport && gPractImportReview == 0) {
+    if (gEditState != C_ModeImport && !gPractImportReview) {
         StoreDisplayedArray(gCurrentSlot);
         gModeBeforeImport = gEditState;
     }
@@ -159,8 +159,6 @@ void ImpDrillCollection() {
     panel.HideConflict();
     panel.ShowCounter(false);
     panel.SetTitle(Tr("Collection d'exercices - Importation", "Importing - Drill collection"));
-    if (gDialogCode == 0) return;
-    const QString path = gDialogText;
 
     ImportArchive archive;
     if (!archive.Open(path)) {
@@ -233,7 +231,7 @@ void ImpDrillCollection() {
 
 namespace {
 
-void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
+void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
     SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
@@ -241,10 +239,10 @@ void ShowSpecialSection(int16_t bank, int k, int16_t showProgress) {
     ClearArrays(kPageFirstSlot, kPageFirstSlot + 8, false);
     int16_t first = kPageFirstSlot;
     // A collection without special sections has no record to show.
-    if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, showProgress, 0);
+    if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, progress, 0);
     View<ImportPanelView>().EnableSheet();
     SelectSlot(kPageFirstSlot);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().SelectSpecialSection(k);
 }
 
@@ -258,7 +256,7 @@ void ReturnToModeBefore() {
         } else {
             SelectSlot(gCurrentSection);
             MarkDescriptionUnchanged();
-            RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             PractShowTitle();
         }
         return;
@@ -267,7 +265,7 @@ void ReturnToModeBefore() {
     MainWindow().AreaSetupMode(c_ModeIdle);
     MarkDescriptionUnchanged();
     SelectSlot(gWorkAreaSlot);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().FocusSheet();
 }
 
@@ -277,7 +275,7 @@ void ShowCollectionInfo(int16_t bank) {
     MarkStep("ShowCollectionInfo-In");
     if (!IsBankRow(bank)) return;
     MainWindow().AreaSetupMode(c_ModeCollectImport);
-    gCollectInfoShown = -1;
+    gCollectInfoShown = true;
     SelectBank(bank);
     GetDBDrillInfo(bank, 0);
     const int d = ReadInt16(gBanks[bank][kBankDrillCount]);
@@ -286,7 +284,7 @@ void ShowCollectionInfo(int16_t bank) {
     for (int r = d + 1; r <= d + s && r < int(gDrillIndex.size()); ++r) titles << gDrillIndex[r][kIndexTitle];
     View<ImportPanelView>().ShowCollectionPage(
         Tr("Collection d'exercices :  ", "Drill collection info:  ") + BankName(bank), titles, s > 1);
-    ShowSpecialSection(bank, 0, 1);
+    ShowSpecialSection(bank, 0, ReadProgress::Shown);
     QEventLoop loop;
     for (;;) {
         gImportAction = kImportWaiting;
@@ -298,7 +296,7 @@ void ShowCollectionInfo(int16_t bank) {
         if (gImportAction < kImportSpecialSection) continue;
         const int k = gImportAction - kImportSpecialSection;
         gImportAction = int16_t(k);
-        ShowSpecialSection(bank, k, 0);
+        ShowSpecialSection(bank, k, ReadProgress::Hidden);
     }
     View<ImportPanelView>().EndCollectionPage();
     ReturnToModeBefore();

@@ -87,17 +87,17 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
         GetDBDrillInfo(bank, 0);
     }
     const QString title = RowHoldsDrill(row) ? gDrillIndex[row][kIndexTitle] : QString::number(row);
-    int16_t first = kFirst, last = kLast, noProgress = 0, fromBank = 0;
+    int16_t first = kFirst, last = kLast, fromBank = 0;
     ClearArrays(first, last, true);
-    if (!RowHoldsDrill(row) || !ReadDrill(row, first, noProgress, fromBank)) {
+    if (!RowHoldsDrill(row) || !ReadDrill(row, first, ReadProgress::Hidden, fromBank)) {
         ShowDrillFailure(title, bank, true);
         return false;
     }
     if (templateName) *templateName = TemplateFields(first);
     else CategoryNamesForNumbers(first);
     gFieldInts[first][0][kHeaderPackageKind] = packageKind;
-    int16_t drillRow = 0, templateVariant = templateName ? 1 : 0;
-    if (!WriteDrill(first, drillRow, position, templateVariant)) {
+    int16_t drillRow = 0;
+    if (!WriteDrill(first, drillRow, position, templateName ? DrillTextForm::Template : DrillTextForm::Drill)) {
         ShowDrillFailure(title, bank, false);
         return false;
     }
@@ -173,7 +173,7 @@ void ExpDrill(DrillExport what) {
     BackToMainBank();
 }
 
-void ExpCollection() {
+void ExpCollection(const QString& name, int16_t number) {
     ProcTrace trace("ExpCollection");
     const int16_t ordinary = int16_t(SelectionRows(ExportSelectionCount()));
     // At most ten special sections, and only those the selection holds rows for.
@@ -188,8 +188,8 @@ void ExpCollection() {
         header.content = kExchangeCollection;
         header.numOf = ordinary;
         header.numSpcl = special;
-        header.practName = gDialogText;
-        header.collectNumber = gDialogCode;
+        header.practName = name;
+        header.collectNumber = number;
         header.when = QDateTime::currentDateTime();
         PackDrills(path, header, n);
     }

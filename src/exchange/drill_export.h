@@ -27,8 +27,8 @@ enum class DrillExport { Selection, SelectionAsTemplate };
 // with a message naming it; a file that cannot be written is reported and no
 // success beep sounds. The main window's bank is the current bank afterwards.
 void ExpDrill(DrillExport what);
-// The drill collection composed in gDialogText (name), gDialogCode (number)
-// and gExportSelection (N ordinary drills, then S special-section drills).
-void ExpCollection();
+// The drill collection of that name and number composed in gExportSelection
+// (N ordinary drills, then S special-section drills).
+void ExpCollection(const QString& name, int16_t number);
 
 }  // namespace pf

@@ -55,7 +55,7 @@ bool ReadDrillIntoImportSlots(int i) {
     bool read = false;
     {
         const QuietReading quiet;
-        read = ReadDrill(int16_t(i), first, 0, int16_t(i));
+        read = ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
     }
     gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
     gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
@@ -95,7 +95,7 @@ void RefuseCollectionSave() {
 
 // What the option does with a drill that is not reviewed by hand.
 void DecideWithoutReview(int16_t option, int16_t found) {
-    ImpShowConflit(found, 0);
+    ImpShowConflit(found, false);
     if (option == kImportShowConflicts) {
         WaitInterval(300);
         gImportAction = kImportSaveAutomatically;
@@ -136,7 +136,8 @@ void RunArchiveImport(int16_t option, const QString& path) {
     ImportPanelView& panel = View<ImportPanelView>();
     int i = 1;
     bool more = true, sequenceChange = false;
-    int16_t found = 0, displayed = 0;
+    int16_t found = 0;
+    bool displayed = false;
     QList<int> unread;  // drills that cannot be read are passed over, and named at the end
     const auto moveOn = [&] {
         SelectSequence(1);
@@ -151,7 +152,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         if (!sequenceChange) {
             if (i <= n) {
                 panel.SetCounter(ImportCounterCaption(i, n));
-                ImpShowConflit(-1, 0);
+                ImpShowConflit(-1, false);
                 if (!ReadDrillIntoImportSlots(i)) {
                     if (!unread.contains(i)) unread << i;
                     if (option != kImportShowEach) moveOn();
@@ -169,15 +170,15 @@ void RunArchiveImport(int16_t option, const QString& path) {
         panel.EnableSheet();
         if (i <= n) {
             panel.EnableSave(true);
-            displayed = 0;
+            displayed = false;
             if (gCurrentSequence > 1) {
-                RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-                displayed = 1;
+                RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+                displayed = true;
             }
             ImpCheckConflit(found, gImportSlot);
         } else {
             panel.EnableSave(false);
-            displayed = 1;
+            displayed = true;
             found = -1;
         }
         if (option == kImportShowEach) {
@@ -188,7 +189,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
         } else {
             DecideWithoutReview(option, found);
         }
-        displayed = 0;
+        displayed = false;
         switch (gImportAction) {
         case kImportStop:
         case kImportHandedOver:
@@ -314,19 +315,18 @@ void RunDrillImport(int16_t option, const QString& path) {
     ChangeDefaultDB();
 }
 
-void ImpImportDrill() {
+void ImpImportDrill(const QString& path) {
     ProcTrace trace("ImpImportDrill");
     HideDrillBox();
     MainWindow().AreaSetupMode(C_ModeImport);
     HideDrillBox();
     View<ImportPanelView>().SetCounter(QString());
-    ImpShowConflit(-1, 0);
+    ImpShowConflit(-1, false);
     ProcessEvents();
-    const QString path = gDialogText;
-    ShowImportDrillOptions();
+    const DrillImportOption option = ShowImportDrillOptions();
     ProcessEvents();
-    if (gDialogCode == kImportCancelled) return;
-    RunDrillImport(gDialogCode, path);
+    if (option == kImportCancelled) return;
+    RunDrillImport(option, path);
 }
 
 void ImpImportDrill_v3(int16_t option, const QString& path) {
@@ -341,15 +341,16 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
             int i = s;
             s = 0;
             bool showAgain = false;
-            int16_t found = 0, displayed = 0;
+            int16_t found = 0;
+            bool displayed = false;
             while (i <= file.n) {
                 if (!showAgain) {
                     panel.SetCounter(ImportCounterCaption(i, file.n));
-                    ImpShowConflit(-1, 0);
+                    ImpShowConflit(-1, false);
                     ReadTextRecord(file);
                     gImportSlot = kImportFirstSlot;
                 } else {
-                    displayed = 1;
+                    displayed = true;
                 }
                 showAgain = false;
                 gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
@@ -363,11 +364,11 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                     ImpDispAndWait(found, kImportFirstSlot, displayed);
                     panel.EnablePrevious(false);
                 } else {
-                    ImpShowConflit(found, 0);
+                    ImpShowConflit(found, false);
                     WaitInterval(option == kImportShowConflicts ? 300 : option == kImportNeverOverwrite && found != 0 ? 200 : 100);
                     gImportAction = option == kImportNeverOverwrite && found != 0 ? kImportSkip : kImportSaveAutomatically;
                 }
-                displayed = 0;
+                displayed = false;
                 const bool last = i == file.n;
                 bool leave = false;
                 switch (gImportAction) {

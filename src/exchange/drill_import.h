@@ -10,7 +10,7 @@ namespace pf {
 // The first of the slots an imported drill is read into.
 constexpr int16_t kImportFirstSlot = 85;
 
-// The option of the drill import options dialog (gDialogCode).
+// The option of the drill import options dialog.
 enum DrillImportOption : int16_t {
     kImportCancelled = 0,
     kImportShowEach = 1,        // every drill shown, saved by hand

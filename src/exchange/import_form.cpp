@@ -230,8 +230,7 @@ void ImportForm::Importer_Click() {
                vbExclamation | vbOKOnly, Tr("Erreur de lecture", "Reading error"));
         return;
     }
-    gDialogCode = file.kind;
-    gDialogText = file.path;
+    chosen_ = {file.kind, file.path};
     accept();
 }
 
@@ -268,15 +267,15 @@ void ImportForm::DelFolderBut_Click() {
 }
 
 void ImportForm::Annuler_Click() {
-    gDialogCode = 0;
+    chosen_ = {};
     reject();
 }
 
-void ShowImportForm() {
+ImportChoice ShowImportForm() {
     ProcTrace trace("ShowImportForm");
-    gDialogCode = 0;
     ImportForm form(MainWindowWidget());
-    if (ExecModal(form) != QDialog::Accepted) gDialogCode = 0;
+    if (ExecModal(form) != QDialog::Accepted) return {};
+    return form.Chosen();
 }
 
 }  // namespace pf

@@ -1,8 +1,9 @@
 #pragma once
 // ImportForm: the import browser. The user walks to a folder and chooses one
-// of the compatible files it lists; the window hands back the file's kind in
-// gDialogCode and its path in gDialogText.
+// of the compatible files it lists; the window hands back the file's kind and
+// path.
 #include "platform/window_support.h"
+#include "exchange/import_files.h"
 #include "exchange/import_list.h"
 
 class QComboBox;
@@ -43,9 +44,12 @@ public:
     void Delete_Click();
     void DelFolderBut_Click();
     void Annuler_Click();
+    // The file imported; kind 0 while none is.
+    const ImportChoice& Chosen() const { return chosen_; }
 
 private:
     QString folder_;
+    ImportChoice chosen_;
     bool loading_ = false;
 };
 

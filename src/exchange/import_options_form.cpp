@@ -167,13 +167,16 @@ void ImportDrill::DatabaseName_Click() {
 
 void ImportDrill::Importer_Click() {
     ProcTrace trace("ImportDrill_Importer_Click");
-    gDialogCode = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : Option4->isChecked() ? 4 : 5;
+    option_ = Option1->isChecked()   ? kImportShowEach
+              : Option2->isChecked() ? kImportShowConflicts
+              : Option4->isChecked() ? kImportNeverOverwrite
+                                     : kImportOverwrite;
     if (Option3->isChecked() && Label5->isVisibleTo(this)) {
         MsgBox(Tr(QString::fromUtf8("Vous ne pouvez pas ajouter d'exercices à une collection d'exercices. "
                                     "Importation annulé!"),
                   "You can't add drills to a drill collection. Import cancelled!"),
                vbInformation, Tr(QString::fromUtf8("Importation annulé"), "Import cancelled"));
-        gDialogCode = 0;
+        option_ = kImportCancelled;
     } else if (Option3->isChecked()) {
         // The main window's bank selector follows, so the saves go into that bank.
         if (gBankListText != BankName(gCurrentBank)) {
@@ -185,15 +188,15 @@ void ImportDrill::Importer_Click() {
 }
 
 void ImportDrill::Annuler_Click() {
-    gDialogCode = 0;
+    option_ = kImportCancelled;
     reject();
 }
 
-void ShowImportDrillOptions() {
+DrillImportOption ShowImportDrillOptions() {
     ProcTrace trace("ShowImportDrillOptions");
-    gDialogCode = 0;
     ImportDrill dialog(MainWindowWidget());
     ExecModal(dialog);
+    return dialog.Option();
 }
 
 }  // namespace pf

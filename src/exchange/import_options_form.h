@@ -1,6 +1,8 @@
 #pragma once
 // ImportDrill: how the drills of an exchange file are imported, and into which
 // bank when they are saved automatically.
+#include "exchange/drill_import.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -37,10 +39,13 @@ public:
     void DatabaseName_Click();
     void Importer_Click();
     void Annuler_Click();
+    // The option the window was closed with; kImportCancelled until Importer.
+    DrillImportOption Option() const { return option_; }
 
 private:
     void HideDBStuff();
     void ShowDBStuff();
+    DrillImportOption option_ = kImportCancelled;
 };
 
 }  // namespace pf

@@ -41,18 +41,18 @@ void ImpCheckConflit(int16_t& found, int16_t slot) {
         texts[n] = texts[n].toUpper();
     }
     int16_t row = 0, status = 0, n1 = 0, n2 = 0;
-    CheckDrillExist(texts[0], texts[1], texts[2], 0, row, status, n1, n2);
+    CheckDrillExist(texts[0], texts[1], texts[2], false, row, status, n1, n2);
     found = row;
 }
 
-void ImpShowConflit(int16_t found, int16_t showSequence) {
+void ImpShowConflit(int16_t found, bool showSequence) {
     ImportPanelView& panel = View<ImportPanelView>();
     panel.ShowConflict(found);
     const int first = gCurrentSlot - gCurrentSequence + 1;
     if (first < 0 || first >= kSlotCount || gCurrentSlot < 0 || gCurrentSlot >= kSlotCount) return;
     const int n = gFieldInts[first][0][kHeaderSequences];
     const int k = gFieldInts[gCurrentSlot][0][kHeaderContent];
-    if (showSequence == 1) panel.ShowSequenceLine(n >= 2, k, n, true);
+    if (showSequence) panel.ShowSequenceLine(n >= 2, k, n, true);
     else panel.ShowSequenceLine(false, k, n, false);
 }
 
@@ -71,15 +71,15 @@ bool SheetIdentityComplete() {
 
 }  // namespace
 
-void ImpDispAndWait(int16_t& found, int16_t slot, int16_t displayed) {
+void ImpDispAndWait(int16_t& found, int16_t slot, bool displayed) {
     ProcTrace trace("ImpDispAndWait");
-    ImpShowConflit(found, 1);
+    ImpShowConflit(found, true);
     SelectSlot(slot);
     if (displayed == 0) {
         HideDrillBox();
         WaitInterval(200);
         View<ImportPanelView>().EnableSheet();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         ShowDrillBox();
     }
     QEventLoop loop;
@@ -89,7 +89,7 @@ void ImpDispAndWait(int16_t& found, int16_t slot, int16_t displayed) {
         while (gImportAction == kImportWaiting) {
             if (gSlotModified[slot] != 0 || gDBChanged != 0) {
                 ImpCheckConflit(found, 0);
-                ImpShowConflit(found, 1);
+                ImpShowConflit(found, true);
                 ClearWatchedFlags(slot);
             }
             // Sleeps until the next event: an edit, a button, a timer.

@@ -29,11 +29,13 @@ enum ImportActionCode : int16_t {
 // found: the row of the conflicting drill in the current bank (0 none).
 // slot 0 compares what the sheet shows.
 void ImpCheckConflit(int16_t& found, int16_t slot);
-// found -1: no drill shown; 0: no conflict; else a conflict.
-void ImpShowConflit(int16_t found, int16_t showSequence);
-// Shows the drill of `slot` and waits for a decision; a save needs both
-// categories and a title on the sheet.
-void ImpDispAndWait(int16_t& found, int16_t slot, int16_t displayed);
+// found -1: no drill shown; 0: no conflict; else a conflict. showSequence
+// shows the sequence line of a drill of several sequences.
+void ImpShowConflit(int16_t found, bool showSequence);
+// Shows the drill of `slot` (unless `displayed` says the sheet shows it
+// already) and waits for a decision; a save needs both categories and a title
+// on the sheet.
+void ImpDispAndWait(int16_t& found, int16_t slot, bool displayed);
 
 // "Exercice  i de  N :" / " Drill  i of  N :".
 QString ImportCounterCaption(int i, int n);

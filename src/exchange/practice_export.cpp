@@ -182,17 +182,15 @@ QString PracticeExchangeText(const QString& practiceText, float version, const Q
     return c.Out().Text();
 }
 
-void ExpPract(int16_t templateFlag) {
+void ExpPract(bool asTemplate) {
     ProcTrace trace("ExpPract");
-    gAnswer = 0;
-    gDialogCode = 0;
-    ShowPracticeExportList();
+    const PracticeChoice choice = ShowPracticeExportList();
     QCoreApplication::processEvents();
-    if (gAnswer == 3) {
-        ExpPract_v3();
+    if (choice.olderTextFormat) {
+        ExpPract_v3(choice.practice);
         return;
     }
-    const int16_t row = gDialogCode;
+    const int16_t row = choice.practice;
     QString text, path;
     float version = 0;
     if (!PrepareExport(row, true, text, version, path)) return;
@@ -201,7 +199,7 @@ void ExpPract(int16_t templateFlag) {
     ShowProgress(Tr(QString::fromUtf8("Exportation de la séance..."), "Exporting practice plan..."));
     FollowZipProgress();
     ExchangeHeader header;
-    header.content = templateFlag != 0 ? kExchangePracticeTemplate : kExchangePractice;
+    header.content = asTemplate ? kExchangePracticeTemplate : kExchangePractice;
     header.numOf = drills;
     header.practName = PractListAt(row)[1];
     header.when = QDateTime::currentDateTime();
@@ -216,11 +214,11 @@ void ExpPract(int16_t templateFlag) {
     Beep();
 }
 
-void ExpPract_v3() {
+void ExpPract_v3(int16_t row) {
     ProcTrace trace("ExpPract_v3");
     QString text, path;
     float version = 0;
-    if (!PrepareExport(gDialogCode, false, text, version, path)) return;
+    if (!PrepareExport(row, false, text, version, path)) return;
     ShowProgress(Tr("Exportation ...", "Exporting ..."));
     QElapsedTimer clock;
     clock.start();

@@ -12,13 +12,13 @@ namespace pf {
 // The oldest practice text that can be exported.
 constexpr float kOldestExportablePractice = 2.1f;
 
-// templateFlag 0: an exchange file of a practice plan; otherwise of a practice
-// template. The practice is chosen in the practice list, whose text-format
-// button hands over to ExpPract_v3.
-void ExpPract(int16_t templateFlag);
-// The practice of index row gDialogCode as an exchange text file of kind
-// PRACTICE, version 3.1.
-void ExpPract_v3();
+// An exchange file of a practice plan, or asTemplate of a practice template.
+// The practice is chosen in the practice list, whose text-format button hands
+// over to ExpPract_v3.
+void ExpPract(bool asTemplate);
+// The practice of index row `row` as an exchange text file of kind PRACTICE,
+// version 3.1.
+void ExpPract_v3(int16_t row);
 
 // The exchange text of a practice text (PrTmp.tth) whose format is `version`:
 // the 9 header lines, the 36 header boxes, the 10 header pictures and the

@@ -12,8 +12,8 @@
 
 namespace pf {
 
-void ShowPracticeExportList() {
-    ShowPracticeList(PracticeListMode::Open, [](OuvrirPractList& list) {
+PracticeChoice ShowPracticeExportList() {
+    return ShowPracticeList(PracticeListMode::Open, [](OuvrirPractList& list) {
         list.setWindowTitle(Tr(QString::fromUtf8("EXPORTER une séance d'entraînement"), "EXPORT a practice"));
         list.Ouvrir->setText(Tr("EXPORTER", "EXPORT"));
         QFont font = list.Ouvrir->font();

@@ -289,15 +289,14 @@ bool ImpImportPract_V3(const QString& path) {
     SelectSlot(1);
     MarkPracticeChanged();
     gPractNeedsTitle = 1;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PractShowTitle();
     ShowImported();
     return true;
 }
 
-void ImpImportPract() {
+void ImpImportPract(const QString& path) {
     ProcTrace trace("ImpImportPract");
-    const QString path = gDialogText;
     BeginBusy();
     HideDrillBox();
     MainWindow().AreaSetupMode(c_ModePractImport);
@@ -337,7 +336,7 @@ void ImpImportPract() {
                     gPracticeName = name;
                     SelectSection(1);
                     SelectSlot(1);
-                    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+                    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                     PractShowTitle();
                     gPractNeedsTitle = 1;
                     MarkPracticeUnchanged();

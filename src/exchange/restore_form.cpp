@@ -204,11 +204,10 @@ void RestoreForm::Restore_Click() {
         MsgBox(Tr("Ce fichier n'est pas un fichier compatible a l'archive Puckforge",
                   "This file cannot be read as a Puckforge backup file"),
                vbOKOnly | vbExclamation, Tr("Erreur de lecture", "Reading error"));
-        gDialogCode = 0;
+        chosen_.clear();
         return;
     }
-    gDialogCode = 1;
-    gDialogText = entry.path;
+    chosen_ = entry.path;
     accept();
 }
 
@@ -231,14 +230,15 @@ void RestoreForm::DesktopBut_Click() { ShowFolder(Desktop()); }
 void RestoreForm::Annuler_Click() { reject(); }
 
 void RestoreForm::reject() {
-    gDialogCode = 0;
+    chosen_.clear();
     QDialog::reject();
 }
 
-void ShowRestoreForm() {
+QString ShowRestoreForm() {
     ProcTrace trace("ShowRestoreForm");
     RestoreForm dialog(MainWindowWidget());
     ExecModal(dialog);
+    return dialog.Chosen();
 }
 
 }  // namespace pf

@@ -48,6 +48,8 @@ public:
     void Delete_Click();
     void DesktopBut_Click();
     void Annuler_Click();
+    // The full path of the backup chosen; "" while none is.
+    const QString& Chosen() const { return chosen_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +62,7 @@ private:
     QString folder_;
     std::vector<BackupFileEntry> files_;
     bool shown_ = false;
+    QString chosen_;
 };
 
 }  // namespace pf

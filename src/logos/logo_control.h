@@ -6,8 +6,8 @@
 
 namespace pf {
 
-extern int16_t gLogoControlOpen;  // -1 while the logo manager is open
-extern int16_t gLogoMoveMode;     // -1 while its move panel is shown: the rink finds only the logo
+extern bool gLogoControlOpen;  // while the logo manager is open
+extern bool gLogoMoveMode;     // while its move panel is shown: the rink finds only the logo
 
 // Shows the logo manager, or brings it forward when it is open.
 void ShowLogoControl();

@@ -50,8 +50,8 @@
 
 namespace pf {
 
-int16_t gLogoControlOpen = 0;
-int16_t gLogoMoveMode = 0;
+bool gLogoControlOpen = false;
+bool gLogoMoveMode = false;
 
 namespace {
 
@@ -118,8 +118,8 @@ LogoControl::LogoControl(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindo
 
 LogoControl::~LogoControl() {
     if (Loaded() == this) {
-        gLogoControlOpen = 0;
-        gLogoMoveMode = 0;
+        gLogoControlOpen = false;
+        gLogoMoveMode = false;
     }
 }
 
@@ -202,13 +202,13 @@ void LogoControl::BuildControls() {
     CancelBut = new QPushButton(Client);
     CancelBut->setGeometry(TwipRect(3615, 2850, 1095, 270));
     connect(CancelBut, &QPushButton::clicked, this, [this] {
-        gLogoMoveMode = 0;
+        gLogoMoveMode = false;
         ESCbut_Click();
     });
     DoneBut = new QPushButton(Client);
     DoneBut->setGeometry(241, 190, Px(1095), Px(270));
     connect(DoneBut, &QPushButton::clicked, this, [this] {
-        gLogoMoveMode = 0;
+        gLogoMoveMode = false;
         ESCbut_Click();
     });
 
@@ -471,7 +471,7 @@ bool LogoControl::event(QEvent* e) {
 }
 
 void LogoControl::Form_Activate() {
-    gLogoControlOpen = -1;
+    gLogoControlOpen = true;
     if (gEditState == c_ModeDrawing) {
         if (QWidget* main = MainWindow().Window()) main->activateWindow();
         Beep();
@@ -485,8 +485,8 @@ void LogoControl::Form_Activate() {
 void LogoControl::closeEvent(QCloseEvent* e) {
     if (!unloading_) SaveAFewThings();
     unloading_ = true;
-    gLogoControlOpen = 0;
-    gLogoMoveMode = 0;
+    gLogoControlOpen = false;
+    gLogoMoveMode = false;
     QWidget::closeEvent(e);
 }
 
@@ -536,7 +536,7 @@ void LogoControl::SetLayout(LogoWindowLayout layout) {
     MenuBar->setGeometry(0, 0, Px(w), menu);
     Client->setGeometry(0, menu, Px(w), Px(h) - kTitleBar);
     setFixedSize(Px(w), Px(h) - kTitleBar + menu);
-    gLogoMoveMode = 0;
+    gLogoMoveMode = false;
     DoneBut->hide();
     if (saveTo) ShowProperSaveTo();
     else ShowPanel(SidePanel::None);
@@ -583,7 +583,7 @@ void LogoControl::ShowPanel(SidePanel panel) {
     case SidePanel::Move:
         DoneBut->show();
         CancelBut->hide();
-        gLogoMoveMode = -1;
+        gLogoMoveMode = true;
         break;
     default: break;
     }
@@ -597,7 +597,7 @@ void LogoControl::SaveToStep() {
     if (PanelShown() == SidePanel::Move) {
         DoneBut->hide();
         CancelBut->show();
-        gLogoMoveMode = -1;
+        gLogoMoveMode = true;
     }
 }
 
@@ -866,13 +866,13 @@ void LogoControl::DeleteLogoOK_Click() {
     case PendingAction::DeleteLeft:
         DeleteHeaderLogo(TargetOf(pending_));
         ESCbut_Click();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         break;
     default: break;
     }
 }
 
-void LogoControl::RedrawRink() { RedrawShownRink(1, 1.0f); }
+void LogoControl::RedrawRink() { RedrawShownRink(RinkSurface::Rebuilt, 1.0f); }
 
 void LogoControl::RevealPassword(bool shown) {
     QFont f = PassText->font();
@@ -904,18 +904,18 @@ void ShowLogoControl() {
     ProcTrace trace("ShowLogoControl");
     ShowOrRaise(Loaded(), [](QWidget* owner) {
         auto* window = new LogoControl(owner);
-        gLogoControlOpen = -1;
+        gLogoControlOpen = true;
         return window;
     });
 }
 
 void LogoControl_ESCbut_Click() {
     if (LogoControl* w = Loaded().data()) w->ESCbut_Click();
-    else gLogoMoveMode = 0;
+    else gLogoMoveMode = false;
 }
 
 void LogoControl_DrillChanged_Message() {
-    if (LogoControl* w = Loaded().data(); w && gLogoControlOpen == -1) w->DrillChanged_Message();
+    if (LogoControl* w = Loaded().data(); w && gLogoControlOpen) w->DrillChanged_Message();
 }
 
 void LogoControl_SaveAFewThings() {
@@ -924,8 +924,8 @@ void LogoControl_SaveAFewThings() {
 
 void UnloadLogoControl() {
     if (LogoControl* w = Loaded().data()) w->close();
-    gLogoControlOpen = 0;
-    gLogoMoveMode = 0;
+    gLogoControlOpen = false;
+    gLogoMoveMode = false;
 }
 
 }  // namespace pf

@@ -147,14 +147,14 @@ void UnloadMainForm() { delete gMainForm; }
 void ResetMainWindowState() {
     gEditState = 0;
     gDescTrackChanges = 0;
-    gPractImportReview = 0;
-    gCollectInfoShown = 0;
-    gTimerTick = 0;
+    gPractImportReview = false;
+    gCollectInfoShown = false;
+    gTimerTick = false;
     FollowZipProgress();
     gModeBeforeImport = 0;
     gSavedEditState = 0;
     gSavedPracticeName.clear();
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
 }
 
 void MainForm::PrintOnOverlay(int x, int y, const QString& fontName, int pointSize, const QString& text) {
@@ -286,7 +286,7 @@ void MainForm::Form_Resize() {
     ProcTrace trace("Form_Resize");
     if (gRestoringWindow) return;
     if (isMinimized()) return;
-    const bool tutorial = gTutorialOn == -1;
+    const bool tutorial = gTutorialOn;
     if (tutorial) {
         // A tutorial plays at the standard size: the window snaps back to it
         // and the panels are laid out for it, where a larger window had moved
@@ -333,7 +333,7 @@ void MainForm::Form_Resize() {
     });
     GuardedStep([&] {
         if (active_ && !tutorial)
-            RedisplayWorkArea(0, gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+            RedisplayWorkArea(SheetRefill::FieldsOnly(), gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
                               RinkSurface::Rebuilt);
     });
 }
@@ -353,7 +353,7 @@ void MainForm::Form_QueryUnload(int16_t& cancel, int16_t reason) {
     ProcTrace trace("Form_QueryUnload");
     int16_t answer = 1;
     CheckDrillChanged(answer, 0, 3);
-    if (gLogoControlOpen == -1) LogoControl_SaveAFewThings();
+    if (gLogoControlOpen) LogoControl_SaveAFewThings();
     if (answer != 1) {
         cancel = 1;
         return;

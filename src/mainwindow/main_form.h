@@ -7,6 +7,8 @@
 // main_form_handoff.cpp (timers), main_form_banks.cpp (bank combo, scroll),
 // main_form_sheet.cpp (the laid-out sheet) and main_form_sheet_events.cpp
 // (the sheet's texts, description, text-format panel and practice table).
+#include "render/rink_surface.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -231,7 +233,7 @@ public:
     // The sheet the work-area layout laid out, on the controls.
     void ShowLaidOutSheet(WorkAreaWindow& window);
     // Redraws the displayed slot on the sheet's rink box.
-    void DrawSheetRink(int16_t rebuildSurface, float zoomFactor);
+    void DrawSheetRink(RinkSurface surface, float zoomFactor);
     PictureBox* SheetRinkBox() const;
     // The horizontal coordinate of the client area's left edge.
     int ScaleLeft() const { return scaleLeft_; }

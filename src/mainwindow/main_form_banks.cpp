@@ -74,8 +74,8 @@ void MainForm::VScroll_Change() {
     if (gBusy) return;
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
-    if (gTutorialOn == -1) SetUpTutBox(1, 0);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
+    if (gTutorialOn) SetUpTutBox(1, 0);
 }
 
 void MainForm::VScroll_Scroll() {
@@ -84,8 +84,8 @@ void MainForm::VScroll_Scroll() {
     gSheetScrollTop = int16_t(VScroll->value());
     SetDrillBoxOffset();
     QCoreApplication::processEvents();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
-    if (gTutorialOn == -1) SetUpTutBox(1, 0);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
+    if (gTutorialOn) SetUpTutBox(1, 0);
 }
 
 }  // namespace pf

@@ -44,8 +44,8 @@ QString HandedPath(const QString& value) {
 void HandOffError(const QString& french, const QString& english) {
     MsgBox(Tr(french, english), vbInformation | vbOKOnly, Tr("Erreur importation", "Import error"));
     SaveOnePrefStr("ThingToDo", "");
-    gImportPending = 0;
-    if (gEditState == c_ModeIdle) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    gImportPending = false;
+    if (gEditState == c_ModeIdle) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     else ShowDrillBox();
 }
 
@@ -83,12 +83,12 @@ void MainForm::ToDoTimer_Timer() {
     }
     gDialogText = path;
     if (gEditState == C_ModeImport) {
-        gImportPending = 1;
+        gImportPending = true;
         gImportAction = 6;
         return;
     }
-    gImportPending = 1;
-    if (gPractImportReview != 0) {
+    gImportPending = true;
+    if (gPractImportReview) {
         ToolBarClick(9);
         return;
     }
@@ -96,7 +96,7 @@ void MainForm::ToDoTimer_Timer() {
     ToDoTimer2.start();
     ToolBarClick(9);
     ToDoTimer2.stop();
-    gImportPending = 0;
+    gImportPending = false;
 }
 
 void MainForm::ToDoTimer2_Timer() { ToDoTimer_Timer(); }
@@ -104,7 +104,7 @@ void MainForm::ToDoTimer2_Timer() { ToDoTimer_Timer(); }
 void MainForm::IntervalTimer_Timer() {
     ProcTrace trace("IntervalTimer_Timer");
     IntervalTimer.stop();
-    gTimerTick = 1;
+    gTimerTick = true;
 }
 
 void MainForm::ZipFile_Progress(int32_t percent) {

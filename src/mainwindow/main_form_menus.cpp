@@ -69,15 +69,15 @@ void MainForm::mnuNewDrill_Click() {
     SelectSlot(gWorkAreaSlot);
     HideDrillBox();
     SelectSlot(FirstSequenceSlot(gCurrentSlot));
-    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
-    ClearWA(0);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    ClearWA(ClearedSequences::AllButFirst);
     SelectSlot(FirstSequenceSlot(gCurrentSlot));
     EraseRink(gCurrentSlot);
     for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
     gFieldInts[gCurrentSlot][0][1] = 1;
     SelectSequence(1);
     DisplayWorkSeq();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     EndBusy();
 }
 
@@ -100,13 +100,12 @@ void MainForm::mnuNewPract_Click() {
 
 void MainForm::mnuDrillExport_Click() {
     PF_MENU_GATE(26, true);
-    gDialogCode = 0;
     ShowOwned(ShowExportExerc);
 }
 
 void MainForm::mnuPractExport_Click() {
     PF_MENU_GATE(46, true);
-    ExpPract(0);
+    ExpPract(false);
 }
 
 void MainForm::PictureExport(const QString& request) {
@@ -116,17 +115,16 @@ void MainForm::PictureExport(const QString& request) {
     ExpImageGetFilename(path, 1, QString());
     if (path.isEmpty()) return;
     ChoosePrintRequest(request);
-    gDialogText = path;
     if (gEditState == c_ModePractice) {
         ChoosePrintItem(gCurrentSection);
         gEditState = c_ModeIdle;
-        ShowPrintOptions();
+        ShowPrintOptions(path);
         QCoreApplication::processEvents();
         SelectSlot(gCurrentSection);
         gEditState = c_ModePractice;
     } else {
         ChoosePrintItem(gCurrentSlot);
-        ShowPrintOptions();
+        ShowPrintOptions(path);
         SelectSlot(gWorkAreaSlot);
     }
 }
@@ -175,7 +173,6 @@ void MainForm::mnuFileExit_Click() {
 
 void MainForm::mnuDelDrill_Click() {
     PF_MENU_GATE(22, true);
-    gDialogCode = 0;
     ShowOwned(ShowDeleteDrillForm);
 }
 
@@ -186,15 +183,13 @@ void MainForm::mnuDelPract_Click() {
 
 void MainForm::mnuPrefs_Click() {
     PF_MENU_GATE(48, true);
-    gDialogCode = 1;
-    ShowOptions(this);
+    ShowOptions(this, 1);
     QCoreApplication::processEvents();
 }
 
 void MainForm::DispOptions_Click() {
     PF_MENU_GATE(6, false);
-    gDialogCode = 6;
-    ShowOptions(this);
+    ShowOptions(this, 6);
     QCoreApplication::processEvents();
 }
 

@@ -283,11 +283,11 @@ void MainForm::AreaSetupMode(int16_t request) {
         ShowEnable("MoinsLarge", false, false);
         if (request == c_ModeIdle) SetupColorPicks(gCurColorIndex, gCurColorIndex);
         break;
-    case c_ModeLineArmed: DisplayCurrentMode(0); break;
+    case c_ModeLineArmed: DisplayCurrentMode(SampleVisibility::Kept); break;
     case c_ModeDrawing:
     case c_ModeDrawingFree:
         CloseLineBeingDrawn();
-        DisplayCurrentMode(0);
+        DisplayCurrentMode(SampleVisibility::Kept);
         break;
     case c_ModeObjectArmed: CheckObjDrawBox(); break;
     case C_ModeImport:
@@ -297,7 +297,7 @@ void MainForm::AreaSetupMode(int16_t request) {
         break;
     default: break;
     }
-    if (gPractImportReview != 0 || gEditState == C_ModeImport) LeaveImportReview();
+    if (gPractImportReview || gEditState == C_ModeImport) LeaveImportReview();
 
     switch (request) {
     case c_ModeIdle: RequestIdle(current == c_ModePractice || current == C_ModeImport); break;
@@ -322,13 +322,13 @@ void MainForm::AreaSetupMode(int16_t request) {
 
     // End.
     if (!report.reported && report.code >= 0) ReportTutNow();
-    DisplayCurrentMode(0);
+    DisplayCurrentMode(SampleVisibility::Kept);
     if (gDebugMode) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, VScroll->value(), gSheetScrollTop);
 }
 
 void MainForm::LeaveImportReview() {
-    gPractImportReview = 0;
-    gCollectInfoShown = 0;
+    gPractImportReview = false;
+    gCollectInfoShown = false;
     auto* mode = static_cast<QLabel*>(Ctl("ModeLabel"));
     mode->setGeometry(35, 2, 200, 19);
     QFont font = mode->font();
@@ -643,7 +643,7 @@ void MainForm::RequestPractice() {
 }
 
 void MainForm::RequestImport(int16_t request) {
-    if (gLogoControlOpen == -1) UnloadLogoControl();
+    if (gLogoControlOpen) UnloadLogoControl();
     HideDrillBox();
     if (gEditState == c_ModeIdle || gEditState == c_ModePractice) {
         Ctl("ImpMessBox")->setGeometry(388, Ctl("ImpMessBox")->y(), Ctl("ImpMessBox")->width(), 69);
@@ -709,7 +709,7 @@ void MainForm::RequestImport(int16_t request) {
 }
 
 void MainForm::RequestPractImport() {
-    if (gLogoControlOpen == -1) UnloadLogoControl();
+    if (gLogoControlOpen) UnloadLogoControl();
     if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     Ctl("DispOptions")->hide();
@@ -743,7 +743,7 @@ void MainForm::RequestPractImport() {
                              "PractSaveDrill", "HeadSectOn"})
         Ctl(name)->hide();
     gEditState = c_ModePractice;
-    gPractImportReview = 1;
+    gPractImportReview = true;
     AreaTemplateMenu();
     ClearInstruction();
     WaitInterval(400);

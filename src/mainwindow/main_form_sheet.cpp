@@ -207,14 +207,14 @@ void MainForm::ShowLaidOutSheet(WorkAreaWindow& w) {
     if (!w.mnuDescLineCaption.isEmpty()) Menu("mnuDescLine")->setText(w.mnuDescLineCaption);
 }
 
-void MainForm::DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {
+void MainForm::DrawSheetRink(RinkSurface surface, float zoomFactor) {
     const RinkBoxView& r = TheWorkAreaWindow().rinkBox;
     PictureBox* rink = SheetRinkBox();
     RasterBox& canvas = rink->Canvas();
     const QSize size(std::max(1, int(r.width)), std::max(1, int(r.height)));
     if (canvas.Picture().size() != size) canvas.Resize(size.width(), size.height());
     SetRinkBoxCanvas(&canvas);
-    DrawDisplayedRink(canvas, rebuildSurface, zoomFactor);
+    DrawDisplayedRink(canvas, surface, zoomFactor);
     rink->update();
 }
 

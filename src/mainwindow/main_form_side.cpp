@@ -171,8 +171,8 @@ public:
                                          .arg(view.caption.toHtmlEscaped(), view.count.toHtmlEscaped()));
     }
     void ProcessEvents() override { QCoreApplication::processEvents(); }
-    void DrawSheetRink(int16_t rebuildSurface, float zoomFactor) override {
-        if (Form()) Form()->DrawSheetRink(rebuildSurface, zoomFactor);
+    void DrawSheetRink(RinkSurface surface, float zoomFactor) override {
+        if (Form()) Form()->DrawSheetRink(surface, zoomFactor);
     }
     void ScrollBarMoved(int16_t value) override {
         MainForm* f = Form();

@@ -58,7 +58,7 @@ void MainForm::ZoomOut() {
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
 }
 
-void MainForm::Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
+void MainForm::Redisplay() { RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void MainForm::FocusSheet() {
     if (!DrillBox->isHidden()) DrillBox->setFocus();
@@ -107,7 +107,7 @@ struct ToolbarCommands {
             Step([] { NewPracticeSheet(gLastPractTemplate); });
             return;
         }
-        Step([] { ClearWA(0); });
+        Step([] { ClearWA(ClearedSequences::AllButFirst); });
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
@@ -160,26 +160,28 @@ struct ToolbarCommands {
     }
 
     static void SaveAs(MainForm&, bool practice) {
-        if (practice) Step([] { PractSavePracticeAs(1); });
+        if (practice) Step([] { PractSavePracticeAs(true); });
     }
 
     static void Delete(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         if (practice) Step([] { DeletePractice(); });
-        else Step([&] { gDialogCode = 0; f.ShowOwned(ShowDeleteDrillForm); });
+        else Step([&] { f.ShowOwned(ShowDeleteDrillForm); });
     }
 
-    // The import form, then what it chose, until no further import waits.
-    // Answers whether the mode is to be restored: the last import decides (a
-    // practice import keeps its own mode). The flag is its own, not the state
-    // a logo pick keeps in gSavedEditState.
+    // The file chosen or handed over, then each one handed over meanwhile,
+    // until no further import waits (gDialogCode its kind, gDialogText its
+    // path). Answers whether the mode is to be restored: the last import
+    // decides (a practice import keeps its own mode). The flag is its own, not
+    // the state a logo pick keeps in gSavedEditState.
     static bool RunChosenImports() {
         bool restoreMode = false;
-        gImportPending = 1;
-        while (gImportPending != 0) {
-            gImportPending = 0;
+        gImportPending = true;
+        while (gImportPending) {
+            gImportPending = false;
+            const QString path = gDialogText;
             switch (gDialogCode) {
-            case 1: Step([] { ImpImportDrill(); }); restoreMode = true; break;
+            case 1: Step([&] { ImpImportDrill(path); }); restoreMode = true; break;
             case 2:
                 Step([] {
                     if (gCurrentSection != 0 && gSavedPracticeName != QLatin1String(kNoPracticeCopy)) {
@@ -189,12 +191,12 @@ struct ToolbarCommands {
                         gSavedPracticeName = QString::fromLatin1(kNoPracticeCopy);
                     }
                 });
-                Step([] { ImpImportPract(); });
+                Step([&] { ImpImportPract(path); });
                 restoreMode = false;
                 break;
-            case 3: Step([] { ImpImportTempl(); }); restoreMode = true; break;
-            case 4: Step([] { ImpPractTempl(); }); restoreMode = true; break;
-            case 5: Step([] { ImpDrillCollection(); }); restoreMode = true; break;
+            case 3: Step([&] { ImpImportTempl(path); }); restoreMode = true; break;
+            case 4: Step([&] { ImpPractTempl(path); }); restoreMode = true; break;
+            case 5: Step([&] { ImpDrillCollection(path); }); restoreMode = true; break;
             default: break;
             }
         }
@@ -203,11 +205,18 @@ struct ToolbarCommands {
 
     static void Import(MainForm& f, bool) {
         Step([&] { f.ZoomOut(); });
-        if (gEditState != C_ModeImport && gPractImportReview == 0) {
+        if (gEditState != C_ModeImport && !gPractImportReview) {
             Step([] { StoreDisplayedArray(gCurrentSlot); });
             gModeBeforeImport = gEditState;
         }
-        if (gImportPending == 0) Step([] { ShowImportForm(); });
+        if (!gImportPending) {
+            gDialogCode = 0;  // a cancelled or failed choice imports nothing
+            Step([] {
+                const ImportChoice chosen = ShowImportForm();
+                gDialogCode = chosen.kind;
+                gDialogText = chosen.path;
+            });
+        }
         QCoreApplication::processEvents();
         if (RunChosenImports()) {
             if (gModeBeforeImport == c_ModePractice) {
@@ -230,8 +239,8 @@ struct ToolbarCommands {
     static void Export(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
         Step([] { StoreDisplayedArray(gCurrentSlot); });
-        if (practice) Step([] { ExpPract(0); });
-        else Step([&] { gDialogCode = 0; f.ShowOwned(ShowExportExerc); });
+        if (practice) Step([] { ExpPract(false); });
+        else Step([&] { f.ShowOwned(ShowExportExerc); });
     }
 
     static void Print(MainForm& f, bool) {
@@ -242,7 +251,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             ChoosePrintItem(first);
-            if (gEditState != c_ModePractice && gPractImportReview == 0) {
+            if (gEditState != c_ModePractice && !gPractImportReview) {
                 for (int k = 0; k <= 8; ++k)
                     if (gPrintItem + k < kSlotCount && gFieldInts[gPrintItem + k][0][0] > 1)
                         CheckCatTitlPosi(int16_t(gPrintItem + k));
@@ -331,8 +340,9 @@ struct ToolbarCommands {
         Step([] { StoreDisplayedArray(gCurrentSlot); });
         if (!CheckTutOK(21, 0)) return;
         Step([&] { f.ZoomOut(); });
-        Step([] { ShowDBChange(); });
-        if (gAnswer == 1) {
+        bool transferAsked = false;
+        Step([&] { transferAsked = ShowDBChange(); });
+        if (transferAsked) {
             QCoreApplication::processEvents();
             Step([&] { f.ShowOwned(ShowDrillDBTransfer); });
         }
@@ -411,13 +421,12 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     ProcTrace trace("Toolbar1_ButtonMenuClick");
     if (text == QString::fromUtf8(kExportDrillsFr) || text == QString::fromUtf8(kExportDrillsEn)) {
         if (!CheckTutOK(84, 0)) return;
-        gDialogCode = 0;
         ShowOwned(ShowExportExerc);
         return;
     }
     if (text == QString::fromUtf8(kExportPracticeFr) || text == QString::fromUtf8(kExportPracticeEn)) {
         if (!CheckTutOK(85, 0)) return;
-        ExpPract(0);
+        ExpPract(false);
         return;
     }
     if (!CheckTutOK(86, 0)) return;
@@ -441,7 +450,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     CheckTemplate(file, height, usable, refused);
     if (refused == 1 || usable == 0) return;
     if (wholeDrill) {
-        ClearWA(0);
+        ClearWA(ClearedSequences::AllButFirst);
         MarkDrillUnchanged(first);
         gFieldInts[gCurrentSlot][0][0] = 1;
         gFieldInts[gCurrentSlot][0][1] = 1;
@@ -456,7 +465,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     }
     HideDrillBox();
     OpenDrillTempl(gWorkAreaSlot, file, TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(gWorkAreaSlot, 0);
+    ApplyRinkDefaults(gWorkAreaSlot, false);
     CheckCatTitlPosi(gWorkAreaSlot);
     Redisplay();
     ResizeRink();

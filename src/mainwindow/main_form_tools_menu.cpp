@@ -74,16 +74,15 @@ void MainForm::mnuTransfer_Click() {
                         "This operation can't be applied to a header section.");
         return;
     }
-    gDialogText = "Drill";
     // The picker with the texts it opens with for a drill transfer.
-    gDialogText = TemplTransfer(
-        gDialogText, Tr("Transfert de patron", "Template transfer..."),
+    const QString chosen = TemplTransfer(
+        "Drill", Tr("Transfert de patron", "Template transfer..."),
         Tr("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera transféré.",
            "- Select which DRILL template you want to transfer the displayed drill to."),
         Tr("Transférer", "Transfer"));
     QCoreApplication::processEvents();
-    if (gDialogText.isEmpty()) return;
-    const QString file = gDialogText + ".pft";
+    if (chosen.isEmpty()) return;
+    const QString file = chosen + ".pft";
     if (gEditState != c_ModePractice) {
         if (gFieldInts[gWorkAreaSlot][0][0] == 0) {
             TransferRefusal("Il n'y a aucun exercice à transférer dans cette aire de travail.",
@@ -92,13 +91,13 @@ void MainForm::mnuTransfer_Click() {
         }
         HideDrillBox();
         if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, false);
-        RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
         if (!TemplateReadyForSheet(file)) return;
         int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
         OpenDrillTempl(target, file, TemplateUse::Transfer, false);
-        ApplyRinkDefaults(target, 1);
+        ApplyRinkDefaults(target, true);
         ResizeRink();
         return;
     }
@@ -110,23 +109,23 @@ void MainForm::mnuTransfer_Click() {
     HideDrillBox();
     StoreDisplayedArray(gCurrentSlot);
     if (!TemplateReadyForSheet(file)) return;
-    int16_t first = 0, flag = 0, section = 0;
-    GetFirstSeqSection(gCurrentSection, first, flag);
+    int16_t first = 0, isFirst = 0, section = 0;
+    GetFirstSeqSection(gCurrentSection, first, isFirst);
     SelectSection(first);
     MoveDrillFromToArray(first, 76);
     ClearArrays(94, 94, true);
     OpenDrillTempl(76, file, TemplateUse::Transfer, false);
-    ApplyRinkDefaults(76, 1);
-    SaveSectHeader(first, 1);
+    ApplyRinkDefaults(76, true);
+    SaveSectHeader(first, true);
     int16_t removed = 0;
     PractDelSeq(removed);
-    InsertCurrentDrill(76, 1, section, 1, flag, 1);
+    InsertCurrentDrill(76, 1, section, {.oneSequence = true, .blankFillers = isFirst == 1, .namesInCells = true});
     PasteSectHeader(section);
     SelectSection(section);
     SelectSlot(section);
     MarkPracticeChanged();
     MarkDescriptionUnchanged();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void MainForm::mnuManagTempl_Click() {
@@ -168,16 +167,16 @@ void MainForm::mnuRestore_Click() {
 // a cancelled file dialog changes nothing.
 void MainForm::mnuRestoreVer3_Click() {
     ProcTrace trace("mnuRestoreVer3_Click");
-    gTmpVar = int16_t(MsgBox(
+    const int answer = MsgBox(
         Tr("Cette fonction va ajouter à vos banques d'exercices une nouvelle banque faite du contenu d'un fichier "
            "version 3. Voulez-vous continuer?",
            "This function will add to your drill banks a new bank made of the content of a version 3 drill file. "
            "Do you want to continue?"),
-        vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank...")));
-    if (gTmpVar != double(vbOK)) return;
-    int16_t answer = 1;
-    CheckDrillChanged(answer, 0, 3);
-    if (answer != 1) return;
+        vbInformation | vbOKCancel, Tr("Ajouter une banque version 3...", "Add a version 3 drill bank..."));
+    if (answer != vbOK) return;
+    int16_t changedAnswer = 1;
+    CheckDrillChanged(changedAnswer, 0, 3);
+    if (changedAnswer != 1) return;
     if (!ConvertDBtoV4(OldBankSource::Picked, true, false)) return;
     ReadLibraryAgain();
 }
@@ -202,7 +201,7 @@ void MainForm::mnuCreateTempl_Click() {
     ProcTrace trace("mnuCreateTempl_Click");
     if (gEditState == c_ModePractice) {
         PractSavePractice(4);
-        ExpPract(1);
+        ExpPract(true);
     } else {
         // The drills last chosen for an export, again, as templates.
         ExpDrill(DrillExport::SelectionAsTemplate);
@@ -253,7 +252,7 @@ void MainForm::mnuAbout_Click() {
 
 void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
     ProcTrace trace("mnuDrillCollectSub_Click");
-    if (gEditState != C_ModeImport && gPractImportReview == 0) {
+    if (gEditState != C_ModeImport && !gPractImportReview) {
         StoreDisplayedArray(gCurrentSlot);
         gModeBeforeImport = gEditState;
     }

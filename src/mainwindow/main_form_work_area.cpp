@@ -19,14 +19,13 @@ void ConnectWorkAreaToMainForm() {
         for (int n = 1; n <= 2; ++n)
             TheWorkAreaWindow().sheet.CatArrow[n].width = gMainForm->Ctl(QString("CatArrow(%1)").arg(n))->width();
     RinkOptionsHooks options;
-    options.RedisplayWorkArea = [](int16_t full, DrillBoxAfter box, RinkSurface surface) {
-        RedisplayWorkArea(full, box, surface);
+    options.RedisplayWorkArea = [](SheetRefill refill, DrillBoxAfter box, RinkSurface surface) {
+        RedisplayWorkArea(refill, box, surface);
     };
     options.ZoomInOutRink = [](RinkZoom zoom, bool redisplay) { ZoomInOutRink(zoom, redisplay); };
     options.HideDrillBox = [] { HideDrillBox(); };
     options.TutorialOn = [] { return gTutorialOn; };
     options.SetUpTutBox = [](int16_t index, int16_t runEntry) { SetUpTutBox(index, runEntry != 0); };
-    options.SetDialogCode = [](int16_t code) { gDialogCode = code; };
     SetRinkOptionsHooks(options);
 }
 

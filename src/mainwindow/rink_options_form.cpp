@@ -417,7 +417,6 @@ void RinkOptionsForm::closeEvent(QCloseEvent* event) {
 void RinkOptionsForm::CloseForm() {
     if (closed_) return;
     closed_ = true;
-    if (gHooks.SetDialogCode) gHooks.SetDialogCode(0);
     // In twips a 16-bit position ends at 2184 pixels: a window further right
     // or lower on a wide desktop is kept at the limit rather than failing.
     auto twips = [](int px) { return ToInt16(std::clamp(double(px) * 15, -32768.0, 32767.0)); };
@@ -466,12 +465,12 @@ void RinkOptionsForm::OKBut_Click() {
         if (gZoomedIn != 0) {
             if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(RinkZoom::Out, false);
             if (gHooks.HideDrillBox) gHooks.HideDrillBox();
-            if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            if (gHooks.RedisplayWorkArea) gHooks.RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
             if (gHooks.ZoomInOutRink) gHooks.ZoomInOutRink(RinkZoom::In, true);
         } else if (gHooks.RedisplayWorkArea) {
-            gHooks.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            gHooks.RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         }
-        if (gHooks.TutorialOn && gHooks.TutorialOn() == -1 && gHooks.SetUpTutBox) gHooks.SetUpTutBox(1, 0);
+        if (gHooks.TutorialOn && gHooks.TutorialOn() && gHooks.SetUpTutBox) gHooks.SetUpTutBox(1, 0);
     });
 }
 

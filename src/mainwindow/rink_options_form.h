@@ -23,12 +23,11 @@ class PictureBox;
 // What the dialog asks of the work area, the practice plans and the tutorial;
 // the main window installs them. Unset hooks do nothing.
 struct RinkOptionsHooks {
-    std::function<void(int16_t, DrillBoxAfter, RinkSurface)> RedisplayWorkArea;
+    std::function<void(SheetRefill, DrillBoxAfter, RinkSurface)> RedisplayWorkArea;
     std::function<void(RinkZoom, bool)> ZoomInOutRink;
     std::function<void()> HideDrillBox;
     std::function<void(int16_t, int16_t)> SetUpTutBox;
-    std::function<int16_t()> TutorialOn;        // gTutorialOn: -1 while a tutorial runs
-    std::function<void(int16_t)> SetDialogCode; // gDialogCode
+    std::function<bool()> TutorialOn;           // gTutorialOn: while a tutorial runs
 };
 void SetRinkOptionsHooks(RinkOptionsHooks hooks);
 

@@ -37,11 +37,11 @@ void ShowTooNewMessage() {
 
 }  // namespace
 
-QString DrillFileHeader(int16_t logoState, int16_t templateLogo, int16_t rinkPicture, int16_t contentKind) {
+QString DrillFileHeader(int16_t logoState, bool templateLogo, bool rinkPicture, int16_t contentKind) {
     return QString("Logo=%1TemplL=%2-RinkImag=%3@?@VersionNum=%4@?@Content=%5@?@")
         .arg(logoState)
-        .arg(templateLogo)
-        .arg(rinkPicture)
+        .arg(templateLogo ? 1 : 0)
+        .arg(rinkPicture ? 1 : 0)
         .arg(kDrillFileVersion)
         .arg(contentKind);
 }
@@ -62,7 +62,7 @@ namespace {
 
 // The drill file: its header, the drill text (added by addText) and the pictures.
 bool CreateDrillFile(int16_t slot, const std::function<void(ContainerWriter&)>& addText, int16_t logoState,
-                     int16_t templateLogo, int16_t rinkPicture, const QString& target, int16_t contentKind) {
+                     bool templateLogo, bool rinkPicture, const QString& target, int16_t contentKind) {
     ContainerWriter writer(target, target);
     writer.AddHeader(DrillFileHeader(logoState, templateLogo, rinkPicture, contentKind));
     addText(writer);
@@ -78,22 +78,22 @@ bool CreateDrillFile(int16_t slot, const std::function<void(ContainerWriter&)>& 
         if (encoded) writer.AddMemberData("RiLog.tth", logo);
         else writer.AddMember(Placeholder("EmptyLg.tth"));
     }
-    if (templateLogo != 0) writer.AddMember(Placeholder("EmptyLg.tth"));
-    if (rinkPicture != 0) writer.AddMember(Placeholder("EmptyRI.tth"));
+    if (templateLogo) writer.AddMember(Placeholder("EmptyLg.tth"));
+    if (rinkPicture) writer.AddMember(Placeholder("EmptyRI.tth"));
     return writer.Finish();
 }
 
 }  // namespace
 
-bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, bool rinkPicture,
                          const QString& target, int16_t contentKind) {
     ProcTrace trace("Zip_CreateDrillFile");
     const auto addText = [slot](ContainerWriter& writer) { writer.AddMember(SlotWorkingFile(slot, "Dr")); };
     return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
 }
 
-bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, int16_t templateLogo,
-                         int16_t rinkPicture, const QString& target, int16_t contentKind) {
+bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, bool templateLogo,
+                         bool rinkPicture, const QString& target, int16_t contentKind) {
     ProcTrace trace("Zip_CreateDrillFile");
     const auto addText = [&](ContainerWriter& writer) {
         writer.AddMemberData(QFileInfo(SlotWorkingFile(slot, "Dr")).fileName(), drillText);

@@ -14,16 +14,18 @@ constexpr int kDrillFileVersion = 4;
 constexpr int16_t kContentDrill = 1;
 constexpr int16_t kContentDrillTemplate = 3;
 
-QString DrillFileHeader(int16_t logoState, int16_t templateLogo, int16_t rinkPicture, int16_t contentKind);
+// templateLogo and rinkPicture: the file also carries a template logo and a
+// rink picture (written as the placeholders EmptyLg.tth and EmptyRI.tth).
+QString DrillFileHeader(int16_t logoState, bool templateLogo, bool rinkPicture, int16_t contentKind);
 
 // Packs Ar<slot>Dr.tth (already written) and the pictures into the drill file;
 // false when the file was not written (an old file stays whole).
-bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, int16_t templateLogo, int16_t rinkPicture,
+bool Zip_CreateDrillFile(int16_t slot, int16_t logoState, bool templateLogo, bool rinkPicture,
                          const QString& target, int16_t contentKind);
 // The same with the bytes of Ar<slot>Dr.tth as they were just written, which
 // are not read again.
-bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, int16_t templateLogo,
-                         int16_t rinkPicture, const QString& target, int16_t contentKind);
+bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logoState, bool templateLogo,
+                         bool rinkPicture, const QString& target, int16_t contentKind);
 // Checks the header's version and unpacks the drill text into Ar<slot>Dr.tth
 // and the logo into the slot's picture. A drill of a newer version is refused
 // with its message: tooNew := 1, nothing unpacked, logoState untouched. With

@@ -67,11 +67,11 @@ void SetNumberOfSeqs(int16_t slot, SequenceStore& store, int16_t currentSequence
     DisplayWorkSeq(store, currentSlot, paint);
 }
 
-void ClearWA(int16_t flag, SequenceStore& store, int16_t& currentSlot,
+void ClearWA(ClearedSequences cleared, SequenceStore& store, int16_t& currentSlot,
              const std::function<void()>& areaSetupModeIdle, const std::function<void()>& processEvents) {
     ProcTrace trace("ClearWA");
     int16_t first = FirstSequenceSlot(currentSlot);
-    if (flag == 0) store.ClearArrays(ToInt16(first + 1), ToInt16(first + 8), true);
+    if (cleared == ClearedSequences::AllButFirst) store.ClearArrays(ToInt16(first + 1), ToInt16(first + 8), true);
     else store.ClearArrays(first, ToInt16(first + 8), true);
     first = FirstSequenceSlot(currentSlot);
     for (int s = first; s <= first + 8; ++s) store.SetSlotModified(static_cast<int16_t>(s), 0);

@@ -55,10 +55,13 @@ void DisplayWorkSeq(SequenceStore& store, int16_t currentSlot,
 void SetNumberOfSeqs(int16_t slot, SequenceStore& store, int16_t currentSequence, int16_t currentSlot,
                      const std::function<void(const WorkSeqView&)>& paint = {});
 
-// Empties the current work area (all nine sequences, or 2 to 9 with flag 0),
-// clears their modified flags and returns to sequence 1 in the idle mode.
-// currentSlot and workAreaSlot are gCurrentSlot and gWorkAreaSlot.
-void ClearWA(int16_t flag, SequenceStore& store, int16_t& currentSlot,
+// Which sequences of the work area ClearWA empties.
+enum class ClearedSequences { AllButFirst, AllNine };
+
+// Empties sequences of the current work area, clears the modified flags of
+// all nine and returns to sequence 1 in the idle mode. currentSlot and
+// workAreaSlot are gCurrentSlot and gWorkAreaSlot.
+void ClearWA(ClearedSequences cleared, SequenceStore& store, int16_t& currentSlot,
              const std::function<void()>& areaSetupModeIdle, const std::function<void()>& processEvents);
 
 }  // namespace pf

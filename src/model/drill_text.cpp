@@ -518,14 +518,15 @@ bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& k
     bool packed = false;
     GuardedStep([&] {
         int16_t logoState = SlotLogoState(first);
-        packed = Zip_CreateDrillFile(first, bytes, logoState, 0, 0, target, kind.content);
+        packed = Zip_CreateDrillFile(first, bytes, logoState, false, false, target, kind.content);
     });
     if (packed && text) *text = std::move(bytes);
     return packed;
 }
 
-bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag) {
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form) {
     ProcTrace trace("WriteDrill");
+    const bool asTemplate = form == DrillTextForm::Template;
     QString target;
     int16_t content = kContentDrill;
     GuardedStep([&] {
@@ -534,13 +535,13 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFl
         if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
         // An exchange file's drills carry their package content kind (1 for the
         // special sections of a collection); a bank's drills are plain drills.
-        if (exportNo != 0) content = templateFlag != 0 ? kContentDrillTemplate : gFieldInts[first][0][kHeaderPackageKind];
+        if (exportNo != 0) content = asTemplate ? kContentDrillTemplate : gFieldInts[first][0][kHeaderPackageKind];
     });
     if (target.isEmpty()) return false;
-    return WriteDrillFile(first, target, {exportNo == 0, templateFlag != 0, content});
+    return WriteDrillFile(first, target, {exportNo == 0, asTemplate, content});
 }
 
-QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress) {
+QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress) {
     ProcTrace trace("ReadDrillText");
     try {
         CheckSlot(first);
@@ -550,13 +551,13 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
         if (n < 1 || n > kMaxSequences) throw DrillTextError{"a drill has 1 to 9 sequences"};
         if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
         int32_t percent = 20;
-        if (showProgress != 0) SetProgress(percent);
+        if (progress == ReadProgress::Shown) SetProgress(percent);
         SequenceImages sequences(n);
         const int last = first + n - 1;
         for (int q = 1; q <= n; ++q) {
             const int o = first + q - 1;
             percent = int32_t(double(o) / last * 100 + 10);
-            if (showProgress != 0) SetProgress(percent);
+            if (progress == ReadProgress::Shown) SetProgress(percent);
             ReadSequence(in, sequences[q - 1], o, o == first);
         }
         // The whole text passed its checks: only now do the slots change.
@@ -572,7 +573,7 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int
     }
 }
 
-bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo) {
+bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t exportNo) {
     ProcTrace trace("ReadDrill");
     QString path;
     if (!GuardedStep([&] {
@@ -594,14 +595,14 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     Zip_UnzipOneDrill(first, path, logoState, tooNew, &unpacked);
     if (tooNew != 0) return false;
 
-    if (showProgress != 0) ShowProgress(Tr("Chargement de l'exercice...", "Loading drill..."));
+    if (progress == ReadProgress::Shown) ShowProgress(Tr("Chargement de l'exercice...", "Loading drill..."));
     QString failure;
     try {
         if (!unpacked) throw DrillTextError{"the drill text cannot be opened"};
         // The text is read into the slots' own strings: its memory serves the next read.
         static QString text;
         DecodeFileTextInto(*unpacked, text);
-        failure = ReadDrillText(text, first, logoState, showProgress);
+        failure = ReadDrillText(text, first, logoState, progress);
     } catch (const DrillTextError& error) {
         failure = error.what;
     } catch (const std::bad_alloc&) {
@@ -610,11 +611,11 @@ bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportN
     if (!failure.isEmpty()) {
         MarkStep("ReadDrill: " + failure);
         gLogoImages[first] = logoBefore;
-        if (showProgress != 0) CloseProgress();
+        if (progress == ReadProgress::Shown) CloseProgress();
         if (!ReadingQuietly()) ShowReadingError();
         return false;
     }
-    if (showProgress != 0) CloseProgress();
+    if (progress == ReadProgress::Shown) CloseProgress();
     return true;
 }
 

@@ -17,12 +17,16 @@ inline const QString kDrillTextVersion = QStringLiteral("4");
 inline const QString kTemplateTextMark = QStringLiteral("Puckforge Drills");
 inline const QString kTemplateTextVersion = QStringLiteral("4.1");
 
+// The variant of the drill text a drill file is written with.
+enum class DrillTextForm { Drill, Template };
+// Whether reading a drill shows the progress window.
+enum class ReadProgress { Hidden, Shown };
+
 // Writes the drill of slots first.. as drill text in Ar<first>Dr.tth and packs
 // it into its drill file: the bank's file of drill row `row` when exportNo is
 // 0, else Dr<exportNo>.tth of the exchange folder, whose header carries the
-// package content kind of the first slot. templateFlag not 0 writes the
-// template variant. True when the drill file was written.
-bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, int16_t templateFlag);
+// package content kind of the first slot. True when the drill file was written.
+bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form);
 // What a drill file holds besides the drill: category numbers (a bank's file)
 // or names, the template variant of the text, the content kind of its header.
 struct DrillFileKind {
@@ -36,10 +40,10 @@ bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& k
 // Unpacks a drill file and reads its text into slots first.. . A text that
 // fails its checks gets the reading-error message and changes no slot. True
 // when the drill was read.
-bool ReadDrill(int16_t row, int16_t first, int16_t showProgress, int16_t exportNo);
+bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t exportNo);
 // Reads a drill text into slots first.. : every check first, then the slots.
 // Answers "" when it was read, else what was wrong; a refused text changes no slot.
-QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, int16_t showProgress);
+QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress);
 
 // The drill file of a bank row (exportNo 0) or of the export folder.
 QString DrillFilePath(int16_t row, int16_t exportNo);

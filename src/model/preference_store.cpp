@@ -21,18 +21,9 @@ const QString kProgramVersion = "4.17";
 
 namespace {
 
-QString ReadUserPref(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve();
-}
+RegReading ReadUserPref(const QString& name) { return RegRetrieve(kUserPrefsKey, name); }
 
-void WriteUserPref(const QString& name, const QString& text) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    gRegValue = text;
-    gTempStr = RegAdd();
-}
+void WriteUserPref(const QString& name, const QString& text) { gTempStr = RegAdd(kUserPrefsKey, name, text); }
 
 struct WindowPosNames {
     QString left;
@@ -53,7 +44,8 @@ namespace {
 // A stored number beyond the 16 bits of an integer preference counts as no
 // value: it could only raise an overflow in whatever read it.
 bool ReadStoredInt16(const QString& name, int16_t& value) {
-    return ReadUserPref(name) == "OK" && ReadInt16Within(gRegValue, value);
+    const RegReading read = ReadUserPref(name);
+    return read.ok() && ReadInt16Within(read.value, value);
 }
 }  // namespace
 
@@ -71,15 +63,17 @@ void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue) {
 
 bool ReadOnePrefStr(const QString& name, QString& value) {
     ProcTrace trace("ReadOnePref");
-    if (ReadUserPref(name) != "OK") return false;
-    value = gRegValue;
+    const RegReading read = ReadUserPref(name);
+    if (!read.ok()) return false;
+    value = read.value;
     return true;
 }
 
 void GetOnePrefStr(const QString& name, QString& value, const QString& defaultValue) {
     ProcTrace trace("GetOnePref");
-    if (ReadUserPref(name) == "OK") {
-        value = gRegValue;
+    const RegReading read = ReadUserPref(name);
+    if (read.ok()) {
+        value = read.value;
         return;
     }
     SaveOnePrefStr(name, defaultValue);
@@ -99,16 +93,16 @@ void SaveOnePrefStr(const QString& name, const QString& value) {
 void GetOpenWinPos(int16_t window, float& left, float& top) {
     ProcTrace trace("GetOpenWinPos");
     const WindowPosNames names = OpenWindowNames(window);
-    if (ReadUserPref(names.left) != "OK") {
+    const RegReading leftRead = ReadUserPref(names.left);
+    if (!leftRead.ok()) {
         WriteUserPref(names.left, "0");
         WriteUserPref(names.top, "0");
         left = 0;
         top = 0;
         return;
     }
-    left = float(ReadNumber(gRegValue));
-    ReadUserPref(names.top);  // a missing top reads "-", which is 0
-    top = float(ReadNumber(gRegValue));
+    left = float(ReadNumber(leftRead.value));
+    top = float(ReadNumber(ReadUserPref(names.top).value));  // a missing top reads "-", which is 0
 }
 
 void SaveOpenWinPos(int16_t window, float left, float top) {
@@ -120,10 +114,7 @@ void SaveOpenWinPos(int16_t window, float left, float top) {
 
 void CheckAdmin(int16_t& result) {
     ProcTrace trace("CheckAdmin");
-    gRegKey = kMachineProductKey;
-    gRegValueName = "TestItem";
-    gRegValue = "55";
-    result = RegAdd() == "OK" ? -1 : 0;
+    result = RegAdd(kMachineProductKey, "TestItem", "55") == "OK" ? -1 : 0;
 }
 
 QString GetVersionTag() {

@@ -12,7 +12,7 @@
 
 namespace pf {
 
-int16_t gTimerTick = 0;
+bool gTimerTick = false;
 
 namespace {
 
@@ -45,7 +45,7 @@ qint64 RealMs() {
 
 void IntervalTimer_Timer() {
     IntervalTimer().stop();
-    gTimerTick = 1;
+    gTimerTick = true;
 }
 
 qint64 WaitClockMs() { return instantWaits ? instantReading : RealMs() + clockOffset; }
@@ -72,14 +72,14 @@ void WaitInterval(int16_t milliseconds) {
     if (instantWaits || !QCoreApplication::instance()) {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
         WaitClockSleep(milliseconds);
-        gTimerTick = 1;
+        gTimerTick = true;
         return;
     }
-    gTimerTick = 0;
+    gTimerTick = false;
     QTimer& timer = IntervalTimer();
     timer.setInterval(std::max<int>(milliseconds, 0));
     timer.start();
-    while (gTimerTick == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!gTimerTick) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     timer.stop();
 }
 

@@ -7,7 +7,7 @@
 
 namespace pf {
 
-extern int16_t gTimerTick;   // 0 while a timed wait runs; the interval timer's tick sets 1
+extern bool gTimerTick;   // false while a timed wait runs; the interval timer's tick sets it
 
 // Waits the milliseconds on the interval timer while processing events, with
 // gBusy raised for the time of the wait and then given back its value.

@@ -83,19 +83,11 @@ void CopyMissingFiles(const QString& from, const QString& to) {
 
 void EnsureMachineKeys(const QString& programFolder) {
     const QString productKey = "HKEY_LOCAL_MACHINE\\Software\\Puckforge\\";
-    gRegKey = productKey;
-    gRegValueName = "InstallDir";
-    if (RegRetrieve() == "OK") return;
+    if (RegRetrieve(productKey, "InstallDir").ok()) return;
     if (!RegCreateKey(productKey)) return;
     RegCreateKey("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Puckforge\\");
-    gRegKey = productKey;
-    gRegValueName = "InstallDir";
-    gRegValue = programFolder;
-    RegAdd();
-    gRegKey = productKey;
-    gRegValueName = "ProductName";
-    gRegValue = "Puckforge";
-    RegAdd();
+    RegAdd(productKey, "InstallDir", programFolder);
+    RegAdd(productKey, "ProductName", "Puckforge");
 }
 
 }  // namespace

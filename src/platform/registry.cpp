@@ -17,10 +17,6 @@
 
 namespace pf {
 
-QString gRegKey;
-QString gRegValueName;
-QString gRegValue;
-
 namespace {
 
 constexpr int kMaxPathParts = 32;
@@ -125,8 +121,8 @@ bool KeyExists(const Store& store, const QStringList& levels) {
     return true;
 }
 
-QString WriteRequest() {
-    const int32_t handle = GetSubkeyHandle(gRegKey);
+QString WriteRequest(const QString& keyPath, const QString& valueName, const QString& value) {
+    const int32_t handle = GetSubkeyHandle(keyPath);
     if (handle == -1) return "Error 1";
     const OpenKey key = openKeys.at(handle);
     bool written = false;
@@ -137,7 +133,7 @@ QString WriteRequest() {
         if (lock.locked() && Load(fileName, store)) {
             if (store.HasKey(key.path)) {
                 // A C string ends at NUL.
-                store.SetValue(key.path, gRegValueName, gRegValue.section(QChar(0), 0, 0));
+                store.SetValue(key.path, valueName, value.section(QChar(0), 0, 0));
                 written = Save(fileName, store);
             }
         }
@@ -188,34 +184,32 @@ int16_t CloseSubkey(int32_t handle) {
     return openKeys.erase(handle) == 1 ? 0 : -1;
 }
 
-QString RegRetrieve() {
+RegReading RegRetrieve(const QString& key, const QString& valueName) {
     ProcTrace trace("RegRetrieve");
-    gRegValue = "-";
-    const int cut = int(gRegKey.indexOf('\\'));
-    const QString rootName = cut < 0 ? gRegKey : gRegKey.left(cut);
-    QString subKey = cut < 0 ? QString() : gRegKey.mid(cut + 1);
+    const int cut = int(key.indexOf('\\'));
+    const QString rootName = cut < 0 ? key : key.left(cut);
+    QString subKey = cut < 0 ? QString() : key.mid(cut + 1);
     if (subKey.endsWith('\\')) subKey.chop(1);
     const Root* root = FindRoot(rootName, true);
-    if (!root) return "Error 1";
+    if (!root) return {"Error 1"};
     QStringList levels;
     if (!subKey.isEmpty()) levels = subKey.split('\\');
-    if (levels.contains(QString())) return "Error 1";  // a doubled or leading "\"
+    if (levels.contains(QString())) return {"Error 1"};  // a doubled or leading "\"
     Store store;
-    if (!Load(StoreFile(*root), store) || !KeyExists(store, levels)) return "Error 1";
-    const QString* value = store.Value(levels.join('\\'), gRegValueName);
-    if (!value) return "Error 3";  // the size query fails, then the read
-    gRegValue = *value;
-    return "OK";
+    if (!Load(StoreFile(*root), store) || !KeyExists(store, levels)) return {"Error 1"};
+    const QString* value = store.Value(levels.join('\\'), valueName);
+    if (!value) return {"Error 3"};  // the size query fails, then the read
+    return {"OK", *value};
 }
 
-QString RegAdd() {
+QString RegAdd(const QString& key, const QString& valueName, const QString& value) {
     ProcTrace trace("RegAdd");
-    return WriteRequest();
+    return WriteRequest(key, valueName, value);
 }
 
-QString RegUpdate() {
+QString RegUpdate(const QString& key, const QString& valueName, const QString& value) {
     ProcTrace trace("RegUpdate");
-    return WriteRequest();
+    return WriteRequest(key, valueName, value);
 }
 
 bool RegCreateKey(const QString& keyPath) {

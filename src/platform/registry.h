@@ -1,32 +1,31 @@
 #pragma once
 // The settings store that stands in for the Windows registry. Keys are addressed
 // by text paths ("HKEY_CURRENT_USER\Software\Puckforge\UserPrefs\"), values are
-// texts, and each operation answers "OK" or "Error 1" to "Error 4".
+// texts, and each operation answers "OK" or "Error 1" to "Error 4". The key path
+// is a root name, then the key's levels, separated by "\" (the program ends it
+// with "\").
 //
 // Each root lives in one text file (per-user ones under the user's configuration
 // folder, HKEY_LOCAL_MACHINE in the program folder), one section per key. A key
 // exists only once created and a write never creates one. Every access reads the
 // file afresh, so two running instances see each other's writes at once.
+#include "platform/reg_reading.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace pf {
-
-// The three shared request strings every registry read and write passes through.
-extern QString gRegKey;
-extern QString gRegValueName;
-extern QString gRegValue;
 
 // Opens a key for reading and writing, level by level; -1 for no key.
 int32_t GetSubkeyHandle(const QString& keyPath);
 // Closes a handle from GetSubkeyHandle: -1 when closing failed, 0 otherwise.
 int16_t CloseSubkey(int32_t handle);
 
-// Reads gRegValueName of gRegKey into gRegValue ("-" unless it succeeded).
-QString RegRetrieve();
-// Writes gRegValue as gRegValueName of gRegKey, which must exist.
-QString RegAdd();
-QString RegUpdate();
+// Reads the value valueName of the key.
+RegReading RegRetrieve(const QString& key, const QString& valueName);
+// Writes value as the value valueName of the key, which must exist.
+QString RegAdd(const QString& key, const QString& valueName, const QString& value);
+QString RegUpdate(const QString& key, const QString& valueName, const QString& value);
 
 // Creates a key and its missing parents (the first-run writer's RegCreateKey);
 // false when the store cannot be written.

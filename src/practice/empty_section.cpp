@@ -6,7 +6,7 @@
 
 namespace pf {
 
-EmptySectionView ShowSectionEmpty(int16_t slot, int16_t withHint, int16_t editState, int16_t language) {
+EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, int16_t editState, int16_t language) {
     const bool french = language == 1;
     EmptySectionView view;
     const QString n = QString::number(slot);
@@ -24,7 +24,7 @@ EmptySectionView ShowSectionEmpty(int16_t slot, int16_t withHint, int16_t editSt
         text = french ? QString("La séquence #%1 de l'aire de travail # %2 est vide.").arg(gCurrentSequence).arg(area)
                       : QString("Sequence #%1 of work area # %2 is empty.").arg(gCurrentSequence).arg(area);
     view.lines.push_back({text, 150, 12});
-    if (withHint == 1)
+    if (withHint)
         view.lines.push_back({french ? QString("(Vous devez charger cette séquence avant de passer à la suivant.)")
                                      : QString("(You must load this sequence before going to the next one.)"),
                               170, 10});

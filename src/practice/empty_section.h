@@ -18,7 +18,7 @@ struct EmptySectionView {
 };
 
 // The placeholder of an empty practice section (practice mode) or of an empty
-// work area or sequence; with withHint 1 a line asks to load the sequence first.
-EmptySectionView ShowSectionEmpty(int16_t slot, int16_t withHint, int16_t editState, int16_t language);
+// work area or sequence; withHint adds a line that asks to load the sequence first.
+EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, int16_t editState, int16_t language);
 
 }  // namespace pf

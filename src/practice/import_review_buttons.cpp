@@ -93,7 +93,7 @@ void ViewConflict_Click() {
     SelectSlot(kPreviewSlot);
     ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
     int16_t first = kPreviewSlot;
-    ReadDrill(drill, first, 0, 0);
+    ReadDrill(drill, first, ReadProgress::Hidden, 0);
     QString& cat1 = gFieldStrs[kPreviewSlot][kRowCategory1][kFieldText];
     QString& cat2 = gFieldStrs[kPreviewSlot][kRowCategory2][kFieldText];
     const int16_t n1 = ReadInt16(cat1), n2 = ReadInt16(cat2);
@@ -130,7 +130,7 @@ void LeavePracticeImportReview() {
         MainWindow().AreaSetupMode(c_ModePractice);
         SelectSection(1);
         SelectSlot(1);
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         MarkPracticeUnchanged();
         MarkDescriptionUnchanged();
         PractShowTitle();
@@ -139,7 +139,7 @@ void LeavePracticeImportReview() {
         MainWindow().AreaSetupMode(c_ModeIdle);
         SelectSlot(gWorkAreaSlot);
         MarkDescriptionUnchanged();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         FocusSheet();
     }
     EndBusy();
@@ -148,7 +148,7 @@ void LeavePracticeImportReview() {
 void ImpSavePractBut_Click() {
     ProcTrace trace("ImpSavePractBut_Click");
     if (!CheckTutOK(130, 0)) return;
-    PractSavePracticeAs(0);
+    PractSavePracticeAs(false);
     ImpPractStop_Click();
 }
 

@@ -50,7 +50,7 @@ void TakeHeaderBoxRecord(int b, TextControl& record, bool withTexts) {
     record.width = ints[12];
     record.height = ints[13];
     record.borderStyle = ints[14];
-    record.locked = gPractImportReview != 0;
+    record.locked = gPractImportReview;
     if (!gHeaderBoxStrs[b][1].isEmpty()) {
         QString name = gHeaderBoxStrs[b][1];
         record.fontName = CheckFontName(name);
@@ -86,9 +86,9 @@ void PracticeWait(int milliseconds) {
     if (gPracticeWaitsOn && milliseconds > 0) WaitInterval(int16_t(std::min(milliseconds, 32767)));
 }
 
-void DisplayHeaderBox(int16_t withTexts) {
+void DisplayHeaderBox(bool withTexts) {
     ProcTrace trace("DisplayHeaderBox");
-    for (int b = 1; b <= kHeaderBoxes; ++b) LayOutHeaderBox(b, withTexts != 0);
+    for (int b = 1; b <= kHeaderBoxes; ++b) LayOutHeaderBox(b, withTexts);
 }
 
 void HideHeaderBox() {
@@ -136,7 +136,7 @@ void ShowTempSectionMess(int16_t section, int16_t milliseconds) {
     ProcTrace trace("ShowTempSectionMess");
     BusyScope busy;
     HideDrillBox();
-    ShowPageSectArrow(section, 0);
+    ShowPageSectArrow(section, false);
     ShowTempMess(Tr("Chargement, section # ", "Loading, section # ") + QString::number(section), milliseconds, 0);
 }
 

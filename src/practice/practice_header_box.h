@@ -15,9 +15,9 @@ void HoldDrillBox(bool hold);
 void SetPracticeWaits(bool on);
 bool PracticeWaits();
 
-// Lays out the header boxes from the header records; with withTexts not 0
-// also puts in their texts.
-void DisplayHeaderBox(int16_t withTexts);
+// Lays out the header boxes from the header records; withTexts also puts in
+// their texts.
+void DisplayHeaderBox(bool withTexts);
 // Hides the header boxes, their logos and the practice table.
 void HideHeaderBox();
 // Shows the two header logos at their stored places on the sheet.

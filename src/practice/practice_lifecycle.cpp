@@ -62,7 +62,7 @@ void NewPracticeSheet(QString templateName) {
     gPractNeedsTitle = 0;
     SelectSlot(gCurrentSection);
     PractShowTitle();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void NewPracticeAfterFailedLoad() {
@@ -80,16 +80,15 @@ void OuvrirPractice() {
     int16_t answer = 0;
     CheckDrillChanged(answer, 0, 2);
     if (answer != 1) return;
-    gDialogCode = 0;
-    ShowPracticeList(PracticeListMode::Open);
+    const int16_t practice = ShowPracticeList(PracticeListMode::Open).practice;
     QCoreApplication::processEvents();
-    if (gDialogCode > 0) {
+    if (practice > 0) {
         int16_t conversion = 0;
-        const bool loaded = PractLoadPract(gDialogCode, conversion, QString());
+        const bool loaded = PractLoadPract(practice, conversion, QString());
         MainWindow().AreaSetupMode(c_ModePractice);
         SelectSection(1);
         SelectSlot(1);
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         if (loaded) {
             MarkPracticeUnchanged();
             MarkDescriptionUnchanged();
@@ -130,11 +129,11 @@ void PractSaveAs(QString& title, int16_t& result) {
     PractShowTitle();
 }
 
-void PractSavePracticeAs(int16_t flag) {
+void PractSavePracticeAs(bool askTitle) {
     ProcTrace trace("PractSavePracticeAs");
     QString working = gPracticeName;
     int16_t result = 1;
-    if (flag == 1) PractSaveAs(working, result);
+    if (askTitle) PractSaveAs(working, result);
     if (result != 1) return;
     gPracticeName = working;
     PractSavePractice();
@@ -149,7 +148,6 @@ void PractShowTitle() {
 
 void DeletePractice() {
     ProcTrace trace("DeletePractice");
-    gDialogCode = 0;
     ShowPracticeList(PracticeListMode::Delete);
     QCoreApplication::processEvents();
     DebugLine();

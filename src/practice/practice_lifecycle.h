@@ -17,8 +17,9 @@ void OuvrirPractice();
 // The title prompt: result 1 save under `title` (new, or agreed to overwrite),
 // 2 cancelled or empty (`title` unchanged).
 void PractSaveAs(QString& title, int16_t& result);
-// flag 1: Save As (title prompt first); 0: under the present title.
-void PractSavePracticeAs(int16_t flag);
+// Saves the practice: askTitle is Save As (title prompt first), else under the
+// present title.
+void PractSavePracticeAs(bool askTitle);
 void PractShowTitle();
 void DeletePractice();
 

@@ -215,12 +215,12 @@ void OuvrirPractList::Ouvrir_Click() {
     GuardedStep([&] {
         QListWidgetItem* item = PractList->currentItem();
         if (!item || item->text().isEmpty()) return;
-        gDialogCode = PracticeNumberOfRow(item->text());
+        choice_.practice = PracticeNumberOfRow(item->text());
         if (!DeleteCaption(Ouvrir->text())) {
             accept();
             return;
         }
-        const int16_t k = gDialogCode;
+        const int16_t k = choice_.practice;
         if (k < 1 || k > gPracticeCount) return;
         const QString question =
             PractListAt(k)[1] + kCr +
@@ -230,7 +230,7 @@ void OuvrirPractList::Ouvrir_Click() {
             return;
         CancelBut->setText(Tr("Terminé", "Done"));
         Remove(k);
-        gDialogCode = 0;
+        choice_.practice = 0;
     });
 }
 
@@ -259,18 +259,18 @@ void OuvrirPractList::Remove(int16_t k) {
 }
 
 void OuvrirPractList::ExpVer3_Click() {
-    gAnswer = 3;
+    choice_.olderTextFormat = true;
     Ouvrir_Click();
 }
 
 void OuvrirPractList::Cancel_Click() {
-    gDialogCode = 0;
+    choice_.practice = 0;
     QDialog::reject();
 }
 
 void OuvrirPractList::reject() { Cancel_Click(); }
 
-void ShowPracticeList(PracticeListMode mode, const std::function<void(OuvrirPractList&)>& setUp) {
+PracticeChoice ShowPracticeList(PracticeListMode mode, const std::function<void(OuvrirPractList&)>& setUp) {
     ProcTrace trace("ShowPracticeList");
     OuvrirPractList list(MainWindow().Window());
     if (mode == PracticeListMode::Delete) list.SetUpForDelete();
@@ -278,6 +278,7 @@ void ShowPracticeList(PracticeListMode mode, const std::function<void(OuvrirPrac
     gShownList = &list;
     list.exec();
     gShownList = nullptr;
+    return list.Choice();
 }
 
 OuvrirPractList* OpenPracticeList() { return gShownList; }

@@ -1,6 +1,8 @@
 #pragma once
 // OuvrirPractList: the list of saved practices, sorted by title or by date of
 // the last save, that opens, deletes or exports a practice.
+#include "practice/practice_choice.h"
+
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -21,7 +23,6 @@ int16_t PracticeNumberOfRow(const QString& row);
 // The numbers of practices 1..gPracticeCount in the order the list shows them.
 QList<int16_t> SortedPracticeNumbers(int16_t sortBy);
 
-enum class PracticeListMode { Open, Delete };
 
 class OuvrirPractList : public QDialog {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
     void Cancel_Click();
     // Sets the window up for deleting practices.
     void SetUpForDelete();
+    PracticeChoice Choice() const { return choice_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,13 +61,13 @@ protected:
 private:
     void SortBy(int16_t sortBy);
     void Remove(int16_t k);
+    PracticeChoice choice_;
 };
 
-// Shows the list modally over the main window; setUp runs after the window is
-// loaded, before it is shown (the export sets its captions there). Afterwards
-// gDialogCode holds the chosen practice (0 none) and gAnswer 3 when ExpVer3
-// closed it.
-void ShowPracticeList(PracticeListMode mode, const std::function<void(OuvrirPractList&)>& setUp = {});
+// Shows the list modally over the main window and answers the practice
+// chosen; setUp runs after the window is loaded, before it is shown (the
+// export sets its captions there).
+PracticeChoice ShowPracticeList(PracticeListMode mode, const std::function<void(OuvrirPractList&)>& setUp = {});
 // Tests reach the list while it is shown.
 OuvrirPractList* OpenPracticeList();
 

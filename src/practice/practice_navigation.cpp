@@ -51,19 +51,18 @@ int16_t MapSize(int16_t s) {
     return GetTemplSize(ToInt16(height));
 }
 
-bool AskEmptySectionWarning(int16_t dialogCode) {
-    gDialogCode = dialogCode;
-    ShowSkipPractSect();
+bool AskEmptySectionWarning(int16_t warning) {
+    const EmptySectionChoice choice = ShowSkipPractSect(warning);
     QCoreApplication::processEvents();
-    if (gAnswer == 1) return false;
-    if (gAnswer == 3) {
+    if (choice == EmptySectionChoice::Stay) return false;
+    if (choice == EmptySectionChoice::GoOnAlways) {
         gPractgSkipSect = 1;
         SaveOnePref("PractgSkipSect", 1);
     }
     return true;
 }
 
-bool WarnAboutEmpty() { return gPractgSkipSect != 1 && gPractImportReview == 0; }
+bool WarnAboutEmpty() { return gPractgSkipSect != 1 && !gPractImportReview; }
 
 void StoreShownSection() {
     int16_t section = gCurrentSection;
@@ -82,7 +81,7 @@ void ShowReachedSection() {
     SelectSlot(gCurrentSection);
     ShowTempSectionMess(gCurrentSection, 200);
     MarkDescriptionUnchanged();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void Limit(const QString& english, const QString& french) {
@@ -246,17 +245,17 @@ int16_t ArrowTop(int16_t section) {
     return int16_t(std::max(0.0, y));
 }
 
-void ShowPageSectArrow(int16_t section, int16_t arrowsOnly) {
+void ShowPageSectArrow(int16_t section, bool arrowsOnly) {
     ProcTrace trace("ShowPageSectArrow");
     PracticeView& w = View<PracticeView>();
     w.PlacePageMapArrows(ArrowTop(section));
-    if (arrowsOnly == 1) return;
+    if (arrowsOnly) return;
     w.ShowPageAndSection(CalcPageNum(section), CalcSectNum(section));
     const PageMap map = PageMapOf(section);
     for (int i = 1; i <= 3; ++i) w.SetPageMapSection(i, map.height[i], PageMapPicture(map.picture[i]));
 }
 
-void showSectionEmpy(int16_t slot, int16_t withHint) {
+void showSectionEmpy(int16_t slot, bool withHint) {
     ProcTrace trace("showSectionEmpy");
     HideVScrollBar();
     ClearDisplay();

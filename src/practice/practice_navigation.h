@@ -25,9 +25,10 @@ struct PageMap {
 PageMap PageMapOf(int16_t section);
 // The top of the page arrows for a section.
 int16_t ArrowTop(int16_t section);
-// Places the page arrows; with arrowsOnly 0 also the labels and the page map.
-void ShowPageSectArrow(int16_t section, int16_t arrowsOnly);
-// Prints the placeholder of an empty section or sequence on the sheet.
-void showSectionEmpy(int16_t slot, int16_t withHint);
+// Places the page arrows; unless arrowsOnly also the labels and the page map.
+void ShowPageSectArrow(int16_t section, bool arrowsOnly);
+// Prints the placeholder of an empty section or sequence on the sheet;
+// withHint adds that a sequence is loaded before the next one.
+void showSectionEmpy(int16_t slot, bool withHint);
 
 }  // namespace pf

@@ -236,7 +236,7 @@ bool IsOldPracticeText(const QString& path) {
 
 QString LoadTitle(int16_t stash) {
     if (stash != 0) return OneMoment();
-    if (gPractImportReview != 0) return Tr("Importation de la séance...", "Importing practice plan...");
+    if (gPractImportReview) return Tr("Importation de la séance...", "Importing practice plan...");
     return Tr("Chargement de la séance...", "Loading practice plan...");
 }
 

@@ -35,7 +35,7 @@ namespace pf {
 
 namespace {
 
-void Redisplay() { RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
+void Redisplay() { RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
 
 void ShowSection(int16_t s) {
     SelectSection(s);
@@ -61,28 +61,28 @@ void PractLoadTempl_Click() {
     if (!CheckTutOK(71, 0)) return;
     GuardedStep([] {
         CheckTextBoxExit();
-        gDialogText = "Drill";
-        gDialogText = TemplTransfer("Drill", Tr("Charger un patron d'exercice", "Load a drill Template"),
-                                    Tr("- Choisissez le patron d'exercice que vous désirez charger dans la séance "
-                                       "d'entraînement",
-                                       "- Select the empty drill template that you want to load in this section."),
-                                    Tr("Charger", "Load"));
+        const QString chosen =
+            TemplTransfer("Drill", Tr("Charger un patron d'exercice", "Load a drill Template"),
+                          Tr("- Choisissez le patron d'exercice que vous désirez charger dans la séance "
+                             "d'entraînement",
+                             "- Select the empty drill template that you want to load in this section."),
+                          Tr("Charger", "Load"));
         QCoreApplication::processEvents();
-        if (gDialogText.isEmpty()) return;
-        const QString file = gDialogText + ".pft";
+        if (chosen.isEmpty()) return;
+        const QString file = chosen + ".pft";
         HideDrillBox();
         if (!TemplateReadyForSheet(file)) return;
         int16_t s = gCurrentSection;
-        if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, 0);
-        else SaveSectHeader(s, 1);
+        if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
+        else SaveSectHeader(s, true);
         DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(kFirstReadingSlot, 0);
+        ApplyRinkDefaults(kFirstReadingSlot, false);
         gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
         gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
         SelectSection(s);
-        InsertCurrentDrill(kFirstReadingSlot, 1, s, 1, 1, 1);
+        InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
         PasteSectHeader(s);
         ShowSection(s);
         MarkPracticeChanged();
@@ -103,7 +103,7 @@ void PractInsert_Click() {
             return;
         }
         int16_t count = 1, bound = 0;
-        PractInsertSect(1, count, bound);
+        PractInsertSect(true, count, bound);
     });
 }
 
@@ -187,9 +187,9 @@ void PractHeaderBut_Click() {
                vbInformation, Tr("Entête de séance...", "Practice header..."));
         return;
     }
-    GetPractHeader();
-    if (gDialogText.isEmpty()) return;
-    const QString file = gDialogText + ".pft";
+    const QString chosen = GetPractHeader();
+    if (chosen.isEmpty()) return;
+    const QString file = chosen + ".pft";
     // The template is read before section 1 goes, so a template that cannot be
     // read leaves the practice as it was.
     PracticeTemplate header;
@@ -199,7 +199,7 @@ void PractHeaderBut_Click() {
     DeleteCurrentSection(s);
     SelectSection(1);
     int16_t count = size >= 2 ? 3 : 1, bound = 1;
-    PractInsertSect(0, count, bound);
+    PractInsertSect(false, count, bound);
     ApplyPractTemplate(header, PractTemplUse::HeaderOnly);
     if (gEditState == c_ModePractice) gLastPractTemplate = file;
     if (size >= 2) {
@@ -241,7 +241,7 @@ void HeadSectOn_Click(bool ticked) {
     ProcTrace trace("HeadSectOn_Click");
     if (gIgnoreHeadSectClick != 0) return;
     gHeadSectOn = ticked ? 1 : 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 
 void PractTitle_Click() {}

@@ -46,12 +46,12 @@ QString MissingTemplateAnswer() {
     MsgBox(Tr("Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron.",
               "Can't find the last used practice template. Click on OK to choose a different template."),
            vbCritical, Tr("Erreur patron", "Template error"));
-    gDialogText = TemplTransfer("Pract", Tr("Charger un patron de séance", "Load a practice template"),
-                                Tr("- Choisissez le patron de séance d'entraînement à utiliser.",
-                                   "- Select the practice template to use."),
-                                Tr("Charger", "Load"));
+    const QString chosen = TemplTransfer("Pract", Tr("Charger un patron de séance", "Load a practice template"),
+                                         Tr("- Choisissez le patron de séance d'entraînement à utiliser.",
+                                            "- Select the practice template to use."),
+                                         Tr("Charger", "Load"));
     QCoreApplication::processEvents();
-    return gDialogText.isEmpty() ? QString() : gDialogText + ".pft";
+    return chosen.isEmpty() ? QString() : chosen + ".pft";
 }
 
 bool TemplateExists(const QString& name) { return !name.isEmpty() && QFileInfo(PractTemplatePath(name)).isFile(); }
@@ -111,7 +111,7 @@ void MakeRoomForPageHeader() {
         const int16_t current = gCurrentSection;
         SelectSection(2);
         int16_t count = 2, bound = 1;
-        PractInsertSect(0, count, bound);
+        PractInsertSect(false, count, bound);
         SelectSection(current);
     }
     SetSectCode(2, kSectCovered);
@@ -309,15 +309,16 @@ void OpenPractTempl(QString& name, PractTemplUse use) {
     ApplyPracticeTable();
 }
 
-void GetPractHeader() {
+QString GetPractHeader() {
     ProcTrace trace("GetPractHeader");
-    gDialogText = TemplTransfer("Pract", Tr("Charger un entête de séance", "Load a practice header section"),
-                                Tr("- Choisissez l'entête de séance d'entraînement que vous désirez charger "
-                                   "à partir d'un de ces patrons de séance.",
-                                   "- Select the practice header that you want to load from one of these "
-                                   "practice plan templates."),
-                                Tr("Charger", "Load"));
+    const QString chosen = TemplTransfer("Pract", Tr("Charger un entête de séance", "Load a practice header section"),
+                                         Tr("- Choisissez l'entête de séance d'entraînement que vous désirez charger "
+                                            "à partir d'un de ces patrons de séance.",
+                                            "- Select the practice header that you want to load from one of these "
+                                            "practice plan templates."),
+                                         Tr("Charger", "Load"));
     QCoreApplication::processEvents();
+    return chosen;
 }
 
 int16_t GetPractHeaderSize(const QString& name) {

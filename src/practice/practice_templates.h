@@ -45,8 +45,8 @@ enum class PractTemplUse { Full, Transfer, HeaderOnly };
 void OpenPractTempl(QString& name, PractTemplUse use);
 // The text form alone.
 void OpenPractTempl_v3(QString& name, PractTemplUse use);
-// The picker of a header template: the title chosen in gDialogText, "" when cancelled.
-void GetPractHeader();
+// The picker of a header template: the title chosen, "" when cancelled.
+QString GetPractHeader();
 // The size class of a template's header, 1 when none is found.
 int16_t GetPractHeaderSize(const QString& name);
 

@@ -38,23 +38,23 @@ public:
 
 class StorePlacement : public DrillPlacement {
 public:
-    StorePlacement(int16_t scratch, int16_t categoryNames) : scratch_(scratch), names_(categoryNames) {}
+    StorePlacement(int16_t scratch, bool namesInCells) : scratch_(scratch), names_(namesInCells) {}
     SectionTable& Table() override { return table_; }
     bool Open(int16_t cs, int16_t count, int16_t pageBound) override {
         SelectSection(cs);
-        return PractInsertSect(0, count, pageBound);
+        return PractInsertSect(false, count, pageBound);
     }
     void Place(int16_t k, int16_t cs) override {
         SelectSlot(cs);
         int16_t row = cs;
-        DisplayDrill(row, 1, 1, 1, names_, k, 0);
+        DisplayDrill(row, k, {.keepCover = true, .alreadyRead = true, .namesInCells = names_});
         (void)scratch_;
     }
 
 private:
     StoreSections table_;
     int16_t scratch_;
-    int16_t names_;
+    bool names_;
 };
 
 // The same steps on a copy of the codes and sizes: tells beforehand whether the
@@ -82,7 +82,7 @@ private:
 
 // The fillers and sequences of the drill from cs on; false as soon as a
 // sequence or filler would go past section 30 or find no room.
-bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, int16_t blankFillers, int16_t cs,
+bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, bool blankFillers, int16_t cs,
                     int16_t& first) {
     SectionTable& t = p.Table();
     auto filler = [&](int16_t k) {
@@ -90,7 +90,7 @@ bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, int16_t blank
         const int16_t code = t.Code(cs);
         const bool free = code == kSectEmpty || code == kSectFiller || code == kSectBlank;
         if (!free && !p.Open(cs, 1, 0)) return false;
-        t.SetCode(cs, blankFillers == 1 && k == 0 ? kSectBlank : kSectFiller);
+        t.SetCode(cs, blankFillers && k == 0 ? kSectBlank : kSectFiller);
         ++cs;
         return true;
     };
@@ -115,8 +115,8 @@ bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, int16_t blank
     return true;
 }
 
-int16_t SequencesToPlace(int16_t scratch, int16_t row, int16_t oneSequence) {
-    if (oneSequence != 0) return 1;
+int16_t SequencesToPlace(int16_t scratch, int16_t row, bool oneSequence) {
+    if (oneSequence) return 1;
     int16_t n = 0;
     if (row >= 0 && row < int(gDrillIndex.size())) n = ReadInt16(gDrillIndex[row][kIndexSequences]);
     if (n == 0) n = gFieldInts[scratch][0][kHeaderSequences];
@@ -131,11 +131,11 @@ void PractRemoveSection(int16_t first, int16_t count, int16_t match) {
     RemoveSections(table, first, count, match);
 }
 
-bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
+bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound) {
     ProcTrace trace("PractInsertSect");
     const int16_t cs = gCurrentSection;
     const int16_t code = SectCode(cs);
-    if (ask == 1 && code != kSectEmpty && code != kSectFirstSeq && code != kSectBlank) {
+    if (ask && code != kSectEmpty && code != kSectFirstSeq && code != kSectBlank) {
         MsgBox(Tr("Vous ne pouvez insérer une nouvelle section entre deux séquences du même exercice",
                   "You can't insert a new section between 2 sequences of the same drill."),
                vbExclamation, InsertTitle());
@@ -145,7 +145,7 @@ bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
         Beep();
         return false;
     }
-    if (ask == 1) {
+    if (ask) {
         const QString question =
             Tr("Cette opération va insérer une section vide a l'endroit de la présente section " + kCr +
                    "et reculer cette section et les sections suivantes.  Voulez-vous continuer ?",
@@ -166,11 +166,11 @@ bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound) {
     StoreSections table;
     const bool opened = OpenSections(table, cs, count, pageBound);
     MarkPracticeChanged();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return opened;
 }
 
-void DeleteCurrentSection(int16_t& first, int16_t) {
+void DeleteCurrentSection(int16_t& first) {
     ProcTrace trace("DeleteCurrentSection");
     GetFirstDrillSection(gCurrentSection, first);
     const int16_t page = int16_t(3 * (CalcPageNum(gCurrentSection) - 1) + 1);
@@ -229,7 +229,7 @@ void PractDelSeq(int16_t& first) {
     }
 }
 
-bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, int16_t blankFillers) {
+bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFillers) {
     ShadowPlacement shadow(scratch);
     const int16_t current = gCurrentSection;
     int16_t first = 0;
@@ -238,11 +238,10 @@ bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, int16_t blank
     return fits;
 }
 
-bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, int16_t oneSequence,
-                        int16_t blankFillers, int16_t categoryNames) {
+bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, DrillInsertion how) {
     ProcTrace trace("InsertCurrentDrill");
-    const int16_t n = SequencesToPlace(scratch, row, oneSequence);
-    if (!DrillFitsAtCurrentSection(scratch, n, blankFillers)) {
+    const int16_t n = SequencesToPlace(scratch, row, how.oneSequence);
+    if (!DrillFitsAtCurrentSection(scratch, n, how.blankFillers)) {
         MsgBox(Tr("Cet exercice ne peut être placé ici : ses séquences dépasseraient la dernière section "
                   "de la séance (section 30).",
                   "This drill can't be placed here: its sequences would go past the last section of the "
@@ -251,19 +250,19 @@ bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, int16_t on
         first = gCurrentSection;
         return false;
     }
-    StorePlacement store(scratch, categoryNames);
-    PlaceSequences(store, scratch, n, blankFillers, gCurrentSection, first);
+    StorePlacement store(scratch, how.namesInCells);
+    PlaceSequences(store, scratch, n, how.blankFillers, gCurrentSection, first);
     return true;
 }
 
-void SaveSectHeader(int16_t section, int16_t fromScreen) {
+void SaveSectHeader(int16_t section, bool fromScreen) {
     ProcTrace trace("SaveSectHeader");
     const int c = kSectHeaderClipboard;
     for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
         gFieldInts[c][r] = gFieldInts[section][r];
         gFieldStrs[c][r] = gFieldStrs[section][r];
         gFieldRules[c][r] = gFieldRules[section][r];
-        if (fromScreen == 0) continue;
+        if (!fromScreen) continue;
         if (const std::optional<QString> caption = View<SheetView>().FieldCaption(r))
             gFieldStrs[c][r][kLabelCaption] = *caption;
         if (const std::optional<QString> text = View<SheetView>().BoxText({SheetTextBoxRef::Field, r}))

@@ -12,25 +12,32 @@ namespace pf {
 constexpr int16_t kSectHeaderClipboard = 103;
 
 void PractRemoveSection(int16_t first, int16_t count, int16_t match);
-// Opens count empty sections at gCurrentSection; ask 1 asks the user first.
+// Opens count empty sections at gCurrentSection; `ask` asks the user first.
 // The practice is marked changed and redisplayed once past the questions.
 // Answers whether sections were opened.
-bool PractInsertSect(int16_t ask, int16_t& count, int16_t& pageBound);
+bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound);
 // Deletes the item of the current section; first = the section where it began.
-void DeleteCurrentSection(int16_t& first, int16_t unused = 0);
+void DeleteCurrentSection(int16_t& first);
 // Deletes the sequence of the current section with its covered sections and
 // the fillers before it.
 void PractDelSeq(int16_t& first);
+// How InsertCurrentDrill places a drill.
+struct DrillInsertion {
+    bool oneSequence = false;   // the first sequence alone, not the drill's count of them
+    bool blankFillers = false;  // a filler ahead of the first sequence is a blank section (99)
+    bool namesInCells = false;  // the category cells of the slots hold names, not numbers
+};
 // Places the sequences of the drill read into slots scratch.. (its sequence
 // count from column 5 of drill row `row`, or one) from gCurrentSection on;
 // first = the section of its first sequence. A drill that would not fit in the
 // thirty sections is refused with a message and nothing changes; the answer
 // says whether it was placed.
-bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, int16_t oneSequence,
-                        int16_t blankFillers, int16_t categoryNames);
+bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, DrillInsertion how);
 // Whether the drill of slots scratch.. fits from the current section on.
-bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, int16_t blankFillers);
-void SaveSectHeader(int16_t section, int16_t fromScreen);
+bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFillers);
+// Keeps the section-header rows of a section in kSectHeaderClipboard;
+// fromScreen takes their captions and texts as the sheet shows them.
+void SaveSectHeader(int16_t section, bool fromScreen);
 void PasteSectHeader(int16_t section);
 
 }  // namespace pf

@@ -49,7 +49,7 @@ void NormalSize() {
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
 }
 
-void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(1, drillBox, RinkSurface::Rebuilt); }
+void Redisplay(DrillBoxAfter drillBox = DrillBoxAfter::Shown) { RedisplayWorkArea(SheetRefill::Full(), drillBox, RinkSurface::Rebuilt); }
 
 void Move(int16_t source, int16_t target, bool withHeader) {
     MoveDrillFromToArray(source, target, {.header = withHeader});
@@ -125,7 +125,7 @@ void DrillSequenceUpDown_UpClick() {
     if (!CheckTutOK(134, 0)) return;
     const int16_t c = gCurrentSlot;
     if (gFieldInts[c][0][kHeaderContent] == 0) {
-        showSectionEmpy(c, 1);
+        showSectionEmpy(c, true);
         Beep();
         return;
     }
@@ -224,7 +224,7 @@ void mnuWAClear_Click() {
     CheckDrillChanged(answer, gCurrentSlot, 1);
     if (answer != 1) return;
     NormalSize();
-    ClearWA(1);
+    ClearWA(ClearedSequences::AllNine);
     SelectSequence(1);
     DisplayWorkSeq();
     HideDrillBox();
@@ -261,21 +261,19 @@ void LoadDrillInSeq_Click() {
 
 void LoadTemplInSeq_Click() {
     ProcTrace trace("LoadTemplInSeq_Click");
-    gDialogText = "Drill";
-    gDialogCode = 3;
-    ShowTemplateStart(MainWindow().Window());
+    const QString chosen = ShowTemplateStart(MainWindow().Window(), kTemplKindDrill);
     QCoreApplication::processEvents();
-    if (gDialogText.isEmpty()) return;
+    if (chosen.isEmpty()) return;
     MainWindow().AreaSetupMode(c_ModeIdle);
     const int16_t f = FirstOfDrill();
     MarkDrillChanged(f);
     MarkDescriptionUnchanged();
-    const QString file = gDialogText + ".pft";
+    const QString file = chosen + ".pft";
     HideDrillBox();
     if (!TemplateReadyForSheet(file)) return;
     int16_t slot = gWorkAreaSlot;
     OpenDrillTempl(slot, file, TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(gWorkAreaSlot, 0);
+    ApplyRinkDefaults(gWorkAreaSlot, false);
     CheckCatTitlPosi(gWorkAreaSlot);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(f));
     Redisplay();

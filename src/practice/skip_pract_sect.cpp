@@ -33,7 +33,7 @@ bool EmptyBetween() {
 
 }  // namespace
 
-QString SkipPractSectText(int16_t code) {
+QString SkipPractSectText(int16_t warning) {
     const bool fr = gLanguage == 1;
     const QString empty1 = fr ? "La section affichée est vide. " : "The displayed section is empty. ";
     const QString b1 = fr ? "Si vous laissez des sections vide dans votre séance d'entraînement, elle sera imprimée "
@@ -52,7 +52,7 @@ QString SkipPractSectText(int16_t code) {
     const QString d2 = fr ? "Cliquez plutot sur le bouton 'Section suivante' ci-dessous pour afficher, et ensuite charger "
                           : "Click instead on the 'Next section' button below  ";
     const QString e2 = fr ? "les sections suivantes." : "to display and then load something in the next section.";
-    switch (code) {
+    switch (warning) {
         case 1: return empty1 + b1 + c1 + kCr + d1 + e1;
         case 2: return a2 + b2 + c2 + kCr + d2 + e2;
         case 3: return a2 + b2 + c2 + kCr + d1 + e1;
@@ -60,7 +60,7 @@ QString SkipPractSectText(int16_t code) {
     }
 }
 
-SkipPractSect::SkipPractSect(QWidget* owner) : QDialog(owner) {
+SkipPractSect::SkipPractSect(QWidget* owner, int16_t warning) : QDialog(owner), warning_(warning) {
     setObjectName("SkipPractSect");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(6150 / 15, 3195 / 15);
@@ -95,13 +95,9 @@ SkipPractSect::SkipPractSect(QWidget* owner) : QDialog(owner) {
         b->setFont(f);
         FitCaption(*b);
     }
-    auto answer = [this](int16_t value) {
-        gAnswer = value;
-        accept();
-    };
-    connect(OKFineBut, &QPushButton::clicked, this, [answer] { answer(1); });
-    connect(SkipThisTimeBut, &QPushButton::clicked, this, [answer] { answer(2); });
-    connect(SkipAlwaysBut, &QPushButton::clicked, this, [answer] { answer(3); });
+    connect(OKFineBut, &QPushButton::clicked, this, [this] { Choose(EmptySectionChoice::Stay); });
+    connect(SkipThisTimeBut, &QPushButton::clicked, this, [this] { Choose(EmptySectionChoice::GoOnThisTime); });
+    connect(SkipAlwaysBut, &QPushButton::clicked, this, [this] { Choose(EmptySectionChoice::GoOnAlways); });
     connect(AutoDeleteSect, &QPushButton::clicked, this, [this] { AutoDeleteSect_Click(); });
     OKFineBut->setObjectName("OKFineBut");
     AutoDeleteSect->setObjectName("AutoDeleteSect");
@@ -110,13 +106,15 @@ SkipPractSect::SkipPractSect(QWidget* owner) : QDialog(owner) {
     Label1->setObjectName("Label1");
 }
 
+void SkipPractSect::Choose(EmptySectionChoice choice) {
+    choice_ = choice;
+    accept();
+}
+
 bool SkipPractSect::Form_Activate() {
     AutoDeleteSect->setEnabled(EmptyBetween());
-    const QString text = SkipPractSectText(gDialogCode);
-    if (text.isEmpty()) {
-        gAnswer = 2;
-        return false;
-    }
+    const QString text = SkipPractSectText(warning_);
+    if (text.isEmpty()) return false;
     Beep();
     Label1->setText(QString(text).replace('\r', '\n'));
     // The text ends above the OK button.
@@ -138,18 +136,18 @@ void SkipPractSect::AutoDeleteSect_Click() {
     SelectSection(1);
     Beep();
     SelectSlot(1);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    gAnswer = 1;
-    accept();
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    Choose(EmptySectionChoice::Stay);
 }
 
-void ShowSkipPractSect() {
+EmptySectionChoice ShowSkipPractSect(int16_t warning) {
     ProcTrace trace("SkipPractSect");
-    SkipPractSect warning(MainWindow().Window());
-    if (!warning.Form_Activate()) return;
-    gShownWarning = &warning;
-    warning.exec();
+    SkipPractSect window(MainWindow().Window(), warning);
+    if (!window.Form_Activate()) return EmptySectionChoice::GoOnThisTime;
+    gShownWarning = &window;
+    window.exec();
     gShownWarning = nullptr;
+    return window.Choice();
 }
 
 SkipPractSect* OpenSkipPractSect() { return gShownWarning; }

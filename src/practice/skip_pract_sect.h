@@ -8,13 +8,18 @@ class QPushButton;
 
 namespace pf {
 
-// The warning text for gDialogCode 1..3 in the current language; "" for other codes.
-QString SkipPractSectText(int16_t dialogCode);
+// The warning text for warning 1..3 in the current language (1 the section
+// shown is empty, 2 and 3 the page left has empty sections); "" for other codes.
+QString SkipPractSectText(int16_t warning);
+
+// What the user answers: stay on the section, go on this one time, or go on
+// and never be warned again.
+enum class EmptySectionChoice { Stay, GoOnThisTime, GoOnAlways };
 
 class SkipPractSect : public QDialog {
     Q_OBJECT
 public:
-    explicit SkipPractSect(QWidget* owner);
+    SkipPractSect(QWidget* owner, int16_t warning);
     QLabel* Label1 = nullptr;
     QPushButton* OKFineBut = nullptr;
     QPushButton* AutoDeleteSect = nullptr;
@@ -24,14 +29,20 @@ public:
     // Enables the removal and sets the text; false when the code asks for no warning.
     bool Form_Activate();
     void AutoDeleteSect_Click();
+    EmptySectionChoice Choice() const { return choice_; }
 
 protected:
     void reject() override {}
+
+private:
+    void Choose(EmptySectionChoice choice);
+    int16_t warning_;
+    EmptySectionChoice choice_ = EmptySectionChoice::GoOnThisTime;
 };
 
-// Shows the warning modally for gDialogCode; the answer comes back in gAnswer
-// (1 stay, 2 go on this time, 3 go on and never warn again).
-void ShowSkipPractSect();
+// Shows warning 1..3 modally and answers what the user chose; a code without a
+// warning goes on.
+EmptySectionChoice ShowSkipPractSect(int16_t warning);
 // Tests reach the window while it is shown.
 SkipPractSect* OpenSkipPractSect();
 // Removes every empty section lying between sections with content.

@@ -110,9 +110,10 @@ QLabel* PageLabel(QWidget* page, const char* name) {
 
 }  // namespace
 
-Options::Options(QWidget* parent)
+Options::Options(QWidget* parent, int16_t tab)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      openingTab_(tab >= 1 && tab <= 7 ? tab : 1) {
     setObjectName("Options");
     setWindowTitle("Options");
     Form_Load();
@@ -257,8 +258,7 @@ void Options::showEvent(QShowEvent* event) {
 void Options::Activation() {
     ColorPage->PageActivated();
     for (int page = 1; page <= 7; ++page) Frame1[page]->hide();
-    if (gDialogCode == 0) gDialogCode = 1;
-    const int tab = gDialogCode >= 1 && gDialogCode <= 7 ? gDialogCode : 1;
+    const int tab = openingTab_;
     Frame1[tab]->show();
     CurrentTab = int16_t(tab);
     OptionStrip->setCurrentIndex(tab - 1);
@@ -319,12 +319,7 @@ void Options::Done_Click() {
     // and in the preferences.
     for (int n = 1; n <= 12; ++n) gColorPicks[n] = ColorPage->Palette()[n];
     View<PaletteView>().PaintColorPicks();
-    const auto write = [](const QString& name, int number) {
-        gRegKey = kUserPrefsKey;
-        gRegValueName = name;
-        gRegValue = QString::number(number);
-        RegAdd();
-    };
+    const auto write = [](const QString& name, int number) { RegAdd(kUserPrefsKey, name, QString::number(number)); };
     write("NumOfColorPicks", gColorPickCount);
     static const char* const kParts[] = {"Red", "Green", "Blue"};
     for (int n = 1; n <= 12; ++n)
@@ -346,8 +341,8 @@ void Options::Done_Click() {
     accept();
 }
 
-void ShowOptions(QWidget* owner) {
-    Options window(owner ? owner : MainWindow().Window());
+void ShowOptions(QWidget* owner, int16_t tab) {
+    Options window(owner ? owner : MainWindow().Window(), tab);
     ExecModal(window);
 }
 

@@ -24,7 +24,9 @@ class PrintMarginsPage;
 class Options : public QDialog {
     Q_OBJECT
 public:
-    explicit Options(QWidget* parent = nullptr);
+    // Opens on tab `tab`: 1 "Starting Up", 3 "Open/Load", 4 "Colors",
+    // 5 "Printing-Margin", 6 "Display", 7 "Symbols"; any other number gives tab 1.
+    explicit Options(QWidget* parent = nullptr, int16_t tab = 1);
 
     QTabBar* OptionStrip = nullptr;
     QFrame* OptionStripPanel = nullptr;  // the raised panel the pages sit on
@@ -71,9 +73,10 @@ private:
     QPoint doneTwips_;
     bool activated_ = false;
     bool resetPositions_ = false;
+    int16_t openingTab_;
 };
 
-// The preferences window, modally, on the tab that gDialogCode names (0: tab 1).
-void ShowOptions(QWidget* owner = nullptr);
+// The preferences window, modally, on tab `tab`.
+void ShowOptions(QWidget* owner, int16_t tab);
 
 }  // namespace pf

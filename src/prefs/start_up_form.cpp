@@ -210,7 +210,7 @@ void StartUp::ShootSound() {
 }
 
 void StartUp::Choice_Click(int16_t code) {
-    gDialogCode = code;
+    choice_ = code;
     waitTimer_.stop();
     repeatsLeft_ = 0;
     ButtonClicked = 1;
@@ -252,10 +252,11 @@ bool StartUp::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowStartUp(QWidget* owner) {
+int16_t ShowStartUp(QWidget* owner) {
     ProcTrace trace("StartUp");
     StartUp chooser(owner);
     chooser.exec();
+    return chooser.Choice();
 }
 
 }  // namespace pf

@@ -45,6 +45,9 @@ public:
     void SoundOn_Click();   // switches the sound off
     void SoundOff_Click();  // switches the sound on
     void Label2_Click();
+    // The choice made: 1 DrillLast, 2 DrillNew, 3 DrillTempl, 4 PractLast,
+    // 5 PractNew, 6 PractTempl; 0 before one is made.
+    int16_t Choice() const { return choice_; }
     // Whistles still to come in the running cycle.
     int RepeatsLeft() const { return repeatsLeft_; }
     bool Waiting() const { return waitTimer_.isActive(); }
@@ -66,9 +69,10 @@ private:
     QTimer waitTimer_;
     int repeatsLeft_ = 0;
     bool activated_ = false;
+    int16_t choice_ = 0;
 };
 
-// Shows the chooser modally; its choice 1..6 is left in gDialogCode.
-void ShowStartUp(QWidget* owner);
+// Shows the chooser modally and answers its choice 1..6.
+int16_t ShowStartUp(QWidget* owner);
 
 }  // namespace pf

@@ -26,7 +26,7 @@ PageMarginsScope::PageMarginsScope(const PageMargins& margins) : margins_(margin
 }
 PageMarginsScope::~PageMarginsScope() { MarginsInUse() = before_; }
 
-bool PrintingNow() { return gPreviewing == 0 && gQuickPreview == 0; }
+bool PrintingNow() { return !gPreviewing && gQuickPreview == 0; }
 
 void GetNumOfPages(int16_t drillToPrint, int16_t& numOfPages, int16_t& numOfSeq, int16_t getPageInfo,
                    int16_t& numOfSeqOnPage, int16_t& firstArrayNum) {

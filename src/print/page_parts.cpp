@@ -24,7 +24,7 @@ namespace {
 // are painted at sheet size (the practice header display).
 void HeaderScaleGuard() {
     const bool practicePrint = gPrint.ScaleX != 0 && gEditState == c_ModePrintPractice;
-    if (!practicePrint && gPreviewing == 0) gPrint.ScaleX = gPrint.ScaleY = 1;
+    if (!practicePrint && !gPreviewing) gPrint.ScaleX = gPrint.ScaleY = 1;
 }
 
 void PaintHeaderPicture(PageCanvas& target, const QImage& picture, int first) {

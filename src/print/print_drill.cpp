@@ -53,7 +53,7 @@ void PrintTheDrawing(PrintDraw& pd, ContentMode content) {
     const float boxW = InfoNumber(pd, kInfoBoxWidth), boxH = InfoNumber(pd, kInfoBoxHeight);
     const int16_t factor = content == ContentMode::Sheet && boxW <= 600 && boxH <= 400 ? 1 : 3;
     int16_t image = 0, cached = 0;
-    DrawSurface(pd.slot, image, rescale, cached, 1, 0, factor);
+    DrawSurface(pd.slot, image, rescale, cached, true, 0, factor);
     if (InfoNumber(pd, kInfoLogoState) != 0) DrawLogoOnRink(image, pd.slot, factor);
     PrintAllGoalObj(pd, image, rescale, true, factor);
     PrintAllGoalObj(pd, image, rescale, false, factor);

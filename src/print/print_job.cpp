@@ -111,7 +111,8 @@ void CallPrintItemHook(int16_t slot) {
 PrintingScope::PrintingScope(int16_t printingState)
     : previewing_(gPreviewing), quick_(gQuickPreview), slot_(gCurrentSlot), item_(gPrintItem), penScale_(gPenScale),
       state_(printingState) {
-    gPreviewing = gQuickPreview = 0;
+    gPreviewing = false;
+    gQuickPreview = 0;
     gPenScale = 1;
 }
 

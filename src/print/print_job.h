@@ -48,7 +48,8 @@ public:
     PrintingScope& operator=(const PrintingScope&) = delete;
 
 private:
-    int16_t previewing_, quick_, slot_, item_;
+    bool previewing_;
+    int16_t quick_, slot_, item_;
     float penScale_;
     EditStateScope state_;
 };

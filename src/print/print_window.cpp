@@ -121,7 +121,6 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
     SetBorder(*this, Border::ToolWindow);
     setModal(true);
     quick_ = PrintRun().gPrintRequest == QLatin1String("QuickDrillPreview");
-    PrintRun().gPrintOptions.PictureFileName = gDialogText;
     PrintRun().gPrintOptions.Picture = PictureKind::None;
     PrintRun().gPrintOptions.Ready = false;
     PreviewBox = new PreviewPageBox(this);
@@ -411,7 +410,7 @@ void PrintOptions::PrintPreview() {
     ProcTrace trace("PrintPreview");
     PrintOptionsState& o = PrintRun().gPrintOptions;
     ErasePreviewBox();
-    gPreviewing = 1;
+    gPreviewing = true;
     if (quick_) {
         QuickDrillPreview();
         return;
@@ -434,11 +433,10 @@ void PrintOptions::Combo1_Click() {
     PrintOptionsState& o = PrintRun().gPrintOptions;
     const QString name = Combo1->currentText();
     if (name.isEmpty()) return;
-    gDialogText = name;
     // A fresh copy each time, so that templates do not pile up.
     MoveDrillFromToArray(o.OriginalItem, kPrintTemplateSlot);
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
-    ApplyRinkDefaults(kPrintTemplateSlot, 0);
+    ApplyRinkDefaults(kPrintTemplateSlot, false);
     gPrintItem = o.JobItem = kPrintTemplateSlot;
     SelectSlot(kPrintTemplateSlot);
     if (o.Ready) PrintPreview();
@@ -492,10 +490,9 @@ void PrintOptions::done(int result) {
         SaveOnePref("QuickViewLeft", int16_t(std::clamp(x() * 15, 0, 32767)));
         o.KeepQuickViewPos = false;
     }
-    gAnswer = 2;
     o.Ready = false;
     gQuickPreview = 0;
-    gPreviewing = 0;
+    gPreviewing = false;
     gPenScale = 1;
     QDialog::done(result);
 }
@@ -591,17 +588,16 @@ void PrintOptions::PrinterSetup_Click() {
 
 // ---- Opening ---------------------------------------------------------------------------
 
-void ShowPrintOptions() {
+void ShowPrintOptions(const QString& pictureFile) {
     ProcTrace trace("ShowPrintOptions");
+    PrintRun().gPrintOptions.PictureFileName = pictureFile;
     const int16_t slot = gCurrentSlot;
     const PictureKind kind = PictureKindOf(PrintRun().gPrintRequest);
     if (kind != PictureKind::None) {
         // A page picture: no window is shown; the picture is composed and written.
         PrintRun().gPrintOptions.Picture = kind;
-        PrintRun().gPrintOptions.PictureFileName = gDialogText;
-        RunPagePicture(kind, gPrintItem, gDialogText);
+        RunPagePicture(kind, gPrintItem, pictureFile);
         PrintRun().gPrintOptions.Picture = PictureKind::None;
-        gAnswer = 2;
         SelectSlot(slot);
         return;
     }

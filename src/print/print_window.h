@@ -23,10 +23,10 @@ namespace pf {
 class UpDown;
 
 // Serves gPrintRequest for gPrintItem: a picture request writes its picture
-// (gDialogText names the file); "QuickDrillPreview" shows the quick preview;
-// every other request shows the print dialog, and Print runs the job once it
-// has closed. The current slot is given back when the window has closed.
-void ShowPrintOptions();
+// into pictureFile; "QuickDrillPreview" shows the quick preview; every other
+// request shows the print dialog, and Print runs the job once it has closed.
+// The current slot is given back when the window has closed.
+void ShowPrintOptions(const QString& pictureFile = QString());
 
 // The preview page: the composed page and the four dotted margin lines.
 class PreviewPageBox : public QWidget {

@@ -85,7 +85,7 @@ void PrintOptions::QuickDrillPreview() {
     ProcTrace trace("QuickDrillPreview");
     PrintOptionsState& o = PrintRun().gPrintOptions;
     gQuickPreview = 1;
-    gPreviewing = 1;
+    gPreviewing = true;
     ErasePreviewBox();
     o.OriginalItem = o.JobItem = gPrintItem;
     o.Content = ContentMode::Sheet;

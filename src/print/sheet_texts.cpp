@@ -120,11 +120,11 @@ void InitAlignments(PrintDraw& pd) {
 void PrintDescription(PrintDraw& pd, const std::array<int16_t, kFieldIntCols>& row) {
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
-    const bool preview = gPreviewing != 0 && gQuickPreview == 0;
+    const bool preview = gPreviewing && gQuickPreview == 0;
     const float q = preview ? gPrint.Scale * gPenScale : gPrint.Scale * 0.96f;
     QString text = gFieldStrs[pd.slot][kRowDescription][kFieldText];
     if (q != 1) ScaleRTFContent(q, text);
-    if (gPreviewing != 0 && gQuickPreview != 2) return;  // a preview outside a print job shows no description
+    if (gPreviewing && gQuickPreview != 2) return;  // a preview outside a print job shows no description
     int32_t left, top, right, bottom;
     if (gQuickPreview == 2) {
         const QSize twips = MainWindow().TwipsPerPixel();
@@ -265,7 +265,7 @@ void PrintSectionSeparators(PrintDraw& pd, const PageFrame& frame, ContentMode c
     if (content != ContentMode::Sheet || frame.templateHeight != 0 || !frame.present || gQuickPreview != 0) return;
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
-    page.SetDrawWidth(gPreviewing != 0 ? 1 : std::max<int16_t>(1, CInt(gPenScale * gPrint.PenFactor)));
+    page.SetDrawWidth(gPreviewing ? 1 : std::max<int16_t>(1, CInt(gPenScale * gPrint.PenFactor)));
     page.Line(0, 2 * sy, kSheetTemplateWidth * sx, 2 * sy, 0);
     if (InPractice()) page.Line(0, frame.sheetHeight * sy, kSheetTemplateWidth * sx, frame.sheetHeight * sy, 0);
 }

@@ -38,7 +38,7 @@ void doOnePyloObj(RinkDraw& dc) {
     const ObjectRecord& o = dc.Object();
     const float s = gRinkScale;
     const float x0 = R16(o[kObjX] + 6.0f * s), y0 = R16(o[kObjY] + 2.0f * s);
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
         box.SetForeColor(kConeColor);
@@ -79,7 +79,7 @@ void doOneTireObj(RinkDraw& dc) {
     NoteProc("doOneTireObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY], r = 4.0f * gRinkScale;
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
         box.SetDrawWidth(5);

@@ -22,7 +22,7 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
     switch (symbol) {
     case 1:
     case 2:
-        doArrowEndCurve(fx, fy, tx, ty, int16_t(symbol - 1), Nearest(float(gArrowHeadLength * S)),
+        doArrowEndCurve(fx, fy, tx, ty, symbol == 2, Nearest(float(gArrowHeadLength * S)),
                         Nearest(gArrowHeadLength * S / 0.8));
         break;
     case 3: {
@@ -34,7 +34,7 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
     }
     case 4:
     case 5:
-        doPivotEndFree(1, int16_t(symbol - 4), fx, fy, tx, ty, true);
+        doPivotEndFree(1, symbol == 5, fx, fy, tx, ty, true);
         break;
     default:
         break;
@@ -42,19 +42,20 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
 }
 }  // namespace
 
-void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, int16_t& hitFound) {
+bool traceCurveLine(CurveTrace how, int16_t hitX, int16_t hitY) {
     ProcTrace trace("traceCurveLine");
     LineCanvas& t = Tgt();
-    if (mode == 0) {
+    const bool rubberBand = how == CurveTrace::RubberBand;
+    if (rubberBand) {
         if (t.isBox()) t.DrawMode = vbXorPen;
         else t.PenMode = pmXor;
     }
     const CurveFrame f = CurveFrameOf(*gDrawnLine);
     float step = 1.0f;
     if (f.len != 0) step = 0.01f;
-    if (mode != 1 && 0.1f > step) step = 0.1f;
-    const bool drawing = hitTest == 0;
-    const bool symbols = drawing && mode != 0 && f.symbol != 0;
+    if (rubberBand && 0.1f > step) step = 0.1f;
+    const bool drawing = how != CurveTrace::HitTest;
+    const bool symbols = drawing && !rubberBand && f.symbol != 0;
     std::array<QPoint, 5> history{};  // H1 (newest) .. H5
     QPointF prev;
     bool first = true;
@@ -65,10 +66,7 @@ void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, i
         const QPointF cur = CurveSample(f, tt);
         if (!drawing) {
             const float x = float(cur.x()), y = float(cur.y());
-            if (x - 3 < hitX && hitX < x + 3 && y - 3 < hitY && hitY < y + 3) {
-                hitFound = 1;
-                return;
-            }
+            if (x - 3 < hitX && hitX < x + 3 && y - 3 < hitY && hitY < y + 3) return true;
         } else {
             CurvePoint(t, prev, cur, first);
         }
@@ -85,17 +83,17 @@ void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, i
         ++count;
         if (symbols && count == 5 && f.side == 1) CurveSymbol(f.symbol, Rounded(cur), history[4]);
     }
-    if (!drawing) return;
+    if (!drawing) return false;
     if (t.isBox()) t.Line(float(prev.x()), float(prev.y()), f.bx, f.by);
     else t.DrawLine(Nearest(prev.x()), Nearest(prev.y()), int(f.bx), int(f.by));
     if (symbols && f.side == 0) CurveSymbol(f.symbol, history[4], Rounded(prev));
+    return false;
 }
 
 void doOneCurveLine() {
     ProcTrace trace("doOneCurveLine");
     SetUpBodyPen();
-    int16_t found = 0;
-    traceCurveLine(1, 0, 0, 0, found);
+    traceCurveLine(CurveTrace::Drawn);
 }
 
 }  // namespace pf

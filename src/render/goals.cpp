@@ -75,7 +75,7 @@ QImage GoalPictureOf(const QString* rinkInfo, int16_t type) {
     const int column = (options.PlayingSurface == 1 ? 0 : 2) + (bw != 0 ? 1 : 0);
     const QString key = ProgramFolder() + u'|' + QLatin1String(kGoalFiles[type - 12][column]);
     auto it = paths.constFind(key);
-    if (it == paths.constEnd()) it = paths.insert(key, GetGoalFile(rinkInfo, type, bw));
+    if (it == paths.constEnd()) it = paths.insert(key, GetGoalFile(rinkInfo, type, bw != 0));
     return GoalPicture(*it);
 }
 
@@ -100,12 +100,12 @@ void GoalFrame(BoxCanvas& box, const ObjectRecord& o, float width, float height)
 
 void ClearGoalPictures() { GoalPictures().clear(); }
 
-QString GetGoalFile(const QString* rinkInfo, int16_t goalType, int16_t bw) {
+QString GetGoalFile(const QString* rinkInfo, int16_t goalType, bool blackAndWhite) {
     ProcTrace trace("GetGoalFile");
     if (!IsGoal(goalType)) return {};
     SurfaceOptions options;
     GetRinkInfo(rinkInfo, options);
-    const int column = (options.PlayingSurface == 1 ? 0 : 2) + (bw != 0 ? 1 : 0);
+    const int column = (options.PlayingSurface == 1 ? 0 : 2) + (blackAndWhite ? 1 : 0);
     const QString bmp = PathNoCase(ProgramFolder() + "/Templates", "bmp");
     return PathNoCase(bmp, QString::fromLatin1(kGoalFiles[goalType - 12][column]));
 }
@@ -135,7 +135,7 @@ void checkGoalLocation(SlotTables slot, float s) {
 void DoAllGoalObj(RinkDraw& dc, bool allGoals) {
     ProcTrace trace("DoAllGoalObj");
     checkGoalLocation(dc.slot, gRinkScale);
-    const bool screen = gPreviewing == 0 && gQuickPreview == 0;
+    const bool screen = !gPreviewing && gQuickPreview == 0;
     for (int n = 1; n < kObjectRecords; ++n) {
         ObjectRecord& o = dc.slot.objects[n];
         const int16_t type = o[kObjType];

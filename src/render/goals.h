@@ -9,7 +9,7 @@ namespace pf {
 
 // The net picture of a goal type for the slot's surface kind; empty for a
 // type outside 12 to 15.
-QString GetGoalFile(const QString* rinkInfo, int16_t goalType, int16_t blackAndWhite);
+QString GetGoalFile(const QString* rinkInfo, int16_t goalType, bool blackAndWhite);
 // The net picture of a goal type on the slot's surface (its ice or rink hockey
 // and colour or black and white form); a picture that cannot be read is
 // reported once and comes back null.

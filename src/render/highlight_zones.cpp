@@ -104,7 +104,7 @@ void traceHighlightLine(RinkDraw& dc, int16_t x1, int16_t y1, int16_t x2, int16_
     const LineRow& l = dc.Line();
     const int32_t color = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
     gDrawColor = color;
-    if (gPreviewing != 0) {
+    if (gPreviewing) {
         ImageCanvas& sf = *dc.surface;
         sf.SetPenColor(color);
         sf.SetPenMode(pmNotXor);

@@ -15,18 +15,23 @@ void doOneReculLine();
 void doOneReculFree();
 void doOneReculLine_Puck();
 void doOneReculFree_wPuck();
-// Skating with the puck (flag 0 the wave alone, 1 with its chords).
-void doOnewPuckLine(int16_t flag);
-void doOnewPuckFree(int16_t flag);
+// Skating with the puck: the wave alone, or withChords with its chords.
+void doOnewPuckLine(bool withChords);
+void doOnewPuckFree(bool withChords);
 // Shots.
 void doOneShootLine();
-void doShotArrowEnd(int16_t c, int16_t stop, int16_t widthClass, int16_t& len);
+void doShotArrowEnd(int16_t c, bool withStop, int16_t widthClass, int16_t& len);
 void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y);
 // Side steps.
 void doOneSideStepLine();
 void doOneSideStepFree();
 // Curves.
 void doOneCurveLine();
-void traceCurveLine(int16_t mode, int16_t hitTest, int16_t hitX, int16_t hitY, int16_t& hitFound);
+// What traceCurveLine does with the curve of gDrawnLine: draws it with its end
+// symbol, draws it in XOR without symbol (the rubber band, sampled coarser),
+// or tests whether (hitX, hitY) lies on it.
+enum class CurveTrace { Drawn, RubberBand, HitTest };
+// True when the hit test found the point on the curve.
+bool traceCurveLine(CurveTrace how, int16_t hitX = 0, int16_t hitY = 0);
 
 }  // namespace pf

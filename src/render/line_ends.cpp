@@ -100,7 +100,7 @@ void PaintArrowHead(const HeadPaint& h) {
 
 // ---- Arrow and stop ---------------------------------------------------------------------
 
-void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext) {
+void doArrowEnd(int16_t c, bool withStop, int16_t& head, int16_t ext) {
     ProcTrace trace("doArrowEnd");
     LineCanvas& t = Tgt();
     const int32_t color = ColorOfLine();
@@ -110,13 +110,13 @@ void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext) {
     const int16_t len = Nearest(std::pow(double(y1 - y2) * (y1 - y2) + double(x1 - x2) * (x1 - x2), 0.5));
     const int16_t w = PenWidthOf(t);
     SetPenWidth(t, 1);
-    if (stop != 0) {
+    if (withStop) {
         int16_t inset = Scaled(gArrowInset);
         XYfromLineEnd(c, inset, x2, y2);
     }
     float L = float(head * w / 8.0 + float(head * gRinkScale));
     float A = float(gArrowAngle * w / 12.0 + gArrowAngle);
-    gTmpVar = gDrawnLine->LineType();
+    gArrowHeadLineType = gDrawnLine->LineType();
     if ((gDrawnLine->LineType() == 1 || gDrawnLine->LineType() == 2) && len < 4 * head) {
         head = Nearest(head * 0.8);
         L = float(L * 0.5);
@@ -126,7 +126,7 @@ void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext) {
     if (L < 2) L = 2;
     const Corners k = HeadCorners(x1, y1, x2, y2, L, A);
     PaintArrowHead({k.p1, k.p2, QPoint(x2, y2), color, w, false, true});
-    if (stop != 0) {
+    if (withStop) {
         int16_t d = 0, sx = 0, sy = 0;
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
@@ -136,14 +136,14 @@ void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext) {
     }
 }
 
-void doArrowEndFree(int16_t ext, int16_t stop, int16_t head, int16_t& xa, int16_t& ya,
+void doArrowEndFree(int16_t ext, bool withStop, int16_t head, int16_t& xa, int16_t& ya,
                     int16_t& xb, int16_t& yb) {
     ProcTrace trace("doArrowEndFree");
     LineCanvas& t = Tgt();
     SetCopyMode(t);
     const int32_t color = ColorOfLine();
     extendFreeLine(ext, xa, ya, xb, yb);
-    if (stop != 0) {
+    if (withStop) {
         oneStopLineFree(xa, ya, xb, yb);
         XYfromLineEndFree(Scaled(gArrowInset - 2), xa, ya, xb, yb);
         oneStopLineFree(xa, ya, xb, yb);
@@ -152,7 +152,7 @@ void doArrowEndFree(int16_t ext, int16_t stop, int16_t head, int16_t& xa, int16_
     SetPenWidth(t, 1);
     float L = float(head * w / 8.0 + float(head * gRinkScale));
     float A = float(gArrowAngle * w / 12.0 + gArrowAngle);
-    gTmpVar = gDrawnLine->LineType();
+    gArrowHeadLineType = gDrawnLine->LineType();
     ScaleHead(L, A);
     if (L < 2) L = 2;
     const Corners k = HeadCorners(xa, ya, xb, yb, L, A);
@@ -382,20 +382,20 @@ void DrawPivotContinuation(LineCanvas& t, int16_t c, bool arrow, bool freeHand, 
     } else if (box) {
         int16_t head = Nearest(L0 * s);
         if (!freeHand) {
-            doArrowEnd(c, 0, head, Nearest(2 * L0 * s));
+            doArrowEnd(c, false, head, Nearest(2 * L0 * s));
             extendFreeLine(Nearest(L0 * 1.5 * s), x1, y1, x2, y2);
         } else {
-            doArrowEndFree(Nearest(L0 * 1.5 * s), 0, head, x1, y1, x2, y2);
+            doArrowEndFree(Nearest(L0 * 1.5 * s), false, head, x1, y1, x2, y2);
         }
         Segment(t, qx, qy, x2, y2);
     } else {
         int16_t head = Nearest(L0 * s * 0.85);
         int16_t rx = px, ry = py;
         if (!freeHand) {
-            doArrowEnd(c, 0, head, Nearest(2 * L0 * s));
+            doArrowEnd(c, false, head, Nearest(2 * L0 * s));
             extendFreeLine(Nearest(2 * L0 * s), x1, y1, rx, ry);
         } else {
-            doArrowEndFree(Nearest(L0 * 2.5 * s), 0, head, x1, y1, rx, ry);
+            doArrowEndFree(Nearest(L0 * 2.5 * s), false, head, x1, y1, rx, ry);
         }
         Segment(t, qx, qy, rx, ry);
     }
@@ -403,14 +403,14 @@ void DrawPivotContinuation(LineCanvas& t, int16_t c, bool arrow, bool freeHand, 
 
 }  // namespace
 
-void doPivotEnd(int16_t c, int16_t arrow) {
+void doPivotEnd(int16_t c, bool withArrow) {
     ProcTrace trace("doPivotEnd");
     int16_t x1 = LineColumn(c - 4), y1 = LineColumn(c - 3), x2 = LineColumn(c - 2),
             y2 = LineColumn(c - 1);
-    doPivotEndFree(c, arrow, x1, y1, x2, y2, false);
+    doPivotEndFree(c, withArrow, x1, y1, x2, y2, false);
 }
 
-void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
+void doPivotEndFree(int16_t c, bool withArrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                     bool freeHand) {
     ProcTrace trace("doPivotEndFree");
     LineCanvas& t = Tgt();
@@ -437,7 +437,7 @@ void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t&
     DrawPivotLoopHead(t, color, loop, loopWidth, w);
     x1 = kx1;
     y1 = ky1;
-    DrawPivotContinuation(t, c, arrow != 0, freeHand, x1, y1, x2, y2, px, py);
+    DrawPivotContinuation(t, c, withArrow, freeHand, x1, y1, x2, y2, px, py);
     if (!t.isBox()) t.Antialias = antialias;
     SetPenWidth(t, w);
     x1 = kx1;
@@ -539,7 +539,7 @@ void doDropPuckEndFree(int16_t, int16_t, int16_t& xa, int16_t& ya, int16_t& xb, 
 
 // ---- Curve arrow ------------------------------------------------------------------------
 
-void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, int16_t stop, int16_t head,
+void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, bool withStop, int16_t head,
                      int16_t ext) {
     ProcTrace trace("doArrowEndCurve");
     LineCanvas& t = Tgt();
@@ -553,7 +553,7 @@ void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, int16_t s
     if (L < 2) L = 2;
     const Corners k = HeadCorners(xa, ya, xb, yb, L, B);
     PaintArrowHead({k.p1, k.p2, QPoint(xb, yb), color, w, false, true});
-    if (stop != 0) {
+    if (withStop) {
         oneStopLineFree(xa, ya, xb, yb);
         extendFreeLine(Scaled(gArrowInset - 2), xa, ya, xb, yb);
         oneStopLineFree(xa, ya, xb, yb);
@@ -574,9 +574,9 @@ int16_t ScaledEndSize(int16_t endType) {
 
 void DrawEndSymbol(int16_t c, int16_t endType, int16_t& size) {
     switch (endType) {
-    case 1: case 2: doArrowEnd(c, int16_t(endType - 1), size, 0); break;
+    case 1: case 2: doArrowEnd(c, endType == 2, size, 0); break;
     case 3: doDefPresEnd(c); break;
-    case 4: case 5: doPivotEnd(c, int16_t(endType - 4)); break;
+    case 4: case 5: doPivotEnd(c, endType == 5); break;
     case 6: doDropPuckEnd(c, size); break;
     default: break;
     }
@@ -595,7 +595,7 @@ void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya
     case 1:
     case 2:
         extendFreeLine(arrowExt, xa, ya, xb, yb);
-        doArrowEndFree(0, int16_t(endType - 1), h, xa, ya, xb, yb);
+        doArrowEndFree(0, endType == 2, h, xa, ya, xb, yb);
         break;
     case 3: {
         const int16_t z = Scaled(gDefPresCurve);
@@ -608,7 +608,7 @@ void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya
     }
     case 4:
     case 5:
-        doPivotEndFree(0, int16_t(endType - 4), xa, ya, xb, yb, 1);
+        doPivotEndFree(0, endType == 5, xa, ya, xb, yb, true);
         break;
     case 6: {
         const int16_t z = Scaled(gDropPuckSize);

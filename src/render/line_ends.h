@@ -7,8 +7,9 @@
 
 namespace pf {
 
-void doArrowEnd(int16_t c, int16_t stop, int16_t& head, int16_t ext);
-void doArrowEndFree(int16_t ext, int16_t stop, int16_t head, int16_t& xa, int16_t& ya,
+// The arrow head, withStop with its stop bars (end type 2).
+void doArrowEnd(int16_t c, bool withStop, int16_t& head, int16_t ext);
+void doArrowEndFree(int16_t ext, bool withStop, int16_t head, int16_t& xa, int16_t& ya,
                     int16_t& xb, int16_t& yb);
 void oneStopLine(int16_t c, int16_t x, int16_t y);
 void oneStopLineFree(int16_t xa, int16_t ya, int16_t xb, int16_t yb);
@@ -16,10 +17,11 @@ void oneStopLineFree(int16_t xa, int16_t ya, int16_t xb, int16_t yb);
 void doDefPresEnd(int16_t c);
 void doDefPresEndFree(int16_t size, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb);
 
-void doPivotEnd(int16_t c, int16_t arrow);
+void doPivotEnd(int16_t c, bool withArrow);
 // The pivot end of line column c (a drawn line) or of the free-hand or curved
-// line (x1, y1)-(x2, y2) when `freeHand`; `arrow` 1 puts an arrow past the loop.
-void doPivotEndFree(int16_t c, int16_t arrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
+// line (x1, y1)-(x2, y2) when `freeHand`; withArrow puts an arrow past the loop
+// (end type 5).
+void doPivotEndFree(int16_t c, bool withArrow, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                     bool freeHand);
 void doPivotEnd_CalcNext(float f, float l, float a, float& x, float& y, int16_t x1, int16_t x2,
                          int16_t y2);
@@ -29,7 +31,7 @@ void doDropPuckEndFree(int16_t size, int16_t size2, int16_t& xa, int16_t& ya, in
                        int16_t& yb);
 
 // The arrow head of curve lines (end types 1 and 2).
-void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, int16_t stop, int16_t head,
+void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, bool withStop, int16_t head,
                      int16_t ext);
 
 // End symbol of a free-hand body on local copies of its end segment, from

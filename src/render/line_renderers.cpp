@@ -14,19 +14,19 @@ const LineKindRow kLineKinds[] = {
     {1, "doOneNormalLine", [] { doOneNormalLine(); }},
     {2, "doOneDashLine", [] { doOneDashLine(); }},
     {3, "doOneReculLine", [] { doOneReculLine(); }},
-    {4, "doOnewPuckLine", [] { doOnewPuckLine(0); }},
+    {4, "doOnewPuckLine", [] { doOnewPuckLine(false); }},
     {5, "doOneShootLine", [] { doOneShootLine(); }},
     {6, "doOneSideStepLine", [] { doOneSideStepLine(); }},
     {7, "doOneCurveLine", [] { doOneCurveLine(); }},
     {9, "doOneReculLine_Puck", [] { doOneReculLine_Puck(); }},
-    {10, "doOnewPuckLine", [] { doOnewPuckLine(1); }},
+    {10, "doOnewPuckLine", [] { doOnewPuckLine(true); }},
     {51, "doOneNormalFree", [] { doOneNormalFree(); }},
     {52, "doOneDashFree", [] { doOneDashFree(); }},
     {53, "doOneReculFree", [] { doOneReculFree(); }},
-    {54, "doOnewPuckFree", [] { doOnewPuckFree(0); }},
+    {54, "doOnewPuckFree", [] { doOnewPuckFree(false); }},
     {56, "doOneSideStepFree", [] { doOneSideStepFree(); }},
     {59, "doOneReculFree_wPuck", [] { doOneReculFree_wPuck(); }},
-    {60, "doOnewPuckFree", [] { doOnewPuckFree(1); }},
+    {60, "doOnewPuckFree", [] { doOnewPuckFree(true); }},
 };
 }  // namespace
 

@@ -26,6 +26,7 @@ PrintScaleState gPrint;
 
 int16_t gArrowInset = 0, gShotArrowInset = 0, gPivotEndSize = 0, gDropPuckSize = 0;
 int16_t gPuckRing = 1;
+int16_t gArrowHeadLineType = 0;
 float gDrawColor = 0.0f;
 
 void SetStartLineSizes() {
@@ -63,10 +64,9 @@ void ReadLineSizePreferences() {
     GetOnePref("ArrowHeadLength", gArrowHeadLength, 8);
     GetOnePref("DashOnLenght", gDashOnLength, 1);
     GetOnePref("DashOffLenght", gDashOffLength, 1);
-    gRegKey = kUserPrefsKey;
-    gRegValueName = "DefPresCurve";
     gDefPresCurve = 6;
-    if (RegRetrieve() == "OK") ReadInt16Within(gRegValue, gDefPresCurve);
+    if (const RegReading read = RegRetrieve(kUserPrefsKey, "DefPresCurve"); read.ok())
+        ReadInt16Within(read.value, gDefPresCurve);
     SetUpPuckRing();
 }
 
@@ -78,7 +78,7 @@ LineCanvas& LineTarget() {
                        (!gOwnBox || &gOwnBox->box() != &RinkBoxCanvas() ||
                         &gOwnSurface->image() != &Surface());
     if (!t.gRinkBoxCanvas || !t.gSurfaceCanvas || stale) AttachLineTargets(nullptr, nullptr);
-    return gPreviewing != 0 ? *t.gSurfaceCanvas : *t.gRinkBoxCanvas;
+    return gPreviewing ? *t.gSurfaceCanvas : *t.gRinkBoxCanvas;
 }
 
 int16_t Nearest(double v) { return ToInt16(v); }

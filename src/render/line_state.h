@@ -82,6 +82,9 @@ extern PrintScaleState gPrint;
 extern int16_t gArrowInset, gShotArrowInset, gPivotEndSize, gDropPuckSize;
 extern int16_t gPuckRing;
 extern float gDrawColor;
+// The type of the line the last arrow head was drawn for (the straight head
+// shortens on a short segment of types 1 and 2); it stays after the drawing.
+extern int16_t gArrowHeadLineType;
 
 // Start-up values of the end sizes: arrow angle and head, dashes, insets,
 // pivot and dropped-puck symbols (the start-up sets these).

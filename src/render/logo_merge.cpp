@@ -57,8 +57,8 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
                     int16_t& logoLeft, int16_t& logoTop) {
     ProcTrace trace("DrawLogoCutout");
     if (LogoColumn(slot, 21) == 0) return;
-    if (gQuickPreview != 0 || gPreviewing != 0) {
-        if (gPreviewing != 1) return;
+    if (gQuickPreview != 0 || gPreviewing) {
+        if (!gPreviewing) return;
         int16_t index = slot;
         if (gQuickPreview == 0) {
             LogoPicture(kScratchLogo) = LogoPicture(slot);

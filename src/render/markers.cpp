@@ -40,7 +40,7 @@ void doOneCircleObj(RinkDraw& dc) {
     NoteProc("doOneCircleObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY];
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetForeColor(o[kObjOutline]);
         box.SetDrawWidth(o[kObjSize]);
@@ -64,7 +64,7 @@ void doOneOObj(RinkDraw& dc) {
     NoteProc("doOneOObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY];
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetForeColor(ObjectColor(o));
         box.SetDrawWidth(1);
@@ -97,7 +97,7 @@ void doOneXObj(RinkDraw& dc) {
     const ObjectRecord& o = dc.Object();
     const float s = gRinkScale;
     const float a = R16(o[kObjX] + 5.0f * s), b = R16(o[kObjY] + 5.0f * s);
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetForeColor(ObjectColor(o));
         box.SetDrawWidth(o[kObjSize]);
@@ -114,11 +114,11 @@ void doOneXObj(RinkDraw& dc) {
     sf.DrawLine(R32(a - 8 * s), R32(b), R32(a), R32(b - 10 * s));
 }
 
-void doOneTriangObj(RinkDraw& dc, int16_t white) {
+void doOneTriangObj(RinkDraw& dc, bool whiteBackground) {
     NoteProc("doOneTriangObj");
     const ObjectRecord& o = dc.Object();
-    const int32_t fill = white != 0 ? kWhite : ObjectColor(o);
-    if (gPreviewing == 0) {
+    const int32_t fill = whiteBackground ? kWhite : ObjectColor(o);
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         const Triangle t = TriangleAt(o, gRinkScale);
         box.SetDrawMode(vbCopyPen);
@@ -129,7 +129,7 @@ void doOneTriangObj(RinkDraw& dc, int16_t white) {
         BoxOutline(box, t);
         box.SetForeColor(fill);
         box.FloodFill(int(t.fx), int(t.fy), 0);
-        if (white != 0) {
+        if (whiteBackground) {
             box.SetForeColor(ObjectColor(o));
             BoxOutline(box, t);
         }
@@ -157,7 +157,7 @@ void doOneTriangObj(RinkDraw& dc, int16_t white) {
         sf.SetPenColor(0x757575);
         sf.SetAntialias(false);
         sf.DrawLine(R32(t.x[0]), R32(t.y[0]), R32(t.x[2]), R32(t.y[2]));
-        if (white != 0) {
+        if (whiteBackground) {
             sf.SetPenColor(ObjectColor(o));
             SurfaceOutline(sf, t);
             if (o[kObjSize] == 1) {
@@ -166,7 +166,7 @@ void doOneTriangObj(RinkDraw& dc, int16_t white) {
             }
         }
         sf.SetAntialias(true);
-    } else if (white != 0) {
+    } else if (whiteBackground) {
         sf.SetPenColor(ObjectColor(o));
         SurfaceOutline(sf, t);
     }

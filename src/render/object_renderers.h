@@ -15,7 +15,7 @@ constexpr int32_t kPuckGrey = 0x585858;
 void doOneCircleObj(RinkDraw& dc);
 void doOneOObj(RinkDraw& dc);
 void doOneXObj(RinkDraw& dc);
-void doOneTriangObj(RinkDraw& dc, int16_t whiteBackground);
+void doOneTriangObj(RinkDraw& dc, bool whiteBackground);
 // Pucks.
 void doOnePuckObj(RinkDraw& dc);
 void doOnePuckPileObj(RinkDraw& dc);

@@ -25,7 +25,7 @@ int16_t WidthTest(bool free) {
 }
 }  // namespace
 
-void doOnewPuckLine(int16_t flag) {
+void doOnewPuckLine(bool withChords) {
     ProcTrace trace("doOnewPuckLine");
     LineRecord& line = *gDrawnLine;
     const int16_t c = EndMarkColumn(line);
@@ -65,7 +65,7 @@ void doOnewPuckLine(int16_t flag) {
                 WaveStroke(pen, v);
                 pen = v;
             }
-            if (flag != 0) WaveStroke(waveStart, pen);
+            if (withChords) WaveStroke(waveStart, pen);
             side = side == 1 ? 2 : 1;
             if (float(float((t + 6) * s) + float(6 * s)) >= N) n = Nearest((N - (t + 6) * s) / s);
             if (n < 2 && last) {
@@ -80,7 +80,7 @@ void doOnewPuckLine(int16_t flag) {
     }
 }
 
-void doOnewPuckFree(int16_t flag) {
+void doOnewPuckFree(bool withChords) {
     ProcTrace trace("doOnewPuckFree");
     LineRecord& line = *gDrawnLine;
     SetUpBodyPen();
@@ -112,7 +112,7 @@ void doOnewPuckFree(int16_t flag) {
             q = p;
         }
     }
-    const float amp = (wt > 2 ? 4.0f : 3.0f) + (flag != 0 && wt > 1 ? 1.0f : 0.0f);
+    const float amp = (wt > 2 ? 4.0f : 3.0f) + (withChords && wt > 1 ? 1.0f : 0.0f);
     LineCanvas& t = Tgt();
     while (p > 1) {
         int16_t ax = bx, ay = by;  // the old base is the current point
@@ -128,7 +128,7 @@ void doOnewPuckFree(int16_t flag) {
             WaveStroke(pen, v);
             pen = v;
         }
-        if (flag != 0) {
+        if (withChords) {
             if (t.isBox()) {
                 SegmentF(t, pen, waveStart);
                 SegmentF(t, waveStart, pen);

@@ -24,7 +24,7 @@ void BoxDisc(BoxCanvas& box, float x, float y, float r, int32_t color) {
 // differ only in their radii.
 void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadius, float ringRadius) {
     const bool hockey = gPuckRing == 1;
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
         if (hockey) {
@@ -77,7 +77,7 @@ void doOnePuckObj(RinkDraw& dc) {
 void doOneSmallPuck(RinkDraw& dc, float x, float y) {
     NoteProc("doOneSmallPuck");
     const float s = gRinkScale;
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         const int16_t width = box.DrawWidth(), mode = box.DrawMode();
         const int32_t color = box.ForeColor();
@@ -120,7 +120,7 @@ void doOnePuckPileObj(RinkDraw& dc) {
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY], s = gRinkScale;
     const bool hockey = gPuckRing == 1;
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
         box.SetDrawWidth(1);

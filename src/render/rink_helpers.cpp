@@ -14,7 +14,7 @@ using namespace cols;
 namespace {
 
 int32_t PixelAt(RinkDraw& dc, float x, float y) {
-    return gPreviewing != 0 ? dc.surface->PixelColor(R32(x), R32(y)) : dc.box->Point(x, y);
+    return gPreviewing ? dc.surface->PixelColor(R32(x), R32(y)) : dc.box->Point(x, y);
 }
 
 struct Rgb {
@@ -51,14 +51,14 @@ int32_t AverageColor(RinkDraw& dc, float x, float y) {
 
 int32_t AntiAliasPoint(RinkDraw& dc, float x, float y) {
     ProcTrace trace("AntiAliasPoint");
-    const int width = gPreviewing != 0 ? dc.surface->PenWidth() : dc.box->DrawWidth();
+    const int width = gPreviewing ? dc.surface->PenWidth() : dc.box->DrawWidth();
     if (width < 2) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const float px = x + dx, py = y + dy;
                 const int32_t average = AverageColor(dc, px, py);
                 if (dx == 0 && dy == 0) continue;
-                if (gPreviewing == 0) {
+                if (!gPreviewing) {
                     dc.box->PSet(px, py, average);
                 } else {
                     const int32_t pen = dc.surface->PenColor();

@@ -134,15 +134,15 @@ void ClearSurfaceCache() {
 
 bool SurfaceCacheSlotUsed(int16_t n) { return gSurfaceCache[n][0] != 0; }
 
-bool GetStepAntialias(int16_t flag) {
-    if (SurfDraw().gSurfAntialiasMode == 0) return flag != 0;
+bool GetStepAntialias(bool stepAntialias) {
+    if (SurfDraw().gSurfAntialiasMode == 0) return stepAntialias;
     return SurfDraw().gSurfAntialiasMode == 2;
 }
 
 void DrawSurfStep(SurfStep& st) {
     NoteProc(QStringLiteral("DrawSurfStep"));
     ImageCanvas& s = Surface();
-    s.SetAntialias(GetStepAntialias(st.Antialias));
+    s.SetAntialias(GetStepAntialias(st.Antialias != 0));
     s.SetBrushStyle(st.BrushStyle);
     s.SetBrushColor(ToInt32(st.BrushColor));
     s.SetPenColor(ToInt32(st.PenColor));
@@ -220,7 +220,7 @@ void DrawSurfStep(SurfStep& st) {
 }
 
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor) {
+                 bool bypassCache, int16_t antialiasMode, int16_t factor) {
     ProcTrace trace("DrawSurface");
     const RinkOptions& o = source.Options;
     SurfDraw().gSurfSizeFactor = factor;
@@ -255,7 +255,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     KeyOf(o, w, h, key);
     int16_t n = kNoCacheSlot;
     bool hit = false;
-    if (bypass == 0) {
+    if (!bypassCache) {
         for (int16_t i = 1; i <= kSurfaceCacheSlots; ++i) {
             if (gSurfaceCache[i][0] == 0) { n = i; break; }
             if (SlotMatches(i, key)) { n = i; hit = true; break; }
@@ -264,7 +264,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 
     if (hit) {
         fromCache = -1;
-    } else if (bypass != 0 && SurfDraw().gSurfAntialiasMode != 2) {
+    } else if (bypassCache && SurfDraw().gSurfAntialiasMode != 2) {
         fromCache = 0;
         DrawUncached(o, key);
     } else {
@@ -274,7 +274,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
             for (int c : kKeyColumns) gSurfaceCache[n][c] = key[c];
             gSurfaceCache[n][0] = 1;
             RinkImagStorage()[n] = s.Picture();
-        } else if (bypass == 0) {
+        } else if (!bypassCache) {
             RinkImagStorage()[kNoCacheSlot] = s.Picture();
         }
     }
@@ -284,8 +284,8 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 }
 
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor) {
-    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypass, antialiasMode, factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor) {
+    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypassCache, antialiasMode, factor);
 }
 
 void CopyCachedSurface(int16_t cacheSlot) {

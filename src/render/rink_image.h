@@ -64,18 +64,21 @@ void ClearSurfaceCache();
 // Slot n of the cache keeps a surface.
 bool SurfaceCacheSlotUsed(int16_t n);
 
-bool GetStepAntialias(int16_t flag);
+// The antialiasing of a surface step whose Antialias field is stepAntialias,
+// by gSurfAntialiasMode: the step's own in mode 0, always in mode 2, else never.
+bool GetStepAntialias(bool stepAntialias);
 void DrawSurfStep(SurfStep& step);
 
 // Draws (or finds in the cache) the surface of `source`. On return `cacheSlot`
 // is 1 to 20 for a kept picture or 21, and `fromCache` is -1 when the picture
 // came from the cache (then `Surface` holds a blank image and the picture is
 // item `cacheSlot` of RinkImagStorage()) or 0 when it was drawn on `Surface`.
+// bypassCache draws without looking in or filling the cache (slot 21).
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor);
 // The same for a slot of the drill store, through its rink information.
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 int16_t bypass, int16_t antialiasMode, int16_t factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor);
 // Puts the kept picture of a cache slot onto `Surface` (after a cache hit).
 void CopyCachedSurface(int16_t cacheSlot);
 

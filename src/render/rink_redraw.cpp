@@ -27,7 +27,7 @@ using namespace cols;
 
 namespace {
 
-void doOneTriangColoured(RinkDraw& dc) { doOneTriangObj(dc, 0); }
+void doOneTriangColoured(RinkDraw& dc) { doOneTriangObj(dc, false); }
 
 // The object pass: which renderer draws which object type.
 const struct { int16_t type; ObjectRenderer renderer; } kObjectTable[] = {
@@ -98,13 +98,13 @@ void LinePass(RinkDraw& dc, const RedrawHooks& hooks) {
 void ObjectPass(RinkDraw& dc) {
     for (dc.objectNo = 1; dc.objectNo < kObjectRecords; ++dc.objectNo) {
         if (ObjectRenderer renderer = ObjectRendererOf(dc.Object()[kObjType])) renderer(dc);
-        if (gPreviewing == 0) displayObjectText(dc);
+        if (!gPreviewing) displayObjectText(dc);
         if (gQuickPreview != 0) displayObjectText(dc);
     }
 }
 
 bool TargetBigEnough(const RinkDraw& dc) {
-    if (gPreviewing != 0) return dc.surface->ImageWidth() > 2 && dc.surface->ImageHeight() > 2;
+    if (gPreviewing) return dc.surface->ImageWidth() > 2 && dc.surface->ImageHeight() > 2;
     return dc.box && dc.box->ScaleWidth() > 2 && dc.box->ScaleHeight() > 2;
 }
 
@@ -131,12 +131,12 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     if (!TargetBigEnough(dc)) return;
     ImageCanvas& sf = *dc.surface;
 
-    if (gPreviewing == 0) {
+    if (!gPreviewing) {
         int16_t fromCache = -1;
         if (surface == RinkSurface::Rebuilt) {
             RinkRedrawn().gZoomRatio = gRinkScale / referenceScale;
             if (hooks.drawSurface) hooks.drawSurface(RinkRedrawn().gSurfaceSlot, fromCache);
-            else DrawSurface(slotNo, RinkRedrawn().gSurfaceSlot, gRinkScale, fromCache, 0, 0, 1);
+            else DrawSurface(slotNo, RinkRedrawn().gSurfaceSlot, gRinkScale, fromCache, false, 0, 1);
         }
         if (fromCache == -1) CopyCachedSurface(RinkRedrawn().gSurfaceSlot);
         if (ReadNumber(dc.slot.rinkInfo[kRiLogoState]) != 0) {
@@ -160,8 +160,8 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     for (dc.objectNo = 1; dc.objectNo < kObjectRecords; ++dc.objectNo) {
         const int16_t type = dc.Object()[kObjType];
         if (type == 5) doOneTriangColoured(dc);
-        else if (type == 9) doOneTriangObj(dc, 1);
-        if (gPreviewing == 0 && gQuickPreview == 0) displayObjectText(dc);
+        else if (type == 9) doOneTriangObj(dc, true);
+        if (!gPreviewing && gQuickPreview == 0) displayObjectText(dc);
     }
     Progress(showProgress, 60);
 

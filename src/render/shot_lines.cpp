@@ -19,7 +19,7 @@ struct ShotWidths {
 ShotWidths WidthsOfClass(int16_t k) {
     static const ShotWidths kTable[] = {{5, 3}, {6, 2}, {8, 2}};
     ShotWidths w = (k >= 1 && k <= 3) ? kTable[k - 1] : ShotWidths{0, 0};
-    if (gPreviewing != 0) {
+    if (gPreviewing) {
         w.outer = std::max<int16_t>(1, Nearest(float(w.outer * gPenScale)));
         w.inner = std::max<int16_t>(1, Nearest(float(w.inner * gPenScale)));
     }
@@ -59,17 +59,17 @@ void shootLineCenterStart(int16_t e, int16_t dist, int16_t& x, int16_t& y) {
     y = Nearest(y1 - dist * std::sin(t));
 }
 
-void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
+void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
     ProcTrace trace("doShotArrowEnd");
     LineCanvas& t = Tgt();
     const int16_t xa = LineColumn(c - 4), ya = LineColumn(c - 3);
     int16_t xb = LineColumn(c - 2), yb = LineColumn(c - 1);
-    if (stop != 0) {
+    if (withStop) {
         int16_t inset = gArrowInset;
         XYfromLineEnd(c, inset, xb, yb);
     }
     const float h = (xa == xb && ya < yb) ? 89.8f : SegmentDegrees(xa, ya, xb, yb);
-    const int16_t p = gPreviewing != 0 ? t.PenWidth : LineDrawing().gRinkBoxCanvas->DrawWidth;
+    const int16_t p = gPreviewing ? t.PenWidth : LineDrawing().gRinkBoxCanvas->DrawWidth;
     float a = 0, L = 0;
     if (p == 1) {
         a = float(gArrowAngle * 1.2), L = float(gArrowHeadLength * 1.6);
@@ -79,7 +79,7 @@ void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
         a = float(gArrowAngle * 2), L = float(gArrowHeadLength * 1.2);
         LineDrawing().gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
     }
-    if (gPreviewing != 0 && gQuickPreview == 0) {
+    if (gPreviewing && gQuickPreview == 0) {
         a = a * gRinkScale;
         L = L * gRinkScale;
     }
@@ -97,7 +97,7 @@ void doShotArrowEnd(int16_t c, int16_t stop, int16_t, int16_t& len) {
     Segment(t, p2, tip);
     Segment(t, tip, p1);
     Segment(t, tip, p2);
-    if (stop != 0) {
+    if (withStop) {
         int16_t d = 0, sx, sy;
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
@@ -125,11 +125,11 @@ void doOneShootLine() {
     switch (line.EndType()) {
     case 1:
         d = gArrowHeadLength;
-        doShotArrowEnd(c, 0, k, d);
+        doShotArrowEnd(c, false, k, d);
         break;
     case 2:
         d = gShotArrowInset;
-        doShotArrowEnd(c, 1, k, d);
+        doShotArrowEnd(c, true, k, d);
         d = int16_t(gArrowHeadLength + 6);
         break;
     default:

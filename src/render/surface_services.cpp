@@ -2,7 +2,7 @@
 
 namespace pf {
 
-int16_t gPreviewing = 0;
+bool gPreviewing = false;
 int16_t gQuickPreview = 0;
 int16_t gZoomedIn = 0;
 float gRinkScale = 1.0f;

@@ -19,7 +19,7 @@ namespace pf {
 // Window mode (`EditState`, mainwindow/main_window_state.h): the renderers
 // test the two printing states.
 
-extern int16_t gPreviewing;      // 1 while the print preview draws
+extern bool gPreviewing;      // while the print preview draws
 extern int16_t gQuickPreview;    // 1 or 2 while a quick drill preview shows
 // The rink's zoom and scale on screen, which the work-area layout sets.
 extern int16_t gZoomedIn;        // 0 normal size; 1, or the scroll value (>= 2) to restore

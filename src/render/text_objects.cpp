@@ -46,8 +46,8 @@ void displayTextObject(RinkDraw& dc) {
     }
     ObjectRecord& o = dc.Object();
     gTextNo = o[kObjTextNo];
-    const bool onBox = gPreviewing == 0;
-    const bool onSurface = gPreviewing != 0 && gQuickPreview != 0;
+    const bool onBox = !gPreviewing;
+    const bool onSurface = gPreviewing && gQuickPreview != 0;
     if (!onBox && !onSurface) return;
     // A text number outside the table is no text: the object is dropped.
     const bool validRecord = gTextNo >= 0 && gTextNo < kObjectTextRecords;

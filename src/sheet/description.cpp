@@ -38,7 +38,7 @@ SheetView& Sheet() { return View<SheetView>(); }
 constexpr SheetTextBoxRef kRuledBox{SheetTextBoxRef::Field, kRowFreeText};
 
 bool ReviewOrCollection() {
-    return gEditState == C_ModeImport || gPractImportReview != 0 || gCollectInfoShown != 0;
+    return gEditState == C_ModeImport || gPractImportReview || gCollectInfoShown;
 }
 
 QClipboard* Clipboard() { return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr; }
@@ -61,7 +61,7 @@ bool BackToNormalForm() {
     ShowField(kRowDescription, -1);
     ShowField(kRowFreeText, 0);
     MarkSheetTyped();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     Sheet().LockBox(kRuledBox, true);
     SetDescLineCaption(false);
     return true;
@@ -116,7 +116,7 @@ void ToLinesOnlyForm() {
     Sheet().SetBoxText(kRuledBox, LinesOnlyText());
     Sheet().LockBox(kRuledBox, true);
     MarkSheetTyped();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     SetDescLineCaption(true);
 }
 
@@ -185,7 +185,7 @@ void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
         Sheet().FocusSheet();
         return;
     }
-    if (gEditState == C_ModeImport || gPractImportReview != 0 || Button != 2) return;
+    if (gEditState == C_ModeImport || gPractImportReview || Button != 2) return;
     MainWindow().ShowPopUpMenu(PopUpMenu::Description);
 }
 
@@ -195,7 +195,7 @@ void RTF1_SelChange() {
         Sheet().FocusSheet();
         return;
     }
-    if (gEditState != C_ModeImport && gPractImportReview == 0 && gTextTarget != 0) ShowTextConfigStuff();
+    if (gEditState != C_ModeImport && !gPractImportReview && gTextTarget != 0) ShowTextConfigStuff();
 }
 
 void mnuRTFUndo_Click() {

@@ -26,7 +26,7 @@ namespace {
 
 PracticeTableView& Table() { return View<PracticeTableView>(); }
 
-bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview != 0 || gTextTarget == kCellSizeTarget; }
+bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview || gTextTarget == kCellSizeTarget; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void FlexGrid_KeyDown(int16_t KeyCode, int16_t Shift) {
 }
 
 void FlexGrid_MouseDown(int16_t Button, int16_t, float, float) {
-    if (Button == 2 && gEditState != C_ModeImport && gPractImportReview == 0)
+    if (Button == 2 && gEditState != C_ModeImport && !gPractImportReview)
         MainWindow().ShowPopUpMenu(PopUpMenu::PracticeTable);
 }
 

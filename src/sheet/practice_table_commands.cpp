@@ -140,7 +140,7 @@ void mnuAddFlexGrid_Click() {
     SetFlexGridDefaults();
     InitFlexGrid();
     MarkPracticeChanged();
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

@@ -28,7 +28,7 @@ namespace pf {
 
 namespace {
 
-bool InImportReview() { return gEditState == C_ModeImport || gPractImportReview != 0; }
+bool InImportReview() { return gEditState == C_ModeImport || gPractImportReview; }
 
 // The texts of the spacing prompt, pieces joined as the window shows them.
 QString SpacingPrompt() {
@@ -106,7 +106,7 @@ void AskLineSpacing() {
     const int16_t chosen = ReadSpacingAnswer(answer);
     if (chosen != stored) MarkSheetTyped();
     stored = chosen;
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 
 void tbText_GotFocus(int16_t Index) {

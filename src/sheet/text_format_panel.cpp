@@ -166,8 +166,8 @@ void RinkTextRefresh() {
     ProcTrace trace("RinkTextRefresh");
     MarkDrillChanged(gCurrentSlot);
     RemoveHighlight();
-    RedrawShownRink(0, 1.0f);
-    HighlightSelected(gEditState, gSelectedNo, 0);
+    RedrawShownRink(RinkSurface::Kept, 1.0f);
+    HighlightSelected(gEditState, gSelectedNo, false);
 }
 
 void ShowTextConfigStuff() {

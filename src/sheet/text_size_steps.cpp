@@ -118,7 +118,7 @@ void StoreRinkTextSize() {
     RemoveHighlight();
     object[kObjBoxRight] = int16_t(std::clamp(object[kObjX] + w, -32768.0, 32767.0));
     object[kObjBoxBottom] = int16_t(std::clamp(object[kObjY] + h, -32768.0, 32767.0));
-    HighlightSelected(gEditState, gSelectedNo, 0);
+    HighlightSelected(gEditState, gSelectedNo, false);
 }
 
 void RinkTextStep(bool up) {

@@ -138,25 +138,15 @@ constexpr int32_t kTextColors[17] = {0,        0x0,      0x80,     0x8000,   0x8
 
 const QString kUninstallKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
-QString ReadMachineValue(const QString& name) {
-    gRegKey = kMachineProductKey;
-    gRegValueName = name;
-    RegRetrieve();
-    return gRegValue;
-}
+QString ReadMachineValue(const QString& name) { return RegRetrieve(kMachineProductKey, name).value; }
 
 float ReadLastRun(const QString& key) {
-    gRegKey = key;
-    gRegValueName = "LastRun";
-    RegRetrieve();  // a missing value or key leaves "-", which reads 0
-    return float(ReadNumber(gRegValue));
+    // A missing value or key reads "-", which is 0.
+    return float(ReadNumber(RegRetrieve(key, "LastRun").value));
 }
 
 void WriteProductValue(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    gTempStr = RegUpdate();
+    gTempStr = RegUpdate(key, name, value);
 }
 
 // File-system failures of the upgrade are run-time errors, so the report names them.
@@ -285,27 +275,28 @@ void FirstPieceOfWork(MainForm& form) {
         OpenTemplateAsNew(gLastDrillTemplate, 1);
         HideDrillBox();
         form.PrintOnOverlay(300, 150, "Arial", 14, Tr("Un instant s.v.p...", "One moment please..."));
-        gImportPending = 1;
+        gImportPending = true;
         SaveOnePrefStr("ThingToDo", gCommandLine);
         return;
     }
     int16_t startUpPref = 0;
     GetOnePref("StartUpPref", startUpPref, 0);
     switch (startUpPref) {
-    case 0:
-        ShowStartUp(&form);
+    case 0: {
+        const int16_t choice = ShowStartUp(&form);
         ProcessEvents();
         OpenWinOpened();
         form.activateWindow();
         form.SetActive(true);
-        StartChoice(form);
+        StartChoice(form, choice);
         break;
+    }
     case 1:
         showLoadPrevMess();
         OpenWinOpened();
         form.activateWindow();
         OpenTemplateAsNew(gLastDrillTemplate, 0);
-        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        ApplyRinkDefaults(gWorkAreaSlot, true);
         break;
     case 2:
         OpenWinOpened();
@@ -322,11 +313,11 @@ void FirstPieceOfWork(MainForm& form) {
 
 frmSplash* CurrentSplash() { return splash.data(); }
 
-void StartChoice(MainForm& form) {
-    switch (gDialogCode) {
+void StartChoice(MainForm& form, int16_t choice) {
+    switch (choice) {
     case 1:
         OpenTemplateAsNew(gLastDrillTemplate, 0);
-        ApplyRinkDefaults(gWorkAreaSlot, 1);
+        ApplyRinkDefaults(gWorkAreaSlot, true);
         break;
     case 2: {
         int16_t open = 0;
@@ -337,17 +328,17 @@ void StartChoice(MainForm& form) {
     }
     case 3:
     case 6: {
-        const bool drill = gDialogCode == 3;
-        ShowTemplateStart(&form);
+        const bool drill = choice == 3;
+        const QString chosen = ShowTemplateStart(&form, drill ? kTemplKindDrill : kTemplKindPractice);
         ProcessEvents();
-        if (gDialogText.isEmpty()) break;
+        if (chosen.isEmpty()) break;
         if (drill) {
-            OpenTemplateAsNew(gDialogText + ".pft", 0);
-            ApplyRinkDefaults(gWorkAreaSlot, 1);
+            OpenTemplateAsNew(chosen + ".pft", 0);
+            ApplyRinkDefaults(gWorkAreaSlot, true);
             ResizeRink();
         } else {
             SetMode(c_ModePractice);
-            NewPracticeSheet(gDialogText + ".pft");
+            NewPracticeSheet(chosen + ".pft");
         }
         break;
     }
@@ -428,7 +419,7 @@ void SetDrawingStartValues() {
     gFullView = 2;
     SelectSlot(1);
     SetStartLineSizes();
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
     std::copy(std::begin(kTextColors), std::end(kTextColors), gTextColors.begin());
 }
 
@@ -555,7 +546,7 @@ const StartStep kStartSteps[] = {
      [](StartRun&) {
          SetLanguage();
          gColorPickCount = 12;
-         gTutCreatorOn = 0;
+         gTutCreatorOn = false;
          CreateTutSteps();
          gColorPicks = {};
      }},
@@ -718,7 +709,7 @@ const StartStep kStartSteps[] = {
     {"drill-open window and sequence",
      [](StartRun&) {
          UpdateOpenWin();
-         if (gImportPending == 0) DisplayWorkSeq();
+         if (!gImportPending) DisplayWorkSeq();
      }},
     {"hand-off timer",
      [](StartRun& r) {

@@ -41,8 +41,8 @@ bool UpgradeOlderInstallation(float v);
 void WriteLastRun();
 
 class MainForm;
-// What start-up does with the start-up chooser's choice in gDialogCode (1..6).
-void StartChoice(MainForm& form);
+// What start-up does with the start-up chooser's choice (1..6).
+void StartChoice(MainForm& form, int16_t choice);
 
 class frmSplash;
 // The splash while it is up (it stays up in the diagnostic mode), else nullptr.

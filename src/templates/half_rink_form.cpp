@@ -54,25 +54,23 @@ HalfRinkTransForm::HalfRinkTransForm(QWidget* parent, int16_t newKind) : QDialog
     Check1->setText(Tr("Ne plus afficher ce message.", "Do not show this message again."));
     FitCaption(*Check1);
     Check1->setChecked(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Answer(1); });
-    connect(Cancel, &QPushButton::clicked, this, [this] { Answer(2); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Answer(true); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { Answer(false); });
     if (parent) move(parent->geometry().center() - rect().center());
 }
 
-void HalfRinkTransForm::Answer(int16_t answer) {
+void HalfRinkTransForm::Answer(bool goOn) {
     SaveOnePref("DontShowHalfMess", int16_t(Check1->isChecked() ? 1 : 0));
-    gAnswer = answer;
-    if (answer == 1) HideDrillBox();  // the caller goes on loading behind the cover
+    goesOn_ = goOn;
+    if (goOn) HideDrillBox();  // the caller goes on loading behind the cover
     accept();
 }
 
-int16_t HalfRinkTrans(int16_t newKind) {
+bool HalfRinkTrans(int16_t newKind) {
     ProcTrace trace("HalfRinkTrans");
-    gAnswer = newKind;
     HalfRinkTransForm form(MainWindowWidget(), newKind);
-    gAnswer = 2;  // a window closed any other way gives up
     ExecModal(form);
-    return gAnswer;
+    return form.GoesOn();
 }
 
 }  // namespace pf

@@ -119,7 +119,7 @@ QString TemplTransfer(const QString& kind, const QString& caption, const QString
     return form.Answer();
 }
 
-TemplateStartForm::TemplateStartForm(QWidget* parent) : QDialog(parent) {
+TemplateStartForm::TemplateStartForm(QWidget* parent, int kind) : QDialog(parent), kind_(kind) {
     setObjectName("TemplateStart");
     SetBorder(*this, Border::ToolWindowNoControlBox);
     setFixedSize(4380 / 15, 4455 / 15);
@@ -137,7 +137,7 @@ TemplateStartForm::TemplateStartForm(QWidget* parent) : QDialog(parent) {
     connect(OK, &QPushButton::clicked, this, [this] { Choose(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     connect(Annuler, &QPushButton::clicked, this, [this] {
-        gDialogText.clear();
+        chosen_.clear();
         reject();
     });
     if (parent) move(parent->geometry().center() - rect().center());
@@ -146,20 +146,20 @@ TemplateStartForm::TemplateStartForm(QWidget* parent) : QDialog(parent) {
 void TemplateStartForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Trapped([] { GetTemplateList(); });
-    FillTemplateNames(List1, gDialogCode == 3 ? kTemplKindDrill : gDialogCode == 6 ? kTemplKindPractice : kTemplKindNone);
+    FillTemplateNames(List1, kind_);
 }
 
 void TemplateStartForm::Choose() {
     const QListWidgetItem* item = SelectedItem(List1);
-    gDialogText = item ? item->text() : QString();
+    chosen_ = item ? item->text() : QString();
     accept();
 }
 
-void ShowTemplateStart(QWidget* owner) {
+QString ShowTemplateStart(QWidget* owner, int kind) {
     ProcTrace trace("TemplateStart");
-    TemplateStartForm form(owner);
-    gDialogText.clear();  // a window closed any other way chooses nothing
+    TemplateStartForm form(owner, kind);
     ExecModal(form);
+    return form.Chosen();  // a window closed any other way chooses nothing
 }
 
 }  // namespace pf

@@ -38,17 +38,22 @@ private:
 
 class TemplateStartForm : public QDialog {
 public:
-    explicit TemplateStartForm(QWidget* parent);
+    // Lists the templates of kind `kind` (kTemplKindDrill, kTemplKindPractice).
+    TemplateStartForm(QWidget* parent, int kind);
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Annuler = nullptr;
+    // The name chosen, without extension; "" when nothing was chosen.
+    const QString& Chosen() const { return chosen_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void Choose();
+    int kind_;
+    QString chosen_;
 };
 
 }  // namespace pf

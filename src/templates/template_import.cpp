@@ -226,16 +226,15 @@ void FinishDrillTemplateImport(const QString& name) {
 
 }  // namespace
 
-void ImpImportTempl() {
+void ImpImportTempl(const QString& path) {
     ProcTrace trace("ImpImportTempl");
-    const QString path = gDialogText;
     QString first;
     if (!FirstLine(path, first)) {
         FileNameError(NameMessage::Invalid);
         return;
     }
     if (IsTextExchangeSignature(first)) {
-        ImpImportTempl_v3();
+        ImpImportTempl_v3(path);
         return;
     }
     const std::optional<ContainerTemplate> found = TakeTemplate(path);
@@ -255,13 +254,13 @@ void ImpImportTempl() {
     FinishDrillTemplateImport(name);
 }
 
-void ImpImportTempl_v3() {
+void ImpImportTempl_v3(const QString& path) {
     ProcTrace trace("ImpImportTempl_v3");
     std::optional<TextLines> in;
     QString kind, offered;
     float version = 0;
     try {
-        in.emplace(TextLines::FromFile(gDialogText));
+        in.emplace(TextLines::FromFile(path));
         in->ReadLine();
         kind = in->ReadLine().trimmed();
         version = float(in->ReadNumberLine());
@@ -296,16 +295,15 @@ void ImpImportTempl_v3() {
     FinishDrillTemplateImport(name);
 }
 
-void ImpPractTempl() {
+void ImpPractTempl(const QString& path) {
     ProcTrace trace("ImpPractTempl");
-    const QString path = gDialogText;
     QString first;
     if (!FirstLine(path, first)) {
         FileNameError(NameMessage::FileName);
         return;
     }
     if (IsTextExchangeSignature(first)) {
-        ImpImportTempl_v3();
+        ImpImportTempl_v3(path);
         return;
     }
     const auto rebuild = [] {

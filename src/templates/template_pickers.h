@@ -2,6 +2,8 @@
 // The small template windows: the picker TemplTransfer, the start-up chooser
 // TemplateStart and the half-rink warning HalfRinkTrans. Each is modal and
 // answers through its result.
+#include "drills/template_list.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -20,15 +22,15 @@ QString TemplTransfer(const QString& kind, const QString& caption = QString(), c
                       const QString& transferCaption = QString(), const QString& cancelCaption = QString(),
                       bool cancelShown = true);
 
-// The start-up chooser: lists the drill templates (gDialogCode 3) or practice
-// templates (6); leaves the chosen name without extension in gDialogText, or
-// "" when nothing was chosen.
-void ShowTemplateStart(QWidget* owner);
+// The start-up chooser: lists the templates of a kind (kTemplKindDrill,
+// kTemplKindPractice) and answers the chosen name without extension, or ""
+// when nothing was chosen.
+QString ShowTemplateStart(QWidget* owner, int kind);
 
 // The warning before a drill goes onto a half-rink template of kind `newKind`
-// (4 or 5: only what is right of the red line stays; 6 or 7: left). Answers 1
-// (go on) or 2 (give up); the check box's "do not show again" is stored as the
+// (4 or 5: only what is right of the red line stays; 6 or 7: left). True to go
+// on, false to give up; the check box's "do not show again" is stored as the
 // preference DontShowHalfMess either way.
-int16_t HalfRinkTrans(int16_t newKind);
+bool HalfRinkTrans(int16_t newKind);
 
 }  // namespace pf

@@ -44,7 +44,7 @@ constexpr ButtonLook kButtons[] = {
     {"TutMenuBut", kTutMenuButtonWidth, "", kTutMenu},
 };
 
-bool EditorOpen() { return gTutCreatorOn == -1; }
+bool EditorOpen() { return gTutCreatorOn; }
 
 int Whole(double v) { return int(std::nearbyint(v)); }
 
@@ -286,7 +286,7 @@ bool TutorialBoxForm::eventFilter(QObject* watched, QEvent* event) {
 void TutorialBoxForm::TextPointerMoved(int y) {
     if (EditorOpen()) emit TextPointerAt(y);
     const auto& steps = TutTables().gTutSteps;
-    const bool overLink = (gTutorialOn == -1 || EditorOpen()) && steps.size() > 1 && LinkAt(steps[1], y);
+    const bool overLink = (gTutorialOn || EditorOpen()) && steps.size() > 1 && LinkAt(steps[1], y);
     QWidget* viewport = TutorialBoxText->viewport();
     if (overLink) CursorHand(viewport);
     else viewport->setCursor(EditorOpen() ? Qt::IBeamCursor : Qt::ArrowCursor);
@@ -294,7 +294,7 @@ void TutorialBoxForm::TextPointerMoved(int y) {
 
 void TutorialBoxForm::TextReleased(int y) {
     const auto& steps = TutTables().gTutSteps;
-    if (gTutorialOn != -1 || steps.size() < 2) return;
+    if (!gTutorialOn || steps.size() < 2) return;
     if (const auto link = LinkAt(steps[1], y)) PostTutEvent(int16_t(kTutLinkBase + steps[1].MenuButGoTo[size_t(*link)]));
 }
 

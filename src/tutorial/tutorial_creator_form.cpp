@@ -705,7 +705,7 @@ void TutCreator::closeEvent(QCloseEvent* event) {
         return;
     }
     HideTutBox();
-    gTutCreatorOn = 0;
+    gTutCreatorOn = false;
     event->accept();
 }
 

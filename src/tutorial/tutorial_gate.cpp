@@ -4,7 +4,7 @@
 
 namespace pf {
 
-int16_t gTutorialOn = 0;
+bool gTutorialOn = false;
 
 namespace {
 
@@ -30,7 +30,7 @@ void Report(const char* kind, int16_t code, int16_t subCode) {
 bool CheckTutOK(int16_t code, int16_t subCode) {
     if (gBusy) return false;
     if (gTutAllow1Code == 0) return true;
-    if (gTutorialOn != -1) return true;
+    if (!gTutorialOn) return true;
     if (gTutAllow1Code == kTutNothingAllowed) return false;
     const bool first = code == gTutAllow1Code && subCode == gTutAllow1SubCode;
     const bool second = code == gTutAllow2Code && subCode == gTutAllow2SubCode;

@@ -9,7 +9,7 @@
 
 namespace pf {
 
-extern int16_t gTutorialOn;  // -1 while a tutorial plays, 0 otherwise
+extern bool gTutorialOn;  // while a tutorial plays
 
 // The player's side of the gate. The allowed pairs of the step on show (0
 // when no tutorial plays):

@@ -16,7 +16,7 @@
 
 namespace pf {
 
-int16_t gTutCreatorOn = 0;
+bool gTutCreatorOn = false;
 int16_t gDemoTutComp = 0;
 
 namespace {
@@ -98,10 +98,10 @@ TutPassOutcome TutWaitPass(const TutorialStep& s, int16_t e, int16_t sub, int16_
 
 void TutStart(int16_t start) {
     ProcTrace trace("TutStart");
-    if (gTutorialOn == -1) return;
+    if (gTutorialOn) return;
     ForceMainTo800();
     QCoreApplication::processEvents();
-    gTutorialOn = -1;
+    gTutorialOn = true;
     MainWindow().Form_Resize();
     if (gDemoTutComp == 0) {
         gDemoTutComp = 1;
@@ -172,9 +172,9 @@ void TutStart(int16_t start) {
         step = next;
     }
     HideTutBox();
-    gTutCreatorOn = 0;
+    gTutCreatorOn = false;
     SetTutAllowed(0, 0, 0, 0);
-    gTutorialOn = 0;
+    gTutorialOn = false;
     // However the tutorial ended, the settings its lessons changed go back.
     PutBackTutSettings();
 }
@@ -183,7 +183,7 @@ void TutCreatStart() {
     ProcTrace trace("TutCreatStart");
     ClearTutTable(TutTables().gTutFile1Steps);
     ClearTutTable(TutTables().gTutFile2Steps);
-    gTutCreatorOn = -1;
+    gTutCreatorOn = true;
     gDemoTutComp = 1;
     OpenTutBoxForEditor();
     if (TutTables().gTutSteps.empty()) CreateTutSteps();

@@ -14,7 +14,7 @@
 
 namespace pf {
 
-extern int16_t gTutCreatorOn;  // -1 while the tutorial editor is open
+extern bool gTutCreatorOn;  // while the tutorial editor is open
 extern int16_t gDemoTutComp;   // copy of the preference DemoTutComp
 
 // The steps that start the parts the tutorial menu offers.

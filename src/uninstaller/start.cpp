@@ -73,10 +73,9 @@ RunReport Start(const QString& prefix) {
         return finish(RunOutcome::NoRights);
     }
     debug.AddMark("1");
-    gRegKey = kMachineProductKey;
-    gRegValueName = "InstallDir";
-    const bool read = RegRetrieve() == "OK";
-    const QString installDir = gRegValue;
+    const RegReading install = RegRetrieve(kMachineProductKey, "InstallDir");
+    const bool read = install.ok();
+    const QString installDir = install.value;
     for (const char* mark : {"2", "3", "4"}) debug.AddMark(mark);
     // Nothing is started for a folder that is not there or holds no program.
     const QString problem = CheckInstallation(installDir, read, prefix);

@@ -14,9 +14,6 @@
 
 namespace pf::uninstall {
 
-QString gRegKey;
-QString gRegValueName;
-QString gRegValue;
 const QString kMachineProductKey = "HKEY_LOCAL_MACHINE\\Software\\Puckforge\\";
 
 namespace {
@@ -72,19 +69,17 @@ QString ProgramFolder() {
 
 void SetProgramFolder(const QString& folder) { folderOverride = folder; }
 
-QString RegRetrieve() {
-    gRegValue = "-";
-    const auto path = MachinePath(gRegKey);
+RegReading RegRetrieve(const QString& key, const QString& valueName) {
+    const auto path = MachinePath(key);
     StoreDocument store;
-    if (!path || !Load(store) || !store.HasKey(*path)) return "Error 1";
-    const QString* value = store.Value(*path, gRegValueName);
-    if (!value) return "Error 3";
-    gRegValue = *value;
-    return "OK";
+    if (!path || !Load(store) || !store.HasKey(*path)) return {"Error 1"};
+    const QString* value = store.Value(*path, valueName);
+    if (!value) return {"Error 3"};
+    return {"OK", *value};
 }
 
-QString RegAdd() {
-    const auto path = MachinePath(gRegKey);
+QString RegAdd(const QString& key, const QString& valueName, const QString& value) {
+    const auto path = MachinePath(key);
     if (!path) return "Error 1";
     QLockFile lock(StoreFile() + ".lock");
     lock.setStaleLockTime(5000);
@@ -94,15 +89,12 @@ QString RegAdd() {
     const QFileInfo file(StoreFile());
     if (!store.HasKey(*path) || !(file.exists() ? file.isWritable() : QFileInfo(file.absolutePath()).isWritable()))
         return "Error 1";
-    store.SetValue(*path, gRegValueName, gRegValue.section(QChar(0), 0, 0));
+    store.SetValue(*path, valueName, value.section(QChar(0), 0, 0));
     return Save(store) ? "OK" : "Error 2";
 }
 
 bool CheckAdmin() {
-    gRegKey = kMachineProductKey;
-    gRegValueName = "TestItem";
-    gRegValue = "55";
-    return RegAdd() == "OK";
+    return RegAdd(kMachineProductKey, "TestItem", "55") == "OK";
 }
 
 }  // namespace pf::uninstall

@@ -3,20 +3,18 @@
 // and writing a value of a machine-wide key, and the administrator test. The
 // store is the program's: one text file for HKEY_LOCAL_MACHINE in the program
 // folder, one section per key; a write never creates a key.
+#include "platform/reg_reading.h"
+
 #include <QString>
 
 namespace pf::uninstall {
 
-extern QString gRegKey;
-extern QString gRegValueName;
-extern QString gRegValue;
-
-// Reads gRegValueName of gRegKey into gRegValue ("-" unless it succeeded):
-// "OK", "Error 1" (no such key) or "Error 3" (no such value).
-QString RegRetrieve();
-// Writes gRegValue as gRegValueName of gRegKey, which must exist: "OK",
+// Reads the value valueName of the key: "OK", "Error 1" (no such key) or
+// "Error 3" (no such value).
+RegReading RegRetrieve(const QString& key, const QString& valueName);
+// Writes value as the value valueName of the key, which must exist: "OK",
 // "Error 1" (the key cannot be opened) or "Error 2" (the write failed).
-QString RegAdd();
+QString RegAdd(const QString& key, const QString& valueName, const QString& value);
 
 // True when the machine-wide product key may be written (TestItem = "55",
 // left in place).

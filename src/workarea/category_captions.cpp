@@ -81,7 +81,7 @@ void CheckCatTitlPosi(int16_t slot) {
     if (n < 0 || n > 9) n = 1;
     if (n <= 1) return;
 
-    const int16_t first = gEditState == c_ModePractice || gPractImportReview != 0 ? FirstDrillSection(slot)
+    const int16_t first = gEditState == c_ModePractice || gPractImportReview ? FirstDrillSection(slot)
                                                                                  : ToInt16(slot - (n - 1));
     const FieldRecords firstRows = ReadFieldRecords(first);
     FieldRecords rows = ReadFieldRecords(slot);

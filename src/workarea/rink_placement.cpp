@@ -144,7 +144,7 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
         madeWith.visible = !zoomable;
         gTmpVarA = 58;
         if (result.zoomFactor == 0) result.zoomFactor = 1;
-        View<MainFormSide>().DrawSheetRink(in.rebuildSurface, result.zoomFactor);
+        View<MainFormSide>().DrawSheetRink(in.surface, result.zoomFactor);
         result.drawn = true;
     } else {
         box.visible = box.enabled = false;

@@ -2,6 +2,8 @@
 // The rink box on the sheet: its place from the slot's rink information, the
 // correction of two old rink sizes, the display scale, the zoomed layout and the
 // "made with" label under it.
+#include "render/rink_surface.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -46,7 +48,7 @@ struct RinkStepInput {
     int16_t slot = 31;
     bool full = true;
     int16_t editState = 1;
-    int16_t rebuildSurface = 1;
+    RinkSurface surface = RinkSurface::Rebuilt;
     float formScale = 1.0f;
     double drillBoxWidth = 792, drillBoxHeight = 340;
     double madeWithWidth = 0;  // the label's own width

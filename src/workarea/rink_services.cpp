@@ -15,11 +15,11 @@ void RescaleSlot(int16_t slot, float factor) {
     RescaleRinkStuff(slot, factor, factor, RescaleAlso{.goals = true, .logo = true}, 1.0f);
 }
 
-void ApplyRinkDefaults(int16_t slot, int16_t redisplay) {
+void ApplyRinkDefaults(int16_t slot, bool redisplay) {
     ApplyRinkDefaults(StoreSlot(slot), gRinkScale, gRescaleFactor,
                       [slot](int16_t& width, int16_t& height) { GetLogoWidthHeight(slot, width, height); });
     SelectSlot(slot);
-    if (redisplay != 0) RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay != 0) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

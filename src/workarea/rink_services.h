@@ -11,8 +11,8 @@ void InitSlotRinkInfo(int16_t slot);
 // RescaleRinkStuff of the slot by factor, goals and logo too, with the slot's logo size.
 void RescaleSlot(int16_t slot, float factor);
 // Repairs and rescales the record of a drill just loaded into the slot, applies
-// the user's surface options when asked, makes the slot current and, with the
-// flag, redisplays the work area.
-void ApplyRinkDefaults(int16_t slot, int16_t redisplay);
+// the user's surface options when asked, makes the slot current and, when
+// asked, redisplays the work area.
+void ApplyRinkDefaults(int16_t slot, bool redisplay);
 
 }  // namespace pf

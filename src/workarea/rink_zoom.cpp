@@ -73,7 +73,7 @@ void ZoomIn(bool redisplay, ZoomWindow& w) {
     w.SetDrillBoxBackColor(kZoomedBackColor);
     if (redisplay) {
         w.HideDisplay();
-        w.RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        w.RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
 }
 
@@ -103,7 +103,7 @@ void ZoomOut(bool redisplay, ZoomWindow& w) {
     w.HideDrillBox();
     w.SetDrillBoxOffset();
     w.SetDrillBoxBackColor(kNormalBackColor);
-    if (redisplay) w.RedisplayWorkArea(position, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (redisplay) w.RedisplayWorkArea(SheetRefill::Full(position), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ public:
     virtual void HideDisplay() = 0;
     virtual void HideDrillBox() = 0;
     virtual void ProcessEvents() = 0;
-    virtual void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) = 0;
+    virtual void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) = 0;
     // Undoes the zoom of the shown slot's drawing (the geometry access).
     virtual void LeaveZoomGeometry() = 0;
 };

@@ -52,7 +52,7 @@ void LayoutLabel(int n, FieldRecord& row, const FieldLayoutContext& ctx, SheetCo
         if (PracticeTopBandFollowsColumns(ctx)) PerColumns(label.visible, label.enabled, row.ints[1], row.ints[2]);
         else hide();
     } else if (topBand) {
-        if (ctx.collectInfoShown != 0) {
+        if (ctx.collectInfoShown) {
             hide();
         } else if (n == kDescriptionField) {
             c.tbText[n].visible = c.tbText[n].enabled = false;
@@ -81,7 +81,7 @@ void LayoutLabel(int n, FieldRecord& row, const FieldLayoutContext& ctx, SheetCo
 
 // The Locked of the box (RTF1 for the description) set by the practice rules.
 void LockForPractice(int n, int16_t contentCode, const FieldLayoutContext& ctx, bool& locked) {
-    if (ctx.practImportReview != 0 || ctx.collectInfoShown != 0) {
+    if (ctx.practImportReview || ctx.collectInfoShown) {
         locked = true;
     } else if (ctx.editState == c_ModePractice) {
         if (n == kDescriptionField) locked = false;
@@ -111,7 +111,7 @@ bool ShowBox(int n, const FieldRecord& row, const FieldLayoutContext& ctx, Sheet
         if (PracticeTopBandFollowsColumns(ctx)) perColumns();
         else hide();
     } else if (topBand) {
-        if (ctx.collectInfoShown != 0) c.tbText[n].visible = c.tbText[n].enabled = false;
+        if (ctx.collectInfoShown) c.tbText[n].visible = c.tbText[n].enabled = false;
         else perColumns();
     } else if (n >= 21) {
         if (ctx.sectionHeaderShown) perColumns();
@@ -145,7 +145,7 @@ void LayoutCategoryPicker(int n, FieldRecord& row, const FieldLayoutContext& ctx
                           SheetControls& c) {
     SheetTextBox& list = c.CatList[n];
     SheetArrow& arrow = c.CatArrow[n];
-    if (ctx.editState == c_ModePractice || ctx.collectInfoShown != 0) {
+    if (ctx.editState == c_ModePractice || ctx.collectInfoShown) {
         list.visible = list.enabled = false;
         arrow.visible = arrow.enabled = false;
         return;
@@ -223,9 +223,9 @@ void LayoutField(int n, FieldRecords& rows, const FieldLayoutContext& ctx, Sheet
     }
     if (ctx.full) c.lbText[n].caption = row.strs[2];
     if (n <= 2) LayoutCategoryPicker(n, row, ctx, c);
-    if (ctx.editState != c_ModePractice && ctx.collectInfoShown == 0) {
+    if (ctx.editState != c_ModePractice && !ctx.collectInfoShown) {
         SheetTextBox& box = n == kDescriptionField ? c.RTF1 : c.tbText[n];
-        if (ctx.practImportReview != 0) box.locked = true;
+        if (ctx.practImportReview) box.locked = true;
         else if (n <= 3) box.locked = ctx.contentCode != 1;
     }
     // The ruled box of the lines-only description takes no typing.

@@ -72,8 +72,8 @@ struct FieldLayoutContext {
     bool sectionHeaderShown = false;
     int16_t slot = 31;
     int16_t practHeaderOn = 0;       // gPractHeaderOn
-    int16_t practImportReview = 0;   // gPractImportReview
-    int16_t collectInfoShown = 0;    // gCollectInfoShown
+    bool practImportReview = false;  // gPractImportReview
+    bool collectInfoShown = false;   // gCollectInfoShown
     int16_t currentSection = 1;      // gCurrentSection
     float formScale = 1.0f;          // the window's scale
     QString importCat1, importCat2;  // gImportCat1, gImportCat2

@@ -95,7 +95,7 @@ void SetUpProperVersion() {
     ProcTrace trace("SetUpProperVersion");
     MainFormSide& side = View<MainFormSide>();
     PositionDBSeqStuff();
-    if (!MainWindow().IsActive() && gTutCreatorOn != -1) return;
+    if (!MainWindow().IsActive() && !gTutCreatorOn) return;
     side.SetCaption("Puckforge");
     side.ShowControl("mnuFilePrint", false, false);
     side.ShowControl("mnuFilePrintPro", true, true);
@@ -123,9 +123,9 @@ void DisplayWorkSeq() {
                    [](const WorkSeqView& v) { View<MainFormSide>().PaintWorkSeq(v); });
 }
 
-void ClearWA(int16_t flag) {
+void ClearWA(ClearedSequences cleared) {
     int16_t slot = gCurrentSlot;
-    ClearWA(flag, TheDrillStore(), slot, [] { MainWindow().AreaSetupMode(c_ModeIdle); },
+    ClearWA(cleared, TheDrillStore(), slot, [] { MainWindow().AreaSetupMode(c_ModeIdle); },
             [] { View<MainFormSide>().ProcessEvents(); });
     SelectSlot(slot);
 }

@@ -4,6 +4,7 @@
 #include "workarea/control_positions.h"
 #include "workarea/drill_box_geometry.h"
 #include "model/drill_sequences.h"
+#include "render/rink_surface.h"
 
 #include <QString>
 #include <cstdint>
@@ -46,7 +47,7 @@ public:
     // Lets the window's pending events run.
     virtual void ProcessEvents() {}
     // Redraws the shown slot on the sheet's rink box.
-    virtual void DrawSheetRink(int16_t rebuildSurface, float zoomFactor) {}
+    virtual void DrawSheetRink(RinkSurface surface, float zoomFactor) {}
     // The sheet's scroll bar moved to value (its Change event).
     virtual void ScrollBarMoved(int16_t value) {}
     // Shows the sheet the layout worked out on the window's controls; false
@@ -61,7 +62,7 @@ void ApplyToolVariants();
 void PositionDBSeqStuff();
 void SetUpProperVersion();
 void DisplayWorkSeq();
-void ClearWA(int16_t flag);
+void ClearWA(ClearedSequences cleared);
 // A later sequence's categories and title in their compact form, as the
 // current mode shows them (category_captions.h).
 void CheckCatTitlPosi(int16_t slot);

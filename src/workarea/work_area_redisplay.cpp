@@ -144,21 +144,21 @@ bool SectionEmpty(int16_t content) {
 }
 
 void ShowEmpty(WorkAreaWindow& w, int16_t slot) {
-    ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, 0, gEditState, gLanguage));
+    ShowEmptyPlaceholder(w, ShowSectionEmpty(slot, false, gEditState, gLanguage));
 }
 
 void HideScrollBar(WorkAreaWindow& w) {
     int16_t max = 0;
-    SetUpVScrollBar(w.vScroll, 0, max, 0, w.drillBoxHeight);
+    SetUpVScrollBar(w.vScroll, false, max, 0, w.drillBoxHeight);
 }
 
-void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, int16_t rebuild) {
+void LayOutRinkStep(WorkAreaWindow& w, int16_t slot, bool full, RinkSurface surface) {
     if (full && gZoomedIn == 0) HideScrollBar(w);
     RinkStepInput in;
     in.slot = slot;
     in.full = full;
     in.editState = gEditState;
-    in.rebuildSurface = rebuild;
+    in.surface = surface;
     in.formScale = MainWindow().Scale();
     in.drillBoxWidth = w.drillBoxWidth;
     in.drillBoxHeight = w.drillBoxHeight;
@@ -199,7 +199,7 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position) {
     if (templateHeight != 0) {
         const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
         int16_t max = ToInt16(templateHeight);
-        SetUpVScrollBar(w.vScroll, -1, max, position, w.drillBoxHeight);
+        SetUpVScrollBar(w.vScroll, true, max, position, w.drillBoxHeight);
         gTmpVarA = 41;
         if (w.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w.vScroll.value);
         gTmpVarA = 42;
@@ -212,12 +212,11 @@ void SetScrollBar(WorkAreaWindow& w, int16_t position) {
 
 }  // namespace
 
-void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor) {
+void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor) {
     RinkDraw dc;
     dc.slot = StoreSlot(gCurrentSlot);
     dc.box = &box;
-    DisplayRinkThings(dc, gCurrentSlot, false, rebuildSurface != 0 ? RinkSurface::Rebuilt : RinkSurface::Kept,
-                      zoomFactor);
+    DisplayRinkThings(dc, gCurrentSlot, false, surface, zoomFactor);
 }
 
 QFont SheetQtFont(const QString& name, double points, bool bold, bool italic, bool underline) {
@@ -236,8 +235,8 @@ double SheetTextWidth(const SheetFont& f, const QString& text) {
     return QFontMetricsF(SheetQtFont(f)).horizontalAdvance(text);
 }
 
-void RedrawShownRink(int16_t rebuildSurface, float zoomFactor) {
-    View<MainFormSide>().DrawSheetRink(rebuildSurface, zoomFactor);
+void RedrawShownRink(RinkSurface surface, float zoomFactor) {
+    View<MainFormSide>().DrawSheetRink(surface, zoomFactor);
 }
 
 WorkAreaWindow& TheWorkAreaWindow() {
@@ -252,7 +251,7 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
     return current;
 }
 
-void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface) {
+void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) {
     ProcTrace trace("RedisplayWorkArea");
     WorkAreaWindow& w = TheWorkAreaWindow();
     ExitGuard guard{w, gBusy};
@@ -260,10 +259,10 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     MarkStep(QString());
     gTmpVarA = gTmpVarB = 0;
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
-    const bool full = FullRedisplay != 0;
+    const bool full = refill.full;
     const bool practice = gEditState == c_ModePractice;
     const int16_t slot = gCurrentSlot;
-    if (practice && gPractImportReview == 0) w.practSaveDrillEnabled = true;
+    if (practice && !gPractImportReview) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);
     View<SheetView>().ClsDrillBox();
@@ -285,7 +284,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
             HideScrollBar(w);
             DisplayFlexGrid();
         }
-        DisplayHeaderBox(FullRedisplay);
+        DisplayHeaderBox(full);
         DisplayHeaderPictures();
         DisplayFlexGrid();
     } else {
@@ -300,7 +299,7 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
                 return;
             }
         } else {
-            LayOutRinkStep(w, slot, full, surface == RinkSurface::Rebuilt ? 1 : 0);
+            LayOutRinkStep(w, slot, full, surface);
         }
     }
 
@@ -311,8 +310,8 @@ void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurfac
     }
 
     LayOutFields(w, slot, content, full);
-    if (full && gZoomedIn == 0) SetScrollBar(w, FullRedisplay);
-    if (practice) ShowPageSectArrow(slot, full ? 0 : 1);
+    if (full && gZoomedIn == 0) SetScrollBar(w, refill.scrollPosition);
+    if (practice) ShowPageSectArrow(slot, !full);
     if (full) SetDrillBoxOffset();
     MarkStep("Rink Done");
     if (drillBox == DrillBoxAfter::Shown) ShowDrillBox(w);
@@ -357,8 +356,8 @@ public:
     }
     void HideDrillBox() override { w_.drillBoxCovered = true; }
     void ProcessEvents() override { View<MainFormSide>().ProcessEvents(); }
-    void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
-        pf::RedisplayWorkArea(full, drillBox, surface);
+    void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) override {
+        pf::RedisplayWorkArea(refill, drillBox, surface);
     }
     void LeaveZoomGeometry() override { ZoomState().gRinkZoomMemory.Leave(TheDrillStore()); }
 

@@ -47,9 +47,9 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 
 // The full redraw of the displayed slot on a rink box, as the rink step asks
 // for it: the surface drawn anew with the flag, zoomed by gRinkScale / zoomFactor.
-void DrawDisplayedRink(BoxCanvas& box, int16_t rebuildSurface, float zoomFactor);
+void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor);
 
-void RedisplayWorkArea(int16_t FullRedisplay, DrillBoxAfter drillBox, RinkSurface surface);
+void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface);
 
 // How often the main window showed a laid-out sheet.
 int16_t RedisplayCount();
@@ -59,7 +59,7 @@ int16_t RedisplayCount();
 void ShowSheetOnMainForm();
 
 // Redraws the shown slot on the sheet's rink box (DisplayRinkThings).
-void RedrawShownRink(int16_t rebuildSurface, float zoomFactor);
+void RedrawShownRink(RinkSurface surface, float zoomFactor);
 
 // ZoomInOutRink on the main window's work area.
 void ZoomInOutRink(RinkZoom zoom, bool redisplay);

@@ -129,7 +129,7 @@ struct CoachDesk {
                        TemplateUse::NewSheet, false);
         gFieldInts[test::kEditSlot][0][0] = 1;  // a new drill of one sequence
         gFieldInts[test::kEditSlot][0][1] = 1;
-        ApplyRinkDefaults(test::kEditSlot, 1);
+        ApplyRinkDefaults(test::kEditSlot, true);
         w.f.Request(c_ModeIdle);
         ShowDrillBox();
         gSlotModified[test::kEditSlot] = 0;
@@ -150,7 +150,7 @@ struct CoachDesk {
         const int16_t slot = kFirstTransferSlot;
         OpenDrillTempl(slot, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
                        TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(slot, 0);
+        ApplyRinkDefaults(slot, false);
         gFieldInts[slot][0][0] = 1;
         gFieldInts[slot][0][1] = 1;
         gFieldStrs[slot][kRowCategory1][kFieldText] = drill.cat1.In(language);

@@ -57,7 +57,7 @@ struct BankWindowFixture {
         for (int q = 0; q < n; ++q) {
             int16_t slot = int16_t(first + q);
             OpenDrillTempl(slot, templ, TemplateUse::NewSheet, false);
-            ApplyRinkDefaults(slot, 0);
+            ApplyRinkDefaults(slot, false);
             gFieldInts[slot][0][0] = int16_t(q + 1);
             gFieldStrs[slot][kRowCategory1][kFieldText] = cat1;
             gFieldStrs[slot][kRowCategory2][kFieldText] = cat2;

@@ -210,7 +210,7 @@ void TestBankCatalogue::fullCategoryListsRoundTrip() {
     QCOMPARE(gCategories[3][0], kCategoryEnd);
     // No category #2 can join a full list, and nothing is filed under number 0.
     int16_t row = 0, status = 0, n1 = 0, n2 = 0;
-    CheckDrillExist("Full", "C201", "T", 1, row, status, n1, n2);
+    CheckDrillExist("Full", "C201", "T", true, row, status, n1, n2);
     QCOMPARE(int(n1), 1);
     QCOMPARE(int(n2), 0);
     QCOMPARE(gCategories[1][201], kCategoryEnd);

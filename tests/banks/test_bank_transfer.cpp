@@ -86,7 +86,7 @@ void BankTransferTest::copyAppendsUnderTheTargetsNumbering() {
     QCOMPARE(lib.Index(1).rows, before.rows);  // the source is as it was
     // The copy reads back with its categories by name and its sequences.
     lib.Use(2);
-    QVERIFY(ReadDrill(3, 76, 0, 0));
+    QVERIFY(ReadDrill(3, 76, ReadProgress::Hidden, 0));
     QCOMPARE(CategoryName(ReadInt16(gFieldStrs[76][1][kFieldText]), 0), QString("Patinage"));
     // The save's own notice reaches the transfer window; the transfer's notices the others.
     QCOMPARE(lib.notices, QStringList({"transfer:3:2", "export:3:2", "export:3:2"}));

@@ -260,7 +260,7 @@ void TestBankWindows::bankManager() {
     ClearDialogsShown();
     QStringList rows;
     QString total;
-    int16_t answer = -1;
+    bool transferAsked = true;
     ScriptWindow([&](QDialog& window) {
         DBChange& m = *Manager(window);
         QCOMPARE(m.windowTitle(), texts[0]);
@@ -291,8 +291,7 @@ void TestBankWindows::bankManager() {
         m.Command1->click();
         m.Done->click();
     });
-    ShowDBChange();
-    answer = gAnswer;
+    transferAsked = ShowDBChange();
     const QList<ShownDialog>& shown = DialogsShown();
     auto find = [&](const QString& text) {
         for (const ShownDialog& d : shown)
@@ -304,7 +303,7 @@ void TestBankWindows::bankManager() {
     QCOMPARE(total, texts[9]);
     QCOMPARE(rows, QStringList({PadTo("Banque 1", 30) + " 4" + QString(50, ' ') + " 1",
                                 PadTo("Gardiens", 30) + " 0" + QString(50, ' ') + " 2"}));
-    QCOMPARE(int(answer), 0);
+    QVERIFY(!transferAsked);
     QCOMPARE(int(gDBChangeOpen), 0);
     // The bank made took the deleted row, a new folder, and is gone again with it.
     QVERIFY(BankName(2).isEmpty());

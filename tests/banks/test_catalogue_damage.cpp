@@ -441,8 +441,7 @@ void TestCatalogueDamage::bothMissingListsTheBankFoldersAgain() {
     QCOMPARE(gDrillIndex[2][kIndexTitle], QString("Triangle"));
     QCOMPARE(DrillCategory1Name(2), QString::fromUtf8("Catégorie 2"));
     QCOMPARE(DrillCategory2Name(2), QString::fromUtf8("Catégorie 2.1"));
-    int16_t first = 76, progress = 0, exportNo = 0;
-    ReadDrill(2, first, progress, exportNo);
+    ReadDrill(2, 76, ReadProgress::Hidden, 0);
     QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle"));
     // Written at once: the next start reads what this one listed.
     s.lib.ReadAgain();
@@ -496,8 +495,7 @@ void TestCatalogueDamage::copyListsWhatTheFoldersHoldSince() {
     s.lib.ReadAgain();
     QCOMPARE(int(gDrillCount), 5);
     for (int row = 1; row <= 5; ++row) {
-        int16_t first = 76, progress = 0, exportNo = 0;
-        ReadDrill(int16_t(row), first, progress, exportNo);
+        ReadDrill(int16_t(row), 76, ReadProgress::Hidden, 0);
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], gDrillIndex[row][kIndexTitle]);
     }
     QVERIFY(errors_.isEmpty());

@@ -162,9 +162,8 @@ void CreatePackageTest::composesAndExportsACollection() {
     QCOMPARE(int(gExportSelection[0][1]), 1);
     const std::vector<std::array<int16_t, 2>> rows(gExportSelection.begin() + 1, gExportSelection.end());
     QCOMPARE(rows, (std::vector<std::array<int16_t, 2>>{{1, 2}, {3, 1}, {2, 1}, {1, 1}}));
-    QCOMPARE(gDialogText, QString("Camp d'automne"));
-    QCOMPARE(int(gDialogCode), 42);
-    // The collection exchange file itself (the import of collections reads it as a bank).
+    // The collection exchange file itself, with the name and number typed (the
+    // import of collections reads it as a bank).
     const QString file = gDocumentsDir + "/Puckforge Export/AUTOMNE.PFE";
     QVERIFY(QFile::exists(file));
     const QString header = HeaderOf(file);
@@ -261,7 +260,7 @@ void CreatePackageTest::composedCollectionComesBackAsABank() {
     QStringList sections;
     QTimer page;
     QObject::connect(&page, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
+        if (!gCollectInfoShown || gImportAction != kImportWaiting) return;
         sections = Rows(w.f.form->Find<QListWidget>("CollectSpclList"));
         ClickAt(w.f.form->Ctl("ImpConflitText"));
     });

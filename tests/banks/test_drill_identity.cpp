@@ -70,7 +70,7 @@ void TestDrillIdentity::lookUp() {
     SetTable();
     const auto before = gCategories;
     int16_t row = -1, status = -5, n1 = -1, n2 = -1;
-    CheckDrillExist(cat1, cat2, title, 0, row, status, n1, n2);
+    CheckDrillExist(cat1, cat2, title, false, row, status, n1, n2);
     QTEST(int(row), "row");
     QTEST(int(status), "status");
     QTEST(int(n1), "n1");
@@ -101,7 +101,7 @@ void TestDrillIdentity::titlesCompareInCapitals() {
     SetTable();
     gDrillIndex[2][kIndexTitle] = stored;
     int16_t row = -1, status = -5, n1 = -1, n2 = -1;
-    CheckDrillExist(QString::fromUtf8("Défense"), "Zone", title, 0, row, status, n1, n2);
+    CheckDrillExist(QString::fromUtf8("Défense"), "Zone", title, false, row, status, n1, n2);
     QCOMPARE(int(row), found ? 2 : 0);
 }
 
@@ -109,18 +109,18 @@ void TestDrillIdentity::addsWhereTheTableHasRoom() {
     SetTable();
     int16_t row = 0, status = 0, n1 = 0, n2 = 0;
     // A category #2 takes the emptied place before the end mark.
-    CheckDrillExist("Attaque", "Passes", "T", 1, row, status, n1, n2);
+    CheckDrillExist("Attaque", "Passes", "T", true, row, status, n1, n2);
     QCOMPARE(int(status), 1);
     QCOMPARE(int(n2), 2);
     QCOMPARE(gCategories[1][2], QString("Passes"));
     QCOMPARE(gCategories[1][4], kCategoryEnd);
     // Then the end mark's place, the mark one column on.
-    CheckDrillExist("Attaque", "Replis", "T", 1, row, status, n1, n2);
+    CheckDrillExist("Attaque", "Replis", "T", true, row, status, n1, n2);
     QCOMPARE(int(n2), 4);
     QCOMPARE(gCategories[1][5], kCategoryEnd);
     // A category #1 takes the emptied row, names stored as typed.
     status = 0;
-    CheckDrillExist("Gardiens ", "Angles", "T", 1, row, status, n1, n2);
+    CheckDrillExist("Gardiens ", "Angles", "T", true, row, status, n1, n2);
     QCOMPARE(int(status), 2);
     QCOMPARE(int(n1), 2);
     QCOMPARE(int(n2), 1);
@@ -129,7 +129,7 @@ void TestDrillIdentity::addsWhereTheTableHasRoom() {
     QCOMPARE(gCategories[2][2], kCategoryEnd);
     QCOMPARE(int(gCat1Count), 3);
     // Then after the last row, the end mark one row down.
-    CheckDrillExist("Mise en jeu", "Gagner", "T", 1, row, status, n1, n2);
+    CheckDrillExist("Mise en jeu", "Gagner", "T", true, row, status, n1, n2);
     QCOMPARE(int(n1), 4);
     QCOMPARE(int(gCat1Count), 4);
     QCOMPARE(gCategories[5][0], kCategoryEnd);
@@ -145,18 +145,18 @@ void TestDrillIdentity::fullTableAddsNothing() {
     gCategories[kMaxCategory1Rows + 1][0] = kCategoryEnd;
     const auto before = gCategories;
     int16_t row = 0, status = 0, n1 = 0, n2 = 0;
-    CheckDrillExist("New", "One", "T", 1, row, status, n1, n2);
+    CheckDrillExist("New", "One", "T", true, row, status, n1, n2);
     QCOMPARE(int(n1), 0);
     QCOMPARE(int(n2), 0);
     QCOMPARE(int(status), 2);
     QVERIFY(gCategories == before);
     // The end mark is never a name.
-    CheckDrillExist("C1", kCategoryEnd, "T", 1, row, status, n1, n2);
+    CheckDrillExist("C1", kCategoryEnd, "T", true, row, status, n1, n2);
     QCOMPARE(int(n2), 0);
     QVERIFY(gCategories == before);
     // One row left after an emptied one: the add reuses it.
     gCategories[7][0].clear();
-    CheckDrillExist("New", "One", "T", 1, row, status, n1, n2);
+    CheckDrillExist("New", "One", "T", true, row, status, n1, n2);
     QCOMPARE(int(n1), 7);
     QCOMPARE(int(n2), 1);
 }

@@ -287,13 +287,13 @@ void TestOpenWindows::byCategoryLoadsIntoThePracticeSection() {
     QCOMPARE(int(gEditState), int(c_ModePractice));
     QCOMPARE(int(gCurrentSlot), 1);
     // While an imported practice is reviewed nothing is loaded.
-    gPractImportReview = 1;
+    gPractImportReview = true;
     o->List1[0]->setCurrentRow(1);
     o->List1[1]->setCurrentRow(0);
     o->List1[2]->setCurrentRow(0);
     o->Ouvrir->click();
     QCOMPARE(Shown(1, kRowTitle), QString("Poteau"));
-    gPractImportReview = 0;
+    gPractImportReview = false;
 }
 
 // A drill that does not fit where the section's item stood is refused, and the
@@ -479,7 +479,6 @@ void TestOpenWindows::fullListQuickLoadTakesTheFirstSequence() {
     QCOMPARE(Shown(32, kRowTitle), QString::fromUtf8("Arrêts en T"));
     QCOMPARE(Shown(31, kRowTitle), QString("First stays"));
     QVERIFY(Shown(33, kRowTitle).isEmpty());
-    QVERIFY(gDialogText.isEmpty());
 }
 
 void TestOpenWindows::fullListHiddenExport() {

@@ -201,9 +201,8 @@ void TestDrillSave::saveReopenSaveGivesTheSameDrill() {
     // Open it into work area 2, as a drill-open window does, and save it again.
     gCurrentWorkArea = 2;
     gCurrentSlot = 40;
-    ClearWA(1);
-    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    ClearWA(ClearedSequences::AllNine);
+    DisplayDrill(1, kAllSequences);
     QCOMPARE(gFieldStrs[40][kRowCategory1][kFieldText], QString("Attaque"));
     QCOMPARE(gFieldStrs[41][kRowCategory2][kFieldText], QString("Passes"));
     QCOMPARE(TheSheetRecord().tbText[kRowTitle].text, QString("Triangle"));
@@ -535,8 +534,7 @@ void TestDrillSave::displayIntoWorkAreaAndSequence() {
     gCurrentSlot = 44;
     gFieldStrs[43][kRowTitle][kFieldText] = "left over";
     gSlotModified[40] = 1;
-    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, kAllSequences);
     QCOMPARE(int(gCurrentSlot), 40);
     QCOMPARE(int(gWorkAreaSlot), 40);
     QCOMPARE(int(gCurrentSequence), 1);
@@ -548,19 +546,14 @@ void TestDrillSave::displayIntoWorkAreaAndSequence() {
 
     // Sequence argument 2 copies slot 78 alone onto the current slot.
     gCurrentSlot = 40;
-    seq = 2;
-    read = 1;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, 2, {.alreadyRead = true});
     QCOMPARE(gObjectTexts[40][2][1], QString("Go 3!"));
     QCOMPARE(gFieldStrs[41][kRowTitle][kFieldText], QString());
 
     // The first sequence into the empty sequence 3 of the area.
     gCurrentSlot = 42;
     gCurrentSequence = 3;
-    seq = 0;
-    read = 0;
-    into = 1;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, 0, {.intoSequence = true});
     QCOMPARE(int(gFieldInts[42][0][kHeaderContent]), 3);
     QCOMPARE(int(gFieldInts[40][0][kHeaderSequences]), 3);
     QCOMPARE(gObjectTexts[42][2][1], QString("Go 1!"));
@@ -568,10 +561,8 @@ void TestDrillSave::displayIntoWorkAreaAndSequence() {
     // A missing drill file: the area is shown empty after the reader's message.
     gDrillIndex[1][kIndexFileName] = "PFDR99.tth";
     gCurrentSlot = 40;
-    seq = -1;
-    into = 0;
     ClearDialogsShown();
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, kAllSequences);
     QCOMPARE(MessagesShown(), QStringList({"Erreur, fichier introuvable !"}));
     QCOMPARE(gFieldStrs[40][kRowTitle][kFieldText], QString());
 }
@@ -589,8 +580,8 @@ void TestDrillSave::displayInPracticeAndImportReview() {
     gFieldStrs[5][22][kFieldText] = "section header";
     gFieldInts[5][22][kBoxLeft] = 77;
     gPracticeChanged = 0;
-    int16_t row = 0, spare = 1, keep = 1, read = 1, names = 0, seq = 1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    const DrillDisplay readAlready{.keepCover = true, .alreadyRead = true};
+    DisplayDrill(0, 1, readAlready);
     QCOMPARE(int(gCurrentSection), 5);
     QCOMPARE(int(gPracticeChanged), 1);
     QCOMPARE(gFieldStrs[5][22][kFieldText], QString("section header"));
@@ -601,8 +592,7 @@ void TestDrillSave::displayInPracticeAndImportReview() {
     QVERIFY(TheSheetRecord().DrillBox2.visible);  // kept covered
 
     // Names flag 1: the cells are copied as they are.
-    names = 1;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(0, 1, {.keepCover = true, .alreadyRead = true, .namesInCells = true});
     QCOMPARE(gFieldStrs[5][kRowCategory1][kFieldText], QString(" 1"));
 
     // Import review: an empty target cell gets the import's names on the sheet only.
@@ -611,9 +601,7 @@ void TestDrillSave::displayInPracticeAndImportReview() {
     gImportCat1 = "Imported one";
     gImportCat2 = "Imported two";
     gCurrentSlot = 85;
-    names = 0;
-    seq = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(0, 0, readAlready);
     // the import's slots were cleared: no name in the cells, the import's names on the sheet
     QCOMPARE(gFieldStrs[85][kRowCategory1][kFieldText], QString());
     QCOMPARE(gFieldStrs[85][kRowCategory2][kFieldText], QString());

@@ -363,7 +363,7 @@ void TestSaveCrashSafety::CheckLibrary(const Expected& expected) {
     for (int row = 1; row <= gDrillCount; ++row) {
         const QString title = gDrillIndex[row][kIndexTitle];
         QVERIFY2(title.startsWith("Exercice "), qPrintable(title));
-        ReadDrill(int16_t(row), kSlot, 0, 0);
+        ReadDrill(int16_t(row), kSlot, ReadProgress::Hidden, 0);
         QVERIFY2(MessagesShown().isEmpty(), qPrintable(title + ": " + MessagesShown().join(" | ")));
         const int version = VersionOf(kSlot);
         for (int s = kSlot + 1; s < kSlot + kSequences; ++s) QCOMPARE(VersionOf(s), version);

@@ -31,7 +31,7 @@ struct EditorWindow {
         int16_t slot = kEditSlot;
         OpenDrillTempl(slot, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
                        TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(slot, 1);
+        ApplyRinkDefaults(slot, true);
         f.Request(c_ModeIdle);
         gSlotModified[kEditSlot] = 0;
         ClearDialogsShown();

@@ -27,8 +27,8 @@ inline void ClearShownSlot(float scale = 1.0f) {
     gSlotModified[kTestSlot] = 0;
     gRinkScale = scale;
     RotHandle().gRotHandleOn = 0;
-    gLogoMoveMode = 0;
-    gLogoControlOpen = 0;
+    gLogoMoveMode = false;
+    gLogoControlOpen = false;
     ResetEditorState();
 }
 

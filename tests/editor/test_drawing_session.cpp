@@ -30,8 +30,7 @@ void SaveAndReopen() {
     QCOMPARE(gSlotModified[kEditSlot], int16_t(0));
     ClearArrays(kEditSlot, kEditSlot + 8, true);
     gCurrentSlot = kEditSlot;
-    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, kAllSequences);
 }
 
 struct LineCase {

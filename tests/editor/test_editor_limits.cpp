@@ -234,7 +234,7 @@ void EditorLimitsTest::deleteOutsideASelection() {
 
 void EditorLimitsTest::eraseRinkFreesTheTexts() {
     test::EditorWindow w;
-    RedrawRink(1);
+    RedrawRink(RinkSurface::Rebuilt);
     const QImage empty = w.Picture();
     w.Button("Object(15)");
     QTest::keyClicks(qobject_cast<QLineEdit*>(w.Form().Ctl("Text1")), "Regroupement");

@@ -200,8 +200,8 @@ void EditorStatesTest::transitions() {
         for (const QString& raw : script.split(';', Qt::SkipEmptyParts)) {
             const QString step = raw.trimmed();
             if (step == "logomode") {
-                gLogoMoveMode = -1;
-                gLogoControlOpen = -1;
+                gLogoMoveMode = true;
+                gLogoControlOpen = true;
             } else if (step == "presshandle") {
                 QVERIFY(RotHandle().gRotHandleOn == -1);
                 const RotationHandle& h = RotHandle();
@@ -229,8 +229,8 @@ void EditorStatesTest::transitions() {
         QVERIFY2(actual == expected,
                  qPrintable(QString("%1: %2, expected %3").arg(name).arg(actual).arg(expected)));
     }
-    gLogoMoveMode = 0;
-    gLogoControlOpen = 0;
+    gLogoMoveMode = false;
+    gLogoControlOpen = false;
 }
 
 QTEST_MAIN(EditorStatesTest)

@@ -28,15 +28,14 @@ private slots:
         SetLine(reading, 2, 52, 0, {kEndMark});
         SetLine(reading, 3, 1, 0, {10, 10, 50, 50});
         gCurrentSlot = 31;
-        int16_t row = 0, spare = 0, keepCover = 0, alreadyRead = 1, names = 0, sequence = -1, into = 0;
-        DisplayDrill(row, spare, keepCover, alreadyRead, names, sequence, into);
+        DisplayDrill(0, kAllSequences, {.alreadyRead = true});
         QCOMPARE(int(gLines[31][1][kLineType]), 51);
         QCOMPARE(int(gLines[31][2][kLineType]), 0);
         QCOMPARE(int(gLines[31][3][kLineType]), 1);
         QCOMPARE(int(gSlotModified[31]), 1);
         // A drill without such a line opens unchanged.
         gLines[reading][2].fill(0);
-        DisplayDrill(row, spare, keepCover, alreadyRead, names, sequence, into);
+        DisplayDrill(0, kAllSequences, {.alreadyRead = true});
         QCOMPARE(int(gSlotModified[31]), 0);
     }
 

@@ -58,7 +58,7 @@ const QHash<QString, Scene>& Scenes() {
          }},
         {"logo mode, manager closed", [] {
              PutObject(3, 1, 100, 60, 95, 55, 105, 65);
-             gLogoMoveMode = -1;
+             gLogoMoveMode = true;
          }},
         {"logo mode, manager open", [] {
              PutObject(3, 1, 100, 60, 95, 55, 105, 65);
@@ -66,8 +66,8 @@ const QHash<QString, Scene>& Scenes() {
              gLogoImages[kTestSlot] = QImage(40, 20, QImage::Format_RGB32);
              gRinkInfo[kTestSlot][kInfoLogoX] = " 200.4";
              gRinkInfo[kTestSlot][kInfoLogoY] = " 20";
-             gLogoMoveMode = -1;
-             gLogoControlOpen = -1;
+             gLogoMoveMode = true;
+             gLogoControlOpen = true;
          }},
     };
     return scenes;

@@ -57,7 +57,7 @@ auto& Object(int16_t n, int16_t type, int16_t x, int16_t y, int16_t l, int16_t t
 void Selected(int16_t state, int16_t n, bool modifyButton) {
     gEditState = state;
     gSelectedNo = n;
-    HighlightSelected(state, n, modifyButton ? 1 : 0);
+    HighlightSelected(state, n, modifyButton);
 }
 
 bool ModifyButtonShown() { return !gMainForm->Ctl("ModSelection")->isHidden(); }
@@ -89,7 +89,7 @@ private slots:
     }
     void cleanup() {
         SetRinkDragLoop(nullptr);
-        gLogoMoveMode = 0;
+        gLogoMoveMode = false;
         w.reset();
     }
 
@@ -122,7 +122,7 @@ private slots:
         gLineNo = 2, gPointNo = 9, gSelectedNo = 4;
         gCurKind = int16_t(kind);
         gEditState = int16_t(state);
-        if (state == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, 0);
+        if (state == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, false);
         RinkWork().gDragRefX = 300;
         const DrawingRecords before = DrawingRecords::Of(S);
         const QImage picture = w->Picture();
@@ -456,7 +456,7 @@ private slots:
         QTEST(int(gEditState), "after");
         QTEST(ModifyButtonShown(), "modifyButton");
         QCOMPARE(int(gSlotModified[S]), 1);
-        QCOMPARE(int(RinkWork().gPlaceBoxShown), 0);
+        QVERIFY(!RinkWork().gPlaceBoxShown);
         // The palette keeps its settings; the picture is the dragged triangle's.
         QCOMPARE(int(gCurKind), 7);
         QCOMPARE(NextDrawing().gCurLetters, QString("Z"));

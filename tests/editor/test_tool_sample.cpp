@@ -147,10 +147,10 @@ private slots:
 
     void drag_picture_is_the_sample() {
         Arm({10, 17, 1, 0, 0, ""});
-        DisplayCurrentMode(0);
+        DisplayCurrentMode(SampleVisibility::Kept);
         QCOMPARE(OLEPicturePicture(), Drawn({10, 17, 1, 0, 0, ""}).canvas.Picture());
         gEditState = c_ModeIdle;
-        DisplayCurrentMode(1);
+        DisplayCurrentMode(SampleVisibility::Hidden);
         QImage white(OLEPicturePicture().size(), QImage::Format_RGB32);
         white.fill(Qt::white);
         QCOMPARE(OLEPicturePicture(), white);

@@ -43,7 +43,7 @@ std::vector<SlotSnapshot> BankDrill(int16_t bank, int16_t row) {
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
     ClearArrays(76, 84, true);
-    ReadDrill(row, 76, 0, 0);
+    ReadDrill(row, 76, ReadProgress::Hidden, 0);
     auto& strs = gFieldStrs[76];
     const int c1 = int(ReadNumber(strs[kRowCategory1][kFieldText])), c2 = int(ReadNumber(strs[kRowCategory2][kFieldText]));
     strs[kRowCategory2][kFieldText] = CategoryName(c1, c2);
@@ -56,7 +56,7 @@ std::vector<SlotSnapshot> BankDrill(int16_t bank, int16_t row) {
 // Member i of an exchange file as the program's reader takes it.
 std::vector<SlotSnapshot> ExportedDrill(int16_t i) {
     ClearArrays(85, 93, true);
-    if (!ReadDrill(i, 85, 0, i)) return {};
+    if (!ReadDrill(i, 85, ReadProgress::Hidden, i)) return {};
     std::vector<SlotSnapshot> drill;
     for (int q = 0; q < gFieldInts[85][0][kHeaderSequences]; ++q) drill.push_back(Snapshot(85 + q));
     return drill;
@@ -233,10 +233,8 @@ void DrillExportTest::collectionWritesItsSpecialSectionsLast() {
     ExchangeLibrary lib;
     TwoBanks(lib);
     Select({{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {1, 1}}, 2);  // the last one also ordinary
-    gDialogText = "Ma collection";
-    gDialogCode = 999;
     ScriptAnswer(lib.Out("collection"));
-    ExpCollection();
+    ExpCollection("Ma collection", 999);
     QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom à donner au fichier."));
     const QString file = lib.Out("COLLECTION.PFE");
     QCOMPARE(ZipToolEntries(file), QStringList({"data", "Dr1.tth", "Dr2.tth", "Dr3.tth", "Dr4.tth", "Dr5.tth", "Dr6.tth"}));
@@ -267,9 +265,7 @@ void DrillExportTest::collectionWithoutOrdinaryDrillsWritesNothing() {
     ExchangeLibrary lib;
     TwoBanks(lib);
     Select({{1, 1}, {2, 1}}, 2);
-    gDialogText = "Vide";
-    gDialogCode = 1;
-    ExpCollection();
+    ExpCollection("Vide", 1);
     QVERIFY(DialogsShown().isEmpty());
     QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
 }

@@ -34,7 +34,6 @@ namespace {
 using Windows = ExchangeWindows;
 
 ExportExerc* OpenChooser() {
-    gDialogCode = 0;
     ShowExportExerc();
     QApplication::processEvents();
     return LoadedExportExerc();
@@ -312,7 +311,6 @@ void ExportWindowsTest::restoreListAndRestore() {
         ClickRow(r.ImportList, 1, Qt::LeftButton, true);
     });
     RestoreBackup();
-    QCOMPARE(int(gDialogCode), 1);
     QCOMPARE(MessagesShown().size(), 2);  // the refusal and the deletion's question only
     QCOMPARE(int(gCurrentBank), 1);
     QCOMPARE(int(gDrillCount), 3);
@@ -321,7 +319,6 @@ void ExportWindowsTest::restoreListAndRestore() {
     w.Save("Attaque", "Passes", "Encore");
     ScriptWindow([&](QDialog& d) { ClickAt(static_cast<RestoreForm&>(d).Annuler); });
     RestoreBackup();
-    QCOMPARE(int(gDialogCode), 0);
     QCOMPARE(int(gDrillCount), 4);
 }
 
@@ -362,8 +359,7 @@ void ExportWindowsTest::restoreListInEnglish() {
         QVERIFY(!r.Restore->isEnabled() && !r.Delete->isEnabled());
         ClickAt(r.Annuler);
     });
-    RestoreBackup();
-    QCOMPARE(int(gDialogCode), 0);
+    QCOMPARE(ShowRestoreForm(), QString());
 }
 
 void ExportWindowsTest::restoreAsksAboutUnsavedWork() {

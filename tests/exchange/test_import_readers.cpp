@@ -436,7 +436,7 @@ void ImportReadersTest::textDrillsOfEveryVersion() {
     QCOMPARE(BankDrills(1), QStringList({"Attaque / Passes / Triangle / 1", "Attaque / Passes / Losange / 1"}));
     // The first drill as its bank file holds it.
     ClearArrays(76, 84, true);
-    QVERIFY(ReadDrill(1, 76, 0, 0));
+    QVERIFY(ReadDrill(1, 76, ReadProgress::Hidden, 0));
     QCOMPARE(gRinkInfo[76][16], kind);
     QCOMPARE(int(gObjects[76][1][1]), 12);
     QCOMPARE(int(gObjects[76][1][11]), goalY);
@@ -521,10 +521,8 @@ namespace {
 // A collection of the bank's drills 1 and 2, drill 3 as its special section.
 QString ExportCollection(ImportLibrary& lib, const QString& name) {
     Select({{1, 1}, {2, 1}, {3, 1}}, 1);
-    gDialogText = name;
-    gDialogCode = 12;
     ScriptAnswer(lib.Out("collection"));
-    ExpCollection();
+    ExpCollection(name, 12);
     ClearDialogsShown();
     return lib.Out("COLLECTION.PFE");
 }
@@ -534,7 +532,7 @@ struct PressReturn {
     QTimer timer;
     PressReturn() {
         QObject::connect(&timer, &QTimer::timeout, [] {
-            if (gCollectInfoShown != 0) gImportAction = kImportConflictLine;
+            if (gCollectInfoShown) gImportAction = kImportConflictLine;
         });
         timer.start(1);
     }
@@ -546,12 +544,10 @@ void ImportReadersTest::collectionBecomesABank() {
     ImportLibrary lib;
     ExportThree(lib);  // leaves the export's Dr files; the collection extracts its own
     const QString file = ExportCollection(lib, "Hiver");
-    gDialogCode = 5;
-    gDialogText = file;
     ScriptAnswer(int(vbOK));  // continue
     ScriptAnswer(int(vbOK));  // the first collection's notice
     PressReturn press;
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     const int16_t b = 3;
     QCOMPARE(BankName(b), QString("*Hiver*"));
     QVERIFY(IsDrillCollection(b));
@@ -572,18 +568,15 @@ void ImportReadersTest::collectionReplacesOnlyACollection() {
     ExportThree(lib);
     const QString file = ExportCollection(lib, "Hiver");
     PressReturn press;
-    gDialogCode = 5;
-    gDialogText = file;
     ScriptAnswer(int(vbOK));
     ScriptAnswer(int(vbOK));
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     const QString oldFolder = BankFolderPath(3);
     // Again: the installed collection is replaced, its folder removed.
-    gDialogCode = 5;
     ScriptAnswer(int(vbOK));  // continue
     ScriptAnswer(int(vbOK));  // overwrite
     ScriptAnswer(int(vbOK));  // the notice (again the only collection)
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     int named = 0;
     for (int bank = 1; bank <= gDBCount; ++bank) named += BankName(bank) == "*Hiver*";
     QCOMPARE(named, 1);
@@ -594,9 +587,8 @@ void ImportReadersTest::collectionReplacesOnlyACollection() {
     CreateBank("*Hiver*");
     const auto before = ProgramFiles();
     ClearDialogsShown();
-    gDialogCode = 5;
     ScriptAnswer(int(vbOK));
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     QCOMPARE(ProgramFiles(), before);
     QCOMPARE(MessagesShown().size(), 2);
     QVERIFY(MessagesShown()[1].contains("Renommez-la"));
@@ -610,9 +602,7 @@ void ImportReadersTest::unreadableCollectionIsRefused() {
         WriteBytes(file, bytes);
         const auto before = ProgramFiles();
         ClearDialogsShown();
-        gDialogCode = 5;
-        gDialogText = file;
-        ImpDrillCollection();
+        ImpDrillCollection(file);
         QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("Ce fichier n'est pas un fichier compatible à "
                                                                 "l'importation Puckforge")});
         QCOMPARE(ProgramFiles(), before);
@@ -623,8 +613,7 @@ void ImportReadersTest::unreadableCollectionIsRefused() {
                         {{"Dr1.tth", QByteArray("x")}});
     const auto before = ProgramFiles();
     ScriptAnswer(int(vbOK));
-    gDialogCode = 5;
-    ImpDrillCollection();
+    ImpDrillCollection(file);
     QCOMPARE(ProgramFiles(), before);
     QCOMPARE(int(gDBCount), 1);
 }
@@ -634,13 +623,12 @@ void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
     lib.SavePractice("Jeudi", 3);
     ChooseInList("Jeudi", false);
     ScriptAnswer(lib.Out("jeudi"));
-    ExpPract(0);
+    ExpPract(false);
     ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
-    gDialogText = lib.Out("JEUDI.PFE");
-    gDialogCode = 2;
-    ImpImportPract();
+    const QString path = lib.Out("JEUDI.PFE");
+    ImpImportPract(path);
     QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("La séance d'entraînement a été importée avec "
                                                             "succès.\r(Elle n'a pas été enregistrée)")});
     QCOMPARE(gPracticeName, QString("Jeudi"));
@@ -665,21 +653,20 @@ void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {
     ClearArrays(1, 30, true);
     const auto before = ProgramFiles();
     ClearDialogsShown();
-    gDialogText = file;
-    ImpImportPract();
+    ImpImportPract(file);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown()[0].startsWith(QString::fromUtf8("Ce fichier d'importation Puckforge a été créé par une "
                                                             "version plus récente")));
     QVERIFY(MessagesShown()[0].endsWith(QString::fromUtf8("cette séance d'entraînement.")));
     QCOMPARE(gPracticeName, QString("Mardi"));
     QCOMPARE(TitleAt(2), QString("Mardi, section 2"));
-    QCOMPARE(int(gPractImportReview), 0);
+    QVERIFY(!gPractImportReview);
     QCOMPARE(ProgramFiles(), before);
     // A practice file that is not a practice: refused, never reported as imported.
     WriteCraftedArchive(file, "Content=2@?@ExportVer=4.1@?@NumOf=1@?@PractName=Neuve@?@", {{"PInf9.tth", "x"}});
     PractStashPractice();
     ClearDialogsShown();
-    ImpImportPract();
+    ImpImportPract(file);
     QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
     QCOMPARE(gPracticeName, QString("Mardi"));
     QCOMPARE(TitleAt(2), QString("Mardi, section 2"));
@@ -690,13 +677,13 @@ void ImportReadersTest::practiceOfTheTextForm() {
     lib.SavePractice("Samedi", 2);
     ChooseInList("Samedi", true);  // the text-format button
     ScriptAnswer(lib.Out("samedi"));
-    ExpPract(1);  // "Export as template" followed by the text-format button: the text form
+    ExpPract(true);  // "Export as template" followed by the text-format button: the text form
     ClearArrays(1, 30, true);
     gPracticeName.clear();
     ClearDialogsShown();
-    gDialogText = lib.Out("SAMEDI.PFE");
-    QVERIFY(IsTextExchangeSignature(FirstLineOf(gDialogText)));
-    ImpImportPract();
+    const QString path = lib.Out("SAMEDI.PFE");
+    QVERIFY(IsTextExchangeSignature(FirstLineOf(path)));
+    ImpImportPract(path);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown()[0].contains(QString::fromUtf8("importée avec succès")));
     QCOMPARE(gPracticeName, QString("Samedi"));
@@ -705,12 +692,12 @@ void ImportReadersTest::practiceOfTheTextForm() {
     QCOMPARE(int(gPracticeChanged), 1);
     QCOMPARE(int(gPractNeedsTitle), 1);
     // A file that declares more sections than a practice holds is refused.
-    QByteArray text = FileBytes(gDialogText);
+    QByteArray text = FileBytes(path);
     QList<QByteArray> lines = text.split('\n');
     lines[5] = "31\r";
-    WriteBytes(gDialogText, lines.join('\n'));
+    WriteBytes(path, lines.join('\n'));
     ClearDialogsShown();
-    ImpImportPract();
+    ImpImportPract(path);
     QVERIFY(MessagesShown().value(0).startsWith(QString::fromUtf8("Une erreur s'est produite pendant la lecture")));
     QVERIFY(!MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")));
 }
@@ -733,8 +720,7 @@ void ImportReadersTest::practiceOfTheTwoZeroForm() {
     WriteBytes(file, TextFile(out));
     gLastPractTemplate = "absent";
     ScriptAnswer(QVariant());  // the template picker that the missing template opens: cancelled
-    gDialogText = file;
-    ImpImportPract();
+    ImpImportPract(file);
     QVERIFY2(MessagesShown().join("|").contains(QString::fromUtf8("importée avec succès")), qPrintable(MessagesShown().join("|")));
     QCOMPARE(gPracticeName, QString("Vieille"));
     QCOMPARE(gHeaderBoxStrs[36][2], QString("Boite 36"));

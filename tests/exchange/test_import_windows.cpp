@@ -287,7 +287,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
                              ClickAt(w.f.form->Ctl("ImpStop"));
                              return true;
                          }});
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 1;
     gDialogText = file;
     ChooseOption(&ImportDrill::Option1, fr ? "import_options_fr" : "import_options_en");
@@ -332,7 +332,7 @@ void ImportWindowsTest::reviewPassesOverAnUnreadableDrill() {
                              ClickAt(w.f.form->Ctl("ImpStop"));
                              return true;
                          }});
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 1;
     gDialogText = file;
     ChooseOption(&ImportDrill::Option1);
@@ -364,10 +364,8 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     gExportSelection[2] = {2, 1};
     gExportSelection[3] = {3, 1};
     gExportSelection[4] = {1, 2};
-    gDialogText = "Hiver";
-    gDialogCode = 7;
     ScriptAnswer(w.Out("hiver"));
-    ExpCollection();
+    ExpCollection("Hiver", 7);
     ClearDialogsShown();
     auto* list = w.f.form->Find<QListWidget>("CollectSpclList");
     auto* title = qobject_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"));
@@ -378,7 +376,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     const std::vector<int> clicks{2, 1, 1};
     size_t step = 0;
     QObject::connect(&page, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0 || gImportAction != kImportWaiting) return;
+        if (!gCollectInfoShown || gImportAction != kImportWaiting) return;
         shown << title->text() + "@" + QString::number(list->currentRow());
         if (step == 0) {
             items = Rows(list);
@@ -395,7 +393,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     page.start(5);
     ScriptAnswer(int(vbOK));
     ScriptAnswer(int(vbOK));
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 5;
     gDialogText = w.Out("HIVER.PFE");
     w.f.form->ToolBarClick(9);
@@ -405,7 +403,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     // The first section at once, then the row clicked each time (a row clicked again is read again).
     QCOMPARE(shown, QStringList({"Triangle@0", "Poteau@2", "Losange@1", "Losange@1"}));
     QCOMPARE(int(gEditState), int(c_ModeIdle));
-    QCOMPARE(int(gCollectInfoShown), 0);
+    QVERIFY(!gCollectInfoShown);
     QVERIFY(list->isHidden());
     QCOMPARE(w.f.form->DatabaseName->currentText(), QString("*Hiver*"));
 }
@@ -447,7 +445,7 @@ void ImportWindowsTest::handedOverFilesAreImported() {
         }
     });
     second.start(5);
-    gImportPending = 1;
+    gImportPending = true;
     gDialogCode = 1;
     gDialogText = file;
     w.f.form->ToolBarClick(9);
@@ -463,13 +461,13 @@ void ImportWindowsTest::refusedFileAtStartLeavesAUsableSheet() {
     // As the start leaves it with a file on its command line.
     HideDrillBox();
     w.f.form->PrintOnOverlay(300, 150, "Arial", 14, "Un instant s.v.p...");
-    gImportPending = 1;
+    gImportPending = true;
     SaveOnePrefStr("ThingToDo", "\"" + file + "\"");
     w.f.form->ToDoTimer_Timer();
     QCOMPARE(MessagesShown(), QStringList{"Fichier d'importation non valide !"});
     QVERIFY(!w.f.form->DrillBox2->isVisible());
     QVERIFY(w.f.form->DrillBox->isVisible());
-    QCOMPARE(int(gImportPending), 0);
+    QVERIFY(!gImportPending);
 }
 
 QTEST_MAIN(ImportWindowsTest)

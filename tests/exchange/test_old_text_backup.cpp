@@ -37,7 +37,7 @@ void ReadBankDrill(int16_t bank, int16_t row, QString& cat1, QString& cat2) {
     gCurrentBank = bank;
     GetDBDrillInfo(bank, 0);
     ClearArrays(76, 84, true);
-    QVERIFY(ReadDrill(row, 76, 0, 0));
+    QVERIFY(ReadDrill(row, 76, ReadProgress::Hidden, 0));
     const int c1 = int(ReadNumber(gFieldStrs[76][kRowCategory1][kFieldText]));
     const int c2 = int(ReadNumber(gFieldStrs[76][kRowCategory2][kFieldText]));
     cat1 = CategoryName(c1, 0);

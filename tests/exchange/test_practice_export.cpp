@@ -207,7 +207,7 @@ void PracticeExportTest::practiceAndTemplateCarryTheSavedFile() {
     QStringList captions;
     ChooseInList("Jeudi", false, &captions);
     ScriptAnswer(lib.Out("jeudi"));
-    ExpPract(0);
+    ExpPract(false);
     QCOMPARE(captions, QStringList({QString::fromUtf8("EXPORTER une séance d'entraînement"), "EXPORTER",
                                     QString::fromUtf8("Cliquez sur la séance que vous désirez exporter puis cliquez "
                                                       "sur EXPORTER."),
@@ -226,12 +226,12 @@ void PracticeExportTest::practiceAndTemplateCarryTheSavedFile() {
     // "Export as template" in practice mode: the same file as a practice template.
     ChooseInList("Mardi", false);
     ScriptAnswer(lib.Out("patron"));
-    ExpPract(1);
+    ExpPract(true);
     QVERIFY(QString::fromUtf8(ZipToolEntry(lib.Out("PATRON.PFE"), "data")).startsWith("Content=4@?@ExportVer=4.1@?@"));
     // Cancelled in the list: nothing at all.
     ClearDialogsShown();
     WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) { ClickAt(list.CancelBut); });
-    ExpPract(0);
+    ExpPract(false);
     QVERIFY(DialogsShown().isEmpty());
 }
 
@@ -243,13 +243,13 @@ void PracticeExportTest::unsavedChangesAreNoticed() {
     gPracticeChanged = 1;
     ChooseInList("Mardi", false);
     ScriptAnswer(lib.Out("a"));
-    ExpPract(0);
+    ExpPract(false);
     QVERIFY(MessagesShown().isEmpty());  // another practice: no notice
     ClearDialogsShown();
     ChooseInList("Jeudi", false);
     ScriptAnswer(int(vbOK));  // the notice
     ScriptAnswer(lib.Out("b"));
-    ExpPract(0);
+    ExpPract(false);
     QCOMPARE(MessagesShown(), QStringList({QString::fromUtf8(
                                   "La séance affichée porte le même nom  que la séance choisie et la séance affichée a "
                                   "été modifiée.Les modifications non enregistrées ne seront pas exportées.")}));
@@ -266,7 +266,7 @@ void PracticeExportTest::practicesOfOlderVersionsAreRefused() {
     ReplaceMember(path, "PrTmp.tth", text);
     gLanguage = 2;
     ChooseInList("Ancienne", false);
-    ExpPract(0);
+    ExpPract(false);
     QCOMPARE(MessagesShown(), QStringList({"This practice has been saved with an older version of the program and "
                                            "can't be exported. \rYou must first open this practice and save it back "
                                            "again so that you will be able to export it."}));
@@ -278,14 +278,14 @@ void PracticeExportTest::practicesOfOlderVersionsAreRefused() {
     ClearDialogsShown();
     ChooseInList("Ancienne", false);
     ScriptAnswer(lib.Out("ancienne"));
-    ExpPract(0);
+    ExpPract(false);
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(ZipToolEntry(lib.Out("ANCIENNE.PFE"), name), FileBytes(path));
     // A bare practice text of the oldest versions is no container to export.
     WriteBytes(path, "2.4\r\n4.17\r\n");
     ClearDialogsShown();
     ChooseInList("Ancienne", false);
-    ExpPract(0);
+    ExpPract(false);
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY(MessagesShown()[0].startsWith("This practice has been saved with an older version"));
 }
@@ -296,7 +296,7 @@ void PracticeExportTest::textFormOfASavedPractice() {
     const QString source = QString::fromUtf8(PracticeTextOf(ProgramFolder() + "/" + name));
     ChooseInList("Samedi", true);
     ScriptAnswer(lib.Out("samedi"));
-    ExpPract(1);  // "Export as template" followed by the text-format button: the text form
+    ExpPract(true);  // "Export as template" followed by the text-format button: the text form
     const QString file = lib.Out("SAMEDI.PFE");
     const QString text = QString::fromUtf8(FileBytes(file));
     const ExchangeText x = ReadExchange(text);
@@ -334,7 +334,7 @@ void PracticeExportTest::textFormThatCannotBeWrittenSaysWhy() {
     ScriptAnswer(lib.Out("samedi"));
     const QString file = lib.Out("SAMEDI.PFE");
     SetSaveFault([&](const QString& target) { return target == file ? SaveFailure(failure) : SaveFailure::None; });
-    ExpPract(1);
+    ExpPract(true);
     SetSaveFault(nullptr);
     QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("Le fichier « %1 » n'a pu être écrit :\r").arg(file) + reason});
     QVERIFY(!QFile::exists(file));

@@ -188,8 +188,8 @@ private slots:
         test::RinkSlot(31, 600, 300);
         gRinkInfo[31][kInfoLogoState] = lock;
         gRinkInfo[31][kInfoLogoLock] = value;
-        QVERIFY(WriteDrill(31, 0, 1, 0));
-        QVERIFY(ReadDrill(1, 76, 0, 1));
+        QVERIFY(WriteDrill(31, 0, 1, DrillTextForm::Drill));
+        QVERIFY(ReadDrill(1, 76, ReadProgress::Hidden, 1));
         const QString drill = gRinkInfo[76][kInfoLogoLock];
         QCOMPARE(IsPasswordVerifier(drill), hashed || IsPasswordVerifier(value));
         if (hashed) QVERIFY(PasswordMatches(drill, value));

@@ -144,7 +144,7 @@ private slots:
             QVERIFY2(!title.isEmpty() && title.right() < m.MenuBar->width(), qPrintable(menu->title()));
         }
         QTEST(m.ToolButton[2]->toolTip(), "tip");
-        QCOMPARE(gLogoControlOpen, int16_t(-1));
+        QVERIFY(gLogoControlOpen);
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
         // A drill's first sequence: apply offered, the header's commands not.
         QVERIFY(m.ToolButton[2]->isEnabled());
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
         QTest::keyClick(&m, Qt::Key_Escape);
         QTRY_VERIFY(!LoadedLogoControl());
-        QCOMPARE(gLogoControlOpen, int16_t(0));
+        QVERIFY(!gLogoControlOpen);
         QCOMPARE(ReadPictureFile(ProgramFolder() + "/lastLogo.bmp").size(), QSize(40, 40));
         QVERIFY(test::StoredPref("LogoMngrLeft") != "<missing>");
         // The next opening has the logo back.
@@ -349,12 +349,12 @@ private slots:
         Click(m.SaveRinkFree);
         ClickTool(m, 6);
         QCOMPARE(m.PanelShown(), SidePanel::Move);
-        QCOMPARE(gLogoMoveMode, int16_t(-1));
+        QVERIFY(gLogoMoveMode);
         QVERIFY(m.CancelBut->isVisible());
         QVERIFY(!m.DoneBut->isVisible());
         Shoot(m, "logo-manager-move-en");
         mw.w.Click(100, 100, Qt::RightButton);
-        QCOMPARE(gLogoMoveMode, int16_t(0));
+        QVERIFY(!gLogoMoveMode);
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
         m.close();
     }

@@ -88,11 +88,11 @@ struct FormFixture {
         gCurrentSlot = 31;
         gCurrentWorkArea = 1;
         gCurrentSequence = 1;
-        gImportPending = 0;
+        gImportPending = false;
         gDialogCode = 0;
         gDialogText.clear();
-        gTutorialOn = 0;
-        gLogoControlOpen = 0;
+        gTutorialOn = false;
+        gLogoControlOpen = false;
         SetBanks({"Banque 1"}, {3});
         gMainBank = gCurrentBank = 1;
         gDBListReady = 1;

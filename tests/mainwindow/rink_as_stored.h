@@ -23,9 +23,9 @@ inline QImage FreshRink(MainForm& form) {
     const int16_t rotHandle = RotHandle().gRotHandleOn;
     RasterBox fresh = rink->Canvas();
     SetRinkBoxCanvas(&fresh);
-    DrawDisplayedRink(fresh, 0, 1.0f);
+    DrawDisplayedRink(fresh, RinkSurface::Kept, 1.0f);
     const bool modifyShown = !form.Ctl("ModSelection")->isHidden();
-    HighlightSelected(gEditState, gSelectedNo, modifyShown ? 1 : 0);
+    HighlightSelected(gEditState, gSelectedNo, modifyShown);
     SetRinkBoxCanvas(&rink->Canvas());
     records.Restore();
     RotHandle().gRotHandleOn = rotHandle;
@@ -39,7 +39,7 @@ inline void ExpectRinkAsStored(MainForm& form) {
     static const QSet<int16_t> atRest = {c_ModeIdle,       c_ModeLineSelected, c_ModeObjectSelected,
                                          c_ModeModifyLine, c_ModeModifyObject, c_ModeLineArmed,
                                          c_ModeObjectArmed};
-    if (!atRest.contains(gEditState) || RinkWork().gPlaceBoxShown != 0) return;
+    if (!atRest.contains(gEditState) || RinkWork().gPlaceBoxShown) return;
     const QImage shown = form.SheetRinkBox()->Picture(), fresh = FreshRink(form);
     QCOMPARE(shown.size(), fresh.size());
     int differing = 0;

@@ -91,7 +91,7 @@ struct CoachWindow {
         if (activated) form.Form_Activate();
         f.Request(c_ModeIdle);
         OpenDrillTempl(kWorkArea, DefaultTemplate(language), TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(kWorkArea, 1);
+        ApplyRinkDefaults(kWorkArea, true);
         QCoreApplication::processEvents();
     }
     QWidget* Ctl(const QString& name) const { return form.Ctl(name); }
@@ -718,7 +718,7 @@ void CoachWindowTest::coneOnOpenIceIsFilled() {
     QCOMPARE(filled(w.Rink()), 2);
     Shoot(w.form, QString("cones_%1").arg(language == 1 ? "fr" : "en"));
     // And after the sheet is laid out again from the stored drill.
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(filled(w.Rink()), 2);
 }
 
@@ -891,8 +891,7 @@ void CoachWindowTest::captionsLieInsideTheirControls() {
 
     // The empty-section warning: the text ends above OK, the choices fit their buttons.
     {
-        SkipPractSect warning(&w.form);
-        gDialogCode = 1;
+        SkipPractSect warning(&w.form, 1);
         QVERIFY(warning.Form_Activate());
         warning.show();
         QCoreApplication::processEvents();

@@ -45,7 +45,7 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
     for (int q = 0; q < sequences; ++q) {
         int16_t slot = int16_t(kWorkArea + q);
         OpenDrillTempl(slot, DefaultTemplate(language), TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(slot, 0);
+        ApplyRinkDefaults(slot, false);
         gFieldInts[slot][0][0] = int16_t(q + 1);
         gFieldStrs[slot][kRowCategory1][kFieldText] = "Attaque";
         gFieldStrs[slot][kRowCategory2][kFieldText] = "Sortie de zone";
@@ -67,13 +67,12 @@ void SaveDrillOnTemplate(int16_t language, int sequences) {
 
 void OpenSavedDrill() {
     gCurrentSlot = kWorkArea;
-    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, kAllSequences);
 }
 
 // The shown window with the French default template in the first work area,
 // redisplayed with the flag.
-void ShowDefaultTemplate(test::FormFixture& f, int16_t redisplay) {
+void ShowDefaultTemplate(test::FormFixture& f, bool redisplay) {
     WriteMissingGoalPictures(f.stores.home());
     f.form->show();
     int16_t slot = kWorkArea;
@@ -179,7 +178,7 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
         gCurrentSlot = gWorkAreaSlot = kWorkArea + 2;
         gCurrentSequence = 3;
         DisplayWorkSeq();
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         QVERIFY(form.DrillSequenceBox->text().endsWith("<b>3 / 9</b>"));
         QCOMPARE(Box(form, kRowTitle)->text(), QString("Sortie 3"));
         QCOMPARE(Box(form, kRowCategory1)->text(), QString("Attaque"));
@@ -190,19 +189,19 @@ void MainFormSheetTest::savedDrillShowsOnItsSheet() {
 
 void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
     test::FormFixture f;
-    ShowDefaultTemplate(f, 1);
+    ShowDefaultTemplate(f, true);
     int16_t slot = kWorkArea;
     gSlotModified[kWorkArea] = 0;
     QLineEdit* title = Box(*f.form, kRowTitle);
     title->setFocus();
     QTest::keyClicks(title, "Repli");
     QCOMPARE(int(gSlotModified[kWorkArea]), 1);
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);  // as a scroll or a resize does
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);  // as a scroll or a resize does
     QCOMPARE(title->text(), QString("Repli"));
     StoreDisplayedArray(slot);
     QCOMPARE(gFieldStrs[kWorkArea][kRowTitle][kFieldText], QString("Repli"));
     // A full redisplay shows the stored text.
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(title->text(), QString("Repli"));
     // In practice mode typing changes the plan.
     gEditState = c_ModePractice;
@@ -214,9 +213,9 @@ void MainFormSheetTest::typedTextSurvivesQuickRedisplayAndIsStored() {
 
 void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     test::FormFixture f;
-    ShowDefaultTemplate(f, 0);
+    ShowDefaultTemplate(f, false);
     test::SetLine(kWorkArea, 1, 1, 1, {60, 60, 200, 120});
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     PictureBox* rink = f.form->SheetRinkBox();
     // Places in sheet units: the zoom-out brings the scroll bar back at 2 at least.
     const QRect normal = rink->geometry().translated(0, gSheetScrollTop);
@@ -230,7 +229,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 2), qRgb(224, 224, 224));
     // A resize redisplays in the quick form: the zoomed rink stays where it is.
     const QRect zoomed = rink->geometry();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(rink->geometry(), zoomed);
     Shoot(*f.form, "sheet_fr_zoomed");
 
@@ -244,7 +243,7 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
 
 void MainFormSheetTest::scrollingMovesTheSheet() {
     test::FormFixture f;
-    ShowDefaultTemplate(f, 1);
+    ShowDefaultTemplate(f, true);
     QVERIFY(f.form->VScroll->isVisible());
     const int before = gSheetScrollTop;
     const int top = Box(*f.form, kRowTitle)->y();
@@ -297,9 +296,9 @@ void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode() {
     QFETCH(bool, linesOnlyShown);
     QFETCH(QString, caption);
     test::FormFixture f{int16_t(language)};
-    ShowDefaultTemplate(f, 0);
+    ShowDefaultTemplate(f, false);
     gFieldInts[kWorkArea][kLinesOnlyField][kBoxVisible] = linesOnlyShown ? 1 : 0;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCOMPARE(TheWorkAreaWindow().sheet.tbText[kLinesOnlyField].visible, linesOnlyShown);
     QCOMPARE(f.form->Menu("mnuDescLine")->text(), caption);
 }

@@ -74,13 +74,13 @@ void ShowSheet(test::FormFixture& f, int16_t language, bool practice) {
     f.Request(c_ModeIdle);
     OpenDrillTempl(31, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
                    TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(31, 1);
+    ApplyRinkDefaults(31, true);
     if (practice) {
         gTemplatesDir = ProgramFolder() + "/Templates";
         f.Request(c_ModePractice);
         NewPracticeSheet(language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft");
     }
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCoreApplication::processEvents();
 }
 
@@ -114,7 +114,7 @@ void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.Request(c_ModeIdle);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     f.form->Form_Resize();
     QCOMPARE(f.form->size(), QSize(800, 557));
     // Sheet and palette at their places, in the window's pixel coordinates.
@@ -150,7 +150,7 @@ void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
         f.form->grab().save(QString::fromLocal8Bit(dir) + "/modify" + suffix);
         f.Request(c_ModeIdle);
         f.Request(C_ModeImport);
-        RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         ShowDrillBox();
         f.form->grab().save(QString::fromLocal8Bit(dir) + "/import" + suffix);
         f.Request(c_ModePractice);
@@ -205,12 +205,12 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     gFullView = 3;
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
-    gRestoringWindow = 1;
+    gRestoringWindow = true;
     gFullView = 4;
     f.form->resize(1000, 600);
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
-    gRestoringWindow = 0;
+    gRestoringWindow = false;
     f.form->SetActive(true);
     const int16_t shownBefore = RedisplayCount();
     f.form->Form_Resize();
@@ -304,7 +304,7 @@ void MainFormWindowTest::closeConfirmedSavesPrefsAndEmptiesOwnScratch() {
 void MainFormWindowTest::closeSavesLogoManagerSettingsEvenWhenCancelled() {
     test::FormFixture f;
     ShowLogoControl();
-    QCOMPARE(gLogoControlOpen, int16_t(-1));
+    QVERIFY(gLogoControlOpen);
     QVERIFY(!QFile::exists(ProgramFolder() + "/lastLogo.bmp"));
     gPracticeChanged = 1;
     ScriptAnswer(vbCancel);
@@ -572,7 +572,7 @@ void MainFormWindowTest::maximizedWindowUsesTheScreen() {
         const QStringList texts = language == 1 ? QStringList{"Attaque", "Sortie de zone", "Sortie par la bande"}
                                                 : QStringList{"Offence", "Breakout", "Breakout along the boards"};
         for (int row = 1; row <= 3; ++row) gFieldStrs[31][row][kFieldText] = texts[row - 1];
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
     form.Form_Resize();
     QCoreApplication::processEvents();

@@ -35,7 +35,7 @@ void PutDrillOnSheet(int16_t language) {
     for (int16_t q = 0; q < 2; ++q) {
         const int16_t slot = int16_t(kWorkArea + q);
         OpenDrillTempl(slot, templ, TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(slot, 0);
+        ApplyRinkDefaults(slot, false);
         gFieldInts[slot][0][0] = int16_t(q + 1);
         gFieldInts[slot][0][1] = 2;
         gFieldStrs[slot][kRowCategory1][kFieldText] = language == 1 ? "Attaque" : "Offence";
@@ -66,7 +66,7 @@ bool ShownInDrillMode(test::FormFixture& f) {
 }
 
 void RedisplayAndSettle() {
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QCoreApplication::processEvents();
 }
 

@@ -217,7 +217,7 @@ void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
     RasterBox rink(120, 120);
     SetRinkBoxCanvas(&rink);
     const QImage plain = RinkBoxCanvas().Picture();
-    HighlightSelected(c_ModeLineSelected, 1, 1);
+    HighlightSelected(c_ModeLineSelected, 1, true);
     const QImage marked = RinkBoxCanvas().Picture();
     QVERIFY(marked != plain);
     f.Request(c_ModeDragStart);  // 4 keeps the marks
@@ -376,7 +376,7 @@ void ModeSwitcherTest::controlGroups() {
     f.form->SetAddInsSize();
     QVERIFY(!f.form->Ctl("RinkLogoBut(0)")->isHidden());
     QCOMPARE(f.form->Ctl("ExportProBut")->geometry(), QRect(170, 85, 45, 46));
-    gPractImportReview = 1;
+    gPractImportReview = true;
     f.form->SetAddInsSize();
     QVERIFY(f.form->Ctl("ExportProBut")->isHidden());
     QVERIFY(f.form->Ctl("RinkLogoBut(0)")->isHidden());

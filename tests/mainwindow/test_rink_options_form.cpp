@@ -38,9 +38,8 @@ RinkOptions Stored() {
 
 // A preference as stored, or "(missing)".
 QString Pref(const QString& name) {
-    gRegKey = kUserPrefsKey;
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QStringLiteral("(missing)");
+    const RegReading read = RegRetrieve(kUserPrefsKey, name);
+    return read.ok() ? read.value : QStringLiteral("(missing)");
 }
 
 void Click(QAbstractButton* b) {
@@ -59,16 +58,15 @@ private slots:
         calls_.clear();
         gLanguage = 1;
         gZoomedIn = 0;
-        tutorial_ = 0;
+        tutorial_ = false;
         SetRinkOptionsHooks({
-            [&](int16_t a, DrillBoxAfter b, RinkSurface c) {
-                calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a).arg(int(b)).arg(int(c));
+            [&](SheetRefill a, DrillBoxAfter b, RinkSurface c) {
+                calls_ << QStringLiteral("Redisplay(%1,%2,%3)").arg(a.full ? a.scrollPosition : 0).arg(int(b)).arg(int(c));
             },
             [&](RinkZoom a, bool b) { calls_ << QStringLiteral("Zoom(%1,%2)").arg(int(a)).arg(int(b)); },
             [&] { calls_ << "HideDrillBox"; },
             [&](int16_t a, int16_t b) { calls_ << QStringLiteral("TutBox(%1,%2)").arg(a).arg(b); },
             [&] { return tutorial_; },
-            [&](int16_t v) { calls_ << QStringLiteral("DialogCode=%1").arg(v); },
         });
         RinkOptions o;
         o.SmallRink = 0;
@@ -180,7 +178,7 @@ private slots:
         QCOMPARE(o.CntrCircOff, int16_t(2));
         QCOMPARE(Pref("ShowBlueLines"), QString("(missing)"));
         QCOMPARE(Pref("UseRinkDefaults"), QString("(missing)"));
-        QCOMPARE(calls_, QStringList({"DialogCode=0", "Redisplay(1,0,1)"}));
+        QCOMPARE(calls_, QStringList({"Redisplay(1,0,1)"}));
         QCOMPARE(Pref("RinkOptionLeft"), QString::number(form.x() * 15));
     }
 
@@ -212,7 +210,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QCOMPARE(RinkInfoField(kSlot, 27), before);
-        QCOMPARE(calls_, QStringList{"DialogCode=0"});
+        QVERIFY(calls_.isEmpty());
         QVERIFY(Pref("RinkOptionTop") != "(missing)");
     }
 
@@ -229,11 +227,11 @@ private slots:
 
     void zoomedRinkAndTutorialRedraw() {
         gZoomedIn = 1;
-        tutorial_ = -1;
+        tutorial_ = true;
         RinkOptionsForm form(kSlot);
         form.show();
         Click(form.OKBut);
-        QCOMPARE(calls_, QStringList({"DialogCode=0", "Zoom(0,0)", "HideDrillBox", "Redisplay(1,0,1)", "Zoom(1,1)", "TutBox(1,0)"}));
+        QCOMPARE(calls_, QStringList({"Zoom(0,0)", "HideDrillBox", "Redisplay(1,0,1)", "Zoom(1,1)", "TutBox(1,0)"}));
         gZoomedIn = 0;
     }
 
@@ -352,7 +350,7 @@ private:
     std::unique_ptr<pf::test::ScratchStores> stores_;
     std::unique_ptr<pf::test::ScriptedDialogs> dialogs_;
     QStringList calls_;
-    int16_t tutorial_ = 0;
+    bool tutorial_ = false;
 };
 
 QTEST_MAIN(TestRinkOptionsForm)

@@ -169,7 +169,7 @@ void ShippedTipsTest::sequenceTipAddsASequence() {
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.Request(c_ModeIdle);
     OpenDrillTempl(gWorkAreaSlot, templateFile, TemplateUse::NewSheet, true);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const QStringList box = SequenceBox(*f.form);
     QCOMPARE(box.value(1), QString("1 / 1"));
     const QString tip = ShippedTip(1, language);

@@ -119,11 +119,11 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
         // The drill import asks its options first (the scripted window is cancelled).
         QCOMPARE(DialogsShown().size(), 1);
         QCOMPARE(DialogsShown()[0].text, call.mid(7));
-        QCOMPARE(int(gImportPending), 0);
+        QVERIFY(!gImportPending);
         QVERIFY(!f.form->ToDoTimer2.isActive());
     } else if (call.startsWith("This file")) {
         QCOMPARE(MessagesShown(), QStringList{call});
-        QCOMPARE(int(gImportPending), 0);
+        QVERIFY(!gImportPending);
     } else {
         QCOMPARE(MessagesShown(), QStringList{call});
         // The error alone: no import window opened.
@@ -171,7 +171,7 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
     gEditState = C_ModeImport;
     ClearDialogsShown();
     f.form->ToDoTimer_Timer();
-    QCOMPARE(int(gImportPending), 1);
+    QVERIFY(gImportPending);
     QCOMPARE(int(gImportAction), 6);
     QCOMPARE(int(gDialogCode), 2);
     QCOMPARE(gDialogText, path);
@@ -432,7 +432,6 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     ScriptAnswer(file);
     f.form->mnuRinkPictExport_Click();
     QCOMPARE(PrintRun().gPrintRequest, QString("RinkPicture"));
-    QCOMPARE(gDialogText, file);
     QVERIFY2(QFile::exists(file), qPrintable(MessagesShown().join(" | ")));
 }
 
@@ -479,7 +478,7 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
     QString caption;
     QTimer back;
     QObject::connect(&back, &QTimer::timeout, [&] {
-        if (gCollectInfoShown == 0) return;
+        if (!gCollectInfoShown) return;
         caption = f.form->Find<QLabel>("ImpTitle")->text();
         QCOMPARE(int(gEditState), 13);
         gImportAction = 30;

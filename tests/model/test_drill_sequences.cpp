@@ -137,14 +137,14 @@ void TestDrillSequences::setNumberOfSeqs() {
 }
 
 void TestDrillSequences::clearWorkArea_data() {
-    QTest::addColumn<int>("flag");
+    QTest::addColumn<ClearedSequences>("cleared");
     QTest::addColumn<bool>("firstKept");
-    QTest::newRow("keep sequence 1") << 0 << true;
-    QTest::newRow("all nine") << 1 << false;
+    QTest::newRow("keep sequence 1") << ClearedSequences::AllButFirst << true;
+    QTest::newRow("all nine") << ClearedSequences::AllNine << false;
 }
 
 void TestDrillSequences::clearWorkArea() {
-    QFETCH(int, flag);
+    QFETCH(ClearedSequences, cleared);
     test::ScratchStores stores;
     QVERIFY(InstallProgramFolder());
     CreateDrillStore();
@@ -158,7 +158,7 @@ void TestDrillSequences::clearWorkArea() {
     gCurrentSequence = 4;
     gWorkAreaSlot = 43;
     int idle = 0;
-    ClearWA(static_cast<int16_t>(flag), store, currentSlot, [&] { ++idle; }, [] {});
+    ClearWA(cleared, store, currentSlot, [&] { ++idle; }, [] {});
     QTEST(store.Header(40, 0) == 1, "firstKept");
     for (int16_t s = 41; s <= 48; ++s) QCOMPARE(store.Header(s, 0), int16_t(0));
     for (int16_t s = 40; s <= 48; ++s) QCOMPARE(gSlotModified[s], int16_t(0));

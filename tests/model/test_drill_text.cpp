@@ -33,21 +33,17 @@ QStringList TextLines(const QString& text) {
     return lines;
 }
 
-void Write(int first, int exportNo = 1, int templateFlag = 0) {
-    int16_t f = int16_t(first), row = 0, e = int16_t(exportNo), t = int16_t(templateFlag);
-    WriteDrill(f, row, e, t);
+void Write(int first, int exportNo = 1, DrillTextForm form = DrillTextForm::Drill) {
+    WriteDrill(int16_t(first), 0, int16_t(exportNo), form);
 }
 
-void Read(int first, int exportNo = 1, int progress = 0) {
-    int16_t f = int16_t(first), row = 0, e = int16_t(exportNo), p = int16_t(progress);
-    ReadDrill(row, f, p, e);
-}
+void Read(int first, int exportNo = 1) { ReadDrill(0, int16_t(first), ReadProgress::Hidden, int16_t(exportNo)); }
 
 // Packs a drill text as it stands into Dr1.tth of the export folder.
 void PackTextBytes(const QByteArray& bytes) {
     WriteBytes(SlotWorkingFile(31, "Dr"), bytes);
-    int16_t slot = 31, logo = 0, none = 0, content = 1;
-    Zip_CreateDrillFile(slot, logo, none, none, DrillFilePath(0, 1), content);
+    int16_t slot = 31, logo = 0, content = 1;
+    Zip_CreateDrillFile(slot, logo, false, false, DrillFilePath(0, 1), content);
 }
 
 void PackText(const QString& text) { PackTextBytes(text.toUtf8()); }
@@ -217,12 +213,11 @@ private slots:
         gCategories[1][1] = "Passes";
         gCategories[1][2] = "99999";
         FillDrill(31, 1);
-        int16_t first = 31, row = 4, exportNo = 0, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        int16_t first = 31, row = 4, exportNo = 0;
+        WriteDrill(first, row, exportNo, DrillTextForm::Drill);
         QVERIFY(QFile::exists(DrillDBFolder() + "/PFDB1Fld/PFDR4.tth"));
         first = 76;
-        int16_t progress = 1;
-        ReadDrill(row, first, progress, exportNo);
+        ReadDrill(row, first, ReadProgress::Shown, exportNo);
         QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(gFieldStrs[76][kRowCategory1][kFieldText], QString(" 1"));
         QCOMPARE(gFieldStrs[76][kRowCategory2][kFieldText], QString(" 1"));
@@ -243,7 +238,7 @@ private slots:
 
     void templateExportIsMarkedAsTemplate() {
         FillDrill(31, 1);
-        Write(31, 2, 1);
+        Write(31, 2, DrillTextForm::Template);
         ZipArchive zip;
         QString password;
         GZP(password);
@@ -275,8 +270,8 @@ private slots:
         gDrillIndex[2][kIndexFileName] = "PFDR2.tth";
         FillDrill(76, 1);
         const SlotSnapshot before = Snapshot(76, true);
-        int16_t row = 2, first = 76, progress = 0, e = int16_t(exportNo);
-        ReadDrill(row, first, progress, e);
+        int16_t row = 2, first = 76, e = int16_t(exportNo);
+        ReadDrill(row, first, ReadProgress::Hidden, e);
         QCOMPARE(DialogsShown().size(), 1);
         QCOMPARE(DialogsShown()[0].text, text);
         QCOMPARE(DialogsShown()[0].title, title);
@@ -430,14 +425,13 @@ private slots:
         gCurrentBank = 1;
         gDrillIndex[1][kIndexFileName] = file;
         FillDrill(31, 1);
-        int16_t first = 31, row = 1, exportNo = 0, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        int16_t first = 31, row = 1, exportNo = 0;
+        WriteDrill(first, row, exportNo, DrillTextForm::Drill);
         QCOMPARE(errors_->reports.size(), 1);
         QVERIFY(!QFile::exists(ProgramFolder() + "/PFDR1.tth"));
         QVERIFY(!QFile::exists(stores().root() + "/PFDR1.tth"));
         first = 76;
-        int16_t progress = 0;
-        ReadDrill(row, first, progress, exportNo);
+        ReadDrill(row, first, ReadProgress::Hidden, exportNo);
         QCOMPARE(errors_->reports.size(), 2);
         QVERIFY(MessagesShown().isEmpty());
     }

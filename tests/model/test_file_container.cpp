@@ -68,8 +68,8 @@ QStringList EntryNames(const QString& path) {
 QString ExportFile() { return DrillFilePath(0, 1); }
 
 void ReadExport(int first) {
-    int16_t row = 0, f = int16_t(first), progress = 0, exportNo = 1;
-    ReadDrill(row, f, progress, exportNo);
+    int16_t row = 0, f = int16_t(first), exportNo = 1;
+    ReadDrill(row, f, ReadProgress::Hidden, exportNo);
 }
 
 // The drill text of a one-sequence drill titled "New drill".
@@ -253,8 +253,8 @@ private slots:
         FillDrill(31, 2);
         gRinkInfo[31][kInfoLogoState] = " 1";
         gLogoImages[31] = Filled(Qt::red, 8);
-        int16_t first = 31, row = 0, exportNo = 1, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        int16_t first = 31, row = 0, exportNo = 1;
+        WriteDrill(first, row, exportNo, DrillTextForm::Drill);
         QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "RiLog.tth"}));
         // The logo went into the file from memory: no picture file is left behind.
@@ -271,8 +271,8 @@ private slots:
         FillDrill(31, 1);
         gRinkInfo[31][kInfoLogoState] = " 1";
         gLogoImages[31] = QImage();
-        int16_t first = 31, row = 0, exportNo = 1, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        int16_t first = 31, row = 0, exportNo = 1;
+        WriteDrill(first, row, exportNo, DrillTextForm::Drill);
         QCOMPARE(errors_->reports.size(), 1);
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "EmptyLg.tth"}));
         errors_->reports.clear();
@@ -293,8 +293,8 @@ private slots:
     void templateLogoAndRinkPictureGiveWorkingFiles() {
         const QByteArray drillText = NewDrillText();  // holds the time of writing: compose once
         WriteBytes(SlotWorkingFile(31, "Dr"), drillText);
-        int16_t slot = 31, logo = 0, templateLogo = 1, rinkPicture = 1, content = 3;
-        Zip_CreateDrillFile(slot, logo, templateLogo, rinkPicture, ExportFile(), content);
+        int16_t slot = 31, logo = 0, content = 3;
+        Zip_CreateDrillFile(slot, logo, true, true, ExportFile(), content);
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "EmptyLg.tth", "EmptyRI.tth"}));
         QFile::remove(SlotWorkingFile(80, "RI"));
         slot = 80;
@@ -310,8 +310,8 @@ private slots:
     void aMissingMemberLeavesTheOldFile() {
         WriteBytes(ExportFile(), "the drill saved before");
         QFile::remove(SlotWorkingFile(50, "Dr"));
-        int16_t slot = 50, logo = 0, none = 0, content = 1;
-        Zip_CreateDrillFile(slot, logo, none, none, ExportFile(), content);
+        int16_t slot = 50, logo = 0, content = 1;
+        Zip_CreateDrillFile(slot, logo, false, false, ExportFile(), content);
         QCOMPARE(errors_->reports.size(), 2);   // the missing member, then the file not written
         QCOMPARE(ReadBytes(ExportFile()), QByteArray("the drill saved before"));
     }
@@ -334,12 +334,12 @@ private slots:
         QCOMPARE(chown(QFile::encodeName(folder).constData(), uid_t(-1), group), 0);
         QCOMPARE(chmod(QFile::encodeName(folder).constData(), shared ? 0770 : 0700), 0);
         FillDrill(31, 1);
-        int16_t first = 31, row = 0, exportNo = 1, templ = 0;
-        WriteDrill(first, row, exportNo, templ);
+        int16_t first = 31, row = 0, exportNo = 1;
+        WriteDrill(first, row, exportNo, DrillTextForm::Drill);
         const QString file = folder + "/PFDR1.tth";
         QVERIFY(QFile::copy(ExportFile(), folder + "/written-before.tth"));
-        int16_t slot = 31, logo = 0, none = 0, content = 1;
-        Zip_CreateDrillFile(slot, logo, none, none, file, content);
+        int16_t slot = 31, logo = 0, content = 1;
+        Zip_CreateDrillFile(slot, logo, false, false, file, content);
         QVERIFY(errors_->reports.isEmpty());
         struct stat info {}, before {};
         QCOMPARE(stat(QFile::encodeName(file).constData(), &info), 0);

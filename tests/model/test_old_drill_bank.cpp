@@ -405,8 +405,7 @@ void TestOldDrillBank::conversion() {
     using namespace pf;
     gEditState = c_ModeIdle;
     gCurrentSlot = 31;
-    int16_t row = 1, zero = 0, seq = -1;
-    DisplayDrill(row, zero, zero, zero, zero, seq, zero);
+    DisplayDrill(1, kAllSequences);
     QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Passing"));
     QCOMPARE(gFieldStrs[31][kRowCategory2][kFieldText], QString("Tape to tape"));
     QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("Breakout"));
@@ -419,8 +418,7 @@ void TestOldDrillBank::conversion() {
     QCOMPARE(gRinkInfo[31][kInfoRescaleWidth], gRinkInfo[31][kInfoBoxWidth]);
     QCOMPARE(gRinkInfo[31][kInfoRescaleHeight], gRinkInfo[31][kInfoBoxHeight]);
     if (version == "2.5") QCOMPARE(int(gObjects[31][1][kObjType]), int(kObjGoalLeft));
-    row = 2;
-    DisplayDrill(row, zero, zero, zero, zero, seq, zero);
+    DisplayDrill(2, kAllSequences);
     QCOMPARE(gFieldStrs[31][kRowCategory1][kFieldText], QString("Power skating"));
     QCOMPARE(gFieldStrs[31][kRowCategory2][kFieldText], QString("Crossovers"));
 }

@@ -129,10 +129,9 @@ private slots:
         int16_t admin = 0;
         CheckAdmin(admin);
         QCOMPARE(int(admin), -1);
-        gRegKey = kMachineProductKey;
-        gRegValueName = "TestItem";
-        QCOMPARE(RegRetrieve(), QString("OK"));
-        QCOMPARE(gRegValue, QString("55"));
+        const RegReading read = RegRetrieve(kMachineProductKey, "TestItem");
+        QCOMPARE(read.status, QString("OK"));
+        QCOMPARE(read.value, QString("55"));
     }
 
     void adminTestWithoutMachineKeyIsFalse() {
@@ -140,9 +139,7 @@ private slots:
         int16_t admin = -1;
         CheckAdmin(admin);
         QCOMPARE(int(admin), 0);
-        gRegKey = kMachineProductKey;
-        gRegValueName = "TestItem";
-        QCOMPARE(RegRetrieve(), QString("Error 1"));
+        QCOMPARE(RegRetrieve(kMachineProductKey, "TestItem").status, QString("Error 1"));
     }
 
     void versionTag_data() {

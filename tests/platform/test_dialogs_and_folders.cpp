@@ -63,13 +63,13 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("mine"));
         // The machine-wide product key exists as an installation leaves it.
-        gRegKey = "HKEY_LOCAL_MACHINE\\Software\\Puckforge\\";
-        gRegValueName = "InstallDir";
-        QCOMPARE(RegRetrieve(), QString("OK"));
-        QCOMPARE(gRegValue, stores.home());
-        gRegValueName = "ProductName";
-        QCOMPARE(RegRetrieve(), QString("OK"));
-        QCOMPARE(gRegValue, QString("Puckforge"));
+        const QString productKey = "HKEY_LOCAL_MACHINE\\Software\\Puckforge\\";
+        const RegReading installDir = RegRetrieve(productKey, "InstallDir");
+        QCOMPARE(installDir.status, QString("OK"));
+        QCOMPARE(installDir.value, stores.home());
+        const RegReading productName = RegRetrieve(productKey, "ProductName");
+        QCOMPARE(productName.status, QString("OK"));
+        QCOMPARE(productName.value, QString("Puckforge"));
     }
 
     void namesAreMatchedWithoutRegardToCase() {

@@ -163,7 +163,7 @@ private slots:
         QVERIFY(clock.elapsed() >= 60);
         QVERIFY(busyDuring);
         QCOMPARE(gBusy, busy);
-        QCOMPARE(gTimerTick, int16_t(1));
+        QVERIFY(gTimerTick);
         gBusy = false;
     }
 

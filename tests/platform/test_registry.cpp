@@ -15,17 +15,15 @@ using namespace pf;
 namespace {
 const QString kPrefs = "HKEY_CURRENT_USER\\Software\\Puckforge\\UserPrefs\\";
 
-QString Write(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    return RegAdd();
-}
+QString Write(const QString& key, const QString& name, const QString& value) { return RegAdd(key, name, value); }
 
-QString Read(const QString& key, const QString& name) {
-    gRegKey = key;
-    gRegValueName = name;
-    return RegRetrieve();
+// The status of a read.
+QString Read(const QString& key, const QString& name) { return RegRetrieve(key, name).status; }
+
+// "status: value" of a read.
+QString Reading(const QString& key, const QString& name) {
+    const RegReading read = RegRetrieve(key, name);
+    return read.status + ": " + read.value;
 }
 
 QString DeepPath(int parts) {
@@ -78,8 +76,7 @@ void TestRegistry::readAnswers() {
     test::ScratchStores stores;
     QCOMPARE(Write(kPrefs, "Stored", "42"), QString("OK"));
     QCOMPARE(Write(kPrefs, "Empty", ""), QString("OK"));
-    QCOMPARE(Read(key, name), status);
-    QCOMPARE(gRegValue, value);
+    QCOMPARE(Reading(key, name), status + ": " + value);
 }
 
 void TestRegistry::writeKeyRules_data() {
@@ -124,20 +121,17 @@ void TestRegistry::valuesKeepEveryCharacter() {
     test::ScratchStores stores;
     const QString text = "  C:\\Drills\\\"Été\" [x]=\"y\"\r\nsecond line  ";
     QCOMPARE(Write(kPrefs, "Odd \"name\" = [1]", text), QString("OK"));
-    QCOMPARE(Read(kPrefs, "Odd \"name\" = [1]"), QString("OK"));
-    QCOMPARE(gRegValue, text);
+    QCOMPARE(Reading(kPrefs, "Odd \"name\" = [1]"), QString("OK: ") + text);
     // A text ends at its first NUL character, as a C string would.
     QCOMPARE(Write(kPrefs, "WithNul", QString("abc") + QChar(0) + "def"), QString("OK"));
-    Read(kPrefs, "WithNul");
-    QCOMPARE(gRegValue, QString("abc"));
+    QCOMPARE(RegRetrieve(kPrefs, "WithNul").value, QString("abc"));
 }
 
 void TestRegistry::valueNamesIgnoreCase() {
     test::ScratchStores stores;
     Write(kPrefs, "ArrowAngle", "20");
     Write(kPrefs, "arrowangle", "25");
-    QCOMPARE(Read(kPrefs, "ARROWANGLE"), QString("OK"));
-    QCOMPARE(gRegValue, QString("25"));
+    QCOMPARE(Reading(kPrefs, "ARROWANGLE"), QString("OK: 25"));
 }
 
 void TestRegistry::createKeyMakesParents() {
@@ -158,8 +152,7 @@ void TestRegistry::twoProcessesSeeEachOthersWrites() {
     QCOMPARE(child.exitCode(), 0);
     // The child saw the parent's value and handed its own back.
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QString("WakeUp"));
-    QCOMPARE(Read(kPrefs, "ThingToDo"), QString("OK"));
-    QCOMPARE(gRegValue, QString("/tmp/drill.pfe"));
+    QCOMPARE(Reading(kPrefs, "ThingToDo"), QString("OK: /tmp/drill.pfe"));
 }
 
 namespace {
@@ -208,20 +201,19 @@ void TestRegistry::storeFileForms_data() {
 // CR LF, every preference kept).
 void TestRegistry::storeFileForms() {
     QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QFETCH(QString, team);
     test::ScratchStores stores;
     PutStoreFile(file);
     for (int pass = 0; pass < 2; ++pass) {
-        QCOMPARE(Read(kPrefs, "Language"), QString("OK"));
-        QTEST(gRegValue, "language");
-        QCOMPARE(Read(kPrefs, "Team"), QString("OK"));
-        QTEST(gRegValue, "team");
+        QCOMPARE(Reading(kPrefs, "Language"), "OK: " + language);
+        QCOMPARE(Reading(kPrefs, "Team"), "OK: " + team);
         QCOMPARE(Write(kPrefs, "Added", "yes"), QString("OK"));
         const QByteArray written = StoreFileBytes();
         QVERIFY(QString::fromUtf8(written).toUtf8() == written);
         QVERIFY(!written.contains("\r\r") && written.count('\n') == written.count("\r\n"));
     }
-    QCOMPARE(Read(kPrefs, "Added"), QString("OK"));
-    QCOMPARE(gRegValue, QString("yes"));
+    QCOMPARE(Reading(kPrefs, "Added"), QString("OK: yes"));
 }
 
 // Lines the store cannot read stay as they are, in their place, through every
@@ -261,18 +253,15 @@ void TestRegistry::linesItCannotReadAreKept() {
 void TestRegistry::keyLineAloneMakesItsParents() {
     test::ScratchStores stores(false);
     PutStoreFile("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n");
-    QCOMPARE(Read(kPrefs, "Language"), QString("OK"));
-    QCOMPARE(gRegValue, QString("2"));
+    QCOMPARE(Reading(kPrefs, "Language"), QString("OK: 2"));
     const QString product = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
     QCOMPARE(Read(product, "LastRun"), QString("Error 3"));
     QCOMPARE(Write(product, "LastRun", "4.17"), QString("OK"));
     QCOMPARE(Write(kPrefs, "ArrowAngle", "20"), QString("OK"));
     QCOMPARE(Read("HKEY_CURRENT_USER\\Software\\Other\\", "Language"), QString("Error 1"));
     QCOMPARE(Write("HKEY_CURRENT_USER\\Software\\Other\\", "Language", "1"), QString("Error 1"));
-    QCOMPARE(Read(product, "LastRun"), QString("OK"));
-    QCOMPARE(gRegValue, QString("4.17"));
-    QCOMPARE(Read(kPrefs, "Language"), QString("OK"));
-    QCOMPARE(gRegValue, QString("2"));
+    QCOMPARE(Reading(product, "LastRun"), QString("OK: 4.17"));
+    QCOMPARE(Reading(kPrefs, "Language"), QString("OK: 2"));
     QVERIFY(StoreFileBytes().startsWith("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n"));
 }
 
@@ -280,8 +269,9 @@ void TestRegistry::keyLineAloneMakesItsParents() {
 static int RunChild(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SetStoreFolders(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    if (Read(kPrefs, "ThingToDo") != "OK") return 2;
-    printf("%s\n", qPrintable(gRegValue));
+    const RegReading read = RegRetrieve(kPrefs, "ThingToDo");
+    if (!read.ok()) return 2;
+    printf("%s\n", qPrintable(read.value));
     return Write(kPrefs, "ThingToDo", "/tmp/drill.pfe") == "OK" ? 0 : 3;
 }
 

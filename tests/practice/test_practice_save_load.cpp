@@ -163,8 +163,8 @@ private slots:
         SetUpFolders();
         WholePractice();
         // The sheet shows section 1 with its header boxes, as the window would.
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-        DisplayHeaderBox(1);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        DisplayHeaderBox(true);
         ScriptAnswer(QString("Mardi 7 mars"));
         QVERIFY(PractSavePractice());
         QCOMPARE(int(gPracticeChanged), 0);
@@ -194,8 +194,8 @@ private slots:
         gPracticeChanged = 1;
         gCurrentSection = 1;
         gCurrentSlot = 1;
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-        DisplayHeaderBox(1);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        DisplayHeaderBox(true);
         QVERIFY(PractSavePractice());
         const auto second = Entries(file);
         QCOMPARE(second.size(), first.size());

@@ -88,7 +88,7 @@ struct PracticeWindow {
     MainForm& form() { return *f.form; }
     void Show(int16_t section) {
         gCurrentSection = gCurrentSlot = section;
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
 };
 

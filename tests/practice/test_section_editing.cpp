@@ -54,7 +54,7 @@ private slots:
         if (layout.contains('*')) gFieldStrs[2][22][kFieldText] = "10 min";
         gCurrentSection = int16_t(current);
         int16_t count = 1, bound = 0;
-        QVERIFY(PractInsertSect(0, count, bound));
+        QVERIFY(PractInsertSect(false, count, bound));
         QCOMPARE(Codes(after.count(' ') + 1), after);
         QCOMPARE(int(gPracticeChanged), 1);
     }
@@ -63,7 +63,7 @@ private slots:
         test::PracticeWorkspace ws;
         Layout("1/1 1/1 1/1 0 1/1");
         int16_t count = 1, bound = 0;
-        PractInsertSect(0, count, bound);
+        PractInsertSect(false, count, bound);
         QCOMPARE(TitleAt(1), QString());
         QCOMPARE(TitleAt(2), QString("drill at 1"));
         QCOMPARE(TitleAt(4), QString("drill at 3"));
@@ -75,7 +75,7 @@ private slots:
         Layout("1/2 91 0");
         gCurrentSection = 2;
         int16_t count = 1, bound = 0;
-        QVERIFY(!PractInsertSect(1, count, bound));
+        QVERIFY(!PractInsertSect(true, count, bound));
         QCOMPARE(MessagesShown(), QStringList{"You can't insert a new section between 2 sequences of the same drill."});
         QCOMPARE(Codes(3), QString("1/2 91 0"));
         QCOMPARE(int(gPracticeChanged), 0);
@@ -90,7 +90,7 @@ private slots:
         ScriptAnswer(vbOK);
         ScriptAnswer(vbOK);
         int16_t count = 1, bound = 0;
-        QVERIFY(PractInsertSect(1, count, bound));
+        QVERIFY(PractInsertSect(true, count, bound));
         QCOMPARE(MessagesShown().size(), 2);
         QVERIFY(MessagesShown()[1].startsWith("The last section of this practice is not empty.\r"));
         QCOMPARE(TitleAt(30), QString("last"));
@@ -102,7 +102,7 @@ private slots:
         Layout("1/1 0");
         ScriptAnswer(vbCancel);
         int16_t count = 1, bound = 0;
-        QVERIFY(!PractInsertSect(1, count, bound));
+        QVERIFY(!PractInsertSect(true, count, bound));
         QCOMPARE(Codes(2), QString("1/1 0"));
         QCOMPARE(int(gPracticeChanged), 0);
     }
@@ -113,7 +113,7 @@ private slots:
         gCurrentSection = 30;
         const int beeps = BeepCount();
         int16_t count = 1, bound = 0;
-        QVERIFY(!PractInsertSect(1, count, bound));
+        QVERIFY(!PractInsertSect(true, count, bound));
         QCOMPARE(BeepCount(), beeps + 1);
     }
 
@@ -218,7 +218,7 @@ private slots:
         gDrillIndex[7][5] = QString(" %1").arg(classes.size());
         gCurrentSection = int16_t(current);
         int16_t placed = -1;
-        QVERIFY(InsertCurrentDrill(76, 7, placed, 0, int16_t(blankFillers), 1));
+        QVERIFY(InsertCurrentDrill(76, 7, placed, {.blankFillers = blankFillers == 1, .namesInCells = true}));
         QCOMPARE(Codes(after.count(' ') + 1), after);
         QCOMPARE(int(placed), first);
         QCOMPARE(int(gCurrentSection), behind);
@@ -250,7 +250,7 @@ private slots:
         gDrillIndex[3][5] = QString::number(classes.size());
         gCurrentSection = int16_t(current);
         int16_t placed = -1;
-        QVERIFY(!InsertCurrentDrill(76, 3, placed, 0, 0, 1));
+        QVERIFY(!InsertCurrentDrill(76, 3, placed, {.namesInCells = true}));
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(MessagesShown()[0].startsWith("This drill can't be placed here"));
         QCOMPARE(Codes(30), before);
@@ -263,7 +263,7 @@ private slots:
             gFieldStrs[4][r][kFieldText] = QString("row %1").arg(r);
             gFieldInts[4][r][kLabelLeft] = int16_t(r * 3);
         }
-        SaveSectHeader(4, 0);
+        SaveSectHeader(4, false);
         PasteSectHeader(9);
         QCOMPARE(gFieldStrs[9][23][kFieldText], QString("row 23"));
         QCOMPARE(int(gFieldInts[9][25][kLabelLeft]), 75);

@@ -30,7 +30,7 @@ struct DrillWindow {
     void Show(int16_t sequence) {
         gCurrentSequence = sequence;
         gWorkAreaSlot = gCurrentSlot = int16_t(30 + sequence);
-        RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     }
 };
 

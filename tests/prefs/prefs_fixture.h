@@ -19,7 +19,6 @@ struct PrefsFixture {
 
     explicit PrefsFixture(int16_t language = 1) {
         gLanguage = language;
-        gDialogCode = 0;
         gInstrcDisplay = 1;  // what a start without the stored value runs with
         gColorPickCount = 12;
         for (int n = 1; n <= 12; ++n)

@@ -172,8 +172,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, tab);
         test::PrefsFixture f;
-        gDialogCode = int16_t(code);
-        Options window;
+        Options window(nullptr, int16_t(code));
         window.show();
         QCOMPARE(int(window.CurrentTab), tab);
         QCOMPARE(window.OptionStrip->currentIndex(), tab - 1);
@@ -182,14 +181,12 @@ private slots:
         QCOMPARE(window.size(), QSize(7000 / 15, 4250 / 15));
         QCOMPARE(window.StripTwips(), QSize(6600, 3300));
         QCOMPARE(window.DoneTwips(), QPoint(2805, 3450));
-        QCOMPARE(int(gDialogCode), tab);
     }
 
     // The blank tab and the tab shown change nothing; the colours tab grows the
     // window and repaints its palette buttons.
     void switchingTabs() {
         test::PrefsFixture f;
-        gDialogCode = 1;
         Options window;
         window.show();
         window.OptionStrip_Click(2);
@@ -349,7 +346,6 @@ private slots:
     void doneAppliesToTheMainWindow() {
         test::FormFixture f;
         f.Request(c_ModeIdle);
-        gDialogCode = 1;
         Options window(f.form.get());
         window.show();
         window.ColorPage->ColorPick[1]->click();

@@ -82,7 +82,7 @@ private slots:
         StartUp chooser;
         chooser.show();
         chooser.findChild<QPushButton*>(button)->click();
-        QTEST(int(gDialogCode), "code");
+        QTEST(int(chooser.Choice()), "code");
         QVERIFY(!chooser.isVisible());
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
         QCOMPARE(SoundsPlayed(), (QStringList{"pract.WAV", "shoot.WAV"}));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!chooser.Waiting());
         QVERIFY(chooser.isVisible());
         chooser.PractNew->click();
-        QCOMPARE(gDialogCode, int16_t(5));
+        QCOMPARE(chooser.Choice(), int16_t(5));
     }
 
     // A choice ends the wait: no whistle follows; the shot only with the sound on.
@@ -186,20 +186,19 @@ private slots:
         QCOMPARE(test::StoredPref("PlaySound"), QString("1"));
     }
 
-    // Neither Esc nor the window manager's close leaves the window, and the
-    // code keeps its earlier value until a button is pressed.
+    // Neither Esc nor the window manager's close leaves the window, and no
+    // choice is made until a button is pressed.
     void onlyAChoiceLeaves() {
         test::PrefsFixture f;
-        gDialogCode = 42;
         StartUp chooser;
         chooser.show();
         QTest::keyClick(&chooser, Qt::Key_Escape);
         chooser.close();
         QVERIFY(chooser.isVisible());
-        QCOMPARE(gDialogCode, int16_t(42));
+        QCOMPARE(chooser.Choice(), int16_t(0));
         test::Shoot(chooser, gLanguage == 1 ? "start_up_fr" : "start_up_en");
         chooser.PractTempl->click();
-        QCOMPARE(gDialogCode, int16_t(6));
+        QCOMPARE(chooser.Choice(), int16_t(6));
     }
 
     void shippedSounds() {

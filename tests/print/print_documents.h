@@ -368,7 +368,8 @@ struct PrintWorkspace {
         });
         gLanguage = 1;
         gPenScale = 1;
-        gPreviewing = gQuickPreview = 0;
+        gPreviewing = false;
+        gQuickPreview = 0;
         gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
         BlockTableSheet::Hide();
     }

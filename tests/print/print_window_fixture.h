@@ -29,7 +29,8 @@ struct WindowFixture {
         gDocumentsDir = f.stores.root() + "/Documents";
         gLastUsedExpDir.clear();
         gPenScale = 1;
-        gPreviewing = gQuickPreview = 0;
+        gPreviewing = false;
+        gQuickPreview = 0;
         gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
     }
     ~WindowFixture() {

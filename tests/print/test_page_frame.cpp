@@ -416,13 +416,13 @@ void TestPageFrame::headerPicturesOutsideAPracticePrint() {
 // New page and end of document follow the item only when printing; the
 // previews draw no rink drawing but the footer and the texts.
 void TestPageFrame::pageEndOnlyWhenPrinting() {
-    for (int16_t previewing : {0, 1}) {
+    for (bool previewing : {false, true}) {
         OneItem t;
         gPreviewing = previewing;
         t.Compose(ContentMode::Sheet, 0, PageEnd::NewPage);
-        gPreviewing = 0;
+        gPreviewing = false;
         QCOMPARE(Named(t.rec, "NewPage").size(), previewing ? 0 : 1);
-        QCOMPARE(Named(t.rec, "PaintPicture").isEmpty(), previewing != 0);
+        QCOMPARE(Named(t.rec, "PaintPicture").isEmpty(), previewing);
         QVERIFY(PrintedTexts(t.rec).contains("** Fait avec Puckforge **"));
     }
 }
@@ -468,19 +468,20 @@ void TestPageFrame::rinkAndDescription() {
 // lower.
 void TestPageFrame::descriptionInThePreviews() {
     OneItem t;
-    gPreviewing = 1;
+    gPreviewing = true;
     gPenScale = 0.5f;
     PrintRun().gPrintRTFIndex = 2;
     t.Compose();
-    gPreviewing = 0;
+    gPreviewing = false;
     gPenScale = 1;
     QVERIFY(Named(t.rec, "PaintRichText").isEmpty());
 
     OneItem picture;
-    gPreviewing = 1;
+    gPreviewing = true;
     gQuickPreview = 2;
     picture.Compose();
-    gPreviewing = gQuickPreview = 0;
+    gPreviewing = false;
+    gQuickPreview = 0;
     const QList<CanvasCall> rich = Named(picture.rec, "PaintRichText");
     QCOMPARE(rich.size(), 1);
     QCOMPARE(QList<double>(rich.first().args.begin(), rich.first().args.begin() + 4),

@@ -423,7 +423,7 @@ void TestPrintWindow::quickPreviewStepsThroughSequences() {
     QVERIFY(Apart(shown[0], shown[1]) > 0.005);  // another sequence shows
     QVERIFY(Ink(shown[0], QRect(0, 0, 400, 200)) > 0.05);
     QCOMPARE(int(gQuickPreview), 0);
-    QCOMPARE(int(gPreviewing), 0);
+    QVERIFY(!gPreviewing);
     QVERIFY(!StoredPref("QuickViewTop").isEmpty());
 }
 
@@ -442,9 +442,8 @@ void TestPrintWindow::everyPagePicture() {
     QFile::remove(PagePictureScratchFile());
     const QString file = w.f.stores.root() + "/picture.png";
     ChoosePrintRequest(request);
-    gDialogText = file;
     gPrintItem = kDrillSlot;
-    ShowPrintOptions();
+    ShowPrintOptions(file);
     QCOMPARE(WindowsShown("PrintOptions"), 0);  // no window for a picture
     QVERIFY(!gBusy);
     QVERIFY(MessagesShown().isEmpty());
@@ -501,12 +500,12 @@ void TestPrintWindow::errorInPagePictureIsReported() {
     FillPrintedDrill();
     SetPrintItemHook([](int16_t) { throw RunTimeError(7, "Out of memory"); });
     ChoosePrintRequest("DrillPicture");
-    gDialogText = w.f.stores.root() + "/x.png";
+    const QString file = w.f.stores.root() + "/x.png";
     gPrintItem = kDrillSlot;
-    ShowPrintOptions();
+    ShowPrintOptions(file);
     QVERIFY(!gBusy);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QVERIFY(!QFile::exists(gDialogText));
+    QVERIFY(!QFile::exists(file));
     QVERIFY(MessagesShown().last().contains("Out of memory"));
 }
 

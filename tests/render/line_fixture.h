@@ -43,7 +43,7 @@ struct LineFixture {
         ResetLineSizes();
         gRinkScale = 1.0f;
         gPenScale = 1.0f;
-        gPreviewing = 0;
+        gPreviewing = false;
         gQuickPreview = 0;
         gEditState = 0;
         LineDrawing().gPrintItemLine = nullptr;
@@ -61,7 +61,7 @@ struct LineFixture {
         LineDrawing().gRinkBoxCanvas = nullptr;
         LineDrawing().gSurfaceCanvas = nullptr;
         gDrawnLine = nullptr;
-        gPreviewing = 0;
+        gPreviewing = false;
         gQuickPreview = 0;
     }
     void use(const LineRecord& r) {

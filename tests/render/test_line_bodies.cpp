@@ -53,7 +53,7 @@ void TestLineBodies::targetFollowsPreviewingOnly() {
     QVERIFY(!fx.box.calls().empty());
     QVERIFY(fx.surface.calls().empty());
     fx.box.clear();
-    gPreviewing = 1;
+    gPreviewing = true;
     gQuickPreview = 0;
     DrawOneLine(fx.line);
     QVERIFY(fx.box.calls().empty());
@@ -295,7 +295,7 @@ void TestLineBodies::waveFreeHand() {
     QVERIFY(SameArgs(lines[10], {100, 100, 101, 101.8}, 1e-4));  // at P1, right of travel
     // Type 60 of width 2 swings 4 and draws its chords a pixel narrower on the surface.
     LineFixture fy;
-    gPreviewing = 1;
+    gPreviewing = true;
     fy.use(MakeFreeLineRecord(60, 0, 2, 0, 0, 0, {100, 100, 110, 100, 120, 100}));
     DrawOneLine(fy.line);
     QVERIFY(HasCall(fy.surface, "DrawLine", {111, 98, 112, 96}));
@@ -325,7 +325,7 @@ void TestLineBodies::shotStrokesAndHead() {
     QVERIFY(HasCall(fx.box, "Line", {203, 100, 98, 100}));
     // In the print preview without a quick preview: one-pixel colour strokes, no white.
     fx.surface.clear();
-    gPreviewing = 1;
+    gPreviewing = true;
     DrawOneLine(fx.line);
     for (const auto& c : fx.surface.only("DrawLine")) {
         QCOMPARE(c.penWidth, 1);
@@ -421,17 +421,14 @@ void TestLineBodies::curveHitTest() {
     QFETCH(int, hit);
     LineFixture fx;
     fx.use(MakeLineRecord(7, 1, 1, 0, 0, 0, {10, 50, 110, 50, 60, 90}));
-    int16_t found = 0;
-    traceCurveLine(1, 1, int16_t(x), int16_t(y), found);
-    QCOMPARE(int(found), hit);
+    QCOMPARE(int(traceCurveLine(CurveTrace::HitTest, int16_t(x), int16_t(y))), hit);
     QVERIFY(fx.box.calls().empty());
 }
 
 void TestLineBodies::curveRubberBandIsXor() {
     LineFixture fx;
     fx.use(MakeLineRecord(7, 1, 1, 0, 0, 0, {10, 50, 110, 50, 60, 90}));
-    int16_t found = 0;
-    traceCurveLine(0, 0, 0, 0, found);
+    traceCurveLine(CurveTrace::RubberBand);
     const auto lines = fx.box.only("Line");
     QCOMPARE(int(lines.size()), 11);  // 10 joins and the closing segment, no symbol
     for (const auto& c : lines) QCOMPARE(c.penMode, int(vbXorPen));
@@ -460,10 +457,10 @@ void TestLineBodies::defaultTargetsFollowTheMainWindowCanvases() {
     QCOMPARE(first.DrawingTexts(), QStringList{"Line(0,0,10,0,-1)"});
     SetRinkBoxCanvas(&second.Box());
     SetSurfaceCanvas(&second.Image());
-    gPreviewing = 1;
+    gPreviewing = true;
     DrawOneLine(line);
     QCOMPARE(second.DrawingTexts(), QStringList{"DrawLine(0,0,10,0)"});
-    gPreviewing = 0;
+    gPreviewing = false;
     SetRinkBoxCanvas(nullptr);
     SetSurfaceCanvas(nullptr);
     AttachLineTargets(nullptr, nullptr);
@@ -491,7 +488,7 @@ void TestLineBodies::surfacePenWidth() {
     QFETCH(float, scale);
     QFETCH(int, pen);
     LineFixture fx;
-    gPreviewing = 1;
+    gPreviewing = true;
     gPenScale = penScale;
     gRinkScale = scale;
     if (type > 50)

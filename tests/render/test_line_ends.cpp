@@ -48,7 +48,7 @@ void TestLineEnds::arrowCorners() {
     gRinkScale = scale;
     fx.use(MakeLineRecord(1, 1, 1, 0, 0, 255, {int16_t(seg[0]), int16_t(seg[1]), int16_t(seg[2]), int16_t(seg[3])}));
     int16_t d = Nearest(float(gArrowHeadLength * gRinkScale));
-    doArrowEnd(11, 0, d, 0);
+    doArrowEnd(11, false, d, 0);
     QCOMPARE(int(d), head);
     QCOMPARE(BlackHead(fx.box), corners);
     QVERIFY(FillRows(fx.box, 255 * 65536) >= 3);
@@ -59,14 +59,14 @@ void TestLineEnds::arrowCorners() {
     QCOMPARE(lines.back().penColor, 255 * 65536);
     QVERIFY(SameArgs(lines.back(), {double(corners[4]), double(corners[5]), double(corners[0]), double(corners[1])}));
     QCOMPARE(fx.box.DrawWidth, int16_t(1));
-    QCOMPARE(gTmpVar, 1.0);
+    QCOMPARE(gArrowHeadLineType, int16_t(1));
 }
 
 void TestLineEnds::arrowAndStop() {
     LineFixture fx;
     fx.use(MakeLineRecord(1, 2, 1, 0, 0, 0, {0, 0, 40, 0}));
     int16_t d = 10;
-    doArrowEnd(11, 1, d, 0);
+    doArrowEnd(11, true, d, 0);
     // The tip stands back by the inset.
     QCOMPARE(BlackHead(fx.box).mid(4), (QList<int>{34, 0}));
     QVERIFY2(HasCall(fx.box, "Line", {39, 4, 39, -4}), qPrintable(Dump(fx.box)));
@@ -77,16 +77,16 @@ void TestLineEnds::arrowAndStop() {
 
 void TestLineEnds::surfaceFillsHeadOnlyInQuickPreview() {
     LineFixture fx;
-    gPreviewing = 1;
+    gPreviewing = true;
     fx.use(MakeLineRecord(1, 1, 1, 0, 0, 0, {0, 0, 40, 0}));
     int16_t d = 10;
-    doArrowEnd(11, 0, d, 0);
+    doArrowEnd(11, false, d, 0);
     QVERIFY(fx.box.calls().empty());
     QCOMPARE(int(fx.surface.only("DrawLine").size()), 9);  // three outlines, no fill
     QCOMPARE(BlackHead(fx.surface), (QList<int>{30, 3, 30, -3, 40, 0}));
     fx.surface.clear();
     gQuickPreview = 1;
-    doArrowEnd(11, 0, d, 0);
+    doArrowEnd(11, false, d, 0);
     QVERIFY(fx.surface.only("DrawLine").size() > 9);
 }
 
@@ -94,7 +94,7 @@ void TestLineEnds::freeArrowKeepsFullSizeAndStandsBack() {
     LineFixture fx;
     fx.use(MakeFreeLineRecord(52, 2, 1, 0, 0, 0, {0, 0, 15, 0, 30, 0}));
     int16_t xa = 20, ya = 0, xb = 30, yb = 0;
-    doArrowEndFree(0, 1, 10, xa, ya, xb, yb);
+    doArrowEndFree(0, true, 10, xa, ya, xb, yb);
     // Bars at the end and 4 back; the tip stands 4 back, at full size.
     QVERIFY(HasCall(fx.box, "Line", {29, 4, 29, -4}));
     QVERIFY(HasCall(fx.box, "Line", {25, 4, 25, -4}));
@@ -135,7 +135,7 @@ void TestLineEnds::pivotOnRinkBox() {
     for (int16_t arrow : {0, 1}) {
         LineFixture fx;
         fx.use(MakeLineRecord(1, int16_t(4 + arrow), 1, 200, 0, 0, {0, 100, 100, 100}));
-        doPivotEnd(11, arrow);
+        doPivotEnd(11, arrow == 1);
         // The loop: each vertex joined to the one before, from the start (91, 100).
         const int v[][2] = {{96, 100}, {96, 100}, {97, 102}, {98, 102}, {99, 102}, {100, 102}, {101, 102},
                             {102, 101}, {103, 99}, {101, 95}, {101, 95}, {100, 94}, {99, 94}, {97, 94}};
@@ -162,9 +162,9 @@ void TestLineEnds::pivotOnRinkBox() {
 void TestLineEnds::pivotOnSurface() {
     for (int16_t arrow : {0, 1}) {
         LineFixture fx;
-        gPreviewing = 1;
+        gPreviewing = true;
         fx.use(MakeLineRecord(1, int16_t(4 + arrow), 1, 0, 0, 0, {0, 100, 100, 100}));
-        doPivotEnd(11, arrow);
+        doPivotEnd(11, arrow == 1);
         // Past (-1, 7) the surface loop takes two more vertices than the box's.
         const int tail[][2] = {{103, 99}, {103, 98}, {102, 96}, {101, 95}, {100, 94}, {99, 94}, {97, 94}};
         for (int i = 1; i < 7; ++i)
@@ -226,7 +226,7 @@ void TestLineEnds::dropPuckRing() {
     QCOMPARE(circles[0].penColor, 15651782);
     QCOMPARE(circles[0].brushColor, 16777215);
     QCOMPARE(circles[1].penColor, 16711680);
-    gPreviewing = 1;
+    gPreviewing = true;
     doDropPuckEnd(11, 6);
     QCOMPARE(int(fx.surface.only("Ellipse").size()), 2);
 }
@@ -236,7 +236,7 @@ void TestLineEnds::curveArrow() {
     fx.use(MakeLineRecord(7, 1, 2, 0, 0, 0, {80, 50, 100, 50, 90, 60}));
     fx.pen(2);
     int16_t xb = 100, yb = 50;
-    doArrowEndCurve(80, 50, xb, yb, 0, 10, 12);
+    doArrowEndCurve(80, 50, xb, yb, false, 10, 12);
     QCOMPARE(xb, int16_t(112));
     QCOMPARE(BlackHead(fx.box), (QList<int>{101, 54, 101, 46, 112, 50}));
     QCOMPARE(fx.box.DrawWidth, int16_t(2));

@@ -393,9 +393,7 @@ void TestLineGeometry::sizesFromPreferences() {
     QString written;
     GetOnePrefStr("ArrowHeadLength", written, "x");
     QCOMPARE(written, QString("8"));
-    gRegKey = kUserPrefsKey;
-    gRegValueName = "DefPresCurve";
-    QVERIFY(RegRetrieve() != "OK");  // the missing size is not written back
+    QVERIFY(!RegRetrieve(kUserPrefsKey, "DefPresCurve").ok());  // the missing size is not written back
     SaveOnePrefStr("DefPresCurve", "7.5");
     SaveOnePref("Puck_Ring", 3);
     ReadLineSizePreferences();

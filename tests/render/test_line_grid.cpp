@@ -106,7 +106,7 @@ void TestLineGrid::init() {
     ResetLineSizes();
     gRinkScale = 1.0f;
     gPenScale = 1.0f;
-    gPreviewing = 0;
+    gPreviewing = false;
     gQuickPreview = 0;
     gEditState = 0;
     gPuckRing = 1;
@@ -136,7 +136,7 @@ void TestLineGrid::everyKindWithEveryEndOnBothTargets() {
     QFETCH(int, quick);
     QFETCH(int, width);
     QFETCH(float, scale);
-    gPreviewing = int16_t(previewing);
+    gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
     gRinkScale = scale;
     if (quick) gPuckRing = 2;
@@ -174,7 +174,7 @@ void TestLineGrid::arrowHeadFillProbe() {
     QCOMPARE(GetPixel(box_.Image(), 134, 104), 0xFFFFFF);
     QCOMPARE(GetPixel(box_.Image(), 140, 100), RGB(200, 0, 0));  // the tip
     // On the surface only the quick preview fills it.
-    gPreviewing = 1;
+    gPreviewing = true;
     DrawOneLine(line);
     QCOMPARE(GetPixel(surface_.Image(), 134, 101), 0xFFFFFF);
     QCOMPARE(GetPixel(surface_.Image(), 131, 103), RGB(200, 0, 0));  // the outline

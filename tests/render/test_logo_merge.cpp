@@ -48,7 +48,8 @@ private slots:
         rec_.Image().SetBrushColor(0x00FF00);
         rec_.Image().NewImage(400, 220);
         rec_.Clear();
-        gPreviewing = gQuickPreview = gZoomedIn = 0;
+        gPreviewing = false;
+    gQuickPreview = gZoomedIn = 0;
         gLogoImages[35] = Logo(40, 20);
         PlaceLogo(35, 100, 50);
     }
@@ -82,7 +83,7 @@ private slots:
     }
 
     void pagePreviewScalesButKeepsThePlace() {
-        gPreviewing = 1;
+        gPreviewing = true;
         int16_t l = 0, t = 0;
         DrawLogoCutout(21, 35, 1.5f, 1.0f, l, t);
         QCOMPARE(Merges(rec_), QStringList{"100,50 60x30"});
@@ -91,11 +92,11 @@ private slots:
 
     void quickPreviewOutsideThePrintPreviewGetsNoLogo() {
         gQuickPreview = 1;
-        gPreviewing = 0;
+        gPreviewing = false;
         int16_t l = 0, t = 0;
         DrawLogoCutout(21, 35, 1.5f, 1.0f, l, t);
         QVERIFY(Merges(rec_).isEmpty());
-        gPreviewing = 1;
+        gPreviewing = true;
         DrawLogoCutout(21, 35, 1.5f, 1.0f, l, t);
         QCOMPARE(Merges(rec_), QStringList{"100,50 40x20"});  // unscaled
     }

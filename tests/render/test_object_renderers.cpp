@@ -44,15 +44,15 @@ struct Fixture {
 // Resets the shared drawing globals each test relies on.
 void Globals(float scale = 1.0f, int previewing = 0, int quick = 0) {
     gRinkScale = scale;
-    gPreviewing = int16_t(previewing);
+    gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
     gPenScale = 1.0f;
     gPuckRing = 1;
 }
 
 using Renderer = void (*)(RinkDraw&);
-void Triangle0(RinkDraw& dc) { doOneTriangObj(dc, 0); }
-void Triangle1(RinkDraw& dc) { doOneTriangObj(dc, 1); }
+void Triangle0(RinkDraw& dc) { doOneTriangObj(dc, false); }
+void Triangle1(RinkDraw& dc) { doOneTriangObj(dc, true); }
 
 }  // namespace
 
@@ -203,11 +203,11 @@ void TestObjectRenderers::pixelsOfXAndTriangle() {
     QCOMPARE(box.Point(105, 105), 0x0000FF);
     QCOMPARE(box.Point(100, 100), 0xFFFFFF);
     f.Put(5, 40, 140, 1, 0xFF0000);
-    doOneTriangObj(f.dc, 0);
+    doOneTriangObj(f.dc, false);
     QCOMPARE(box.Point(37, 139), 0xFF0000);  // the seed F
     QCOMPARE(box.Point(30, 146), 0);         // the black base
     f.Put(9, 140, 140, 1, 0x00AA00);
-    doOneTriangObj(f.dc, 1);
+    doOneTriangObj(f.dc, true);
     QCOMPARE(box.Point(137, 139), 0xFFFFFF);  // white inside
     QCOMPARE(box.Point(130, 146), 0x00AA00);  // outline in the object colour
 }
@@ -219,7 +219,7 @@ void TestObjectRenderers::triangleFillStopsAtBlack() {
     box.SetForeColor(0);
     box.Line(90, 99, 104, 99);  // a black line across the inside, through the seed
     f.Put(5, 100, 100, 1, 0x0000FF);
-    doOneTriangObj(f.dc, 0);
+    doOneTriangObj(f.dc, false);
     QCOMPARE(box.Point(97, 96), 0xFFFFFF);  // the seed was black: nothing filled
 }
 

@@ -16,7 +16,7 @@ using namespace pf::cols;
 class TestRinkHelpers : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gPreviewing = 0; }
+    void init() { gPreviewing = false; }
     void averageOfUniformAreaIsTheSame();
     void averageMixesCentreAndNeighbours();
     void antiAliasPointPaintsOnlyThinPens();

@@ -32,7 +32,7 @@ struct Scene {
         test::WriteGoalPictures(stores.home());
         ClearGoalPictures();
         gRinkScale = 1.0f;
-        gPreviewing = 0;
+        gPreviewing = false;
         gQuickPreview = 0;
         RinkRedrawn().gSurfaceSlot = 21;
         SetSurfaceCanvas(&rec.Image());
@@ -214,7 +214,7 @@ void TestRinkRedraw::redrawsIdenticallyTwice() {
     test::WriteGoalPictures(stores.home());
     ClearGoalPictures();
     gRinkScale = 1.0f;
-    gPreviewing = 0;
+    gPreviewing = false;
     gQuickPreview = 0;
     SlotDrawing drawing = test::BreakoutScene();
     SetRinkInfoLink([&](int16_t, int16_t col) { return drawing.rinkInfo[col]; },
@@ -260,10 +260,10 @@ void TestRinkRedraw::previewDrawsLettersOnlyInQuickPreview() {
     Scene s;
     s.rec.Image().NewImage(447, 212);
     s.rec.Clear();
-    gPreviewing = int16_t(previewing);
+    gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
     DisplayRinkThings(s.dc, test::kSceneSlot, false, RinkSurface::Rebuilt, 1.0f, s.hooks);
-    gPreviewing = 0;
+    gPreviewing = false;
     gQuickPreview = 0;
     QCOMPARE(s.surfaceDrawn, 1 - previewing);  // a preview has put its surface there already
     int letterCalls = 0, textCalls = 0, boxCalls = 0;

@@ -23,10 +23,10 @@ struct Result {
     int16_t fromCache = 0;
 };
 
-Result Draw(const SurfaceSource& src, float scale = 1.0f, int16_t bypass = 0, int16_t mode = 0,
+Result Draw(const SurfaceSource& src, float scale = 1.0f, bool bypassCache = false, int16_t mode = 0,
             int16_t factor = 1) {
     Result r;
-    DrawSurface(src, r.slot, scale, r.fromCache, bypass, mode, factor);
+    DrawSurface(src, r.slot, scale, r.fromCache, bypassCache, mode, factor);
     return r;
 }
 
@@ -93,12 +93,12 @@ private slots:
         if (change == "mode") mode = 2;
         if (change == "width") src.Box.Width = 300;
         if (change == "height") src.Box.Height = 221;
-        const Result r = Draw(src, scale, 0, mode);
+        const Result r = Draw(src, scale, false, mode);
         QCOMPARE(r.slot, int16_t(2));
         QCOMPARE(r.fromCache, int16_t(0));
         // xReScale is no part of the key.
         src.Options.xReScale = 3.5f;
-        QCOMPARE(Draw(src, scale, 0, mode).fromCache, int16_t(-1));
+        QCOMPARE(Draw(src, scale, false, mode).fromCache, int16_t(-1));
     }
 
     void scalesEqualToSixDecimalsShareASlot() {
@@ -187,7 +187,7 @@ private slots:
         QStringList drawn, expected;
         {
             RecordedSurface s;
-            Draw(src, 1.0f, 1);
+            Draw(src, 1.0f, true);
             drawn = s.rec.DrawingTexts().mid(2);
         }
         {
@@ -201,7 +201,7 @@ private slots:
     void printingSizesByTheFactor() {
         RecordedSurface s;
         gEditState = c_ModePrintDrill;
-        Draw(Source(402, 220), 1.0f, 1, 0, 3);
+        Draw(Source(402, 220), 1.0f, true, 0, 3);
         QCOMPARE(s.rec.DrawingTexts().at(1), QString("NewImage(1206,660)"));
         // The pen factor: 2 below scale 1.25; restored to 1 afterwards.
         QCOMPARE(s.rec.Drawings().at(2).penWidth, 2);
@@ -247,7 +247,7 @@ private slots:
         o.FullRightLeft = 2;
         PutRinkInfo(40, o);
         int16_t slot = 0, fromCache = 0;
-        DrawSurface(int16_t(40), slot, 1.0f, fromCache, 0, 0, 1);
+        DrawSurface(int16_t(40), slot, 1.0f, fromCache, false, 0, 1);
         QCOMPARE(s.rec.DrawingTexts().at(1), QString("NewImage(300,160)"));
         QCOMPARE(SurfDraw().gSurfaceControl.Width, 300 * 15);
         QCOMPARE(SurfDraw().gSurfaceControl.Left, 5);

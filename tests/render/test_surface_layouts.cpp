@@ -275,7 +275,7 @@ private slots:
         QFETCH(int, flag);
         QFETCH(bool, expected);
         SurfDraw().gSurfAntialiasMode = int16_t(mode);
-        QCOMPARE(GetStepAntialias(int16_t(flag)), expected);
+        QCOMPARE(GetStepAntialias(flag != 0), expected);
         SurfDraw().gSurfAntialiasMode = 0;
     }
 

@@ -58,7 +58,7 @@ class TestTextsZonesGoals : public QObject {
 private slots:
     void init() {
         gRinkScale = 1.0f;
-        gPreviewing = 0;
+        gPreviewing = false;
         gQuickPreview = 0;
         gZoomedIn = 0;
     }
@@ -190,10 +190,10 @@ void TestTextsZonesGoals::emptyTextObjectIsDeleted() {
     f.drawing.objectTexts[9] = {"Arial", "", ""};
     f.Obj()[kObjType] = 11;
     f.Obj()[kObjTextNo] = 9;
-    gPreviewing = 1;  // a page preview draws and deletes nothing
+    gPreviewing = true;  // a page preview draws and deletes nothing
     displayTextObject(f.dc);
     QCOMPARE(f.Obj()[kObjType], int16_t(11));
-    gPreviewing = 0;
+    gPreviewing = false;
     displayTextObject(f.dc);
     QCOMPARE(f.Obj()[kObjType], int16_t(0));
     QVERIFY(f.drawing.objectTexts[9][0].isEmpty());

@@ -46,7 +46,7 @@ struct SheetFixture : FormFixture {
         QApplication::setActiveWindow(form.get());
         int16_t slot = kFirstWorkArea;
         OpenDrillTempl(slot, DefaultDrillTemplate(language), TemplateUse::NewSheet, false);
-        ApplyRinkDefaults(slot, 1);
+        ApplyRinkDefaults(slot, true);
         Request(c_ModeIdle);
         gDescTrackChanges = 1;
         gSlotModified[kFirstWorkArea] = 0;

@@ -359,12 +359,11 @@ void DescriptionTest::formattedDescriptionSurvivesSaveAndReopen() {
     SaveDrill(slot);
     QCOMPARE(int(gDrillCount), 1);
     ClearArrays(kSlot, kSlot + 8, true);
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(box->Text().isEmpty());
 
     gCurrentSlot = kSlot;
-    int16_t row = 1, spare = 0, keep = 0, read = 0, names = 0, seq = -1, into = 0;
-    DisplayDrill(row, spare, keep, read, names, seq, into);
+    DisplayDrill(1, kAllSequences);
     QCOMPARE(DocumentView(*box->document()), typed);
     QCOMPARE(f.Field(3)->text(), QString("Sortie en fond de zone"));
     QVERIFY(f.Field(3)->font().bold());

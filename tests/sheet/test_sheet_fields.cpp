@@ -154,7 +154,7 @@ void SheetFieldsTest::tallHeaderBoxShowsItsTextAtTheTop() {
     f.Request(c_ModePractice);
     NewPracticeSheet(practiceTemplate);
     gHeaderBoxInts[3][13] = 80;  // the team's box made four times as tall
-    DisplayHeaderBox(0);
+    DisplayHeaderBox(false);
     QLineEdit* team = f.Header(3);
     QVERIFY(team && team->isVisible());
     QCOMPARE(team->height(), 80);
@@ -255,9 +255,9 @@ void SheetFieldsTest::serviceWordsOnTheWindow() {
     gDebugMode = debugMode;
     TypeAndLeave(f, "zorvikpma");
     QVERIFY(TheTutCreator() && TheTutCreator()->isVisible());
-    QCOMPARE(int(gTutCreatorOn), -1);
+    QVERIFY(gTutCreatorOn);
     TheTutCreator()->close();
-    QCOMPARE(int(gTutCreatorOn), 0);
+    QVERIFY(!gTutCreatorOn);
 }
 
 // A word that a loaded drill puts into the field does nothing when the user
@@ -292,7 +292,7 @@ void SheetFieldsTest::tutorialStepOutsideTheTutorialIsRefused() {
     QCOMPARE(BeepCount(), beeps + 1);
     TypeAndLeave(f, Service(ServiceWordAction::TutorialStep) + QString::number(101));
     QCOMPARE(tutorial.steps, QList<int>{101});
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
 }
 
 void SheetFieldsTest::reportTestShowsTheReportTwice() {

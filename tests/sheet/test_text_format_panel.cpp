@@ -128,7 +128,7 @@ void TextFormatPanelTest::styleOnAField() {
     QCOMPARE(int(gTextTarget), 3);
     QCOMPARE(int(gSlotModified[kSlot]), 1);
     // Stored with the drill, and kept through a quick redisplay.
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     QVERIFY(f.Field(3)->font().underline());
     int16_t slot = kSlot;
     StoreDisplayedArray(slot);
@@ -232,7 +232,7 @@ void TextFormatPanelTest::modifyingARinkTextStoresAtOnce() {
     RedrawRink();
     QCOMPARE(f.form->SheetRinkBox()->Canvas().Picture(), unmarked);
     QVERIFY(unmarked != marked);
-    HighlightSelected(gEditState, gSelectedNo, 1);
+    HighlightSelected(gEditState, gSelectedNo, true);
     f.PressStyle("Bold");
     QCOMPARE(int(gObjects[kSlot][3][kObjBold]), 0);
     f.Choose(f.form->FontList, f.form->FontList->findText("DejaVu Serif"));

@@ -37,12 +37,7 @@ using namespace pf;
 
 namespace {
 
-void Write(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    RegAdd();
-}
+void Write(const QString& key, const QString& name, const QString& value) { RegAdd(key, name, value); }
 
 // The disk of the program folder: a small file system filled to its last
 // byte, or every save into the folder failing as a full disk does.
@@ -230,7 +225,7 @@ void TestFullDisk::nothingIsLost() {
     QVERIFY(errors.reports.isEmpty());
     QCOMPARE(Listed(), before);
     for (int row = 1; row <= gDrillCount; ++row) {
-        ReadDrill(int16_t(row), 76, 0, 0);
+        ReadDrill(int16_t(row), 76, ReadProgress::Hidden, 0);
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], gDrillIndex[row][kIndexTitle]);
         QCOMPARE(gFieldStrs[76][kRowFreeText][kFieldText], QString("first"));
     }

@@ -74,8 +74,7 @@ private slots:
         f.Request(c_ModeIdle);
         gLastDrillTemplate = kDrillTemplate + ".pft";
         gRinkInfo[31][3].clear();
-        gDialogCode = 1;
-        StartChoice(*f.form);
+        StartChoice(*f.form, 1);
         QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));  // the template's rink
         QCOMPARE(gRinkInfo[31][5], QString("RinkColor.bmp"));
         QCOMPARE(gLastDrillTemplate, kDrillTemplate + ".pft");
@@ -91,17 +90,16 @@ private slots:
         OpenWindowsProbe windows;
         SetDrillOpenWindows(&windows);
         gOpenWinKind = 0;
-        gDialogCode = 2;
         // None is open and the preferences name none: the full drill list,
         // the one used last by default, opens beside the main window.
-        StartChoice(*f.form);
+        StartChoice(*f.form, 2);
         QWidget* list = LoadedDrillOpenWindow(kOuvrirListAll);
         QVERIFY(list && list->isVisible());
         QCOMPARE(ShownWindows(f), QStringList{list->objectName()});
         QVERIFY(windows.calls.isEmpty());
         // One open is brought forward; no other opens.
         gOpenWinKind = kOuvrirExerciceComp;
-        StartChoice(*f.form);
+        StartChoice(*f.form, 2);
         QCOMPARE(windows.calls, QStringList{"focus 2"});
         QCOMPARE(ShownWindows(f), QStringList{list->objectName()});
         list->close();
@@ -115,16 +113,15 @@ private slots:
         f.Request(c_ModeIdle);
         gLastDrillTemplate = "autre.pft";
         gRinkInfo[31][3].clear();
-        gDialogCode = 3;
         {
             PickerAnswer answer{QString()};
-            StartChoice(*f.form);
+            StartChoice(*f.form, 3);
             QVERIFY(answer.shown);
         }
         QVERIFY(gRinkInfo[31][3].isEmpty());
         QCOMPARE(gLastDrillTemplate, QString("autre.pft"));
         PickerAnswer answer(kDrillTemplate);
-        StartChoice(*f.form);
+        StartChoice(*f.form, 3);
         QVERIFY(answer.listed.contains(kDrillTemplate));
         QVERIFY(!answer.listed.contains(kPracticeTemplate));
         QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
@@ -137,8 +134,7 @@ private slots:
         test::FormFixture f;
         f.Request(c_ModeIdle);
         gLastPractTemplate = kPracticeTemplate + ".pft";
-        gDialogCode = 4;
-        StartChoice(*f.form);
+        StartChoice(*f.form, 4);
         QCOMPARE(gEditState, c_ModePractice);
         // A new practice sheet of the template: its first section, the
         // template's header boxes shown.
@@ -151,7 +147,6 @@ private slots:
     void savedPractice() {
         test::FormFixture f;
         f.Request(c_ModeIdle);
-        gDialogCode = 5;
         // The practice list opens; leaving it opens nothing.
         QString shown;
         QTimer::singleShot(0, [&] {
@@ -160,7 +155,7 @@ private slots:
                 list->close();
             }
         });
-        StartChoice(*f.form);
+        StartChoice(*f.form, 5);
         QCOMPARE(shown, QString("OuvrirPractList"));
     }
 
@@ -169,15 +164,14 @@ private slots:
     void chosenPracticeTemplate() {
         test::FormFixture f;
         f.Request(c_ModeIdle);
-        gDialogCode = 6;
         {
             PickerAnswer answer{QString()};
-            StartChoice(*f.form);
+            StartChoice(*f.form, 6);
             QVERIFY(answer.shown);
         }
         QCOMPARE(gEditState, c_ModeIdle);
         PickerAnswer answer(kPracticeTemplate);
-        StartChoice(*f.form);
+        StartChoice(*f.form, 6);
         QVERIFY(answer.listed.contains(kPracticeTemplate));
         QVERIFY(!answer.listed.contains(kDrillTemplate));
         QCOMPARE(gEditState, c_ModePractice);
@@ -193,8 +187,7 @@ private slots:
         f.Request(c_ModeIdle);
         gRinkInfo[31][3].clear();
         for (int16_t code : {int16_t(0), int16_t(7), int16_t(-1)}) {
-            gDialogCode = code;
-            StartChoice(*f.form);
+            StartChoice(*f.form, code);
         }
         QVERIFY(gRinkInfo[31][3].isEmpty());
         QCOMPARE(gEditState, c_ModeIdle);

@@ -49,16 +49,12 @@ using namespace pf;
 namespace {
 
 QString Read(const QString& key, const QString& name) {
-    gRegKey = key;
-    gRegValueName = name;
-    return RegRetrieve() == "OK" ? gRegValue : QString("<missing>");
+    const RegReading read = RegRetrieve(key, name);
+    return read.ok() ? read.value : QString("<missing>");
 }
 
 void Write(const QString& key, const QString& name, const QString& value) {
-    gRegKey = key;
-    gRegValueName = name;
-    gRegValue = value;
-    QCOMPARE(RegAdd(), QString("OK"));
+    QCOMPARE(RegAdd(key, name, value), QString("OK"));
 }
 
 void Touch(const QString& path) {
@@ -569,7 +565,7 @@ private slots:
         QCOMPARE(closer.shown, QStringList{});
         QCOMPARE(gLanguage, int16_t(2));
         QCOMPARE(gDefDrillTemplate, QString("Drill Template #2_Color.pft"));
-        QCOMPARE(gImportPending, int16_t(1));
+        QVERIFY(gImportPending);
         QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("\"/tmp/Mes exercices.pfe\""));
         // The sheet is covered by the overlay with its waiting text.
         const QLabel* overlay = gMainForm->DrillBox2;
@@ -742,7 +738,7 @@ private slots:
             gLanguage = 2;
             gEditState = c_ModeIdle;
             OpenDrillTempl(31, "Drill Template #2_Color.pft", TemplateUse::NewSheet, false);
-            QVERIFY(WriteDrill(31, 0, 1, 1));
+            QVERIFY(WriteDrill(31, 0, 1, DrillTextForm::Template));
             QCOMPARE(WriteContainerFile(file, "Content=3@?@ExportVer=4.1@?@NumOf=1@?@PractName=Travail@?@",
                                         {{"Dr1.tth", ExchangeDrillFile(1)}}),
                      QString());

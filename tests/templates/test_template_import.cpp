@@ -83,7 +83,7 @@ struct Imports : BankWindowFixture {
     }
     // The drill-template container the exports write, of the sheet on display.
     QByteArray DrillTemplateContainer() {
-        WriteDrill(31, 0, 1, 1);
+        WriteDrill(31, 0, 1, DrillTextForm::Template);
         const QByteArray bytes = FileBytes(ExchangeDrillFile(1));
         QFile::remove(ExchangeDrillFile(1));
         return bytes;

@@ -282,7 +282,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     gFieldInts[31][0][kHeaderSequences] = 2;
     gCurrentSequence = 2;
     gWorkAreaSlot = gCurrentSlot = 32;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     DrillSequenceUpDown_UpClick();  // the empty third sequence, with its load buttons
     QVERIFY(w.f.Shown("LoadTemplInSeq"));
     QStringList seen;
@@ -328,7 +328,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
         // The drill-template container an import puts in the templates folder.
         OpenDrillTempl(31, kDrill + ".pft", TemplateUse::NewSheet, true);
         gFieldStrs[31][kRowCategory1][kFieldText] = "Mon cadre";
-        QVERIFY(WriteDrill(31, 0, 1, 1));
+        QVERIFY(WriteDrill(31, 0, 1, DrillTextForm::Template));
         QFile::remove(TemplateFilePath(chosen));
         QVERIFY(QFile::copy(ExchangeDrillFile(1), TemplateFilePath(chosen)));
         QVERIFY(FileBytes(TemplateFilePath(chosen)).startsWith("PK"));  // a zip container, not the text form
@@ -336,7 +336,7 @@ void TemplateWindowsTest::templateIntoAnEmptyWorkArea() {
     ClearArrays(31, 39, true);
     gCurrentSequence = 1;
     gWorkAreaSlot = gCurrentSlot = 31;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QApplication::processEvents();
     QCOMPARE(w.f.form->DrillBoxTexts(), QStringList{QString::fromUtf8("L'aire de travail # 1 est vide.")});
     QWidget* button = w.f.form->Ctl("LoadTemplInSeq");

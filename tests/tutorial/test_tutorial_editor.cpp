@@ -216,7 +216,7 @@ void TutorialEditorTest::editsAreNotDroppedWithoutAQuestion() {
     w.creator->close();
     QVERIFY(!TheTutCreator() || !TheTutCreator()->isVisible());
     QVERIFY(MessagesShown().isEmpty());
-    QCOMPARE(int(gTutCreatorOn), 0);
+    QVERIFY(!gTutCreatorOn);
     w.creator = nullptr;
 }
 

@@ -561,7 +561,7 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     // the steps announce.
     QCOMPARE(user.seen, (QStringList{"reopened: " + categories.join(' ') + " " + title, "panel: Page # 2 / Section # 1",
                                      "panel: Page # 3 / Section # 1"}));
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
 }
 
 QTEST_MAIN(TutorialGeometryTest)

@@ -92,7 +92,7 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     QCOMPARE(int(gEditState), int(modeBefore));
     // Over: the box is gone, the gate lets everything through again, the
     // introduction no longer starts by itself, and its end sounded.
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
     QVERIFY(!w.box()->isVisible());
     QCOMPARE(test::StoredPref("DemoTutComp"), QString("1"));
     QVERIFY(SoundsPlayed().contains("shoot.WAV", Qt::CaseInsensitive));
@@ -162,7 +162,7 @@ void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
     QCOMPARE(Pref("EditTutCompl"), int16_t(0));
     QVERIFY(MessagesShown().contains(
         "You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r"));
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
     QCOMPARE(int(gInstrcDisplay), 2);
     QCOMPARE(Pref("LastOpenWin"), int16_t(2));
     QVERIFY(!w.box()->isVisible());
@@ -226,7 +226,7 @@ void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 151}));
     QCOMPARE(message, goodbye);
     QVERIFY2(!boxShown, "the tutorial's box is drawn under the goodbye");
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
 }
 
@@ -335,7 +335,7 @@ void TutorialPlayerTest::menuTextsShowWhole() {
     QCOMPARE(w.user.steps, (QList<int>{100, 101}));
     QCOMPARE(seen, QStringList{practice});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
 }
 
 // The drill part: a new sheet from the tutorial's template; the categories
@@ -430,7 +430,7 @@ void TutorialPlayerTest::backReturnsToTheStepShownBefore() {
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 100, 101, 102, 101}));
     QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "The buttons of this box", "Welcome to Puckforge!",
                                        "The buttons of this box", "Three parts", "The buttons of this box"}));
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
 }
 
 // A script that ends before the step wanted, or holds a value beyond its
@@ -465,7 +465,7 @@ void TutorialPlayerTest::damagedScriptEndsWithOneMessage() {
     QVERIFY(w.user.steps.isEmpty());
     QCOMPARE(MessagesShown().size(), 1);
     QVERIFY2(MessagesShown().first().startsWith(message), qPrintable(MessagesShown().first()));
-    QCOMPARE(int(gTutorialOn), 0);
+    QVERIFY(!gTutorialOn);
     QVERIFY(!w.box()->isVisible());
 }
 

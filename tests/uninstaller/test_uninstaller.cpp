@@ -99,25 +99,17 @@ private slots:
     // The program's store, read and written by the uninstaller's own copy.
     void settingsStore() {
         WriteStore(program_, "C:\\Programs\\X");
-        gRegKey = kMachineProductKey;
-        gRegValueName = "InstallDir";
-        QCOMPARE(RegRetrieve(), QString("OK"));
-        QCOMPARE(gRegValue, QString("C:\\Programs\\X"));
-        gRegValueName = "Nothing";
-        QCOMPARE(RegRetrieve(), QString("Error 3"));
-        QCOMPARE(gRegValue, QString("-"));
-        gRegKey = "HKEY_LOCAL_MACHINE\\Software\\Autre\\";
-        QCOMPARE(RegRetrieve(), QString("Error 1"));
-        gRegKey = "HKEY_CURRENT_USER\\Software\\Puckforge\\";
-        QCOMPARE(RegRetrieve(), QString("Error 1"));
+        const auto reading = [](const QString& key, const QString& name) {
+            const pf::RegReading read = RegRetrieve(key, name);
+            return read.status + ": " + read.value;
+        };
+        QCOMPARE(reading(kMachineProductKey, "InstallDir"), QString("OK: C:\\Programs\\X"));
+        QCOMPARE(reading(kMachineProductKey, "Nothing"), QString("Error 3: -"));
+        QCOMPARE(reading("HKEY_LOCAL_MACHINE\\Software\\Autre\\", "Nothing"), QString("Error 1: -"));
+        QCOMPARE(reading("HKEY_CURRENT_USER\\Software\\Puckforge\\", "Nothing"), QString("Error 1: -"));
         QVERIFY(CheckAdmin());
-        gRegKey = kMachineProductKey;
-        gRegValueName = "TestItem";
-        QCOMPARE(RegRetrieve(), QString("OK"));
-        QCOMPARE(gRegValue, QString("55"));
-        gRegValueName = "InstallDir";
-        QCOMPARE(RegRetrieve(), QString("OK"));  // the other values kept
-        QCOMPARE(gRegValue, QString("C:\\Programs\\X"));
+        QCOMPARE(reading(kMachineProductKey, "TestItem"), QString("OK: 55"));
+        QCOMPARE(reading(kMachineProductKey, "InstallDir"), QString("OK: C:\\Programs\\X"));  // the other values kept
     }
 
     // A write removes what writes killed before their end left beside the

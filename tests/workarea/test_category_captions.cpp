@@ -43,7 +43,7 @@ private slots:
         gLanguage = 2;
         gEditState = c_ModeIdle;
         gQuickPreview = 0;
-        gPractImportReview = 0;
+        gPractImportReview = false;
     }
     void laterSequenceLayout();
     void titleSuffix_data();

@@ -42,7 +42,7 @@ QPoint Cone() { return {gObjects[kSlot][1][kObjX], gObjects[kSlot][1][kObjY]}; }
 // at, and how often events were let through.
 class WatchedWindow : public MainFormSide {
 public:
-    void DrawSheetRink(int16_t, float zoomFactor) override { drawFactors << zoomFactor; }
+    void DrawSheetRink(RinkSurface, float zoomFactor) override { drawFactors << zoomFactor; }
     void ProcessEvents() override { ++events; }
     QList<float> drawFactors;
     int events = 0;

@@ -86,7 +86,8 @@ public:
     void HideDisplay() override { log << "hideDisplay"; }
     void HideDrillBox() override { log << "cover"; }
     void ProcessEvents() override {}
-    void RedisplayWorkArea(int16_t full, DrillBoxAfter drillBox, RinkSurface surface) override {
+    void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) override {
+        const int full = refill.full ? refill.scrollPosition : 0;
         redisplays << QString("%1,%2,%3").arg(full).arg(int(drillBox)).arg(int(surface));
         RedisplayRink();
     }

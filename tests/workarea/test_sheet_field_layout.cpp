@@ -116,7 +116,7 @@ void TestSheetFieldLayout::visibilityByMode() {
     c.slot = slot;
     c.practHeaderOn = practHeaderOn;
     c.rinkShown = rinkShown;
-    c.collectInfoShown = collectInfo;
+    c.collectInfoShown = collectInfo != 0;
     c.currentSection = slot;
     c.sectionHeaderShown = SectionHeaderShown(mode, headSectOn, rinkShown, slot, practHeaderOn, 1);
     SheetControls controls;
@@ -163,7 +163,7 @@ void TestSheetFieldLayout::locksByMode() {
     c.editState = mode;
     c.contentCode = content;
     c.currentSection = section;
-    c.practImportReview = importReview;
+    c.practImportReview = importReview != 0;
     SheetControls controls;
     controls.tbText[field].locked = before;
     LayoutSheetFields(rows, c, controls);

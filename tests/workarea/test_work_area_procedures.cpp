@@ -57,7 +57,7 @@ private slots:
         InstallView<MainFormSide>(&side_);
         side_ = RecordingSide();
         window_.active = true;
-        gTutCreatorOn = 0;
+        gTutCreatorOn = false;
         gLanguage = 1;
         gSheetScrollTop = 0;
     }
@@ -132,7 +132,7 @@ void TestWorkAreaProcedures::inactiveWindowMovesNothing() {
 void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
     test::ScratchStores stores;
     window_.active = false;
-    gTutCreatorOn = -1;
+    gTutCreatorOn = true;
     SetUpProperVersion();
     QVERIFY(side_.log.contains("Caption Puckforge"));
     QVERIFY(side_.log.contains("WorkAreaButBox -1 -1 1125 -1"));

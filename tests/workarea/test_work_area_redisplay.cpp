@@ -145,10 +145,10 @@ QImage gRinkPicture;
 // gRinkPicture at the rink box's size, the scroll bar's moves noted.
 class RinkPictureSide : public MainFormSide {
 public:
-    void DrawSheetRink(int16_t, float zoomFactor) override {
+    void DrawSheetRink(RinkSurface, float zoomFactor) override {
         const RinkBoxView& box = TheWorkAreaWindow().rinkBox;
         RasterBox canvas(int(box.width), int(box.height));
-        DrawDisplayedRink(canvas, 1, zoomFactor);
+        DrawDisplayedRink(canvas, RinkSurface::Rebuilt, zoomFactor);
         gRinkPicture = canvas.Picture();
     }
     void ScrollBarMoved(int16_t value) override { scrolledTo << value; }
@@ -158,12 +158,12 @@ public:
 // The shared state of a fresh start in drill mode.
 void ResetModeState() {
     gEditState = c_ModeIdle;
-    gPractImportReview = 0;
-    gCollectInfoShown = 0;
+    gPractImportReview = false;
+    gCollectInfoShown = false;
     gPractHeaderOn = 0;
     gHeadSectOn = 0;
     gCurrentSection = 1;
-    gLogoControlOpen = 0;
+    gLogoControlOpen = false;
     gQuickPreview = 0;
     gImportCat1.clear();
     gImportCat2.clear();
@@ -221,7 +221,7 @@ private slots:
 void TestWorkAreaRedisplay::oneSequenceDrill() {
     FillSheet(31, 1, 1, "0");
     gBusy = true;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(gBusy);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QVERIFY(w.rinkBox.visible);
@@ -251,7 +251,7 @@ void TestWorkAreaRedisplay::nineSequenceDrill() {
     for (int16_t s = 1; s <= 9; ++s) FillSheet(int16_t(30 + s), s, 9, "0");
     gCurrentSlot = 35;
     gCurrentSequence = 5;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.sheet.tbText[3].text, QString("Breakout - Seq#5"));
     QCOMPARE(w.sheet.tbText[1].text, QString("Offence"));
@@ -271,7 +271,7 @@ void TestWorkAreaRedisplay::nineSequenceDrill() {
 void TestWorkAreaRedisplay::emptySequenceShowsPlaceholder() {
     FillSheet(31, 1, 2, "0");
     gCurrentSlot = 32;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.printedOnDrillBox, QStringList({"Work area # 1 is empty."}));
     QVERIFY(w.loadDrillInSeqVisible && w.loadTemplInSeqVisible);
@@ -296,7 +296,7 @@ void TestWorkAreaRedisplay::scrollBarFromTemplateHeight() {
     QFETCH(QString, height);
     QFETCH(int, position);
     FillSheet(31, 1, 1, height);
-    RedisplayWorkArea(int16_t(position), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(int16_t(position)), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QTEST(w.vScroll.visible, "visible");
     if (w.vScroll.visible) {
@@ -310,13 +310,13 @@ void TestWorkAreaRedisplay::scrollBarFromTemplateHeight() {
 
 void TestWorkAreaRedisplay::quickFormKeepsTexts() {
     FillSheet(31, 1, 1, "0");
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     WorkAreaWindow& w = TheWorkAreaWindow();
     w.sheet.tbText[4].text = "typed, not stored yet";
     gFieldInts[31][4][kBoxLeft] = 90;
     gRinkInfo[31][1] = "12";
     gRinkPicture = QImage();
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     QCOMPARE(w.sheet.tbText[4].text, QString("typed, not stored yet"));
     QCOMPARE(w.sheet.tbText[4].left, 90);
     QCOMPARE(w.rinkBox.left, 12.0);
@@ -334,7 +334,7 @@ void TestWorkAreaRedisplay::zoomInAndOut() {
     for (int16_t s = 1; s <= sequences; ++s) FillSheet(int16_t(30 + s), s, int16_t(sequences), "0");
     const int16_t slot = int16_t(30 + sequences);
     gCurrentSlot = slot;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const RinkGeometry before = TheDrillStore().ReadGeometry(slot);
     const QString title = TheWorkAreaWindow().sheet.tbText[3].text;
 
@@ -372,7 +372,7 @@ void TestWorkAreaRedisplay::practiceHeaderSection() {
     gEditState = c_ModePractice;
     gPractHeaderOn = 1;
     TheWorkAreaWindow().rinkBox.visible = true;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QVERIFY(!w.rinkBox.visible && !w.madeWith.visible && !w.topShadeVisible);
     const TextControl& team = TheSheetRecord().HeaderBox[1];
@@ -382,13 +382,13 @@ void TestWorkAreaRedisplay::practiceHeaderSection() {
     QVERIFY(w.practSaveDrillEnabled);
     // A quick redisplay places the header boxes and keeps what they show.
     gHeaderBoxStrs[1][2] = "stored, not shown yet";
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Kept);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     QCOMPARE(team.text, QString("Bantam A"));
     QVERIFY(team.visible);
     // Another section hides them.
     FillSheet(2, 1, 1, "0");
     gCurrentSlot = 2;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(!TheSheetRecord().HeaderBox[1].visible);
 }
 
@@ -397,7 +397,7 @@ void TestWorkAreaRedisplay::emptyPracticeHeaderUncovers() {
     gEditState = c_ModePractice;
     gPractHeaderOn = 1;
     TheWorkAreaWindow().drillBoxCovered = true;
-    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.printedOnDrillBox, QStringList({"Section # 1 is empty.", "(Page 1 - Section  1)"}));
     QVERIFY(!w.loadDrillInSeqVisible);
@@ -409,10 +409,10 @@ void TestWorkAreaRedisplay::practiceSectionKeptCovered() {
     gCurrentSlot = 5;
     gEditState = c_ModePractice;
     gCurrentSection = 5;
-    RedisplayWorkArea(1, DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     QVERIFY(TheWorkAreaWindow().drillBoxCovered);
     QVERIFY(!TheWorkAreaWindow().topShadeVisible);
-    RedisplayWorkArea(0, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     QVERIFY(!TheWorkAreaWindow().drillBoxCovered);
 }
 
@@ -421,7 +421,7 @@ void TestWorkAreaRedisplay::practiceIgnoresZoom() {
     gCurrentSlot = 5;
     gEditState = c_ModePractice;
     gZoomedIn = 3;
-    RedisplayWorkArea(1, DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     const WorkAreaWindow& w = TheWorkAreaWindow();
     QCOMPARE(w.rinkBox.height, 212.0);
     QVERIFY(w.sheet.tbText[4].visible);
