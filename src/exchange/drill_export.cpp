@@ -11,6 +11,7 @@
 #include "exchange/exchange_header.h"
 #include "exchange/export_file_dialog.h"
 #include "model/bank_tables.h"
+#include "model/drill_changes.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
@@ -72,8 +73,7 @@ bool RowHoldsDrill(int16_t row) {
 QString TemplateFields(int16_t first) {
     const QString title = gFieldStrs[first][kRowTitle][kFieldText];
     const int n = std::clamp<int>(gFieldInts[first][0][kHeaderSequences], 1, kMaxSequences);
-    for (int s = first; s < first + n; ++s)
-        for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[s][row][kFieldText].clear();
+    for (int s = first; s < first + n; ++s) ClearCategoriesAndTitle(s);
     return title;
 }
 
@@ -95,7 +95,7 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
     }
     if (templateName) *templateName = TemplateFields(first);
     else CategoryNamesForNumbers(first);
-    gFieldInts[first][0][kHeaderPackageKind] = packageKind;
+    SetPackageKind(first, packageKind);
     int16_t drillRow = 0;
     if (!WriteDrill(first, drillRow, position, templateName ? DrillTextForm::Template : DrillTextForm::Drill)) {
         ShowDrillFailure(title, bank, false);

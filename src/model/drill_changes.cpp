@@ -40,6 +40,14 @@ void ShowSheetField(int slot, int field, int16_t shown) {
     gFieldInts[slot][field][kBoxEnabled] = shown;
 }
 
+void PlaceSheetField(int slot, int row, const std::array<int16_t, kFieldIntCols>& ints,
+                     const std::array<QString, 4>& items, const std::array<int16_t, kFieldRuleCols>& rule) {
+    CheckSlot(slot);
+    gFieldInts[slot][row] = ints;
+    for (int item = 1; item <= 4; ++item) gFieldStrs[slot][row][item] = items[size_t(item - 1)];
+    gFieldRules[slot][row] = rule;
+}
+
 void ClearCategoriesAndTitle(int slot) {
     CheckSlot(slot);
     for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[slot][row][kFieldText].clear();

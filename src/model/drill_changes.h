@@ -29,6 +29,10 @@ void SetTemplateHeight(int slot, const QString& height, int16_t size);
 // --- The sheet's fields ---
 // A field's text box shown and usable (-1) or hidden (0).
 void ShowSheetField(int slot, int field, int16_t shown);
+// A field row as the sheet's layout placed it: integer columns 0..30, string
+// items 1..4 (label font, caption, text font, text) and rule columns 0..5.
+void PlaceSheetField(int slot, int row, const std::array<int16_t, kFieldIntCols>& ints,
+                     const std::array<QString, 4>& items, const std::array<int16_t, kFieldRuleCols>& rule);
 // A drill of the template form: no categories and no title.
 void ClearCategoriesAndTitle(int slot);
 // How a field's text box writes: font, whole-point size, styles and colour (0x00BBGGRR).
