@@ -33,6 +33,7 @@
 #include "templates/template_pickers.h"
 #include "model/template_size.h"
 #include "app/user_prefs.h"
+#include "model/drill_changes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,12 +67,10 @@ void KeepShownText(int16_t slot, int n) {
     gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
 }
 
-void EmptyDrawing(int16_t slot, int firstObject) {
-    for (gLineNo = 1; gLineNo <= kMaxLines; ++gLineNo) {
-        std::fill_n(gLines[slot][gLineNo].begin(), 76, int16_t(0));
-        gFreeLinePoints[slot][gLineNo].clear();
-    }
-    for (int k = firstObject; k <= kMaxObjects; ++k) gObjects[slot][k].fill(0);
+// The line worked on is left past the last line, as the emptying loop leaves it.
+void EmptyTemplateDrawing(int16_t slot, int firstObject) {
+    EmptyDrawing(slot, firstObject);
+    gLineNo = kMaxLines + 1;
 }
 
 // Objects 1 and 2 become the goals of items 8..11.
@@ -219,12 +218,10 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
         MarkDrillChanged(slot);
         return;
     }
-    EmptyDrawing(slot, 1);
+    EmptyTemplateDrawing(slot, 1);
     MarkDrillUnchanged(slot);
     MarkDescriptionUnchanged();
-    PlaceTemplateGoals(slot);
-    gObjects[slot][3][kObjType] = 0;
-    gObjects[slot][4][kObjType] = 0;
+    PlaceTwoGoals(slot);
 }
 
 // The height of the rink box a transfer starts from: the sheet's for the drill
@@ -264,10 +261,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     }
     before.scale = SlotScale(slot);
     before.heightRatio = RinkBoxHeight(slot, use) / 212.0f;
-    for (int i = 1; i <= kRinkInfoItems; ++i) {
-        if (transfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
-        gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
-    }
+    TakeTemplateRinkInfo(slot, kStagingSlot, transfer);
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     ReadRows(in, slot, version, form, use);
@@ -281,7 +275,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     if (transfer) {
         MarkDrillChanged(slot);
     } else {
-        EmptyDrawing(slot, 3);
+        EmptyTemplateDrawing(slot, 3);
         MarkDrillUnchanged(slot);
         MarkDescriptionUnchanged();
     }
@@ -324,7 +318,7 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, Tem
         before.kind = ReadInt16(gRinkInfo[slot][16]);
         before.items = gRinkInfo[slot];
     }
-    for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
+    ResetRinkInfo(kStagingSlot);
     if (version < kTemplOldForm) {
         before.scale = SlotScale(slot);
         before.heightRatio = RinkBoxHeight(slot, use) / float(MaxOfTwo(212, 2));

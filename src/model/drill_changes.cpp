@@ -6,6 +6,20 @@
 
 namespace pf {
 
+void ReadIntoSlot(int slot, const std::function<void(SlotRecord&)>& read) {
+    CheckSlot(slot);
+    const SlotsSnapshot backup(slot, slot);
+    try {
+        EraseRink(slot);
+        SlotRecord drill = ReadSlot(slot);
+        read(drill);
+        WriteSlot(slot, drill);
+    } catch (...) {
+        backup.Restore();
+        throw;
+    }
+}
+
 void MakeSingleSequence(int slot) {
     CheckSlot(slot);
     gFieldInts[slot][0][kHeaderContent] = 1;
@@ -127,9 +141,23 @@ void RemoveRinkLogo(int slot) {
     gRinkInfo[slot][kInfoLogoLock].clear();
 }
 
-void SetRinkOptions(int slot, const QString& text) {
+void SetRinkInfoItem(int slot, int item, const QString& text) {
     CheckSlot(slot);
-    gRinkInfo[slot][kInfoOptions] = text;
+    gRinkInfo[slot][item] = text;
+}
+
+void TakeTemplateRinkInfo(int slot, int templateSlot, bool keepDrawingItems) {
+    CheckSlot(slot);
+    CheckSlot(templateSlot);
+    for (int i = 1; i <= kRinkInfoItems; ++i) {
+        if (keepDrawingItems && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
+        gRinkInfo[slot][i] = gRinkInfo[templateSlot][i];
+    }
+}
+
+void ResetRinkInfo(int slot) {
+    CheckSlot(slot);
+    for (QString& item : gRinkInfo[slot]) item = "0";
 }
 
 void ForgetSurfacePicture(int slot) {

@@ -6,10 +6,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace pf {
+
+// A reader fills the slot: its drawing is erased, then `read` fills the slot's
+// record; when it throws (a text ending early, a value out of range) the slot
+// is given back whole.
+void ReadIntoSlot(int slot, const std::function<void(SlotRecord&)>& read);
 
 // --- The slot header ---
 // The slot holds sequence 1 of a drill of one sequence.
@@ -69,8 +75,14 @@ void ShowRinkLogo(int slot, const QString& state, const QString& check);
 void PlaceRinkLogo(int slot, const QString& x, const QString& y);
 // The rink's logo no longer shown, its lock gone.
 void RemoveRinkLogo(int slot);
-// The rink's options (RinkInfo item 27).
-void SetRinkOptions(int slot, const QString& text);
+// One item of the slot's rink information, as the renderers' link to it writes it.
+void SetRinkInfoItem(int slot, int item, const QString& text);
+// The rink information read from a template's slot: every item, or with
+// keepDrawingItems (a drawing moved onto the template) all but the slot's own
+// logo and drawing items 12..15 and 21..26.
+void TakeTemplateRinkInfo(int slot, int templateSlot, bool keepDrawingItems);
+// Every rink information item of the slot "0", as a cleared slot has them.
+void ResetRinkInfo(int slot);
 // The slot no longer names a rink surface picture.
 void ForgetSurfacePicture(int slot);
 

@@ -98,7 +98,7 @@ QString RinkInfoField(int16_t slot, int16_t column) {
 
 void SetRinkInfoField(int16_t slot, int16_t column, const QString& text) {
     if (gWriter) gWriter(slot, column, text);
-    else SetRinkOptions(slot, text);
+    else SetRinkInfoItem(slot, column, text);
 }
 
 void GetRinkInfo(int16_t slot, RinkOptions& options) {

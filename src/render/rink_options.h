@@ -65,7 +65,6 @@ using RinkInfoWriter = std::function<void(int16_t slot, int16_t column, const QS
 // put a scratch drawing in its place (empty functions restore the store).
 void SetRinkInfoLink(RinkInfoReader reader, RinkInfoWriter writer);
 QString RinkInfoField(int16_t slot, int16_t column);
-// Into the store only the options (column 27) are written.
 void SetRinkInfoField(int16_t slot, int16_t column, const QString& text);
 
 // Fills the options of a slot from its rink information (column 27).
