@@ -72,7 +72,7 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     const OldBankDrill& drill = bank.drills[size_t(i - 1)];
     int16_t slot = kConversionSlot;
     LoadOldDrillIntoSlot(drill, slot);
-    auto& strs = gFieldStrs[slot];
+    const auto& strs = gFieldStrs[slot];
     const int16_t old1 = ReadInt16(strs[kRowCategory1][kFieldText]);
     const int16_t old2 = ReadInt16(strs[kRowCategory2][kFieldText]);
     const QString none = Tr("Sans catégorie", "No category");
@@ -82,8 +82,7 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     int16_t found = 0, status = 0, number1 = 0, number2 = 0;
     CheckDrillExist(name1, name2, QString(), true, found, status, number1, number2);
     if (number1 == 0 || number2 == 0) throw RunTimeError::SubscriptOutOfRange();
-    strs[kRowCategory1][kFieldText] = gCategories[number1][0];
-    strs[kRowCategory2][kFieldText] = gCategories[number1][number2];
+    SetDrillCategories(slot, gCategories[number1][0], gCategories[number1][number2]);
     MakeSingleSequence(slot);
     if (ReadNumber(gRinkInfo[slot][kInfoTemplateHeight]) > 340) SetTemplateHeight(slot, "970", 4);
     gLastDrillNum = NextDrillFileNumber(bankRow);

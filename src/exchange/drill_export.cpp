@@ -56,11 +56,10 @@ void ShowFileFailure(const QString& path, const QString& failure) {
 
 // The category numbers of the drill's first slot become their names, category #2 first.
 void CategoryNamesForNumbers(int16_t slot) {
-    auto& strs = gFieldStrs[slot];
+    const auto& strs = gFieldStrs[slot];
     const int16_t c1 = ReadInt16(strs[kRowCategory1][kFieldText]);
     const int16_t c2 = ReadInt16(strs[kRowCategory2][kFieldText]);
-    strs[kRowCategory2][kFieldText] = CategoryName(c1, c2);
-    strs[kRowCategory1][kFieldText] = CategoryName(c1, 0);
+    SetDrillCategories(slot, CategoryName(c1, 0), CategoryName(c1, c2));
 }
 
 bool RowHoldsDrill(int16_t row) {

@@ -62,6 +62,17 @@ void PlaceSheetField(int slot, int row, const std::array<int16_t, kFieldIntCols>
     gFieldRules[slot][row] = rule;
 }
 
+void SetDrillCategories(int slot, const QString& category1, const QString& category2) {
+    CheckSlot(slot);
+    gFieldStrs[slot][kRowCategory1][kFieldText] = category1;
+    gFieldStrs[slot][kRowCategory2][kFieldText] = category2;
+}
+
+void SetRuledSpacing(int slot, int16_t spacing) {
+    CheckSlot(slot);
+    gFieldInts[slot][kRowFreeText][kBoxFontSize] = spacing;
+}
+
 void ClearCategoriesAndTitle(int slot) {
     CheckSlot(slot);
     for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[slot][row][kFieldText].clear();

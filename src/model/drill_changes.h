@@ -39,6 +39,10 @@ void ShowSheetField(int slot, int field, int16_t shown);
 // items 1..4 (label font, caption, text font, text) and rule columns 0..5.
 void PlaceSheetField(int slot, int row, const std::array<int16_t, kFieldIntCols>& ints,
                      const std::array<QString, 4>& items, const std::array<int16_t, kFieldRuleCols>& rule);
+// The drill's categories, by name.
+void SetDrillCategories(int slot, const QString& category1, const QString& category2);
+// The distance between the lines of the ruled box.
+void SetRuledSpacing(int slot, int16_t spacing);
 // A drill of the template form: no categories and no title.
 void ClearCategoriesAndTitle(int slot);
 // How a field's text box writes: font, whole-point size, styles and colour (0x00BBGGRR).
