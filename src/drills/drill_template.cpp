@@ -191,12 +191,13 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     HideVScrollBar();
-    auto& info = gRinkInfo[slot];
+    RinkInfoItems info = gRinkInfo[slot];
     for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
     info[kInfoRescaleWidth] = "401";
     info[kInfoRescaleHeight] = "212";
     ApplyOldPictureDefaults(info);
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
+    ReplaceRinkInfo(slot, info);
     const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
@@ -283,11 +284,10 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
 
 // A transferred drawing moved from the rink it was drawn on onto the template's.
 void RescaleTransferred(int16_t slot, const RinkBefore& before) {
-    auto& info = gRinkInfo[slot];
+    const auto& info = gRinkInfo[slot];
     if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
         InitRinkInfo(slot);
-        info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-        info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+        MatchRescaleToBox(slot);
         gRinkScale = gRescaleFactor = SlotScale(slot);
         FixRinkInfo(slot, gRinkScale, gRescaleFactor);
     }
@@ -296,14 +296,12 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     const float ratio = before.scale == 0 ? 1.0f : newScale / before.scale;
     ConvertRinkInfo(slot, before.kind, before.newKind, before.items, before.scale, before.heightRatio);
     RescaleRinkStuff(slot, ratio, ratio, RescaleAlso{.logo = true}, 1.0f);
-    info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-    info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+    MatchRescaleToBox(slot);
     for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
-        auto& object = gObjects[slot][gObjectNo];
-        if (object[kObjType] != kObjText) continue;
-        if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
-        object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
-        object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
+        if (gObjects[slot][gObjectNo][kObjType] != kObjText) continue;
+        FillRinkTextFontSize(slot, gObjectNo);
+        const int16_t fontSize = ToInt16(double(float(gObjects[slot][gObjectNo][kObjFontSize]) * ratio));
+        ResizeRinkText(slot, gObjectNo, ToInt16(fontSize / 100.0), fontSize);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pf {
 
@@ -46,6 +47,43 @@ void SetTemplateHeight(int slot, const QString& height, int16_t size) {
     CheckSlot(slot);
     gRinkInfo[slot][kInfoTemplateHeight] = height;
     gFieldInts[slot][0][kHeaderSize] = size;
+}
+
+void SetSectionSize(int slot, int16_t size) {
+    CheckSlot(slot);
+    gFieldInts[slot][0][kHeaderSize] = size;
+}
+
+void EmptySlotHeader(int slot) {
+    CheckSlot(slot);
+    auto& header = gFieldInts[slot][0];
+    header[kHeaderContent] = header[kHeaderSequences] = header[kHeaderSize] = 0;
+}
+
+void SetFirstPrintAlignments(int slot) {
+    CheckSlot(slot);
+    auto& rows = gFieldInts[slot];
+    if (rows[1][28] != 0) return;
+    for (int row = 1; row <= kFieldRows; ++row) rows[row][kTextAlignment] = 0, rows[row][28] = 1;
+    for (int row : {1, 2, 5, 6, 7, 8}) rows[row][kTextAlignment] = 2;
+}
+
+void ReplaceRinkInfo(int slot, const std::array<QString, 31>& info) {
+    CheckSlot(slot);
+    gRinkInfo[slot] = info;
+}
+
+void MatchRescaleToBox(int slot) {
+    CheckSlot(slot);
+    auto& info = gRinkInfo[slot];
+    info[kInfoRescaleWidth] = info[kInfoBoxWidth];
+    info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+}
+
+void CorrectOldRinkSize(std::array<QString, 31>& info) {
+    const auto rounded = [&](int item) { return ToInt32(ReadNumber(info[item])); };
+    if (rounded(kInfoBoxWidth) == 446) info[kInfoBoxWidth] = "447";
+    if (rounded(kInfoBoxWidth) == 401 && std::floor(ReadNumber(info[kInfoBoxHeight])) == 209) info[kInfoBoxHeight] = "212";
 }
 
 void ShowSheetField(int slot, int field, int16_t shown) {

@@ -26,6 +26,10 @@ void StartNewDrill(int slot);
 // The content code of the slot: a practice section's kind, a drill slot's
 // sequence number.
 void SetContentCode(int slot, int16_t code);
+// The section size (1..4) the slot's drill takes in a practice.
+void SetSectionSize(int slot, int16_t size);
+// The slot's header says it holds nothing: no content, no sequence, no size.
+void EmptySlotHeader(int slot);
 // The content kind of the package a drill is exported in, kept in its first slot.
 void SetPackageKind(int slot, int16_t kind);
 // The height of the sheet's template (RinkInfo item 20) and the section size
@@ -39,6 +43,10 @@ void ShowSheetField(int slot, int field, int16_t shown);
 // items 1..4 (label font, caption, text font, text) and rule columns 0..5.
 void PlaceSheetField(int slot, int row, const std::array<int16_t, kFieldIntCols>& ints,
                      const std::array<QString, 4>& items, const std::array<int16_t, kFieldRuleCols>& rule);
+// The alignments of a sheet printed the first time: left, the title, the
+// categories and fields 5 to 8 centred; marked as set, so a later print keeps
+// what the user chose.
+void SetFirstPrintAlignments(int slot);
 // The drill's categories, by name.
 void SetDrillCategories(int slot, const QString& category1, const QString& category2);
 // The distance between the lines of the ruled box.
@@ -85,6 +93,14 @@ void SetRinkInfoItem(int slot, int item, const QString& text);
 // keepDrawingItems (a drawing moved onto the template) all but the slot's own
 // logo and drawing items 12..15 and 21..26.
 void TakeTemplateRinkInfo(int slot, int templateSlot, bool keepDrawingItems);
+// The whole rink information of the slot replaced.
+void ReplaceRinkInfo(int slot, const std::array<QString, 31>& info);
+// The drawing is at the box's scale: the rescale size (items 6 and 7) becomes
+// the box's size (items 3 and 4).
+void MatchRescaleToBox(int slot);
+// The box size of rinks stored by older versions corrected in a rink
+// information table: 446 wide is 447, 401 x 209.x is 401 x 212.
+void CorrectOldRinkSize(std::array<QString, 31>& info);
 // Every rink information item of the slot "0", as a cleared slot has them.
 void ResetRinkInfo(int slot);
 // The slot no longer names a rink surface picture.
