@@ -28,7 +28,7 @@ std::array<int32_t, 17> gTextColors{};
 
 namespace {
 
-int16_t gFillingTextPanel = 0;  // 1 while the panel is filled
+bool gFillingTextPanel = false;  // while the panel is filled
 
 TextPanelView& Panel() { return View<TextPanelView>(); }
 PaletteView& Palette() { return View<PaletteView>(); }
@@ -145,8 +145,8 @@ int SelectedTextRecord() {
 
 }  // namespace
 
-TextPanelFilling::TextPanelFilling() { gFillingTextPanel = 1; }
-TextPanelFilling::~TextPanelFilling() { gFillingTextPanel = 0; }
+TextPanelFilling::TextPanelFilling() { gFillingTextPanel = true; }
+TextPanelFilling::~TextPanelFilling() { gFillingTextPanel = false; }
 
 QString Text1FontName() {
     const std::optional<QFont> entry = Palette().RinkTextFont();
@@ -240,7 +240,7 @@ void FontList_Click() {
         }
         return;
     }
-    if (gFillingTextPanel == 1) return;
+    if (gFillingTextPanel) return;
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
         RestyleDescription({.fontName = name});
