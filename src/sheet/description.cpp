@@ -126,7 +126,7 @@ void RTFModified() {
 void RTF1_GotFocus() {
     ProcTrace trace("RTF1_GotFocus");
     GuardedStep([] {
-        if (ReviewOrCollection() || gDescTrackChanges == 0) return;
+        if (ReviewOrCollection() || !gDescTrackChanges) return;
         if (!CheckTutOK(82, 0)) {
             Sheet().FocusSheet();
             return;
@@ -152,7 +152,7 @@ void RTF1_GotFocus() {
 
 void RTF1_Change() {
     ProcTrace trace("RTF1_Change");
-    if (gDescTrackChanges != 0) RTF1_KeyPress(0);
+    if (gDescTrackChanges) RTF1_KeyPress(0);
 }
 
 void RTF1_KeyPress(int16_t KeyAscii) {
