@@ -103,7 +103,7 @@ void SetFlexGridDefaults() {
     gFieldInts[1][0][0] = 1;
     gFieldInts[2][0][0] = 92;
     gFieldInts[3][0][0] = 92;
-    gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
+    UseFullPracticeHeader();
     gRinkInfo[1][kInfoTemplateHeight] = "1050";
     int16_t height = 1050;
     gFieldInts[1][0][2] = GetTemplSize(height);
