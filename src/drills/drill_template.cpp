@@ -67,9 +67,9 @@ void KeepShownText(int16_t slot, int n) {
 }
 
 void EmptyDrawing(int16_t slot, int firstObject) {
-    for (gLineNo = 1; gLineNo <= kMaxLines; ++gLineNo) {
-        std::fill_n(gLines[slot][gLineNo].begin(), 76, int16_t(0));
-        gFreeLinePoints[slot][gLineNo].clear();
+    for (int n = 1; n <= kMaxLines; ++n) {
+        std::fill_n(gLines[slot][n].begin(), 76, int16_t(0));
+        gFreeLinePoints[slot][n].clear();
     }
     for (int k = firstObject; k <= kMaxObjects; ++k) gObjects[slot][k].fill(0);
 }
@@ -305,8 +305,8 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     RescaleRinkStuff(slot, ratio, ratio, RescaleAlso{.logo = true}, 1.0f);
     info[kInfoRescaleWidth] = info[kInfoBoxWidth];
     info[kInfoRescaleHeight] = info[kInfoBoxHeight];
-    for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
-        auto& object = gObjects[slot][gObjectNo];
+    for (int n = 1; n <= kMaxObjects; ++n) {
+        auto& object = gObjects[slot][n];
         if (object[kObjType] != kObjText) continue;
         if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
         object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
