@@ -32,6 +32,7 @@
 #include "templates/template_pickers.h"
 #include "model/template_size.h"
 #include "app/user_prefs.h"
+#include "model/drill_changes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,14 +64,6 @@ void KeepShownText(int16_t slot, int n) {
         return;
     }
     gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
-}
-
-void EmptyDrawing(int16_t slot, int firstObject) {
-    for (int n = 1; n <= kMaxLines; ++n) {
-        std::fill_n(gLines[slot][n].begin(), 76, int16_t(0));
-        gFreeLinePoints[slot][n].clear();
-    }
-    for (int k = firstObject; k <= kMaxObjects; ++k) gObjects[slot][k].fill(0);
 }
 
 // Objects 1 and 2 become the goals of items 8..11.
@@ -221,9 +214,7 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     EmptyDrawing(slot, 1);
     MarkDrillUnchanged(slot);
     MarkDescriptionUnchanged();
-    PlaceTemplateGoals(slot);
-    gObjects[slot][3][kObjType] = 0;
-    gObjects[slot][4][kObjType] = 0;
+    PlaceTwoGoals(slot);
 }
 
 // The height of the rink box a transfer starts from: the sheet's for the drill
@@ -263,10 +254,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     }
     before.scale = SlotScale(slot);
     before.heightRatio = RinkBoxHeight(slot, use) / 212.0f;
-    for (int i = 1; i <= kRinkInfoItems; ++i) {
-        if (transfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
-        gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
-    }
+    TakeTemplateRinkInfo(slot, kStagingSlot, transfer);
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     ReadRows(in, slot, version, form, use);
@@ -323,7 +311,7 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, Tem
         before.kind = ReadInt16(gRinkInfo[slot][16]);
         before.items = gRinkInfo[slot];
     }
-    for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
+    ResetRinkInfo(kStagingSlot);
     if (version < kTemplOldForm) {
         before.scale = SlotScale(slot);
         before.heightRatio = RinkBoxHeight(slot, use) / float(MaxOfTwo(212, 2));

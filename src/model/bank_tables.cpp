@@ -139,4 +139,6 @@ QString BankDrillFilePath(int bank, int row) {
     return PathNoCase(BankFolderPath(bank), file);
 }
 
+void SetBankDrillCount(int bank, const QString& count) { gBanks[size_t(bank)][kBankDrillCount] = count; }
+
 }  // namespace pf

@@ -83,6 +83,8 @@ void EmptyCategoryTable();
 
 // True for a row of the bank table that is in use (deleted rows included).
 bool IsBankRow(int bank);
+// The number of drills the bank's row gives, as its catalogue writes it.
+void SetBankDrillCount(int bank, const QString& count);
 // The display name of a bank; "" for a deleted or missing row.
 QString BankName(int bank);
 // The names of the banks there are (rows 1..gDBCount with a name), in row order;

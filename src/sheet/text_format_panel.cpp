@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
+#include "model/drill_changes.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
@@ -196,7 +197,7 @@ bool StyleBox_MouseDown(TextStyle style) {
         SetQtStyle(*font, style, on);
         Palette().SetRinkTextFont(*font);
         if (gEditState == c_ModeModifyObject) {
-            gObjects[gCurrentSlot][gSelectedNo][ObjectStyleColumn(style)] = on ? -1 : 0;
+            SetRinkTextStyle(gCurrentSlot, gSelectedNo, ObjectStyleColumn(style), on);
             RinkTextRefresh();
         }
         return true;
@@ -234,7 +235,7 @@ void FontList_Click() {
         Palette().SetRinkTextFont(*font);
         if (gEditState == c_ModeModifyObject) {
             const int t = SelectedTextRecord();
-            if (t >= 0) gObjectTexts[gCurrentSlot][t][kTextFontName] = name;
+            if (t >= 0) SetRinkTextFont(gCurrentSlot, t, name);
             RinkTextRefresh();
         }
         return;
