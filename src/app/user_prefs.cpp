@@ -151,22 +151,24 @@ void ReadUserPrefs() {
     gLineEnds.DashOffLength = ReadPrefInt("DashOffLenght");
     GetColorPicks();
 
-    gRestoringWindow = true;
-    int32_t left = ReadPrefLong("WindowLeft");
-    int32_t top = ReadPrefLong("WindowTop");
-    int32_t width = ReadPrefLong("WindowWidth");
-    int32_t height = ReadPrefLong("WindowHeight");
+    int32_t left = 0, top = 0, width = 0, height = 0;
     const QSize twips = MainWindow().TwipsPerPixel();
-    const auto centre = [&] {
-        const QSize screen = ScreenTwips();
-        width = 800 * twips.width();
-        height = 557 * twips.height();
-        left = ToInt32((screen.width() - width) / 2.0);
-        top = ToInt32((screen.height() - height) / 2.0);
-    };
-    if (gLastRunVersion < 3.2f && height < 8250) centre();
-    if (width < 6645 || height < 1800) centre();
-    gRestoringWindow = false;
+    {
+        const RestoringWindowScope restoring;
+        left = ReadPrefLong("WindowLeft");
+        top = ReadPrefLong("WindowTop");
+        width = ReadPrefLong("WindowWidth");
+        height = ReadPrefLong("WindowHeight");
+        const auto centre = [&] {
+            const QSize screen = ScreenTwips();
+            width = 800 * twips.width();
+            height = 557 * twips.height();
+            left = ToInt32((screen.width() - width) / 2.0);
+            top = ToInt32((screen.height() - height) / 2.0);
+        };
+        if (gLastRunVersion < 3.2f && height < 8250) centre();
+        if (width < 6645 || height < 1800) centre();
+    }
     // A window closed maximized opens maximized, over its normal place at the standard size.
     const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())

@@ -123,7 +123,7 @@ void ConvertPractices() {
     for (int k = 1; k <= gPracticeCount; ++k) {
         int16_t success = 1;
         PractLoadPract(int16_t(k), success, QString());
-        gLeftImage = gRightImage = gMiscImageList[5];
+        EmptyHeaderLogos();
         if (success != 0) PractSaveListedPractice();
         percent = int32_t(k * 100 / gPracticeCount);
         SetProgress(percent);

@@ -44,26 +44,22 @@ void OpenIntoPracticeSection(int16_t drill) {
     // The section's item is replaced: when the new drill does not fit, the
     // practice is put back as it was (the refusal has been shown).
     const SlotsSnapshot practiceBefore(1, kMaxSections);
-    const int16_t currentBefore = gCurrentSection, headerOnBefore = gPractHeaderOn,
-                  headerBoxesBefore = gPractHeaderBoxes;
+    const int16_t currentBefore = gCurrentSection;
+    const PracticeHeaderFlags headerBefore = PracticeHeaderFlagsNow();
     if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
     else SaveSectHeader(section, true);
     DeleteCurrentSection(section);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) {
         practiceBefore.Restore();
         SelectSection(currentBefore);
-        gPractHeaderOn = headerOnBefore;
-        gPractHeaderBoxes = headerBoxesBefore;
+        SetPracticeHeaderFlags(headerBefore);
         SelectSlot(gCurrentSection);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
     SelectSection(section);
-    if (section == 1) {
-        gPractHeaderBoxes = 0;
-        gPractHeaderOn = 0;
-    }
+    if (section == 1) EndPracticeHeader();
     SelectSlot(gCurrentSection);
     MarkPracticeChanged();
     MarkDescriptionUnchanged();

@@ -12,4 +12,7 @@ QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
 bool gRestoringWindow = false;
 
+RestoringWindowScope::RestoringWindowScope() : before_(gRestoringWindow) { gRestoringWindow = true; }
+RestoringWindowScope::~RestoringWindowScope() { gRestoringWindow = before_; }
+
 }  // namespace pf

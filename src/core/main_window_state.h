@@ -19,4 +19,17 @@ extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern bool gRestoringWindow;   // resizes are ignored while it is set
 
+// While one lives the main window is being put back where it was (gRestoringWindow
+// set): its resizes are ignored. However the scope ends the flag it found comes back.
+class RestoringWindowScope {
+public:
+    RestoringWindowScope();
+    ~RestoringWindowScope();
+    RestoringWindowScope(const RestoringWindowScope&) = delete;
+    RestoringWindowScope& operator=(const RestoringWindowScope&) = delete;
+
+private:
+    bool before_;
+};
+
 }  // namespace pf

@@ -106,14 +106,14 @@ void StoreDisplayedArray(int16_t slot) {
     if (slot == 1 && gPractHeaderBoxes != 0) {
         for (int b = 1; b <= kHeaderBoxes; ++b) {
             const auto& box = form.HeaderBox[b];
-            auto& ints = gHeaderBoxInts[b];
-            ints[5] = ToInt16(box.fontSize);
-            ints[6] = Flag(box.bold);
-            ints[7] = Flag(box.italic);
-            ints[8] = Flag(box.underline);
-            SplitColor(box.foreColor, false, ints[9], ints[10], ints[11]);
-            gHeaderBoxStrs[b][1] = box.fontName;
-            gHeaderBoxStrs[b][2] = box.text;
+            HeaderBoxLook look{.size = ToInt16(box.fontSize),
+                               .bold = Flag(box.bold),
+                               .italic = Flag(box.italic),
+                               .underline = Flag(box.underline),
+                               .fontName = box.fontName};
+            SplitColor(box.foreColor, false, look.red, look.green, look.blue);
+            KeepHeaderBoxLook(b, look);
+            KeepHeaderBoxText(b, box.text);
         }
     }
     if (gDebugMode != 0)

@@ -66,12 +66,6 @@ void KeepShownText(int16_t slot, int n) {
     gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
 }
 
-// The line worked on is left past the last line, as the emptying loop leaves it.
-void EmptyTemplateDrawing(int16_t slot, int firstObject) {
-    EmptyDrawing(slot, firstObject);
-    gLineNo = kMaxLines + 1;
-}
-
 // Objects 1 and 2 become the goals of items 8..11.
 void PlaceTemplateGoals(int16_t slot) {
     PlaceGoal(slot, GoalSide::Left);
@@ -218,7 +212,7 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
         MarkDrillChanged(slot);
         return;
     }
-    EmptyTemplateDrawing(slot, 1);
+    EmptyDrawing(slot, 1);
     MarkDrillUnchanged(slot);
     MarkDescriptionUnchanged();
     PlaceTwoGoals(slot);
@@ -275,7 +269,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     if (transfer) {
         MarkDrillChanged(slot);
     } else {
-        EmptyTemplateDrawing(slot, 3);
+        EmptyDrawing(slot, 3);
         MarkDrillUnchanged(slot);
         MarkDescriptionUnchanged();
     }
@@ -297,11 +291,11 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     ConvertRinkInfo(slot, before.kind, before.newKind, before.items, before.scale, before.heightRatio);
     RescaleRinkStuff(slot, ratio, ratio, RescaleAlso{.logo = true}, 1.0f);
     MatchRescaleToBox(slot);
-    for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
-        if (gObjects[slot][gObjectNo][kObjType] != kObjText) continue;
-        FillRinkTextFontSize(slot, gObjectNo);
-        const int16_t fontSize = ToInt16(double(float(gObjects[slot][gObjectNo][kObjFontSize]) * ratio));
-        ResizeRinkText(slot, gObjectNo, ToInt16(fontSize / 100.0), fontSize);
+    for (int n = 1; n <= kMaxObjects; ++n) {
+        if (gObjects[slot][n][kObjType] != kObjText) continue;
+        FillRinkTextFontSize(slot, n);
+        const int16_t fontSize = ToInt16(double(float(gObjects[slot][n][kObjFontSize]) * ratio));
+        ResizeRinkText(slot, n, ToInt16(fontSize / 100.0), fontSize);
     }
 }
 

@@ -76,7 +76,7 @@ void PlaceText(float x, float y) {
     const QString text = palette.RinkText();
     if (text.isEmpty()) return;
     RinkDraw dc = RinkContext();
-    GetNextEmptyObjString(dc);
+    gTextNo = GetNextEmptyObjString(dc);
     if (gTextNo == 0) return;
     const QFont font = palette.RinkTextFont().value_or(QFont());
     StartRecord(11);

@@ -55,18 +55,15 @@ void ShowPracticeReadingError() {
 // --- Versions 2.1 to 4.1 ---
 
 void ReadHeaderBoxes(TextLines& in) {
-    for (int b = 1; b <= kHeaderBoxes; ++b) {
-        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = in.ReadInt16Line();
-        for (int t = 1; t <= 2; ++t) gHeaderBoxStrs[b][t] = in.ReadLine();
-        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = in.ReadInt16Line();
-    }
+    ReadHeaderBoxLines(in);
+    HeaderPictureItems pictures;
     for (int p = 1; p <= 10; ++p) {
         const QString line = in.ReadLine();
-        gHeaderPictures[p] = p == 5 || p == 10 ? line : NumText(ReadNumber(line));
+        pictures[p] = p == 5 || p == 10 ? line : NumText(ReadNumber(line));
     }
-    for (int p = 11; p <= 20; ++p) gHeaderPictures[p] = "0";
-    gRightImage = gMiscImageList[5];
-    gLeftImage = gMiscImageList[5];
+    for (int p = 11; p <= 20; ++p) pictures[p] = "0";
+    TakeHeaderPictures(pictures);
+    EmptyHeaderLogos();
 }
 
 void SetRink(OldBankDrill& d, const char* g8, const char* g9, const char* g10, const char* g11) {
@@ -226,7 +223,7 @@ void ImpPract20X(TextLines& in) {
     for (int r = 0; r <= 100; ++r) {
         in.SkipLines(30);
         const QString text = in.ReadLine();
-        if (r <= kHeaderBoxes) gHeaderBoxStrs[r][2] = text;
+        if (r <= kHeaderBoxes) KeepHeaderBoxText(r, text);
         in.SkipLines(4);
     }
     for (int j = 1; j <= n; ++j) {
@@ -274,7 +271,7 @@ bool ImpImportPract_V3(const QString& path) {
             if (n < 1 || n > kMaxImportSections) throw RunTimeError::SubscriptOutOfRange();
             in.SkipLines(3);
             gPracticeName = title;
-            gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
+            UseFullPracticeHeader();
             ReadHeaderBoxes(in);
             for (int j = 1; j <= n; ++j) ReadSection(in, j, v);
             FillSectionHeaders(int16_t(n), false);

@@ -161,10 +161,7 @@ bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
         }
         return whole;
     }
-    if (logoHandling != 0) {
-        gRightImage = gMiscImageList[5];
-        gLeftImage = gMiscImageList[5];
-    }
+    if (logoHandling != 0) EmptyHeaderLogos();
     for (int i = 1; i <= n; ++i) {
         step([&] {
             reader.SkipNext();

@@ -2,6 +2,7 @@
 #include "model/practice_tables.h"
 
 #include "model/bank_tables.h"
+#include "model/text_lines.h"
 
 #include "platform/folders.h"
 
@@ -32,6 +33,27 @@ std::vector<PractListRow> gPractList(51);
 
 void SelectSection(int16_t section) { gCurrentSection = section; }
 
+PracticeHeaderFlags PracticeHeaderFlagsNow() { return {gPractHeaderOn, gPractHeaderBoxes, gHeadSectOn}; }
+
+void SetPracticeHeaderFlags(const PracticeHeaderFlags& flags) {
+    gPractHeaderOn = flags.on;
+    gPractHeaderBoxes = flags.boxes;
+    gHeadSectOn = flags.headSect;
+}
+
+void UseFullPracticeHeader() { SetPracticeHeaderFlags({1, 1, 1}); }
+
+void EndPracticeHeader() { gPractHeaderOn = gPractHeaderBoxes = 0; }
+
+void ShowSectionHeaderRows(bool shown) { gHeadSectOn = shown ? 1 : 0; }
+
+void EmptyHeaderLogos() { SetHeaderLogos(gMiscImageList[5], gMiscImageList[5]); }
+
+void SetHeaderLogos(const QImage& left, const QImage& right) {
+    gLeftImage = left;
+    gRightImage = right;
+}
+
 void MarkPracticeChanged() { gPracticeChanged = 1; }
 void MarkPracticeUnchanged() { gPracticeChanged = 0; }
 
@@ -53,6 +75,42 @@ void CreateHeaderTables() {
     for (auto& row : gHeaderBoxExtras) row.fill(0);
     gHeaderPictures.fill(QString());
 }
+
+void TakeHeaderBoxes(const HeaderBoxIntTable& ints, const HeaderBoxStrTable& strs,
+                     const HeaderBoxExtraTable& extras, bool keepTexts) {
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = ints[b][c];
+        gHeaderBoxStrs[b][1] = strs[b][1];
+        if (!keepTexts) gHeaderBoxStrs[b][2] = strs[b][2];
+        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = extras[b][c];
+    }
+}
+
+void TakeHeaderPictures(const HeaderPictureItems& pictures) {
+    for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = pictures[i];
+}
+
+void ReadHeaderBoxLines(TextLines& in) {
+    for (int b = 1; b <= kHeaderBoxes; ++b) {
+        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = in.ReadInt16Line();
+        for (int t = 1; t <= 2; ++t) gHeaderBoxStrs[b][t] = in.ReadLine();
+        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = in.ReadInt16Line();
+    }
+}
+
+void KeepHeaderBoxLook(int box, const HeaderBoxLook& look) {
+    auto& ints = gHeaderBoxInts[box];
+    ints[5] = look.size;
+    ints[6] = look.bold;
+    ints[7] = look.italic;
+    ints[8] = look.underline;
+    ints[9] = look.red;
+    ints[10] = look.green;
+    ints[11] = look.blue;
+    gHeaderBoxStrs[box][1] = look.fontName;
+}
+
+void KeepHeaderBoxText(int box, const QString& text) { gHeaderBoxStrs[box][2] = text; }
 
 QString PractTextPath() { return ScratchFolder() + "/PrTmp.tth"; }
 

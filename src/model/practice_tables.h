@@ -11,6 +11,8 @@
 
 namespace pf {
 
+class TextLines;
+
 constexpr int kMaxSections = 30;
 constexpr int kHeaderBoxes = 36;
 constexpr int kHeaderPictureItems = 20;
@@ -37,6 +39,22 @@ extern int16_t gPractNeedsTitle;    // 1: the practice came from an import
 extern int16_t gIgnoreHeadSectClick;
 extern QString gPracticeName;       // "" for a practice never saved
 
+// The three header flags together, as a practice file, a template or a
+// snapshot holds them.
+struct PracticeHeaderFlags {
+    int16_t on = 0, boxes = 0, headSect = 0;
+};
+PracticeHeaderFlags PracticeHeaderFlagsNow();
+void SetPracticeHeaderFlags(const PracticeHeaderFlags& flags);
+// Section 1 holds the practice header with its 36 boxes, the section-header
+// rows shown: a new table's and an older practice's header.
+void UseFullPracticeHeader();
+// Section 1 no longer holds the practice header (it became a drill section or
+// the practice was emptied); the section-header rows stay as they are.
+void EndPracticeHeader();
+// The section-header rows are shown and printed, or not.
+void ShowSectionHeaderRows(bool shown);
+
 // The practice header's left and right logos (the main window's LeftImage and
 // RightImage) and the pictures of the main window's MiscImageList that the
 // practice code shows: 5 the empty header logo, 6..12 and 22 the page map.
@@ -44,6 +62,9 @@ extern QImage gLeftImage;
 extern QImage gRightImage;
 constexpr int kMiscPictures = 38;
 extern std::array<QImage, kMiscPictures> gMiscImageList;
+// Both header logos become the empty header logo.
+void EmptyHeaderLogos();
+void SetHeaderLogos(const QImage& left, const QImage& right);
 
 // The practice index: row k (1..gPracticeCount) columns 1 title, 2 file name,
 // 3 date (yyyy/mm/dd), 4 time, 5 number of drills. It keeps room for 50 more
@@ -68,6 +89,30 @@ int PractListRoom();
 
 // Empties the practice-header tables.
 void CreateHeaderTables();
+
+using HeaderBoxIntTable = std::array<std::array<int16_t, 15>, kHeaderBoxes + 1>;
+using HeaderBoxStrTable = std::array<std::array<QString, 3>, kHeaderBoxes + 1>;
+using HeaderBoxExtraTable = std::array<std::array<int16_t, 6>, kHeaderBoxes + 1>;
+using HeaderPictureItems = std::array<QString, kHeaderPictureItems + 1>;
+// A practice's or a template's header boxes (1..36) become the practice's;
+// keepTexts leaves the texts the boxes hold.
+void TakeHeaderBoxes(const HeaderBoxIntTable& ints, const HeaderBoxStrTable& strs,
+                     const HeaderBoxExtraTable& extras, bool keepTexts);
+// Header strings 1..20 become the practice's.
+void TakeHeaderPictures(const HeaderPictureItems& pictures);
+// The 36 header boxes as the older practice texts list them: for each box its
+// 14 integers, font name, text and 5 more integers, one a line.
+void ReadHeaderBoxLines(TextLines& in);
+
+// The look of a header box as the sheet shows it: size in points, bold,
+// italic and underline as stored (-1 on), colour parts and font name.
+struct HeaderBoxLook {
+    int16_t size = 0, bold = 0, italic = 0, underline = 0;
+    int16_t red = 0, green = 0, blue = 0;
+    QString fontName;
+};
+void KeepHeaderBoxLook(int box, const HeaderBoxLook& look);
+void KeepHeaderBoxText(int box, const QString& text);
 
 // PrTmp.tth of the program folder: the practice text that the practice code
 // writes before packing and reads after unpacking.

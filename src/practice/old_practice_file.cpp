@@ -111,17 +111,14 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
         for (int i = 0; i < 5; ++i) in.ReadLine();
         n = Int(in);
         if (n < 1 || n > kMaxSections) throw OldFileError{};
-        gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
-        for (int b = 1; b <= kHeaderBoxes; ++b) {
-            for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = Int(in);
-            gHeaderBoxStrs[b][1] = in.ReadLine();
-            gHeaderBoxStrs[b][2] = in.ReadLine();
-            for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = Int(in);
-        }
+        UseFullPracticeHeader();
+        ReadHeaderBoxLines(in);
+        HeaderPictureItems pictures;
         for (int i = 1; i <= 10; ++i) {
             const QString value = in.ReadLine();
-            gHeaderPictures[i] = i == 5 || i == 10 ? value : PlainNumber(ReadNumber(value));
+            pictures[i] = i == 5 || i == 10 ? value : PlainNumber(ReadNumber(value));
         }
+        TakeHeaderPictures(pictures);
         for (int s = 1; s <= n; ++s) {
             int32_t percent = int32_t(std::nearbyint(100.0 * s / n));
             if (!converting) SetProgress(percent);

@@ -31,7 +31,7 @@ bool gStartingNewPractice = false;
 void EmptyUntitledPractice() {
     ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
-    gPractHeaderOn = gPractHeaderBoxes = 0;
+    EndPracticeHeader();
     SelectSection(1);
     SelectSlot(1);
     MarkPracticeUnchanged();

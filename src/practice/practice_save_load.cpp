@@ -268,16 +268,10 @@ void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) 
         CreateHeaderTables();
     }
     if (!converting) ClearDisplay();
-    gPractHeaderOn = p.headerOn;
-    gPractHeaderBoxes = p.headerBoxes;
-    gHeadSectOn = p.headSectOn;
-    for (int b = 1; b <= kHeaderBoxes; ++b) {
-        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = p.boxInts[b][c];
-        for (int c = 1; c <= 2; ++c) gHeaderBoxStrs[b][c] = p.boxStrs[b][c];
-        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = p.boxExtras[b][c];
-    }
+    SetPracticeHeaderFlags({p.headerOn, p.headerBoxes, p.headSectOn});
+    TakeHeaderBoxes(p.boxInts, p.boxStrs, p.boxExtras, false);
     if (!converting) Progress(50);
-    for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = p.headerPictures[i];
+    TakeHeaderPictures(p.headerPictures);
     const int n = int(p.records.size());
     for (int s = 1; s <= (headerOnly ? std::min(n, 1) : n); ++s) {
         if (!converting && !headerOnly) Progress(int(50 + 50.0 * s / n));
@@ -329,8 +323,7 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     out.right = gRightImage;
     out.sectionLogosRead = !headerOnly;
     for (int s = 1; s <= kMaxSections; ++s) out.sectionLogos[size_t(s)] = gLogoImages[size_t(s)];
-    gLeftImage = left;
-    gRightImage = right;
+    SetHeaderLogos(left, right);
     gLogoImages = logos;
     QString text;
     if (!whole || !ReadWholeFile(PractTextPath(), text)) return ReadResult::Unreadable;
@@ -358,8 +351,7 @@ void ShowReadFailure(ReadResult result) {
 
 void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
     ApplyPracticeText(loaded.text, headerOnly, false);
-    gLeftImage = loaded.left;
-    gRightImage = loaded.right;
+    SetHeaderLogos(loaded.left, loaded.right);
     if (loaded.sectionLogosRead)
         for (int s = 1; s <= kMaxSections; ++s) gLogoImages[size_t(s)] = loaded.sectionLogos[size_t(s)];
 }

@@ -122,10 +122,7 @@ void PractRemove_Click() {
         ShowSection(s);
         MarkPracticeChanged();
         // The header ends with what section 1 held, before the sheet shows section 1 again.
-        if (gCurrentSection == 1) {
-            gPractHeaderOn = 0;
-            gPractHeaderBoxes = 0;
-        }
+        if (gCurrentSection == 1) EndPracticeHeader();
         Redisplay();
     });
 }
@@ -239,7 +236,7 @@ void RightArrow_Click() {
 void HeadSectOn_Click(bool ticked) {
     ProcTrace trace("HeadSectOn_Click");
     if (gIgnoreHeadSectClick != 0) return;
-    gHeadSectOn = ticked ? 1 : 0;
+    ShowSectionHeaderRows(ticked);
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 

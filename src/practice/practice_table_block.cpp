@@ -65,14 +65,12 @@ void UseDefaultTable() {
                                        gFieldInts[3][0][kHeaderContent]};
     const int16_t size = gFieldInts[1][0][kHeaderSize];
     const QString height = gRinkInfo[1][kInfoTemplateHeight];
-    const int16_t on = gPractHeaderOn, boxes = gPractHeaderBoxes, headSect = gHeadSectOn;
+    const PracticeHeaderFlags header = PracticeHeaderFlagsNow();
     SetFlexGridDefaults();
     for (int s = 1; s <= 3; ++s) gFieldInts[s][0][kHeaderContent] = codes[s];
     gFieldInts[1][0][kHeaderSize] = size;
     gRinkInfo[1][kInfoTemplateHeight] = height;
-    gPractHeaderOn = on;
-    gPractHeaderBoxes = boxes;
-    gHeadSectOn = headSect;
+    SetPracticeHeaderFlags(header);
     gGrid.Config[1] = 0;
     gGrid.Config[21] = 0;
 }

@@ -221,12 +221,9 @@ void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
         CreateHeaderTables();
     }
     UseTableBlock(t.table);
-    for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = t.headerPictures[i];
-    gLeftImage = t.left.value_or(gMiscImageList[5]);
-    gRightImage = t.right.value_or(gMiscImageList[5]);
-    gPractHeaderOn = t.headerOn;
-    gPractHeaderBoxes = t.headerBoxes;
-    gHeadSectOn = t.headSectOn;
+    TakeHeaderPictures(t.headerPictures);
+    SetHeaderLogos(t.left.value_or(gMiscImageList[5]), t.right.value_or(gMiscImageList[5]));
+    SetPracticeHeaderFlags({t.headerOn, t.headerBoxes, t.headSectOn});
     if (t.fromContainer && !keepTexts) {
         ApplySectionRecord(t.section1, 1);
     } else {
@@ -242,12 +239,7 @@ void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
     gFieldInts[1][0][kHeaderContent] = t.section1Code;
     gFieldInts[1][0][kHeaderSize] = t.section1Size;
     if (!t.section1Height.isEmpty()) gRinkInfo[1][kInfoTemplateHeight] = t.section1Height;
-    for (int b = 1; b <= kHeaderBoxes; ++b) {
-        for (int c = 1; c <= 14; ++c) gHeaderBoxInts[b][c] = t.boxInts[b][c];
-        gHeaderBoxStrs[b][1] = t.boxStrs[b][1];
-        if (!keepTexts) gHeaderBoxStrs[b][2] = t.boxStrs[b][2];
-        for (int c = 1; c <= 5; ++c) gHeaderBoxExtras[b][c] = t.boxExtras[b][c];
-    }
+    TakeHeaderBoxes(t.boxInts, t.boxStrs, t.boxExtras, keepTexts);
     if (use == PractTemplUse::HeaderOnly) {
         if (t.section1Size == 4) {
             MakeRoomForPageHeader();

@@ -24,8 +24,7 @@ void StoreSections::Empty(int16_t s) { ClearArrays(s, s, false); }
 
 void StoreSections::HeaderEnds() {
     HideHeaderBox();
-    gPractHeaderBoxes = 0;
-    gPractHeaderOn = 0;
+    EndPracticeHeader();
 }
 
 ShadowSections::ShadowSections() {

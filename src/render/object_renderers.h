@@ -26,9 +26,9 @@ void doOneTireObj(RinkDraw& dc);
 // Letters of circles and triangles; text objects.
 void displayObjectText(RinkDraw& dc);
 void displayTextObject(RinkDraw& dc);
-// A free text record (5 to 50) for a new text object, in gTextNo; 0 and the
-// limit message when there is none.
-void GetNextEmptyObjString(RinkDraw& dc);
+// A free text record (5 to 50) for a new text object; 0 and the limit message
+// when there is none.
+int16_t GetNextEmptyObjString(const RinkDraw& dc);
 
 // The renderer of the object pass for an object type; null draws nothing.
 using ObjectRenderer = void (*)(RinkDraw&);

@@ -2,7 +2,6 @@
 
 #include "core/call_trace.h"
 #include "model/preference_store.h"
-#include "core/edit_state.h"
 #include "model/rescale_drawing.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"
@@ -245,15 +244,14 @@ void ScaleRinkInfoGoals(QString* ri, float xf, float yf) {
 void RescaleRinkStuff(SlotTables slot, float xf, float yf, RescaleAlso also, float logoSizeFactor,
                       const LogoSizeFn& logoSize) {
     ProcTrace trace("RescaleRinkStuff");
-    // The shared line and object counters walk the records (51 and 101 afterwards).
-    for (gLineNo = 1; gLineNo < kLineRecords; ++gLineNo) {
-        const int16_t type = slot.lines[gLineNo][kLineType];
-        if (type >= 1 && type <= 10) ScaleStraightLine(slot.lines[gLineNo], xf, yf);
+    for (int n = 1; n < kLineRecords; ++n) {
+        const int16_t type = slot.lines[n][kLineType];
+        if (type >= 1 && type <= 10) ScaleStraightLine(slot.lines[n], xf, yf);
         else if ((type >= 51 && type <= 54) || type == 56 || type == 59 || type == 60)
-            ScaleFreeLine(slot.freeLinePoints[gLineNo], xf, yf);
+            ScaleFreeLine(slot.freeLinePoints[n], xf, yf);
     }
-    for (gObjectNo = 1; gObjectNo < kObjectRecords; ++gObjectNo)
-        if (slot.objects[gObjectNo][kObjType] != 0) ScaleObjectPosition(slot.objects[gObjectNo], xf, yf);
+    for (int n = 1; n < kObjectRecords; ++n)
+        if (slot.objects[n][kObjType] != 0) ScaleObjectPosition(slot.objects[n], xf, yf);
     if (ReadNumber(slot.rinkInfo[kRiLogoState]) != 0 && also.logo && logoSize) {
         int16_t w = 0, h = 0;
         logoSize(w, h);

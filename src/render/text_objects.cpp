@@ -20,21 +20,17 @@ constexpr int kLastText = 50;
 const float gDrillBoxScale = 1.0f;
 }  // namespace
 
-void GetNextEmptyObjString(RinkDraw& dc) {
+int16_t GetNextEmptyObjString(const RinkDraw& dc) {
     ProcTrace trace("GetNextEmptyObjString");
-    for (int t = kFirstEditorText; t <= kLastText; ++t) {
-        if (dc.slot.objectTexts[t][1].isEmpty()) {
-            gTextNo = int16_t(t);
-            return;
-        }
-    }
-    gTextNo = 0;
+    for (int t = kFirstEditorText; t <= kLastText; ++t)
+        if (dc.slot.objectTexts[t][1].isEmpty()) return int16_t(t);
     // The message names how many text objects a drill can really hold.
     const QString count = NumText(kLastText - kFirstEditorText + 1);
     if (gLanguage == 1)
         MsgBox("Nombre maximal d'objets texte pour un exercice. (" + count + ")", vbExclamation, "Avis");
     else
         MsgBox("Maximum number of text objects for 1 drill. (" + count + ")", vbExclamation, "Notice");
+    return 0;
 }
 
 void displayTextObject(RinkDraw& dc) {
@@ -45,13 +41,13 @@ void displayTextObject(RinkDraw& dc) {
         dc.box->SetFillStyle(vbFSSolid);
     }
     ObjectRecord& o = dc.Object();
-    gTextNo = o[kObjTextNo];
+    const int16_t textNo = o[kObjTextNo];
     const bool onBox = !gPreviewing;
     const bool onSurface = gPreviewing && gQuickPreview != 0;
     if (!onBox && !onSurface) return;
     // A text number outside the table is no text: the object is dropped.
-    const bool validRecord = gTextNo >= 0 && gTextNo < kObjectTextRecords;
-    ObjectTextRecord* record = validRecord ? &dc.slot.objectTexts[gTextNo] : nullptr;
+    const bool validRecord = textNo >= 0 && textNo < kObjectTextRecords;
+    ObjectTextRecord* record = validRecord ? &dc.slot.objectTexts[textNo] : nullptr;
     if (!record || (*record)[1].isEmpty()) {
         if (record) {
             (*record)[0].clear();

@@ -104,7 +104,7 @@ void SetFlexGridDefaults() {
     SetContentCode(1, 1);
     SetContentCode(2, 92);
     SetContentCode(3, 92);
-    gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
+    UseFullPracticeHeader();
     int16_t height = 1050;
     SetTemplateHeight(1, "1050", GetTemplSize(height));
     for (int slot = 1; slot <= 50; ++slot) gGrid.Config[slot] = slot <= 21 ? kDefaultConfig[slot] : 0;

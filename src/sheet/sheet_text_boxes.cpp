@@ -34,15 +34,14 @@ void KeepInSlot(int field, const TextLook& look) {
 }
 
 void KeepInHeader(int box, const TextLook& look) {
-    auto& ints = gHeaderBoxInts[box];
-    ints[5] = WholePoints(look.size);
-    ints[6] = Flag(look.bold);
-    ints[7] = Flag(look.italic);
-    ints[8] = Flag(look.underline);
-    ints[9] = int16_t(look.color & 0xFF);
-    ints[10] = int16_t((look.color >> 8) & 0xFF);
-    ints[11] = int16_t((look.color >> 16) & 0xFF);
-    gHeaderBoxStrs[box][1] = look.fontName;
+    KeepHeaderBoxLook(box, {.size = WholePoints(look.size),
+                            .bold = Flag(look.bold),
+                            .italic = Flag(look.italic),
+                            .underline = Flag(look.underline),
+                            .red = int16_t(look.color & 0xFF),
+                            .green = int16_t((look.color >> 8) & 0xFF),
+                            .blue = int16_t((look.color >> 16) & 0xFF),
+                            .fontName = look.fontName});
 }
 
 }  // namespace

@@ -508,10 +508,12 @@ void TestDrillSave::storeDisplayedArray() {
     f.HeaderBox[3].fontSize = 12;
     f.HeaderBox[3].foreColor = 0x01FF0080;
     f.HeaderBox[3].italic = true;
+    f.HeaderBox[3].fontName = "Times New Roman";
     slot = 1;
     StoreDisplayedArray(slot);
     gPractHeaderBoxes = 0;
     QCOMPARE(gHeaderBoxStrs[3][2], QString("Team"));
+    QCOMPARE(gHeaderBoxStrs[3][1], QString("Times New Roman"));
     QCOMPARE(int(gHeaderBoxInts[3][5]), 12);
     QCOMPARE(int(gHeaderBoxInts[3][7]), -1);
     QCOMPARE(int(gHeaderBoxInts[3][9]), 0x80);

@@ -222,6 +222,7 @@ void TestDrillTemplate::formatVersions() {
 void TestDrillTemplate::newSheetEmptiesTheDrawing() {
     FillDrill(31, 1);
     gSlotModified[31] = 1;
+    gLineNo = 4;  // the editor's line: emptying the drawing walks the lines with a counter of its own
     Templ t;
     t.goals[0] = "0";  // no left goal
     Write("New.pft", TextTemplate(t));
@@ -237,7 +238,7 @@ void TestDrillTemplate::newSheetEmptiesTheDrawing() {
     QCOMPARE(int(gSlotModified[31]), 0);
     QCOMPARE(int(gFieldInts[31][0][kHeaderSize]), 4);  // height 970
     QCOMPARE(gRinkInfo[31][21], QString("5"));        // a new sheet takes every item
-    QCOMPARE(int(gLineNo), 51);
+    QCOMPARE(int(gLineNo), 4);
 }
 
 void TestDrillTemplate::practiceModeReadsTwentyRows() {

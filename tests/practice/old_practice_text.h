@@ -17,7 +17,7 @@ inline QString OldPracticeText(const QString& version, int sections, const QStri
     for (int b = 1; b <= 36; ++b) {
         for (int c = 1; c <= 14; ++c) l << QString::number(b == 3 ? 9 : 0);
         l << "Arial" << (b == 3 ? "Équipe" : "");
-        for (int c = 1; c <= 5; ++c) l << "0";
+        for (int c = 1; c <= 5; ++c) l << QString::number(b == 3 ? c : 0);
     }
     for (int i = 1; i <= 10; ++i) l << (i == 5 ? "Yes" : QString::number(i * 10));
     for (int s = 1; s <= sections; ++s) {

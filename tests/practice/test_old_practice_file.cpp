@@ -26,6 +26,8 @@ private slots:
         QCOMPARE(gPracticeName, QString("Ancienne"));
         QCOMPARE(int(gPractHeaderOn), 1);
         QCOMPARE(gHeaderBoxStrs[3][2], QString("Équipe"));
+        QCOMPARE(int(gHeaderBoxInts[3][14]), 9);
+        QCOMPARE(int(gHeaderBoxExtras[3][5]), 5);
         QCOMPARE(gHeaderPictures[5], QString("Yes"));
         QCOMPARE(int(gFieldInts[1][0][kHeaderContent]), 1);
         QCOMPARE(int(gFieldInts[2][0][kHeaderContent]), 5);

@@ -140,13 +140,11 @@ void TestTextsZonesGoals::nextEmptyTextRecord() {
     Fixture f;
     for (int t = 1; t <= 49; ++t) f.drawing.objectTexts[t][1] = "used";
     f.drawing.objectTexts[50][0] = "Arial";  // a font name alone does not hold the record
-    GetNextEmptyObjString(f.dc);
-    QCOMPARE(gTextNo, int16_t(50));
+    QCOMPARE(GetNextEmptyObjString(f.dc), int16_t(50));
     f.drawing.objectTexts[50][1] = "used";
     for (int t = 1; t <= 4; ++t) f.drawing.objectTexts[t][1].clear();
     gLanguage = 2;
-    GetNextEmptyObjString(f.dc);
-    QCOMPARE(gTextNo, int16_t(0));
+    QCOMPARE(GetNextEmptyObjString(f.dc), int16_t(0));
     const auto shown = DialogsShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("Maximum number of text objects for 1 drill. ( 46)"));
