@@ -30,8 +30,11 @@ public:
     void Add(const QPointF& p) { points_.push_back(p); }
     void AddRun(std::span<const QPointF> run) {
         starts_.push_back(uint32_t(points_.size()));
-        points_.insert(points_.end(), run.begin(), run.end());
+        // Most runs are a stroke of two points: a push each costs less than an insertion.
+        for (const QPointF& p : run) points_.push_back(p);
     }
+    // The last point of the last run.
+    const QPointF& Back() const { return points_.back(); }
     // Emptied, its memory kept.
     void Clear() {
         points_.clear();
