@@ -114,8 +114,12 @@ public:
 
 private:
     void Grow();
-    std::vector<uint64_t> keys_;
-    std::vector<uint32_t> stamps_;  // a slot holds a key of this batch when it bears its stamp
+    // A slot holds a key of this batch when it bears its stamp.
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t stamp = 0;
+    };
+    std::vector<Slot> slots_;
     uint32_t stamp_ = 1;
     size_t count_ = 0;
 };
