@@ -328,6 +328,9 @@ bool SamePixels(const QImage& a, const QImage& b) {
 const QImage& PrinterPage::Kept(const QImage& picture) {
     constexpr qsizetype kKeptBytes = 64 << 20;
     if (picture.isNull() || picture.sizeInBytes() > kKeptBytes) return picture;
+    // The very picture drawn before (its pixels shared, untouched since).
+    for (const auto& [h, k] : kept_)
+        if (k.cacheKey() == picture.cacheKey()) return k;
     const size_t hash = qHashBits(picture.constBits(), size_t(picture.sizeInBytes()), size_t(picture.format()));
     for (const auto& [h, k] : kept_)
         if (h == hash && k.size() == picture.size() && k.format() == picture.format() && SamePixels(k, picture))
