@@ -8,7 +8,6 @@
 #include "banks/bank_operations.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/main_window_state.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"

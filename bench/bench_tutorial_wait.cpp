@@ -29,7 +29,7 @@ double ProcessCpuSeconds() {
 
 void BM_PlayerWaitingForTheUser(benchmark::State& state) {
     test::FormFixture f{2};
-    gTutorialFile = ProgramFolder() + "/PFtut_En.ptu";
+    gPaths.TutorialFile = ProgramFolder() + "/PFtut_En.ptu";
     f.form->show();
     auto* box = qobject_cast<TutorialBoxForm*>(f.form->Ctl("TutorialBox"));
     double cpu = 0, wall = 0;

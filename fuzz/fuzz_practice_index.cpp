@@ -36,13 +36,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartInput();
     fuzz::ResetPractice();
-    fuzz::WriteFile(gPractFilePath, fuzz::Bytes(data, size));
+    fuzz::WriteFile(gPaths.PractFilePath, fuzz::Bytes(data, size));
     PractReadFileInfo();
     if (fuzz::MessagesOfInput() != 0 || fuzz::ErrorReportsOfInput() != 0) return 0;
     const std::vector<PractListRow> read = Rows();
     const int16_t next = gNextPractNum;
     const QString written = ComposePracticeIndex(QDateTime(QDate(2024, 3, 5), QTime(18, 30, 0)));
-    fuzz::WriteFile(gPractFilePath, written.toUtf8());
+    fuzz::WriteFile(gPaths.PractFilePath, written.toUtf8());
     fuzz::ResetPractice();
     PractReadFileInfo();
     if (fuzz::MessagesOfInput() != 0 || Rows() != read || gNextPractNum != next) {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     fuzz::StartInput();
     fuzz::ResetPractice();
-    const QString path = gTemplatesDir + "/" + kFuzzTemplate;
+    const QString path = gPaths.TemplatesDir + "/" + kFuzzTemplate;
     const QByteArray rest = fuzz::Bytes(data + 1, size - 1);
     if (data[0] % 2 == 0) {
         fuzz::WriteFile(path, rest);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int way = (data[0] / 2) % 3;
     constexpr PractTemplUse kUses[] = {PractTemplUse::Full, PractTemplUse::Transfer, PractTemplUse::HeaderOnly};
     if (way != 0) {
-        QString shipped = gDefPractTemplate;
+        QString shipped = gPaths.DefPractTemplate;
         GuardedStep([&] { OpenPractTempl(shipped, PractTemplUse::Full); });
     }
     GuardedStep([] { GetPractHeaderSize(kFuzzTemplate); });

@@ -111,10 +111,10 @@ int MessagesOfInput() { return int(DialogsShown().size()); }
 int ErrorReportsOfInput() { return reportsOfInput; }
 
 void SetUpPractices() {
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
-    gTemplatesDir = ProgramFolder() + "/Templates";
-    gDefPractTemplate = "Patron Seance #1_Couleur.pft";
-    gLastPractTemplate = gDefPractTemplate;
+    gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+    gPaths.TemplatesDir = ProgramFolder() + "/Templates";
+    gPaths.DefPractTemplate = "Patron Seance #1_Couleur.pft";
+    gLastPractTemplate = gPaths.DefPractTemplate;
     gLanguage = 1;
     SetPracticeWaits(false);
     EndProgramHook() = [] {};

@@ -222,7 +222,7 @@ void BuildPractice(const QString& title) {
     for (int k = 0; k <= count; ++k) PractListAt(k) = list[size_t(k)];
     gPracticeCount = count;
     gNextPractNum = next;
-    QString name = gDefPractTemplate;
+    QString name = gPaths.DefPractTemplate;
     GuardedStep([&] { OpenPractTempl(name, PractTemplUse::Full); });
     gHeaderBoxStrs[1][2] = "Séance du mardi";
     gHeaderBoxStrs[2][2] = "Équipe junior";
@@ -320,7 +320,7 @@ void PracticeCorpora() {
     const QByteArray text = fuzz::ReadFile(PractTextPath());
     BuildPractice("Jeudi matin");
     PractSavePractice(kContentPractice);
-    Put("practice_index", "two-practices", fuzz::ReadFile(gPractFilePath));
+    Put("practice_index", "two-practices", fuzz::ReadFile(gPaths.PractFilePath));
     Put("practice_index", "shipped-empty", fuzz::ReadFile(PathNoCase(InstalledDataFolder(), "practFil.tth")));
     // An index of a version before 4.01, dates in the user's short form.
     Put("practice_index", "before-4.01",
@@ -357,10 +357,10 @@ void PracticeCorpora() {
 
     // Practice templates: the shipped ones (text form) opened each way, and a
     // template in container form as the program packs one.
-    const QByteArray shipped = fuzz::ReadFile(PractTemplatePath(gDefPractTemplate));
+    const QByteArray shipped = fuzz::ReadFile(PractTemplatePath(gPaths.DefPractTemplate));
     for (int way = 0; way < 3; ++way) Put("practice_template", QString("shipped-way-%1").arg(way), WithMode(2 * way, shipped));
     fuzz::ResetPractice();
-    QString name = gDefPractTemplate;
+    QString name = gPaths.DefPractTemplate;
     GuardedStep([&] { OpenPractTempl(name, PractTemplUse::Full); });
     gFieldInts[1][0][kHeaderSize] = 2;
     WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), kWhen));

@@ -108,7 +108,7 @@ struct PlayedWindow {
     FormFixture f;
     TutorialUser user;
     explicit PlayedWindow(int16_t language = 2) : f(language) {
-        gTutorialFile = ProgramFolder() + (language == 1 ? "/PFtut_Fr.ptu" : "/PFtut_En.ptu");
+        gPaths.TutorialFile = ProgramFolder() + (language == 1 ? "/PFtut_Fr.ptu" : "/PFtut_En.ptu");
         gDemoTutComp = 0;
         // The practice template a new practice sheet opens, as the settings give it.
         gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";

@@ -3,7 +3,6 @@
 #include "platform/twips.h"
 #include "core/call_trace.h"
 #include "model/drill_store.h"
-#include "core/globals.h"
 #include "core/busy.h"
 #include "core/language.h"
 #include "app/help_links.h"
@@ -87,7 +86,7 @@ QString BuildErrorReport(const ErrorInfo& info) {
     lines << "Last: " + info.lastProc + ",";
     lines << GetVersionTag() + "c,";
     lines << OsLine(SystemOsNumbers());
-    lines << PlainNumber(gTmpVarA) + "," + PlainNumber(gTmpVarB);
+    lines << PlainNumber(gReportValues.A) + "," + PlainNumber(gReportValues.B);
     lines << info.stepMarker;
     lines << "m:" + ReportStateValues().join(",");
     return lines.join("\r\n");

@@ -83,7 +83,7 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 void ShowInstruction(const QString& text) {
     ProcTrace trace("ShowInstruction");
     InstructionView& boxes = View<InstructionView>();
-    if (gEditState != C_ModeImport && gInstrcDisplay != 0) boxes.SetInstructions(text);
+    if (gEditState != C_ModeImport && gUserPrefs.InstrcDisplay != 0) boxes.SetInstructions(text);
     else boxes.SetImportInstructions(text);
     MainWindow().SetAddInsSize();
 }
@@ -95,7 +95,7 @@ void ClearInstruction() {
         boxes.ClearImportInstructions();
     } else {
         boxes.ClearInstructions();
-        if (gInstrcDisplay != 2) boxes.ShowInstructionBox(false);
+        if (gUserPrefs.InstrcDisplay != 2) boxes.ShowInstructionBox(false);
     }
     MainWindow().SetAddInsSize();
 }

@@ -22,6 +22,14 @@
 
 namespace pf {
 
+UserPrefValues gUserPrefs;
+
+void ResetUserPrefValues() {
+    gUserPrefs = UserPrefValues{};
+    gUserPrefs.ColorPickCount = 12;
+    gUserPrefs.FullView = 2;
+}
+
 
 namespace {
 
@@ -41,7 +49,7 @@ int32_t ReadPrefLong(const QString& name) {
     return value;
 }
 
-void WritePref(const QString& name, const QString& text) { gTempStr = RegAdd(kUserPrefsKey, name, text); }
+void WritePref(const QString& name, const QString& text) { RegAdd(kUserPrefsKey, name, text); }
 
 void WritePref(const QString& name, int32_t value) { WritePref(name, QString::number(value)); }
 
@@ -67,7 +75,7 @@ void WriteDefaultColor(int n, PrefsFill fill = PrefsFill::All) {
 }
 
 void ReadColor(int n) {
-    for (int part = 1; part <= 3; ++part) gColorPicks[n][part] = ReadPrefInt(ColorName(n, part));
+    for (int part = 1; part <= 3; ++part) gUserPrefs.ColorPicks[n][part] = ReadPrefInt(ColorName(n, part));
 }
 
 // Screen size in twips, for centring the window.
@@ -110,7 +118,7 @@ void GenUserPrefs(PrefsFill fill) {
     WriteFirstRunPref(fill, "WindowHeight", 8250);
     WriteFirstRunPref(fill, "Maximized", 0);
     WriteFirstRunPref(fill, "FullView", 1);
-    WriteFirstRunPref(fill, "LastOpenDrillTemplate", gDefDrillTemplate);
+    WriteFirstRunPref(fill, "LastOpenDrillTemplate", gPaths.DefDrillTemplate);
 }
 
 void GenDefColors(PrefsFill fill) {
@@ -121,11 +129,11 @@ void GenDefColors(PrefsFill fill) {
 
 void GetColorPicks() {
     ProcTrace trace("GetColorPicks");
-    gColorPickCount = ReadPrefInt("NumOfColorPicks");
+    gUserPrefs.ColorPickCount = ReadPrefInt("NumOfColorPicks");
     for (int n = 1; n <= 8; ++n) ReadColor(n);
     // A palette of an older version had eight colours: it gains the four new ones.
-    if (gColorPickCount != 12) {
-        gColorPickCount = 12;
+    if (gUserPrefs.ColorPickCount != 12) {
+        gUserPrefs.ColorPickCount = 12;
         for (int n = 9; n <= 12; ++n) WriteDefaultColor(n);
     }
     for (int n = 9; n <= 12; ++n) ReadColor(n);
@@ -133,14 +141,14 @@ void GetColorPicks() {
 
 void ReadUserPrefs() {
     ProcTrace trace("ReadUserPrefs");
-    gArrowAngle = ReadPrefInt("ArrowAngle");
-    if (gArrowAngle == 0) {
+    gLineEnds.ArrowAngle = ReadPrefInt("ArrowAngle");
+    if (gLineEnds.ArrowAngle == 0) {
         GenUserPrefs();
-        gArrowAngle = ReadPrefInt("ArrowAngle");
+        gLineEnds.ArrowAngle = ReadPrefInt("ArrowAngle");
     }
-    gArrowHeadLength = ReadPrefInt("ArrowHeadLength");
-    gDashOnLength = ReadPrefInt("DashOnLenght");
-    gDashOffLength = ReadPrefInt("DashOffLenght");
+    gLineEnds.ArrowHeadLength = ReadPrefInt("ArrowHeadLength");
+    gLineEnds.DashOnLength = ReadPrefInt("DashOnLenght");
+    gLineEnds.DashOffLength = ReadPrefInt("DashOffLenght");
     GetColorPicks();
 
     gRestoringWindow = true;
@@ -165,32 +173,32 @@ void ReadUserPrefs() {
         SetMainWinPlacement(*window, ToInt32(double(left) / twips.width()), ToInt32(double(top) / twips.height()),
                             796, 557, maximized);
 
-    gFullView = ReadPrefInt("FullView");
-    if (gFullView == 1) gFullView = 2;
-    SaveOnePref("FullView", gFullView);
+    gUserPrefs.FullView = ReadPrefInt("FullView");
+    if (gUserPrefs.FullView == 1) gUserPrefs.FullView = 2;
+    SaveOnePref("FullView", gUserPrefs.FullView);
 
     View<PaletteView>().PaintColorPicks();
 
-    gLastDrillTemplate = LastTemplate("LastOpenDrillTemplate", gDefDrillTemplate,
+    gLastDrillTemplate = LastTemplate("LastOpenDrillTemplate", gPaths.DefDrillTemplate,
                                       {kDefDrillTemplateFrench, kDefDrillTemplateEnglish});
-    gLastPractTemplate = LastTemplate("LastOpenPractTemplate", gDefPractTemplate,
+    gLastPractTemplate = LastTemplate("LastOpenPractTemplate", gPaths.DefPractTemplate,
                                       {kDefPractTemplateFrench, kDefPractTemplateEnglish});
-    gDefPresCurve = 6;
-    if (const RegReading read = ReadPref("DefPresCurve"); read.ok()) ReadInt16Within(read.value, gDefPresCurve);
-    gInstrcDisplay = 1;
-    if (const RegReading read = ReadPref("InstrcDisplay"); read.ok()) ReadInt16Within(read.value, gInstrcDisplay);
+    gLineEnds.DefPresCurve = 6;
+    if (const RegReading read = ReadPref("DefPresCurve"); read.ok()) ReadInt16Within(read.value, gLineEnds.DefPresCurve);
+    gUserPrefs.InstrcDisplay = 1;
+    if (const RegReading read = ReadPref("InstrcDisplay"); read.ok()) ReadInt16Within(read.value, gUserPrefs.InstrcDisplay);
 }
 
 void SaveUserPrefs() {
     ProcTrace trace("SaveUserPrefs");
-    WritePref("ArrowAngle", gArrowAngle);
-    WritePref("ArrowHeadLength", gArrowHeadLength);
-    WritePref("DashOnLenght", gDashOnLength);
-    WritePref("DashOffLenght", gDashOffLength);
-    WritePref("DefPresCurve", gDefPresCurve);
-    WritePref("NumOfColorPicks", gColorPickCount);
+    WritePref("ArrowAngle", gLineEnds.ArrowAngle);
+    WritePref("ArrowHeadLength", gLineEnds.ArrowHeadLength);
+    WritePref("DashOnLenght", gLineEnds.DashOnLength);
+    WritePref("DashOffLenght", gLineEnds.DashOffLength);
+    WritePref("DefPresCurve", gLineEnds.DefPresCurve);
+    WritePref("NumOfColorPicks", gUserPrefs.ColorPickCount);
     for (int n = 1; n <= 12; ++n)
-        for (int part = 1; part <= 3; ++part) WritePref(ColorName(n, part), gColorPicks[n][part]);
+        for (int part = 1; part <= 3; ++part) WritePref(ColorName(n, part), gUserPrefs.ColorPicks[n][part]);
 
     if (const QWidget* window = MainWindow().Window()) {
         int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -202,7 +210,7 @@ void SaveUserPrefs() {
         WritePref("WindowHeight", (bottom - top) * twips.height());
         WritePref("Maximized", window->isMaximized() ? 1 : 0);
     }
-    WritePref("FullView", gFullView);
+    WritePref("FullView", gUserPrefs.FullView);
     WritePref("LastOpenDrillTemplate", gLastDrillTemplate);
     WritePref("LastOpenPractTemplate", gLastPractTemplate);
 

@@ -12,6 +12,9 @@ namespace pf {
 // or an earlier start stored stays.
 enum class PrefsFill { All, OnlyMissing };
 
+// The palette, sheet position and instruction display before the preferences
+// are read: 12 empty colours, the sheet centred.
+void ResetUserPrefValues();
 void GenUserPrefs(PrefsFill fill = PrefsFill::All);
 void GenDefColors(PrefsFill fill = PrefsFill::All);
 void GetColorPicks();

@@ -146,7 +146,7 @@ void BackUpProgramFiles() {
         QFile::copy(folder + "/" + name, backup + "/" + name);
 }
 
-QString HDFilePath() { return gHDFilePath.isEmpty() ? ProgramFolder() + "/HD.tth" : gHDFilePath; }
+QString HDFilePath() { return gPaths.HDFilePath.isEmpty() ? ProgramFolder() + "/HD.tth" : gPaths.HDFilePath; }
 
 int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     ProcTrace trace("SaveDrillsFrom_Pre4");

@@ -67,7 +67,7 @@ DBChange::DBChange(QWidget* owner) : FormWindow(owner) {
 }
 
 DBChange::~DBChange() {
-    if (gDBChangeOpen != 0) Form_QueryUnload();
+    if (gBankFormsOpen.DBChange != 0) Form_QueryUnload();
 }
 
 void DBChange::Form_Load() {
@@ -87,7 +87,7 @@ void DBChange::Form_Load() {
         Done->setText(Tr("Terminé", "Exit"));
         Command1->setText(Tr("Transfert d'exercices", " Drill transfer "));
         for (QWidget* button : {static_cast<QWidget*>(CreateNew), static_cast<QWidget*>(Command1)}) FitCaption(*button);
-        gDBChangeOpen = -1;
+        gBankFormsOpen.DBChange = -1;
         SetBankNoticeHandler(BankWindow::DBChange, [this](int16_t code, int16_t bank) { dbmessage(code, bank); });
         ShowTotal();
     });
@@ -100,7 +100,7 @@ void DBChange::Form_Activate() {
 }
 
 void DBChange::Form_QueryUnload() {
-    gDBChangeOpen = 0;
+    gBankFormsOpen.DBChange = 0;
     SetBankNoticeHandler(BankWindow::DBChange, nullptr);
 }
 

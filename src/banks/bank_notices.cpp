@@ -19,8 +19,8 @@ void SetBankNoticeHandler(BankWindow window, BankNoticeHandler handler) {
 }
 
 void SendBankNotice(int16_t code, int16_t bank, BankWindow sender) {
-    const std::array<int16_t*, 4> openFlags = {&gDeleteDrillFormOpen, &gDBChangeOpen, &gDrillDBTransferOpen,
-                                               &gExportListOpen};
+    const std::array<int16_t*, 4> openFlags = {&gBankFormsOpen.DeleteDrill, &gBankFormsOpen.DBChange, &gBankFormsOpen.DrillDBTransfer,
+                                               &gBankFormsOpen.ExportList};
     for (size_t w = 0; w < openFlags.size(); ++w) {
         if (BankWindow(w) == sender || *openFlags[w] == 0) continue;
         // A copy: the handler may close its own window.

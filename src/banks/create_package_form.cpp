@@ -7,7 +7,6 @@
 #include "banks/drill_transfer.h"
 #include "banks/full_drill_list.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/text_codec.h"
 #include "exchange/drill_export.h"
@@ -158,7 +157,7 @@ CreatePackage::CreatePackage(QWidget* owner) : FormWindow(owner) {
 }
 
 CreatePackage::~CreatePackage() {
-    if (gExportListOpen != 0) Form_QueryUnload();
+    if (gBankFormsOpen.ExportList != 0) Form_QueryUnload();
 }
 
 void CreatePackage::SetTexts() {
@@ -200,7 +199,7 @@ void CreatePackage::SetTexts() {
 void CreatePackage::Form_Load() {
     ProcTrace trace("CreatePackage_Form_Load");
     SetTexts();
-    gExportListOpen = -1;
+    gBankFormsOpen.ExportList = -1;
     ResetExportSelection(1);
     BankList->clear();
     ExportList->clear();
@@ -231,7 +230,7 @@ void CreatePackage::Form_Activate() {
     });
 }
 
-void CreatePackage::Form_QueryUnload() { gExportListOpen = 0; }
+void CreatePackage::Form_QueryUnload() { gBankFormsOpen.ExportList = 0; }
 
 void CreatePackage::RefreshDBList() {
     ProcTrace trace("CreatePackage_RefreshDBList");
@@ -483,7 +482,7 @@ void CreatePackage::Export_Click() {
     ResetExportSelection(int(rows.size()));
     gExportSelection[0] = {int16_t(ordinary), int16_t(rows.size() - size_t(ordinary))};
     for (size_t i = 0; i < rows.size(); ++i) gExportSelection[i + 1] = {int16_t(rows[i].drill), int16_t(rows[i].bank)};
-    gExportListOpen = 0;
+    gBankFormsOpen.ExportList = 0;
     accept();
     QApplication::processEvents();
     ExpCollection(name, int16_t(number));
@@ -492,7 +491,7 @@ void CreatePackage::Export_Click() {
 
 void CreatePackage::Annuler_Click() {
     if (!gExportSelection.empty()) gExportSelection[0][0] = 0;
-    gExportListOpen = 0;
+    gBankFormsOpen.ExportList = 0;
     reject();
 }
 

@@ -71,7 +71,7 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : FormWindow(owner) {
 }
 
 DeleteDrillForm::~DeleteDrillForm() {
-    if (gDeleteDrillFormOpen != 0) Form_QueryUnload();
+    if (gBankFormsOpen.DeleteDrill != 0) Form_QueryUnload();
 }
 
 void DeleteDrillForm::Form_Load() {
@@ -87,7 +87,7 @@ void DeleteDrillForm::Form_Load() {
     } else {
         setWindowTitle("EFFACER exercice");
     }
-    gDeleteDrillFormOpen = -1;
+    gBankFormsOpen.DeleteDrill = -1;
     SetBankNoticeHandler(BankWindow::DeleteDrillForm, [this](int16_t code, int16_t bank) { dbmessage(code, bank); });
     bankShown_ = gCurrentBank;
     selectedDrill_ = 0;
@@ -107,7 +107,7 @@ void DeleteDrillForm::Form_Activate() {
 }
 
 void DeleteDrillForm::Form_QueryUnload() {
-    gDeleteDrillFormOpen = 0;
+    gBankFormsOpen.DeleteDrill = 0;
     SetBankNoticeHandler(BankWindow::DeleteDrillForm, nullptr);
 }
 

@@ -138,7 +138,7 @@ DrillDBTransfer::DrillDBTransfer(QWidget* owner) : FormWindow(owner) {
 }
 
 DrillDBTransfer::~DrillDBTransfer() {
-    if (gDrillDBTransferOpen != 0) Form_QueryUnload();
+    if (gBankFormsOpen.DrillDBTransfer != 0) Form_QueryUnload();
 }
 
 void DrillDBTransfer::SetTexts() {
@@ -180,7 +180,7 @@ void DrillDBTransfer::Form_Load() {
     DBName2->clear();
     sides_[0].bank = gCurrentBank;
     sides_[1].bank = OtherNamedBank(sides_[0].bank);
-    gDrillDBTransferOpen = -1;
+    gBankFormsOpen.DrillDBTransfer = -1;
     SetBankNoticeHandler(BankWindow::DrillDBTransfer, [this](int16_t code, int16_t bank) { dbmessage(code, bank); });
     RefreshDBList();
     RefreshList();
@@ -190,7 +190,7 @@ void DrillDBTransfer::Form_Activate() { ShowEye(); }
 
 void DrillDBTransfer::Form_QueryUnload() {
     if (Loaded() == this) Loaded().clear();
-    gDrillDBTransferOpen = 0;
+    gBankFormsOpen.DrillDBTransfer = 0;
     SetBankNoticeHandler(BankWindow::DrillDBTransfer, nullptr);
 }
 

@@ -8,7 +8,6 @@
 #include "banks/catalogue_io.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/run_time_error.h"
@@ -98,7 +97,7 @@ QFont ListFont() {
     return font;
 }
 
-QString ListFilePath() { return gDesktopDir + "/Liste Exercices.txt"; }
+QString ListFilePath() { return gPaths.DesktopDir + "/Liste Exercices.txt"; }
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "banks/open_drill_windows.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
 

@@ -8,6 +8,7 @@
 namespace pf {
 
 int16_t gDebugMode = 0;
+ReportValues gReportValues;
 
 namespace {
 QString gStepMarker;

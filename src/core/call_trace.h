@@ -20,6 +20,13 @@ const QString& StepMarker();
 void NoteProc(const QString& name);
 const QString& LastProc();
 
+// Two numbers a step leaves for the error report (where a layout or a
+// placement stood), printed on the report's line after the trace.
+struct ReportValues {
+    double A = 0, B = 0;
+};
+extern ReportValues gReportValues;
+
 // The trace itself, changed only by the procedures below.
 struct CallTraceState {
     std::array<QString, kTraceStackSize> gTraceStack;  // the TraceStack, outermost at 0

@@ -2,11 +2,8 @@
 
 namespace pf {
 
-QString gHDFilePath, gDefDrillTemplate, gDefPractTemplate, gRinkColorFile, gPractFilePath,
-    gTutorialFile, gTemplatesDir, gTemplatesBmpDir, gExportDir, gTempDir, gDrillDBDir;
-QString gDesktopDir, gDocumentsDir;
+ProgramPaths gPaths;
 QString gLastUsedExpDir, gLastUsedImpDir, gLastUsedImageDir, gLastUsedLogoDir;
-QString gLabelDrills, gLabelPractice, gLabelDrillTempl, gLabelPractTempl, gLabelBackup,
-    gLabelCollection, gLabelInvalid;
+FileKindLabels gFileLabels;
 
 }  // namespace pf

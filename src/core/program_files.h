@@ -12,14 +12,23 @@ inline constexpr const char* kDefDrillTemplateEnglish = "Drill Template #2_Color
 inline constexpr const char* kDefPractTemplateFrench = "Patron Seance #1_Couleur.pft";
 inline constexpr const char* kDefPractTemplateEnglish = "Pract Templ #1_Color.pft";
 
-// Paths and default file names, in the form of the current language.
-extern QString gHDFilePath, gDefDrillTemplate, gDefPractTemplate, gRinkColorFile,
-    gPractFilePath, gTutorialFile, gTemplatesDir, gTemplatesBmpDir, gExportDir, gTempDir,
-    gDrillDBDir;
-extern QString gDesktopDir, gDocumentsDir;
+// Paths and default file names, in the form of the current language, as the
+// start-up sets them.
+struct ProgramPaths {
+    QString HDFilePath;  // the program folder
+    QString DefDrillTemplate, DefPractTemplate, RinkColorFile, PractFilePath, TutorialFile;
+    QString TemplatesDir, TemplatesBmpDir, ExportDir, TempDir, DrillDBDir;
+    QString DesktopDir, DocumentsDir;
+};
+extern ProgramPaths gPaths;
+
+// The folders the user last chose for an export, an import, a picture and a logo.
 extern QString gLastUsedExpDir, gLastUsedImpDir, gLastUsedImageDir, gLastUsedLogoDir;
+
 // File-kind labels of the file lists, ten characters each.
-extern QString gLabelDrills, gLabelPractice, gLabelDrillTempl, gLabelPractTempl, gLabelBackup,
-    gLabelCollection, gLabelInvalid;
+struct FileKindLabels {
+    QString Drills, Practice, DrillTempl, PractTempl, Backup, Collection, Invalid;
+};
+extern FileKindLabels gFileLabels;
 
 }  // namespace pf

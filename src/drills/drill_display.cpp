@@ -39,7 +39,7 @@ void CopySequence(int source, int target, bool practice, bool namesInCells) {
             cell = gFieldStrs[source][r][kFieldText];
         } else if (gEditState == C_ModeImport && ReadNumber(cell) == 0) {
             TheSheetRecord().tbText[r].text =
-                r == kRowCategory1 ? gImportCat1 : gImportCat2;
+                r == kRowCategory1 ? gImportCats.Cat1 : gImportCats.Cat2;
         } else if (namesInCells) {
             cell = gFieldStrs[source][r][kFieldText];
         } else {

@@ -8,7 +8,6 @@
 #include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "model/preference_store.h"
@@ -106,13 +105,13 @@ bool PickTemplate(QString& name) {
 // Without a usable template of the user's choice: the default drill template
 // when the folder still holds it, else an empty sheet; a message says which.
 bool DefaultTemplateInstead(const QString& missing, QString& name) {
-    if (gDefDrillTemplate.isEmpty() || gDefDrillTemplate.compare(missing, Qt::CaseInsensitive) == 0 ||
-        !QFileInfo(PathNoCase(TemplatesFolder(), gDefDrillTemplate)).isFile())
+    if (gPaths.DefDrillTemplate.isEmpty() || gPaths.DefDrillTemplate.compare(missing, Qt::CaseInsensitive) == 0 ||
+        !QFileInfo(PathNoCase(TemplatesFolder(), gPaths.DefDrillTemplate)).isFile())
         return false;
     MsgBox(Tr(QString::fromUtf8("Aucun patron d'exercice n'a été choisi. Le patron d'exercice par défaut est ouvert."),
               "No drill template was chosen. The default drill template is opened."),
            vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
-    name = gDefDrillTemplate;
+    name = gPaths.DefDrillTemplate;
     return true;
 }
 

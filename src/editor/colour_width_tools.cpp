@@ -74,7 +74,7 @@ void ColorPick_Click(int16_t index) {
     ProcTrace trace("ColorPick_Click");
     if (index < 1 || index > 12 || !Gate(4)) return;
     GuardedStep([&] {
-        const auto& c = gColorPicks[index];
+        const auto& c = gUserPrefs.ColorPicks[index];
         if (gEditState == c_ModeModifyLine) {
             auto& l = gLines[gCurrentSlot][gSelectedNo];
             l[kLineRed] = c[1];

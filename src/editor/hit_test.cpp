@@ -7,7 +7,6 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "logos/logo_control.h"
 #include "model/number_text.h"
 #include "render/line_bodies.h"
@@ -25,7 +24,7 @@ constexpr int16_t kHandleTolerance = 5;  // end handles: not scaled, strict
 // Where the test stands, for the error report.
 struct Progress {
     int16_t object = 0, line = 0, point = 0;
-    void At(double stage) const { gTmpVarA = stage; }
+    void At(double stage) const { gReportValues.A = stage; }
     QString Marker() const {
         return QString::number(object) + "-" + QString::number(line) + "-" + QString::number(point);
     }

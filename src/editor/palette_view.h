@@ -56,7 +56,7 @@ public:
 
     // Marks palette button `button` and makes colour row `row` the drawing colour.
     virtual void SetupColorPicks(int16_t row, int16_t button) {}
-    // The palette buttons show the palette table (gColorPicks) anew.
+    // The palette buttons show the palette table (gUserPrefs.ColorPicks) anew.
     virtual void PaintColorPicks() {}
     // The draw-mode picture and tip: free hand or straight line.
     virtual void ShowDrawModeBox(bool freeHand) {}

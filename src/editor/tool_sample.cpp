@@ -437,7 +437,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
         p.Line(3, 2, 15, 14);
         break;
     case 4:
-        if (gPuckRing == 1) {
+        if (gLineEnds.PuckRing == 1) {
             p.Width(1);
             p.Circle(10, 8, 3, kBlack, kBlack);
         } else {
@@ -474,7 +474,7 @@ void ObjectSample(ToolSampleBox& box, const ToolSampleFrame& frame) {
         p.Line(12, 2, 9, 2);
         Letters(b, kLettersC);
         break;
-    case 10: PuckPile(p, gPuckRing == 1); break;
+    case 10: PuckPile(p, gLineEnds.PuckRing == 1); break;
     case 11:
         if (gEditState == c_ModeObjectArmed) View<PaletteView>().SetRinkTextColour(gCurColorR, gCurColorG, gCurColorB);
         break;

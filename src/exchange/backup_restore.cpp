@@ -7,7 +7,6 @@
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/drill_sequences.h"

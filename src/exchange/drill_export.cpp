@@ -4,7 +4,6 @@
 #include "banks/bank_combo.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "model/drill_sequences.h"
 #include "exchange/exchange_archive.h"

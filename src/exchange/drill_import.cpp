@@ -4,7 +4,6 @@
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
@@ -57,8 +56,8 @@ bool ReadDrillIntoImportSlots(int i) {
         const QuietReading quiet;
         read = ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
     }
-    gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
-    gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
+    gImportCats.Cat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
+    gImportCats.Cat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
     HideDrillBox();
     return read;
 }
@@ -353,8 +352,8 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                     displayed = true;
                 }
                 showAgain = false;
-                gImportCat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
-                gImportCat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
+                gImportCats.Cat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
+                gImportCats.Cat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
                 SelectSlot(kImportFirstSlot);
                 SelectSequence(1);
                 ImpCheckConflit(found, kImportFirstSlot);

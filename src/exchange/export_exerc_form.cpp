@@ -181,7 +181,7 @@ ExportExerc::ExportExerc(QWidget* owner) : FormWindow(owner) {
 }
 
 ExportExerc::~ExportExerc() {
-    if (gExportListOpen != 0) Form_QueryUnload();
+    if (gBankFormsOpen.ExportList != 0) Form_QueryUnload();
 }
 
 void ExportExerc::SetTexts() {
@@ -215,7 +215,7 @@ void ExportExerc::Form_Load() {
     bank_ = gCurrentBank;
     SetBankNoticeHandler(BankWindow::ExportExerc, [this](int16_t code, int16_t bank) { dbmessage(code, bank); });
     RefreshDBList();
-    gExportListOpen = -1;
+    gBankFormsOpen.ExportList = -1;
     ResetExportSelection(1);
     filling_ = true;
     BankList->clear();
@@ -241,7 +241,7 @@ void ExportExerc::Form_Activate() {
 
 void ExportExerc::Form_QueryUnload() {
     if (Loaded() == this) Loaded().clear();
-    gExportListOpen = 0;
+    gBankFormsOpen.ExportList = 0;
     SetBankNoticeHandler(BankWindow::ExportExerc, nullptr);
 }
 
@@ -480,7 +480,7 @@ void ExportExerc::Export_Click() {
 
 void ExportExerc::Annuler_Click() {
     if (!gExportSelection.empty()) gExportSelection[0][0] = 0;
-    gExportListOpen = 0;
+    gBankFormsOpen.ExportList = 0;
     close();
 }
 

@@ -14,7 +14,7 @@ namespace pf {
 
 namespace {
 
-QString Documents() { return gDocumentsDir.isEmpty() ? DocumentsFolder() : gDocumentsDir; }
+QString Documents() { return gPaths.DocumentsDir.isEmpty() ? DocumentsFolder() : gPaths.DocumentsDir; }
 bool FolderExists(const QString& folder) { return !folder.isEmpty() && QFileInfo(folder).isDir(); }
 
 // The remembered folder if it still exists, else the kind's default folder

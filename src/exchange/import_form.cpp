@@ -2,7 +2,6 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/text_codec.h"
@@ -54,7 +53,7 @@ QString Clean(const QString& folder) { return QDir::cleanPath(QDir::fromNativeSe
 bool ProtectedFolder(const QString& folder) {
     const QString f = Clean(folder);
     if (QDir(f).isRoot()) return true;
-    for (const QString& kept : {QDir::homePath(), gDesktopDir, gDocumentsDir, DesktopFolder(), DocumentsFolder()})
+    for (const QString& kept : {QDir::homePath(), gPaths.DesktopDir, gPaths.DocumentsDir, DesktopFolder(), DocumentsFolder()})
         if (!kept.isEmpty() && Clean(kept) == f) return true;
     return false;
 }
@@ -118,11 +117,11 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
         if (up.cdUp()) SetFolder(up.absolutePath());
     });
     connect(DesktopBut, &QPushButton::clicked, this, [this] {
-        SetFolder(gDesktopDir.isEmpty() ? DesktopFolder() : gDesktopDir);
+        SetFolder(gPaths.DesktopDir.isEmpty() ? DesktopFolder() : gPaths.DesktopDir);
         FileListBox_PathChange();
     });
     connect(MyDocsBut, &QPushButton::clicked, this, [this] {
-        SetFolder(gDocumentsDir.isEmpty() ? DocumentsFolder() : gDocumentsDir);
+        SetFolder(gPaths.DocumentsDir.isEmpty() ? DocumentsFolder() : gPaths.DocumentsDir);
         FileListBox_PathChange();
     });
     connect(ImportList, &QListWidget::itemClicked, this, [this] {
@@ -136,10 +135,10 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
     connect(Annuler, &QPushButton::clicked, this, [this] { Annuler_Click(); });
 
     // The opening folder: the last one used, else the export folder, else the documents.
-    const QString exportFolder = gDocumentsDir + "/Puckforge Export";
+    const QString exportFolder = gPaths.DocumentsDir + "/Puckforge Export";
     QString start = gLastUsedImpDir;
     if (start.isEmpty() || !QDir(start).exists()) {
-        start = QDir(exportFolder).exists() ? exportFolder : gDocumentsDir;
+        start = QDir(exportFolder).exists() ? exportFolder : gPaths.DocumentsDir;
         gLastUsedImpDir = start;
     }
     loading_ = true;

@@ -203,12 +203,12 @@ int ImportRowNumber(const QString& visibleRow) {
 
 QString ImportKindLabel(int16_t kind) {
     switch (kind) {
-    case kExchangeDrills: return gLabelDrills;
-    case kExchangePractice: return gLabelPractice;
-    case kExchangeDrillTemplate: return gLabelDrillTempl;
-    case kExchangePracticeTemplate: return gLabelPractTempl;
-    case kExchangeCollection: return gLabelCollection;
-    default: return gLabelInvalid;
+    case kExchangeDrills: return gFileLabels.Drills;
+    case kExchangePractice: return gFileLabels.Practice;
+    case kExchangeDrillTemplate: return gFileLabels.DrillTempl;
+    case kExchangePracticeTemplate: return gFileLabels.PractTempl;
+    case kExchangeCollection: return gFileLabels.Collection;
+    default: return gFileLabels.Invalid;
     }
 }
 

@@ -35,7 +35,7 @@ std::vector<ImportFileRow> DescribeImportFolder(const QString& folder);
 QStringList ImportListRows(const std::vector<ImportFileRow>& rows, int16_t sort);
 // The row number a visible row ends with (-1 when none).
 int ImportRowNumber(const QString& visibleRow);
-// The file-kind label of an import kind (gLabelInvalid for 0 or any other).
+// The file-kind label of an import kind (gFileLabels.Invalid for 0 or any other).
 QString ImportKindLabel(int16_t kind);
 
 }  // namespace pf

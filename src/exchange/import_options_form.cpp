@@ -4,7 +4,6 @@
 #include "banks/bank_combo.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/views.h"
 #include "exchange/import_windows.h"

@@ -20,7 +20,7 @@
 
 namespace pf {
 
-QString gImportCat1, gImportCat2;
+ImportCategories gImportCats;
 int16_t gImportAction = 0;
 int16_t gImportSlot = 85;
 

@@ -9,7 +9,10 @@
 namespace pf {
 
 // The categories of the drill under review, shown in the category pickers.
-extern QString gImportCat1, gImportCat2;
+struct ImportCategories {
+    QString Cat1, Cat2;
+};
+extern ImportCategories gImportCats;
 
 // Decisions of the review (gImportAction).
 enum ImportActionCode : int16_t {

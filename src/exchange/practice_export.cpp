@@ -2,7 +2,6 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"

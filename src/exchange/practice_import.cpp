@@ -2,7 +2,6 @@
 
 #include "core/call_trace.h"
 #include "core/edit_state.h"
-#include "core/globals.h"
 #include "core/busy.h"
 #include "core/language.h"
 #include "core/main_window_services.h"

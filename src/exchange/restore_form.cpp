@@ -3,7 +3,6 @@
 #include "banks/drill_list_rows.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/text_codec.h"
@@ -24,8 +23,8 @@ namespace pf {
 
 namespace {
 
-QString Documents() { return gDocumentsDir.isEmpty() ? DocumentsFolder() : gDocumentsDir; }
-QString Desktop() { return gDesktopDir.isEmpty() ? DesktopFolder() : gDesktopDir; }
+QString Documents() { return gPaths.DocumentsDir.isEmpty() ? DocumentsFolder() : gPaths.DocumentsDir; }
+QString Desktop() { return gPaths.DesktopDir.isEmpty() ? DesktopFolder() : gPaths.DesktopDir; }
 
 // The drive of a folder: the root of the volume it lies on.
 QString DriveOf(const QString& folder) {

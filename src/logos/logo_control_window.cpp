@@ -674,8 +674,8 @@ void LogoControl::ResetSliders() {
 void LogoControl::LoadFileImage() {
     ProcTrace trace("mnuLoadFileImage_Click");
     if (!QDir(gLastUsedLogoDir).exists() || gLastUsedLogoDir.isEmpty()) {
-        const QString logos = gDocumentsDir + "/Puckforge Logos";
-        gLastUsedLogoDir = QDir(logos).exists() ? logos : gDocumentsDir;
+        const QString logos = gPaths.DocumentsDir + "/Puckforge Logos";
+        gLastUsedLogoDir = QDir(logos).exists() ? logos : gPaths.DocumentsDir;
     }
     const QString filter =
         Tr("Tous les fichiers compatible", "All compatible files") +

@@ -309,7 +309,7 @@ void MainForm::Form_Resize() {
     });
     const int outerWidth = frameGeometry().width();
     GuardedStep([&] {
-        switch (gFullView) {
+        switch (gUserPrefs.FullView) {
         case 2: scaleLeft_ = -(outerWidth - 800) / 2; break;
         case 3: scaleLeft_ = 0; break;
         case 4: scaleLeft_ = -(outerWidth - 800); break;

@@ -149,7 +149,7 @@ public:
     // is the drawing colour.
     int16_t MarkedColorPick() const { return gMarkedColorPick; }
     int16_t CurColorIndex() const { return gCurColorIndex; }
-    // Palette button n takes palette colour n (gColorPicks).
+    // Palette button n takes palette colour n (gUserPrefs.ColorPicks).
     void PaintColorPicks();
     // The draw-mode picture and tip of LineModeBox, shown: free hand (1) or straight (0).
     void ShowDrawModeBox(bool freeHand);

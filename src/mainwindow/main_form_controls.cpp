@@ -612,7 +612,7 @@ void MainForm::ApplyEnglishPictures() {
         if (!button) continue;
         QPixmap face;
         if (*row.file) {
-            face.load(QString(gTemplatesBmpDir + QString::fromLatin1(row.file)).replace('\\', '/'));
+            face.load(QString(gPaths.TemplatesBmpDir + QString::fromLatin1(row.file)).replace('\\', '/'));
             if (face.isNull()) face = ButtonPicture(row.control, 2, button->width(), button->height());
         } else {
             const QList<QPixmap>& list = QString(row.imageList) == "MiscImageList" ? MiscImageList : WorkButImgList;

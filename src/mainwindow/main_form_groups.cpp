@@ -150,7 +150,7 @@ void MainForm::AreaLetterButs(bool v, bool e, int16_t p) {
 }
 
 void MainForm::AreaColorPicks(bool v, bool e, int16_t p) {
-    for (int k = 1; k <= gColorPickCount; ++k) ApplyToControl(Element("ColorPick", k), v, e, p);
+    for (int k = 1; k <= gUserPrefs.ColorPickCount; ++k) ApplyToControl(Element("ColorPick", k), v, e, p);
 }
 
 void MainForm::AreaModeBoxes(bool v, bool e, int16_t p) {
@@ -273,7 +273,7 @@ void MainForm::RebuildTemplateMenu() {
 
 void MainForm::PaintColorPicks() {
     for (int k = 1; k <= 12; ++k) {
-        const auto& c = gColorPicks[k];
+        const auto& c = gUserPrefs.ColorPicks[k];
         Ctl(Element("ColorPick", k))->setStyleSheet(
             QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
     }
@@ -291,9 +291,9 @@ void MainForm::SetupColorPicks(int16_t colour, int16_t button) {
     }
     if (colour != 0) {
         gCurColorIndex = colour;
-        gCurColorR = gColorPicks[colour][1];
-        gCurColorG = gColorPicks[colour][2];
-        gCurColorB = gColorPicks[colour][3];
+        gCurColorR = gUserPrefs.ColorPicks[colour][1];
+        gCurColorG = gUserPrefs.ColorPicks[colour][2];
+        gCurColorB = gUserPrefs.ColorPicks[colour][3];
     }
 }
 

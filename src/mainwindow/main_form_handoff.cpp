@@ -44,7 +44,7 @@ QString HandedPath(const QString& value) {
 void HandOffError(const QString& french, const QString& english) {
     MsgBox(Tr(french, english), vbInformation | vbOKOnly, Tr("Erreur importation", "Import error"));
     SaveOnePrefStr("ThingToDo", "");
-    gImportPending = false;
+    gQueuedImport.pending = false;
     if (gEditState == c_ModeIdle) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     else ShowDrillBox();
 }
@@ -75,19 +75,19 @@ void MainForm::ToDoTimer_Timer() {
         HandOffError("Fichier introuvable !", "File does not exist !");
         return;
     }
-    gDialogCode = RecogniseExchangeFile(path);
+    gQueuedImport.kind = RecogniseExchangeFile(path);
     ToDoTimer.start();
-    if (gDialogCode == 0) {
+    if (gQueuedImport.kind == 0) {
         HandOffError("Fichier d'importation non valide !", "Invalid file for Import !");
         return;
     }
-    gDialogText = path;
+    gQueuedImport.path = path;
     if (gEditState == C_ModeImport) {
-        gImportPending = true;
+        gQueuedImport.pending = true;
         gImportAction = 6;
         return;
     }
-    gImportPending = true;
+    gQueuedImport.pending = true;
     if (gPractImportReview) {
         ToolBarClick(9);
         return;
@@ -96,7 +96,7 @@ void MainForm::ToDoTimer_Timer() {
     ToDoTimer2.start();
     ToolBarClick(9);
     ToDoTimer2.stop();
-    gImportPending = false;
+    gQueuedImport.pending = false;
 }
 
 void MainForm::ToDoTimer2_Timer() { ToDoTimer_Timer(); }
@@ -108,8 +108,8 @@ void MainForm::IntervalTimer_Timer() {
 }
 
 void MainForm::ZipFile_Progress(int32_t percent) {
-    if (gZipProgressScale == 0) return;
-    const float value = gZipProgressScale * float(percent) + float(gZipProgressOffset);
+    if (gZipProgress.Scale == 0) return;
+    const float value = gZipProgress.Scale * float(percent) + float(gZipProgress.Offset);
     int32_t bar = int32_t(std::nearbyint(value));
     SetProgress(bar);
 }

@@ -4,7 +4,6 @@
 #include "mainwindow/main_form.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/busy.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"

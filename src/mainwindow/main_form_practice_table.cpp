@@ -77,7 +77,7 @@ void SetEditorLook(QLineEdit& editor, const TextLook& look) {
 }
 
 void ApplyConfiguration(FlexGrid& grid) {
-    const auto& c = gGridConfig;
+    const auto& c = gGrid.Config;
     grid.setGeometry(c[2], c[3] - gSheetScrollTop, std::max<int>(c[5], 1), std::max<int>(c[4], 1));
     grid.SetRows(c[6]);
     grid.SetCols(c[7]);
@@ -90,7 +90,7 @@ void ApplyConfiguration(FlexGrid& grid) {
     grid.SetGridLineWidth(c[15]);
     grid.SetHighLight(c[17]);
     grid.SetWordWrap(c[20] == 1);
-    const auto& k = gGridColors;
+    const auto& k = gGrid.Colors;
     grid.SetBackColor(k[1]);
     grid.SetBackColorFixed(k[2]);
     grid.SetBackColorSel(k[3]);
@@ -120,17 +120,17 @@ void PaintHandles(FlexGrid& grid) {
 // The cell records of (r, c) on the current cell; a cell the records do not
 // cover keeps what the table had.
 void ApplyCell(FlexGrid& grid, int r, int c) {
-    if (!gGridCellInts.Holds(r, c) || !gGridCellColors.Holds(r, c) || !gGridCellStrs.Holds(r, c)) return;
-    grid.SetCellAlignment(gGridCellInts(r, c, 5));
-    grid.SetCellFontBold(gGridCellInts(r, c, 6) != 0);
-    grid.SetCellFontItalic(gGridCellInts(r, c, 7) != 0);
-    const int16_t size = gGridCellInts(r, c, 8);
+    if (!gGrid.CellInts.Holds(r, c) || !gGrid.CellColors.Holds(r, c) || !gGrid.CellStrs.Holds(r, c)) return;
+    grid.SetCellAlignment(gGrid.CellInts(r, c, 5));
+    grid.SetCellFontBold(gGrid.CellInts(r, c, 6) != 0);
+    grid.SetCellFontItalic(gGrid.CellInts(r, c, 7) != 0);
+    const int16_t size = gGrid.CellInts(r, c, 8);
     grid.SetCellFontSize(size == 0 ? 8 : size);
-    grid.SetCellFontUnderline(gGridCellInts(r, c, 9) != 0);
-    grid.SetCellBackColor(gGridCellColors(r, c, 1));
-    grid.SetCellForeColor(gGridCellColors(r, c, 2));
-    grid.SetCellFontName(gGridCellStrs(r, c, 1));
-    grid.SetText(gGridCellStrs(r, c, 2));
+    grid.SetCellFontUnderline(gGrid.CellInts(r, c, 9) != 0);
+    grid.SetCellBackColor(gGrid.CellColors(r, c, 1));
+    grid.SetCellForeColor(gGrid.CellColors(r, c, 2));
+    grid.SetCellFontName(gGrid.CellStrs(r, c, 1));
+    grid.SetText(gGrid.CellStrs(r, c, 2));
 }
 
 void WriteEditorIntoCurrentCell(FlexGrid& grid, const QLineEdit& editor) {
@@ -163,8 +163,8 @@ void CellFromGrid(FlexGrid& grid, int r, int c, TableCellRecord& cell) {
 }
 
 void EmptyNormalCells(FlexGrid& grid) {
-    for (int r = gGridConfig[11]; r < grid.Rows(); ++r)
-        for (int c = gGridConfig[10]; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, QString());
+    for (int r = gGrid.Config[11]; r < grid.Rows(); ++r)
+        for (int c = gGrid.Config[10]; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, QString());
 }
 
 // Column widths and row heights as the handles leave them, to tell whether the
@@ -199,9 +199,9 @@ void MainFormPracticeTable::Show() {
     ApplyConfiguration(*grid);
     PaintHandles(*grid);
     for (int r = 1; r < grid->Rows(); ++r) {
-        if (gGridCellInts.Holds(r, 1)) grid->SetRowHeight(r, gGridCellInts(r, 1, 1));
+        if (gGrid.CellInts.Holds(r, 1)) grid->SetRowHeight(r, gGrid.CellInts(r, 1, 1));
         for (int c = 1; c < grid->Cols(); ++c) {
-            if (r == 1 && gGridCellInts.Holds(1, c)) grid->SetColWidth(c, gGridCellInts(1, c, 2));
+            if (r == 1 && gGrid.CellInts.Holds(1, c)) grid->SetColWidth(c, gGrid.CellInts(1, c, 2));
             grid->SetRow(r);
             grid->SetCol(c);
             ApplyCell(*grid, r, c);
@@ -244,10 +244,10 @@ bool MainFormPracticeTable::FillRows(const std::vector<QStringList>& rows) {
     FlexGrid* grid = Grid();
     if (!grid) return false;
     EmptyNormalCells(*grid);
-    const int firstCol = gGridConfig[10];
+    const int firstCol = gGrid.Config[10];
     // The fill stops at the table's last row and column.
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        const int r = gGridConfig[11] + int(n);
+        const int r = gGrid.Config[11] + int(n);
         if (r >= grid->Rows()) break;
         for (int k = 0; k < rows[n].size(); ++k)
             if (firstCol + k < grid->Cols()) grid->SetTextMatrix(r, firstCol + k, rows[n][k]);
@@ -280,7 +280,7 @@ void MainFormPracticeTable::ShowSizeHandles() {
 bool MainFormPracticeTable::HideSizeHandles() {
     FlexGrid* grid = Grid();
     if (!grid) return false;
-    grid->SetGridLinesFixed(gGridConfig[14]);
+    grid->SetGridLinesFixed(gGrid.Config[14]);
     grid->SetRowHeight(0, 0);
     grid->SetColWidth(0, 0);
     MoveBy(*grid, 10);

@@ -48,7 +48,7 @@ const std::vector<ColourName>& TextColourNames();  // entries 0..15 for colours 
 // picture of one of the window's image lists (file empty).
 struct EnglishPicture {
     const char* control;
-    const char* file;       // appended to gTemplatesBmpDir
+    const char* file;       // appended to gPaths.TemplatesBmpDir
     const char* imageList;  // when file is empty
     int imageIndex;
 };

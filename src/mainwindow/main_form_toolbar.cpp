@@ -170,17 +170,17 @@ struct ToolbarCommands {
     }
 
     // The file chosen or handed over, then each one handed over meanwhile,
-    // until no further import waits (gDialogCode its kind, gDialogText its
+    // until no further import waits (gQueuedImport.kind its kind, gQueuedImport.path its
     // path). Answers whether the mode is to be restored: the last import
     // decides (a practice import keeps its own mode). The flag is its own, not
     // the state a logo pick keeps in gSavedEditState.
     static bool RunChosenImports() {
         bool restoreMode = false;
-        gImportPending = true;
-        while (gImportPending) {
-            gImportPending = false;
-            const QString path = gDialogText;
-            switch (gDialogCode) {
+        gQueuedImport.pending = true;
+        while (gQueuedImport.pending) {
+            gQueuedImport.pending = false;
+            const QString path = gQueuedImport.path;
+            switch (gQueuedImport.kind) {
             case 1: Step([&] { ImpImportDrill(path); }); restoreMode = true; break;
             case 2:
                 Step([] {
@@ -209,12 +209,12 @@ struct ToolbarCommands {
             Step([] { StoreDisplayedArray(gCurrentSlot); });
             gModeBeforeImport = gEditState;
         }
-        if (!gImportPending) {
-            gDialogCode = 0;  // a cancelled or failed choice imports nothing
+        if (!gQueuedImport.pending) {
+            gQueuedImport.kind = 0;  // a cancelled or failed choice imports nothing
             Step([] {
                 const ImportChoice chosen = ShowImportForm();
-                gDialogCode = chosen.kind;
-                gDialogText = chosen.path;
+                gQueuedImport.kind = chosen.kind;
+                gQueuedImport.path = chosen.path;
             });
         }
         QCoreApplication::processEvents();

@@ -3,7 +3,6 @@
 
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "model/preference_store.h"
 #include "app/about_form.h"

@@ -1,6 +1,5 @@
 #include "mainwindow/main_form_work_area.h"
 
-#include "core/globals.h"
 #include "core/views.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_services.h"

@@ -37,7 +37,7 @@ int16_t gCat1Count = 0;
 int16_t gCategoryDeleted = 0;
 int16_t gDrillCapacity = kDrillSpareRows;
 int16_t gDrillIndexBank = 0;
-int16_t gDeleteDrillFormOpen = 0, gDBChangeOpen = 0, gDrillDBTransferOpen = 0, gExportListOpen = 0;
+BankFormsOpen gBankFormsOpen;
 
 void CreateDrillIndex(int drillCount) {
     gDrillIndex.assign(size_t(drillCount + kDrillSpareRows + 1), DrillIndexRow{});

@@ -67,8 +67,11 @@ extern int16_t gDrillCapacity;    // highest row of gDrillIndex
 // The bank whose index was read whole from its catalogue; 0 when the last read
 // was refused, so nothing is written into that bank.
 extern int16_t gDrillIndexBank;
-// -1 while that window is open.
-extern int16_t gDeleteDrillFormOpen, gDBChangeOpen, gDrillDBTransferOpen, gExportListOpen;
+// The bank windows open: each -1 while that window is open, else 0.
+struct BankFormsOpen {
+    int16_t DeleteDrill = 0, DBChange = 0, DrillDBTransfer = 0, ExportList = 0;
+};
+extern BankFormsOpen gBankFormsOpen;
 
 // Empty tables of a new start: no bank, no category, an empty drill index.
 void CreateBankTables();

@@ -101,16 +101,16 @@ bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logo
     return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
 }
 
-void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew,
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bool& tooNew,
                        std::optional<QByteArray>* drillText) {
     ProcTrace trace("Zip_UnzipOneDrill");
     if (drillText) drillText->reset();
     ContainerReader reader(path, MarkerOfPath(path));
     double version = 0;
     if (reader.IsOpen()) reader.Step([&] { version = DrillHeaderVersion(reader.Header()); });
-    tooNew = 0;
+    tooNew = false;
     if (version > kDrillFileVersion) {
-        tooNew = 1;
+        tooNew = true;
         ShowTooNewMessage();
         reader.Close();
         return;

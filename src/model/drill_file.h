@@ -28,10 +28,10 @@ bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logo
                          bool rinkPicture, const QString& target, int16_t contentKind);
 // Checks the header's version and unpacks the drill text into Ar<slot>Dr.tth
 // and the logo into the slot's picture. A drill of a newer version is refused
-// with its message: tooNew := 1, nothing unpacked, logoState untouched. With
+// with its message: tooNew := true, nothing unpacked, logoState untouched. With
 // drillText, the bytes put into Ar<slot>Dr.tth are given there too (nothing
 // when the text was not unpacked).
-void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, int16_t& tooNew,
+void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bool& tooNew,
                        std::optional<QByteArray>* drillText = nullptr);
 
 // The version of a drill file's header: "." or "," as decimal separator;

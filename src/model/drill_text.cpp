@@ -590,10 +590,11 @@ bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t export
     }
     // The logo is put back when the text is refused, so a refused file changes nothing.
     const QImage logoBefore = gLogoImages[first];
-    int16_t logoState = 0, tooNew = 0;
+    int16_t logoState = 0;
+    bool tooNew = false;
     std::optional<QByteArray> unpacked;  // the bytes of Ar<first>Dr.tth
     Zip_UnzipOneDrill(first, path, logoState, tooNew, &unpacked);
-    if (tooNew != 0) return false;
+    if (tooNew) return false;
 
     if (progress == ReadProgress::Shown) ShowProgress(Tr("Chargement de l'exercice...", "Loading drill..."));
     QString failure;

@@ -19,22 +19,21 @@
 
 namespace pf {
 
-double gZipProgressScale = 1;
-double gZipProgressOffset = 0;
+ZipProgressMap gZipProgress;
 
 void FollowZipProgress(double scale, double offset) {
-    gZipProgressScale = scale;
-    gZipProgressOffset = offset;
+    gZipProgress.Scale = scale;
+    gZipProgress.Offset = offset;
 }
 
-void IgnoreZipProgress() { gZipProgressScale = 0; }
+void IgnoreZipProgress() { gZipProgress.Scale = 0; }
 
-ZipProgressIgnored::ZipProgressIgnored() : scale_(gZipProgressScale) { IgnoreZipProgress(); }
-ZipProgressIgnored::~ZipProgressIgnored() { gZipProgressScale = scale_; }
+ZipProgressIgnored::ZipProgressIgnored() : scale_(gZipProgress.Scale) { IgnoreZipProgress(); }
+ZipProgressIgnored::~ZipProgressIgnored() { gZipProgress.Scale = scale_; }
 
 void ZipFile_Progress(int percent) {
-    if (gZipProgressScale == 0) return;
-    int32_t value = int32_t(std::nearbyint(gZipProgressScale * percent + gZipProgressOffset));
+    if (gZipProgress.Scale == 0) return;
+    int32_t value = int32_t(std::nearbyint(gZipProgress.Scale * percent + gZipProgress.Offset));
     SetProgress(value);
 }
 

@@ -20,8 +20,10 @@ inline const QString kItemEnd = QStringLiteral("@?@");
 // scale * percent + offset, rounded. A caller sets the pair around a long
 // operation (0.5 and 50 while a practice file is packed after its text). Read
 // them directly; change them through the three below.
-extern double gZipProgressScale;
-extern double gZipProgressOffset;
+struct ZipProgressMap {
+    double Scale = 1, Offset = 0;
+};
+extern ZipProgressMap gZipProgress;
 // The bar follows the zip: scale * percent + offset (1 and 0: as it comes).
 void FollowZipProgress(double scale = 1, double offset = 0);
 // The zip moves no bar (its caller moves its own); the offset stays.

@@ -58,8 +58,8 @@ PracticeHeader ReadPracticeHeader(const QString& header) {
 }
 
 void SetZipProgress(int i, int n) {
-    if (gZipProgressScale == 0 || n == 0) return;
-    int32_t value = int32_t(std::nearbyint(double(i) / n * 100 * gZipProgressScale + gZipProgressOffset));
+    if (gZipProgress.Scale == 0 || n == 0) return;
+    int32_t value = int32_t(std::nearbyint(double(i) / n * 100 * gZipProgress.Scale + gZipProgress.Offset));
     SetProgress(value);
 }
 

@@ -1,7 +1,6 @@
 #include "model/preference_store.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
@@ -23,7 +22,7 @@ namespace {
 
 RegReading ReadUserPref(const QString& name) { return RegRetrieve(kUserPrefsKey, name); }
 
-void WriteUserPref(const QString& name, const QString& text) { gTempStr = RegAdd(kUserPrefsKey, name, text); }
+void WriteUserPref(const QString& name, const QString& text) { RegAdd(kUserPrefsKey, name, text); }
 
 struct WindowPosNames {
     QString left;

@@ -2,13 +2,8 @@
 
 namespace pf {
 
-int16_t gArrowAngle = 0, gArrowHeadLength = 0, gDashOnLength = 0, gDashOffLength = 0,
-        gDefPresCurve = 0;
-int16_t gColorPickCount = 0;
-std::array<std::array<int16_t, 4>, 13> gColorPicks{};
-int16_t gFullView = 0;
+LineEndSizes gLineEnds;
 QString gLastDrillTemplate, gLastPractTemplate;
-int16_t gInstrcDisplay = 0;
 
 const std::array<PaletteColor, 13> kDefaultPalette = {{
     {0, 0, 0},

@@ -103,7 +103,7 @@ QString ComposePracticeIndex(const QDateTime& when) {
 
 void PractWriteFileInfo() {
     ProcTrace trace("PractWriteFileInfo");
-    WriteTextFileAtomically(gPractFilePath, ComposePracticeIndex(QDateTime::currentDateTime()));
+    WriteTextFileAtomically(gPaths.PractFilePath, ComposePracticeIndex(QDateTime::currentDateTime()));
 }
 
 bool PracticeIndexReadWhole() { return ReadWhole(); }
@@ -127,7 +127,7 @@ void PractReadFileInfo() {
     TextLines in;
     float version = 0;
     try {
-        in = TextLines::FromFile(gPractFilePath);
+        in = TextLines::FromFile(gPaths.PractFilePath);
         version = float(in.ReadNumberLine());
         for (int i = 2; i <= 4; ++i) in.ReadLine();
         const int16_t count = in.ReadInt16Line();

@@ -6,7 +6,6 @@
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"

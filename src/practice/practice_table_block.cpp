@@ -15,14 +15,14 @@ namespace pf {
 namespace {
 
 void CellFromTables(int r, int c, TableCellRecord& cell) {
-    if (!gGridCellInts.Holds(r, c)) return;
-    for (int v = 1; v <= 10; ++v) cell.ints[v] = gGridCellInts(r, c, v);
+    if (!gGrid.CellInts.Holds(r, c)) return;
+    for (int v = 1; v <= 10; ++v) cell.ints[v] = gGrid.CellInts(r, c, v);
     cell.ints[3] = cell.ints[4] = 1;
     for (int v : {6, 7, 9}) cell.ints[v] = cell.ints[v] != 0 ? -1 : 0;
-    cell.colors[1] = gGridCellColors(r, c, 1);
-    cell.colors[2] = gGridCellColors(r, c, 2);
-    cell.strs[1] = gGridCellStrs(r, c, 1);
-    cell.strs[2] = gGridCellStrs(r, c, 2);
+    cell.colors[1] = gGrid.CellColors(r, c, 1);
+    cell.colors[2] = gGrid.CellColors(r, c, 2);
+    cell.strs[1] = gGrid.CellStrs(r, c, 1);
+    cell.strs[2] = gGrid.CellStrs(r, c, 2);
 }
 
 }  // namespace
@@ -30,13 +30,13 @@ void CellFromTables(int r, int c, TableCellRecord& cell) {
 PracticeTableBlock TableBlockOfPractice() {
     ProcTrace trace("TableBlockOfPractice");
     PracticeTableBlock block;
-    for (int i = 1; i <= 50; ++i) block.config[i] = gGridConfig[i];
-    for (int i = 1; i <= 20; ++i) block.colors[i] = gGridColors[i];
-    const int rows = std::max<int>(0, gGridConfig[6]), cols = std::max<int>(0, gGridConfig[7]);
+    for (int i = 1; i <= 50; ++i) block.config[i] = gGrid.Config[i];
+    for (int i = 1; i <= 20; ++i) block.colors[i] = gGrid.Colors[i];
+    const int rows = std::max<int>(0, gGrid.Config[6]), cols = std::max<int>(0, gGrid.Config[7]);
     block.Resize(rows, cols);
     // The table control holds the live table, with its word wrap, while it
     // shows the practice's table.
-    const bool shown = gGridConfig[21] == 1 && gGridConfig[1] == 1;
+    const bool shown = gGrid.Config[21] == 1 && gGrid.Config[1] == 1;
     if (shown && View<PracticeTableView>().ReadCells(block)) return block;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) CellFromTables(r, c, block.Cell(r, c));
@@ -45,15 +45,15 @@ PracticeTableBlock TableBlockOfPractice() {
 
 void UseTableBlock(const PracticeTableBlock& block) {
     ProcTrace trace("UseTableBlock");
-    for (int i = 1; i <= 50; ++i) gGridConfig[i] = block.config[i];
-    for (int i = 1; i <= 20; ++i) gGridColors[i] = block.colors[i];
+    for (int i = 1; i <= 50; ++i) gGrid.Config[i] = block.config[i];
+    for (int i = 1; i <= 20; ++i) gGrid.Colors[i] = block.colors[i];
     DimensionGridCells(block.rows, block.cols);
     for (int r = 0; r < block.rows; ++r)
         for (int c = 0; c < block.cols; ++c) {
             const TableCellRecord& cell = block.Cell(r, c);
-            for (int v = 1; v <= 20; ++v) gGridCellInts(r, c, v) = int16_t(std::nearbyint(cell.ints[v]));
-            for (int v = 1; v <= 5; ++v) gGridCellColors(r, c, v) = cell.colors[v];
-            for (int v = 1; v <= 4; ++v) gGridCellStrs(r, c, v) = cell.strs[v];
+            for (int v = 1; v <= 20; ++v) gGrid.CellInts(r, c, v) = int16_t(std::nearbyint(cell.ints[v]));
+            for (int v = 1; v <= 5; ++v) gGrid.CellColors(r, c, v) = cell.colors[v];
+            for (int v = 1; v <= 4; ++v) gGrid.CellStrs(r, c, v) = cell.strs[v];
         }
 }
 
@@ -73,8 +73,8 @@ void UseDefaultTable() {
     gPractHeaderOn = on;
     gPractHeaderBoxes = boxes;
     gHeadSectOn = headSect;
-    gGridConfig[1] = 0;
-    gGridConfig[21] = 0;
+    gGrid.Config[1] = 0;
+    gGrid.Config[21] = 0;
 }
 
 void ApplyPracticeTable() { InitFlexGrid(); }

@@ -1,7 +1,6 @@
 #include "practice/practice_templates.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/main_window_state.h"
@@ -120,7 +119,7 @@ void MakeRoomForPageHeader() {
 
 }  // namespace
 
-QString PractTemplatePath(const QString& name) { return PathNoCase(gTemplatesDir, name); }
+QString PractTemplatePath(const QString& name) { return PathNoCase(gPaths.TemplatesDir, name); }
 
 QString PractSectionTemplate(const QString& name) {
     const QString path = PractTemplatePath(name);

@@ -6,7 +6,6 @@
 #include "workarea/work_area_procedures.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/edit_state.h"
 #include "core/main_window_services.h"

@@ -4,7 +4,6 @@
 #include "platform/twips.h"
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"

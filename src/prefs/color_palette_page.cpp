@@ -187,7 +187,7 @@ void ColorPalettePage::PageActivated() {
 
 void ColorPalettePage::ColorPaletteConfig() {
     ProcTrace trace("ColorPaletteConfig");
-    for (int k = 1; k <= gColorPickCount && k <= 12; ++k)
+    for (int k = 1; k <= gUserPrefs.ColorPickCount && k <= 12; ++k)
         ColorPick[k]->setStyleSheet(QString("background: rgb(%1,%2,%3); border: 1px solid black;")
                                         .arg(palette_[k][1])
                                         .arg(palette_[k][2])

@@ -7,7 +7,6 @@
 #include "app/help_links.h"
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "model/number_text.h"
@@ -57,7 +56,7 @@ const ChoiceGroup kGroups[] = {
     {&Options::Option1, "Option1", 1, 1, 3, 1, "StartUpPref", 0},
     {&Options::Option2, "Option2", 2, 2, 4, 0, "FullView", 1},
     {&Options::Option3, "Option3", 3, 1, 5, 1, "OpenWinPref", 0},
-    {&Options::Option8, "Option8", 6, 1, 3, 1, "InstrcDisplay", 0, &gInstrcDisplay},
+    {&Options::Option8, "Option8", 6, 1, 3, 1, "InstrcDisplay", 0, &gUserPrefs.InstrcDisplay},
     {&Options::Option7, "Option7", 7, 1, 2, 0, "Puck_Ring", 1},
 };
 
@@ -164,7 +163,7 @@ void Options::BuildPages() {
     margins.inches = {stored.top, stored.left, stored.right, stored.lower};
     for (int page = 1; page <= 7; ++page) {
         QFrame* frame = nullptr;
-        if (page == kColorsTab) frame = ColorPage = new ColorPalettePage(gColorPicks, this);
+        if (page == kColorsTab) frame = ColorPage = new ColorPalettePage(gUserPrefs.ColorPicks, this);
         else if (page == 5) frame = MarginPage = new PrintMarginsPage(margins, this);
         else frame = new QFrame(this);
         frame->setObjectName(QString("Frame1(%1)").arg(page));
@@ -305,7 +304,7 @@ void Options::Done_Click() {
     int16_t value = 0;
     if (SelectedValue(*this, GroupNamed("Option1"), value)) SaveOnePref("StartUpPref", value);
     if (SelectedValue(*this, GroupNamed("Option2"), value)) {
-        gFullView = value;
+        gUserPrefs.FullView = value;
         SaveOnePref("FullView", value);
         MainWindow().Form_Resize();
     }
@@ -317,19 +316,19 @@ void Options::Done_Click() {
     }
     // The page's palette becomes the program's, on the main window's buttons
     // and in the preferences.
-    for (int n = 1; n <= 12; ++n) gColorPicks[n] = ColorPage->Palette()[n];
+    for (int n = 1; n <= 12; ++n) gUserPrefs.ColorPicks[n] = ColorPage->Palette()[n];
     View<PaletteView>().PaintColorPicks();
     const auto write = [](const QString& name, int number) { RegAdd(kUserPrefsKey, name, QString::number(number)); };
-    write("NumOfColorPicks", gColorPickCount);
+    write("NumOfColorPicks", gUserPrefs.ColorPickCount);
     static const char* const kParts[] = {"Red", "Green", "Blue"};
     for (int n = 1; n <= 12; ++n)
-        for (int part = 1; part <= 3; ++part) write(QString::number(n) + kParts[part - 1], gColorPicks[n][part]);
+        for (int part = 1; part <= 3; ++part) write(QString::number(n) + kParts[part - 1], gUserPrefs.ColorPicks[n][part]);
     const MarginSet& margins = MarginPage->Margins();
     SaveOnePref("PrinterMargUnit", margins.unit);
     const char* const marginNames[4] = {"PrinterTopMarg", "PrinterLeftMarg", "PrinterRightMarg", "PrinterLowerMarg"};
     for (int side = 0; side < 4; ++side) SaveOnePref(marginNames[side], ToInt16(margins.inches[side] * 100.0f));
     if (SelectedValue(*this, GroupNamed("Option8"), value)) {
-        gInstrcDisplay = value;
+        gUserPrefs.InstrcDisplay = value;
         SaveOnePref("InstrcDisplay", value);
         ShowInstruction("-");
         ClearInstruction();

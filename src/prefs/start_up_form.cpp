@@ -4,7 +4,6 @@
 #include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/sound.h"

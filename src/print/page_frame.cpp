@@ -143,9 +143,9 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
 
 void SetItemScales(PageCanvas& target, float rescale) {
     gPrint.ItemScaleX = gPrint.ItemScaleY = gPrint.ScaleX * rescale;
-    gPrint.ArrowHeadLength = gArrowHeadLength * gPrint.ItemScaleX;
-    gPrint.ShotArrowInset = gShotArrowInset * gPrint.ItemScaleX;
-    gPrint.DefPresCurve = gDefPresCurve * gPrint.ItemScaleX;
+    gPrint.ArrowHeadLength = gLineEnds.ArrowHeadLength * gPrint.ItemScaleX;
+    gPrint.ShotArrowInset = gLineEnds.ShotArrowInset * gPrint.ItemScaleX;
+    gPrint.DefPresCurve = gLineEnds.DefPresCurve * gPrint.ItemScaleX;
     target.SetFontSize(gPrint.Scale * 8);
 }
 

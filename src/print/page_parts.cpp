@@ -45,11 +45,11 @@ void PrintHeaderPictures(PageCanvas& target) {
 void PrintFlexGrid(PageCanvas& target) {
     ProcTrace trace("PrintFlexGrid");
     HeaderScaleGuard();
-    if (gGridConfig[1] == 0) return;
+    if (gGrid.Config[1] == 0) return;
     const QImage table = View<PrintSheetView>().PracticeTablePicture();
     if (table.isNull()) return;
-    target.PaintPicture(table, gGridConfig[2] * gPrint.ScaleX, gGridConfig[3] * gPrint.ScaleY,
-                        gGridConfig[5] * gPrint.ScaleX, gGridConfig[4] * gPrint.ScaleY);
+    target.PaintPicture(table, gGrid.Config[2] * gPrint.ScaleX, gGrid.Config[3] * gPrint.ScaleY,
+                        gGrid.Config[5] * gPrint.ScaleX, gGrid.Config[4] * gPrint.ScaleY);
 }
 
 void printHighlightLine(PrintDraw& pd, int16_t factor) {
@@ -61,7 +61,7 @@ void printHighlightLine(PrintDraw& pd, int16_t factor) {
     dc.lineNo = pd.lineNo;
     int16_t x1, y1, x2, y2;
     CalcHighlightEnds(dc, width, x1, y1, x2, y2);
-    gDrawColor = float(RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]));
+    gLineState.DrawColor = float(RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]));
     // The band tints what lies under it (not-XOR), which only a picture can do:
     // it is drawn into the surface, at the surface's pixels a unit.
     ImageCanvas& surface = Surface();
@@ -93,7 +93,7 @@ void printOneTextObject(PrintDraw& pd) {
     page.SetFontBold(o[kObjBold] != 0);
     page.SetFontItalic(o[kObjItalic] != 0);
     page.SetFontUnderline(o[kObjUnderline] != 0);
-    gDrawColor = float(ObjectColor(o));
+    gLineState.DrawColor = float(ObjectColor(o));
     page.SetForeColor(DrawColor());
     const PagePt at = PageOf(o[kObjX], o[kObjY]);
     page.SetCurrentXY(at.x, at.y);

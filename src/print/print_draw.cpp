@@ -52,12 +52,12 @@ PagePt PageOf(float x, float y) {
 
 PagePt StoredPoint(const PrintDraw& pd, int c) { return PageOf(pd.Col(c), pd.Col(c + 1)); }
 
-int32_t DrawColor() { return int32_t(std::nearbyint(gDrawColor)); }
+int32_t DrawColor() { return int32_t(std::nearbyint(gLineState.DrawColor)); }
 
 void SetLinePen(PrintDraw& pd) {
     const LineRow& l = pd.Line();
     pd.page.SetDrawMode(vbCopyPen);
-    gDrawColor = float(RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]));
+    gLineState.DrawColor = float(RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]));
     pd.page.SetForeColor(DrawColor());
     pd.page.SetDrawWidth(CInt(l[kLineWidth] * gPrint.PenFactor));
 }

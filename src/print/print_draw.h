@@ -41,7 +41,7 @@ float Int(double v);
 PagePt PageOf(float x, float y);
 PagePt StoredPoint(const PrintDraw& pd, int c);
 
-// The line's pen before anything is drawn: gDrawColor from its colour, fore
+// The line's pen before anything is drawn: gLineState.DrawColor from its colour, fore
 // colour, draw width Width x pen factor rounded, copy pen.
 void SetLinePen(PrintDraw& pd);
 // The colour of the line being printed, as the page takes it.

@@ -82,7 +82,7 @@ void PrintFooter(PrintDraw& pd, ContentMode content) {
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
     page.SetFontName(QStringLiteral("Arial"));
-    page.SetFontSize(gPenScale * 8 * (content != ContentMode::Sheet ? gPrint.Scale / 4 + 1 : gPrint.Scale));
+    page.SetFontSize(gLineState.PenScale * 8 * (content != ContentMode::Sheet ? gPrint.Scale / 4 + 1 : gPrint.Scale));
     page.SetFontBold(false);
     const float x = sx * InfoNumber(pd, kInfoBoxWidth) + gPrint.OriginX - page.TextWidth(kFooterFrench) - 10 * sx;
     const float y = sy * InfoNumber(pd, kInfoBoxHeight) + gPrint.OriginY - 3 * sy;

@@ -109,11 +109,11 @@ void CallPrintItemHook(int16_t slot) {
 }
 
 PrintingScope::PrintingScope(int16_t printingState)
-    : previewing_(gPreviewing), quick_(gQuickPreview), slot_(gCurrentSlot), item_(gPrintItem), penScale_(gPenScale),
+    : previewing_(gPreviewing), quick_(gQuickPreview), slot_(gCurrentSlot), item_(gPrintItem), penScale_(gLineState.PenScale),
       state_(printingState) {
     gPreviewing = false;
     gQuickPreview = 0;
-    gPenScale = 1;
+    gLineState.PenScale = 1;
 }
 
 PrintingScope::~PrintingScope() {
@@ -121,7 +121,7 @@ PrintingScope::~PrintingScope() {
     gQuickPreview = quick_;
     SelectSlot(slot_);
     gPrintItem = item_;
-    gPenScale = penScale_;
+    gLineState.PenScale = penScale_;
 }
 
 bool JobIsPractice() { return gEditState == c_ModePractice || gEditState == c_ModePrintPractice; }
@@ -196,7 +196,7 @@ QImage JobPagePicture(int16_t page, double dpi) {
 
 QString PrintPdfFolder() {
     if (!gLastUsedExpDir.isEmpty() && QDir(gLastUsedExpDir).exists()) return gLastUsedExpDir;
-    const QString documents = gDocumentsDir.isEmpty() ? DocumentsFolder() : gDocumentsDir;
+    const QString documents = gPaths.DocumentsDir.isEmpty() ? DocumentsFolder() : gPaths.DocumentsDir;
     return documents + "/Puckforge Export";
 }
 

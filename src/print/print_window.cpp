@@ -4,7 +4,6 @@
 
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
@@ -423,7 +422,7 @@ void PrintOptions::PrintPreview() {
     } catch (const std::exception& e) {
         ReportPreviewError(e);
     }
-    gPenScale = 1;
+    gLineState.PenScale = 1;
 }
 
 // ---- Handlers --------------------------------------------------------------------------
@@ -493,7 +492,7 @@ void PrintOptions::done(int result) {
     o.Ready = false;
     gQuickPreview = 0;
     gPreviewing = false;
-    gPenScale = 1;
+    gLineState.PenScale = 1;
     QDialog::done(result);
 }
 

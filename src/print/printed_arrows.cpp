@@ -22,10 +22,10 @@ void PrintFilledHead(PrintDraw& pd, PagePt tip, float phi, int16_t s, float half
 
 bool ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle) {
     const int16_t type = pd.Col(kLineType);
-    halfAngle = float(gArrowAngle);
+    halfAngle = float(gLineEnds.ArrowAngle);
     if ((type == 1 || type == 2) && length < 4.0f * s) {
         s = CInt(s * 0.5);
-        halfAngle = float(gArrowAngle * 1.7f);
+        halfAngle = float(gLineEnds.ArrowAngle * 1.7f);
         return true;
     }
     return false;
@@ -38,14 +38,14 @@ void PrintArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t& s, int16_t ext)
     PagePt tip = StoredPoint(pd, c - 2);
     if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
     const float length = Length(p1, tip);
-    if (stop) tip = PrintXYfromLineEnd(pd, c, float(gArrowInset * k));
+    if (stop) tip = PrintXYfromLineEnd(pd, c, float(gLineEnds.ArrowInset * k));
     const float phi = BackDirectionDeg(p1, tip);
     float a;
     const bool shortHead = ShortHeadRule(pd, length, s, a);
     PrintFilledHead(pd, tip, phi, s, a, CInt(a));
     if (stop) {
         PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, 0), shortHead);
-        PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, float(gArrowInset * k - 2 * k)), shortHead);
+        PrintoneStopLine(pd, c, PrintXYfromLineEnd(pd, c, float(gLineEnds.ArrowInset * k - 2 * k)), shortHead);
     }
 }
 
@@ -60,7 +60,7 @@ void PrintArrowEndCurve(PrintDraw& pd, PagePt& p1, PagePt& tip, bool stop, int16
     PrintFilledHead(pd, tip, phi, s, a, CInt(a));
     if (stop) {
         PrintoneStopLineFree(pd, p1, tip);
-        PrintExtendFreeLine(CInt(gArrowInset * k - 2 * k), p1, tip);
+        PrintExtendFreeLine(CInt(gLineEnds.ArrowInset * k - 2 * k), p1, tip);
         PrintoneStopLineFree(pd, p1, tip);
     }
 }
@@ -71,10 +71,10 @@ void PrintArrowEndFree(PrintDraw& pd, int16_t ext, bool stop, int16_t s, PagePt&
     if (ext != 0) PrintExtendFreeLine(ext, p1, tip);
     if (stop) {
         PrintoneStopLineFree(pd, p1, tip);
-        PrintXYfromLineEndFree(float(gArrowInset * k - 2 * k), p1, tip);
+        PrintXYfromLineEndFree(float(gLineEnds.ArrowInset * k - 2 * k), p1, tip);
         PrintoneStopLineFree(pd, p1, tip);
     }
-    const float a = float(gArrowAngle);
+    const float a = float(gLineEnds.ArrowAngle);
     PrintFilledHead(pd, tip, BackDirectionDeg(p1, tip), s, a, CInt(a));
 }
 
@@ -85,10 +85,10 @@ void PrintShootArrowEnd(PrintDraw& pd, int16_t c, bool stop, int16_t) {
     const int16_t width = pd.Col(kLineWidth);
     float a = 0, r = 0;
     if (width == 1 || width == 2) {
-        a = float(gArrowAngle * 2), r = gPrint.ArrowHeadLength;
+        a = float(gLineEnds.ArrowAngle * 2), r = gPrint.ArrowHeadLength;
     } else if (width == 3) {
         pd.page.SetDrawWidth(CInt(2 * gPrint.PenFactor));
-        a = float(gArrowAngle * 2), r = float(gPrint.ArrowHeadLength * 1.2f);
+        a = float(gLineEnds.ArrowAngle * 2), r = float(gPrint.ArrowHeadLength * 1.2f);
     }
     const PagePt pa = AtDistance(tip, r, phi + a), pb = AtDistance(tip, r, phi - a);
     Stroke(pd, pa, pb);

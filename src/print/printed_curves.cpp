@@ -19,12 +19,12 @@ void CurveEndSymbol(PrintDraw& pd, int t, PagePt f, PagePt v) {
     switch (t) {
         case 1:
         case 2: {
-            int16_t head = CInt(gArrowHeadLength * k);
-            PrintArrowEndCurve(pd, f, v, t == 2, head, CInt(gArrowHeadLength * k / 0.8));
+            int16_t head = CInt(gLineEnds.ArrowHeadLength * k);
+            PrintArrowEndCurve(pd, f, v, t == 2, head, CInt(gLineEnds.ArrowHeadLength * k / 0.8));
             break;
         }
         case 3:
-            PrintDefPresAhead(pd, CInt(gDefPresCurve * k), f, v);
+            PrintDefPresAhead(pd, CInt(gLineEnds.DefPresCurve * k), f, v);
             break;
         case 4:
         case 5:

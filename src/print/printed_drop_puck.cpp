@@ -21,7 +21,7 @@ struct DropSpacing {
 void PuckOrRing(PrintDraw& pd, PagePt p) {
     const float k = gPrint.ItemScaleX, pf = gPrint.PenFactor;
     PageCanvas& page = pd.page;
-    if (gPuckRing == 1) {
+    if (gLineEnds.PuckRing == 1) {
         page.SetDrawWidth(CInt(pf));
         page.SetFillStyle(vbFSSolid);
         page.SetFillColor(0);
@@ -50,7 +50,7 @@ PagePt DropFigureRest(PrintDraw& pd, PagePt p1, PagePt end, const DropSpacing& e
     bar(end);
     PrintExtendFreeLine(e(1.5), p1, end);
     const PagePt d = Rounded(end);
-    PrintExtendFreeLine(CInt((pd.Col(kLineWidth) - 1 + gArrowHeadLength) * gPrint.ItemScaleX * 0.5), p1, end);
+    PrintExtendFreeLine(CInt((pd.Col(kLineWidth) - 1 + gLineEnds.ArrowHeadLength) * gPrint.ItemScaleX * 0.5), p1, end);
     float a;
     ShortHeadRule(pd, Length(p1, end), s, a);
     PrintFilledHead(pd, end, BackDirectionDeg(p1, end), s, a, CInt(a));

@@ -86,7 +86,7 @@ void PrintFreeEnd(PrintDraw& pd, PagePt d, PagePt e, float arrowFactor) {
             PrintPivotEndFree(pd, 0, pd.Col(kLineEnd) == 5, d, e, true);
             break;
         case 6: {
-            int16_t size = CInt(gDropPuckSize * k);
+            int16_t size = CInt(gLineEnds.DropPuckSize * k);
             PrintDropPuckEndFree(pd, size, d, e);
             break;
         }

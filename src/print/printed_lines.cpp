@@ -53,11 +53,11 @@ int16_t PrintStraightEnd(PrintDraw& pd, int16_t c, float arrowFactor, bool shotH
             break;
         case 4:
         case 5:
-            s = CInt(gPivotEndSize * k);
+            s = CInt(gLineEnds.PivotEndSize * k);
             PrintPivotEnd(pd, c, pd.Col(kLineEnd) == 5);
             break;
         case 6:
-            s = CInt(gDropPuckSize * k);
+            s = CInt(gLineEnds.DropPuckSize * k);
             PrintDropPuckEnd(pd, c, s);
             s = CInt(s / 2.0);
             break;
@@ -85,8 +85,8 @@ void PrintOneDashLine(PrintDraw& pd) {
     const int16_t c = LastColumn(pd);
     const int16_t s = PrintStraightEnd(pd, c, 0.85f, false);
     const float k = gPrint.ItemScaleX;
-    float on = CInt(gDashOnLength * k);
-    float gap = CInt(k * 0.6f * gDashOffLength * 7);
+    float on = CInt(gLineEnds.DashOnLength * k);
+    float gap = CInt(k * 0.6f * gLineEnds.DashOffLength * 7);
     // A pattern that would not advance is drawn a page unit at a time.
     if (on + gap <= 0) on = 1, gap = 0;
     const float overshoot = 2.0f * MainWindow().TwipsPerPixel().width();

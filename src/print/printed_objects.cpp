@@ -34,7 +34,7 @@ int16_t ObjectPen(const ObjectFrame& f) { return CInt(f.size * f.p); }
 ObjectFrame OpenColouredObject(PrintDraw& pd) {
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(f.color);
+    gLineState.DrawColor = float(f.color);
     pd.page.SetDrawWidth(ObjectPen(f));
     return f;
 }
@@ -80,7 +80,7 @@ void PrintOneCircleObj(PrintDraw& pd) {
     ProcTrace trace("PrintOneCircleObj");
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(f.color);
+    gLineState.DrawColor = float(f.color);
     Disc(pd, f.c, 7 * f.u, ObjectPen(f), kBlack, f.color);
 }
 
@@ -88,7 +88,7 @@ void PrintOneOObj(PrintDraw& pd) {
     ProcTrace trace("PrintOneOObj");
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(f.color);
+    gLineState.DrawColor = float(f.color);
     Disc(pd, f.c, 7 * f.u, ObjectPen(f), f.color, kWhite);
 }
 
@@ -103,7 +103,7 @@ void PrintOnePuckObj(PrintDraw& pd) {
     ProcTrace trace("PrintOnePuckObj");
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    if (gPuckRing == 1) Disc(pd, f.c, 1.5f * f.u, 1, kBlack, kBlack);
+    if (gLineEnds.PuckRing == 1) Disc(pd, f.c, 1.5f * f.u, 1, kBlack, kBlack);
     else Disc(pd, f.c, 3 * f.u, CInt(1.5 * f.p), kBlue, kWhite);
 }
 
@@ -113,7 +113,7 @@ void PrintOneSmallPuck(PrintDraw& pd, PagePt p) {
     const int16_t width = page.DrawWidth(), mode = page.DrawMode();
     const int32_t fore = page.ForeColor();
     const float u = gPrint.ItemScaleX;
-    if (gPuckRing == 1) {
+    if (gLineEnds.PuckRing == 1) {
         Disc(pd, p, 2 * u, 1, kBlack, kPuckGrey);
         Disc(pd, p, 1.5f * u, 1, kBlack, kBlack);
     } else {
@@ -128,7 +128,7 @@ void PrintOnePuckPileObj(PrintDraw& pd) {
     ProcTrace trace("PrintOnePuckPileObj");
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    const bool pucks = gPuckRing == 1;
+    const bool pucks = gLineEnds.PuckRing == 1;
     const float third = pucks ? 3.0f : 2.0f;  // the third ring sits closer
     const std::array<PagePt, 5> centres{{{f.c.x, f.c.y},
                                          {f.c.x - 3 * f.u, f.c.y - 3 * f.v},
@@ -164,9 +164,9 @@ void PrintOneTriangEmpObj(PrintDraw& pd) {
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
     pd.page.SetDrawWidth(2);
-    gDrawColor = float(kWhite);
+    gLineState.DrawColor = float(kWhite);
     TriangleFill(pd, f);
-    gDrawColor = float(f.color);
+    gLineState.DrawColor = float(f.color);
     pd.page.SetDrawWidth(ObjectPen(f));
     pd.page.SetFillStyle(vbFSTransparent);
     pd.page.SetFillColor(kWhite);
@@ -177,7 +177,7 @@ void PrintOnePyloObj(PrintDraw& pd) {
     ProcTrace trace("PrintOnePyloObj");
     pd.page.SetDrawMode(vbCopyPen);
     const ObjectFrame f = FrameOf(pd);
-    gDrawColor = float(kConeColor);
+    gLineState.DrawColor = float(kConeColor);
     pd.page.SetDrawWidth(ObjectPen(f));
     pd.page.SetFillStyle(vbFSTransparent);
     pd.page.SetFillColor(kWhite);

@@ -39,12 +39,12 @@ void PrintPivotEndFree(PrintDraw& pd, int16_t c, bool arrow, PagePt& p1, PagePt&
     ProcTrace trace("PrintPivotEndFree");
     const float k = gPrint.ItemScaleX, pf = gPrint.PenFactor;
     const int16_t w = pd.Col(kLineWidth);
-    const int16_t ah = gArrowHeadLength;
+    const int16_t ah = gLineEnds.ArrowHeadLength;
     const PagePt keptP1 = p1, keptEnd = p2;
     const float h = DirectionDeg(p1, p2);
     if (float(2 * pf) < w) pd.page.SetDrawWidth(CInt(2 * pf));
 
-    const PagePt origin = !freeForm ? PrintXYfromLineEnd(pd, c, float(gPivotEndSize / 2.0f * k)) : p2;
+    const PagePt origin = !freeForm ? PrintXYfromLineEnd(pd, c, float(gLineEnds.PivotEndSize / 2.0f * k)) : p2;
     PagePt vertex[19];
     for (int i = 0; i < 19; ++i) vertex[i] = PrintPivotEnd_CalcNext(kPivotLoop[i].u, kPivotLoop[i].v, h, p1.x, origin);
     for (int i = 0; i < 18; ++i) Stroke(pd, vertex[i], vertex[i + 1]);
@@ -54,7 +54,7 @@ void PrintPivotEndFree(PrintDraw& pd, int16_t c, bool arrow, PagePt& p1, PagePt&
     PrintExtendFreeLine(CInt(ah * k / 1.7), vertex[17], tip);
     const float phi = BackDirectionDeg(vertex[17], tip);
     const int16_t s = CInt(CInt(ah * k) * 0.5);
-    const float halfAngle = float((gArrowAngle / 12.0 + gArrowAngle) * 1.2);
+    const float halfAngle = float((gLineEnds.ArrowAngle / 12.0 + gLineEnds.ArrowAngle) * 1.2);
     pd.page.SetDrawWidth(CInt(pf));
     PrintFilledHead(pd, tip, phi, s, halfAngle, int(std::floor(halfAngle)));
 

@@ -34,7 +34,7 @@ float RuleFontSize(int16_t stored, const QString& fontName, bool withPenScale) {
     float size = MaxOfTwo(stored, 2);
     if (fontName.compare(QLatin1String("Courier new"), Qt::CaseInsensitive) != 0) size -= 0.5f;
     size *= gPrint.Scale;
-    return withPenScale ? size * gPenScale : size;
+    return withPenScale ? size * gLineState.PenScale : size;
 }
 
 void SetStoredFont(PageCanvas& page, const QString& name) {
@@ -121,7 +121,7 @@ void PrintDescription(PrintDraw& pd, const std::array<int16_t, kFieldIntCols>& r
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
     const bool preview = gPreviewing && gQuickPreview == 0;
-    const float q = preview ? gPrint.Scale * gPenScale : gPrint.Scale * 0.96f;
+    const float q = preview ? gPrint.Scale * gLineState.PenScale : gPrint.Scale * 0.96f;
     QString text = gFieldStrs[pd.slot][kRowDescription][kFieldText];
     if (q != 1) ScaleRTFContent(q, text);
     if (gPreviewing && gQuickPreview != 2) return;  // a preview outside a print job shows no description
@@ -265,7 +265,7 @@ void PrintSectionSeparators(PrintDraw& pd, const PageFrame& frame, ContentMode c
     if (content != ContentMode::Sheet || frame.templateHeight != 0 || !frame.present || gQuickPreview != 0) return;
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
-    page.SetDrawWidth(gPreviewing ? 1 : std::max<int16_t>(1, CInt(gPenScale * gPrint.PenFactor)));
+    page.SetDrawWidth(gPreviewing ? 1 : std::max<int16_t>(1, CInt(gLineState.PenScale * gPrint.PenFactor)));
     page.Line(0, 2 * sy, kSheetTemplateWidth * sx, 2 * sy, 0);
     if (InPractice()) page.Line(0, frame.sheetHeight * sy, kSheetTemplateWidth * sx, frame.sheetHeight * sy, 0);
 }

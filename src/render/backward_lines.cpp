@@ -27,7 +27,7 @@ void StraightRecul(bool withPuck) {
     SetUpBodyPen();
     if (c < 11) return;
     int16_t d = DrawStraightEndSymbol(c, line.EndType());
-    if (line.EndType() == 2) d = int16_t(gArrowHeadLength + 6);
+    if (line.EndType() == 2) d = int16_t(gLineEnds.ArrowHeadLength + 6);
     const float S = gRinkScale;
     int16_t side = 0;
     // The closing stroke starts from the last piece drawn; before any piece,
@@ -104,7 +104,7 @@ void FreeRecul(bool withPuck) {
         q = p;
         xa = xb, ya = yb;
         nextFreePointRev(p, xa, ya);
-        DrawFreeEndSymbol(line.EndType(), Scaled(gArrowHeadLength), xa, ya, xb, yb);
+        DrawFreeEndSymbol(line.EndType(), Scaled(gLineEnds.ArrowHeadLength), xa, ya, xb, yb);
     }
     int16_t side = 1, genSide = 0;
     const int16_t boxWidth = LineDrawing().gRinkBoxCanvas ? LineDrawing().gRinkBoxCanvas->DrawWidth : 1;

@@ -22,11 +22,11 @@ void CurveSymbol(int symbol, QPoint from, QPoint tip) {
     switch (symbol) {
     case 1:
     case 2:
-        doArrowEndCurve(fx, fy, tx, ty, symbol == 2, Nearest(float(gArrowHeadLength * S)),
-                        Nearest(gArrowHeadLength * S / 0.8));
+        doArrowEndCurve(fx, fy, tx, ty, symbol == 2, Nearest(float(gLineEnds.ArrowHeadLength * S)),
+                        Nearest(gLineEnds.ArrowHeadLength * S / 0.8));
         break;
     case 3: {
-        const int16_t size = Nearest(float(gDefPresCurve * S));
+        const int16_t size = Nearest(float(gLineEnds.DefPresCurve * S));
         int16_t cx = tx, cy = ty;
         extendFreeLine(size, fx, fy, tx, ty);
         doDefPresEndFree(size, cx, cy, tx, ty);

@@ -103,12 +103,12 @@ void traceHighlightLine(RinkDraw& dc, int16_t x1, int16_t y1, int16_t x2, int16_
     ProcTrace trace("traceHighlightLine");
     const LineRow& l = dc.Line();
     const int32_t color = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
-    gDrawColor = color;
+    gLineState.DrawColor = color;
     if (gPreviewing) {
         ImageCanvas& sf = *dc.surface;
         sf.SetPenColor(color);
         sf.SetPenMode(pmNotXor);
-        sf.SetPenWidth(R16(std::max(1.0f, float(l[kLineWidth]) * gPenScale)));
+        sf.SetPenWidth(R16(std::max(1.0f, float(l[kLineWidth]) * gLineState.PenScale)));
         sf.DrawLine(x1, y1, x2, y2);
         return;
     }

@@ -1,7 +1,6 @@
 // Arrow, arrow-and-stop, defensive-pressure, pivot and puck-drop ends, and the
 // pen helpers they share with the bodies.
 #include "render/line_ends.h"
-#include "core/globals.h"
 
 #include "core/call_trace.h"
 #include "render/line_geometry.h"
@@ -111,12 +110,12 @@ void doArrowEnd(int16_t c, bool withStop, int16_t& head, int16_t ext) {
     const int16_t w = PenWidthOf(t);
     SetPenWidth(t, 1);
     if (withStop) {
-        int16_t inset = Scaled(gArrowInset);
+        int16_t inset = Scaled(gLineEnds.ArrowInset);
         XYfromLineEnd(c, inset, x2, y2);
     }
     float L = float(head * w / 8.0 + float(head * gRinkScale));
-    float A = float(gArrowAngle * w / 12.0 + gArrowAngle);
-    gArrowHeadLineType = gDrawnLine->LineType();
+    float A = float(gLineEnds.ArrowAngle * w / 12.0 + gLineEnds.ArrowAngle);
+    gLineState.ArrowHeadLineType = gDrawnLine->LineType();
     if ((gDrawnLine->LineType() == 1 || gDrawnLine->LineType() == 2) && len < 4 * head) {
         head = Nearest(head * 0.8);
         L = float(L * 0.5);
@@ -130,7 +129,7 @@ void doArrowEnd(int16_t c, bool withStop, int16_t& head, int16_t ext) {
         int16_t d = 0, sx = 0, sy = 0;
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
-        d = Scaled(gArrowInset - 2);
+        d = Scaled(gLineEnds.ArrowInset - 2);
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
     }
@@ -145,14 +144,14 @@ void doArrowEndFree(int16_t ext, bool withStop, int16_t head, int16_t& xa, int16
     extendFreeLine(ext, xa, ya, xb, yb);
     if (withStop) {
         oneStopLineFree(xa, ya, xb, yb);
-        XYfromLineEndFree(Scaled(gArrowInset - 2), xa, ya, xb, yb);
+        XYfromLineEndFree(Scaled(gLineEnds.ArrowInset - 2), xa, ya, xb, yb);
         oneStopLineFree(xa, ya, xb, yb);
     }
     const int16_t w = PenWidthOf(t);
     SetPenWidth(t, 1);
     float L = float(head * w / 8.0 + float(head * gRinkScale));
-    float A = float(gArrowAngle * w / 12.0 + gArrowAngle);
-    gArrowHeadLineType = gDrawnLine->LineType();
+    float A = float(gLineEnds.ArrowAngle * w / 12.0 + gLineEnds.ArrowAngle);
+    gLineState.ArrowHeadLineType = gDrawnLine->LineType();
     ScaleHead(L, A);
     if (L < 2) L = 2;
     const Corners k = HeadCorners(xa, ya, xb, yb, L, A);
@@ -218,7 +217,7 @@ void doDefPresEnd(int16_t c) {
     int16_t x1, y1, x2, y2;
     rightAngleAtPoint(c, ex, ey, x1, y1, x2, y2, 2);
     QPoint a(x1, y1), b(x2, y2);
-    int16_t d = Scaled(gDefPresCurve), cx, cy;
+    int16_t d = Scaled(gLineEnds.DefPresCurve), cx, cy;
     XYfromLineEnd(c, d, cx, cy);
     if (b.x() > a.x()) std::swap(a, b);
     BowedBar(a, b, QPoint(cx, cy));
@@ -227,13 +226,13 @@ void doDefPresEnd(int16_t c) {
 void doDefPresEndFree(int16_t size, int16_t& xa, int16_t& ya, int16_t& xb, int16_t& yb) {
     ProcTrace trace("doDefPresEndFree");
     LineCanvas& t = Tgt();
-    gDrawColor = LineColor();
+    gLineState.DrawColor = LineColor();
     if (t.isBox()) {
-        t.ForeColor = int32_t(gDrawColor);
+        t.ForeColor = int32_t(gLineState.DrawColor);
         t.DrawMode = vbCopyPen;
         t.DrawWidth = gDrawnLine->Width();
     } else {
-        t.PenColor = int32_t(std::nearbyint(gDrawColor));
+        t.PenColor = int32_t(std::nearbyint(gLineState.DrawColor));
         t.PenMode = pmCopy;
         t.PenWidth = Nearest(SurfacePen());
     }
@@ -313,7 +312,7 @@ LoopEnd DrawPivotLoop(LineCanvas& t, int32_t color, float ang, int16_t kx1, int1
 void DrawPivotLoopHead(LineCanvas& t, int32_t color, const LoopEnd& loop, int16_t loopWidth, int16_t w) {
     const bool box = t.isBox();
     const bool antialias = t.Antialias;
-    const int16_t L0 = gArrowHeadLength, A0 = gArrowAngle;
+    const int16_t L0 = gLineEnds.ArrowHeadLength, A0 = gLineEnds.ArrowAngle;
     const float s = gRinkScale;
     int16_t hx1 = int16_t(loop.before.x()), hy1 = int16_t(loop.before.y()), tx = int16_t(loop.last.x()),
             ty = int16_t(loop.last.y());
@@ -370,7 +369,7 @@ void DrawPivotLoopHead(LineCanvas& t, int32_t color, const LoopEnd& loop, int16_
 void DrawPivotContinuation(LineCanvas& t, int16_t c, bool arrow, bool freeHand, int16_t& x1, int16_t& y1,
                            int16_t& x2, int16_t& y2, int16_t px, int16_t py) {
     const bool box = t.isBox();
-    const int16_t L0 = gArrowHeadLength;
+    const int16_t L0 = gLineEnds.ArrowHeadLength;
     const float s = gRinkScale;
     x2 = px;
     y2 = py;
@@ -426,10 +425,10 @@ void doPivotEndFree(int16_t c, bool withArrow, int16_t& x1, int16_t& y1, int16_t
 
     // The pivot point: back from the line's end by part of the pivot's size.
     if (!freeHand) {
-        int16_t d = Nearest(float(gPivotEndSize / 2.0f * s));
+        int16_t d = Nearest(float(gLineEnds.PivotEndSize / 2.0f * s));
         XYfromLineEnd(c, d, x2, y2);
     } else {
-        XYfromLineEndFree(double(float(gPivotEndSize * 0.2f * s)), x1, y1, x2, y2);
+        XYfromLineEndFree(double(float(gLineEnds.PivotEndSize * 0.2f * s)), x1, y1, x2, y2);
     }
     const int16_t px = x2, py = y2;
 
@@ -449,8 +448,8 @@ void doPivotEndFree(int16_t c, bool withArrow, int16_t& x1, int16_t& y1, int16_t
 namespace {
 // The puck-drop head: length H s s + H w / 8, no lower limit.
 void DropHead(int xa, int ya, int tx, int ty, int16_t w, int32_t color, bool freeForm) {
-    float L = float(gArrowHeadLength * gRinkScale * gRinkScale + gArrowHeadLength * w / 8.0);
-    float B = float(gArrowAngle * w / 12.0 + gArrowAngle);
+    float L = float(gLineEnds.ArrowHeadLength * gRinkScale * gRinkScale + gLineEnds.ArrowHeadLength * w / 8.0);
+    float B = float(gLineEnds.ArrowAngle * w / 12.0 + gLineEnds.ArrowAngle);
     ScaleHead(L, B);
     const Corners k = HeadCorners(xa, ya, tx, ty, L, B);
     PaintArrowHead({k.p1, k.p2, QPoint(tx, ty), color, w, freeForm, true});
@@ -460,7 +459,7 @@ void PuckOrRing(float x, float y, int16_t w, int32_t color) {
     LineCanvas& t = Tgt();
     const float s = gRinkScale;
     if (t.isBox()) {
-        if (gPuckRing == 1) {
+        if (gLineEnds.PuckRing == 1) {
             t.DrawWidth = 1, t.FillStyle = 0, t.FillColor = 0, t.ForeColor = 0;
             t.Circle(x, y, 2 * s);
         } else {
@@ -474,7 +473,7 @@ void PuckOrRing(float x, float y, int16_t w, int32_t color) {
         return;
     }
     t.PenMode = pmCopy;
-    if (gPuckRing == 1) {
+    if (gLineEnds.PuckRing == 1) {
         t.PenColor = 0, t.PenWidth = 1, t.BrushStyle = bsSolid, t.BrushColor = 0;
         t.Ellipse(Nearest(x - 1.2 * s), Nearest(y - 1.4 * s), Nearest(x + 1.6 * s), Nearest(y + 1.9 * s));
     } else {
@@ -499,7 +498,7 @@ void doDropPuckEnd(int16_t c, int16_t size) {
     const int16_t w = PenWidthOf(t);
     SetPenWidth(t, 1);
     const float s = gRinkScale;
-    const int H = gArrowHeadLength;
+    const int H = gLineEnds.ArrowHeadLength;
     extendFreeLine(Nearest((H + w) * 0.7 * s), x1, y1, x2, y2);
     const QPoint m(x2, y2);
     extendFreeLine(Nearest((H + w) * 0.9 * s), x1, y1, x2, y2);
@@ -532,7 +531,7 @@ void doDropPuckEndFree(int16_t, int16_t, int16_t& xa, int16_t& ya, int16_t& xb, 
     const QPoint q1(xb, yb);
     extendFreeLine(Nearest((w / 2.0 + 4) * s), xa, ya, xb, yb);
     const QPoint q2(xb, yb);
-    extendFreeLine(Nearest((w / 2.0 + gArrowHeadLength) * s), xa, ya, xb, yb);
+    extendFreeLine(Nearest((w / 2.0 + gLineEnds.ArrowHeadLength) * s), xa, ya, xb, yb);
     DropHead(xa, ya, xb, yb, w, color, true);
     Segment(t, q1, q2);
 }
@@ -548,14 +547,14 @@ void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, bool with
     const int16_t w = PenWidthOf(t);
     SetPenWidth(t, 1);
     float L = float(head * w / 8.0 + float(head * gRinkScale));
-    float B = float(gArrowAngle * w / 12.0 + gArrowAngle);
+    float B = float(gLineEnds.ArrowAngle * w / 12.0 + gLineEnds.ArrowAngle);
     ScaleHead(L, B);
     if (L < 2) L = 2;
     const Corners k = HeadCorners(xa, ya, xb, yb, L, B);
     PaintArrowHead({k.p1, k.p2, QPoint(xb, yb), color, w, false, true});
     if (withStop) {
         oneStopLineFree(xa, ya, xb, yb);
-        extendFreeLine(Scaled(gArrowInset - 2), xa, ya, xb, yb);
+        extendFreeLine(Scaled(gLineEnds.ArrowInset - 2), xa, ya, xb, yb);
         oneStopLineFree(xa, ya, xb, yb);
     }
 }
@@ -564,10 +563,10 @@ void doArrowEndCurve(int16_t xa, int16_t ya, int16_t& xb, int16_t& yb, bool with
 
 int16_t ScaledEndSize(int16_t endType) {
     switch (endType) {
-    case 1: case 2: return Scaled(gArrowHeadLength);
-    case 3: return Scaled(gDefPresCurve);
-    case 4: case 5: return Scaled(gPivotEndSize);
-    case 6: return Scaled(gDropPuckSize);
+    case 1: case 2: return Scaled(gLineEnds.ArrowHeadLength);
+    case 3: return Scaled(gLineEnds.DefPresCurve);
+    case 4: case 5: return Scaled(gLineEnds.PivotEndSize);
+    case 6: return Scaled(gLineEnds.DropPuckSize);
     default: return 0;
     }
 }
@@ -590,7 +589,7 @@ int16_t DrawStraightEndSymbol(int16_t c, int16_t endType) {
 
 void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya, int16_t xb,
                        int16_t yb) {
-    const int16_t h = Scaled(gArrowHeadLength);
+    const int16_t h = Scaled(gLineEnds.ArrowHeadLength);
     switch (endType) {
     case 1:
     case 2:
@@ -598,7 +597,7 @@ void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya
         doArrowEndFree(0, endType == 2, h, xa, ya, xb, yb);
         break;
     case 3: {
-        const int16_t z = Scaled(gDefPresCurve);
+        const int16_t z = Scaled(gLineEnds.DefPresCurve);
         const int16_t kx = xb, ky = yb;
         extendFreeLine(z, xa, ya, xb, yb);
         xa = kx;
@@ -611,7 +610,7 @@ void DrawFreeEndSymbol(int16_t endType, int16_t arrowExt, int16_t xa, int16_t ya
         doPivotEndFree(0, endType == 5, xa, ya, xb, yb, true);
         break;
     case 6: {
-        const int16_t z = Scaled(gDropPuckSize);
+        const int16_t z = Scaled(gLineEnds.DropPuckSize);
         doDropPuckEndFree(z, z, xa, ya, xb, yb);
         break;
     }
@@ -670,9 +669,9 @@ void doOneSmallPuck(float x, float y) {
         t.DrawMode = vbCopyPen;
         t.ForeColor = 0;
         t.FillStyle = 0;
-        t.FillColor = gPuckRing == 1 ? 0 : 16777215;
+        t.FillColor = gLineEnds.PuckRing == 1 ? 0 : 16777215;
         t.Circle(x, y, r);
-        if (gPuckRing == 1) t.Circle(x, y, s);
+        if (gLineEnds.PuckRing == 1) t.Circle(x, y, s);
         t.DrawWidth = w, t.DrawMode = mode, t.ForeColor = fore;
         return;
     }
@@ -682,7 +681,7 @@ void doOneSmallPuck(float x, float y) {
     t.PenMode = pmCopy;
     t.PenColor = 0;
     t.BrushStyle = bsSolid;
-    t.BrushColor = gPuckRing == 1 ? 0 : 16777215;
+    t.BrushColor = gLineEnds.PuckRing == 1 ? 0 : 16777215;
     t.Ellipse(Nearest(x - (r + 1)), Nearest(y - (r + 1)), Nearest(x + r), Nearest(y + r));
     t.PenWidth = w, t.PenMode = mode, t.PenColor = pen;
 }

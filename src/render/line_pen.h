@@ -39,8 +39,8 @@ inline void SegmentF(LineCanvas& t, QPointF a, QPointF b) {
 // A size in rink units at the display scale: nearest(v x gRinkScale) in single precision.
 inline int16_t Scaled(double v) { return Nearest(float(float(v) * gRinkScale)); }
 
-// Imaging-control pen width of a body: max(1, width x gPenScale) in single precision.
-inline float SurfacePen() { return std::max(1.0f, float(gDrawnLine->Width() * gPenScale)); }
+// Imaging-control pen width of a body: max(1, width x gLineState.PenScale) in single precision.
+inline float SurfacePen() { return std::max(1.0f, float(gDrawnLine->Width() * gLineState.PenScale)); }
 
 // One point of a sampled curve: the first alone (a dot), every later one
 // joined to the previous.

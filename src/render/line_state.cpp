@@ -21,29 +21,25 @@ LineTargets& LineDrawing() {
     return targets;
 }
 
-float gPenScale = 1.0f;
+LineDrawState gLineState;
 PrintScaleState gPrint;
 
-int16_t gArrowInset = 0, gShotArrowInset = 0, gPivotEndSize = 0, gDropPuckSize = 0;
-int16_t gPuckRing = 1;
-int16_t gArrowHeadLineType = 0;
-float gDrawColor = 0.0f;
 
 void SetStartLineSizes() {
-    gArrowAngle = 18;
-    gArrowHeadLength = 10;
-    gArrowInset = 6;
-    gShotArrowInset = gArrowHeadLength + gArrowInset;
-    gPivotEndSize = 8;
-    gDropPuckSize = 6;
-    gDashOnLength = 3;
-    gDashOffLength = 2;
+    gLineEnds.ArrowAngle = 18;
+    gLineEnds.ArrowHeadLength = 10;
+    gLineEnds.ArrowInset = 6;
+    gLineEnds.ShotArrowInset = gLineEnds.ArrowHeadLength + gLineEnds.ArrowInset;
+    gLineEnds.PivotEndSize = 8;
+    gLineEnds.DropPuckSize = 6;
+    gLineEnds.DashOnLength = 3;
+    gLineEnds.DashOffLength = 2;
 }
 
 void ResetLineSizes() {
     SetStartLineSizes();
-    gDefPresCurve = 6;
-    gPuckRing = 1;
+    gLineEnds.DefPresCurve = 6;
+    gLineEnds.PuckRing = 1;
 }
 
 namespace {
@@ -60,13 +56,13 @@ void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface) {
 
 void ReadLineSizePreferences() {
     ProcTrace trace("ReadLineSizePreferences");
-    GetOnePref("ArrowAngle", gArrowAngle, 20);
-    GetOnePref("ArrowHeadLength", gArrowHeadLength, 8);
-    GetOnePref("DashOnLenght", gDashOnLength, 1);
-    GetOnePref("DashOffLenght", gDashOffLength, 1);
-    gDefPresCurve = 6;
+    GetOnePref("ArrowAngle", gLineEnds.ArrowAngle, 20);
+    GetOnePref("ArrowHeadLength", gLineEnds.ArrowHeadLength, 8);
+    GetOnePref("DashOnLenght", gLineEnds.DashOnLength, 1);
+    GetOnePref("DashOffLenght", gLineEnds.DashOffLength, 1);
+    gLineEnds.DefPresCurve = 6;
     if (const RegReading read = RegRetrieve(kUserPrefsKey, "DefPresCurve"); read.ok())
-        ReadInt16Within(read.value, gDefPresCurve);
+        ReadInt16Within(read.value, gLineEnds.DefPresCurve);
     SetUpPuckRing();
 }
 

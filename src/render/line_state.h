@@ -56,9 +56,17 @@ void AttachLineTargets(BoxCanvas* rinkBox, ImageCanvas* surface);
 // The target of every renderer: the surface while previewing, else the rink box.
 LineCanvas& LineTarget();
 
-// Pen and print scales (the display scale, preview flags and edit state are
-// the surface renderer's).
-extern float gPenScale;
+// What the line renderers keep between calls: the pen scale (the display
+// scale, preview flags and edit state are the surface renderer's), the colour
+// number of the line or object drawn, and the type of the line the last arrow
+// head was drawn for (the straight head shortens on a short segment of types 1
+// and 2; it stays after the drawing).
+struct LineDrawState {
+    float PenScale = 1.0f;
+    float DrawColor = 0.0f;
+    int16_t ArrowHeadLineType = 0;
+};
+extern LineDrawState gLineState;
 inline bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
 
 // The page scale of the item being printed (PrintScaleState): set by the page
@@ -70,21 +78,13 @@ struct PrintScaleState {
     float PenFactor = 1;             // device pixels of pen per unit of stored width
     float Scale = 1;                 // printed unit over screen pixel: factor of font sizes
     float ItemScaleX = 1, ItemScaleY = 1;  // ScaleX times the drill's rescale factor: sizes
-    float ArrowHeadLength = 0;       // gArrowHeadLength x ItemScaleX
-    float ShotArrowInset = 0;        // gShotArrowInset x ItemScaleX
-    float DefPresCurve = 0;          // gDefPresCurve x ItemScaleX
+    float ArrowHeadLength = 0;       // gLineEnds.ArrowHeadLength x ItemScaleX
+    float ShotArrowInset = 0;        // gLineEnds.ShotArrowInset x ItemScaleX
+    float DefPresCurve = 0;          // gLineEnds.DefPresCurve x ItemScaleX
 };
 extern PrintScaleState gPrint;
 
-// End-symbol sizes in rink units: gArrowAngle, gArrowHeadLength, gDashOnLength,
-// gDashOffLength, gDefPresCurve (user preferences) and these, fixed at
-// start-up for the whole run.
-extern int16_t gArrowInset, gShotArrowInset, gPivotEndSize, gDropPuckSize;
-extern int16_t gPuckRing;
-extern float gDrawColor;
-// The type of the line the last arrow head was drawn for (the straight head
-// shortens on a short segment of types 1 and 2); it stays after the drawing.
-extern int16_t gArrowHeadLineType;
+// End-symbol sizes: gLineEnds (model/user_pref_values.h).
 
 // Start-up values of the end sizes: arrow angle and head, dashes, insets,
 // pivot and dropped-puck symbols (the start-up sets these).
@@ -94,7 +94,7 @@ void SetStartLineSizes();
 void ResetLineSizes();
 // The sizes the user preferences set: ArrowAngle (20), ArrowHeadLength (8),
 // DashOnLenght and DashOffLenght (1 each), DefPresCurve (6, not written when
-// missing) and the puck or ring symbol. gShotArrowInset keeps its start-up value.
+// missing) and the puck or ring symbol. gLineEnds.ShotArrowInset keeps its start-up value.
 void ReadLineSizePreferences();
 
 // nearest(): to the nearest integer, halves to even, into 16 bits (overflow is error 6).

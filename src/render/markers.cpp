@@ -84,7 +84,7 @@ void doOneOObj(RinkDraw& dc) {
     sf.SetPenMode(pmCopy);
     sf.SetBrushStyle(bsSolid);
     sf.SetBrushColor(kWhite);
-    const float t = std::max(1.0f, float(o[kObjSize]) * gPenScale);
+    const float t = std::max(1.0f, float(o[kObjSize]) * gLineState.PenScale);
     const float r = float(R32(7.0f * PreviewScale(dc)));
     auto ring = [&](float k) { sf.Ellipse(R32(x - (r + k)), R32(y - (r + k)), R32(x + r + k), R32(y + r + k)); };
     if (t == 3.0f) { ring(2.0f); ring(1.5f); }

@@ -34,7 +34,7 @@ void doOnewPuckLine(bool withChords) {
     if (c < 11) return;
     const float s = gRinkScale;
     int16_t d = DrawStraightEndSymbol(c, line.EndType());
-    if (line.EndType() == 2) d = int16_t(gArrowHeadLength + 6);
+    if (line.EndType() == 2) d = int16_t(gLineEnds.ArrowHeadLength + 6);
     int side = 1;
     int16_t x0 = line.col[7], y0 = line.col[8];
     for (int j = 7; j <= 71 && line.col[j + 2] != kLineEndMark; j += 2) {

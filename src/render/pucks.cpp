@@ -1,5 +1,5 @@
 // Pucks, puck piles and the small puck of backward skating with the puck, as
-// hockey pucks or rings by gPuckRing.
+// hockey pucks or rings by gLineEnds.PuckRing.
 #include "core/call_trace.h"
 #include "platform/colors.h"
 #include "render/object_renderers.h"
@@ -23,7 +23,7 @@ void BoxDisc(BoxCanvas& box, float x, float y, float r, int32_t color) {
 // A puck or ring of radius r about (x, y): the single puck and the small puck
 // differ only in their radii.
 void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadius, float ringRadius) {
-    const bool hockey = gPuckRing == 1;
+    const bool hockey = gLineEnds.PuckRing == 1;
     if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
@@ -95,7 +95,7 @@ void doOneSmallPuck(RinkDraw& dc, float x, float y) {
     const int x1 = R32(x - (r + 1)), y1 = R32(y - (r + 1)), x2 = R32(x + r), y2 = R32(y + r);
     sf.SetPenMode(pmCopy);
     sf.SetBrushStyle(bsSolid);
-    if (gPuckRing == 1) {
+    if (gLineEnds.PuckRing == 1) {
         sf.SetPenColor(0);
         sf.SetPenWidth(1);
         sf.SetBrushColor(0);
@@ -119,7 +119,7 @@ void doOnePuckPileObj(RinkDraw& dc) {
     NoteProc("doOnePuckPileObj");
     const ObjectRecord& o = dc.Object();
     const float x = o[kObjX], y = o[kObjY], s = gRinkScale;
-    const bool hockey = gPuckRing == 1;
+    const bool hockey = gLineEnds.PuckRing == 1;
     if (!gPreviewing) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);

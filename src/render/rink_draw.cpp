@@ -22,7 +22,7 @@ float PreviewScale(const RinkDraw& dc) {
     return gRinkScale * factor;
 }
 
-int16_t SurfacePenWidth(int16_t size) { return R16(std::max(1.0f, float(size) * gPenScale)); }
+int16_t SurfacePenWidth(int16_t size) { return R16(std::max(1.0f, float(size) * gLineState.PenScale)); }
 
 int16_t MaxOfTwo(int16_t a, int16_t b) { return a >= b ? a : b; }
 

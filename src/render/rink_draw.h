@@ -41,7 +41,7 @@ int16_t R16(float v);
 int32_t R32(float v);
 // The print-preview scale s' of the circle markers.
 float PreviewScale(const RinkDraw& dc);
-// Pen width on Surface: max(1, size x gPenScale), rounded.
+// Pen width on Surface: max(1, size x gLineState.PenScale), rounded.
 int16_t SurfacePenWidth(int16_t size);
 // The larger of two whole numbers.
 int16_t MaxOfTwo(int16_t a, int16_t b);

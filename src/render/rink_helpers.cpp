@@ -78,10 +78,10 @@ PuckTools SetUpPuckRing() {
     GetOnePref("Puck_Ring", value, 1);
     const bool french = gLanguage == 1;
     if (value == 1) {
-        gPuckRing = 1;
+        gLineEnds.PuckRing = 1;
         return {32, 33, french ? "Rondelle" : "Puck", french ? "Paquet de rondelle" : "Puck pile"};
     }
-    gPuckRing = 2;
+    gLineEnds.PuckRing = 2;
     return {34, 35, french ? "Anneau" : "Ring", french ? "Paquet d'anneau" : "Ring pile"};
 }
 

@@ -20,8 +20,8 @@ ShotWidths WidthsOfClass(int16_t k) {
     static const ShotWidths kTable[] = {{5, 3}, {6, 2}, {8, 2}};
     ShotWidths w = (k >= 1 && k <= 3) ? kTable[k - 1] : ShotWidths{0, 0};
     if (gPreviewing) {
-        w.outer = std::max<int16_t>(1, Nearest(float(w.outer * gPenScale)));
-        w.inner = std::max<int16_t>(1, Nearest(float(w.inner * gPenScale)));
+        w.outer = std::max<int16_t>(1, Nearest(float(w.outer * gLineState.PenScale)));
+        w.inner = std::max<int16_t>(1, Nearest(float(w.inner * gLineState.PenScale)));
     }
     return w;
 }
@@ -65,18 +65,18 @@ void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
     const int16_t xa = LineColumn(c - 4), ya = LineColumn(c - 3);
     int16_t xb = LineColumn(c - 2), yb = LineColumn(c - 1);
     if (withStop) {
-        int16_t inset = gArrowInset;
+        int16_t inset = gLineEnds.ArrowInset;
         XYfromLineEnd(c, inset, xb, yb);
     }
     const float h = (xa == xb && ya < yb) ? 89.8f : SegmentDegrees(xa, ya, xb, yb);
     const int16_t p = gPreviewing ? t.PenWidth : LineDrawing().gRinkBoxCanvas->DrawWidth;
     float a = 0, L = 0;
     if (p == 1) {
-        a = float(gArrowAngle * 1.2), L = float(gArrowHeadLength * 1.6);
+        a = float(gLineEnds.ArrowAngle * 1.2), L = float(gLineEnds.ArrowHeadLength * 1.6);
     } else if (p == 2) {
-        a = float(gArrowAngle * 2), L = float(gArrowHeadLength);
+        a = float(gLineEnds.ArrowAngle * 2), L = float(gLineEnds.ArrowHeadLength);
     } else if (p == 3) {
-        a = float(gArrowAngle * 2), L = float(gArrowHeadLength * 1.2);
+        a = float(gLineEnds.ArrowAngle * 2), L = float(gLineEnds.ArrowHeadLength * 1.2);
         LineDrawing().gRinkBoxCanvas->DrawWidth = std::max<int16_t>(Nearest(float(2 * gRinkScale)), 1);
     }
     if (gPreviewing && gQuickPreview == 0) {
@@ -101,7 +101,7 @@ void doShotArrowEnd(int16_t c, bool withStop, int16_t, int16_t& len) {
         int16_t d = 0, sx, sy;
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
-        d = int16_t(gArrowInset - 2);
+        d = int16_t(gLineEnds.ArrowInset - 2);
         XYfromLineEnd(c, d, sx, sy);
         oneStopLine(c, sx, sy);
     }
@@ -124,17 +124,17 @@ void doOneShootLine() {
     int16_t d = 0;
     switch (line.EndType()) {
     case 1:
-        d = gArrowHeadLength;
+        d = gLineEnds.ArrowHeadLength;
         doShotArrowEnd(c, false, k, d);
         break;
     case 2:
-        d = gShotArrowInset;
+        d = gLineEnds.ShotArrowInset;
         doShotArrowEnd(c, true, k, d);
-        d = int16_t(gArrowHeadLength + 6);
+        d = int16_t(gLineEnds.ArrowHeadLength + 6);
         break;
     default:
         // The defensive pressure pulls a shot back by its size, not scaled.
-        d = line.EndType() == 3 ? gDefPresCurve : ScaledEndSize(line.EndType());
+        d = line.EndType() == 3 ? gLineEnds.DefPresCurve : ScaledEndSize(line.EndType());
         DrawEndSymbol(c, line.EndType(), d);
         break;
     }

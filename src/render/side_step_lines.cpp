@@ -15,7 +15,7 @@ void doOneSideStepLine() {
     const int16_t c = EndMarkColumn(line);
     SetUpBodyPen();
     if (c < 11) return;
-    const int16_t H = gArrowHeadLength;
+    const int16_t H = gLineEnds.ArrowHeadLength;
     // The arrows take the head length unscaled; the pull-back g has its own table.
     const int16_t type = line.EndType();
     int16_t size = type == 1 || type == 2 ? H : ScaledEndSize(type);
@@ -24,7 +24,7 @@ void doOneSideStepLine() {
     switch (type) {
     case 1: g = int16_t(H + 6); break;
     case 2: g = Nearest(H * 1.5 + 6); break;
-    case 3: g = int16_t(gDefPresCurve + 6); break;
+    case 3: g = int16_t(gLineEnds.DefPresCurve + 6); break;
     case 5: g = Scaled(H); break;
     case 6: g = size; break;
     default: break;
@@ -66,7 +66,7 @@ void doOneSideStepFree() {
     nextFreePointRev(p, xa, ya);
     const int32_t p4 = p;
     const int16_t endType = line.EndType();
-    DrawFreeEndSymbol(endType, Nearest(Scaled(gArrowHeadLength) / 2.0), xa, ya, xb, yb);
+    DrawFreeEndSymbol(endType, Nearest(Scaled(gLineEnds.ArrowHeadLength) / 2.0), xa, ya, xb, yb);
     const int32_t m = (endType == 1 || endType == 2 || endType == 4 || endType == 5) ? p4 : L;
     LineCanvas& t = Tgt();
     int32_t q = 0;

@@ -46,8 +46,8 @@ void doOneDashLine() {
     ProcTrace trace("doOneDashLine");
     LineRecord& line = *gDrawnLine;
     const float s = gRinkScale;
-    const int16_t on = MaxOfTwo(int16_t(std::floor(float(int16_t(2 * gDashOnLength) * s))), 1);
-    const int16_t off = MaxOfTwo(int16_t(std::floor(float(int16_t(2 * gDashOffLength) * s))), 1);
+    const int16_t on = MaxOfTwo(int16_t(std::floor(float(int16_t(2 * gLineEnds.DashOnLength) * s))), 1);
+    const int16_t off = MaxOfTwo(int16_t(std::floor(float(int16_t(2 * gLineEnds.DashOffLength) * s))), 1);
     const int16_t c = EndMarkColumn(line);
     SetUpBodyPen();
     LineCanvas& t = Tgt();
@@ -56,7 +56,7 @@ void doOneDashLine() {
     if (c < 11) return;
     int16_t d = DrawStraightEndSymbol(c, line.EndType());
     if (line.EndType() == 4) d = 0;
-    if (line.EndType() == 5) d = Scaled(gArrowHeadLength);
+    if (line.EndType() == 5) d = Scaled(gLineEnds.ArrowHeadLength);
     for (int i = 7; i <= 71 && line.col[i + 2] != kLineEndMark; i += 2) {
         const int16_t e = int16_t(i + 4);
         const int x1 = line.col[i], y1 = line.col[i + 1], x2 = line.col[i + 2], y2 = line.col[i + 3];
@@ -93,7 +93,7 @@ void FreeSkating(Draw draw) {
     }
     int16_t xa, ya, xb, yb;
     FreeEndSegment(text, xa, ya, xb, yb);
-    DrawFreeEndSymbol(line.EndType(), Nearest(Scaled(gArrowHeadLength) / 2.0), xa, ya, xb, yb);
+    DrawFreeEndSymbol(line.EndType(), Nearest(Scaled(gLineEnds.ArrowHeadLength) / 2.0), xa, ya, xb, yb);
     int32_t p = 0;
     int16_t x = 0, y = 0;
     nextFreePoint(p, x, y);

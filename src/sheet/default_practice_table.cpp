@@ -16,7 +16,7 @@ namespace {
 constexpr int kLastRow = 16, kLastCol = 5;
 constexpr int32_t kTitleBack = 0xEFEFEF;
 
-// gGridConfig slots 1..21 (22..50 stay 0).
+// gGrid.Config slots 1..21 (22..50 stay 0).
 constexpr int16_t kDefaultConfig[22] = {
     0,
     1,    // 1 shown
@@ -42,7 +42,7 @@ constexpr int16_t kDefaultConfig[22] = {
     1,    // 21 table present
 };
 
-// gGridColors slots 1..9 (10..20 stay 0).
+// gGrid.Colors slots 1..9 (10..20 stay 0).
 constexpr int32_t kDefaultColors[10] = {0, kWhite, kTitleBack, 0xFF0000, kWhite, 0, 0, kWhite, 0, 0};
 
 struct CellDefault {
@@ -82,18 +82,18 @@ QString RowNumber(int row) {
 }
 
 void FillCell(int r, int c, const CellDefault& d) {
-    gGridCellInts(r, c, 1) = d.height;
-    gGridCellInts(r, c, 2) = d.width;
-    gGridCellInts(r, c, 3) = 1;
-    gGridCellInts(r, c, 4) = 1;
-    gGridCellInts(r, c, 5) = d.alignment;
-    gGridCellInts(r, c, 8) = 10;
-    gGridCellColors(r, c, 1) = d.back;
-    gGridCellColors(r, c, 2) = 0;
-    gGridCellStrs(r, c, 1) = "times new roman";
-    gGridCellStrs(r, c, 2) = d.text ? QString::fromUtf8(d.text) : RowNumber(r);
-    gGridCellStrs(r, c, 3) = "0";
-    gGridCellStrs(r, c, 4) = "0";
+    gGrid.CellInts(r, c, 1) = d.height;
+    gGrid.CellInts(r, c, 2) = d.width;
+    gGrid.CellInts(r, c, 3) = 1;
+    gGrid.CellInts(r, c, 4) = 1;
+    gGrid.CellInts(r, c, 5) = d.alignment;
+    gGrid.CellInts(r, c, 8) = 10;
+    gGrid.CellColors(r, c, 1) = d.back;
+    gGrid.CellColors(r, c, 2) = 0;
+    gGrid.CellStrs(r, c, 1) = "times new roman";
+    gGrid.CellStrs(r, c, 2) = d.text ? QString::fromUtf8(d.text) : RowNumber(r);
+    gGrid.CellStrs(r, c, 3) = "0";
+    gGrid.CellStrs(r, c, 4) = "0";
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ void SetFlexGridDefaults() {
     gRinkInfo[1][kInfoTemplateHeight] = "1050";
     int16_t height = 1050;
     gFieldInts[1][0][2] = GetTemplSize(height);
-    for (int slot = 1; slot <= 50; ++slot) gGridConfig[slot] = slot <= 21 ? kDefaultConfig[slot] : 0;
-    for (int slot = 1; slot <= 20; ++slot) gGridColors[slot] = slot <= 9 ? kDefaultColors[slot] : 0;
+    for (int slot = 1; slot <= 50; ++slot) gGrid.Config[slot] = slot <= 21 ? kDefaultConfig[slot] : 0;
+    for (int slot = 1; slot <= 20; ++slot) gGrid.Colors[slot] = slot <= 9 ? kDefaultColors[slot] : 0;
     for (int r = 0; r <= kLastRow; ++r)
         for (int c = 0; c <= kLastCol; ++c) {
             CellDefault cell = r == 1 ? kTitleRow[c] : kBodyRow[c];

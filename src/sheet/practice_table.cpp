@@ -16,11 +16,7 @@
 
 namespace pf {
 
-std::array<int16_t, 51> gGridConfig{};
-std::array<int32_t, 21> gGridColors{};
-GridCellTable<int16_t, 21> gGridCellInts;
-GridCellTable<int32_t, 6> gGridCellColors;
-GridCellTable<QString, 5> gGridCellStrs;
+PracticeGrid gGrid;
 
 namespace {
 
@@ -31,28 +27,28 @@ bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview || 
 }  // namespace
 
 void DimensionGridCells(int lastRow, int lastCol) {
-    gGridCellInts.Dimension(lastRow, lastCol);
-    gGridCellColors.Dimension(lastRow, lastCol);
-    gGridCellStrs.Dimension(lastRow, lastCol);
+    gGrid.CellInts.Dimension(lastRow, lastCol);
+    gGrid.CellColors.Dimension(lastRow, lastCol);
+    gGrid.CellStrs.Dimension(lastRow, lastCol);
 }
 
 void CreateGridTables() {
-    gGridConfig.fill(0);
-    gGridColors.fill(0);
+    gGrid.Config.fill(0);
+    gGrid.Colors.fill(0);
     DimensionGridCells(6, 6);
 }
 
 void InitFlexGrid() {
     ProcTrace trace("InitFlexGrid");
-    if (gGridConfig[21] != 1 || gGridConfig[1] != 1) Table().Hide();
+    if (gGrid.Config[21] != 1 || gGrid.Config[1] != 1) Table().Hide();
     else Table().Show();
 }
 
 void DisplayFlexGrid() {
     ProcTrace trace("DisplayFlexGrid");
-    if (gGridConfig[1] != 1) return;
+    if (gGrid.Config[1] != 1) return;
     const int shift = gTextTarget == kCellSizeTarget ? 10 : 0;
-    Table().Place(QPoint(gGridConfig[2] - shift, gGridConfig[3] - shift - gSheetScrollTop));
+    Table().Place(QPoint(gGrid.Config[2] - shift, gGrid.Config[3] - shift - gSheetScrollTop));
 }
 
 void FlexGrid_EnterCell() {

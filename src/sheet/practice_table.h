@@ -14,15 +14,6 @@
 
 namespace pf {
 
-// The table's configuration, slots 0..50 (1 shown, 2..5 left, top, height,
-// width in sheet units, 6 rows, 7 columns, 8 and 16 to 19 further settings,
-// 9 user resizing, 10 fixed columns, 11 fixed rows, 12 border, 13 and 14 grid
-// lines, 15 grid-line width, 17 highlighting, 20 word wrap, 21 a table present).
-extern std::array<int16_t, 51> gGridConfig;
-// The table's colours, slots 0..20 (1 cells, 2 fixed cells, 3 selection, 4 outside
-// the cells, 5 text, 6 fixed text, 7 selected text, 8 grid, 9 fixed grid).
-extern std::array<int32_t, 21> gGridColors;
-
 // A cell table indexed (row, column, slot), rows and columns counted from 0.
 template <class T, int Slots>
 class GridCellTable {
@@ -51,13 +42,25 @@ T& GridCellTable<T, Slots>::operator()(int row, int col, int slot) {
     return cells_[(std::size_t(row) * cols_ + col) * Slots + slot];
 }
 
-// Slots 1 row height, 2 column width (twips), 5 alignment, 6 bold, 7 italic,
-// 8 font size (0: 8 points), 9 underline; 3, 4 and 10..20 not applied.
-extern GridCellTable<int16_t, 21> gGridCellInts;
-// Slots 1 background, 2 text colour.
-extern GridCellTable<int32_t, 6> gGridCellColors;
-// Slots 1 font name, 2 text.
-extern GridCellTable<QString, 5> gGridCellStrs;
+// The practice table: its configuration, colours and cell records.
+struct PracticeGrid {
+    // The table's configuration, slots 0..50 (1 shown, 2..5 left, top, height,
+    // width in sheet units, 6 rows, 7 columns, 8 and 16 to 19 further settings,
+    // 9 user resizing, 10 fixed columns, 11 fixed rows, 12 border, 13 and 14 grid
+    // lines, 15 grid-line width, 17 highlighting, 20 word wrap, 21 a table present).
+    std::array<int16_t, 51> Config{};
+    // The table's colours, slots 0..20 (1 cells, 2 fixed cells, 3 selection, 4 outside
+    // the cells, 5 text, 6 fixed text, 7 selected text, 8 grid, 9 fixed grid).
+    std::array<int32_t, 21> Colors{};
+    // Slots 1 row height, 2 column width (twips), 5 alignment, 6 bold, 7 italic,
+    // 8 font size (0: 8 points), 9 underline; 3, 4 and 10..20 not applied.
+    GridCellTable<int16_t, 21> CellInts;
+    // Slots 1 background, 2 text colour.
+    GridCellTable<int32_t, 6> CellColors;
+    // Slots 1 font name, 2 text.
+    GridCellTable<QString, 5> CellStrs;
+};
+extern PracticeGrid gGrid;
 
 // Sizes the three cell tables to rows 0..lastRow and columns 0..lastCol, empty.
 void DimensionGridCells(int lastRow, int lastCol);

@@ -102,16 +102,16 @@ struct PathRow {
 
 // The folder paths and default names, one row each.
 const PathRow kPaths[] = {
-    {&gHDFilePath, "HD.tth", nullptr, true},
-    {&gDefDrillTemplate, kDefDrillTemplateFrench, kDefDrillTemplateEnglish, false},
-    {&gDefPractTemplate, kDefPractTemplateFrench, kDefPractTemplateEnglish, false},
-    {&gRinkColorFile, "RinkColor.bmp", nullptr, false},
-    {&gPractFilePath, "practFil.tth", nullptr, true},
-    {&gTutorialFile, "PFtut_Fr.ptu", "PFtut_En.ptu", true},
-    {&gTemplatesDir, "Templates", nullptr, true},
-    {&gTemplatesBmpDir, "Templates/bmp", nullptr, true},
-    {&gExportDir, "Export", nullptr, true},
-    {&gDrillDBDir, "DrillDB", nullptr, true},
+    {&gPaths.HDFilePath, "HD.tth", nullptr, true},
+    {&gPaths.DefDrillTemplate, kDefDrillTemplateFrench, kDefDrillTemplateEnglish, false},
+    {&gPaths.DefPractTemplate, kDefPractTemplateFrench, kDefPractTemplateEnglish, false},
+    {&gPaths.RinkColorFile, "RinkColor.bmp", nullptr, false},
+    {&gPaths.PractFilePath, "practFil.tth", nullptr, true},
+    {&gPaths.TutorialFile, "PFtut_Fr.ptu", "PFtut_En.ptu", true},
+    {&gPaths.TemplatesDir, "Templates", nullptr, true},
+    {&gPaths.TemplatesBmpDir, "Templates/bmp", nullptr, true},
+    {&gPaths.ExportDir, "Export", nullptr, true},
+    {&gPaths.DrillDBDir, "DrillDB", nullptr, true},
 };
 
 struct LabelRow {
@@ -122,13 +122,13 @@ struct LabelRow {
 
 // File-kind labels of the file lists, ten characters each.
 const LabelRow kLabels[] = {
-    {&gLabelDrills, " Exercice ", "  Drills  "},
-    {&gLabelPractice, " Séance   ", " Practice "},
-    {&gLabelDrillTempl, " Patron Ex", "Templ-Dril"},
-    {&gLabelPractTempl, "Patron Séa", "Templ-Prac"},
-    {&gLabelBackup, " Archive  ", " Backup   "},
-    {&gLabelCollection, "Collection", "Collection"},
-    {&gLabelInvalid, "Non valide", " Invalid  "},
+    {&gFileLabels.Drills, " Exercice ", "  Drills  "},
+    {&gFileLabels.Practice, " Séance   ", " Practice "},
+    {&gFileLabels.DrillTempl, " Patron Ex", "Templ-Dril"},
+    {&gFileLabels.PractTempl, "Patron Séa", "Templ-Prac"},
+    {&gFileLabels.Backup, " Archive  ", " Backup   "},
+    {&gFileLabels.Collection, "Collection", "Collection"},
+    {&gFileLabels.Invalid, "Non valide", " Invalid  "},
 };
 
 // The 16 text colours, 0x00BBGGRR; colour 15 is &HFFFF06, not &HFFFF00.
@@ -146,7 +146,7 @@ float ReadLastRun(const QString& key) {
 }
 
 void WriteProductValue(const QString& key, const QString& name, const QString& value) {
-    gTempStr = RegUpdate(key, name, value);
+    RegUpdate(key, name, value);
 }
 
 // File-system failures of the upgrade are run-time errors, so the report names them.
@@ -182,11 +182,11 @@ void CopyFolder(const QString& from, const QString& to) {
 void MoveBanksIntoDrillDB() {
     ProcTrace trace("MoveBanksIntoDrillDB");
     QDir program(ProgramFolder());
-    MakeFolder(gDrillDBDir);
+    MakeFolder(gPaths.DrillDBDir);
     for (const QString& bank : program.entryList({"PFDB*"}, QDir::Dirs | QDir::NoDotAndDotDot))
-        MoveEntry(program.filePath(bank), gDrillDBDir + "/" + bank);
+        MoveEntry(program.filePath(bank), gPaths.DrillDBDir + "/" + bank);
     const QString catalogue = PathNoCase(program.path(), "PFDBAll.tth");
-    if (QFileInfo::exists(catalogue)) MoveEntry(catalogue, gDrillDBDir + "/PFDBAll.tth");
+    if (QFileInfo::exists(catalogue)) MoveEntry(catalogue, gPaths.DrillDBDir + "/PFDBAll.tth");
     for (const QString& work : program.entryList({"Ar*.tth"}, QDir::Files))
         if (!program.remove(work)) throw RunTimeError::PermissionDenied(program.filePath(work));
 }
@@ -275,7 +275,7 @@ void FirstPieceOfWork(MainForm& form) {
         OpenTemplateAsNew(gLastDrillTemplate, 1);
         HideDrillBox();
         form.PrintOnOverlay(300, 150, "Arial", 14, Tr("Un instant s.v.p...", "One moment please..."));
-        gImportPending = true;
+        gQueuedImport.pending = true;
         SaveOnePrefStr("ThingToDo", gCommandLine);
         return;
     }
@@ -406,7 +406,7 @@ void SetPathsAndLabels() {
         const char* name = (!IsFrench() && row.english) ? row.english : row.french;
         *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
     }
-    gTempDir = ScratchFolder();
+    gPaths.TempDir = ScratchFolder();
     SetFileKindLabels();
 }
 
@@ -416,7 +416,6 @@ void SetFileKindLabels() {
 }
 
 void SetDrawingStartValues() {
-    gFullView = 2;
     SelectSlot(1);
     SetStartLineSizes();
     gRestoringWindow = false;
@@ -465,11 +464,11 @@ bool FirstRun() {
 }
 
 void FindSpecialFolders() {
-    gDesktopDir.clear();
-    gDesktopDir = DesktopFolder();
+    gPaths.DesktopDir.clear();
+    gPaths.DesktopDir = DesktopFolder();
     Caption("desktop done");
-    gDocumentsDir.clear();
-    gDocumentsDir = DocumentsFolder();
+    gPaths.DocumentsDir.clear();
+    gPaths.DocumentsDir = DocumentsFolder();
     Caption("documents done");
 }
 
@@ -477,9 +476,9 @@ bool UpgradeOlderInstallation(float v) {
     ProcTrace trace("UpgradeOlderInstallation");
     bool ok = true;
     const auto step = [&ok](const std::function<void()>& work) { ok = GuardedStep(work) && ok; };
-    const QString exportDir = gDocumentsDir + "/Puckforge Export";
-    const QString imagesDir = gDocumentsDir + "/Puckforge Images";
-    const QString logosDir = gDocumentsDir + "/Puckforge Logos";
+    const QString exportDir = gPaths.DocumentsDir + "/Puckforge Export";
+    const QString imagesDir = gPaths.DocumentsDir + "/Puckforge Images";
+    const QString logosDir = gPaths.DocumentsDir + "/Puckforge Logos";
     if (v > 2.0f && v < 3.9f) step([] { ConvertDBtoV4(OldBankSource::ProgramFile, true, true); });
     else if (v == 4.0f) step(MoveBanksIntoDrillDB);
     Caption("DB done");
@@ -545,10 +544,9 @@ const StartStep kStartSteps[] = {
     {"language, palette and tutorial steps",
      [](StartRun&) {
          SetLanguage();
-         gColorPickCount = 12;
+         ResetUserPrefValues();
          gTutCreatorOn = false;
          CreateTutSteps();
-         gColorPicks = {};
      }},
     {"paths and file labels", [](StartRun&) { SetPathsAndLabels(); }},
     // Before anything reads the library: a restore cut short is finished or
@@ -592,12 +590,12 @@ const StartStep kStartSteps[] = {
          SelectSlot(gWorkAreaSlot);
          SelectWorkArea(1);
          SelectSequence(1);
-         gTmpVarA = -1;
+         gReportValues.A = -1;
      }},
     {"pending events", PendingEvents},
     {"drill banks",
      [](StartRun&) {
-         gTmpVarA = -4;
+         gReportValues.A = -4;
          SelectBank(1);
          gDBListReady = 0;
          GetDbAllInfo();
@@ -607,7 +605,7 @@ const StartStep kStartSteps[] = {
          ChooseExistingBank();
          ChooseMainBank(gCurrentBank);
          Caption("databaseList done");
-         gTmpVarA = -5;
+         gReportValues.A = -5;
          gDBListReady = 1;
          GetDBDrillInfo(gCurrentBank, 0);
          Caption("GetDBDrillInfo done");
@@ -683,7 +681,7 @@ const StartStep kStartSteps[] = {
          SetMode(c_ModeIdle);
          Caption("c_ModeIdle done");
          HideDrillBox();
-         if (gInstrcDisplay == 2) ShowInstruction(" ");
+         if (gUserPrefs.InstrcDisplay == 2) ShowInstruction(" ");
      }},
     {"no longer busy",
      [](StartRun&) {
@@ -709,7 +707,7 @@ const StartStep kStartSteps[] = {
     {"drill-open window and sequence",
      [](StartRun&) {
          UpdateOpenWin();
-         if (!gImportPending) DisplayWorkSeq();
+         if (!gQueuedImport.pending) DisplayWorkSeq();
      }},
     {"hand-off timer",
      [](StartRun& r) {
@@ -725,8 +723,8 @@ StartOutcome Main(const QStringList& arguments) {
     InstallMainFormServices();
     InstallDrillOpenWindows();
     // The tables, then the trap; every step below runs under it.
-    gTmpVarA = 0;
-    gTmpVarB = 0;
+    gReportValues.A = 0;
+    gReportValues.B = 0;
     MarkStep("doing arrays");
     GuardedStep(CreateGlobalTables);
     MarkStep("arrays done");

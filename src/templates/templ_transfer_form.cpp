@@ -2,7 +2,6 @@
 
 #include "platform/window_support.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/text_codec.h"
 #include "drills/template_list.h"

@@ -7,7 +7,6 @@
 #include "templates/template_windows.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"

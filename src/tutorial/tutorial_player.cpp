@@ -47,7 +47,7 @@ private:
 void ShowReadError(int16_t error) {
     if (error == 2)
         MsgBox(Tr("Le fichier du tutoriel est introuvable ou endommagé : ",
-                  "The tutorial file cannot be found or is damaged: ") + gTutorialFile,
+                  "The tutorial file cannot be found or is damaged: ") + gPaths.TutorialFile,
                vbOKOnly | vbExclamation, "Tutoriel");
     else
         MsgBox("Erreur !!", vbOKOnly | vbExclamation, "Tutoriel");

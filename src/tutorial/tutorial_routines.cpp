@@ -40,7 +40,7 @@ const char* const kTutDrillTemplate = "TutDT.ptt";
 const char* const kTutPracticeTemplate = "TutPt.ptt";
 
 void InstructionBoxForLesson() {
-    gInstrcDisplay = 1;
+    gUserPrefs.InstrcDisplay = 1;
     ShowInstruction("-");
     ClearInstruction();
 }
@@ -128,7 +128,7 @@ void SaveStuffForTut() {
     // The first save of a tutorial stands: a later one would keep what an
     // earlier lesson had set.
     if (gTutSettingsSaved) return;
-    gTutSavedInstrcDisplay = gInstrcDisplay;
+    gTutSavedInstrcDisplay = gUserPrefs.InstrcDisplay;
     GetOnePref("LastOpenWin", gTutSavedLastOpenWin, 4);
     GetOnePref("OpenWinKeep", gTutSavedOpenWinKeep, 1);
     GetOpenWinPos(kOuvrirListAllComp, gTutSavedWinLeft, gTutSavedWinTop);
@@ -138,8 +138,8 @@ void SaveStuffForTut() {
 
 void PutBackTutSettings() {
     if (!gTutSettingsSaved) return;
-    gInstrcDisplay = gTutSavedInstrcDisplay;
-    if (gInstrcDisplay == 2) ShowInstruction(" ");
+    gUserPrefs.InstrcDisplay = gTutSavedInstrcDisplay;
+    if (gUserPrefs.InstrcDisplay == 2) ShowInstruction(" ");
     else ClearInstruction();
     SaveOnePref("LastOpenWin", gTutSavedLastOpenWin);
     SaveOnePref("OpenWinKeep", gTutSavedOpenWinKeep);

@@ -178,7 +178,7 @@ void TutGetstep(int16_t step, int16_t& error) {
     if (step <= 0) return;
     if (TutTables().gTutSteps.size() < 2) CreateTutSteps();
     try {
-        TextLines in = TextLines::FromFile(gTutorialFile);
+        TextLines in = TextLines::FromFile(gPaths.TutorialFile);
         if (in.AtEnd()) {
             error = 1;
             return;

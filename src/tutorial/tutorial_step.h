@@ -70,7 +70,7 @@ void ReadTutorialRecord(TextLines& in, TutorialStep& step, int& valuesRead);
 // The record's 58 lines, each ended by CR LF.
 void WriteTutorialRecord(QString& out, const TutorialStep& step);
 
-// Reads records 1 up to `step` of gTutorialFile into element 1 of the work
+// Reads records 1 up to `step` of gPaths.TutorialFile into element 1 of the work
 // steps. error := 0, or 1 when the file ends before the step, 2 when it cannot
 // be read or a record is damaged. A step of 0 or less reads nothing.
 void TutGetstep(int16_t step, int16_t& error);

@@ -2,7 +2,6 @@
 #include "workarea/rink_placement.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/language.h"
 #include "core/views.h"
 #include "model/number_text.h"
@@ -83,14 +82,14 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
     RinkStepResult result;
     const bool zoomed = ZoomAllowed(in.editState) && gZoomedIn != 0;
     box.fontTransparent = true;
-    gTmpVarA = 1;
+    gReportValues.A = 1;
     result.topShadeVisible = in.editState != c_ModePractice && !zoomed;
-    gTmpVarA = 2;
-    gTmpVarB = Column(info, 1);
+    gReportValues.A = 2;
+    gReportValues.B = Column(info, 1);
     // A zoomed rink keeps its centred place through a quick redisplay (a resize).
     if (!zoomed || in.full) box.left = Column(info, 1);
-    gTmpVarA = 3;
-    gTmpVarB = Column(info, 2);
+    gReportValues.A = 3;
+    gReportValues.B = Column(info, 2);
     if (!zoomed || in.full) box.top = Column(info, 2);
     madeWith.top = Column(info, 4) + Column(info, 2) - 1;
     if (!in.full) {
@@ -123,26 +122,26 @@ RinkStepResult LayOutRink(RinkInfoTexts& info, const RinkStepInput& in, RinkBoxV
         ZoomState().gRinkZoomMemory.Enter(in.slot, magnify, TheDrillStore());
         gRinkScale = gRescaleFactor = result.zoomFactor * magnify;
     }
-    gTmpVarA = 51;
+    gReportValues.A = 51;
 
     if (box.width > 2 && box.height > 2) {
         box.visible = true;
-        gTmpVarA = 52;
+        gReportValues.A = 52;
         box.enabled = true;
-        gTmpVarA = 53;
-        gTmpVarB = 8 * in.formScale;
+        gReportValues.A = 53;
+        gReportValues.B = 8 * in.formScale;
         madeWith.fontSize = static_cast<float>(7 * in.formScale);
         madeWith.fontName = "Arial";
-        gTmpVarA = 54;
+        gReportValues.A = 54;
         madeWith.bold = false;
-        gTmpVarA = 55;
+        gReportValues.A = 55;
         madeWith.left = Column(info, 1) + Column(info, 3) - in.madeWithWidth;
-        gTmpVarA = 56;
+        gReportValues.A = 56;
         madeWith.top = Column(info, 2) + Column(info, 4) + 1;
-        gTmpVarA = 57;
+        gReportValues.A = 57;
         madeWith.caption = gLanguage == 1 ? "** Fait avec Puckforge **" : "** Made with Puckforge **";
         madeWith.visible = !zoomable;
-        gTmpVarA = 58;
+        gReportValues.A = 58;
         if (result.zoomFactor == 0) result.zoomFactor = 1;
         View<MainFormSide>().DrawSheetRink(in.surface, result.zoomFactor);
         result.drawn = true;

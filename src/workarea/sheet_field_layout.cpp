@@ -4,7 +4,6 @@
 
 #include "app/help_links.h"
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "workarea/work_area_state.h"
 #include "model/number_text.h"
 
@@ -201,8 +200,8 @@ void LayoutRuleLine(int n, const FieldRecord& row, bool boxVisible, const FieldL
 }
 
 void LayoutField(int n, FieldRecords& rows, const FieldLayoutContext& ctx, SheetControls& c) {
-    gTmpVarA = 100;
-    gTmpVarB = n;
+    gReportValues.A = 100;
+    gReportValues.B = n;
     FieldRecord& row = rows[n];
     LayoutLabel(n, row, ctx, c);
     LockForPractice(n, ctx.contentCode, ctx, n == kDescriptionField ? c.RTF1.locked : c.tbText[n].locked);

@@ -76,7 +76,7 @@ struct FieldLayoutContext {
     bool collectInfoShown = false;   // gCollectInfoShown
     int16_t currentSection = 1;      // gCurrentSection
     float formScale = 1.0f;          // the window's scale
-    QString importCat1, importCat2;  // gImportCat1, gImportCat2
+    QString importCat1, importCat2;  // gImportCats.Cat1, gImportCats.Cat2
     // Texts of fields 1 and 2 of the drill's first sequence (GoToSeq1 of the slot).
     QString firstSeqCat1, firstSeqCat2;
 };

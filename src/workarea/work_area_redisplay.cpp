@@ -9,7 +9,6 @@
 #include "drills/drill_save.h"
 
 #include "core/call_trace.h"
-#include "core/globals.h"
 #include "core/busy.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
@@ -181,8 +180,8 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full) {
     c.collectInfoShown = gCollectInfoShown;
     c.currentSection = gCurrentSection;
     c.formScale = MainWindow().Scale();
-    c.importCat1 = gImportCat1;
-    c.importCat2 = gImportCat2;
+    c.importCat1 = gImportCats.Cat1;
+    c.importCat2 = gImportCats.Cat2;
     if (full && content != 1) {
         const FieldRecords first = ReadFieldRecords(FirstSequenceSlot(slot));
         c.firstSeqCat1 = first[1].strs[4];
@@ -194,19 +193,19 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full) {
 }
 
 void SetScrollBar(WorkAreaWindow& w, int16_t position) {
-    gTmpVarA = 40;
+    gReportValues.A = 40;
     const double templateHeight = ReadNumber(SlotRinkInfo(gCurrentSlot)[20]);
     if (templateHeight != 0) {
         const int16_t before = w.vScroll.visible ? w.vScroll.value : -1;
         int16_t max = ToInt16(templateHeight);
         SetUpVScrollBar(w.vScroll, true, max, position, w.drillBoxHeight);
-        gTmpVarA = 41;
+        gReportValues.A = 41;
         if (w.vScroll.value != before && !gBusy) View<MainFormSide>().ScrollBarMoved(w.vScroll.value);
-        gTmpVarA = 42;
+        gReportValues.A = 42;
     } else {
-        gTmpVarA = 43;
+        gReportValues.A = 43;
         HideScrollBar(w);
-        gTmpVarA = 45;
+        gReportValues.A = 45;
     }
 }
 
@@ -257,7 +256,7 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
     ExitGuard guard{w, gBusy};
     w.mousePointer = kHourglass;
     MarkStep(QString());
-    gTmpVarA = gTmpVarB = 0;
+    gReportValues.A = gReportValues.B = 0;
     w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = false;
     const bool full = refill.full;
     const bool practice = gEditState == c_ModePractice;

@@ -2,7 +2,6 @@
 // the e-mail link.
 #include "core/call_trace.h"
 #include "app/error_fatal.h"
-#include "core/globals.h"
 #include "core/busy.h"
 #include "core/language.h"
 #include "app/help_links.h"
@@ -43,15 +42,15 @@ private slots:
     void init() {
         gLanguage = 1;
         gBusy = false;
-        gTmpVarA = 0;
-        gTmpVarB = 0;
+        gReportValues.A = 0;
+        gReportValues.B = 0;
         NoteProc(QString());
     }
 
     void reportLines() {
         NoteProc("DrawArrow");
-        gTmpVarA = -4;
-        gTmpVarB = 2.5;
+        gReportValues.A = -4;
+        gReportValues.B = 2.5;
         const ErrorInfo info = ErrorInside({"Main", "SaveDrill"}, RunTimeError::SubscriptOutOfRange());
         frmErrorFatal dialog(info);
         const QStringList lines = dialog.report().split("\r\n");

@@ -122,7 +122,7 @@ private slots:
         form.ImpMessageBox->clear();
         form.show();
         gEditState = int16_t(editState);
-        gInstrcDisplay = int16_t(display);
+        gUserPrefs.InstrcDisplay = int16_t(display);
         ShowInstruction("Draw");
         QTEST(form.MessageBox->toPlainText(), "messageBox");
         QTEST(form.MessageBox->isVisible(), "visible");
@@ -139,7 +139,7 @@ private slots:
         QFETCH(int, display);
         MainForm& form = GetMainForm();
         form.show();
-        gInstrcDisplay = int16_t(display);
+        gUserPrefs.InstrcDisplay = int16_t(display);
         ShowInstruction("Draw");
         ClearInstruction();
         QCOMPARE(form.MessageBox->toPlainText(), QString());

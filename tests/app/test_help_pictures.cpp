@@ -109,7 +109,7 @@ struct CoachDesk {
         CreateBankTables();
         gLastDBNum = 0;
         gDBListReady = 1;
-        gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
+        gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
         QDir().mkpath(DrillDBFolder());
         CreateBank(kBank1.In(language));
         CreateBank(kBank2.In(language));
@@ -122,8 +122,8 @@ struct CoachDesk {
         MainWindow().AreaTemplateMenu();
         // The exchange files are offered in the export folder of the coach's
         // documents, a path the import window shows as a coach's would read.
-        gDocumentsDir = home.path() + "/Documents";
-        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
+        gPaths.DocumentsDir = home.path() + "/Documents";
+        QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
         // The sheet of work area 1 afresh, on the default template.
         OpenDrillTempl(test::kEditSlot, language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft",
                        TemplateUse::NewSheet, false);
@@ -332,7 +332,7 @@ private slots:
             }
             Shoot(*exporter, lang, "export");
             // Written into the export folder, where the import window finds it.
-            ScriptAnswer(gDocumentsDir + "/Puckforge Export/" + (lang == 1 ? "Sorties.pfe" : "Breakouts.pfe"));
+            ScriptAnswer(gPaths.DocumentsDir + "/Puckforge Export/" + (lang == 1 ? "Sorties.pfe" : "Breakouts.pfe"));
             QTest::mouseClick(exporter->Export, Qt::LeftButton);
             QCoreApplication::processEvents();
         }

@@ -20,8 +20,8 @@ class TestUserPrefs : public QObject {
 private slots:
     void init() {
         stores_ = std::make_unique<test::ScratchStores>(false);
-        gDefDrillTemplate = "Patron Exerc #2_Couleur.pft";
-        gDefPractTemplate = "Patron Seance #1_Couleur.pft";
+        gPaths.DefDrillTemplate = "Patron Exerc #2_Couleur.pft";
+        gPaths.DefPractTemplate = "Patron Seance #1_Couleur.pft";
         gLastRunVersion = 0;
     }
     void cleanup() {
@@ -55,26 +55,26 @@ private slots:
     void readAfterFirstRun() {
         GenUserPrefs();
         MainForm& form = GetMainForm();
-        gArrowAngle = 18;  // start-up's built-in values, replaced by the stored ones
-        gArrowHeadLength = 10;
+        gLineEnds.ArrowAngle = 18;  // start-up's built-in values, replaced by the stored ones
+        gLineEnds.ArrowHeadLength = 10;
         ReadUserPrefs();
-        QCOMPARE(gArrowAngle, int16_t(20));
-        QCOMPARE(gArrowHeadLength, int16_t(8));
-        QCOMPARE(gDashOnLength, int16_t(1));
-        QCOMPARE(gDashOffLength, int16_t(1));
-        QCOMPARE(gColorPickCount, int16_t(12));
+        QCOMPARE(gLineEnds.ArrowAngle, int16_t(20));
+        QCOMPARE(gLineEnds.ArrowHeadLength, int16_t(8));
+        QCOMPARE(gLineEnds.DashOnLength, int16_t(1));
+        QCOMPARE(gLineEnds.DashOffLength, int16_t(1));
+        QCOMPARE(gUserPrefs.ColorPickCount, int16_t(12));
         for (int n = 1; n <= 12; ++n) {
-            QCOMPARE(gColorPicks[n][1], kDefaultPalette[n].red);
-            QCOMPARE(gColorPicks[n][3], kDefaultPalette[n].blue);
+            QCOMPARE(gUserPrefs.ColorPicks[n][1], kDefaultPalette[n].red);
+            QCOMPARE(gUserPrefs.ColorPicks[n][3], kDefaultPalette[n].blue);
         }
         QWidget* pick = form.Ctl("ColorPick(3)");
         QCOMPARE(pick->grab().toImage().pixelColor(pick->width() / 2, pick->height() / 2), QColor(71, 71, 212));
         QCOMPARE(form.geometry(), QRect(0, 0, 796, 557));
-        QCOMPARE(gFullView, int16_t(2));
+        QCOMPARE(gUserPrefs.FullView, int16_t(2));
         QCOMPARE(test::StoredPref("FullView"), QString("2"));
-        QCOMPARE(gDefPresCurve, int16_t(6));
+        QCOMPARE(gLineEnds.DefPresCurve, int16_t(6));
         QCOMPARE(test::StoredPref("DefPresCurve"), QString("<missing>"));
-        QCOMPARE(gInstrcDisplay, int16_t(1));
+        QCOMPARE(gUserPrefs.InstrcDisplay, int16_t(1));
         QCOMPARE(gLastPractTemplate, QString("Patron Seance #1_Couleur.pft"));
     }
 
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(test::StorePref("3Red", "1"));
         QVERIFY(test::StorePref("WindowWidth", "9000"));
         ReadUserPrefs();
-        QCOMPARE(gArrowAngle, int16_t(20));
+        QCOMPARE(gLineEnds.ArrowAngle, int16_t(20));
         QCOMPARE(test::StoredPref("3Red"), QString("71"));
         QCOMPARE(test::StoredPref("WindowWidth"), QString("12000"));
     }
@@ -95,9 +95,9 @@ private slots:
         QVERIFY(test::StorePref("5Red", "1"));
         QVERIFY(test::StorePref("10Red", "2"));
         GetColorPicks();
-        QCOMPARE(gColorPickCount, int16_t(12));
-        QCOMPARE(gColorPicks[5][1], int16_t(1));
-        QCOMPARE(gColorPicks[10][1], int16_t(150));
+        QCOMPARE(gUserPrefs.ColorPickCount, int16_t(12));
+        QCOMPARE(gUserPrefs.ColorPicks[5][1], int16_t(1));
+        QCOMPARE(gUserPrefs.ColorPicks[10][1], int16_t(150));
         QCOMPARE(test::StoredPref("NumOfColorPicks"), QString("8"));  // written at exit
     }
 
@@ -143,9 +143,9 @@ private slots:
         MainForm& form = GetMainForm();
         ReadUserPrefs();
         form.setGeometry(10, 20, 700, 500);
-        gArrowAngle = 25;
-        gColorPicks[12][2] = 77;
-        gDefPresCurve = 9;
+        gLineEnds.ArrowAngle = 25;
+        gUserPrefs.ColorPicks[12][2] = 77;
+        gLineEnds.DefPresCurve = 9;
         gLastPractTemplate = "  Ma seance.pft";
         SaveUserPrefs();
         QCOMPARE(test::StoredPref("ArrowAngle"), QString("25"));
@@ -206,7 +206,7 @@ private slots:
     }
 
     void saveWithoutTheKeyStoresNothing() {
-        gArrowAngle = 25;
+        gLineEnds.ArrowAngle = 25;
         SaveUserPrefs();
         QCOMPARE(test::StoredPref("ArrowAngle"), QString("<missing>"));
     }
@@ -218,8 +218,8 @@ private slots:
         QVERIFY(test::StorePref("ArrowHeadLength", "40000"));
         QVERIFY(test::StorePref("ArrowAngle", "25"));
         ReadUserPrefs();
-        QCOMPARE(int(gArrowHeadLength), 0);
-        QCOMPARE(int(gArrowAngle), 25);
+        QCOMPARE(int(gLineEnds.ArrowHeadLength), 0);
+        QCOMPARE(int(gLineEnds.ArrowAngle), 25);
     }
 
 private:

@@ -72,7 +72,7 @@ struct BankLibrary {
         gLastDBNum = 0;
         gDBListReady = 1;
         gBankListText.clear();
-        gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
+        gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
         ForgetReportedBanks();
     }
     ~BankLibrary() { SetCatalogueClock(nullptr); }

@@ -30,7 +30,7 @@ struct BankWindowFixture {
         gLastDBNum = 0;
         gDBListReady = 1;
         ForgetReportedBanks();
-        gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
+        gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
         QDir().mkpath(DrillDBFolder());
         f.form->show();
     }

@@ -26,7 +26,7 @@ struct Library : BankLibrary {
         Save("Gardiens", "Angles", "Poteau");
         Save("Passes", "Une touche", " TRIANGLE ", 1);
         Use(1);
-        gExportListOpen = gDrillDBTransferOpen = -1;
+        gBankFormsOpen.ExportList = gBankFormsOpen.DrillDBTransfer = -1;
         SetBankNoticeHandler(BankWindow::ExportExerc,
                              [this](int16_t c, int16_t b) { notices << QString("export:%1:%2").arg(c).arg(b); });
         SetBankNoticeHandler(BankWindow::DrillDBTransfer,

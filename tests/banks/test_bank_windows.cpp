@@ -97,7 +97,7 @@ void TestBankWindows::deletionAsksAndRewritesTheBank() {
     QApplication::processEvents();
     DeleteDrillForm* d = LoadedDeleteDrillForm();
     QVERIFY(d);
-    QCOMPARE(int(gDeleteDrillFormOpen), -1);
+    QCOMPARE(int(gBankFormsOpen.DeleteDrill), -1);
     QCOMPARE(d->windowTitle(), QString("EFFACER exercice"));
     QCOMPARE(Rows(d->ListAll).size(), 4);
     QCOMPARE(d->ListAll->item(0)->text(), PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "4");
@@ -142,7 +142,7 @@ void TestBankWindows::deletionAsksAndRewritesTheBank() {
     QVERIFY(!d->Delete->isEnabled());
     d->Annuler->click();
     QApplication::processEvents();
-    QCOMPARE(int(gDeleteDrillFormOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.DeleteDrill), 0);
 }
 
 void TestBankWindows::deletionFollowsTheOtherWindows() {
@@ -264,7 +264,7 @@ void TestBankWindows::bankManager() {
     ScriptWindow([&](QDialog& window) {
         DBChange& m = *Manager(window);
         QCOMPARE(m.windowTitle(), texts[0]);
-        QCOMPARE(int(gDBChangeOpen), -1);
+        QCOMPARE(int(gBankFormsOpen.DBChange), -1);
         // Create: a name another bank has in other letters is refused, then one is accepted.
         ScriptAnswer(QString("BANQUE 1"));
         ScriptAnswer(int(vbOK));
@@ -304,7 +304,7 @@ void TestBankWindows::bankManager() {
     QCOMPARE(rows, QStringList({PadTo("Banque 1", 30) + " 4" + QString(50, ' ') + " 1",
                                 PadTo("Gardiens", 30) + " 0" + QString(50, ' ') + " 2"}));
     QVERIFY(!transferAsked);
-    QCOMPARE(int(gDBChangeOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.DBChange), 0);
     // The bank made took the deleted row, a new folder, and is gone again with it.
     QVERIFY(BankName(2).isEmpty());
     QVERIFY(!QFileInfo::exists(DrillDBFolder() + "/PFDB3Fld"));

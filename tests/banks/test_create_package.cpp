@@ -36,9 +36,9 @@ namespace {
 struct Library : BankWindowFixture {
     explicit Library(int16_t language = 1) : BankWindowFixture(language) {
         SetPracticeWaits(false);
-        gDocumentsDir = f.stores.root() + "/Documents";
-        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
-        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
+        gPaths.DocumentsDir = f.stores.root() + "/Documents";
+        QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
+        gLastUsedExpDir = gPaths.DocumentsDir + "/Puckforge Export/";
         Banks({"Banque 1", "Une banque au nom long 25"});
         Save("Patinage", "Virages", "Huit");
         Save("Passes", "Une touche", "Triangle", 2);
@@ -50,7 +50,7 @@ struct Library : BankWindowFixture {
     }
     ~Library() {
         SetPracticeWaits(true);
-        gDocumentsDir.clear();
+        gPaths.DocumentsDir.clear();
         gLastUsedExpDir.clear();
     }
 };
@@ -94,7 +94,7 @@ void CreatePackageTest::composesAndExportsACollection() {
     QStringList seen;
     ScriptWindow([&](QDialog& window) {
         auto& c = static_cast<CreatePackage&>(window);
-        QCOMPARE(int(gExportListOpen), -1);
+        QCOMPARE(int(gBankFormsOpen.ExportList), -1);
         seen << c.windowTitle() << c.CollectNum->text() << c.SpSelect->currentText() << c.DatabaseName->currentText();
         QCOMPARE(Rows(c.BankList), QStringList({PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "3",
                                                 PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Triangle", 100) + "2",
@@ -148,14 +148,14 @@ void CreatePackageTest::composesAndExportsACollection() {
         ShootWindow(&c, "composer_fr");
         Type(c.CollTitle, "  Camp d'automne ");
         Type(c.CollectNum, "42");
-        ScriptAnswer(QString(gDocumentsDir + "/Puckforge Export/automne"));
+        ScriptAnswer(QString(gPaths.DocumentsDir + "/Puckforge Export/automne"));
         ClickAt(c.Export);
     });
     w.f.form->Menu("mnuCreatePack")->trigger();
     QCOMPARE(PendingScriptWindows(), 0);
     QCOMPARE(seen, QStringList({QString::fromUtf8("Création de \"packages\""), "999",
                                 QString::fromUtf8("Section spéciale #1"), "Banque 1", "Poteau,Losange,Triangle"}));
-    QCOMPARE(int(gExportListOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.ExportList), 0);
     // What was handed to the export: three ordinary drills in list order, then the section.
     QCOMPARE(gExportSelection.size(), size_t(5));
     QCOMPARE(int(gExportSelection[0][0]), 3);
@@ -164,7 +164,7 @@ void CreatePackageTest::composesAndExportsACollection() {
     QCOMPARE(rows, (std::vector<std::array<int16_t, 2>>{{1, 2}, {3, 1}, {2, 1}, {1, 1}}));
     // The collection exchange file itself, with the name and number typed (the
     // import of collections reads it as a bank).
-    const QString file = gDocumentsDir + "/Puckforge Export/AUTOMNE.PFE";
+    const QString file = gPaths.DocumentsDir + "/Puckforge Export/AUTOMNE.PFE";
     QVERIFY(QFile::exists(file));
     const QString header = HeaderOf(file);
     int16_t content = 0, count = 0, special = 0, number = 0;
@@ -219,14 +219,14 @@ void CreatePackageTest::refusalsAndEnglishTexts() {
     QCOMPARE(DialogsShown().last().style, int(vbInformation | vbOKOnly));
     // Cancelled: nothing handed over, no file asked for.
     QCOMPARE(int(gExportSelection[0][0]), 0);
-    QCOMPARE(int(gExportListOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.ExportList), 0);
     for (const ShownDialog& d : DialogsShown()) QVERIFY(d.kind != "Save");
 }
 
 void CreatePackageTest::composedCollectionComesBackAsABank() {
     Library w;
     SetFileKindLabels();
-    const QString folder = gDocumentsDir + "/Puckforge Export";
+    const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
     ScriptWindow([&](QDialog& window) {
         auto& c = static_cast<CreatePackage&>(window);
         // Huit as the special section, the other two of this bank and Poteau of the other.

@@ -68,7 +68,7 @@ void DrillDBTransferTest::copiesAndMovesBetweenTheTwoBanks() {
     Library w;
     DrillDBTransfer* t = OpenTransfer(w);
     QVERIFY(t);
-    QCOMPARE(int(gDrillDBTransferOpen), -1);
+    QCOMPARE(int(gBankFormsOpen.DrillDBTransfer), -1);
     QCOMPARE(t->windowTitle(), QString("Transfert entre banque d'exercice"));
     QCOMPARE(t->DBName1->currentText(), QString("Banque 1"));
     QCOMPARE(t->DBName2->currentText(), QString("Autre"));
@@ -135,7 +135,7 @@ void DrillDBTransferTest::copiesAndMovesBetweenTheTwoBanks() {
     QCOMPARE(BeepsSounded(), beeps + 1);
     ClickAt(t->Done);
     QApplication::processEvents();
-    QCOMPARE(int(gDrillDBTransferOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.DrillDBTransfer), 0);
     QVERIFY(!LoadedDrillDBTransfer());
 }
 
@@ -250,7 +250,7 @@ void DrillDBTransferTest::previewAndEnglishTexts() {
     // Esc closes it, as Done does.
     QTest::keyClick(t, Qt::Key_Escape);
     QApplication::processEvents();
-    QCOMPARE(int(gDrillDBTransferOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.DrillDBTransfer), 0);
 }
 
 QTEST_MAIN(DrillDBTransferTest)

@@ -484,7 +484,7 @@ void TestOpenWindows::fullListQuickLoadTakesTheFirstSequence() {
 void TestOpenWindows::fullListHiddenExport() {
     BankWindowFixture w;
     FillLibrary(w);
-    gDesktopDir = w.f.stores.root();
+    gPaths.DesktopDir = w.f.stores.root();
     auto* l = Open<OuvrirListAll>(kOuvrirListAll);
     QVERIFY(l->CreateFile->isHidden());
     l->ListAll->setFocus();
@@ -495,7 +495,7 @@ void TestOpenWindows::fullListHiddenExport() {
     ScriptAnswer(vbOK);
     l->CreateFile->click();
     QCOMPARE(MessagesShown().last(), QString::fromUtf8("Fichier: Liste Exercices.txt  a été créé sur le bureau!"));
-    const QStringList lines = QString::fromUtf8(FileBytes(gDesktopDir + "/Liste Exercices.txt")).split("\r\n");
+    const QStringList lines = QString::fromUtf8(FileBytes(gPaths.DesktopDir + "/Liste Exercices.txt")).split("\r\n");
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0], PadTo("Gardiens", 30) + PadTo("Angles", 30) + "Poteau");
 }

@@ -165,7 +165,7 @@ void TestDrillSave::init() {
     gCurrentSlot = 31;
     gSlotModified.fill(0);
     gNoticesSent.clear();
-    gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = 0;
+    gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
     mainNotices_.clear();
     InstallMainWindowServices(&noticeRecorder_);
     errors_.emplace();
@@ -453,7 +453,7 @@ void TestDrillSave::confirmationCancelSavesNothing() {
 }
 
 void TestDrillSave::noticesGoToEveryOpenWindow() {
-    gDeleteDrillFormOpen = gDBChangeOpen = gDrillDBTransferOpen = gExportListOpen = -1;
+    gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = -1;
     int16_t slot = 31;
     MakeDrill(31, 1, "Noticed");
     SaveDrill(slot);
@@ -598,8 +598,8 @@ void TestDrillSave::displayInPracticeAndImportReview() {
     // Import review: an empty target cell gets the import's names on the sheet only.
     gEditState = C_ModeImport;
     gFieldInts[76][0][0] = 1;  // an imported drill's first sequence
-    gImportCat1 = "Imported one";
-    gImportCat2 = "Imported two";
+    gImportCats.Cat1 = "Imported one";
+    gImportCats.Cat2 = "Imported two";
     gCurrentSlot = 85;
     DisplayDrill(0, 0, readAlready);
     // the import's slots were cleared: no name in the cells, the import's names on the sheet

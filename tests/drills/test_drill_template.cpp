@@ -631,12 +631,12 @@ void TestDrillTemplate::noUsableTemplateOpensAnEmptySheet() {
 
     // With the default template still there, it is opened instead.
     Write("Good.pft", TextTemplate(Templ{}));
-    gDefDrillTemplate = "Good.pft";
+    gPaths.DefDrillTemplate = "Good.pft";
     ClearDialogsShown();
     ScriptWindow(Pick("Newer", seen));
     ScriptWindow(Pick(QString(), seen));
     Open(31, "Missing.pft", 0);
-    gDefDrillTemplate.clear();
+    gPaths.DefDrillTemplate.clear();
     QCOMPARE(MessagesShown().last(),
              QString("Aucun patron d'exercice n'a été choisi. Le patron d'exercice par défaut est ouvert."));
     QCOMPARE(gFieldStrs[31][3][kFieldText], QString("from template"));

@@ -69,7 +69,7 @@ struct Places {
         qputenv("PUCKFORGE_HOME", home.toUtf8());
         qputenv("TMPDIR", temp.toUtf8());
         SetStoreFolders(user, home);
-        gPractFilePath = home + "/practFil.tth";
+        gPaths.PractFilePath = home + "/practFil.tth";
         SetPracticeWaits(false);
     }
 };

@@ -100,7 +100,7 @@ void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
     ++n;
     QCOMPARE(gLines[kEditSlot][n][kLineType], int16_t(7));
     QCOMPARE(gLines[kEditSlot][n][kLineEndType], int16_t(1));
-    QCOMPARE(gLines[kEditSlot][n][kLineRed], gColorPicks[3][1]);
+    QCOMPARE(gLines[kEditSlot][n][kLineRed], gUserPrefs.ColorPicks[3][1]);
     QCOMPARE(gLines[kEditSlot][n][13], kEndMark);
     QCOMPARE(gLines[kEditSlot][n][7], int16_t(200));
     QCOMPARE(gLines[kEditSlot][n][10], int16_t(40));

@@ -58,7 +58,7 @@ private slots:
 
         // The colour of palette button 3 and an arrow end.
         w.Button("ColorPick(3)");
-        const int16_t red = gColorPicks[3][1], green = gColorPicks[3][2], blue = gColorPicks[3][3];
+        const int16_t red = gUserPrefs.ColorPicks[3][1], green = gUserPrefs.ColorPicks[3][2], blue = gUserPrefs.ColorPicks[3][3];
         QCOMPARE(QList<int>({gCurColorR, gCurColorG, gCurColorB}), QList<int>({red, green, blue}));
 
         // A skating line of two points, ended by the right button.

@@ -328,8 +328,8 @@ void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
     QCOMPARE(int(gEditState), int(c_ModeModifyLine));
     const int16_t r = gCurColorR, g = gCurColorG, b = gCurColorB;
     w.Button("ColorPick(4)");
-    QCOMPARE(gLines[kEditSlot][1][kLineRed], gColorPicks[4][1]);
-    QCOMPARE(gLines[kEditSlot][1][kLineGreen], gColorPicks[4][2]);
+    QCOMPARE(gLines[kEditSlot][1][kLineRed], gUserPrefs.ColorPicks[4][1]);
+    QCOMPARE(gLines[kEditSlot][1][kLineGreen], gUserPrefs.ColorPicks[4][2]);
     QCOMPARE((std::array{gCurColorR, gCurColorG, gCurColorB}), (std::array{r, g, b}));
     QCOMPARE(int(w.Form().MarkedColorPick()), 0);
     // Backward skating stops at width 3; keypad plus and minus step it too.

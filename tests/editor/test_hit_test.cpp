@@ -3,8 +3,8 @@
 // direction of the pointer around a goal.
 #include "rink_slot_fixture.h"
 
+#include "core/call_trace.h"
 #include "core/error_report.h"
-#include "core/globals.h"
 #include "model/drill_store.h"
 
 #include <QTest>
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports[0].number, 6);
         QCOMPARE(reports[0].stepMarker, QString("0-1-0"));
-        QCOMPARE(gTmpVarA, 30.0 + 3);  // the second line reached its handle tests
+        QCOMPARE(gReportValues.A, 30.0 + 3);  // the second line reached its handle tests
     }
 
     void angle_data() {

@@ -31,7 +31,7 @@ void Arm(const Tool& t) {
     gCurColorG = int16_t((t.colour >> 8) & 0xFF);
     gCurColorB = int16_t((t.colour >> 16) & 0xFF);
     NextDrawing().gCurLetters = t.letters;
-    gPuckRing = t.puckRing;
+    gLineEnds.PuckRing = t.puckRing;
 }
 
 ToolSampleBox Drawn(const Tool& t, ToolSampleFrame frame = {}) {

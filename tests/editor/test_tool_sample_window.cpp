@@ -49,7 +49,7 @@ private slots:
     void sample_follows_the_palette() {
         QFETCH(QString, clicks);
         EditorWindow w;
-        gInstrcDisplay = 1;  // the instruction box shows, as it does by default
+        gUserPrefs.InstrcDisplay = 1;  // the instruction box shows, as it does by default
         PositionButtons();   // the palette at its places, as start-up leaves it
         for (const QString& raw : clicks.split(';', Qt::SkipEmptyParts)) {
             const QString name = raw.trimmed();

@@ -99,7 +99,7 @@ inline void PutLibraryFiles(const std::map<QString, QByteArray>& files) {
 inline bool UseProgramFolderAt(const QString& home) {
     qputenv("PUCKFORGE_HOME", home.toUtf8());
     const bool installed = InstallProgramFolder();
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
     return installed;
 }
 
@@ -138,24 +138,24 @@ inline void ChooseInList(const QString& title, bool textForm, QStringList* capti
 struct ExchangeLibrary : BankLibrary {
     ExchangeLibrary() {
         SetPracticeWaits(false);
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
-        gTemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
         gPracticeCount = 0;
         gNextPractNum = 0;
         ResetPractList(50);
         CreateHeaderTables();
         gPracticeName.clear();
         gPracticeChanged = 0;
-        gDocumentsDir = ws.stores.root() + "/Documents";
-        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
-        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
+        gPaths.DocumentsDir = ws.stores.root() + "/Documents";
+        QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
+        gLastUsedExpDir = gPaths.DocumentsDir + "/Puckforge Export/";
     }
     ~ExchangeLibrary() {
         SetPracticeWaits(true);
-        gDocumentsDir.clear();
+        gPaths.DocumentsDir.clear();
         gLastUsedExpDir.clear();
     }
-    QString Out(const QString& name) const { return gDocumentsDir + "/Puckforge Export/" + name; }
+    QString Out(const QString& name) const { return gPaths.DocumentsDir + "/Puckforge Export/" + name; }
 
     // A practice of one drill section and one blank, saved under the title
     // (the save asks it); its practice file name.

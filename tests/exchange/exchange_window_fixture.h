@@ -14,10 +14,10 @@ struct ExchangeWindows : BankWindowFixture {
     explicit ExchangeWindows(int16_t language = 1) : BankWindowFixture(language) {
         SetPracticeWaits(false);
         SetFileKindLabels();
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
-        gDocumentsDir = f.stores.root() + "/Documents";
-        QDir().mkpath(gDocumentsDir + "/Puckforge Export");
-        gLastUsedExpDir = gDocumentsDir + "/Puckforge Export/";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.DocumentsDir = f.stores.root() + "/Documents";
+        QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
+        gLastUsedExpDir = gPaths.DocumentsDir + "/Puckforge Export/";
         gPracticeCount = 0;
         ResetPractList(50);
         gLastDrillTemplate = language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
@@ -33,10 +33,10 @@ struct ExchangeWindows : BankWindowFixture {
     }
     ~ExchangeWindows() {
         SetPracticeWaits(true);
-        gDocumentsDir.clear();
+        gPaths.DocumentsDir.clear();
         gLastUsedExpDir.clear();
     }
-    QString Out(const QString& name) const { return gDocumentsDir + "/Puckforge Export/" + name; }
+    QString Out(const QString& name) const { return gPaths.DocumentsDir + "/Puckforge Export/" + name; }
 };
 
 }  // namespace pf::test

@@ -233,7 +233,7 @@ void BackupTest::backupListsTheLibraryInTheFormatsOrder() {
                  .hasMatch(),
              qPrintable(header));
     QCOMPARE(ZipToolEntry(file, "PFDB2Fld/PFDR1.tth"), FileBytes(lib.BankFile(2, "PFDR1.tth")));
-    QCOMPARE(ZipToolEntry(file, "practFil.tth"), FileBytes(gPractFilePath));
+    QCOMPARE(ZipToolEntry(file, "practFil.tth"), FileBytes(gPaths.PractFilePath));
     QVERIFY(!ZipToolReadsWithoutPassword(file, "PFDBAll.tth"));
 }
 

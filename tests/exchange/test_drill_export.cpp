@@ -4,7 +4,6 @@
 // a drill that cannot be read and a file that cannot be written stop the
 // export with a message and without the success beep.
 #include "exchange/drill_export.h"
-#include "core/globals.h"
 #include "core/program_files.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
@@ -134,7 +133,7 @@ void DrillExportTest::cancelledDialogWritesNothing() {
     QCOMPARE(DialogsShown().size(), 1);
     QCOMPARE(DialogsShown()[0].kind, QString("Save"));
     QCOMPARE(DialogsShown()[0].title, QString("Choisissez l'endroit et le nom à donner au fichier d'exportation"));
-    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
     QCOMPARE(BeepCount(), beeps);
     // Nothing chosen: no dialog at all.
     ClearDialogsShown();
@@ -194,7 +193,7 @@ void DrillExportTest::templateExportWritesTheChosenDrillsAgain() {
     Select({});
     ExpDrill(DrillExport::SelectionAsTemplate);
     QVERIFY(DialogsShown().isEmpty());
-    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
     const auto first = BankDrill(1, 2), second = BankDrill(2, 2);
     const QString title1 = first[0].strs[kRowTitle][kFieldText], title2 = second[0].strs[kRowTitle][kFieldText];
     QVERIFY(!title1.isEmpty() && !title2.isEmpty() && title1 != title2);
@@ -267,7 +266,7 @@ void DrillExportTest::collectionWithoutOrdinaryDrillsWritesNothing() {
     Select({{1, 1}, {2, 1}}, 2);
     ExpCollection("Vide", 1);
     QVERIFY(DialogsShown().isEmpty());
-    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(DrillExportTest)

@@ -50,7 +50,7 @@ void ExportFileDialogTest::exportDialogStartsAndRemembers() {
     ScriptAnswer(other + "/drills");  // typed without extension: the dialog adds it
     ExpGetFilename(path, 0);
     QCOMPARE(path, other + "/DRILLS.PFE");
-    QCOMPARE(DialogsShown()[0].folder, gDocumentsDir + "/Puckforge Export/");
+    QCOMPARE(DialogsShown()[0].folder, gPaths.DocumentsDir + "/Puckforge Export/");
     QCOMPARE(DialogsShown()[0].text, QString(".pfe (*.pfe)"));
     QCOMPARE(gLastUsedExpDir, other + "/");
     QCOMPARE(StoredPref("LastUsedExpDir"), other + "/");
@@ -68,13 +68,13 @@ void ExportFileDialogTest::fallbackFolders() {
     QString path;
     gLastUsedExpDir = lib.ws.stores.root() + "/gone/";
     ExpGetFilename(path, 0);
-    QCOMPARE(DialogsShown().last().folder, gDocumentsDir + "/Puckforge Export");
-    QCOMPARE(gLastUsedExpDir, gDocumentsDir + "/Puckforge Export");
-    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").removeRecursively());
+    QCOMPARE(DialogsShown().last().folder, gPaths.DocumentsDir + "/Puckforge Export");
+    QCOMPARE(gLastUsedExpDir, gPaths.DocumentsDir + "/Puckforge Export");
+    QVERIFY(QDir(gPaths.DocumentsDir + "/Puckforge Export").removeRecursively());
     gLastUsedExpDir = lib.ws.stores.root() + "/gone/";
     ExpGetFilename(path, 0);
-    QCOMPARE(DialogsShown().last().folder, gDocumentsDir);
-    QCOMPARE(gLastUsedExpDir, gDocumentsDir);
+    QCOMPARE(DialogsShown().last().folder, gPaths.DocumentsDir);
+    QCOMPARE(gLastUsedExpDir, gPaths.DocumentsDir);
     QCOMPARE(StoredPref("LastUsedExpDir"), QString("<missing>"));  // a fallback is not stored
 }
 

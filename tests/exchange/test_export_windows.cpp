@@ -65,7 +65,7 @@ void ExportWindowsTest::chooserListsAddsAndRemoves() {
     Windows w;
     ExportExerc* e = OpenChooser();
     QVERIFY(e);
-    QCOMPARE(int(gExportListOpen), -1);
+    QCOMPARE(int(gBankFormsOpen.ExportList), -1);
     QCOMPARE(e->windowTitle(), QString("Exportation d'exercices"));
     QCOMPARE(e->MainLabel->text(), QString::fromUtf8("Choisissez le ou les exercices que vous désirez EXPORTER"));
     QCOMPARE(e->DatabaseName->currentText(), QString("Banque 1"));
@@ -120,7 +120,7 @@ void ExportWindowsTest::chooserListsAddsAndRemoves() {
     // Esc cancels: nothing to export, the window gone.
     QTest::keyClick(e, Qt::Key_Escape);
     QApplication::processEvents();
-    QCOMPARE(int(gExportListOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.ExportList), 0);
     QCOMPARE(int(ExportSelectionCount()), 0);
     QVERIFY(!LoadedExportExerc());
 }
@@ -199,7 +199,7 @@ void ExportWindowsTest::chooserExportsAndCloses() {
     ClickAt(e->Export);
     QApplication::processEvents();
     QVERIFY(!LoadedExportExerc());
-    QCOMPARE(int(gExportListOpen), 0);
+    QCOMPARE(int(gBankFormsOpen.ExportList), 0);
     // Handed over in the order of the export rows' text: bank name first.
     QCOMPARE(int(ExportSelectionCount()), 2);
     QCOMPARE(gExportSelection[1], (std::array<int16_t, 2>{2, 2}));
@@ -273,7 +273,7 @@ void ExportWindowsTest::backupDialog() {
 void ExportWindowsTest::restoreListAndRestore() {
     Windows w;
     // The folder: a backup made now, an exchange file named as a backup, an older text backup.
-    const QString folder = gDocumentsDir + "/Puckforge Export";
+    const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
     QCOMPARE(WriteBackupFile(folder + "/sauvegarde du club saison 2025-2026.pfa", BackupChoice::DrillsOnly), QString());
     WriteContainerFile(folder + "/echange.pfa", "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@", {});
     QFile::copy(QString(PUCKFORGE_FIXTURES_DIR) + "/old_backups/v3.1.pfa", folder + "/ancienne.pfa");
@@ -324,7 +324,7 @@ void ExportWindowsTest::restoreListAndRestore() {
 
 void ExportWindowsTest::restoreListInEnglish() {
     Windows w(2);
-    const QString folder = gDocumentsDir + "/Puckforge Export";
+    const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
     QCOMPARE(WriteBackupFile(folder + "/club.pfa", BackupChoice::DrillsAndPractices), QString());
     WriteContainerFile(folder + "/exchange.pfa", "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@", {});
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
@@ -364,7 +364,7 @@ void ExportWindowsTest::restoreListInEnglish() {
 
 void ExportWindowsTest::restoreAsksAboutUnsavedWork() {
     Windows w(2);
-    const QString folder = gDocumentsDir + "/Puckforge Export";
+    const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
     QCOMPARE(WriteBackupFile(folder + "/A.pfa", BackupChoice::DrillsOnly), QString());
     w.Save("Attaque", "Passes", "Plus tard");
     gSlotModified[31] = 1;
@@ -396,7 +396,7 @@ void ExportWindowsTest::restoreWindowShowsItsFolderAndSortedRows_data() {
 void ExportWindowsTest::restoreWindowShowsItsFolderAndSortedRows() {
     QFETCH(int, language);
     Windows w{int16_t(language)};
-    const QString folder = gDocumentsDir + "/Puckforge Export";
+    const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
     for (const QString& name : {"SLIPBACK", "a", "Zed"})
         QCOMPARE(WriteBackupFile(folder + "/" + name + ".pfa", BackupChoice::DrillsOnly), QString());
     WriteContainerFile(folder + "/b.pfa", "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@Date=x@?@", {});
@@ -415,7 +415,7 @@ void ExportWindowsTest::restoreWindowShowsItsFolderAndSortedRows() {
         QCOMPARE(r.DirectoryBox->item(0)->text(), QDir::rootPath());
         // A click on the folder above it lists that folder, which holds no backup.
         ClickRow(r.DirectoryBox, r.DirectoryBox->row(marked) - 1);
-        QCOMPARE(QDir(r.Folder()), QDir(gDocumentsDir));
+        QCOMPARE(QDir(r.Folder()), QDir(gPaths.DocumentsDir));
         QCOMPARE(Rows(r.ImportList).size(), 0);
         ClickRow(r.DirectoryBox, int(Rows(r.DirectoryBox).indexOf("    Puckforge Export")));
         QCOMPARE(QDir(r.Folder()), QDir(folder));

@@ -4,7 +4,6 @@
 // changed in the program folder, a drill collection turned into its bank, and
 // practices of the archive and text forms loaded for review.
 #include "exchange/drill_export.h"
-#include "core/globals.h"
 #include "exchange/drill_import.h"
 #include "core/main_window_state.h"
 #include "exchange/exchange_archive.h"

@@ -108,7 +108,7 @@ void ImportWindowsTest::browserListsSortsAndImports() {
     Export(w, {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}}, "dix");
     WriteBytes(w.Out("abime.pfe"), "garbage");
     WriteBytes(w.Out("texte.vld"), TextDrillFile("3.1", {TextDrill{"A", "B", "C"}}));
-    gLastUsedImpDir = gDocumentsDir + "/Puckforge Export";
+    gLastUsedImpDir = gPaths.DocumentsDir + "/Puckforge Export";
     SaveOnePref("ImportListSortBy", 1);
     QStringList first, sorted;
     QString refusal;
@@ -182,7 +182,7 @@ void ImportWindowsTest::browserListsSortsAndImports() {
     QCOMPARE(titles, QStringList({"Huit", "Losange", "Slalom", "Triangle"}));
     QString folder;
     GetOnePrefStr("LastUsedImpDir", folder, "");
-    QCOMPARE(folder, gDocumentsDir + "/Puckforge Export");
+    QCOMPARE(folder, gPaths.DocumentsDir + "/Puckforge Export");
     int16_t sort = 0;
     GetOnePref("ImportListSortBy", sort, 1);
     QCOMPARE(int(sort), 4);
@@ -190,22 +190,22 @@ void ImportWindowsTest::browserListsSortsAndImports() {
 
 void ImportWindowsTest::browserDeletesNoProtectedFolder() {
     ExchangeWindows w;
-    const QString sub = gDocumentsDir + "/Puckforge Export/vieux";
+    const QString sub = gPaths.DocumentsDir + "/Puckforge Export/vieux";
     QDir().mkpath(sub);
     WriteBytes(sub + "/a.pfe", "x");
     WriteBytes(sub + "/b.txt", "y");
-    gLastUsedImpDir = gDocumentsDir;
+    gLastUsedImpDir = gPaths.DocumentsDir;
     QStringList questions;
     ScriptWindow([&](QDialog& dialog) {
         auto& b = static_cast<ImportForm&>(dialog);
         // The documents folder is refused without a question.
         ClickAt(b.DelFolderBut);
-        QVERIFY(QDir(gDocumentsDir).exists());
+        QVERIFY(QDir(gPaths.DocumentsDir).exists());
         b.SetFolder(sub);
         ScriptAnswer(int(vbOK));
         ClickAt(b.DelFolderBut);
         questions = MessagesShown();
-        QCOMPARE(b.Folder(), gDocumentsDir + "/Puckforge Export");
+        QCOMPARE(b.Folder(), gPaths.DocumentsDir + "/Puckforge Export");
         QTest::keyClick(&b, Qt::Key_Escape);
     });
     w.f.form->ToolBarClick(9);
@@ -213,7 +213,7 @@ void ImportWindowsTest::browserDeletesNoProtectedFolder() {
     QVERIFY(questions[0].contains(QString::fromUtf8("ne peut être effacé")));
     QVERIFY2(questions[1].endsWith(QDir::toNativeSeparators(sub) + "\rIl contient 2 fichier(s)."), qPrintable(questions[1]));
     QVERIFY(!QDir(sub).exists());
-    QCOMPARE(int(gDialogCode), 0);
+    QCOMPARE(int(gQueuedImport.kind), 0);
 }
 
 void ImportWindowsTest::browserCentresTitlesByEvenRounding_data() {
@@ -234,7 +234,7 @@ void ImportWindowsTest::browserCentresTitlesByEvenRounding() {
                                                        "@?@Date=2026/03/14@?@",
                                 {}),
              QString());
-    gLastUsedImpDir = gDocumentsDir + "/Puckforge Export";
+    gLastUsedImpDir = gPaths.DocumentsDir + "/Puckforge Export";
     QStringList rows;
     ScriptWindow([&](QDialog& dialog) {
         auto& b = static_cast<ImportForm&>(dialog);
@@ -287,9 +287,9 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
                              ClickAt(w.f.form->Ctl("ImpStop"));
                              return true;
                          }});
-    gImportPending = true;
-    gDialogCode = 1;
-    gDialogText = file;
+    gQueuedImport.pending = true;
+    gQueuedImport.kind = 1;
+    gQueuedImport.path = file;
     ChooseOption(&ImportDrill::Option1, fr ? "import_options_fr" : "import_options_en");
     w.f.form->ToolBarClick(9);
     QCOMPARE(seen.value(0), fr ? QString("Conflit avec exercice existant.") : QString("Conflict with existing Drill."));
@@ -332,9 +332,9 @@ void ImportWindowsTest::reviewPassesOverAnUnreadableDrill() {
                              ClickAt(w.f.form->Ctl("ImpStop"));
                              return true;
                          }});
-    gImportPending = true;
-    gDialogCode = 1;
-    gDialogText = file;
+    gQueuedImport.pending = true;
+    gQueuedImport.kind = 1;
+    gQueuedImport.path = file;
     ChooseOption(&ImportDrill::Option1);
     w.f.form->ToolBarClick(9);
     QCOMPARE(counters, fr ? QStringList({"Exercice  1 de  3 : Huit", "Exercice  3 de  3 : Losange", "Exercice  4 de  3 :"})
@@ -393,9 +393,9 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     page.start(5);
     ScriptAnswer(int(vbOK));
     ScriptAnswer(int(vbOK));
-    gImportPending = true;
-    gDialogCode = 5;
-    gDialogText = w.Out("HIVER.PFE");
+    gQueuedImport.pending = true;
+    gQueuedImport.kind = 5;
+    gQueuedImport.path = w.Out("HIVER.PFE");
     w.f.form->ToolBarClick(9);
     QCOMPARE(items, QStringList({"Triangle", "Losange", "Poteau"}));
     QCOMPARE(pageTitle, fr ? QString("Collection d'exercices :  *Hiver*") : QString("Drill collection info:  *Hiver*"));
@@ -445,9 +445,9 @@ void ImportWindowsTest::handedOverFilesAreImported() {
         }
     });
     second.start(5);
-    gImportPending = true;
-    gDialogCode = 1;
-    gDialogText = file;
+    gQueuedImport.pending = true;
+    gQueuedImport.kind = 1;
+    gQueuedImport.path = file;
     w.f.form->ToolBarClick(9);
     QCOMPARE(reviews, 2);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
@@ -461,13 +461,13 @@ void ImportWindowsTest::refusedFileAtStartLeavesAUsableSheet() {
     // As the start leaves it with a file on its command line.
     HideDrillBox();
     w.f.form->PrintOnOverlay(300, 150, "Arial", 14, "Un instant s.v.p...");
-    gImportPending = true;
+    gQueuedImport.pending = true;
     SaveOnePrefStr("ThingToDo", "\"" + file + "\"");
     w.f.form->ToDoTimer_Timer();
     QCOMPARE(MessagesShown(), QStringList{"Fichier d'importation non valide !"});
     QVERIFY(!w.f.form->DrillBox2->isVisible());
     QVERIFY(w.f.form->DrillBox->isVisible());
-    QVERIFY(!gImportPending);
+    QVERIFY(!gQueuedImport.pending);
 }
 
 QTEST_MAIN(ImportWindowsTest)

@@ -151,10 +151,10 @@ void OldTextBackupTest::everyFormatRestoresAndConverts() {
 void OldTextBackupTest::drillsOnlyLeavesThePracticesAlone() {
     ExchangeLibrary lib;
     OwnLibrary(lib);
-    const QByteArray index = FileBytes(gPractFilePath);
+    const QByteArray index = FileBytes(gPaths.PractFilePath);
     const OldRestoreOutcome outcome = RestoreBackup_Pre40(Fixture("drills_only.pfa"));
     QVERIFY(outcome.changed);
-    QCOMPARE(FileBytes(gPractFilePath), index);
+    QCOMPARE(FileBytes(gPaths.PractFilePath), index);
     QVERIFY(BankNamed("Banque originale") > 1);
 }
 
@@ -224,7 +224,7 @@ void OldTextBackupTest::damagedFilesAreRefused() {
     const QString file = ProgramFolder() + "/damaged.pfa";
     WriteBytes(file, bytes);
     const auto library = FolderFiles(DrillDBFolder());
-    const QByteArray index = FileBytes(gPractFilePath);
+    const QByteArray index = FileBytes(gPaths.PractFilePath);
     const QByteArray practice = FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]);
     const int16_t banks = gDBCount;
     const OldRestoreOutcome outcome = RestoreBackup_Pre40(file);
@@ -232,7 +232,7 @@ void OldTextBackupTest::damagedFilesAreRefused() {
     QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
     QVERIFY(outcome.message.endsWith("Nothing was restored."));
     QCOMPARE(FolderFiles(DrillDBFolder()), library);
-    QCOMPARE(FileBytes(gPractFilePath), index);
+    QCOMPARE(FileBytes(gPaths.PractFilePath), index);
     QCOMPARE(gDBCount, banks);
     QCOMPARE(FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]), practice);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../../evil.tth"));

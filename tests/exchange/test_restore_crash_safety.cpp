@@ -110,7 +110,7 @@ void TestRestoreCrashSafety::MakeLibraries() {
     if (disk_->Mounted()) {
         qputenv("PUCKFORGE_HOME", (lib.ws.stores.root() + "/memory").toUtf8());
         QVERIFY(InstallProgramFolder());
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
     }
     QStringList names;
     for (int b = 1; b <= kBanks; ++b) names << QString("Banque %1").arg(b);

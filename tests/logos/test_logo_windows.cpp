@@ -453,10 +453,10 @@ private slots:
         QFETCH(int, language);
         ManagerWindow mw{int16_t(language)};
         MainForm& form = mw.w.Form();
-        gDocumentsDir = mw.dir.path() + "/Documents";
-        for (const char* folder : {"/Puckforge Images", "/Puckforge Logos"}) QDir().mkpath(gDocumentsDir + folder);
-        gLastUsedImageDir = gDocumentsDir + "/Puckforge Images";
-        gLastUsedLogoDir = gDocumentsDir + "/Puckforge Logos";
+        gPaths.DocumentsDir = mw.dir.path() + "/Documents";
+        for (const char* folder : {"/Puckforge Images", "/Puckforge Logos"}) QDir().mkpath(gPaths.DocumentsDir + folder);
+        gLastUsedImageDir = gPaths.DocumentsDir + "/Puckforge Images";
+        gLastUsedLogoDir = gPaths.DocumentsDir + "/Puckforge Logos";
         for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
                                       {3, QString("Deux temps")}}) {
             QWidget* box = form.Ctl(QString("tbText(%1)").arg(n));
@@ -482,9 +482,9 @@ private slots:
         ScriptAnswer(QString());  // the save dialog cancelled
         Click(e->Save);
         QCOMPARE(DialogsShown().last().kind, QString("Save"));
-        QCOMPARE(QDir(DialogsShown().last().folder), QDir(gDocumentsDir + "/Puckforge Images"));
+        QCOMPARE(QDir(DialogsShown().last().folder), QDir(gPaths.DocumentsDir + "/Puckforge Images"));
         e->close();
-        gDocumentsDir.clear();
+        gPaths.DocumentsDir.clear();
     }
 
     // PNG chosen, the estimate asked, the picture saved: the file is a PNG of

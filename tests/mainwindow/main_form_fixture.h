@@ -74,12 +74,12 @@ struct FormFixture {
         gFieldInts[31][0][0] = 1;
         gFieldInts[31][0][1] = 1;
         // The palette as start-up leaves it.
-        gColorPickCount = 12;
+        gUserPrefs.ColorPickCount = 12;
         for (int n = 1; n <= 12; ++n)
-            gColorPicks[n] = {0, kDefaultPalette[n].red, kDefaultPalette[n].green, kDefaultPalette[n].blue};
-        gTemplatesDir = stores.home() + "/Templates";
-        gTemplatesBmpDir = gTemplatesDir + "/bmp";
-        QDir().mkpath(gTemplatesBmpDir);
+            gUserPrefs.ColorPicks[n] = {0, kDefaultPalette[n].red, kDefaultPalette[n].green, kDefaultPalette[n].blue};
+        gPaths.TemplatesDir = stores.home() + "/Templates";
+        gPaths.TemplatesBmpDir = gPaths.TemplatesDir + "/bmp";
+        QDir().mkpath(gPaths.TemplatesBmpDir);
         ClearDialogsShown();
         gZoomedIn = 0;
         gCurrentSection = 0;
@@ -88,9 +88,9 @@ struct FormFixture {
         gCurrentSlot = 31;
         gCurrentWorkArea = 1;
         gCurrentSequence = 1;
-        gImportPending = false;
-        gDialogCode = 0;
-        gDialogText.clear();
+        gQueuedImport.pending = false;
+        gQueuedImport.kind = 0;
+        gQueuedImport.path.clear();
         gTutorialOn = false;
         gLogoControlOpen = false;
         SetBanks({"Banque 1"}, {3});

@@ -639,7 +639,7 @@ void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle_data() { LanguageRows()
 void CoachWindowTest::rinkTextPanelShowsItsBoxesAndTitle() {
     QFETCH(int, language);
     CoachWindow w{int16_t(language)};
-    gInstrcDisplay = 1;  // the instruction window shown, as on a new profile
+    gUserPrefs.InstrcDisplay = 1;  // the instruction window shown, as on a new profile
     Click(w.form, w.Centre(w.Ctl("Object(15)")));
     QWidget* panel = w.Ctl("TextConfigFrame");
     QVERIFY(panel->isVisible());

@@ -273,7 +273,7 @@ void MainFormSheetTest::puckOrRingTools() {
     test::FormFixture f;
     if (!stored.isEmpty()) SaveOnePrefStr("Puck_Ring", stored);
     PositionButtons();
-    QCOMPARE(int(gPuckRing), puckRing);
+    QCOMPARE(int(gLineEnds.PuckRing), puckRing);
     QCOMPARE(f.form->Ctl("Object(3)")->toolTip(), puckTip);
     QCOMPARE(f.form->Ctl("Object(14)")->toolTip(), pileTip);
     QString written;

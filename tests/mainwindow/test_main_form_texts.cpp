@@ -383,7 +383,7 @@ void MainFormTextsTest::hintsInBothLanguages() {
     test::FormFixture f(2);
     gLines[31][1][1] = 1;
     gSelectedNo = 1;
-    gInstrcDisplay = 1;
+    gUserPrefs.InstrcDisplay = 1;
     f.Request(c_ModeIdle);
     f.Request(c_ModeLineSelected);
     const QString shown = f.form->MessageBox->toPlainText();

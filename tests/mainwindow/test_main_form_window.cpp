@@ -76,7 +76,7 @@ void ShowSheet(test::FormFixture& f, int16_t language, bool practice) {
                    TemplateUse::NewSheet, false);
     ApplyRinkDefaults(31, true);
     if (practice) {
-        gTemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
         f.Request(c_ModePractice);
         NewPracticeSheet(language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft");
     }
@@ -182,7 +182,7 @@ void MainFormWindowTest::sheetPositionMovesOrigin() {
     test::FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    gFullView = int16_t(fullView);
+    gUserPrefs.FullView = int16_t(fullView);
     // An outer width of 1208 pixels, borders included.
     const int borders = f.form->frameGeometry().width() - f.form->width();
     f.form->resize(1208 - borders, 700);
@@ -191,7 +191,7 @@ void MainFormWindowTest::sheetPositionMovesOrigin() {
     // The sheet box starts that many pixels right of the client area's left edge.
     QCOMPARE(f.form->DrillBox->mapTo(f.form->centralWidget(), QPoint(0, 0)).x(), -left);
     // Another stored value leaves the origin where it was.
-    gFullView = 7;
+    gUserPrefs.FullView = 7;
     f.form->resize(1000, 700);
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), left);
@@ -202,11 +202,11 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     test::FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    gFullView = 3;
+    gUserPrefs.FullView = 3;
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
     gRestoringWindow = true;
-    gFullView = 4;
+    gUserPrefs.FullView = 4;
     f.form->resize(1000, 600);
     f.form->Form_Resize();
     QCOMPARE(f.form->ScaleLeft(), 0);
@@ -354,7 +354,7 @@ void MainFormWindowTest::englishButtonPictures() {
     red.fill(Qt::red);
     QVERIFY(red.save(bmp + "/impstop_en.bmp"));
     test::FormFixture f{2};
-    gTemplatesBmpDir = bmp;
+    gPaths.TemplatesBmpDir = bmp;
     gLanguage = 2;
     // The window was made before the folder was set: make one more in English.
     f.form.reset();
@@ -564,7 +564,7 @@ void MainFormWindowTest::maximizedWindowUsesTheScreen() {
     QFETCH(int, language);
     QFETCH(bool, practice);
     test::FormFixture f{int16_t(language)};
-    gFullView = 2;  // the sheet centred, as a new profile has it
+    gUserPrefs.FullView = 2;  // the sheet centred, as a new profile has it
     ShowSheet(f, int16_t(language), practice);
     MainForm& form = *f.form;
     SetUpProperVersion();  // the palette in its places, as start-up lays it out

@@ -142,7 +142,7 @@ void MenuCommandsTest::gatesOfTheMenuItems() {
     test::FormFixture f;
     f.Request(int16_t(mode));
     gCurrentSection = 1;
-    gTutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
+    gPaths.TutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
     // A drill chosen in an earlier export, which the export as template asks a file for.
     ResetExportSelection(1);
     gExportSelection[0] = {1, 0};

@@ -126,7 +126,7 @@ void ModePicturesTest::practiceMode() {
     QFETCH(int, language);
     test::FormFixture f{int16_t(language)};
     QVERIFY(ShownInDrillMode(f));
-    gTemplatesDir = ProgramFolder() + "/Templates";
+    gPaths.TemplatesDir = ProgramFolder() + "/Templates";
     f.Request(c_ModePractice);
     NewPracticeSheet(language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft");
     RedisplayAndSettle();

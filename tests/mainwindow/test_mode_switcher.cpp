@@ -154,7 +154,7 @@ void ModeSwitcherTest::requests() {
     QFETCH(int, hint);
     QFETCH(QString, states);
     test::FormFixture f;
-    gInstrcDisplay = 1;
+    gUserPrefs.InstrcDisplay = 1;
     f.Request(fromState == 11 ? c_ModePractice : c_ModeIdle);
     if (fromState == 13) f.Request(C_ModeImport);
     if (fromState != 1 && fromState != 11 && fromState != 13) gEditState = int16_t(fromState);

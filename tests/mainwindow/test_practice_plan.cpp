@@ -79,8 +79,8 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
     QFETCH(int, language);
     BankWindowFixture w{int16_t(language)};
     SetTestPrinters(QList<Printer>{});
-    gDocumentsDir = w.f.stores.root() + "/Documents";
-    QDir().mkpath(gDocumentsDir + "/Puckforge Export");
+    gPaths.DocumentsDir = w.f.stores.root() + "/Documents";
+    QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
     w.Banks({"Banque 1"});
     const QStringList titles = {"Breakout", "Deux temps", "Regroupement"};
     w.Save("Attaque", "Sortie de zone", titles[0]);
@@ -122,9 +122,9 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
     ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
     QCOMPARE(PendingScriptWindows(), 0);
     const QStringList pdfs =
-        QDir(gDocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
     QCOMPARE(pdfs.size(), 1);
-    const QList<QImage> pages = PdfPages(gDocumentsDir + "/Puckforge Export/" + pdfs.first(),
+    const QList<QImage> pages = PdfPages(gPaths.DocumentsDir + "/Puckforge Export/" + pdfs.first(),
                                          language == 1 ? "practice_printed_fr" : "practice_printed_en");
     QCOMPARE(pages.size(), 4);
     // Every third of pages 2 and 3 holds a rink; page 4 two, its last third
@@ -142,7 +142,7 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
                      qPrintable(QString("page %1, third %2: %3").arg(p + 1).arg(third + 1).arg(ink)));
         }
     SetTestPrinters(std::nullopt);
-    gDocumentsDir.clear();
+    gPaths.DocumentsDir.clear();
 }
 
 QTEST_MAIN(PracticePlanTest)

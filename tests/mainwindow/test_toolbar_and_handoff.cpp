@@ -119,11 +119,11 @@ void ToolbarAndHandOffTest::handOffRecognisesTheFile() {
         // The drill import asks its options first (the scripted window is cancelled).
         QCOMPARE(DialogsShown().size(), 1);
         QCOMPARE(DialogsShown()[0].text, call.mid(7));
-        QVERIFY(!gImportPending);
+        QVERIFY(!gQueuedImport.pending);
         QVERIFY(!f.form->ToDoTimer2.isActive());
     } else if (call.startsWith("This file")) {
         QCOMPARE(MessagesShown(), QStringList{call});
-        QVERIFY(!gImportPending);
+        QVERIFY(!gQueuedImport.pending);
     } else {
         QCOMPARE(MessagesShown(), QStringList{call});
         // The error alone: no import window opened.
@@ -171,10 +171,10 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
     gEditState = C_ModeImport;
     ClearDialogsShown();
     f.form->ToDoTimer_Timer();
-    QVERIFY(gImportPending);
+    QVERIFY(gQueuedImport.pending);
     QCOMPARE(int(gImportAction), 6);
-    QCOMPARE(int(gDialogCode), 2);
-    QCOMPARE(gDialogText, path);
+    QCOMPARE(int(gQueuedImport.kind), 2);
+    QCOMPARE(gQueuedImport.path, path);
     QVERIFY(DialogsShown().isEmpty());  // not imported now
 }
 
@@ -183,15 +183,15 @@ void ToolbarAndHandOffTest::progressEvents() {
     ShowProgress("Loading drill...");
     int32_t start = 7;
     SetProgress(start);
-    gZipProgressScale = 0;
+    gZipProgress.Scale = 0;
     f.form->ZipFile_Progress(40);
     QCOMPARE(ProgressValue(), 7);
-    gZipProgressScale = 0.5f;
-    gZipProgressOffset = 50;
+    gZipProgress.Scale = 0.5f;
+    gZipProgress.Offset = 50;
     f.form->ZipFile_Progress(37);
     QCOMPARE(ProgressValue(), 68);  // 68.5 goes to the even neighbour
-    gZipProgressScale = 1;
-    gZipProgressOffset = 0;
+    gZipProgress.Scale = 1;
+    gZipProgress.Offset = 0;
     f.form->ZipFile_Progress(120);
     QCOMPARE(ProgressValue(), 100);
     CloseProgress();
@@ -254,7 +254,7 @@ void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     gCurrentSlot = 32;                     // the second sequence is shown
     ClearDialogsShown();
     f.form->ToolBarClick(9);  // the import browser is cancelled
-    QCOMPARE(int(gDialogCode), 0);
+    QCOMPARE(int(gQueuedImport.kind), 0);
     QCOMPARE(DialogsShown().size(), 1);  // only the browser
     QCOMPARE(DialogsShown()[0].text, QString("ImportForm"));
     QCOMPARE(int(gModeBeforeImport), 1);
@@ -291,7 +291,7 @@ void ToolbarAndHandOffTest::refusedTemplateLeavesWorkAreaAsItWas() {
     QCOMPARE(gFieldStrs[31][3][4], QString("Breakout 2-1"));
     QCOMPARE(int(gFieldInts[31][0][1]), 2);
     // ... and one made by a newer version.
-    WriteFile(gTemplatesDir + "/Future.pft", "Puckforge Drills\r\n4.17\r\n4.2\r\n");
+    WriteFile(gPaths.TemplatesDir + "/Future.pft", "Puckforge Drills\r\n4.17\r\n4.2\r\n");
     ClearDialogsShown();
     f.form->Toolbar1_ButtonMenuClick("Future");
     QCOMPARE(DialogsShown().value(0).title, QString("Compatibility error"));
@@ -305,7 +305,7 @@ void ToolbarAndHandOffTest::templateOnLaterSequenceReplacesOnlyIt() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     // A drill template as installed, under another name.
-    QVERIFY(QFile::copy(gTemplatesDir + "/Drill Template #2_Color.pft", gTemplatesDir + "/Demi.pft"));
+    QVERIFY(QFile::copy(gPaths.TemplatesDir + "/Drill Template #2_Color.pft", gPaths.TemplatesDir + "/Demi.pft"));
     gFieldStrs[31][3][4] = "Breakout 2-1";
     gCurrentSlot = 32;
     gWorkAreaSlot = 32;
@@ -348,7 +348,7 @@ void ToolbarAndHandOffTest::dropDownEntriesByText() {
     f.form->Toolbar1_ButtonMenuClick("Exporter séance d'entraînement");
     QCOMPARE(lists, QStringList{"EXPORTER une séance d'entraînement"});
     // A template named like an export entry is taken for the export entry.
-    WriteFile(gTemplatesDir + "/Exporter exercices.pft", "Puckforge Drills\r\n4.17\r\n4.1\r\n");
+    WriteFile(gPaths.TemplatesDir + "/Exporter exercices.pft", "Puckforge Drills\r\n4.17\r\n4.1\r\n");
     f.form->Toolbar1_ButtonMenuClick("Exporter exercices");
     QVERIFY(chooserShown());
     // The toolbar's own drop-down entries reach the same handler.
@@ -417,11 +417,11 @@ void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     ChoosePrintRequest("before");
-    gDialogText = "kept";
+    gQueuedImport.path = "kept";
     ScriptAnswer(QVariant());
     f.form->mnuDrillPictExport_Click();
     QCOMPARE(PrintRun().gPrintRequest, QString("before"));
-    QCOMPARE(gDialogText, QString("kept"));
+    QCOMPARE(gQueuedImport.path, QString("kept"));
     QVERIFY(QDir(f.stores.root()).entryList({"*.jpg", "*.bmp"}).isEmpty());
     // Chosen (a JPEG or bitmap name): the page picture is written to the file.
     gRinkInfo[31][kInfoBoxLeft] = "8";

@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(EntryNames(ExportFile()), QStringList({"data", "Ar31Dr.tth", "EmptyLg.tth", "EmptyRI.tth"}));
         QFile::remove(SlotWorkingFile(80, "RI"));
         slot = 80;
-        int16_t tooNew = 0;
+        bool tooNew = false;
         Zip_UnzipOneDrill(slot, ExportFile(), logo, tooNew);
         QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "Dr")), drillText);

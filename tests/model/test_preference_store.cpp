@@ -1,6 +1,5 @@
 // Single preferences read with a default, window positions, the rights test and
 // the version tag.
-#include "core/globals.h"
 #include "core/language.h"
 #include "model/preference_store.h"
 #include "core/run_time_error.h"
@@ -89,7 +88,6 @@ private slots:
         int16_t value = 0;
         GetOnePref("NewPref", value, 5);
         QCOMPARE(int(value), 5);
-        QCOMPARE(gTempStr, QString("Error 1"));
         QCOMPARE(test::StoredPref("NewPref"), QString("<missing>"));
         SaveOnePref("NewPref", 6);
         QCOMPARE(test::StoredPref("NewPref"), QString("<missing>"));

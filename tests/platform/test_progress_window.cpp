@@ -32,8 +32,8 @@ class TestProgressWindow : public QObject {
 private slots:
     void cleanup() {
         CloseProgress();
-        gZipProgressScale = 1;
-        gZipProgressOffset = 0;
+        gZipProgress.Scale = 1;
+        gZipProgress.Offset = 0;
     }
 
     void showsItsTitleAndAnEmptyBar() {
@@ -141,8 +141,8 @@ private slots:
         ShowProgress("Loading drill...");
         int32_t start = 12;
         SetProgress(start);
-        gZipProgressScale = scale;
-        gZipProgressOffset = offset;
+        gZipProgress.Scale = scale;
+        gZipProgress.Offset = offset;
         ZipFile_Progress(percent);
         QCOMPARE(ProgressValue(), shown);
     }

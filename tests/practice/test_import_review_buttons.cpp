@@ -74,7 +74,7 @@ private slots:
     void stoppingWithNoKeptPracticeKeepsTheImportedOne() {
         test::FormFixture f(2);
         SetPracticeWaits(false);
-        gTemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
         test::Layout("1/1 1/1");
         gSavedPracticeName = kNoPracticeCopy;
         gModeBeforeImport = c_ModePractice;
@@ -91,8 +91,8 @@ private slots:
     void savingCancelledStillBringsTheKeptPracticeBack() {
         test::FormFixture f(2);
         SetPracticeWaits(false);
-        gTemplatesDir = ProgramFolder() + "/Templates";
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         test::Layout("1/1 1/1");
         test::FillSequence(2, 1, 1);
         gPracticeName = "Kept";

@@ -16,7 +16,7 @@ class OldPracticeFileTest : public QObject {
 private slots:
     void olderLayoutIsRead() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         QStringList line{"0", "1", "1", "2", "0", "0", "0"};
         for (int c = 7; c <= 75; ++c) line << QString::number(c);  // no end mark among the 75 columns
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.3", 3, "RinkBW2.bmp", line).toUtf8());
@@ -49,7 +49,7 @@ private slots:
     // table behind.
     void olderLayoutTakesTheDefaultTable() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         UseDefaultTable();
         const PracticeTableBlock byDefault = TableBlockOfPractice();
         PracticeTableBlock before = byDefault;
@@ -68,7 +68,7 @@ private slots:
 
     void versionTwoIsRefused() {
         PracticeWorkspace ws;
-        gTemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
         gLastPractTemplate = "Pract Templ #1_Color.pft";
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2", 2, "RinkColor.bmp").toUtf8());
         IndexOldPractice("PInf2.tth");
@@ -81,7 +81,7 @@ private slots:
 
     void damagedOldFileLeavesANewPractice() {
         PracticeWorkspace ws;
-        gTemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
         gLastPractTemplate = "Pract Templ #1_Color.pft";
         WriteBytes(ProgramFolder() + "/PInf2.tth", OldPracticeText("2.4", 2, "RinkColor.bmp").left(3000).toUtf8());
         IndexOldPractice("PInf2.tth");

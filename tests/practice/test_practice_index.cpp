@@ -44,17 +44,17 @@ private slots:
 
     void currentIndexIsReadUnchanged() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         PracticeFile("PInf1.tth");
         PracticeFile("PInf3.tth");
         const QString text = Index("4.17", Entry("Lundi", "PInf1.tth") + Entry("Mardi", "PInf3.tth"));
-        WriteText(gPractFilePath, text);
+        WriteText(gPaths.PractFilePath, text);
         PractReadFileInfo();
         QCOMPARE(int(gPracticeCount), 2);
         QCOMPARE(int(gNextPractNum), 9);
         QCOMPARE(PractListAt(2)[1], QString("Mardi"));
         QCOMPARE(PractListAt(2)[5], QString(" 4"));
-        QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
+        QCOMPARE(QString::fromUtf8(ReadBytes(gPaths.PractFilePath)), text);
         QVERIFY(PractListRoom() >= 53);
     }
 
@@ -69,27 +69,27 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, kept);
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         for (const QString& f : present) PracticeFile(f);
         const QString text =
             Index("4.17", Entry("A", "PInf1.tth") + Entry("B", "PInf2.tth") + Entry("C", "PInf3.tth"));
-        WriteText(gPractFilePath, text);
+        WriteText(gPaths.PractFilePath, text);
         PractReadFileInfo();
         QStringList titles;
         for (int k = 1; k <= gPracticeCount; ++k) titles << PractListAt(k)[1];
         QCOMPARE(titles, kept);
         // An index of this version is not rewritten for the dropped entries.
-        QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
+        QCOMPARE(QString::fromUtf8(ReadBytes(gPaths.PractFilePath)), text);
     }
 
     void oldIndexGetsItsDatesConvertedAndIsRewritten() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         PracticeFile("PInf1.tth");
-        WriteText(gPractFilePath, Index("4", Entry("Lundi", "PInf1.tth", "2004-03-07")));
+        WriteText(gPaths.PractFilePath, Index("4", Entry("Lundi", "PInf1.tth", "2004-03-07")));
         PractReadFileInfo();
         QCOMPARE(PractListAt(1)[3], QString("2004/03/07"));
-        const QStringList lines = QString::fromUtf8(ReadBytes(gPractFilePath)).split("\r\n");
+        const QStringList lines = QString::fromUtf8(ReadBytes(gPaths.PractFilePath)).split("\r\n");
         QCOMPARE(lines[0], QString("4.17"));
         QCOMPARE(lines[1], QString());
         QCOMPARE(lines[8], QString("2004/03/07"));
@@ -98,19 +98,19 @@ private slots:
 
     void index401IsNeitherConvertedNorRewritten() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         PracticeFile("PInf1.tth");
         const QString text = Index("4.01", Entry("Lundi", "PInf1.tth", "07/03/2004"));
-        WriteText(gPractFilePath, text);
+        WriteText(gPaths.PractFilePath, text);
         PractReadFileInfo();
         QCOMPARE(PractListAt(1)[3], QString("07/03/2004"));
-        QCOMPARE(QString::fromUtf8(ReadBytes(gPractFilePath)), text);
+        QCOMPARE(QString::fromUtf8(ReadBytes(gPaths.PractFilePath)), text);
     }
 
     void emptyIndexLeavesRoomForFifty() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
-        WriteText(gPractFilePath, Index("4.17", {}, 0));
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+        WriteText(gPaths.PractFilePath, Index("4.17", {}, 0));
         PractReadFileInfo();
         QCOMPARE(int(gPracticeCount), 0);
         QVERIFY(PractListRoom() >= 51);
@@ -127,12 +127,12 @@ private slots:
         QFETCH(QString, version);
         QFETCH(int, announced);
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         PracticeFile("PInf1.tth");
         PracticeFile("PInf3.tth");
         const QStringList entries =
             Entry("Lundi", "PInf1.tth", "2004-03-07") + Entry("Mardi", "PInf2.tth") + Entry("Jeudi", "PInf3.tth");
-        WriteText(gPractFilePath, Index(version, entries, announced));
+        WriteText(gPaths.PractFilePath, Index(version, entries, announced));
         PractReadFileInfo();
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(int(gPracticeCount), 2);
@@ -153,8 +153,8 @@ private slots:
         QFETCH(bool, ended);
         PracticeWorkspace ws;
         Ending ending;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
-        QFile::remove(gPractFilePath);
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+        QFile::remove(gPaths.PractFilePath);
         ScriptAnswer(answer);
         PractReadFileInfo();
         QCOMPARE(MessagesShown(),
@@ -166,13 +166,13 @@ private slots:
 
     void writtenIndexLines() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         gPracticeCount = 2;
         gNextPractNum = 12;
         PractListAt(1) = {"", "Lundi", "PInf4.tth", "2024/03/07", "02:05 PM", " 4"};
         PractListAt(2) = {"", "Mardi", "PInf12.tth", "2024/03/08", "09:30 AM", " 12"};
         PractWriteFileInfo();
-        const QStringList lines = QString::fromUtf8(ReadBytes(gPractFilePath)).split("\r\n");
+        const QStringList lines = QString::fromUtf8(ReadBytes(gPaths.PractFilePath)).split("\r\n");
         QCOMPARE(lines.mid(4), (QStringList{"2", "12", "Lundi", "PInf4.tth", "2024/03/07", "02:05 PM", " 4", "Mardi",
                                             "PInf12.tth", "2024/03/08", "09:30 AM", " 12", ""}));
         QCOMPARE(lines[0], QString("4.17"));
@@ -183,7 +183,7 @@ private slots:
     // (where the system names new files): the next write removes it.
     void writeRemovesLeftoversOfKilledWrites() {
         PracticeWorkspace ws;
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         for (const char* name : {".practFil.tth.pf-save-Ab12Cd", ".practFil.tth.pf-save-xY34zW", "practFil.tth.backup"})
             WriteText(ProgramFolder() + "/" + name, "4.17");
         PractWriteFileInfo();

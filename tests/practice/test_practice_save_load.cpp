@@ -148,8 +148,8 @@ void ForgetPractice() {
 }
 
 void SetUpFolders() {
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
-    gTemplatesDir = ProgramFolder() + "/Templates";
+    gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+    gPaths.TemplatesDir = ProgramFolder() + "/Templates";
     gLastPractTemplate = "Pract Templ #1_Color.pft";
 }
 
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(int(gPracticeChanged), 0);
         const QString file = ProgramFolder() + "/PInf1.tth";
         const auto first = Entries(file);
-        const QByteArray firstIndex = ReadBytes(gPractFilePath);
+        const QByteArray firstIndex = ReadBytes(gPaths.PractFilePath);
 
         PractReadFileInfo();
         QCOMPARE(int(gPracticeCount), 1);
@@ -207,7 +207,7 @@ private slots:
             else
                 QCOMPARE(second[i].second, first[i].second);
         }
-        QCOMPARE(WithoutDateAndTime(ReadBytes(gPractFilePath)).mid(4, 3),
+        QCOMPARE(WithoutDateAndTime(ReadBytes(gPaths.PractFilePath)).mid(4, 3),
                  WithoutDateAndTime(firstIndex).mid(4, 3));
     }
 
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(row, (QStringList{"Lundi", "PInf7.tth", " 5"}));
         QCOMPARE(PractListAt(1)[3], QDate::currentDate().toString("yyyy/MM/dd"));
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d [AP]M$").match(PractListAt(1)[4]).hasMatch());
-        const QStringList index = QString::fromUtf8(ReadBytes(gPractFilePath)).split("\r\n");
+        const QStringList index = QString::fromUtf8(ReadBytes(gPaths.PractFilePath)).split("\r\n");
         QCOMPARE(index.mid(4, 5), (QStringList{"1", "7", "Lundi", "PInf7.tth", PractListAt(1)[3]}));
         QCOMPARE(index[10], QString(" 5"));
         const auto entries = Entries(ProgramFolder() + "/PInf7.tth");
@@ -341,11 +341,11 @@ private slots:
         PractListAt(1) = {"", "Jeudi", "PInf1.tth", "2020/01/01", "01:00 AM", " 0"};
         // The practice file cannot be written: a folder stands in its place.
         QDir().mkpath(ProgramFolder() + "/PInf1.tth/x");
-        const QByteArray index = ReadBytes(gPractFilePath);
+        const QByteArray index = ReadBytes(gPaths.PractFilePath);
         QVERIFY(!PractSavePractice());
         QCOMPARE(int(gPracticeChanged), 1);
         QCOMPARE(PractListAt(1)[3], QString("2020/01/01"));
-        QCOMPARE(ReadBytes(gPractFilePath), index);
+        QCOMPARE(ReadBytes(gPaths.PractFilePath), index);
         QVERIFY(MessagesShown().contains("The practice plan could not be saved. It stays marked as modified."));
     }
 
@@ -366,7 +366,7 @@ private slots:
         for (const char* entry : {"Lundi|PInf1.tth", "Mardi|HKEY_LOCAL_MACHINE.reg", "Mercredi|PInf1.tth",
                                   "Jeudi|TIPOFDAY.TXT"})
             index += QString::fromUtf8(entry).replace('|', "\r\n") + "\r\n2026/03/14\r\n09:26 AM\r\n 1\r\n";
-        WriteBytes(gPractFilePath, index.toUtf8());
+        WriteBytes(gPaths.PractFilePath, index.toUtf8());
         PractReadFileInfo();
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(int(gPracticeCount), 1);
@@ -463,8 +463,8 @@ private slots:
             gPracticeName = title;
             QVERIFY(PractSavePractice());
         }
-        const QByteArray index = ReadBytes(gPractFilePath);
-        const QString path = gPractFilePath;
+        const QByteArray index = ReadBytes(gPaths.PractFilePath);
+        const QString path = gPaths.PractFilePath;
         SetSaveFault([path](const QString& target) { return target == path ? SaveFailure::NoAccess : SaveFailure::None; });
         OuvrirPractList list(nullptr);
         list.SetUpForDelete();
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(PractListAt(2)[1], QString("Mardi"));
         QCOMPARE(list.PractList->count(), 2);
         QVERIFY(QFile::exists(ProgramFolder() + "/PInf1.tth"));
-        QCOMPARE(ReadBytes(gPractFilePath), index);
+        QCOMPARE(ReadBytes(gPaths.PractFilePath), index);
         gPracticeName = "Mardi";
         QVERIFY(PractSavePractice());
         PractReadFileInfo();

@@ -69,13 +69,13 @@ QString Write(const TextTemplate& t) {
 }
 
 void Save(const QString& name, const QString& text) {
-    QDir().mkpath(gTemplatesDir);
-    WriteBytes(gTemplatesDir + "/" + name, text.toUtf8());
+    QDir().mkpath(gPaths.TemplatesDir);
+    WriteBytes(gPaths.TemplatesDir + "/" + name, text.toUtf8());
 }
 
 void SetUpFolders() {
-    gTemplatesDir = ProgramFolder() + "/Templates";
-    gPractFilePath = ProgramFolder() + "/practFil.tth";
+    gPaths.TemplatesDir = ProgramFolder() + "/Templates";
+    gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
 }
 
 // A container template from a practice whose header is section 1.
@@ -88,7 +88,7 @@ void SaveContainer(const QString& name, int16_t headerSize) {
     gFieldInts[1][0][kHeaderSize] = headerSize;
     WriteBytes(PractTextPath(), ComposePracticeText(PracticeTableBlock{}, QDateTime::currentDateTime()).toUtf8());
     int16_t sections = SectionRecordCount(), content = 4;
-    QVERIFY(Zip_CreatePractFile(gTemplatesDir + "/" + name, sections, content));
+    QVERIFY(Zip_CreatePractFile(gPaths.TemplatesDir + "/" + name, sections, content));
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ struct PracticeWindow {
     PracticeWindow() {
         SetPracticeWaits(false);
         gPractgSkipSect = 1;
-        gTemplatesDir = ProgramFolder() + "/Templates";
-        gPractFilePath = ProgramFolder() + "/practFil.tth";
+        gPaths.TemplatesDir = ProgramFolder() + "/Templates";
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         gLastPractTemplate = "Pract Templ #1_Color.pft";
         gPracticeCount = 0;
         gNextPractNum = 0;
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(w.f.Shown("HeaderBox(1)"));
         QCOMPARE(int(gPracticeChanged), 1);
         // A template that cannot be read leaves the practice as it was.
-        test::WriteBytes(gTemplatesDir + "/Broken.pft", "Puckforge Practice\r\n4.17\r\n4.1\r\n");
+        test::WriteBytes(gPaths.TemplatesDir + "/Broken.pft", "Puckforge Practice\r\n4.17\r\n4.1\r\n");
         ScriptWindow(test::ChooseTemplate("Broken"));
         Click(form, "PractHeaderBut");
         QCOMPARE(test::Codes(5), QString("1/4 92 92 1/1 1/1"));

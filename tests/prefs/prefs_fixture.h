@@ -2,7 +2,6 @@
 // Scratch stores, scripted dialogs and the shared state of a new start for the
 // windows of the preferences; with PUCKFORGE_SCREENSHOT_DIR set a window can be
 // saved as a picture.
-#include "core/globals.h"
 #include "core/language.h"
 #include "model/user_pref_values.h"
 #include "platform/sound.h"
@@ -19,10 +18,10 @@ struct PrefsFixture {
 
     explicit PrefsFixture(int16_t language = 1) {
         gLanguage = language;
-        gInstrcDisplay = 1;  // what a start without the stored value runs with
-        gColorPickCount = 12;
+        gUserPrefs.InstrcDisplay = 1;  // what a start without the stored value runs with
+        gUserPrefs.ColorPickCount = 12;
         for (int n = 1; n <= 12; ++n)
-            gColorPicks[n] = {0, kDefaultPalette[n].red, kDefaultPalette[n].green, kDefaultPalette[n].blue};
+            gUserPrefs.ColorPicks[n] = {0, kDefaultPalette[n].red, kDefaultPalette[n].green, kDefaultPalette[n].blue};
         ClearDialogsShown();
         RecordSounds(true);
     }

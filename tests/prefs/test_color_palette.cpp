@@ -161,7 +161,7 @@ private slots:
         const PaletteRgb dark = page.Brightness().next;
         QCOMPARE(page.Palette()[2], (std::array<int16_t, 4>{0, int16_t(dark.red), int16_t(dark.green), int16_t(dark.blue)}));
         QVERIFY(page.ColorPick[2]->styleSheet().contains(QColor(int(dark.red), int(dark.green), int(dark.blue)).name()));
-        QCOMPARE(gColorPicks[2][1], kDefaultPalette[2].red);  // the program's palette waits for Done
+        QCOMPARE(gUserPrefs.ColorPicks[2][1], kDefaultPalette[2].red);  // the program's palette waits for Done
     }
 
     // Chart: a press takes the point's colour; a drag only with the left

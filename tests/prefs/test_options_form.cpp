@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!window.OptionStrip->isTabEnabled(1));
         window.OptionStrip_Click(1);
         QCOMPARE(window.CurrentTab, int16_t(1));
-        gColorPicks[7] = {0, 10, 20, 30};
+        gUserPrefs.ColorPicks[7] = {0, 10, 20, 30};
         window.ColorPage->ColorPick[7]->setStyleSheet(QString());
         window.OptionStrip->setCurrentIndex(3);  // the user picks Colors
         QCOMPARE(window.CurrentTab, int16_t(4));
@@ -260,8 +260,8 @@ private slots:
         QCOMPARE(test::StoredPref("NumOfColorPicks"), QString("12"));
         QCOMPARE(Stored({"1Red", "3Blue", "4Green", "12Red", "12Green", "12Blue"}),
                  (QStringList{"0", "212", "45", "255", "214", "157"}));
-        QCOMPARE(gInstrcDisplay, int16_t(1));
-        QCOMPARE(gFullView, int16_t(2));
+        QCOMPARE(gUserPrefs.InstrcDisplay, int16_t(1));
+        QCOMPARE(gUserPrefs.FullView, int16_t(2));
     }
 
     // Whatever the user did on the pages, Cancel and the close box store and
@@ -275,7 +275,7 @@ private slots:
         QFETCH(bool, closeBox);
         test::PrefsFixture f;
         test::StorePref("OuvrirListAllLeft", "3000");
-        const auto palette = gColorPicks;
+        const auto palette = gUserPrefs.ColorPicks;
         const QByteArray before = test::PrefsFixture::UserStoreBytes();
         Options window;
         window.show();
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));
         QCOMPARE(test::PrefsFixture::UserStoreBytes(), before);
-        QCOMPARE(gColorPicks, palette);
+        QCOMPARE(gUserPrefs.ColorPicks, palette);
     }
 
     // The palette's Options button opens the Display page on the setting the
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         f.Request(c_ModeIdle);
         if (!stored.isEmpty()) test::StorePref("InstrcDisplay", stored);
-        gInstrcDisplay = int16_t(inForce);  // as the start read it
+        gUserPrefs.InstrcDisplay = int16_t(inForce);  // as the start read it
         QString shownChoice = "no window";
         QStringList tabs;
         ScriptWindow([&](QDialog& dialog) {
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(PendingScriptWindows(), 0);
         QCOMPARE(shownChoice, checked);
         QCOMPARE(test::StoredPref("InstrcDisplay"), QString::number(inForce));
-        QCOMPARE(int(gInstrcDisplay), inForce);
+        QCOMPARE(int(gUserPrefs.InstrcDisplay), inForce);
         QCOMPARE(tabs.size(), 6);
         for (const QString& caption : tabs) QVERIFY2(!caption.trimmed().isEmpty(), qPrintable(tabs.join(", ")));
     }
@@ -356,16 +356,16 @@ private slots:
         window.findChild<QAbstractButton*>("Option8(3)")->click();
         window.findChild<QAbstractButton*>("Option2(3)")->click();
         window.Done->click();
-        QCOMPARE(gColorPicks[1][1], int16_t(200));
+        QCOMPARE(gUserPrefs.ColorPicks[1][1], int16_t(200));
         QVERIFY(f.form->Ctl("ColorPick(1)")->styleSheet().contains("rgb(200,0,0)"));
         QCOMPARE(test::StoredPref("1Red"), QString("200"));
         QCOMPARE(test::StoredPref("Puck_Ring"), QString("2"));
-        QCOMPARE(gPuckRing, int16_t(2));
+        QCOMPARE(gLineEnds.PuckRing, int16_t(2));
         QCOMPARE(f.form->Ctl("Object(3)")->toolTip(), QString("Anneau"));
-        QCOMPARE(gInstrcDisplay, int16_t(2));
+        QCOMPARE(gUserPrefs.InstrcDisplay, int16_t(2));
         QVERIFY(!f.form->MessageBox->isHidden());
         QVERIFY(f.form->MessageBox->toPlainText().isEmpty());
-        QCOMPARE(gFullView, int16_t(3));
+        QCOMPARE(gUserPrefs.FullView, int16_t(3));
         QCOMPARE(test::StoredPref("FullView"), QString("3"));
     }
 

@@ -342,12 +342,12 @@ inline void FillPrintedPractice() {
     gRightImage = right;
     const QString pictures[] = {"", "20", "20", "80", "80", "Yes", "690", "20", "80", "80", "Yes"};
     for (int i = 1; i <= 10; ++i) gHeaderPictures[i] = pictures[i];
-    gGridConfig.fill(0);
-    gGridConfig[1] = 1;
-    gGridConfig[2] = 240;
-    gGridConfig[3] = 110;
-    gGridConfig[4] = 120;
-    gGridConfig[5] = 300;
+    gGrid.Config.fill(0);
+    gGrid.Config[1] = 1;
+    gGrid.Config[2] = 240;
+    gGrid.Config[3] = 110;
+    gGrid.Config[4] = 120;
+    gGrid.Config[5] = 300;
     BlockTableSheet::Show();
 }
 
@@ -367,7 +367,7 @@ struct PrintWorkspace {
             return face.isEmpty() ? name : face;
         });
         gLanguage = 1;
-        gPenScale = 1;
+        gLineState.PenScale = 1;
         gPreviewing = false;
         gQuickPreview = 0;
         gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;

@@ -15,16 +15,16 @@ namespace pf::test {
 
 // The drawing constants as the user preferences leave them by default.
 inline void DefaultDrawingSizes() {
-    gArrowAngle = 20;
-    gArrowHeadLength = 8;
-    gArrowInset = 6;
-    gShotArrowInset = 14;
-    gDefPresCurve = 6;
-    gPivotEndSize = 8;
-    gDropPuckSize = 6;
-    gDashOnLength = 1;
-    gDashOffLength = 1;
-    gPuckRing = 1;
+    gLineEnds.ArrowAngle = 20;
+    gLineEnds.ArrowHeadLength = 8;
+    gLineEnds.ArrowInset = 6;
+    gLineEnds.ShotArrowInset = 14;
+    gLineEnds.DefPresCurve = 6;
+    gLineEnds.PivotEndSize = 8;
+    gLineEnds.DropPuckSize = 6;
+    gLineEnds.DashOnLength = 1;
+    gLineEnds.DashOffLength = 1;
+    gLineEnds.PuckRing = 1;
 }
 
 // A page scale of k page units per rink unit, the origin at (0, 0).
@@ -34,9 +34,9 @@ inline void SetPageScale(float k, float penFactor = 1.0f, float scale = 1.0f) {
     gPrint.ItemScaleX = gPrint.ItemScaleY = k;
     gPrint.PenFactor = penFactor;
     gPrint.Scale = scale;
-    gPrint.ArrowHeadLength = gArrowHeadLength * k;
-    gPrint.ShotArrowInset = gShotArrowInset * k;
-    gPrint.DefPresCurve = gDefPresCurve * k;
+    gPrint.ArrowHeadLength = gLineEnds.ArrowHeadLength * k;
+    gPrint.ShotArrowInset = gLineEnds.ShotArrowInset * k;
+    gPrint.DefPresCurve = gLineEnds.DefPresCurve * k;
 }
 
 // One item on a recording page: set a line or an object, run its renderer,

@@ -26,9 +26,9 @@ struct WindowFixture {
             return face.isEmpty() ? name : face;
         });
         SetTestPrinters(QList<Printer>{});
-        gDocumentsDir = f.stores.root() + "/Documents";
+        gPaths.DocumentsDir = f.stores.root() + "/Documents";
         gLastUsedExpDir.clear();
-        gPenScale = 1;
+        gLineState.PenScale = 1;
         gPreviewing = false;
         gQuickPreview = 0;
         gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 0;
@@ -40,7 +40,7 @@ struct WindowFixture {
         BlockTableSheet::Hide();
     }
     QStringList Pdfs() const {
-        return QDir(gDocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        return QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
     }
 };
 

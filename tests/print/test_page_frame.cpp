@@ -469,11 +469,11 @@ void TestPageFrame::rinkAndDescription() {
 void TestPageFrame::descriptionInThePreviews() {
     OneItem t;
     gPreviewing = true;
-    gPenScale = 0.5f;
+    gLineState.PenScale = 0.5f;
     PrintRun().gPrintRTFIndex = 2;
     t.Compose();
     gPreviewing = false;
-    gPenScale = 1;
+    gLineState.PenScale = 1;
     QVERIFY(Named(t.rec, "PaintRichText").isEmpty());
 
     OneItem picture;

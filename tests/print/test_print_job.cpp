@@ -96,7 +96,7 @@ void RunJob(Job job) {
 // The folder the job's PDF goes to: the documents' export folder for the
 // drill and the practice, the last export folder for the list.
 QString JobFolder(Job job, const WindowFixture& w) {
-    if (job != Job::CategoryList) return gDocumentsDir + "/Puckforge Export";
+    if (job != Job::CategoryList) return gPaths.DocumentsDir + "/Puckforge Export";
     gLastUsedExpDir = w.f.stores.root() + "/Exports";
     return gLastUsedExpDir;
 }
@@ -109,7 +109,7 @@ QString JobFolder(Job job, const WindowFixture& w) {
 int PrintUnderSizeLimit(int argc, char** argv, const QStringList& arguments) {
     QApplication app(argc, argv);
     WindowFixture w{int16_t(arguments.value(2).toInt())};
-    gDocumentsDir = arguments.value(0);
+    gPaths.DocumentsDir = arguments.value(0);
     FillPrintedDrill();
     StorePref("PrintMode", "1");
     const rlim_t limit = arguments.value(1).toULongLong();

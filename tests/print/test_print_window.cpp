@@ -176,7 +176,7 @@ void TestPrintWindow::drillOfThreeSequences() {
     const QStringList pdfs = w.Pdfs();
     QCOMPARE(pdfs.size(), 1);
     QVERIFY(MessagesShown().last().contains(pdfs.first()));
-    const QList<QImage> printed = PdfPagesSized(gDocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
+    const QList<QImage> printed = PdfPagesSized(gPaths.DocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
     QCOMPARE(printed.size(), 3);
     for (int k = 0; k < 3; ++k) ComparePages(printed[k], previews[k], QString("drill_page%1").arg(k + 1));
     QVERIFY(!gBusy);
@@ -211,7 +211,7 @@ void TestPrintWindow::practiceOfThirtySections() {
     const QStringList pdfs = w.Pdfs();
     QCOMPARE(pdfs.size(), 1);
     // Two copies of pages 1 and 2.
-    const QList<QImage> printed = PdfPagesSized(gDocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
+    const QList<QImage> printed = PdfPagesSized(gPaths.DocumentsDir + "/Puckforge Export/" + pdfs.first(), previews.first().size());
     QCOMPARE(printed.size(), 4);
     for (int k = 0; k < 4; ++k) ComparePages(printed[k], previews[k % 2], QString("practice_page%1").arg(k + 1));
 }
@@ -487,7 +487,7 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     QVERIFY2(MessagesShown().last().contains("Printer error"), qPrintable(MessagesShown().join("|")));
     // The pages composed before the error are not left as a PDF.
     QCOMPARE(w.Pdfs(), QStringList());
-    QVERIFY(QDir(gDocumentsDir + "/Puckforge Export").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList(QDir::Files | QDir::Hidden).isEmpty());
     SetPrintItemHook({});
     w.f.form->show();
     ScriptWindow([](QDialog& d) { ClickAt(static_cast<PrintOptions&>(d).CancelPrint); });

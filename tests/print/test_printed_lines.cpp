@@ -231,7 +231,7 @@ void TestPrintedLines::pivotLoopAndSmallHead() {
 void TestPrintedLines::dropPuckWorkedSpacing() {
     for (int16_t style : {1, 2}) {
         RendererFixture f;
-        gPuckRing = style;
+        gLineEnds.PuckRing = style;
         f.Line(1, 1, 6, 2, {0, 100, 100, 100});
         PrintOneNormalLine(f.pd);
         const QList<CanvasCall> discs = f.Drawn("Circle");
@@ -459,7 +459,7 @@ void TestPrintedLines::stepsThatWouldNotAdvance() {
     PrintOneReculLine(g.pd, 0);
     QVERIFY(!g.Lines().isEmpty());
     RendererFixture h;
-    gDashOnLength = gDashOffLength = 0;
+    gLineEnds.DashOnLength = gLineEnds.DashOffLength = 0;
     h.Line(1, 2, 0, 1, {0, 0, 100, 0});
     PrintOneDashLine(h.pd);
     QCOMPARE(h.Lines().size(), 1530);

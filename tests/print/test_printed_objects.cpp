@@ -56,7 +56,7 @@ void TestPrintedObjects::circlesAndRings() {
     QFETCH(int, pen);
     QFETCH(int, fill);
     RendererFixture f(15, 1);
-    gPuckRing = int16_t(puckRing);
+    gLineEnds.PuckRing = int16_t(puckRing);
     f.Object(1, int16_t(type), 10, 10, 2, kRed);
     PrintObjectRendererOf(int16_t(type))(f.pd);
     const QList<CanvasCall> discs = f.Drawn("Circle");
@@ -83,7 +83,7 @@ void TestPrintedObjects::crossIsNotCentred() {
 void TestPrintedObjects::puckPileThirdRing() {
     for (int16_t style : {1, 2}) {
         RendererFixture f;
-        gPuckRing = style;
+        gLineEnds.PuckRing = style;
         f.Object(1, 10, 10, 10);
         PrintOnePuckPileObj(f.pd);
         const QList<CanvasCall> discs = f.Drawn("Circle");

@@ -42,7 +42,7 @@ struct LineFixture {
     LineFixture() {
         ResetLineSizes();
         gRinkScale = 1.0f;
-        gPenScale = 1.0f;
+        gLineState.PenScale = 1.0f;
         gPreviewing = false;
         gQuickPreview = 0;
         gEditState = 0;

@@ -307,8 +307,8 @@ void TestLineBodies::waveFreeHand() {
 
 void TestLineBodies::shotStrokesAndHead() {
     LineFixture fx;
-    gArrowAngle = 20;
-    gArrowHeadLength = 8;
+    gLineEnds.ArrowAngle = 20;
+    gLineEnds.ArrowHeadLength = 8;
     fx.use(MakeLineRecord(5, 1, 1, 0, 0, 255, {100, 100, 200, 100}));
     DrawOneLine(fx.line);
     QVERIFY(HasCall(fx.box, "Line", {188, 105, 188, 95}));
@@ -335,8 +335,8 @@ void TestLineBodies::shotStrokesAndHead() {
 
 void TestLineBodies::shotVerticalHead() {
     LineFixture fx;
-    gArrowAngle = 20;
-    gArrowHeadLength = 8;
+    gLineEnds.ArrowAngle = 20;
+    gLineEnds.ArrowHeadLength = 8;
     fx.use(MakeLineRecord(5, 1, 1, 0, 0, 0, {100, 100, 100, 200}));
     DrawOneLine(fx.line);
     QVERIFY2(HasCall(fx.box, "Line", {95, 188, 105, 188}) || HasCall(fx.box, "Line", {105, 188, 95, 188}),
@@ -489,7 +489,7 @@ void TestLineBodies::surfacePenWidth() {
     QFETCH(int, pen);
     LineFixture fx;
     gPreviewing = true;
-    gPenScale = penScale;
+    gLineState.PenScale = penScale;
     gRinkScale = scale;
     if (type > 50)
         fx.use(MakeFreeLineRecord(int16_t(type), 0, int16_t(width), 0, 0, 0, {0, 0, 40, 0, 80, 0}));
@@ -498,7 +498,7 @@ void TestLineBodies::surfacePenWidth() {
     DrawOneLine(fx.line);
     QVERIFY(!fx.surface.only("DrawLine").isEmpty());
     for (const auto& c : fx.surface.only("DrawLine")) QCOMPARE(c.penWidth, pen);
-    gPenScale = 1.0f;
+    gLineState.PenScale = 1.0f;
 }
 
 void TestLineBodies::storeLineWritesBackAnEmptiedType() {

@@ -1,6 +1,5 @@
 // End symbols against their worked examples, through the recording canvas.
 #include "line_fixture.h"
-#include "core/globals.h"
 #include "render/line_ends.h"
 #include "render/line_geometry.h"
 
@@ -47,7 +46,7 @@ void TestLineEnds::arrowCorners() {
     LineFixture fx;
     gRinkScale = scale;
     fx.use(MakeLineRecord(1, 1, 1, 0, 0, 255, {int16_t(seg[0]), int16_t(seg[1]), int16_t(seg[2]), int16_t(seg[3])}));
-    int16_t d = Nearest(float(gArrowHeadLength * gRinkScale));
+    int16_t d = Nearest(float(gLineEnds.ArrowHeadLength * gRinkScale));
     doArrowEnd(11, false, d, 0);
     QCOMPARE(int(d), head);
     QCOMPARE(BlackHead(fx.box), corners);
@@ -59,7 +58,7 @@ void TestLineEnds::arrowCorners() {
     QCOMPARE(lines.back().penColor, 255 * 65536);
     QVERIFY(SameArgs(lines.back(), {double(corners[4]), double(corners[5]), double(corners[0]), double(corners[1])}));
     QCOMPARE(fx.box.DrawWidth, int16_t(1));
-    QCOMPARE(gArrowHeadLineType, int16_t(1));
+    QCOMPARE(gLineState.ArrowHeadLineType, int16_t(1));
 }
 
 void TestLineEnds::arrowAndStop() {
@@ -218,7 +217,7 @@ void TestLineEnds::dropPuckFree() {
 
 void TestLineEnds::dropPuckRing() {
     LineFixture fx;
-    gPuckRing = 2;
+    gLineEnds.PuckRing = 2;
     fx.use(MakeLineRecord(1, 6, 1, 0, 0, 0, {0, 50, 100, 50}));
     doDropPuckEnd(11, 6);
     const auto circles = fx.box.only("Circle");

@@ -382,14 +382,14 @@ void TestLineGeometry::geometryStoresItsName() {
 void TestLineGeometry::sizesFromPreferences() {
     test::ScratchStores stores;
     ResetLineSizes();
-    QCOMPARE(gShotArrowInset, int16_t(16));
+    QCOMPARE(gLineEnds.ShotArrowInset, int16_t(16));
     ReadLineSizePreferences();
-    QCOMPARE(gArrowAngle, int16_t(20));
-    QCOMPARE(gArrowHeadLength, int16_t(8));
-    QCOMPARE(gDashOnLength, int16_t(1));
-    QCOMPARE(gDefPresCurve, int16_t(6));
-    QCOMPARE(gPuckRing, int16_t(1));
-    QCOMPARE(gShotArrowInset, int16_t(16));  // not recomputed from the new head length
+    QCOMPARE(gLineEnds.ArrowAngle, int16_t(20));
+    QCOMPARE(gLineEnds.ArrowHeadLength, int16_t(8));
+    QCOMPARE(gLineEnds.DashOnLength, int16_t(1));
+    QCOMPARE(gLineEnds.DefPresCurve, int16_t(6));
+    QCOMPARE(gLineEnds.PuckRing, int16_t(1));
+    QCOMPARE(gLineEnds.ShotArrowInset, int16_t(16));  // not recomputed from the new head length
     QString written;
     GetOnePrefStr("ArrowHeadLength", written, "x");
     QCOMPARE(written, QString("8"));
@@ -397,8 +397,8 @@ void TestLineGeometry::sizesFromPreferences() {
     SaveOnePrefStr("DefPresCurve", "7.5");
     SaveOnePref("Puck_Ring", 3);
     ReadLineSizePreferences();
-    QCOMPARE(gDefPresCurve, int16_t(8));
-    QCOMPARE(gPuckRing, int16_t(2));
+    QCOMPARE(gLineEnds.DefPresCurve, int16_t(8));
+    QCOMPARE(gLineEnds.PuckRing, int16_t(2));
     ResetLineSizes();
 }
 

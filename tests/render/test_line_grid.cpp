@@ -105,11 +105,11 @@ private:
 void TestLineGrid::init() {
     ResetLineSizes();
     gRinkScale = 1.0f;
-    gPenScale = 1.0f;
+    gLineState.PenScale = 1.0f;
     gPreviewing = false;
     gQuickPreview = 0;
     gEditState = 0;
-    gPuckRing = 1;
+    gLineEnds.PuckRing = 1;
     const int w = 7 * kCellW, h = int(std::size(kKinds)) * kCellH;
     box_.Resize(w, h);
     surface_.SetBrushColor(0xFFFFFF);
@@ -139,7 +139,7 @@ void TestLineGrid::everyKindWithEveryEndOnBothTargets() {
     gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
     gRinkScale = scale;
-    if (quick) gPuckRing = 2;
+    if (quick) gLineEnds.PuckRing = 2;
     const std::vector<LineRecord> lines = DrawGrid(int16_t(width));
     for (const LineRecord& line : lines) QVERIFY(line.col[1] != 0);  // no stroke was emptied
     const QImage img = previewing ? surface_.Picture() : box_.Picture();
@@ -184,8 +184,8 @@ void TestLineGrid::arrowHeadFillProbe() {
 }
 
 void TestLineGrid::shotCoreProbe() {
-    gArrowAngle = 20;
-    gArrowHeadLength = 8;
+    gLineEnds.ArrowAngle = 20;
+    gLineEnds.ArrowHeadLength = 8;
     LineRecord line = MakeLineRecord(5, 0, 1, 0, 0, 200, {100, 200, 200, 200});
     DrawOneLine(line);
     QCOMPARE(GetPixel(box_.Image(), 150, 200), 0xFFFFFF);  // white core, 3 wide

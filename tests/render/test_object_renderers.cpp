@@ -46,8 +46,8 @@ void Globals(float scale = 1.0f, int previewing = 0, int quick = 0) {
     gRinkScale = scale;
     gPreviewing = previewing != 0;
     gQuickPreview = int16_t(quick);
-    gPenScale = 1.0f;
-    gPuckRing = 1;
+    gLineState.PenScale = 1.0f;
+    gLineEnds.PuckRing = 1;
 }
 
 using Renderer = void (*)(RinkDraw&);
@@ -98,7 +98,7 @@ void TestObjectRenderers::workedCoordinates_data() {
         << 3 << 4 << 1.0f << 0 << 1 << QStringList{"Circle(100,100,2,-1)", "Circle(100,100,1.700000048,-1)"};
     QTest::newRow("hockey puck on Surface is the black disc") << 3 << 4 << 1.0f << 1 << 1
                                                               << QStringList{"Ellipse(97,97,102,102)"};
-    QTest::newRow("ring when gPuckRing is 0") << 3 << 4 << 1.0f << 0 << 0
+    QTest::newRow("ring when gLineEnds.PuckRing is 0") << 3 << 4 << 1.0f << 0 << 0
                                               << QStringList{"Circle(100,100,3,-1)", "Circle(100,100,3,-1)"};
     QTest::newRow("ring on Surface") << 3 << 4 << 1.0f << 1 << 2
                                      << QStringList{"Ellipse(96,96,103,103)", "Ellipse(96,96,103,103)"};
@@ -134,7 +134,7 @@ void TestObjectRenderers::workedCoordinates() {
     const Renderer renderers[] = {doOneXObj, Triangle0, doOneCircleObj, doOnePuckObj,
                                   doOnePuckPileObj, doOnePyloObj, doOneTireObj};
     Globals(scale, previewing);
-    gPuckRing = int16_t(puckRing);
+    gLineEnds.PuckRing = int16_t(puckRing);
     Fixture f;
     f.Put(type, 100, 100);
     renderers[renderer](f.dc);
@@ -165,7 +165,7 @@ void TestObjectRenderers::oRingsBySize() {
     QFETCH(float, penScale);
     QFETCH(QStringList, calls);
     Globals(1.0f, previewing);
-    gPenScale = penScale;
+    gLineState.PenScale = penScale;
     Fixture f;
     f.Put(7, 50, 60, size);
     doOneOObj(f.dc);

@@ -81,13 +81,13 @@ void TestRinkHelpers::puckToolsFollowThePreference() {
     gLanguage = int16_t(language);
     const PuckTools tools = SetUpPuckRing();
     gLanguage = 1;
-    QCOMPARE(int(gPuckRing), puckRing);
+    QCOMPARE(int(gLineEnds.PuckRing), puckRing);
     QCOMPARE(tools.puckTip, tip);
     QCOMPARE(tools.puckPicture, puckRing == 1 ? 32 : 34);
     QString back;
     GetOnePrefStr("Puck_Ring", back, "x");
     QCOMPARE(back, stored.isEmpty() ? QString("1") : stored);
-    gPuckRing = 1;
+    gLineEnds.PuckRing = 1;
 }
 
 void TestRinkHelpers::dragAngleLine_data() {

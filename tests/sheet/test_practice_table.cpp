@@ -133,23 +133,23 @@ void PracticeTableTest::defaultTableRecords() {
     gLanguage = int16_t(language);
     SetFlexGridDefaults();
     gLanguage = 1;
-    QCOMPARE((QList<int>{gGridCellInts(row, col, 1), gGridCellInts(row, col, 2), gGridCellInts(row, col, 5),
-                         gGridCellInts(row, col, 8)}),
+    QCOMPARE((QList<int>{gGrid.CellInts(row, col, 1), gGrid.CellInts(row, col, 2), gGrid.CellInts(row, col, 5),
+                         gGrid.CellInts(row, col, 8)}),
              ints);
-    QCOMPARE(gGridCellColors(row, col, 1), back);
-    QCOMPARE(gGridCellStrs(row, col, 2), text);
+    QCOMPARE(gGrid.CellColors(row, col, 1), back);
+    QCOMPARE(gGrid.CellStrs(row, col, 2), text);
     const bool filled = row <= 16 && col <= 5;
-    QCOMPARE(gGridCellStrs(row, col, 1), QString(filled ? "times new roman" : ""));
-    QCOMPARE(gGridCellInts(row, col, 3), int16_t(filled ? 1 : 0));
-    QCOMPARE(gGridCellStrs(row, col, 3), QString(filled ? "0" : ""));
+    QCOMPARE(gGrid.CellStrs(row, col, 1), QString(filled ? "times new roman" : ""));
+    QCOMPARE(gGrid.CellInts(row, col, 3), int16_t(filled ? 1 : 0));
+    QCOMPARE(gGrid.CellStrs(row, col, 3), QString(filled ? "0" : ""));
     // The practice becomes a one-page header.
     QCOMPARE((QList<int>{gFieldInts[1][0][0], gFieldInts[2][0][0], gFieldInts[3][0][0], gFieldInts[1][0][2]}),
              (QList<int>{1, 92, 92, 4}));
     QCOMPARE(gRinkInfo[1][kInfoTemplateHeight], QString("1050"));
     QCOMPARE((QList<int>{gPractHeaderOn, gPractHeaderBoxes, gHeadSectOn}), (QList<int>{1, 1, 1}));
-    QCOMPARE((QList<int>(gGridConfig.begin() + 1, gGridConfig.begin() + 22)),
+    QCOMPARE((QList<int>(gGrid.Config.begin() + 1, gGrid.Config.begin() + 22)),
              (QList<int>{1, 15, 360, 645, 760, 17, 6, 0, 0, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1}));
-    QCOMPARE((QList<int>(gGridColors.begin() + 1, gGridColors.begin() + 10)),
+    QCOMPARE((QList<int>(gGrid.Colors.begin() + 1, gGrid.Colors.begin() + 10)),
              (QList<int>{0xFFFFFF, 0xEFEFEF, 0xFF0000, 0xFFFFFF, 0, 0, 0xFFFFFF, 0, 0}));
 }
 
@@ -196,8 +196,8 @@ void PracticeTableTest::defaultTableShown() {
 void PracticeTableTest::tableNotPresentIsHidden() {
     test::SheetFixture f;
     ShowDefaultTable();
-    gGridConfig[21] = 0;
-    gGridCellStrs(2, 1, 2) = "changed";
+    gGrid.Config[21] = 0;
+    gGrid.CellStrs(2, 1, 2) = "changed";
     InitFlexGrid();
     QVERIFY(f.Grid()->isHidden());
     QCOMPARE(f.Grid()->TextMatrix(2, 1), QString(" 1"));
@@ -206,7 +206,7 @@ void PracticeTableTest::tableNotPresentIsHidden() {
 void PracticeTableTest::cellSizeZeroShowsEightPoints() {
     test::SheetFixture f;
     SetFlexGridDefaults();
-    gGridCellInts(3, 2, 8) = 0;
+    gGrid.CellInts(3, 2, 8) = 0;
     InitFlexGrid();
     f.Grid()->SetRow(3);
     f.Grid()->SetCol(2);
@@ -243,7 +243,7 @@ void PracticeTableTest::editorOpensOverTheCellAndWritesBack() {
 void PracticeTableTest::generalAlignmentComesBackRightCentred() {
     test::SheetFixture f;
     SetFlexGridDefaults();
-    gGridCellInts(4, 2, 5) = 9;
+    gGrid.CellInts(4, 2, 5) = 9;
     InitFlexGrid();
     EnterCell(f.Grid(), 4, 2);
     QCOMPARE(f.CellEditor()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -433,7 +433,7 @@ void PracticeTableTest::clearSelection() {
 void PracticeTableTest::cellSizeHandles() {
     test::SheetFixture f{2};
     SetFlexGridDefaults();
-    gGridConfig[12] = 0;  // no border asked for
+    gGrid.Config[12] = 0;  // no border asked for
     InitFlexGrid();
     DisplayFlexGrid();
     FlexGrid* grid = f.Grid();
@@ -478,7 +478,7 @@ void PracticeTableTest::addDefaultTableAsksBeforeReplacingSections() {
     f.form->Menu("mnuAddFlexGrid")->trigger();
     QCOMPARE(DialogsShown().size(), 1);
     QCOMPARE(int(gFieldInts[2][0][0]), 1);
-    QCOMPARE(int(gGridConfig[21]), 0);
+    QCOMPARE(int(gGrid.Config[21]), 0);
     ScriptAnswer(int(vbOK));
     f.form->Menu("mnuAddFlexGrid")->trigger();
     QCOMPARE((QList<int>{gFieldInts[1][0][0], gFieldInts[2][0][0], gFieldInts[3][0][0]}), (QList<int>{1, 92, 92}));

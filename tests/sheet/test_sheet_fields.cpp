@@ -282,7 +282,7 @@ void SheetFieldsTest::serviceWordOfALoadedDrillDoesNothing() {
 void SheetFieldsTest::tutorialStepOutsideTheTutorialIsRefused() {
     test::SheetFixture f;
     CreateTutSteps();
-    gTutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
+    gPaths.TutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
     const int16_t last = TutStepCount();
     QCOMPARE(int(last), 500);
     const test::TutorialEndsAtFirstWait tutorial;

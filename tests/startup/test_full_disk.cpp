@@ -136,7 +136,7 @@ private slots:
     void initTestCase() {
         qputenv("HOME", home_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
-        gDocumentsDir = home_.path() + "/Documents";
+        gPaths.DocumentsDir = home_.path() + "/Documents";
     }
     void cleanup() {
         ReleaseInstanceLock();

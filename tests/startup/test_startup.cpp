@@ -137,7 +137,7 @@ private slots:
         gLanguage = 1;
         gDebugMode = 0;
         ReadCommandLine({});
-        gDocumentsDir = documents_.path();
+        gPaths.DocumentsDir = documents_.path();
     }
     void cleanup() {
         SetInstantWaits(false);
@@ -210,17 +210,17 @@ private slots:
         test::ScratchStores stores;
         gLanguage = int16_t(language);
         SetPathsAndLabels();
-        QTEST(gDefDrillTemplate, "drillTemplate");
-        QTEST(gDefPractTemplate, "practTemplate");
+        QTEST(gPaths.DefDrillTemplate, "drillTemplate");
+        QTEST(gPaths.DefPractTemplate, "practTemplate");
         QFETCH(QString, tutorial);
-        QCOMPARE(gTutorialFile, stores.home() + "/" + tutorial);
-        QCOMPARE(gDrillDBDir, stores.home() + "/DrillDB");
-        QCOMPARE(gTemplatesBmpDir, stores.home() + "/Templates/bmp");
-        QCOMPARE(gHDFilePath, stores.home() + "/HD.tth");
-        QTEST(gLabelPractice, "practiceLabel");
-        QTEST(gLabelInvalid, "invalidLabel");
-        for (const QString* label : {&gLabelDrills, &gLabelPractice, &gLabelDrillTempl, &gLabelPractTempl,
-                                     &gLabelBackup, &gLabelCollection, &gLabelInvalid})
+        QCOMPARE(gPaths.TutorialFile, stores.home() + "/" + tutorial);
+        QCOMPARE(gPaths.DrillDBDir, stores.home() + "/DrillDB");
+        QCOMPARE(gPaths.TemplatesBmpDir, stores.home() + "/Templates/bmp");
+        QCOMPARE(gPaths.HDFilePath, stores.home() + "/HD.tth");
+        QTEST(gFileLabels.Practice, "practiceLabel");
+        QTEST(gFileLabels.Invalid, "invalidLabel");
+        for (const QString* label : {&gFileLabels.Drills, &gFileLabels.Practice, &gFileLabels.DrillTempl, &gFileLabels.PractTempl,
+                                     &gFileLabels.Backup, &gFileLabels.Collection, &gFileLabels.Invalid})
             QCOMPARE(label->size(), 10);
     }
 
@@ -248,12 +248,12 @@ private slots:
         QCOMPARE(gTextColors[15], int32_t(0xFFFF06));
         QCOMPARE(gTextColors[1], int32_t(0));
         QCOMPARE(gTextColors[16], int32_t(0xFFFFFF));
-        QCOMPARE(gArrowAngle, int16_t(18));
-        QCOMPARE(gShotArrowInset, int16_t(16));
+        QCOMPARE(gLineEnds.ArrowAngle, int16_t(18));
+        QCOMPARE(gLineEnds.ShotArrowInset, int16_t(16));
         GenUserPrefs();
         ReadUserPrefs();
-        QCOMPARE(gArrowHeadLength, int16_t(8));
-        QCOMPARE(gShotArrowInset, int16_t(16));  // keeps the built-in head length's inset
+        QCOMPARE(gLineEnds.ArrowHeadLength, int16_t(8));
+        QCOMPARE(gLineEnds.ShotArrowInset, int16_t(16));  // keeps the built-in head length's inset
     }
 
     void lastRunVersion_data() {
@@ -280,7 +280,7 @@ private slots:
         test::ScratchStores stores(false);
         test::ScriptedDialogs dialogs;
         gLastRunVersion = 0;
-        gDefDrillTemplate = "Patron Exerc #2_Couleur.pft";
+        gPaths.DefDrillTemplate = "Patron Exerc #2_Couleur.pft";
         QVERIFY(FirstRun());
         QCOMPARE(Read(kUserPrefsKey, "ArrowAngle"), QString("20"));
         QCOMPARE(Read(kUserPrefsKey, "Language"), QString("1"));
@@ -347,14 +347,14 @@ private slots:
         QVERIFY(!QFile::exists(home + "/Ar31Dr.tth"));
         QVERIFY(!QFile::exists(home + "/Ar40RI.tth"));
         QVERIFY(QFile::exists(home + "/practFil.tth"));
-        const QString exportDir = gDocumentsDir + "/Puckforge Export";
+        const QString exportDir = gPaths.DocumentsDir + "/Puckforge Export";
         QVERIFY(IsDir(exportDir));
-        QVERIFY(IsDir(gDocumentsDir + "/Puckforge Images"));
-        QVERIFY(IsDir(gDocumentsDir + "/Puckforge Logos"));
+        QVERIFY(IsDir(gPaths.DocumentsDir + "/Puckforge Images"));
+        QVERIFY(IsDir(gPaths.DocumentsDir + "/Puckforge Logos"));
         QCOMPARE(Read(kUserPrefsKey, "LastUsedExpDir"), exportDir);
         QCOMPARE(Read(kUserPrefsKey, "LastUsedImpDir"), exportDir);
-        QCOMPARE(Read(kUserPrefsKey, "LastUsedImageDir"), gDocumentsDir + "/Puckforge Images");
-        QCOMPARE(gLastUsedLogoDir, gDocumentsDir + "/Puckforge Logos");
+        QCOMPARE(Read(kUserPrefsKey, "LastUsedImageDir"), gPaths.DocumentsDir + "/Puckforge Images");
+        QCOMPARE(gLastUsedLogoDir, gPaths.DocumentsDir + "/Puckforge Logos");
     }
 
     // Which conversion runs, by the version of the previous run.
@@ -375,7 +375,7 @@ private slots:
         test::ScriptedDialogs dialogs;  // an empty version-3 bank is a reading error
         ScriptAnswer(vbOK);
         QTemporaryDir documents;
-        gDocumentsDir = documents.path();
+        gPaths.DocumentsDir = documents.path();
         SetPathsAndLabels();
         Touch(stores.home() + "/HD.tth");
         Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
@@ -389,7 +389,7 @@ private slots:
     void upgradeMovesTheOldExportFolder() {
         test::ScratchStores stores;
         QTemporaryDir documents;
-        gDocumentsDir = documents.path();
+        gPaths.DocumentsDir = documents.path();
         SetPathsAndLabels();
         Touch(stores.home() + "/Export/Mes exercices.pfe");
         Write(kUserPrefsKey, "LastUsedExpDir", "/elsewhere");
@@ -402,7 +402,7 @@ private slots:
     void currentVersionOnlyCreatesMissingFolders() {
         test::ScratchStores stores;
         QTemporaryDir documents;
-        gDocumentsDir = documents.path();
+        gPaths.DocumentsDir = documents.path();
         SetPathsAndLabels();
         Write(kUserPrefsKey, "LastUsedExpDir", "/elsewhere");
         Touch(stores.home() + "/Export/kept.pfe");
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(!UpgradeOlderInstallation(4.0f));
         QCOMPARE(reported, QStringList{"UpgradeOlderInstallation>MoveBanksIntoDrillDB"});
         QVERIFY(IsDir(stores.home() + "/PFDB1"));  // nothing lost
-        QVERIFY(IsDir(gDocumentsDir + "/Puckforge Export"));  // the other steps went on
+        QVERIFY(IsDir(gPaths.DocumentsDir + "/Puckforge Export"));  // the other steps went on
     }
 
     void firstStart() {
@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(Read(kUserPrefsKey, "4Red"), QString("249"));
         QCOMPARE(Read(kUserPrefsKey, "LastOpenDrillTemplate"), QString("Drill Template #2_Color.pft"));
         QCOMPARE(Read(kUserProductKey, "LastRun"), QString("4.17"));
-        if (name == "ArrowHeadLength") QCOMPARE(gArrowHeadLength, int16_t(12));
+        if (name == "ArrowHeadLength") QCOMPARE(gLineEnds.ArrowHeadLength, int16_t(12));
         if (name == "LastUsedExpDir") QCOMPARE(gLastUsedExpDir, value);
     }
 
@@ -564,8 +564,8 @@ private slots:
         QCOMPARE(Main({"/tmp/Mes exercices.pfe"}), StartOutcome::Running);
         QCOMPARE(closer.shown, QStringList{});
         QCOMPARE(gLanguage, int16_t(2));
-        QCOMPARE(gDefDrillTemplate, QString("Drill Template #2_Color.pft"));
-        QVERIFY(gImportPending);
+        QCOMPARE(gPaths.DefDrillTemplate, QString("Drill Template #2_Color.pft"));
+        QVERIFY(gQueuedImport.pending);
         QCOMPARE(Read(kUserPrefsKey, "ThingToDo"), QString("\"/tmp/Mes exercices.pfe\""));
         // The sheet is covered by the overlay with its waiting text.
         const QLabel* overlay = gMainForm->DrillBox2;

@@ -368,8 +368,8 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     const bool fr = language == 1;
     Walk walk{int16_t(language), maximized || faults ? QString() : QString(fr ? "fr" : "en")};
     if (faults) {
-        gTutorialFile = ScriptWithFaults(gTutorialFile, walk.w.f.stores.root());
-        QVERIFY(!gTutorialFile.isEmpty());
+        gPaths.TutorialFile = ScriptWithFaults(gPaths.TutorialFile, walk.w.f.stores.root());
+        QVERIFY(!gPaths.TutorialFile.isEmpty());
     }
     test::PrepareOneCategoryBank();
     WriteMissingGoalPictures(walk.w.f.stores.home());

@@ -108,7 +108,7 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
 void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
     PlayedWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
-    gInstrcDisplay = 2;
+    gUserPrefs.InstrcDisplay = 2;
     SaveOnePref("LastOpenWin", 2);
     test::UrlCatcher helpLinks("file");
     w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
@@ -163,7 +163,7 @@ void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
     QVERIFY(MessagesShown().contains(
         "You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r"));
     QVERIFY(!gTutorialOn);
-    QCOMPARE(int(gInstrcDisplay), 2);
+    QCOMPARE(int(gUserPrefs.InstrcDisplay), 2);
     QCOMPARE(Pref("LastOpenWin"), int16_t(2));
     QVERIFY(!w.box()->isVisible());
 }
@@ -447,7 +447,7 @@ void TutorialPlayerTest::damagedScriptEndsWithOneMessage() {
     QFETCH(QString, damage);
     QFETCH(QString, message);
     PlayedWindow w;
-    QFile whole(gTutorialFile);
+    QFile whole(gPaths.TutorialFile);
     QVERIFY(whole.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = whole.readAll().split('\n');
     // Steps 1 to 49 are not used: records of 58 lines, the text empty. The
@@ -459,7 +459,7 @@ void TutorialPlayerTest::damagedScriptEndsWithOneMessage() {
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write(lines.join('\n'));
     damaged.close();
-    gTutorialFile = path;
+    gPaths.TutorialFile = path;
     ClearDialogsShown();
     RunIntroFromTheMenu(w.f);
     QVERIFY(w.user.steps.isEmpty());

@@ -165,8 +165,8 @@ void ResetModeState() {
     gCurrentSection = 1;
     gLogoControlOpen = false;
     gQuickPreview = 0;
-    gImportCat1.clear();
-    gImportCat2.clear();
+    gImportCats.Cat1.clear();
+    gImportCats.Cat2.clear();
 }
 
 void Shoot(const QString& name) {
