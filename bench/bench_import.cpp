@@ -49,7 +49,7 @@ constexpr int kSpecials = 10;
 struct Collections : bench::ScratchProgram {
     Collections() : ScratchProgram("Bench") {
         gCurrentBank = gMainBank = 1;
-        gDBListReady = 1;
+        gDBListReady = true;
         QDir().mkpath(ExchangeFolder());
     }
     // The collection of n drills, written at the first call.

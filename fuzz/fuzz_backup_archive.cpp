@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::SetUpPractices();
     gEditState = c_ModeIdle;
     CreateBankTables();
-    gDBListReady = 1;
+    gDBListReady = true;
     GetDbAllInfo();
     CreateBank("Saison");
     Library() = LibraryFiles();

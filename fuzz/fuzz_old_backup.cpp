@@ -27,7 +27,7 @@ void NewLibrary() {
     for (const QString& name : QDir(ProgramFolder()).entryList({"PInf*.tth", "practFil.tth"}, QDir::Files))
         QFile::remove(ProgramFolder() + "/" + name);
     CreateBankTables();
-    gDBListReady = 1;
+    gDBListReady = true;
     GetDbAllInfo();
 }
 

@@ -486,7 +486,7 @@ void CatalogueCorpora() {
     gLanguage = 1;
     gEditState = c_ModeIdle;
     CreateBankTables();
-    gDBListReady = 1;
+    gDBListReady = true;
     GetDbAllInfo();
     Put("all_banks_catalogue", "new-library", fuzz::ReadFile(AllBanksCataloguePath()));
     CreateBank("Saison 2024");

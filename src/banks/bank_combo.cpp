@@ -35,7 +35,7 @@ void ShowBankInList(const QString& name) {
 
 void ChangeDefaultDB() {
     ProcTrace trace("ChangeDefaultDB");
-    if (gDBListReady == 0) return;
+    if (!gDBListReady) return;
     // Without a window the list shows what the program last put in it.
     const QString shown = View<BankListView>().HasBankList() || !gBankListText.isEmpty() ? gBankListText : BankName(gMainBank);
     int bank = 0;
@@ -48,7 +48,7 @@ void ChangeDefaultDB() {
     GetDBDrillInfo(gCurrentBank, 0);
     ShowNumOfDrills();
     UpdateOpenWin();
-    gDBChanged = 1;
+    gDBChanged = true;
     if (MainWindow().IsActive()) View<SheetView>().FocusSheet();
 }
 

@@ -10,6 +10,7 @@
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
 #include "model/bank_tables.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -71,7 +72,7 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     const OldBankDrill& drill = bank.drills[size_t(i - 1)];
     int16_t slot = kConversionSlot;
     LoadOldDrillIntoSlot(drill, slot);
-    auto& strs = gFieldStrs[slot];
+    const auto& strs = gFieldStrs[slot];
     const int16_t old1 = ReadInt16(strs[kRowCategory1][kFieldText]);
     const int16_t old2 = ReadInt16(strs[kRowCategory2][kFieldText]);
     const QString none = Tr("Sans catégorie", "No category");
@@ -81,14 +82,9 @@ void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
     int16_t found = 0, status = 0, number1 = 0, number2 = 0;
     CheckDrillExist(name1, name2, QString(), true, found, status, number1, number2);
     if (number1 == 0 || number2 == 0) throw RunTimeError::SubscriptOutOfRange();
-    strs[kRowCategory1][kFieldText] = gCategories[number1][0];
-    strs[kRowCategory2][kFieldText] = gCategories[number1][number2];
-    gFieldInts[slot][0][kHeaderContent] = 1;
-    gFieldInts[slot][0][kHeaderSequences] = 1;
-    if (ReadNumber(gRinkInfo[slot][kInfoTemplateHeight]) > 340) {
-        gFieldInts[slot][0][kHeaderSize] = 4;
-        gRinkInfo[slot][kInfoTemplateHeight] = "970";
-    }
+    SetDrillCategories(slot, gCategories[number1][0], gCategories[number1][number2]);
+    MakeSingleSequence(slot);
+    if (ReadNumber(gRinkInfo[slot][kInfoTemplateHeight]) > 340) SetTemplateHeight(slot, "970", 4);
     gLastDrillNum = NextDrillFileNumber(bankRow);
     auto& row = gDrillIndex[i];
     row[kIndexCategory1] = NumText(int(number1));
@@ -164,7 +160,7 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
         SetProgress(percent);
         SaveOldDrill(bank, i, row);
     }
-    gBanks[row][kBankDrillCount] = NumText(int(gDrillCount));
+    SetBankDrillCount(row, NumText(int(gDrillCount)));
     WriteDbAllInfo();
     int16_t first = kConversionSlot, last = kConversionSlot;
     ClearArrays(first, last, false);

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -41,11 +42,10 @@ bool ReadTransferredDrill(int16_t source, int16_t row) {
     int16_t first = kTransferFirst, last = kTransferLast;
     ClearArrays(first, last, true);
     if (!ReadDrill(row, kTransferFirst, ReadProgress::Hidden, 0)) return false;
-    auto& fields = gFieldStrs[kTransferFirst];
+    const auto& fields = gFieldStrs[kTransferFirst];
     const int c1 = ReadInt16(fields[kRowCategory1][kFieldText]);
     const int c2 = ReadInt16(fields[kRowCategory2][kFieldText]);
-    fields[kRowCategory2][kFieldText] = CategoryName(c1, c2);
-    fields[kRowCategory1][kFieldText] = CategoryName(c1, 0);
+    SetDrillCategories(kTransferFirst, CategoryName(c1, 0), CategoryName(c1, c2));
     return true;
 }
 

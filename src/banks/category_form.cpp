@@ -125,7 +125,7 @@ void CategoryForm::Form_Load() {
     List2->clear();
     Text1->clear();
     Text2->clear();
-    gCategoryDeleted = 0;
+    gCategoryDeleted = false;
     QStringList names;
     for (int n = 1; n <= kMaxCategories && gCategories[n][0] != kCategoryEnd; ++n)
         if (!gCategories[n][0].isEmpty()) names << gCategories[n][0];
@@ -190,7 +190,7 @@ void CategoryForm::NewCat1_Click() {
                Tr(U("Nouvelle catégorie #1"), "New category #1")) != vbOK)
         return;
     if (AddCategory1(name) == 0) return;
-    gCategoryDeleted = 1;
+    gCategoryDeleted = true;
     AddSorted(List1, name);
     Text1->clear();
     List2->clear();
@@ -222,7 +222,7 @@ void CategoryForm::NewCat2_Click() {
             U("Nouvelle catégorie #2"), "New category #2", vbExclamation);
         return;
     }
-    gCategoryDeleted = 1;
+    gCategoryDeleted = true;
     AddSorted(List2, name);
     Text2->clear();
 }
@@ -255,7 +255,7 @@ void CategoryForm::RenameCat1_Click() {
         return;
     }
     if (n == 0) return;
-    gCategoryDeleted = 1;
+    gCategoryDeleted = true;
     gCategories[n][0] = name;
     ReplaceSelected(List1, name);
     ShowInBox(Text1, name);
@@ -283,7 +283,7 @@ void CategoryForm::RenameCat2_Click() {
         return;
     }
     if (n == 0 || m == 0) return;
-    gCategoryDeleted = 1;
+    gCategoryDeleted = true;
     gCategories[n][m] = name;
     ReplaceSelected(List2, name);
     ShowInBox(Text2, name);
@@ -312,7 +312,7 @@ void CategoryForm::DeleteCat1_Click() {
     List1->setCurrentRow(-1);
     List1->clearSelection();
     Text1->clear();
-    gCategoryDeleted = 1;
+    gCategoryDeleted = true;
 }
 
 void CategoryForm::DeleteCat2_Click() {
@@ -343,7 +343,7 @@ void CategoryForm::DeleteCat2_Click() {
             gCategories[n][m].clear();
             delete List2->takeItem(SelectedRow(List2));
             Text2->clear();
-            gCategoryDeleted = 1;
+            gCategoryDeleted = true;
         }
     }
     ChangeDefaultDB();

@@ -11,6 +11,7 @@
 #include "drills/change_guard.h"
 #include "drills/drill_display.h"
 #include "model/bank_tables.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -109,11 +110,10 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Hidden, 0);
-    auto& fields = gFieldStrs[kPreviewSlot];
+    const auto& fields = gFieldStrs[kPreviewSlot];
     const int n1 = int(ReadNumber(fields[kRowCategory1][kFieldText]));
     const int n2 = int(ReadNumber(fields[kRowCategory2][kFieldText]));
-    fields[kRowCategory2][kFieldText] = CategoryName(n1, n2);
-    fields[kRowCategory1][kFieldText] = CategoryName(n1, 0);
+    SetDrillCategories(kPreviewSlot, CategoryName(n1, 0), CategoryName(n1, n2));
     ChoosePrintItem(kPreviewSlot);
     if (gEditState == c_ModePractice) {
         {

@@ -2,7 +2,7 @@
 
 namespace pf {
 
-int16_t gDescTrackChanges = 0;
+bool gDescTrackChanges = false;
 bool gPractImportReview = false;
 bool gCollectInfoShown = false;
 

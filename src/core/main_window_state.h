@@ -10,7 +10,7 @@
 
 namespace pf {
 
-extern int16_t gDescTrackChanges;  // 1 when description edits count as drill changes
+extern bool gDescTrackChanges;  // when description edits count as drill changes
 extern bool gPractImportReview; // 1 while an imported practice is reviewed
 extern bool gCollectInfoShown;  // non-zero while a collection's page is shown
 extern int16_t gModeBeforeImport;  // the mode to come back to after an import

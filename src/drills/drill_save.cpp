@@ -199,7 +199,7 @@ struct BankSnapshot {
         gCat1Count = cat1Count;
         gDrillCount = drillCount;
         gLastDrillNum = lastDrillNum;
-        if (IsBankRow(bank)) gBanks[bank][kBankDrillCount] = drillCountText;
+        if (IsBankRow(bank)) SetBankDrillCount(bank, drillCountText);
         for (const auto& [row, old] : rows)
             if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = old;
         for (const QString& file : newFiles) QFile::remove(file);
@@ -384,7 +384,7 @@ void MarkDrillSaved(int16_t slot) {
 void WriteSavedRows(int16_t bank, int16_t lastRow, bool newRows) {
     SaveDrillRows(bank, std::max(lastRow, gDrillCount), gLastDrillNum);
     if (!newRows) return;
-    gBanks[bank][kBankDrillCount] = NumText(int(gDrillCount));
+    SetBankDrillCount(bank, NumText(int(gDrillCount)));
     WriteDbAllInfo();
 }
 
@@ -412,7 +412,7 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, SaveSnapsh
         // Only the row saved: the rows after it are as the catalogue holds them.
         SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
         if (!r.exists) {
-            gBanks[gCurrentBank][kBankDrillCount] = NumText(int(gDrillCount));
+            SetBankDrillCount(gCurrentBank, NumText(int(gDrillCount)));
             WriteDbAllInfo();
         }
         before.kept = true;  // the notices' handlers may read the bank again

@@ -32,6 +32,7 @@
 #include "templates/template_pickers.h"
 #include "model/template_size.h"
 #include "app/user_prefs.h"
+#include "model/drill_changes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,12 +66,10 @@ void KeepShownText(int16_t slot, int n) {
     gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
 }
 
-void EmptyDrawing(int16_t slot, int firstObject) {
-    for (gLineNo = 1; gLineNo <= kMaxLines; ++gLineNo) {
-        std::fill_n(gLines[slot][gLineNo].begin(), 76, int16_t(0));
-        gFreeLinePoints[slot][gLineNo].clear();
-    }
-    for (int k = firstObject; k <= kMaxObjects; ++k) gObjects[slot][k].fill(0);
+// The line worked on is left past the last line, as the emptying loop leaves it.
+void EmptyTemplateDrawing(int16_t slot, int firstObject) {
+    EmptyDrawing(slot, firstObject);
+    gLineNo = kMaxLines + 1;
 }
 
 // Objects 1 and 2 become the goals of items 8..11.
@@ -192,12 +191,13 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     HideDrillBox();
     HideVScrollBar();
-    auto& info = gRinkInfo[slot];
+    RinkInfoItems info = gRinkInfo[slot];
     for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
     info[kInfoRescaleWidth] = "401";
     info[kInfoRescaleHeight] = "212";
     ApplyOldPictureDefaults(info);
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
+    ReplaceRinkInfo(slot, info);
     const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
@@ -218,12 +218,10 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
         MarkDrillChanged(slot);
         return;
     }
-    EmptyDrawing(slot, 1);
+    EmptyTemplateDrawing(slot, 1);
     MarkDrillUnchanged(slot);
     MarkDescriptionUnchanged();
-    PlaceTemplateGoals(slot);
-    gObjects[slot][3][kObjType] = 0;
-    gObjects[slot][4][kObjType] = 0;
+    PlaceTwoGoals(slot);
 }
 
 // The height of the rink box a transfer starts from: the sheet's for the drill
@@ -263,10 +261,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     }
     before.scale = SlotScale(slot);
     before.heightRatio = RinkBoxHeight(slot, use) / 212.0f;
-    for (int i = 1; i <= kRinkInfoItems; ++i) {
-        if (transfer && ((i >= 12 && i <= 15) || (i >= 21 && i <= 26))) continue;
-        gRinkInfo[slot][i] = gRinkInfo[kStagingSlot][i];
-    }
+    TakeTemplateRinkInfo(slot, kStagingSlot, transfer);
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     ReadRows(in, slot, version, form, use);
@@ -280,7 +275,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     if (transfer) {
         MarkDrillChanged(slot);
     } else {
-        EmptyDrawing(slot, 3);
+        EmptyTemplateDrawing(slot, 3);
         MarkDrillUnchanged(slot);
         MarkDescriptionUnchanged();
     }
@@ -289,11 +284,10 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
 
 // A transferred drawing moved from the rink it was drawn on onto the template's.
 void RescaleTransferred(int16_t slot, const RinkBefore& before) {
-    auto& info = gRinkInfo[slot];
+    const auto& info = gRinkInfo[slot];
     if (info[kInfoOptions].size() < 20 && ReadNumber(info[kInfoOptions]) == 0) {
         InitRinkInfo(slot);
-        info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-        info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+        MatchRescaleToBox(slot);
         gRinkScale = gRescaleFactor = SlotScale(slot);
         FixRinkInfo(slot, gRinkScale, gRescaleFactor);
     }
@@ -302,14 +296,12 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     const float ratio = before.scale == 0 ? 1.0f : newScale / before.scale;
     ConvertRinkInfo(slot, before.kind, before.newKind, before.items, before.scale, before.heightRatio);
     RescaleRinkStuff(slot, ratio, ratio, RescaleAlso{.logo = true}, 1.0f);
-    info[kInfoRescaleWidth] = info[kInfoBoxWidth];
-    info[kInfoRescaleHeight] = info[kInfoBoxHeight];
+    MatchRescaleToBox(slot);
     for (gObjectNo = 1; gObjectNo <= kMaxObjects; ++gObjectNo) {
-        auto& object = gObjects[slot][gObjectNo];
-        if (object[kObjType] != kObjText) continue;
-        if (object[kObjFontSize] < 100) object[kObjFontSize] = ToInt16(double(object[kObjSize]) * 100);
-        object[kObjFontSize] = ToInt16(double(float(object[kObjFontSize]) * ratio));
-        object[kObjSize] = ToInt16(object[kObjFontSize] / 100.0);
+        if (gObjects[slot][gObjectNo][kObjType] != kObjText) continue;
+        FillRinkTextFontSize(slot, gObjectNo);
+        const int16_t fontSize = ToInt16(double(float(gObjects[slot][gObjectNo][kObjFontSize]) * ratio));
+        ResizeRinkText(slot, gObjectNo, ToInt16(fontSize / 100.0), fontSize);
     }
 }
 
@@ -323,7 +315,7 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, Tem
         before.kind = ReadInt16(gRinkInfo[slot][16]);
         before.items = gRinkInfo[slot];
     }
-    for (QString& item : gRinkInfo[kStagingSlot]) item = "0";
+    ResetRinkInfo(kStagingSlot);
     if (version < kTemplOldForm) {
         before.scale = SlotScale(slot);
         before.heightRatio = RinkBoxHeight(slot, use) / float(MaxOfTwo(212, 2));

@@ -8,6 +8,7 @@
 #include "core/call_trace.h"
 #include "core/views.h"
 #include "drills/sheet_record.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "sheet/sheet_view.h"
@@ -36,7 +37,7 @@ void ClearDisplay() {
     f.DrillBox.hasPicture = false;
     f.RinkBox.visible = f.RinkBox.enabled = false;
     f.RinkBox.left = f.RinkBox.top = f.RinkBox.width = f.RinkBox.height = 0;
-    gRinkInfo[0][kInfoSurfacePicture].clear();
+    ForgetSurfacePicture(0);
     f.MadeWith.visible = false;
     f.MadeWith.fontSize = 8 * MainWindow().Scale();
     f.MadeWith.bold = false;

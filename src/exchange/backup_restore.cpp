@@ -57,7 +57,7 @@ void ReadLibraryAgain() {
     SelectWorkArea(1);
     SelectSequence(1);
     SelectBank(1);
-    gDBListReady = 0;
+    gDBListReady = false;
     GetDbAllInfo();
     GuardedStep([] {
         SelectLastUsedBank();
@@ -65,7 +65,7 @@ void ReadLibraryAgain() {
             if (const int16_t first = FirstBank()) SelectBank(first);
     });
     ChooseMainBank(gCurrentBank);
-    gDBListReady = 1;
+    gDBListReady = true;
     GuardedStep([] { GetDBDrillInfo(gCurrentBank, 0); });
     GuardedStep([] { UpdateDBCombo(); });
     GuardedStep([] { PractReadFileInfo(); });

@@ -10,6 +10,7 @@
 #include "exchange/exchange_header.h"
 #include "exchange/export_file_dialog.h"
 #include "model/bank_tables.h"
+#include "model/drill_changes.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
@@ -55,11 +56,10 @@ void ShowFileFailure(const QString& path, const QString& failure) {
 
 // The category numbers of the drill's first slot become their names, category #2 first.
 void CategoryNamesForNumbers(int16_t slot) {
-    auto& strs = gFieldStrs[slot];
+    const auto& strs = gFieldStrs[slot];
     const int16_t c1 = ReadInt16(strs[kRowCategory1][kFieldText]);
     const int16_t c2 = ReadInt16(strs[kRowCategory2][kFieldText]);
-    strs[kRowCategory2][kFieldText] = CategoryName(c1, c2);
-    strs[kRowCategory1][kFieldText] = CategoryName(c1, 0);
+    SetDrillCategories(slot, CategoryName(c1, 0), CategoryName(c1, c2));
 }
 
 bool RowHoldsDrill(int16_t row) {
@@ -71,8 +71,7 @@ bool RowHoldsDrill(int16_t row) {
 QString TemplateFields(int16_t first) {
     const QString title = gFieldStrs[first][kRowTitle][kFieldText];
     const int n = std::clamp<int>(gFieldInts[first][0][kHeaderSequences], 1, kMaxSequences);
-    for (int s = first; s < first + n; ++s)
-        for (int row : {kRowCategory1, kRowCategory2, kRowTitle}) gFieldStrs[s][row][kFieldText].clear();
+    for (int s = first; s < first + n; ++s) ClearCategoriesAndTitle(s);
     return title;
 }
 
@@ -94,7 +93,7 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
     }
     if (templateName) *templateName = TemplateFields(first);
     else CategoryNamesForNumbers(first);
-    gFieldInts[first][0][kHeaderPackageKind] = packageKind;
+    SetPackageKind(first, packageKind);
     int16_t drillRow = 0;
     if (!WriteDrill(first, drillRow, position, templateName ? DrillTextForm::Template : DrillTextForm::Drill)) {
         ShowDrillFailure(title, bank, false);

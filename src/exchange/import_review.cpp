@@ -61,7 +61,7 @@ namespace {
 void ClearWatchedFlags(int16_t slot) {
     MarkDrillUnchanged(slot);
     MarkDescriptionUnchanged();
-    gDBChanged = 0;
+    gDBChanged = false;
 }
 
 bool SheetIdentityComplete() {
@@ -87,7 +87,7 @@ void ImpDispAndWait(int16_t& found, int16_t slot, bool displayed) {
         gImportAction = kImportWaiting;
         ClearWatchedFlags(slot);
         while (gImportAction == kImportWaiting) {
-            if (gSlotModified[slot] != 0 || gDBChanged != 0) {
+            if (gSlotModified[slot] != 0 || gDBChanged) {
                 ImpCheckConflit(found, 0);
                 ImpShowConflit(found, true);
                 ClearWatchedFlags(slot);

@@ -13,6 +13,7 @@
 #include "exchange/import_archive.h"
 #include "exchange/import_files.h"
 #include "exchange/text_drill_records.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/old_drill_bank.h"
@@ -111,13 +112,11 @@ void ReadSection(TextLines& in, int j, float v) {
     const bool filled = j == 1 || (!d->rinkInfo[16].isEmpty() && !d->rinkInfo[5].isEmpty());
     if (filled && v < 2.6f) PlaceOldGoals(*d);
     LoadOldDrillIntoSlot(*d, int16_t(j));
-    auto& header = gFieldInts[j][0];
     if (j == 1 && v < 4.0f) {
-        header[kHeaderContent] = 1;
-        header[kHeaderSequences] = 1;
-        header[kHeaderSize] = GetTemplSize(ReadInt16(d->rinkInfo[20]));
+        MakeSingleSequence(j);
+        SetSectionSize(j, GetTemplSize(ReadInt16(d->rinkInfo[20])));
     }
-    if (!filled) header[kHeaderContent] = header[kHeaderSequences] = header[kHeaderSize] = 0;
+    if (!filled) EmptySlotHeader(j);
 }
 
 // --- The 2.0x form ---

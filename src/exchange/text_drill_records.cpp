@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/run_time_error.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/old_drill_bank.h"
@@ -32,10 +33,8 @@ void OldRinkGoals(OldBankDrill& d) {
 
 void Finish(const OldBankDrill& d, int16_t slot, bool withSize) {
     LoadOldDrillIntoSlot(d, slot);
-    auto& header = gFieldInts[slot][0];
-    header[kHeaderContent] = 1;
-    header[kHeaderSequences] = 1;
-    if (withSize) header[kHeaderSize] = GetTemplSize(ReadInt16(d.rinkInfo[20]));
+    MakeSingleSequence(slot);
+    if (withSize) SetSectionSize(slot, GetTemplSize(ReadInt16(d.rinkInfo[20])));
 }
 
 int16_t Moved(double value, double by) { return ToInt16(value - by); }

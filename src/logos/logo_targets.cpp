@@ -2,6 +2,7 @@
 
 #include "core/edit_state.h"
 #include "logos/picture_ops.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/logo_lock_values.h"
@@ -89,12 +90,10 @@ void ApplyLogoToSurface(const QImage& logo, const LockChoice& lock, int16_t slot
     const LockValues values = SurfaceLockValues(lock);
     for (int16_t s = slot; s <= LastCovered(slot); ++s) {
         gLogoImages[size_t(s)] = logo;
-        if (firstLogo) {
-            gRinkInfo[s][kInfoLogoX] = NumText(Info(s, kInfoBoxWidth) / 2 - logo.width() / 2.0);
-            gRinkInfo[s][kInfoLogoY] = NumText(Info(s, kInfoBoxHeight) / 2 - logo.height() / 2.0);
-        }
-        gRinkInfo[s][kInfoLogoState] = values.state;
-        gRinkInfo[s][kInfoLogoLock] = values.check;
+        if (firstLogo)
+            PlaceRinkLogo(s, NumText(Info(s, kInfoBoxWidth) / 2 - logo.width() / 2.0),
+                          NumText(Info(s, kInfoBoxHeight) / 2 - logo.height() / 2.0));
+        ShowRinkLogo(s, values.state, values.check);
         MarkChanged(s);
     }
 }
@@ -120,8 +119,7 @@ int16_t OtherSlotsWithLogo(int16_t slot) {
 void DeleteSurfaceLogo(int16_t slot, bool wholeDrill) {
     const int16_t last = wholeDrill ? LastCovered(slot) : slot;
     for (int16_t s = slot; s <= last; ++s) {
-        gRinkInfo[s][kInfoLogoState] = "0";
-        gRinkInfo[s][kInfoLogoLock].clear();
+        RemoveRinkLogo(s);
         MarkChanged(s);
     }
 }

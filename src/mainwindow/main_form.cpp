@@ -146,7 +146,7 @@ void UnloadMainForm() { delete gMainForm; }
 
 void ResetMainWindowState() {
     gEditState = 0;
-    gDescTrackChanges = 0;
+    gDescTrackChanges = false;
     gPractImportReview = false;
     gCollectInfoShown = false;
     gTimerTick = false;
@@ -237,7 +237,7 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Form_Activate() {
-    gDescTrackChanges = 0;
+    gDescTrackChanges = false;
     active_ = true;
     SelectBank(gMainBank);
     GetDBDrillInfo(gCurrentBank, 0);
@@ -247,7 +247,7 @@ void MainForm::Form_Activate() {
     // A modal window that changed the templates (the manager, an import) ran
     // while this window was inactive, when its template menu is not rebuilt.
     AreaTemplateMenu();
-    gDescTrackChanges = 1;
+    gDescTrackChanges = true;
     activationRan_ = true;
     QCoreApplication::processEvents();
 }

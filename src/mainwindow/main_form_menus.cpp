@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "core/run_time_error.h"
+#include "model/drill_changes.h"
 #include "practice/practice_lifecycle.h"
 #include "practice/sequence_commands.h"
 #include "model/practice_tables.h"
@@ -71,9 +72,7 @@ void MainForm::mnuNewDrill_Click() {
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
     ClearWA(ClearedSequences::AllButFirst);
     SelectSlot(FirstSequenceSlot(gCurrentSlot));
-    EraseRink(gCurrentSlot);
-    for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
-    gFieldInts[gCurrentSlot][0][1] = 1;
+    StartNewDrill(gCurrentSlot);
     SelectSequence(1);
     DisplayWorkSeq();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);

@@ -21,6 +21,7 @@
 #include "drills/drill_template.h"
 #include "model/number_text.h"
 #include "drills/template_list.h"
+#include "model/drill_changes.h"
 #include "model/timed_wait.h"
 #include "platform/progress_window.h"
 #include "sheet/text_target.h"
@@ -537,8 +538,7 @@ void MainForm::RequestModifyText() {
         QString name = gObjectTexts[slot][t][0];
         font.setFamily(CheckFontName(name));
     }
-    // A size too large for the store raises an overflow instead of wrapping round.
-    if (gObjects[slot][obj][kObjFontSize] < 100) gObjects[slot][obj][kObjFontSize] = ToInt16(gObjects[slot][obj][kObjSize] * 100.0);
+    FillRinkTextFontSize(slot, obj);
     font.setPointSizeF(std::max<int>(gObjects[slot][obj][kObjFontSize], 200) / 100.0);
     font.setBold(gObjects[slot][obj][kObjBold] != 0);
     font.setItalic(gObjects[slot][obj][kObjItalic] != 0);

@@ -219,9 +219,9 @@ void MainFormSheet::HideDescription() {
 std::optional<QString> MainFormSheet::ClearDescription() {
     RichTextBox* box = Description();
     if (!box) return std::nullopt;
-    gDescTrackChanges = 0;
+    gDescTrackChanges = false;
     box->SetTextRTF(QString());
-    gDescTrackChanges = 1;
+    gDescTrackChanges = true;
     const QString text = box->TextRTF();
     box->setProperty("shownText", text);
     return text;

@@ -39,6 +39,7 @@
 #include "model/practice_tables.h"
 #include "print/print_window.h"
 #include "mainwindow/rink_options_form.h"
+#include "model/drill_changes.h"
 #include "workarea/rink_services.h"
 #include "sheet/description.h"
 #include "sheet/sheet_helpers.h"
@@ -112,9 +113,7 @@ struct ToolbarCommands {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
             SelectSlot(first);
-            EraseRink(gCurrentSlot);
-            for (int n = 1; n <= 25; ++n) gFieldStrs[gCurrentSlot][n][4].clear();
-            gFieldInts[gCurrentSlot][0][1] = 1;
+            StartNewDrill(gCurrentSlot);
             SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
@@ -452,8 +451,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     if (wholeDrill) {
         ClearWA(ClearedSequences::AllButFirst);
         MarkDrillUnchanged(first);
-        gFieldInts[gCurrentSlot][0][0] = 1;
-        gFieldInts[gCurrentSlot][0][1] = 1;
+        MakeSingleSequence(gCurrentSlot);
         SelectSequence(1);
         int16_t idle = c_ModeIdle;
         AreaSetupMode(idle);

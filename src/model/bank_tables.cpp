@@ -29,12 +29,12 @@ void SelectLastUsedBank() {
     SelectBank(bank);
 }
 int16_t gLastDBNum = 0;
-int16_t gDBListReady = 0;
-int16_t gDBChanged = 0;
+bool gDBListReady = false;
+bool gDBChanged = false;
 int16_t gDrillCount = 0;
 int32_t gLastDrillNum = 0;
 int16_t gCat1Count = 0;
-int16_t gCategoryDeleted = 0;
+bool gCategoryDeleted = false;
 int16_t gDrillCapacity = kDrillSpareRows;
 int16_t gDrillIndexBank = 0;
 BankFormsOpen gBankFormsOpen;
@@ -138,5 +138,7 @@ QString BankDrillFilePath(int bank, int row) {
     if (!IsDrillFileName(file)) throw RunTimeError::BadFileNameOrNumber(file);
     return PathNoCase(BankFolderPath(bank), file);
 }
+
+void SetBankDrillCount(int bank, const QString& count) { gBanks[size_t(bank)][kBankDrillCount] = count; }
 
 }  // namespace pf

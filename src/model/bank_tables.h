@@ -57,12 +57,12 @@ void ChooseMainBank(int16_t bank);
 // The bank of the preference LastUsedDB (1 when there is none) becomes current.
 void SelectLastUsedBank();
 extern int16_t gLastDBNum;     // highest bank-folder number handed out
-extern int16_t gDBListReady;   // 1 once start-up has built the bank list
-extern int16_t gDBChanged;     // set when the current bank changes
+extern bool gDBListReady;   // once start-up has built the bank list
+extern bool gDBChanged;     // set when the current bank changes
 extern int16_t gDrillCount;    // ordinary drills of the current bank
 extern int32_t gLastDrillNum;  // highest drill-file number of the current bank
 extern int16_t gCat1Count;     // category #1 rows in use, emptied ones included
-extern int16_t gCategoryDeleted;  // the category editor changed the table
+extern bool gCategoryDeleted;  // the category editor changed the table
 extern int16_t gDrillCapacity;    // highest row of gDrillIndex
 // The bank whose index was read whole from its catalogue; 0 when the last read
 // was refused, so nothing is written into that bank.
@@ -83,6 +83,8 @@ void EmptyCategoryTable();
 
 // True for a row of the bank table that is in use (deleted rows included).
 bool IsBankRow(int bank);
+// The number of drills the bank's row gives, as its catalogue writes it.
+void SetBankDrillCount(int bank, const QString& count);
 // The display name of a bank; "" for a deleted or missing row.
 QString BankName(int bank);
 // The names of the banks there are (rows 1..gDBCount with a name), in row order;

@@ -2,6 +2,7 @@
 
 #include "core/call_trace.h"
 #include "core/language.h"
+#include "model/drill_store.h"
 #include "model/number_text.h"
 
 namespace pf {
@@ -79,6 +80,26 @@ void ClearWA(ClearedSequences cleared, SequenceStore& store, int16_t& currentSlo
     if (processEvents) processEvents();
     gCurrentSequence = 1;
     gWorkAreaSlot = currentSlot = first;
+}
+
+int16_t SlotSequenceStore::Header(int16_t slot, int column) {
+    CheckSlot(slot);
+    return gFieldInts[slot][0][column];
+}
+
+void SlotSequenceStore::SetHeader(int16_t slot, int column, int16_t value) {
+    CheckSlot(slot);
+    gFieldInts[slot][0][column] = value;
+}
+
+void SlotSequenceStore::ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) {
+    pf::ClearArrays(firstSlot, lastSlot, withSectionHeader);
+}
+
+void SlotSequenceStore::SetSlotModified(int16_t slot, int16_t value) {
+    CheckSlot(slot);
+    if (value != 0) MarkDrillChanged(slot);
+    else MarkDrillUnchanged(slot);
 }
 
 }  // namespace pf

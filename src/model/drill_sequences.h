@@ -37,6 +37,14 @@ public:
     virtual void ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) = 0;
     virtual void SetSlotModified(int16_t slot, int16_t value) = 0;  // gSlotModified
 };
+// The drill store's own slots.
+class SlotSequenceStore : public SequenceStore {
+public:
+    int16_t Header(int16_t slot, int column) override;
+    void SetHeader(int16_t slot, int column, int16_t value) override;
+    void ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) override;
+    void SetSlotModified(int16_t slot, int16_t value) override;
+};
 
 // The toolbar's work-area pictures and sequence indicator.
 struct WorkSeqView {

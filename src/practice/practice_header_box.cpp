@@ -23,11 +23,11 @@
 namespace pf {
 
 namespace {
-int16_t gDrillBoxHold = 0;  // 1 while the overlay is held
+bool gDrillBoxHold = false;  // while the overlay is held
 bool gPracticeWaitsOn = true;
 }  // namespace
 
-void HoldDrillBox(bool hold) { gDrillBoxHold = hold ? 1 : 0; }
+void HoldDrillBox(bool hold) { gDrillBoxHold = hold; }
 void SetPracticeWaits(bool on) { gPracticeWaitsOn = on; }
 bool PracticeWaits() { return gPracticeWaitsOn; }
 
@@ -118,7 +118,7 @@ void HideDrillBox() {
 
 void ShowDrillBox() {
     ProcTrace trace("ShowDrillBox");
-    if (gDrillBoxHold != 0) return;
+    if (gDrillBoxHold) return;
     auto& records = TheSheetRecord();
     records.DrillBox2.visible = false;
     records.DrillBox.visible = true;

@@ -6,6 +6,7 @@
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
+#include "model/drill_changes.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "platform/colors.h"
@@ -110,12 +111,7 @@ bool FieldPrints(const PrintDraw& pd, const PageFrame& f, bool band, int n, int1
 }
 
 // The alignments of a sheet printed the first time: left, some fields centred.
-void InitAlignments(PrintDraw& pd) {
-    auto& rows = gFieldInts[pd.slot];
-    if (rows[1][28] != 0) return;
-    for (int row = 1; row <= kFieldRows; ++row) rows[row][kTextAlignment] = 0, rows[row][28] = 1;
-    for (int row : {1, 2, 5, 6, 7, 8}) rows[row][kTextAlignment] = 2;
-}
+void InitAlignments(PrintDraw& pd) { SetFirstPrintAlignments(pd.slot); }
 
 void PrintDescription(PrintDraw& pd, const std::array<int16_t, kFieldIntCols>& row) {
     PageCanvas& page = pd.page;

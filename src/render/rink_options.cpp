@@ -5,6 +5,7 @@
 #include "model/drill_store.h"
 
 #include "core/call_trace.h"
+#include "model/drill_changes.h"
 #include "model/number_text.h"
 
 #include <QHash>
@@ -97,10 +98,7 @@ QString RinkInfoField(int16_t slot, int16_t column) {
 
 void SetRinkInfoField(int16_t slot, int16_t column, const QString& text) {
     if (gWriter) gWriter(slot, column, text);
-    else {
-        CheckSlot(slot);
-        gRinkInfo[slot][column] = text;
-    }
+    else SetRinkInfoItem(slot, column, text);
 }
 
 void GetRinkInfo(int16_t slot, RinkOptions& options) {

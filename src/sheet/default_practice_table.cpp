@@ -4,6 +4,7 @@
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/template_size.h"
+#include "model/drill_changes.h"
 #include "platform/colors.h"
 #include "sheet/practice_table.h"
 
@@ -100,13 +101,12 @@ void FillCell(int r, int c, const CellDefault& d) {
 
 void SetFlexGridDefaults() {
     DimensionGridCells(kLastRow + 1, kLastCol + 1);
-    gFieldInts[1][0][0] = 1;
-    gFieldInts[2][0][0] = 92;
-    gFieldInts[3][0][0] = 92;
+    SetContentCode(1, 1);
+    SetContentCode(2, 92);
+    SetContentCode(3, 92);
     gPractHeaderOn = gPractHeaderBoxes = gHeadSectOn = 1;
-    gRinkInfo[1][kInfoTemplateHeight] = "1050";
     int16_t height = 1050;
-    gFieldInts[1][0][2] = GetTemplSize(height);
+    SetTemplateHeight(1, "1050", GetTemplSize(height));
     for (int slot = 1; slot <= 50; ++slot) gGrid.Config[slot] = slot <= 21 ? kDefaultConfig[slot] : 0;
     for (int slot = 1; slot <= 20; ++slot) gGrid.Colors[slot] = slot <= 9 ? kDefaultColors[slot] : 0;
     for (int r = 0; r <= kLastRow; ++r)

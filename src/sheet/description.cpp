@@ -13,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
+#include "model/drill_changes.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "sheet/sheet_fields.h"
@@ -47,10 +48,7 @@ void SetDescLineCaption(bool linesOnly) {
     MainWindow().SetMenuCaption(WindowMenu::DescLine, DescLineCaption(linesOnly, gLanguage, QString()));
 }
 
-void ShowField(int16_t field, int16_t shown) {
-    gFieldInts[gCurrentSlot][field][kBoxVisible] = shown;
-    gFieldInts[gCurrentSlot][field][kBoxEnabled] = shown;
-}
+void ShowField(int16_t field, int16_t shown) { ShowSheetField(gCurrentSlot, field, shown); }
 
 bool BackToNormalForm() {
     const QString question =
@@ -94,17 +92,7 @@ int16_t AskFirstSpacing() {
 
 // The ruled box takes the description's place, in a plain black font whose
 // size is the distance between the lines.
-void BuildRuledBox(int16_t spacing) {
-    const auto& description = gFieldInts[gCurrentSlot][kRowDescription];
-    auto& ruled = gFieldInts[gCurrentSlot][kRowFreeText];
-    for (int column : {kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight, kBoxMultiLine}) ruled[column] = description[column];
-    for (int column = kTextBold; column <= kTextBlue; ++column) ruled[column] = 0;
-    ruled[kBoxBorderStyle] = 0;
-    ruled[kBoxFontSize] = spacing;
-    gFieldStrs[gCurrentSlot][kRowFreeText][kBoxFontName] = "Courier new";
-    gFieldStrs[gCurrentSlot][kRowFreeText][kFieldText] = LinesOnlyText();
-    ShowField(kRowFreeText, -1);
-}
+void BuildRuledBox(int16_t spacing) { MakeRuledBox(gCurrentSlot, spacing, LinesOnlyText()); }
 
 void ToLinesOnlyForm() {
     if (!ConfirmLinesOnly()) return;
@@ -138,7 +126,7 @@ void RTFModified() {
 void RTF1_GotFocus() {
     ProcTrace trace("RTF1_GotFocus");
     GuardedStep([] {
-        if (ReviewOrCollection() || gDescTrackChanges == 0) return;
+        if (ReviewOrCollection() || !gDescTrackChanges) return;
         if (!CheckTutOK(82, 0)) {
             Sheet().FocusSheet();
             return;
@@ -164,7 +152,7 @@ void RTF1_GotFocus() {
 
 void RTF1_Change() {
     ProcTrace trace("RTF1_Change");
-    if (gDescTrackChanges != 0) RTF1_KeyPress(0);
+    if (gDescTrackChanges) RTF1_KeyPress(0);
 }
 
 void RTF1_KeyPress(int16_t KeyAscii) {

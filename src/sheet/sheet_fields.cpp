@@ -10,6 +10,7 @@
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "editor/editor_state.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
@@ -102,10 +103,9 @@ void AskLineSpacing() {
     // The focus leaves the ruled box, so that the next click on it asks again.
     View<SheetView>().FocusSheet();
     if (answer.isEmpty()) return;
-    int16_t& stored = gFieldInts[gCurrentSlot][kRowFreeText][kBoxFontSize];
     const int16_t chosen = ReadSpacingAnswer(answer);
-    if (chosen != stored) MarkSheetTyped();
-    stored = chosen;
+    if (chosen != gFieldInts[gCurrentSlot][kRowFreeText][kBoxFontSize]) MarkSheetTyped();
+    SetRuledSpacing(gCurrentSlot, chosen);
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
 }
 

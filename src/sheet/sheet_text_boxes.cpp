@@ -13,6 +13,7 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "model/drill_changes.h"
 
 
 #include <algorithm>
@@ -28,15 +29,8 @@ int16_t Flag(bool on) { return on ? -1 : 0; }
 int16_t WholePoints(double size) { return int16_t(std::clamp(std::nearbyint(size), 1.0, 1638.0)); }
 
 void KeepInSlot(int field, const TextLook& look) {
-    auto& ints = gFieldInts[gCurrentSlot][field];
-    ints[kBoxFontSize] = WholePoints(look.size);
-    ints[kTextBold] = Flag(look.bold);
-    ints[kTextItalic] = Flag(look.italic);
-    ints[kTextUnderline] = Flag(look.underline);
-    ints[kTextRed] = int16_t(look.color & 0xFF);
-    ints[kTextGreen] = int16_t((look.color >> 8) & 0xFF);
-    ints[kTextBlue] = int16_t((look.color >> 16) & 0xFF);
-    gFieldStrs[gCurrentSlot][field][kBoxFontName] = look.fontName;
+    SetFieldTextLook(gCurrentSlot, field,
+                     {look.fontName, WholePoints(look.size), look.bold, look.italic, look.underline, look.color});
 }
 
 void KeepInHeader(int box, const TextLook& look) {

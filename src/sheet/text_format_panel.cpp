@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
+#include "model/drill_changes.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_text_boxes.h"
@@ -27,7 +28,7 @@ std::array<int32_t, 17> gTextColors{};
 
 namespace {
 
-int16_t gFillingTextPanel = 0;  // 1 while the panel is filled
+bool gFillingTextPanel = false;  // while the panel is filled
 
 TextPanelView& Panel() { return View<TextPanelView>(); }
 PaletteView& Palette() { return View<PaletteView>(); }
@@ -144,8 +145,8 @@ int SelectedTextRecord() {
 
 }  // namespace
 
-TextPanelFilling::TextPanelFilling() { gFillingTextPanel = 1; }
-TextPanelFilling::~TextPanelFilling() { gFillingTextPanel = 0; }
+TextPanelFilling::TextPanelFilling() { gFillingTextPanel = true; }
+TextPanelFilling::~TextPanelFilling() { gFillingTextPanel = false; }
 
 QString Text1FontName() {
     const std::optional<QFont> entry = Palette().RinkTextFont();
@@ -196,7 +197,7 @@ bool StyleBox_MouseDown(TextStyle style) {
         SetQtStyle(*font, style, on);
         Palette().SetRinkTextFont(*font);
         if (gEditState == c_ModeModifyObject) {
-            gObjects[gCurrentSlot][gSelectedNo][ObjectStyleColumn(style)] = on ? -1 : 0;
+            SetRinkTextStyle(gCurrentSlot, gSelectedNo, ObjectStyleColumn(style), on);
             RinkTextRefresh();
         }
         return true;
@@ -234,12 +235,12 @@ void FontList_Click() {
         Palette().SetRinkTextFont(*font);
         if (gEditState == c_ModeModifyObject) {
             const int t = SelectedTextRecord();
-            if (t >= 0) gObjectTexts[gCurrentSlot][t][kTextFontName] = name;
+            if (t >= 0) SetRinkTextFont(gCurrentSlot, t, name);
             RinkTextRefresh();
         }
         return;
     }
-    if (gFillingTextPanel == 1) return;
+    if (gFillingTextPanel) return;
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
         RestyleDescription({.fontName = name});

@@ -12,6 +12,7 @@
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/number_text.h"
+#include "model/drill_changes.h"
 #include "platform/beep.h"
 #include "platform/box_canvas.h"
 #include "sheet/description.h"
@@ -93,13 +94,13 @@ void SheetTextStep(int16_t target, bool up) {
 
 // The rink text being modified takes the new size, and its box is measured again.
 void StoreRinkTextSize() {
-    auto& object = gObjects[gCurrentSlot][gSelectedNo];
     const double size = ShownRinkTextSize();
-    object[kObjSize] = int16_t(std::nearbyint(size));
-    object[kObjFontSize] = int16_t(std::nearbyint(std::min(size, kLargestRinkSize) * 100));
+    ResizeRinkText(gCurrentSlot, gSelectedNo, int16_t(std::nearbyint(size)),
+                   int16_t(std::nearbyint(std::min(size, kLargestRinkSize) * 100)));
+    const auto& object = gObjects[gCurrentSlot][gSelectedNo];
     const int t = object[kObjTextNo];
     if (t < 0 || t > kMaxObjectTexts) return;
-    gObjectTexts[gCurrentSlot][t][kTextFontName] = Text1FontName();
+    SetRinkTextFont(gCurrentSlot, t, Text1FontName());
     RinkTextRefresh();
     gTextNo = int16_t(t);
     // Measured on the rink's canvas, as the editor measures a text it places.
@@ -116,8 +117,7 @@ void StoreRinkTextSize() {
     const double w = std::nearbyint(canvas.TextWidth(text));
     const double h = std::nearbyint(canvas.TextHeight(text));
     RemoveHighlight();
-    object[kObjBoxRight] = int16_t(std::clamp(object[kObjX] + w, -32768.0, 32767.0));
-    object[kObjBoxBottom] = int16_t(std::clamp(object[kObjY] + h, -32768.0, 32767.0));
+    FitRinkTextBox(gCurrentSlot, gSelectedNo, w, h);
     HighlightSelected(gEditState, gSelectedNo, false);
 }
 

@@ -597,7 +597,7 @@ const StartStep kStartSteps[] = {
      [](StartRun&) {
          gReportValues.A = -4;
          SelectBank(1);
-         gDBListReady = 0;
+         gDBListReady = false;
          GetDbAllInfo();
          BeginBusy();
          Caption("getDball done");
@@ -606,7 +606,7 @@ const StartStep kStartSteps[] = {
          ChooseMainBank(gCurrentBank);
          Caption("databaseList done");
          gReportValues.A = -5;
-         gDBListReady = 1;
+         gDBListReady = true;
          GetDBDrillInfo(gCurrentBank, 0);
          Caption("GetDBDrillInfo done");
          UpdateDBCombo();

@@ -1,6 +1,7 @@
 #include "templates/template_files.h"
 
 #include "core/call_trace.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
 #include "model/number_text.h"
@@ -20,23 +21,8 @@ namespace pf {
 
 namespace {
 
-// Reads into the slot after erasing its drawing; the slot is given back whole
-// when the text ends early or holds a value out of range.
-template <typename Read>
-void ReadIntoSlot(int16_t slot, Read read) {
-    CheckSlot(slot);
-    const SlotsSnapshot backup(slot, slot);
-    try {
-        EraseRink(slot);
-        read();
-    } catch (...) {
-        backup.Restore();
-        throw;
-    }
-}
-
-void ReadRuleColumns(TextLines& in, int16_t slot, int n) {
-    for (int c = kRuleVisible; c <= kRuleY2; ++c) gFieldRules[slot][n][c] = in.ReadInt16Line();
+void ReadRuleColumns(TextLines& in, std::array<int16_t, kFieldRuleCols>& rules) {
+    for (int c = kRuleVisible; c <= kRuleY2; ++c) rules[c] = in.ReadInt16Line();
 }
 
 // The label's font size as the text form keeps it: its value and one half, with
@@ -110,27 +96,27 @@ bool WriteDrillTemplateFile(int16_t slot, const QString& path) {
 
 void ReadOlderTemplateMember(TextLines& in, float exportVersion, int16_t slot) {
     ProcTrace trace("ReadOlderTemplateMember");
-    ReadIntoSlot(slot, [&] {
-        auto& info = gRinkInfo[slot];
+    ReadIntoSlot(slot, [&](SlotRecord& drill) {
+        auto& info = drill.rinkInfo;
         for (int i = 1; i <= 4; ++i) info[i] = NumericItemText(in.ReadLine());
         for (int i = 5; i <= kRinkInfoItems; ++i) info[i] = in.ReadLine();
         for (int n = 1; n <= kFieldRows; ++n) {
-            for (int c = 1; c <= 30; ++c) gFieldInts[slot][n][c] = in.ReadInt16Line();
-            auto& strs = gFieldStrs[slot][n];
+            for (int c = 1; c <= 30; ++c) drill.fieldInts[n][c] = in.ReadInt16Line();
+            auto& strs = drill.fieldStrs[n];
             for (int s = kLabelFontName; s <= kBoxFontName; ++s) strs[s] = in.ReadLine();
             strs[kFieldText] = exportVersion < kTemplCountedText ? in.ReadLine() : in.ReadLongText();
             strs[5] = in.ReadLine();
             strs[6] = in.ReadLine();
-            ReadRuleColumns(in, slot, n);
+            ReadRuleColumns(in, drill.fieldRules[n]);
         }
     });
 }
 
 void ReadTextExchangeTemplate(TextLines& in, float version, int16_t slot) {
     ProcTrace trace("ReadTextExchangeTemplate");
-    ReadIntoSlot(slot, [&] {
+    ReadIntoSlot(slot, [&](SlotRecord& drill) {
         for (int line = 10; line <= 12; ++line) in.ReadLine();
-        auto& info = gRinkInfo[slot];
+        auto& info = drill.rinkInfo;
         for (int i = 1; i <= 4; ++i) info[i] = NumericItemText(in.ReadLine());
         info[kInfoSurfacePicture] = in.ReadLine();
         if (version >= kTemplCountedText) {
@@ -148,11 +134,11 @@ void ReadTextExchangeTemplate(TextLines& in, float version, int16_t slot) {
             info[kInfoTemplateHeight] = "0";
         }
         for (int n = 1; n <= kFieldRows; ++n) {
-            for (int c = 1; c <= 27; ++c) gFieldInts[slot][n][c] = in.ReadInt16Line();
-            auto& strs = gFieldStrs[slot][n];
+            for (int c = 1; c <= 27; ++c) drill.fieldInts[n][c] = in.ReadInt16Line();
+            auto& strs = drill.fieldStrs[n];
             for (int s = kLabelFontName; s <= kBoxFontName; ++s) strs[s] = in.ReadLine();
             strs[kFieldText] = version < kTemplCountedText ? in.ReadLine() : in.ReadLongText();
-            ReadRuleColumns(in, slot, n);
+            ReadRuleColumns(in, drill.fieldRules[n]);
         }
     });
 }

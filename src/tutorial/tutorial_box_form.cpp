@@ -129,9 +129,9 @@ void TutorialBoxForm::LayOut(const TutorialStep& s, bool editor) {
     if (layout.text)
         TutorialBoxText->setGeometry(Whole(layout.text->left()), Whole(layout.text->top()),
                                      std::max(Whole(layout.text->width()), 1), std::max(Whole(layout.text->height()), 1));
-    gDescTrackChanges = 0;
+    gDescTrackChanges = false;
     TutorialBoxText->SetTextRTF(s.BoxText);
-    gDescTrackChanges = 1;
+    gDescTrackChanges = true;
     // The text as laid out is the step's own: only the author's typing changes it.
     if (editor) MarkDescriptionUnchanged();
     TutorialBoxText->SetLocked(!editor);

@@ -4,6 +4,7 @@
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "core/views.h"
+#include "model/drill_changes.h"
 #include "model/number_text.h"
 #include "workarea/drill_box_geometry.h"
 #include "workarea/rink_services.h"
@@ -28,15 +29,13 @@ void SettleScale(RinkInfoTexts& info, int16_t slot) {
         CorrectOldRinkSize(info);
         InitSlotRinkInfo(slot);
         gRinkScale = gRescaleFactor = SlotRinkScale(info);
-        info[6] = info[3];
-        info[7] = info[4];
+        MatchRescaleToBox(slot);
         RescaleSlot(slot, gRinkScale);
         return;
     }
     if (info[27].size() < 20) {
         InitSlotRinkInfo(slot);
-        info[6] = info[3];
-        info[7] = info[4];
+        MatchRescaleToBox(slot);
     }
     gRinkScale = gRescaleFactor = SlotRinkScale(info);
 }
@@ -55,11 +54,6 @@ QString OptionsItem(const QString& options, const QString& key) {
 float SlotRinkScale(const RinkInfoTexts& info) {
     const float scale = static_cast<float>(ReadNumber(OptionsItem(info[27], "xReScale=")));
     return scale == 0.0f || !std::isfinite(scale) ? 1.0f : scale;
-}
-
-void CorrectOldRinkSize(RinkInfoTexts& info) {
-    if (Rounded(info, 3) == 446) info[3] = "447";
-    if (Rounded(info, 3) == 401 && std::floor(Column(info, 4)) == 209) info[4] = "212";
 }
 
 double ShownRinkHeight(double width, double height) {

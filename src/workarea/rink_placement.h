@@ -32,8 +32,6 @@ QString OptionsItem(const QString& options, const QString& key);
 // item) is taken as 1: the drawing is shown at its stored size and nothing is
 // ever divided by it.
 float SlotRinkScale(const RinkInfoTexts& info);
-// Two rink sizes of older versions: 446 wide becomes "447"; 401 x 209 becomes 401 x "212".
-void CorrectOldRinkSize(RinkInfoTexts& info);
 // The shown height of a rink box of old 401 width whose height is near 212.
 double ShownRinkHeight(double width, double height);
 

@@ -1,5 +1,6 @@
 #include "workarea/work_area_store.h"
 
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 
@@ -27,9 +28,9 @@ FieldRecords ReadFieldRecords(int16_t slot) {
     FieldRecords records;
     for (int row = 0; row <= kSheetFieldCount; ++row) {
         FieldRecord& r = records[row];
-        std::copy(gFieldInts[slot][row].begin(), gFieldInts[slot][row].end(), r.ints.begin());
+        r.ints = gFieldInts[slot][row];
         for (int item = 1; item <= 4; ++item) r.strs[item] = gFieldStrs[slot][row][item];
-        std::copy(gFieldRules[slot][row].begin(), gFieldRules[slot][row].end(), r.rule.begin());
+        r.rule = gFieldRules[slot][row];
     }
     return records;
 }
@@ -38,9 +39,7 @@ void WriteFieldRecords(int16_t slot, const FieldRecords& records) {
     CheckSlot(slot);
     for (int row = 0; row <= kSheetFieldCount; ++row) {
         const FieldRecord& r = records[row];
-        std::copy(r.ints.begin(), r.ints.end(), gFieldInts[slot][row].begin());
-        for (int item = 1; item <= 4; ++item) gFieldStrs[slot][row][item] = r.strs[item];
-        std::copy(r.rule.begin(), r.rule.end(), gFieldRules[slot][row].begin());
+        PlaceSheetField(slot, row, r.ints, {r.strs[1], r.strs[2], r.strs[3], r.strs[4]}, r.rule);
     }
 }
 
@@ -48,26 +47,6 @@ RinkInfoTexts& SlotRinkInfo(int16_t slot) {
     CheckSlot(slot);
     static_assert(std::is_same_v<RinkInfoTexts, std::decay_t<decltype(gRinkInfo[0])>>);
     return gRinkInfo[slot];
-}
-
-int16_t DrillStoreAccess::Header(int16_t slot, int column) {
-    CheckSlot(slot);
-    return gFieldInts[slot][0][column];
-}
-
-void DrillStoreAccess::SetHeader(int16_t slot, int column, int16_t value) {
-    CheckSlot(slot);
-    gFieldInts[slot][0][column] = value;
-}
-
-void DrillStoreAccess::ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) {
-    pf::ClearArrays(firstSlot, lastSlot, withSectionHeader);
-}
-
-void DrillStoreAccess::SetSlotModified(int16_t slot, int16_t value) {
-    CheckSlot(slot);
-    if (value != 0) MarkDrillChanged(slot);
-    else MarkDrillUnchanged(slot);
 }
 
 RinkGeometry DrillStoreAccess::ReadGeometry(int16_t slot) {
@@ -108,25 +87,28 @@ void DrillStoreAccess::WriteGeometry(int16_t slot, const RinkGeometry& values) {
     CheckSlot(slot);
     std::vector<std::vector<float>> freeHand(kMaxLines + 1);
     std::vector<bool> freeHandWritten(kMaxLines + 1, false);
+    std::vector<DrawingValue> positions;
     for (const ScalableValue& v : values) {
         const int record = RecordOf(v.key);
         const int column = ColumnOf(v.key);
         switch (TableOf(v.key)) {
-        case kLineTable: gLines[slot][record][column] = ToInt16(float(v.value)); break;
-        case kObjectTable: gObjects[slot][record][column] = ToInt16(float(v.value)); break;
+        case kLineTable: positions.push_back({DrawingTable::LinePoint, record, column, float(v.value)}); break;
+        case kObjectTable: positions.push_back({DrawingTable::ObjectPlace, record, column, float(v.value)}); break;
         case kFreeHandTable:
             freeHandWritten[record] = true;
             freeHand[record].push_back(float(v.value));
             break;
-        case kRinkInfoTable: gRinkInfo[slot][column] = SingleNumText(float(v.value)); break;
+        case kRinkInfoTable: positions.push_back({DrawingTable::RinkItem, record, column, float(v.value)}); break;
         }
     }
+    std::vector<std::pair<int, QString>> points;
     for (int l = 1; l <= kMaxLines; ++l) {
         if (!freeHandWritten[l]) continue;
         QString text;
         for (float f : freeHand[l]) text += PlainSingle(f) + u',';
-        gFreeLinePoints[slot][l] = text;
+        points.emplace_back(l, text);
     }
+    PutRescaledDrawing(slot, positions, points);
 }
 
 DrillStoreAccess& TheDrillStore() {

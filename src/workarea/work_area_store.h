@@ -15,12 +15,8 @@ void WriteFieldRecords(int16_t slot, const FieldRecords& records);
 // drawing both write it, so nobody works on a copy.
 RinkInfoTexts& SlotRinkInfo(int16_t slot);
 
-class DrillStoreAccess : public SequenceStore, public RinkGeometryAccess {
+class DrillStoreAccess : public SlotSequenceStore, public RinkGeometryAccess {
 public:
-    int16_t Header(int16_t slot, int column) override;
-    void SetHeader(int16_t slot, int column, int16_t value) override;
-    void ClearArrays(int16_t firstSlot, int16_t lastSlot, bool withSectionHeader) override;
-    void SetSlotModified(int16_t slot, int16_t value) override;
     // What RescaleRinkStuff scales: points of lines of types 1 to 10, free-hand
     // points of types 51 to 54, 56, 59 and 60, positions and boxes of objects,
     // the goal positions and, when a logo is shown, its position about its centre.

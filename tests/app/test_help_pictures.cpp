@@ -108,7 +108,7 @@ struct CoachDesk {
         InstallDrillOpenWindows();
         CreateBankTables();
         gLastDBNum = 0;
-        gDBListReady = 1;
+        gDBListReady = true;
         gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
         QDir().mkpath(DrillDBFolder());
         CreateBank(kBank1.In(language));

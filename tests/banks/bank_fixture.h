@@ -70,7 +70,7 @@ struct BankLibrary {
         gEditState = c_ModeIdle;
         CreateBankTables();
         gLastDBNum = 0;
-        gDBListReady = 1;
+        gDBListReady = true;
         gBankListText.clear();
         gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
         ForgetReportedBanks();

@@ -28,7 +28,7 @@ struct BankWindowFixture {
         InstallDrillOpenWindows();
         CreateBankTables();
         gLastDBNum = 0;
-        gDBListReady = 1;
+        gDBListReady = true;
         ForgetReportedBanks();
         gBankFormsOpen.DeleteDrill = gBankFormsOpen.DBChange = gBankFormsOpen.DrillDBTransfer = gBankFormsOpen.ExportList = 0;
         QDir().mkpath(DrillDBFolder());

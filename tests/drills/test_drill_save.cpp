@@ -156,7 +156,7 @@ void TestDrillSave::init() {
     gBanks[1][kBankDrillCount] = " 0";
     gBankListText = "Main bank";
     gDrillIndexBank = 1;  // the empty bank's list as read
-    gDBListReady = 1;
+    gDBListReady = true;
     RecordBankWindowNotices();
     gCurrentBank = gMainBank = 1;
     QDir().mkpath(DrillDBFolder() + "/PFDB1Fld");

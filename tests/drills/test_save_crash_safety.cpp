@@ -79,7 +79,7 @@ void OpenLibrary() {
     gLanguage = 1;
     gEditState = c_ModeIdle;
     CreateBankTables();
-    gDBListReady = 1;
+    gDBListReady = true;
     GetDbAllInfo();
     gCurrentBank = gMainBank = kBank;
     GetDBDrillInfo(kBank, 0);

@@ -165,7 +165,7 @@ RestoreRecovery TestRestoreCrashSafety::Start(QStringList& messages) {
     ClearDialogsShown();
     const RestoreRecovery recovery = FinishInterruptedRestore();
     CreateBankTables();
-    gDBListReady = 1;
+    gDBListReady = true;
     GetDbAllInfo();
     gCurrentBank = gMainBank = 1;
     GetDBDrillInfo(1, 0);

@@ -95,7 +95,7 @@ struct FormFixture {
         gLogoControlOpen = false;
         SetBanks({"Banque 1"}, {3});
         gMainBank = gCurrentBank = 1;
-        gDBListReady = 1;
+        gDBListReady = true;
         ResetEditorState();
         form = std::make_unique<MainForm>();
         EndProgramHook() = [this] { ended = true; };

@@ -251,7 +251,7 @@ void MainFormWindowTest::activationRestoresDisplayedSlotByMode() {
     QCOMPARE(int(gCurrentSlot), slot);
     QCOMPARE(int(gCurrentBank), 1);
     QVERIFY(f.form->Active());
-    QCOMPARE(int(gDescTrackChanges), 1);
+    QVERIFY(gDescTrackChanges);
     f.form->Form_Deactivate();
     QVERIFY(!f.form->Active());
 }

@@ -48,7 +48,7 @@ struct SheetFixture : FormFixture {
         OpenDrillTempl(slot, DefaultDrillTemplate(language), TemplateUse::NewSheet, false);
         ApplyRinkDefaults(slot, true);
         Request(c_ModeIdle);
-        gDescTrackChanges = 1;
+        gDescTrackChanges = true;
         gSlotModified[kFirstWorkArea] = 0;
     }
     ~SheetFixture() { gTextTarget = 0; }

@@ -142,11 +142,11 @@ void DescriptionTest::gotFocusMakesItTheActiveText() {
     QCOMPARE(TextBack(f.Field(3)), kInactiveTextBack);
     // While the program fills the box, a focus does nothing.
     CheckTextBoxExit();
-    gDescTrackChanges = 0;
+    gDescTrackChanges = false;
     f.Focus(f.Field(3));
     f.Focus(f.Description());
     QCOMPARE(int(gTextTarget), 3);
-    gDescTrackChanges = 1;
+    gDescTrackChanges = true;
     // While a line is drawn the description beeps and does not become active.
     f.Focus(f.Field(3));
     gEditState = c_ModeDrawing;

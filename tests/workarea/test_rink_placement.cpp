@@ -9,6 +9,7 @@
 #include "workarea/work_area_store.h"
 #include "core/language.h"
 #include "core/views.h"
+#include "model/drill_changes.h"
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"
 
