@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <cstring>
 
 namespace pf {
 
@@ -70,11 +71,26 @@ QPen PainterPage::PenOf(const PenKey& key) const {
     return pen;
 }
 
+bool PainterPage::PageFont::Is(const PageState& st) const {
+    return size == st.FontSize && bold == st.FontBold && italic == st.FontItalic && underline == st.FontUnderline &&
+           name == st.FontName && !name.isEmpty();
+}
+
 const PainterPage::PageFont& PainterPage::FontOf() const {
-    PageFont& f = font_;
-    if (f.name == st_.FontName && f.size == st_.FontSize && f.bold == st_.FontBold && f.italic == st_.FontItalic &&
-        f.underline == st_.FontUnderline && !f.name.isEmpty())
-        return f;
+    ++fontUses_;
+    if (fonts_[font_].Is(st_)) {
+        fonts_[font_].used = fontUses_;
+        return fonts_[font_];
+    }
+    size_t oldest = 0;
+    for (size_t k = 0; k < fonts_.size(); ++k) {
+        if (fonts_[k].Is(st_)) {
+            font_ = k;
+            fonts_[k].used = fontUses_;
+            return fonts_[k];
+        }
+        if (fonts_[k].used < fonts_[oldest].used) oldest = k;
+    }
     // Windows font names are shown through the installed faces that stand for them.
     auto known = faces_.constFind(st_.FontName);
     if (known == faces_.constEnd()) known = faces_.insert(st_.FontName, ResolvedFace(st_.FontName));
@@ -85,8 +101,10 @@ const PainterPage::PageFont& PainterPage::FontOf() const {
     font.setItalic(st_.FontItalic);
     font.setUnderline(st_.FontUnderline);
     font.setHintingPreference(QFont::PreferNoHinting);
-    f = {st_.FontName, st_.FontSize, st_.FontBold, st_.FontItalic, st_.FontUnderline, font, QFontMetricsF(font)};
-    return f;
+    font_ = oldest;
+    fonts_[oldest] = {st_.FontName, st_.FontSize, st_.FontBold, st_.FontItalic, st_.FontUnderline,
+                      font, QFontMetricsF(font), {}, fontUses_};
+    return fonts_[oldest];
 }
 
 void PainterPage::Flush() {
@@ -129,6 +147,21 @@ void PainterPage::WaitWithPen(int32_t color) {
     pendingPen_ = pen;
 }
 
+namespace {
+// A whole number of twips as the 16 bits of a stroke's key.
+uint64_t KeyPart(double v) { return uint64_t(uint16_t(int16_t(std::clamp(v, -32768.0, 32767.0)))); }
+
+// A stroke by its ends, whichever way it is drawn.
+uint64_t StrokeKey(QPointF p, QPointF q) {
+    if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
+    return KeyPart(p.x()) | KeyPart(p.y()) << 16 | KeyPart(q.x()) << 32 | KeyPart(q.y()) << 48;
+}
+
+// Points of whole twips compare exactly (QPointF's own comparison allows for
+// rounding, at many times the cost).
+bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
+}  // namespace
+
 void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     WaitWithPen(color);
     st_.CurrentX = x2;
@@ -139,22 +172,17 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     // draw strokes twice and end to end: a stroke drawn already with this pen
     // is not drawn again, and one that meets the last one's end carries it on,
     // so the page holds the same picture in fewer pieces.
-    const auto key = [](QPointF p, QPointF q) {
-        const auto part = [](double v) { return uint64_t(uint16_t(int16_t(std::clamp(v, -32768.0, 32767.0)))); };
-        if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
-        return part(p.x()) | part(p.y()) << 16 | part(q.x()) << 32 | part(q.y()) << 48;
-    };
-    if (!drawn_.Insert(key(a, b))) return;
-    if (a == b) {
+    if (!drawn_.Insert(StrokeKey(a, b))) return;
+    if (Same(a, b)) {
         // A line of no length leaves its one point, as the printer does.
         pending_.Begin(a);
         pending_.Add(a + QPointF(0.01, 0));
         return;
     }
     if (!pending_.Empty()) {
-        const QPointF end = pending_.Last().back();
-        if (a == end) return pending_.Add(b);
-        if (b == end) return pending_.Add(a);
+        const QPointF& end = pending_.Back();
+        if (Same(a, end)) return pending_.Add(b);
+        if (Same(b, end)) return pending_.Add(a);
     }
     pending_.Begin(a);
     pending_.Add(b);
@@ -217,7 +245,16 @@ void PainterPage::Print(const QString& text) {
     st_.CurrentY = float(st_.CurrentY + fm.lineSpacing());
 }
 
-float PainterPage::TextWidth(const QString& text) { return float(FontOf().metrics.horizontalAdvance(text)); }
+float PainterPage::TextWidth(const QString& text) {
+    const PageFont& f = FontOf();
+    if (const auto known = f.widths.constFind(text); known != f.widths.constEnd()) return *known;
+    const float width = float(f.metrics.horizontalAdvance(text));
+    constexpr qsizetype kMostWidthsKept = 4096;
+    QHash<QString, float>& widths = fonts_[font_].widths;
+    if (widths.size() >= kMostWidthsKept) widths.clear();
+    widths.insert(text, width);
+    return width;
+}
 
 float PainterPage::TextHeight(const QString&) { return float(FontOf().metrics.lineSpacing()); }
 
@@ -259,25 +296,45 @@ void PrinterPage::Abandon() {
 QPainter& PrinterPage::Painter() {
     if (!painter_.isActive()) {
         BeginDocument(painter_, printer_);
+        resolution_ = printer_.resolution();
         painter_.setRenderHint(QPainter::Antialiasing, true);
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
     }
     return painter_;
 }
 
-double PrinterPage::DeviceX() const { return printer_.resolution() / 1440.0; }
-double PrinterPage::DeviceY() const { return printer_.resolution() / 1440.0; }
+// A document keeps the resolution it began with (asking the printer costs a
+// look-up through its engine's properties each time).
+double PrinterPage::DeviceX() const { return Resolution() / 1440.0; }
+double PrinterPage::DeviceY() const { return Resolution() / 1440.0; }
+int PrinterPage::Resolution() const { return painter_.isActive() ? resolution_ : printer_.resolution(); }
 float PrinterPage::TwipsPerPixelX() const { return float(1440.0 / printer_.resolution()); }
 float PrinterPage::TwipsPerPixelY() const { return float(1440.0 / printer_.resolution()); }
+
+namespace {
+// Pictures of one size and format with the same pixels: the same bytes (and
+// colours of an indexed format), or (lines padded differently, bytes a format
+// leaves unused) equal to Qt.
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.bytesPerLine() == b.bytesPerLine() && a.colorTable() == b.colorTable() &&
+        std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0)
+        return true;
+    return a == b;
+}
+}  // namespace
 
 // A document holds each picture once: a picture equal to one drawn before is
 // drawn as that one, which the device knows already (a PDF embeds it once).
 const QImage& PrinterPage::Kept(const QImage& picture) {
     constexpr qsizetype kKeptBytes = 64 << 20;
     if (picture.isNull() || picture.sizeInBytes() > kKeptBytes) return picture;
+    // The very picture drawn before (its pixels shared, untouched since).
+    for (const auto& [h, k] : kept_)
+        if (k.cacheKey() == picture.cacheKey()) return k;
     const size_t hash = qHashBits(picture.constBits(), size_t(picture.sizeInBytes()), size_t(picture.format()));
     for (const auto& [h, k] : kept_)
-        if (h == hash && k.size() == picture.size() && k.format() == picture.format() && k == picture) return k;
+        if (h == hash && k.size() == picture.size() && k.format() == picture.format() && SamePixels(k, picture))
+            return k;
     while (!kept_.empty() && keptBytes_ + picture.sizeInBytes() > kKeptBytes) {
         keptBytes_ -= kept_.back().second.sizeInBytes();
         kept_.pop_back();

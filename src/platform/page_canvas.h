@@ -15,6 +15,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -146,13 +147,18 @@ private:
         int16_t width = 0;
         bool operator==(const PenKey&) const = default;
     };
-    // The font of the state and its metrics, made again only when the state's font changes.
+    // A font of the state, its metrics and the widths of the texts measured in
+    // it: the sheet's fields measure the same texts (their rules) in the same
+    // few fonts page after page.
     struct PageFont {
         QString name;
         float size = 0;
         bool bold = false, italic = false, underline = false;
         QFont font;
         QFontMetricsF metrics{QFont()};
+        QHash<QString, float> widths;
+        uint64_t used = 0;  // when it last served
+        bool Is(const PageState& st) const;
     };
 
     QPainter& Scaled();
@@ -170,7 +176,11 @@ private:
     PieceMaker pieces_;                      // what the device gets of them
     QPolygonF run_;                          // one of them on its way to a path
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
-    mutable PageFont font_;
+    // The fonts of the state made so far, the last one used at `font_`: a
+    // page changes between a few fonts, each made once.
+    mutable std::array<PageFont, 8> fonts_;
+    mutable size_t font_ = 0;
+    mutable uint64_t fontUses_ = 0;
 };
 
 // A printer's pages (or a PDF's): the document begins at the first drawing.
@@ -201,9 +211,11 @@ protected:
 
 private:
     const QImage& Kept(const QImage& picture);
+    int Resolution() const;
 
     QPrinter& printer_;
     QPainter painter_;
+    int resolution_ = 0;  // of the document begun
     float width_ = 0, height_ = 0;
     // The pictures of the document so far, newest first, by the hash of their pixels.
     std::vector<std::pair<size_t, QImage>> kept_;

@@ -30,6 +30,12 @@ double SquaredDistance(const QPointF& a, const QPointF& b) {
     return d.x() * d.x() + d.y() * d.y();
 }
 
+// `to` made a copy of the run, in the room it has (most runs are of two points).
+void CopyInto(std::vector<QPointF>& to, Points run) {
+    to.resize(run.size());
+    std::copy(run.begin(), run.end(), to.begin());
+}
+
 // The run with its points in the order that faces the other run's: the run
 // itself, or turned into `faced`.
 Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
@@ -45,18 +51,16 @@ Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
         reversed += Distance(run[n - 1 - i], other[i]);
     }
     if (reversed >= same) return run;
-    faced.assign(run.rbegin(), run.rend());
+    faced.resize(n);
+    std::reverse_copy(run.begin(), run.end(), faced.begin());
     return faced;
 }
 
 // The run without the points within `tolerance` of the chord between the
 // points kept around them, into `kept`.
 Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
+    if (run.size() <= 2) return run;  // nothing between its ends
     kept.clear();
-    if (run.size() <= 2) {
-        kept.assign(run.begin(), run.end());
-        return kept;
-    }
     thread_local std::vector<char> keep;
     thread_local std::vector<std::pair<size_t, size_t>> spans;
     keep.assign(run.size(), 0);
@@ -65,18 +69,25 @@ Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        // The point farthest from the chord (from its start when it has no length).
+        // The point farthest from the chord (from its start when it has no
+        // length). Along a chord its distance is the cross product over the
+        // chord's length: the largest cross product is the farthest point, and
+        // divided alone it gives the very distance the division of each would.
         const QPointF a = run[first], chord = run[last] - a;
         const double length = Length(chord);
         double farthest = -1;
         size_t at = 0;
-        bool found = false;
-        for (size_t i = first + 1; i < last; ++i) {
-            const QPointF v = run[i] - a;
-            const double d = length == 0 ? Length(v) : std::abs(chord.x() * v.y() - chord.y() * v.x()) / length;
-            if (d > farthest) farthest = d, at = i, found = true;
+        if (length == 0) {
+            for (size_t i = first + 1; i < last; ++i)
+                if (const double d = Length(run[i] - a); d > farthest) farthest = d, at = i;
+        } else {
+            for (size_t i = first + 1; i < last; ++i) {
+                const QPointF v = run[i] - a;
+                if (const double c = std::abs(chord.x() * v.y() - chord.y() * v.x()); c > farthest) farthest = c, at = i;
+            }
+            farthest /= length;
         }
-        if (!found || farthest <= tolerance) continue;
+        if (at == 0 || farthest <= tolerance) continue;
         keep[at] = 1;
         spans.push_back({first, at});
         spans.push_back({at, last});
@@ -144,8 +155,8 @@ std::vector<QPolygonF> PolygonsOf(const PointRuns& runs) {
 }  // namespace
 
 QPolygonF SimplifiedRun(const QPolygonF& run, double tolerance) {
-    std::vector<QPointF> kept;
-    Simplify(Points(run.constData(), size_t(run.size())), tolerance, kept);
+    std::vector<QPointF> room;
+    const Points kept = Simplify(Points(run.constData(), size_t(run.size())), tolerance, room);
     return QPolygonF(QList<QPointF>(kept.begin(), kept.end()));
 }
 
@@ -188,7 +199,7 @@ bool PieceMaker::SkippedLieBetween(Points r, double tolerance) const {
 
 void PieceMaker::Draw(Points run) {
     thinned_.AddRun(run);
-    anchor_.assign(run.begin(), run.end());
+    CopyInto(anchor_, run);
     hasAnchor_ = true;
     hasCandidate_ = false;
     skipped_.Clear();
@@ -199,7 +210,7 @@ void PieceMaker::ThinAdd(Points run, double reach, double tolerance) {
         const Points r = Facing(run, anchor_, faced_);
         if (Near(r, reach) && skipped_.Size() < kMostSkipped && SkippedLieBetween(r, tolerance)) {
             if (hasCandidate_) skipped_.AddRun(candidate_);
-            candidate_.assign(r.begin(), r.end());
+            CopyInto(candidate_, r);
             hasCandidate_ = true;
             return;
         }
@@ -208,7 +219,7 @@ void PieceMaker::ThinAdd(Points run, double reach, double tolerance) {
             Draw(drawn_);
             const Points t = Facing(run, drawn_, faced_);
             if (Near(t, reach)) {
-                candidate_.assign(t.begin(), t.end());
+                CopyInto(candidate_, t);
                 hasCandidate_ = true;
                 return;
             }
@@ -275,7 +286,8 @@ void PieceMaker::Close(Fan& fan, double tolerance) {
             first_.push_back(stroke.front());
             last_.push_back(stroke.back());
         }
-        Simplify(first_, tolerance, outline_);
+        const Points side = Simplify(first_, tolerance, simplified_);
+        outline_.assign(side.begin(), side.end());
         const Points back = Simplify(last_, tolerance, simplified_);
         outline_.insert(outline_.end(), back.rbegin(), back.rend());
         if (SignedArea(outline_) < 0) std::reverse(outline_.begin(), outline_.end());
@@ -320,41 +332,39 @@ const PieceMaker::Pieces& PieceMaker::Make(const PointRuns& runs, double penWidt
 }
 
 namespace {
-size_t Slot(uint64_t key, size_t mask) {
+size_t SlotOf(uint64_t key, size_t mask) {
     const uint64_t h = key * 0x9E3779B97F4A7C15ull;
     return size_t(h ^ (h >> 32)) & mask;
 }
 }  // namespace
 
 bool StrokeSet::Insert(uint64_t key) {
-    if ((count_ + 1) * 2 > keys_.size()) Grow();
-    const size_t mask = keys_.size() - 1;
-    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-        if (stamps_[i] != stamp_) {
-            stamps_[i] = stamp_;
-            keys_[i] = key;
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
+        Slot& slot = slots_[i];
+        if (slot.stamp != stamp_) {
+            slot = {key, stamp_};
             ++count_;
             return true;
         }
-        if (keys_[i] == key) return false;
+        if (slot.key == key) return false;
     }
 }
 
 void StrokeSet::Clear() {
     count_ = 0;
     if (++stamp_ == 0) {  // every stamp used: the slots are marked free again
-        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        for (Slot& slot : slots_) slot.stamp = 0;
         stamp_ = 1;
     }
 }
 
 void StrokeSet::Grow() {
     std::vector<uint64_t> keys;
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (stamps_[i] == stamp_) keys.push_back(keys_[i]);
-    const size_t size = std::max<size_t>(64, keys_.size() * 2);
-    keys_.assign(size, 0);
-    stamps_.assign(size, 0u);
+    for (const Slot& slot : slots_)
+        if (slot.stamp == stamp_) keys.push_back(slot.key);
+    slots_.assign(std::max<size_t>(64, slots_.size() * 2), Slot());
     stamp_ = 1;
     count_ = 0;
     for (uint64_t key : keys) Insert(key);

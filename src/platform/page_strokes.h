@@ -30,8 +30,11 @@ public:
     void Add(const QPointF& p) { points_.push_back(p); }
     void AddRun(std::span<const QPointF> run) {
         starts_.push_back(uint32_t(points_.size()));
-        points_.insert(points_.end(), run.begin(), run.end());
+        // Most runs are a stroke of two points: a push each costs less than an insertion.
+        for (const QPointF& p : run) points_.push_back(p);
     }
+    // The last point of the last run.
+    const QPointF& Back() const { return points_.back(); }
     // Emptied, its memory kept.
     void Clear() {
         points_.clear();
@@ -111,8 +114,12 @@ public:
 
 private:
     void Grow();
-    std::vector<uint64_t> keys_;
-    std::vector<uint32_t> stamps_;  // a slot holds a key of this batch when it bears its stamp
+    // A slot holds a key of this batch when it bears its stamp.
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t stamp = 0;
+    };
+    std::vector<Slot> slots_;
     uint32_t stamp_ = 1;
     size_t count_ = 0;
 };

@@ -405,31 +405,42 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     const zip_uint64_t most = sized ? stat.size : limit;
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
-    QByteArray data;
-    if (sized) data.reserve(qsizetype(stat.size));
+    // A sized entry is read straight into its bytes, then once more to find
+    // its end where it says.
+    QByteArray data(sized ? qsizetype(stat.size) : 0, Qt::Uninitialized);
+    qsizetype filled = 0;
     char buffer[65536];
     for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+        const bool inPlace = filled < data.size();
+        const zip_int64_t got = inPlace ? zip_fread(file, data.data() + filled, zip_uint64_t(data.size() - filled))
+                                        : zip_fread(file, buffer, sizeof buffer);
         if (got < 0) {
             const bool crc = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_CRC;
             const RunTimeError failure = ZipError(kZipInvalidArchive, "Cannot read " + entry.name, zip_file_get_error(file));
             zip_fclose(file);
+            data.resize(filled);
             if (crc && zip_uint64_t(data.size()) == stat.size && VouchedByCodeAlone(entry.index, stat)) return data;
             throw failure;
         }
         if (got == 0) break;
-        if (zip_uint64_t(data.size()) + zip_uint64_t(got) > most) {
+        if (inPlace) {
+            filled += qsizetype(got);
+            continue;
+        }
+        if (zip_uint64_t(filled) + zip_uint64_t(got) > most) {
             zip_fclose(file);
             if (sized)
                 throw ZipEntryLongerThanStated(kZipInvalidArchive,
                                                QString("Entry larger than its stated size: %1 (%2 bytes stated)")
                                                    .arg(entry.name)
                                                    .arg(stat.size));
-            throw tooLarge(zip_uint64_t(data.size()) + zip_uint64_t(got));
+            throw tooLarge(zip_uint64_t(filled) + zip_uint64_t(got));
         }
         data.append(buffer, qsizetype(got));
+        filled += qsizetype(got);
     }
     zip_fclose(file);
+    data.resize(filled);  // an entry shorter than it says
     return data;
 }
 
