@@ -16,12 +16,10 @@ double Length(const QPointF& v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()
 
 double Distance(const QPointF& a, const QPointF& b) { return Length(a - b); }
 
-// The square of the distance from p to the segment ab.
-double SquaredDistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF d = p - (a + t * ab);
+// The square of the distance from p to the segment.
+double SquaredDistanceTo(const PieceMaker::Segment& s, const QPointF& p) {
+    const double t = s.length2 > 0 ? std::clamp(QPointF::dotProduct(p - s.a, s.ab) / s.length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (s.a + t * s.ab);
     return QPointF::dotProduct(d, d);
 }
 
@@ -56,10 +54,39 @@ Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
     return faced;
 }
 
+// The point strictly between `first` and `last` farthest from their chord (from
+// the first when the chord has no length), and its distance; at 0 when there
+// is none. Along a chord the distance is the cross product over the chord's
+// length: the largest cross product is the farthest point, and divided alone
+// it gives the very distance the division of each would.
+std::pair<size_t, double> Farthest(Points run, size_t first, size_t last) {
+    const QPointF a = run[first], chord = run[last] - a;
+    const double length = Length(chord);
+    double farthest = -1;
+    size_t at = 0;
+    if (length == 0) {
+        for (size_t i = first + 1; i < last; ++i)
+            if (const double d = Length(run[i] - a); d > farthest) farthest = d, at = i;
+    } else {
+        for (size_t i = first + 1; i < last; ++i) {
+            const QPointF v = run[i] - a;
+            if (const double c = std::abs(chord.x() * v.y() - chord.y() * v.x()); c > farthest) farthest = c, at = i;
+        }
+        farthest /= length;
+    }
+    return {at, farthest};
+}
+
 // The run without the points within `tolerance` of the chord between the
-// points kept around them, into `kept`.
+// points kept around them: the run itself, or the points kept in `kept`.
 Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
     if (run.size() <= 2) return run;  // nothing between its ends
+    if (run.size() == 3) {            // most polylines: a corner, kept or not
+        const auto [at, farthest] = Farthest(run, 0, 2);
+        if (at != 0 && farthest > tolerance) return run;
+        kept.assign({run[0], run[2]});
+        return kept;
+    }
     kept.clear();
     thread_local std::vector<char> keep;
     thread_local std::vector<std::pair<size_t, size_t>> spans;
@@ -69,24 +96,7 @@ Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        // The point farthest from the chord (from its start when it has no
-        // length). Along a chord its distance is the cross product over the
-        // chord's length: the largest cross product is the farthest point, and
-        // divided alone it gives the very distance the division of each would.
-        const QPointF a = run[first], chord = run[last] - a;
-        const double length = Length(chord);
-        double farthest = -1;
-        size_t at = 0;
-        if (length == 0) {
-            for (size_t i = first + 1; i < last; ++i)
-                if (const double d = Length(run[i] - a); d > farthest) farthest = d, at = i;
-        } else {
-            for (size_t i = first + 1; i < last; ++i) {
-                const QPointF v = run[i] - a;
-                if (const double c = std::abs(chord.x() * v.y() - chord.y() * v.x()); c > farthest) farthest = c, at = i;
-            }
-            farthest /= length;
-        }
+        const auto [at, farthest] = Farthest(run, first, last);
         if (at == 0 || farthest <= tolerance) continue;
         keep[at] = 1;
         spans.push_back({first, at});
@@ -184,16 +194,36 @@ bool PieceMaker::Near(Points r, double reach) const {
 }
 
 // Every run left out, and the candidate, between the anchor and `r`: each of
-// their points within the tolerance of the anchor's and r's.
-bool PieceMaker::SkippedLieBetween(Points r, double tolerance) const {
-    const auto between = [&](Points k) {
-        for (size_t i = 0; i < k.size(); ++i)
-            if (SquaredDistanceToSegment(k[i], anchor_[i], r[i]) > tolerance * tolerance) return false;
+// their points within the tolerance of the anchor's and r's. Most fans are of
+// strokes or corners: their segments are worked out once for all the runs.
+bool PieceMaker::SkippedLieBetween(Points r, double tolerance) {
+    switch (r.size()) {
+    case 2: return LieBetween<2>(r, tolerance);
+    case 3: return LieBetween<3>(r, tolerance);
+    default: return LieBetween<0>(r, tolerance);
+    }
+}
+
+// N points to a run, or any number when N is 0.
+template <size_t N>
+bool PieceMaker::LieBetween(Points r, double tolerance) {
+    const size_t n = N ? N : r.size();
+    Segment few[N ? N : 1];
+    if (!N && segments_.size() < n) segments_.resize(n);
+    Segment* segments = N ? few : segments_.data();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF ab = r[i] - anchor_[i];
+        segments[i] = {anchor_[i], ab, QPointF::dotProduct(ab, ab)};
+    }
+    const double most = tolerance * tolerance;
+    const auto between = [&](const QPointF* k) {
+        for (size_t i = 0; i < n; ++i)
+            if (SquaredDistanceTo(segments[i], k[i]) > most) return false;
         return true;
     };
-    if (hasCandidate_ && !between(candidate_)) return false;
+    if (hasCandidate_ && !between(candidate_.data())) return false;
     for (size_t k = 0; k < skipped_.Size(); ++k)
-        if (!between(skipped_.Run(k))) return false;
+        if (!between(skipped_.Run(k).data())) return false;
     return true;
 }
 
@@ -208,7 +238,7 @@ void PieceMaker::Draw(Points run) {
 void PieceMaker::ThinAdd(Points run, double reach, double tolerance) {
     if (hasAnchor_ && anchor_.size() == run.size()) {
         const Points r = Facing(run, anchor_, faced_);
-        if (Near(r, reach) && skipped_.Size() < kMostSkipped && SkippedLieBetween(r, tolerance)) {
+        if (skipped_.Size() < kMostSkipped && Near(r, reach) && SkippedLieBetween(r, tolerance)) {
             if (hasCandidate_) skipped_.AddRun(candidate_);
             CopyInto(candidate_, r);
             hasCandidate_ = true;

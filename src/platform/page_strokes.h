@@ -72,6 +72,11 @@ DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth
 // work of its thousands of strokes asks for no memory once it has some.
 class PieceMaker {
 public:
+    // The segment from a to a + ab, ready for the distances of many points to it.
+    struct Segment {
+        QPointF a, ab;
+        double length2 = 0;
+    };
     struct Pieces {
         PointRuns strokes, outlines;
     };
@@ -90,7 +95,9 @@ private:
     void ThinEnd();
     void Draw(std::span<const QPointF> run);
     bool Near(std::span<const QPointF> run, double reach) const;
-    bool SkippedLieBetween(std::span<const QPointF> run, double tolerance) const;
+    bool SkippedLieBetween(std::span<const QPointF> run, double tolerance);
+    template <size_t N>
+    bool LieBetween(std::span<const QPointF> run, double tolerance);
     // The fans of PiecesForDevice.
     bool Extend(Fan& fan, std::span<const QPointF> stroke, double reach);
     void Close(Fan& fan, double tolerance);
@@ -101,6 +108,8 @@ private:
     // Room for the work, kept: the anchor, the candidate and the runs turned
     // or simplified of the fan being thinned, the ends of a fan's outline.
     std::vector<QPointF> anchor_, candidate_, drawn_, faced_, simplified_, first_, last_, outline_;
+    // The segments between the anchor's points and a long candidate's.
+    std::vector<Segment> segments_;
     bool hasAnchor_ = false, hasCandidate_ = false;
 };
 
