@@ -216,14 +216,12 @@ bool PieceMaker::LieBetween(Points r, double tolerance) {
         segments[i] = {anchor_[i], ab, QPointF::dotProduct(ab, ab)};
     }
     const double most = tolerance * tolerance;
-    const auto between = [&](const QPointF* k) {
+    // The candidate first (when there is one), then the runs left out.
+    for (size_t k = hasCandidate_ ? 0 : 1; k <= skipped_.Size(); ++k) {
+        const QPointF* run = k == 0 ? candidate_.data() : skipped_.Run(k - 1).data();
         for (size_t i = 0; i < n; ++i)
-            if (SquaredDistanceTo(segments[i], k[i]) > most) return false;
-        return true;
-    };
-    if (hasCandidate_ && !between(candidate_.data())) return false;
-    for (size_t k = 0; k < skipped_.Size(); ++k)
-        if (!between(skipped_.Run(k).data())) return false;
+            if (SquaredDistanceTo(segments[i], run[i]) > most) return false;
+    }
     return true;
 }
 
