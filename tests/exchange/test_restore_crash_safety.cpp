@@ -7,7 +7,9 @@
 // backup's, says which, and leaves no staging folder, no record and nothing in
 // Recovered; the catalogues then read with no message. A new file that a
 // power cut took from the disk makes the start undo the restore instead.
-// PUCKFORGE_CRASH_KILLS sets the number of kills (100 at least).
+// PUCKFORGE_CRASH_KILLS sets the number of kills (100 at least);
+// PUCKFORGE_TEST_PART ("k/n") runs the k-th of n equal runs of them, so that
+// n programs share the kills out (the build registers four).
 #include "banks/bank_operations.h"
 #include "core/program_files.h"
 #include "banks/library_recovery.h"
@@ -64,6 +66,15 @@ int RestoreUntilKilled(int argc, char** argv, const QStringList& arguments) {
     return 1;
 }
 const test::RegisterChild kRestorer("restore-until-killed", RestoreUntilKilled);
+
+// The kills [first, end) of this program's part of `kills`: all of them
+// without PUCKFORGE_TEST_PART, else the k-th of n runs as equal as can be.
+std::pair<int, int> KillsOfThisPart(int kills) {
+    const QStringList part = qEnvironmentVariable("PUCKFORGE_TEST_PART").split('/');
+    const int k = part.value(0).toInt(), n = part.value(1).toInt();
+    if (part.size() != 2 || n < 1 || k < 1 || k > n) return {0, kills};
+    return {kills * (k - 1) / n, kills * k / n};
+}
 
 // A file the disk had not written when the power went: its place holds zeros.
 void LoseToAPowerCut(const QString& path) { WriteBytes(path, QByteArray(int(QFileInfo(path).size()), '\0')); }
@@ -204,7 +215,8 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
     std::map<QString, int> seen;
     QElapsedTimer clock;
     clock.start();
-    for (int kill = 0; kill < kills; ++kill) {
+    const auto [firstKill, endKill] = KillsOfThisPart(kills);
+    for (int kill = firstKill; kill < endKill; ++kill) {
         const int step = int(qint64(kill) * (steps - 1) / (kills - 1));
         PutLibrary(before_);
         QProcess child;
@@ -244,10 +256,11 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
         }
         ++seen[recovery == RestoreRecovery::Finished ? "finished" : recovery == RestoreRecovery::Undone ? "undone" : "none"];
     }
-    qInfo("%d kills in %lld s: %d finished, %d undone, %d with nothing to do", kills, qlonglong(clock.elapsed() / 1000),
-          seen["finished"], seen["undone"], seen["none"]);
-    QVERIFY(seen["finished"] >= kills * 3 / 4);
-    QVERIFY(seen["undone"] >= kills / 20);
+    const int killed = endKill - firstKill;
+    qInfo("kills %d to %d of %d in %lld s: %d finished, %d undone, %d with nothing to do", firstKill, endKill - 1, kills,
+          qlonglong(clock.elapsed() / 1000), seen["finished"], seen["undone"], seen["none"]);
+    QVERIFY(seen["finished"] >= killed * 3 / 4);
+    QVERIFY(seen["undone"] >= killed / 20);
 }
 
 PF_TEST_MAIN_WITH_CHILDREN(TestRestoreCrashSafety)
