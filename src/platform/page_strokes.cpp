@@ -359,27 +359,6 @@ const PieceMaker::Pieces& PieceMaker::Make(const PointRuns& runs, double penWidt
     return pieces_;
 }
 
-namespace {
-size_t SlotOf(uint64_t key, size_t mask) {
-    const uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return size_t(h ^ (h >> 32)) & mask;
-}
-}  // namespace
-
-bool StrokeSet::Insert(uint64_t key) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
-        if (slot.stamp != stamp_) {
-            slot = {key, stamp_};
-            ++count_;
-            return true;
-        }
-        if (slot.key == key) return false;
-    }
-}
-
 void StrokeSet::Clear() {
     count_ = 0;
     if (++stamp_ == 0) {  // every stamp used: the slots are marked free again

@@ -22,13 +22,14 @@ public:
         return {points_.data() + starts_[k], end - starts_[k]};
     }
     std::span<const QPointF> Last() const { return Run(starts_.size() - 1); }
-    // A new run of one point; Add puts the next points on the last run.
-    void Begin(const QPointF& p) {
+    // A new run of one point; Add puts the next points on the last run. Each
+    // page's strokes pass through these by the thousand: they are inlined.
+    [[gnu::always_inline]] void Begin(const QPointF& p) {
         starts_.push_back(uint32_t(points_.size()));
         points_.push_back(p);
     }
-    void Add(const QPointF& p) { points_.push_back(p); }
-    void AddRun(std::span<const QPointF> run) {
+    [[gnu::always_inline]] void Add(const QPointF& p) { points_.push_back(p); }
+    [[gnu::always_inline]] void AddRun(std::span<const QPointF> run) {
         starts_.push_back(uint32_t(points_.size()));
         // Most runs are a stroke of two points: a push each costs less than an insertion.
         for (const QPointF& p : run) points_.push_back(p);
@@ -118,10 +119,26 @@ private:
 class StrokeSet {
 public:
     // False when the key is in the set already.
-    bool Insert(uint64_t key);
+    bool Insert(uint64_t key) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.stamp != stamp_) {
+                slot = {key, stamp_};
+                ++count_;
+                return true;
+            }
+            if (slot.key == key) return false;
+        }
+    }
     void Clear();
 
 private:
+    static size_t SlotOf(uint64_t key, size_t mask) {
+        const uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        return size_t(h ^ (h >> 32)) & mask;
+    }
     void Grow();
     // A slot holds a key of this batch when it bears its stamp.
     struct Slot {
