@@ -28,15 +28,20 @@ double SquaredDistance(const QPointF& a, const QPointF& b) {
     return d.x() * d.x() + d.y() * d.y();
 }
 
-// `to` made a copy of the run, in the room it has (most runs are of two points).
+// `to` made a copy of the run, in the room it has (most runs are of two
+// points: copied as two, not through a call to copy memory).
 void CopyInto(std::vector<QPointF>& to, Points run) {
     to.resize(run.size());
+    if (run.size() == 2) {
+        to[0] = run[0];
+        to[1] = run[1];
+        return;
+    }
     std::copy(run.begin(), run.end(), to.begin());
 }
 
-// The run with its points in the order that faces the other run's: the run
-// itself, or turned into `faced`.
-Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
+// Facing for runs of any length.
+Points FacingRun(Points run, Points other, std::vector<QPointF>& faced) {
     const size_t n = run.size();
     // Each point nearer its own than the turned run's: the sums compare alike.
     bool nearer = true;
@@ -51,6 +56,23 @@ Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
     if (reversed >= same) return run;
     faced.resize(n);
     std::reverse_copy(run.begin(), run.end(), faced.begin());
+    return faced;
+}
+
+// The run with its points in the order that faces the other run's: the run
+// itself, or turned into `faced`. A stroke of two points, the most of them, is
+// worked out here by the same steps as FacingRun's.
+[[gnu::always_inline]] inline Points Facing(Points run, Points other, std::vector<QPointF>& faced) {
+    if (run.size() != 2) return FacingRun(run, other, faced);
+    if (SquaredDistance(run[0], other[0]) <= SquaredDistance(run[1], other[0]) &&
+        SquaredDistance(run[1], other[1]) <= SquaredDistance(run[0], other[1]))
+        return run;
+    const double same = Distance(run[0], other[0]) + Distance(run[1], other[1]);
+    const double reversed = Distance(run[1], other[0]) + Distance(run[0], other[1]);
+    if (reversed >= same) return run;
+    faced.resize(2);
+    faced[0] = run[1];
+    faced[1] = run[0];
     return faced;
 }
 
