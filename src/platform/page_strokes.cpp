@@ -99,10 +99,8 @@ std::pair<size_t, double> Farthest(Points run, size_t first, size_t last) {
     return {at, farthest};
 }
 
-// The run without the points within `tolerance` of the chord between the
-// points kept around them: the run itself, or the points kept in `kept`.
-Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
-    if (run.size() <= 2) return run;  // nothing between its ends
+// Simplify for a run with points between its ends.
+Points SimplifyRun(Points run, double tolerance, std::vector<QPointF>& kept) {
     if (run.size() == 3) {            // most polylines: a corner, kept or not
         const auto [at, farthest] = Farthest(run, 0, 2);
         if (at != 0 && farthest > tolerance) return run;
@@ -127,6 +125,13 @@ Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
     for (size_t i = 0; i < run.size(); ++i)
         if (keep[i]) kept.push_back(run[i]);
     return kept;
+}
+
+// The run without the points within `tolerance` of the chord between the
+// points kept around them: the run itself, or the points kept in `kept`.
+[[gnu::always_inline]] inline Points Simplify(Points run, double tolerance, std::vector<QPointF>& kept) {
+    if (run.size() <= 2) return run;  // nothing between its ends
+    return SimplifyRun(run, tolerance, kept);
 }
 
 // Round-ended strokes of radius r whose ends lie `reach` apart cover what
