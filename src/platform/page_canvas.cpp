@@ -124,8 +124,11 @@ void PainterPage::Flush() {
         std::copy(run.begin(), run.end(), run_.begin());
         path.addPolygon(run_);
     };
+    // A path grows an element a point, and one more where an outline closes:
+    // it is given room for them all at once.
     if (!pieces.strokes.Empty()) {
         QPainterPath path;
+        path.reserve(int(pieces.strokes.PointCount()));
         for (size_t k = 0; k < pieces.strokes.Size(); ++k) addRun(path, pieces.strokes.Run(k));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
@@ -133,6 +136,7 @@ void PainterPage::Flush() {
     if (!pieces.outlines.Empty()) {
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
+        path.reserve(int(pieces.outlines.PointCount() + pieces.outlines.Size()));
         for (size_t k = 0; k < pieces.outlines.Size(); ++k) {
             addRun(path, pieces.outlines.Run(k));
             path.closeSubpath();

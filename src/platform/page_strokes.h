@@ -17,6 +17,8 @@ class PointRuns {
 public:
     size_t Size() const { return starts_.size(); }
     bool Empty() const { return starts_.empty(); }
+    // The points of all the runs.
+    size_t PointCount() const { return points_.size(); }
     std::span<const QPointF> Run(size_t k) const {
         const size_t end = k + 1 < starts_.size() ? starts_[k + 1] : points_.size();
         return {points_.data() + starts_[k], end - starts_[k]};
