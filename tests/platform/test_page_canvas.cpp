@@ -47,6 +47,8 @@ private slots:
     void textInPoints();
     void richTextCutAtItsRectangle();
     void strokesTwiceOrEndToEnd();
+    void strokeAgainOffWholeTwips_data();
+    void strokeAgainOffWholeTwips();
     void pdfPagesOfThePrinter();
     void equalPicturesEmbeddedOnce();
     void richTextsOfOneSizeKeptApart();
@@ -144,6 +146,37 @@ void TestPageCanvas::strokesTwiceOrEndToEnd() {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) apart += std::abs(qGray(a.pixel(x, y)) - qGray(c.pixel(x, y))) > 64;
     QVERIFY2(apart <= 2, qPrintable(QString::number(apart)));
+}
+
+// A stroke drawn again the other way, from ends that round to the same whole
+// twips (halves to the even one), is drawn once: the page shows the first alone.
+void TestPageCanvas::strokeAgainOffWholeTwips_data() {
+    QTest::addColumn<float>("origin");
+    QTest::addColumn<QRectF>("first");  // from the top left to the bottom right corner
+    QTest::addColumn<QRectF>("again");  // the other way
+    QTest::newRow("fractions") << 0.0f << QRectF(QPointF(144.4, 144.6), QPointF(720.5, 1296.2))
+                               << QRectF(QPointF(720.3, 1295.7), QPointF(143.6, 145.4));
+    QTest::newRow("halves") << 0.0f << QRectF(QPointF(143.5, 144.5), QPointF(721.5, 1296.5))
+                            << QRectF(QPointF(722.4, 1295.6), QPointF(144.3, 143.8));
+    QTest::newRow("left of the origin") << -1440.0f << QRectF(QPointF(-1296.4, -1295.5), QPointF(-144.5, -719.6))
+                                        << QRectF(QPointF(-144.2, -720.4), QPointF(-1295.7, -1296.3));
+}
+
+void TestPageCanvas::strokeAgainOffWholeTwips() {
+    QFETCH(float, origin);
+    QFETCH(QRectF, first);
+    QFETCH(QRectF, again);
+    ImagePage once = InchPage(), twice = InchPage();
+    for (ImagePage* page : {&once, &twice}) {
+        page->SetScaleLeft(origin);
+        page->SetScaleTop(origin);
+        page->SetDrawWidth(3);
+        page->Line(float(first.left()), float(first.top()), float(first.right()), float(first.bottom()), 0);
+    }
+    twice.Line(float(again.left()), float(again.top()), float(again.right()), float(again.bottom()), 0);
+    const QImage shown = once.Pages().first();
+    QVERIFY(DarkInRow(shown, 50) > 0);
+    QCOMPARE(twice.Pages().first(), shown);
 }
 
 // A Letter page of 12240 by 15840 twips at the printer's resolution; the
