@@ -12,10 +12,6 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace pf {
 
 namespace {
@@ -159,65 +155,28 @@ namespace {
 // A whole number of twips as the 16 bits of a stroke's key.
 uint64_t KeyPart(double v) { return uint64_t(uint16_t(int16_t(std::clamp(v, -32768.0, 32767.0)))); }
 
-// Whether a stroke from a to b has b for its first end in its key.
-bool FirstEndIsB(const QPointF& a, const QPointF& b) {
-    return b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
-}
-
 // A stroke by its ends, whichever way it is drawn.
 uint64_t StrokeKey(QPointF p, QPointF q) {
-    if (FirstEndIsB(p, q)) std::swap(p, q);
+    if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
     return KeyPart(p.x()) | KeyPart(p.y()) << 16 | KeyPart(q.x()) << 32 | KeyPart(q.y()) << 48;
 }
 
 // Points of whole twips compare exactly (QPointF's own comparison allows for
 // rounding, at many times the cost).
 bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
-
-// A line's ends in whole twips (a fiftieth of a millimetre, finer than any
-// printer draws) and the key of the stroke between them.
-struct LineEnds {
-    QPointF a, b;
-    uint64_t key;
-};
-
-LineEnds EndsOf(float x1, float y1, float x2, float y2) {
-#if defined(__SSE2__)
-    // The four coordinates at once, by the same steps as WholeTwips and
-    // KeyPart: the 16-bit parts saturate where the key clamps. A coordinate
-    // too large for them (or not a number) goes the way of one at a time.
-    const __m128 v = _mm_setr_ps(x1, y1, x2, y2);
-    const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 magnitude = _mm_andnot_ps(sign, v);
-    if (_mm_movemask_ps(_mm_cmplt_ps(magnitude, _mm_set1_ps(4194304.0f))) == 0xF) {
-        const __m128 shift = _mm_set1_ps(12582912.0f);
-        const __m128 whole = _mm_or_ps(_mm_sub_ps(_mm_add_ps(magnitude, shift), shift), _mm_and_ps(sign, v));
-        alignas(16) double ends[4];
-        _mm_store_pd(ends, _mm_cvtps_pd(whole));
-        _mm_store_pd(ends + 2, _mm_cvtps_pd(_mm_movehl_ps(whole, whole)));
-        const QPointF a(ends[0], ends[1]), b(ends[2], ends[3]);
-        const __m128i parts = _mm_cvttps_epi32(whole);
-        uint64_t key;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(&key), _mm_packs_epi32(parts, parts));
-        // The key holds its first end first: b's half first when b is.
-        return {a, b, FirstEndIsB(a, b) ? (key >> 32 | key << 32) : key};
-    }
-#endif
-    const QPointF a(WholeTwips(x1), WholeTwips(y1)), b(WholeTwips(x2), WholeTwips(y2));
-    return {a, b, StrokeKey(a, b)};
-}
 }  // namespace
 
 void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     WaitWithPen(color);
     st_.CurrentX = x2;
     st_.CurrentY = y2;
-    const auto [a, b, key] = EndsOf(x1, y1, x2, y2);
+    // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
+    const QPointF a(WholeTwips(x1), WholeTwips(y1)), b(WholeTwips(x2), WholeTwips(y2));
     // The figures built of a stroke a page unit (arrow heads, half ellipses)
     // draw strokes twice and end to end: a stroke drawn already with this pen
     // is not drawn again, and one that meets the last one's end carries it on,
     // so the page holds the same picture in fewer pieces.
-    if (!drawn_.Insert(key)) return;
+    if (!drawn_.Insert(StrokeKey(a, b))) return;
     if (Same(a, b)) {
         // A line of no length leaves its one point, as the printer does.
         pending_.Begin(a);
