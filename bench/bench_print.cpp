@@ -9,7 +9,7 @@
 // page that keeps nothing), the print window's preview of each page beside
 // its printing, and the size of the PDF.
 #include "../tests/print/print_documents.h"
-#include "page_pieces.h"
+#include "page_replay.h"
 #include "print/print_job.h"
 #include "render/rink_draw.h"
 #include "render/rink_redraw.h"
