@@ -12,6 +12,7 @@
 #include "workarea/work_area_state.h"
 #include "drills/drill_save.h"
 #include "drills/drill_template.h"
+#include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/user_pref_values.h"
@@ -78,8 +79,7 @@ void PractLoadTempl_Click() {
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
         ApplyRinkDefaults(kFirstReadingSlot, false);
-        gFieldInts[kFirstReadingSlot][0][kHeaderContent] = 1;
-        gFieldInts[kFirstReadingSlot][0][kHeaderSequences] = 1;
+        MakeSingleSequence(kFirstReadingSlot);
         SelectSection(s);
         InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
         PasteSectHeader(s);
