@@ -60,7 +60,7 @@ QString PdfPath(const QTemporaryDir& dir, const QString& name) {
     return (kept.isEmpty() ? dir.path() : kept) + "/" + name;
 }
 
-double ComposeOnly(long& strokes) {
+[[gnu::noinline]] double ComposeOnly(long& strokes) {
     QElapsedTimer timer;
     timer.start();
     CountingPage page;

@@ -108,6 +108,7 @@ const PainterPage::PageFont& PainterPage::FontOf() const {
 }
 
 void PainterPage::Flush() {
+    lastStroke_ = kNoStroke;
     if (pending_.Empty()) return;
     // A device pixel: what lies closer together than that no device shows.
     const double pixel = 1 / DeviceX();
@@ -141,26 +142,18 @@ void PainterPage::Flush() {
         p.drawPath(path);
     }
     pending_.Clear();
-    drawn_.Clear();
 }
 
 // The strokes waiting are all of one pen: another pen sends them first.
 void PainterPage::WaitWithPen(int32_t color) {
     const PenKey pen = PenKeyOf(color);
-    if (!pending_.Empty() && pen != pendingPen_) Flush();
+    if (pen == pendingPen_) return;
+    if (!pending_.Empty()) Flush();
     pendingPen_ = pen;
+    lastStroke_ = kNoStroke;
 }
 
 namespace {
-// A whole number of twips as the 16 bits of a stroke's key.
-uint64_t KeyPart(double v) { return uint64_t(uint16_t(int16_t(std::clamp(v, -32768.0, 32767.0)))); }
-
-// A stroke by its ends, whichever way it is drawn.
-uint64_t StrokeKey(QPointF p, QPointF q) {
-    if (q.x() < p.x() || (q.x() == p.x() && q.y() < p.y())) std::swap(p, q);
-    return KeyPart(p.x()) | KeyPart(p.y()) << 16 | KeyPart(q.x()) << 32 | KeyPart(q.y()) << 48;
-}
-
 // Points of whole twips compare exactly (QPointF's own comparison allows for
 // rounding, at many times the cost).
 bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
@@ -173,10 +166,12 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
     const QPointF a(WholeTwips(x1), WholeTwips(y1)), b(WholeTwips(x2), WholeTwips(y2));
     // The figures built of a stroke a page unit (arrow heads, half ellipses)
-    // draw strokes twice and end to end: a stroke drawn already with this pen
-    // is not drawn again, and one that meets the last one's end carries it on,
-    // so the page holds the same picture in fewer pieces.
-    if (!drawn_.Insert(StrokeKey(a, b))) return;
+    // draw strokes twice and end to end: the stroke just drawn with this pen,
+    // either way, is not drawn again, and one that meets the last one's end
+    // carries it on, so the page holds the same picture in fewer pieces.
+    const std::array<QPointF, 2>& last = lastStroke_;
+    if ((Same(a, last[0]) && Same(b, last[1])) || (Same(a, last[1]) && Same(b, last[0]))) return;
+    lastStroke_ = {a, b};
     if (Same(a, b)) {
         // A line of no length leaves its one point, as the printer does.
         pending_.Begin(a);
@@ -325,6 +320,15 @@ bool SamePixels(const QImage& a, const QImage& b) {
         return true;
     return a == b;
 }
+
+// A fingerprint of a picture's pixels from every sixteenth line: pictures
+// that share it are compared whole.
+size_t Fingerprint(const QImage& picture) {
+    size_t hash = size_t(picture.format());
+    const size_t line = size_t(picture.bytesPerLine());
+    for (int y = 0; y < picture.height(); y += 16) hash = qHashBits(picture.constScanLine(y), line, hash);
+    return hash;
+}
 }  // namespace
 
 // A document holds each picture once: a picture equal to one drawn before is
@@ -335,7 +339,7 @@ const QImage& PrinterPage::Kept(const QImage& picture) {
     // The very picture drawn before (its pixels shared, untouched since).
     for (const auto& [h, k] : kept_)
         if (k.cacheKey() == picture.cacheKey()) return k;
-    const size_t hash = qHashBits(picture.constBits(), size_t(picture.sizeInBytes()), size_t(picture.format()));
+    const size_t hash = Fingerprint(picture);
     for (const auto& [h, k] : kept_)
         if (h == hash && k.size() == picture.size() && k.format() == picture.format() && SamePixels(k, picture))
             return k;

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -172,13 +173,17 @@ private:
     // Consecutive lines of one pen go to the device in one call.
     PointRuns pending_;
     PenKey pendingPen_;
-    StrokeSet drawn_;                        // the strokes waiting, by their ends
+    // The ends of the stroke taken last, in whole twips; none (NaN) once the
+    // pen or the scale changed.
+    static constexpr std::array<QPointF, 2> kNoStroke = {QPointF(NAN, NAN), QPointF(NAN, NAN)};
+    std::array<QPointF, 2> lastStroke_ = kNoStroke;
     PieceMaker pieces_;                      // what the device gets of them
     QPolygonF run_;                          // one of them on its way to a path
     mutable QHash<QString, QString> faces_;  // font name: the face that shows it
     // The fonts of the state made so far, the last one used at `font_`: a
-    // page changes between a few fonts, each made once.
-    mutable std::array<PageFont, 8> fonts_;
+    // document's sections use a few dozen (the letters and texts of the rink
+    // at their sizes, the sheet's boxes), each made and measured in once.
+    mutable std::array<PageFont, 64> fonts_;
     mutable size_t font_ = 0;
     mutable uint64_t fontUses_ = 0;
 };
@@ -217,7 +222,7 @@ private:
     QPainter painter_;
     int resolution_ = 0;  // of the document begun
     float width_ = 0, height_ = 0;
-    // The pictures of the document so far, newest first, by the hash of their pixels.
+    // The pictures of the document so far, newest first, by the fingerprint of their pixels.
     std::vector<std::pair<size_t, QImage>> kept_;
     qsizetype keptBytes_ = 0;
 };

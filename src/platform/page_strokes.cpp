@@ -386,22 +386,4 @@ const PieceMaker::Pieces& PieceMaker::Make(const PointRuns& runs, double penWidt
     return pieces_;
 }
 
-void StrokeSet::Clear() {
-    count_ = 0;
-    if (++stamp_ == 0) {  // every stamp used: the slots are marked free again
-        for (Slot& slot : slots_) slot.stamp = 0;
-        stamp_ = 1;
-    }
-}
-
-void StrokeSet::Grow() {
-    std::vector<uint64_t> keys;
-    for (const Slot& slot : slots_)
-        if (slot.stamp == stamp_) keys.push_back(slot.key);
-    slots_.assign(std::max<size_t>(64, slots_.size() * 2), Slot());
-    stamp_ = 1;
-    count_ = 0;
-    for (uint64_t key : keys) Insert(key);
-}
-
 }  // namespace pf

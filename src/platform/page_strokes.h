@@ -116,40 +116,4 @@ private:
     bool hasAnchor_ = false, hasCandidate_ = false;
 };
 
-// A set of strokes by a 64-bit key of their ends, emptied after each batch a
-// page sends its device: emptying it costs nothing and keeps its memory.
-class StrokeSet {
-public:
-    // False when the key is in the set already.
-    bool Insert(uint64_t key) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
-            Slot& slot = slots_[i];
-            if (slot.stamp != stamp_) {
-                slot = {key, stamp_};
-                ++count_;
-                return true;
-            }
-            if (slot.key == key) return false;
-        }
-    }
-    void Clear();
-
-private:
-    static size_t SlotOf(uint64_t key, size_t mask) {
-        const uint64_t h = key * 0x9E3779B97F4A7C15ull;
-        return size_t(h ^ (h >> 32)) & mask;
-    }
-    void Grow();
-    // A slot holds a key of this batch when it bears its stamp.
-    struct Slot {
-        uint64_t key = 0;
-        uint32_t stamp = 0;
-    };
-    std::vector<Slot> slots_;
-    uint32_t stamp_ = 1;
-    size_t count_ = 0;
-};
-
 }  // namespace pf

@@ -1,6 +1,5 @@
 // Pieces of a printed sheet: the practice header's pictures and table, the
 // highlight zones, the text objects, the description and the goal nets.
-#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/views.h"
 #include "model/number_text.h"
@@ -14,6 +13,7 @@
 #include "sheet/practice_table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pf {
 using namespace cols;
@@ -25,6 +25,26 @@ namespace {
 void HeaderScaleGuard() {
     const bool practicePrint = gPrint.ScaleX != 0 && gEditState == c_ModePrintPractice;
     if (!practicePrint && !gPreviewing) gPrint.ScaleX = gPrint.ScaleY = 1;
+}
+
+// A goal's net scaled to its size on the page and turned by its angle. A
+// practice prints the same few nets section after section: each is made once
+// (kept by the picture it comes from, which the goal pictures keep as loaded).
+QImage PrintedNet(const QImage& picture, QSize size, int16_t angle) {
+    struct Made {
+        qint64 picture;
+        QSize size;
+        int16_t angle;
+        QImage net;
+    };
+    static std::vector<Made> made;
+    constexpr size_t kMostKept = 32;
+    for (const Made& m : made)
+        if (m.picture == picture.cacheKey() && m.size == size && m.angle == angle) return m.net;
+    const QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (made.size() >= kMostKept) made.erase(made.begin());
+    made.push_back({picture.cacheKey(), size, angle, TurnedNet(scaled, angle)});
+    return made.back().net;
 }
 
 void PaintHeaderPicture(PageCanvas& target, const QImage& picture, int first) {
@@ -84,10 +104,7 @@ void printOneTextObject(PrintDraw& pd) {
     // A text number outside the table is no text: nothing is printed.
     if (t < 0 || t >= kObjectTextRecords) return;
     const ObjectTextRecord& record = pd.item.objectTexts[t];
-    if (!record[kTextFontName].isEmpty()) {
-        QString name = record[kTextFontName];
-        page.SetFontName(CheckFontName(name));
-    }
+    if (!record[kTextFontName].isEmpty()) page.SetFontName(PrintedFontName(pd, record[kTextFontName]));
     if (o[kObjFontSize] < 100) o[kObjFontSize] = ToInt16(o[kObjSize] * 100.0);  // an older record kept only a size
     page.SetFontSize(gPrint.Scale * MaxOfTwo(o[kObjFontSize], 2) / 100.0f);
     page.SetFontBold(o[kObjBold] != 0);
@@ -124,8 +141,8 @@ void PrintAllGoalObj(PrintDraw& pd, int16_t imageNumber, float rescale, bool fir
         const float fx = float((deeper && sideways ? 0.8f : 0.9f) * s);
         const float fy = float((deeper && !sideways ? 0.8f : 0.9f) * s);
         const QSize size(std::max(1, int(std::lround(picture.width() * fx))), std::max(1, int(std::lround(picture.height() * fy))));
-        gGoalPrintPict = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        AngleNetImage(imageNumber, angle, o[kObjX], o[kObjY], factor);
+        gGoalPrintPict = PrintedNet(picture, size, angle);
+        MergeNet(gGoalPrintPict, o[kObjX], o[kObjY], factor);
     }
 }
 

@@ -1,6 +1,7 @@
 // The drawing frame of the printer renderers (see print_draw.h).
 #include "print/print_draw.h"
 
+#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/run_time_error.h"
 #include "render/line_geometry.h"
@@ -184,6 +185,15 @@ void PrintoneStopLineFree(PrintDraw& pd, PagePt a, PagePt b) {
     float first, second;
     TickDirections(a, b, first, second);
     Stroke(pd, AtDistance(b, f, first), AtDistance(b, f, second));
+}
+
+QString PrintedFontName(PrintDraw& pd, const QString& stored) {
+    auto known = pd.fontFaces.constFind(stored);
+    if (known == pd.fontFaces.constEnd()) {
+        QString name = stored;
+        known = pd.fontFaces.insert(stored, CheckFontName(name));
+    }
+    return *known;
 }
 
 void Stroke(PrintDraw& pd, PagePt a, PagePt b) { pd.page.Line(a.x, a.y, b.x, b.y, DrawColor()); }

@@ -7,6 +7,7 @@
 #include "print/print_state.h"
 #include "render/slot_tables.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +25,9 @@ struct PrintDraw {
     int16_t slot = 0;        // the slot they are in
     int16_t lineNo = 0;      // gLineNo: the line a renderer prints
     int16_t objectNo = 0;    // gObjectNo: the object a renderer prints
+    // The faces of the font names the item's texts are stored in, looked up
+    // once an item (a sheet names the same few fonts in every box).
+    QHash<QString, QString> fontFaces{};
 
     LineRow& Line() const { return item.lines[lineNo]; }
     ObjectRecord& Object() const { return item.objects[objectNo]; }
@@ -81,6 +85,9 @@ void PrintRightAngleAtPointFree(PagePt& a, PagePt& b, int16_t kind);
 // stroke from a to b around b.
 void PrintoneStopLine(PrintDraw& pd, int n, PagePt p, bool small);
 void PrintoneStopLineFree(PrintDraw& pd, PagePt a, PagePt b);
+
+// The face a stored font name prints in (CheckFontName), looked up once an item.
+QString PrintedFontName(PrintDraw& pd, const QString& stored);
 
 // One stroke in the line's colour with the pen in force.
 void Stroke(PrintDraw& pd, PagePt a, PagePt b);

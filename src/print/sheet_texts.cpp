@@ -2,7 +2,6 @@
 // with their frames, the description, the ruled notes, rule lines), the
 // playing surface with its description, the practice header and the section
 // separators, with the font-size rule they share.
-#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
@@ -38,10 +37,8 @@ float RuleFontSize(int16_t stored, const QString& fontName, bool withPenScale) {
     return withPenScale ? size * gLineState.PenScale : size;
 }
 
-void SetStoredFont(PageCanvas& page, const QString& name) {
-    if (name.isEmpty()) return;
-    QString checked = name;
-    page.SetFontName(CheckFontName(checked));
+void SetStoredFont(PrintDraw& pd, const QString& name) {
+    if (!name.isEmpty()) pd.page.SetFontName(PrintedFontName(pd, name));
 }
 
 void SetStyle(PageCanvas& page, const std::array<int16_t, kFieldIntCols>& row, int first) {
@@ -145,7 +142,7 @@ void PrintTextBox(PrintDraw& pd, int n) {
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
     const auto& row = gFieldInts[pd.slot][n];
     const auto& strs = gFieldStrs[pd.slot][n];
-    SetStoredFont(page, strs[kBoxFontName]);
+    SetStoredFont(pd, strs[kBoxFontName]);
     page.SetFontSize(RuleFontSize(row[kBoxFontSize], strs[kBoxFontName], true));
     SetStyle(page, row, kTextBold);
     if (n == 1) InitAlignments(pd);
@@ -163,7 +160,7 @@ void PrintLabel(PrintDraw& pd, int n) {
     const auto& row = gFieldInts[pd.slot][n];
     const auto& strs = gFieldStrs[pd.slot][n];
     page.SetCurrentXY(row[kLabelLeft] * gPrint.ScaleX, row[kLabelTop] * gPrint.ScaleY);
-    SetStoredFont(page, strs[kLabelFontName]);
+    SetStoredFont(pd, strs[kLabelFontName]);
     const float size = RuleFontSize(row[kLabelFontSize], strs[kLabelFontName], true);
     page.SetFontSize(size);
     if (page.FontSize() != size) {
@@ -220,7 +217,7 @@ void PrintRinkAndDescription(PrintDraw& pd, const PageFrame& frame) {
         gPrint.Scale = frame.printableWidth / float(MainWindow().TwipsPerPixel().width() * std::max(1, sheetWidth));
         const auto& row = fields[kRowFreeText];
         const QString& font = gFieldStrs[pd.slot][kRowFreeText][kBoxFontName];
-        SetStoredFont(page, font);
+        SetStoredFont(pd, font);
         page.SetFontSize(RuleFontSize(row[kBoxFontSize], font, false));
         SetStyle(page, row, kTextBold);
         PrintRuledLines(page, left + page.ScaleLeft(), top + page.ScaleTop(), boxW * sx, ph, true);
@@ -243,7 +240,7 @@ void PrintPracticeHeader(PrintDraw& pd) {
             const auto& box = gHeaderBoxInts[b];
             if (box[1] != -1) continue;
             page.SetCurrentXY(box[3] * sx, box[4] * sy);
-            SetStoredFont(page, gHeaderBoxStrs[b][1]);
+            SetStoredFont(pd, gHeaderBoxStrs[b][1]);
             page.SetFontSize(RuleFontSize(box[5], gHeaderBoxStrs[b][1], true));
             page.SetFontBold(box[6] != 0);
             page.SetFontItalic(box[7] != 0);

@@ -102,13 +102,21 @@ void DrawLogoOnRink(int16_t cacheSlot, int16_t slot, int16_t factor) {
 
 void AngleNetImage(int16_t cacheSlot, float angle, int16_t x, int16_t y, int16_t factor) {
     ProcTrace trace("AngleNetImage");
+    gGoalPrintPict = TurnedNet(gGoalPrintPict, angle);
+    MergeNet(gGoalPrintPict, x, y, factor);
+}
+
+QImage TurnedNet(const QImage& net, float angle) {
     ImageCanvas& s2 = Surface2();
-    s2.SetPicture(gGoalPrintPict);
+    s2.SetPicture(net);
     s2.SetAntialias(true);
     s2.Rotate(angle);
     s2.SetAntialias(false);
-    gGoalPrintPict = s2.Picture();
-    MergeOnSurface(gGoalPrintPict, ToInt16(double(x) * factor), ToInt16(double(y) * factor));
+    return s2.Picture();
+}
+
+void MergeNet(const QImage& net, int16_t x, int16_t y, int16_t factor) {
+    MergeOnSurface(net, ToInt16(double(x) * factor), ToInt16(double(y) * factor));
 }
 
 QImage GoalNetPicture(float scale) {

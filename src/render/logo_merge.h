@@ -20,6 +20,10 @@ void GetLogoWidthHeight(int16_t index, int16_t& width, int16_t& height);
 // Turns the goal-net picture of gGoalPrintPict by the angle and merges it at
 // (x, y) times the factor.
 void AngleNetImage(int16_t cacheSlot, float angle, int16_t x, int16_t y, int16_t factor);
+// Its two steps: the net turned by the angle (smoothly, the corners in the
+// picture's own background), and a net merged at (x, y) times the factor.
+QImage TurnedNet(const QImage& net, float angle);
+void MergeNet(const QImage& net, int16_t x, int16_t y, int16_t factor);
 
 // The goal net seen from above, mouth to the right, at the scale (pixels per
 // rink unit): red posts and frame, a grey mesh, on white, which a transparent
