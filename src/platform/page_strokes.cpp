@@ -18,7 +18,7 @@ double Distance(const QPointF& a, const QPointF& b) { return Length(a - b); }
 
 // The square of the distance from p to the segment.
 double SquaredDistanceTo(const PieceMaker::Segment& s, const QPointF& p) {
-    const double t = s.length2 > 0 ? std::clamp(QPointF::dotProduct(p - s.a, s.ab) / s.length2, 0.0, 1.0) : 0.0;
+    const double t = std::clamp(QPointF::dotProduct(p - s.a, s.ab) * s.inverseLength2, 0.0, 1.0);
     const QPointF d = p - (s.a + t * s.ab);
     return QPointF::dotProduct(d, d);
 }
@@ -215,8 +215,9 @@ DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth
 // drawn, the skipped ones those left out since, the candidate the newest of
 // them, still to be drawn when the fan turns or ends.
 bool PieceMaker::Near(Points r, double reach) const {
+    const double most = reach * reach;
     for (size_t i = 0; i < r.size(); ++i)
-        if (Distance(r[i], anchor_[i]) > reach) return false;
+        if (SquaredDistance(r[i], anchor_[i]) > most) return false;
     return true;
 }
 
@@ -240,7 +241,8 @@ bool PieceMaker::LieBetween(Points r, double tolerance) {
     Segment* segments = N ? few : segments_.data();
     for (size_t i = 0; i < n; ++i) {
         const QPointF ab = r[i] - anchor_[i];
-        segments[i] = {anchor_[i], ab, QPointF::dotProduct(ab, ab)};
+        const double length2 = QPointF::dotProduct(ab, ab);
+        segments[i] = {anchor_[i], ab, length2 > 0 ? 1 / length2 : 0.0};
     }
     const double most = tolerance * tolerance;
     // The candidate first (when there is one), then the runs left out.
@@ -302,7 +304,7 @@ const PointRuns& PieceMaker::Thin(const PointRuns& runs, double penWidth, double
         const Points simplified = Simplify(runs.Run(k), tolerance, simplified_);
         // A dot, and every run of a pen too thin to leave any out, as it is.
         if (reach < tolerance || simplified.size() < 2 ||
-            Distance(simplified.front(), simplified.back()) <= tolerance) {
+            SquaredDistance(simplified.front(), simplified.back()) <= tolerance * tolerance) {
             ThinEnd();
             thinned_.AddRun(simplified);
             continue;
@@ -321,7 +323,8 @@ bool PieceMaker::Extend(Fan& fan, Points stroke, double reach) {
     if (fan.strokes.Empty()) return false;
     const Points back = fan.strokes.Last();
     const Points next = Facing(stroke, back, faced_);
-    const bool near = Distance(next[0], back[0]) <= reach && Distance(next[1], back[1]) <= reach;
+    const double most = reach * reach;
+    const bool near = SquaredDistance(next[0], back[0]) <= most && SquaredDistance(next[1], back[1]) <= most;
     const int t = near ? StripTurn(back, next) : 0;
     if (t == 0 || (fan.turn != 0 && t != fan.turn)) return false;
     fan.turn = t;

@@ -75,10 +75,11 @@ DevicePieces PiecesForDevice(const std::vector<QPolygonF>& runs, double penWidth
 // work of its thousands of strokes asks for no memory once it has some.
 class PieceMaker {
 public:
-    // The segment from a to a + ab, ready for the distances of many points to it.
+    // The segment from a to a + ab, ready for the distances of many points to
+    // it (0 over the square of its length when it has none).
     struct Segment {
         QPointF a, ab;
-        double length2 = 0;
+        double inverseLength2 = 0;
     };
     struct Pieces {
         PointRuns strokes, outlines;
