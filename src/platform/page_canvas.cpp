@@ -11,12 +11,24 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace pf {
 
 namespace {
 constexpr double kTwipsPerPoint = 20.0;
 }  // namespace
+
+// ---- Any page ----------------------------------------------------------------------------
+
+void PageCanvas::FilledHead(const HeadStrokes& head, int32_t color) {
+    for (size_t d = 0; d < head.barb.size() && d < head.otherBarb.size(); ++d) {
+        const PagePt a = head.barb[d], b = head.otherBarb[d];
+        Line(a.x, a.y, b.x, b.y, color);
+        Line(b.x, b.y, a.x, a.y, color);
+    }
+    for (const PagePt& p : head.rays) Line(p.x, p.y, head.tip.x, head.tip.y, color);
+}
 
 // ---- Drawing with a painter --------------------------------------------------------------
 
@@ -109,7 +121,7 @@ const PainterPage::PageFont& PainterPage::FontOf() const {
 
 void PainterPage::Flush() {
     lastStroke_ = kNoStroke;
-    if (pending_.Empty()) return;
+    if (!Waiting()) return;
     // A device pixel: what lies closer together than that no device shows.
     const double pixel = 1 / DeviceX();
     const PieceMaker::Pieces& pieces = pieces_.Make(pending_, std::max<int>(1, pendingPen_.width) * pixel, pixel);
@@ -130,25 +142,28 @@ void PainterPage::Flush() {
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
-    if (!pieces.outlines.Empty()) {
+    if (!pieces.outlines.Empty() || !headOutlines_.Empty()) {
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        path.reserve(int(pieces.outlines.PointCount() + pieces.outlines.Size()));
-        for (size_t k = 0; k < pieces.outlines.Size(); ++k) {
-            addRun(path, pieces.outlines.Run(k));
-            path.closeSubpath();
-        }
+        path.reserve(int(pieces.outlines.PointCount() + pieces.outlines.Size() + headOutlines_.PointCount() +
+                         headOutlines_.Size()));
+        for (const PointRuns& outlines : {std::cref(pieces.outlines), std::cref(headOutlines_)})
+            for (size_t k = 0; k < outlines.Size(); ++k) {
+                addRun(path, outlines.Run(k));
+                path.closeSubpath();
+            }
         p.setBrush(pen.color());
         p.drawPath(path);
     }
     pending_.Clear();
+    headOutlines_.Clear();
 }
 
 // The strokes waiting are all of one pen: another pen sends them first.
 void PainterPage::WaitWithPen(int32_t color) {
     const PenKey pen = PenKeyOf(color);
     if (pen == pendingPen_) return;
-    if (!pending_.Empty()) Flush();
+    if (Waiting()) Flush();
     pendingPen_ = pen;
     lastStroke_ = kNoStroke;
 }
@@ -185,6 +200,38 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     }
     pending_.Begin(a);
     pending_.Add(b);
+}
+
+bool PainterPage::WaitAsOutline(std::span<const PagePt> first, std::span<const PagePt> last) {
+    const auto whole = [](std::span<const PagePt> points, std::vector<QPointF>& to) {
+        to.resize(points.size());
+        for (size_t k = 0; k < points.size(); ++k) to[k] = QPointF(WholeTwips(points[k].x), WholeTwips(points[k].y));
+    };
+    whole(first, firstEnds_);
+    whole(last, lastEnds_);
+    const double pixel = 1 / DeviceX();
+    return pieces_.AddFanOutline(firstEnds_, lastEnds_, std::max<int>(1, pendingPen_.width) * pixel, pixel,
+                                 headOutlines_);
+}
+
+void PainterPage::FilledHead(const HeadStrokes& head, int32_t color) {
+    WaitWithPen(color);
+    const size_t cross = std::min(head.barb.size(), head.otherBarb.size());
+    const std::span<const PagePt> barb = head.barb.first(cross), otherBarb = head.otherBarb.first(cross);
+    if (!WaitAsOutline(barb, otherBarb))
+        PageCanvas::FilledHead({barb, otherBarb, {}, head.tip}, color);
+    // The rays of each side, from the far end to the tip.
+    for (size_t first = 0; first < 2; ++first) {
+        raySide_.clear();
+        for (size_t k = first; k < head.rays.size(); k += 2) raySide_.push_back(head.rays[k]);
+        rayTips_.assign(raySide_.size(), head.tip);
+        if (!WaitAsOutline(raySide_, rayTips_)) PageCanvas::FilledHead({{}, {}, raySide_, head.tip}, color);
+    }
+    // The current point where the last stroke would have left it; a stroke
+    // after the head is checked against none.
+    if (!head.rays.empty()) st_.CurrentX = head.tip.x, st_.CurrentY = head.tip.y;
+    else if (cross > 0) st_.CurrentX = barb.back().x, st_.CurrentY = barb.back().y;
+    lastStroke_ = kNoStroke;
 }
 
 void PainterPage::Box(float x1, float y1, float x2, float y2, int32_t color) {

@@ -18,11 +18,28 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class QPrinter;
 
 namespace pf {
+
+// A point on the page, in single precision.
+struct PagePt {
+    float x = 0, y = 0;
+    bool operator==(const PagePt&) const = default;
+};
+
+// The strokes that fill an arrow's head, as its renderer works them out: a
+// cross stroke from each point of one barb to the point of the other barb at
+// the same distance from the tip (a page unit further each time), then a ray
+// from each point of the head's far end to the tip.
+struct HeadStrokes {
+    std::span<const PagePt> barb, otherBarb;  // as many points each
+    std::span<const PagePt> rays;             // in the order they are drawn
+    PagePt tip;
+};
 
 // Background modes of the page's device context (SetBkMode).
 enum BackgroundMode : int16_t { kBkTransparent = 1, kBkOpaque = 2 };
@@ -84,6 +101,9 @@ public:
     // A line in `color` (ForeColor when negative) and DrawWidth; the current
     // point moves to its end.
     virtual void Line(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
+    // A filled head in `color` with DrawWidth: each cross stroke there and
+    // back, then each ray to the tip, as Line draws them one by one.
+    virtual void FilledHead(const HeadStrokes& head, int32_t color);
     // The outline of the box of two corners (Line ... B), not filled.
     virtual void Box(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
     // One dot of DrawWidth.
@@ -120,6 +140,10 @@ public:
     ~PainterPage() override;
 
     void Line(float x1, float y1, float x2, float y2, int32_t color = -1) override;
+    // A head whose strokes lie close enough for the pen to leave no gap
+    // between them reaches the device as the outline of the ground they
+    // cover: the same picture as its strokes, in a few pieces.
+    void FilledHead(const HeadStrokes& head, int32_t color) override;
     void Box(float x1, float y1, float x2, float y2, int32_t color = -1) override;
     void PSet(float x, float y, int32_t color = -1) override;
     void Circle(float x, float y, float radius, int32_t color = -1) override;
@@ -168,10 +192,17 @@ private:
     QPen PenOf(int32_t color) const { return PenOf(PenKeyOf(color)); }
     const PageFont& FontOf() const;
     void WaitWithPen(int32_t color);
+    bool Waiting() const { return !pending_.Empty() || !headOutlines_.Empty(); }
+    // The side-by-side strokes from first[k] to last[k] as one outline, when
+    // the pen covers what lies between them; false when it would not.
+    bool WaitAsOutline(std::span<const PagePt> first, std::span<const PagePt> last);
     void Flush();
 
-    // Consecutive lines of one pen go to the device in one call.
-    PointRuns pending_;
+    // Consecutive lines of one pen go to the device in one call, with the
+    // outlines of the heads drawn with it.
+    PointRuns pending_, headOutlines_;
+    std::vector<QPointF> firstEnds_, lastEnds_;  // of the strokes a head outline is made of
+    std::vector<PagePt> raySide_, rayTips_;      // the rays of one side of a head
     PenKey pendingPen_;
     // The ends of the stroke taken last, in whole twips; none (NaN) once the
     // pen or the scale changed.

@@ -332,9 +332,17 @@ bool PieceMaker::Extend(Fan& fan, Points stroke, double reach) {
     return true;
 }
 
+void PieceMaker::AddOutline(Points first, Points last, double tolerance, PointRuns& outlines) {
+    const Points side = Simplify(first, tolerance, simplified_);
+    outline_.assign(side.begin(), side.end());
+    const Points back = Simplify(last, tolerance, simplified_);
+    outline_.insert(outline_.end(), back.rbegin(), back.rend());
+    if (SignedArea(outline_) < 0) std::reverse(outline_.begin(), outline_.end());
+    outlines.AddRun(outline_);
+}
+
 // A fan of three strokes or more is drawn as its outline: one side along the
-// strokes' first ends, back along their last ends, each side without the
-// points within the tolerance of it.
+// strokes' first ends, back along their last ends.
 void PieceMaker::Close(Fan& fan, double tolerance) {
     if (fan.strokes.Size() >= 3) {
         first_.clear();
@@ -344,18 +352,23 @@ void PieceMaker::Close(Fan& fan, double tolerance) {
             first_.push_back(stroke.front());
             last_.push_back(stroke.back());
         }
-        const Points side = Simplify(first_, tolerance, simplified_);
-        outline_.assign(side.begin(), side.end());
-        const Points back = Simplify(last_, tolerance, simplified_);
-        outline_.insert(outline_.end(), back.rbegin(), back.rend());
-        if (SignedArea(outline_) < 0) std::reverse(outline_.begin(), outline_.end());
-        pieces_.outlines.AddRun(outline_);
+        AddOutline(first_, last_, tolerance, pieces_.outlines);
     } else {
         for (size_t k = 0; k < fan.strokes.Size(); ++k) pieces_.strokes.AddRun(fan.strokes.Run(k));
     }
     fan.strokes.Clear();
     fan.turn = 0;
     fan.begun = 0;
+}
+
+bool PieceMaker::AddFanOutline(Points first, Points last, double penWidth, double tolerance, PointRuns& outlines) {
+    const double reach = ReachOf(penWidth, tolerance);
+    if (reach < tolerance || first.size() < 3 || first.size() != last.size()) return false;
+    const double most = reach * reach;
+    for (size_t k = 1; k < first.size(); ++k)
+        if (SquaredDistance(first[k], first[k - 1]) > most || SquaredDistance(last[k], last[k - 1]) > most) return false;
+    AddOutline(first, last, tolerance, outlines);
+    return true;
 }
 
 const PieceMaker::Pieces& PieceMaker::Make(const PointRuns& runs, double penWidth, double tolerance) {

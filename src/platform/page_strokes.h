@@ -87,6 +87,13 @@ public:
     const Pieces& Make(const PointRuns& runs, double penWidth, double tolerance);
     // The thinned runs alone (ThinnedRuns).
     const PointRuns& Thin(const PointRuns& runs, double penWidth, double tolerance);
+    // Strokes laid side by side, each from first[k] to last[k], as the outline
+    // of the ground they cover, the way Make draws a fan: added to `outlines`
+    // when they are three or more and each end lies within reach of the same
+    // end of the stroke before (the pen leaves no gap between them). False,
+    // and nothing added, when they are not.
+    bool AddFanOutline(std::span<const QPointF> first, std::span<const QPointF> last, double penWidth,
+                       double tolerance, PointRuns& outlines);
 
 private:
     struct Fan {
@@ -105,6 +112,9 @@ private:
     // The fans of PiecesForDevice.
     bool Extend(Fan& fan, std::span<const QPointF> stroke, double reach);
     void Close(Fan& fan, double tolerance);
+    // The outline along the first ends and back along the last ends, each side
+    // without the points within the tolerance of it.
+    void AddOutline(std::span<const QPointF> first, std::span<const QPointF> last, double tolerance, PointRuns& outlines);
 
     Pieces pieces_;
     PointRuns thinned_, skipped_;

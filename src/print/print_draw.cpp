@@ -79,8 +79,8 @@ float BackDirectionDeg(PagePt a, PagePt b) {
 }
 
 PagePt AtDistance(PagePt c, float r, float g) {
-    // A head is filled along its two edges by turns, a page unit at a time:
-    // the angles of the last two points serve again.
+    // Ticks and stop bars come in pairs of directions, tick after tick along
+    // a line: the angles of the last two points serve again.
     struct Direction {
         float degrees = std::numeric_limits<float>::quiet_NaN();
         double sine = 0, cosine = 0;
@@ -95,6 +95,15 @@ PagePt AtDistance(PagePt c, float r, float g) {
         SinCos(double(g) * kDeg, d->sine, d->cosine);
     }
     return {Int(c.x + r * d->cosine), Int(c.y - r * d->sine)};
+}
+
+void PointsAlong(PagePt c, float g, int n, std::vector<PagePt>& points) {
+    double sine = 0, cosine = 0;
+    SinCos(double(g) * kDeg, sine, cosine);
+    for (int d = 0; d <= n; ++d) {
+        const float r = float(d);
+        points.push_back({Int(c.x + r * cosine), Int(c.y - r * sine)});
+    }
 }
 
 float Length(PagePt a, PagePt b) {

@@ -10,14 +10,9 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace pf {
-
-// A point on the page, in single precision.
-struct PagePt {
-    float x = 0, y = 0;
-    bool operator==(const PagePt&) const = default;
-};
 
 struct PrintDraw {
     PageCanvas& page;
@@ -61,6 +56,9 @@ float BackDirectionDeg(PagePt a, PagePt b);
 bool LeftwardOrVertical(PagePt a, PagePt b);  // a.x - b.x >= 0
 // The point at distance r from c in the direction g (degrees), rounded down.
 PagePt AtDistance(PagePt c, float r, float g);
+// The points at distances 0, 1, ... n from c in the direction g, as AtDistance
+// gives them, added to `points`.
+void PointsAlong(PagePt c, float g, int n, std::vector<PagePt>& points);
 // Length from a to b, 0 when they coincide.
 float Length(PagePt a, PagePt b);
 

@@ -2,22 +2,24 @@
 #include "core/call_trace.h"
 #include "print/printed_ends.h"
 
+#include <vector>
+
 namespace pf {
 using namespace cols;
 
 void PrintFilledHead(PrintDraw& pd, PagePt tip, float phi, int16_t s, float halfAngle, int rays) {
-    for (int16_t d = 0; d <= s; ++d) {
-        const PagePt a = AtDistance(tip, d, float(phi + halfAngle));
-        const PagePt b = AtDistance(tip, d, float(phi - halfAngle));
-        Stroke(pd, a, b);
-        Stroke(pd, b, a);
-    }
+    // The points of every stroke first: the page takes the head whole.
+    static std::vector<PagePt> barb, otherBarb, ends;
+    barb.clear();
+    otherBarb.clear();
+    ends.clear();
+    PointsAlong(tip, float(phi + halfAngle), s, barb);
+    PointsAlong(tip, float(phi - halfAngle), s, otherBarb);
     for (int j = 1; j <= rays; ++j) {
-        const PagePt a = AtDistance(tip, s, phi + float(j));
-        const PagePt b = AtDistance(tip, s, phi - float(j));
-        Stroke(pd, a, tip);
-        Stroke(pd, b, tip);
+        ends.push_back(AtDistance(tip, s, phi + float(j)));
+        ends.push_back(AtDistance(tip, s, phi - float(j)));
     }
+    pd.page.FilledHead({barb, otherBarb, ends, tip}, DrawColor());
 }
 
 bool ShortHeadRule(const PrintDraw& pd, float length, int16_t& s, float& halfAngle) {

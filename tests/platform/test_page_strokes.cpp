@@ -25,16 +25,43 @@ QPointF At(QPointF from, double distance, double degrees) {
     return {std::floor(from.x() + distance * std::cos(r)), std::floor(from.y() - distance * std::sin(r))};
 }
 
-// A head as the renderers fill it: a cross stroke between the barbs every page
-// unit of its length, there and back, then a ray from the tip every degree.
-Strokes FilledHead(QPointF tip, double back, int length, int halfAngle) {
-    Strokes s;
+// A head as the renderers work it out: a cross stroke between the barbs every
+// page unit of its length, then a ray from the tip every degree on either side.
+struct Head {
+    std::vector<PagePt> barb, otherBarb, rays;
+    PagePt tip;
+    HeadStrokes Strokes() const { return {barb, otherBarb, rays, tip}; }
+};
+
+PagePt PointOf(QPointF p) { return {float(p.x()), float(p.y())}; }
+QPointF PointOf(PagePt p) { return {p.x, p.y}; }
+
+Head HeadOf(QPointF tip, double back, int length, int halfAngle) {
+    Head h;
+    h.tip = PointOf(tip);
     for (int d = 0; d <= length; ++d) {
-        const QPointF a = At(tip, d, back + halfAngle), b = At(tip, d, back - halfAngle);
-        s << Stroke{a, b} << Stroke{b, a};
+        h.barb.push_back(PointOf(At(tip, d, back + halfAngle)));
+        h.otherBarb.push_back(PointOf(At(tip, d, back - halfAngle)));
     }
-    for (int j = 1; j <= halfAngle; ++j) s << Stroke{At(tip, length, back + j), tip} << Stroke{At(tip, length, back - j), tip};
+    for (int j = 1; j <= halfAngle; ++j) {
+        h.rays.push_back(PointOf(At(tip, length, back + j)));
+        h.rays.push_back(PointOf(At(tip, length, back - j)));
+    }
+    return h;
+}
+
+// Its strokes as they are drawn one by one: each cross stroke there and back,
+// then each ray to the tip.
+Strokes StrokesOf(const Head& h) {
+    Strokes s;
+    for (size_t d = 0; d < h.barb.size(); ++d)
+        s << Stroke{PointOf(h.barb[d]), PointOf(h.otherBarb[d])} << Stroke{PointOf(h.otherBarb[d]), PointOf(h.barb[d])};
+    for (const PagePt& p : h.rays) s << Stroke{PointOf(p), PointOf(h.tip)};
     return s;
+}
+
+Strokes FilledHead(QPointF tip, double back, int length, int halfAngle) {
+    return StrokesOf(HeadOf(tip, back, length, halfAngle));
 }
 
 Strokes Parallel(int count, double spacing) {
@@ -114,6 +141,9 @@ private slots:
     void samePictureAsEveryStroke();
     void fansReachTheDeviceInFewerPieces();
     void aFilledHeadIsOneOutline();
+    void aHeadHandedWholeShowsItsStrokes_data();
+    void aHeadHandedWholeShowsItsStrokes();
+    void aHeadHandedWholeIsItsOutline();
     void polylineKeepsItsCorners();
 };
 
@@ -170,6 +200,70 @@ void TestPageStrokes::aFilledHeadIsOneOutline() {
     const DevicePieces thin = PiecesForDevice(runs, pixel, pixel);
     QVERIFY(thin.outlines.empty());
     QCOMPARE(thin.strokes.size(), ThinnedRuns(runs, pixel, pixel).size());
+}
+
+// A head handed to the page whole (as the printed arrows hand it) shows the
+// picture its strokes drawn one by one show, and leaves the current point
+// where the last of them would.
+void TestPageStrokes::aHeadHandedWholeShowsItsStrokes_data() {
+    QTest::addColumn<QPointF>("tip");
+    QTest::addColumn<double>("back");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("halfAngle");
+    QTest::addColumn<int>("width");
+    QTest::newRow("thick pen") << QPointF(600, 360) << 180.0 << 300 << 20 << 12;
+    QTest::newRow("very thick pen") << QPointF(600, 360) << 150.0 << 250 << 25 << 40;
+    QTest::newRow("one-pixel pen: every stroke") << QPointF(600, 360) << 180.0 << 300 << 20 << 1;
+    QTest::newRow("long head: rays too far apart") << QPointF(650, 360) << 200.0 << 600 << 12 << 6;
+    QTest::newRow("pointing down") << QPointF(360, 600) << 90.0 << 200 << 30 << 8;
+    QTest::newRow("short: two cross strokes") << QPointF(360, 360) << 45.0 << 1 << 20 << 8;
+}
+
+void TestPageStrokes::aHeadHandedWholeShowsItsStrokes() {
+    QFETCH(QPointF, tip);
+    QFETCH(double, back);
+    QFETCH(int, length);
+    QFETCH(int, halfAngle);
+    QFETCH(int, width);
+    const Head head = HeadOf(tip, back, length, halfAngle);
+    ImagePage page(kSide, kSide, kDpi);
+    page.SetDrawWidth(int16_t(width));
+    page.FilledHead(head.Strokes(), 0);
+    QCOMPARE(page.State().CurrentX, head.tip.x);
+    QCOMPARE(page.State().CurrentY, head.tip.y);
+    page.EndDoc();
+    const QImage shown = page.Pages().constFirst();
+    const QImage every = EveryStroke(StrokesOf(head), int16_t(width), shown.size());
+    const Difference d = Compare(shown, every);
+    QVERIFY(d.dark > 20);
+    const QString counts = QString("%1 of %2 differ, %3 off the edge").arg(d.differing).arg(d.dark).arg(d.offTheEdge);
+    QVERIFY2(d.offTheEdge == 0, qPrintable(counts));
+    // A pixel here and there along the edge, which a small head has few of.
+    QVERIFY2(d.differing <= d.dark / 50 + 10, qPrintable(counts));
+}
+
+// The strokes of a head side by side become the outline of what they cover
+// (one along each side, a few points): with a pen that leaves no gap between
+// them; a pen too thin, or strokes too far apart, keep their strokes.
+void TestPageStrokes::aHeadHandedWholeIsItsOutline() {
+    const Head head = HeadOf({600, 360}, 180, 300, 20);
+    std::vector<QPointF> barb, otherBarb;
+    for (size_t d = 0; d < head.barb.size(); ++d) barb.push_back(PointOf(head.barb[d])), otherBarb.push_back(PointOf(head.otherBarb[d]));
+    const double pixel = 1440 / kDpi;
+    PieceMaker maker;
+    PointRuns outlines;
+    QVERIFY(maker.AddFanOutline(barb, otherBarb, 12 * pixel, pixel, outlines));
+    QCOMPARE(outlines.Size(), size_t(1));
+    QVERIFY2(outlines.Run(0).size() <= 6, qPrintable(QString::number(outlines.Run(0).size())));
+    QVERIFY(!maker.AddFanOutline(barb, otherBarb, pixel, pixel, outlines));
+    // Every other cross stroke: two page units apart, beyond the reach of a pen of two pixels.
+    std::vector<QPointF> sparse, otherSparse;
+    for (size_t d = 0; d < barb.size(); d += 3) sparse.push_back(barb[d]), otherSparse.push_back(otherBarb[d]);
+    QVERIFY(!maker.AddFanOutline(sparse, otherSparse, 2 * pixel, pixel, outlines));
+    QVERIFY(maker.AddFanOutline(sparse, otherSparse, 12 * pixel, pixel, outlines));
+    // Two strokes are no fan.
+    QVERIFY(!maker.AddFanOutline(std::span(barb).first(2), std::span(otherBarb).first(2), 12 * pixel, pixel, outlines));
+    QCOMPARE(outlines.Size(), size_t(2));
 }
 
 void TestPageStrokes::polylineKeepsItsCorners() {
