@@ -3,6 +3,8 @@
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 
+#include <array>
+#include <cstdint>
 #include <exception>
 
 namespace pf {
@@ -19,6 +21,29 @@ auto& gTraceDepth = trace.gTraceDepth;
 auto& gTraceLog = trace.gTraceLog;
 auto& gTraceLogCount = trace.gTraceLogCount;
 QStringList traceAtError;
+
+// The names given as string literals, by their address, each made into a
+// string once: the drawing enters some procedures by the thousand a page.
+const QString& LiteralName(const char* literal) {
+    struct Entry {
+        const char* literal = nullptr;
+        QString name;
+    };
+    static std::array<Entry, 4096> names;  // far more than the program's procedures
+    const size_t mask = names.size() - 1;
+    for (size_t i = (reinterpret_cast<uintptr_t>(literal) >> 3) & mask, probes = 0; probes < names.size();
+         i = (i + 1) & mask, ++probes) {
+        Entry& e = names[i];
+        if (e.literal == literal) return e.name;
+        if (e.literal == nullptr) {
+            e = {literal, QString::fromUtf8(literal)};
+            return e.name;
+        }
+    }
+    static QString overflow;
+    overflow = QString::fromUtf8(literal);
+    return overflow;
+}
 }  // namespace
 
 const CallTraceState& CallTrace() { return trace; }
@@ -26,6 +51,7 @@ const CallTraceState& CallTrace() { return trace; }
 void MarkStep(const QString& marker) { gStepMarker = marker; }
 const QString& StepMarker() { return gStepMarker; }
 void NoteProc(const QString& name) { gLastProc = name; }
+void NoteProc(const char* literal) { gLastProc = LiteralName(literal); }
 const QString& LastProc() { return gLastProc; }
 void ResetTraceDepth() { gTraceDepth = 0; }
 
@@ -75,6 +101,8 @@ void ClearTraceAtError() { traceAtError.clear(); }
 ProcTrace::ProcTrace(const QString& name) : uncaughtAtEntry_(std::uncaught_exceptions()) {
     dbgProcIn(name);
 }
+
+ProcTrace::ProcTrace(const char* literal) : ProcTrace(LiteralName(literal)) {}
 
 ProcTrace::~ProcTrace() {
     // The innermost guard that an error unwinds keeps the whole trace, so the

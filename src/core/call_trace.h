@@ -18,6 +18,8 @@ extern int16_t gDebugMode;       // diagnostic switch: 0 off, 1 on
 void MarkStep(const QString& marker);
 const QString& StepMarker();
 void NoteProc(const QString& name);
+// The same for a name written in the program's text (a string literal).
+void NoteProc(const char* literal);
 const QString& LastProc();
 
 // Two numbers a step leaves for the error report (where a layout or a
@@ -60,6 +62,9 @@ QStringList CurrentTrace();
 class ProcTrace {
 public:
     explicit ProcTrace(const QString& name);
+    // A name written in the program's text (a string literal): made into a
+    // string once, however often the procedure is entered.
+    explicit ProcTrace(const char* literal);
     ~ProcTrace();
     ProcTrace(const ProcTrace&) = delete;
     ProcTrace& operator=(const ProcTrace&) = delete;

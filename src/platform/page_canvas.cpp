@@ -21,6 +21,10 @@ constexpr double kTwipsPerPoint = 20.0;
 
 // ---- Any page ----------------------------------------------------------------------------
 
+void PageCanvas::Polyline(std::span<const PagePt> points, int32_t color) {
+    for (size_t k = 1; k < points.size(); ++k) Line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, color);
+}
+
 void PageCanvas::FilledHead(const HeadStrokes& head, int32_t color) {
     for (size_t d = 0; d < head.barb.size() && d < head.otherBarb.size(); ++d) {
         const PagePt a = head.barb[d], b = head.otherBarb[d];
@@ -174,12 +178,32 @@ namespace {
 bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
 }  // namespace
 
+namespace {
+// Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
+QPointF WholeTwips(const PagePt& p) { return {WholeTwips(p.x), WholeTwips(p.y)}; }
+}  // namespace
+
 void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
     WaitWithPen(color);
     st_.CurrentX = x2;
     st_.CurrentY = y2;
-    // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
-    const QPointF a(WholeTwips(x1), WholeTwips(y1)), b(WholeTwips(x2), WholeTwips(y2));
+    Take(WholeTwips({x1, y1}), WholeTwips({x2, y2}));
+}
+
+void PainterPage::Polyline(std::span<const PagePt> points, int32_t color) {
+    if (points.size() < 2) return;
+    WaitWithPen(color);
+    QPointF a = WholeTwips(points.front());
+    for (size_t k = 1; k < points.size(); ++k) {
+        const QPointF b = WholeTwips(points[k]);
+        Take(a, b);
+        a = b;
+    }
+    st_.CurrentX = points.back().x;
+    st_.CurrentY = points.back().y;
+}
+
+void PainterPage::Take(const QPointF& a, const QPointF& b) {
     // The figures built of a stroke a page unit (arrow heads, half ellipses)
     // draw strokes twice and end to end: the stroke just drawn with this pen,
     // either way, is not drawn again, and one that meets the last one's end
@@ -205,7 +229,7 @@ void PainterPage::Line(float x1, float y1, float x2, float y2, int32_t color) {
 bool PainterPage::WaitAsOutline(std::span<const PagePt> first, std::span<const PagePt> last) {
     const auto whole = [](std::span<const PagePt> points, std::vector<QPointF>& to) {
         to.resize(points.size());
-        for (size_t k = 0; k < points.size(); ++k) to[k] = QPointF(WholeTwips(points[k].x), WholeTwips(points[k].y));
+        for (size_t k = 0; k < points.size(); ++k) to[k] = WholeTwips(points[k]);
     };
     whole(first, firstEnds_);
     whole(last, lastEnds_);

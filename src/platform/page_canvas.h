@@ -101,6 +101,9 @@ public:
     // A line in `color` (ForeColor when negative) and DrawWidth; the current
     // point moves to its end.
     virtual void Line(float x1, float y1, float x2, float y2, int32_t color = -1) = 0;
+    // The strokes from each point to the next in `color`, as Line draws them
+    // one by one.
+    virtual void Polyline(std::span<const PagePt> points, int32_t color);
     // A filled head in `color` with DrawWidth: each cross stroke there and
     // back, then each ray to the tip, as Line draws them one by one.
     virtual void FilledHead(const HeadStrokes& head, int32_t color);
@@ -140,6 +143,7 @@ public:
     ~PainterPage() override;
 
     void Line(float x1, float y1, float x2, float y2, int32_t color = -1) override;
+    void Polyline(std::span<const PagePt> points, int32_t color) override;
     // A head whose strokes lie close enough for the pen to leave no gap
     // between them reaches the device as the outline of the ground they
     // cover: the same picture as its strokes, in a few pieces.
@@ -192,6 +196,8 @@ private:
     QPen PenOf(int32_t color) const { return PenOf(PenKeyOf(color)); }
     const PageFont& FontOf() const;
     void WaitWithPen(int32_t color);
+    // A stroke between points of whole twips, with the pen waiting.
+    void Take(const QPointF& a, const QPointF& b);
     bool Waiting() const { return !pending_.Empty() || !headOutlines_.Empty(); }
     // The side-by-side strokes from first[k] to last[k] as one outline, when
     // the pen covers what lies between them; false when it would not.

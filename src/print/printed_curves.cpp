@@ -7,6 +7,7 @@
 #include "render/line_geometry.h"
 
 #include <array>
+#include <vector>
 
 namespace pf {
 using namespace cols;
@@ -46,19 +47,27 @@ void PrintTraceCurveLine(PrintDraw& pd) {
     std::array<PagePt, 6> history{};
     PagePt first, last;
     int count = 0;
+    // The strokes from sample to sample go to the page as one polyline.
+    static std::vector<PagePt> run;
+    run.clear();
     for (float t = -1.0f; t <= 1.0f; t += step) {
         const QPointF q = CurveSample(frame, t, true);
         const PagePt p{float(q.x()), float(q.y())};
         if (count == 0) pd.page.PSet(p.x, p.y, DrawColor());
-        else Stroke(pd, last, p);
+        run.push_back(p);
         std::move_backward(history.begin(), history.end() - 1, history.end());
         history[0] = p;
         if (count == 0) history[1] = p, first = p;
         last = p;
         ++count;
-        if (count == 5 && symbol != 0 && atStart) CurveEndSymbol(pd, symbol, p, first);
+        if (count == 5 && symbol != 0 && atStart) {
+            pd.page.Polyline(run, DrawColor());
+            run.assign(1, p);
+            CurveEndSymbol(pd, symbol, p, first);
+        }
     }
-    Stroke(pd, last, {frame.bx, frame.by});
+    run.push_back({frame.bx, frame.by});
+    pd.page.Polyline(run, DrawColor());
     // A curve of fewer than five samples aims its end from its first one.
     if (symbol != 0 && !atStart) CurveEndSymbol(pd, symbol, count >= 5 ? history[5] : first, last);
 }

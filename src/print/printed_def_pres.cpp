@@ -4,24 +4,26 @@
 #include "print/printed_ends.h"
 #include "render/line_geometry.h"
 
+#include <vector>
+
 namespace pf {
 using namespace cols;
 
 void PrintHalfEllipse(PrintDraw& pd, PagePt b, PagePt a, PagePt q) {
-    // The half ellipse of a curve line, sampled one point a page unit in whole units.
+    // The half ellipse of a curve line, sampled one point a page unit in whole
+    // units: a dot at its first sample, then one polyline on to its end.
     const CurveFrame f = CurveFrameOf(b.x, b.y, a.x, a.y, q.x, q.y, 0);
     const float step = f.len != 0 ? 2.0f / f.len : 1.0f;
-    PagePt prev;
-    bool first = true;
+    static std::vector<PagePt> run;
+    run.clear();
     for (float t = -1.0f; t <= 1.0f; t += step) {
         const QPointF s = CurveSample(f, t, true);
         const PagePt p{float(s.x()), float(s.y())};
-        if (first) pd.page.PSet(p.x, p.y, DrawColor());
-        else Stroke(pd, prev, p);
-        prev = p;
-        first = false;
+        if (run.empty()) pd.page.PSet(p.x, p.y, DrawColor());
+        run.push_back(p);
     }
-    Stroke(pd, prev, {f.bx, f.by});
+    run.push_back({f.bx, f.by});
+    pd.page.Polyline(run, DrawColor());
 }
 
 void PrintDefPresEnd(PrintDraw& pd, int16_t c) {
