@@ -201,7 +201,7 @@ void BowedBar(QPoint a, QPoint b, QPoint c) {
     else phi = float(std::atan(double(dy) / double(dx)));
     float P = float((dy / 2.0 + b.y() - c.y()) * std::cos(double(phi)) +
                     (dx / 2.0 + b.x() - c.x()) * std::sin(double(phi) + kPi));
-    CurveFrame f{float(b.x()), float(b.y()), 0, 0, D, phi, P, 0, 0};
+    const CurveFrame f = ChordFrame(float(b.x()), float(b.y()), D, phi, P);
     const std::vector<QPointF> pts = CurveSamples(f, D != 0 ? 0.01f : 1.0f);
     LineCanvas& t = Tgt();
     for (size_t i = 0; i < pts.size(); ++i) CurvePoint(t, i ? pts[i - 1] : pts[i], pts[i], i == 0);

@@ -352,6 +352,13 @@ CurveFrame CurveFrameOf(float ax, float ay, float bx, float by, float cx, float 
     if (!AxisAngle(dx, dy, f.theta)) f.theta = float(std::atan(double(dy) / double(dx)));
     f.h = float((dy / 2.0 + ay - cy) * std::cos(double(f.theta)));
     f.h = float(f.h + (dx / 2.0 + ax - cx) * std::sin(double(f.theta) + kPi));
+    SinCos(double(f.theta), f.sinTheta, f.cosTheta);
+    return f;
+}
+
+CurveFrame ChordFrame(float ax, float ay, float len, float theta, float h) {
+    CurveFrame f{ax, ay, 0, 0, len, theta, h, 0, 0, 1, 0};
+    SinCos(double(theta), f.sinTheta, f.cosTheta);
     return f;
 }
 
@@ -362,16 +369,25 @@ QPointF CurveSample(const CurveFrame& f, float t, bool wholeUnits) {
     const float perp = u * f.h;
     float x = f.ax + along, y = f.ay + perp;
     if (wholeUnits) x = std::floor(x), y = std::floor(y);
-    float phi = 0;
-    if (!AxisAngle(along, perp, phi)) {
-        phi = 0;
-        if (float(x - f.ax) != 0) phi = float(std::atan(double(f.ay - y) / double(x - f.ax)));
-    }
     float r = perp * perp + along * along;
     if (r != 0) r = float(std::sqrt(double(r)));
-    const float a = f.theta + phi;
+    // The sample's direction from A, turned by the chord's angle. Off the
+    // chord's axes it is the angle of tangent q, turned as cos(theta + phi) =
+    // (cos theta - q sin theta) / sqrt(1 + q^2), and the sine alike, which
+    // the samples of a page take by the thousand without an arc tangent or a
+    // sine each.
     double sine = 0, cosine = 0;
-    SinCos(double(a), sine, cosine);
+    float phi = 0;
+    if (AxisAngle(along, perp, phi)) {
+        SinCos(double(float(f.theta + phi)), sine, cosine);
+    } else if (float(x - f.ax) == 0) {
+        sine = f.sinTheta, cosine = f.cosTheta;
+    } else {
+        const double q = double(f.ay - y) / double(x - f.ax);
+        const double s = 1 / std::sqrt(1 + q * q);
+        cosine = (f.cosTheta - q * f.sinTheta) * s;
+        sine = (f.sinTheta + q * f.cosTheta) * s;
+    }
     const float sx = float(r * cosine + f.ax), sy = float(r * sine + f.ay);
     if (wholeUnits) return QPointF(std::floor(sx), std::floor(sy));
     return QPointF(sx, sy);

@@ -95,8 +95,12 @@ struct CurveFrame {
     float ax, ay, bx, by, len, theta, h;
     int side;    // 0 symbol at B, 1 at A
     int symbol;  // end symbol
+    double cosTheta, sinTheta;  // of theta, which every sample turns by
 };
 CurveFrame CurveFrameOf(const LineRecord& line);
+// The frame of a half ellipse from a, on a chord of length `len` at the
+// angle theta, `h` high, with no end symbol.
+CurveFrame ChordFrame(float ax, float ay, float len, float theta, float h);
 // The frame of the half ellipse on the chord from a to b bowing through c
 // (the ends taken from left to right; endType as a curve's column 2).
 CurveFrame CurveFrameOf(float ax, float ay, float bx, float by, float cx, float cy, int endType);
