@@ -83,11 +83,12 @@ void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fil
         mp.setBrush(fill ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
         mp.drawPath(shape);
     }
-    for (int y = 0; y < mask.height(); ++y) {
+    const int width = mask.width(), height = mask.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* m = mask.constScanLine(y);
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y + area.top()));
-        for (int x = 0; x < mask.width(); ++x)
-            if (m[x]) row[x + area.left()] = Combine(row[x + area.left()], color, mode);
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y + area.top())) + area.left();
+        for (int x = 0; x < width; ++x)
+            if (m[x]) row[x] = Combine(row[x], color, mode);
     }
 }
 
@@ -281,14 +282,15 @@ void MergePicture(QImage& dst, const QImage& src, int left, int top, bool transp
     }
     const QImage s = src.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = s.pixel(0, 0) & 0x00FFFFFFu;
-    for (int y = 0; y < s.height(); ++y) {
+    const int width = s.width(), height = s.height(), dstWidth = dst.width(), dstHeight = dst.height();
+    for (int y = 0; y < height; ++y) {
         const int dy = y + top;
-        if (dy < 0 || dy >= dst.height()) continue;
+        if (dy < 0 || dy >= dstHeight) continue;
         const QRgb* srow = reinterpret_cast<const QRgb*>(s.constScanLine(y));
         QRgb* drow = reinterpret_cast<QRgb*>(dst.scanLine(dy));
-        for (int x = 0; x < s.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int dx = x + left;
-            if (dx < 0 || dx >= dst.width()) continue;
+            if (dx < 0 || dx >= dstWidth) continue;
             const QRgb c = srow[x];
             const int alpha = qAlpha(c);
             if (alpha == 0 || (transparent && (c & 0x00FFFFFFu) == key)) continue;

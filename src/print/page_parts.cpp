@@ -133,7 +133,9 @@ void PrintAllGoalObj(PrintDraw& pd, int16_t imageNumber, float rescale, bool fir
         const int16_t angle = o[kObjAngle];
         if (!firstPass && angle != 0) continue;
         // A missing picture was reported once; the goal goes without its net.
-        const QImage picture = GoalPictureOf(pd.item.rinkInfo, type);
+        std::optional<QImage>& known = pd.goalPictures[size_t(type - kObjGoalLeft)];
+        if (!known) known = GoalPictureOf(pd.item.rinkInfo, type);
+        const QImage& picture = *known;
         if (picture.isNull()) continue;
         const float s = float(rescale * factor);
         const bool deeper = !(rescale <= 1.05f);

@@ -8,8 +8,11 @@
 #include "render/slot_tables.h"
 
 #include <QHash>
+#include <QImage>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace pf {
@@ -23,6 +26,9 @@ struct PrintDraw {
     // The faces of the font names the item's texts are stored in, looked up
     // once an item (a sheet names the same few fonts in every box).
     QHash<QString, QString> fontFaces{};
+    // The goal pictures of the item's surface, by goal type from the first,
+    // looked up once an item.
+    std::array<std::optional<QImage>, 4> goalPictures{};
 
     LineRow& Line() const { return item.lines[lineNo]; }
     ObjectRecord& Object() const { return item.objects[objectNo]; }
