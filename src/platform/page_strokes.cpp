@@ -101,18 +101,20 @@ std::pair<size_t, double> Farthest(Points run, size_t first, size_t last) {
 
 // Simplify for a run with points between its ends.
 Points SimplifyRun(Points run, double tolerance, std::vector<QPointF>& kept) {
-    if (run.size() == 3) {            // most polylines: a corner, kept or not
-        const auto [at, farthest] = Farthest(run, 0, 2);
-        if (at != 0 && farthest > tolerance) return run;
-        kept.assign({run[0], run[2]});
+    // A run that keeps no point between its ends (the corner of most
+    // polylines cut, the side of a head) is told by one look at its chord.
+    const auto [at, farthest] = Farthest(run, 0, run.size() - 1);
+    if (at == 0 || farthest <= tolerance) {
+        kept.assign({run.front(), run.back()});
         return kept;
     }
+    if (run.size() == 3) return run;  // a corner kept
     kept.clear();
     thread_local std::vector<char> keep;
     thread_local std::vector<std::pair<size_t, size_t>> spans;
     keep.assign(run.size(), 0);
-    keep.front() = keep.back() = 1;
-    spans.assign(1, {0, run.size() - 1});
+    keep.front() = keep.back() = keep[at] = 1;
+    spans.assign({{0, at}, {at, run.size() - 1}});
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
