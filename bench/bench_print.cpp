@@ -242,6 +242,16 @@ public:
         if (Take(kLines)) inner_.Line(x1, y1, x2, y2, color);
         else PageCanvas::SetCurrentXY(x2, y2), inner_.SetCurrentXY(x2, y2);
     }
+    // Polylines and heads go to the page whole, as the printer's page takes them.
+    void Polyline(std::span<const PagePt> points, int32_t color) override {
+        if (points.empty()) return;
+        if (Take(kLines)) inner_.Polyline(points, color);
+        else PageCanvas::SetCurrentXY(points.back().x, points.back().y), inner_.SetCurrentXY(points.back().x, points.back().y);
+    }
+    void FilledHead(const HeadStrokes& head, int32_t color) override {
+        if (Take(kLines)) return inner_.FilledHead(head, color);
+        PageCanvas::FilledHead(head, color);  // each stroke left out, the current point moved
+    }
     void Box(float x1, float y1, float x2, float y2, int32_t color) override {
         if (Take(kShapes)) inner_.Box(x1, y1, x2, y2, color);
     }
