@@ -103,21 +103,27 @@ void DrawMarks(ImageCanvas& s, const SurfStep& st, bool hashMarks) {
 // key of its options and size and the pen it was drawn with, and a surface
 // of the same key is that picture again. (A surface drawn step by step under
 // the progress window, antialias mode 2, is drawn each time.)
-void DrawUncached(const RinkOptions& o, const double key[51]) {
-    static struct {
-        std::array<double, 51> key{};
-        int16_t penFactor = 0;
-        QImage picture;
-    } last;
-    ImageCanvas& s = Surface();
-    if (!last.picture.isNull() && last.penFactor == SurfDraw().gSurfPenFactor && KeyMatches(last.key.data(), key)) {
-        s.SetPicture(last.picture);
-        return;
+// The surface drawn last outside the cache, by its key: drawn again at once
+// (a printed practice draws the same surface section after section).
+struct LastSurface {
+    std::array<double, 51> key{};
+    int16_t penFactor = 0;
+    QImage picture;
+    bool Matches(const double key2[51]) const {
+        return !picture.isNull() && penFactor == SurfDraw().gSurfPenFactor && KeyMatches(key.data(), key2);
     }
+};
+LastSurface& LastUncached() {
+    static LastSurface last;
+    return last;
+}
+
+void DrawUncached(const RinkOptions& o, const double key[51]) {
     ChooseLayout(o);
+    LastSurface& last = LastUncached();
     std::copy(key, key + 51, last.key.begin());
     last.penFactor = SurfDraw().gSurfPenFactor;
-    last.picture = s.Picture();
+    last.picture = Surface().Picture();
 }
 
 void DrawCircleOf(ImageCanvas& s, const SurfStep& st) {
@@ -248,11 +254,14 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     const bool printing = gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice;
     const double sizeBy = printing ? double(factor) : double(scale);
     const int w = ToInt32(source.Box.Width * sizeBy), h = ToInt32(source.Box.Height * sizeBy);
-    s.NewImage(w, h);
     SurfDraw().gSurfOffsetX = 0;
-
     double key[51] = {};
     KeyOf(o, w, h, key);
+    // The surface drawn just before outside the cache, when it is this one,
+    // takes the place of a blank picture at once.
+    const bool drawnJustBefore = bypassCache && SurfDraw().gSurfAntialiasMode != 2 && LastUncached().Matches(key);
+    if (drawnJustBefore) s.SetPicture(LastUncached().picture);
+    else s.NewImage(w, h);
     int16_t n = kNoCacheSlot;
     bool hit = false;
     if (!bypassCache) {
@@ -266,7 +275,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
         fromCache = -1;
     } else if (bypassCache && SurfDraw().gSurfAntialiasMode != 2) {
         fromCache = 0;
-        DrawUncached(o, key);
+        if (!drawnJustBefore) DrawUncached(o, key);
     } else {
         fromCache = 0;
         ChooseLayout(o);
