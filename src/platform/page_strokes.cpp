@@ -87,8 +87,10 @@ std::pair<size_t, double> Farthest(Points run, size_t first, size_t last) {
     double farthest = -1;
     size_t at = 0;
     if (length == 0) {
+        // The farthest by the squares of the distances, the square root taken once.
         for (size_t i = first + 1; i < last; ++i)
-            if (const double d = Length(run[i] - a); d > farthest) farthest = d, at = i;
+            if (const double d = SquaredDistance(run[i], a); d > farthest) farthest = d, at = i;
+        if (at != 0) farthest = std::sqrt(farthest);
     } else {
         for (size_t i = first + 1; i < last; ++i) {
             const QPointF v = run[i] - a;
