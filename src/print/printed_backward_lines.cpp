@@ -7,6 +7,7 @@
 #include "print/printed_objects.h"
 #include "render/line_geometry.h"
 
+#include <array>
 #include <cmath>
 
 namespace pf {
@@ -34,7 +35,9 @@ struct SegmentFrame {
 
 template <size_t N>
 void Polyline(PrintDraw& pd, const SegmentFrame& f, const FigurePt (&pts)[N]) {
-    for (size_t i = 1; i < N; ++i) Stroke(pd, f.At(pts[i - 1]), f.At(pts[i]));
+    std::array<PagePt, N> points;
+    for (size_t i = 0; i < N; ++i) points[i] = f.At(pts[i]);
+    pd.page.Polyline(points, DrawColor());
 }
 
 // Direction of travel of a segment, y downwards.

@@ -7,7 +7,9 @@
 #include "print/printed_objects.h"
 #include "render/line_geometry.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace pf {
 using namespace cols;
@@ -49,14 +51,14 @@ void PrintReculMotif(PrintDraw& pd, const MotifPlace& m, bool withPuck) {
 
 void PrintwPuckMotif(PrintDraw& pd, const MotifPlace& m, bool withChord) {
     const float g = pd.Col(kLineWidth) > 2 ? 4.0f : 3.0f;
-    PagePt prev = m.c;
+    // The motif from its start through its five vertices, and back to its start with the chord.
+    std::array<PagePt, 7> wave{m.c};
     for (int n = 1; n <= 5; ++n) {
         const QPointF q = WaveVertex(m.c.x, m.c.y, m.dx, m.dy, 0.0f, n, g, m.side, gPrint.ItemScaleX);
-        const PagePt p{float(q.x()), float(q.y())};
-        Stroke(pd, prev, p);
-        prev = p;
+        wave[size_t(n)] = {float(q.x()), float(q.y())};
     }
-    if (withChord) Stroke(pd, prev, m.c);
+    wave[6] = m.c;
+    pd.page.Polyline(std::span(wave).first(withChord ? 7 : 6), DrawColor());
 }
 
 // The opening and the walk both lines share: the end symbol, then a motif at

@@ -111,7 +111,7 @@ void PrintOneNormalFree(PrintDraw& pd) {
     ProcTrace trace("PrintOneNormalFree");
     std::vector<PagePt> points;
     if (!OpenFreeLine(pd, points, 2)) return;
-    for (size_t i = 1; i < points.size(); ++i) Stroke(pd, points[i - 1], points[i]);
+    pd.page.Polyline(points, DrawColor());
 }
 
 void PrintOneDashFree(PrintDraw& pd) {

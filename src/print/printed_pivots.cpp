@@ -47,7 +47,7 @@ void PrintPivotEndFree(PrintDraw& pd, int16_t c, bool arrow, PagePt& p1, PagePt&
     const PagePt origin = !freeForm ? PrintXYfromLineEnd(pd, c, float(gLineEnds.PivotEndSize / 2.0f * k)) : p2;
     PagePt vertex[19];
     for (int i = 0; i < 19; ++i) vertex[i] = PrintPivotEnd_CalcNext(kPivotLoop[i].u, kPivotLoop[i].v, h, p1.x, origin);
-    for (int i = 0; i < 18; ++i) Stroke(pd, vertex[i], vertex[i + 1]);
+    pd.page.Polyline(vertex, DrawColor());
 
     // The loop's small head, pointing back along its return leg.
     PagePt tip = vertex[18];
