@@ -144,6 +144,7 @@ private slots:
     void aHeadHandedWholeShowsItsStrokes_data();
     void aHeadHandedWholeShowsItsStrokes();
     void aHeadHandedWholeIsItsOutline();
+    void aPolylineHandedWholeShowsItsStrokes();
     void polylineKeepsItsCorners();
 };
 
@@ -264,6 +265,25 @@ void TestPageStrokes::aHeadHandedWholeIsItsOutline() {
     // Two strokes are no fan.
     QVERIFY(!maker.AddFanOutline(std::span(barb).first(2), std::span(otherBarb).first(2), 12 * pixel, pixel, outlines));
     QCOMPARE(outlines.Size(), size_t(2));
+}
+
+// A polyline handed to the page whole (a printed curve, a page unit a point,
+// with a point repeated where two samples round alike) shows the very picture
+// its strokes handed one by one show, and leaves the current point at its end.
+void TestPageStrokes::aPolylineHandedWholeShowsItsStrokes() {
+    std::vector<PagePt> points;
+    for (int x = 100; x <= 620; ++x) points.push_back({float(x), float(std::floor(360 + 200 * std::sin(x / 80.0)))});
+    points.insert(points.begin() + 200, points[200]);
+    ImagePage whole(kSide, kSide, kDpi), oneByOne(kSide, kSide, kDpi);
+    for (ImagePage* page : {&whole, &oneByOne}) page->SetDrawWidth(6);
+    whole.Polyline(points, 0);
+    for (size_t k = 1; k < points.size(); ++k)
+        oneByOne.Line(points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, 0);
+    QCOMPARE(whole.State().CurrentX, points.back().x);
+    QCOMPARE(whole.State().CurrentY, points.back().y);
+    const QImage shown = whole.Pages().constFirst();
+    QVERIFY(Compare(shown, shown).dark > 500);
+    QCOMPARE(shown, oneByOne.Pages().constFirst());
 }
 
 void TestPageStrokes::polylineKeepsItsCorners() {
