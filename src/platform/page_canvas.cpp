@@ -176,9 +176,7 @@ namespace {
 // Points of whole twips compare exactly (QPointF's own comparison allows for
 // rounding, at many times the cost).
 bool Same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
-}  // namespace
 
-namespace {
 // Whole twips (a fiftieth of a millimetre) are finer than any printer draws.
 QPointF WholeTwips(const PagePt& p) { return {WholeTwips(p.x), WholeTwips(p.y)}; }
 }  // namespace
