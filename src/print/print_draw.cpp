@@ -78,6 +78,11 @@ float BackDirectionDeg(PagePt a, PagePt b) {
     return LeftwardOrVertical(a, b) ? h : h + 180.0f;
 }
 
+namespace {
+// The point at distance r from c in the direction of the sine and cosine.
+PagePt PointAt(PagePt c, float r, double sine, double cosine) { return {Int(c.x + r * cosine), Int(c.y - r * sine)}; }
+}  // namespace
+
 PagePt AtDistance(PagePt c, float r, float g) {
     // Ticks and stop bars come in pairs of directions, tick after tick along
     // a line: the angles of the last two points serve again.
@@ -94,16 +99,13 @@ PagePt AtDistance(PagePt c, float r, float g) {
         d->degrees = g;
         SinCos(double(g) * kDeg, d->sine, d->cosine);
     }
-    return {Int(c.x + r * d->cosine), Int(c.y - r * d->sine)};
+    return PointAt(c, r, d->sine, d->cosine);
 }
 
 void PointsAlong(PagePt c, float g, int n, std::vector<PagePt>& points) {
     double sine = 0, cosine = 0;
     SinCos(double(g) * kDeg, sine, cosine);
-    for (int d = 0; d <= n; ++d) {
-        const float r = float(d);
-        points.push_back({Int(c.x + r * cosine), Int(c.y - r * sine)});
-    }
+    for (int d = 0; d <= n; ++d) points.push_back(PointAt(c, float(d), sine, cosine));
 }
 
 float Length(PagePt a, PagePt b) {

@@ -103,8 +103,6 @@ void DrawMarks(ImageCanvas& s, const SurfStep& st, bool hashMarks) {
 // key of its options and size and the pen it was drawn with, and a surface
 // of the same key is that picture again. (A surface drawn step by step under
 // the progress window, antialias mode 2, is drawn each time.)
-// The surface drawn last outside the cache, by its key: drawn again at once
-// (a printed practice draws the same surface section after section).
 struct LastSurface {
     std::array<double, 51> key{};
     int16_t penFactor = 0;
@@ -259,7 +257,8 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     KeyOf(o, w, h, key);
     // The surface drawn just before outside the cache, when it is this one,
     // takes the place of a blank picture at once.
-    const bool drawnJustBefore = bypassCache && SurfDraw().gSurfAntialiasMode != 2 && LastUncached().Matches(key);
+    const bool pastTheCache = bypassCache && SurfDraw().gSurfAntialiasMode != 2;
+    const bool drawnJustBefore = pastTheCache && LastUncached().Matches(key);
     if (drawnJustBefore) s.SetPicture(LastUncached().picture);
     else s.NewImage(w, h);
     int16_t n = kNoCacheSlot;
@@ -273,7 +272,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 
     if (hit) {
         fromCache = -1;
-    } else if (bypassCache && SurfDraw().gSurfAntialiasMode != 2) {
+    } else if (pastTheCache) {
         fromCache = 0;
         if (!drawnJustBefore) DrawUncached(o, key);
     } else {
