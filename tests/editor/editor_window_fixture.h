@@ -105,7 +105,10 @@ struct EditorWindow {
         else QFAIL(qPrintable("unknown step " + step));
     }
     void Run(const QString& script) {
-        for (const QString& step : script.split(';', Qt::SkipEmptyParts)) Step(step.trimmed());
+        for (const QString& step : script.split(';', Qt::SkipEmptyParts)) {
+            Step(step.trimmed());
+            if (QTest::currentTestFailed()) return;  // the first failure tells it
+        }
     }
     void KeyNamed(const QString& name) {
         static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {

@@ -23,6 +23,7 @@ const QHash<QString, Scene>& Scenes() {
     static const QHash<QString, Scene> scenes = {
         {"empty", [] {}},
         {"one object", [] { PutObject(3, 1, 100, 60, 95, 55, 105, 65); }},
+        {"text object", [] { PutObject(4, 11, 120, 80, 100, 70, 140, 90); }},
         {"overlapping objects", [] {
              PutObject(3, 1, 100, 100, 90, 90, 110, 110);
              PutObject(5, 1, 110, 110, 100, 100, 120, 120);
@@ -98,9 +99,17 @@ private slots:
         };
         row("empty rink", "empty", 1, 100, 100, 1, 0);
         row("object: left edge is outside", "one object", 1, 95, 60, 1, 0);
+        row("object: right edge is outside", "one object", 1, 105, 60, 1, 0);
+        row("object: top edge is outside", "one object", 1, 100, 55, 1, 0);
         row("object: bottom edge is outside", "one object", 1, 100, 65, 1, 0);
         row("object: just inside", "one object", 1, 96, 56, 3, 3);
         row("object: far corner inside", "one object", 1, 104, 64, 3, 3);
+        row("text: left edge is outside", "text object", 1, 100, 80, 1, 0);
+        row("text: right edge is outside", "text object", 1, 140, 80, 1, 0);
+        row("text: top edge is outside", "text object", 1, 120, 70, 1, 0);
+        row("text: bottom edge is outside", "text object", 1, 120, 90, 1, 0);
+        row("text: inside its left and top edges", "text object", 1, 101, 71, 3, 4);
+        row("text: inside its right and bottom edges", "text object", 1, 139, 89, 3, 4);
         row("overlap: higher number wins", "overlapping objects", 1, 105, 105, 3, 5);
         row("overlap: only the lower", "overlapping objects", 1, 95, 95, 3, 3);
         row("object beats line", "object over line", 1, 100, 100, 3, 3);
@@ -108,6 +117,13 @@ private slots:
         row("lower line wins", "two lines", 1, 100, 100, 2, 1, 0, 7);
         row("tolerance 4 at scale 1", "horizontal", 1, 100, 104, 2, 1, 0, 7);
         row("5 away at scale 1", "horizontal", 1, 100, 105, 1, 0);
+        row("tolerance 4 above", "horizontal", 1, 100, 96, 2, 1, 0, 7);
+        row("5 above", "horizontal", 1, 100, 95, 1, 0);
+        row("vertical: 4 to its left", "vertical", 1, 96, 100, 2, 1, 0, 7);
+        row("vertical: 5 to its left", "vertical", 1, 95, 100, 1, 0);
+        row("vertical: 4 to its right", "vertical", 1, 104, 100, 2, 1, 0, 7);
+        row("vertical: 5 to its right", "vertical", 1, 105, 100, 1, 0);
+        row("vertical: before its start", "vertical", 1, 100, 45, 1, 0);
         row("tolerance 6 at scale 1.5", "horizontal", 1.5f, 100, 106, 2, 1, 0, 7);
         row("7 away at scale 1.5", "horizontal", 1.5f, 100, 107, 1, 0);
         row("4.5 rounds to 4", "horizontal", 1.125f, 100, 105, 1, 0);

@@ -34,8 +34,11 @@ inline QImage FreshRink(MainForm& form) {
 
 // Between gestures (nothing being drawn, dragged, rotated or placed) the rink
 // shows exactly a fresh redraw of what the drill stores: a change stored and
-// not drawn, or drawn and not stored, fails here.
+// not drawn, or drawn and not stored, fails here. Once a test has failed the
+// check is passed over, so one missing redraw is told once, not at every
+// later gesture.
 inline void ExpectRinkAsStored(MainForm& form) {
+    if (QTest::currentTestFailed()) return;
     static const QSet<int16_t> atRest = {c_ModeIdle,       c_ModeLineSelected, c_ModeObjectSelected,
                                          c_ModeModifyLine, c_ModeModifyObject, c_ModeLineArmed,
                                          c_ModeObjectArmed};
