@@ -124,6 +124,7 @@ QString FindInstallation(const QString& ownPrefix, const QString& installDir, bo
 
 QString NotFoundMessage(const QString& ownPrefix, const QString& installDir, bool installDirRead) {
 #ifdef Q_OS_WIN
+    Q_UNUSED(ownPrefix);
     const QString where = installDirRead ? installDir : QString::fromUtf8("(aucun dossier n'est inscrit)");
 #else
     QString where = QString::fromUtf8("aucune installation dans ") + QDir::cleanPath(ownPrefix);

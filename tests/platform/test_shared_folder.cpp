@@ -15,9 +15,11 @@ using namespace pf;
 
 namespace {
 
-mode_t ModeOf(const QString& path) {
+// The rights as `ls` would show them in octal ("2775"), "none" when there is no entry.
+QString ModeOf(const QString& path) {
     struct stat info {};
-    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? QString::number(info.st_mode & 07777, 8)
+                                                                   : QString("none");
 }
 
 gid_t GroupOf(const QString& path) {
@@ -62,13 +64,13 @@ private slots:
         QFETCH(int, madeMode);
         QCOMPARE(chmod(QFile::encodeName(parent_).constData(), mode_t(parentMode)), 0);
         QVERIFY(QDir().mkdir(parent_ + "/before"));
-        const mode_t before = ModeOf(parent_ + "/before");
+        const QString before = ModeOf(parent_ + "/before");
         QVERIFY(MakeFolders(parent_ + "/DrillDB/PFDB1Fld"));
         MakeFolderOrRaise(parent_ + "/Templates/bmp");
         QVERIFY(MakeFolders(parent_ + "/before"));
         QCOMPARE(ModeOf(parent_ + "/before"), before);
         for (const char* made : {"/DrillDB", "/DrillDB/PFDB1Fld", "/Templates", "/Templates/bmp"}) {
-            QCOMPARE(ModeOf(parent_ + made), mode_t(madeMode));
+            QCOMPARE(ModeOf(parent_ + made), QString::number(madeMode, 8));
             if (madeMode & S_ISGID) QCOMPARE(GroupOf(parent_ + made), OtherGroup());
         }
         QVERIFY(MakeFolders(parent_ + "/Templates"));  // there already
@@ -94,7 +96,7 @@ private slots:
         QVERIFY(SaveWholeFile(parent_ + "/practFil.tth", "new"));
         QVERIFY(CopyFileShared(parent_ + "/practFil.tth", parent_ + "/Templates/copy.pft"));
         for (const char* name : {"/PFDBAll.tth", "/practFil.tth", "/Templates/copy.pft"}) {
-            const mode_t mode = ModeOf(parent_ + name);
+            const uint mode = ModeOf(parent_ + name).toUInt(nullptr, 8);
             QCOMPARE(bool(mode & S_IRGRP) && bool(mode & S_IWGRP), groupWrites);
             QVERIFY(mode & S_IWUSR);
             if (groupWrites) QCOMPARE(GroupOf(parent_ + name), OtherGroup());
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(chmod(QFile::encodeName(target).constData(), 0700), 0);
         QVERIFY(QFile::link(target, parent_ + "/link"));
         ShareWithFolderGroup(parent_ + "/link");
-        QCOMPARE(ModeOf(target), mode_t(0700));
+        QCOMPARE(ModeOf(target), QString("700"));
     }
 
 private:

@@ -145,7 +145,10 @@ QStringList EntriesNot(const QString& folder, const std::function<bool(const str
         const QString path = it.next();
         struct stat info {};
         if (lstat(QFile::encodeName(path).constData(), &info) != 0 || !wanted(info))
-            wrong << QString("%1 %2 group %3").arg(QDir(folder).relativeFilePath(path)).arg(info.st_mode & 07777, 0, 8).arg(info.st_gid);
+            wrong << QString("%1 %2 group %3")
+                         .arg(QDir(folder).relativeFilePath(path))
+                         .arg(info.st_mode & 07777, 0, 8)
+                         .arg(info.st_gid);
     }
     return wrong;
 }
@@ -205,8 +208,9 @@ private slots:
             return (info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
         };
         const auto asTheUmaskMakes = [](const struct stat& info) { return !(info.st_mode & (S_ISGID | S_IWGRP)); };
-        QCOMPARE(EntriesNot(stores.home(), shared ? std::function(groupsToWrite) : std::function(asTheUmaskMakes)),
-                 QStringList{});
+        QCOMPARE(EntriesNot(stores.home(), shared ? std::function(groupsToWrite) : std::function(asTheUmaskMakes))
+                     .join(", "),
+                 QString());
     }
 
     // The first coach starts on a new shared folder and saves a drill; the
@@ -216,11 +220,11 @@ private slots:
         Coaches coaches;
         if (!coaches.Ready()) QSKIP("the test cannot switch to other user ids here (it must run as root)");
         QCOMPARE(coaches.Run(kFirstCoach, {"save", "Triangle"}),
-                 (QStringList{"running", "thing to do: none", "drills: Triangle"}));
+                 QString("running | thing to do: none | drills: Triangle"));
         QCOMPARE(coaches.Run(kSecondCoach, {"save", "Losange"}),
-                 (QStringList{"running", "thing to do: none", "drills: Triangle, Losange"}));
+                 QString("running | thing to do: none | drills: Triangle, Losange"));
         QCOMPARE(coaches.Run(kFirstCoach, {"start"}),
-                 (QStringList{"running", "thing to do: none", "drills: Triangle, Losange"}));
+                 QString("running | thing to do: none | drills: Triangle, Losange"));
     }
 
     // One coach's program holds its lock, or was killed holding it; another
@@ -230,13 +234,13 @@ private slots:
     void lockOfARunningOrKilledProgram_data() {
         QTest::addColumn<uint>("starter");
         QTest::addColumn<bool>("killed");
-        QTest::addColumn<QStringList>("told");
-        const QStringList started{"running", "thing to do: none", "drills: "};
+        QTest::addColumn<QString>("told");
+        const QString started = "running | thing to do: none | drills: ";
         QTest::newRow("another coach's program running") << uint(kSecondCoach) << false << started;
         QTest::newRow("another coach's program killed") << uint(kSecondCoach) << true << started;
         QTest::newRow("his own program killed") << uint(kFirstCoach) << true << started;
         QTest::newRow("his own program running")
-            << uint(kFirstCoach) << false << QStringList{"handed over", "thing to do: WakeUp"};
+            << uint(kFirstCoach) << false << QString("handed over | thing to do: WakeUp");
     }
     void lockOfARunningOrKilledProgram() {
         QFETCH(uint, starter);
@@ -291,16 +295,18 @@ private:
             process.setArguments(QStringList{"--child", "coach", QString::number(coach)} + what);
             process.start();
         }
-        // What the coach's program told, line by line; its exit code when it
-        // did not end normally.
-        QStringList Run(uid_t coach, const QStringList& what) const {
+        // What the coach's program told, its lines joined by " | "; its exit
+        // code when it did not end normally.
+        QString Run(uid_t coach, const QStringList& what) const {
             QProcess process;
             Start(process, coach, what);
-            if (!process.waitForFinished(60000)) return {"did not end"};
+            if (!process.waitForFinished(60000)) return "did not end";
             QStringList told = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
             if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-                told << QString("exit code %1: %2").arg(process.exitCode()).arg(QString::fromUtf8(process.readAllStandardError()));
-            return told;
+                told << QString("exit code %1: %2")
+                            .arg(process.exitCode())
+                            .arg(QString::fromUtf8(process.readAllStandardError()));
+            return told.join(" | ");
         }
 
     private:
