@@ -1,8 +1,9 @@
 // What the uninstaller reads: the first byte chooses the install manifest (the
 // list of installed files it deletes) or the machine-wide settings store (the
 // installation folder and the administrator test). The manifest must never
-// name a file outside its installation; a value the uninstaller writes reads
-// back, and the values it did not write stay as they were.
+// name a file outside its installation; an installation folder the store
+// names is believed only where it holds a manifest; a value the uninstaller
+// writes reads back, and the values it did not write stay as they were.
 #include "scratch_folder.h"
 #include "uninstaller/installation.h"
 #include "uninstaller/uninstall_registry.h"
@@ -37,7 +38,7 @@ void Manifest(const QByteArray& bytes) {
             std::abort();
         }
     }
-    CheckInstallation(prefix, true, prefix);
+    CheckInstallation(prefix);
 }
 
 QString Value(const QString& name) {
@@ -48,6 +49,13 @@ QString Value(const QString& name) {
 void Store(const QByteArray& bytes) {
     WriteFile(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg", bytes);
     const QString installDir = Value("InstallDir"), name = Value("ProductName");
+    // Whatever the store names, the installation found holds a manifest.
+    const pf::RegReading named = RegRetrieve(kMachineProductKey, "InstallDir");
+    const QString found = FindInstallation(ProgramFolder(), named.value, named.ok());
+    if (!found.isEmpty() && !QFileInfo(ManifestPath(found)).isFile()) {
+        std::fprintf(stderr, "an installation without a manifest was believed: %s\n", qUtf8Printable(found));
+        std::abort();
+    }
     const bool admin = CheckAdmin();
     if (admin && (Value("TestItem") != "OK:55" || Value("InstallDir") != installDir || Value("ProductName") != name)) {
         std::fprintf(stderr, "the administrator test changed the store: %s %s %s\n", qUtf8Printable(Value("TestItem")),

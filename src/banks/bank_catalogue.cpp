@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,7 +254,7 @@ void SaveDBInfo(int16_t bank, int16_t record, int16_t mode, int32_t lastNumber) 
         QDir dir(folder);
         if (dir.exists()) {
             for (const QString& name : dir.entryList({"Ar*.tth"}, QDir::Files)) dir.remove(name);
-        } else if (!QDir().mkpath(folder)) {
+        } else if (!MakeFolders(folder)) {
             throw RunTimeError::PathNotFound(folder);
         }
         const QString path = BankCataloguePath(bank);

@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
+#include "platform/shared_folder.h"
 #include "practice/practice_index.h"
 #include "practice/practice_save_load.h"
 
@@ -137,9 +138,9 @@ void BackUpProgramFiles() {
     const QString folder = ProgramFolder();
     const QString backup = folder + "/BackupV3V4";
     if (QFileInfo(backup).isDir()) return;
-    QDir().mkpath(backup);
+    MakeFolders(backup);
     for (const QString& name : QDir(folder).entryList({"*.tth"}, QDir::Files))
-        QFile::copy(folder + "/" + name, backup + "/" + name);
+        CopyFileShared(folder + "/" + name, backup + "/" + name);
 }
 
 QString HDFilePath() { return gPaths.HDFilePath.isEmpty() ? ProgramFolder() + "/HD.tth" : gPaths.HDFilePath; }
@@ -170,7 +171,7 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
 namespace {
 
 void ShowBankProgress() {
-    QDir().mkpath(DrillDBFolder());
+    MakeFolders(DrillDBFolder());
     ShowProgress(Tr("Conversion de la BANQUE D'EXERCICES en format version 4, un instant s.v.p....",
                     "Converting DRILL BANK to version 4 format,\rone moment please..."));
 }

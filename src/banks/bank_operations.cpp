@@ -8,6 +8,7 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,7 +229,7 @@ int CountDrillsUnder(int16_t category1, int16_t category2, bool& complete) {
 
 void StartNewLibrary() {
     ProcTrace trace("StartNewLibrary");
-    QDir().mkpath(DrillDBFolder());
+    MakeFolders(DrillDBFolder());
     CreateBank(Tr("Mes exercices", "My drills"));
 }
 

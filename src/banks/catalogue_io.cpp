@@ -2,6 +2,7 @@
 
 #include "core/run_time_error.h"
 #include "platform/file_save.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ QString CatalogueTime() { return Now().toString("HH:mm:ss"); }
 void SetCatalogueClock(std::function<QDateTime()> clock) { Clock() = std::move(clock); }
 
 void WriteCatalogueFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    MakeFolders(QFileInfo(path).absolutePath());
     SaveWholeFileOrRaise(path, bytes);
 }
 

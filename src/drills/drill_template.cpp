@@ -21,6 +21,7 @@
 #include "model/template_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 #include "core/run_time_error.h"
 #include "platform/zip_archive.h"
 #include "render/store_slots.h"
@@ -128,7 +129,7 @@ QString UnpackContainerTemplate(const QString& path) {
     if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
         throw RunTimeError(kZipInvalidArchive, "Too few members in the template: " + path);
     const QString folder = ScratchFolder() + "/PFDBEx";
-    QDir().mkpath(folder);
+    MakeFolders(folder);
     const QString extracted = zip.ExtractEntry(entry, folder, MemberCap(MemberKind::Text));
     zip.CloseZip();
     const QString unpacked = ScratchFolder() + "/TempTemp.tth";

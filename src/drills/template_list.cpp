@@ -8,6 +8,7 @@
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
+#include "platform/shared_folder.h"
 #include "core/run_time_error.h"
 #include "templates/template_check.h"
 
@@ -89,9 +90,7 @@ void RestoreShippedTemplates(const QString& shippedFolder) {
         for (const QString& name : ListTemplateFiles(shippedFolder)) {
             const QString target = folder + "/" + name;
             if (TemplateFileKind(shippedFolder + "/" + name) != kind || QFileInfo::exists(target)) continue;
-            QDir().mkpath(folder);
-            QFile::copy(shippedFolder + "/" + name, target);
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+            CopyFileShared(shippedFolder + "/" + name, target);
         }
     }
 }

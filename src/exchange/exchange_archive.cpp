@@ -8,6 +8,7 @@
 #include "model/file_rights.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 #include "platform/zip_archive.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ void WriteExportLog(const QString& target, int entries, const QString& outcome) 
                             .arg(target.toHtmlEscaped())
                             .arg(entries)
                             .arg(outcome.isEmpty() ? QStringLiteral("Success") : outcome.toHtmlEscaped());
-    QDir().mkpath(ProgramFolder());
+    MakeFolders(ProgramFolder());
     SaveWholeFile(ExportLogPath(), xml.toUtf8());
 }
 

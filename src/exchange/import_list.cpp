@@ -7,6 +7,7 @@
 #include "exchange/import_archive.h"
 #include "model/number_text.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 #include <QCollator>
 #include <QDir>
@@ -154,7 +155,7 @@ std::vector<ImportFileRow> DescribeImportFolder(const QString& folder) {
     if (temp.exists()) {
         for (const QString& name : temp.entryList(QDir::Files | QDir::Hidden)) temp.remove(name);
     } else {
-        QDir().mkpath(ImportUnzipFolder());
+        MakeFolders(ImportUnzipFolder());
     }
     std::vector<ImportFileRow> rows;
     for (const QString& name : FilesOf(folder, "*.pfe")) rows.push_back(DescribeExchangeFile(folder, name));

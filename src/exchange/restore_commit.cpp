@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -150,7 +151,7 @@ bool Undo(const Record& record) {
 // The moves not done yet, done. False at the first that fails.
 bool Finish(const Record& record) {
     for (const QString& folder : record.newFolders)
-        if (!QDir().mkpath(Absolute(folder))) return false;
+        if (!MakeFolders(Absolute(folder))) return false;
     for (const Move& m : record.moves) {
         if (!Exists(m.staged)) continue;
         if (!m.aside.isEmpty() && !Exists(m.aside) && Exists(m.live) && !Rename(m.live, m.aside)) return false;
@@ -273,7 +274,9 @@ bool RestoreRecordPending() { return QFileInfo::exists(RecordPath()); }
 
 QString MakeRestoreStaging() {
     QByteArray pattern = QFile::encodeName(ProgramFolder() + "/" + kStagingPrefix + "XXXXXX");
-    if (!QDir().mkpath(ProgramFolder()) || !::mkdtemp(pattern.data())) RaiseSaveFailure(FailureOfLastError(), ProgramFolder());
+    if (!MakeFolders(ProgramFolder()) || !::mkdtemp(pattern.data())) RaiseSaveFailure(FailureOfLastError(), ProgramFolder());
+    // Shared like every folder made here: another coach's start removes it should this restore not end.
+    ShareWithFolderGroup(QFile::decodeName(pattern));
     return QFile::decodeName(pattern);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
+#include "platform/shared_folder.h"
 #include "core/run_time_error.h"
 #include "model/template_size.h"
 #include "model/text_out.h"
@@ -508,7 +509,7 @@ bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& k
     const QString workingFile = SlotWorkingFile(first, "Dr");
     QByteArray bytes;
     const bool textWritten = GuardedStep([&] {
-        QDir().mkpath(DrillDBFolder());
+        MakeFolders(DrillDBFolder());
         bytes = EncodeFileText(ComposeDrillText(first, kind.bankNumbers, kind.templateVariant));
         // A working copy: the drill file is packed from these bytes, not from it.
         WriteWorkingCopy(workingFile, bytes);
@@ -532,7 +533,7 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form
     GuardedStep([&] {
         CheckSlot(first);
         target = DrillFilePath(row, exportNo);
-        if (exportNo != 0) QDir().mkpath(QFileInfo(target).absolutePath());
+        if (exportNo != 0) MakeFolders(QFileInfo(target).absolutePath());
         // An exchange file's drills carry their package content kind (1 for the
         // special sections of a collection); a bank's drills are plain drills.
         if (exportNo != 0) content = asTemplate ? kContentDrillTemplate : gFieldInts[first][0][kHeaderPackageKind];

@@ -8,6 +8,7 @@
 #include "model/file_rights.h"
 #include "model/number_text.h"
 #include "platform/progress_window.h"
+#include "platform/shared_folder.h"
 #include "core/run_time_error.h"
 
 #include <QBuffer>
@@ -69,7 +70,7 @@ QString MarkerOfPath(const QString& path) { return path.right(40); }
 namespace {
 // The bytes as the working copy at target, its folder made when missing.
 void PutWorkingCopy(const QString& target, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(target).absolutePath());
+    MakeFolders(QFileInfo(target).absolutePath());
     WriteWorkingCopy(target, data);
 }
 }  // namespace

@@ -2,9 +2,9 @@
 // Files written into the shared program folder are opened to every user of the
 // computer. On Windows, on an NTFS volume, the built-in Users group gets full
 // access; on any other Windows file system nothing is done. Elsewhere the
-// users who share the folder are its group: in a folder its group may write
-// (a program folder set up for several coaches), a written file gets that
-// group and read and write for it; in a private folder nothing changes.
+// users who share the folder are its group: in a folder shared by its group
+// (platform/shared_folder.h) a written file gets that group and read and
+// write for it; in a private folder nothing changes.
 #include <QString>
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "platform/file_save.h"
 
 #include "core/run_time_error.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -119,7 +120,7 @@ void RaiseSaveFailure(SaveFailure failure, const QString& target) {
 }
 
 void MakeFolderOrRaise(const QString& folder) {
-    if (!QDir().mkpath(folder)) RaiseSaveFailure(FailureOfLastError(), folder);
+    if (!MakeFolders(folder)) RaiseSaveFailure(FailureOfLastError(), folder);
 }
 
 SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
@@ -128,6 +129,7 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
         QFile::remove(newFile);
         return failure;
     }
+    ShareWithFolderGroup(newFile);
     return Rename(newFile, target);
 }
 
@@ -192,6 +194,7 @@ QString NewFileBeside(const QString& target) {
     const QFileDevice::Permissions kept = info.exists() ? info.permissions()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     file.setPermissions(kept);
+    ShareWithFolderGroup(file.fileName());
     return file.fileName();
 }
 

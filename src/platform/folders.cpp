@@ -2,6 +2,7 @@
 
 #include "core/run_time_error.h"
 #include "platform/registry.h"
+#include "platform/shared_folder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -75,9 +76,7 @@ void CopyMissingFiles(const QString& from, const QString& to) {
         if (templatesKept && IsShippedTemplate(relative)) continue;
         const QString target = to + "/" + relative;
         if (QFileInfo::exists(target)) continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+        CopyFileShared(source, target);
     }
 }
 
@@ -94,7 +93,7 @@ void EnsureMachineKeys(const QString& programFolder) {
 
 bool InstallProgramFolder() {
     const QString folder = ProgramFolder();
-    if (!QDir().mkpath(folder)) return false;
+    if (!MakeFolders(folder)) return false;
     const QString data = InstalledDataFolder();
     if (!data.isEmpty()) CopyMissingFiles(data, folder);
     EnsureMachineKeys(folder);
@@ -168,7 +167,7 @@ QString RecoveredFolder() { return ProgramFolder() + "/Recovered"; }
 
 bool MoveIntoRecovered(const QString& path, const QString& within) {
     const QString folder = within.isEmpty() ? RecoveredFolder() : RecoveredFolder() + "/" + within;
-    if (!QDir().mkpath(folder)) return false;
+    if (!MakeFolders(folder)) return false;
     const QFileInfo info(path);
     QString target = folder + "/" + info.fileName();
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {

@@ -1,12 +1,13 @@
 #include "platform/picture_files.h"
 
+#include "platform/file_save.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <mutex>
 
 #include <Magick++.h>
@@ -126,13 +127,7 @@ bool WritePictureFile(const QString& path, const QImage& picture) {
     if (!format) return false;
     const QByteArray bytes = EncodePicture(picture, *format);
     if (bytes.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, bytes);
 }
 
 QImage DecodePicture(const QByteArray& data) {

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "platform/file_save.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ PrintOutput::~PrintOutput() {
 void PrintOutput::Open() {
     if (!toPdf_) return;
     const QString folder = QFileInfo(target_).absolutePath();
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) throw PrintFailure(FolderReason(folder));
+    if (!MakeFolders(folder) || !QFileInfo(folder).isDir()) throw PrintFailure(FolderReason(folder));
     RemoveSaveLeftovers(target_);
     newFile_ = NewFileBeside(target_);
     if (newFile_.isEmpty()) throw PrintFailure(SaveReason(FailureOfLastError()));

@@ -5,6 +5,7 @@
 #include "core/call_trace.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ bool Load(const QString& fileName, Store& store) {
 // (No fsync: a setting is not worth a disk flush on every write.) Called under
 // the store's lock, so the new files of other saves are leftovers of killed ones.
 bool Save(const QString& fileName, const Store& store) {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    MakeFolders(QFileInfo(fileName).absolutePath());
     return SaveFile(fileName, store.Compose(), false) == SaveFailure::None;
 }
 
@@ -73,7 +74,7 @@ bool Save(const QString& fileName, const Store& store) {
 class StoreLock {
 public:
     explicit StoreLock(const QString& fileName) : lock_(fileName + ".lock") {
-        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        MakeFolders(QFileInfo(fileName).absolutePath());
         lock_.setStaleLockTime(5000);
         locked_ = lock_.tryLock(3000);
     }

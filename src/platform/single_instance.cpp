@@ -1,6 +1,7 @@
 #include "platform/single_instance.h"
 
-#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/shared_folder.h"
 
 #include <QLockFile>
 #include <memory>
@@ -11,10 +12,11 @@ namespace {
 std::unique_ptr<QLockFile> instanceLock;
 }
 
-QString InstanceLockPath() { return ProgramFolder() + "/Puckforge.lock"; }
+QString InstanceLockPath() { return UserStoreFolder() + "/Puckforge.lock"; }
 
 bool PrevInstance() {
     if (instanceLock && instanceLock->isLocked()) return false;
+    MakeFolders(UserStoreFolder());  // a first start: the user has no settings yet
     instanceLock = std::make_unique<QLockFile>(InstanceLockPath());
     // The lock lives as long as the program: never count it stale by its age,
     // only when the process that wrote it is gone (a crash).

@@ -1,6 +1,7 @@
 #include "platform/zip_archive.h"
 
 #include "platform/file_save.h"
+#include "platform/shared_folder.h"
 #include "platform/zip_authentication.h"
 
 #include "core/text_codec.h"
@@ -181,6 +182,7 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // blocks first costs more than the write itself.
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) RaiseSaveFailure(FailureOfLastError(), target);
+    ShareWithFolderGroup(target);  // a member unpacked into the program folder (a restore's)
     const bool longer = file.size() > data.size();  // an old copy that ends past the new one is cut
     SaveFailure failure = WriteAll(file, data);
     if (failure == SaveFailure::None && longer && !file.resize(data.size())) failure = FailureOfLastError();
@@ -258,7 +260,7 @@ void ZipArchive::SetPassword(const QString& password) { password_ = password.toU
 void ZipArchive::WriteZip() {
     if (!writing_) throw NotOpen();
     const QFileInfo target(path_);
-    if (!QDir().mkpath(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
+    if (!MakeFolders(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
     RemoveSaveLeftovers(path_);
     // libzip creates the file itself, and its own beside it.
     const QString temporary = NewNameBeside(path_);
@@ -487,7 +489,7 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, q
     if (name.isEmpty() || name == "." || name == "..")
         throw RunTimeError(kZipInvalidArchive, "Invalid member name in " + path_);
     QByteArray bytes = EntryData(entry, maxBytes);
-    if (!QDir().mkpath(folder)) throw RunTimeError::PathNotFound(folder);
+    if (!MakeFolders(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;
     WriteWorkingCopy(target, bytes);
     if (data) *data = std::move(bytes);

@@ -1,6 +1,7 @@
 #include "render/goal_pictures.h"
 
 #include "render/logo_merge.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace pf {
 
 void WriteMissingGoalPictures(const QString& programFolder) {
     const QString dir = programFolder + "/Templates/bmp";
-    QDir().mkpath(dir);
+    MakeFolders(dir);
     const QImage left = GoalNetPicture(1.6f);
     const struct {
         const char* side;
@@ -33,7 +34,7 @@ void WriteMissingGoalPictures(const QString& programFolder) {
             {base + s.bw + "_Rink.bmp", &grey},
         };
         for (const auto& [path, picture] : files)
-            if (!QFileInfo::exists(path)) picture->save(path);
+            if (!QFileInfo::exists(path) && picture->save(path)) ShareWithFolderGroup(path);
     }
 }
 

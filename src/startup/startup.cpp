@@ -41,6 +41,7 @@
 #include "platform/printer.h"
 #include "platform/qt_language.h"
 #include "platform/registry.h"
+#include "platform/shared_folder.h"
 #include "core/run_time_error.h"
 #include "platform/single_instance.h"
 #include "practice/practice_header_box.h"
@@ -151,7 +152,7 @@ void WriteProductValue(const QString& key, const QString& name, const QString& v
 
 // File-system failures of the upgrade are run-time errors, so the report names them.
 void MakeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) throw RunTimeError::PathNotFound(path);
+    if (!MakeFolders(path)) throw RunTimeError::PathNotFound(path);
 }
 
 void MoveEntry(const QString& from, const QString& to) {

@@ -110,13 +110,34 @@ QStringList ManifestFiles(const QString& prefix) {
     return files;
 }
 
-QString CheckInstallation(const QString& installDir, bool installDirRead, const QString& prefix) {
-    if (!installDirRead || installDir.trimmed().isEmpty() || !QFileInfo(installDir).isDir())
-        return QString::fromUtf8("Le dossier d'installation de Puckforge est introuvable : ") +
-               (installDirRead ? installDir : QString::fromUtf8("(aucun dossier n'est inscrit)")) +
-               QString::fromUtf8(".\r\nLa désinstallation n'a pas été faite.");
+QString FindInstallation(const QString& ownPrefix, const QString& installDir, bool installDirRead) {
+    const bool named = installDirRead && !installDir.trimmed().isEmpty();
 #ifdef Q_OS_WIN
-    const QString program = installDir + "/setup/setup.exe";
+    Q_UNUSED(ownPrefix);
+    return named && QFileInfo(installDir).isDir() ? installDir : QString();
+#else
+    for (const QString& prefix : {ownPrefix, named ? installDir : QString()})
+        if (!prefix.isEmpty() && QFileInfo(ManifestPath(prefix)).isFile()) return QDir::cleanPath(prefix);
+    return QString();
+#endif
+}
+
+QString NotFoundMessage(const QString& ownPrefix, const QString& installDir, bool installDirRead) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(ownPrefix);
+    const QString where = installDirRead ? installDir : QString::fromUtf8("(aucun dossier n'est inscrit)");
+#else
+    QString where = QString::fromUtf8("aucune installation dans ") + QDir::cleanPath(ownPrefix);
+    if (installDirRead && !installDir.trimmed().isEmpty() && QDir::cleanPath(installDir) != QDir::cleanPath(ownPrefix))
+        where += QString::fromUtf8(" ni dans ") + installDir;
+#endif
+    return QString::fromUtf8("Le dossier d'installation de Puckforge est introuvable : ") + where +
+           QString::fromUtf8(".\r\nLa désinstallation n'a pas été faite.");
+}
+
+QString CheckInstallation(const QString& prefix) {
+#ifdef Q_OS_WIN
+    const QString program = prefix + "/setup/setup.exe";
     if (!QFileInfo(program).isFile())
 #else
     const QString program = QDir::cleanPath(prefix) + "/" + kProgram;

@@ -22,9 +22,18 @@ QString ManifestPath(const QString& prefix);
 // a line that is empty, absolute or leads out of the prefix is passed over.
 QStringList ManifestFiles(const QString& prefix);
 
-// Empty when the installation folder read from the settings exists and the
-// installation holds the program; otherwise the message to show.
-QString CheckInstallation(const QString& installDir, bool installDirRead, const QString& prefix);
+// The installation this uninstaller belongs to, found from its own place:
+// `ownPrefix` (the folder above its bin folder) when it holds the manifest.
+// The installation folder read from the settings (InstallDir) is believed only
+// where it names a folder holding a manifest: the program keeps its data
+// folder under that name, and the settings a user sees are his own. Empty
+// when neither holds one. On Windows: the installation folder read.
+QString FindInstallation(const QString& ownPrefix, const QString& installDir, bool installDirRead);
+// The message when no installation was found.
+QString NotFoundMessage(const QString& ownPrefix, const QString& installDir, bool installDirRead);
+
+// Empty when the installation holds the program; otherwise the message to show.
+QString CheckInstallation(const QString& prefix);
 
 // Whether the user may add and delete entries in a folder (write and search
 // access, access(2) by default). Tests stand in for a user other than the

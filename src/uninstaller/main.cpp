@@ -8,8 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Puckforge");
     QApplication::setOrganizationName("Puckforge");
-    // The installation this program belongs to: the folder above its bin folder.
-    const QString prefix = QDir::cleanPath(QApplication::applicationDirPath() + "/..");
-    pf::uninstall::Start(prefix);
+    // The installation this program sits in: the folder above its bin folder.
+    pf::uninstall::Start(QDir::cleanPath(QApplication::applicationDirPath() + "/.."));
     return 0;
 }

@@ -14,15 +14,14 @@ namespace {
 const char* const kErrorTitle = "Erreur de désinstallation";
 const char* const kDoneTitle = "Désinstallation de Puckforge - Étape 2 de 2";
 
-RunOutcome Removal(const QString& installDir, const QString& prefix) {
+// `installation`: on Windows the installation folder, elsewhere the prefix.
+RunOutcome Removal(const QString& installation) {
 #ifdef Q_OS_WIN
     // The installer, in removal mode, with its own window; the run does not wait.
-    Q_UNUSED(prefix);
-    QProcess::startDetached(installDir + "\\setup\\setup.exe", {"/u"});
+    QProcess::startDetached(installation + "\\setup\\setup.exe", {"/u"});
     return RunOutcome::InstallerStarted;
 #else
-    Q_UNUSED(installDir);
-    const RemovalResult result = RemoveInstalledFiles(prefix);
+    const RemovalResult result = RemoveInstalledFiles(installation);
     if (result.failed.isEmpty()) {
         ShowMessage(QString::fromUtf8("Puckforge a été supprimé de cet ordinateur.\r\nVos exercices et vos séances "
                                       "restent dans le dossier ") +
@@ -58,7 +57,7 @@ void ShowMessage(const QString& text, const QString& title) {
     box.exec();
 }
 
-RunReport Start(const QString& prefix) {
+RunReport Start(const QString& ownPrefix) {
     RunReport report;
     DebugForm debug;
     const auto finish = [&](RunOutcome outcome) {
@@ -66,19 +65,19 @@ RunReport Start(const QString& prefix) {
         report.debugText = debug.Text();
         return report;
     };
-    if (!HasRemovalRights(prefix)) {
+    // Found before anything is shown: the rights are those over this installation.
+    const RegReading install = RegRetrieve(kMachineProductKey, "InstallDir");
+    const QString prefix = FindInstallation(ownPrefix, install.value, install.ok());
+    if (!HasRemovalRights(prefix.isEmpty() ? ownPrefix : prefix)) {
         ShowMessage(QString::fromUtf8("L'utilisateur doit avoir les droits d'administrateur pour être en mesure de "
                                       "désinstaller le logiciel."),
                     QString::fromUtf8(kErrorTitle));
         return finish(RunOutcome::NoRights);
     }
-    debug.AddMark("1");
-    const RegReading install = RegRetrieve(kMachineProductKey, "InstallDir");
-    const bool read = install.ok();
-    const QString installDir = install.value;
-    for (const char* mark : {"2", "3", "4"}) debug.AddMark(mark);
-    // Nothing is started for a folder that is not there or holds no program.
-    const QString problem = CheckInstallation(installDir, read, prefix);
+    for (const char* mark : {"1", "2", "3", "4"}) debug.AddMark(mark);
+    // Nothing is started for an installation that is not there or holds no program.
+    const QString problem =
+        prefix.isEmpty() ? NotFoundMessage(ownPrefix, install.value, install.ok()) : CheckInstallation(prefix);
     if (!problem.isEmpty()) {
         ShowMessage(problem, QString::fromUtf8(kErrorTitle));
         return finish(RunOutcome::NotInstalled);
@@ -87,7 +86,7 @@ RunReport Start(const QString& prefix) {
     Form1 confirmation(cancelFlag);
     confirmation.exec();
     if (cancelFlag == "Cancel") return finish(RunOutcome::Cancelled);
-    return finish(Removal(installDir, prefix));
+    return finish(Removal(prefix));
 }
 
 }  // namespace pf::uninstall

@@ -1,7 +1,7 @@
 #pragma once
-// The uninstaller's run: the administrator test, the installation folder from
-// the settings, the checks of the installation, the confirmation and the
-// removal.
+// The uninstaller's run: the installation found from its own place, the
+// administrator test, the checks of the installation, the confirmation and
+// the removal.
 #include <QString>
 
 namespace pf::uninstall {
@@ -13,9 +13,9 @@ struct RunReport {
     QString debugText;  // the debug window's marks
 };
 
-// `prefix` is the installation this uninstaller belongs to (the folder above
-// its bin folder).
-RunReport Start(const QString& prefix);
+// `ownPrefix` is the folder above the uninstaller's own bin folder
+// (FindInstallation says which installation is removed).
+RunReport Start(const QString& ownPrefix);
 
 // Message boxes of the run: French texts, an OK button, no icon.
 void ShowMessage(const QString& text, const QString& title);

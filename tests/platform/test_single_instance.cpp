@@ -1,4 +1,5 @@
-// The single-instance test: a lock file in the program folder.
+// The single-instance test: a lock file of the user's own, beside his settings.
+#include "platform/folders.h"
 #include "platform/single_instance.h"
 #include "test_support.h"
 
@@ -29,6 +30,15 @@ private slots:
         QLockFile first(InstanceLockPath());
         QVERIFY(first.tryLock(0));
         QVERIFY(PrevInstance());
+    }
+
+    // A lock in the shared program folder (another coach's program of an
+    // older version, running) is no lock of this user's.
+    void lockInTheProgramFolderStopsNothing() {
+        test::ScratchStores stores;
+        QLockFile otherCoach(ProgramFolder() + "/Puckforge.lock");
+        QVERIFY(otherCoach.tryLock(0));
+        QVERIFY(!PrevInstance());
     }
 
     // An instance that crashed leaves its lock file behind: it must not block

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,18 +166,16 @@ private slots:
         QVERIFY(ManifestFiles(root_->path() + "/none").isEmpty());
     }
 
-    // Nothing starts for a folder that is not there or holds no program.
+    // Nothing starts for an installation that holds no program of its own.
     void checksBeforeAnything() {
-        QVERIFY(CheckInstallation(QString(), false, prefix_).contains("(aucun dossier n'est inscrit)"));
-        QVERIFY(CheckInstallation(program_ + "/gone", true, prefix_).contains(program_ + "/gone"));
-        QDir().mkpath(program_);
-        QVERIFY(CheckInstallation(program_, true, prefix_).startsWith(
+        QDir().mkpath(prefix_);
+        QVERIFY(CheckInstallation(prefix_).startsWith(
             QString::fromUtf8("Le programme de Puckforge est introuvable dans cette installation : ")));
         WriteFile(prefix_ + "/share/puckforge/install_manifest.txt", "share/puckforge/data/x\n");
         WriteFile(prefix_ + "/bin/puckforge", "x");
-        QVERIFY(!CheckInstallation(program_, true, prefix_).isEmpty());  // not a file of this installation
+        QVERIFY(!CheckInstallation(prefix_).isEmpty());  // not a file of this installation
         Install(prefix_);
-        QCOMPARE(CheckInstallation(program_, true, prefix_), QString());
+        QCOMPARE(CheckInstallation(prefix_), QString());
     }
 
     // The installed files go, the manifest last; the folders of the share
@@ -291,16 +290,49 @@ private slots:
         QCOMPARE(barringAsNobody(), 0);
     }
 
-    void runWithAMissingInstallationFolder() {
-        WriteStore(program_, root_->path() + "/elsewhere");
-        Install(prefix_);
+    // The installation removed is the one the uninstaller sits in, found by
+    // its manifest; the settings' installation folder counts only where it
+    // holds a manifest (the program keeps its data folder under that name).
+    void findsItsInstallation_data() {
+        QTest::addColumn<bool>("inAnInstallation");  // a manifest under the uninstaller's own prefix
+        QTest::addColumn<QString>("settings");        // what InstallDir names: "", "data folder", "other"
+        QTest::addColumn<QString>("removed");         // "own", "other" or "" (nothing)
+        QTest::newRow("own place, no settings") << true << "" << "own";
+        QTest::newRow("own place, settings name the data folder") << true << "data folder" << "own";
+        QTest::newRow("own place, settings name another installation") << true << "other" << "own";
+        QTest::newRow("no installation, settings name the data folder") << false << "data folder" << "";
+        QTest::newRow("no installation, no settings") << false << "" << "";
+        QTest::newRow("no installation, settings name an installation") << false << "other" << "other";
+    }
+    void findsItsInstallation() {
+        QFETCH(bool, inAnInstallation);
+        QFETCH(QString, settings);
+        QFETCH(QString, removed);
+        const QString other = root_->path() + "/opt";
+        Install(other);
+        if (inAnInstallation) Install(prefix_);
+        else QDir().mkpath(prefix_ + "/bin");  // a build folder, say
+        WriteFile(program_ + "/DrillDB/PFDB1Fld/PFDR1.tth", "drill");
+        if (settings == "data folder") WriteStore(program_, program_);
+        if (settings == "other") WriteStore(program_, other);
         Answers answers(Qt::Key_Return);
         const RunReport report = Start(prefix_);
-        QCOMPARE(report.outcome, RunOutcome::NotInstalled);
-        QCOMPARE(answers.shown.size(), 1);
-        QVERIFY(answers.shown[0].startsWith(QString::fromUtf8("Erreur de désinstallation: Le dossier d'installation")));
         QCOMPARE(report.debugText, QString("*1\r\n2\r\n3\r\n4\r\n"));
-        QVERIFY(Exists(prefix_ + "/bin/puckforge"));
+        QCOMPARE(Exists(prefix_ + "/bin/puckforge"), inAnInstallation && removed != "own");
+        QCOMPARE(Exists(other + "/bin/puckforge"), removed != "other");
+        QVERIFY(Exists(program_ + "/DrillDB/PFDB1Fld/PFDR1.tth"));
+        if (!removed.isEmpty()) {
+            QCOMPARE(report.outcome, RunOutcome::Removed);
+            QCOMPARE(answers.shown.value(0), QString("Form1"));
+            return;
+        }
+        QCOMPARE(report.outcome, RunOutcome::NotInstalled);
+        QString where = QString::fromUtf8("aucune installation dans ") + prefix_;
+        if (!settings.isEmpty()) where += QString::fromUtf8(" ni dans ") + program_;
+        QCOMPARE(answers.shown,
+                 QStringList{QString::fromUtf8("Erreur de désinstallation: Le dossier d'installation de Puckforge est "
+                                               "introuvable : ") +
+                             where + QString::fromUtf8(".\r\nLa désinstallation n'a pas été faite.")});
     }
 
     void escapeCancels() {
@@ -330,6 +362,29 @@ private slots:
         QVERIFY(!Exists(prefix_ + "/share/puckforge"));
         QVERIFY(Exists(program_ + "/DrillDB/PFDB1Fld/PFDR1.tth"));
         QVERIFY(Exists(program_ + "/HKEY_LOCAL_MACHINE.reg"));
+    }
+
+    // An installation as `cmake --install` makes it, on a computer where the
+    // program never ran (no settings at all, as for an administrator): the
+    // uninstaller in its bin folder finds it and removes every file installed.
+    void removesAnInstallationMadeByCmake() {
+        const QString installed = root_->path() + "/prefix";
+        QProcess cmake;
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(PUCKFORGE_CMAKE_COMMAND, {"--install", PUCKFORGE_BUILD_DIR, "--prefix", installed});
+        QVERIFY(cmake.waitForFinished(120000));
+        QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, cmake.readAll().constData());
+        const QStringList files = ManifestFiles(installed);
+        QVERIFY(files.contains(installed + "/bin/puckforge"));
+        QVERIFY(files.contains(installed + "/bin/puckforge-uninstall"));
+        QVERIFY(!Exists(program_));
+        Answers answers(Qt::Key_Return);
+        // Where the installed uninstaller's main looks.
+        const RunReport report = Start(QDir::cleanPath(installed + "/bin/.."));
+        QCOMPARE(report.outcome, RunOutcome::Removed);
+        QCOMPARE(answers.shown.value(0), QString("Form1"));
+        for (const QString& file : files) QVERIFY2(!Exists(file), qPrintable(file));
+        QVERIFY(!Exists(installed + "/share/puckforge"));
     }
 
 private:
