@@ -2,7 +2,9 @@
 // check and the loader read them. The first byte chooses what the rest is: the
 // template file as it lies in the templates folder (text form, or a damaged
 // archive), or the template text inside a sound container; and whether the
-// template opens a new sheet or takes over a drill already on the sheet.
+// template opens a new sheet or takes over a drill already on the sheet. Each
+// damaged template is refused with its message, never a run-time error, and
+// one that the check before a load passes loads without a word.
 #include "harness_support.h"
 
 #include "core/error_report.h"
@@ -10,9 +12,11 @@
 #include "drills/template_list.h"
 #include "model/drill_file.h"
 #include "model/drill_store.h"
+#include "platform/dialogs.h"
 #include "templates/template_check.h"
 
 #include <QFile>
+#include <cstdlib>
 
 using namespace pf;
 
@@ -54,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GetTemplateList();
     int16_t height = 0, usable = 0, failed = 0;
     GuardedStep([&] { CheckTemplate(kFuzzTemplate, height, usable, failed); });
+    // A template that passes the check read through is loaded without a word;
+    // one that does not is refused with its message.
+    const bool readable = DrillTemplateUsable(kFuzzTemplate);
+    const qsizetype messages = MessagesShown().size();
     OpenTemplate(kFuzzTemplate, transfer);
+    // Every refusal is a message: no run-time error reaches the error report.
+    if (fuzz::ErrorReportsOfInput() != 0) std::abort();
+    if (readable && MessagesShown().size() != messages) std::abort();
     return 0;
 }

@@ -3,7 +3,8 @@
 // template's header and table taken over by a practice (transfer), or its
 // header alone; and the header size the template pickers ask of it. The first
 // byte chooses what the rest is (the file as it lies in the folder, or a text
-// packed in a sound container) and the way it is opened.
+// packed in a sound container) and the way it is opened. A damaged template
+// is refused with its message, never a run-time error.
 #include "harness_support.h"
 
 #include "core/error_report.h"
@@ -13,6 +14,8 @@
 #include "model/practice_tables.h"
 #include "platform/folders.h"
 #include "practice/practice_templates.h"
+
+#include <cstdlib>
 
 using namespace pf;
 
@@ -55,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GuardedStep([&] { OpenPractTempl(shipped, PractTemplUse::Full); });
     }
     GuardedStep([] { GetPractHeaderSize(kFuzzTemplate); });
+    GuardedStep([] { PractTemplateReadable(kFuzzTemplate); });
     QString name = kFuzzTemplate;
     GuardedStep([&] { OpenPractTempl(name, kUses[way]); });
+    // Every refusal is a message: no run-time error reaches the error report.
+    if (fuzz::ErrorReportsOfInput() != 0) std::abort();
     return 0;
 }

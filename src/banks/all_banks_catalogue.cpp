@@ -219,15 +219,27 @@ void ApplyAllBanksCatalogue(const AllBanksCatalogue& c) {
     else gCategories[limit][0] = kCategoryEnd;
 }
 
+namespace {
+
+// The lines of category #1 number i: its name, its categories #2 and the end
+// mark, which a full list has no room for. Emptied categories #2 at the end of
+// the list are left out, the end mark in the place of the first: the next
+// category #2 added takes that number either way, and a blank line before an
+// end mark is then always damage.
+QStringList CategoryLines(int i) {
+    QStringList list;
+    for (int j = 0; j <= kMaxCategories && gCategories[i][j] != kCategoryEnd; ++j) list << OneLine(gCategories[i][j]);
+    while (list.size() > 1 && list.last().isEmpty()) list.removeLast();
+    if (list.size() <= kMaxCategories) list << kCategoryEnd;
+    return list;
+}
+
+}  // namespace
+
 QByteArray ComposeAllBanksCatalogue() {
     QStringList lines = {kCatalogueVersion, CatalogueDate(), CatalogueTime(), QString::number(gLastDBNum),
                          QString::number(gDBCount), QString::number(gCat1Count)};
-    for (int i = 1; i <= gCat1Count; ++i) {
-        for (int j = 0; j <= kMaxCategories; ++j) {
-            lines << OneLine(gCategories[i][j]);
-            if (gCategories[i][j] == kCategoryEnd) break;
-        }
-    }
+    for (int i = 1; i <= gCat1Count; ++i) lines << CategoryLines(i);
     for (int b = 1; b <= gDBCount; ++b)
         for (int col = 1; col < kBankCols; ++col) lines << OneLine(gBanks[b][col]);
     return EncodeFileText(lines.join("\r\n") + "\r\n");
@@ -276,9 +288,10 @@ QString CheckDrillFiling(const AllBanksCatalogue& c) {
 
 // Whether a catalogue that reads line by line also holds together: what the
 // program never writes is not there (a field of a bank row it leaves empty, a
-// count line or a category #1 line written twice, a folder counter below a
-// folder in use), and the drills of the banks are filed under categories the
-// table names. "" when it does, else what is wrong.
+// count line or a category #1 line written twice, a blank line before the end
+// mark of a list, a folder counter below a folder in use), and the drills of
+// the banks are filed under categories the table names. "" when it does, else
+// what is wrong.
 QString CheckCatalogueCoherence(const AllBanksCatalogue& c) {
     for (int b = 1; b <= c.dbCount; ++b) {
         const BankRow& row = c.banks[size_t(b)];
@@ -299,6 +312,10 @@ QString CheckCatalogueCoherence(const AllBanksCatalogue& c) {
         for (qsizetype j = 1; j < list.size() && list[j] != kCategoryEnd; ++j)
             if (!list.first().isEmpty() && list[j].compare(list.first(), Qt::CaseInsensitive) == 0)
                 return CategoryListDamaged(i);
+        // The program writes no emptied category #2 just before an end mark: a
+        // blank line there stands for a name that is gone, or a line put in.
+        if (list.size() > 2 && list.last() == kCategoryEnd && list[list.size() - 2].isEmpty())
+            return CategoryListDamaged(i);
     }
     return CheckDrillFiling(c);
 }

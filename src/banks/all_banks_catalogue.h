@@ -42,7 +42,8 @@ QString AllBanksBackupPath();
 
 // Reads PFDBAll.tth into the tables, every line checked for the form its field
 // needs, then the whole for holding together: the fields the program leaves
-// empty are empty, no count or category line stands twice, the folder counter
+// empty are empty, no count or category line stands twice, no blank line
+// comes before the end mark of a category list, the folder counter
 // is not below a folder in use, and the drills of the banks are filed under
 // categories the table names. A missing library becomes a new one with one
 // empty bank, or, when bank folders are there, the banks they hold listed

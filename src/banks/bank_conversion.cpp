@@ -147,8 +147,12 @@ QString HDFilePath() { return gPaths.HDFilePath.isEmpty() ? ProgramFolder() + "/
 
 int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     ProcTrace trace("SaveDrillsFrom_Pre4");
-    const int16_t row = CreateBank(UniqueBankName());
-    if (row == 0) return 0;
+    QString refusal;
+    const int16_t row = CreateBank(UniqueBankName(), &refusal);
+    if (row == 0) {
+        MsgBox(refusal, vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
+        return 0;
+    }
     MergeCategories(bank);
     SelectBank(row);
     const int count = std::min<int>(int(bank.drills.size()), kMaxDrillRows);

@@ -4,6 +4,7 @@
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
 #include "core/language.h"
+#include "core/run_time_error.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
@@ -25,6 +26,13 @@ QString TableFull() {
     return Tr("Le tableau des banques d'exercices est plein : aucune autre banque ne peut être créée avant le "
               "prochain démarrage.",
               "The drill bank table is full: no other bank can be created before the next start.");
+}
+
+QString NotCreated(const RunTimeError& error) {
+    return Tr(QString::fromUtf8("La banque d'exercices n'a pu être créée (%1 %2). Rien n'a été changé."),
+              "The drill bank could not be created (%1 %2). Nothing was changed.")
+        .arg(error.number())
+        .arg(error.description());
 }
 
 void Refuse(QString* refusal, const QString& why) {
@@ -113,14 +121,23 @@ int16_t CreateBank(const QString& typed, QString* refusal) {
     gBanks[row][kBankFolder] = BankFolderName(folderNumber);
     gBanks[row][kBankName] = name;
     gBanks[row][kBankDrillCount] = NumText(0);
-    try {
-        SaveDBInfo(row, 0, 1, 0);
-        WriteDbAllInfo();
-    } catch (...) {
-        // No row without its folder and catalogue.
+    // No row without its folder and catalogue, and no folder that no catalogue
+    // lists: the folder was made here, as no folder of that number was there.
+    const auto undo = [&] {
         gBanks[row] = BankRow{};
         gDBCount = countBefore;
         gLastDBNum = lastBefore;
+        RemoveBankFolder(BankFolderName(folderNumber));
+    };
+    try {
+        SaveDBInfo(row, 0, 1, 0);
+        WriteDbAllInfo();
+    } catch (const RunTimeError& error) {
+        undo();
+        Refuse(refusal, NotCreated(error));
+        return 0;
+    } catch (...) {
+        undo();
         throw;
     }
     return row;

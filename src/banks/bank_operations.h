@@ -23,7 +23,9 @@ bool BankNameTaken(const QString& name, int except = 0);
 
 // Creates an ordinary bank with the name (first 25 characters): its folder,
 // its empty catalogue, the all-banks catalogue. Answers the new row, or 0 with
-// the reason in `refusal` (name taken, table full).
+// the reason in `refusal` (name taken, table full, a catalogue that could not
+// be written, as on a full disk: then the tables, the folders and the
+// all-banks catalogue are as they were).
 int16_t CreateBank(const QString& name, QString* refusal = nullptr);
 // Renames an ordinary bank; a drill collection, or a name another bank
 // carries, is refused with the reason.

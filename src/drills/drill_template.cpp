@@ -52,6 +52,9 @@ float SlotScale(int16_t slot) {
 
 int16_t ReducedKind(int16_t kind) { return kind > 49 ? int16_t(kind - 50) : kind; }
 
+// The sheet rows a template gives: a practice section has no rows 21 to 25 of its own.
+int TemplateRowsRead() { return gEditState == c_ModePractice ? 20 : kFieldRows; }
+
 // The text a transfer keeps in row n: the categories stay, the description
 // only when it was changed on the sheet, every other row takes its text box.
 void KeepShownText(int16_t slot, int n) {
@@ -88,9 +91,7 @@ bool PickTemplate(QString& name) {
         QCoreApplication::processEvents();
         if (chosen.isEmpty()) break;
         name = chosen + ".pft";
-        int16_t height = 0, usable = 0, failed = 0;
-        CheckTemplate(name, height, usable, failed);
-        if (failed != 1 && usable != 0) return true;
+        if (DrillTemplateUsable(name)) return true;
         name.clear();
     }
     return false;
@@ -138,7 +139,7 @@ QString UnpackContainerTemplate(const QString& path) {
 }
 
 void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, TemplateUse use) {
-    const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
+    const int rows = TemplateRowsRead();
     for (int n = 1; n <= rows; ++n) {
         TemplateRow row;
         ReadTemplateRow(in, version, form, row);
@@ -193,7 +194,7 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     ApplyOldPictureDefaults(info);
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
     ReplaceRinkInfo(slot, info);
-    const int rows = gEditState == c_ModePractice ? 20 : kFieldRows;
+    const int rows = TemplateRowsRead();
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     for (int n = 1; n <= rows; ++n) {
@@ -360,26 +361,37 @@ void ShowUnreadableTemplate(const QString& templateFile, int kind) {
            vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
 }
 
-bool TemplateReadyForSheet(const QString& templateFile) {
-    // A container template (one the user imported) is checked on the
-    // text it holds, as the loader reads it: its own first lines are zip bytes,
-    // whose "format version" is whatever number they happen to spell.
+bool DrillTemplateUsable(const QString& templateFile) {
+    ProcTrace trace("DrillTemplateUsable");
+    // A container template (one the user imported) is checked on the text it
+    // holds, as the loader reads it: its own first lines are zip bytes, whose
+    // "format version" is whatever number they happen to spell.
     QString checked = templateFile;
+    TemplateForm form = TemplateForm::Text;
     if (QFileInfo(PathNoCase(TemplatesFolder(), checked)).isFile()) {
         try {
-            UnpackedTemplate(checked);
-        } catch (const RunTimeError&) {
-            checked = templateFile;  // not a container: the file itself is checked, as before
+            form = UnpackedTemplate(checked);
+        } catch (const std::exception&) {
+            ShowUnreadableTemplate(templateFile, kTemplKindDrill);
+            return false;
         }
     }
     int16_t height = 0, usable = 0, failed = 0;
+    CheckTemplate(checked, height, usable, failed, templateFile);
+    if (failed == 1 || usable == 0) return false;
     try {
-        CheckTemplate(checked, height, usable, failed);
-    } catch (...) {
-        ShowUnreadableTemplate(templateFile, kTemplKindDrill);  // too short to hold its own layout
-        failed = 1;
+        TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), checked));
+        const float version = ReadTemplateHeader(in).formatVersion;
+        ReadTemplateThrough(in, version, form, TemplateRowsRead());
+    } catch (const std::exception&) {
+        ShowUnreadableTemplate(templateFile, kTemplKindDrill);
+        return false;
     }
-    if (usable != 0 && failed != 1) return true;
+    return true;
+}
+
+bool TemplateReadyForSheet(const QString& templateFile) {
+    if (DrillTemplateUsable(templateFile)) return true;
     ShowDrillBox();
     return false;
 }
@@ -399,7 +411,7 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
     try {
         const TemplateForm form = UnpackedTemplate(name);
         int16_t sheetHeight = 0, usable = 0, failed = 0;
-        CheckTemplate(name, sheetHeight, usable, failed);
+        CheckTemplate(name, sheetHeight, usable, failed, templateFile);
         if (failed == 1 || usable == 0) return;
         if (!gPreviewing) HideVScrollBar();
         if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);

@@ -24,9 +24,13 @@ void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
 // (kTemplKindDrill or kTemplKindPractice: damaged, or of another kind), named
 // in a message that says nothing was changed.
 void ShowUnreadableTemplate(const QString& templateFile, int kind);
-// Checks a template about to be loaded onto the hidden sheet (CheckTemplate);
-// when it is missing, newer or not usable the sheet is shown again and false
-// answers.
+// Whether the drill template reads as its loader reads it, checked before
+// anything of the sheet changes: false, with its message shown, when it is
+// missing, made by a newer version or damaged (it ends early, holds what its
+// form cannot, or does not unpack).
+bool DrillTemplateUsable(const QString& templateFile);
+// The same for a template about to be loaded onto the hidden sheet; when it
+// cannot be used the sheet is shown again.
 bool TemplateReadyForSheet(const QString& templateFile);
 
 }  // namespace pf

@@ -36,6 +36,7 @@
 #include "practice/practice_header_box.h"
 #include "practice/practice_lifecycle.h"
 #include "practice/practice_save_load.h"
+#include "practice/practice_templates.h"
 #include "model/practice_tables.h"
 #include "print/print_window.h"
 #include "mainwindow/rink_options_form.h"
@@ -434,7 +435,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     int16_t answer = 1;
     if (gEditState == c_ModePractice) {
         CheckDrillChanged(answer, 0, 2);
-        if (answer == 1) NewPracticeSheet(file);
+        if (answer == 1 && PractTemplateReadable(file)) NewPracticeSheet(file);
         return;
     }
     FocusSheet();
@@ -443,11 +444,9 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     const bool wholeDrill = first == gCurrentSlot;
     CheckDrillChanged(answer, gCurrentSlot, wholeDrill ? 1 : 0);
     if (answer != 1) return;
-    // The template is checked before anything is cleared, so a missing or
-    // newer template leaves the work area as it was.
-    int16_t height = 0, usable = 0, refused = 0;
-    CheckTemplate(file, height, usable, refused);
-    if (refused == 1 || usable == 0) return;
+    // The template is read before anything is cleared, so a missing, newer or
+    // damaged template leaves the work area as it was.
+    if (!DrillTemplateUsable(file)) return;
     if (wholeDrill) {
         ClearWA(ClearedSequences::AllButFirst);
         MarkDrillUnchanged(first);

@@ -55,9 +55,10 @@ QString MissingTemplateAnswer() {
 
 bool TemplateExists(const QString& name) { return !name.isEmpty() && QFileInfo(PractTemplatePath(name)).isFile(); }
 
+// The first line of the file; "" when it cannot be read, which no form begins with.
 QString FirstLine(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::FileNotFound(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
     QString line = DecodeFileText(file.readLine(256));
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     return line;
@@ -201,6 +202,8 @@ bool ReadPractTemplate(const QString& name, bool headerOnly, PracticeTemplate& o
         ShowReadFailure(ReadResult::Unreadable);
         return false;
     }
+    // A damaged container is told by the message below alone.
+    const QuietReading quiet;
     LoadedPractice loaded;
     const ReadResult result = ReadPracticeContainer(path, false, loaded);
     if (result != ReadResult::Ok) {
@@ -293,6 +296,7 @@ void OpenPractTempl(QString& name, PractTemplUse use) {
         if (!ReadPractTemplate(name, headerOnly, t)) return;
         ApplyPractTemplate(t, use);
     } else {
+        const QuietReading quiet;  // a damaged container is told by the load's message alone
         int16_t conversion = 0;
         if (!PractLoadPract(0, conversion, PractTemplatePath(name), {.headerOnly = headerOnly})) return;
     }
@@ -315,22 +319,30 @@ QString GetPractHeader() {
 int16_t GetPractHeaderSize(const QString& name) {
     ProcTrace trace("GetPractHeaderSize");
     const QString path = PractTemplatePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw RunTimeError::FileNotFound(path);
-    const QString text = DecodeFileText(file.readAll());
-    TextLines in(text);
-    if (in.ReadLine() == kPracticeTemplateMark) {
-        in.ReadLine();
+    if (FirstLine(path) != kPracticeTemplateMark) {
+        const int16_t size = HeaderNumberItem(ContainerHeaderText(path), "HeaderSize=", 1);
+        return size == 0 ? 1 : size;
+    }
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return 1;
+        TextLines in(DecodeFileText(file.readAll()));
+        in.SkipLines(2);
         const float v = float(in.ReadNumberLine());
         if (v < 4.1f) return 1;
         // The text form keeps its header's height before the table.
-        for (int i = 0; i < 20 + 4; ++i) in.ReadLine();
-        int16_t height = in.ReadInt16Line();
-        const int16_t size = GetTemplSize(height);
+        in.SkipLines(20 + 4);
+        const int16_t size = GetTemplSize(in.ReadInt16Line());
         return size == 0 ? 1 : size;
+    } catch (const RunTimeError&) {
+        return 1;  // a template that ends before its header's height has none
     }
-    const int16_t size = HeaderNumberItem(ContainerHeaderText(path), "HeaderSize=", 1);
-    return size == 0 ? 1 : size;
+}
+
+bool PractTemplateReadable(const QString& name) {
+    if (!TemplateExists(name)) return true;
+    PracticeTemplate unused;
+    return ReadPractTemplate(name, false, unused);
 }
 
 }  // namespace pf

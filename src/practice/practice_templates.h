@@ -53,6 +53,10 @@ int16_t GetPractHeaderSize(const QString& name);
 // Reads a template without changing the practice; false (message shown) when it
 // cannot be read.
 bool ReadPractTemplate(const QString& name, bool headerOnly, PracticeTemplate& out);
+// Whether a practice template reads whole, asked before the practice on the
+// sheet gives way to a new one: false, with the message shown, when it cannot
+// be read. A missing template is left to OpenPractTempl, which offers another.
+bool PractTemplateReadable(const QString& name);
 // The text form parsed; raises PracticeTextError.
 PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly);
 // A template read becomes the practice's header (and, outside header-only

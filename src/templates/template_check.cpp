@@ -2,6 +2,8 @@
 
 #include "core/call_trace.h"
 #include "core/language.h"
+#include "drills/drill_template.h"
+#include "drills/template_list.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
@@ -13,7 +15,24 @@ namespace pf {
 
 QString TemplatesFolder() { return ProgramFolder() + "/Templates"; }
 
-void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed) {
+namespace {
+
+void ShowNewerTemplate() {
+    MsgBox(Tr("Ce patron d'exercice a été créé par une version plus récente du logiciel. Il est donc "
+              "impossible pour cette version du logiciel d'utiliser ce patron d'exercice.\r"
+              "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
+              "d'utiliser ce patron.",
+              "This template was created using a more recent version of Puckforge. It is impossible "
+              "for this version of the program to use this template.\r"
+              "You must get a newer version of the program if you want to be able to use this "
+              "template."),
+           vbOKOnly | vbExclamation, Tr("Erreur de compatibilité", "Compatibility error"));
+}
+
+}  // namespace
+
+void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
+                   const QString& shownAs) {
     ProcTrace trace("CheckTemplate");
     sheetHeight = usable = failed = 0;
     const QString path = PathNoCase(TemplatesFolder(), templateFile);
@@ -23,26 +42,26 @@ void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& u
         failed = 1;
         return;
     }
-    // Lines 1 and 2 are the marker and the writer's version; line 3 the format.
-    TextLines in = TextLines::FromFile(path);
-    const TemplateHeader header = ReadTemplateHeader(in);
-    if (header.formatVersion > kTemplNewest) {
-        MsgBox(Tr("Ce patron d'exercice a été créé par une version plus récente du logiciel. Il est donc "
-                  "impossible pour cette version du logiciel d'utiliser ce patron d'exercice.\r"
-                  "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
-                  "d'utiliser ce patron.",
-                  "This template was created using a more recent version of Puckforge. It is impossible "
-                  "for this version of the program to use this template.\r"
-                  "You must get a newer version of the program if you want to be able to use this "
-                  "template."),
-               vbOKOnly | vbExclamation, Tr("Erreur de compatibilité", "Compatibility error"));
+    float version = 0;
+    try {
+        // Lines 1 and 2 are the marker and the writer's version; line 3 the format.
+        TextLines in = TextLines::FromFile(path);
+        version = ReadTemplateHeader(in).formatVersion;
+        // From format 2.6 on, line 23 is the sheet height (rink information item 20).
+        if (version >= kTemplOwnGoals && version <= kTemplNewest) {
+            in.SkipLines(19);
+            sheetHeight = in.ReadInt16Line();
+        }
+    } catch (const std::exception&) {
+        sheetHeight = 0;
+        ShowUnreadableTemplate(shownAs.isEmpty() ? templateFile : shownAs, kTemplKindDrill);
         failed = 1;
         return;
     }
-    // From format 2.6 on, line 23 is the sheet height (rink information item 20).
-    if (header.formatVersion >= kTemplOwnGoals) {
-        for (int i = 0; i < 19; ++i) in.ReadLine();
-        sheetHeight = in.ReadInt16Line();
+    if (version > kTemplNewest) {
+        ShowNewerTemplate();
+        failed = 1;
+        return;
     }
     usable = 1;
 }

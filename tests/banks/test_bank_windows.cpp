@@ -1,7 +1,7 @@
 // The bank windows on the real main window: deleting a drill with its
 // confirmation, the save confirmation, the bank manager's create, rename and
-// delete with their messages in both languages, the category editor and the
-// printed category list.
+// delete with their messages in both languages, a new bank on a full disk,
+// the category editor and the printed category list.
 #include "bank_window_fixture.h"
 #include "banks/bank_manager.h"
 #include "banks/bank_notices.h"
@@ -13,10 +13,13 @@
 #include "banks/drill_save_conf.h"
 #include "drills/sheet_record.h"
 #include "platform/printer.h"
+#include "platform/file_save.h"
+#include "small_file_system.h"
 #include "window_clicks.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +58,8 @@ private slots:
     void saveConfirmationChoosesTheBank();
     void bankManager_data();
     void bankManager();
+    void newBankOnAFullDisk_data();
+    void newBankOnAFullDisk();
     void categoryEditor();
     void categoryListAndItsPrint();
     void categoryListPrintNamesItsFile_data();
@@ -313,6 +318,80 @@ void TestBankWindows::bankManager() {
     GetDbAllInfo();
     QCOMPARE(int(gLastDBNum), 3);
     QVERIFY(BankName(2).isEmpty());
+}
+
+namespace {
+
+// Every file and folder below the folder, with the files' sizes.
+QMap<QString, qint64> FilesIn(const QString& folder) {
+    QMap<QString, qint64> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileName() != ".filler") files[it.filePath()] = it.fileInfo().isDir() ? -1 : it.fileInfo().size();
+    }
+    return files;
+}
+
+}  // namespace
+
+void TestBankWindows::newBankOnAFullDisk_data() {
+    QTest::addColumn<QString>("failing");  // the save that finds the disk full, or how full a small disk is
+    QTest::addColumn<QString>("told");     // the file the message names
+    QTest::newRow("the bank's catalogue cannot be saved") << "PFDBInfo.tth" << "PFDB3Fld/PFDBInfo.tth";
+    QTest::newRow("the all-banks catalogue cannot be saved") << "PFDBAll.tth" << "DrillDB/PFDBAll.tth";
+    QTest::newRow("a small disk filled up") << "no room" << "PFDB3Fld/PFDBInfo.tth";
+    // The bank's catalogue is written, the all-banks catalogue is not.
+    QTest::newRow("a small disk with room for one page") << "one page" << "DrillDB/PFDBAll.tth";
+}
+
+// A new bank on a full disk: the manager says so and nothing of the bank is
+// left, neither its folder nor its catalogue; once there is room the same
+// bank is made, under the same folder number.
+void TestBankWindows::newBankOnAFullDisk() {
+    QFETCH(QString, failing);
+    QFETCH(QString, told);
+    BankWindowFixture w;
+    std::unique_ptr<SmallFileSystem> disk;
+    if (failing == "no room" || failing == "one page") {
+        disk = std::make_unique<SmallFileSystem>(DrillDBFolder());
+        if (!disk->Mounted()) QSKIP("no small file system can be mounted here; the other rows stand in for it");
+    }
+    ErrorReportCatcher errors;
+    FillLibrary(w);
+    const QMap<QString, qint64> before = FilesIn(DrillDBFolder());
+    const QByteArray catalogue = FileBytes(AllBanksCataloguePath());
+    if (disk) disk->Fill(failing == "one page" ? 4096 : 0);
+    else SetSaveFault([failing](const QString& target) { return target.endsWith("/" + failing) ? SaveFailure::NoSpace : SaveFailure::None; });
+    ClearDialogsShown();
+    QStringList rowsBefore, rowsAfter;
+    ScriptWindow([&](QDialog& window) {
+        DBChange& m = *Manager(window);
+        rowsBefore = Rows(m.List1);
+        ScriptAnswer(QString("Gardiens"));
+        ClickAt(m.CreateNew);
+        rowsAfter = Rows(m.List1);
+        ClickAt(m.Done);
+    });
+    ShowDBChange();
+    SetSaveFault(nullptr);
+    QCOMPARE(MessagesShown().size(), 1);
+    const QString said = MessagesShown()[0];
+    QVERIFY2(said.startsWith(QString::fromUtf8("La banque d'exercices n'a pu être créée (61 Disk full: ")) &&
+                 said.endsWith(told + QString::fromUtf8("). Rien n'a été changé.")),
+             qPrintable(said));
+    QVERIFY2(errors.reports.isEmpty(), qPrintable(errors.Descriptions().join(" | ")));
+    QCOMPARE(rowsAfter, rowsBefore);
+    QCOMPARE(FilesIn(DrillDBFolder()), before);
+    QCOMPARE(FileBytes(AllBanksCataloguePath()), catalogue);
+    QCOMPARE(int(gDBCount), 2);
+    QCOMPARE(int(gLastDBNum), 2);
+    // Room again: the bank is made in the folder number nothing kept.
+    if (disk) disk->Free();
+    QString refusal;
+    QCOMPARE(int(CreateBank("Gardiens", &refusal)), 3);
+    QCOMPARE(gBanks[3][kBankFolder], QString("PFDB3Fld"));
+    QVERIFY(QFileInfo::exists(DrillDBFolder() + "/PFDB3Fld/PFDBInfo.tth"));
 }
 
 void TestBankWindows::categoryEditor() {

@@ -91,8 +91,8 @@ QList<QByteArray> Mutated(QList<QByteArray> lines, int at, const QString& kind) 
 
 
 // A library as coaches keep one: banks with drills, a deleted bank, an empty
-// bank; three categories #1, one of them with an emptied category #2 at the
-// end of its list; a drill under every category that has a name.
+// bank; three categories #1, one of them with an emptied category #2 inside
+// its list; a drill under every category that has a name.
 struct CoachLibrary {
     BankLibrary lib;
     QByteArray good;
@@ -110,6 +110,7 @@ struct CoachLibrary {
         DeleteBank(2);
         lib.Use(4);
         lib.Save("Passes", "Redirections", "Bande");
+        lib.Save("Patinage", "Glissades", "Glisse");
         lib.Save("Patinage", QString::fromUtf8("Croisés"), "Virage serré");
         // "Retours" lost its only drill with its bank: the category editor empties it.
         QCOMPARE(gCategories[1][4], QString("Retours"));
@@ -175,6 +176,8 @@ private slots:
     void copyListsWhatTheFoldersHoldSince();
     void nameChecksTakeTheWholeName_data();
     void nameChecksTakeTheWholeName();
+    void emptiedLastCategoryLeavesNoBlankLine();
+    void olderLibraryWithABlankLineIsReadAsItIs();
 
 private:
     QStringList errors_;
@@ -192,6 +195,8 @@ void TestCatalogueDamage::changedLineIsDamageOrTheSame_data() {
     QTest::newRow("bank count set to x") << 5 << "x" << true;
     QTest::newRow("blank line before the category count") << 6 << "blank before" << true;
     QTest::newRow("category #2 duplicated") << 8 << "duplicated" << true;
+    QTest::newRow("blank line before a category #2 list's end mark") << 10 << "blank before" << true;
+    QTest::newRow("blank line before the last list's end mark") << 13 << "blank before" << true;
     QTest::newRow("end mark emptied") << 10 << "emptied" << true;
     QTest::newRow("end mark duplicated") << 10 << "duplicated" << true;
     QTest::newRow("category #1 with categories #2 emptied") << 11 << "emptied" << true;
@@ -272,11 +277,11 @@ void TestCatalogueDamage::noSingleLineChangeMovesABank() {
 
 // Every line of a library's catalogue duplicated, deleted, swapped with the
 // next, blanked or set to "x": a change of its structure (a count, a category
-// line moved, a field the program leaves empty) is refused, the copy read in
-// its place and the copy left as it was, whatever drills the banks hold. What
-// reads as an edit is taken: a name set to another (a rename; two names
-// swapped are two renames), a line nothing reads, an emptied category more or
-// less at the end of its list.
+// line moved, a field the program leaves empty, a blank line before an end
+// mark) is refused, the copy read in its place and the copy left as it was,
+// whatever drills the banks hold. What reads as an edit is taken: a name set
+// to another (a rename; two names swapped are two renames), a line nothing
+// reads.
 void TestCatalogueDamage::everyChangeOfStructureIsRefused() {
     CoachLibrary s;
     const QList<QByteArray> lines = s.Lines();
@@ -302,10 +307,7 @@ void TestCatalogueDamage::everyChangeOfStructureIsRefused() {
             const bool edit = (kind == "x" && (IsName(role) || IsUnread(role))) ||
                               (kind == "blanked" && IsUnread(role)) ||
                               (kind == "swapped" && ((IsUnread(role) && IsUnread(roles[at + 1])) ||
-                                                     (categoryName(at) && categoryName(at + 1)))) ||
-                              // An emptied category more or less at the end of its list: no drill is filed there.
-                              ((kind == "duplicated" || kind == "deleted") && role == LineRole::Category2 &&
-                               lines[at].isEmpty() && roles[at + 1] == LineRole::EndMark);
+                                                     (categoryName(at) && categoryName(at + 1))));
             const QByteArray catalogue = SampleLibrary::Join(changed);
             PutFileBytes(AllBanksCataloguePath(), catalogue);
             PutFileBytes(AllBanksBackupPath(), s.good);
@@ -523,6 +525,61 @@ void TestCatalogueDamage::nameChecksTakeTheWholeName() {
     QTEST(IsDrillFileName(name), "drill");
     QTEST(IsBankFolderName(name), "folder");
     QTEST(IsPracticeFileName(name), "practice");
+}
+
+// The last category #2 of a list emptied (its drill gone, the category
+// editor's delete): the catalogue ends the list after the last name, so that
+// a blank line before an end mark is only ever damage; the next category #2
+// takes the emptied number.
+void TestCatalogueDamage::emptiedLastCategoryLeavesNoBlankLine() {
+    BankLibrary lib;
+    lib.Banks({"Banque 1"});
+    lib.Save("Patinage", "Virages", "Huit");
+    lib.Save("Patinage", QString::fromUtf8("Arrêts"), QString::fromUtf8("Arrêt en T"));
+    QVERIFY(DeleteBankDrill(1, 2));
+    QCOMPARE(gCategories[1][2], QString::fromUtf8("Arrêts"));
+    gCategories[1][2].clear();
+    WriteDbAllInfo();
+    const QList<QByteArray> lines = FileBytes(AllBanksCataloguePath()).split('\n');
+    QCOMPARE(lines.mid(6, 3), (QList<QByteArray>{"Patinage\r", "Virages\r", "99999\r"}));
+    lib.ReadAgain();
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    QCOMPARE(FileBytes(AllBanksBackupPath()), FileBytes(AllBanksCataloguePath()));
+    lib.Save("Patinage", QString::fromUtf8("Croisés"), "Cercles");
+    QCOMPARE(gCategories[1][2], QString::fromUtf8("Croisés"));
+    QCOMPARE(gDrillIndex[2][kIndexCategory2].trimmed(), QString("2"));
+    QVERIFY(errors_.isEmpty());
+}
+
+// A library an earlier version left, whose catalogue and copy both carry an
+// emptied last category #2 as a blank line: nothing better is there, so it is
+// read as it stands, the copy is not written over, and the next write of the
+// catalogue leaves the blank line out.
+void TestCatalogueDamage::olderLibraryWithABlankLineIsReadAsItIs() {
+    SampleLibrary s;
+    QList<QByteArray> lines = s.Lines();
+    QCOMPARE(lines[9], QByteArray("99999"));
+    lines.insert(9, QByteArray());
+    const QByteArray older = SampleLibrary::Join(lines);
+    PutFileBytes(AllBanksCataloguePath(), older);
+    PutFileBytes(AllBanksBackupPath(), older);
+    CreateBankTables();
+    GetDbAllInfo();
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    QVERIFY(s.SameBanks());
+    QCOMPARE(gCategories[1][2], QString::fromUtf8("Arrêts"));
+    QVERIFY(gCategories[1][3].isEmpty());
+    QCOMPARE(FileBytes(AllBanksCataloguePath()), older);
+    QCOMPARE(FileBytes(AllBanksBackupPath()), older);
+    QVERIFY(QDir(DrillDBFolder()).entryList({"*.damaged"}).isEmpty());
+    QVERIFY(RenameBank(1, "Banque A"));
+    CreateBankTables();
+    GetDbAllInfo();
+    QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+    QCOMPARE(BankName(1), QString("Banque A"));
+    QVERIFY(!FileBytes(AllBanksCataloguePath()).contains("\r\n\r\n99999"));
+    QCOMPARE(FileBytes(AllBanksBackupPath()), FileBytes(AllBanksCataloguePath()));
+    QVERIFY(errors_.isEmpty());
 }
 
 QTEST_MAIN(TestCatalogueDamage)

@@ -10,6 +10,7 @@
 // the selected element. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
 // as pictures.
 #include "main_form_fixture.h"
+#include "new_button_menu.h"
 #include "rink_as_stored.h"
 #include "user_input.h"
 #include "window_clicks.h"
@@ -131,29 +132,12 @@ struct CoachWindow {
 
 QRgb Pixel(const QImage& picture, QPoint at) { return picture.pixel(at) | 0xFF000000u; }
 
-// The New button's arrow clicked: its menu opens and waits; once it is up, its
-// entries are read and `pick` is clicked, or the menu closed when none is
-// given. The entries the user saw.
+// The New button's menu opened and `pick` clicked (closed when none is given),
+// saved as a picture under `shot`; the entries the user saw.
 QStringList NewButtonMenu(CoachWindow& w, const QString& pick = QString(), const QString& shot = QString()) {
-    auto* newButton = qobject_cast<QToolButton*>(w.form.Toolbar1->widgetForAction(w.form.ToolbarButton(1)));
-    if (!newButton) return {"no New button"};
-    QStringList entries{"no menu"};
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        entries.clear();
-        for (QAction* action : menu->actions()) entries << action->text();
-        if (!shot.isEmpty()) Shoot(*menu, shot);
-        for (QAction* action : menu->actions())
-            if (!pick.isEmpty() && action->text() == pick) {
-                Click(*menu, menu->actionGeometry(action).center());
-                return;
-            }
-        menu->close();
+    return test::NewButtonMenu(w.form, pick, [&](QMenu& menu) {
+        if (!shot.isEmpty()) Shoot(menu, shot);
     });
-    Click(w.form, newButton->mapTo(&w.form, QPoint(newButton->width() - 3, newButton->height() / 2)));
-    QCoreApplication::processEvents();
-    return entries;
 }
 
 // Where a caption does not lie inside its control, as its font draws it: the

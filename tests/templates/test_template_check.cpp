@@ -37,6 +37,8 @@ private slots:
     void missingTemplate_data();
     void missingTemplate();
     void newerFormatMessage();
+    void unreadableTemplate_data();
+    void unreadableTemplate();
 };
 
 void TemplateCheckTest::check_data() {
@@ -108,6 +110,51 @@ void TemplateCheckTest::newerFormatMessage() {
                      "impossible pour cette version du logiciel d'utiliser ce patron d'exercice.\r"
                      "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
                      "d'utiliser ce patron."));
+}
+
+// A file too short for the lines the check reads is refused with a message
+// that names the template, and nothing is raised; one whose format needs no
+// more lines than it holds passes.
+void TemplateCheckTest::unreadableTemplate_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shownAs");  // the template named, when another file is checked
+    QTest::addColumn<bool>("refused");
+    const QByteArray whole = TemplateText("4.1", "612");
+    QTest::newRow("empty file") << QByteArray() << QString() << true;
+    QTest::newRow("a text file") << QByteArray("Notes\r\nPucks\r\n") << QString() << true;
+    QTest::newRow("no format line") << QByteArray("Puckforge Drills\r\n4.17\r\n") << QString() << true;
+    QTest::newRow("cut at 49 bytes") << whole.left(49) << QString() << true;
+    QTest::newRow("cut before line 23") << whole.left(whole.lastIndexOf("22\r\n") + 4) << QString() << true;
+    QTest::newRow("the unpacked text of another template") << whole.left(49) << QString("Mon patron.pft") << true;
+    QTest::newRow("2.5 needs its three lines only") << QByteArray("Puckforge Drills\r\n4.17\r\n2.5\r\n") << QString()
+                                                    << false;
+}
+
+void TemplateCheckTest::unreadableTemplate() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shownAs);
+    QFETCH(bool, refused);
+    gLanguage = 1;
+    test::ScratchStores stores;
+    test::ScriptedDialogs dialogs;
+    test::ErrorReportCatcher errors;
+    WriteTemplate("Patron.pft", text);
+    int16_t height = 7, usable = 7, failed = 7;
+    CheckTemplate("Patron.pft", height, usable, failed, shownAs);
+    QCOMPARE(int(height), 0);
+    QCOMPARE(int(usable), refused ? 0 : 1);
+    QCOMPARE(int(failed), refused ? 1 : 0);
+    QVERIFY(errors.reports.isEmpty());
+    if (!refused) {
+        QVERIFY(DialogsShown().isEmpty());
+        return;
+    }
+    const QString name = shownAs.isEmpty() ? QString("Patron") : QString("Mon patron");
+    QCOMPARE(DialogsShown().size(), 1);
+    QCOMPARE(DialogsShown()[0].text,
+             QString::fromUtf8("« %1 » n'est pas un patron d'exercice lisible. Rien n'a été changé.").arg(name));
+    QCOMPARE(DialogsShown()[0].title, QString("Erreur patron"));
+    QCOMPARE(DialogsShown()[0].style, int(vbOKOnly | vbExclamation));
 }
 
 QTEST_MAIN(TemplateCheckTest)
