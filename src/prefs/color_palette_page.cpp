@@ -381,12 +381,21 @@ bool ColorPalettePage::eventFilter(QObject* watched, QEvent* event) {
             Picture1_MouseMove(mouse->buttons(), mouse->position().toPoint().x(), mouse->position().toPoint().y());
             return true;
         }
-    } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        if (watched == LumiNumber) LumiNumber_KeyUp();
-        else if (watched == RedNumber || watched == GreenNumber || watched == BlueNumber)
-            Number_KeyUp(static_cast<QLineEdit*>(watched));
+    } else if (watched == RedNumber || watched == GreenNumber || watched == BlueNumber || watched == LumiNumber) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress) {
+            keyPressedIn_.insert(key->key(), static_cast<QLineEdit*>(watched));
+        } else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            // A release whose press landed elsewhere (Tab from the box before) is not this box's key.
+            if (QLineEdit* box = keyPressedIn_.take(key->key())) NumberBoxKeyUp(box);
+        }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void ColorPalettePage::NumberBoxKeyUp(QLineEdit* box) {
+    if (box == LumiNumber) LumiNumber_KeyUp();
+    else Number_KeyUp(box);
 }
 
 }  // namespace pf
