@@ -141,10 +141,11 @@ ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
     for (QLabel* label : {Before, Label6}) label->setAlignment(Qt::AlignCenter);
     Before->setGeometry(Shape1->x(), Before->y(), Shape1->width(), Before->height());
     Label6->setGeometry(Shape2->x(), Label6->y(), Shape2->width(), Label6->height());
-    RedLabel = MakeLabel(this, "RedLabel", "Rouge", Twips(4650, 2325, 900, 300));
-    GreenLabel = MakeLabel(this, "GreenLabel", "Vert", Twips(4650, 2685, 900, 300));
-    BleuLabel = MakeLabel(this, "BleuLabel", "Bleu", Twips(4650, 3045, 900, 300));
-    Label5 = MakeLabel(this, "Label5", "Lumi:", Twips(4650, 3405, 900, 300));
+    // The captions start a little left of the samples above: "Brightness:" fits whole.
+    RedLabel = MakeLabel(this, "RedLabel", "Rouge", Twips(4440, 2325, 1110, 300));
+    GreenLabel = MakeLabel(this, "GreenLabel", "Vert", Twips(4440, 2685, 1110, 300));
+    BleuLabel = MakeLabel(this, "BleuLabel", "Bleu", Twips(4440, 3045, 1110, 300));
+    Label5 = MakeLabel(this, "Label5", "Lumi:", Twips(4440, 3405, 1110, 300));
     RedNumber = MakeNumberBox(this, "RedNumber", Twips(5580, 2295, 690, 315));
     GreenNumber = MakeNumberBox(this, "GreenNumber", Twips(5580, 2655, 690, 315));
     BlueNumber = MakeNumberBox(this, "BlueNumber", Twips(5580, 3015, 690, 315));

@@ -114,7 +114,7 @@ private slots:
         row("Before", "Avant", "Before");
         row("Label6", "Après", "After");
         row("BleuLabel", "Bleu", "Blue");
-        row("Label5", "Lumi:", "Brigh:");
+        row("Label5", "Lumi:", "Brightness:");
         row("DefColorsBut", "Remettre couleurs par défaut", "Restore default colors");
         row("Picture1", "Tableau des couleurs", "Color chart", true);
         row("Slider1", "Luminosité", "Brightness", true);
@@ -262,6 +262,9 @@ private slots:
         QCOMPARE(QString("%1,%2,%3").arg(next.red).arg(next.green).arg(next.blue), QString("255,0,0"));
         const QImage after = page.Shape2->grab().toImage();
         QCOMPARE(after.pixelColor(after.rect().center()), QColor(255, 0, 0));
+        // The boxes' captions show whole.
+        for (QLabel* caption : {page.RedLabel, page.GreenLabel, page.BleuLabel, page.Label5})
+            QVERIFY2(caption->sizeHint().width() <= caption->width(), qPrintable(caption->text()));
         test::Shoot(window, language == 1 ? "options_colors_after_tab_fr" : "options_colors_after_tab_en");
     }
 
