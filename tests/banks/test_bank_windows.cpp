@@ -123,6 +123,8 @@ void TestBankWindows::deletionAsksAndRewritesTheBank() {
     QVERIFY(d);
     QCOMPARE(int(gBankFormsOpen.DeleteDrill), -1);
     QCOMPARE(d->windowTitle(), QString("EFFACER exercice"));
+    QCOMPARE((QStringList{d->Cat1But->text(), d->Cat2But->text()}),
+             (QStringList{QString::fromUtf8("Catégorie #1"), QString::fromUtf8("Catégorie #2")}));
     QCOMPARE(Rows(d->ListAll).size(), 4);
     QCOMPARE(d->ListAll->item(0)->text(), PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "4");
     QCOMPARE(SelectedRow(d->ListAll), 0);  // the first row is chosen

@@ -457,6 +457,8 @@ void ExportWindowsTest::mainWindowCommandsReachTheExports() {
     ScriptAnswer(int(vbNo));
     w.f.form->Menu("mnuRestore")->trigger();
     QCOMPARE(DialogsShown().last().title, QString("Restaurer Archive"));
+    QVERIFY(DialogsShown().last().text.startsWith(
+        QString::fromUtf8("Cette fonction remplace votre banque de données (exercices et/ou séances d'entraînement) ")));
     QCOMPARE(PendingScriptWindows(), 1);
     ScriptAnswer(int(vbYes));
     w.f.form->Menu("mnuRestore")->trigger();
