@@ -8,6 +8,7 @@
 #include "app/help_pages.h"
 #include "mainwindow/main_form_fixture.h"
 #include "mainwindow/main_form_texts.h"
+#include "workarea/work_area_redisplay.h"
 #include "platform/folders.h"
 #include "test_support.h"
 
@@ -85,13 +86,22 @@ QString AsNamed(QString caption) {
     return caption;
 }
 
+// The captions a menu item shows, as a page names them: the Tools item of
+// the description names the form it switches to once a sheet is shown.
+QStringList ItemCaptions(const QString& name, int16_t language) {
+    QStringList captions{AsNamed(MenuCaption(name, language))};
+    if (name == QLatin1String("mnuDescLine"))
+        for (bool linesShown : {false, true}) captions << AsNamed(DescLineCaption(linesShown, language, QString()));
+    return captions;
+}
+
 // The names of the menu items under `parent` ("" for the menu bar) whose
 // caption in the language is `caption`, as a page names it.
 QStringList MenuItems(const QString& parent, const QString& caption, int16_t language) {
     QStringList names;
     for (const MenuText& row : MenuTexts()) {
         if (QLatin1String(row.parent) != parent || QLatin1String(row.name) == "-") continue;
-        if (AsNamed(MenuCaption(row.name, language)) == caption) names << row.name;
+        if (ItemCaptions(row.name, language).contains(caption)) names << row.name;
     }
     return names;
 }
@@ -107,13 +117,21 @@ bool IsMenuPath(const QStringList& path, int16_t language) {
 }
 
 // The commands of a menu as the window shows them: each item that is no
-// submenu, as the path of captions that leads to it.
-void CollectCommands(const QList<QAction*>& actions, const QStringList& above, QSet<QString>& commands) {
+// submenu, as the path of captions that leads to it; the description's item
+// under both the names a shown sheet gives it.
+void CollectCommands(const QList<QAction*>& actions, const QStringList& above, int16_t language,
+                     QSet<QString>& commands) {
     for (QAction* action : actions) {
         if (action->isSeparator() || !action->isVisible()) continue;
         const QStringList path = above + QStringList{AsNamed(action->text())};
-        if (action->menu()) CollectCommands(action->menu()->actions(), path, commands);
-        else commands.insert(path.join(" > "));
+        if (action->menu()) {
+            CollectCommands(action->menu()->actions(), path, language, commands);
+        } else if (action->objectName() == QLatin1String("mnuDescLine")) {
+            for (bool linesShown : {false, true})
+                commands.insert((above + QStringList{AsNamed(DescLineCaption(linesShown, language, QString()))}).join(" > "));
+        } else {
+            commands.insert(path.join(" > "));
+        }
     }
 }
 
@@ -201,11 +219,12 @@ private slots:
     }
     void everyMenuCommandIsNamed() {
         QFETCH(QString, language);
-        test::FormFixture f{int16_t(language == "fr" ? 1 : 2)};
+        const int16_t code = language == "fr" ? 1 : 2;
+        test::FormFixture f{code};
         QSet<QString> commands;
         for (int16_t mode : {c_ModeIdle, c_ModePractice}) {
             f.Request(mode);
-            CollectCommands(f.form->menuBar()->actions(), {}, commands);
+            CollectCommands(f.form->menuBar()->actions(), {}, code, commands);
         }
         QSet<QString> named;
         for (const QString& page : PageFiles(language))
