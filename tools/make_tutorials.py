@@ -135,7 +135,10 @@ def steps():
          "Continue ends the tutorial; you can run it again whenever you like from the Help menu, Tutorial."],
         buttons="BCM", next_step=5000, links=((675, 50), (900, 103), (1125, 151))))
 
-    # Part 1: the modes of operation.
+    # Part 1: the modes of operation. Chosen from the menu, it starts wherever
+    # the last part left the window (the practice part ends in practice mode):
+    # its first step brings drill editing back (routine 6), so that the next
+    # one can have the practice mode button clicked.
     s.append(Step(50, "under-toolbar",
         ["#Les modes d'opération",
          "Puckforge travaille en deux modes :",
@@ -147,7 +150,7 @@ def steps():
          "– drill editing, where you draw your drills on the playing surface;",
          "– practice, where you put a practice together from the drills of your bank.",
          "Two buttons of the toolbar switch from one mode to the other."],
-        buttons="CNM", entry=7))
+        buttons="CNM", entry=6))
     s.append(Step(51, "under-toolbar",
         ["#Passer en mode séance",
          "Cliquez sur le bouton du mode Séance d'entraînement, dans la barre d'outils : c'est celui que "
@@ -166,7 +169,10 @@ def steps():
          "The sheet now shows the practice, section by section; the panel below holds the section "
          "commands.",
          "Go back to drill editing: click the Drill editing mode button of the toolbar."],
-        allow=((97, 0), (27, 0)), wait=((97, 0), (27, 0)), buttons="NM", arrows=(("drill-mode", (24, 20)),)))
+        # Reached by Back from the next step, in drill editing: practice mode
+        # comes back (routine 5), so that the drill editing button can be clicked.
+        allow=((97, 0), (27, 0)), wait=((97, 0), (27, 0)), buttons="NM", arrows=(("drill-mode", (24, 20)),),
+        entry=5))
     s.append(Step(53, "centre",
         ["#Les aires de travail",
          "En édition d'exercice, cinq aires de travail (les boutons 1 à 5 de la barre d'outils) gardent "

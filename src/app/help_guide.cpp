@@ -130,17 +130,17 @@ std::unique_ptr<QTextDocument> PaperDocument(const QString& folder, const HelpPa
     return document;
 }
 
-// The sheet of each page and of each anchor of the pages, as laid out.
+// The sheet of each page and of each anchor of the pages, as laid out: the
+// sheet where the anchored block's first line is printed (its top margin may
+// end the sheet before).
 SheetNumbers LaidOutSheets(const std::vector<GuidePage>& pages, qreal sheetHeight) {
     SheetNumbers sheets;
     for (const GuidePage& p : pages) {
         sheets.insert(p.page.file, p.firstSheet);
-        QAbstractTextDocumentLayout* layout = p.document->documentLayout();
         for (QTextBlock block = p.document->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 for (const QString& name : it.fragment().charFormat().anchorNames())
-                    sheets.insert(p.page.file + "#" + name,
-                                  p.firstSheet + int(layout->blockBoundingRect(block).top() / sheetHeight));
+                    sheets.insert(p.page.file + "#" + name, p.firstSheet + int(FirstLineTop(block) / sheetHeight));
     }
     return sheets;
 }

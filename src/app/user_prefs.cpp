@@ -161,8 +161,8 @@ void ReadUserPrefs() {
         height = ReadPrefLong("WindowHeight");
         const auto centre = [&] {
             const QSize screen = ScreenTwips();
-            width = 800 * twips.width();
-            height = 557 * twips.height();
+            width = kStandardWindowWidth * twips.width();
+            height = kStandardWindowHeight * twips.height();
             left = ToInt32((screen.width() - width) / 2.0);
             top = ToInt32((screen.height() - height) / 2.0);
         };
@@ -170,10 +170,12 @@ void ReadUserPrefs() {
         if (width < 6645 || height < 1800) centre();
     }
     // A window closed maximized opens maximized, over its normal place at the standard size.
+    // The standard size is the inside's, as the placement and the tutorial
+    // take it: a window closed at it opens at it again.
     const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
     if (QWidget* window = MainWindow().Window())
         SetMainWinPlacement(*window, ToInt32(double(left) / twips.width()), ToInt32(double(top) / twips.height()),
-                            796, 557, maximized);
+                            kStandardWindowWidth, kStandardWindowHeight, maximized);
 
     gUserPrefs.FullView = ReadPrefInt("FullView");
     if (gUserPrefs.FullView == 1) gUserPrefs.FullView = 2;

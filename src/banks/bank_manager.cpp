@@ -122,7 +122,7 @@ void DBChange::UpdateDBList() {
 }
 
 void DBChange::ShowTotal() {
-    TotalLabel->setText(Tr("Nombre total d'exercice = ", "Total number of drills = ") + QString::number(total_));
+    TotalLabel->setText(Tr("Nombre total d'exercices = ", "Total number of drills = ") + QString::number(total_));
 }
 
 void DBChange::dbmessage(int16_t RxMess, int16_t) {

@@ -162,7 +162,7 @@ CreatePackage::~CreatePackage() {
 
 void CreatePackage::SetTexts() {
     const QString sortTip = Tr("Cliquez ici pour trier la liste", "Click here to sort list");
-    const QString eyeTip = Tr(U("Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice"),
+    const QString eyeTip = Tr(U("Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice"),
                               "Click here or right-click the item to view the selected drill");
     setWindowTitle(Tr(U("Création de \"packages\""), "Drill package creation"));
     CollTitleLabel->setText(Tr("Nom de la collection :", "Drill collection name:"));

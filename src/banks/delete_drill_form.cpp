@@ -43,14 +43,14 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : FormWindow(owner) {
     Label1 = MakeLabel(this, "Label1", QRect(8, 4, 500, 36));
     Label3 = MakeLabel(this, "Label3", QRect(512, 9, 116, 18), U("Banque d'exercice -->"));
     DatabaseName = MakeDropDownList(this, "DatabaseName", QRect(630, 6, 128, 22));
-    Cat1But = MakeButton(this, "Cat1But", QRect(8, 44, 210, 18), "Categorie #1");
-    Cat2But = MakeButton(this, "Cat2But", QRect(218, 44, 210, 18), "Categorie #2");
+    Cat1But = MakeButton(this, "Cat1But", QRect(8, 44, 210, 18), U("Catégorie #1"));
+    Cat2But = MakeButton(this, "Cat2But", QRect(218, 44, 210, 18), U("Catégorie #2"));
     Titlebut = MakeButton(this, "Titlebut", QRect(428, 44, 330, 18), "Titre");
     ListAll = MakeList(this, "ListAll", QRect(8, 62, 750, 150));
     ListAll->viewport()->installEventFilter(this);
     PreviewDrill = MakeButton(this, "PreviewDrill", QRect(8, 218, 32, 28), QString());
     PreviewDrill->setIcon(EyeIcon());
-    PreviewDrill->setToolTip(Tr("Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice",
+    PreviewDrill->setToolTip(Tr("Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice",
                                 "Click here or right-click the item to view the selected drill"));
     Delete = MakeButton(this, "Delete", QRect(490, 218, 130, 28), "EFFACER");
     Delete->setDefault(true);

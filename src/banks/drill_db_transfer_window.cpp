@@ -143,15 +143,15 @@ DrillDBTransfer::~DrillDBTransfer() {
 
 void DrillDBTransfer::SetTexts() {
     const QString sortTip = Tr("Cliquez ici pour trier la liste", "Click here to sort list");
-    const QString eyeTip = Tr(U("Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice"),
+    const QString eyeTip = Tr(U("Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice"),
                               "Click here or right-click the item to view the selected drill");
     setWindowTitle(Tr("Transfert entre banque d'exercice", "Transfer between drill banks"));
     MainLabel->setText(Tr("Vous pouvez choisir l'effet d'un double click sur l'un des exercices ci-dessous",
                           "You can select what action is taken when you double click one of the drills below"));
     DoubleCopy->setText(Tr("Copie dans l'autre banque", "Copy to other drill bank"));
     DoubleMove->setText(Tr(U("Déplace dans l'autre banque"), "Move to other drill bank"));
-    Cat1But->setText(Tr("Categorie #1", "Category #1"));
-    Cat2But->setText(Tr("Categorie #2", "Category #2"));
+    Cat1But->setText(Tr(U("Catégorie #1"), "Category #1"));
+    Cat2But->setText(Tr(U("Catégorie #2"), "Category #2"));
     Titlebut->setText(Tr("Titre", "Title"));
     Cat1But->setToolTip(sortTip);
     Cat2But->setToolTip(sortTip);

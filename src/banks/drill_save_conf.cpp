@@ -23,6 +23,8 @@ namespace pf {
 namespace {
 constexpr uint32_t kStatusCollection = 0x000040C0;
 constexpr uint32_t kStatusOverwrite = 0x0002D0EE;
+// The overwrite question's yellow reads only on a dark band, not on the line's white.
+constexpr uint32_t kStatusOverwriteBack = 0x00403020;
 }  // namespace
 
 DrillSaveConfForm::DrillSaveConfForm(QWidget* owner, int16_t slot) : FormWindow(owner), slot_(slot) {
@@ -31,9 +33,6 @@ DrillSaveConfForm::DrillSaveConfForm(QWidget* owner, int16_t slot) : FormWindow(
     setFixedSize(420, 3650 / 15);
     Label2 = MakeLabel(this, "Label2", QRect(8, 8, 404, 38));
     Label2->setAutoFillBackground(true);
-    QPalette white = Label2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label2->setPalette(white);
     Label2->setFont(WindowsFont("MS Sans Serif", 9.75, true));
     DatabaseName = MakeDropDownList(this, "DatabaseName", QRect(8, 54, 200, 22));
     Label3 = MakeLabel(this, "Label3", QRect(214, 57, 190, 18));
@@ -117,9 +116,10 @@ void DrillSaveConfForm::DatabaseName_Click() {
     else Command2->setFocus();
 }
 
-void DrillSaveConfForm::SetStatus(uint32_t colour, const QString& text) {
+void DrillSaveConfForm::SetStatus(uint32_t colour, const QString& text, uint32_t back) {
     QPalette palette = Label2->palette();
     palette.setColor(QPalette::WindowText, WindowsColour(colour));
+    palette.setColor(QPalette::Window, WindowsColour(back));
     Label2->setPalette(palette);
     Label2->setText(text);
 }
@@ -145,8 +145,10 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
                     gFieldStrs[ArrayNumber][kRowCategory2][kFieldText], gFieldStrs[ArrayNumber][kRowTitle][kFieldText],
                     false, row, status, n1, n2);
     if (row != 0) {
-        SetStatus(kStatusOverwrite, Tr("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?",
-                                       "This drill already exists. Do you want to overwrite it ?"));
+        SetStatus(kStatusOverwrite,
+                  Tr("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?",
+                     "This drill already exists. Do you want to overwrite it ?"),
+                  kStatusOverwriteBack);
     } else {
         SetStatus(0, Tr("Enregistrer cet exercice ?", "Save this drill ?"));
         NewCatLabel[1]->setVisible(status == 2);

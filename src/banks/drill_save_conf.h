@@ -39,7 +39,8 @@ public:
     void Command2_Click();
 
 private:
-    void SetStatus(uint32_t colour, const QString& text);
+    // The status line: its text in `colour` on `back` (white unless the status asks otherwise).
+    void SetStatus(uint32_t colour, const QString& text, uint32_t back = 0x00FFFFFF);
     int16_t slot_;
     bool activated_ = false;
 };

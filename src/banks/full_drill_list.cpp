@@ -60,6 +60,8 @@ const FullListTwin kTwins[2] = {
 };
 
 constexpr int kCharPixels = 7;
+constexpr int kEdgeMargin = 3;  // pixels kept free at the window's right edge
+constexpr int kSeqTitleWidth = 48;
 constexpr int kSeparatorTwips = 90;
 
 struct FullWindowTexts {
@@ -189,7 +191,7 @@ void OuvrirListAll::Form_Load() {
     CompBut->setText(U(english ? twin_.compEn : twin_.compFr));
     CatWinBut->setText(U(english ? twin_.catWinEn : twin_.catWinFr));
     NumOfSeq->setToolTip(english ? U(twin_.numOfSeqTipEn) : U("Nombre de séquences incluses avec l'exercice"));
-    PreviewDrill->setToolTip(Tr("Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice",
+    PreviewDrill->setToolTip(Tr("Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice",
                                 "Click here or right-click the item to view the selected drill"));
     if (english) {
         Annuler->setText("Cancel");
@@ -285,9 +287,13 @@ void OuvrirListAll::PosiColumnTitles() {
     Cat2_TSep->move(Cat2But->geometry().right() + 1, Cat1But->y());
     Titlebut->setGeometry(Cat2_TSep->geometry().right() + 1, Cat1But->y(), kCharPixels * columns_.title,
                           Cat1But->height());
-    // The last column's title ends at the window's edge, its caption fitted to what is left.
-    const int seqLeft = left + kCharPixels * (columns_.cat1 + columns_.cat2 + columns_.title + 1);
-    NumOfSeq->setGeometry(seqLeft, Cat1But->y(), std::clamp(width() - seqLeft, 1, 40), Cat1But->height());
+    // The last column's title follows the title's heading, up to the window's
+    // edge (short of its frame), its caption centred over the counts and
+    // fitted to that room.
+    const int seqLeft = Titlebut->geometry().right() + 1;
+    NumOfSeq->setGeometry(seqLeft, Cat1But->y(), std::clamp(width() - kEdgeMargin - seqLeft, 1, kSeqTitleWidth),
+                          Cat1But->height());
+    NumOfSeq->setAlignment(Qt::AlignCenter);
     FitCaption(*NumOfSeq);
 }
 

@@ -109,6 +109,7 @@ void OuvrirExercice::Form_Load() {
             Annuler->setText("Cancel");
             KeepOpen->setText("Keep open");
             ListeComplete->setText("Show Full list");
+            Command1->setText("Compact");
         }
         float left = 0, top = 0;
         GetOpenWinPos(kOuvrirExercice, left, top);

@@ -19,6 +19,11 @@ extern QString gSavedPracticeName; // practice copied before a practice import
 extern const char* const kNoPracticeCopy;
 extern bool gRestoringWindow;   // resizes are ignored while it is set
 
+// The main window's standard size, its inside in pixels: the sheet's width and
+// the height that shows the sheet and the palette under it.
+constexpr int kStandardWindowWidth = 800;
+constexpr int kStandardWindowHeight = 557;
+
 // While one lives the main window is being put back where it was (gRestoringWindow
 // set): its resizes are ignored. However the scope ends the flag it found comes back.
 class RestoringWindowScope {

@@ -132,8 +132,8 @@ void ForceMainTo800() {
     auto& f = TheSheetRecord();
     f.windowState = 0;
     const QSize twips = MainWindow().TwipsPerPixel();
-    f.width = 800 * twips.width();
-    f.height = 557 * twips.height();
+    f.width = kStandardWindowWidth * twips.width();
+    f.height = kStandardWindowHeight * twips.height();
 }
 
 }  // namespace pf

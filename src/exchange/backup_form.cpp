@@ -68,6 +68,7 @@ Backup::Backup(QWidget* owner) : QDialog(owner) {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     Form_Load();
+    CentreOnScreen(*this);
 }
 
 void Backup::Form_Load() {

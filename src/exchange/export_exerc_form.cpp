@@ -71,7 +71,7 @@ const Caption kRemove{"Soustraire de la liste", "Remove from list"};
 const Caption kExportLabel{"Exercices à exporter", "Drills to export"};
 const Caption kExport{"Exporter", "EXPORT"};
 const Caption kCancel{"Annuler", "Cancel"};
-const Caption kEyeTip{"Cliquez ici, ou faites un clique droit sur le titre, pour voir l'exercice",
+const Caption kEyeTip{"Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice",
                       "Click here or right-click the item to view the selected drill"};
 
 QLabel* Counter(QWidget* parent, const QString& name, const QRect& place) {

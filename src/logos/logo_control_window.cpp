@@ -678,7 +678,7 @@ void LogoControl::LoadFileImage() {
         gLastUsedLogoDir = QDir(logos).exists() ? logos : gPaths.DocumentsDir;
     }
     const QString filter =
-        Tr("Tous les fichiers compatible", "All compatible files") +
+        Tr("Tous les fichiers compatibles", "All compatible files") +
         " (*.bmp *.png *.jpg *.jpeg *.gif *.psd *.wbmp *.wbm *.pcx *.tif *.tiff);;Bitmap (*.bmp);;"
         "JPEG (*.jpg *.jpeg);;GIF/PNG (*.png *.gif);;Photoshop (*.psd);;" +
         Tr("Autres", "Others") + " (*.wbmp *.wbm *.pcx *.tif *.tiff)";

@@ -55,8 +55,8 @@ MainForm* gMainForm = nullptr;
 namespace {
 
 // The window's standard size (the size command, a running tutorial), in pixels.
-constexpr int kStandardWidth = 800;
-constexpr int kStandardHeight = 557;
+constexpr int kStandardWidth = kStandardWindowWidth;
+constexpr int kStandardHeight = kStandardWindowHeight;
 
 }  // namespace
 

@@ -27,6 +27,8 @@ namespace {
 
 MainForm* Form() { return gMainForm; }
 
+constexpr int kZoomButton = 17;  // of the toolbar
+
 QWidget* Control(const QString& name, int16_t index) {
     MainForm* f = Form();
     if (!f) return nullptr;
@@ -152,6 +154,12 @@ public:
     }
     void ShowToolbarButton(int16_t index, bool visible, bool enabled) override {
         if (Form()) Form()->ShowEnableToolbar(index, visible, enabled);
+    }
+    void ShowZoomButton(bool pressed, const QString& tip) override {
+        MainForm* f = Form();
+        if (!f) return;
+        f->SetToolbarPressed(kZoomButton, pressed);
+        f->ToolbarButton(kZoomButton)->setToolTip(tip);
     }
     int16_t UpDownWidth() override { return int16_t(ControlWidth("DrillSequenceUpDown", -1)); }
     void PlaceWorkImg(int16_t index, int16_t left, int16_t top) override {

@@ -49,7 +49,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuOptions", "mnuSurfOptions", "Option de la surface de jeu", "Playing surface options", kMenuShown},
         {"mnuOptions", "mnuPrefs", "Preferences...", "Preferences...", kMenuShown},
         {"mnuOptions", "-", "", "", kMenuHidden},
-        {"mnuOptions", "mnuSize800", "Remettre fenêtre a 800x600", "Window size 800X600", kMenuShown},
+        {"mnuOptions", "mnuSize800", "Remettre la fenêtre à 800x600", "Window size 800X600", kMenuShown},
         {"", "mnuTools", "Outils", "Tools", kMenuShown},
         {"mnuTools", "mnuTransfer", "Transférer Patron EXERCICE", "Transfer DRILL template", kMenuShown},
         {"mnuTools", "mnuTransferPract", "Transférer Patron SÉANCE", nullptr, kMenuHidden},

@@ -146,13 +146,13 @@ void MainForm::mnuRestore_Click() {
     ProcTrace trace("mnuRestore_Click");
     PF_MENU_GATE(52, true);
     const QString french =
-        "Cette fonction remplace votre banque de données (exercices et|ou séance d'entraînement) par le contenu "
+        "Cette fonction remplace votre banque de données (exercices et/ou séances d'entraînement) par le contenu "
         "d'un fichier archive. Le contenu du fichier Archive ne peut pas être ajouté à votre banque de données. "
         "Si le fichier archive contient des exercices et des séances d'entraînement, tous les exercices et séances "
-        "présentement en banque seront remplacées. Si le fichier Archive contient seulement des exercices alors "
+        "présentement en banque seront remplacés. Si le fichier Archive contient seulement des exercices alors "
         "seulement les exercices présentement en banque seront remplacés.\r\n\r\nVoulez-vous continuer ? ";
     const QString english =
-        "This action will replace your current database (drills and|or practices) by the content of the Backup "
+        "This action will replace your current database (drills and/or practices) by the content of the Backup "
         "file. The content of the Backup file can not be added to the content of your database. If the Backup file "
         "contains drills and practices, all the drills and practices currently in your database will be replaced. "
         "If the Backup file only contains drills then only the drills in your database will be replaced.\r\n\r\n"

@@ -141,10 +141,11 @@ ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
     for (QLabel* label : {Before, Label6}) label->setAlignment(Qt::AlignCenter);
     Before->setGeometry(Shape1->x(), Before->y(), Shape1->width(), Before->height());
     Label6->setGeometry(Shape2->x(), Label6->y(), Shape2->width(), Label6->height());
-    RedLabel = MakeLabel(this, "RedLabel", "Rouge", Twips(4650, 2325, 900, 300));
-    GreenLabel = MakeLabel(this, "GreenLabel", "Vert", Twips(4650, 2685, 900, 300));
-    BleuLabel = MakeLabel(this, "BleuLabel", "Bleu", Twips(4650, 3045, 900, 300));
-    Label5 = MakeLabel(this, "Label5", "Lumi:", Twips(4650, 3405, 900, 300));
+    // The captions start a little left of the samples above: "Brightness:" fits whole.
+    RedLabel = MakeLabel(this, "RedLabel", "Rouge", Twips(4440, 2325, 1110, 300));
+    GreenLabel = MakeLabel(this, "GreenLabel", "Vert", Twips(4440, 2685, 1110, 300));
+    BleuLabel = MakeLabel(this, "BleuLabel", "Bleu", Twips(4440, 3045, 1110, 300));
+    Label5 = MakeLabel(this, "Label5", "Lumi:", Twips(4440, 3405, 1110, 300));
     RedNumber = MakeNumberBox(this, "RedNumber", Twips(5580, 2295, 690, 315));
     GreenNumber = MakeNumberBox(this, "GreenNumber", Twips(5580, 2655, 690, 315));
     BlueNumber = MakeNumberBox(this, "BlueNumber", Twips(5580, 3015, 690, 315));
@@ -381,12 +382,21 @@ bool ColorPalettePage::eventFilter(QObject* watched, QEvent* event) {
             Picture1_MouseMove(mouse->buttons(), mouse->position().toPoint().x(), mouse->position().toPoint().y());
             return true;
         }
-    } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        if (watched == LumiNumber) LumiNumber_KeyUp();
-        else if (watched == RedNumber || watched == GreenNumber || watched == BlueNumber)
-            Number_KeyUp(static_cast<QLineEdit*>(watched));
+    } else if (watched == RedNumber || watched == GreenNumber || watched == BlueNumber || watched == LumiNumber) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress) {
+            keyPressedIn_.insert(key->key(), static_cast<QLineEdit*>(watched));
+        } else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            // A release whose press landed elsewhere (Tab from the box before) is not this box's key.
+            if (QLineEdit* box = keyPressedIn_.take(key->key())) NumberBoxKeyUp(box);
+        }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void ColorPalettePage::NumberBoxKeyUp(QLineEdit* box) {
+    if (box == LumiNumber) LumiNumber_KeyUp();
+    else Number_KeyUp(box);
 }
 
 }  // namespace pf

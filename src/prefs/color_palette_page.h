@@ -6,6 +6,7 @@
 #include "prefs/color_palette.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <array>
 #include <cstdint>
@@ -80,6 +81,8 @@ private:
     void ChartPoint(int x, int y);
     void SetSliderValue(int value);
     void PaintShape(QFrame* shape, const PaletteRgb& colour);
+    // The key's release as the box it was pressed in has it.
+    void NumberBoxKeyUp(QLineEdit* box);
 
     PaletteTable palette_{};
     BrightnessModel model_;
@@ -87,6 +90,9 @@ private:
     QImage chart_;
     QImage shades_;
     bool settingSlider_ = false;
+    // The number box each key was pressed in: a key that moves the focus (Tab)
+    // is released in the next box, which must not take it as its own.
+    QHash<int, QLineEdit*> keyPressedIn_;
 };
 
 }  // namespace pf

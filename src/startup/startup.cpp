@@ -748,6 +748,9 @@ int RunProgram(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName("Puckforge");
     QApplication::setOrganizationName("Puckforge");
+    // The installed desktop entry (puckforge.desktop): the desktop shows the
+    // running window under its name and icon.
+    QGuiApplication::setDesktopFileName("puckforge");
     QApplication::setQuitOnLastWindowClosed(true);
     if (!InstallProgramFolder()) {
         MsgBox("Puckforge: the program folder " + ProgramFolder() + " cannot be created.", vbCritical);

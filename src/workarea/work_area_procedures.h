@@ -40,6 +40,9 @@ public:
     virtual void SetCaption(const QString&) {}
     virtual void ShowControl(const QString& name, bool visible, bool enabled) {}
     virtual void ShowToolbarButton(int16_t index, bool visible, bool enabled) {}
+    // The toolbar's zoom button: pressed while the rink is zoomed, its tooltip
+    // naming what the next click does.
+    virtual void ShowZoomButton(bool pressed, const QString& tip) {}
     virtual int16_t UpDownWidth() { return 0; }
     virtual void PlaceWorkImg(int16_t index, int16_t left, int16_t top) {}
     virtual void PaintWorkAreaCaption(const QString& caption) {}  // cleared first; rule at x 72

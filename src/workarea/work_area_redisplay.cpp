@@ -338,6 +338,7 @@ public:
         w_.zoomButtonPicture = picture;
         w_.zoomButtonPressed = pressed;
         w_.zoomButtonTip = tip;
+        View<MainFormSide>().ShowZoomButton(pressed, tip);
     }
     void HideTopShade() override { w_.topShadeVisible = false; }
     void SetDrillBoxOffset() override { pf::SetDrillBoxOffset(); }

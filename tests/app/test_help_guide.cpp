@@ -3,7 +3,9 @@
 // the help in the order of its contents; each entry leads to the sheet where
 // that page's heading stands, and the sheets up to the next entry hold every
 // paragraph of the page in its order, so that every sheet belongs to a page
-// and no line of a page is lost. The outline is added only to a file whose structure it knows.
+// and no line of a page is lost; every "(p. N)" after a link names the sheet
+// where what the link leads to is printed. The outline is added only to a file
+// whose structure it knows.
 #include "app/help_guide.h"
 #include "app/help_links.h"
 #include "app/help_pages.h"
@@ -80,6 +82,64 @@ QStringList ParagraphStarts(const QString& file) {
     return starts;
 }
 
+// The lines of each sheet (from sheet 1 at index 1), each on its own.
+QList<QStringList> SheetLines(const QString& pdf) {
+    QList<QStringList> sheets{QStringList()};
+    for (const QString& sheet : Run("pdftotext", {pdf, "-"}).split('\f')) {
+        QStringList lines;
+        for (QString line : sheet.split('\n')) {
+            line = line.replace(QChar(0x00A0), ' ').simplified();
+            if (!line.isEmpty()) lines << line;
+        }
+        sheets << lines;
+    }
+    return sheets;
+}
+
+QTextDocument* ReadPage(const QString& file, QTextDocument& document) {
+    QFile page(file);
+    if (page.open(QIODevice::ReadOnly)) document.setHtml(QString::fromUtf8(page.readAll()));
+    return &document;
+}
+
+QString Plain(QString text) { return text.replace(QChar(0x00A0), ' ').simplified(); }
+
+// A link of a help page to a place of the help, as a reader of the page meets it.
+struct HelpLink {
+    QString text;    // what the link reads
+    QString target;  // "page.html" or "page.html#anchor"
+};
+
+QList<HelpLink> LinksWithinTheHelp(const QString& folder, const QString& file) {
+    QTextDocument document;
+    ReadPage(folder + "/" + file, document);
+    QList<HelpLink> links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QString href = format.anchorHref();
+            if (!format.isAnchor() || href.isEmpty()) continue;
+            const QString target = href.startsWith('#') ? file + href : LinkedHelpPage(href).isEmpty() ? QString() : href;
+            if (!target.isEmpty()) links << HelpLink{Plain(it.fragment().text()), target};
+        }
+    return links;
+}
+
+// The first words of what a link leads to: the page's first line, or the
+// block that holds the anchor.
+QString TargetWords(const QString& folder, const QString& target) {
+    QTextDocument document;
+    ReadPage(folder + "/" + target.section('#', 0, 0), document);
+    const QString anchor = target.section('#', 1);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        bool here = anchor.isEmpty() && !Plain(block.text()).isEmpty();
+        for (auto it = block.begin(); !here && !it.atEnd(); ++it)
+            here = it.fragment().charFormat().anchorNames().contains(anchor);
+        if (here) return Plain(block.text()).section(' ', 0, 2);
+    }
+    return QString();
+}
+
 }  // namespace
 
 class TestHelpGuide : public QObject {
@@ -127,6 +187,45 @@ private slots:
                 from = at + start.size();
             }
         }
+    }
+
+    // A link reads on paper as its text and the sheet it leads to: on that
+    // sheet a line starts with the heading or the paragraph the link names.
+    void pageReferencesNameTheirSheet_data() { guideFollowsTheHelp_data(); }
+    void pageReferencesNameTheirSheet() {
+        QFETCH(int, language);
+        QFETCH(QString, folder);
+        gLanguage = int16_t(language);
+        const QString pdf = GuideFile();
+        const QList<HelpPage> pages = HelpContents(Folder(folder));
+        const QList<OutlineEntry> outline = Outline(pdf);
+        QCOMPARE(outline.size(), pages.size());
+        const QList<QStringList> sheets = SheetLines(pdf);
+        static const QRegularExpression reference("\\(p\\.\\s*(\\d+)\\)");
+        int checked = 0;
+        for (int k = 0; k < pages.size(); ++k) {
+            const int last = k + 1 < outline.size() ? outline[k + 1].sheet - 1 : int(sheets.size()) - 1;
+            QString text;
+            for (int sheet = outline[k].sheet; sheet <= last; ++sheet) text += sheets[sheet].join(' ') + ' ';
+            const QList<HelpLink> links = LinksWithinTheHelp(Folder(folder), pages[k].file);
+            QList<QRegularExpressionMatch> found;
+            for (const auto& m : reference.globalMatch(text)) found << m;
+            QCOMPARE(found.size(), links.size());
+            for (int n = 0; n < links.size(); ++n) {
+                const QString context = pages[k].file + ": \"" + links[n].text + "\" -> " + links[n].target;
+                QVERIFY2(text.left(found[n].capturedStart()).trimmed().endsWith(links[n].text), qPrintable(context));
+                const int sheet = found[n].captured(1).toInt();
+                const QString words = TargetWords(Folder(folder), links[n].target);
+                QVERIFY2(!words.isEmpty(), qPrintable(context + ": no such place"));
+                QVERIFY2(sheet >= 1 && sheet < sheets.size(), qPrintable(context));
+                const bool there = std::any_of(sheets[sheet].begin(), sheets[sheet].end(), [&](const QString& line) {
+                    return !line.contains(reference) && line.startsWith(words);
+                });
+                QVERIFY2(there, qPrintable(QString("%1 (p. %2): \"%3\" is not on that sheet").arg(context).arg(sheet).arg(words)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 20);
     }
 
     // An outline added to a PDF of Qt's writer reads back with its titles,

@@ -1,19 +1,26 @@
 // The help pages as they ship: every page exists in both languages and is
 // reached from the contents, every link leads to a page (and to an anchor of
-// it) and every picture loads, and every menu named in a page is a menu of
-// the window in that page's language. The pages stay where they are
-// installed: the program folder gets no copy.
+// it) and every picture loads, every menu named in a page is a menu of the
+// window in that page's language, and every command of the window's menus is
+// named by a page. The pages stay where they are installed: the program
+// folder gets no copy.
+#include "app/help_links.h"
 #include "app/help_pages.h"
+#include "mainwindow/main_form_fixture.h"
 #include "mainwindow/main_form_texts.h"
+#include "workarea/work_area_redisplay.h"
 #include "platform/folders.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <QtTest>
 
 using namespace pf;
@@ -69,13 +76,32 @@ QList<QStringList> MenuPaths(const QString& html) {
     return paths;
 }
 
+// A menu caption as a page names it: without the accelerator marks, and
+// without the web site's address that the French web item ends with (the
+// address is a build setting).
+QString AsNamed(QString caption) {
+    caption = caption.remove('&').simplified();
+    const QString site = QLatin1Char(' ') + QUrl(WebSiteAddress()).host();
+    if (caption.endsWith(site)) caption.chop(site.size());
+    return caption;
+}
+
+// The captions a menu item shows, as a page names them: the Tools item of
+// the description names the form it switches to once a sheet is shown.
+QStringList ItemCaptions(const QString& name, int16_t language) {
+    QStringList captions{AsNamed(MenuCaption(name, language))};
+    if (name == QLatin1String("mnuDescLine"))
+        for (bool linesShown : {false, true}) captions << AsNamed(DescLineCaption(linesShown, language, QString()));
+    return captions;
+}
+
 // The names of the menu items under `parent` ("" for the menu bar) whose
-// caption in the language is `caption`, the accelerator marks left out.
+// caption in the language is `caption`, as a page names it.
 QStringList MenuItems(const QString& parent, const QString& caption, int16_t language) {
     QStringList names;
     for (const MenuText& row : MenuTexts()) {
         if (QLatin1String(row.parent) != parent || QLatin1String(row.name) == "-") continue;
-        if (MenuCaption(row.name, language).remove('&').simplified() == caption) names << row.name;
+        if (ItemCaptions(row.name, language).contains(caption)) names << row.name;
     }
     return names;
 }
@@ -88,6 +114,25 @@ bool IsMenuPath(const QStringList& path, int16_t language) {
         parent = found.first();
     }
     return true;
+}
+
+// The commands of a menu as the window shows them: each item that is no
+// submenu, as the path of captions that leads to it; the description's item
+// under both the names a shown sheet gives it.
+void CollectCommands(const QList<QAction*>& actions, const QStringList& above, int16_t language,
+                     QSet<QString>& commands) {
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QStringList path = above + QStringList{AsNamed(action->text())};
+        if (action->menu()) {
+            CollectCommands(action->menu()->actions(), path, language, commands);
+        } else if (action->objectName() == QLatin1String("mnuDescLine")) {
+            for (bool linesShown : {false, true})
+                commands.insert((above + QStringList{AsNamed(DescLineCaption(linesShown, language, QString()))}).join(" > "));
+        } else {
+            commands.insert(path.join(" > "));
+        }
+    }
 }
 
 void PageRows() {
@@ -163,6 +208,31 @@ private slots:
         const int16_t code = language == "fr" ? 1 : 2;
         for (const QStringList& path : MenuPaths(Read(Folder(language) + "/" + page)))
             QVERIFY2(IsMenuPath(path, code), qPrintable(path.join(" > ") + " is not a menu of the window"));
+    }
+
+    // Every command the menu bar offers, in drill editing or in practice mode,
+    // is named by a page of its language.
+    void everyMenuCommandIsNamed_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+    void everyMenuCommandIsNamed() {
+        QFETCH(QString, language);
+        const int16_t code = language == "fr" ? 1 : 2;
+        test::FormFixture f{code};
+        QSet<QString> commands;
+        for (int16_t mode : {c_ModeIdle, c_ModePractice}) {
+            f.Request(mode);
+            CollectCommands(f.form->menuBar()->actions(), {}, code, commands);
+        }
+        QSet<QString> named;
+        for (const QString& page : PageFiles(language))
+            for (const QStringList& path : MenuPaths(Read(Folder(language) + "/" + page))) named.insert(path.join(" > "));
+        QStringList missing = (commands - named).values();
+        missing.sort();
+        QVERIFY2(commands.size() > 30, qPrintable(QStringList(commands.values()).join(" | ")));
+        QVERIFY2(missing.isEmpty(), qPrintable("not named in the help: " + missing.join(" | ")));
     }
 
     // In French a colon, a semicolon, a question or exclamation mark and the

@@ -69,7 +69,7 @@ private slots:
         }
         QWidget* pick = form.Ctl("ColorPick(3)");
         QCOMPARE(pick->grab().toImage().pixelColor(pick->width() / 2, pick->height() / 2), QColor(71, 71, 212));
-        QCOMPARE(form.geometry(), QRect(0, 0, 796, 557));
+        QCOMPARE(form.geometry(), QRect(0, 0, 800, 557));
         QCOMPARE(gUserPrefs.FullView, int16_t(2));
         QCOMPARE(test::StoredPref("FullView"), QString("2"));
         QCOMPARE(gLineEnds.DefPresCurve, int16_t(6));
@@ -135,7 +135,7 @@ private slots:
         const QPoint expected = centred ? QPoint(centre(screen.width(), 800), centre(screen.height(), 557))
                                         : QPoint(20, 30);
         QCOMPARE(form.geometry().topLeft(), expected);
-        QCOMPARE(form.geometry().size(), QSize(796, 557));
+        QCOMPARE(form.geometry().size(), QSize(800, 557));
     }
 
     void saveWritesTheBlockBack() {
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(next.isMaximized());
         next.showNormal();  // the window's restore button
         QTRY_COMPARE(next.frameGeometry().topLeft(), QPoint(40, 60));
-        QCOMPARE(next.size(), QSize(796, 557));
+        QCOMPARE(next.size(), QSize(800, 557));
         // Closed normal, it opens normal.
         SaveUserPrefs();
         QCOMPARE(test::StoredPref("Maximized"), QString("0"));
@@ -203,6 +203,25 @@ private slots:
         third.show();
         QVERIFY(QTest::qWaitForWindowExposed(&third));
         QVERIFY(!third.isMaximized());
+    }
+
+    // A window closed at the standard size opens at it again, start after
+    // start: its size is stored and read as the inside's, whatever frame the
+    // window system gives it.
+    void standardSizeHoldsAcrossRestarts() {
+        GenUserPrefs();
+        QStringList stored;
+        for (int start = 1; start <= 3; ++start) {
+            MainForm& form = GetMainForm();
+            ReadUserPrefs();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            stored << QString("%1x%2").arg(form.width()).arg(form.height());
+            SaveUserPrefs();
+            stored << test::StoredPref("WindowWidth") + " " + test::StoredPref("WindowHeight");
+            UnloadMainForm();
+        }
+        QCOMPARE(stored, (QStringList{"800x557", "12000 8355", "800x557", "12000 8355", "800x557", "12000 8355"}));
     }
 
     void saveWithoutTheKeyStoresNothing() {

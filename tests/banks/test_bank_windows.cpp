@@ -47,6 +47,30 @@ QString DrillCountShown(BankWindowFixture& w) { return static_cast<QLabel*>(w.f.
 
 DBChange* Manager(QDialog& window) { return static_cast<DBChange*>(&window); }
 
+// How well a text colour stands out from its background: the ratio of their
+// relative luminances, 1 (none) to 21 (black on white); 4.5 reads easily.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The status line as the window shows it: its text painted in the colour the
+// window gives it, on a background it reads on.
+QString StatusLook(QLabel& status) {
+    const QImage picture = status.grab().toImage();
+    const QColor text = status.palette().color(QPalette::WindowText);
+    const QColor back = picture.pixelColor(1, 1);
+    bool painted = false;
+    for (int y = 0; y < picture.height() && !painted; ++y)
+        for (int x = 0; x < picture.width() && !painted; ++x) painted = picture.pixelColor(x, y) == text;
+    return QString("%1 %2, contrast %3").arg(text.name(), painted ? "painted" : "not painted",
+                                             Contrast(text, back) >= 4.5 ? "enough" : "too low");
+}
+
 }  // namespace
 
 class TestBankWindows : public QObject {
@@ -104,6 +128,8 @@ void TestBankWindows::deletionAsksAndRewritesTheBank() {
     QVERIFY(d);
     QCOMPARE(int(gBankFormsOpen.DeleteDrill), -1);
     QCOMPARE(d->windowTitle(), QString("EFFACER exercice"));
+    QCOMPARE((QStringList{d->Cat1But->text(), d->Cat2But->text()}),
+             (QStringList{QString::fromUtf8("Catégorie #1"), QString::fromUtf8("Catégorie #2")}));
     QCOMPARE(Rows(d->ListAll).size(), 4);
     QCOMPARE(d->ListAll->item(0)->text(), PadTo("Passes", 30) + PadTo("Une touche", 30) + PadTo("Losange", 100) + "4");
     QCOMPARE(SelectedRow(d->ListAll), 0);  // the first row is chosen
@@ -228,12 +254,15 @@ void TestBankWindows::saveConfirmationChoosesTheBank() {
         auto& c = static_cast<DrillSaveConfForm&>(window);
         c.DatabaseName->setCurrentIndex(c.DatabaseName->findText("Trois"));
         c.DatabaseName_Click();
-        seen = {c.windowTitle(), c.Label2->text(), c.Command1->text()};
+        seen = {c.windowTitle(), c.Label2->text(), c.Command1->text(), StatusLook(*c.Label2)};
+        ShootWindow(&c, "drill_save_conf_overwrite");
         c.Command2->click();
     });
     type(kRowTitle, " POTEAU");
     w.f.form->ToolBarClick(4);
-    QCOMPARE(seen, QStringList({"Save a Drill", "This drill already exists. Do you want to overwrite it ?", "Save"}));
+    // The question in the yellow of its own (238, 208, 2), on a band it reads on.
+    QCOMPARE(seen, QStringList({"Save a Drill", "This drill already exists. Do you want to overwrite it ?", "Save",
+                                "#eed002 painted, contrast enough"}));
 }
 
 void TestBankWindows::bankManager_data() {
@@ -245,7 +274,7 @@ void TestBankWindows::bankManager_data() {
                        "Renommer banque d'exercice...", "Banque d'exercice à supprimer:  Gardiens",
                        "\rÊtes-vous certain de vouloir supprimer cette banque d'exercices?",
                        "Ceci est votre dernière banque d'exercices, elle ne peut être effacée.",
-                       "Nombre total d'exercice = 4",
+                       "Nombre total d'exercices = 4",
                        "Vous devez avoir au moins 2 banques d'exercice pour transférer des exercices entre les banques!"};
     QTest::newRow("English") << 2
         << QStringList{"Drill banks", "Enter name for new drill bank", "Drill banks...",

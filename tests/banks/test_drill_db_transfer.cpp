@@ -70,6 +70,8 @@ void DrillDBTransferTest::copiesAndMovesBetweenTheTwoBanks() {
     QVERIFY(t);
     QCOMPARE(int(gBankFormsOpen.DrillDBTransfer), -1);
     QCOMPARE(t->windowTitle(), QString("Transfert entre banque d'exercice"));
+    QCOMPARE((QStringList{t->Cat1But->text(), t->Cat2But->text()}),
+             (QStringList{QString::fromUtf8("Catégorie #1"), QString::fromUtf8("Catégorie #2")}));
     QCOMPARE(t->DBName1->currentText(), QString("Banque 1"));
     QCOMPARE(t->DBName2->currentText(), QString("Autre"));
     QCOMPARE(Rows(t->DrillList1), QStringList({Row("Passes", "Une touche", "Losange", 3),

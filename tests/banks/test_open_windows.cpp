@@ -100,6 +100,8 @@ private slots:
     void openCommandChoosesTheWindow_data();
     void openCommandChoosesTheWindow();
     void byCategoryListsAndPreview();
+    void byCategoryButtonsInTheLanguage_data();
+    void byCategoryButtonsInTheLanguage();
     void byCategoryOpensAfterAskingAboutEverySequence();
     void byCategoryKeepsOpenAndFollowsTheBank();
     void byCategoryLoadsIntoThePracticeSection();
@@ -192,6 +194,24 @@ void TestOpenWindows::byCategoryListsAndPreview() {
     QCOMPARE(Shown(104, kRowTitle), QString("Triangle (2)"));
     QCOMPARE(int(gCurrentSlot), 31);
     QCOMPARE(o->List1[2]->currentRow(), 1);  // the right click chose nothing
+}
+
+void TestOpenWindows::byCategoryButtonsInTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("French") << 1 << QStringList{"Annuler", "Laisser ouverte", QString::fromUtf8("Liste complète"), "Compacte"};
+    QTest::newRow("English") << 2 << QStringList{"Cancel", "Keep open", "Show Full list", "Compact"};
+}
+
+// The window's buttons speak the program's language, the one that opens the
+// compact window too.
+void TestOpenWindows::byCategoryButtonsInTheLanguage() {
+    QFETCH(int, language);
+    BankWindowFixture w{int16_t(language)};
+    FillLibrary(w);
+    auto* o = Open<OuvrirExercice>(kOuvrirExercice);
+    QVERIFY(o);
+    QTEST((QStringList{o->Annuler->text(), o->KeepOpen->text(), o->ListeComplete->text(), o->Command1->text()}), "captions");
 }
 
 void TestOpenWindows::byCategoryOpensAfterAskingAboutEverySequence() {

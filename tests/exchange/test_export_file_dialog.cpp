@@ -19,6 +19,8 @@ private slots:
     void titlesByModeAndLanguage_data();
     void titlesByModeAndLanguage();
     void pictureDialogAcceptsItsTypesOnly();
+    void helpNamesTheQuickExportsTypes_data();
+    void helpNamesTheQuickExportsTypes();
 };
 
 void ExportFileDialogTest::extensionOnTheFileNameOnly_data() {
@@ -167,6 +169,53 @@ void ExportFileDialogTest::pictureDialogAcceptsItsTypesOnly() {
     QCOMPARE(DialogsShown()[0].text, QString("Types (.pcx) (*)"));
     QCOMPARE(QDir(DialogsShown()[0].folder), QDir(pictures));
     QCOMPARE(gLastUsedLogoDir, logos + "/");
+}
+
+void ExportFileDialogTest::helpNamesTheQuickExportsTypes_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("French") << 1 << "fr";
+    QTest::newRow("English") << 2 << "en";
+}
+
+// The help's section on the quick picture export (File > Export Images..)
+// names the extensions the export takes: each one named is taken, and the
+// PNG name it sends to Export+ is refused.
+void ExportFileDialogTest::helpNamesTheQuickExportsTypes() {
+    QFETCH(int, language);
+    QFETCH(QString, folder);
+    QFile page(PUCKFORGE_SOURCE_DATA_DIR "/help/" + folder + "/picture-export.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const qsizetype from = html.indexOf("id=\"quick\"");
+    QVERIFY(from > 0);
+    const QString quick = html.mid(from, html.indexOf("<h2", from) - from);
+    static const QRegularExpression named("<span class=\"file\">\\.(\\w+)</span>");
+    QStringList extensions;
+    for (const auto& m : named.globalMatch(quick)) extensions << m.captured(1);
+    QVERIFY2(!extensions.isEmpty(), qPrintable(quick));
+    ExchangeLibrary lib;
+    gLanguage = int16_t(language);
+    const QString pictures = lib.ws.stores.root() + "/pictures";
+    QDir().mkpath(pictures);
+    gLastUsedImageDir = pictures;
+    for (const QString& extension : extensions) {
+        ClearDialogsShown();
+        QString path;
+        ScriptAnswer(pictures + "/slot." + extension);  // a refused name: the message, the dialog again, cancelled
+        ExpImageGetFilename(path, 1, QString());
+        QVERIFY2(path == pictures + "/slot." + extension,
+                 qPrintable(extension + " is refused: " + DialogsShown().value(1).text));
+    }
+    QVERIFY(quick.contains("PNG"));
+    QString path;
+    ClearDialogsShown();
+    ScriptAnswer(pictures + "/slot.png");
+    ScriptAnswer(int(vbOK));
+    ExpImageGetFilename(path, 1, QString());
+    QVERIFY(path.isEmpty());
+    QCOMPARE(DialogsShown().value(1).text,
+             language == 1 ? QString::fromUtf8("Ce type de fichier n'est pas supporté.") : QString("This file type is not supported."));
 }
 
 QTEST_MAIN(ExportFileDialogTest)

@@ -231,6 +231,10 @@ void ExportWindowsTest::backupDialog() {
         ScriptWindow([&](QDialog& d) {
             Backup& b = static_cast<Backup&>(d);
             QCOMPARE(b.windowTitle(), language == 1 ? QString("ARCHIVE ") : QString("BACKUP "));
+            // In the middle of the screen, wherever the main window stands.
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            QVERIFY2((b.frameGeometry().center() - screen.center()).manhattanLength() <= 6,
+                     qPrintable(QString("%1,%2").arg(b.frameGeometry().x()).arg(b.frameGeometry().y())));
             QVERIFY(!b.Command1->isEnabled());
             ClickAt(b.Option1[1]);
             QVERIFY(b.Command1->isEnabled());
@@ -453,6 +457,8 @@ void ExportWindowsTest::mainWindowCommandsReachTheExports() {
     ScriptAnswer(int(vbNo));
     w.f.form->Menu("mnuRestore")->trigger();
     QCOMPARE(DialogsShown().last().title, QString("Restaurer Archive"));
+    QVERIFY(DialogsShown().last().text.startsWith(
+        QString::fromUtf8("Cette fonction remplace votre banque de données (exercices et/ou séances d'entraînement) ")));
     QCOMPARE(PendingScriptWindows(), 1);
     ScriptAnswer(int(vbYes));
     w.f.form->Menu("mnuRestore")->trigger();

@@ -194,6 +194,28 @@ private slots:
         again.close();
     }
 
+    // The load button's file dialog offers every picture the manager reads first.
+    void loadDialogOffersTheCompatibleFiles_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstType");
+        QTest::newRow("French") << 1 << "Charger une image " << "Tous les fichiers compatibles (";
+        QTest::newRow("English") << 2 << "Load an image" << "All compatible files (";
+    }
+    void loadDialogOffersTheCompatibleFiles() {
+        QFETCH(int, language);
+        QFETCH(QString, firstType);
+        ManagerWindow mw{int16_t(language)};
+        LogoControl& m = mw.Open();
+        ClearDialogsShown();
+        ScriptAnswer(QString());  // cancelled
+        ClickTool(m, 1);
+        QCOMPARE(DialogsShown().last().kind, QString("Open"));
+        QTEST(DialogsShown().last().title, "title");
+        QVERIFY2(DialogsShown().last().text.startsWith(firstType), qPrintable(DialogsShown().last().text));
+        m.close();
+    }
+
     void unreadablePictureSaysSo() {
         ManagerWindow mw(2);
         LogoControl& m = mw.Open();

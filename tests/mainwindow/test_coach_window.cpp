@@ -906,6 +906,15 @@ void CoachWindowTest::captionsLieInsideTheirControls() {
         Click(window, manager.Done->mapTo(&window, manager.Done->rect().center()));
     });
     ShowDBChange();
+    // The compact list's sequence column's title, inside the window.
+    {
+        OuvrirListAll list(&w.form, true);
+        list.show();
+        QCoreApplication::processEvents();
+        check(list.NumOfSeq);
+        if (list.NumOfSeq->geometry().right() >= list.width() - 2) over << "NumOfSeq against the window's edge";
+        Shoot(list, "drill_list_compact_" + suffix);
+    }
     // The full list: its sequence column's title, and the list export's button
     // that the hidden key sequence shows.
     {

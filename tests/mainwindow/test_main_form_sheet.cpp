@@ -18,10 +18,12 @@
 #include "platform/rich_text.h"
 #include "drills/sheet_record.h"
 #include "render/goal_pictures.h"
+#include "window_clicks.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace pf;
@@ -94,6 +96,8 @@ private slots:
     void savedDrillShowsOnItsSheet();
     void typedTextSurvivesQuickRedisplayAndIsStored();
     void zoomInAndOutOnTheWindow();
+    void zoomButtonNamesItsNextClick_data();
+    void zoomButtonNamesItsNextClick();
     void scrollingMovesTheSheet();
     void puckOrRingTools_data();
     void puckOrRingTools();
@@ -239,6 +243,41 @@ void MainFormSheetTest::zoomInAndOutOnTheWindow() {
     QVERIFY(gLines[kWorkArea][1] == line);
     QVERIFY(Box(*f.form, kRowTitle)->isVisible());
     QCOMPARE(f.form->DrillBox->grab().toImage().pixel(2, 200), qRgb(255, 255, 255));
+}
+
+void MainFormSheetTest::zoomButtonNamesItsNextClick_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("zoomedTip");
+    QTest::addColumn<QString>("normalTip");
+    QTest::newRow("French") << 1 << "Patinoire largeur normale" << "Zoom sur la patinoire";
+    QTest::newRow("English") << 2 << "View rink normal size." << "Zoom in on rink";
+}
+
+// The toolbar's zoom button, clicked where it shows: pressed and telling how
+// to go back while zoomed, released and offering the zoom again after; a
+// command that leaves the zoom (practice mode) releases it too.
+void MainFormSheetTest::zoomButtonNamesItsNextClick() {
+    QFETCH(int, language);
+    QFETCH(QString, zoomedTip);
+    QFETCH(QString, normalTip);
+    test::FormFixture f{int16_t(language)};
+    ShowDefaultTemplate(f, true);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QWidget* button = f.form->Toolbar1->widgetForAction(f.form->ToolbarButton(17));
+    const auto seen = [&] {
+        return QString("%1 %2").arg(f.form->ToolbarPressed(17) ? "pressed" : "up", button->toolTip());
+    };
+    test::ClickAt(button);
+    QVERIFY(gZoomedIn != 0);
+    QCOMPARE(seen(), "pressed " + zoomedTip);
+    test::ClickAt(button);
+    QCOMPARE(int(gZoomedIn), 0);
+    QCOMPARE(seen(), "up " + normalTip);
+    test::ClickAt(button);
+    QVERIFY(gZoomedIn != 0);
+    test::ClickAt(f.form->Toolbar1->widgetForAction(f.form->ToolbarButton(20)));
+    QCOMPARE(int(gZoomedIn), 0);
+    QCOMPARE(seen(), "up " + normalTip);
 }
 
 void MainFormSheetTest::scrollingMovesTheSheet() {

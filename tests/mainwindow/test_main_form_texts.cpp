@@ -72,7 +72,7 @@ void MainFormTextsTest::menuCaptions_data() {
         {"mnuDelPract", "Effacer une séance d'entraînement", "Delete a practice"},
         {"mnuDrillMode", "Édition d'exercices", "Go to Drill mode"},
         {"mnuPrefs", "Preferences...", "Preferences..."},
-        {"mnuSize800", "Remettre fenêtre a 800x600", "Window size 800X600"},
+        {"mnuSize800", "Remettre la fenêtre à 800x600", "Window size 800X600"},
         {"mnuDescLine", "Description avec  ligne seulement", "Description Normal mode"},
         {"mnuWEB", "Site Web example.org", "Go to Puckforge web site"},
         {"mnuCreateTempl", "Export as template", "Export as template"},

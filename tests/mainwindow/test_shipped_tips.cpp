@@ -105,7 +105,7 @@ void ShippedTipsTest::namedCommandsAreThere_data() {
         {19, {"Aide|Tutoriel|Tutoriel d'intro complet"}, {"Help|Tutorial|Run Intro Tutorial"}},
         {20, {prefsFr, "tab:Ouvrir/Charger"}, {prefsEn, "tab:Open/Load"}},
         {21, {prefsFr, "tab:Affichage"}, {prefsEn, "tab:Display"}},
-        {22, {U("Options|Remettre fenêtre a 800x600")}, {"Options|Window size 800X600"}},
+        {22, {U("Options|Remettre la fenêtre à 800x600")}, {"Options|Window size 800X600"}},
         {23, {U("Outils|Créer Collection d'exercices")}, {"Tools|Create drill collection"}},
         {25, {"Editer|Effacer un exercice"}, {"Edit|Delete a Drill"}},
     };

@@ -42,7 +42,7 @@ inline const WindowText kMenuTexts[] = {
     {"mnuOptions", "Options", "Options"},
     {"mnuSurfOptions", "Option de la surface de jeu", "Playing surface options"},
     {"mnuPrefs", "Preferences...", "Preferences..."},
-    {"mnuSize800", "Remettre fenêtre a 800x600", "Window size 800X600"},
+    {"mnuSize800", "Remettre la fenêtre à 800x600", "Window size 800X600"},
     {"mnuTools", "Outils", "Tools"},
     {"mnuTransfer", "Transférer Patron EXERCICE", "Transfer DRILL template"},
     {"mnuTransferPract", "Transférer Patron SÉANCE", nullptr},

@@ -47,6 +47,20 @@ QStringList CheckedButtons(const Options& window) {
 const QStringList kTenValues = {"StartUpPref", "FullView", "OpenWinPref", "PrinterMargUnit", "PrinterTopMarg",
                                 "PrinterLeftMarg", "PrinterRightMarg", "PrinterLowerMarg", "InstrcDisplay", "Puck_Ring"};
 
+// A key pressed and released as the keyboard gives it: each goes to the widget
+// that has the focus at that moment, so a key that moves the focus is
+// released in the next widget.
+void Stroke(Qt::Key key) {
+    QTest::keyPress(QApplication::focusWidget(), key);
+    QTest::keyRelease(QApplication::focusWidget(), key);
+}
+void StrokeText(const QString& text) {
+    for (const QChar c : text) {
+        QTest::keyPress(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyRelease(QApplication::focusWidget(), c.toLatin1());
+    }
+}
+
 QStringList Stored(const QStringList& names) {
     QStringList values;
     for (const QString& name : names) values << test::StoredPref(name);
@@ -90,17 +104,17 @@ private slots:
         row("Option1(3)", "Toujours démarrer en mode Séance d'entraînement.", "Always start in Practice mode.");
         row("Label2", "Choisissez où le patron d'exercice est affiché à l'intérieur de la fenêtre principale.",
             "Choose where the drill template is displayed inside the main window.");
-        row("Option2(2)", "Toujours afficher au centre de le fenêtre.", "Always display in the center.");
+        row("Option2(2)", "Toujours afficher au centre de la fenêtre.", "Always display in the center.");
         row("Label3", "Choisissez quelle fenêtre sera affichée lorsque la fonction 'Ouvrir exercice' est sélectionnée.",
             "Choose which window is displayed when the 'Open Drill' function is selected.");
-        row("Option3(5)", "Affiché la liste complète des exercices - Fenêtre Compacte",
+        row("Option3(5)", "Afficher la liste complète des exercices - Fenêtre Compacte",
             "Display complete drill list - Compact window");
-        row("Frm1ResetPos", "Remettre la position des fenetres à zéro", "Reset all windows positions to zero");
+        row("Frm1ResetPos", "Remettre la position des fenêtres à zéro", "Reset all windows positions to zero");
         row("Accept", "Enregistrer modification", "Save color change");
         row("Before", "Avant", "Before");
         row("Label6", "Après", "After");
         row("BleuLabel", "Bleu", "Blue");
-        row("Label5", "Lumi:", "Brigh:");
+        row("Label5", "Lumi:", "Brightness:");
         row("DefColorsBut", "Remettre couleurs par défaut", "Restore default colors");
         row("Picture1", "Tableau des couleurs", "Color chart", true);
         row("Slider1", "Luminosité", "Brightness", true);
@@ -113,7 +127,7 @@ private slots:
             "Choose when the instruction window gets displayed in drill editing mode. ");
         row("Option8(2)", "Afficher la fenêtre seulement lorsqu'il y a des instructions.",
             "Only display the window when there are instructions to display.");
-        row("Label9", "Selectionnez comment les symboles sont affichés parmis les choix suivants.",
+        row("Label9", "Sélectionnez comment les symboles sont affichés parmi les choix suivants.",
             "Choose how the different symbols (objects) are displayed.");
         row("Frame7", "Rondelles/Anneaux", "Pucks/Rings");
         row("Option7(2)", "Anneau de Ringuette", "Ringette ring");
@@ -210,6 +224,48 @@ private slots:
         QCOMPARE(window.StripTwips(), QSize(6600, 3300));
         QCOMPARE(window.DoneTwips(), QPoint(2805, 3450));
         test::Shoot(window, "options_margins");
+    }
+
+    // The colours page as a user reaches it: the tab, a palette button, a
+    // number typed in Red, a click in Blue, Tab to go on. The boxes keep what
+    // was typed, and the new colour is the one they read.
+    void tabKeepsTheTypedColour_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("French") << 1;
+        QTest::newRow("English") << 2;
+    }
+    void tabKeepsTheTypedColour() {
+        QFETCH(int, language);
+        test::PrefsFixture f{int16_t(language)};
+        Options window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        test::ClickAt(window.OptionStrip, window.OptionStrip->tabRect(3).center());
+        QCOMPARE(window.CurrentTab, int16_t(4));
+        ColorPalettePage& page = *window.ColorPage;
+        test::ClickAt(page.ColorPick[1]);
+        test::ClickAt(page.RedNumber);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page.RedNumber));
+        Stroke(Qt::Key_End);
+        while (!page.RedNumber->text().isEmpty()) Stroke(Qt::Key_Backspace);
+        StrokeText("255");
+        test::ClickAt(page.BlueNumber);
+        const QStringList typed{page.RedNumber->text(), page.GreenNumber->text(), page.BlueNumber->text(),
+                                page.LumiNumber->text()};
+        QCOMPARE(typed.first(), QString("255"));
+        Stroke(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page.LumiNumber));
+        QCOMPARE((QStringList{page.RedNumber->text(), page.GreenNumber->text(), page.BlueNumber->text(),
+                              page.LumiNumber->text()}),
+                 typed);
+        const PaletteRgb next = page.Brightness().next;
+        QCOMPARE(QString("%1,%2,%3").arg(next.red).arg(next.green).arg(next.blue), QString("255,0,0"));
+        const QImage after = page.Shape2->grab().toImage();
+        QCOMPARE(after.pixelColor(after.rect().center()), QColor(255, 0, 0));
+        // The boxes' captions show whole.
+        for (QLabel* caption : {page.RedLabel, page.GreenLabel, page.BleuLabel, page.Label5})
+            QVERIFY2(caption->sizeHint().width() <= caption->width(), qPrintable(caption->text()));
+        test::Shoot(window, language == 1 ? "options_colors_after_tab_fr" : "options_colors_after_tab_en");
     }
 
     // Opening the window and leaving it by its close box stores nothing, even

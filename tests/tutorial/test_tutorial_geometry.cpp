@@ -6,7 +6,9 @@
 // and buttons; the box lies whole in the window and leaves free the controls
 // the step uses and the windows the step opens; a button the text names is on
 // show, and the page and section a step announces are the ones the panel then
-// reads. A copy of the script with one fault of each kind is caught.
+// reads. The modes part, chosen again from the menu after the practice part,
+// and its step 52 reached again by Back, are played as well: each step reached
+// so can be done. A copy of the script with one fault of each kind is caught.
 #include "banks/full_drill_list.h"
 #include "render/goal_pictures.h"
 #include "templates/templ_transfer_form.h"
@@ -143,7 +145,8 @@ public:
         heads_.clear();
         texts_[step] = box()->isVisible() ? box()->TutorialBoxText->toPlainText() : QString();
         Check(step, plan, OtherWindows(&form()));
-        Shot(QString::number(step));
+        const int visit = ++visits_[step];
+        Shot(visit == 1 ? QString::number(step) : QString("%1-%2").arg(step).arg(visit));
         plan.act();
     }
 
@@ -199,6 +202,7 @@ private:
     QString shotsName_;
     std::map<QWidget*, QPoint> heads_;  // the arrows' heads on their controls at the step on show
     std::map<int, QString> texts_;      // each step's text as read
+    std::map<int, int> visits_;         // how often each step was shown
 
     void Check(int step, const StepPlan& plan, const QList<QWidget*>& windows) {
         const auto problem = [&](const QString& text) { problems << QString("step %1: %2").arg(step).arg(text); };
@@ -360,7 +364,9 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor_data() {
 }
 
 // The introduction, then the three parts chosen from the tutorial menu one
-// after the other, each played to its end; the tutorial closed from the menu.
+// after the other, each played to its end; then the modes part once more, from
+// the practice mode the practice part ends in, with Back at its step 53; the
+// tutorial closed from the menu.
 void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     QFETCH(int, language);
     QFETCH(bool, maximized);
@@ -414,12 +420,28 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
     plans[100] = {{}, {}, cont};
     plans[101] = {{}, {}, cont};
     plans[102] = {{}, {}, [&] { test::ClickLinkLine(walk.box(), 2); }};
-    // The modes of operation.
-    plans[50] = {{}, {}, cont};
+    // The modes of operation: played first after the introduction, then again
+    // from the menu, where Back at step 53 shows step 52 again.
+    int modesRuns = 0, visits53 = 0;
+    plans[50] = {{}, {}, [&] {
+        ++modesRuns;
+        cont();
+    }};
     plans[51] = clickStep(walk.toolbar(20));
     plans[52] = clickStep(walk.toolbar(19));
-    plans[53] = {{}, {}, cont};
-    plans[54] = {{}, {}, [&] { menuChoice(&TutMenu::DrillEditBut); cont(); }};
+    plans[53] = {{}, {}, [&] {
+        if (++visits53 == 2) walk.ClickBoxButton(&TutorialBoxForm::TutBackBut);
+        else cont();
+    }};
+    plans[54] = {{}, {}, [&] {
+        if (modesRuns == 1) {
+            menuChoice(&TutMenu::DrillEditBut);
+        } else {
+            ScriptWindow([](QDialog& dialog) { test::ClickAt(static_cast<TutMenu&>(dialog).CancelBut); });
+            ScriptAnswer(vbOK);
+        }
+        cont();
+    }};
     // Editing a drill.
     plans[103] = {{rink, walk.ctl("RTF1")}, {}, cont};
     plans[104] = {{walk.ctl("tbText(1)")}, {walk.ctl("tbText(2)")}, [&] {
@@ -510,8 +532,7 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         walk.Click(walk.toolbar(12));
     }};
     plans[160] = {{}, {}, [&] {
-        ScriptWindow([](QDialog& dialog) { test::ClickAt(static_cast<TutMenu&>(dialog).CancelBut); });
-        ScriptAnswer(vbOK);
+        menuChoice(&TutMenu::ModeOperBut);
         cont();
     }};
     for (const auto& entry : plans) {
@@ -527,6 +548,8 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         const auto part = [](int s) { return s >= 100 && s < 103 ? 0 : s < 100 ? 1 : s < 151 ? 2 : 3; };
         return part(a) != part(b) ? part(a) < part(b) : a < b;
     });
+    // The modes part again, Back at 53 showing 52 once more.
+    expected << QList<int>{50, 51, 52, 53, 52, 53, 54};
     // A wrong turn of the walk shows where it left the script.
     for (const QString& seen : user.seen)
         if (seen.startsWith("stuck") || seen.startsWith("unexpected")) walk.problems << seen;

@@ -170,15 +170,18 @@ void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
 
 // Closing the tutorial from its menu in the middle of the practice part: the
 // goodbye message stands over the new drill sheet, the box of the last step
-// no longer drawn under it.
+// no longer drawn under it; its title says the tutorial is left, not finished.
 void TutorialPlayerTest::goodbyeShowsWithoutTheBox_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("goodbye");
+    QTest::addColumn<QString>("title");
     QTest::newRow("French") << 1
                             << QString::fromUtf8("Vous pouvez visionner ce tutoriel à n'importe quel moment en "
-                                                 "sélectionnant 'Tutoriel' sous le menu 'Aide'.\r");
+                                                 "sélectionnant 'Tutoriel' sous le menu 'Aide'.\r")
+                            << "Sortie du tutoriel";
     QTest::newRow("English")
-        << 2 << QString("You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r");
+        << 2 << QString("You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r")
+        << "Exiting tutorial";
 }
 
 void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
@@ -192,7 +195,7 @@ void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
     w.user.atStep[100] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
     w.user.atStep[101] = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
     w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 4); };
-    QString message = "no message";
+    QString message = "no message", title;
     bool boxShown = true;
     // The goodbye is a real message box, looked at once it is up and closed with its button.
     std::function<void()> lookAtTheMessage = [&] {
@@ -202,6 +205,7 @@ void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
             return;
         }
         message = box->text();
+        title = box->windowTitle();
         boxShown = w.box()->isVisible();
         if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty()) {
             QPixmap shot = w.f.form->grab();
@@ -225,6 +229,7 @@ void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
     RunIntroFromTheMenu(w.f);
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 151}));
     QCOMPARE(message, goodbye);
+    QTEST(title, "title");
     QVERIFY2(!boxShown, "the tutorial's box is drawn under the goodbye");
     QVERIFY(!gTutorialOn);
     QCOMPARE(int(gEditState), int(c_ModeIdle));
