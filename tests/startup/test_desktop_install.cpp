@@ -68,6 +68,9 @@ QStringList ManifestLines(const QString& prefix) {
 
 const QStringList kTypes{"application/x-puckforge-exchange", "application/x-puckforge-backup",
                          "application/x-puckforge-template"};
+// The types a double click hands to the program: a backup is restored from
+// the Tools menu, and the hand-off would refuse it as no import.
+const QStringList kOpenedTypes{"application/x-puckforge-exchange", "application/x-puckforge-template"};
 const QList<int> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
@@ -96,7 +99,7 @@ private slots:
         for (const char* key : {"Comment", "Comment[fr]", "GenericName", "GenericName[fr]"})
             QVERIFY2(!main.value(key).isEmpty(), key);
         QVERIFY(main["Comment"] != main["Comment[fr]"]);
-        QCOMPARE(main["MimeType"].split(';', Qt::SkipEmptyParts), kTypes);
+        QCOMPARE(main["MimeType"].split(';', Qt::SkipEmptyParts), kOpenedTypes);
         // The uninstall command is the uninstaller beside the installed program,
         // where the start's UninstallString points.
         QCOMPARE(main["Actions"], QString("Uninstall;"));
