@@ -6,6 +6,9 @@
 // export's texts, estimate, save and scale box.
 #include "editor/editor_window_fixture.h"
 #include "logo_fixture.h"
+#include "tutorial_user.h"
+#include "banks/drill_save_conf.h"
+#include "drills/sheet_record.h"
 #include "platform/fit_caption.h"
 #include "logos/export_pro_window.h"
 #include "logos/logo_control.h"
@@ -357,6 +360,34 @@ private slots:
         QVERIFY(!gLogoMoveMode);
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
         m.close();
+    }
+
+    // A logo applied, the drill saved, the move panel opened and left
+    // without a move: nothing of the work area is left unsaved, so New asks
+    // nothing.
+    void moverOnASavedDrillLeavesItSaved() {
+        ManagerWindow mw(2);
+        test::PrepareOneCategoryBank();
+        for (auto [row, text] : {std::pair{1, "Attaque"}, std::pair{2, "Sortie de zone"}, std::pair{3, "Passe"}}) {
+            gFieldStrs[test::kEditSlot][row][kFieldText] = text;
+            TheSheetRecord().tbText[row].text = text;
+        }
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        Click(m.SaveRinkFree);
+        ScriptWindow([](QDialog& window) { Click(static_cast<DrillSaveConfForm&>(window).Command1); });
+        Click(test::ToolbarWidget(mw.w.Form(), 4));
+        QCOMPARE(gDrillCount, int16_t(1));
+        m.activateWindow();
+        ClickTool(m, 6);
+        QCOMPARE(m.PanelShown(), SidePanel::Move);
+        Click(m.CancelBut);
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QTRY_VERIFY(!LoadedLogoControl());
+        ClearDialogsShown();
+        Click(test::ToolbarWidget(mw.w.Form(), 1));
+        QCOMPARE(MessagesShown(), QStringList());
     }
 
     void deleteOffersTheWholeDrill() {
