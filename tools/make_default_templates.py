@@ -204,9 +204,25 @@ def table_lines(titles):
     return lines
 
 
-def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER, titles=None, section=None):
+# The practice header's two logo areas, beside the title and above the first
+# row of boxes: (left, top, width, height) of the left and of the right one.
+HEADER_LOGO_AREAS = ((10, 5, 180, 50), (590, 5, 180, 50))
+
+
+def header_pictures(areas):
+    """The 20 items of the header's picture record: each area's place, no logo
+    in it yet, both free of a lock."""
+    if not areas:
+        return [""] * 20
+    (left, right) = areas
+    items = [str(v) for v in left] + [""] + [str(v) for v in right] + [""]
+    return items + ["0", "0", "", ""] + [""] * 6
+
+
+def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER, titles=None, section=None,
+                      logo_areas=HEADER_LOGO_AREAS):
     lines = ["Puckforge Practice", "4.17", "4.1"]
-    lines += [""] * 20                          # header pictures: no logos
+    lines += header_pictures(logo_areas)
     lines += ["1", "1", "1", "1"]               # section 1: practice header with boxes and section headers
     lines += ["1050"]                           # the header takes a whole page
     lines += table_lines(titles if titles else TABLE_TITLES[english])
@@ -251,7 +267,9 @@ if __name__ == "__main__":
     for english in (False, True):
         write(SECTION_TEMPLATES[english], drill_template(english, SECTION_RINK_INFO, SECTION_FIELDS, rule_y=89))
     write("TutDT.ptt", drill_template(False, TUT_RINK_INFO, TUT_DRILL_FIELDS))
-    write("TutPt.ptt", practice_template(False, TUT_HEADER_BOXES, TUT_SECTION_HEADER, TUT_TABLE_TITLES))
+    # The tutorial's practice keeps its header without logo areas, as its steps show it.
+    write("TutPt.ptt", practice_template(False, TUT_HEADER_BOXES, TUT_SECTION_HEADER, TUT_TABLE_TITLES,
+                                         logo_areas=None))
     with open(os.path.join(OUT, "..", "PractCorrectFr.tth"), "wb") as f:
         f.write(section_header_defaults(False).encode("utf-8"))
     with open(os.path.join(OUT, "..", "PractCorrectEn.tth"), "wb") as f:

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/shell.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle());
     PlaceWindow(owner);
+    FollowOwner(owner);
 
     ContentsBut = new QPushButton(Tr("Sommaire", "Contents"), this);
     ContentsBut->setObjectName("ContentsBut");
@@ -136,9 +138,27 @@ void HelpWindow::FollowLink(const QUrl& link) {
         ShellOpenUrl(target);
 }
 
+void HelpWindow::SetOwner(QWidget* owner) {
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(owner, windowFlags());
+    setGeometry(place);
+    FollowOwner(owner);
+    if (shown) show();
+}
+
+// An owner other than the main window is watched, so that the help stays
+// when it closes.
+void HelpWindow::FollowOwner(QWidget* owner) {
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = owner != MainWindow().Window() ? owner : nullptr;
+    if (owner_) owner_->installEventFilter(this);
+}
+
 // A picture wider than the page's room is shown narrower.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Page->viewport() && event->type() == QEvent::Resize) FitPictures();
+    if (watched == owner_ && event->type() == QEvent::Hide) SetOwner(MainWindow().Window());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -164,9 +184,14 @@ void HelpWindow::PageShown(const QUrl& source) {
 
 HelpWindow* ShowHelpWindow(const QString& page) {
     QPointer<HelpWindow>& loaded = Loaded();
+    // Opened from a modal window, the help belongs to it, or that window would
+    // keep it from being read; it goes back to the main window when that one closes.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal && modal != loaded.data() ? modal : MainWindow().Window();
     // The window speaks the language it was made in; after a change it is made again.
     if (loaded && loaded->Language() != gLanguage) delete loaded.data();
-    if (!loaded) loaded = new HelpWindow(MainWindow().Window());
+    if (!loaded) loaded = new HelpWindow(owner);
+    else if (loaded->parentWidget() != owner) loaded->SetOwner(owner);
     loaded->ShowPage(page);
     loaded->show();
     loaded->raise();

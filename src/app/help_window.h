@@ -20,6 +20,8 @@ public:
 
     // Shows a page of the help ("index.html", "logos.html#lock").
     void ShowPage(const QString& page);
+    // The window the help belongs to, in front of which it stays.
+    void SetOwner(QWidget* owner);
     int16_t Language() const { return language_; }
 
     QPushButton* ContentsBut = nullptr;
@@ -37,9 +39,11 @@ private:
     void FitPictures();
     void FollowLink(const QUrl& link);
     void PageShown(const QUrl& source);
+    void FollowOwner(QWidget* owner);
 
     QString folder_;
     int16_t language_;
+    QPointer<QWidget> owner_;  // a modal window the help was opened from
 };
 
 // The help folder of the program's language.

@@ -38,8 +38,11 @@ int16_t LastCovered(int16_t slot) {
     return int16_t(std::min<int>(slot + CoveredSlotCount(slot) - 1, kSlotCount - 1));
 }
 
+// A slot that holds a sequence changed with its logo; the empty sequences of
+// the work area take the logo too, for a sequence added later, but hold no
+// drill to save, so they are not marked.
 void MarkChanged(int16_t slot) {
-    if (slot >= 0 && slot < kSlotCount) MarkDrillChanged(slot);
+    if (slot >= 0 && slot < kSlotCount && gFieldInts[slot][0][kHeaderContent] != 0) MarkDrillChanged(slot);
     if (gEditState == c_ModePractice || LogoPracticeMode(slot)) MarkPracticeChanged();
 }
 

@@ -5,9 +5,11 @@
 #include "model/file_container.h"
 
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/program_end.h"
 #include "core/error_report.h"
 #include "app/about_form.h"
+#include "app/help_key.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "banks/bank_catalogue.h"
@@ -43,6 +45,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -129,8 +132,40 @@ MainForm::MainForm() {
             &MainForm::DispOptions_Click);
     connect(qobject_cast<QAbstractButton*>(Ctl("ExportProBut")), &QAbstractButton::clicked, this,
             &MainForm::ExportProBut_Click);
+    InstallHelpKey();
+    SetHelpPage(*this, [this] { return HelpPageShown(); });
     Form_Initialize();
     GuardedStep([&] { Form_Load(); });
+}
+
+// The help of what the window shows: the mode, and in drill editing the sheet
+// when the keyboard is in one of its text boxes.
+QString MainForm::HelpPageShown() const {
+    switch (gEditState) {
+    case c_ModePractice:
+    case c_ModePrintPractice: return "practices.html";
+    case C_ModeImport:
+    case c_ModePractImport: return "exchange.html#review";
+    case c_ModeCollectImport: return "banks.html#collections";
+    case c_ModeLineSelected:
+    case c_ModeObjectSelected:
+    case c_ModeDragStart:
+    case c_ModeModify:
+    case c_ModeModifyLine:
+    case c_ModeModifyObject:
+    case c_ModeDragLine:
+    case c_ModeDragModify:
+    case c_ModeDragModifyLine:
+    case c_ModeRotate:
+    case c_ModeRotateModify: return "editing.html";
+    default: break;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    const bool typing = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+                        qobject_cast<const QPlainTextEdit*>(focus) ||
+                        (focus && qobject_cast<const QTextEdit*>(focus->parentWidget()));
+    if (typing && DrillBox->isAncestorOf(focus)) return "sheet.html";
+    return "drawing.html";
 }
 
 MainForm::~MainForm() {

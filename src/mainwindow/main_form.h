@@ -67,6 +67,8 @@ public:
     bool ToolbarPressed(int n) const;
     void SetToolbarSecondFlag(int n, bool on);
     QMenu* ToolbarDropDown(int n) const;  // buttons 1 and 10
+    // The help page F1 opens in the window ("drawing.html", "practices.html").
+    QString HelpPageShown() const;
 
     // The controls the other modules read and write directly.
     QWidget* Canvas = nullptr;  // the window's coordinate system

@@ -56,10 +56,10 @@ void SetNumberOfSeqs(int16_t slot, SequenceStore& store, int16_t currentSequence
     ProcTrace trace("SetNumberOfSeqs");
     const int16_t first = FirstSequenceSlot(slot);
     if (slot == first) {
-        if (store.Header(first, 1) == 0) {
-            store.SetHeader(first, 0, 1);
-            store.SetHeader(first, 1, 1);
-        }
+        // The first sequence just filled holds sequence 1, also where an empty
+        // sheet already counted one sequence (a new drill on an empty work area).
+        if (store.Header(first, 1) == 0) store.SetHeader(first, 1, 1);
+        if (store.Header(first, 0) == 0) store.SetHeader(first, 0, 1);
     } else if (store.Header(first, 1) < currentSequence) {
         store.SetHeader(first, 1, currentSequence);
         store.SetHeader(slot, 0, currentSequence);

@@ -7,6 +7,7 @@
 #include "templates/template_windows.h"
 
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
@@ -18,6 +19,7 @@
 #include "exchange/exchange_header.h"
 #include "exchange/exchange_text.h"
 #include "exchange/import_archive.h"
+#include "model/drill_changes.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
@@ -213,14 +215,23 @@ bool ConvertInto(const QString& target, NameMessage nameMessage, Read read) {
 }
 
 // The template list and menu as the folder now is; the new drill template in
-// the work area once an unsaved drill there may be replaced.
+// place of the drill of the work area, every sequence of it, once an unsaved
+// drill there may be replaced and the template is one the sheet can take.
 void FinishDrillTemplateImport(const QString& name) {
     GetTemplateList();
     MainWindow().AreaTemplateMenu();
     int16_t answer = 1;
-    CheckDrillChanged(answer, gWorkAreaSlot, 0);
+    CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
-    OpenDrillTempl(gWorkAreaSlot, name + ".pft", TemplateUse::NewSheet, true);
+    const QString file = name + ".pft";
+    if (!TemplateReadyForSheet(file)) return;
+    // The practice shown in practice mode stays; the work area waits behind it.
+    int16_t first = gWorkAreaSlot;
+    SlotSequenceStore store;
+    ClearWA(ClearedSequences::AllButFirst, store, first, {}, {});
+    MakeSingleSequence(first);
+    if (gEditState != c_ModePractice) SelectSlot(first);
+    OpenDrillTempl(first, file, TemplateUse::NewSheet, true);
 }
 
 }  // namespace

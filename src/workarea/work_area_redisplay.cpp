@@ -45,15 +45,19 @@ int32_t ColorOf(int16_t red, int16_t green, int16_t blue) {
 }
 
 // The sheet records of the drill model: the fields' texts, fonts and places,
-// the rule lines and the description of the slot.
-void FillSheetRecords(int slot, const SheetControls& sheet) {
+// the rule lines and the description of the slot; which controls are shown
+// and usable, and the scroll bar, are what the layout decided, so that a later
+// showing of the records (the rink's size, a sheet height) shows the sheet as
+// laid out.
+void FillSheetRecords(int slot, const WorkAreaWindow& window) {
+    const SheetControls& sheet = window.sheet;
     auto& f = TheSheetRecord();
     for (int n = 1; n <= kFieldRows; ++n) {
         const auto& ints = gFieldInts[slot][n];
         const auto& strs = gFieldStrs[slot][n];
         auto& label = f.lbText[n];
-        label.visible = ints[kLabelVisible] != 0;
-        label.enabled = ints[kLabelEnabled] != 0;
+        label.visible = sheet.lbText[n].visible;
+        label.enabled = sheet.lbText[n].enabled;
         label.left = ints[kLabelLeft];
         label.top = ints[kLabelTop];
         label.fontSize = ints[kLabelFontSize];
@@ -64,8 +68,8 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
         label.fontName = strs[kLabelFontName];
         label.text = strs[kLabelCaption];
         auto& box = f.tbText[n];
-        box.visible = ints[kBoxVisible] != 0;
-        box.enabled = ints[kBoxEnabled] != 0;
+        box.visible = sheet.tbText[n].visible;
+        box.enabled = sheet.tbText[n].enabled;
         box.left = ints[kBoxLeft];
         box.top = ints[kBoxTop];
         box.fontSize = ints[kBoxFontSize];
@@ -89,7 +93,15 @@ void FillSheetRecords(int slot, const SheetControls& sheet) {
         rule.y2 = rules[kRuleY2];
     }
     f.RTF1.textRTF = sheet.RTF1.text;
-    f.RTF1.visible = gFieldInts[slot][kRowDescription][kBoxVisible] != 0;
+    f.RTF1.visible = sheet.RTF1.visible;
+    f.RTF1.enabled = sheet.RTF1.enabled;
+    for (int n = 1; n <= 2; ++n) {
+        f.CatArrow[n].visible = sheet.CatArrow[n].visible;
+        f.CatArrow[n].enabled = sheet.CatArrow[n].enabled;
+    }
+    f.RinkBox.visible = window.rinkBox.visible;
+    f.RinkBox.enabled = window.rinkBox.enabled;
+    f.VScroll = window.vScroll;
 }
 }  // namespace
 
@@ -98,7 +110,7 @@ int16_t RedisplayCount() { return gRedisplayCount; }
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
-    FillSheetRecords(gCurrentSlot, window.sheet);
+    FillSheetRecords(gCurrentSlot, window);
     if (!View<MainFormSide>().ShowLaidOutSheet(window)) return;
     if (window.drillBoxCovered) HideDrillBox();
     else ShowDrillBox();

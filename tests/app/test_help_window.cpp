@@ -5,6 +5,7 @@
 // through the help; one window is kept. Every step is a click on what is drawn
 // at the point. With PUCKFORGE_SCREENSHOT_DIR set the window is saved as
 // pictures.
+#include "app/help_key.h"
 #include "app/help_pages.h"
 #include "app/help_window.h"
 #include "editor/editor_window_fixture.h"
@@ -250,6 +251,96 @@ private slots:
                   : QStringList{"Incapable de trouver un programme pour ouvrir le guide (" +
                                 QDir::toNativeSeparators(guide) + ")."};
         QCOMPARE(MessagesShown(), expected);
+    }
+
+    // F1 pressed where the keyboard is opens the help at the page of that
+    // window: the main window's mode (and the sheet's page while a text of it
+    // is typed), the logo manager's and the print window's own pages.
+    void helpKeyOpensThePageOfTheWindow_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("page");
+        for (int language : {1, 2}) {
+            const QString in = language == 1 ? "French, " : "English, ";
+            QTest::newRow(qPrintable(in + "the rink")) << language << "rink" << "drawing.html";
+            QTest::newRow(qPrintable(in + "a selection")) << language << "selection" << "editing.html";
+            QTest::newRow(qPrintable(in + "the title")) << language << "title" << "sheet.html";
+            QTest::newRow(qPrintable(in + "practice mode")) << language << "practice" << "practices.html";
+            QTest::newRow(qPrintable(in + "the logo manager")) << language << "logos" << "logos.html";
+            QTest::newRow(qPrintable(in + "the print window")) << language << "print" << "printing.html";
+        }
+    }
+    void helpKeyOpensThePageOfTheWindow() {
+        QFETCH(int, language);
+        QFETCH(QString, where);
+        QFETCH(QString, page);
+        test::EditorWindow w{int16_t(language)};
+        MainForm& form = w.Form();
+        // The key goes to the widget that has the keyboard in its window.
+        const auto pressF1 = [](QWidget& window) {
+            QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+            QTest::keyClick(focus, Qt::Key_F1);
+        };
+        if (where == "rink" || where == "selection") {
+            w.Click(40, 40);
+            if (where == "selection") w.Click(float(gObjects[test::kEditSlot][1][kObjX] + 5),
+                                             float(gObjects[test::kEditSlot][1][kObjY] + 10));
+            QVERIFY(form.focusWidget());
+            if (where == "selection") QCOMPARE(form.focusWidget(), static_cast<QWidget*>(w.Rink()));
+            QCOMPARE(int(gEditState), where == "rink" ? int(c_ModeIdle) : int(c_ModeObjectSelected));
+            pressF1(form);
+        } else if (where == "title") {
+            Click(form.Ctl("tbText(3)"));
+            QCOMPARE(form.focusWidget(), form.Ctl("tbText(3)"));
+            pressF1(form);
+        } else if (where == "practice") {
+            Click(form.Toolbar1->widgetForAction(form.ToolbarButton(20)));
+            QCOMPARE(int(gEditState), int(c_ModePractice));
+            pressF1(form);
+        } else if (where == "logos") {
+            Click(form.Ctl("RinkLogoBut(0)"));
+            LogoControl* manager = LoadedLogoControl();
+            QVERIFY(manager && QTest::qWaitForWindowExposed(manager));
+            Click(manager->LogoStore[0]);
+            pressF1(*manager);
+        } else {
+            bool shownInside = false;
+            ScriptWindow([&](QDialog& window) {
+                QCOMPARE(window.objectName(), QString("PrintOptions"));
+                pressF1(window);
+                CheckShown(language, page);
+                // Opened from the modal window, the help is its own, so it can be read.
+                shownInside = ShownHelpWindow()->parentWidget() == &window;
+                Shoot(*ShownHelpWindow(), QString("help_f1_print_%1").arg(language == 1 ? "fr" : "en"));
+            });
+            Click(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
+            QCOMPARE(PendingScriptWindows(), 0);
+            QVERIFY(shownInside);
+            // It stays when the print window closes, the main window's again.
+            QVERIFY(ShownHelpWindow());
+            QCOMPARE(ShownHelpWindow()->parentWidget(), static_cast<QWidget*>(&form));
+        }
+        CheckShown(language, page);
+        if (where == "rink" || where == "logos")
+            Shoot(*ShownHelpWindow(), QString("help_f1_%1_%2").arg(where, language == 1 ? "fr" : "en"));
+    }
+
+    // Every page the program's windows name exists in both languages, with the
+    // part of it the name points to.
+    void everyWindowPageExists() {
+        QStringList pages = WindowHelpPages();
+        pages << "drawing.html" << "editing.html" << "sheet.html" << "practices.html" << "exchange.html#review"
+              << "banks.html#collections";
+        for (const QString& page : pages) {
+            const QUrl link(page);
+            for (int language : {1, 2}) {
+                QFile file(PUCKFORGE_SOURCE_DATA_DIR + LanguageFolder(language) + link.path());
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                if (link.hasFragment())
+                    QVERIFY2(file.readAll().contains("id=\"" + link.fragment().toUtf8() + "\""),
+                             qPrintable(page + " in " + file.fileName()));
+            }
+        }
     }
 
     // One help window is kept: asked for again, the one shown comes forward;

@@ -50,8 +50,10 @@ struct BankWindowFixture {
         GetDBDrillInfo(bank, 0);
         UpdateDBCombo();
     }
-    // A drill of n sequences on the default template, saved into the current bank.
-    void Save(const QString& cat1, const QString& cat2, const QString& title, int n = 1) {
+    // A drill of n sequences on the default template, saved into the current
+    // bank; its first sequence has the description (rich text) given.
+    void Save(const QString& cat1, const QString& cat2, const QString& title, int n = 1,
+              const QString& description = QString()) {
         constexpr int16_t first = kFirstTransferSlot;
         const QString templ = gLanguage == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
         for (int q = 0; q < n; ++q) {
@@ -65,6 +67,7 @@ struct BankWindowFixture {
             SetLine(slot, 1, 1, 1, {60, int16_t(60 + 10 * q), 200, 120});
             SetObject(slot, 3, 9, int16_t(300 + 5 * q), 100);
         }
+        gFieldStrs[first][kRowDescription][kFieldText] = description;
         gFieldInts[first][0][1] = int16_t(n);
         int16_t slot = first;
         SaveDrill(slot);

@@ -6,11 +6,15 @@
 // export's texts, estimate, save and scale box.
 #include "editor/editor_window_fixture.h"
 #include "logo_fixture.h"
+#include "tutorial_user.h"
+#include "banks/drill_save_conf.h"
+#include "drills/sheet_record.h"
 #include "platform/fit_caption.h"
 #include "logos/export_pro_window.h"
 #include "logos/logo_control.h"
 #include "logos/logo_control_window.h"
 #include "logos/logo_lock_confirm_window.h"
+#include "print/print_window.h"
 #include "logos/picture_ops.h"
 #include "logos/stored_logos.h"
 #include "model/number_text.h"
@@ -379,6 +383,91 @@ private slots:
         QVERIFY(!gLogoMoveMode);
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
         m.close();
+    }
+
+    // A logo applied, the drill saved, the move panel opened and left
+    // without a move: nothing of the work area is left unsaved, so New asks
+    // nothing.
+    void moverOnASavedDrillLeavesItSaved() {
+        ManagerWindow mw(2);
+        test::PrepareOneCategoryBank();
+        for (auto [row, text] : {std::pair{1, "Attaque"}, std::pair{2, "Sortie de zone"}, std::pair{3, "Passe"}}) {
+            gFieldStrs[test::kEditSlot][row][kFieldText] = text;
+            TheSheetRecord().tbText[row].text = text;
+        }
+        LogoControl& m = mw.Open();
+        mw.LoadLogo(m);
+        ClickTool(m, 2);
+        Click(m.SaveRinkFree);
+        ScriptWindow([](QDialog& window) { Click(static_cast<DrillSaveConfForm&>(window).Command1); });
+        Click(test::ToolbarWidget(mw.w.Form(), 4));
+        QCOMPARE(gDrillCount, int16_t(1));
+        m.activateWindow();
+        ClickTool(m, 6);
+        QCOMPARE(m.PanelShown(), SidePanel::Move);
+        Click(m.CancelBut);
+        QTest::keyClick(&m, Qt::Key_Escape);
+        QTRY_VERIFY(!LoadedLogoControl());
+        ClearDialogsShown();
+        Click(test::ToolbarWidget(mw.w.Form(), 1));
+        QCOMPARE(MessagesShown(), QStringList());
+    }
+
+    // The shipped practice templates lay out both logo areas of the header:
+    // the commands for both sides are offered at once, and the two logos
+    // applied there are printed in the header's top corners.
+    void headerTakesTwoLogos_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("French") << 1;
+        QTest::newRow("English") << 2;
+    }
+    void headerTakesTwoLogos() {
+        QFETCH(int, language);
+        ManagerWindow mw{int16_t(language)};
+        MainForm& form = mw.w.Form();
+        gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+        Click(test::ToolbarWidget(form, 20));
+        QCOMPARE(int(gEditState), int(c_ModePractice));
+        QCOMPARE(int(gCurrentSlot), 1);
+        QVERIFY(gPractHeaderOn != 0);
+        const auto redIn = [](const QImage& page, const QRect& part) {
+            int red = 0;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QRgb c = page.pixel(x, y);
+                    red += qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
+                }
+            return red;
+        };
+        // The header page as the print window previews it: its top band, left and right.
+        const auto previewCorners = [&](const QString& shot) {
+            QImage page;
+            ScriptWindow([&](QDialog& window) {
+                page = static_cast<PrintOptions&>(window).PreviewBox->Picture();
+                if (!shot.isEmpty()) Shoot(window, shot);
+            });
+            Click(test::ToolbarWidget(form, 12));
+            const QRect top(0, 0, page.width(), page.height() / 8);
+            return std::pair{redIn(page, top.adjusted(0, 0, -page.width() / 2, 0)),
+                             redIn(page, top.adjusted(page.width() / 2, 0, 0, 0))};
+        };
+        QCOMPARE(previewCorners(QString()), (std::pair{0, 0}));
+        LogoControl& m = mw.Open();
+        QVERIFY(m.mnuApplyLeft->isEnabled());
+        QVERIFY(m.mnuApplyRight->isEnabled());
+        mw.LoadLogo(m);
+        for (int side : {4, 3}) {  // the left side, then the right one
+            ClickTool(m, side);
+            QCOMPARE(m.PanelShown(), SidePanel::Options);
+            Click(m.SaveRinkFree);
+        }
+        QCOMPARE(gHeaderPictures[5], QString("Yes"));
+        QCOMPARE(gHeaderPictures[10], QString("Yes"));
+        QVERIFY(m.mnuDeleteLeft->isEnabled());
+        QVERIFY(m.mnuDeleteRight->isEnabled());
+        m.close();
+        const auto [left, right] = previewCorners(QString("print_header_two_logos_%1").arg(language == 1 ? "fr" : "en"));
+        QVERIFY2(left > 4 && right > 4, qPrintable(QString("red in the corners: %1, %2").arg(left).arg(right)));
     }
 
     void deleteOffersTheWholeDrill() {

@@ -194,6 +194,8 @@ private slots:
     void captionsLieInsideTheirControls();
     void rinkTextPanelShowsItsBoxesAndTitle_data();
     void rinkTextPanelShowsItsBoxesAndTitle();
+    void emptyFirstWorkAreaTakesATemplate_data();
+    void emptyFirstWorkAreaTakesATemplate();
     void newDrillFromTheTemplateMenuShowsItsRink_data();
     void newDrillFromTheTemplateMenuShowsItsRink();
     void newMenuFollowsAModeChangeMadeWhileInactive_data();
@@ -672,6 +674,57 @@ void CoachWindowTest::newDrillFromTheTemplateMenuShowsItsRink() {
     for (int x = 0; x < shown.width(); ++x) red += qRed(shown.pixel(x, 0)) > 180 && qGreen(shown.pixel(x, 0)) < 120;
     QVERIFY2(red > 0, "no centre line where the rink should be");
     Shoot(w.form, QString("new_from_template_%1").arg(language == 1 ? "fr" : "en"));
+}
+
+void CoachWindowTest::emptyFirstWorkAreaTakesATemplate_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("French, the sheet's button") << 1 << false;
+    QTest::newRow("English, the sheet's button") << 2 << false;
+    QTest::newRow("English, New Drill - Choose template...") << 2 << true;
+}
+
+// A start that chose the drill bank and loaded nothing leaves work area 1
+// empty; New Drill shows it empty as one sequence, and an empty template
+// loaded into it from the sheet's button or the menu makes it a drill on
+// that template, with its rink and a description that takes typing.
+void CoachWindowTest::emptyFirstWorkAreaTakesATemplate() {
+    QFETCH(int, language);
+    QFETCH(bool, byMenu);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    ClearArrays(kWorkArea, kWorkArea + 8, true);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    QMenuBar& bar = *w.form.menuBar();
+    const auto menu = [&](const char* entry) {
+        ChooseMenu(w.form, bar, {w.form.Menu("mnuFile"), w.form.Menu("mnuFileNew"), w.form.Menu(entry)});
+    };
+    menu("mnuNewDrill");
+    const QString empty = language == 1 ? QString::fromUtf8("L'aire de travail # 1 est vide.")
+                                        : QString("Work area # 1 is empty.");
+    QVERIFY2(w.form.DrillBoxTexts().contains(empty), qPrintable(w.form.DrillBoxTexts().join(" | ")));
+    QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>1 / 1</b>"));
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    ScriptWindow([name](QDialog& window) {
+        auto& picker = static_cast<TemplateStartForm&>(window);
+        const int row = int(Rows(picker.List1).indexOf(name));
+        QVERIFY2(row >= 0, qPrintable(name + " is not offered"));
+        const QRect place = picker.List1->visualItemRect(picker.List1->item(row));
+        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
+        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
+    });
+    if (byMenu) menu("mnuNewDrill_Templ");
+    else Click(w.form, w.Centre(w.Ctl("LoadTemplInSeq")));
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderContent]), 1);
+    QVERIFY2(w.form.DrillBoxTexts().isEmpty(), qPrintable(w.form.DrillBoxTexts().join(" | ")));
+    QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>1 / 1</b>"));
+    PictureBox* rink = w.form.SheetRinkBox();
+    QCOMPARE(WidgetAt(w.form, w.Centre(rink)), static_cast<QWidget*>(rink));
+    QVERIFY(CentreLineDrawn(rink->Picture()));
+    ExpectRinkAsStored(w.form);
+    QVERIFY(w.Ctl("RTF1")->isEnabled());
+    QVERIFY(w.form.VScroll->isVisible());
 }
 
 void CoachWindowTest::coneOnOpenIceIsFilled() {

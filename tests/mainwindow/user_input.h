@@ -3,6 +3,11 @@
 // widget under the point of the window (childAt), which passes on what it does
 // not take, as the window system delivers it; keys go to the focus widget.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -72,6 +77,48 @@ inline void Wheel(QWidget& window, QPoint at, int notches) {
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(target, &wheel);  // sendEvent would make it the program's own
     QCoreApplication::processEvents();
+}
+
+// The drop-down of a tool button, opened by a click on its arrow: the menu
+// waits in its own event loop, so once it is up `onMenu` sees it, its entries
+// are read and `pick` is clicked, or the menu is closed when none is given.
+// The entries the user saw.
+inline QStringList ToolButtonMenu(QWidget& window, QToolButton& button, const QString& pick = QString(),
+                                  const std::function<void(QMenu&)>& onMenu = {}) {
+    QStringList entries{"no menu"};
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        entries.clear();
+        for (QAction* action : menu->actions()) entries << action->text();
+        if (onMenu) onMenu(*menu);
+        for (QAction* action : menu->actions())
+            if (!pick.isEmpty() && action->text() == pick) {
+                Click(*menu, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    Click(window, button.mapTo(&window, QPoint(button.width() - 3, button.height() / 2)));
+    QCoreApplication::processEvents();
+    return entries;
+}
+
+// A command of the window's menu bar chosen with the mouse: the menu's title
+// clicked, then each entry of the path where its open menu draws it.
+inline void ChooseMenu(QWidget& window, QMenuBar& bar, const QList<QAction*>& path) {
+    QVERIFY(!path.isEmpty() && bar.actionGeometry(path.first()).isValid());
+    Click(window, bar.mapTo(&window, bar.actionGeometry(path.first()).center()));
+    QMenu* open = path.first()->menu();
+    for (int k = 1; k < path.size(); ++k) {
+        QVERIFY(open);
+        QTRY_VERIFY(open->isVisible());
+        const QPoint at = open->actionGeometry(path[k]).center();
+        QTest::mouseMove(open, at);
+        QTest::mouseClick(open, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        open = path[k]->menu();
+    }
 }
 
 // Keys typed where the keyboard focus is.

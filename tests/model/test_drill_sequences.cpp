@@ -104,7 +104,10 @@ void TestDrillSequences::setNumberOfSeqs_data() {
     QTest::addColumn<int>("slotCol1");
     // Sequence 1 of an empty work area becomes a drill of one sequence.
     QTest::newRow("first of empty") << 31 << 1 << 0 << 1 << 1 << 1;
-    QTest::newRow("first of four") << 31 << 1 << 4 << 4 << 0 << 4;
+    // A new drill on an empty work area counts one sequence and holds none yet:
+    // the sequence filled there is sequence 1.
+    QTest::newRow("first of a new drill") << 31 << 1 << 1 << 1 << 1 << 1;
+    QTest::newRow("first of four") << 31 << 1 << 4 << 4 << 1 << 4;
     QTest::newRow("fourth of two") << 34 << 4 << 2 << 4 << 4 << 4;
     QTest::newRow("second of five") << 32 << 2 << 5 << 5 << 2 << 0;
 }

@@ -6,6 +6,7 @@
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
 #include "mainwindow/main_form_fixture.h"
+#include "platform/picture_box.h"
 #include "render/goal_pictures.h"
 #include "startup/startup.h"
 
@@ -127,6 +128,24 @@ private slots:
         QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
         QCOMPARE(gLastDrillTemplate, kDrillTemplate + ".pft");
         QCOMPARE(gEditState, c_ModeIdle);
+    }
+
+    // 3 again: the sheet of the chosen template is usable as laid out, its
+    // rink and scroll bar shown and its description taking typing, after the
+    // rink box is placed for it.
+    void chosenDrillTemplateSheetIsUsable() {
+        test::FormFixture f;
+        WriteMissingGoalPictures(ProgramFolder());
+        f.Request(c_ModeIdle);
+        PickerAnswer answer(kDrillTemplate);
+        StartChoice(*f.form, 3);
+        QVERIFY(answer.shown);
+        MainForm& form = *f.form;
+        QVERIFY(!form.SheetRinkBox()->isHidden());
+        QVERIFY(!form.VScroll->isHidden());
+        QVERIFY(!form.Ctl("CatArrow(1)")->isHidden());
+        QVERIFY(form.Ctl("RTF1")->isEnabled());
+        QVERIFY(form.Ctl("tbText(3)")->isEnabled());
     }
 
     // 4: practice mode on a new sheet of the last practice template.

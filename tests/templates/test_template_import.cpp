@@ -6,17 +6,25 @@
 // about an unsaved drill, and a failed conversion that leaves the template of
 // that name as it was.
 #include "../banks/bank_window_fixture.h"
+#include "../mainwindow/rink_as_stored.h"
+#include "../mainwindow/new_button_menu.h"
+#include "../mainwindow/user_input.h"
+#include "banks/drill_opening.h"
 #include "drills/sheet_record.h"
 #include "drills/template_list.h"
 #include "exchange/drill_export.h"
 #include "platform/picture_box.h"
+#include "platform/rich_text_box.h"
 #include "exchange/exchange_archive.h"
 #include "model/drill_text.h"
 #include "model/preference_store.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
 
 using namespace pf;
 using namespace pf::test;
@@ -106,6 +114,39 @@ struct Imports : BankWindowFixture {
         for (QAction* a : f.form->ToolbarDropDown(1)->actions()) names << a->text();
         return names;
     }
+    // Two drills of the bank exported by "Export as template" after an export
+    // chose them: the first, of two sequences, is the template. The file written.
+    QString TwoDrillsExportedAsTemplate() {
+        Banks({"Banque"});
+        Save("Attaque", "Sortie", "Deux passes", 2, Rich("Passe au centre."));
+        Save("Défense", "Écart", "Second", 1, Rich("Fermer l'écart."));
+        ResetExportSelection(2);
+        gExportSelection[0] = {2, 0};
+        gExportSelection[1] = {BankRow("Deux passes"), 1};
+        gExportSelection[2] = {BankRow("Second"), 1};
+        ScriptAnswer(folder + "/deux");
+        f.form->Menu("mnuCreateTempl")->trigger();
+        return folder + "/DEUX.PFE";
+    }
+    static QString Rich(const QString& text) {
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + text + "\\par}";
+    }
+    static int16_t BankRow(const QString& title) {
+        for (int16_t r = 1; r <= gDrillCount; ++r)
+            if (gDrillIndex[r][kIndexTitle] == title) return r;
+        return 0;
+    }
+    // The bank drill opened into the work area, as the drill-open windows do.
+    void OpenInWorkArea(const QString& title) {
+        SelectSlot(31);
+        gWorkAreaSlot = 31;
+        OpenChosenDrill(BankRow(title), false);
+        QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], title);
+    }
+    QString SequenceShown() const {
+        return QTextDocumentFragment::fromHtml(f.form->DrillSequenceBox->text()).toPlainText().split('\n').last();
+    }
+    auto* Description() const { return static_cast<RichTextBox*>(f.form->Ctl("RTF1")); }
 };
 
 }  // namespace
@@ -122,6 +163,10 @@ private slots:
     void unsavedDrillIsAskedAbout();
     void practiceTemplates();
     void exportedTemplateOpensAsTheDrillsSheet();
+    void importReplacesEverySequenceOfTheDrillShown_data();
+    void importReplacesEverySequenceOfTheDrillShown();
+    void templateMadeFromADrillOpensFromTheNewMenu_data();
+    void templateMadeFromADrillOpensFromTheNewMenu();
 };
 
 void TemplateImportTest::currentContainerIsCopiedWhole() {
@@ -277,7 +322,8 @@ void TemplateImportTest::unsavedDrillIsAskedAbout() {
     ScriptAnswer(QString("Nouveau"));
     ScriptAnswer(int(vbCancel));
     w.HandOver(w.Container("t.pfe", "Content=3@?@ExportVer=4.1@?@", w.DrillTemplateContainer()));
-    QVERIFY(MessagesShown().last().startsWith("L'exercice affiché a été modifié, mais n'a pas été enregistré."));
+    QVERIFY(MessagesShown().last().startsWith(
+        "Un exercice dans une aire de travail a été modifié, mais n'a pas été enregistré."));
     // The template is there and listed; the drill stays on the sheet.
     QVERIFY(QFile::exists(TemplateFilePath("Nouveau")));
     QVERIFY(w.DrillMenu().contains("Nouveau"));
@@ -365,6 +411,100 @@ void TemplateImportTest::exportedTemplateOpensAsTheDrillsSheet() {
     // The rink is drawn: its centre line's red across the box.
     const QImage rink = w.f.form->SheetRinkBox()->Picture();
     QVERIFY(CentreLineDrawn(rink));
+}
+
+void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("saved drill: nothing asked") << false << 0;
+    QTest::newRow("sequence 2 changed, replaced") << true << int(vbOK);
+    QTest::newRow("sequence 2 changed, kept") << true << int(vbCancel);
+}
+
+// The template opens in place of the drill shown, every sequence of it, after
+// the question about unsaved work in any of them; it keeps the description of
+// the drill it was made from, not its categories, title or drawing.
+void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown() {
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    Imports w;
+    const QString file = w.TwoDrillsExportedAsTemplate();
+    w.OpenInWorkArea("Deux passes");
+    QCOMPARE(w.SequenceShown(), QString("1 / 2"));
+    if (changed) {
+        SetObject(32, 4, 9, 200, 120);
+        MarkDrillChanged(32);
+    }
+    ClearDialogsShown();
+    ScriptAnswer(QString("Depuis exercice"));
+    if (changed) ScriptAnswer(answer);
+    w.HandOver(file);
+    QCOMPARE(PendingScriptAnswers(), 0);
+    QCOMPARE(MessagesShown().size(), changed ? 1 : 0);
+    QVERIFY(QFile::exists(TemplateFilePath("Depuis exercice")));
+    if (answer == int(vbCancel)) {
+        QCOMPARE(w.SequenceShown(), QString("1 / 2"));
+        QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], QString("Deux passes"));
+        QCOMPARE(int(gFieldInts[32][0][kHeaderContent]), 2);
+        return;
+    }
+    QCOMPARE(gLastDrillTemplate, QString("Depuis exercice.pft"));
+    QCOMPARE(w.SequenceShown(), QString("1 / 1"));
+    for (int s = 32; s <= 39; ++s) {
+        QCOMPARE(int(gFieldInts[s][0][kHeaderContent]), 0);
+        QCOMPARE(int(gLines[s][1][kLineType]), 0);
+        QCOMPARE(int(gObjects[s][4][kObjType]), 0);
+    }
+    for (int n : {1, 2, 3}) QCOMPARE(static_cast<QLineEdit*>(w.f.form->Ctl(QString("tbText(%1)").arg(n)))->text(), QString());
+    QCOMPARE(w.Description()->Text(), QString("Passe au centre."));
+    QCOMPARE(int(gLines[31][1][kLineType]), 0);
+    ExpectRinkAsStored(*w.f.form);
+    // A new sheet of the template: nothing of it is unsaved.
+    for (int s = 31; s <= 39; ++s) QCOMPARE(int(gSlotModified[s]), 0);
+}
+
+void TemplateImportTest::templateMadeFromADrillOpensFromTheNewMenu_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// Opened from the New button's menu after a drill of the bank was shown, the
+// template made from a drill shows its rink, its scroll bar and category
+// arrows, and its description takes typing, as a shipped template's does.
+void TemplateImportTest::templateMadeFromADrillOpensFromTheNewMenu() {
+    QFETCH(int, language);
+    Imports w{int16_t(language)};
+    MainForm& form = *w.f.form;
+    const QString file = w.TwoDrillsExportedAsTemplate();
+    ScriptAnswer(QString("Depuis exercice"));
+    w.HandOver(file);
+    w.OpenInWorkArea("Second");
+    QVERIFY(NewButtonMenu(form, "Depuis exercice").contains("Depuis exercice"));
+    QCOMPARE(gLastDrillTemplate, QString("Depuis exercice.pft"));
+    PictureBox* rink = form.SheetRinkBox();
+    const QPoint centre = rink->mapTo(&form, QPoint(rink->width() / 2, rink->height() / 3));
+    QCOMPARE(WidgetAt(form, centre), static_cast<QWidget*>(rink));
+    QVERIFY(CentreLineDrawn(rink->Picture()));
+    ExpectRinkAsStored(form);
+    QVERIFY(form.Ctl("CatArrow(1)")->isVisible());
+    ShootWindow(&form, QString("template_from_drill_%1").arg(language == 1 ? "fr" : "en"));
+    // The description scrolled into view by pages below the bar's thumb, then typed into.
+    QScrollBar* bar = form.VScroll;
+    QVERIFY(bar->isVisible());
+    RichTextBox* description = w.Description();
+    QCOMPARE(description->Text(), QString("Passe au centre."));
+    for (int pages = 0; description->mapTo(form.DrillBox, QPoint(0, 40)).y() > form.DrillBox->height() && pages < 20;
+         ++pages)
+        Click(form, InWindow(form, *bar, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage)));
+    const QPoint inside = description->mapTo(&form, QPoint(60, 10));
+    QCOMPARE(WidgetAt(form, inside), description->viewport());
+    Click(form, inside);
+    QVERIFY(description->isEnabled());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Type(" Vite.");
+    QCOMPARE(description->Text(), QString("Passe au centre. Vite."));
+    ShootWindow(&form, QString("template_from_drill_description_%1").arg(language == 1 ? "fr" : "en"));
 }
 
 QTEST_MAIN(TemplateImportTest)
