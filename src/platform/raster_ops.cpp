@@ -188,7 +188,8 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
     thread_local QPainterPath path;
     path.clear();
     path.moveTo(x1 + o, y1 + o);
-    path.lineTo(x2 + o, y2 + o);
+    // A stroke of no length is the round dot of its ends.
+    path.lineTo(x2 + o + (x1 == x2 && y1 == y2 ? 0.01 : 0.0), y2 + o);
     PaintPath(target, pen, BrushState{}, path, false);
 }
 

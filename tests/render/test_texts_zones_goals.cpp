@@ -307,13 +307,13 @@ void TestTextsZonesGoals::zoneBandCoversItsAxis_data() {
     QTest::addColumn<bool>("surface");
     QTest::addColumn<int>("width");
     for (bool surface : {false, true})
-        for (int width : {15, 40, 90})
+        for (int width : {15, 40, 90, 150})  // the last wider than the axis is long
             QTest::addRow("%s, %d wide", surface ? "imaging control" : "picture box", width) << surface << width;
 }
 
 // A band over white ice covers its axis from click to click, whatever its
 // width: the pull-in of its ends is what the round ends of the wide stroke
-// give back. Across the axis it is as wide as stored; painting it again
+// give back, down to a stroke of no length, a round dot. Across the axis it is as wide as stored; painting it again
 // gives the picture back.
 void TestTextsZonesGoals::zoneBandCoversItsAxis() {
     QFETCH(bool, surface);
@@ -337,8 +337,11 @@ void TestTextsZonesGoals::zoneBandCoversItsAxis() {
     traceHighlightLine(f.dc, x1, y1, x2, y2);
     for (int x = 90; x <= 200; ++x)
         QVERIFY2(colour(x, 100) == 0x00FFFF, qPrintable(QString("the axis at x %1 is not covered").arg(x)));
-    QCOMPARE(colour(80, 100), 0xFFFFFF);
-    QCOMPARE(colour(210, 100), 0xFFFFFF);
+    // The band reaches 7.5 beyond each click, or half its width from the
+    // axis middle where it is wider than long.
+    const int reach = std::max(8, width / 2 - 55) + 2;
+    QCOMPARE(colour(90 - reach, 100), 0xFFFFFF);
+    QCOMPARE(colour(200 + reach, 100), 0xFFFFFF);
     const int half = width / 2 - 1;
     QCOMPARE(colour(145, 100 - half), 0x00FFFF);
     QCOMPARE(colour(145, 100 + half), 0x00FFFF);
