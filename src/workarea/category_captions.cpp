@@ -72,6 +72,8 @@ int16_t FirstDrillSection(int16_t slot) {
     return 0;
 }
 
+bool PracticeSectionsShown() { return gEditState == c_ModePractice || gPractImportReview; }
+
 void CheckCatTitlPosi(int16_t slot) {
     ProcTrace trace("CheckCatTitlPosi");
     int16_t n = 0;
@@ -81,8 +83,7 @@ void CheckCatTitlPosi(int16_t slot) {
     if (n < 0 || n > 9) n = 1;
     if (n <= 1) return;
 
-    const int16_t first = gEditState == c_ModePractice || gPractImportReview ? FirstDrillSection(slot)
-                                                                                 : ToInt16(slot - (n - 1));
+    const int16_t first = PracticeSectionsShown() ? FirstDrillSection(slot) : ToInt16(slot - (n - 1));
     const FieldRecords firstRows = ReadFieldRecords(first);
     FieldRecords rows = ReadFieldRecords(slot);
 
