@@ -88,7 +88,9 @@ void CheckCatTitlPosi(int16_t slot) {
     FieldRecords rows = ReadFieldRecords(slot);
 
     CompactCategory(rows[1], firstRows[1], 5);
-    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225));
+    // Category #2 follows 225 units after the first box, or past its end
+    // when the template gives that box more width (the shipped ones do).
+    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + std::max<int>(225, rows[1].ints[23] + 5)));
 
     FieldRecord& title = rows[3];
     SetLabel(title, 5, 34, firstRows[3]);
