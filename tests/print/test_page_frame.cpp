@@ -303,7 +303,9 @@ void TestPageFrame::zonesGoIntoThePicture() {
     QVERIFY(qBlue(ice) > 200);
 }
 
-// Printed into its box scaled to the page, 1 % wider from the same left edge.
+// Printed into its box scaled to the page, 1 % wider from the same left edge;
+// a framed box ends a unit above its frame's bottom line, 4 units above the
+// box's bottom.
 void TestPageFrame::descriptionBox() {
     OneItem t;
     t.Compose();
@@ -314,7 +316,11 @@ void TestPageFrame::descriptionBox() {
     QCOMPARE(rich.first().args[0], left);
     QCOMPARE(rich.first().args[1], top);
     QCOMPARE(rich.first().args[2], std::nearbyint(left + 320 * sx * 1.01));
-    QCOMPARE(rich.first().args[3], std::nearbyint(190 * sx + top));
+    QCOMPARE(rich.first().args[3], std::nearbyint((48 - 2 + 190 - 2 - 1) * sx + 360));
+    OneItem unframed;
+    gFieldInts[kDrillSlot][kRowDescription][kBoxBorderStyle] = 0;
+    unframed.Compose();
+    QCOMPARE(Named(unframed.rec, "PaintRichText").first().args[3], std::nearbyint(190 * sx + top));
     // Its font sizes follow the print scale (x 0.96): 10 points print at 9.4.
     QVERIFY(rich.first().text.contains(QString("\\fs%1").arg(int(std::nearbyint(20 * gPrint.Scale * 0.96f)))));
 }
