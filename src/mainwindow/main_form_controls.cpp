@@ -142,8 +142,10 @@ std::vector<ControlRow> ControlTable() {
         {"Section(3)", Kind::Label, "ButtonBox", 510, 96, 36, 24},
         {"RightArrow", Kind::Label, "ButtonBox", 548, 96, 18, 24},
         {"HeadSectOn", Kind::Check, "ButtonBox", 600, 100, 186, 18},
-        {"ImpPractStop", Kind::PicButton, "ButtonBox", 35, 24, 64, 40},
-        {"ImpSavePractBut", Kind::PicButton, "ButtonBox", 103, 24, 64, 40},
+        // Stacked 35 apart at the panel's right (PositionButtons): each as high
+        // as a drill review button, so that the lower one ends inside the panel.
+        {"ImpPractStop", Kind::PicButton, "ButtonBox", 35, 24, 64, 32},
+        {"ImpSavePractBut", Kind::PicButton, "ButtonBox", 103, 24, 64, 32},
         {"ImpPractLoadFile", Kind::PicButton, "ButtonBox", 171, 24, 40, 40},
         // The import review panel.
         {"ImpTitle", Kind::Label, "ButtonBox2", 4, 0, 380, 20},

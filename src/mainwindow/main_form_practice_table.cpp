@@ -331,6 +331,9 @@ void MainFormPracticeTable::MoveToNeighbourCell(bool backwards) {
         const int row = firstRow + place / cols, col = firstCol + place % cols;
         if (grid->rowHeight(row) > 0 && grid->columnWidth(col) > 0) {
             grid->setCurrentCell(row, col);  // leaves the cell and enters the new one as a click does
+            // Reached by the keyboard, the cell's text is chosen, as a text box's
+            // is when Tab reaches it: what is typed replaces it.
+            if (QLineEdit* editor = Editor(); editor && editor->isVisible()) editor->selectAll();
             return;
         }
     }

@@ -146,15 +146,20 @@ void FlexGrid::SetFixedCols(int cols) {
 
 void FlexGrid::SetRow(int row) {
     row_ = std::clamp(row, 0, std::max(0, rowCount() - 1));
-    movingFromCode_ = true;
-    setCurrentCell(row_, col_);
-    movingFromCode_ = false;
+    ShowCurrentCell();
 }
 
 void FlexGrid::SetCol(int col) {
     col_ = std::clamp(col, 0, std::max(0, columnCount() - 1));
+    ShowCurrentCell();
+}
+
+void FlexGrid::ShowCurrentCell() {
     movingFromCode_ = true;
     setCurrentCell(row_, col_);
+    // The view takes no fixed cell as its current one: it then keeps none, so
+    // that a press on the cell it had makes that cell current again.
+    if (currentRow() != row_ || currentColumn() != col_) setCurrentIndex(QModelIndex());
     movingFromCode_ = false;
 }
 

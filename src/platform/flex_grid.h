@@ -122,6 +122,7 @@ private:
     QFont CellFont(int row, int col) const;
     void SetCellFont(const std::function<void(QTableWidgetItem*, QFont&)>& change);
     void UserMovedTo(int row, int col);
+    void ShowCurrentCell();  // the view's current cell as row_, col_ say
     void ApplyStyleSheet();
     // Whether the selection holds more than the current cell.
     bool RangeSelected() const;

@@ -51,7 +51,10 @@ QPen MakePen(const PenState& pen, QRgb color) {
     if (last.width != width || last.color != color || last.dotted != pen.dotted) {
         QPen p{QColor(color)};
         p.setWidth(width);
-        p.setCapStyle(Qt::FlatCap);
+        // A wide pen ends round, as a picture box's and the page's wide pens do,
+        // so that a stroke covers its end points; an inverting stroke is one
+        // mask, painted once, whatever its ends.
+        p.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
         p.setJoinStyle(Qt::MiterJoin);
         if (pen.dotted) p.setDashPattern({1.0, 1.0});
         last = {color, width, pen.dotted, p};
@@ -180,13 +183,13 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
         }
         return;
     }
-    if (x1 == x2 && y1 == y2) return;
     const double o = pen.width <= 1 ? 0.5 : (pen.width % 2 ? 0.5 : 0.0);
     // One path reused for every segment keeps its storage between them.
     thread_local QPainterPath path;
     path.clear();
     path.moveTo(x1 + o, y1 + o);
-    path.lineTo(x2 + o, y2 + o);
+    // A stroke of no length is the round dot of its ends.
+    path.lineTo(x2 + o + (x1 == x2 && y1 == y2 ? 0.01 : 0.0), y2 + o);
     PaintPath(target, pen, BrushState{}, path, false);
 }
 

@@ -31,24 +31,37 @@ class DrillPlacement {
 public:
     virtual ~DrillPlacement() = default;
     virtual SectionTable& Table() = 0;
-    // Opens count sections at cs; false when nothing could be opened.
-    virtual bool Open(int16_t cs, int16_t count, int16_t pageBound) = 0;
+    // Room for count sections at cs: opened there, or, where nothing can be
+    // opened, a section that holds nothing of its own (the last section has
+    // nothing behind it to push back, and takes a drill like the others).
+    bool Open(int16_t cs, int16_t count, int16_t pageBound) {
+        if (cs > kMaxSections) return false;
+        if (cs < kMaxSections && OpenSections(cs, count, pageBound)) return true;
+        const int16_t code = Table().Code(cs);
+        return count == 1 && (code == kSectEmpty || code > kSectLastSeqCode);
+    }
     virtual void Place(int16_t k, int16_t cs) = 0;
+
+protected:
+    // Opens count sections at cs; false when nothing could be opened.
+    virtual bool OpenSections(int16_t cs, int16_t& count, int16_t& pageBound) = 0;
 };
 
 class StorePlacement : public DrillPlacement {
 public:
     StorePlacement(int16_t scratch, bool namesInCells) : scratch_(scratch), names_(namesInCells) {}
     SectionTable& Table() override { return table_; }
-    bool Open(int16_t cs, int16_t count, int16_t pageBound) override {
-        SelectSection(cs);
-        return PractInsertSect(false, count, pageBound);
-    }
     void Place(int16_t k, int16_t cs) override {
         SelectSlot(cs);
         int16_t row = cs;
         DisplayDrill(row, k, {.keepCover = true, .alreadyRead = true, .namesInCells = names_});
         (void)scratch_;
+    }
+
+protected:
+    bool OpenSections(int16_t cs, int16_t& count, int16_t& pageBound) override {
+        SelectSection(cs);
+        return PractInsertSect(false, count, pageBound);
     }
 
 private:
@@ -63,16 +76,14 @@ class ShadowPlacement : public DrillPlacement {
 public:
     explicit ShadowPlacement(int16_t scratch) : scratch_(scratch) {}
     SectionTable& Table() override { return table_; }
-    bool Open(int16_t cs, int16_t count, int16_t pageBound) override {
-        if (cs > kMaxSections) return false;
-        if (OpenSections(table_, cs, count, pageBound)) return true;
-        // Nothing opened: placing there is harmless only on a section that holds nothing.
-        const int16_t code = table_.Code(cs);
-        return code == kSectEmpty || code > kSectLastSeqCode;
-    }
     void Place(int16_t k, int16_t cs) override {
         table_.SetCode(cs, gFieldInts[scratch_ + k][0][kHeaderContent]);
         table_.SetSize(cs, gFieldInts[scratch_ + k][0][kHeaderSize]);
+    }
+
+protected:
+    bool OpenSections(int16_t cs, int16_t& count, int16_t& pageBound) override {
+        return pf::OpenSections(table_, cs, count, pageBound);
     }
 
 private:

@@ -95,7 +95,7 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
         gPrint.Scale = kPicturePageWidth / float(MainWindow().TwipsPerPixel().width() * kSheetTemplateWidth);
         if (!(gPrint.Scale > 0)) gPrint.Scale = 1;
         f.printableWidth = PrintRun().gPrintPageWidth;
-        f.printableHeight = PrintRun().gPrintPageHeight;
+        f.printableHeight = f.printableBottom = PrintRun().gPrintPageHeight;
         return f;
     }
 
@@ -138,6 +138,7 @@ PageFrame SetPageFrame(PrintDraw& pd, int16_t pageSlot, ContentMode content) {
     target.SetFontTransparent(true);
     f.printableWidth = pw;
     f.printableHeight = ph;
+    f.printableBottom = pageSlot == 0 ? ph : ph - (pageSlot - 1) * sx * h;
     return f;
 }
 

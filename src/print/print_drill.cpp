@@ -13,6 +13,7 @@
 #include "render/rink_image.h"
 #include "render/store_slots.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -78,14 +79,17 @@ void PrintTheDrawing(PrintDraw& pd, ContentMode content) {
 
 // "** Fait avec Puckforge **" 10 units left of the rink box's right edge, its
 // top 3 units above its bottom; placed by the French text in both languages.
-void PrintFooter(PrintDraw& pd, ContentMode content) {
+// Its text ends above the bottom margin: a page whose margins leave little
+// height prints the rink so low that the footer would run into it.
+void PrintFooter(PrintDraw& pd, ContentMode content, const PageFrame& frame) {
     PageCanvas& page = pd.page;
     const float sx = gPrint.ScaleX, sy = gPrint.ScaleY;
     page.SetFontName(QStringLiteral("Arial"));
     page.SetFontSize(gLineState.PenScale * 8 * (content != ContentMode::Sheet ? gPrint.Scale / 4 + 1 : gPrint.Scale));
     page.SetFontBold(false);
     const float x = sx * InfoNumber(pd, kInfoBoxWidth) + gPrint.OriginX - page.TextWidth(kFooterFrench) - 10 * sx;
-    const float y = sy * InfoNumber(pd, kInfoBoxHeight) + gPrint.OriginY - 3 * sy;
+    const float y = std::min(sy * InfoNumber(pd, kInfoBoxHeight) + gPrint.OriginY - 3 * sy,
+                             frame.printableBottom - page.TextHeight(kFooterFrench));
     page.SetCurrentXY(x, y);
     page.SetForeColor(0);
     page.SetFontTransparent(true);
@@ -105,7 +109,7 @@ void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode 
     const PageFrame frame = SetPageFrame(pd, pageSlot, content);
     if (PrintingNow() && frame.rinkBox) PrintTheDrawing(pd, content);
     if (drawingOnly) return;
-    if (frame.rinkBox) PrintFooter(pd, content);
+    if (frame.rinkBox) PrintFooter(pd, content, frame);
     if (content == ContentMode::RinkAndDescription) PrintRinkAndDescription(pd, frame);
     else if (content == ContentMode::Sheet) PrintCompleteSheet(pd, frame);
     if (headerFlag) PrintPracticeHeader(pd);

@@ -67,6 +67,7 @@ private:
 // What the frame found of the item and set for it.
 struct PageFrame {
     float printableWidth = 0, printableHeight = 0;  // PW (as the height fit left it), PH
+    float printableBottom = 0;  // the printable area's bottom, in the item's page units
     float sheetHeight = kStandardSheetHeight;      // H
     bool rinkBox = false;      // a rink box of more than 2 units each way
     bool present = false;      // a sequence or a section (content code 1 to 90)

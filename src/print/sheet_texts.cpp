@@ -132,8 +132,13 @@ void PrintDescription(PrintDraw& pd, const std::array<int16_t, kFieldIntCols>& r
         right = ToInt32(left + row[kBoxWidth] * sx * 1.01);
         bottom = ToInt32(row[kBoxHeight] * sy + top);
     }
-    if (row[kBoxBorderStyle] != 0)
-        Frame(page, (row[kBoxLeft] - 2) * sx, (row[kBoxTop] - 2) * sy, (row[kBoxWidth] + 10) * sx, (row[kBoxHeight] - 2) * sy);
+    if (row[kBoxBorderStyle] != 0) {
+        const float frameTop = (row[kBoxTop] - 2) * sy, frameHeight = (row[kBoxHeight] - 2) * sy;
+        Frame(page, (row[kBoxLeft] - 2) * sx, frameTop, (row[kBoxWidth] + 10) * sx, frameHeight);
+        // The printed frame ends 4 units above the box: what prints stops a
+        // unit above its bottom line (a picture is made to fit there, or cut).
+        if (gQuickPreview != 2) bottom = std::min(bottom, ToInt32(frameTop + frameHeight - sy - page.ScaleTop()));
+    }
     PrintRTF(text, left, top, right, bottom, page);
 }
 

@@ -72,6 +72,8 @@ int16_t FirstDrillSection(int16_t slot) {
     return 0;
 }
 
+bool PracticeSectionsShown() { return gEditState == c_ModePractice || gPractImportReview; }
+
 void CheckCatTitlPosi(int16_t slot) {
     ProcTrace trace("CheckCatTitlPosi");
     int16_t n = 0;
@@ -81,13 +83,14 @@ void CheckCatTitlPosi(int16_t slot) {
     if (n < 0 || n > 9) n = 1;
     if (n <= 1) return;
 
-    const int16_t first = gEditState == c_ModePractice || gPractImportReview ? FirstDrillSection(slot)
-                                                                                 : ToInt16(slot - (n - 1));
+    const int16_t first = PracticeSectionsShown() ? FirstDrillSection(slot) : ToInt16(slot - (n - 1));
     const FieldRecords firstRows = ReadFieldRecords(first);
     FieldRecords rows = ReadFieldRecords(slot);
 
     CompactCategory(rows[1], firstRows[1], 5);
-    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + 225));
+    // Category #2 follows 225 units after the first box, or past its end
+    // when the template gives that box more width (the shipped ones do).
+    CompactCategory(rows[2], firstRows[2], ToInt16(rows[1].ints[14] + std::max<int>(225, rows[1].ints[23] + 5)));
 
     FieldRecord& title = rows[3];
     SetLabel(title, 5, 34, firstRows[3]);

@@ -15,4 +15,8 @@ QString SequenceTitleSuffix(int16_t sequence, int16_t language);
 // an empty or blank section.
 int16_t FirstDrillSection(int16_t slot);
 
+// Whether the slots shown are a practice's sections: practice mode, or the
+// review of an imported practice.
+bool PracticeSectionsShown();
+
 }  // namespace pf

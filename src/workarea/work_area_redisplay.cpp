@@ -195,7 +195,12 @@ void LayOutFields(WorkAreaWindow& w, int16_t slot, int16_t content, bool full) {
     c.importCat1 = gImportCats.Cat1;
     c.importCat2 = gImportCats.Cat2;
     if (full && content != 1) {
-        const FieldRecords first = ReadFieldRecords(FirstSequenceSlot(slot));
+        // A later sequence shows the categories of its drill's sequence 1, where
+        // CheckCatTitlPosi takes them: in a practice, the drill's first
+        // section, which the work areas' slot arithmetic does not give.
+        int16_t firstSlot = PracticeSectionsShown() ? FirstDrillSection(slot) : FirstSequenceSlot(slot);
+        if (firstSlot == 0) firstSlot = slot;
+        const FieldRecords first = ReadFieldRecords(firstSlot);
         c.firstSeqCat1 = first[1].strs[4];
         c.firstSeqCat2 = first[2].strs[4];
     }

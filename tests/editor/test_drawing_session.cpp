@@ -48,6 +48,8 @@ private slots:
     void lettersTypedOnMarkers();
     void letterButtonsPutWhatTheyShow_data();
     void letterButtonsPutWhatTheyShow();
+    void zoneCoversItsAxis_data();
+    void zoneCoversItsAxis();
 };
 
 void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
@@ -299,6 +301,44 @@ void DrawingSessionTest::letterButtonsPutWhatTheyShow() {
         gObjects[kEditSlot][placed][kObjType] = 0;
         RedrawRink();
     }
+}
+
+void DrawingSessionTest::zoneCoversItsAxis_data() {
+    QTest::addColumn<int>("drag");
+    QTest::addColumn<int>("width");
+    // Across a level axis the width is 1 + twice the pointer's distance from it.
+    QTest::newRow("15 wide") << 7 << 15;
+    QTest::newRow("41 wide") << 20 << 41;
+    QTest::newRow("91 wide") << 45 << 91;
+}
+
+// A zone clicked along 110 pixels of the rink tints every pixel of its axis
+// from click to click, whatever its width, and the rink then shows what a
+// fresh redraw of the drill shows.
+void DrawingSessionTest::zoneCoversItsAxis() {
+    QFETCH(int, drag);
+    QFETCH(int, width);
+    test::EditorWindow w;
+    for (auto& line : gLines[kEditSlot]) line.fill(0);
+    RedrawRink();
+    const QImage before = w.Picture();
+    w.Button("ColorPick(3)");
+    w.Button("LineSelect(22)");
+    w.Click(150, 110);
+    w.Move(260, 110);
+    w.Click(260, 110);
+    w.Move(260, 110 + drag);
+    w.Click(260, 110 + drag);
+    QCOMPARE(gLines[kEditSlot][1][kLineType], int16_t(8));
+    QCOMPARE(gLines[kEditSlot][1][kLineWidth], int16_t(width));
+    const QImage shown = w.Picture();
+    for (int x = 150; x <= 260; ++x)
+        QVERIFY2(shown.pixel(x, 110) != before.pixel(x, 110), qPrintable(QString("x %1 not tinted").arg(x)));
+    for (int x : {140, 270}) QCOMPARE(shown.pixel(x, 110), before.pixel(x, 110));
+    QVERIFY(shown.pixel(205, 110 - width / 2 + 1) != before.pixel(205, 110 - width / 2 + 1));
+    QCOMPARE(shown.pixel(205, 110 - width / 2 - 2), before.pixel(205, 110 - width / 2 - 2));
+    if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+        w.Form().grab().save(QString::fromLocal8Bit(dir) + QString("/zone_%1.png").arg(width));
 }
 
 QTEST_MAIN(DrawingSessionTest)

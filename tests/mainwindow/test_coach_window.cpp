@@ -202,6 +202,8 @@ private slots:
     void newMenuFollowsAModeChangeMadeWhileInactive();
     void newMenuRefusesAFileNotOfTheMode_data();
     void newMenuRefusesAFileNotOfTheMode();
+    void laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart_data();
+    void laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart();
 };
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
@@ -984,6 +986,47 @@ void CoachWindowTest::captionsLieInsideTheirControls() {
         Shoot(list, "drill_list_" + suffix);
     }
     QVERIFY2(over.isEmpty(), qPrintable(over.join("; ")));
+}
+
+void CoachWindowTest::laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart_data() { LanguageRows(); }
+
+// Sequence 2 loaded with an empty drill template shows the drill's two
+// categories side by side and the title under them, each box clear of the
+// label that follows, on the sheet and in the fields the page prints.
+void CoachWindowTest::laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    for (const auto& [n, text] : {std::pair{1, QString("Attaque")}, {2, QString("Sortie de zone")},
+                                  {3, QString("Deux temps")}}) {
+        Click(w.form, w.Centre(w.Ctl(QString("tbText(%1)").arg(n))) - QPoint(40, 0));
+        Type(text);
+    }
+    auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
+    Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine)));
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    ScriptWindow([name](QDialog& window) {
+        auto& picker = static_cast<TemplateStartForm&>(window);
+        const QRect place = picker.List1->visualItemRect(picker.List1->item(int(Rows(picker.List1).indexOf(name))));
+        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
+        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
+    });
+    Click(w.form, w.Centre(w.Ctl("LoadTemplInSeq")));
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(int(gCurrentSlot), kWorkArea + 1);
+    const auto right = [&](const QString& name) { return w.Ctl(name)->geometry().right(); };
+    const auto left = [&](const QString& name) { return w.Ctl(name)->geometry().left(); };
+    QCOMPARE(w.Ctl("tbText(1)")->property("text").toString(), QString("Attaque"));
+    QVERIFY2(right("lbText(1)") < left("tbText(1)"), "category #1: label over its box");
+    QVERIFY2(right("tbText(1)") < left("lbText(2)"),
+             qPrintable(QString("the category #1 box runs to %1, the category #2 label starts at %2")
+                            .arg(right("tbText(1)")).arg(left("lbText(2)"))));
+    QVERIFY2(right("lbText(2)") < left("tbText(2)"), "category #2: label over its box");
+    QVERIFY(right("tbText(2)") < w.form.DrillBox->width());
+    const auto& fields = gFieldInts[kWorkArea + 1];
+    QVERIFY(fields[kRowCategory1][kBoxLeft] + fields[kRowCategory1][kBoxWidth] < fields[kRowCategory2][kLabelLeft]);
+    QVERIFY(fields[kRowCategory2][kBoxLeft] + fields[kRowCategory2][kBoxWidth] <= 792);  // the sheet's width
+    Shoot(w.form, "later_sequence_" + QString(language == 1 ? "fr" : "en"));
 }
 
 QTEST_MAIN(CoachWindowTest)

@@ -47,6 +47,8 @@ private slots:
     void toolbarPicturesAtFullSizeInOneRow();
     void practiceControlsNeitherOverlapNorCutTheirCaptions_data();
     void practiceControlsNeitherOverlapNorCutTheirCaptions();
+    void panelsHoldTheirControls_data();
+    void panelsHoldTheirControls();
     void tallWindowGivesTheSheetItsHeight_data();
     void tallWindowGivesTheSheetItsHeight();
     void wheelScrollsTheSheetAsItsBarDoes_data();
@@ -450,6 +452,50 @@ void MainFormWindowTest::practiceControlsNeitherOverlapNorCutTheirCaptions() {
         QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
         QVERIFY2(w->font().pointSizeF() >= 7.5, qPrintable(w->objectName()));
     }
+}
+
+void MainFormWindowTest::panelsHoldTheirControls_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("mode");
+    const QList<std::pair<const char*, int>> modes = {
+        {"drill editing", c_ModeIdle}, {"practice", c_ModePractice}, {"practice import", c_ModePractImport},
+        {"drill import", C_ModeImport}, {"collection import", c_ModeCollectImport}};
+    for (int language : {1, 2})
+        for (const QSize size : {QSize(800, 557), QSize(1280, 800)})
+            for (const auto& [name, mode] : modes)
+                QTest::addRow("%s, %dx%d, %s", language == 1 ? "French" : "English", size.width(), size.height(), name)
+                    << language << size << mode;
+}
+
+// In every mode the panel under the sheet shows each of its buttons whole,
+// at the standard size and in a window of 1280 x 800.
+void MainFormWindowTest::panelsHoldTheirControls() {
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(int, mode);
+    test::FormFixture f{int16_t(language)};
+    f.form->resize(size);
+    ShowSetUp(f, int16_t(mode));
+    int shown = 0;
+    for (QWidget* panel : {static_cast<QWidget*>(f.form->ButtonBox), static_cast<QWidget*>(f.form->ButtonBox2)}) {
+        if (!panel->isVisible()) continue;
+        const QRect inWindow(panel->mapTo(f.form.get(), QPoint(0, 0)), panel->size());
+        QVERIFY2(f.form->rect().contains(inWindow), qPrintable(panel->objectName()));
+        for (QWidget* w : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || w->objectName().isEmpty()) continue;
+            ++shown;
+            QVERIFY2(panel->rect().contains(w->geometry()),
+                     qPrintable(QString("%1 at %2,%3 %4 x %5 runs out of %6")
+                                    .arg(w->objectName()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                    .arg(panel->objectName())));
+        }
+    }
+    QVERIFY(shown > 3);
+    const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        f.form->grab().save(QString::fromLocal8Bit(dir) + QString("/panel_%1_%2_%3.png")
+                                                            .arg(mode).arg(size.width()).arg(language == 1 ? "fr" : "en"));
 }
 
 void MainFormWindowTest::tallWindowGivesTheSheetItsHeight_data() { SheetRows(); }

@@ -6,8 +6,11 @@
 #include "../banks/bank_window_fixture.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
+#include "platform/beep.h"
+#include "rink_as_stored.h"
 #include "model/practice_tables.h"
 #include "platform/printer.h"
+#include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
 #include "print/print_window.h"
 #include "window_clicks.h"
@@ -62,6 +65,10 @@ class PracticePlanTest : public QObject {
 private slots:
     void eightDrillsPrintThreeAPage_data();
     void eightDrillsPrintThreeAPage();
+    void lastSectionTakesADrill_data();
+    void lastSectionTakesADrill();
+    void laterSequencesKeepTheirCategories_data();
+    void laterSequencesKeepTheirCategories();
 };
 
 void PracticePlanTest::eightDrillsPrintThreeAPage_data() {
@@ -143,6 +150,93 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
         }
     SetTestPrinters(std::nullopt);
     gPaths.DocumentsDir.clear();
+}
+
+void PracticePlanTest::lastSectionTakesADrill_data() { eightDrillsPrintThreeAPage_data(); }
+
+// Next Section up to section 30, then Load drill and a drill of the bank: the
+// thirtieth section shows the drill as the others do, without a word.
+void PracticePlanTest::lastSectionTakesADrill() {
+    QFETCH(int, language);
+    BankWindowFixture w{int16_t(language)};
+    w.Banks({"Banque 1"});
+    w.Save("Attaque", "Sortie de zone", "Breakout");
+    gCurrentSlot = gWorkAreaSlot = 31;
+    MainForm& form = *w.f.form;
+    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    gPractgSkipSect = 1;  // the coach asked never to be warned of empty sections
+    w.f.Request(c_ModePractice);
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    while (gCurrentSection < kMaxSections) {
+        const int16_t before = gCurrentSection;
+        ClickAt(form.Ctl("NextSectBut"));
+        QVERIFY(gCurrentSection > before);
+    }
+    QCOMPARE(form.Ctl("SectionLabel")->property("text").toString(), QString("Section # 3"));
+    ClearDialogsShown();
+    const int beeps = BeepCount();
+    ClickAt(form.Ctl("PractLoad"));
+    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
+    QVERIFY(open && open->isVisible());
+    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
+    ClickAt(open->Ouvrir);
+    QCOMPARE(int(gCurrentSection), int(kMaxSections));
+    QCOMPARE(int(gFieldInts[kMaxSections][0][kHeaderContent]), 1);
+    QCOMPARE(gFieldStrs[kMaxSections][kRowTitle][kFieldText], QString("Breakout"));
+    QVERIFY(gLines[kMaxSections][1][kLineType] != 0);
+    QCOMPARE(MessagesShown(), QStringList());
+    QCOMPARE(BeepCount(), beeps);
+    // The sheet shows the drill, its rink drawn as the stored drill draws.
+    QCOMPARE(form.SheetRinkBox()->Picture(), FreshRink(form));
+    if (!ScreenshotDir().isEmpty())
+        form.grab().save(ScreenshotDir() + QString("/section_30_%1.png").arg(language == 1 ? "fr" : "en"));
+}
+
+void PracticePlanTest::laterSequencesKeepTheirCategories_data() { eightDrillsPrintThreeAPage_data(); }
+
+// A drill of three sequences in sections 4 to 6, each shown in turn with Next
+// Section: the later ones show the drill's categories, and the saved practice
+// keeps them in every section of the drill.
+void PracticePlanTest::laterSequencesKeepTheirCategories() {
+    QFETCH(int, language);
+    BankWindowFixture w{int16_t(language)};
+    w.Banks({"Banque 1"});
+    w.Save("Attaque", "Sortie de zone", "Breakout", 3);
+    gCurrentSlot = gWorkAreaSlot = 31;
+    MainForm& form = *w.f.form;
+    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    gPractgSkipSect = 1;
+    w.f.Request(c_ModePractice);
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    ClickAt(form.Ctl("NextSectBut"));
+    ClickAt(form.Ctl("PractLoad"));
+    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
+    QVERIFY(open && open->isVisible());
+    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
+    ClickAt(open->Ouvrir);
+    QCOMPARE(int(gCurrentSection), 4);
+    const auto box = [&](int row) { return form.Ctl(QString("tbText(%1)").arg(row))->property("text").toString(); };
+    for (int section = 5; section <= 6; ++section) {
+        ClickAt(form.Ctl("NextSectBut"));
+        QCOMPARE(int(gCurrentSection), section);
+        QCOMPARE(box(1), QString("Attaque"));
+        QCOMPARE(box(2), QString("Sortie de zone"));
+    }
+    ClickAt(form.Ctl("NextSectBut"));
+    gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";  // the practice index, as the start sets it
+    ScriptAnswer(QString("Trois séquences"));
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(4)));
+    QCOMPARE(int(gPracticeChanged), 0);
+    const QStringList files = QDir(ProgramFolder()).entryList({"PInf*.tth"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    LoadedPractice saved;
+    QCOMPARE(ReadPracticeContainer(ProgramFolder() + "/" + files.first(), false, saved), ReadResult::Ok);
+    for (int section = 4; section <= 6; ++section) {
+        const SectionRecord& record = saved.text.records[section - 1];
+        QCOMPARE(record.ints[0][0], int16_t(section - 3));
+        QCOMPARE(record.strs[kRowCategory1][kFieldText], QString("Attaque"));
+        QCOMPARE(record.strs[kRowCategory2][kFieldText], QString("Sortie de zone"));
+    }
 }
 
 QTEST_MAIN(PracticePlanTest)

@@ -226,12 +226,39 @@ private slots:
         QCOMPARE(int(gPracticeChanged), 1);
     }
 
+    // Nothing stands behind the last section to push back: a drill of one
+    // section goes into it when it holds nothing, without a beep.
+    void lastSectionTakesADrillOfOneSection_data() {
+        QTest::addColumn<QString>("last");
+        QTest::newRow("empty") << "0";
+        QTest::newRow("a filler") << "92";
+        QTest::newRow("a blank") << "99";
+    }
+    void lastSectionTakesADrillOfOneSection() {
+        QFETCH(QString, last);
+        test::PracticeWorkspace ws;
+        Layout("1/1 " + QString("0 ").repeated(28) + last);
+        Scratch(0, 1, 1, 1);
+        gDrillIndex[3][5] = "1";
+        gCurrentSection = 30;
+        const int beeps = BeepCount();
+        int16_t placed = -1;
+        QVERIFY(InsertCurrentDrill(76, 3, placed, {.namesInCells = true}));
+        QCOMPARE(int(placed), 30);
+        QCOMPARE(Codes(30).section(' ', 28), QString("0 1/1"));
+        QCOMPARE(TitleAt(30), QString("new 0"));
+        QCOMPARE(int(gCurrentSection), 30);
+        QCOMPARE(BeepCount(), beeps);
+        QCOMPARE(MessagesShown(), QStringList());
+    }
+
     void drillThatDoesNotFitIsRefused_data() {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("sizes");
         QTest::newRow("page-sized sequence at section 29") << "" << 29 << "4";
         QTest::newRow("nine sequences from section 25") << "" << 25 << "1 1 1 1 1 1 1 1 1";
+        QTest::newRow("two sequences from section 30") << "" << 30 << "1 1";
         QTest::newRow("no free room left")
             << "1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 "
                "1/1 1/1 1/1 1/1 1/1 1/1 1/1"

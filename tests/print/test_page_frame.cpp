@@ -83,6 +83,8 @@ private slots:
     void composingLeavesTheStoreAsItWas();
     void contentOptions();
     void footerInBothLanguages();
+    void footerStaysAboveTheBottomMargin_data();
+    void footerStaysAboveTheBottomMargin();
     void zonesGoIntoThePicture();
     void descriptionBox();
     void ruledNotesEndAtTheirLimits();
@@ -284,6 +286,32 @@ void TestPageFrame::footerInBothLanguages() {
     QCOMPARE(places.mid(0, 2), places.mid(2, 2));
 }
 
+void TestPageFrame::footerStaysAboveTheBottomMargin_data() {
+    QTest::addColumn<int>("content");
+    QTest::addColumn<double>("lower");
+    QTest::newRow("complete sheet, the least printable height") << int(ContentMode::Sheet) << 8.74;
+    QTest::newRow("playing surface only, the least printable height") << int(ContentMode::Rink) << 8.74;
+    QTest::newRow("playing surface only, a bottom margin of 8.5 inches") << int(ContentMode::Rink) << 8.5;
+    QTest::newRow("playing surface only, the default margins") << int(ContentMode::Rink) << 0.75;
+}
+
+// The made-with footer ends inside the printable area, whatever height the
+// margins leave it: its text ends above the bottom margin.
+void TestPageFrame::footerStaysAboveTheBottomMargin() {
+    QFETCH(int, content);
+    QFETCH(double, lower);
+    OneItem t;
+    const PageMarginsScope margins(PageMargins{0.25f, 0.5f, 0.25f, float(lower)});
+    t.Compose(ContentMode(content));
+    const QList<CanvasCall> prints = Named(t.rec, "Print");
+    const auto footer = std::find_if(prints.begin(), prints.end(), [](const CanvasCall& c) { return c.text.startsWith("**"); });
+    QVERIFY(footer != prints.end());
+    t.rec.Page().SetFontSize(float(footer->args[2]));
+    const double bottom = footer->args[1] + t.rec.Page().TextHeight(footer->text);
+    const double printable = t.rec.Page().Height() - (0.25 + lower) * 1440;
+    QVERIFY2(bottom <= printable + 0.5, qPrintable(QString("the footer ends at %1, the printable height is %2").arg(bottom).arg(printable)));
+}
+
 // A zone is tinted into the surface picture before it is placed (the page
 // draws copy pen only); the skating line after it is in copy pen.
 void TestPageFrame::zonesGoIntoThePicture() {
@@ -303,7 +331,9 @@ void TestPageFrame::zonesGoIntoThePicture() {
     QVERIFY(qBlue(ice) > 200);
 }
 
-// Printed into its box scaled to the page, 1 % wider from the same left edge.
+// Printed into its box scaled to the page, 1 % wider from the same left edge;
+// a framed box ends a unit above its frame's bottom line, 4 units above the
+// box's bottom.
 void TestPageFrame::descriptionBox() {
     OneItem t;
     t.Compose();
@@ -314,7 +344,11 @@ void TestPageFrame::descriptionBox() {
     QCOMPARE(rich.first().args[0], left);
     QCOMPARE(rich.first().args[1], top);
     QCOMPARE(rich.first().args[2], std::nearbyint(left + 320 * sx * 1.01));
-    QCOMPARE(rich.first().args[3], std::nearbyint(190 * sx + top));
+    QCOMPARE(rich.first().args[3], std::nearbyint((48 - 2 + 190 - 2 - 1) * sx + 360));
+    OneItem unframed;
+    gFieldInts[kDrillSlot][kRowDescription][kBoxBorderStyle] = 0;
+    unframed.Compose();
+    QCOMPARE(Named(unframed.rec, "PaintRichText").first().args[3], std::nearbyint(190 * sx + top));
     // Its font sizes follow the print scale (x 0.96): 10 points print at 9.4.
     QVERIFY(rich.first().text.contains(QString("\\fs%1").arg(int(std::nearbyint(20 * gPrint.Scale * 0.96f)))));
 }

@@ -116,6 +116,8 @@ private slots:
     void everyPagePicture();
     void errorMidJobLeavesTheProgramUsable();
     void errorInPagePictureIsReported();
+    void zoneCoversItsAxis_data();
+    void zoneCoversItsAxis();
 };
 
 // One page holds the three small sequences; the playing surface only gives a
@@ -507,6 +509,80 @@ void TestPrintWindow::errorInPagePictureIsReported() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(!QFile::exists(file));
     QVERIFY(MessagesShown().last().contains("Out of memory"));
+}
+
+void TestPrintWindow::zoneCoversItsAxis_data() {
+    QTest::addColumn<int>("width");
+    for (int width : {15, 40, 90}) QTest::addRow("%d wide", width) << width;
+}
+
+namespace {
+// A drill of one sequence whose drawing is a yellow zone along (100, 100)-(210, 100), or nothing.
+void FillZoneDrill(int width) {
+    DocSheet(kDrillSlot, 1);
+    gFieldInts[kDrillSlot][0][kHeaderSequences] = 1;
+    for (auto& l : gLines[kDrillSlot]) l.fill(0);
+    for (auto& o : gObjects[kDrillSlot]) o.fill(0);
+    if (width > 0) DocLine(kDrillSlot, 1, 8, 0, int16_t(width), 0x00FFFF, {100, 100, 210, 100});
+}
+
+QImage PreviewOf(int width) {
+    FillZoneDrill(width);
+    QImage page;
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        page = p.PreviewBox->Picture();
+        ClickAt(p.CancelPrint);
+    });
+    return page;
+}
+
+QImage RinkPictureOf(int width, const QString& file) {
+    FillZoneDrill(width);
+    ChoosePrintRequest("RinkPicture");
+    gPrintItem = kDrillSlot;
+    ShowPrintOptions(file);
+    return QImage(PagePictureScratchFile()).convertToFormat(QImage::Format_RGB32);
+}
+
+// The first and last column of a row where two pictures differ.
+std::pair<int, int> ChangedRun(const QImage& a, const QImage& b, int row) {
+    int first = -1, last = -1;
+    for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, row) != b.pixel(x, row)) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {first, last};
+}
+}  // namespace
+
+// Whether a row of the picture with the zone is tinted all along the axis,
+// from click to click (pixels `from` to `to`), and left as it was `margin`
+// pixels beyond each click.
+void ExpectBandOverAxis(const QImage& plain, const QImage& zoned, int row, double from, double to, double margin,
+                        const QString& where) {
+    for (int x = int(std::ceil(from)); x <= int(std::floor(to)); ++x)
+        QVERIFY2(plain.pixel(x, row) != zoned.pixel(x, row), qPrintable(where + QString(": x %1 not tinted").arg(x)));
+    for (const double x : {from - margin, to + margin})
+        QVERIFY2(plain.pixel(int(x), row) == zoned.pixel(int(x), row), qPrintable(where + QString(": x %1 tinted").arg(x)));
+}
+
+// The zone of a drill covers its axis from click to click, whatever its width,
+// in the print window's preview and on the rink's page picture alike.
+void TestPrintWindow::zoneCoversItsAxis() {
+    QFETCH(int, width);
+    WindowFixture w;
+    StorePref("PrintMode", "0");
+    const QImage plain = PreviewOf(0), zoned = PreviewOf(width);
+    // The rink box stands 8 and 48 units from the printable area's corner.
+    const double ppi = plain.height() / (PrintRun().gPrintPageHeight / 1440.0);
+    const double unit = (PrintRun().gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
+    ExpectBandOverAxis(plain, zoned, int(corner + (48 + 100) * unit), corner + 108 * unit, corner + 218 * unit,
+                       15 * unit, "preview");
+    const QString file = w.f.stores.root() + "/rink.png";
+    const QImage rinkPlain = RinkPictureOf(0, file), rinkZoned = RinkPictureOf(width, file);
+    const double k = rinkPlain.width() / 447.0;  // the picture is the rink box
+    ExpectBandOverAxis(rinkPlain, rinkZoned, int(100 * k), 100 * k, 210 * k, 15 * k, "page picture");
 }
 
 QTEST_MAIN(TestPrintWindow)

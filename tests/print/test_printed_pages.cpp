@@ -24,11 +24,11 @@ namespace {
 
 constexpr int kDpi = 50;
 
-// The pages of a PDF file as pictures at kDpi.
-QList<QImage> PdfPages(const QString& pdf) {
+// The pages of a PDF file as pictures at kDpi, or at the resolution given.
+QList<QImage> PdfPages(const QString& pdf, int dpi = kDpi) {
     QTemporaryDir dir;
     QProcess run;
-    run.start("pdftoppm", {"-r", QString::number(kDpi), "-png", pdf, dir.path() + "/page"});
+    run.start("pdftoppm", {"-r", QString::number(dpi), "-png", pdf, dir.path() + "/page"});
     if (!run.waitForFinished(60000) || run.exitCode() != 0) return {};
     QList<QImage> pages;
     const QStringList files = QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
@@ -36,7 +36,8 @@ QList<QImage> PdfPages(const QString& pdf) {
     return pages;
 }
 
-QList<QImage> Compose(const QString& name, const std::function<void(PageCanvas&)>& document, qint64* size = nullptr) {
+QList<QImage> Compose(const QString& name, const std::function<void(PageCanvas&)>& document, qint64* size = nullptr,
+                      int dpi = kDpi) {
     QTemporaryDir dir;
     const QString kept = qEnvironmentVariable("PUCKFORGE_PRINT_PDF_DIR");
     const QString path = kept.isEmpty() ? dir.filePath(name) : kept + "/" + name;
@@ -47,7 +48,7 @@ QList<QImage> Compose(const QString& name, const std::function<void(PageCanvas&)
         document(page);
     }
     if (size) *size = QFileInfo(path).size();
-    return PdfPages(path);
+    return PdfPages(path, dpi);
 }
 
 // The share of pixels of a rectangle (in twips of the page) that are not white.
@@ -167,6 +168,8 @@ private slots:
     void practiceOfThirtySections();
     void largePictureInTheDescription_data();
     void largePictureInTheDescription();
+    void descriptionEndsAtItsFrame_data();
+    void descriptionEndsAtItsFrame();
 };
 
 void TestPrintedPages::initTestCase() {
@@ -292,6 +295,50 @@ void TestPrintedPages::largePictureInTheDescription() {
             QVERIFY2(found.red.isEmpty(), qPrintable(where));
         }
     }
+}
+
+void TestPrintedPages::descriptionEndsAtItsFrame_data() {
+    QTest::addColumn<bool>("textBefore");
+    QTest::newRow("a line of text, then the picture") << true;
+    QTest::newRow("the picture first") << false;
+}
+
+// A framed description whose picture is too high for the box ends at the
+// frame's bottom line, which stays drawn whole: seen at 300 dpi, no pixel of
+// the picture lies on or below it.
+void TestPrintedPages::descriptionEndsAtItsFrame() {
+    QFETCH(bool, textBefore);
+    PrintWorkspace ws;
+    FillDescriptionSheet(120, 1, textBefore);
+    RecordingCanvas recording;
+    PrintDrillPages(kDrillSlot, ContentMode::Sheet, recording.Page());
+    QRectF frame;
+    for (const CanvasCall& call : recording.Drawings())
+        if (call.name == "Box") frame = QRectF(QPointF(call.args[0], call.args[1]), QPointF(call.args[2], call.args[3])).translated(360, 360);
+    QVERIFY(!frame.isNull());
+    constexpr int kFine = 300;
+    const QList<QImage> pdf = Compose("framed.pdf", [](PageCanvas& page) { PrintDrillPages(kDrillSlot, ContentMode::Sheet, page); },
+                                      nullptr, kFine);
+    QCOMPARE(pdf.size(), 1);
+    const QImage& page = pdf.first();
+    const double k = kFine / 1440.0;
+    const int left = int(frame.left() * k) + 4, right = int(frame.right() * k) - 4;
+    // The frame's bottom line, found right of the picture (which takes the
+    // box's left part): the first grey row near where the frame ends.
+    const int middle = (left + right) / 2;
+    int line = -1;
+    for (int y = int(frame.bottom() * k) - 6; y <= int(frame.bottom() * k) + 6 && line < 0; ++y) {
+        int grey = 0;
+        for (int x = middle; x <= right; ++x) grey += qGray(page.pixel(x, y)) < 220;
+        if (grey > (right - middle) * 9 / 10) line = y;
+    }
+    QVERIFY2(line >= 0, "the frame's bottom line is not drawn");
+    int lowestBlue = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = left; x <= right; ++x)
+            if (Blue(page.pixel(x, y))) lowestBlue = y;
+    QVERIFY2(lowestBlue >= 0 && lowestBlue < line,
+             qPrintable(QString("the picture reaches row %1, the frame's bottom line is row %2").arg(lowestBlue).arg(line)));
 }
 
 QTEST_MAIN(TestPrintedPages)

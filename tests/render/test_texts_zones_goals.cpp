@@ -76,6 +76,8 @@ private slots:
     void zoneEndsOnThePrintedPage();
     void zoneCrossPoints();
     void zoneStrokeUndoesItself();
+    void zoneBandCoversItsAxis_data();
+    void zoneBandCoversItsAxis();
     void goalSnapping_data();
     void goalSnapping();
     void missingGoalPictureReportedOnce();
@@ -299,6 +301,54 @@ void TestTextsZonesGoals::zoneStrokeUndoesItself() {
     QVERIFY(box.Picture() != before);
     traceHighlightLine(f.dc, x1, y1, x2, y2);
     QCOMPARE(box.Picture(), before);
+}
+
+void TestTextsZonesGoals::zoneBandCoversItsAxis_data() {
+    QTest::addColumn<bool>("surface");
+    QTest::addColumn<int>("width");
+    for (bool surface : {false, true})
+        for (int width : {15, 40, 90, 150})  // the last wider than the axis is long
+            QTest::addRow("%s, %d wide", surface ? "imaging control" : "picture box", width) << surface << width;
+}
+
+// A band over white ice covers its axis from click to click, whatever its
+// width: the pull-in of its ends is what the round ends of the wide stroke
+// give back, down to a stroke of no length, a round dot. Across the axis it is as wide as stored; painting it again
+// gives the picture back.
+void TestTextsZonesGoals::zoneBandCoversItsAxis() {
+    QFETCH(bool, surface);
+    QFETCH(int, width);
+    Fixture f;
+    RasterBox box(300, 200);
+    ImageBox image;
+    image.SetBrushColor(0xFFFFFF);
+    image.NewImage(300, 200);
+    f.dc.box = &box;
+    f.dc.surface = &image;
+    gPreviewing = surface;
+    gLineState.PenScale = 1;
+    const auto colour = [&](int x, int y) { return surface ? image.PixelColor(x, y) : box.Point(x, y); };
+    const QImage before = surface ? image.Picture() : box.Picture();
+    f.SetZone(90, 100, 200, 100, width);
+    f.Zone()[kLineRed] = 255;
+    f.Zone()[kLineGreen] = 255;
+    int16_t x1, y1, x2, y2;
+    CalcHighlightEnds(f.dc, int16_t(width), x1, y1, x2, y2);
+    traceHighlightLine(f.dc, x1, y1, x2, y2);
+    for (int x = 90; x <= 200; ++x)
+        QVERIFY2(colour(x, 100) == 0x00FFFF, qPrintable(QString("the axis at x %1 is not covered").arg(x)));
+    // The band reaches 7.5 beyond each click, or half its width from the
+    // axis middle where it is wider than long.
+    const int reach = std::max(8, width / 2 - 55) + 2;
+    QCOMPARE(colour(90 - reach, 100), 0xFFFFFF);
+    QCOMPARE(colour(200 + reach, 100), 0xFFFFFF);
+    const int half = width / 2 - 1;
+    QCOMPARE(colour(145, 100 - half), 0x00FFFF);
+    QCOMPARE(colour(145, 100 + half), 0x00FFFF);
+    QCOMPARE(colour(145, 100 - width / 2 - 2), 0xFFFFFF);
+    QCOMPARE(colour(145, 100 + width / 2 + 2), 0xFFFFFF);
+    traceHighlightLine(f.dc, x1, y1, x2, y2);
+    QCOMPARE(surface ? image.Picture() : box.Picture(), before);
 }
 
 void TestTextsZonesGoals::goalSnapping_data() {

@@ -87,6 +87,8 @@ private slots:
     void shippedPracticeHeaderTypedThroughTheWindow();
     void tabMovesBetweenTheCells_data();
     void tabMovesBetweenTheCells();
+    void rowNumberTypedOverAndReopened_data();
+    void rowNumberTypedOverAndReopened();
 };
 
 void PracticeTableTest::defaultTableRecords_data() {
@@ -665,6 +667,43 @@ void PracticeTableTest::tabMovesBetweenTheCells() {
     grid->SetCol(2);
     test::Key(Qt::Key_Tab);
     editorOn(2, 3);
+}
+
+void PracticeTableTest::rowNumberTypedOverAndReopened_data() { tabMovesBetweenTheCells_data(); }
+
+// Tab from a row's last cell opens the next row's number with its text
+// chosen, so that a number typed there replaces it; after Esc a click on
+// that cell (or any other) opens the editor on it again.
+void PracticeTableTest::rowNumberTypedOverAndReopened() {
+    QFETCH(QString, practiceTemplate);
+    test::SheetFixture f;
+    f.Request(c_ModePractice);
+    NewPracticeSheet(practiceTemplate);
+    f.form->resize(800, 1000);
+    QCoreApplication::processEvents();
+    FlexGrid* grid = f.Grid();
+    QLineEdit* editor = f.CellEditor();
+    const auto cellCentre = [&](int row, int col) {
+        const QRect place = grid->visualItemRect(grid->item(row, col));
+        return grid->viewport()->mapTo(f.form.get(), place.center());
+    };
+    test::Click(*f.form, cellCentre(2, 5));
+    test::Type("Tir");
+    test::Key(Qt::Key_Tab);
+    QCOMPARE((QList<int>{grid->Row(), grid->Col()}), (QList<int>{3, 1}));
+    test::Type("12");
+    QCOMPARE(editor->text(), QString("12"));
+    test::Key(Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(grid->TextMatrix(3, 1), QString("12"));
+    QCOMPARE(grid->TextMatrix(2, 5), QString("Tir"));
+    for (const QPoint cell : {QPoint(1, 3), QPoint(5, 2), QPoint(1, 3)}) {
+        test::Key(Qt::Key_Escape);
+        test::Click(*f.form, cellCentre(cell.y(), cell.x()));
+        QVERIFY2(editor->isVisible(), qPrintable(QString("cell %1, %2").arg(cell.y()).arg(cell.x())));
+        QCOMPARE((QList<int>{grid->Row(), grid->Col()}), (QList<int>{cell.y(), cell.x()}));
+        QCOMPARE(editor->text(), grid->TextMatrix(cell.y(), cell.x()));
+    }
 }
 
 QTEST_MAIN(PracticeTableTest)
