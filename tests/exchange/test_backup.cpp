@@ -170,6 +170,8 @@ private slots:
     void progressTitle();
     void backupInEitherAesFormRestores_data();
     void backupInEitherAesFormRestores();
+    void backupRepackedBySevenZipRestores_data();
+    void backupRepackedBySevenZipRestores();
 
 private:
     // The library of Library() in the program folder of `lib`, read as a start reads it.
@@ -569,6 +571,39 @@ void BackupTest::backupInEitherAesFormRestores() {
         ReadLibraryAgain();
         QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
     }
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// A backup re-packed by 7-Zip: its entries sorted by name, "data" among them
+// and the bank folders as entries of their own, in its AES form or as a plain
+// zip, restores the library the program's own backup restores.
+void BackupTest::backupRepackedBySevenZipRestores_data() {
+    QTest::addColumn<bool>("encrypted");
+    QTest::newRow("AE-2") << true;
+    QTest::newRow("plain") << false;
+}
+
+void BackupTest::backupRepackedBySevenZipRestores() {
+    QFETCH(bool, encrypted);
+    ExchangeLibrary lib;
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    WriteBytes(file, backup_);
+    QString password;
+    GZP(password);
+    const QStringList order = RepackWithSevenZip(file, password, encrypted);
+    QCOMPARE(order.mid(0, 4), QStringList({"DBAutoBack.tth", "PFDB1Fld", "PFDB1Fld/PFDBInfo.tth", "PFDB1Fld/PFDR1.tth"}));
+    QCOMPARE(order.mid(order.size() - 2), QStringList({"data", "practFil.tth"}));
+    const std::map<QString, QByteArray> before = BackedUpFiles(library_);
+    QTemporaryDir other;
+    UseEmptyProgramFolder(other);
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
+    QCOMPARE(int(outcome.banks), 3);
+    QCOMPARE(int(outcome.practices), 2);
+    ReadLibraryAgain();
+    QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
+    QCOMPARE(BankName(3), QString("Collection du club"));
+    QCOMPARE(int(gPracticeCount), 2);
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
 }
 
