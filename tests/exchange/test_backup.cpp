@@ -172,6 +172,8 @@ private slots:
     void backupInEitherAesFormRestores();
     void backupRepackedBySevenZipRestores_data();
     void backupRepackedBySevenZipRestores();
+    void reorderedBackupNotWholeIsRefused_data();
+    void reorderedBackupNotWholeIsRefused();
 
 private:
     // The library of Library() in the program folder of `lib`, read as a start reads it.
@@ -605,6 +607,46 @@ void BackupTest::backupRepackedBySevenZipRestores() {
     QCOMPARE(BankName(3), QString("Collection du club"));
     QCOMPARE(int(gPracticeCount), 2);
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// A backup in 7-Zip's order ("data" among the members, sorted by name) that
+// lacks a member or holds one twice, the first entry among them, is refused
+// as the program's own order is.
+void BackupTest::reorderedBackupNotWholeIsRefused_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("twice");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a drill file missing") << "PFDB2Fld/PFDR1.tth" << ""
+                                          << "the drill file \"PFDR1.tth\" of the bank \"Autre\" is missing";
+    QTest::newRow("the first entry twice") << "" << "DBAutoBack.tth" << "the member \"DBAutoBack.tth\" is there twice";
+    QTest::newRow("no header") << "data" << "" << "Error reading the selected file !";
+}
+
+void BackupTest::reorderedBackupNotWholeIsRefused() {
+    QFETCH(QString, missing);
+    QFETCH(QString, twice);
+    QFETCH(QString, reason);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    std::vector<Entry> entries = entries_;
+    entries.push_back({"data", Header(3, 2).toUtf8()});
+    for (const Entry& e : entries_)
+        if (e.name == twice) entries.push_back(e);
+    std::erase_if(entries, [&](const Entry& e) { return e.name == missing; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.name.toUtf8() < b.name.toUtf8(); });
+    const QString crafted = lib.Out("SORTED.PFA");
+    ZipArchive zip;
+    zip.NewZip(crafted);
+    for (const Entry& e : entries) zip.AppendData(e.name, e.data);
+    QString password;
+    GZP(password);
+    zip.SetEncryption(1);
+    zip.SetPassword(password);
+    zip.WriteZip();
+    QCOMPARE(ZipToolEntries(crafted).first(), QString("DBAutoBack.tth"));
+    CheckRefused(crafted, reason);
 }
 
 QTEST_MAIN(BackupTest)

@@ -10,6 +10,7 @@
 #include "exchange/exchange_header.h"
 #include "exchange/import_archive.h"
 #include "exchange/import_files.h"
+#include "exchange/import_list.h"
 #include "exchange/import_review.h"
 #include "exchange/practice_export.h"
 #include "exchange/practice_import.h"
@@ -449,6 +450,12 @@ void ImportReadersTest::reorderedExchangeFileImports() {
         QCOMPARE(RepackWithSevenZip(file, password, repack == "7z AES"),
                  QStringList({"Dr1.tth", "Dr2.tth", "Dr3.tth", "data"}));
     }
+    // The import browser and the hand-off of a second start tell its kind by its header too.
+    QCOMPARE(RecogniseExchangeFile(file), int16_t(kExchangeDrills));
+    int listed = 0;
+    for (const ImportFileRow& row : DescribeImportFolder(QFileInfo(file).absolutePath()))
+        if (row.path == file && row.kind == kExchangeDrills) listed = row.drills;
+    QCOMPARE(listed, 3);
     lib.Use(2);
     ScriptAnswer(int(vbOK));  // the completion notice
     RunDrillImport(kImportNeverOverwrite, file);
