@@ -2,7 +2,8 @@
 // files the program itself writes: drill texts and drill files of drills with
 // every kind of record, practice files, the shipped templates and the older
 // template forms, settings written by a first run, rich text written by the
-// rich-text layer. Banks of versions before 4 are written in their own layout,
+// rich-text layer, exchange files and backups also in the order 7-Zip stores
+// their entries (sorted by name, "data" among them). Banks of versions before 4 are written in their own layout,
 // as those versions wrote them. Run by hand after a format change:
 //   build-fuzz/fuzz/make_fuzz_corpus fuzz/corpus
 #include "harness_support.h"
@@ -23,6 +24,7 @@
 #include "model/drill_file.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
+#include "model/container_password.h"
 #include "model/number_text.h"
 #include "model/practice_file.h"
 #include "model/preference_store.h"
@@ -47,8 +49,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 using namespace pf;
 
@@ -132,6 +137,29 @@ QByteArray DrillFileBytes(int16_t first, bool withLogo) {
     return fuzz::ReadFile(DrillFilePath(0, 1));
 }
 
+// Entries written in the order given, under the container password.
+QByteArray ContainerOf(const std::vector<std::pair<QString, QByteArray>>& entries) {
+    const QString file = fuzz::FreshFolder("corpus-container") + "/container.zip";
+    ZipArchive zip;
+    zip.NewZip(file);
+    for (const auto& [name, data] : entries) zip.AppendData(name, data);
+    QString password;
+    GZP(password);
+    zip.SetEncryption(1);
+    zip.SetPassword(password);
+    zip.WriteZip();
+    return fuzz::ReadFile(file);
+}
+
+// Exchange files of two drills of the slots 1 and 2 in 7-Zip's order: one
+// whole, one whose header announces no drill.
+void ExchangeCorpora() {
+    const QByteArray first = DrillFileBytes(1, false), second = DrillFileBytes(1, true);
+    for (const auto& [name, header] : {std::pair{"seed_sorted", "Content=1@?@ExportVer=4@?@NumOf=2@?@PractName= @?@"},
+                                       std::pair{"seed_sorted_no_count", "Content=1@?@ExportVer=4@?@PractName= @?@"}})
+        Put("import_archive", name, ContainerOf({{"Dr1.tth", first}, {"Dr2.tth", second}, {"data", header}}));
+}
+
 void DrillCorpora() {
     EmptySlots(0, 20);
     DrawDrill(1, 1);
@@ -150,6 +178,7 @@ void DrillCorpora() {
     Put("drill_text", "three-sequences", DrillText(1, false).toUtf8());
     Put("drill_display", "three-sequences", DrillText(1, false).toUtf8());
     Put("drill_file", "file-three-sequences", WithMode(0, DrillFileBytes(1, false)));
+    ExchangeCorpora();
 }
 
 // --- Templates ---
@@ -510,10 +539,11 @@ void BackupCorpora() {
     const std::pair<const char*, BackupChoice> choices[] = {{"both", BackupChoice::DrillsAndPractices},
                                                              {"drills", BackupChoice::DrillsOnly},
                                                              {"practices", BackupChoice::PracticesOnly}};
-    LibraryContent content;
+    LibraryContent content, both;
     for (const auto& [name, choice] : choices) {
         if (!WriteBackupFile(file, choice, &content).isEmpty()) std::abort();
         Put("backup_archive", name, fuzz::ReadFile(file));
+        if (choice == BackupChoice::DrillsAndPractices) both = content;
     }
     ZipArchive plain;
     plain.NewZip(file);
@@ -522,6 +552,13 @@ void BackupCorpora() {
         for (const ArchiveMember& member : members) plain.AppendData(member.name, fuzz::ReadFile(member.path));
     plain.WriteZip();
     Put("backup_archive", "unencrypted", fuzz::ReadFile(file));
+    // The whole backup in 7-Zip's order.
+    std::vector<std::pair<QString, QByteArray>> sorted{
+        {"data", ComposeBackupHeader(both.banks, both.practices, QDateTime(QDate(2024, 3, 5), QTime())).toUtf8()}};
+    for (const auto& members : {both.drillMembers, both.practiceMembers})
+        for (const ArchiveMember& member : members) sorted.push_back({member.name, fuzz::ReadFile(member.path)});
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
+    Put("backup_archive", "sorted", ContainerOf(sorted));
 }
 
 // --- Settings, rich text, surface options, numbers ---

@@ -1,11 +1,16 @@
 #pragma once
-// The AE-2 form of WinZip AES, as other zip tools write it: an archive the
-// program wrote (AE-1, CRC kept) rewritten in place with vendor version 2 in
-// each entry's AES extra field (0x9901) and the CRC set to 0, in the local
-// headers and in the central directory alike.
+// Archives as other zip tools write them. The AE-2 form of WinZip AES: an
+// archive the program wrote (AE-1, CRC kept) rewritten in place with vendor
+// version 2 in each entry's AES extra field (0x9901) and the CRC set to 0, in
+// the local headers and in the central directory alike. And an archive
+// re-packed by 7-Zip, which stores its entries sorted by name.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 namespace pf::test {
 
@@ -53,6 +58,44 @@ inline bool RewriteAsAe2(const QString& path) {
         at += 46 + name + extra + comment;
     }
     return file.seek(0) && file.write(b) == b.size();
+}
+
+// The entry names of an archive in its order, as 7-Zip lists them.
+inline QStringList SevenZipEntries(const QString& archive, const QString& password) {
+    QProcess tool;
+    tool.start("7z", {"l", "-slt", "-p" + password, archive});
+    tool.waitForFinished(60000);
+    QStringList names;
+    bool listing = false;
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("----------")) listing = true;
+        if (listing && line.startsWith("Path = ")) names << line.mid(7).trimmed();
+    }
+    return names;
+}
+
+// The archive unpacked by 7-Zip into a folder and packed again in its place
+// as 7-Zip packs a folder: entries sorted by name, folders as entries of their
+// own, a name met twice kept once; with a password in its AES form (AE-2),
+// without one as a plain zip. Answers the entry names in the new order
+// (empty when the tool failed).
+inline QStringList RepackWithSevenZip(const QString& archive, const QString& password, bool encrypted) {
+    QTemporaryDir folder;
+    const auto run = [](const QString& in, const QStringList& arguments) {
+        QProcess tool;
+        tool.setWorkingDirectory(in);
+        tool.start("7z", arguments);
+        return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    };
+    const QString repacked = folder.path() + "/repacked.zip";
+    QDir().mkpath(folder.path() + "/in");
+    if (!run(folder.path(), {"x", "-y", "-aoa", "-p" + password, "-o" + folder.path() + "/in", archive})) return {};
+    QStringList pack{"a", "-tzip", "-y"};
+    if (encrypted) pack << "-mem=AES128" << "-p" + password;
+    if (!run(folder.path() + "/in", pack << repacked << "*")) return {};
+    QFile::remove(archive);
+    if (!QFile::copy(repacked, archive)) return {};
+    return SevenZipEntries(archive, password);
 }
 
 }  // namespace pf::test

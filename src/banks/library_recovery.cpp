@@ -132,9 +132,8 @@ bool DrillRowOfFile(const QString& path, DrillIndexRow& row) {
     try {
         ZipArchive zip;
         OpenContainer(zip, path);
-        if (zip.NumEntries() < 2 || DrillHeaderVersion(zip.EntryText(zip.GetEntryByIndex(0))) > kDrillFileVersion)
-            return false;
-        text = zip.EntryText(zip.GetEntryByIndex(1), MemberCap(MemberKind::Text));
+        if (DrillHeaderVersion(zip.EntryText(HeaderEntry(zip))) > kDrillFileVersion) return false;
+        text = zip.EntryText(DrillTextEntry(zip), MemberCap(MemberKind::Text));
     } catch (const RunTimeError&) {
         return false;
     }

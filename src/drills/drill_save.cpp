@@ -16,6 +16,7 @@
 #include "model/bank_tables.h"
 #include "platform/file_save.h"
 #include "drills/sheet_record.h"
+#include "model/drill_file.h"
 #include "model/file_container.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
@@ -132,8 +133,7 @@ bool DrillFileHolds(const QString& drillFile, const QByteArray& text) {
     try {
         ZipArchive zip;
         OpenContainer(zip, drillFile);
-        if (zip.NumEntries() < 2) return false;
-        const ZipEntry entry = zip.GetEntryByIndex(1);
+        const ZipEntry entry = DrillTextEntry(zip);
         const ZipArchive::Stated stated = zip.EntryStated(entry);
         if (stated.size != text.size()) return false;
         if (stated.crc != 0)

@@ -13,6 +13,7 @@
 #include "model/preference_store.h"
 #include "drills/sheet_record.h"
 #include "model/drill_store.h"
+#include "model/drill_file.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/rescale_drawing.h"
@@ -120,15 +121,12 @@ void OpenEmptySheet(int16_t slot, bool redisplay) {
     if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
-// The second entry of a template in container form, unpacked into the scratch
+// The drill text of a template in container form, unpacked into the scratch
 // folder as TempTemp.tth; answers its path.
 QString UnpackContainerTemplate(const QString& path) {
     ZipArchive zip;
     OpenContainer(zip, path);
-    zip.StartWalk();
-    ZipEntry entry;
-    if (!zip.NextEntry(entry) || !zip.NextEntry(entry))
-        throw RunTimeError(kZipInvalidArchive, "Too few members in the template: " + path);
+    const ZipEntry entry = DrillTextEntry(zip);
     const QString folder = ScratchFolder() + "/PFDBEx";
     MakeFolders(folder);
     const QString extracted = zip.ExtractEntry(entry, folder, MemberCap(MemberKind::Text));

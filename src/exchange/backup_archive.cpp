@@ -249,7 +249,9 @@ QString CheckCounts(int16_t banks, int16_t practices) {
 // "" and the entries.
 QString ChooseEntries(const ZipArchive& zip, int16_t banks, int16_t practices, std::vector<ZipEntry>& entries) {
     QSet<QString> names;
-    for (int i = 1; i < zip.NumEntries(); ++i) {
+    // Every entry, wherever another tool put the header: "data" is no name of
+    // the library and is passed over.
+    for (int i = 0; i < zip.NumEntries(); ++i) {
         const ZipEntry entry = zip.GetEntryByIndex(i);
         const BackupTarget target = BackupEntryTarget(entry.name);
         if (target == BackupTarget::Refused)
@@ -355,8 +357,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
     QString refusal;
     try {
         OpenContainer(zip, path);
-        if (zip.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "Empty archive");
-        GetBackFileInfo(zip.EntryText(zip.GetEntryByIndex(0), MemberCap(MemberKind::Text)), version, outcome.banks,
+        GetBackFileInfo(zip.EntryText(HeaderEntry(zip), MemberCap(MemberKind::Text)), version, outcome.banks,
                         outcome.practices, date);
         if (version <= kBackupVersion) {
             refusal = CheckCounts(outcome.banks, outcome.practices);

@@ -74,17 +74,7 @@ QString WriteContainerFile(const QString& target, const QString& header, const s
     return failure;
 }
 
-bool ReadExchangeHeader(const QString& path, QString& header) {
-    try {
-        ZipArchive zip;
-        OpenContainer(zip, path);
-        if (zip.NumEntries() < 1) return false;
-        header = zip.EntryText(zip.GetEntryByIndex(0));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool ReadExchangeHeader(const QString& path, QString& header) { return ReadContainerHeader(path, header); }
 
 int ExtractDrillMembers(const QString& path, int count) {
     ProcTrace trace("ExtractDrillMembers");

@@ -29,13 +29,13 @@ struct ArchiveMember {
 QString WriteContainerFile(const QString& target, const QString& header, const std::vector<ArchiveMember>& members);
 QString ExportLogPath();
 
-// The header ("data", entry 0) of an exchange file; false when the file does
-// not open as a container of the program.
+// The header ("data") of an exchange file; false when the file does not open
+// as a container of the program.
 bool ReadExchangeHeader(const QString& path, QString& header);
-// Extracts the entries that follow "data", in archive order, under their own
-// names (Dr1.tth, Dr2.tth ... as the exports write them) into the exchange folder,
-// at most `count`; answers how many there
-// were. A failure raises the zip component's error.
+// Extracts the members in their written order (Dr1.tth, Dr2.tth ... as the
+// exports write them) under their own names into the exchange folder, at most
+// `count`; answers how many there were. A failure raises the zip component's
+// error.
 int ExtractDrillMembers(const QString& path, int count);
 
 }  // namespace pf

@@ -9,6 +9,10 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace pf {
 
 bool IsSafeMemberName(const QString& storedName) {
@@ -34,12 +38,41 @@ void EmptyExchangeFolderBut(const QSet<QString>& kept) {
 
 void EmptyExchangeFolder() { EmptyExchangeFolderBut({}); }
 
+namespace {
+
+// The number i of a drill file Dr<i>.tth; 0 for another name.
+int DrillNumber(const QString& storedName) {
+    static const QRegularExpression form("^Dr([1-9][0-9]{0,8})\\.tth$", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(ZipArchive::LastNamePart(storedName));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The entries of the members in their written order (see MemberCount).
+std::vector<int> WrittenOrder(const ZipArchive& zip) {
+    const int header = HeaderEntry(zip).index;
+    std::vector<int> order, rank(size_t(zip.NumEntries()), std::numeric_limits<int>::max());
+    for (int i = 0; i < zip.NumEntries(); ++i) {
+        const QString name = zip.GetEntryByIndex(i).name;
+        if (i == header || name.endsWith('/')) continue;
+        order.push_back(i);
+        if (const int number = DrillNumber(name)) rank[size_t(i)] = number;
+    }
+    // Another tool's order tells nothing of the written one: the drills go first, by their number.
+    if (!HeaderStandsFirst(zip))
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
+    return order;
+}
+
+}  // namespace
+
 bool ImportArchive::Open(const QString& path) {
     Close();
     try {
         OpenContainer(zip_, path);
-        if (zip_.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "No header in " + path);
-        header_ = zip_.EntryText(zip_.GetEntryByIndex(0), MemberCap(MemberKind::Text));
+        header_ = zip_.EntryText(HeaderEntry(zip_), MemberCap(MemberKind::Text));
+        members_ = WrittenOrder(zip_);
+        memberOf_.assign(size_t(zip_.NumEntries()), 0);
+        for (size_t m = 0; m < members_.size(); ++m) memberOf_[size_t(members_[m])] = int(m) + 1;
         return true;
     } catch (const std::exception&) {
         Close();
@@ -47,18 +80,26 @@ bool ImportArchive::Open(const QString& path) {
     }
 }
 
-int ImportArchive::MemberCount() const { return zip_.IsOpen() ? std::max(zip_.NumEntries() - 1, 0) : 0; }
-
 QString ImportArchive::MemberName(int member) const {
     if (member < 1 || member > MemberCount()) return QString();
-    return zip_.GetEntryByIndex(member).name;
+    return zip_.GetEntryByIndex(members_[size_t(member - 1)]).name;
+}
+
+int ImportArchive::MemberNamed(const QString& name) const {
+    if (!zip_.IsOpen()) return 0;
+    try {
+        const std::optional<ZipEntry> entry = zip_.FindEntry(name);
+        return entry ? memberOf_[size_t(entry->index)] : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 ImportFault ImportArchive::ExtractMember(int member, const QString& folder, MemberKind kind,
                                          QString& extracted) const {
     if (member < 1 || member > MemberCount()) return ImportFault::MissingMember;
     try {
-        const ZipEntry entry = zip_.GetEntryByIndex(member);
+        const ZipEntry entry = zip_.GetEntryByIndex(members_[size_t(member - 1)]);
         if (!IsSafeMemberName(entry.name)) return ImportFault::UnsafeName;
         extracted = zip_.ExtractEntry(entry, folder, MemberCap(kind));
         return ImportFault::None;
@@ -73,6 +114,8 @@ ImportFault ImportArchive::ExtractMember(int member, const QString& folder, Memb
 void ImportArchive::Close() {
     zip_.CloseZip();
     header_.clear();
+    members_.clear();
+    memberOf_.clear();
 }
 
 ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count) {
@@ -82,20 +125,28 @@ ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count) {
         return fault;
     };
     if (count < 0 || count > kMaxImportDrills) return refuse(ImportFault::TooManyItems);
-    if (archive.MemberCount() < count) return refuse(ImportFault::MissingMember);
+    // A count the header does not give reads as 0: nothing would be imported
+    // from a file that holds drills.
+    if (count == 0 && archive.MemberNamed("Dr*.tth") != 0) return refuse(ImportFault::NoneAnnounced);
     // Every name is checked before the first file is written.
+    for (int member = 1; member <= archive.MemberCount(); ++member)
+        if (!IsSafeMemberName(archive.MemberName(member))) return refuse(ImportFault::UnsafeName);
+    std::vector<int> drills;
     QSet<QString> names;
     for (int i = 1; i <= count; ++i) {
-        const QString name = archive.MemberName(i);
-        if (!IsSafeMemberName(name)) return refuse(ImportFault::UnsafeName);
-        if (ZipArchive::LastNamePart(name) != QString("Dr%1.tth").arg(i)) return refuse(ImportFault::MissingMember);
-        names.insert(ZipArchive::LastNamePart(name));
+        const QString expected = QString("Dr%1.tth").arg(i);
+        const int member = archive.MemberNamed(expected);
+        if (member == 0) return refuse(ImportFault::MissingMember);
+        // ReadDrill opens Dr<i>.tth as written, whatever the disk's case rules.
+        if (ZipArchive::LastNamePart(archive.MemberName(member)) != expected) return refuse(ImportFault::MissingMember);
+        names.insert(expected);
+        drills.push_back(member);
     }
     // The files of the members are written over: only the others go first.
     EmptyExchangeFolderBut(names);
-    for (int i = 1; i <= count; ++i) {
+    for (const int member : drills) {
         QString extracted;
-        const ImportFault fault = archive.ExtractMember(i, ExchangeFolder(), MemberKind::Text, extracted);
+        const ImportFault fault = archive.ExtractMember(member, ExchangeFolder(), MemberKind::Text, extracted);
         if (fault != ImportFault::None) return refuse(fault);
     }
     return ImportFault::None;
@@ -113,6 +164,11 @@ QString ImportFaultMessage(ImportFault fault) {
     case ImportFault::UnsafeName:
         return Tr("Ce fichier d'importation contient un nom de fichier non valide. Rien n'a été importé.",
                   "This import file holds an invalid file name. Nothing was imported.");
+    case ImportFault::NoneAnnounced:
+        return Tr("Ce fichier d'importation est endommagé : son en-tête n'annonce aucun exercice, mais il en "
+                  "contient. Rien n'a été importé.",
+                  "This import file is damaged: its header announces no drill, yet it holds drills. Nothing was "
+                  "imported.");
     case ImportFault::TooLarge:
     case ImportFault::TooManyItems:
         return Tr("Ce fichier d'importation dépasse les limites de Puckforge. Rien n'a été importé.",

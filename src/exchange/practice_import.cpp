@@ -311,16 +311,16 @@ void ImpImportPract(const QString& path) {
                 fault = ImportFault::TooManyItems;
             }
         }
-        const QString member = archive.MemberName(1);
-        const QString practiceName = ZipArchive::LastNamePart(member);
+        // The practice file, by its name wherever it stands.
+        const int member = archive.MemberNamed("PInf*");
         if (fault == ImportFault::None && version > 4.1f) {
             ShowNewerFileRefusal(true);
         } else {
-            if (fault == ImportFault::None && !practiceName.startsWith("PInf")) fault = ImportFault::MissingMember;
+            if (fault == ImportFault::None && member == 0) fault = ImportFault::MissingMember;
             QString extracted;
             if (fault == ImportFault::None) {
                 EmptyExchangeFolder();
-                fault = archive.ExtractMember(1, ExchangeFolder(), MemberKind::Text, extracted);
+                fault = archive.ExtractMember(member, ExchangeFolder(), MemberKind::Text, extracted);
             }
             archive.Close();
             if (fault != ImportFault::None) {

@@ -21,6 +21,14 @@ namespace {
 
 QString Placeholder(const QString& name) { return PathNoCase(ProgramFolder(), name); }
 
+// The members as the writer names them, by which they are found in a file
+// another tool re-ordered; the logo is the placeholder when it could not be
+// encoded.
+const QStringList kTextMember{"Ar*Dr.tth"};
+const QStringList kLogoMember{"RiLog.tth", "EmptyLg.tth"};
+const QStringList kTemplateLogoMember{"EmptyLg.tth"};
+const QStringList kRinkPictureMember{"EmptyRI.tth"};
+
 void ShowTooNewMessage() {
     const QString french =
         QString("Cet exercice a été créé par une version plus récente du logiciel.") + " " +
@@ -45,6 +53,8 @@ QString DrillFileHeader(int16_t logoState, bool templateLogo, bool rinkPicture, 
         .arg(kDrillFileVersion)
         .arg(contentKind);
 }
+
+ZipEntry DrillTextEntry(const ZipArchive& zip) { return MemberEntry(zip, 1, kTextMember); }
 
 double DrillHeaderVersion(const QString& header) {
     QString value;
@@ -129,7 +139,7 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bo
         unpacked = reader.Step([&] {
             CheckSlot(slot);
             reader.StartMembers();
-            QByteArray text = reader.ExtractNextTo(workingFile, MemberKind::Text);
+            QByteArray text = reader.ExtractNextTo(workingFile, MemberKind::Text, kTextMember);
             if (drillText) *drillText = std::move(text);
         });
     }
@@ -142,12 +152,14 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bo
     if (!reader.IsOpen()) return;
     if (logoState != 0) {
         reader.Step([&] {
-            if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[slot]))
+            if (!LoadPictureData(reader.ReadNext(MemberKind::Picture, kLogoMember), gLogoImages[slot]))
                 LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[slot]);
         });
     }
-    if (templateLogo != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg"), MemberKind::Picture); });
-    if (rinkPicture != 0) reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI"), MemberKind::Picture); });
+    if (templateLogo != 0)
+        reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg"), MemberKind::Picture, kTemplateLogoMember); });
+    if (rinkPicture != 0)
+        reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI"), MemberKind::Picture, kRinkPictureMember); });
     reader.Close();
 }
 

@@ -3,6 +3,8 @@
 // when the drill carries a logo, the logo picture.
 //   "data": "Logo=" n "TemplL=" n "-RinkImag=" n "@?@VersionNum=4@?@Content=" k "@?@"
 //   then Ar<slot>Dr.tth of DrillDB, RiLog.tth (logo), EmptyLg.tth, EmptyRI.tth
+#include "platform/zip_archive.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -33,6 +35,10 @@ bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logo
 // when the text was not unpacked).
 void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bool& tooNew,
                        std::optional<QByteArray>* drillText = nullptr);
+
+// The drill text of an open drill file: the member after the header, or, in a
+// file another tool re-ordered, the one named as the writer names it.
+ZipEntry DrillTextEntry(const ZipArchive& zip);
 
 // The version of a drill file's header: "." or "," as decimal separator;
 // absent 0; a value that is no number raises error 13.

@@ -155,12 +155,39 @@ bool ContainerWriter::Finish() {
 
 // --- Reading ---
 
+namespace {
+bool IsHeaderName(const QString& storedName) {
+    return ZipArchive::LastNamePart(storedName).compare(kHeaderEntry, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+bool HeaderStandsFirst(const ZipArchive& zip) {
+    return zip.NumEntries() > 0 && IsHeaderName(zip.GetEntryByIndex(0).name);
+}
+
+ZipEntry HeaderEntry(const ZipArchive& zip) {
+    if (HeaderStandsFirst(zip)) return zip.GetEntryByIndex(0);
+    if (const std::optional<ZipEntry> header = zip.FindEntry(kHeaderEntry)) return *header;
+    throw RunTimeError(kZipInvalidArchive, "No header in the file");
+}
+
+ZipEntry MemberEntry(const ZipArchive& zip, int position, const QStringList& names) {
+    if (HeaderStandsFirst(zip)) {
+        if (position < 1 || position >= zip.NumEntries())
+            throw RunTimeError(kZipInvalidArchive, "Too few members in the file");
+        return zip.GetEntryByIndex(position);
+    }
+    for (const QString& name : names)
+        if (const std::optional<ZipEntry> member = zip.FindEntry(name); member && !IsHeaderName(member->name))
+            return *member;
+    throw RunTimeError(kZipInvalidArchive, "No member " + names.value(0) + " in the file");
+}
+
 ContainerReader::ContainerReader(const QString& path, const QString& stepMarker) : marker_(stepMarker) {
     zip_.SetProgressHandler(ZipFile_Progress);
     const bool opened = Step([&] {
         OpenContainer(zip_, path);
-        if (zip_.NumEntries() < 1) throw RunTimeError(kZipInvalidArchive, "Empty archive: " + path);
-        header_ = zip_.EntryText(zip_.GetEntryByIndex(0));
+        header_ = zip_.EntryText(HeaderEntry(zip_));
     });
     if (!opened) zip_.CloseZip();  // an unreadable header counts as a file that did not open
 }
@@ -175,15 +202,20 @@ void OpenContainer(ZipArchive& zip, const QString& path) {
     zip.OpenZip(path);
 }
 
-QString ContainerHeaderText(const QString& path) {
+bool ReadContainerHeader(const QString& path, QString& header) {
     try {
         ZipArchive zip;
         OpenContainer(zip, path);
-        if (zip.NumEntries() < 1) return QString();
-        return zip.EntryText(zip.GetEntryByIndex(0));
+        header = zip.EntryText(HeaderEntry(zip));
+        return true;
     } catch (const std::exception&) {
-        return QString();  // not a container, or one whose header does not fit in memory
+        return false;  // not a container, or one whose header does not fit in memory
     }
+}
+
+QString ContainerHeaderText(const QString& path) {
+    QString header;
+    return ReadContainerHeader(path, header) ? header : QString();
 }
 
 namespace {
@@ -210,12 +242,6 @@ bool ContainerReader::Step(const std::function<void()>& step) {
     }
 }
 
-void ContainerReader::StartMembers() {
-    zip_.StartWalk();
-    ZipEntry data;
-    zip_.NextEntry(data);
-}
-
 qint64 MemberCap(MemberKind kind) {
     switch (kind) {
     case MemberKind::Text: return kMaxTextMemberBytes;
@@ -225,28 +251,18 @@ qint64 MemberCap(MemberKind kind) {
     return kMaxPictureMemberBytes;
 }
 
-namespace {
-ZipEntry TakeNext(ZipArchive& zip) {
-    ZipEntry entry;
-    if (!zip.NextEntry(entry)) throw RunTimeError(kZipInvalidArchive, "Too few members in the file");
-    return entry;
-}
-}  // namespace
+ZipEntry ContainerReader::TakeNext(const QStringList& names) { return MemberEntry(zip_, ++position_, names); }
 
-QString ContainerReader::ExtractNext(MemberKind kind) {
-    return zip_.ExtractEntry(TakeNext(zip_), TempFolder(), MemberCap(kind));
-}
-
-QByteArray ContainerReader::ExtractNextTo(const QString& target, MemberKind kind) {
+QByteArray ContainerReader::ExtractNextTo(const QString& target, MemberKind kind, const QStringList& names) {
     QByteArray data;
-    zip_.ExtractEntry(TakeNext(zip_), TempFolder(), MemberCap(kind), &data);
+    zip_.ExtractEntry(TakeNext(names), TempFolder(), MemberCap(kind), &data);
     PutWorkingCopy(target, data);
     return data;
 }
 
-QByteArray ContainerReader::ReadNext(MemberKind kind) { return zip_.EntryData(TakeNext(zip_), MemberCap(kind)); }
-
-void ContainerReader::SkipNext() { TakeNext(zip_); }
+QByteArray ContainerReader::ReadNext(MemberKind kind, const QStringList& names) {
+    return zip_.EntryData(TakeNext(names), MemberCap(kind));
+}
 
 void ContainerReader::Close() { zip_.CloseZip(); }
 

@@ -3,11 +3,14 @@
 // backups and templates in archive form: a zip archive under the container
 // password whose first entry "data" is a header of key=value items each
 // followed by "@?@", then member files in an order fixed by each kind and
-// read back by position.
+// read back by position. Another zip tool may re-order the entries (7-Zip
+// sorts them by name): the header is then found by its name, and so are the
+// members.
 #include "platform/zip_archive.h"
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -115,9 +118,25 @@ private:
 };
 bool ReadingQuietly();
 
+// --- Entries of an open container ---
+// The header "data": entry 0 as the program writes it, or wherever another
+// tool put it. Raises the error of an invalid archive when there is none.
+ZipEntry HeaderEntry(const ZipArchive& zip);
+// True when the header stands first: the members then follow in the order
+// their container's kind writes them.
+bool HeaderStandsFirst(const ZipArchive& zip);
+// A member: the one at `position` after the header (1 the first) when the
+// header stands first; else, the order being lost, the first entry stored
+// under one of the names, tried in turn (as ZipArchive::FindEntry matches
+// them). Raises the error of an invalid archive when there is none.
+ZipEntry MemberEntry(const ZipArchive& zip, int position, const QStringList& names);
+
 // Reading one container: opens it under the password and reads its header; a
 // step that needs the archive is passed over once the archive failed to open
-// (the failure was reported already, unless reading quietly).
+// (the failure was reported already, unless reading quietly). The members are
+// taken one after the other in their written order; each take names the
+// member as the program stores it, by which it is found when another tool
+// re-ordered the archive.
 class ContainerReader {
 public:
     ContainerReader(const QString& path, const QString& stepMarker);
@@ -125,33 +144,38 @@ public:
     bool Step(const std::function<void()>& step);
     bool IsOpen() const { return zip_.IsOpen(); }
     const QString& Header() const { return header_; }
-    // The walk: passes over "data" first.
-    void StartMembers();
-    // Takes the next member, extracts it into the temporary folder under the
-    // last part of its name and answers the extracted file's path. A member
-    // larger than its kind allows (on its stated size, before it is unpacked)
-    // raises the error of a damaged archive.
-    QString ExtractNext(MemberKind kind);
+    // The members start again from the first after the header.
+    void StartMembers() { position_ = 0; }
     // Extracts the next member and puts it at target, replacing that file;
-    // answers the bytes put there.
-    QByteArray ExtractNextTo(const QString& target, MemberKind kind);
+    // answers the bytes put there. A member larger than its kind allows (on
+    // its stated size, before it is unpacked) raises the error of a damaged
+    // archive.
+    QByteArray ExtractNextTo(const QString& target, MemberKind kind, const QStringList& names);
     // The next member's bytes, read into memory (a picture needs no scratch file).
-    QByteArray ReadNext(MemberKind kind);
+    QByteArray ReadNext(MemberKind kind, const QStringList& names);
     // Passes over the next member without unpacking it.
-    void SkipNext();
+    void SkipNext() { ++position_; }
+    // False when another tool re-ordered the archive: its members are then
+    // found by their names, and counting its entries tells nothing.
+    bool InWrittenOrder() const { return HeaderStandsFirst(zip_); }
     int EntryCount() const { return zip_.NumEntries(); }
     void Close();
 
 private:
+    ZipEntry TakeNext(const QStringList& names);
+
     QString marker_;
     ZipArchive zip_;
     QString header_;
+    int position_ = 0;
 };
 
-// The header text ("data", entry 0) of a container under the password; "" when
-// the file does not open or read as a container. Nothing is reported: callers
+// The header text ("data") of a container under the password; "" when the
+// file does not open or read as a container. Nothing is reported: callers
 // that only classify a file treat that as "no kind".
 QString ContainerHeaderText(const QString& path);
+// The same, false when the file is not a container (an empty header is one).
+bool ReadContainerHeader(const QString& path, QString& header);
 
 // Opens a container for reading under the container password (raises the
 // archive's error when it cannot be opened).

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -34,6 +35,12 @@ void AddPicture(ContainerWriter& writer, const QString& name, const QByteArray& 
     if (bitmap.isEmpty()) writer.AddMember(Placeholder("EmptyLg.tth"));
     else writer.AddMemberData(name, bitmap);
 }
+
+// The members as the writer names them, by which they are found in a file
+// another tool re-ordered: a logo that is not there is the placeholder.
+const QStringList kTextMember{"PrTmp.tth"};
+QStringList LogoMember(const QString& name) { return {name, "EmptyLg.tth"}; }
+const QStringList kRinkPictureMember{"EmptyRi.tth"};
 
 struct PracticeHeader {
     int16_t sections = 1;
@@ -118,7 +125,7 @@ bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
         header = ReadPracticeHeader(reader.Header());
         const int n = header.sections;
         const int needed = header.logosOK != 0 ? 4 + (logoHandling == 2 ? 3 * n : 0) : 2 + 3 * n;
-        if (reader.EntryCount() < needed)
+        if (reader.InWrittenOrder() && reader.EntryCount() < needed)
             throw RunTimeError(kZipInvalidArchive, "Damaged practice file: too few members");
     });
     flex1 = header.flex1;
@@ -138,20 +145,22 @@ bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
     const int n = header.sections;
     step([&] {
         reader.StartMembers();
-        reader.ExtractNextTo(PractTextPath(), MemberKind::Text);
+        reader.ExtractNextTo(PractTextPath(), MemberKind::Text, kTextMember);
     });
     // Pictures are read in memory: nothing of them stays in the scratch folder.
     if (header.logosOK != 0) {
-        for (QImage* image : {&gLeftImage, &gRightImage}) {
+        const std::pair<QImage*, QString> headerLogos[] = {{&gLeftImage, "tmpRL1.bmp"}, {&gRightImage, "tmpRL2.bmp"}};
+        for (const auto& logo : headerLogos) {
             step([&] {
-                const QByteArray picture = reader.ReadNext(MemberKind::Picture);
-                if (logoHandling != 0) LoadPictureData(picture, *image);
+                const QByteArray picture = reader.ReadNext(MemberKind::Picture, LogoMember(logo.second));
+                if (logoHandling != 0) LoadPictureData(picture, *logo.first);
             });
         }
         if (logoHandling != 2) return whole;
         for (int i = 1; i <= n; ++i) {
             step([&] {
-                if (!LoadPictureData(reader.ReadNext(MemberKind::Picture), gLogoImages[i]))
+                if (!LoadPictureData(reader.ReadNext(MemberKind::Picture, LogoMember(QString("RiLog%1.tth").arg(i))),
+                                     gLogoImages[i]))
                     LoadPicture(Placeholder("EmptyLg.tth"), gLogoImages[i]);
             });
             step([&] {
@@ -166,7 +175,7 @@ bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
         step([&] {
             reader.SkipNext();
             reader.SkipNext();
-            reader.ExtractNextTo(SlotWorkingFile(i, "RI"), MemberKind::Picture);
+            reader.ExtractNextTo(SlotWorkingFile(i, "RI"), MemberKind::Picture, kRinkPictureMember);
         });
         SetZipProgress(i, n);
     }

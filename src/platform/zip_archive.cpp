@@ -341,6 +341,7 @@ void ZipArchive::CloseZip() {
     if (archive_) zip_discard(archive_);
     archive_ = nullptr;
     ae2Entries_.reset();
+    entryOfName_.reset();
     writing_ = false;
     pending_.clear();
     walk_ = -1;
@@ -378,6 +379,32 @@ ZipEntry ZipArchive::GetEntryByIndex(int index) const {
     const char* name = zip_get_name(archive_, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
     if (!name) throw ArchiveError(archive_, "Cannot read " + path_);
     return {index, QString::fromUtf8(name)};
+}
+
+std::optional<ZipEntry> ZipArchive::FindEntry(const QString& name) const {
+    const int count = NumEntries();
+    if (name.contains('*') || name.contains('?')) {
+        const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(name),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (int i = 0; i < count; ++i) {
+            const ZipEntry entry = GetEntryByIndex(i);
+            if (!entry.name.endsWith('/') && match.match(LastNamePart(entry.name)).hasMatch()) return entry;
+        }
+        return std::nullopt;
+    }
+    // Exchange files hold up to thousands of drills, each looked up by name.
+    if (!entryOfName_) {
+        QHash<QString, int> names;
+        for (int i = 0; i < count; ++i) {
+            const ZipEntry entry = GetEntryByIndex(i);
+            const QString key = LastNamePart(entry.name).toUpper();
+            if (!entry.name.endsWith('/') && !names.contains(key)) names.insert(key, i);
+        }
+        entryOfName_ = std::move(names);
+    }
+    const int index = entryOfName_->value(name.toUpper(), -1);
+    if (index < 0) return std::nullopt;
+    return GetEntryByIndex(index);
 }
 
 bool ZipArchive::NextEntry(ZipEntry& entry) {

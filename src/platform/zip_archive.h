@@ -5,6 +5,7 @@
 #include "core/run_time_error.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -83,6 +84,11 @@ public:
     bool IsOpen() const { return archive_ != nullptr; }
     int NumEntries() const;
     ZipEntry GetEntryByIndex(int index) const;
+    // The first entry stored under this name (its last part, letters in either
+    // case; * and ? as in a file pattern), folder entries passed over: how the
+    // members of an archive another tool re-ordered are found. Nothing when
+    // there is none.
+    std::optional<ZipEntry> FindEntry(const QString& name) const;
     // The walk: the first call gives entry 0, every next call the following
     // one; false after the last.
     void StartWalk() { walk_ = -1; }
@@ -135,6 +141,7 @@ private:
     ProgressHandler progress_;
     mutable int lastPercent_ = -1;
     mutable std::optional<std::vector<bool>> ae2Entries_;  // read from the file when first asked
+    mutable std::optional<QHash<QString, int>> entryOfName_;  // upper-cased last name part: first entry
 };
 
 }  // namespace pf

@@ -12,6 +12,7 @@
 #include "model/practice_tables.h"
 #include "platform/zip_archive.h"
 #include "window_clicks.h"
+#include "zip_forms.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_list_window.h"
 #include "practice/practice_index.h"
@@ -32,16 +33,7 @@ namespace pf::test {
 inline QStringList ZipToolEntries(const QString& archive) {
     QString password;
     GZP(password);
-    QProcess tool;
-    tool.start("7z", {"l", "-slt", "-p" + password, archive});
-    tool.waitForFinished(60000);
-    QStringList names;
-    bool listing = false;
-    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("----------")) listing = true;
-        if (listing && line.startsWith("Path = ")) names << line.mid(7).trimmed();
-    }
-    return names;
+    return SevenZipEntries(archive, password);
 }
 
 // One entry's bytes as the zip tool extracts them with the password; the

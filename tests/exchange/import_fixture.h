@@ -3,6 +3,7 @@
 // the container password, and files of the older text form written line by
 // line in each version's layout.
 #include "exchange_fixture.h"
+#include "core/text_codec.h"
 #include "model/file_container.h"
 
 #include <QStringList>
@@ -14,20 +15,29 @@ struct CraftedMember {
     QByteArray data;
 };
 
-// An archive of the program: "data" then the members, encrypted as the program writes them.
-// Under the container password unless another is given.
-inline void WriteCraftedArchive(const QString& path, const QString& header, const std::vector<CraftedMember>& members,
+// An archive of these entries in this order ("data" among them or not),
+// encrypted as the program writes its containers. Under the container
+// password unless another is given.
+inline void WriteCraftedEntries(const QString& path, const std::vector<CraftedMember>& entries,
                                 QString password = QString()) {
     ZipArchive zip;
     zip.NewZip(path);
-    zip.AppendString(kHeaderEntry, header);
-    for (const CraftedMember& m : members) zip.AppendData(m.name, m.data);
+    for (const CraftedMember& m : entries) zip.AppendData(m.name, m.data);
     if (password.isEmpty()) GZP(password);
     zip.SetEncryption(1);
     zip.SetEncryptKeyLength(128);
     zip.SetPassword(password);
     zip.WriteZip();
     zip.CloseZip();
+}
+
+// An archive of the program: "data" then the members, encrypted as the program writes them.
+// Under the container password unless another is given.
+inline void WriteCraftedArchive(const QString& path, const QString& header, const std::vector<CraftedMember>& members,
+                                QString password = QString()) {
+    std::vector<CraftedMember> entries{{kHeaderEntry, EncodeFileText(header)}};
+    entries.insert(entries.end(), members.begin(), members.end());
+    WriteCraftedEntries(path, entries, password);
 }
 
 // Lines joined with CR LF, the last one ended too.

@@ -170,6 +170,10 @@ private slots:
     void progressTitle();
     void backupInEitherAesFormRestores_data();
     void backupInEitherAesFormRestores();
+    void backupRepackedBySevenZipRestores_data();
+    void backupRepackedBySevenZipRestores();
+    void reorderedBackupNotWholeIsRefused_data();
+    void reorderedBackupNotWholeIsRefused();
 
 private:
     // The library of Library() in the program folder of `lib`, read as a start reads it.
@@ -570,6 +574,79 @@ void BackupTest::backupInEitherAesFormRestores() {
         QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
     }
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// A backup re-packed by 7-Zip: its entries sorted by name, "data" among them
+// and the bank folders as entries of their own, in its AES form or as a plain
+// zip, restores the library the program's own backup restores.
+void BackupTest::backupRepackedBySevenZipRestores_data() {
+    QTest::addColumn<bool>("encrypted");
+    QTest::newRow("AE-2") << true;
+    QTest::newRow("plain") << false;
+}
+
+void BackupTest::backupRepackedBySevenZipRestores() {
+    QFETCH(bool, encrypted);
+    ExchangeLibrary lib;
+    const QString file = lib.Out("SAUVEGARDE.PFA");
+    WriteBytes(file, backup_);
+    QString password;
+    GZP(password);
+    const QStringList order = RepackWithSevenZip(file, password, encrypted);
+    QCOMPARE(order.mid(0, 4), QStringList({"DBAutoBack.tth", "PFDB1Fld", "PFDB1Fld/PFDBInfo.tth", "PFDB1Fld/PFDR1.tth"}));
+    QCOMPARE(order.mid(order.size() - 2), QStringList({"data", "practFil.tth"}));
+    const std::map<QString, QByteArray> before = BackedUpFiles(library_);
+    QTemporaryDir other;
+    UseEmptyProgramFolder(other);
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
+    QCOMPARE(int(outcome.banks), 3);
+    QCOMPARE(int(outcome.practices), 2);
+    ReadLibraryAgain();
+    QCOMPARE(Comparable(LibraryFiles()), Comparable(before));
+    QCOMPARE(BankName(3), QString("Collection du club"));
+    QCOMPARE(int(gPracticeCount), 2);
+    qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// A backup in 7-Zip's order ("data" among the members, sorted by name) that
+// lacks a member or holds one twice, the first entry among them, is refused
+// as the program's own order is.
+void BackupTest::reorderedBackupNotWholeIsRefused_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("twice");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a drill file missing") << "PFDB2Fld/PFDR1.tth" << ""
+                                          << "the drill file \"PFDR1.tth\" of the bank \"Autre\" is missing";
+    QTest::newRow("the first entry twice") << "" << "DBAutoBack.tth" << "the member \"DBAutoBack.tth\" is there twice";
+    QTest::newRow("no header") << "data" << "" << "Error reading the selected file !";
+}
+
+void BackupTest::reorderedBackupNotWholeIsRefused() {
+    QFETCH(QString, missing);
+    QFETCH(QString, twice);
+    QFETCH(QString, reason);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    std::vector<Entry> entries = entries_;
+    entries.push_back({"data", Header(3, 2).toUtf8()});
+    for (const Entry& e : entries_)
+        if (e.name == twice) entries.push_back(e);
+    std::erase_if(entries, [&](const Entry& e) { return e.name == missing; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.name.toUtf8() < b.name.toUtf8(); });
+    const QString crafted = lib.Out("SORTED.PFA");
+    ZipArchive zip;
+    zip.NewZip(crafted);
+    for (const Entry& e : entries) zip.AppendData(e.name, e.data);
+    QString password;
+    GZP(password);
+    zip.SetEncryption(1);
+    zip.SetPassword(password);
+    zip.WriteZip();
+    QCOMPARE(ZipToolEntries(crafted).first(), QString("DBAutoBack.tth"));
+    CheckRefused(crafted, reason);
 }
 
 QTEST_MAIN(BackupTest)

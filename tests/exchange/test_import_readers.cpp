@@ -10,6 +10,7 @@
 #include "exchange/exchange_header.h"
 #include "exchange/import_archive.h"
 #include "exchange/import_files.h"
+#include "exchange/import_list.h"
 #include "exchange/import_review.h"
 #include "exchange/practice_export.h"
 #include "exchange/practice_import.h"
@@ -57,8 +58,8 @@ QString ExportThree(ImportLibrary& lib) {
 QByteArray MemberOf(const QString& archive, const QString& entry) { return ZipToolEntry(archive, entry); }
 
 // The export of the three drills, made once for the whole program (the rows
-// only read it): the file's bytes and its drill members as the zip tool
-// extracts them.
+// only read it): the file's bytes and its entries as the zip tool extracts
+// them.
 struct ThreeDrillExport {
     QByteArray file;
     std::map<QString, QByteArray> members;
@@ -69,7 +70,7 @@ void MakeThreeDrillExport() {
     ImportLibrary lib;
     const QString file = ExportThree(lib);
     gThreeExported.file = FileBytes(file);
-    for (const QString member : {"Dr1.tth", "Dr2.tth", "Dr3.tth"}) {
+    for (const QString member : {"data", "Dr1.tth", "Dr2.tth", "Dr3.tth"}) {
         gThreeExported.members[member] = MemberOf(file, member);
         QVERIFY2(!gThreeExported.members[member].isEmpty(), qPrintable(member));
     }
@@ -161,6 +162,13 @@ private slots:
     void unreadableDrillIsNamedAndTheOthersTaken();
     void eitherAesFormImports_data();
     void eitherAesFormImports();
+    void reorderedExchangeFileImports_data();
+    void reorderedExchangeFileImports();
+    void reorderedArchiveMissingADrillIsRefused_data();
+    void reorderedArchiveMissingADrillIsRefused();
+    void headerAnnouncingNoDrillOverDrillsIsRefused_data();
+    void headerAnnouncingNoDrillOverDrillsIsRefused();
+    void collectionAnnouncingNoDrillOverDrillsIsRefused();
     void textDrillsOfEveryVersion_data();
     void textDrillsOfEveryVersion();
     void twoZeroRecordMovesIntoTheCurrentLayout();
@@ -169,6 +177,7 @@ private slots:
     void collectionReplacesOnlyACollection();
     void unreadableCollectionIsRefused();
     void practiceOfAnArchiveIsLoaded();
+    void practiceRepackedBySevenZipIsLoaded();
     void refusedPracticeGivesTheShownOneBack();
     void practiceOfTheTextForm();
     void practiceOfTheTwoZeroForm();
@@ -229,7 +238,7 @@ void ImportReadersTest::craftedArchivesAreRefused_data() {
     QTest::newRow("absolute name") << kDrillHeader.arg(1) << QStringList{"/tmp/Dr1.tth"} << 0 << unsafe;
     QTest::newRow("drive name") << kDrillHeader.arg(1) << QStringList{"C:Dr1.tth"} << 0 << unsafe;
     QTest::newRow("member missing") << kDrillHeader.arg(3) << QStringList{"Dr1.tth", "Dr2.tth"} << 0 << missing;
-    QTest::newRow("member misnamed") << kDrillHeader.arg(2) << QStringList{"Dr2.tth", "Dr1.tth"} << 0 << missing;
+    QTest::newRow("member misnamed") << kDrillHeader.arg(2) << QStringList{"Dr1.tth", "Dr3.tth"} << 0 << missing;
     QTest::newRow("huge count") << kDrillHeader.arg(30000) << QStringList{"Dr1.tth"} << 0 << limits;
     QTest::newRow("count beyond 16 bits") << kDrillHeader.arg(99999) << QStringList{"Dr1.tth"} << 0 << limits;
     QTest::newRow("truncated archive") << kDrillHeader.arg(2) << QStringList{"Dr1.tth", "Dr2.tth"} << 400 << invalid;
@@ -401,6 +410,125 @@ void ImportReadersTest::eitherAesFormImports() {
     QCOMPARE(MessagesShown(), QStringList{"       Importation terminée!       "});
     QCOMPARE(BankDrills(2), BankDrills(1));
     QCOMPARE(BankDrills(2).size(), 3);
+}
+
+namespace {
+
+// The entries of the program's export of three drills in this order, "data"
+// among them where it stands.
+std::vector<CraftedMember> ExportedEntries(const QStringList& order) {
+    std::vector<CraftedMember> entries;
+    for (const QString& name : order) entries.push_back({name, ExportedMember(name)});
+    return entries;
+}
+
+}  // namespace
+
+// An exchange file re-packed by 7-Zip (its entries sorted by name, "data"
+// after the drills), in its AES form or as a plain zip, or whose entries
+// another tool put in any order, imports as the program's own file does.
+void ImportReadersTest::reorderedExchangeFileImports_data() {
+    QTest::addColumn<QString>("repack");
+    QTest::addColumn<QStringList>("order");  // of the crafted ones
+    QTest::newRow("7-Zip, AE-2") << "7z AES" << QStringList{};
+    QTest::newRow("7-Zip, plain") << "7z plain" << QStringList{};
+    QTest::newRow("7-Zip's order, the program's AES") << "" << QStringList{"Dr1.tth", "Dr2.tth", "Dr3.tth", "data"};
+    QTest::newRow("header between the drills") << "" << QStringList{"Dr3.tth", "data", "Dr1.tth", "Dr2.tth"};
+    QTest::newRow("header first, drills shuffled") << "" << QStringList{"data", "Dr2.tth", "Dr3.tth", "Dr1.tth"};
+}
+
+void ImportReadersTest::reorderedExchangeFileImports() {
+    QFETCH(QString, repack);
+    QFETCH(QStringList, order);
+    ImportLibrary lib;
+    const QString file = WithThreeExported(lib);
+    if (repack.isEmpty()) {
+        WriteCraftedEntries(file, ExportedEntries(order));
+    } else {
+        QString password;
+        GZP(password);
+        QCOMPARE(RepackWithSevenZip(file, password, repack == "7z AES"),
+                 QStringList({"Dr1.tth", "Dr2.tth", "Dr3.tth", "data"}));
+    }
+    // The import browser and the hand-off of a second start tell its kind by its header too.
+    QCOMPARE(RecogniseExchangeFile(file), int16_t(kExchangeDrills));
+    int listed = 0;
+    for (const ImportFileRow& row : DescribeImportFolder(QFileInfo(file).absolutePath()))
+        if (row.path == file && row.kind == kExchangeDrills) listed = row.drills;
+    QCOMPARE(listed, 3);
+    lib.Use(2);
+    ScriptAnswer(int(vbOK));  // the completion notice
+    RunDrillImport(kImportNeverOverwrite, file);
+    QCOMPARE(MessagesShown(), QStringList{"       Importation terminée!       "});
+    lib.ReadAgain();
+    QCOMPARE(BankDrills(2), BankDrills(1));
+    QCOMPARE(BankDrills(2).size(), 3);
+    QCOMPARE(QDir(BankFolderPath(2)).entryList({"PFDR*.tth"}, QDir::Files).size(), 3);
+}
+
+// A file whose entries were re-ordered and of which one drill is missing, or
+// the header, is refused with its message: never reported as imported.
+void ImportReadersTest::reorderedArchiveMissingADrillIsRefused_data() {
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("message");
+    const QString missing = QString::fromUtf8("Ce fichier d'importation est incomplet : il lui manque des exercices "
+                                              "annoncés. Rien n'a été importé.");
+    const QString invalid = QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge");
+    QTest::newRow("7-Zip's order, the second drill missing") << QStringList{"Dr1.tth", "Dr3.tth", "data"} << missing;
+    QTest::newRow("header between, the third missing") << QStringList{"Dr2.tth", "data", "Dr1.tth"} << missing;
+    QTest::newRow("header first, the first missing") << QStringList{"data", "Dr3.tth", "Dr2.tth"} << missing;
+    QTest::newRow("a drill twice, another missing") << QStringList{"Dr1.tth", "Dr1.tth", "Dr3.tth", "data"} << missing;
+    QTest::newRow("no header") << QStringList{"Dr2.tth", "Dr1.tth", "Dr3.tth"} << invalid;
+}
+
+void ImportReadersTest::reorderedArchiveMissingADrillIsRefused() {
+    QFETCH(QStringList, order);
+    QFETCH(QString, message);
+    ImportLibrary lib;
+    const QString file = WithThreeExported(lib);
+    WriteCraftedEntries(file, ExportedEntries(order));
+    lib.Use(2);
+    RefusedByEveryOption(file, message);
+    QVERIFY(BankDrills(2).isEmpty());
+    QCOMPARE(BankDrills(1).size(), 3);
+}
+
+// A header that announces no drill (a count of 0, one that is no number, or
+// none that reads) over a file that holds two is damaged: the file is refused
+// with that said, and nothing is imported. The same header over a file of no
+// drill imports nothing, as a count of 0 does.
+void ImportReadersTest::headerAnnouncingNoDrillOverDrillsIsRefused_data() {
+    QTest::addColumn<QString>("header");
+    QTest::newRow("NumOf=0") << "Content=1@?@ExportVer=4@?@NumOf=0@?@PractName= @?@";
+    QTest::newRow("NumOf=abc") << "Content=1@?@ExportVer=4@?@NumOf=abc@?@PractName= @?@";
+    QTest::newRow("NumOf last, without its end mark") << "Content=1@?@ExportVer=4@?@PractName= @?@NumOf=2";
+    QTest::newRow("no NumOf") << "Content=1@?@ExportVer=4@?@PractName= @?@";
+}
+
+void ImportReadersTest::headerAnnouncingNoDrillOverDrillsIsRefused() {
+    QFETCH(QString, header);
+    ImportLibrary lib;
+    SaveThree(lib);
+    const QString file = lib.Out("sans nombre.pfe");
+    WriteCraftedArchive(file, header, {{"Dr1.tth", ExportedMember("Dr1.tth")}, {"Dr2.tth", ExportedMember("Dr2.tth")}});
+    lib.Use(2);
+    RefusedByEveryOption(file, QString::fromUtf8("Ce fichier d'importation est endommagé : son en-tête n'annonce "
+                                                 "aucun exercice, mais il en contient. Rien n'a été importé."));
+    gLanguage = 2;
+    ClearDialogsShown();
+    RunDrillImport(kImportOverwrite, file);
+    gLanguage = 1;
+    QCOMPARE(MessagesShown(), QStringList{"This import file is damaged: its header announces no drill, yet it holds "
+                                          "drills. Nothing was imported."});
+    QVERIFY(BankDrills(2).isEmpty());
+    // Over no drill at all: the run ends at once.
+    WriteCraftedArchive(file, header, {});
+    const auto before = ProgramFiles();
+    ClearDialogsShown();
+    ScriptAnswer(int(vbOK));
+    RunDrillImport(kImportNeverOverwrite, file);
+    QCOMPARE(MessagesShown(), QStringList{"       Importation terminée!       "});
+    QCOMPARE(ProgramFiles(), before);
 }
 
 void ImportReadersTest::textDrillsOfEveryVersion_data() {
@@ -617,6 +745,24 @@ void ImportReadersTest::unreadableCollectionIsRefused() {
     QCOMPARE(int(gDBCount), 1);
 }
 
+// A collection whose header announces neither drills nor special sections
+// over a file that holds drills makes no bank.
+void ImportReadersTest::collectionAnnouncingNoDrillOverDrillsIsRefused() {
+    ImportLibrary lib;
+    SaveThree(lib);
+    const QString file = lib.Out("collection.pfe");
+    WriteCraftedArchive(file, "Content=5@?@ExportVer=4@?@NumOf=abc@?@PractName=Hiver@?@CollectNumber=3@?@",
+                        {{"Dr1.tth", ExportedMember("Dr1.tth")}, {"Dr2.tth", ExportedMember("Dr2.tth")}});
+    const auto before = ProgramFiles();
+    ScriptAnswer(int(vbOK));  // continue
+    ImpDrillCollection(file);
+    QCOMPARE(MessagesShown().size(), 2);
+    QCOMPARE(MessagesShown()[1], QString::fromUtf8("Ce fichier d'importation est endommagé : son en-tête n'annonce "
+                                                   "aucun exercice, mais il en contient. Rien n'a été importé."));
+    QCOMPARE(ProgramFiles(), before);
+    QCOMPARE(int(gDBCount), 2);
+}
+
 void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
     ImportLibrary lib;
     lib.SavePractice("Jeudi", 3);
@@ -635,6 +781,29 @@ void ImportReadersTest::practiceOfAnArchiveIsLoaded() {
     QCOMPARE(int(gPractNeedsTitle), 1);
     QCOMPARE(int(gCurrentSection), 1);
     QCOMPARE(int(gPracticeCount), 1);  // not saved
+}
+
+// A practice's exchange file re-packed by 7-Zip ("PInf1.tth" before "data")
+// loads as the program's own.
+void ImportReadersTest::practiceRepackedBySevenZipIsLoaded() {
+    ImportLibrary lib;
+    const QString saved = lib.SavePractice("Jeudi", 3);
+    ChooseInList("Jeudi", false);
+    ScriptAnswer(lib.Out("jeudi"));
+    ExpPract(false);
+    const QString path = lib.Out("JEUDI.PFE");
+    QString password;
+    GZP(password);
+    QCOMPARE(RepackWithSevenZip(path, password, true), QStringList({saved, "data"}));
+    ClearArrays(1, 30, true);
+    gPracticeName.clear();
+    ClearDialogsShown();
+    ImpImportPract(path);
+    QCOMPARE(MessagesShown(), QStringList{QString::fromUtf8("La séance d'entraînement a été importée avec "
+                                                            "succès.\r(Elle n'a pas été enregistrée)")});
+    QCOMPARE(gPracticeName, QString("Jeudi"));
+    QCOMPARE(TitleAt(3), QString("Jeudi, section 3"));
+    QCOMPARE(TitleAt(4), QString("Jeudi, section 4"));
 }
 
 void ImportReadersTest::refusedPracticeGivesTheShownOneBack() {

@@ -9,6 +9,7 @@
 #include "model/file_container.h"
 #include "model/file_rights.h"
 #include "platform/zip_archive.h"
+#include "zip_forms.h"
 
 #include <QDir>
 #include <QTest>
@@ -305,6 +306,51 @@ private slots:
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "Lg")), ReadBytes(ProgramFolder() + "/EmptyLg.tth"));
         QCOMPARE(ReadBytes(SlotWorkingFile(80, "RI")), ReadBytes(ProgramFolder() + "/EmptyRI.tth"));
         QVERIFY(QFile::exists(TempFolder() + "/Ar31Dr.tth"));
+    }
+
+    // A drill file re-packed by 7-Zip (its entries sorted by name, "data"
+    // last), in its AES form or as a plain zip: its members are found by
+    // their names and read as from the program's own file.
+    void repackedDrillFileReadsTheSame_data() {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<bool>("pictures");  // the template logo and rink picture, else the drill's logo
+        QTest::newRow("logo, AE-2") << true << false;
+        QTest::newRow("logo, plain") << false << false;
+        QTest::newRow("template logo and rink picture, AE-2") << true << true;
+    }
+    void repackedDrillFileReadsTheSame() {
+        QFETCH(bool, encrypted);
+        QFETCH(bool, pictures);
+        QString password;
+        GZP(password);
+        if (pictures) {
+            const QByteArray drillText = NewDrillText();
+            WriteBytes(SlotWorkingFile(31, "Dr"), drillText);
+            int16_t slot = 31, logo = 0, content = 3;
+            Zip_CreateDrillFile(slot, logo, true, true, ExportFile(), content);
+            QCOMPARE(RepackWithSevenZip(ExportFile(), password, encrypted),
+                     QStringList({"Ar31Dr.tth", "EmptyLg.tth", "EmptyRI.tth", "data"}));
+            slot = 80;
+            bool tooNew = false;
+            Zip_UnzipOneDrill(slot, ExportFile(), logo, tooNew);
+            QVERIFY2(errors_->reports.isEmpty(), qPrintable(errors_->Descriptions().join("; ")));
+            QCOMPARE(ReadBytes(SlotWorkingFile(80, "Dr")), drillText);
+            QCOMPARE(ReadBytes(SlotWorkingFile(80, "Lg")), ReadBytes(ProgramFolder() + "/EmptyLg.tth"));
+            QCOMPARE(ReadBytes(SlotWorkingFile(80, "RI")), ReadBytes(ProgramFolder() + "/EmptyRI.tth"));
+            return;
+        }
+        FillDrill(31, 2);
+        gRinkInfo[31][kInfoLogoState] = " 1";
+        gLogoImages[31] = Filled(Qt::red, 8);
+        int16_t first = 31, row = 0, exportNo = 1;
+        WriteDrill(first, row, exportNo, DrillTextForm::Drill);
+        QCOMPARE(RepackWithSevenZip(ExportFile(), password, encrypted), QStringList({"Ar31Dr.tth", "RiLog.tth", "data"}));
+        ReadExport(76);
+        QVERIFY2(errors_->reports.isEmpty(), qPrintable(errors_->Descriptions().join("; ")));
+        QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("Triangle 1"));
+        QCOMPARE(int(gFieldInts[76][0][kHeaderSequences]), 2);
+        QCOMPARE(gLogoImages[76].size(), QSize(8, 8));
+        QCOMPARE(gLogoImages[77].pixelColor(3, 3), QColor(Qt::red));
     }
 
     void aMissingMemberLeavesTheOldFile() {

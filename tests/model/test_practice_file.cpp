@@ -7,6 +7,7 @@
 #include "model/practice_file.h"
 #include "model/practice_tables.h"
 #include "platform/zip_archive.h"
+#include "zip_forms.h"
 
 #include <QTest>
 
@@ -131,6 +132,38 @@ private slots:
         QCOMPARE(gRightImage.size(), handling == 0 ? QSize(5, 5) : QSize(1, 1));   // the placeholder
         QCOMPARE(gLogoImages[2].pixelColor(0, 0), handling == 2 ? QColor(Qt::blue) : QColor(Qt::yellow));
         QCOMPARE(gLogoImages[1].size(), handling == 2 ? QSize(1, 1) : QSize(5, 5));
+    }
+
+    // A practice file re-packed by 7-Zip: sorted by name, "data" among the
+    // pictures, the placeholders the file holds several times kept once. Its
+    // members are found by their names and give what the program's own file
+    // gives.
+    void repackedPracticeFileReadsTheSame_data() {
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("AE-2") << true;
+        QTest::newRow("plain") << false;
+    }
+    void repackedPracticeFileReadsTheSame() {
+        QFETCH(bool, encrypted);
+        int16_t sections = 3, content = kContentPractice;
+        Zip_CreatePractFile(target_, sections, content);
+        QString password;
+        GZP(password);
+        QCOMPARE(RepackWithSevenZip(target_, password, encrypted),
+                 QStringList({"EmptyLg.tth", "EmptyRI.tth", "PrTmp.tth", "RiLog2.tth", "data", "tmpRL1.bmp"}));
+        QFile::remove(PractTextPath());
+        gLeftImage = gRightImage = Filled(Qt::gray);
+        for (int i = 1; i <= 3; ++i) gLogoImages[i] = Filled(Qt::yellow);
+        int16_t flex1 = 0, logos = 2;
+        QVERIFY(Zip_UnzipOnePractice(target_, flex1, logos));
+        QVERIFY2(errors_->reports.isEmpty(), qPrintable(errors_->Descriptions().join("; ")));
+        QCOMPARE(flex1, int16_t(1));
+        QCOMPARE(ReadBytes(PractTextPath()), QByteArray("practice text\r\n"));
+        QCOMPARE(gLeftImage.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(gRightImage.size(), QSize(1, 1));  // the placeholder
+        QCOMPARE(gLogoImages[2].pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(gLogoImages[1].size(), QSize(1, 1));
+        QCOMPARE(gLogoImages[3].size(), QSize(1, 1));
     }
 
     void olderFormCopiesTheRinkPictures_data() {

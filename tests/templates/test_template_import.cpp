@@ -20,6 +20,8 @@
 #include "model/preference_store.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
+#include "model/container_password.h"
+#include "zip_forms.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -155,6 +157,7 @@ class TemplateImportTest : public QObject {
     Q_OBJECT
 private slots:
     void currentContainerIsCopiedWhole();
+    void containerRepackedBySevenZipIsCopiedWhole();
     void namingQuestions();
     void olderContainerAndTextFormAreConverted_data();
     void olderContainerAndTextFormAreConverted();
@@ -187,6 +190,23 @@ void TemplateImportTest::currentContainerIsCopiedWhole() {
     QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
     // The member was taken out under its own last name, in the exchange folder.
     QVERIFY(QFile::exists(ExchangeFolder() + "/Dr1.tth"));
+}
+
+// The same exchange file re-packed by 7-Zip: the member's folder first as an
+// entry of its own, "data" last.
+void TemplateImportTest::containerRepackedBySevenZipIsCopiedWhole() {
+    Imports w;
+    const QByteArray member = w.DrillTemplateContainer();
+    const QString file = w.Container("t.pfe", "Content=3@?@ExportVer=4.1@?@PractName=Offert@?@", member);
+    QString password;
+    GZP(password);
+    QCOMPARE(RepackWithSevenZip(file, password, true), QStringList({"Dossier", "Dossier/Dr1.tth", "data"}));
+    ScriptAnswer(QString("Nouveau"));
+    w.HandOver(file);
+    QCOMPARE(DialogsShown().size(), 1);
+    QCOMPARE(DialogsShown().first().title, QString("Importation de patron d'exercice"));
+    QCOMPARE(FileBytes(TemplateFilePath("Nouveau")), member);
+    QVERIFY(w.DrillMenu().contains("Nouveau"));
 }
 
 void TemplateImportTest::namingQuestions() {
