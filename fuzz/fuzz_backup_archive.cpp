@@ -1,6 +1,7 @@
 // A backup archive as the restore list describes it and the restore reads it:
 // the fuzzed bytes are the whole file. A backup the restore refuses must
-// leave the library as it was; one it takes is put back before the next input.
+// leave the library as it was; one it takes must read at the next start
+// without a message, and is put back before the next input.
 #include "harness_support.h"
 
 #include "banks/all_banks_catalogue.h"
@@ -12,6 +13,7 @@
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "platform/folders.h"
+#include "practice/practice_index.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -73,6 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DescribeBackupFile(path);
     const RestoreOutcome outcome = RestoreBackupArchive(path);
     if (outcome.changed) {
+        // What a restore takes, the next start reads without a word.
+        const int before = fuzz::MessagesOfInput();
+        CreateBankTables();
+        GetDbAllInfo();
+        for (int16_t b = 1; b <= gDBCount; ++b)
+            if (!BankName(b).isEmpty()) GetDBDrillInfo(b, 0);
+        PractReadFileInfo();
+        if (fuzz::MessagesOfInput() != before) {
+            std::fprintf(stderr, "the start does not read whole a library that a restore took\n");
+            std::abort();
+        }
         PutBack(Library());
     } else if (LibraryFiles() != Library()) {
         std::fprintf(stderr, "a backup that was refused changed the library\n");

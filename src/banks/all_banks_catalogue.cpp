@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -70,10 +69,7 @@ bool ReadCount(const QString& line, int max, int16_t& value) {
 }
 
 // The version line: a number, with a decimal point or comma.
-bool IsVersionLine(const QString& line) {
-    static const QRegularExpression version(QRegularExpression::anchoredPattern("\\s*[0-9]+([.,][0-9]+)?\\s*"));
-    return version.match(line).hasMatch();
-}
+bool IsVersionLine(const QString& line) { return IsVersionText(line); }
 
 QString BankRowDamaged(int b) {
     return Tr("la banque %1 n'a pas la forme d'une banque", "bank %1 does not have the form of a bank").arg(b);
@@ -260,15 +256,13 @@ bool NamesCategory(const AllBanksCatalogue& c, int64_t i, int64_t j) {
 // Every drill a bank's catalogue lists is filed under a category the table
 // names (a category is emptied only once no drill refers to it); a bank whose
 // catalogue cannot be read is left to its own reader.
-QString CheckDrillFiling(const AllBanksCatalogue& c) {
+QString CheckDrillFiling(const AllBanksCatalogue& c, const BankCatalogueReader& bankCatalogue) {
     for (int b = 1; b <= c.dbCount; ++b) {
         const BankRow& row = c.banks[size_t(b)];
         if (row[kBankName].isEmpty()) continue;
         QByteArray records;
-        const QString folder = PathNoCase(DrillDBFolder(), row[kBankFolder].trimmed());
         BankIndex index;
-        if (!ReadCatalogueFile(PathNoCase(folder, "PFDBInfo.tth"), records) ||
-            !ReadBankIndexFrom(row, records, index).isEmpty())
+        if (!bankCatalogue(row[kBankFolder].trimmed(), records) || !ReadBankIndexFrom(row, records, index).isEmpty())
             continue;
         for (size_t k = 1; k < index.rows.size(); ++k) {
             const DrillIndexRow& drill = index.rows[k];
@@ -286,13 +280,9 @@ QString CheckDrillFiling(const AllBanksCatalogue& c) {
     return QString();
 }
 
-// Whether a catalogue that reads line by line also holds together: what the
-// program never writes is not there (a field of a bank row it leaves empty, a
-// count line or a category #1 line written twice, a blank line before the end
-// mark of a list, a folder counter below a folder in use), and the drills of
-// the banks are filed under categories the table names. "" when it does, else
-// what is wrong.
-QString CheckCatalogueCoherence(const AllBanksCatalogue& c) {
+}  // namespace
+
+QString CheckCatalogueCoherence(const AllBanksCatalogue& c, const BankCatalogueReader& bankCatalogue) {
     for (int b = 1; b <= c.dbCount; ++b) {
         const BankRow& row = c.banks[size_t(b)];
         for (int col = kBankReserved; col < kBankCols; ++col)
@@ -317,8 +307,14 @@ QString CheckCatalogueCoherence(const AllBanksCatalogue& c) {
         if (list.size() > 2 && list.last() == kCategoryEnd && list[list.size() - 2].isEmpty())
             return CategoryListDamaged(i);
     }
-    return CheckDrillFiling(c);
+    return CheckDrillFiling(c, bankCatalogue);
 }
+
+bool ReadLiveBankCatalogue(const QString& folder, QByteArray& bytes) {
+    return ReadCatalogueFile(PathNoCase(PathNoCase(DrillDBFolder(), folder), "PFDBInfo.tth"), bytes);
+}
+
+namespace {
 
 // Reads one catalogue file whole; "" when it can be used.
 QString ReadCatalogue(const QString& path, AllBanksCatalogue& catalogue, QByteArray& bytes) {
@@ -399,7 +395,7 @@ void CopyCatalogue(const QByteArray& bytes) {
 bool CoherentCopy(const QString& backup) {
     AllBanksCatalogue copy;
     QByteArray bytes;
-    return ReadCatalogue(backup, copy, bytes).isEmpty() && CheckCatalogueCoherence(copy).isEmpty();
+    return ReadCatalogue(backup, copy, bytes).isEmpty() && CheckCatalogueCoherence(copy, ReadLiveBankCatalogue).isEmpty();
 }
 
 bool& Listed() {
@@ -462,7 +458,7 @@ void GetDbAllInfo() {
         // A catalogue that reads but does not hold together gives way to a
         // copy that does; without one it is the best there is, and is used,
         // but never copied over the copy.
-        const QString incoherence = CheckCatalogueCoherence(catalogue);
+        const QString incoherence = CheckCatalogueCoherence(catalogue, ReadLiveBankCatalogue);
         if (incoherence.isEmpty() || !CoherentCopy(backup)) {
             ApplyAllBanksCatalogue(catalogue);
             if (incoherence.isEmpty()) CopyCatalogue(bytes);

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace pf {
@@ -31,6 +32,19 @@ struct AllBanksCatalogue {
 // wrong with it, in the current language; counts, numbers and folder names are
 // checked here, so the tables never receive what they cannot hold.
 QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& catalogue);
+// Whether a catalogue that reads line by line also holds together, as the
+// start asks before it uses one: what the program never writes is not there (a
+// field of a bank row it leaves empty, a count line or a category #1 line
+// written twice, a category #2 named as its category #1, a blank line before
+// the end mark of a list, a folder counter below a folder in use), and the
+// drills of the banks are filed under categories the table names.
+// `bankCatalogue` gives the bytes of a bank folder's catalogue (false when
+// there is none, and the bank is left to its own reader). "" when it holds
+// together, else what is wrong.
+using BankCatalogueReader = std::function<bool(const QString& folder, QByteArray& bytes)>;
+QString CheckCatalogueCoherence(const AllBanksCatalogue& catalogue, const BankCatalogueReader& bankCatalogue);
+// The catalogue of a bank folder of DrillDB, as the start reads it.
+bool ReadLiveBankCatalogue(const QString& folder, QByteArray& bytes);
 // Puts a catalogue read whole into the tables (the category table is written
 // over where the file reaches it).
 void ApplyAllBanksCatalogue(const AllBanksCatalogue& catalogue);

@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace pf {
 
 namespace {
@@ -68,21 +70,31 @@ int32_t NextDrillFileNumber(int bank) {
     return n;
 }
 
-// Drill i of the old bank into the new bank's row i, filed under its category names.
-void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
-    const OldBankDrill& drill = bank.drills[size_t(i - 1)];
-    int16_t slot = kConversionSlot;
-    LoadOldDrillIntoSlot(drill, slot);
-    const auto& strs = gFieldStrs[slot];
+// The numbers of the categories of the shared table that drill i of the old
+// bank goes under, by its category names, added to the table when missing.
+// Raises a run-time error when the table cannot take them.
+void FileOldDrill(const OldDrillBank& bank, int i, int16_t& number1, int16_t& number2) {
+    const auto& strs = bank.drills[size_t(i - 1)].fieldStrs;
     const int16_t old1 = ReadInt16(strs[kRowCategory1][kFieldText]);
     const int16_t old2 = ReadInt16(strs[kRowCategory2][kFieldText]);
     const QString none = Tr("Sans catégorie", "No category");
     QString name1 = OldCategory(bank, old1, 0), name2 = OldCategory(bank, old1, old2);
     if (name1.isEmpty()) name1 = none;
     if (name2.isEmpty()) name2 = none;
-    int16_t found = 0, status = 0, number1 = 0, number2 = 0;
+    int16_t found = 0, status = 0;
     CheckDrillExist(name1, name2, QString(), true, found, status, number1, number2);
     if (number1 == 0 || number2 == 0) throw RunTimeError::SubscriptOutOfRange();
+}
+
+int DrillsToConvert(const OldDrillBank& bank) { return std::min<int>(int(bank.drills.size()), kMaxDrillRows); }
+
+// Drill i of the old bank into the new bank's row i, filed under its category names.
+void SaveOldDrill(const OldDrillBank& bank, int i, int16_t bankRow) {
+    int16_t slot = kConversionSlot;
+    LoadOldDrillIntoSlot(bank.drills[size_t(i - 1)], slot);
+    const auto& strs = gFieldStrs[slot];
+    int16_t number1 = 0, number2 = 0;
+    FileOldDrill(bank, i, number1, number2);
     SetDrillCategories(slot, gCategories[number1][0], gCategories[number1][number2]);
     MakeSingleSequence(slot);
     if (ReadNumber(gRinkInfo[slot][kInfoTemplateHeight]) > 340) SetTemplateHeight(slot, "970", 4);
@@ -155,7 +167,7 @@ int16_t SaveDrillsFrom_Pre4(const OldDrillBank& bank) {
     }
     MergeCategories(bank);
     SelectBank(row);
-    const int count = std::min<int>(int(bank.drills.size()), kMaxDrillRows);
+    const int count = DrillsToConvert(bank);
     CreateDrillIndex(count);
     gDrillCount = 0;
     gLastDrillNum = 0;
@@ -210,6 +222,47 @@ bool ConvertDBtoV4(OldBankSource source, bool convertBank, bool convertPractices
     // The catalogue as written; with nothing converted the tables are the truth.
     if (written || convertPractices) GetDbAllInfo();
     return written;
+}
+
+QString CheckConvertedCatalogue(const OldDrillBank& bank) {
+    ProcTrace trace("CheckConvertedCatalogue");
+    // The trial works in the tables; they come back as they were.
+    struct Kept {
+        const std::vector<BankRow> banks = gBanks;
+        const int16_t dbCount = gDBCount, lastDBNum = gLastDBNum, cat1Count = gCat1Count;
+        const std::unique_ptr<std::remove_reference_t<decltype(gCategories)>> categories =
+            std::make_unique<std::remove_reference_t<decltype(gCategories)>>(gCategories);
+        ~Kept() {
+            gBanks = banks;
+            gDBCount = dbCount;
+            gLastDBNum = lastDBNum;
+            gCat1Count = cat1Count;
+            gCategories = *categories;
+        }
+    } kept;
+    try {
+        MergeCategories(bank);
+        for (int i = 1; i <= DrillsToConvert(bank); ++i) {
+            int16_t number1 = 0, number2 = 0;
+            FileOldDrill(bank, i, number1, number2);
+        }
+    } catch (const RunTimeError&) {
+        return Tr("le tableau des catégories ne peut tenir les catégories de ses exercices",
+                  "the category table cannot hold the categories of its drills");
+    }
+    // The row the new bank takes; without one the conversion says so itself.
+    const int16_t row = NewBankRow(), folder = NextBankFolderNumber();
+    if (row == 0 || folder == 0) return QString();
+    gLastDBNum = folder;
+    gDBCount = std::max(gDBCount, row);
+    gBanks[row] = BankRow{};
+    gBanks[row][kBankFolder] = BankFolderName(folder);
+    gBanks[row][kBankName] = UniqueBankName();
+    gBanks[row][kBankDrillCount] = NumText(DrillsToConvert(bank));
+    AllBanksCatalogue catalogue;
+    QString problem = ParseAllBanksCatalogue(ComposeAllBanksCatalogue(), catalogue);
+    if (problem.isEmpty()) problem = CheckCatalogueCoherence(catalogue, ReadLiveBankCatalogue);
+    return problem;
 }
 
 bool ConvertOldBackup(const OldDrillBank& bank, bool convertPractices) {

@@ -23,6 +23,10 @@ enum class OldBankSource { ProgramFile, Picked, Store };
 // that cannot be read whole converts nothing.
 bool ConvertDBtoV4(OldBankSource source, bool convertBank, bool convertPractices);
 
+// The all-banks catalogue that ConvertOldBackup would write for `bank`, read
+// as the start reads it: "" when it reads and holds together, else what is
+// wrong, in the current language. The tables are left as they are.
+QString CheckConvertedCatalogue(const OldDrillBank& bank);
 // The drills and categories of an older text backup, read whole, become a new
 // bank; with convertPractices the practices of the index are read and saved
 // again in the current format; then the all-banks catalogue is read again.

@@ -9,7 +9,9 @@
 #include "exchange/backup_names.h"
 #include "exchange/restore_commit.h"
 #include "model/bank_tables.h"
+#include "model/drill_file.h"
 #include "model/drill_store.h"
+#include "model/drill_text.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/preference_store.h"
@@ -18,11 +20,14 @@
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "platform/zip_archive.h"
+#include "practice/practice_index.h"
+#include "practice/practice_save_load.h"
 #include "practice/practice_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace pf {
@@ -36,72 +41,200 @@ bool ReadBytes(const QString& path, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
-// A file of the folder by its name, looked up as a case-insensitive disk would.
-QString FileIn(const QString& folder, const QString& name) {
-    const QString path = PathNoCase(folder, name);
-    return QFileInfo(path).isFile() ? path : QString();
+// Where a file of the library goes: each folder and the file looked up
+// without regard to case, so that a bank folder the library already has is
+// written into.
+QString LivePath(const QString& root, const QString& name) {
+    QString path = root;
+    for (const QString& part : name.split('/')) path = PathNoCase(path, part);
+    return path;
 }
 
 QString Missing(const QString& what) {
     return Tr("il y manque %1", "%1 is missing").arg(what);
 }
 
-QString CollectBanks(const LibraryFolders& f, bool required, LibraryContent& content) {
-    const QString catalogue = FileIn(f.drillDB, kAllBanksCatalogue);
+QString CannotBeRead() { return Tr("il ne peut être lu", "it cannot be read"); }
+
+enum class Root { DrillDB, Program };
+
+// The files of a library as they are gathered: from its folders, or from the
+// entries of a backup before anything of it is unpacked.
+class LibraryFiles {
+public:
+    virtual ~LibraryFiles() = default;
+    // Where the file `name` of the drill-bank folder ("PFDB1Fld/PFDBInfo.tth")
+    // or of the program folder is, found as a case-insensitive disk finds it:
+    // a path, or an entry's stored name; "" when it is not there.
+    virtual QString Find(Root root, const QString& name) const = 0;
+    // The bytes of what Find answered; false when they cannot be read.
+    virtual bool Read(const QString& where, QByteArray& bytes) const = 0;
+};
+
+class FolderFiles final : public LibraryFiles {
+public:
+    explicit FolderFiles(const LibraryFolders& folders) : folders_(folders) {}
+    QString Find(Root root, const QString& name) const override {
+        const QString path = LivePath(root == Root::DrillDB ? folders_.drillDB : folders_.program, name);
+        return QFileInfo(path).isFile() ? path : QString();
+    }
+    bool Read(const QString& where, QByteArray& bytes) const override { return ReadBytes(where, bytes); }
+
+private:
+    LibraryFolders folders_;
+};
+
+// The caps of the members: a catalogue is smaller than a drill or practice file can be.
+MemberKind CapOf(BackupFileKind kind) {
+    return kind == BackupFileKind::Catalogue ? MemberKind::Catalogue : MemberKind::Text;
+}
+
+// The entries of a backup (their names checked already) by the names they
+// take in the library. An entry is read in memory, within the cap of its
+// kind: one beyond it, or beyond its stated size, raises that error, and
+// LastRead() names it.
+class ArchiveFiles final : public LibraryFiles {
+public:
+    ArchiveFiles(const ZipArchive& zip, const std::vector<ZipEntry>& entries) : zip_(zip) {
+        for (const ZipEntry& entry : entries) entries_.insert(entry.name.toUpper(), entry);
+    }
+    QString Find(Root root, const QString& name) const override {
+        const auto found = entries_.constFind(name.toUpper());
+        if (found == entries_.cend()) return QString();
+        const BackupTarget target = BackupEntryTarget(found->name);
+        return target == (root == Root::DrillDB ? BackupTarget::DrillFolder : BackupTarget::ProgramFolder) ? found->name
+                                                                                                           : QString();
+    }
+    bool Read(const QString& where, QByteArray& bytes) const override {
+        last_ = where;
+        bytes = zip_.EntryData(entries_.value(where.toUpper()), MemberCap(CapOf(BackupEntryKind(where))));
+        return true;
+    }
+    const QString& LastRead() const { return last_; }
+
+private:
+    const ZipArchive& zip_;
+    QHash<QString, ZipEntry> entries_;
+    mutable QString last_;
+};
+
+// The number of a drill file name "PFDR<n>.tth".
+int32_t DrillFileNumber(const QString& name) { return name.mid(4, name.size() - 8).toInt(); }
+
+// What a restore asks of a bank's catalogue beyond what the start reads of
+// it: the records of all its drills there whole, each naming a drill file of
+// its own, numbered within the bank's last file number (the next new drill
+// would otherwise be written over one of them).
+QString CheckWholeBankIndex(const QByteArray& records, const BankIndex& index) {
+    const int drills = index.drillCount + index.specialCount;
+    if (records.size() < qsizetype(drills + 1) * kCatalogueRecordBytes)
+        return Tr("il est plus court que ses fiches (l'en-tête et %1 exercice(s))",
+                  "it is shorter than its records (the header and %1 drill(s))")
+            .arg(drills);
+    QSet<QString> named;
+    for (int k = 1; k <= drills; ++k) {
+        const DrillIndexRow& row = index.rows[size_t(k)];
+        const QString file = row[kIndexFileName].trimmed();
+        if (!IsUsableDrillRow(row))
+            return Tr("l'exercice %1 ne nomme aucun fichier d'exercice", "drill %1 names no drill file").arg(k);
+        if (named.contains(file.toUpper()))
+            return Tr("deux exercices nomment le fichier %1", "two drills name the file %1").arg(file);
+        named.insert(file.toUpper());
+        if (DrillFileNumber(file) > index.lastDrillNum)
+            return Tr("l'exercice %1 nomme le fichier %2, au-delà du dernier numéro de fichier de la banque (%3)",
+                      "drill %1 names the file %2, beyond the last file number of the bank (%3)")
+                .arg(k)
+                .arg(file)
+                .arg(index.lastDrillNum);
+    }
+    return QString();
+}
+
+// With `whole`, the catalogues must also be as a restore asks: each as the
+// start reads it and holding together as it asks, the copy readable too.
+QString CollectBanks(const LibraryFiles& files, bool required, bool whole, LibraryContent& content) {
+    const QString catalogue = files.Find(Root::DrillDB, kAllBanksCatalogue);
     if (catalogue.isEmpty())
         return required ? Missing(Tr("le catalogue des banques d'exercices", "the catalogue of the drill banks"))
                         : QString();
     QByteArray bytes;
     AllBanksCatalogue all;
-    QString problem = ReadBytes(catalogue, bytes) ? ParseAllBanksCatalogue(bytes, all)
-                                                  : Tr("il ne peut être lu", "it cannot be read");
+    QString problem = files.Read(catalogue, bytes) ? ParseAllBanksCatalogue(bytes, all) : CannotBeRead();
+    const auto bankCatalogue = [&files](const QString& folder, QByteArray& records) {
+        const QString found = files.Find(Root::DrillDB, folder + "/" + kBankCatalogue);
+        return !found.isEmpty() && files.Read(found, records);
+    };
+    if (problem.isEmpty() && whole) {
+        // As at the start: a catalogue that does not hold together gives way
+        // to a copy that does, and is refused here for it; with no such copy
+        // the start uses it as it is (an older version's library), and so is
+        // it restored.
+        problem = CheckCatalogueCoherence(all, bankCatalogue);
+        const QString copy = files.Find(Root::DrillDB, kBankCatalogueCopy);
+        AllBanksCatalogue copied;
+        QByteArray copyBytes;
+        const bool coherentCopy = !copy.isEmpty() && files.Read(copy, copyBytes) &&
+                                  ParseAllBanksCatalogue(copyBytes, copied).isEmpty() &&
+                                  CheckCatalogueCoherence(copied, bankCatalogue).isEmpty();
+        if (!coherentCopy) problem.clear();
+    }
     if (!problem.isEmpty())
         return Tr("le catalogue des banques d'exercices ne peut être lu : %1",
                   "the catalogue of the drill banks cannot be read: %1")
             .arg(problem);
-    const QString copy = FileIn(f.drillDB, kBankCatalogueCopy);
-    if (!copy.isEmpty()) content.drillMembers.push_back({kBankCatalogueCopy, copy});
+    const QString copy = files.Find(Root::DrillDB, kBankCatalogueCopy);
+    if (!copy.isEmpty()) {
+        AllBanksCatalogue copied;
+        problem = !whole ? QString() : files.Read(copy, bytes) ? ParseAllBanksCatalogue(bytes, copied) : CannotBeRead();
+        if (!problem.isEmpty())
+            return Tr("la copie du catalogue des banques d'exercices (%1) ne peut être lue : %2",
+                      "the copy of the catalogue of the drill banks (%1) cannot be read: %2")
+                .arg(kBankCatalogueCopy, problem);
+        content.drillMembers.push_back({kBankCatalogueCopy, copy});
+    }
     content.drillMembers.push_back({kAllBanksCatalogue, catalogue});
     for (int b = 1; b < int(all.banks.size()); ++b) {
         const BankRow& row = all.banks[size_t(b)];
         if (row[kBankName].isEmpty()) continue;  // a deleted bank
         ++content.banks;
         const QString folderName = row[kBankFolder].trimmed();
-        const QString folder = PathNoCase(f.drillDB, folderName);
         const QString bankName = Quoted(row[kBankName].trimmed());
-        const QString bankCatalogue = FileIn(folder, kBankCatalogue);
+        const QString bankCatalogue = files.Find(Root::DrillDB, folderName + "/" + kBankCatalogue);
         if (bankCatalogue.isEmpty())
             return Missing(Tr("le catalogue de la banque %1", "the catalogue of the bank %1").arg(bankName));
         BankIndex index;
         QByteArray records;
-        problem = ReadBytes(bankCatalogue, records) ? ReadBankIndexFrom(row, records, index)
-                                                    : Tr("il ne peut être lu", "it cannot be read");
+        problem = files.Read(bankCatalogue, records) ? ReadBankIndexFrom(row, records, index) : CannotBeRead();
+        if (problem.isEmpty() && whole) problem = CheckWholeBankIndex(records, index);
         if (!problem.isEmpty())
             return Tr("le catalogue de la banque %1 ne peut être lu : %2", "the catalogue of the bank %1 cannot be read: %2")
                 .arg(bankName, problem);
-        content.drillMembers.push_back({folderName + "/" + QFileInfo(bankCatalogue).fileName(), bankCatalogue});
+        content.drillMembers.push_back({folderName + "/" + ZipArchive::LastNamePart(bankCatalogue), bankCatalogue});
         QSet<QString> taken;
         for (int k = 1; k < int(index.rows.size()); ++k) {
             const QString name = index.rows[size_t(k)][kIndexFileName].trimmed();
             if (name.isEmpty() || name == "-" || taken.contains(name.toUpper())) continue;
             taken.insert(name.toUpper());
-            const QString drill = FileIn(folder, name);
+            const QString drill = files.Find(Root::DrillDB, folderName + "/" + name);
             if (drill.isEmpty())
                 return Missing(Tr("le fichier d'exercice %1 de la banque %2", "the drill file %1 of the bank %2")
                                    .arg(Quoted(name), bankName));
-            content.drillMembers.push_back({folderName + "/" + QFileInfo(drill).fileName(), drill});
+            content.drillMembers.push_back({folderName + "/" + ZipArchive::LastNamePart(drill), drill});
         }
     }
     return QString();
 }
 
-QString CollectPractices(const LibraryFolders& f, bool required, LibraryContent& content) {
-    const QString index = FileIn(f.program, kPracticeIndex);
+QString CollectPractices(const LibraryFiles& files, bool required, bool whole, LibraryContent& content) {
+    const QString index = files.Find(Root::Program, kPracticeIndex);
     if (index.isEmpty())
         return required ? Missing(Tr("l'index des séances d'entraînement", "the index of the practice plans")) : QString();
     QByteArray bytes;
-    if (!ReadBytes(index, bytes)) return Tr("l'index des séances ne peut être lu", "the practice index cannot be read");
-    std::vector<ArchiveMember> files;
+    if (!files.Read(index, bytes)) return Tr("l'index des séances ne peut être lu", "the practice index cannot be read");
+    if (whole)
+        if (const QString problem = CheckPracticeIndex(bytes); !problem.isEmpty())
+            return Tr("l'index des séances ne peut être lu : %1", "the practice index cannot be read: %1").arg(problem);
+    std::vector<ArchiveMember> practiceFiles;
     try {
         TextLines in(DecodeFileText(bytes));
         for (int line = 1; line <= 4; ++line) in.ReadLine();
@@ -115,10 +248,10 @@ QString CollectPractices(const LibraryFolders& f, bool required, LibraryContent&
                 return Tr("l'index des séances nomme un fichier qui n'est pas une séance (%1)",
                           "the practice index names a file that is not a practice (%1)")
                     .arg(Quoted(name));
-            const QString practice = FileIn(f.program, name);
+            const QString practice = files.Find(Root::Program, name);
             if (practice.isEmpty())
                 return Missing(Tr("le fichier de séance %1", "the practice file %1").arg(Quoted(name)));
-            files.push_back({QFileInfo(practice).fileName(), practice});
+            practiceFiles.push_back({ZipArchive::LastNamePart(practice), practice});
         }
         content.practices = std::max<int16_t>(count, 0);
     } catch (const RunTimeError&) {
@@ -126,9 +259,17 @@ QString CollectPractices(const LibraryFolders& f, bool required, LibraryContent&
     }
     // An empty index is no practice: neither it nor a practice file is carried.
     if (content.practices == 0) return QString();
-    content.practiceMembers.push_back({QFileInfo(index).fileName(), index});
-    content.practiceMembers.insert(content.practiceMembers.end(), files.begin(), files.end());
+    content.practiceMembers.push_back({ZipArchive::LastNamePart(index), index});
+    content.practiceMembers.insert(content.practiceMembers.end(), practiceFiles.begin(), practiceFiles.end());
     return QString();
+}
+
+QString CollectFrom(const LibraryFiles& files, bool withBanks, bool withPractices, bool required, bool whole,
+                    LibraryContent& content) {
+    content = LibraryContent{};
+    QString problem = withBanks ? CollectBanks(files, required, whole, content) : QString();
+    if (problem.isEmpty() && withPractices) problem = CollectPractices(files, required, whole, content);
+    return problem;
 }
 
 // --- Restoring ---
@@ -154,14 +295,6 @@ QString Damaged(const QString& problem) {
 QString StagedPath(const QString& root, const QString& name) {
     const QString path = root + "/" + name;
     MakeFolderOrRaise(QFileInfo(path).absolutePath());
-    return path;
-}
-
-// Where a staged file goes: each folder and the file looked up without regard
-// to case, so that a bank folder the library already has is written into.
-QString LivePath(const QString& root, const QString& name) {
-    QString path = root;
-    for (const QString& part : name.split('/')) path = PathNoCase(path, part);
     return path;
 }
 
@@ -211,10 +344,6 @@ QString KindName(BackupFileKind kind) {
     return QString();
 }
 
-MemberKind CapOf(BackupFileKind kind) {
-    return kind == BackupFileKind::Catalogue ? MemberKind::Catalogue : MemberKind::Text;
-}
-
 QString HoldsNothing() {
     return Tr(QString::fromUtf8("Cette archive ne contient aucune banque d'exercices ni aucune séance "
                                 "d'entraînement. Rien n'a été restauré."),
@@ -243,22 +372,28 @@ QString CheckCounts(int16_t banks, int16_t practices) {
         .arg(practices);
 }
 
-// The entries a restore unpacks, every one checked before the first is:
+// The entries of the library's names, every one checked before any is read:
 // names that stay in the program's folders, plain files, each name once,
 // and only files of the kinds the header announces. Answers the refusal, or
-// "" and the entries.
-QString ChooseEntries(const ZipArchive& zip, int16_t banks, int16_t practices, std::vector<ZipEntry>& entries) {
+// "" and the entries; `others` counts the files of other names.
+QString ChooseEntries(const ZipArchive& zip, int16_t banks, int16_t practices, std::vector<ZipEntry>& entries,
+                      int& others) {
     QSet<QString> names;
-    // Every entry, wherever another tool put the header: "data" is no name of
-    // the library and is passed over.
+    // Every entry but the header, wherever another tool put it: "data" is no
+    // name of the library, and no file passed over either.
+    const int header = HeaderEntry(zip).index;
     for (int i = 0; i < zip.NumEntries(); ++i) {
+        if (i == header) continue;
         const ZipEntry entry = zip.GetEntryByIndex(i);
         const BackupTarget target = BackupEntryTarget(entry.name);
         if (target == BackupTarget::Refused)
             return Tr(QString::fromUtf8("un membre porte un nom qui mène hors des dossiers du programme (%1)"),
                       "a member is named to lead outside the program's folders (%1)")
                 .arg(Quoted(entry.name));
-        if (target == BackupTarget::Skipped) continue;
+        if (target == BackupTarget::Skipped) {
+            if (!entry.name.endsWith('/')) ++others;
+            continue;
+        }
         if (!zip.IsPlainFile(entry))
             return Tr("le membre %1 n'est pas un fichier ordinaire", "the member %1 is not a plain file")
                 .arg(Quoted(entry.name));
@@ -276,6 +411,154 @@ QString ChooseEntries(const ZipArchive& zip, int16_t banks, int16_t practices, s
         entries.push_back(entry);
     }
     return QString();
+}
+
+// The library a backup holds, read by `files` as a start reads it and whole
+// as a restore asks (CollectBanks, CollectPractices), of the counts its header announces.
+QString GatherBackedUpLibrary(const LibraryFiles& files, int16_t banks, int16_t practices, LibraryContent& content) {
+    const QString problem = CollectFrom(files, banks != 0, practices != 0, true, true, content);
+    if (!problem.isEmpty() || (content.banks == banks && content.practices == practices)) return problem;
+    return Tr(QString::fromUtf8("son en-tête annonce %1 banque(s) d'exercices et %2 séance(s), mais elle en contient %3 "
+                                "et %4"),
+              "its header announces %1 drill bank(s) and %2 practice plan(s), but it holds %3 and %4")
+        .arg(banks)
+        .arg(practices)
+        .arg(content.banks)
+        .arg(content.practices);
+}
+
+// The entries that make the library: those its catalogues and index name.
+std::vector<ZipEntry> NamedEntries(const std::vector<ZipEntry>& entries, const LibraryContent& content) {
+    QSet<QString> named;
+    for (const auto* members : {&content.drillMembers, &content.practiceMembers})
+        for (const ArchiveMember& member : *members) named.insert(member.path.toUpper());
+    std::vector<ZipEntry> chosen;
+    for (const ZipEntry& entry : entries)
+        if (named.contains(entry.name.toUpper())) chosen.push_back(entry);
+    return chosen;
+}
+
+QString Oversized(const QString& name) {
+    return Damaged(Tr(QString::fromUtf8("le membre %1 dépasse la taille qu'il annonce ou celle que peut avoir %2"),
+                      "the member %1 is larger than it says or than %2 can be")
+                       .arg(Quoted(name), KindName(BackupEntryKind(name))));
+}
+
+// A member whose stated size is beyond what a file of its kind can be, before anything is unpacked.
+QString StatedBeyondItsCap(const ZipArchive& zip, const std::vector<ZipEntry>& entries) {
+    for (const ZipEntry& entry : entries)
+        if (zip.EntryStated(entry).size > MemberCap(CapOf(BackupEntryKind(entry.name)))) return Oversized(entry.name);
+    return QString();
+}
+
+// The room the unpacking takes on the disk of the program folder: each member
+// by the size it states, which the unpacking holds it to (its kind's cap when
+// it states none), in whole blocks of the disk, and a margin, so that a restore
+// never leaves the disk full.
+constexpr qint64 kDiskBlock = 4096;
+constexpr qint64 kRestoreMargin = 8LL * 1024 * 1024;
+qint64 RoomToUnpack(const ZipArchive& zip, const std::vector<ZipEntry>& entries) {
+    qint64 room = kRestoreMargin;
+    for (const ZipEntry& entry : entries) {
+        const qint64 cap = MemberCap(CapOf(BackupEntryKind(entry.name)));
+        const qint64 stated = zip.EntryStated(entry).size;
+        room += ((stated < 0 ? cap : std::min(stated, cap)) / kDiskBlock + 1) * kDiskBlock;
+    }
+    return room;
+}
+
+QString NewerMember(const QString& name) {
+    return Tr("le membre %1 a été créé par une version plus récente de Puckforge",
+              "the member %1 was created by a more recent version of Puckforge")
+        .arg(Quoted(name));
+}
+
+// Drill files are read into the slots the bank transfer works in, left empty again.
+constexpr int16_t kCheckSlot = kFirstTransferSlot;
+
+// A drill file read as the import reads one. "" when it reads. A header of
+// a newer version is told as such when it is a drill's; another file's (a
+// practice file's) is no drill, and the drill reader is not asked, which
+// would say the file is of a newer version.
+QString CheckDrillMember(const QString& path, const QString& name) {
+    const QString notADrill =
+        Tr("le membre %1 ne se lit pas comme un fichier d'exercice", "the member %1 does not read as a drill file")
+            .arg(Quoted(name));
+    QString header;
+    try {
+        if (ReadExchangeHeader(path, header) && DrillHeaderVersion(header) > kDrillFileVersion)
+            return HeaderNumberItem(header, "Content=", 0) == kContentDrill ? NewerMember(name) : notADrill;
+    } catch (const RunTimeError&) {
+        // a version that is no number: the reading below refuses the file
+    }
+    ClearArrays(kCheckSlot, kCheckSlot + kMaxSequences - 1, true);
+    bool read = false;
+    {
+        const QuietReading quiet;
+        read = ReadDrillFile(path, kCheckSlot, ReadProgress::Hidden);
+    }
+    ClearArrays(kCheckSlot, kCheckSlot + kMaxSequences - 1, true);
+    return read ? QString() : notADrill;
+}
+
+// A practice file read as the practice list opens one, nothing of it kept. "" when it reads.
+QString CheckPracticeMember(const QString& path, const QString& name) {
+    LoadedPractice loaded;
+    ReadResult result = ReadResult::Unreadable;
+    {
+        const QuietReading quiet;
+        result = ReadPracticeContainer(path, false, loaded);
+    }
+    if (result == ReadResult::Ok) return QString();
+    if (result == ReadResult::Newer) return NewerMember(name);
+    return Tr(QString::fromUtf8("le membre %1 ne se lit pas comme un fichier de séance"),
+              "the member %1 does not read as a practice file")
+        .arg(Quoted(name));
+}
+
+// "" when the unpacked member reads as what its name says it is; the
+// catalogues are read together once every member is unpacked.
+QString CheckMember(const QString& path, const QString& name) {
+    switch (BackupEntryKind(name)) {
+    case BackupFileKind::DrillFile: return CheckDrillMember(path, name);
+    case BackupFileKind::PracticeFile: return CheckPracticeMember(path, name);
+    case BackupFileKind::Catalogue: return QString();
+    }
+    return QString();
+}
+
+QString DiskFull() { return NotPutInPlace(RunTimeError::DiskFull()); }
+
+// The members that make the library, as the backup's own catalogues and
+// index name them, read in memory before anything is unpacked, and the disk
+// room they take checked. Answers the refusal, or "" and the chosen entries.
+QString ChooseNamedEntries(const ZipArchive& zip, const std::vector<ZipEntry>& entries, int16_t banks,
+                           int16_t practices, std::vector<ZipEntry>& chosen) {
+    const ArchiveFiles archived(zip, entries);
+    LibraryContent content;
+    QString problem;
+    try {
+        problem = GatherBackedUpLibrary(archived, banks, practices, content);
+    } catch (const ZipEntryTooLarge&) {
+        return Oversized(archived.LastRead());
+    } catch (const ZipEntryLongerThanStated&) {
+        return Oversized(archived.LastRead());
+    } catch (const std::exception&) {
+        return ReadingError();
+    }
+    if (!problem.isEmpty()) return Damaged(problem);
+    chosen = NamedEntries(entries, content);
+    problem = StatedBeyondItsCap(zip, chosen);
+    if (problem.isEmpty() && RoomToUnpack(zip, chosen) > FreeBytesOn(ProgramFolder())) problem = DiskFull();
+    return problem;
+}
+
+QString PassedOver(int files) {
+    return Tr(QString::fromUtf8("L'archive a été restaurée. %1 de ses fichiers ont été laissés de côté : ni ses "
+                                "catalogues ni son index des séances ne les nomment."),
+              "The backup was restored. %1 of its files were passed over: neither its catalogues nor its practice "
+              "index name them.")
+        .arg(files);
 }
 
 // The restore's staging folder, removed with what it holds unless an
@@ -324,10 +607,7 @@ LibraryFolders LiveLibrary() { return {DrillDBFolder(), ProgramFolder()}; }
 QString CollectLibrary(const LibraryFolders& folders, bool withBanks, bool withPractices, bool required,
                        LibraryContent& content) {
     ProcTrace trace("CollectLibrary");
-    content = LibraryContent{};
-    QString problem = withBanks ? CollectBanks(folders, required, content) : QString();
-    if (problem.isEmpty() && withPractices) problem = CollectPractices(folders, required, content);
-    return problem;
+    return CollectFrom(FolderFiles(folders), withBanks, withPractices, required, false, content);
 }
 
 QString WriteBackupFile(const QString& target, BackupChoice choice, LibraryContent* written) {
@@ -354,6 +634,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
     float version = 0;
     QString date;
     std::vector<ZipEntry> entries;
+    int others = 0;
     QString refusal;
     try {
         OpenContainer(zip, path);
@@ -361,7 +642,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
                         outcome.practices, date);
         if (version <= kBackupVersion) {
             refusal = CheckCounts(outcome.banks, outcome.practices);
-            if (refusal.isEmpty()) refusal = ChooseEntries(zip, outcome.banks, outcome.practices, entries);
+            if (refusal.isEmpty()) refusal = ChooseEntries(zip, outcome.banks, outcome.practices, entries, others);
         }
     } catch (const std::exception&) {
         outcome.refusal = ReadingError();
@@ -379,6 +660,11 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         outcome.refusal = HoldsNothing();
         return outcome;
     }
+    std::vector<ZipEntry> chosen;
+    outcome.refusal = ChooseNamedEntries(zip, entries, outcome.banks, outcome.practices, chosen);
+    if (!outcome.refusal.isEmpty()) return outcome;
+    const int passedOver = others + int(entries.size() - chosen.size());
+
     ShowProgress(RestoreProgressTitle(outcome.banks, outcome.practices));
     ZipProgressIgnored zipProgress;
     auto finish = [&](const QString& refusal) {
@@ -390,43 +676,31 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
     try {
         staging.path = MakeRestoreStaging();
         const LibraryFolders staged{staging.path + "/DrillDB", staging.path + "/Program"};
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const ZipEntry& entry = entries[i];
-            const BackupFileKind kind = BackupEntryKind(entry.name);
+        for (size_t i = 0; i < chosen.size(); ++i) {
+            const ZipEntry& entry = chosen[i];
             QByteArray data;
-            const auto oversized = [&] {
-                return finish(Damaged(Tr(QString::fromUtf8("le membre %1 dépasse la taille qu'il annonce ou celle que "
-                                                           "peut avoir %2"),
-                                         "the member %1 is larger than it says or than %2 can be")
-                                          .arg(Quoted(entry.name), KindName(kind))));
-            };
             try {
-                data = zip.EntryData(entry, MemberCap(CapOf(kind)));
+                data = zip.EntryData(entry, MemberCap(CapOf(BackupEntryKind(entry.name))));
             } catch (const ZipEntryTooLarge&) {
-                return oversized();
+                return finish(Oversized(entry.name));
             } catch (const ZipEntryLongerThanStated&) {
-                return oversized();
+                return finish(Oversized(entry.name));
             } catch (const std::exception&) {
                 return finish(ReadingError());
             }
             const bool drills = BackupEntryTarget(entry.name) == BackupTarget::DrillFolder;
-            WriteWorkingCopy(StagedPath(drills ? staged.drillDB : staged.program, entry.name), data);
-            int32_t percent = int32_t((i + 1) * 100 / entries.size());
+            const QString file = StagedPath(drills ? staged.drillDB : staged.program, entry.name);
+            WriteWorkingCopy(file, data);
+            if (const QString wrongKind = CheckMember(file, entry.name); !wrongKind.isEmpty())
+                return finish(Damaged(wrongKind));
+            int32_t percent = int32_t((i + 1) * 100 / chosen.size());
             SetProgress(percent);
         }
         zip.CloseZip();
+        // What was unpacked, read again as the start will read it.
         LibraryContent content;
-        const QString problem = CollectLibrary(staged, outcome.banks != 0, outcome.practices != 0, true, content);
+        const QString problem = GatherBackedUpLibrary(FolderFiles(staged), outcome.banks, outcome.practices, content);
         if (!problem.isEmpty()) return finish(Damaged(problem));
-        if (content.banks != outcome.banks || content.practices != outcome.practices)
-            return finish(Damaged(Tr(QString::fromUtf8("son en-tête annonce %1 banque(s) d'exercices et %2 séance(s), "
-                                                       "mais elle en contient %3 et %4"),
-                                     "its header announces %1 drill bank(s) and %2 practice plan(s), but it holds %3 "
-                                     "and %4")
-                                      .arg(outcome.banks)
-                                      .arg(outcome.practices)
-                                      .arg(content.banks)
-                                      .arg(content.practices)));
         std::vector<RestoreMove> moves;
         if (outcome.banks != 0) AddMoves(moves, staged.drillDB, DrillDBFolder(), {kAllBanksCatalogue, kBankCatalogueCopy});
         if (outcome.practices != 0) AddMoves(moves, staged.program, ProgramFolder(), {kPracticeIndex});
@@ -435,6 +709,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         return finish(NotPutInPlace(error));
     }
     outcome.changed = true;
+    if (passedOver > 0) outcome.note = PassedOver(passedOver);
     return finish(QString());
 }
 

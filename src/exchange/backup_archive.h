@@ -6,11 +6,13 @@
 //   DBAutoBack.tth, PFDBAll.tth, per named bank PFDB<n>Fld/PFDBInfo.tth and the
 //   drill files its catalogue lists (when b is not 0); practFil.tth and the
 //   practice files it lists, in its order (when p is not 0).
-// A restore checks every member's name, type and kind against the header
-// before it unpacks any, takes them into a staging folder, each within the
-// size a file of its kind can have, checks that they make a whole library of
-// the counts the header announces, and only then puts them in place of the
-// files they replace, all of them or none, even across a kill (restore_commit.h).
+// A restore checks every member's name, type and kind against the header and
+// reads the backup's catalogues and index before it unpacks any, takes only
+// the members they name into a staging folder, each within the size a file of
+// its kind can have and read as what it is, checks that they make a whole
+// library of the counts the header announces, and only then puts them in place
+// of the files they replace, all of them or none, even across a kill
+// (restore_commit.h).
 #include "exchange/exchange_archive.h"
 
 #include <QDateTime>
@@ -61,14 +63,18 @@ QString WriteBackupFile(const QString& target, BackupChoice choice, LibraryConte
 struct RestoreOutcome {
     bool changed = false;
     QString refusal;
+    QString note;  // what the user is told of a restore done: the members it passed over
     int16_t banks = 0, practices = 0;
 };
 // The progress title of a restore: the two counts, each behind one blank.
 QString RestoreProgressTitle(int16_t banks, int16_t practices);
-// Restores the archive over the live library. Nothing is changed unless the
-// whole archive was read, checked and put in place; a full disk is refused as
-// that ("Disk full"), an archive that holds no bank and no practice as having
-// nothing to restore.
+// Restores the archive over the live library: the members its catalogues and
+// practice index name, the others passed over. Nothing is changed unless they
+// were all read, checked as what they are (each catalogue and the index as
+// the start reads them, each drill and practice file as it is opened) and put
+// in place; a backup whose members would not fit on the disk with a margin is
+// refused as a full disk ("Disk full") before any is unpacked, an archive that
+// holds no bank and no practice as having nothing to restore.
 RestoreOutcome RestoreBackupArchive(const QString& path);
 
 }  // namespace pf

@@ -85,7 +85,7 @@ void RestoreBackup() {
     if (answer != 1) return;
     GuardedStep([] { CloseOpenWin(); });
     bool changed = false;
-    QString message;
+    QString message, note;
     if (IsOldTextBackup(path)) {
         const OldRestoreOutcome outcome = RestoreBackup_Pre40(path);
         changed = outcome.changed;
@@ -94,11 +94,13 @@ void RestoreBackup() {
         const RestoreOutcome outcome = RestoreBackupArchive(path);
         changed = outcome.changed;
         message = outcome.refusal;
+        note = outcome.note;
     }
     if (!message.isEmpty()) ShowRefusal(message);
     if (!changed) return;
     ReadLibraryAgain();
     GuardedStep([] { ShowNewSheet(); });
+    if (!note.isEmpty()) MsgBox(note, vbOKOnly | vbInformation, Tr("Archivage", "Backup"));
 }
 
 }  // namespace pf

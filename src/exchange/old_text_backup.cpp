@@ -266,7 +266,13 @@ OldRestoreOutcome RestoreBackup_Pre40(const QString& path) {
     ProcTrace trace("RestoreBackup_Pre40");
     OldRestoreOutcome outcome;
     OldBackup backup;
-    const QString problem = ReadOldBackup(path, backup);
+    QString problem = ReadOldBackup(path, backup);
+    // The catalogue the conversion writes must read at the next start, or the new bank is lost there.
+    if (problem.isEmpty())
+        if (const QString catalogue = CheckConvertedCatalogue(backup.bank); !catalogue.isEmpty())
+            problem = Tr("le catalogue des banques d'exercices qu'elle donnerait ne pourrait être lu : %1",
+                         "the catalogue of the drill banks it would make could not be read: %1")
+                          .arg(catalogue);
     if (!problem.isEmpty()) {
         outcome.message = Tr(QString::fromUtf8("Cette archive ne peut être restaurée : %1.\rRien n'a été restauré."),
                              "This backup cannot be restored: %1.\rNothing was restored.")

@@ -54,7 +54,8 @@ struct OldRestoreOutcome {
     bool changed = false;
     QString message;
 };
-// RestoreBackup_Pre40: reads the file whole; then, when it holds practice
+// RestoreBackup_Pre40: reads the file whole and checks that the catalogue of
+// the drill banks it makes would read as the start reads it; then, when it holds practice
 // records, writes their practice files and its index; adds its drills and
 // categories as a new bank; converts the listed practices to the current format.
 OldRestoreOutcome RestoreBackup_Pre40(const QString& path);

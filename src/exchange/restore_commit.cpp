@@ -28,6 +28,10 @@ const QString kRecordName = QStringLiteral("RestoreIntent.tth");
 const QString kRecordTitle = QStringLiteral("Puckforge restore");
 const QString kStagingPrefix = QStringLiteral("RestoreStaging-");
 const QString kDrillDB = QStringLiteral("DrillDB/");
+// Left in the staging folder once every file of its restore is in place, so
+// that a start which finds the folder without a record knows the restore ended
+// whole and need not be told of.
+const QString kWholeMark = QStringLiteral("RestoreWhole");
 
 std::function<void(int)>& StepHook() {
     static std::function<void(int)> hook;
@@ -175,19 +179,28 @@ bool RemoveRecord() {
     return (QFile::remove(RecordPath()) || !QFileInfo::exists(RecordPath())) && SyncFolder(ProgramFolder());
 }
 
+QStringList StagingFolders() {
+    return QDir(ProgramFolder()).entryList({kStagingPrefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 void RemoveStagingFolders() {
-    const QDir program(ProgramFolder());
-    for (const QString& name : program.entryList({kStagingPrefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        QDir(program.filePath(name)).removeRecursively();
+    for (const QString& name : StagingFolders()) QDir(ProgramFolder() + "/" + name).removeRecursively();
+}
+
+// A staging folder without a record is what a restore leaves when it is cut
+// short before its record was written, or after it was undone: nothing of
+// the library had changed. Only the one of a restore that ended whole is not.
+bool StagingOfARestoreNotDone() {
+    for (const QString& name : StagingFolders())
+        if (!QFileInfo::exists(ProgramFolder() + "/" + name + "/" + kWholeMark)) return true;
+    return false;
 }
 
 // What neither finishing nor undoing could set right stays for the user to
 // sort out: the record and the staging folders go into Recovered.
 void KeepForTheUser() {
-    const QDir program(ProgramFolder());
     const QString within = "Restore " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss");
-    for (const QString& name : program.entryList({kStagingPrefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        MoveIntoRecovered(program.filePath(name), within);
+    for (const QString& name : StagingFolders()) MoveIntoRecovered(ProgramFolder() + "/" + name, within);
     MoveIntoRecovered(RecordPath(), within);
 }
 
@@ -195,6 +208,13 @@ void Tell(RestoreRecovery recovery) {
     QString text;
     switch (recovery) {
     case RestoreRecovery::None: return;
+    case RestoreRecovery::NotDone:
+        text = Tr(QString::fromUtf8("Une restauration d'archive a été interrompue avant que ses fichiers ne soient mis en "
+                                    "place. Elle n'a pas eu lieu : les banques d'exercices et les séances "
+                                    "d'entraînement sont comme avant la restauration."),
+                  "A restore of a backup was interrupted before its files were put in place. It did not take place: "
+                  "the drill banks and practice plans are as they were before the restore.");
+        break;
     case RestoreRecovery::Finished:
         text = Tr(QString::fromUtf8("Une restauration d'archive a été interrompue. Elle a été terminée : les banques "
                                     "d'exercices et les séances d'entraînement qu'elle contenait sont celles de l'archive."),
@@ -221,7 +241,8 @@ void Tell(RestoreRecovery recovery) {
 
 RestoreRecovery Recover() {
     RemoveSaveLeftovers(RecordPath());  // a record whose writing was cut short: nothing had moved
-    if (!QFileInfo::exists(RecordPath())) return RestoreRecovery::None;
+    if (!QFileInfo::exists(RecordPath()))
+        return StagingOfARestoreNotDone() ? RestoreRecovery::NotDone : RestoreRecovery::None;
     QFile file(RecordPath());
     Record record;
     if (!file.open(QIODevice::ReadOnly) || !ParseRecord(file.readAll(), record)) return RestoreRecovery::Kept;
@@ -313,6 +334,7 @@ void CommitRestore(const QString& staging, const std::vector<RestoreMove>& moves
     // could undo them goes.
     if (!SyncFileSystem(ProgramFolder())) undo(RunTimeError(57, "Device I/O error: " + ProgramFolder()));
     Step(step);
+    if (SaveFile(staging + "/" + kWholeMark, QByteArray()) == SaveFailure::None) SyncFolder(staging);
     RemoveRecord();
     Step(step);
 }

@@ -37,13 +37,15 @@ bool RestoreRecordPending();
 
 // What the start found of a restore cut short.
 enum class RestoreRecovery {
-    None,      // no record: nothing had moved (staging folders are removed)
+    None,      // nothing was cut short
+    NotDone,   // a staging folder without a record: nothing had moved, the library is as it was
     Finished,  // every file of the backup is in place
     Undone,    // the library is as it was before the restore
     Kept,      // neither could be done, or the record does not read: its files are in Recovered
 };
 // Finishes or undoes the restore the record names, removes the record and
-// every staging folder, and tells the user which it did (nothing for None).
+// every staging folder, and tells the user which it did (nothing for None: no
+// staging folder, or only that of a restore which ended whole).
 RestoreRecovery FinishInterruptedRestore();
 
 // Test seam: called with the number of each step of CommitRestore as it is

@@ -589,6 +589,10 @@ bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t export
                              : Tr("Exportation d'un exercice", "Exporting drill file"));
         return false;
     }
+    return ReadDrillFile(path, first, progress);
+}
+
+bool ReadDrillFile(const QString& path, int16_t first, ReadProgress progress) {
     // The logo is put back when the text is refused, so a refused file changes nothing.
     const QImage logoBefore = gLogoImages[first];
     int16_t logoState = 0;

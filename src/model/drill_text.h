@@ -41,6 +41,8 @@ bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& k
 // fails its checks gets the reading-error message and changes no slot. True
 // when the drill was read.
 bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t exportNo);
+// The same from the drill file at path, which is there.
+bool ReadDrillFile(const QString& path, int16_t first, ReadProgress progress);
 // Reads a drill text into slots first.. : every check first, then the slots.
 // Answers "" when it was read, else what was wrong; a refused text changes no slot.
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress);

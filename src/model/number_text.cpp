@@ -3,6 +3,7 @@
 #include "core/run_time_error.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -53,6 +54,11 @@ std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t hi
     if (t.startsWith(u'-')) value = -value;
     if (value < low || value > high) return std::nullopt;
     return value;
+}
+
+bool IsVersionText(QStringView text) {
+    static const QRegularExpression version(QRegularExpression::anchoredPattern("\\s*[0-9]+([.,][0-9]+)?\\s*"));
+    return version.match(text.toString()).hasMatch();
 }
 
 namespace {

@@ -23,6 +23,10 @@ double ReadTypedNumber(QStringView text);
 // line never reads as a number it does not hold.
 std::optional<int64_t> ReadWholeNumber(QStringView text, int64_t low, int64_t high);
 
+// A version line as the program writes it: digits with at most one "." or
+// "," part ("4.17", "4"), blanks around it, nothing else.
+bool IsVersionText(QStringView text);
+
 // ReadNumber rounded into a 16-bit or 32-bit integer; false (value untouched)
 // when it does not fit, where ReadInt16 / ReadInt32 would raise the overflow.
 bool ReadInt16Within(QStringView text, int16_t& value);

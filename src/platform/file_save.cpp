@@ -10,8 +10,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -134,6 +136,24 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
 }
 
 void SetSaveFault(SaveFault fault) { Fault() = std::move(fault); }
+
+namespace {
+FreeBytesProbe& Probe() {
+    static FreeBytesProbe probe;
+    return probe;
+}
+}  // namespace
+
+qint64 FreeBytesOn(const QString& folder) {
+    if (Probe()) return Probe()(folder);
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo volume(existing);
+    return volume.isValid() ? std::max<qint64>(volume.bytesAvailable(), 0) : 0;
+}
+
+void SetFreeBytesProbe(FreeBytesProbe probe) { Probe() = std::move(probe); }
 
 namespace {
 // The folders and kinds swept while a LeftoversSweptOnce lives.

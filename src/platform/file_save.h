@@ -78,6 +78,14 @@ bool SyncFileSystem(const QString& path);
 // has no room left, however much of the bytes went in before.
 SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes);
 
+// The bytes a user may still write on the disk that holds `folder` (its
+// nearest existing parent when it does not exist yet); 0 when unknown.
+qint64 FreeBytesOn(const QString& folder);
+// Test seam: answers FreeBytesOn in place of the disk. Null (the default)
+// asks the disk.
+using FreeBytesProbe = std::function<qint64(const QString& folder)>;
+void SetFreeBytesProbe(FreeBytesProbe probe);
+
 // Test seam: asked when the new file of a save of `target` is flushed and
 // closed; what it answers makes that save fail there, as a full disk or a
 // folder that turned read-only would. Null (the default) lets every save through.

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QStorageInfo>
 
 #include <unistd.h>
 
@@ -80,7 +79,7 @@ QString FolderReason(const QString& folder) {
 // (a size limit, a device error).
 QString CutReason(const QString& folder) {
     constexpr qint64 kRoomOfAPage = 1 << 20;
-    if (QStorageInfo(folder).bytesAvailable() < kRoomOfAPage) return NoSpaceReason();
+    if (FreeBytesOn(folder) < kRoomOfAPage) return NoSpaceReason();
     return Tr(QString::fromUtf8("Le fichier n'a pas pu être écrit en entier."), "The file could not be written whole.");
 }
 

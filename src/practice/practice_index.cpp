@@ -65,6 +65,60 @@ void DropEntriesWithoutFile() {
 
 }  // namespace
 
+QString CheckPracticeIndex(const QByteArray& bytes) {
+    TextLines in(DecodeFileText(bytes));
+    int lineNumber = 0;
+    QString line;
+    const auto next = [&] {
+        if (in.AtEnd()) return false;
+        line = in.ReadLine();
+        ++lineNumber;
+        return true;
+    };
+    const auto ended = [&] {
+        return Tr("le fichier s'arrête à la ligne %1", "the file ends at line %1").arg(lineNumber);
+    };
+    if (!next()) return ended();
+    if (!IsVersionText(line))
+        return Tr("sa première ligne n'est pas un numéro de version", "its first line is not a version number");
+    const float version = float(ReadNumber(line));
+    if (version > ReadNumber(kPracticeIndexVersion) + 1e-6)
+        return Tr("il a été créé par une version plus récente de Puckforge",
+                  "it was created by a more recent version of Puckforge");
+    if (!next()) return ended();
+    if (!line.isEmpty()) return Tr("sa deuxième ligne n'est pas vide", "its second line is not empty");
+    if (!next() || !next() || !next()) return ended();  // the date and time of the write, then the count
+    const auto count = ReadWholeNumber(line, 0, INT16_MAX);
+    if (!count) return Tr("le nombre de séances n'est pas un nombre valable", "the number of practices is not a valid number");
+    if (!next()) return ended();
+    if (!ReadWholeNumber(line, INT16_MIN, INT16_MAX))
+        return Tr("le compteur des fichiers de séance n'est pas un nombre valable",
+                  "the counter of the practice files is not a valid number");
+    // The cells the program carries over from older indexes are taken as they stand.
+    QSet<QString> files;
+    for (int k = 1; k <= *count; ++k) {
+        QString file;
+        for (int c = 1; c <= 5; ++c) {
+            if (!next()) return ended();
+            if (c == 2) file = line.trimmed();
+        }
+        if (!IsPracticeFileName(file))
+            return Tr("la séance %1 nomme un fichier qui n'est pas un fichier de séance (« %2 »)",
+                      "practice %1 names a file that is not a practice file (\"%2\")")
+                .arg(k)
+                .arg(file);
+        // Saving one of two practices of one file would write over the other.
+        if (files.contains(file.toUpper()))
+            return Tr("deux séances nomment le fichier %1", "two practices name the file %1").arg(file);
+        files.insert(file.toUpper());
+    }
+    if (next())
+        return Tr("le fichier continue après sa dernière séance (ligne %1)",
+                  "the file goes on after its last practice (line %1)")
+            .arg(lineNumber);
+    return QString();
+}
+
 void WriteTextFileAtomically(const QString& path, const QString& text) {
     SaveWholeFileOrRaise(path, EncodeFileText(text));
 }

@@ -23,6 +23,14 @@ bool PracticeIndexReadWhole();
 // many were moved.
 int MoveUnlistedPracticeFiles();
 
+// An index, from its bytes, as a restore asks it to be before it replaces the
+// practice plans: every line of it there, as PractReadFileInfo reads it, and
+// laid out as the program writes it: a version no newer than this one's, the
+// empty line, whole numbers for the count and the counter, five lines a
+// practice, each naming a practice file no other practice names, and nothing
+// after the last practice. Answers "" or what is wrong, in the current language.
+QString CheckPracticeIndex(const QByteArray& bytes);
+
 // The index text of the table as of `when`.
 QString ComposePracticeIndex(const QDateTime& when);
 // The date of an index older than 4.01, in the form yyyy/mm/dd; the text as it

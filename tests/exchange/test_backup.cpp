@@ -7,150 +7,20 @@
 // do not hold, members that are no plain file or there twice) are refused with
 // their reason and change nothing; a full disk is told as a full disk. The
 // library and its backup are made once; each test puts its files in place.
-#include "exchange/backup_archive.h"
+#include "backup_fixture.h"
 #include "core/program_files.h"
 #include "exchange/backup_restore.h"
-#include "exchange/exchange_archive.h"
 #include "exchange/restore_commit.h"
-#include "platform/progress_window.h"
-#include "exchange_fixture.h"
 #include "small_file_system.h"
 #include "zip_forms.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <random>
 #include <sys/stat.h>
 
 using namespace pf;
 using namespace pf::test;
 
-namespace {
-
-// Three banks, the third a drill collection with a special-section drill,
-// two practices; and what a backup must not take: a folder the catalogue does
-// not list and a damaged catalogue kept aside.
-void Library(ExchangeLibrary& lib) {
-    lib.Banks({"Banque 1", "Autre", "Collection du club"});
-    lib.Save("Attaque", "Passes", "Triangle");
-    lib.Save("Attaque", "Sortie de zone", "Trois couloirs", 3);
-    lib.Use(2);
-    lib.Save("Patinage", "Virages", "Huit", 2);
-    lib.Use(3);
-    lib.Save("Gardiens", "Angles", "Poteau");
-    FillDrill(31, 1);
-    gFieldStrs[31][kRowCategory1][kFieldText] = "Gardiens";
-    gFieldStrs[31][kRowCategory2][kFieldText] = "Angles";
-    gFieldStrs[31][kRowTitle][kFieldText] = "Section spéciale";
-    gFieldInts[31][0][kHeaderContent] = 1;
-    SaveDrill(31, {.rowAfterLastFile = true});
-    gBanks[3][kBankSpecialCount] = "1";
-    gBanks[3][kBankCollectionNo] = "12";
-    WriteDbAllInfo();
-    lib.Use(1);
-    lib.SavePractice("Mardi", 2);
-    lib.SavePractice("Jeudi", 1);
-    QDir().mkpath(DrillDBFolder() + "/PFDB9Fld");
-    WriteBytes(DrillDBFolder() + "/PFDB9Fld/PFDR1.tth", "not listed");
-    WriteBytes(DrillDBFolder() + "/PFDBAll-2025.damaged", "kept aside");
-    GetDbAllInfo();  // leaves the catalogue's copy DBAutoBack.tth
-}
-
-struct Entry {
-    QString name;
-    QByteArray data;
-};
-
-void MakeArchive(const QString& path, const QString& header, const std::vector<Entry>& entries) {
-    ZipArchive zip;
-    zip.NewZip(path);
-    zip.AppendString("data", header);
-    for (const Entry& e : entries) zip.AppendData(e.name, e.data);
-    QString password;
-    GZP(password);
-    zip.SetEncryption(1);
-    zip.SetPassword(password);
-    zip.WriteZip();
-}
-
-// What a backup of Library() takes of the library's files `library`: all but
-// the folder the catalogue does not list and the damaged catalogue kept aside.
-std::map<QString, QByteArray> BackedUpFiles(std::map<QString, QByteArray> library) {
-    library.erase("DrillDB/PFDB9Fld/PFDR1.tth");
-    library.erase("DrillDB/PFDBAll-2025.damaged");
-    return library;
-}
-
-// An empty program folder in `other`, as on a new computer.
-void UseEmptyProgramFolder(const QTemporaryDir& other) { UseProgramFolderAt(other.path() + "/home"); }
-
-std::map<QString, QByteArray> Comparable(std::map<QString, QByteArray> files) {
-    for (auto& [name, bytes] : files) bytes = WithoutDates(name, bytes);
-    return files;
-}
-
-QString Header(int banks, int practices, const QString& version = "4") {
-    return QString("BackupVer=%1@?@NumOfDBs=%2@?@NumOfPracts=%3@?@ProgVerNum=4.17@?@Date=2026-01-01@?@Time=10:00:00@?@")
-        .arg(version)
-        .arg(banks)
-        .arg(practices);
-}
-
-// Changes an entry's fields where the zip tool stores them: `central` and
-// `local` are the offsets of its central directory record and local header.
-void PatchEntry(const QString& archive, const QString& name,
-                const std::function<void(QByteArray& bytes, qsizetype central, qsizetype local)>& patch) {
-    QByteArray b = FileBytes(archive);
-    const auto u16 = [&](qsizetype at) { return qsizetype(uchar(b[at]) | uchar(b[at + 1]) << 8); };
-    const auto u32 = [&](qsizetype at) { return qsizetype(u16(at) | u16(at + 2) << 16); };
-    for (qsizetype at = b.indexOf("PK\x01\x02"); at >= 0; at = b.indexOf("PK\x01\x02", at + 4))
-        if (b.mid(at + 46, u16(at + 28)) == name.toUtf8()) patch(b, at, u32(at + 42));
-    WriteBytes(archive, b);
-}
-
-void Put32(QByteArray& b, qsizetype at, quint32 value) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char(value >> (8 * i));
-}
-
-// A size field that says fewer bytes than the entry unpacks to.
-void LieAboutSize(const QString& archive, const QString& name, quint32 stated) {
-    PatchEntry(archive, name, [&](QByteArray& b, qsizetype central, qsizetype local) {
-        Put32(b, central + 24, stated);
-        Put32(b, local + 22, stated);
-    });
-}
-
-// The entry stored as a Unix file of another type (a symbolic link, a folder).
-void StoreAsType(const QString& archive, const QString& name, quint32 type) {
-    PatchEntry(archive, name, [&](QByteArray& b, qsizetype central, qsizetype) {
-        b[central + 5] = 3;  // made on Unix
-        Put32(b, central + 38, (type | 0777) << 16);
-    });
-}
-
-// Bytes the zip tool cannot make smaller.
-QByteArray RandomBytes(int size) {
-    std::mt19937 random(size);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& c : bytes) c = char(random());
-    return bytes;
-}
-
-// A backup made from the library as it stands, its entries kept for crafting.
-std::vector<Entry> EntriesOf(const QString& archive) {
-    ZipArchive zip;
-    OpenContainer(zip, archive);
-    std::vector<Entry> entries;
-    for (int i = 1; i < zip.NumEntries(); ++i) {
-        const ZipEntry e = zip.GetEntryByIndex(i);
-        entries.push_back({e.name, zip.EntryData(e)});
-    }
-    return entries;
-}
-
-}  // namespace
-
-class BackupTest : public QObject {
+class BackupTest : public QObject, public BackupFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -175,47 +45,9 @@ private slots:
     void reorderedBackupNotWholeIsRefused_data();
     void reorderedBackupNotWholeIsRefused();
 
-private:
-    // The library of Library() in the program folder of `lib`, read as a start reads it.
-    void UseTheLibrary(ExchangeLibrary& lib) const;
-    // Restores `archive` over the library and checks that it is refused for
-    // `reason` and changed nothing: no file of the library, no file of the
-    // program folder, no file left beside it.
-    void CheckRefused(const QString& archive, const QString& reason);
-
-    std::map<QString, QByteArray> library_;  // the files of Library(), by LibraryFiles() names
-    QByteArray backup_;                      // its backup of drills and practices
-    std::vector<Entry> entries_;             // the backup's entries after "data"
 };
 
-// Library() and its backup, made once: each test puts the files in place.
-void BackupTest::initTestCase() {
-    SetProgressPause(0);  // the progress window's pause is no part of what is tested here
-    ExchangeLibrary lib;
-    Library(lib);
-    const QString file = lib.Out("GOOD.PFA");
-    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
-    library_ = LibraryFiles();
-    backup_ = FileBytes(file);
-    entries_ = EntriesOf(file);
-}
-
-void BackupTest::UseTheLibrary(ExchangeLibrary& lib) const {
-    PutLibraryFiles(library_);
-    lib.ReadAgain();
-    PractReadFileInfo();
-    QVERIFY(MessagesShown().isEmpty());
-}
-
-void BackupTest::CheckRefused(const QString& archive, const QString& reason) {
-    const auto before = LibraryFiles();
-    const auto programBefore = QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    const RestoreOutcome outcome = RestoreBackupArchive(archive);
-    QVERIFY(!outcome.changed);
-    QVERIFY2(outcome.refusal.contains(reason), qPrintable(outcome.refusal));
-    QCOMPARE(LibraryFiles(), before);
-    QCOMPARE(QDir(ProgramFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), programBefore);
-}
+void BackupTest::initTestCase() { Make(); }
 
 void BackupTest::backupListsTheLibraryInTheFormatsOrder() {
     ExchangeLibrary lib;

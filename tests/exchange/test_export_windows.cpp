@@ -56,6 +56,8 @@ private slots:
     void restoreListAndRestore();
     void restoreListInEnglish();
     void restoreAsksAboutUnsavedWork();
+    void restoreTellsWhatItPassedOver_data();
+    void restoreTellsWhatItPassedOver();
     void restoreWindowShowsItsFolderAndSortedRows_data();
     void restoreWindowShowsItsFolderAndSortedRows();
     void mainWindowCommandsReachTheExports();
@@ -385,6 +387,69 @@ void ExportWindowsTest::restoreAsksAboutUnsavedWork() {
     QVERIFY(MessagesShown().last().startsWith("A drill in a work area has been modified"));
     QCOMPARE(int(gDrillCount), 4);  // nothing restored
     QCOMPARE(int(gSlotModified[31]), 1);
+}
+
+void ExportWindowsTest::restoreTellsWhatItPassedOver_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("fr") << 1 << "Archivage"
+                        << QString::fromUtf8("L'archive a été restaurée. 2 de ses fichiers ont été laissés de côté : ni "
+                                             "ses catalogues ni son index des séances ne les nomment.");
+    QTest::newRow("en") << 2 << "Backup"
+                        << "The backup was restored. 2 of its files were passed over: neither its catalogues nor its "
+                           "practice index name them.";
+}
+
+// A backup holding two drill files that no catalogue of it names, restored
+// from the list: the library is the backup's, neither file is written, and
+// once the library is read again the user is told they were passed over.
+void ExportWindowsTest::restoreTellsWhatItPassedOver() {
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, told);
+    Windows w{int16_t(language)};
+    const QString folder = gPaths.DocumentsDir + "/Puckforge Export";
+    const QString file = folder + "/club.pfa";
+    QCOMPARE(WriteBackupFile(file, BackupChoice::DrillsAndPractices), QString());
+    {
+        ZipArchive zip;
+        OpenContainer(zip, file);
+        QString header;
+        std::vector<std::pair<QString, QByteArray>> members;
+        for (int i = 0; i < zip.NumEntries(); ++i) {
+            const ZipEntry entry = zip.GetEntryByIndex(i);
+            if (i == 0) header = zip.EntryText(entry);
+            else members.push_back({entry.name, zip.EntryData(entry)});
+        }
+        zip.CloseZip();
+        members.push_back({"PFDB1Fld/PFDR77.tth", members.back().second});
+        members.push_back({"PFDB1Fld/PFDR78.tth", "not named"});
+        ZipArchive rewritten;
+        rewritten.NewZip(file);
+        rewritten.AppendString("data", header);
+        for (const auto& [name, data] : members) rewritten.AppendData(name, data);
+        QString password;
+        GZP(password);
+        rewritten.SetEncryption(1);
+        rewritten.SetPassword(password);
+        rewritten.WriteZip();
+    }
+    w.Save("Attaque", "Passes", "Plus tard");
+    QCOMPARE(int(gDrillCount), 4);
+    ScriptWindow([&](QDialog& d) {
+        RestoreForm& r = static_cast<RestoreForm&>(d);
+        ClickRow(r.ImportList, 0);
+        ClickAt(r.Restore);
+    });
+    RestoreBackup();
+    QCOMPARE(MessagesShown(), QStringList{told});
+    QCOMPARE(DialogsShown().last().title, title);
+    QCOMPARE(DialogsShown().last().style, int(vbOKOnly | vbInformation));
+    QCOMPARE(int(gDrillCount), 3);
+    QCOMPARE(static_cast<QLabel*>(w.f.form->Ctl("EnBanque"))->text(), QString("3"));
+    QVERIFY(!QFileInfo::exists(BankFolderPath(1) + "/PFDR77.tth"));
+    QVERIFY(!QFileInfo::exists(BankFolderPath(1) + "/PFDR78.tth"));
 }
 
 void ExportWindowsTest::restoreWindowShowsItsFolderAndSortedRows_data() {

@@ -202,6 +202,12 @@ void OldTextBackupTest::damagedFilesAreRefused_data() {
     QTest::newRow("a length beyond the file") << QByteArray("\r\n33\r\n{\\rtf1 Patiner")
                                               << QByteArray("\r\n9999999\r\n{\\rtf1 Patiner") << 0
                                               << "the file ends too early";
+    // Categories that read, but make a catalogue the start would not use: the
+    // new bank would be lost at the next start.
+    QTest::newRow("a category #2 named as its category #1")
+        << QByteArray("\r\nAttaque\r\nPasses\r\n") << QByteArray("\r\nAttaque\r\nattaque\r\n") << 0
+        << "the catalogue of the drill banks it would make could not be read: the list of category #1 number 1 is "
+           "damaged";
     QTest::newRow("a drill count beyond the file") << QByteArray("\r\nBOTH\r\n3.1\r\n2\r\n")
                                                    << QByteArray("\r\nBOTH\r\n3.1\r\n30000\r\n") << 0
                                                    << "the file ends too early";

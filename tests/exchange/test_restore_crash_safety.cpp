@@ -4,7 +4,8 @@
 // commit, read from its environment), at a hundred points or more from the
 // writing of the record to its removal. After each kill the start's recovery
 // leaves the library byte for byte the one before the restore or the
-// backup's, says which, and leaves no staging folder, no record and nothing in
+// backup's, says which (a kill before the record: that the restore did not
+// take place), and leaves no staging folder, no record and nothing in
 // Recovered; the catalogues then read with no message. A new file that a
 // power cut took from the disk makes the start undo the restore instead.
 // PUCKFORGE_CRASH_KILLS sets the number of kills (100 at least);
@@ -211,6 +212,11 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
         "were before the restore.",
         "Une restauration d'archive a été interrompue. Elle a été annulée : les banques d'exercices et les séances "
         "d'entraînement sont comme avant la restauration."};
+    const QString notDone[2] = {
+        "A restore of a backup was interrupted before its files were put in place. It did not take place: the drill "
+        "banks and practice plans are as they were before the restore.",
+        "Une restauration d'archive a été interrompue avant que ses fichiers ne soient mis en place. Elle n'a pas eu "
+        "lieu : les banques d'exercices et les séances d'entraînement sont comme avant la restauration."};
     const int kills = std::max(qEnvironmentVariableIntValue("PUCKFORGE_CRASH_KILLS"), 100);
     std::map<QString, int> seen;
     QElapsedTimer clock;
@@ -240,10 +246,15 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
         const QString where = QString("killed at step %1 of %2").arg(step).arg(steps);
         QVERIFY2(files == before_ || files == backedUp_, qPrintable(where + ": a mixed library"));
         QVERIFY2(LeftOver().isEmpty(), qPrintable(where + ": " + LeftOver().join(", ")));
-        if (!recordThere) {
-            // Before the record, nothing had moved; after its removal, everything had.
+        if (!recordThere && step == 0) {
+            // Before the record, nothing had moved: the start says the restore did not take place.
+            QCOMPARE(recovery, RestoreRecovery::NotDone);
+            QVERIFY2(files == before_, qPrintable(where));
+            QCOMPARE(messages, QStringList{notDone[french]});
+        } else if (!recordThere) {
+            // After its removal, everything had moved, and there is nothing to tell.
             QCOMPARE(recovery, RestoreRecovery::None);
-            QCOMPARE(files == before_, step == 0);
+            QVERIFY2(files == backedUp_, qPrintable(where));
             QVERIFY2(messages.isEmpty(), qPrintable(where + ": " + messages.join(" | ")));
         } else if (powerCut) {
             QCOMPARE(recovery, RestoreRecovery::Undone);
@@ -254,11 +265,15 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
             QVERIFY2(files == backedUp_, qPrintable(where));
             QCOMPARE(messages, QStringList{finished[french]});
         }
-        ++seen[recovery == RestoreRecovery::Finished ? "finished" : recovery == RestoreRecovery::Undone ? "undone" : "none"];
+        ++seen[recovery == RestoreRecovery::Finished  ? "finished"
+               : recovery == RestoreRecovery::Undone  ? "undone"
+               : recovery == RestoreRecovery::NotDone ? "not done"
+                                                      : "none"];
     }
     const int killed = endKill - firstKill;
-    qInfo("kills %d to %d of %d in %lld s: %d finished, %d undone, %d with nothing to do", firstKill, endKill - 1, kills,
-          qlonglong(clock.elapsed() / 1000), seen["finished"], seen["undone"], seen["none"]);
+    qInfo("kills %d to %d of %d in %lld s: %d finished, %d undone, %d not done, %d with nothing to do", firstKill,
+          endKill - 1, kills, qlonglong(clock.elapsed() / 1000), seen["finished"], seen["undone"], seen["not done"],
+          seen["none"]);
     QVERIFY(seen["finished"] >= killed * 3 / 4);
     QVERIFY(seen["undone"] >= killed / 20);
 }

@@ -763,8 +763,7 @@ private slots:
 
     // A restore cut short while it put the backup's files in place is
     // finished by the next start before the library is read: the bank list is
-    // the backup's, the start says so and nothing goes into Recovered. A
-    // staging folder that no record names is removed without a word.
+    // the backup's, the start says so and nothing goes into Recovered.
     void aRestoreCutShortIsFinishedBeforeTheLibraryIsRead() {
         RepeatedStarts starts;
         SetProgressPause(0);
@@ -793,12 +792,39 @@ private slots:
         QVERIFY(!RestoreRecordPending());
         QVERIFY(!IsDir(starts.Home() + "/Recovered"));
         QCOMPARE(QDir(starts.Home()).entryList({"RestoreStaging*"}, QDir::Dirs).size(), 0);
-        // A staging folder without a record: nothing had moved.
-        Touch(starts.Home() + "/RestoreStaging-a1B2c3/DrillDB/PFDBAll.tth");
+    }
+
+    // A restore killed while it unpacked the backup, before it wrote its
+    // record, leaves its staging folder and nothing else: the next start
+    // removes it and tells the user, in the user's language, that the restore
+    // did not take place and the library is as it was.
+    void aRestoreKilledBeforeItsRecordIsToldAsNotDone_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("French") << 1
+                                << QString::fromUtf8("Une restauration d'archive a été interrompue avant que ses fichiers "
+                                                     "ne soient mis en place. Elle n'a pas eu lieu : les banques "
+                                                     "d'exercices et les séances d'entraînement sont comme avant la "
+                                                     "restauration.");
+        QTest::newRow("English") << 2
+                                 << "A restore of a backup was interrupted before its files were put in place. It did "
+                                    "not take place: the drill banks and practice plans are as they were before the "
+                                    "restore.";
+    }
+    void aRestoreKilledBeforeItsRecordIsToldAsNotDone() {
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        RepeatedStarts starts;
+        Write(kUserPrefsKey, "Language", QString::number(language));
         starts.Again();
-        QVERIFY(MessagesShown().isEmpty());
+        const QStringList before = BankNames();
+        Touch(starts.Home() + "/RestoreStaging-a1B2c3/DrillDB/PFDBAll.tth");
+        Touch(starts.Home() + "/RestoreStaging-a1B2c3/DrillDB/PFDB1Fld/PFDR1.tth");
+        starts.Again();
+        QCOMPARE(MessagesShown(), QStringList{told});
         QVERIFY(!IsDir(starts.Home() + "/RestoreStaging-a1B2c3"));
-        QCOMPARE(BankNames(), before + QStringList{"Club"});
+        QCOMPARE(BankNames(), before);
+        QVERIFY(!IsDir(starts.Home() + "/Recovered"));
     }
 
 private:
