@@ -70,6 +70,17 @@ const char* MagickFormat(PictureFormat f) {
     }
 }
 
+// A damaged file's header may give a picture a resolution that no writer
+// takes (nil or negative): such a picture is written at a new picture's.
+QImage WithWritableResolution(const QImage& picture) {
+    if (picture.dotsPerMeterX() > 0 && picture.dotsPerMeterY() > 0) return picture;
+    const QImage fresh(1, 1, QImage::Format_RGB32);
+    QImage written = picture;
+    written.setDotsPerMeterX(fresh.dotsPerMeterX());
+    written.setDotsPerMeterY(fresh.dotsPerMeterY());
+    return written;
+}
+
 QByteArray QtEncode(const QImage& picture, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -77,7 +88,7 @@ QByteArray QtEncode(const QImage& picture, const char* format) {
     QImageWriter writer(&buffer, format);
     if (qstrcmp(format, "JPEG") == 0) writer.setQuality(90);
     if (qstrcmp(format, "TIFF") == 0) writer.setCompression(1);  // LZW, as a picture program writes it
-    return writer.write(picture) ? bytes : QByteArray();
+    return writer.write(WithWritableResolution(picture)) ? bytes : QByteArray();
 }
 
 QByteArray MagickEncode(const QImage& picture, const char* format) {

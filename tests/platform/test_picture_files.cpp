@@ -3,7 +3,8 @@
 // good or damaged, of any format, came before it, and no export in between
 // changes that. Each sequence runs in a child process, so that an abort ends
 // the child and fails the test. A hostile header is refused without filling
-// the disk, and a CMYK Photoshop picture is read in its colours.
+// the disk, a picture read is written whatever resolution its header gave,
+// and a CMYK Photoshop picture is read in its colours.
 #include "child_process.h"
 #include "platform/picture_files.h"
 
@@ -193,6 +194,26 @@ private slots:
         const QString output = QString::fromUtf8(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
         QVERIFY2(output.contains("> huge.psd: unreadable\n> good.pcx: 120x80\n"), qPrintable(output));
+    }
+
+    // A bitmap whose header gives a negative resolution, as a damaged file
+    // may: read, it is written in every format and reads back.
+    void writtenWhateverResolutionWasRead_data() {
+        QTest::addColumn<QString>("extension");
+        for (const char* e : {"bmp", "gif", "jpg", "pcx", "png", "wbm", "psd", "tif"}) QTest::newRow(e) << e;
+    }
+    void writtenWhateverResolutionWasRead() {
+        QFETCH(QString, extension);
+        QVERIFY(WritePictureFile(At("resolution.bmp"), Gradient(24, 16)));
+        QByteArray bmp = ReadBytes(At("resolution.bmp"));
+        QVERIFY(bmp.startsWith("BM"));
+        bmp.replace(42, 4, QByteArray::fromHex("cdcdcdcd"));  // vertical pixels a metre: -842150451
+        WriteBytes(At("resolution.bmp"), bmp);
+        const QImage read = ReadPictureFile(At("resolution.bmp"));
+        QCOMPARE(read.size(), QSize(24, 16));
+        const QString again = At("again." + extension);
+        QVERIFY(WritePictureFile(again, read));
+        QCOMPARE(ReadPictureFile(again).size(), QSize(24, 16));
     }
 
     // A CMYK picture comes in its colours, not its ink values taken for red,
