@@ -36,6 +36,7 @@
 #include "practice/practice_text.h"
 #include "model/template_text.h"
 #include "platform/folders.h"
+#include "platform/picture_files.h"
 #include "platform/registry.h"
 #include "platform/rich_text.h"
 #include "platform/zip_archive.h"
@@ -643,6 +644,48 @@ void NumberCorpora() {
     Put("number_text", "plain", PlainNumber(-0.0625).toUtf8());
 }
 
+// --- Pictures ---
+
+// One picture of the picture harness: the byte that chooses its extension (and
+// the format it is written back in), then the file.
+QByteArray PicturePiece(int extension, int writtenBack, const QByteArray& file) {
+    return QByteArray(1, char(extension + 16 * writtenBack)) + file;
+}
+
+void PictureCorpora() {
+    QImage gradient(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x * 10, y * 15, (x * y) & 255));
+    // The harness's extensions: bmp 0, png 1, jpg 2, gif 4, psd 5, wbm 7, pcx 8, tif 9.
+    const struct {
+        const char* name;
+        int extension;
+        PictureFormat format;
+    } kinds[] = {{"tiff", 9, PictureFormat::Tif}, {"psd", 5, PictureFormat::Psd}, {"pcx", 8, PictureFormat::Pcx},
+                 {"gif", 4, PictureFormat::Gif},  {"png", 1, PictureFormat::Png}, {"bmp", 0, PictureFormat::Bmp},
+                 {"jpeg", 2, PictureFormat::Jpg}, {"wbmp", 7, PictureFormat::Wbmp}};
+    const QByteArray separator = "%%picture%%";
+    QList<QByteArray> goods;
+    for (const auto& kind : kinds) {
+        const QByteArray file = EncodePicture(gradient, kind.format);
+        if (file.isEmpty() || file.contains(separator)) std::abort();
+        const int back = int(kind.format);
+        // Cut at a quarter, read twice, then cut at a half and the whole file.
+        const QByteArray quarter = PicturePiece(kind.extension, back, file.left(file.size() / 4));
+        const QByteArray pieces[] = {quarter, quarter, PicturePiece(kind.extension, back, file.left(file.size() / 2)),
+                                     PicturePiece(kind.extension, back, file)};
+        QByteArray seed;
+        for (const QByteArray& piece : pieces) seed += (seed.isEmpty() ? QByteArray() : separator) + piece;
+        Put("picture_files", QString("%1-cuts").arg(kind.name), seed);
+        goods << PicturePiece(kind.extension, (back + 1) % 8, file);
+    }
+    // A cut TIFF, then a sound picture of each other kind.
+    const QByteArray tiff = EncodePicture(gradient, PictureFormat::Tif);
+    QByteArray mixed = PicturePiece(9, 1, tiff.left(tiff.size() / 4));
+    for (int n = 1; n < 5; ++n) mixed += separator + goods[n];
+    Put("picture_files", "cut-tiff-then-others", mixed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -663,5 +706,6 @@ int main(int argc, char** argv) {
     RichTextCorpora();
     RinkOptionCorpora();
     NumberCorpora();
+    PictureCorpora();
     return 0;
 }

@@ -2,8 +2,9 @@
 // Picture files of the eight formats the program writes: BMP, JPEG, PNG, TIFF
 // and WBMP through Qt's image writers (TIFF and WBMP from the image-formats
 // plugins), GIF, PSD and PCX, which Qt does not write, through ImageMagick's
-// Magick++. The same encoder serves a file and a size estimate, so the
-// estimate is the file's size.
+// Magick++; of these Qt reads all but PSD and PCX, which ImageMagick reads.
+// The same encoder serves a file and a size estimate, so the estimate is the
+// file's size.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -26,8 +27,9 @@ QByteArray EncodePicture(const QImage& picture, PictureFormat format);
 // (written beside and renamed over the old file). False on an unknown
 // extension or a failed write.
 bool WritePictureFile(const QString& path, const QImage& picture);
-// Reads a picture file of any of the formats (and whatever else Qt or
-// ImageMagick reads); a null picture when it cannot be read.
+// Reads a picture file of any of the formats (and whatever else Qt reads); a
+// null picture when it cannot be read, however many pictures were read before.
+// A picture ImageMagick reads is held to 256 MB of pixels, as Qt holds its own.
 QImage ReadPictureFile(const QString& path);
 QImage DecodePicture(const QByteArray& data);
 

@@ -220,16 +220,40 @@ private slots:
         m.close();
     }
 
+    // Loaded twice, a damaged picture says so twice, and a sound logo loads
+    // after it: a TIFF cut at a quarter once ended the program at its second
+    // load.
+    void unreadablePictureSaysSo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a picture") << "bad.jpg" << QByteArray("not a picture");
+        QImage gradient(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < gradient.height(); ++y)
+            for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+        const QByteArray tiff = EncodePicture(gradient, PictureFormat::Tif);
+        QTest::newRow("a TIFF cut at a quarter") << "bad.tif" << tiff.left(tiff.size() / 4);
+    }
     void unreadablePictureSaysSo() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         ManagerWindow mw(2);
         LogoControl& m = mw.Open();
-        QFile bad(mw.dir.path() + "/bad.jpg");
+        QFile bad(mw.dir.path() + "/" + name);
         QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("not a picture");
+        bad.write(bytes);
         bad.close();
-        ScriptAnswer(bad.fileName());
+        for (int load = 1; load <= 2; ++load) {
+            ScriptAnswer(bad.fileName());
+            ClickTool(m, 1);
+            QCOMPARE(MessagesShown().size(), load);
+            QCOMPARE(MessagesShown().last(), "This picture cannot be read: " + name);
+        }
+        const QString sound = mw.dir.path() + "/sound.png";
+        QVERIFY(WritePictureFile(sound, test::TwoColourPicture(30, 20)));
+        ScriptAnswer(sound);
         ClickTool(m, 1);
-        QCOMPARE(MessagesShown().last(), QString("This picture cannot be read: bad.jpg"));
+        QCOMPARE(MessagesShown().size(), 2);
+        QCOMPARE(m.WidthVal->text() + " x " + m.HeightVal->text(), QString("30 x 20"));
         m.close();
     }
 
