@@ -544,16 +544,6 @@ QImage RinkPictureOf(int width, const QString& file) {
     return QImage(PagePictureScratchFile()).convertToFormat(QImage::Format_RGB32);
 }
 
-// The first and last column of a row where two pictures differ.
-std::pair<int, int> ChangedRun(const QImage& a, const QImage& b, int row) {
-    int first = -1, last = -1;
-    for (int x = 0; x < a.width(); ++x)
-        if (a.pixel(x, row) != b.pixel(x, row)) {
-            if (first < 0) first = x;
-            last = x;
-        }
-    return {first, last};
-}
 }  // namespace
 
 // Whether a row of the picture with the zone is tinted all along the axis,
