@@ -9,7 +9,7 @@
 #include "model/preference_store.h"
 #include "model/bank_tables.h"
 #include "core/edit_state.h"
-#include "exchange/import_files.h"
+#include "model/slot_shown.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "render/surface_services.h"

@@ -3,6 +3,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/catalogue_io.h"
 #include "core/call_trace.h"
+#include "core/error_report.h"
 #include "core/language.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
@@ -245,6 +246,19 @@ void GetDBDrillInfo(int16_t bank, int16_t record) {
     gDrillCount = int16_t(index.drillCount);
     gLastDrillNum = index.lastDrillNum;
     gDrillIndexBank = BankName(bank).isEmpty() ? 0 : bank;
+}
+
+void MakeBankCurrent(int16_t bank) {
+    SelectBank(bank);
+    GetDBDrillInfo(bank, 0);
+}
+
+BankSwitch::BankSwitch() : back_(gCurrentBank) {}
+BankSwitch::BankSwitch(int16_t bank) : BankSwitch(bank, gCurrentBank) {}
+BankSwitch::BankSwitch(int16_t bank, int16_t backTo) : back_(backTo) { MakeBankCurrent(bank); }
+BankSwitch::~BankSwitch() {
+    // Also on the way out of a failure: a reading problem is reported, never thrown.
+    GuardedStep([this] { MakeBankCurrent(back_); });
 }
 
 void SaveDBInfo(int16_t bank, int16_t record, int16_t mode, int32_t lastNumber) {

@@ -60,6 +60,23 @@ QString BankCataloguePath(int bank);
 // cannot be used is reported (once a bank) and leaves an empty index that
 // nothing is written into.
 void GetDBDrillInfo(int16_t bank, int16_t record);
+// The bank becomes the current bank and its whole drill index is read.
+void MakeBankCurrent(int16_t bank);
+// While one lives, the bank code may work on another bank; however the scope
+// ends, the bank to come back to (the one current at its start, unless named)
+// is current again with its drill index read.
+class BankSwitch {
+public:
+    BankSwitch();                                 // nothing switched yet
+    explicit BankSwitch(int16_t bank);            // bank made current
+    BankSwitch(int16_t bank, int16_t backTo);     // bank made current; backTo after
+    ~BankSwitch();
+    BankSwitch(const BankSwitch&) = delete;
+    BankSwitch& operator=(const BankSwitch&) = delete;
+
+private:
+    int16_t back_;
+};
 // mode 0, record 0: writes the header and drill rows 1..gDrillCount; mode 0,
 // record n: the header and row n; mode 1: prepares the bank folder (deletes the
 // working files Ar*.tth, or creates it) and writes an empty catalogue. The

@@ -193,8 +193,7 @@ void DeleteBank(int16_t bank) {
 bool DeleteBankDrill(int16_t bank, int16_t row) {
     ProcTrace trace("DeleteBankDrill");
     if (IsDrillCollection(bank) || ReadNumber(gBanks[bank][kBankSpecialCount]) != 0) return false;
-    SelectBank(bank);
-    GetDBDrillInfo(bank, 0);
+    MakeBankCurrent(bank);
     if (!BankIndexWritable(bank) || row < 1 || row > gDrillCount) return false;
     const QString file = gDrillIndex[row][kIndexFileName];
     const auto before = gDrillIndex;

@@ -29,15 +29,10 @@ void CollectionRefusal(const QString& french, const QString& english) {
            Tr("Collection d'exercices", "Drill collection"));
 }
 
-void LoadBank(int16_t bank) {
-    SelectBank(bank);
-    GetDBDrillInfo(bank, 0);
-}
-
 // The drill of the source read into the transfer slots, its category numbers
 // turned into names (category #2 first: it needs the number of #1).
 bool ReadTransferredDrill(int16_t source, int16_t row) {
-    LoadBank(source);
+    MakeBankCurrent(source);
     if (gDrillIndexBank != source || row < 1 || row > gDrillCount) return false;
     int16_t first = kTransferFirst, last = kTransferLast;
     ClearArrays(first, last, true);
@@ -52,7 +47,7 @@ bool ReadTransferredDrill(int16_t source, int16_t row) {
 // OK when the target holds no drill of that identity, or the user agrees to
 // write over it.
 bool MayWriteIntoTarget(int16_t target, const TransferredDrill& drill) {
-    LoadBank(target);
+    MakeBankCurrent(target);
     int16_t row = 0, status = 0, number1 = 0, number2 = 0;
     CheckDrillExist(drill.category1, drill.category2, drill.title, false, row, status, number1, number2);
     if (row == 0) return true;
@@ -94,7 +89,7 @@ TransferOutcome TransferDrill(int16_t source, int16_t target, const TransferredD
     if (!ReadTransferredDrill(source, drill.row)) return TransferOutcome::ReadFailed;
     const bool agreed = MayWriteIntoTarget(target, drill);
     QCoreApplication::processEvents();
-    LoadBank(target);
+    MakeBankCurrent(target);
     if (!agreed) {
         if (!move) Notify(target);
         return TransferOutcome::Declined;

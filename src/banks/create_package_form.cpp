@@ -224,8 +224,7 @@ void CreatePackage::Form_Load() {
 
 void CreatePackage::Form_Activate() {
     Trapped([&] {
-        SelectBank(bank_);
-        GetDBDrillInfo(bank_, 0);
+        MakeBankCurrent(bank_);
         ShowEye();
     });
 }
@@ -259,8 +258,7 @@ void CreatePackage::DatabaseName_Click() {
     const int bank = DatabaseName->currentData().toInt();
     if (bank <= 0) return;
     bank_ = int16_t(bank);
-    SelectBank(bank_);
-    GetDBDrillInfo(bank_, 0);
+    MakeBankCurrent(bank_);
     RefreshList();
 }
 
@@ -426,11 +424,8 @@ void CreatePackage::DelSpSect_Click() {
 void CreatePackage::Preview(int drill, int bank) {
     HandlerScope scope(*this);
     Trapped([&] {
-        SelectBank(int16_t(bank));
-        GetDBDrillInfo(gCurrentBank, 0);
+        const BankSwitch rowBank(int16_t(bank), bank_);
         QuickDrillPreview(int16_t(drill));
-        SelectBank(bank_);
-        GetDBDrillInfo(bank_, 0);
     });
 }
 

@@ -98,8 +98,7 @@ void DeleteDrillForm::Form_Load() {
 void DeleteDrillForm::Form_Activate() {
     ProcTrace trace("DeleteDrillForm_Form_Activate");
     Trapped([&] {
-        SelectBank(bankShown_);
-        GetDBDrillInfo(bankShown_, 0);
+        MakeBankCurrent(bankShown_);
         RefreshList();
         SelectDrillNum(selectedDrill_, false);
         ShowEye();
@@ -132,8 +131,7 @@ void DeleteDrillForm::DatabaseName_Click() {
         if (BankName(b) == DatabaseName->currentText()) bank = int16_t(b);
     if (bank != 0 && bank != bankShown_) {
         bankShown_ = bank;
-        SelectBank(bank);
-        GetDBDrillInfo(bank, 0);
+        MakeBankCurrent(bank);
         selectedDrill_ = 0;
         rowPosition_ = 0;
         RefreshList();
@@ -255,8 +253,7 @@ void DeleteDrillForm::Delete_Click() {
             Tr("            Titre  :   ", "            Title  : ") + gDrillIndex[drill][kIndexTitle].trimmed();
         const int answer = MsgBox(text, vbExclamation | vbOKCancel, Tr("EFFACER - Confirmer", "Confirm DELETE"));
         QApplication::processEvents();
-        SelectBank(bankShown_);
-        GetDBDrillInfo(bankShown_, 0);
+        MakeBankCurrent(bankShown_);
         // Only the drill that was confirmed: the list may be older than the catalogue.
         if (answer == vbOK && drill <= gDrillCount && gDrillIndex[drill][kIndexFileName] == file)
             DeleteBankDrill(bankShown_, drill);
@@ -273,12 +270,8 @@ void DeleteDrillForm::Annuler_Click() {
 }
 
 void DeleteDrillForm::Reload(const std::function<void()>& work) {
-    const int16_t remembered = gCurrentBank;
-    SelectBank(bankShown_);
-    GetDBDrillInfo(bankShown_, 0);
+    const BankSwitch shown(bankShown_);
     work();
-    SelectBank(remembered);
-    GetDBDrillInfo(remembered, 0);
 }
 
 void DeleteDrillForm::dbmessage(int16_t RxMess, int16_t DBNumber) {

@@ -226,8 +226,7 @@ void DrillDBTransfer::RefreshSide(int side) {
         ShowEye();
         return;
     }
-    SelectBank(s.bank);
-    GetDBDrillInfo(s.bank, 0);
+    MakeBankCurrent(s.bank);
     s.drills.resize(size_t(gDrillCount) + 1);
     for (int n = 1; n <= gDrillCount; ++n) s.drills[size_t(n)] = ListedDrill(int16_t(n));
     {
@@ -362,8 +361,7 @@ void DrillDBTransfer::PreviewDrill_Click(int side) {
     if (!item) return;
     HandlerScope scope(*this);
     Trapped([&] {
-        SelectBank(s.bank);
-        GetDBDrillInfo(s.bank, 0);
+        MakeBankCurrent(s.bank);
         QuickDrillPreview(int16_t(item->data(kDrillRole).toInt()));
     });
 }

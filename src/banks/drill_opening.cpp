@@ -16,6 +16,7 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "model/slot_shown.h"
 #include "practice/practice_templates.h"
 #include "practice/section_editing.h"
 #include "practice/practice_sections.h"
@@ -51,16 +52,14 @@ void OpenIntoPracticeSection(int16_t drill) {
     DeleteCurrentSection(section);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) {
         practiceBefore.Restore();
-        SelectSection(currentBefore);
+        ShowSection(currentBefore);
         SetPracticeHeaderFlags(headerBefore);
-        SelectSlot(gCurrentSection);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
     PasteSectHeader(section);
-    SelectSection(section);
+    ShowSection(section);
     if (section == 1) EndPracticeHeader();
-    SelectSlot(gCurrentSection);
     MarkPracticeChanged();
     MarkDescriptionUnchanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
@@ -102,7 +101,7 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     ProcTrace trace("QuickDrillPreview");
     ChoosePrintRequest("QuickDrillPreview");
     ChoosePrintItem(drill);
-    SelectSlot(kPreviewSlot);
+    SlotSwitch preview(kPreviewSlot);
     int16_t first = kPreviewSlot, last = kPreviewSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Hidden, 0);
@@ -112,16 +111,15 @@ void QuickDrillPreview(int16_t drill, bool keepPreviewSlot) {
     SetDrillCategories(kPreviewSlot, CategoryName(n1, 0), CategoryName(n1, n2));
     ChoosePrintItem(kPreviewSlot);
     if (gEditState == c_ModePractice) {
-        {
-            PracticeAsDrill asDrill;
-            ShowPrintOptions();
-            QApplication::processEvents();
-        }
-        if (!keepPreviewSlot) SelectSlot(gCurrentSection);
+        PracticeAsDrill asDrill;
+        ShowPrintOptions();
+        QApplication::processEvents();
     } else {
         ShowPrintOptions();
-        if (!keepPreviewSlot) SelectSlot(gWorkAreaSlot);
     }
+    // The window that asked may keep the preview current; the main window
+    // shows its own slot again when it is next activated.
+    if (keepPreviewSlot) preview.KeepSwitchedSlot();
 }
 
 void SystemBeep() {

@@ -18,8 +18,8 @@ bool MayReplaceShownDrill(bool quickLoad);
 void OpenChosenDrill(int16_t drill, bool quickLoad);
 
 // Reads drill n into the preview slots 103..111 with its category names and
-// shows the print window's quick preview; afterwards the current slot goes back
-// to the section or the work area (keepPreviewSlot: it stays 103).
+// shows the print window's quick preview; afterwards the slot current before
+// comes back (keepPreviewSlot: 103 stays current once the preview closed).
 void QuickDrillPreview(int16_t drill, bool keepPreviewSlot = false);
 
 // The system beep; tests count them.

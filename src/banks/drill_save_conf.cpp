@@ -109,8 +109,7 @@ void DrillSaveConfForm::DatabaseName_Click() {
     for (int b = 1; b <= gDBCount && bank == 0; ++b)
         if (BankName(b) == DatabaseName->currentText()) bank = int16_t(b);
     if (bank == 0) return;
-    SelectBank(bank);
-    GetDBDrillInfo(bank, 0);
+    MakeBankCurrent(bank);
     UpdateDrillExist(slot_);
     if (Command1->isEnabled()) Command1->setFocus();
     else Command2->setFocus();

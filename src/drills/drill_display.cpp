@@ -20,6 +20,7 @@
 #include "render/rink_draw.h"
 #include "sheet/description.h"
 #include "editor/editor_state.h"
+#include "model/slot_shown.h"
 
 namespace pf {
 
@@ -64,11 +65,8 @@ void DisplayDrill(int16_t row, int16_t sequence, DrillDisplay how) {
     if (!practice) {
         ClearDisplay();
         if (!how.intoSequence) {
-            int16_t first = gCurrentSlot;
-            GoToSeq1(gCurrentSlot, first);
-            SelectSlot(first);
-            SelectSequence(1);
-            int16_t last = int16_t(first + 8);
+            ShowFirstSequence();
+            int16_t first = gCurrentSlot, last = int16_t(first + 8);
             ClearArrays(first, last, false);
         }
     }

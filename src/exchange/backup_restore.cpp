@@ -23,6 +23,7 @@
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "practice/practice_index.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 
@@ -52,10 +53,7 @@ void ReadLibraryAgain() {
     CreateDrillStore();
     EmptyCategoryTable();
     CreateDrillIndex(0);
-    SelectWorkAreaSlot(kFirstWorkAreaSlot);
-    SelectSlot(kFirstWorkAreaSlot);
-    SelectWorkArea(1);
-    SelectSequence(1);
+    ShowFirstWorkArea();
     SelectBank(1);
     gDBListReady = false;
     GetDbAllInfo();

@@ -27,6 +27,7 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "model/slot_shown.h"
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "platform/progress_window.h"
@@ -121,6 +122,8 @@ void SaveCollectionDrills(int n, int s) {
     ShowProgress(Tr("Importation...", "Importing..."));
     View<ImportPanelView>().ShowCounter(true);
     {
+        // The special sections are saved from the import slot, which is current meanwhile.
+        SlotSwitch saving;
         ZipProgressIgnored zipProgress;
         // Room in the index for every drill of the collection.
         ReserveDrillRows(gDrillCount + n + s);
@@ -134,7 +137,7 @@ void SaveCollectionDrills(int n, int s) {
             ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
             int16_t first = kImportFirstSlot;
             ReadDrill(int16_t(i), first, ReadProgress::Hidden, int16_t(i));
-            if (i > n) SelectSlot(kImportFirstSlot);
+            if (i > n) saving.To(kImportFirstSlot);
             HideDrillBox();
             SaveDrill(kImportFirstSlot, {.rowAfterLastFile = i > n});
         }
@@ -210,15 +213,13 @@ void ImpDrillCollection(const QString& path) {
     archive.Close();
     if (same != 0) {
         QCoreApplication::processEvents();
-        SelectBank(same);
-        GetDBDrillInfo(same, 0);
+        MakeBankCurrent(same);
         DeleteBank(same);
         SendBankNotice(DbMessageBankDeleted, same);
     }
     const int16_t b = CreateCollectionBank(bankName, s, number);
     if (b == 0) return;
-    SelectBank(b);
-    GetDBDrillInfo(b, 0);
+    MakeBankCurrent(b);
     UpdateDrillCollectMenu();
     SetUpProperVersion();
     UpdateDBCombo();
@@ -230,9 +231,10 @@ void ImpDrillCollection(const QString& path) {
 
 namespace {
 
-void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
-    SelectBank(bank);
-    GetDBDrillInfo(bank, 0);
+// Special section k of the collection shown from the page slots, which the
+// collection page keeps current.
+void ShowSpecialSection(int16_t bank, int k, ReadProgress progress, SlotSwitch& page) {
+    MakeBankCurrent(bank);
     const int16_t d = ReadInt16(gBanks[bank][kBankDrillCount]);
     HideDrillBox();
     ClearArrays(kPageFirstSlot, kPageFirstSlot + 8, false);
@@ -240,7 +242,7 @@ void ShowSpecialSection(int16_t bank, int k, ReadProgress progress) {
     // A collection without special sections has no record to show.
     if (k < ReadInt16(gBanks[bank][kBankSpecialCount])) ReadDrill(int16_t(d + 1 + k), first, progress, 0);
     View<ImportPanelView>().EnableSheet();
-    SelectSlot(kPageFirstSlot);
+    page.To(kPageFirstSlot);
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     View<ImportPanelView>().SelectSpecialSection(k);
 }
@@ -253,18 +255,14 @@ void ReturnToModeBefore() {
             NewPracticeSheet(gLastPractTemplate);
             PractShowTitle();
         } else {
-            SelectSlot(gCurrentSection);
-            MarkDescriptionUnchanged();
-            RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+            RedisplaySlotOfMode();
             PractShowTitle();
         }
         return;
     }
     View<ImportPanelView>().FocusSheet();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    MarkDescriptionUnchanged();
-    SelectSlot(gWorkAreaSlot);
-    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    RedisplaySlotOfMode();
     View<ImportPanelView>().FocusSheet();
 }
 
@@ -275,29 +273,31 @@ void ShowCollectionInfo(int16_t bank) {
     if (!IsBankRow(bank)) return;
     MainWindow().AreaSetupMode(c_ModeCollectImport);
     gCollectInfoShown = true;
-    SelectBank(bank);
-    GetDBDrillInfo(bank, 0);
+    MakeBankCurrent(bank);
     const int d = ReadInt16(gBanks[bank][kBankDrillCount]);
     const int s = ReadInt16(gBanks[bank][kBankSpecialCount]);
     QStringList titles;
     for (int r = d + 1; r <= d + s && r < int(gDrillIndex.size()); ++r) titles << gDrillIndex[r][kIndexTitle];
     View<ImportPanelView>().ShowCollectionPage(
         Tr("Collection d'exercices :  ", "Drill collection info:  ") + BankName(bank), titles, s > 1);
-    ShowSpecialSection(bank, 0, ReadProgress::Shown);
-    QEventLoop loop;
-    for (;;) {
-        gImportAction = kImportWaiting;
-        while (gImportAction == kImportWaiting) {
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            if (QCoreApplication::closingDown()) gImportAction = kImportConflictLine;
+    {
+        SlotSwitch page;
+        ShowSpecialSection(bank, 0, ReadProgress::Shown, page);
+        QEventLoop loop;
+        for (;;) {
+            gImportAction = kImportWaiting;
+            while (gImportAction == kImportWaiting) {
+                loop.processEvents(QEventLoop::WaitForMoreEvents);
+                if (QCoreApplication::closingDown()) gImportAction = kImportConflictLine;
+            }
+            if (gImportAction == kImportConflictLine) break;
+            if (gImportAction < kImportSpecialSection) continue;
+            const int k = gImportAction - kImportSpecialSection;
+            gImportAction = int16_t(k);
+            ShowSpecialSection(bank, k, ReadProgress::Hidden, page);
         }
-        if (gImportAction == kImportConflictLine) break;
-        if (gImportAction < kImportSpecialSection) continue;
-        const int k = gImportAction - kImportSpecialSection;
-        gImportAction = int16_t(k);
-        ShowSpecialSection(bank, k, ReadProgress::Hidden);
+        View<ImportPanelView>().EndCollectionPage();
     }
-    View<ImportPanelView>().EndCollectionPage();
     ReturnToModeBefore();
     MarkStep("ShowCollectionInfo-Out");
 }

@@ -81,8 +81,7 @@ QString TemplateFields(int16_t first) {
 // message naming the drill, when it could not be read or written.
 bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packageKind, QString* templateName) {
     if (bank != gCurrentBank) {
-        SelectBank(bank);
-        GetDBDrillInfo(bank, 0);
+        MakeBankCurrent(bank);
     }
     const QString title = RowHoldsDrill(row) ? gDrillIndex[row][kIndexTitle] : QString::number(row);
     int16_t first = kFirst, last = kLast, fromBank = 0;

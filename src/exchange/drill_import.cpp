@@ -29,6 +29,7 @@
 #include "practice/practice_header_box.h"
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -163,8 +164,7 @@ void RunArchiveImport(int16_t option, const QString& path) {
             }
         }
         sequenceChange = false;
-        gImportSlot = int16_t(kImportFirstSlot + gCurrentSequence - 1);
-        SelectSlot(gImportSlot);
+        ShowImportSlot(int16_t(kImportFirstSlot + gCurrentSequence - 1));
         WaitInterval(200);
         panel.EnableSheet();
         if (i <= n) {
@@ -305,8 +305,7 @@ void RunDrillImport(int16_t option, const QString& path) {
     // Options 1 and 2 check against and save into the bank the main window shows.
     if ((option == kImportShowEach || option == kImportShowConflicts) && gCurrentBank != gMainBank &&
         IsBankRow(gMainBank)) {
-        SelectBank(gMainBank);
-        GetDBDrillInfo(gCurrentBank, 0);
+        MakeBankCurrent(gMainBank);
     }
     if (IsTextExchangeSignature(FirstLineOf(path))) ImpImportDrill_v3(option, path);
     else RunArchiveImport(option, path);
@@ -347,14 +346,13 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                     panel.SetCounter(ImportCounterCaption(i, file.n));
                     ImpShowConflit(-1, false);
                     ReadTextRecord(file);
-                    gImportSlot = kImportFirstSlot;
                 } else {
                     displayed = true;
                 }
                 showAgain = false;
                 gImportCats.Cat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
                 gImportCats.Cat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
-                SelectSlot(kImportFirstSlot);
+                ShowImportSlot(kImportFirstSlot);
                 SelectSequence(1);
                 ImpCheckConflit(found, kImportFirstSlot);
                 if (option == kImportShowEach) {

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <optional>
 
 namespace pf {
 
@@ -233,8 +234,7 @@ void ExportExerc::Form_Load() {
 void ExportExerc::Form_Activate() {
     ProcTrace trace("ExportExerc_Form_Activate");
     Trapped([&] {
-        SelectBank(bank_);
-        GetDBDrillInfo(bank_, 0);
+        MakeBankCurrent(bank_);
         ShowEye();
     });
 }
@@ -277,8 +277,7 @@ void ExportExerc::DatabaseName_Click() {
     const int16_t bank = FirstBankNamed(DatabaseName->currentText());
     if (bank == 0) return;
     bank_ = bank;
-    SelectBank(bank);
-    GetDBDrillInfo(bank, 0);
+    MakeBankCurrent(bank);
     RefreshList();
 }
 
@@ -411,6 +410,8 @@ void ExportExerc::PreviewDrill_Click(int index) {
     RowNumbers(item->text(), drill, bank);
     const QString rowBank = item->text().left(20).trimmed();
     Trapped([&] {
+        // A drill of the export list is read from its own bank; the window's bank comes back after.
+        std::optional<BankSwitch> rowBankShown;
         if (index == 2) {
             int16_t b = 1;
             for (int k = 1; k <= gDBCount; ++k)
@@ -418,14 +419,9 @@ void ExportExerc::PreviewDrill_Click(int index) {
                     b = int16_t(k);
                     break;
                 }
-            SelectBank(b);
-            GetDBDrillInfo(b, 0);
+            rowBankShown.emplace(b, bank_);
         }
         QuickDrillPreview(int16_t(drill), true);
-        if (index == 2) {
-            SelectBank(bank_);
-            GetDBDrillInfo(bank_, 0);
-        }
     });
 }
 

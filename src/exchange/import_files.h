@@ -2,6 +2,8 @@
 // The imports of exchange files, as the main window's import command and the
 // hand-off of a second start run them: the import browser chooses a file, then
 // the importer of its kind reads it.
+#include "model/slot_shown.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -9,8 +11,6 @@ namespace pf {
 
 // The decision code the import review panel hands to the waiting import.
 extern int16_t gImportAction;
-// The slot of the imported drill's sequence shown, 85.. .
-extern int16_t gImportSlot;
 
 // The file the import browser chose: its content kind (1 drills, 2 practice,
 // 3 drill template, 4 practice template, 5 drill collection; 0 none) and path.

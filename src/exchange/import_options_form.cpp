@@ -149,8 +149,7 @@ void ImportDrill::DatabaseName_Click() {
     const QString chosen = DatabaseName->currentText();
     for (int b = 1; b <= gDBCount; ++b) {
         if (BankName(b) != chosen) continue;
-        SelectBank(int16_t(b));
-        GetDBDrillInfo(gCurrentBank, 0);
+        MakeBankCurrent(int16_t(b));
         break;
     }
     if (IsDrillCollection(gCurrentBank)) {

@@ -14,6 +14,7 @@
 #include "sheet/description.h"
 #include "practice/practice_header_box.h"
 #include "workarea/work_area_redisplay.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -22,7 +23,6 @@ namespace pf {
 
 ImportCategories gImportCats;
 int16_t gImportAction = 0;
-int16_t gImportSlot = 85;
 
 QString ImportCounterCaption(int i, int n) {
     // Each number takes a leading blank, the place of its sign.
@@ -74,7 +74,7 @@ bool SheetIdentityComplete() {
 void ImpDispAndWait(int16_t& found, int16_t slot, bool displayed) {
     ProcTrace trace("ImpDispAndWait");
     ImpShowConflit(found, true);
-    SelectSlot(slot);
+    ShowImportSlot(slot);
     if (displayed == 0) {
         HideDrillBox();
         WaitInterval(200);

@@ -29,6 +29,7 @@
 #include "practice/practice_save_load.h"
 #include "practice/practice_templates.h"
 #include "workarea/work_area_redisplay.h"
+#include "model/slot_shown.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -280,8 +281,7 @@ bool ImpImportPract_V3(const QString& path) {
         ShowPracticeReadingError();
         return false;
     }
-    SelectSection(1);
-    SelectSlot(1);
+    ShowSection(1);
     MarkPracticeChanged();
     gPractNeedsTitle = 1;
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
@@ -329,8 +329,7 @@ void ImpImportPract(const QString& path) {
                 int16_t conversion = 0;
                 if (PractLoadPract(0, conversion, extracted)) {
                     gPracticeName = name;
-                    SelectSection(1);
-                    SelectSlot(1);
+                    ShowSection(1);
                     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                     PractShowTitle();
                     gPractNeedsTitle = 1;

@@ -19,6 +19,7 @@
 #include "print/print_state.h"
 #include "workarea/work_area_redisplay.h"
 #include "workarea/work_area_state.h"
+#include "model/slot_shown.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -224,12 +225,9 @@ void ExportPro::ChooseSource(PagePictureKind kind) {
         BusyPointer busy;
         // In practice mode the section is drawn as in drill editing; the
         // current slot comes back to the one on display either way.
-        const int16_t shown = gCurrentSlot, mode = gEditState;
-        {
-            PracticeAsDrill asDrill;
-            page = ExportPagePicture(kind, shown);
-        }
-        SelectSlot(mode == c_ModePractice ? gCurrentSection : shown);
+        const SlotSwitch back;
+        PracticeAsDrill asDrill;
+        page = ExportPagePicture(kind, gCurrentSlot);
     }
     if (page.isNull())
         MsgBox(Tr(QString::fromUtf8("Cette séquence n'a rien à montrer dans cette image."),

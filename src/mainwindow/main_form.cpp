@@ -33,6 +33,7 @@
 #include "practice/practice_lifecycle.h"
 #include "model/practice_tables.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,11 +275,8 @@ void MainForm::Form_Load() {
 void MainForm::Form_Activate() {
     gDescTrackChanges = false;
     active_ = true;
-    SelectBank(gMainBank);
-    GetDBDrillInfo(gCurrentBank, 0);
-    if (gEditState == c_ModePractice) SelectSlot(gCurrentSection);
-    else if (gEditState == C_ModeImport) SelectSlot(gImportSlot);
-    else if (gEditState == c_ModeIdle) SelectSlot(gWorkAreaSlot);
+    MakeBankCurrent(gMainBank);
+    ShowSlotOfMode();
     // A modal window that changed the templates (the manager, an import) ran
     // while this window was inactive, when its template menu is not rebuilt.
     AreaTemplateMenu();

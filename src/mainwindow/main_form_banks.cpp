@@ -40,7 +40,7 @@ void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
     const bool mainBank = DBNumber == gMainBank;
     if (RxMess == 3 && !mainBank) return;
     // Work on the main window's bank, then give the sender back its own.
-    const int16_t remembered = gCurrentBank;
+    const BankSwitch back;
     if (RxMess == 1 && mainBank) {
         if (const int16_t first = FirstBank()) ChooseMainBank(first);
         SaveOnePref("LastUsedDB", gMainBank);
@@ -64,8 +64,6 @@ void MainForm::dbmessage(int16_t RxMess, int16_t DBNumber) {
         break;
     case 5: UpdateOpenWin(); break;
     }
-    SelectBank(remembered);
-    GetDBDrillInfo(gCurrentBank, 0);
 }
 
 void MainForm::VScroll_Change() {

@@ -33,6 +33,7 @@
 #include "prefs/options_form.h"
 #include "print/print_window.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 
@@ -66,14 +67,13 @@ void MainForm::mnuNewDrill_Click() {
     BeginBusy();
     int16_t idle = c_ModeIdle;
     AreaSetupMode(idle);
-    SelectSlot(gWorkAreaSlot);
+    ShowSlotOfMode();
     HideDrillBox();
-    SelectSlot(FirstSequenceSlot(gCurrentSlot));
+    ShowFirstSequence();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
+    // The cleared area's first sequence is shown now.
     ClearWA(ClearedSequences::AllButFirst);
-    SelectSlot(FirstSequenceSlot(gCurrentSlot));
     StartNewDrill(gCurrentSlot);
-    SelectSequence(1);
     DisplayWorkSeq();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     EndBusy();
@@ -115,16 +115,16 @@ void MainForm::PictureExport(const QString& request) {
     ChoosePrintRequest(request);
     if (gEditState == c_ModePractice) {
         ChoosePrintItem(gCurrentSection);
-        gEditState = c_ModeIdle;
-        ShowPrintOptions(path);
-        QCoreApplication::processEvents();
-        SelectSlot(gCurrentSection);
-        gEditState = c_ModePractice;
+        {
+            PracticeAsDrill asDrill;
+            ShowPrintOptions(path);
+            QCoreApplication::processEvents();
+        }
     } else {
         ChoosePrintItem(gCurrentSlot);
         ShowPrintOptions(path);
-        SelectSlot(gWorkAreaSlot);
     }
+    ShowSlotOfMode();
 }
 
 void MainForm::mnuDrillPictExport_Click() {

@@ -48,6 +48,8 @@
 #include "templates/template_check.h"
 #include "templates/template_windows.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
+#include "workarea/work_area_redisplay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,9 +87,7 @@ void MainForm::ReturnToPractice(bool announceLoad) {
             if (announceLoad) showLoadPrevMess();
             NewPracticeSheet(gLastPractTemplate);
         } else {
-            SelectSlot(gCurrentSection);
-            MarkDescriptionUnchanged();
-            Redisplay();
+            RedisplaySlotOfMode();
         }
     });
     GuardedStep([] { PractShowTitle(); });
@@ -111,11 +111,8 @@ struct ToolbarCommands {
         }
         Step([] { ClearWA(ClearedSequences::AllButFirst); });
         Step([] {
-            int16_t first = gCurrentSlot;
-            GoToSeq1(gCurrentSlot, first);
-            SelectSlot(first);
+            ShowFirstSequence();
             StartNewDrill(gCurrentSlot);
-            SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
@@ -145,10 +142,7 @@ struct ToolbarCommands {
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
         const int16_t shown = gCurrentSlot;
         Step([] {
-            int16_t first = gWorkAreaSlot;
-            GoToSeq1(gWorkAreaSlot, first);
-            SelectWorkAreaSlot(first);
-            SelectSlot(gWorkAreaSlot);
+            ShowWorkAreaSlot(FirstSequenceSlot(gWorkAreaSlot));
             SelectSequence(1);
         });
         Step([] { DisplayWorkSeq(); });
@@ -225,9 +219,7 @@ struct ToolbarCommands {
                 Step([&] { f.FocusSheet(); });
                 Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
                 Step([&] {
-                    SelectSlot(gWorkAreaSlot);
-                    MarkDescriptionUnchanged();
-                    f.Redisplay();
+                    RedisplaySlotOfMode();
                     f.FocusSheet();
                 });
             }
@@ -246,7 +238,7 @@ struct ToolbarCommands {
     static void Print(MainForm& f, bool) {
         Step([&] { f.ZoomOut(); });
         Step([] { StoreDisplayedArray(gCurrentSlot); });
-        const int16_t remembered = gCurrentSlot;
+        const SlotSwitch back;
         Step([] {
             int16_t first = gCurrentSlot;
             GoToSeq1(gCurrentSlot, first);
@@ -262,7 +254,6 @@ struct ToolbarCommands {
         });
         Step([] { ChoosePrintRequest(QString()); ShowPrintOptions(); });
         QCoreApplication::processEvents();
-        SelectSlot(remembered);
     }
 
     static void Categories(MainForm&, bool) {
@@ -311,9 +302,7 @@ struct ToolbarCommands {
         Step([] { HideDrillBox(); });
         Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
         Step([&] {
-            SelectSlot(gWorkAreaSlot);
-            MarkDescriptionUnchanged();
-            f.Redisplay();
+            RedisplaySlotOfMode();
             DisplayWorkSeq();
             f.FocusSheet();
         });

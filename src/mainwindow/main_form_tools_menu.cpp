@@ -47,6 +47,7 @@
 #include "templates/template_pickers.h"
 #include "templates/template_windows.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QMenu>
 #include <QCoreApplication>
@@ -120,8 +121,7 @@ void MainForm::mnuTransfer_Click() {
     PractDelSeq(removed);
     InsertCurrentDrill(76, 1, section, {.oneSequence = true, .blankFillers = isFirst == 1, .namesInCells = true});
     PasteSectHeader(section);
-    SelectSection(section);
-    SelectSlot(section);
+    ShowSection(section);
     MarkPracticeChanged();
     MarkDescriptionUnchanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);

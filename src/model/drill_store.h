@@ -9,6 +9,8 @@
 // between banks; 103..111 quick previews (103 also the section-header
 // clipboard); 112 the sequence clipboard; 113..120 not assigned; 121 the
 // page composer's copy of the item being printed.
+#include "model/slot_shown.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -143,10 +145,6 @@ void MarkDrillUnchanged(int16_t slot);
 // The main window's image list LogoImages: one logo picture per slot, at the
 // slot's position.
 extern std::array<QImage, kSlotCount> gLogoImages;
-
-// The slot displayed and edited: read it directly, change it through SelectSlot.
-extern int16_t gCurrentSlot;
-void SelectSlot(int16_t slot);
 
 // --- One slot ---
 // Everything the store holds of one slot: its ten tables.

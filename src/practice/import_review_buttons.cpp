@@ -24,6 +24,7 @@
 #include "print/print_window.h"
 #include "sheet/description.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 
@@ -89,8 +90,7 @@ void ViewConflict_Click() {
     int16_t drill = 0;
     ImpCheckConflit(drill, 0);
     ChoosePrintItem(drill);
-    const int16_t before = gCurrentSlot;
-    SelectSlot(kPreviewSlot);
+    SlotSwitch preview(kPreviewSlot);
     ClearArrays(int16_t(kPreviewSlot), int16_t(kPreviewSlot + 8), true);
     int16_t first = kPreviewSlot;
     ReadDrill(drill, first, ReadProgress::Hidden, 0);
@@ -106,7 +106,6 @@ void ViewConflict_Click() {
         ShowPrintOptions();
         if (practice) QCoreApplication::processEvents();
     }
-    SelectSlot(before);
 }
 
 void ImpPractStop_Click() {
@@ -128,8 +127,7 @@ void LeavePracticeImportReview() {
     }
     if (gModeBeforeImport == c_ModePractice) {
         MainWindow().AreaSetupMode(c_ModePractice);
-        SelectSection(1);
-        SelectSlot(1);
+        ShowSection(1);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         MarkPracticeUnchanged();
         MarkDescriptionUnchanged();
@@ -137,9 +135,7 @@ void LeavePracticeImportReview() {
     } else {
         FocusSheet();
         MainWindow().AreaSetupMode(c_ModeIdle);
-        SelectSlot(gWorkAreaSlot);
-        MarkDescriptionUnchanged();
-        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        RedisplaySlotOfMode();
         FocusSheet();
     }
     EndBusy();

@@ -18,6 +18,7 @@
 #include "practice/practice_save_load.h"
 #include "practice/practice_templates.h"
 #include "sheet/description.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
@@ -32,8 +33,7 @@ void EmptyUntitledPractice() {
     ClearArrays(1, kMaxSections, true);
     CreateHeaderTables();
     EndPracticeHeader();
-    SelectSection(1);
-    SelectSlot(1);
+    ShowSection(1);
     MarkPracticeUnchanged();
     MarkDescriptionUnchanged();
     gPracticeName.clear();
@@ -54,12 +54,11 @@ void NewPracticeSheet(QString templateName) {
     ClearArrays(1, kMaxSections, false);
     ShowTempSectionMess(1, 300);
     OpenPractTempl(templateName, PractTemplUse::Full);
-    SelectSection(1);
+    ShowSection(1);
     MarkPracticeUnchanged();
     MarkDescriptionUnchanged();
     gPracticeName.clear();
     gPractNeedsTitle = 0;
-    SelectSlot(gCurrentSection);
     PractShowTitle();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
@@ -85,8 +84,7 @@ void OuvrirPractice() {
         int16_t conversion = 0;
         const bool loaded = PractLoadPract(practice, conversion, QString());
         MainWindow().AreaSetupMode(c_ModePractice);
-        SelectSection(1);
-        SelectSlot(1);
+        ShowSection(1);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         if (loaded) {
             MarkPracticeUnchanged();

@@ -25,6 +25,7 @@
 #include "sheet/description.h"
 #include "sheet/text_target.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -77,7 +78,7 @@ void StepBackOverCovered() {
 }
 
 void ShowReachedSection() {
-    SelectSlot(gCurrentSection);
+    ShowSection(gCurrentSection);
     ShowTempSectionMess(gCurrentSection, 200);
     MarkDescriptionUnchanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);

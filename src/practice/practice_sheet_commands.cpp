@@ -28,6 +28,7 @@
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 
@@ -36,11 +37,6 @@ namespace pf {
 namespace {
 
 void Redisplay() { RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt); }
-
-void ShowSection(int16_t s) {
-    SelectSection(s);
-    SelectSlot(s);
-}
 
 }  // namespace
 
@@ -164,7 +160,7 @@ void PractSaveDrill_Click() {
         ++s;
     }
     SelectSequence(1);
-    SelectSlot(gCurrentSection);
+    ShowSection(gCurrentSection);
     HideDrillBox();
     Redisplay();
     int16_t first = kFirstReadingSlot;
@@ -193,7 +189,8 @@ void PractHeaderBut_Click() {
     const int16_t size = GetPractHeaderSize(file);
     int16_t s = 0;
     DeleteCurrentSection(s);
-    SelectSection(1);
+    // Section 1 gets the header; the section left by the deletion stays current.
+    const SectionSwitch onHeader(1);
     int16_t count = size >= 2 ? 3 : 1, bound = 1;
     PractInsertSect(false, count, bound);
     ApplyPractTemplate(header, PractTemplUse::HeaderOnly);
@@ -205,7 +202,6 @@ void PractHeaderBut_Click() {
     MarkPracticeChanged();
     Redisplay();
     Redisplay();
-    SelectSection(s);
 }
 
 void Section_Click(int16_t index) {

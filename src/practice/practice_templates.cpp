@@ -22,6 +22,7 @@
 #include "practice/section_editing.h"
 #include "templates/template_pickers.h"
 #include "core/text_codec.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,11 +109,9 @@ void MakeRoomForPageHeader() {
     const bool occupied = (!PractSectEmpty(2) && SectCode(2) != kSectCovered) ||
                           (!PractSectEmpty(3) && SectCode(3) != kSectCovered);
     if (occupied) {
-        const int16_t current = gCurrentSection;
-        SelectSection(2);
+        const SectionSwitch second(2);
         int16_t count = 2, bound = 1;
         PractInsertSect(false, count, bound);
-        SelectSection(current);
     }
     SetSectCode(2, kSectCovered);
     SetSectCode(3, kSectCovered);

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
 #include "practice/section_table.h"
+#include "model/slot_shown.h"
 
 #include <algorithm>
 
@@ -242,11 +243,10 @@ void PractDelSeq(int16_t& first) {
 
 bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFillers) {
     ShadowPlacement shadow(scratch);
-    const int16_t current = gCurrentSection;
+    // The trial placement moves the current section; it comes back after.
+    const SectionSwitch trial;
     int16_t first = 0;
-    const bool fits = PlaceSequences(shadow, scratch, sequences, blankFillers, current, first);
-    SelectSection(current);
-    return fits;
+    return PlaceSequences(shadow, scratch, sequences, blankFillers, gCurrentSection, first);
 }
 
 bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, DrillInsertion how) {

@@ -30,6 +30,7 @@
 #include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -73,8 +74,7 @@ void StepSequence(int16_t step) {
     HideDrillBox();
     int16_t shown = c;
     StoreDisplayedArray(shown);
-    SelectWorkAreaSlot(int16_t(c + step));
-    SelectSlot(gWorkAreaSlot);
+    ShowWorkAreaSlot(int16_t(c + step));
     SelectSequence(int16_t(gCurrentSequence + step));
     DisplayWorkSeq();
     HideDrillBox();
@@ -100,8 +100,7 @@ void WorkImg_MouseDown(int16_t index) {
     HideDrillBox();
     int16_t shown = gCurrentSlot;
     StoreDisplayedArray(shown);
-    SelectWorkAreaSlot(int16_t(9 * index + 22));
-    SelectSlot(gWorkAreaSlot);
+    ShowWorkAreaSlot(WorkAreaSequenceSlot(index, 1));
     SelectSequence(1);
     SelectWorkArea(index);
     DisplayWorkSeq();

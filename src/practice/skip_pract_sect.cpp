@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
+#include "model/slot_shown.h"
 
 #include <QFont>
 #include <QLabel>
@@ -132,9 +133,8 @@ void RemoveEmptySectionsBetween() {
 void SkipPractSect::AutoDeleteSect_Click() {
     ProcTrace trace("AutoDeleteSect_Click");
     RemoveEmptySectionsBetween();
-    SelectSection(1);
+    ShowSection(1);
     Beep();
-    SelectSlot(1);
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     Choose(EmptySectionChoice::Stay);
 }

@@ -12,6 +12,7 @@
 #include "print/print_drill.h"
 #include "print/print_job.h"
 #include "platform/sound.h"
+#include "model/slot_shown.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ static QImage ComposeLetterPage(int16_t slot, bool drawingOnly, double dpi) {
     ImagePage page(kPicturePageWidth, kPicturePageHeight, dpi);
     CallPrintItemHook(slot);
     gPrintItem = slot;
-    SelectSlot(slot);
+    const SlotSwitch drawn(slot);
     try {
         PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
     } catch (...) {

@@ -15,6 +15,7 @@
 #include "platform/progress_window.h"
 #include "practice/practice_sections.h"
 #include "print/print_drill.h"
+#include "model/slot_shown.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -109,7 +110,7 @@ void CallPrintItemHook(int16_t slot) {
 }
 
 PrintingScope::PrintingScope(int16_t printingState)
-    : previewing_(gPreviewing), quick_(gQuickPreview), slot_(gCurrentSlot), item_(gPrintItem), penScale_(gLineState.PenScale),
+    : previewing_(gPreviewing), quick_(gQuickPreview), item_(gPrintItem), penScale_(gLineState.PenScale),
       state_(printingState) {
     gPreviewing = false;
     gQuickPreview = 0;
@@ -119,7 +120,6 @@ PrintingScope::PrintingScope(int16_t printingState)
 PrintingScope::~PrintingScope() {
     gPreviewing = previewing_;
     gQuickPreview = quick_;
-    SelectSlot(slot_);
     gPrintItem = item_;
     gLineState.PenScale = penScale_;
 }
@@ -174,7 +174,7 @@ void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end) {
         const PageItem& item = items[k];
         CallPrintItemHook(item.slot);
         gPrintItem = item.slot;
-        SelectSlot(item.slot);
+        const SlotSwitch drawn(item.slot);
         PrintDrill(item.pageSlot, item.header, k + 1 == items.size() ? end : PageEnd::None, PrintRun().gPrintOptions.Content,
                    target);
     }

@@ -4,6 +4,7 @@
 // preview shows is what prints; and the print job itself (PrintItNow). No
 // window: the print window and the tests call these.
 #include "platform/page_canvas.h"
+#include "model/slot_shown.h"
 #include "print/print_state.h"
 
 #include <QImage>
@@ -49,9 +50,10 @@ public:
 
 private:
     bool previewing_;
-    int16_t quick_, slot_, item_;
+    int16_t quick_, item_;
     float penScale_;
     EditStateScope state_;
+    SlotSwitch slot_;
 };
 
 // What a job did: printed on the printer, written as a PDF (its path), or

@@ -20,6 +20,7 @@
 #include "print/print_job.h"
 #include "print/print_margins.h"
 #include "workarea/rink_services.h"
+#include "model/slot_shown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -437,7 +438,6 @@ void PrintOptions::Combo1_Click() {
     OpenDrillTempl(kPrintTemplateSlot, name + ".pft", TemplateUse::Transfer, false);
     ApplyRinkDefaults(kPrintTemplateSlot, false);
     gPrintItem = o.JobItem = kPrintTemplateSlot;
-    SelectSlot(kPrintTemplateSlot);
     if (o.Ready) PrintPreview();
 }
 
@@ -590,14 +590,14 @@ void PrintOptions::PrinterSetup_Click() {
 void ShowPrintOptions(const QString& pictureFile) {
     ProcTrace trace("ShowPrintOptions");
     PrintRun().gPrintOptions.PictureFileName = pictureFile;
-    const int16_t slot = gCurrentSlot;
+    // Whatever the window or the picture shows, the slot current before comes back.
+    const SlotSwitch back;
     const PictureKind kind = PictureKindOf(PrintRun().gPrintRequest);
     if (kind != PictureKind::None) {
         // A page picture: no window is shown; the picture is composed and written.
         PrintRun().gPrintOptions.Picture = kind;
         RunPagePicture(kind, gPrintItem, pictureFile);
         PrintRun().gPrintOptions.Picture = PictureKind::None;
-        SelectSlot(slot);
         return;
     }
     bool print = false;
@@ -607,7 +607,6 @@ void ShowPrintOptions(const QString& pictureFile) {
         print = window.PrintChosen();
     }
     if (print) PrintItNow();
-    SelectSlot(slot);
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 // the quick drill preview of the drill lists. The page pictures of the
 // picture requests need no window (page_pictures.h). The window's state is
 // the print module's record, gPrintOptions; the window only shows it.
+#include "model/slot_shown.h"
 #include "print/print_state.h"
 
 #include <QDialog>
@@ -137,6 +138,7 @@ private:
     bool printChosen_ = false;
     bool quick_ = false;
     QImage quickPage_;  // the quick preview's page, kept while it scrolls
+    SlotSwitch previewed_;  // the sequence the quick preview shows is current while the window is open
 };
 
 }  // namespace pf

@@ -97,7 +97,7 @@ void PrintOptions::QuickDrillPreview() {
     o.Ready = true;
     SetupMarginThings();
     CloseQuickP->setFocus();
-    SelectSlot(gPrintItem);
+    previewed_.To(gPrintItem);
     try {
         quickPage_ = LetterPagePicture(gPrintItem, QuickDpi());
     } catch (const std::exception& e) {
@@ -145,7 +145,7 @@ void PrintOptions::QuickPrevUpDown_Click(bool up) {
     }
     PrintRun().gPrintOptions.PreviewScrollTop = 400;
     gPrintItem = s;
-    SelectSlot(s);
+    previewed_.To(s);
     CheckCatTitlPosi(s);
     QuickDrillPreview();
     QuickPrevSeqLabel->setText((gLanguage == 2 ? QStringLiteral("Seq #") : QString::fromUtf8("Séq #")) +

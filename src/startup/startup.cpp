@@ -57,6 +57,7 @@
 #include "sheet/sheet_helpers.h"
 #include "templates/template_pickers.h"
 #include "tutorial/tutorial_player.h"
+#include "model/slot_shown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -587,10 +588,7 @@ const StartStep kStartSteps[] = {
      }},
     {"work area",
      [](StartRun&) {
-         SelectWorkAreaSlot(31);
-         SelectSlot(gWorkAreaSlot);
-         SelectWorkArea(1);
-         SelectSequence(1);
+         ShowFirstWorkArea();
          gReportValues.A = -1;
      }},
     {"pending events", PendingEvents},

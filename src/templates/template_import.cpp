@@ -31,6 +31,7 @@
 #include "platform/folders.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
+#include "model/slot_shown.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -230,7 +231,7 @@ void FinishDrillTemplateImport(const QString& name) {
     SlotSequenceStore store;
     ClearWA(ClearedSequences::AllButFirst, store, first, {}, {});
     MakeSingleSequence(first);
-    if (gEditState != c_ModePractice) SelectSlot(first);
+    if (gEditState != c_ModePractice) ShowWorkAreaSlot(first);
     OpenDrillTempl(first, file, TemplateUse::NewSheet, true);
 }
 

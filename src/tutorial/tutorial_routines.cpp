@@ -21,6 +21,7 @@
 #include "sheet/sheet_view.h"
 #include "tutorial/tutorial_box.h"
 #include "workarea/work_area_procedures.h"
+#include "model/slot_shown.h"
 
 #include <QCoreApplication>
 
@@ -66,7 +67,7 @@ void DrillSetUp() {
     InstructionBoxForLesson();
     SetUpProperVersion();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    SelectSlot(gWorkAreaSlot);
+    ShowSlotOfMode();
     OpenDrillTempl(gWorkAreaSlot, kTutDrillTemplate, TemplateUse::NewSheet, true);
 }
 
@@ -105,7 +106,7 @@ void LeaveTutorial() {
     SetUpProperVersion();
     PutBackTutSettings();
     MainWindow().AreaSetupMode(c_ModeIdle);
-    SelectSlot(gWorkAreaSlot);
+    ShowSlotOfMode();
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer == 1) OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);

@@ -20,10 +20,12 @@
 #include "workarea/work_area_state.h"
 #include "workarea/work_area_store.h"
 #include "model/drill_store.h"
+#include "model/slot_shown.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
 #include "model/number_text.h"
 #include "core/views.h"
+#include "sheet/description.h"
 #include "sheet/practice_table.h"
 #include "sheet/sheet_view.h"
 #include "practice/empty_section.h"
@@ -265,6 +267,12 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
         return linesOnlyShown ? "Description Mode normale" : "Description avec LIGNE seulement";
     if (language == 2) return linesOnlyShown ? "Description Normal mode" : "Description with LINES only";
     return current;
+}
+
+void RedisplaySlotOfMode() {
+    ShowSlotOfMode();
+    MarkDescriptionUnchanged();
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface) {

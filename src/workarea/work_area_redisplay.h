@@ -50,6 +50,9 @@ QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& cu
 void DrawDisplayedRink(BoxCanvas& box, RinkSurface surface, float zoomFactor);
 
 void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface surface);
+// Back in a mode: the slot the mode shows becomes current, its description is
+// taken as unchanged, and the sheet and rink are laid out and drawn anew.
+void RedisplaySlotOfMode();
 
 // How often the main window showed a laid-out sheet.
 int16_t RedisplayCount();
