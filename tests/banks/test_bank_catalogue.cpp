@@ -4,10 +4,12 @@
 #include "bank_fixture.h"
 #include "banks/drill_identity.h"
 #include "core/error_report.h"
+#include "core/run_time_error.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
 #include <QtTest>
+#include <optional>
 
 using namespace pf;
 using namespace pf::test;
@@ -38,6 +40,8 @@ private slots:
     void damagedBankCatalogueIsReportedAndNeverWritten_data();
     void damagedBankCatalogueIsReportedAndNeverWritten();
     void crashBetweenTheTwoWritesLeavesAReadableLibrary();
+    void bankSwitchGivesBackTheBankWithItsDrills_data();
+    void bankSwitchGivesBackTheBankWithItsDrills();
 
 private:
     QStringList errors_;
@@ -428,6 +432,45 @@ void TestBankCatalogue::crashBetweenTheTwoWritesLeavesAReadableLibrary() {
     QVERIFY(DeleteBankDrill(1, 4));
     QVERIFY(QFile::exists(lib.BankFile(1, "PFDR5.tth")));
     QCOMPARE(int(gDrillCount), 3);
+    QVERIFY(errors_.isEmpty());
+}
+
+void TestBankCatalogue::bankSwitchGivesBackTheBankWithItsDrills_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("backTo");  // 0: the bank current before
+    QTest::addColumn<QStringList>("titlesAfter");
+    const QStringList first{"Huit", "Virages"}, third{"Poteau"};
+    QTest::newRow("through") << false << 0 << first;
+    QTest::newRow("an error") << true << 0 << first;
+    QTest::newRow("a bank named to come back to") << false << 3 << third;
+    QTest::newRow("an error, a bank named") << true << 3 << third;
+}
+
+void TestBankCatalogue::bankSwitchGivesBackTheBankWithItsDrills() {
+    QFETCH(bool, error);
+    QFETCH(int, backTo);
+    BankLibrary lib;
+    lib.Banks({"Un", "Deux", "Trois"});
+    lib.Save("A", "B", "Huit");
+    lib.Save("A", "B", "Virages");
+    lib.Use(2);
+    lib.Save("A", "B", "Triangle");
+    lib.Use(3);
+    lib.Save("A", "B", "Poteau");
+    lib.Use(1);
+    try {
+        std::optional<BankSwitch> other;
+        if (backTo != 0) other.emplace(int16_t(2), int16_t(backTo));
+        else other.emplace(int16_t(2));
+        QCOMPARE(int(gCurrentBank), 2);
+        QCOMPARE(gDrillIndex[1][kIndexTitle].trimmed(), QString("Triangle"));
+        if (error) throw RunTimeError::SubscriptOutOfRange();
+    } catch (const RunTimeError&) {
+    }
+    QCOMPARE(int(gCurrentBank), backTo != 0 ? backTo : 1);
+    QStringList titles;
+    for (int row = 1; row <= gDrillCount; ++row) titles << gDrillIndex[row][kIndexTitle].trimmed();
+    QTEST(titles, "titlesAfter");
     QVERIFY(errors_.isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "model/preference_store.h"
 #include "tutorial/tutorial_player.h"
 #include "model/practice_tables.h"
+#include "model/slot_shown.h"
 #include "print/print_window.h"
 
 #include <QCheckBox>
@@ -105,6 +106,8 @@ private slots:
     void byCategoryOpensAfterAskingAboutEverySequence();
     void byCategoryKeepsOpenAndFollowsTheBank();
     void byCategoryLoadsIntoThePracticeSection();
+    void previewGivesBackTheSlotShown_data();
+    void previewGivesBackTheSlotShown();
     void refusedDrillLeavesTheSectionAsItWas();
     void compactOpensOnTheTitleChoice();
     void fullListRowsAndSortOrders();
@@ -340,6 +343,36 @@ void TestOpenWindows::refusedDrillLeavesTheSectionAsItWas() {
     QCOMPARE(Shown(28, kRowTitle), QString("Poteau"));
     QCOMPARE(int(gFieldInts[28][0][0]), int(code));
     QCOMPARE(int(gCurrentSection), 28);
+}
+
+void TestOpenWindows::previewGivesBackTheSlotShown_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("drill editing") << int(c_ModeIdle) << 31;
+    QTest::newRow("practice") << int(c_ModePractice) << 2;
+    QTest::newRow("import review") << int(C_ModeImport) << 86;
+}
+
+// A right click previews the drill from the preview slots; the slot the main
+// window shows is current again once the preview closed.
+void TestOpenWindows::previewGivesBackTheSlotShown() {
+    QFETCH(int, mode);
+    BankWindowFixture w;
+    FillLibrary(w);
+    w.f.Request(int16_t(mode));
+    gCurrentSection = 2;
+    gImportSlot = 86;
+    ShowSlotOfMode();
+    auto* o = Open<OuvrirExercice>(kOuvrirExercice);
+    o->List1[0]->setCurrentRow(0);
+    o->List1[1]->setCurrentRow(0);
+    o->List1[2]->setCurrentRow(0);
+    ClearDialogsShown();
+    RightClick(o->List1[2]);
+    QCOMPARE(test::WindowsShown("PrintOptions"), 1);
+    QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 103);
+    QCOMPARE(int(gEditState), mode);
+    QTEST(int(gCurrentSlot), "shown");
 }
 
 void TestOpenWindows::compactOpensOnTheTitleChoice() {
