@@ -58,11 +58,8 @@ void OpenIntoPracticeSection(int16_t drill) {
         return;
     }
     PasteSectHeader(section);
-    ShowSection(section);
     if (section == 1) EndPracticeHeader();
-    MarkPracticeChanged();
-    MarkDescriptionUnchanged();
-    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    ShowChangedSection(section);
 }
 
 }  // namespace

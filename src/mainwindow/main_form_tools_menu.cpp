@@ -121,10 +121,7 @@ void MainForm::mnuTransfer_Click() {
     PractDelSeq(removed);
     InsertCurrentDrill(76, 1, section, {.oneSequence = true, .blankFillers = isFirst == 1, .namesInCells = true});
     PasteSectHeader(section);
-    ShowSection(section);
-    MarkPracticeChanged();
-    MarkDescriptionUnchanged();
-    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    ShowChangedSection(section);
 }
 
 void MainForm::mnuManagTempl_Click() {

@@ -79,10 +79,7 @@ void PractLoadTempl_Click() {
         SelectSection(s);
         InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
         PasteSectHeader(s);
-        ShowSection(s);
-        MarkPracticeChanged();
-        MarkDescriptionUnchanged();
-        Redisplay();
+        ShowChangedSection(s);
     });
 }
 

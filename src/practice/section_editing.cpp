@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
 #include "practice/section_table.h"
+#include "sheet/description.h"
 #include "model/slot_shown.h"
 
 #include <algorithm>
@@ -289,6 +290,13 @@ void PasteSectHeader(int16_t section) {
         gFieldStrs[section][r] = gFieldStrs[c][r];
         gFieldRules[section][r] = gFieldRules[c][r];
     }
+}
+
+void ShowChangedSection(int16_t section) {
+    ShowSection(section);
+    MarkPracticeChanged();
+    MarkDescriptionUnchanged();
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
 }
 
 }  // namespace pf

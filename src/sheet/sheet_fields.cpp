@@ -13,7 +13,6 @@
 #include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
-#include "model/practice_tables.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "sheet/service_words.h"
@@ -93,8 +92,7 @@ int16_t ReadSpacingAnswer(const QString& answer) {
 
 void AskLineSpacing() {
     ProcTrace trace("AskLineSpacing");
-    const int16_t shown = gEditState == c_ModePractice ? gCurrentSection : gCurrentSlot;
-    const int16_t spacing = std::clamp(gFieldInts[shown][kRowFreeText][kBoxFontSize], kLeastLineSpacing,
+    const int16_t spacing = std::clamp(gFieldInts[gCurrentSlot][kRowFreeText][kBoxFontSize], kLeastLineSpacing,
                                        kMostLineSpacing);
     const QString answer = InputBox(SpacingPrompt(),
                                     QString::fromUtf8(gLanguage == 1 ? "Description en mode lignes"
