@@ -22,6 +22,9 @@ SlotGrid<QString, kMaxObjectTexts + 1, kObjectTextItems> gObjectTexts;
 SlotRow<QString, kRinkInfoItems + 1> gRinkInfo;
 std::array<int16_t, kSlotCount> gSlotModified{};
 std::array<QImage, kSlotCount> gLogoImages;
+int16_t gCurrentSlot = 1;
+
+void SelectSlot(int16_t slot) { gCurrentSlot = slot; }
 
 void MarkDrillChanged(int16_t slot) { gSlotModified[size_t(slot)] = 1; }
 void MarkDrillUnchanged(int16_t slot) { gSlotModified[size_t(slot)] = 0; }

@@ -9,8 +9,6 @@
 // between banks; 103..111 quick previews (103 also the section-header
 // clipboard); 112 the sequence clipboard; 113..120 not assigned; 121 the
 // page composer's copy of the item being printed.
-#include "model/slot_shown.h"
-
 #include <QImage>
 #include <QString>
 #include <array>
@@ -145,6 +143,12 @@ void MarkDrillUnchanged(int16_t slot);
 // The main window's image list LogoImages: one logo picture per slot, at the
 // slot's position.
 extern std::array<QImage, kSlotCount> gLogoImages;
+
+// The slot displayed and edited: read it directly; model/slot_shown.h says
+// which slot each mode shows and switches it for a while (SelectSlot itself is
+// for the work area's and the practice's own steps).
+extern int16_t gCurrentSlot;
+void SelectSlot(int16_t slot);
 
 // --- One slot ---
 // Everything the store holds of one slot: its ten tables.

@@ -7,10 +7,7 @@
 
 namespace pf {
 
-int16_t gCurrentSlot = 1;
 int16_t gImportSlot = kFirstExchangeSlot;
-
-void SelectSlot(int16_t slot) { gCurrentSlot = slot; }
 
 int16_t SlotShownInMode() {
     switch (gEditState) {

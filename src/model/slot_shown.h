@@ -1,17 +1,11 @@
 #pragma once
-// Which slot of the drill store the window shows and edits: the current slot,
-// the slot each mode shows, the operations that show a practice section, a
+// Which slot the window shows and edits, gCurrentSlot of the drill store: the
+// slot each mode shows, the operations that show a practice section, a
 // work-area slot or the imported drill together with the slot, and the scopes
 // that switch the current slot or section for a stretch and always put it back.
 #include <cstdint>
 
 namespace pf {
-
-// The slot displayed and edited. Read it directly; change it through the
-// operations below (SelectSlot is for the work area's and the practice's own
-// navigation).
-extern int16_t gCurrentSlot;
-void SelectSlot(int16_t slot);
 
 // The slot of the imported drill's sequence shown, 85.. .
 extern int16_t gImportSlot;

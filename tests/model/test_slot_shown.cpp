@@ -2,6 +2,7 @@
 // ends, what was current before comes back, unless the switched slot is kept
 // once the stretch went through.
 #include "core/run_time_error.h"
+#include "model/drill_store.h"
 #include "model/practice_tables.h"
 #include "model/slot_shown.h"
 
