@@ -60,8 +60,6 @@ QPointer<LogoControl>& Loaded() {
     return window;
 }
 
-constexpr int kTitleBar = 20;  // the designed heights include the title bar
-
 int Px(int twips) { return RoundHalfEven(twips / 15.0); }
 
 QRect TwipRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
@@ -534,8 +532,8 @@ void LogoControl::SetLayout(LogoWindowLayout layout) {
     const int h = edit ? 6870 : 4215;
     const int menu = MenuBar->sizeHint().height();
     MenuBar->setGeometry(0, 0, Px(w), menu);
-    Client->setGeometry(0, menu, Px(w), Px(h) - kTitleBar);
-    setFixedSize(Px(w), Px(h) - kTitleBar + menu);
+    Client->setGeometry(0, menu, Px(w), Px(h) - kTitleBarPixels);
+    setFixedSize(Px(w), Px(h) - kTitleBarPixels + menu);
     gLogoMoveMode = false;
     DoneBut->hide();
     if (saveTo) ShowProperSaveTo();
