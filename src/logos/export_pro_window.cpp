@@ -11,7 +11,6 @@
 #include "logos/logo_control.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
-#include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
@@ -45,12 +44,6 @@ namespace {
 QPointer<ExportPro>& Loaded() {
     static QPointer<ExportPro> window;
     return window;
-}
-
-int PositionPref(const QString& name) {
-    QString text;
-    GetOnePrefStr(name, text, "1");
-    return int(ReadWholeNumber(text, -10000000, 10000000).value_or(1));
 }
 
 // What the coach chose to export last: the whole drill or its rink alone.
@@ -210,7 +203,7 @@ void ExportPro::ShowStoredChoices() {
     FormatCombo->setCurrentIndex(std::clamp<int>(format, 0, kExportFormatCount - 1));
     FormatCombo_Click(FormatCombo->currentIndex());
     clearFileSize();
-    move(PositionPref("ExportProLeft") / 15, PositionPref("ExportProTop") / 15);
+    move(GetPositionPref("ExportProLeft", 1) / 15, GetPositionPref("ExportProTop", 1) / 15);
     showImageSize();
 }
 

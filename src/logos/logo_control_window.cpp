@@ -81,14 +81,6 @@ QIcon ToolIcon(const QString& glyph, QColor colour) {
     return QIcon(p);
 }
 
-// Window positions are whole twips of any size: a screen far right or below
-// goes beyond the 16-bit range.
-int PositionPref(const QString& name, int fallback) {
-    QString text;
-    GetOnePrefStr(name, text, QString::number(fallback));
-    return int(ReadWholeNumber(text, -10000000, 10000000).value_or(fallback));
-}
-
 
 }  // namespace
 
@@ -484,8 +476,8 @@ void LogoControl::SetTexts() {
 void LogoControl::PlaceWindow() {
     QWidget* main = MainWindow().Window();
     const int mainTop = main ? main->y() * 15 : 0, mainHeight = main ? main->height() * 15 : 0;
-    const int left = PositionPref("LogoMngrLeft", 1);
-    const int top = PositionPref("LogoMngrTop", RoundHalfEven(mainTop + mainHeight / 2.0 - 4215 / 2.0));
+    const int left = GetPositionPref("LogoMngrLeft", 1);
+    const int top = GetPositionPref("LogoMngrTop", RoundHalfEven(mainTop + mainHeight / 2.0 - 4215 / 2.0));
     QPoint place(Px(left), Px(top));
     // A position saved on a screen that is gone comes back onto the primary one.
     if (!QGuiApplication::screenAt(place + QPoint(20, 20)) && QGuiApplication::primaryScreen()) {
