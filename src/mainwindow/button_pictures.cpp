@@ -322,17 +322,21 @@ void DrawCrossedPage(QPainter& p) {
     p.drawLine(17, 8, 7, 18);
 }
 
-void DrawArrowIntoTray(QPainter& p) {
+// The tray of the import and export pictures.
+void Tray(QPainter& p) {
     p.setBrush(QColor(220, 220, 220));
     p.drawRect(QRectF(3, 15, 18, 6));
+}
+
+void DrawArrowIntoTray(QPainter& p) {
+    Tray(p);
     p.setPen(QPen(kGreen, 3));
     p.drawLine(12, 2, 12, 14);
     ArrowHead(p, QPointF(12, 15), QPointF(12, 2), 6);
 }
 
 void DrawArrowOutOfTray(QPainter& p) {
-    p.setBrush(QColor(220, 220, 220));
-    p.drawRect(QRectF(3, 15, 18, 6));
+    Tray(p);
     p.setPen(QPen(kBlue, 3));
     p.drawLine(12, 14, 12, 3);
     ArrowHead(p, QPointF(12, 2), QPointF(12, 14), 6);
