@@ -260,6 +260,11 @@ private:
     void CreateControls();
     void ConnectSheetEdits();
     void ConnectSheetEvents();
+    void ConnectSheetBoxes();
+    void ConnectCategoryPickers();
+    void ConnectDescription();
+    void ConnectTextPanel();
+    void ConnectPracticeTableEvents();
     void ConnectPracticeControls();
     // The drill editor's events (main_form_editor.cpp).
     void ConnectEditor();

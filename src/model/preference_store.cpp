@@ -89,6 +89,12 @@ void SaveOnePrefStr(const QString& name, const QString& value) {
     WriteUserPref(name, value.trimmed());
 }
 
+int GetPositionPref(const QString& name, int fallback) {
+    QString text;
+    GetOnePrefStr(name, text, QString::number(fallback));
+    return int(ReadWholeNumber(text, -10000000, 10000000).value_or(fallback));
+}
+
 void GetOpenWinPos(int16_t window, float& left, float& top) {
     ProcTrace trace("GetOpenWinPos");
     const WindowPosNames names = OpenWindowNames(window);

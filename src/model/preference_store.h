@@ -24,6 +24,10 @@ void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue);
 // A preference's text without writing anything back; false when it is missing.
 bool ReadOnePrefStr(const QString& name, QString& value);
 
+// A window's position preference in twips: a whole number of any size (a
+// screen far right or below goes beyond 16 bits), `fallback` when it is
+// missing (then written) or no such number.
+int GetPositionPref(const QString& name, int fallback);
 // Positions (twips) of the four drill-open windows, by window number 1..4.
 void GetOpenWinPos(int16_t window, float& left, float& top);
 void SaveOpenWinPos(int16_t window, float left, float top);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -39,10 +40,12 @@ T* Named(T* control, const QString& name, const QRect& place) {
 }
 }  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text, LabelFlow flow) {
     auto* label = Named(new QLabel(text, parent), name, place);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (flow == LabelFlow::Wrapped) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     return label;
 }
 
@@ -54,6 +57,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
     return Named(new QCheckBox(text, parent), name, place);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+    return Named(new QRadioButton(text, parent), name, place);
 }
 
 QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& place) {

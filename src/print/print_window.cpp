@@ -38,13 +38,6 @@ namespace pf {
 
 namespace {
 
-QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place) {
-    auto* option = new QRadioButton(parent);
-    option->setObjectName(name);
-    option->setGeometry(place);
-    return option;
-}
-
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QRect& place) {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(name);

@@ -5,9 +5,11 @@
 #include "banks/drill_identity.h"
 #include "core/error_report.h"
 #include "platform/dialogs.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QtTest>
+#include <optional>
 
 using namespace pf;
 using namespace pf::test;
@@ -15,14 +17,8 @@ using namespace pf::test;
 class TestBankCatalogue : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        errors_.clear();
-        SetErrorReportHandler([this](const ErrorInfo& e) {
-            errors_ << e.description;
-            return ErrorChoice::Continue;
-        });
-    }
-    void cleanup() { SetErrorReportHandler(nullptr); }
+    void init() { errors_.emplace(); }
+    void cleanup() { errors_.reset(); }
     void newLibraryHasTheExactBytes();
     void freshStartReadsBackWhatTheWorkLeft();
     void savingADrillRewritesOnlyItsRecord();
@@ -40,7 +36,7 @@ private slots:
     void crashBetweenTheTwoWritesLeavesAReadableLibrary();
 
 private:
-    QStringList errors_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 void TestBankCatalogue::newLibraryHasTheExactBytes() {
@@ -87,7 +83,7 @@ void TestBankCatalogue::freshStartReadsBackWhatTheWorkLeft() {
     // A category renamed: no drill or catalogue row changes, only the table.
     gCategories[FindCategory1("Passes")][0] = "Passes courtes";
     WriteDbAllInfo();
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 
     const LibrarySnapshot before = SnapshotLibrary();
     const QByteArray allBefore = FileBytes(AllBanksCataloguePath());
@@ -428,7 +424,7 @@ void TestBankCatalogue::crashBetweenTheTwoWritesLeavesAReadableLibrary() {
     QVERIFY(DeleteBankDrill(1, 4));
     QVERIFY(QFile::exists(lib.BankFile(1, "PFDR5.tth")));
     QCOMPARE(int(gDrillCount), 3);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 QTEST_MAIN(TestBankCatalogue)
