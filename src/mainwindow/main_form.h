@@ -36,6 +36,7 @@ class QToolButton;
 namespace pf {
 
 class PictureBox;
+class TutArrowLayer;
 struct WorkAreaWindow;
 
 struct ToolbarCommands;
@@ -312,6 +313,7 @@ private:
 
     QHash<QString, QWidget*> controls_;
     std::map<std::pair<LayoutControl, int16_t>, QWidget*> layoutControls_;
+    TutArrowLayer* tutorialArrows_ = nullptr;  // over the whole window, its size
     QHash<QString, QAction*> menus_;
     QHash<QString, QMenu*> popUps_;
     QHash<int, QAction*> toolbarButtons_;

@@ -424,6 +424,8 @@ void MainForm::AddTutorialBox(QWidget* drillArea) {
     for (QWidget* button : std::initializer_list<QWidget*>{tutorialBox->TutBackBut, tutorialBox->TutCancelBut,
                                                             tutorialBox->TutContBut, tutorialBox->TutMenuBut})
         controls_.insert(button->objectName(), button);
+    tutorialArrows_ = new TutArrowLayer(this, tutorialBox);
+    tutorialArrows_->setGeometry(rect());
 }
 
 void MainForm::CreateImageLists() {
