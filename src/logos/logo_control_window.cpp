@@ -472,8 +472,8 @@ void LogoControl::SetTexts() {
 }
 
 void LogoControl::PlaceWindow() {
-    QWidget* main = MainWindow().Window();
-    const int mainTop = main ? main->y() * 15 : 0, mainHeight = main ? main->height() * 15 : 0;
+    const QRect main = MainWindow().Geometry();
+    const int mainTop = main.y() * 15, mainHeight = main.height() * 15;
     const int left = GetPositionPref("LogoMngrLeft", 1);
     const int top = GetPositionPref("LogoMngrTop", RoundHalfEven(mainTop + mainHeight / 2.0 - 4215 / 2.0));
     QPoint place(Px(left), Px(top));
@@ -494,7 +494,7 @@ bool LogoControl::event(QEvent* e) {
 void LogoControl::Form_Activate() {
     gLogoControlOpen = true;
     if (gEditState == c_ModeDrawing) {
-        if (QWidget* main = MainWindow().Window()) main->activateWindow();
+        MainWindow().Activate();
         Beep();
         return;
     }

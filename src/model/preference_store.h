@@ -5,8 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 namespace pf {
 
 extern const QString kUserPrefsKey;       // "HKEY_CURRENT_USER\Software\Puckforge\UserPrefs\"
@@ -37,11 +35,5 @@ void CheckAdmin(int16_t& result);
 
 // The version tag of error reports: 4F17 in French, 4E17 in English.
 QString GetVersionTag();
-
-// The main window's normal rectangle, in pixels, and its placement.
-void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, int32_t& right,
-                         int32_t& bottom);
-void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
-                         int32_t height, int16_t state);
 
 }  // namespace pf

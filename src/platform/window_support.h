@@ -117,7 +117,11 @@ void CentreOnScreen(QWidget& window);
 // current one. Each row holds its folder's path (FolderOfRow).
 void FillFolderBox(QListWidget& box, const QString& folder);
 QString FolderOfRow(const QListWidgetItem& row);
-void FocusMainWindow();
+// The window placement of the system, on a top-level window: its normal
+// rectangle in pixels (the rectangle a maximized window goes back to), and its
+// placement there, maximized once shown for state 1.
+void GetMainWinPlacement(const QWidget& window, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom);
+void SetMainWinPlacement(QWidget& window, int32_t left, int32_t top, int32_t width, int32_t height, int16_t state);
 
 // The program keeps one modeless window of a kind beside the main window: the
 // one shown is brought forward; otherwise `make` builds one (owned by the main

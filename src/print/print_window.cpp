@@ -137,8 +137,8 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
     } else {
         PrintRun().gPrintOptions.KeepQuickViewPos = false;
         resize(8400 / 15, 7080 / 15 - kTitleBarPixels);
-        if (QWidget* main = MainWindow().Window())
-            move(main->x() + main->width() / 2 - width() / 2, main->y() + 500 / 15);
+        if (const QRect main = MainWindow().Geometry(); !main.isNull())
+            move(main.x() + main.width() / 2 - width() / 2, main.y() + 500 / 15);
         else
             move(x(), 500 / 15);
     }

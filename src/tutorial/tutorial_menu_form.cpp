@@ -124,10 +124,8 @@ void TutMenu::Choose(int16_t value) {
 int16_t ShowTutMenu() {
     ProcTrace trace("TutMenu");
     TutMenu menu(MainWindow().Window());
-    if (QWidget* owner = MainWindow().Window()) {
-        const QRect area = owner->frameGeometry();
+    if (const QRect area = MainWindow().FrameGeometry(); !area.isNull())
         menu.move(area.center() - QPoint(menu.width() / 2, menu.height() / 2));
-    }
     ExecModal(menu);
     PostTutEvent(menu.Choice());
     return menu.Choice();
