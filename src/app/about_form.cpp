@@ -8,6 +8,7 @@
 #include "app/product_picture.h"
 #include "platform/folders.h"
 #include "platform/shell.h"
+#include "platform/window_support.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -25,23 +26,6 @@ QFont Face(const QString& windowsName, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QRect& place, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QRect& place, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(place);
-    QFont bold = button->font();
-    bold.setBold(true);
-    button->setFont(bold);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QString AboutSubject() { return Tr("A propos de....", "Regarding...."); }
@@ -75,29 +59,38 @@ AboutForm::AboutForm(QWidget* parent)
     ImageLeft = new QLabel(Frame1);
     ImageLeft->setGeometry(Twips(120, -15, 900, 900));
     ImageLeft->setPixmap(ProductPicture(60, 60, false));
-    WelcomeLbl = MakeLabel(Frame1, Twips(1050, 45, 3285, 915), "Puckforge ");
-    WelcomeLbl->setFont(Face("Comic Sans MS", 36, true));
-    Label2 = MakeLabel(Frame1, Twips(4230, 315, 330, 240), "TM");
-    VersionLabel = MakeLabel(Frame1, Twips(4275, 630, 2745, 270), QString());
-    VersionLabel->setFont(Face("Arial", 12, true));
-    NoticeLabel = MakeLabel(this, Twips(3705, 1020, 2205, 420), QString());
-    NoticeLabel->setFont(Face("Small Fonts", 6.75, false));
-    Label3 = MakeLabel(this, Twips(675, 2580, 2280, 300), "Puckforge sur le web : ");
-    Label3->setFont(Face("MS Sans Serif", 8.25, true));
-    Web = MakeButton(this, Twips(2970, 2565, 2025, 330), WebSiteAddress());
-    CommLabel = MakeLabel(this, Twips(105, 3090, 1800, 510), "Pour communiquer avec nous :");
+    WelcomeLbl = MakeLabel(Frame1, "WelcomeLbl", Twips(1050, 45, 3285, 915), "Puckforge ", LabelFlow::OneLine);
+    Label2 = MakeLabel(Frame1, "Label2", Twips(4230, 315, 330, 240), "TM", LabelFlow::OneLine);
+    VersionLabel = MakeLabel(Frame1, "VersionLabel", Twips(4275, 630, 2745, 270), QString(), LabelFlow::OneLine);
+    NoticeLabel = MakeLabel(this, "NoticeLabel", Twips(3705, 1020, 2205, 420), QString(), LabelFlow::OneLine);
+    Label3 = MakeLabel(this, "Label3", Twips(675, 2580, 2280, 300), "Puckforge sur le web : ", LabelFlow::OneLine);
+    Web = MakeButton(this, "Web", Twips(2970, 2565, 2025, 330), WebSiteAddress());
+    CommLabel = MakeLabel(this, "CommLabel", Twips(105, 3090, 1800, 510), "Pour communiquer avec nous :",
+                          LabelFlow::OneLine);
     CommLabel->setWordWrap(true);
-    EmailSupport = MakeButton(this, Twips(75, 3630, 2475, 345), SupportMailAddress());
-    EmailComment = MakeButton(this, Twips(45, 4005, 2565, 345), CommentMailAddress());
+    EmailSupport = MakeButton(this, "EmailSupport", Twips(75, 3630, 2475, 345), SupportMailAddress());
+    EmailComment = MakeButton(this, "EmailComment", Twips(45, 4005, 2565, 345), CommentMailAddress());
     AddressFrame = new QGroupBox(QString::fromUtf8("ou écrivez nous à : "), this);
     AddressFrame->setGeometry(Twips(2655, 3030, 3225, 1440));
-    Adresse = MakeLabel(AddressFrame, Twips(240, 270, 2730, 1080), QString());
+    Adresse = MakeLabel(AddressFrame, "Adresse", Twips(240, 270, 2730, 1080), QString(), LabelFlow::OneLine);
     Adresse->setAlignment(Qt::AlignCenter);
-    Adresse->setFont(Face("MS Sans Serif", 8.25, true));
-    Continue = MakeButton(this, Twips(2010, 4635, 1935, 390), QString());
-    Continue->setFont(Face("MS Sans Serif", 12, true));
+    Continue = MakeButton(this, "Continue", Twips(2010, 4635, 1935, 390));
     Continue->setDefault(true);
-    Licence = MakeButton(this, Twips(1395, 5100, 3090, 330), "Contrat de Licence Utilisateur");
+    Licence = MakeButton(this, "Licence", Twips(1395, 5100, 3090, 330), "Contrat de Licence Utilisateur");
+    // The texts lie on the banner's and the window's own colour.
+    for (QLabel* label : {WelcomeLbl, Label2, VersionLabel, NoticeLabel, Label3, CommLabel, Adresse})
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    for (QPushButton* button : {Web, EmailSupport, EmailComment, Continue, Licence}) {
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+    }
+    WelcomeLbl->setFont(Face("Comic Sans MS", 36, true));
+    VersionLabel->setFont(Face("Arial", 12, true));
+    NoticeLabel->setFont(Face("Small Fonts", 6.75, false));
+    Label3->setFont(Face("MS Sans Serif", 8.25, true));
+    Adresse->setFont(Face("MS Sans Serif", 8.25, true));
+    Continue->setFont(Face("MS Sans Serif", 12, true));
     connect(Continue, &QPushButton::clicked, this, &AboutForm::Continue_Click);
     connect(Web, &QPushButton::clicked, this, &AboutForm::Web_Click);
     connect(EmailSupport, &QPushButton::clicked, this, &AboutForm::EmailSupport_Click);

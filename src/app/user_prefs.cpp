@@ -173,9 +173,9 @@ void ReadUserPrefs() {
     // The standard size is the inside's, as the placement and the tutorial
     // take it: a window closed at it opens at it again.
     const int16_t maximized = ReadPrefInt("Maximized") == 1 ? 1 : 0;
-    if (QWidget* window = MainWindow().Window())
-        SetMainWinPlacement(*window, ToInt32(double(left) / twips.width()), ToInt32(double(top) / twips.height()),
-                            kStandardWindowWidth, kStandardWindowHeight, maximized);
+    MainWindow().Place({QRect(ToInt32(double(left) / twips.width()), ToInt32(double(top) / twips.height()),
+                              kStandardWindowWidth, kStandardWindowHeight),
+                        maximized == 1});
 
     gUserPrefs.FullView = ReadPrefInt("FullView");
     if (gUserPrefs.FullView == 1) gUserPrefs.FullView = 2;
@@ -204,15 +204,14 @@ void SaveUserPrefs() {
     for (int n = 1; n <= 12; ++n)
         for (int part = 1; part <= 3; ++part) WritePref(ColorName(n, part), gUserPrefs.ColorPicks[n][part]);
 
-    if (const QWidget* window = MainWindow().Window()) {
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        GetMainWinPlacement(*window, left, top, right, bottom);
+    if (const std::optional<WindowPlacement> placement = MainWindow().Placement()) {
+        const QRect& normal = placement->normal;
         const QSize twips = MainWindow().TwipsPerPixel();
-        WritePref("WindowLeft", left * twips.width());
-        WritePref("WindowTop", top * twips.height());
-        WritePref("WindowWidth", (right - left) * twips.width());
-        WritePref("WindowHeight", (bottom - top) * twips.height());
-        WritePref("Maximized", window->isMaximized() ? 1 : 0);
+        WritePref("WindowLeft", normal.left() * twips.width());
+        WritePref("WindowTop", normal.top() * twips.height());
+        WritePref("WindowWidth", normal.width() * twips.width());
+        WritePref("WindowHeight", normal.height() * twips.height());
+        WritePref("Maximized", placement->maximized ? 1 : 0);
     }
     WritePref("FullView", gUserPrefs.FullView);
     WritePref("LastOpenDrillTemplate", gLastDrillTemplate);

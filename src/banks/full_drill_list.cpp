@@ -7,6 +7,7 @@
 #include "banks/open_windows.h"
 #include "banks/catalogue_io.h"
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/edit_state.h"
 #include "core/language.h"
 #include "core/program_files.h"
@@ -361,7 +362,7 @@ void OuvrirListAll::Ouvrir_Click() {
         else Annuler->setText(Tr("Fermer", "Close"));
         OpenChosenDrill(drill, quickLoad_);
     });
-    if (!twin_.full) FocusMainWindow();
+    if (!twin_.full) MainWindow().Focus();
 }
 
 void OuvrirListAll::PreviewDrill_Click() {

@@ -5,6 +5,7 @@
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/edit_state.h"
 #include "core/language.h"
 #include "workarea/work_area_state.h"
@@ -213,19 +214,19 @@ void OuvrirExercice::Ouvrir_Click() {
     ProcTrace trace("Ouvrir_Click");
     const HandlerScope scope(*this);
     if (!SelectedItem(List1[2])) {
-        FocusMainWindow();
+        MainWindow().Focus();
         return;
     }
     bool go = true;
     Trapped([&] { go = MayReplaceShownDrill(false); });
     if (!go) {
-        FocusMainWindow();
+        MainWindow().Focus();
         return;
     }
     const int16_t drill = GetDrillNum();
     if (!KeepOpen->isChecked()) close();
     Trapped([&] { OpenChosenDrill(drill, false); });
-    FocusMainWindow();
+    MainWindow().Focus();
 }
 
 void OuvrirExercice::Annuler_Click() {

@@ -6,6 +6,7 @@
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
 #include "core/call_trace.h"
+#include "core/main_window_services.h"
 #include "core/edit_state.h"
 #include "core/language.h"
 #include "workarea/work_area_state.h"
@@ -166,7 +167,7 @@ void OuvrirExerciceComp::Ouvrir_Click() {
         if (!KeepOpen->isChecked()) close();
         if (drill >= 1) OpenChosenDrill(drill, false);
     });
-    FocusMainWindow();
+    MainWindow().Focus();
 }
 
 void OuvrirExerciceComp::KeepOpen_Click() { SaveOnePref("OpenWinKeep", KeepOpen->isChecked() ? 1 : 0); }

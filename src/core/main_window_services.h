@@ -1,6 +1,7 @@
 #pragma once
 // What only the main window can do or knows, as the code below it asks for
-// it: the window itself, whether it is active, its scale and twips a pixel,
+// it: the window itself as a parent, its place on the screen, its activation
+// and focus, whether it is active, its scale and twips a pixel,
 // the mode switch, the bank-change messages, its size, the
 // add-ins panel, the captions of its menu items, the drill-collection menu,
 // its popup menus, the drill count and the debug box. Controls are reached through the typed views of the
@@ -8,10 +9,12 @@
 // The main window installs its services at start-up; until then, and in tests
 // that run without a window, a quiet set answers: no window, calls that do
 // nothing.
+#include <QRect>
 #include <QString>
 #include <QSize>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -22,13 +25,36 @@ enum class WindowMenu { DescLine, FlexCellResize };
 // The window's popup menus.
 enum class PopUpMenu { Description, PracticeTable };
 
+// The main window's normal rectangle, in pixels: the corner of its frame and
+// the size of its inside, the place a maximized window goes back to.
+struct WindowPlacement {
+    QRect normal;
+    bool maximized = false;
+};
+
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
 
-    // The window itself (parent of dialogs, its place on the screen); null
-    // while there is none.
+    // The window itself, as the parent of dialogs and of the windows kept
+    // beside it; null while there is none. What else lower code needs of it
+    // is asked of the operations below.
     virtual QWidget* Window() { return nullptr; }
+    // Its place on the screen: the corner of its frame and the size of its
+    // inside; empty while there is none.
+    virtual QRect Geometry() { return {}; }
+    // Its outer rectangle on the screen, title bar and border included.
+    virtual QRect FrameGeometry() { return {}; }
+    // The band of its menu bar and toolbar on the screen, above its controls;
+    // empty while it is not shown.
+    virtual QRect CommandBand() { return {}; }
+    // Makes it the active window; Focus gives it the keyboard focus too.
+    virtual void Activate() {}
+    virtual void Focus() {}
+    // Its normal rectangle and state (none while there is no window), and a
+    // placement to take: maximized ones show maximized over that rectangle.
+    virtual std::optional<WindowPlacement> Placement() { return std::nullopt; }
+    virtual void Place(const WindowPlacement& placement) {}
     // Whether the window is the active window.
     virtual bool IsActive() { return false; }
     // The window's outer width over its coordinate width.

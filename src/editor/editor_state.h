@@ -137,12 +137,7 @@ void WithStoreLine(int16_t n, Fn fn) {
     LineRecord line;
     std::copy(row, row + 76, line.col.begin());
     line.freePoints = gFreeLinePoints[gCurrentSlot][n];
-    LineRecord* saved = gDrawnLine;
-    gDrawnLine = &line;
-    struct Restore {
-        LineRecord* saved;
-        ~Restore() { gDrawnLine = saved; }
-    } restore{saved};
+    const DrawnLineScope drawn(line);
     fn(line);
     std::copy(line.col.begin(), line.col.end(), row);
     gFreeLinePoints[gCurrentSlot][n] = line.freePoints;

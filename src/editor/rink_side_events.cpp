@@ -59,8 +59,8 @@ bool ModeBoxDrag(int16_t buttons) {
     const QImage& picture = OLEPicturePicture();
     auto* data = new QMimeData;
     data->setImageData(picture);
-    QWidget* window = MainWindow().Window();
-    auto* drag = new QDrag(window ? static_cast<QObject*>(window) : qApp);
+    QObject* owner = MainWindow().Window();
+    auto* drag = new QDrag(owner ? owner : qApp);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap::fromImage(picture));
     int action;

@@ -108,124 +108,169 @@ void DecideWithoutReview(int16_t option, int16_t found) {
     }
 }
 
-void RunArchiveImport(int16_t option, const QString& path) {
+// Opens the exchange file and extracts its n drills into the exchange folder;
+// false, once said, when the file is refused.
+bool ExtractArchiveDrills(const QString& path, int16_t& n) {
     ImportArchive archive;
     if (!archive.Open(path)) {
         ShowFault(ImportFault::Unreadable);
-        return;
+        return false;
     }
-    int16_t content = 0, n = 0;
+    int16_t content = 0;
     float version = 4;
     QString name, date;
     try {
         GetImportFileInfo(archive.Header(), content, version, n, name, date);
     } catch (const RunTimeError&) {
         ShowFault(ImportFault::TooManyItems);
-        return;
+        return false;
     }
     if (version > 4.0f) {
         ShowNewerFileRefusal();
-        return;
+        return false;
     }
     if (const ImportFault fault = ExtractExchangeDrills(archive, n); fault != ImportFault::None) {
         ShowFault(fault);
-        return;
+        return false;
     }
     archive.Close();
+    return true;
+}
 
-    ImportPanelView& panel = View<ImportPanelView>();
-    int i = 1;
-    bool more = true, sequenceChange = false;
-    int16_t found = 0;
-    bool displayed = false;
-    QList<int> unread;  // drills that cannot be read are passed over, and named at the end
-    const auto moveOn = [&] {
-        SelectSequence(1);
-        if (i == n) {
-            i += 2;
-            more = false;
-        } else {
-            ++i;
+// One pass over the extracted drills: drill i is shown, reviewed by the coach
+// or decided by the option, then saved, passed over or shown again; i = n + 1
+// stands for the end of the file.
+class ArchiveImportPass {
+public:
+    ArchiveImportPass(int16_t option, int n) : option_(option), n_(n), panel_(View<ImportPanelView>()) {}
+
+    void Run() {
+        while (i_ <= n_ + 1 && more_) {
+            if (!sequenceChange_ && !ShowNextDrill()) continue;
+            sequenceChange_ = false;
+            Review();
+            Act();
         }
-    };
-    while (i <= n + 1 && more) {
-        if (!sequenceChange) {
-            if (i <= n) {
-                panel.SetCounter(ImportCounterCaption(i, n));
-                ImpShowConflit(-1, false);
-                if (!ReadDrillIntoImportSlots(i)) {
-                    if (!unread.contains(i)) unread << i;
-                    if (option != kImportShowEach) moveOn();
-                    else SelectSequence(1), ++i;
-                    continue;
-                }
-            } else {
-                ShowEndOfFile(n);
-            }
+    }
+
+    // The drills that could not be read, or the end of an automatic import.
+    void TellOutcome() {
+        std::sort(unread_.begin(), unread_.end());
+        if (!unread_.isEmpty()) ShowDrillsNotImported(unread_, n_);
+        else if (option_ == kImportNeverOverwrite || option_ == kImportOverwrite)
+            MsgBox(Tr("       Importation terminée!       ", "        Import complete!        "), vbOKOnly, QString());
+    }
+
+private:
+    bool ShowsEach() const { return option_ == kImportShowEach; }
+
+    // Drill i read into the import slots, or the end of the file shown; false
+    // when the drill cannot be read and is passed over.
+    bool ShowNextDrill() {
+        if (i_ > n_) {
+            ShowEndOfFile(n_);
+            return true;
         }
-        sequenceChange = false;
+        panel_.SetCounter(ImportCounterCaption(i_, n_));
+        ImpShowConflit(-1, false);
+        if (ReadDrillIntoImportSlots(i_)) return true;
+        if (!unread_.contains(i_)) unread_ << i_;
+        if (!ShowsEach()) MoveOn();
+        else SelectSequence(1), ++i_;
+        return false;
+    }
+
+    // The sequence shown, checked against the bank, then left to the coach or
+    // decided by the option.
+    void Review() {
         ShowImportSlot(int16_t(kImportFirstSlot + gCurrentSequence - 1));
         WaitInterval(200);
-        panel.EnableSheet();
-        if (i <= n) {
-            panel.EnableSave(true);
-            displayed = false;
+        panel_.EnableSheet();
+        bool displayed = false;
+        int16_t found = -1;
+        if (i_ <= n_) {
+            panel_.EnableSave(true);
             if (gCurrentSequence > 1) {
                 RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
                 displayed = true;
             }
             ImpCheckConflit(found, gImportSlot);
         } else {
-            panel.EnableSave(false);
+            panel_.EnableSave(false);
             displayed = true;
-            found = -1;
         }
-        if (option == kImportShowEach) {
+        if (ShowsEach()) {
             ImpDispAndWait(found, gImportSlot, displayed);
-        } else if (option == kImportShowConflicts && (found != 0 || gCurrentSequence > 1)) {
+        } else if (option_ == kImportShowConflicts && (found != 0 || gCurrentSequence > 1)) {
             ImpDispAndWait(found, gImportSlot, displayed);
-            panel.EnablePrevious(false);
+            panel_.EnablePrevious(false);
         } else {
-            DecideWithoutReview(option, found);
+            DecideWithoutReview(option_, found);
         }
-        displayed = false;
+    }
+
+    void Act() {
         switch (gImportAction) {
         case kImportStop:
         case kImportHandedOver:
-            more = false;
-            i = n + 1;
+            more_ = false;
+            i_ = n_ + 1;
             break;
         case kImportSkip:
-            if (option != kImportShowEach) moveOn();
-            else if (i == n + 1) Beep();
-            else SelectSequence(1), ++i;
+            if (!ShowsEach()) MoveOn();
+            else if (i_ == n_ + 1) Beep();
+            else SelectSequence(1), ++i_;
             break;
         case kImportPrevious:
             SelectSequence(1);
-            if (i > 1) --i;
+            if (i_ > 1) --i_;
             else Beep();
             break;
         case kImportSave:
-        case kImportSaveAutomatically:
-            if (IsDrillCollection(gCurrentBank)) {
-                if (gImportAction == kImportSave) RefuseCollectionSave();
-                else moveOn();
-                break;
-            }
-            if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
-            SaveDrill(kImportFirstSlot);
-            if (option != kImportShowEach) moveOn();
-            else if (i != n + 1) ++i, SelectSequence(1);
-            break;
+        case kImportSaveAutomatically: Save(); break;
         case kImportSequenceUp:
-        case kImportSequenceDown: sequenceChange = true; break;
+        case kImportSequenceDown: sequenceChange_ = true; break;
         default: break;
         }
     }
-    std::sort(unread.begin(), unread.end());
-    if (!unread.isEmpty()) ShowDrillsNotImported(unread, n);
-    else if (option == kImportNeverOverwrite || option == kImportOverwrite)
-        MsgBox(Tr("       Importation terminée!       ", "        Import complete!        "), vbOKOnly, QString());
+
+    void Save() {
+        if (IsDrillCollection(gCurrentBank)) {
+            if (gImportAction == kImportSave) RefuseCollectionSave();
+            else MoveOn();
+            return;
+        }
+        if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
+        SaveDrill(kImportFirstSlot);
+        if (!ShowsEach()) MoveOn();
+        else if (i_ != n_ + 1) ++i_, SelectSequence(1);
+    }
+
+    // On to the next drill; past the last one the pass ends.
+    void MoveOn() {
+        SelectSequence(1);
+        if (i_ == n_) {
+            i_ += 2;
+            more_ = false;
+        } else {
+            ++i_;
+        }
+    }
+
+    const int16_t option_;
+    const int n_;
+    ImportPanelView& panel_;
+    int i_ = 1;
+    bool more_ = true, sequenceChange_ = false;
+    QList<int> unread_;  // drills that cannot be read are passed over, and named at the end
+};
+
+void RunArchiveImport(int16_t option, const QString& path) {
+    int16_t n = 0;
+    if (!ExtractArchiveDrills(path, n)) return;
+    ArchiveImportPass pass(option, n);
+    pass.Run();
+    pass.TellOutcome();
 }
 
 // The older text form, read from its start at every pass.

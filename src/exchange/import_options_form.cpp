@@ -20,17 +20,6 @@
 
 namespace pf {
 
-namespace {
-
-QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place) {
-    auto* option = new QRadioButton(parent);
-    option->setObjectName(name);
-    option->setGeometry(place);
-    return option;
-}
-
-}  // namespace
-
 ImportDrill::ImportDrill(QWidget* owner) : QDialog(owner) {
     setObjectName("ImportDrill");
     SetBorder(*this, Border::ToolWindowNoControlBox);

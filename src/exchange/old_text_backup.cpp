@@ -93,24 +93,14 @@ void SuppliedRinkInfo(TextOut& out, const QString& picture) {
     for (int i = 0; i < 4; ++i) out.Plain("0");
 }
 
+// A section record in the layout of its own version.
 void CopySection(RecordCopy& c, float v) {
-    for (int row = 0; row <= kFieldRows; ++row) {
-        c.Copy(31);
-        for (int item = 0; item < kFieldStrItems; ++item) {
-            if (item == kFieldText) c.Long();
-            else c.Copy(1);
-        }
-        c.Copy(5);
-    }
+    c.SectionFields();
     c.Lines();
     if (v >= 3.1f)
         for (int p = 1; p <= kMaxLines; ++p) c.Long();
     c.Objects(v < 2.6f ? 5 : 1);
-    if (v >= 2.5f) {
-        c.Copy(150);
-    } else {
-        for (int i = 0; i < 150; ++i) c.Out().Empty();
-    }
+    c.SectionTexts(v);
     if (v >= 2.6f) {
         c.Copy(20);
         return;

@@ -106,14 +106,7 @@ int16_t PracticeDrillCount(const QString& text) {
 
 // One section record of a practice text in the 3.1 layout.
 void ConvertSection(RecordCopy& c, float v) {
-    for (int row = 0; row <= kFieldRows; ++row) {
-        c.Copy(31);
-        for (int item = 0; item < kFieldStrItems; ++item) {
-            if (item == kFieldText) c.Long();
-            else c.Copy(1);
-        }
-        c.Copy(5);
-    }
+    c.SectionFields();
     c.Lines();
     for (int p = 1; p <= kMaxLines; ++p) {
         if (v < 3.1f) {
@@ -124,11 +117,7 @@ void ConvertSection(RecordCopy& c, float v) {
         }
     }
     c.Objects(v < 2.6f ? 5 : 1);
-    if (v < 2.5f) {
-        for (int i = 0; i < 150; ++i) c.Out().Empty();
-    } else {
-        c.Copy(150);
-    }
+    c.SectionTexts(v);
     if (v < 2.5f) {
         c.Copy(5);
         for (const char* value : {"401", "212", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0"})

@@ -36,4 +36,24 @@ void RecordCopy::Objects(int firstObject) {
     }
 }
 
+void RecordCopy::SectionFields() {
+    for (int row = 0; row <= kFieldRows; ++row) {
+        Copy(31);
+        for (int item = 0; item < kFieldStrItems; ++item) {
+            if (item == kFieldText) Long();
+            else Copy(1);
+        }
+        Copy(5);
+    }
+}
+
+void RecordCopy::SectionTexts(float version) {
+    constexpr int kTextLines = 150;
+    if (version >= 2.5f) {
+        Copy(kTextLines);
+        return;
+    }
+    for (int i = 0; i < kTextLines; ++i) out_.Empty();
+}
+
 }  // namespace pf

@@ -27,6 +27,12 @@ public:
     // Object records of a first value and 20 lines, numbered from
     // firstObject, until the block's 9999; at most up to object 100.
     void Objects(int firstObject);
+    // The field rows of a section record, its header row first, each text a
+    // long text.
+    void SectionFields();
+    // The 150 lines of a section's object texts, written blank for a record
+    // older than 2.5, which had none.
+    void SectionTexts(float version);
 
     TextLines& In() { return in_; }
     TextOut& Out() { return out_; }

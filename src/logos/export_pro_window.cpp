@@ -11,7 +11,6 @@
 #include "logos/logo_control.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
-#include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
@@ -48,10 +47,11 @@ QPointer<ExportPro>& Loaded() {
     return window;
 }
 
-int PositionPref(const QString& name) {
-    QString text;
-    GetOnePrefStr(name, text, "1");
-    return int(ReadWholeNumber(text, -10000000, 10000000).value_or(1));
+// What the coach chose to export last: the whole drill or its rink alone.
+PagePictureKind StoredSource() {
+    int16_t source = 1;
+    GetOnePref("ExportPlus_Templ_Rink", source, 1);
+    return source == 1 ? PagePictureKind::Drill : PagePictureKind::Rink;
 }
 
 // The hourglass on this window and the main window while a long step runs.
@@ -94,6 +94,19 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     StoreDisplayedArray(gCurrentSlot);
 
+    BuildPictureView();
+    BuildPictureTools();
+    BuildSaveControls();
+    SetTexts();
+    ImageScaleBox->addItems(ExportScaleEntries());
+    FormatCombo->addItems(ExportFormatEntries());
+
+    ConnectControls();
+    ShowStoredChoices();
+}
+
+// The picture, its size above it and the message over it.
+void ExportPro::BuildPictureView() {
     ActualSizeLabel = new QLabel(this);
     ActualSizeLabel->setGeometry(1, 3, 792, 19);
     ActualSizeLabel->setFrameShape(QFrame::Box);
@@ -112,7 +125,10 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     MessageBox->setFont(QFont("Arial", 14));
     MessageBox->setAlignment(Qt::AlignCenter);
     MessageBox->hide();
+}
 
+// What the picture shows, its crop and its turns.
+void ExportPro::BuildPictureTools() {
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(4, 354, 170, 62);
     ComplTemplBut = new QRadioButton(Frame1);
@@ -125,6 +141,9 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     NormalBut->setGeometry(180, 390, 110, 26);
     RotateClW = GlyphButton(this, "\u21BB", QRect(256, 358, 34, 28));
     RptateCntW = GlyphButton(this, "\u21BA", QRect(294, 358, 34, 28));
+}
+
+void ExportPro::BuildSaveControls() {
     // The scale and format lists stand high enough to leave the size label
     // below them room for its two lines.
     ScaleLabel = new QLabel(this);
@@ -150,18 +169,12 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     Save->setFont(bold);
     CancelBut = new QPushButton(this);
     CancelBut->setGeometry(636, 392, 154, 26);
+}
 
-    SetTexts();
-    ImageScaleBox->addItems(ExportScaleEntries());
-    FormatCombo->addItems(ExportFormatEntries());
-
+void ExportPro::ConnectControls() {
     connect(ComplTemplBut, &QRadioButton::clicked, this, [this] { ChooseSource(PagePictureKind::Drill); });
     connect(RinkOnlyBut, &QRadioButton::clicked, this, [this] { ChooseSource(PagePictureKind::Rink); });
-    connect(NormalBut, &QPushButton::clicked, this, [this] {
-        int16_t source = 1;
-        GetOnePref("ExportPlus_Templ_Rink", source, 1);
-        ChooseSource(source == 1 ? PagePictureKind::Drill : PagePictureKind::Rink);
-    });
+    connect(NormalBut, &QPushButton::clicked, this, [this] { ChooseSource(StoredSource()); });
     connect(CropRectBut, &QPushButton::clicked, this, [this] { ArmCrop(false); });
     connect(CropElipBut, &QPushButton::clicked, this, [this] { ArmCrop(true); });
     connect(RotateClW, &QPushButton::clicked, this, [this] {
@@ -179,17 +192,19 @@ ExportPro::ExportPro(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindowsFi
     connect(CancelBut, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+}
 
-    int16_t source = 1;
-    GetOnePref("ExportPlus_Templ_Rink", source, 1);
-    (source == 1 ? ComplTemplBut : RinkOnlyBut)->setChecked(true);
-    ChooseSource(source == 1 ? PagePictureKind::Drill : PagePictureKind::Rink);
+// The source and the format chosen last, the window where it was.
+void ExportPro::ShowStoredChoices() {
+    const PagePictureKind source = StoredSource();
+    (source == PagePictureKind::Drill ? ComplTemplBut : RinkOnlyBut)->setChecked(true);
+    ChooseSource(source);
     int16_t format = 0;
     GetOnePref("ExportPlus_FormatSel", format, 0);
     FormatCombo->setCurrentIndex(std::clamp<int>(format, 0, kExportFormatCount - 1));
     FormatCombo_Click(FormatCombo->currentIndex());
     clearFileSize();
-    move(PositionPref("ExportProLeft") / 15, PositionPref("ExportProTop") / 15);
+    move(GetPositionPref("ExportProLeft", 1) / 15, GetPositionPref("ExportProTop", 1) / 15);
     showImageSize();
 }
 

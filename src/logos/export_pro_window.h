@@ -50,6 +50,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void BuildPictureView();
+    void BuildPictureTools();
+    void BuildSaveControls();
+    void ConnectControls();
+    void ShowStoredChoices();
     void SetTexts();
     void ChooseSource(PagePictureKind kind);
     void FormatCombo_Click(int index);

@@ -60,8 +60,6 @@ QPointer<LogoControl>& Loaded() {
     return window;
 }
 
-constexpr int kTitleBar = 20;  // the designed heights include the title bar
-
 int Px(int twips) { return RoundHalfEven(twips / 15.0); }
 
 QRect TwipRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
@@ -79,14 +77,6 @@ QIcon ToolIcon(const QString& glyph, QColor colour) {
     g.setFont(f);
     g.drawText(p.rect(), Qt::AlignCenter, glyph);
     return QIcon(p);
-}
-
-// Window positions are whole twips of any size: a screen far right or below
-// goes beyond the 16-bit range.
-int PositionPref(const QString& name, int fallback) {
-    QString text;
-    GetOnePrefStr(name, text, QString::number(fallback));
-    return int(ReadWholeNumber(text, -10000000, 10000000).value_or(fallback));
 }
 
 
@@ -163,30 +153,52 @@ void LogoControl::BuildMenus() {
 
 void LogoControl::BuildControls() {
     Client = new QWidget(this);
+    BuildPictureHolder();
+    BuildToolbar();
+    BuildLogoStore();
+    BuildCloseButtons();
+    BuildSliders();
+    BuildLogoInfo();
+}
+
+// The logo being edited, on its grey holder.
+void LogoControl::BuildPictureHolder() {
     PictureHolder = new QLabel(Client);
     PictureHolder->setGeometry(5, 5, kEditorSide, kEditorSide);
     PictureHolder->setAutoFillBackground(true);
     PictureHolder->setStyleSheet("background-color: #E0E0E0;");
     ActualLogo = new QLabel(PictureHolder);
     ActualLogo->hide();
+}
 
+void LogoControl::BuildToolbar() {
     Toolbar1 = new QToolBar(Client);
     Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setIconSize(QSize(20, 20));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setGeometry(211, 5, Px(585), Px(2745));
-    const QString glyphs[7] = {"", "\u2191", "\u25A3", "\u25E8", "\u25E7", "\u270E", "\u2725"};
-    const QColor colours[7] = {Qt::black, QColor(0, 90, 170), QColor(0, 120, 0), QColor(150, 60, 0),
-                               QColor(150, 60, 0), QColor(90, 0, 120), QColor(170, 0, 0)};
-    QAction* targets[7] = {nullptr, mnuLoadFileImage, mnuApplyToRink, mnuApplyRight, mnuApplyLeft, mnuEditImage,
-                           mnuMoveLogo};
-    for (int b = 1; b <= 6; ++b) {
-        ToolButton[size_t(b)] = Toolbar1->addAction(ToolIcon(glyphs[b], colours[b]), QString());
-        QAction* entry = targets[b];
-        connect(ToolButton[size_t(b)], &QAction::triggered, entry, &QAction::trigger);
+    // Tool buttons 1 to 6, each a short way to a menu entry.
+    const struct {
+        const char* glyph;
+        QColor colour;
+        QAction* entry;
+    } tools[] = {
+        {"\u2191", QColor(0, 90, 170), mnuLoadFileImage},
+        {"\u25A3", QColor(0, 120, 0), mnuApplyToRink},
+        {"\u25E8", QColor(150, 60, 0), mnuApplyRight},
+        {"\u25E7", QColor(150, 60, 0), mnuApplyLeft},
+        {"\u270E", QColor(90, 0, 120), mnuEditImage},
+        {"\u2725", QColor(170, 0, 0), mnuMoveLogo},
+    };
+    for (size_t b = 1; const auto& tool : tools) {
+        ToolButton[b] = Toolbar1->addAction(ToolIcon(tool.glyph, tool.colour), QString());
+        connect(ToolButton[b++], &QAction::triggered, tool.entry, &QAction::trigger);
     }
+}
 
+// The boxes of the stored logos, whose clicks the window takes.
+void LogoControl::BuildLogoStore() {
     for (int n = 0; n < kStoredLogoSlots; ++n) {
         auto* box = new QLabel(Client);
         box->setGeometry(Px(90 + 522 * n), Px(3120), Px(375), Px(375));
@@ -196,6 +208,9 @@ void LogoControl::BuildControls() {
         box->installEventFilter(this);
         LogoStore[size_t(n)] = box;
     }
+}
+
+void LogoControl::BuildCloseButtons() {
     HelpBut = new QPushButton("?", Client);
     HelpBut->setGeometry(209, 209, Px(360), Px(375));
     connect(HelpBut, &QPushButton::clicked, this, [] { OpenHelpPage("logos.html"); });
@@ -211,7 +226,10 @@ void LogoControl::BuildControls() {
         gLogoMoveMode = false;
         ESCbut_Click();
     });
+}
 
+// The width, brightness and contrast of the logo.
+void LogoControl::BuildSliders() {
     Frame1 = new QGroupBox(Client);
     Frame1->setGeometry(TwipRect(45, 3615, 3120, 2520));
     auto slider = [this](int top, QLabel*& label, int low, int high) {
@@ -243,7 +261,10 @@ void LogoControl::BuildControls() {
         ShowWorkingLogo();
     });
     for (QSlider* s : {ScaleSlider, BrightSlider, ContrastSlider}) s->installEventFilter(this);
+}
 
+// The logo's size and the buttons that close the editing and restore the logo.
+void LogoControl::BuildLogoInfo() {
     CloseEdit = new QPushButton(Client);
     CloseEdit->setGeometry(TwipRect(3255, 3690, 1245, 600));
     connect(CloseEdit, &QPushButton::clicked, this, [this] {
@@ -251,15 +272,15 @@ void LogoControl::BuildControls() {
     });
     LogoInfo = new QGroupBox(Client);
     LogoInfo->setGeometry(TwipRect(3540, 4350, 600, 945));
-    WIdthLabel = new QLabel(LogoInfo);
-    WIdthLabel->setGeometry(2, 2, 38, 14);
-    WidthVal = new QLabel(LogoInfo);
-    WidthVal->setGeometry(2, 16, 38, 14);
-    HeightLabel = new QLabel(LogoInfo);
-    HeightLabel->setGeometry(2, 32, 38, 14);
-    HeightVal = new QLabel(LogoInfo);
-    HeightVal->setGeometry(2, 46, 38, 14);
-    for (QLabel* l : {WIdthLabel, WidthVal, HeightLabel, HeightVal}) {
+    const std::pair<QLabel* LogoControl::*, int> sizeLabels[] = {
+        {&LogoControl::WIdthLabel, 2},
+        {&LogoControl::WidthVal, 16},
+        {&LogoControl::HeightLabel, 32},
+        {&LogoControl::HeightVal, 46},
+    };
+    for (const auto& [member, top] : sizeLabels) {
+        QLabel* l = this->*member = new QLabel(LogoInfo);
+        l->setGeometry(2, top, 38, 14);
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setPointSize(7);
@@ -451,10 +472,10 @@ void LogoControl::SetTexts() {
 }
 
 void LogoControl::PlaceWindow() {
-    QWidget* main = MainWindow().Window();
-    const int mainTop = main ? main->y() * 15 : 0, mainHeight = main ? main->height() * 15 : 0;
-    const int left = PositionPref("LogoMngrLeft", 1);
-    const int top = PositionPref("LogoMngrTop", RoundHalfEven(mainTop + mainHeight / 2.0 - 4215 / 2.0));
+    const QRect main = MainWindow().Geometry();
+    const int mainTop = main.y() * 15, mainHeight = main.height() * 15;
+    const int left = GetPositionPref("LogoMngrLeft", 1);
+    const int top = GetPositionPref("LogoMngrTop", RoundHalfEven(mainTop + mainHeight / 2.0 - 4215 / 2.0));
     QPoint place(Px(left), Px(top));
     // A position saved on a screen that is gone comes back onto the primary one.
     if (!QGuiApplication::screenAt(place + QPoint(20, 20)) && QGuiApplication::primaryScreen()) {
@@ -473,7 +494,7 @@ bool LogoControl::event(QEvent* e) {
 void LogoControl::Form_Activate() {
     gLogoControlOpen = true;
     if (gEditState == c_ModeDrawing) {
-        if (QWidget* main = MainWindow().Window()) main->activateWindow();
+        MainWindow().Activate();
         Beep();
         return;
     }
@@ -534,8 +555,8 @@ void LogoControl::SetLayout(LogoWindowLayout layout) {
     const int h = edit ? 6870 : 4215;
     const int menu = MenuBar->sizeHint().height();
     MenuBar->setGeometry(0, 0, Px(w), menu);
-    Client->setGeometry(0, menu, Px(w), Px(h) - kTitleBar);
-    setFixedSize(Px(w), Px(h) - kTitleBar + menu);
+    Client->setGeometry(0, menu, Px(w), Px(h) - kTitleBarPixels);
+    setFixedSize(Px(w), Px(h) - kTitleBarPixels + menu);
     gLogoMoveMode = false;
     DoneBut->hide();
     if (saveTo) ShowProperSaveTo();

@@ -99,6 +99,12 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    void BuildPictureHolder();
+    void BuildToolbar();
+    void BuildLogoStore();
+    void BuildCloseButtons();
+    void BuildSliders();
+    void BuildLogoInfo();
     void BuildPanels();
     void SetTexts();
     void PlaceWindow();

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace pf {
 
 namespace {
@@ -273,132 +275,181 @@ QPixmap ColourSwatch(int32_t colour) {
     return pixmap;
 }
 
+namespace {
+
+// The toolbar's pictures, each drawn with an ink pen of 1.5 on a clear 24 by 24.
+void Page(QPainter& p, const QColor& fill) {
+    QPolygonF sheet;
+    sheet << QPointF(5, 2) << QPointF(15, 2) << QPointF(19, 6) << QPointF(19, 22) << QPointF(5, 22);
+    p.setBrush(fill);
+    p.drawPolygon(sheet);
+}
+
+void DrawNewPage(QPainter& p) {
+    Page(p, Qt::white);
+    p.setPen(QPen(kGreen, 2));
+    p.drawLine(9, 12, 15, 12);
+    p.drawLine(12, 9, 12, 15);
+}
+
+void DrawFolder(QPainter& p) {
+    p.setBrush(QColor(240, 200, 80));
+    p.drawRect(QRectF(2, 7, 20, 14));
+    p.drawRect(QRectF(2, 4, 8, 3));
+}
+
+void DrawDiskette(QPainter& p) {
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(3, 3, 18, 18));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 3, 10, 7));
+    p.drawRect(QRectF(6, 14, 12, 7));
+}
+
+void DrawDisketteAndPencil(QPainter& p) {
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(2, 5, 15, 16));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5, 5, 9, 5));
+    p.setPen(QPen(kRed, 3));
+    p.drawLine(QPointF(13, 19), QPointF(22, 4));
+}
+
+void DrawCrossedPage(QPainter& p) {
+    Page(p, Qt::white);
+    p.setPen(QPen(kRed, 2.5));
+    p.drawLine(7, 8, 17, 18);
+    p.drawLine(17, 8, 7, 18);
+}
+
+// The tray of the import and export pictures.
+void Tray(QPainter& p) {
+    p.setBrush(QColor(220, 220, 220));
+    p.drawRect(QRectF(3, 15, 18, 6));
+}
+
+void DrawArrowIntoTray(QPainter& p) {
+    Tray(p);
+    p.setPen(QPen(kGreen, 3));
+    p.drawLine(12, 2, 12, 14);
+    ArrowHead(p, QPointF(12, 15), QPointF(12, 2), 6);
+}
+
+void DrawArrowOutOfTray(QPainter& p) {
+    Tray(p);
+    p.setPen(QPen(kBlue, 3));
+    p.drawLine(12, 14, 12, 3);
+    ArrowHead(p, QPointF(12, 2), QPointF(12, 14), 6);
+}
+
+void DrawPrinter(QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 2, 10, 7));
+    p.setBrush(QColor(160, 160, 160));
+    p.drawRect(QRectF(2, 9, 20, 9));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 15, 12, 7));
+}
+
+void DrawListPage(QPainter& p) {
+    Page(p, Qt::white);
+    for (int y = 7; y <= 17; y += 5) p.drawLine(8, y, 16, y);
+}
+
+void DrawSmallRink(QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1, 5, 22, 14), 5, 5);
+    p.setPen(QPen(kRed, 1.5));
+    p.drawLine(12, 5, 12, 19);
+    p.setPen(QPen(kBlue, 1.5));
+    p.drawLine(8, 5, 8, 19);
+    p.drawLine(16, 5, 16, 19);
+}
+
+void DrawArrowOntoPage(QPainter& p) {
+    Page(p, QColor(230, 230, 255));
+    p.setPen(QPen(kRed, 2.5));
+    p.drawLine(2, 12, 11, 12);
+    ArrowHead(p, QPointF(12, 12), QPointF(2, 12), 5);
+}
+
+void DrawRinkWithLine(QPainter& p) {
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1, 4, 22, 16), 5, 5);
+    p.setPen(QPen(kBlue, 2));
+    p.drawLine(5, 16, 17, 8);
+    ArrowHead(p, QPointF(18, 8), QPointF(5, 16), 5);
+}
+
+void DrawStackedSheets(QPainter& p) {
+    for (int k = 2; k >= 0; --k) {
+        p.setBrush(k == 0 ? Qt::white : QColor(220, 220, 220));
+        p.drawRect(QRectF(3 + 3 * k, 2 + 3 * k, 13, 15));
+    }
+}
+
+void DrawDoor(QPainter& p) {
+    p.setBrush(QColor(170, 110, 60));
+    p.drawRect(QRectF(5, 2, 12, 20));
+    p.setBrush(Qt::yellow);
+    p.drawEllipse(QPointF(14, 12), 1.5, 1.5);
+}
+
+void DrawQuestionMark(QPainter& p) {
+    p.setBrush(kBlue);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    QFont font("Liberation Sans", 12, QFont::Bold);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, "?");
+}
+
+void DrawCylinders(QPainter& p) {
+    p.setBrush(QColor(200, 170, 90));
+    for (int k = 0; k < 3; ++k) p.drawRoundedRect(QRectF(4, 3 + 6 * k, 16, 6), 3, 3);
+}
+
+void DrawMagnifier(QPainter& p) {
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(QColor(210, 235, 255));
+    p.drawEllipse(QRectF(3, 3, 13, 13));
+    p.setPen(QPen(kInk, 3.5));
+    p.drawLine(QPointF(14, 14), QPointF(21, 21));
+}
+
+// An image the toolbar does not use: a plain square.
+void DrawSquare(QPainter& p) { p.drawRect(QRectF(4, 4, 16, 16)); }
+
+const std::pair<int, void (*)(QPainter&)> kToolbarDrawings[] = {
+    {1, DrawNewPage},              // new
+    {2, DrawFolder},               // open
+    {3, DrawDiskette},             // save
+    {4, DrawDisketteAndPencil},    // save as
+    {5, DrawCrossedPage},          // delete
+    {6, DrawArrowIntoTray},        // import
+    {7, DrawArrowOutOfTray},       // export
+    {8, DrawPrinter},              // print
+    {9, DrawListPage},             // categories
+    {10, DrawSmallRink},           // surface options
+    {11, DrawArrowOntoPage},       // transfer
+    {12, DrawRinkWithLine},        // drill mode
+    {13, DrawStackedSheets},       // practice mode
+    {17, DrawDoor},                // exit
+    {18, DrawQuestionMark},        // help
+    {19, DrawCylinders},           // drill banks
+    {20, DrawMagnifier},           // zoom
+};
+
+}  // namespace
+
 QPixmap ToolbarPicture(int image) {
     QPixmap pixmap = Blank(24, 24);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 1.5));
-    auto page = [&](const QColor& fill) {
-        QPolygonF sheet;
-        sheet << QPointF(5, 2) << QPointF(15, 2) << QPointF(19, 6) << QPointF(19, 22) << QPointF(5, 22);
-        p.setBrush(fill);
-        p.drawPolygon(sheet);
-    };
-    switch (image) {
-    case 1: page(Qt::white); p.setPen(QPen(kGreen, 2)); p.drawLine(9, 12, 15, 12); p.drawLine(12, 9, 12, 15); break;
-    case 2:  // open: a folder
-        p.setBrush(QColor(240, 200, 80));
-        p.drawRect(QRectF(2, 7, 20, 14));
-        p.drawRect(QRectF(2, 4, 8, 3));
-        break;
-    case 3:  // save: a diskette
-        p.setBrush(kBlue);
-        p.drawRect(QRectF(3, 3, 18, 18));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 3, 10, 7));
-        p.drawRect(QRectF(6, 14, 12, 7));
-        break;
-    case 4:  // save as: diskette and pencil
-        p.setBrush(kBlue);
-        p.drawRect(QRectF(2, 5, 15, 16));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(5, 5, 9, 5));
-        p.setPen(QPen(kRed, 3));
-        p.drawLine(QPointF(13, 19), QPointF(22, 4));
-        break;
-    case 5:  // delete: a page with a red cross
-        page(Qt::white);
-        p.setPen(QPen(kRed, 2.5));
-        p.drawLine(7, 8, 17, 18);
-        p.drawLine(17, 8, 7, 18);
-        break;
-    case 6:  // import: an arrow into a tray
-        p.setBrush(QColor(220, 220, 220));
-        p.drawRect(QRectF(3, 15, 18, 6));
-        p.setPen(QPen(kGreen, 3));
-        p.drawLine(12, 2, 12, 14);
-        ArrowHead(p, QPointF(12, 15), QPointF(12, 2), 6);
-        break;
-    case 7:  // export: an arrow out of a tray
-        p.setBrush(QColor(220, 220, 220));
-        p.drawRect(QRectF(3, 15, 18, 6));
-        p.setPen(QPen(kBlue, 3));
-        p.drawLine(12, 14, 12, 3);
-        ArrowHead(p, QPointF(12, 2), QPointF(12, 14), 6);
-        break;
-    case 8:  // print: a printer
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7, 2, 10, 7));
-        p.setBrush(QColor(160, 160, 160));
-        p.drawRect(QRectF(2, 9, 20, 9));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 15, 12, 7));
-        break;
-    case 9:  // categories: a list
-        page(Qt::white);
-        for (int y = 7; y <= 17; y += 5) p.drawLine(8, y, 16, y);
-        break;
-    case 10:  // surface options: a small rink
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(1, 5, 22, 14), 5, 5);
-        p.setPen(QPen(kRed, 1.5));
-        p.drawLine(12, 5, 12, 19);
-        p.setPen(QPen(kBlue, 1.5));
-        p.drawLine(8, 5, 8, 19);
-        p.drawLine(16, 5, 16, 19);
-        break;
-    case 11:  // transfer: a page onto another
-        page(QColor(230, 230, 255));
-        p.setPen(QPen(kRed, 2.5));
-        p.drawLine(2, 12, 11, 12);
-        ArrowHead(p, QPointF(12, 12), QPointF(2, 12), 5);
-        break;
-    case 12:  // drill mode: a rink with a line
-    case 13: {  // practice mode: stacked sheets
-        if (image == 12) {
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(QRectF(1, 4, 22, 16), 5, 5);
-            p.setPen(QPen(kBlue, 2));
-            p.drawLine(5, 16, 17, 8);
-            ArrowHead(p, QPointF(18, 8), QPointF(5, 16), 5);
-        } else {
-            for (int k = 2; k >= 0; --k) {
-                p.setBrush(k == 0 ? Qt::white : QColor(220, 220, 220));
-                p.drawRect(QRectF(3 + 3 * k, 2 + 3 * k, 13, 15));
-            }
-        }
-        break;
-    }
-    case 17:  // exit: a door
-        p.setBrush(QColor(170, 110, 60));
-        p.drawRect(QRectF(5, 2, 12, 20));
-        p.setBrush(Qt::yellow);
-        p.drawEllipse(QPointF(14, 12), 1.5, 1.5);
-        break;
-    case 18: {  // help: a question mark
-        p.setBrush(kBlue);
-        p.drawEllipse(QRectF(2, 2, 20, 20));
-        QFont font("Liberation Sans", 12, QFont::Bold);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, "?");
-        break;
-    }
-    case 19:  // drill banks: three cylinders
-        p.setBrush(QColor(200, 170, 90));
-        for (int k = 0; k < 3; ++k) p.drawRoundedRect(QRectF(4, 3 + 6 * k, 16, 6), 3, 3);
-        break;
-    case 20:  // zoom: a magnifier
-        p.setPen(QPen(kInk, 2));
-        p.setBrush(QColor(210, 235, 255));
-        p.drawEllipse(QRectF(3, 3, 13, 13));
-        p.setPen(QPen(kInk, 3.5));
-        p.drawLine(QPointF(14, 14), QPointF(21, 21));
-        break;
-    default:
-        p.drawRect(QRectF(4, 4, 16, 16));
-        break;
-    }
+    const auto* row = std::find_if(std::begin(kToolbarDrawings), std::end(kToolbarDrawings),
+                                   [image](const auto& r) { return r.first == image; });
+    (row != std::end(kToolbarDrawings) ? row->second : DrawSquare)(p);
     return pixmap;
 }
 

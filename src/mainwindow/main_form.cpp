@@ -32,6 +32,7 @@
 #include "practice/practice_header_box.h"
 #include "practice/practice_lifecycle.h"
 #include "model/practice_tables.h"
+#include "tutorial/tutorial_box_form.h"
 #include "tutorial/tutorial_player.h"
 #include "model/slot_shown.h"
 
@@ -312,6 +313,7 @@ bool MainForm::event(QEvent* e) {
 
 void MainForm::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    if (tutorialArrows_) tutorialArrows_->setGeometry(rect());
     if (!inResize_) Form_Resize();
 }
 

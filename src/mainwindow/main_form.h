@@ -8,6 +8,7 @@
 // main_form_sheet.cpp (the laid-out sheet) and main_form_sheet_events.cpp
 // (the sheet's texts, description, text-format panel and practice table).
 #include "render/rink_surface.h"
+#include "workarea/control_positions.h"
 
 #include <QHash>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 class QAction;
 class QComboBox;
@@ -34,6 +36,7 @@ class QToolButton;
 namespace pf {
 
 class PictureBox;
+class TutArrowLayer;
 struct WorkAreaWindow;
 
 struct ToolbarCommands;
@@ -51,6 +54,9 @@ public:
     QWidget* Ctl(const QString& name) const;
     bool HasCtl(const QString& name) const { return controls_.contains(name); }
     QStringList ControlNames() const { return controls_.keys(); }
+    // The widget of a control the layout names (element index of an array, -1
+    // for a single control); null when the window has none.
+    QWidget* LayoutWidget(LayoutControl control, int16_t index) const;
     // A control of the given kind by its given name; null when the window has
     // none of that name and kind.
     template <class W>
@@ -141,6 +147,7 @@ public:
     // One control (a toolbar child through its place on the toolbar), one
     // toolbar button, one menu item.
     void ShowEnable(const QString& name, bool visible, bool enabled);
+    void ShowEnable(QWidget& control, bool visible, bool enabled);
     void ShowEnableToolbar(int n, bool visible, bool enabled);
     void MenuEnable(const QString& name, bool enabled);
     // The menus of the import modes, from their one table.
@@ -258,8 +265,16 @@ protected:
 
 private:
     void CreateControls();
+    void AddTutorialBox(QWidget* drillArea);
+    // Gives every control the layout names its widget (main_form_side.cpp).
+    void MapLayoutControls();
     void ConnectSheetEdits();
     void ConnectSheetEvents();
+    void ConnectSheetBoxes();
+    void ConnectCategoryPickers();
+    void ConnectDescription();
+    void ConnectTextPanel();
+    void ConnectPracticeTableEvents();
     void ConnectPracticeControls();
     // The drill editor's events (main_form_editor.cpp).
     void ConnectEditor();
@@ -302,6 +317,8 @@ private:
     void ShowOwned(const std::function<void()>& show);
 
     QHash<QString, QWidget*> controls_;
+    std::map<std::pair<LayoutControl, int16_t>, QWidget*> layoutControls_;
+    TutArrowLayer* tutorialArrows_ = nullptr;  // over the whole window, its size
     QHash<QString, QAction*> menus_;
     QHash<QString, QMenu*> popUps_;
     QHash<int, QAction*> toolbarButtons_;

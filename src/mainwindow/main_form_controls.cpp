@@ -43,7 +43,11 @@ namespace pf {
 
 namespace {
 
-enum class Kind { Label, Button, PicButton, Check, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture, UpDown, UpDownArrows };
+// Panel: a frame without a border; Frame: one with a box around it.
+enum class Kind {
+    Label, Button, PicButton, Check, Panel, Frame, Line, Memo, RichText, Edit, Combo, List, Grid, Picture, RinkPicture,
+    UpDown, UpDownArrows, ScrollBar, TutorialBox,
+};
 
 struct ControlRow {
     QString name;
@@ -52,10 +56,21 @@ struct ControlRow {
     int x, y, w, h;
 };
 
-// Every control of the window with its parent and place (pixels of the parent).
+// Every control of the window with its parent and place (pixels of the parent),
+// in the order they are stacked, lowest first.
 std::vector<ControlRow> ControlTable() {
     std::vector<ControlRow> t = {
-        // The sheet.
+        // The sheet, its cover while it is rebuilt, its scroll bar and the two panels below it.
+        {"DrillBox", Kind::Panel, "Canvas", 0, 0, 792, 340},
+        {"TopShade", Kind::Panel, "Canvas", -5, -8, 810, 40},
+        {"DrillBox2", Kind::Label, "Canvas", 0, 0, 792, 340},
+        {"VScroll", Kind::ScrollBar, "Canvas", 780, 0, 12, 340},
+        {"ButtonBox", Kind::Frame, "Canvas", 0, 339, 792, 138},
+        {"ButtonBox2", Kind::Frame, "Canvas", 0, 339, 792, 138},
+        // The tutorial box lies over the sheet and over its cover, so a step
+        // shows while the sheet is hidden; the tutorial lays it out.
+        {"TutorialBox", Kind::TutorialBox, "Canvas", 0, 0, 0, 0},
+        // The controls on the sheet.
         {"RinkBox(1)", Kind::RinkPicture, "DrillBox", 206, 44, 380, 190},
         {"MadeWith", Kind::Label, "DrillBox", 470, 236, 116, 14},
         {"RTF1", Kind::RichText, "DrillBox", 10, 256, 760, 80},
@@ -80,6 +95,8 @@ std::vector<ControlRow> ControlTable() {
         {"FreeHandBut", Kind::PicButton, "ButtonBox", 4, 76, 26, 20},
         {"DispOptions", Kind::Button, "ButtonBox", 4, 104, 26, 20},
         {"MessageBox", Kind::Memo, "ButtonBox", 35, 84, 132, 52},
+        // The separator between the mode area and the palette.
+        {"Line3", Kind::Line, "ButtonBox", 270, 0, 1, 138},
         {"ExportProBut", Kind::PicButton, "ButtonBox", 170, 85, 45, 46},
         {"RinkLogoBut(0)", Kind::Button, "ButtonBox", 220, 85, 40, 46},
         {"RinkLogoBut(1)", Kind::Button, "ButtonBox", 220, 115, 40, 18},
@@ -115,8 +132,8 @@ std::vector<ControlRow> ControlTable() {
         {"Bold", Kind::Check, "TextConfigFrame", 120, 27, 80, 16},
         {"Italic", Kind::Check, "TextConfigFrame", 120, 43, 80, 16},
         {"Underline", Kind::Check, "TextConfigFrame", 120, 60, 80, 16},
-        {"TextColorLabel", Kind::Label, "TextConfigFrame", 3, 82, 60, 0},
-        {"TextColorCombo", Kind::Combo, "TextConfigFrame", 60, 82, 100, 0},
+        {"TextColorLabel", Kind::Label, "TextConfigFrame", 3, 82, 60, 14},
+        {"TextColorCombo", Kind::Combo, "TextConfigFrame", 60, 82, 100, 20},
         // Practice buttons and navigation. Their practice-mode places stack the
         // buttons 35 apart and put the labels between the arrows and the
         // button column (445 to 569): the sizes fit those places.
@@ -204,18 +221,125 @@ std::vector<ControlRow> ControlTable() {
                      58 + (i / 9) * 21, 22, 16});
     for (int k = 1; k <= 12; ++k)
         t.push_back({QString("ColorPick(%1)").arg(k), Kind::Button, "ButtonBox", 270 + (k - 1) * 17, 116, 14, 14});
+    // The debug box, over everything in the diagnostic mode.
+    t.push_back({"Debug1", Kind::Memo, "Canvas", 0, 0, 10, 10});
     return t;
 }
 
-// The buttons whose faces are the same text in both languages.
-struct ButtonText {
+// A new control of the row's kind.
+QWidget* MakeControl(const ControlRow& row) {
+    switch (row.kind) {
+    case Kind::Label: return new QLabel;
+    case Kind::Button: return new QPushButton;
+    case Kind::PicButton: {
+        auto* button = new QToolButton;
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(row.w - 2, row.h - 2));
+        return button;
+    }
+    case Kind::Check: return new QCheckBox;
+    case Kind::Panel: return new QFrame;
+    case Kind::Frame: {
+        auto* frame = new QFrame;
+        frame->setFrameShape(QFrame::Box);
+        return frame;
+    }
+    case Kind::Line: {
+        auto* line = new QFrame;
+        line->setFrameShape(row.w > row.h ? QFrame::HLine : QFrame::VLine);
+        return line;
+    }
+    case Kind::Memo: return new QPlainTextEdit;
+    case Kind::RichText: return new RichTextBox;
+    case Kind::Edit: return new QLineEdit;
+    case Kind::Combo: return new QComboBox;
+    case Kind::List: return new QListWidget;
+    case Kind::Grid: return new FlexGrid;
+    case Kind::Picture: return new QLabel;
+    case Kind::RinkPicture: return new PictureBox;
+    case Kind::UpDown: return new QSpinBox;
+    case Kind::UpDownArrows: return new UpDown;
+    case Kind::ScrollBar: return new QScrollBar(Qt::Vertical);
+    case Kind::TutorialBox: break;  // made by the tutorial
+    }
+    return nullptr;
+}
+
+// What the window's design gives a control beyond its kind and place.
+struct ControlLook {
     const char* name;
-    const char* text;
+    const char* text = nullptr;  // a caption or face that is the same in both languages
+    Qt::Alignment align = {};    // of a label's text
+    const char* style = nullptr;
+    bool wrap = false;           // a label's text wraps
+    bool scaled = false;         // a label's picture fills it
+    bool filled = false;         // the control paints its own background
 };
-const ButtonText kButtonTexts[] = {
-    {"PrevPageBut", "<"},   {"PrevSectBut", "<"},    {"NextPageBut", ">"},    {"NextSectBut", ">"},
-    {"OrientationX", "x"},  {"TextConfgExit", "x"},  {"ViewConflict", "?"},   {"RinkLogoBut(0)", "Logo"},
-    {"RinkLogoBut(1)", "Logo"}, {"DispOptions", "..."},
+const ControlLook kControlLooks[] = {
+    {.name = "DrillBox", .filled = true},
+    {.name = "TopShade", .style = "background: rgb(224,224,224); border: 1px solid black;"},
+    {.name = "DrillBox2", .style = "background: white;"},
+    {.name = "ButtonBox", .filled = true},
+    {.name = "ButtonBox2", .filled = true},
+    {.name = "ModLabel", .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true},
+    {.name = "ImpConflitText", .wrap = true},
+    {.name = "MadeWith", .text = "Puckforge", .align = Qt::AlignRight},
+    {.name = "LeftArrow", .text = "◀"},
+    {.name = "RightArrow", .text = "▶"},
+    {.name = "Section(1)", .align = Qt::AlignCenter, .scaled = true},
+    {.name = "Section(2)", .align = Qt::AlignCenter, .scaled = true},
+    {.name = "Section(3)", .align = Qt::AlignCenter, .scaled = true},
+    {.name = "PrevPageBut", .text = "<"},
+    {.name = "PrevSectBut", .text = "<"},
+    {.name = "NextPageBut", .text = ">"},
+    {.name = "NextSectBut", .text = ">"},
+    {.name = "OrientationX", .text = "x"},
+    {.name = "TextConfgExit", .text = "x"},
+    {.name = "ViewConflict", .text = "?"},
+    {.name = "RinkLogoBut(0)", .text = "Logo"},
+    {.name = "RinkLogoBut(1)", .text = "Logo"},
+    {.name = "DispOptions", .text = "..."},
+    {.name = "ModeLabel", .style = "font-weight: bold;"},
+    {.name = "ImpTitle", .style = "font-weight: bold;"},
+    {.name = "ImpExercNum", .style = "font-weight: bold;"},
+    // The category arrows open the category lists.
+    {.name = "CatArrow(1)", .text = "▼", .align = Qt::AlignCenter, .style = "background: rgb(240,240,240); font-size: 8px;"},
+    {.name = "CatArrow(2)", .text = "▼", .align = Qt::AlignCenter, .style = "background: rgb(240,240,240); font-size: 8px;"},
+};
+
+void ApplyLook(QWidget& control, const ControlLook& look) {
+    if (look.style) control.setStyleSheet(QString::fromUtf8(look.style));
+    if (look.filled) control.setAutoFillBackground(true);
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        if (look.text) label->setText(QString::fromUtf8(look.text));
+        if (look.align) label->setAlignment(look.align);
+        if (look.wrap) label->setWordWrap(true);
+        if (look.scaled) label->setScaledContents(true);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        if (look.text) button->setText(QString::fromUtf8(look.text));
+    }
+}
+
+// The boxes of several lines: the instruction boxes are read-only in small
+// type; the sheet's two multi-line fields show no scroll bars, and the ruled
+// one wraps its row of underscores into lines.
+struct MemoLook {
+    const char* name;
+    bool instructions = false;
+    bool sheetField = false;
+    bool wrapAnywhere = false;
+};
+const MemoLook kMemoLooks[] = {
+    {"MessageBox", true}, {"ImpMessageBox", true}, {"tbText(10)", false, true}, {"tbText(19)", false, true, true},
+};
+
+// Controls that the modes show when they are needed start hidden.
+const char* const kHiddenAtStart[] = {
+    "DrillBox2", "OLEPicture", "Debug1", "ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
+    "ModifyBox", "ModDone", "DeleteSelection", "PlusLarge", "MoinsLarge", "FilterLine", "OrientationSelect",
+    "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame", "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq",
+    "FlexGrid", "FlexTextBox", "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
+    "CatArrow(1)", "CatArrow(2)", "LeftImage", "RightImage",
 };
 
 // A caption wider than its control is drawn in a smaller font rather than cut.
@@ -242,146 +366,66 @@ void MainForm::CreateControls() {
     Canvas->setObjectName("Canvas");
     Canvas->setGeometry(0, 0, 800, 480);
     controls_.insert("Canvas", Canvas);
-
-    DrillBox = new QFrame;
-    Add("DrillBox", DrillBox, Canvas, 0, 0, 792, 340);
-    DrillBox->setAutoFillBackground(true);
-    TopShade = new QFrame;
-    Add("TopShade", TopShade, Canvas, -5, -8, 810, 40);
-    TopShade->setStyleSheet("background: rgb(224,224,224); border: 1px solid black;");
-    TopShade->lower();
-    DrillBox2 = new QLabel;
-    Add("DrillBox2", DrillBox2, Canvas, 0, 0, 792, 340);
-    DrillBox2->setStyleSheet("background: white;");
-    DrillBox2->hide();
-    VScroll = new QScrollBar(Qt::Vertical);
-    Add("VScroll", VScroll, Canvas, 780, 0, 12, 340);
-    VScroll->setRange(0, 600);
-    ButtonBox = new QFrame;
-    Add("ButtonBox", ButtonBox, Canvas, 0, 339, 792, 138);
-    ButtonBox->setFrameShape(QFrame::Box);
-    ButtonBox->setAutoFillBackground(true);
-    ButtonBox2 = new QFrame;
-    Add("ButtonBox2", ButtonBox2, Canvas, 0, 339, 792, 138);
-    ButtonBox2->setFrameShape(QFrame::Box);
-    ButtonBox2->setAutoFillBackground(true);
-    // The tutorial box lies over the sheet; the tutorial lays it out.
-    // It lies over the cover of the drill area too (DrillBox2, at the same place),
-    // so a step shows while the sheet is hidden.
-    TutorialBoxForm* tutorialBox = MakeTutorialBox(Canvas);
-    controls_.insert("TutorialBox", tutorialBox);
-    controls_.insert("TutorialBoxText", tutorialBox->TutorialBoxText);
-    for (QWidget* button : {static_cast<QWidget*>(tutorialBox->TutBackBut), static_cast<QWidget*>(tutorialBox->TutCancelBut),
-                            static_cast<QWidget*>(tutorialBox->TutContBut), static_cast<QWidget*>(tutorialBox->TutMenuBut)})
-        controls_.insert(button->objectName(), button);
-
     for (const ControlRow& row : ControlTable()) {
         QWidget* parent = controls_.value(row.parent);
-        QWidget* widget = nullptr;
-        switch (row.kind) {
-        case Kind::Label: widget = new QLabel; break;
-        case Kind::Button: widget = new QPushButton; break;
-        case Kind::PicButton: {
-            auto* button = new QToolButton;
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            button->setIconSize(QSize(row.w - 2, row.h - 2));
-            widget = button;
-            break;
-        }
-        case Kind::Check: widget = new QCheckBox; break;
-        case Kind::Frame: {
-            auto* frame = new QFrame;
-            frame->setFrameShape(QFrame::Box);
-            widget = frame;
-            break;
-        }
-        case Kind::Line: {
-            auto* line = new QFrame;
-            line->setFrameShape(row.w > row.h ? QFrame::HLine : QFrame::VLine);
-            widget = line;
-            break;
-        }
-        case Kind::Memo: widget = new QPlainTextEdit; break;
-        case Kind::RichText: widget = new RichTextBox; break;
-        case Kind::Edit: widget = new QLineEdit; break;
-        case Kind::Combo: widget = new QComboBox; break;
-        case Kind::List: widget = new QListWidget; break;
-        case Kind::Grid: widget = new FlexGrid; break;
-        case Kind::Picture: widget = new QLabel; break;
-        case Kind::RinkPicture: widget = new PictureBox; break;
-        case Kind::UpDown: widget = new QSpinBox; break;
-        case Kind::UpDownArrows: widget = new UpDown; break;
-        }
-        Add(row.name, widget, parent, row.x, row.y, row.w, row.h);
+        if (row.kind == Kind::TutorialBox) AddTutorialBox(parent);
+        else Add(row.name, MakeControl(row), parent, row.x, row.y, row.w, row.h);
     }
-    MessageBox = static_cast<QPlainTextEdit*>(Ctl("MessageBox"));
-    ImpMessageBox = static_cast<QPlainTextEdit*>(Ctl("ImpMessageBox"));
-    TextColorCombo = static_cast<QComboBox*>(Ctl("TextColorCombo"));
+    DrillBox = Find<QFrame>("DrillBox");
+    TopShade = Find<QFrame>("TopShade");
+    DrillBox2 = Find<QLabel>("DrillBox2");
+    VScroll = Find<QScrollBar>("VScroll");
+    ButtonBox = Find<QFrame>("ButtonBox");
+    ButtonBox2 = Find<QFrame>("ButtonBox2");
+    MessageBox = Find<QPlainTextEdit>("MessageBox");
+    ImpMessageBox = Find<QPlainTextEdit>("ImpMessageBox");
+    Debug1 = Find<QPlainTextEdit>("Debug1");
+    TextColorCombo = Find<QComboBox>("TextColorCombo");
+    FontList = Find<QComboBox>("FontList");
+    Text1 = Find<QLineEdit>("Text1");
+    Text2 = Find<QLineEdit>("Text2");
+
+    for (const ControlLook& look : kControlLooks) ApplyLook(*Ctl(look.name), look);
+    for (const MemoLook& look : kMemoLooks) {
+        auto* memo = static_cast<QPlainTextEdit*>(Ctl(look.name));
+        if (look.instructions) {
+            memo->setReadOnly(true);
+            memo->setFont(QFont("Liberation Sans", 7));
+        }
+        if (look.sheetField) {
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        if (look.wrapAnywhere) memo->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+    TopShade->lower();
+    VScroll->setRange(0, 600);
     // The rink's drawable area is the box on the sheet; the drawing beyond it is cut off.
     static_cast<PictureBox*>(Ctl("RinkBox(1)"))->KeepSize();
-    FontList = static_cast<QComboBox*>(Ctl("FontList"));
     // The user may type into the font list; only a chosen entry is applied.
     FontList->setEditable(true);
     FontList->setInsertPolicy(QComboBox::NoInsert);
-    // The ruled box wraps its row of underscores into lines.
-    static_cast<QPlainTextEdit*>(Ctl("tbText(19)"))->setWordWrapMode(QTextOption::WrapAnywhere);
-    for (const char* name : {"tbText(10)", "tbText(19)"}) {
-        auto* memo = static_cast<QPlainTextEdit*>(Ctl(name));
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    Text1 = static_cast<QLineEdit*>(Ctl("Text1"));
-    Text2 = static_cast<QLineEdit*>(Ctl("Text2"));
-    Ctl("TextColorCombo")->resize(100, 20);
-    Ctl("TextColorLabel")->resize(60, 14);
-    MessageBox->setReadOnly(true);
-    ImpMessageBox->setReadOnly(true);
-    QFont small("Liberation Sans", 7);
-    MessageBox->setFont(small);
-    ImpMessageBox->setFont(small);
-    static_cast<QLabel*>(Ctl("ModLabel"))->setWordWrap(true);
-    static_cast<QLabel*>(Ctl("ModLabel"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    static_cast<QLabel*>(Ctl("ImpConflitText"))->setWordWrap(true);
-    static_cast<QLabel*>(Ctl("MadeWith"))->setText("Puckforge");
-    static_cast<QLabel*>(Ctl("MadeWith"))->setAlignment(Qt::AlignRight);
-    Ctl("OLEPicture")->hide();
-    static_cast<QLabel*>(Ctl("LeftArrow"))->setText("◀");
-    static_cast<QLabel*>(Ctl("RightArrow"))->setText("▶");
-    for (int k = 1; k <= 3; ++k) {
-        auto* section = static_cast<QLabel*>(Ctl(QString("Section(%1)").arg(k)));
-        section->setAlignment(Qt::AlignCenter);
-        section->setScaledContents(true);
-    }
-    for (const ButtonText& row : kButtonTexts) static_cast<QPushButton*>(Ctl(row.name))->setText(row.text);
-    static_cast<QLabel*>(Ctl("ModeLabel"))->setStyleSheet("font-weight: bold;");
-    for (const char* name : {"ImpTitle", "ImpExercNum"})
-        static_cast<QLabel*>(Ctl(name))->setStyleSheet("font-weight: bold;");
     PaintColorPicks();
-    // The category arrows open the category lists.
-    for (const char* name : {"CatArrow(1)", "CatArrow(2)"}) {
-        auto* arrow = static_cast<QLabel*>(Ctl(name));
-        arrow->setText(QString::fromUtf8("▼"));
-        arrow->setAlignment(Qt::AlignCenter);
-        arrow->setStyleSheet("background: rgb(240,240,240); font-size: 8px;");
-    }
 
-    // Controls that the modes show when they are needed start hidden.
-    for (const char* name : {"ImpPractStop", "ImpSavePractBut", "ImpPractLoadFile", "ImpLoadFile",
-                             "ModifyBox", "ModDone", "DeleteSelection", "PlusLarge", "MoinsLarge", "FilterLine",
-                             "OrientationSelect", "OrientationX", "Text1", "EnterTextLabel", "TextConfigFrame",
-                             "ModSelection", "LoadDrillInSeq", "LoadTemplInSeq", "FlexGrid", "FlexTextBox",
-                             "MessageBox", "CollectSpclList", "RinkLogoBut(1)", "CatList(1)", "CatList(2)",
-                             "CatArrow(1)", "CatArrow(2)", "LeftImage", "RightImage"})
-        Ctl(name)->hide();
+    for (const char* name : kHiddenAtStart) Ctl(name)->hide();
     // A header box's text stands at its top, where the printed page puts it.
     for (int k = 1; k <= 36; ++k) {
         auto* box = static_cast<QLineEdit*>(Ctl(QString("HeaderBox(%1)").arg(k)));
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         box->hide();
     }
-    Debug1 = new QPlainTextEdit;
-    Add("Debug1", Debug1, Canvas, 0, 0, 10, 10);
-    Debug1->hide();
+    MapLayoutControls();
+}
+
+void MainForm::AddTutorialBox(QWidget* drillArea) {
+    TutorialBoxForm* tutorialBox = MakeTutorialBox(drillArea);
+    controls_.insert("TutorialBox", tutorialBox);
+    controls_.insert("TutorialBoxText", tutorialBox->TutorialBoxText);
+    for (QWidget* button : std::initializer_list<QWidget*>{tutorialBox->TutBackBut, tutorialBox->TutCancelBut,
+                                                            tutorialBox->TutContBut, tutorialBox->TutMenuBut})
+        controls_.insert(button->objectName(), button);
+    tutorialArrows_ = new TutArrowLayer(this, tutorialBox);
+    tutorialArrows_->setGeometry(rect());
 }
 
 void MainForm::CreateImageLists() {

@@ -61,10 +61,11 @@ void MainForm::SetPointer(QWidget* w, int16_t pointer) {
     }
 }
 
-void MainForm::ShowEnable(const QString& name, bool visible, bool enabled) {
-    QWidget* w = Ctl(name);
-    SetShown(w, visible);
-    w->setEnabled(enabled);
+void MainForm::ShowEnable(const QString& name, bool visible, bool enabled) { ShowEnable(*Ctl(name), visible, enabled); }
+
+void MainForm::ShowEnable(QWidget& control, bool visible, bool enabled) {
+    SetShown(&control, visible);
+    control.setEnabled(enabled);
 }
 
 // Shows or hides, enables or disables one control and sets its pointer.

@@ -13,6 +13,7 @@
 #include "mainwindow/main_form_sheet_view.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
+#include "platform/window_support.h"
 #include "practice/practice_view.h"
 #include "print/print_sheet_view.h"
 #include "sheet/sheet_view.h"
@@ -405,6 +406,40 @@ public:
 }  // namespace
 
 QWidget* MainFormServices::Window() { return gMainForm; }
+
+QRect MainFormServices::Geometry() { return gMainForm ? QRect(gMainForm->pos(), gMainForm->size()) : QRect(); }
+
+QRect MainFormServices::FrameGeometry() { return gMainForm ? gMainForm->frameGeometry() : QRect(); }
+
+QRect MainFormServices::CommandBand() {
+    if (!gMainForm || !gMainForm->isVisible() || !gMainForm->centralWidget()) return {};
+    const QRect outer = gMainForm->frameGeometry();
+    const int bandBottom = gMainForm->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    return {outer.left(), outer.top(), outer.width(), bandBottom - outer.top()};
+}
+
+void MainFormServices::Activate() {
+    if (gMainForm) gMainForm->activateWindow();
+}
+
+void MainFormServices::Focus() {
+    if (!gMainForm) return;
+    gMainForm->activateWindow();
+    gMainForm->setFocus();
+}
+
+std::optional<WindowPlacement> MainFormServices::Placement() {
+    if (!gMainForm) return std::nullopt;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    GetMainWinPlacement(*gMainForm, left, top, right, bottom);
+    return WindowPlacement{QRect(left, top, right - left, bottom - top), gMainForm->isMaximized()};
+}
+
+void MainFormServices::Place(const WindowPlacement& p) {
+    if (gMainForm)
+        SetMainWinPlacement(*gMainForm, p.normal.left(), p.normal.top(), p.normal.width(), p.normal.height(),
+                            p.maximized ? 1 : 0);
+}
 
 bool MainFormServices::IsActive() { return gMainForm && gMainForm->Active(); }
 float MainFormServices::Scale() { return gMainForm ? gMainForm->Scale() : 1.0f; }

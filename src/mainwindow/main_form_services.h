@@ -11,6 +11,13 @@ namespace pf {
 class MainFormServices : public MainWindowServices {
 public:
     QWidget* Window() override;
+    QRect Geometry() override;
+    QRect FrameGeometry() override;
+    QRect CommandBand() override;
+    void Activate() override;
+    void Focus() override;
+    std::optional<WindowPlacement> Placement() override;
+    void Place(const WindowPlacement& placement) override;
     bool IsActive() override;
     float Scale() override;
     QSize TwipsPerPixel() override;

@@ -134,6 +134,22 @@ void Relay(QWidget* control, EventRelay::Handler handler) {
 }  // namespace
 
 void MainForm::ConnectSheetEvents() {
+    ConnectSheetBoxes();
+    ConnectCategoryPickers();
+    // The wheel over the sheet, or over a control of it that has nothing of its
+    // own to scroll, moves the sheet's scroll bar as the wheel over the bar does.
+    Relay(DrillBox, [this](QEvent* event) {
+        if (event->type() != QEvent::Wheel || !VScroll->isVisible() || !VScroll->isEnabled()) return false;
+        QCoreApplication::sendEvent(VScroll, event);
+        return true;
+    });
+    ConnectDescription();
+    ConnectTextPanel();
+    ConnectPracticeTableEvents();
+}
+
+// The sheet box text fields and the header boxes.
+void MainForm::ConnectSheetBoxes() {
     SheetRecord& record = TheSheetRecord();
     for (int16_t n = 1; n <= 25; ++n) {
         QWidget* box = Ctl(QString("tbText(%1)").arg(n));
@@ -155,6 +171,9 @@ void MainForm::ConnectSheetEvents() {
         connect(box, &QLineEdit::textChanged, this, [n, &record](const QString& text) { record.HeaderBox[n].text = text; });
         connect(box, &QLineEdit::textEdited, this, [] { MarkSheetTyped(); });
     }
+}
+
+void MainForm::ConnectCategoryPickers() {
     for (int16_t n = 1; n <= 2; ++n) {
         // The arrow takes its clicks: they never reach the sheet behind it.
         Relay(Ctl(QString("CatArrow(%1)").arg(n)), [n](QEvent* event) {
@@ -179,15 +198,11 @@ void MainForm::ConnectSheetEvents() {
             return false;
         });
     }
+}
 
-    // The wheel over the sheet, or over a control of it that has nothing of its
-    // own to scroll, moves the sheet's scroll bar as the wheel over the bar does.
-    Relay(DrillBox, [this](QEvent* event) {
-        if (event->type() != QEvent::Wheel || !VScroll->isVisible() || !VScroll->isEnabled()) return false;
-        QCoreApplication::sendEvent(VScroll, event);
-        return true;
-    });
-
+// The description and its menu, and the practice table's menu.
+void MainForm::ConnectDescription() {
+    SheetRecord& record = TheSheetRecord();
     auto* description = static_cast<RichTextBox*>(Ctl("RTF1"));
     connect(description, &RichTextBox::Change, this, [description, &record] {
         const QString text = description->TextRTF();
@@ -214,8 +229,9 @@ void MainForm::ConnectSheetEvents() {
     };
     for (const auto& [name, handler] : menuHandlers)
         if (QAction* item = Menu(name)) connect(item, &QAction::triggered, this, handler);
+}
 
-    // The text-format panel.
+void MainForm::ConnectTextPanel() {
     const std::pair<const char*, TextStyle> styles[] = {
         {"Bold", TextStyle::Bold}, {"Italic", TextStyle::Italic}, {"Underline", TextStyle::Underline}};
     for (const auto& [name, style] : styles)
@@ -238,8 +254,10 @@ void MainForm::ConnectSheetEvents() {
     connect(upDown, &UpDown::UpClick, this, [] { UpDown1_UpClick(); });
     connect(upDown, &UpDown::DownClick, this, [] { UpDown1_DownClick(); });
     connect(static_cast<QPushButton*>(Ctl("TextConfgExit")), &QPushButton::clicked, this, [] { TextConfgExit_Click(); });
+}
 
-    // The practice table and its cell editor.
+// The practice table and its cell editor.
+void MainForm::ConnectPracticeTableEvents() {
     auto* grid = static_cast<FlexGrid*>(Ctl("FlexGrid"));
     connect(grid, &FlexGrid::EnterCell, this, [] { FlexGrid_EnterCell(); });
     connect(grid, &FlexGrid::LeaveCell, this, [] { FlexGrid_LeaveCell(); });

@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 
 #include "core/main_window_services.h"
+#include "core/run_time_error.h"
 #include "model/preference_store.h"
 #include "mainwindow/main_form_work_area.h"
 #include "core/main_window_state.h"
@@ -25,15 +26,68 @@ namespace pf {
 
 namespace {
 
+using enum LayoutControl;
+
+// The given name of each control the layout names; an array's elements are
+// "Name(n)".
+constexpr std::pair<LayoutControl, const char*> kLayoutNames[] = {
+    {PractLoad, "PractLoad"}, {PractHeaderBut, "PractHeaderBut"}, {PractSaveDrill, "PractSaveDrill"},
+    {PractLoadTempl, "PractLoadTempl"}, {PractInsert, "PractInsert"}, {PractRemove, "PractRemove"},
+    {PrevPageBut, "PrevPageBut"}, {NextPageBut, "NextPageBut"}, {PrevSectBut, "PrevSectBut"},
+    {NextSectBut, "NextSectBut"}, {PrevPageLabel, "PrevPageLabel"}, {NextPageLabel, "NextPageLabel"},
+    {PrevSectLabel, "PrevSectLabel"}, {NextSectLabel, "NextSectLabel"}, {HeadSectOn, "HeadSectOn"},
+    {PageLabel, "PageLabel"}, {SectionLabel, "SectionLabel"}, {Section, "Section"},
+    {PractTitleLabel, "PractTitleLabel"}, {PractTitle, "PractTitle"}, {ImpPractStop, "ImpPractStop"},
+    {ImpSavePractBut, "ImpSavePractBut"},
+    {ModeLabel, "ModeLabel"}, {MessageBox, "MessageBox"}, {DispOptions, "DispOptions"}, {Line3, "Line3"},
+    {RinkLogoBut, "RinkLogoBut"}, {FreeHandBut, "FreeHandBut"}, {LineModeBut, "LineModeBut"},
+    {ModSelection, "ModSelection"}, {EraseText, "EraseText"}, {EraseRinkBut, "EraseRinkBut"},
+    {LineModeBox, "LineModeBox"}, {EnterTextLabel, "EnterTextLabel"}, {Text1, "Text1"},
+    {OrientationSelect, "OrientationSelect"}, {ModifyBox, "ModifyBox"}, {PlusLarge, "PlusLarge"},
+    {MoinsLarge, "MoinsLarge"}, {ModLabel, "ModLabel"},
+    {TextConfigFrame, "TextConfigFrame"}, {Bold, "Bold"}, {Italic, "Italic"}, {Underline, "Underline"},
+    {TextFontLabel, "TextFontLabel"}, {TextSizeLabel, "TextSizeLabel"}, {TextColorLabel, "TextColorLabel"},
+    {LineSelect, "LineSelect"}, {LineEnd, "LineEnd"}, {Object, "Object"}, {Lettre, "Lettre"},
+    {ColorPick, "ColorPick"}, {BackSkateToggle, "BackSkateToggle"}, {WithPuckToggle, "WithPuckToggle"},
+    {ConeTireToggle, "ConeTireToggle"}, {LineLines, "LineLines"}, {ObjLine, "ObjLine"},
+    {ImpSkip, "ImpSkip"}, {ImpPrev, "ImpPrev"}, {ImpStop, "ImpStop"}, {ImpSaveDrill, "ImpSaveDrill"},
+    {LeftArrow, "LeftArrow"}, {RightArrow, "RightArrow"}, {DrillSequenceUpDown, "DrillSequenceUpDown"},
+};
+
 MainForm* Form() { return gMainForm; }
 
 constexpr int kZoomButton = 17;  // of the toolbar
 
-QWidget* Control(const QString& name, int16_t index) {
+// The widget of a control the layout names: a control the window lacks is a
+// run-time error, as any control array element that does not exist.
+QWidget* Control(LayoutControl control, int16_t index) {
+    if (!Form()) return nullptr;
+    if (QWidget* w = Form()->LayoutWidget(control, index)) return w;
+    const QString name = QString::fromLatin1(LayoutControlName(control));
+    throw RunTimeError(340, "Control array element '" + (index < 0 ? name : QString("%1(%2)").arg(name).arg(index)) +
+                                "' doesn't exist");
+}
+
+QWidget* ToolbarChildWidget(ToolbarChild child) {
     MainForm* f = Form();
     if (!f) return nullptr;
-    const QString key = index < 0 ? name : QString("%1(%2)").arg(name).arg(index);
-    return f->HasCtl(key) ? f->Ctl(key) : nullptr;
+    switch (child) {
+    case ToolbarChild::DatabaseName: return f->DatabaseName;
+    case ToolbarChild::EnBanque: return f->EnBanque;
+    case ToolbarChild::WorkAreaButBox: return f->Ctl("WorkAreaButBox");
+    case ToolbarChild::DrillSequenceBox: return f->DrillSequenceBox;
+    case ToolbarChild::SeqOptions: return f->Ctl("SeqOptions");
+    }
+    return nullptr;
+}
+
+const char* MenuName(SetUpMenu item) {
+    switch (item) {
+    case SetUpMenu::mnuFilePrintPro: return "mnuFilePrintPro";
+    case SetUpMenu::mnuCreatePack: return "mnuCreatePack";
+    case SetUpMenu::mnuPictExport: return "mnuPictExport";
+    }
+    return "";
 }
 
 int TwipsToPixels(int twips) { return twips / MainWindow().TwipsPerPixel().width(); }
@@ -69,10 +123,10 @@ public:
     }
 
     void PlaceControl(const ControlPlace& p) override {
-        QWidget* w = Control(p.name, p.index);
+        QWidget* w = Control(p.control, p.index);
         if (!w) return;
         // ModLabel sits in the modify panel, which measures in twips.
-        const bool twips = p.name == "ModLabel";
+        const bool twips = p.control == ModLabel;
         auto px = [twips](int v) { return twips ? TwipsToPixels(v) : v; };
         const int left = p.left == -1 ? w->x() : px(p.left);
         const int top = p.top == -1 ? w->y() : px(p.top);
@@ -82,27 +136,29 @@ public:
     }
 
     void PlaceLine(const LinePlace& l) override {
-        auto* line = qobject_cast<QFrame*>(Control(l.name, l.index));
+        auto* line = qobject_cast<QFrame*>(Control(l.control, l.index));
         if (!line) return;
-        const QRect r = QRect(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2)).normalized();
+        // What runs beyond the panel is cut off at its edge, as the panel shows it.
+        QRect r = QRect(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2)).normalized();
+        if (const QWidget* panel = line->parentWidget()) r = r.intersected(panel->rect());
         line->setFrameShape(r.width() >= r.height() ? QFrame::HLine : QFrame::VLine);
         line->setFrameShadow(QFrame::Plain);
         line->setLineWidth(1);
         line->setGeometry(r.x(), r.y(), std::max(1, r.width()), std::max(1, r.height()));
     }
 
-    int ControlWidth(const QString& name, int16_t index) override {
-        QWidget* w = Control(name, index);
+    int ControlWidth(LayoutControl control, int16_t index) override {
+        QWidget* w = Control(control, index);
         return w ? w->width() : 0;
     }
-    void SetPicture(const QString& name, int16_t index, int16_t miscPicture) override {
-        if (QWidget* w = Control(name, index)) SetFace(w, Form()->MiscImageList.value(miscPicture));
+    void SetPicture(LayoutControl control, int16_t index, int16_t miscPicture) override {
+        if (QWidget* w = Control(control, index)) SetFace(w, Form()->MiscImageList.value(miscPicture));
     }
-    void SetToolTip(const QString& name, int16_t index, const QString& text) override {
-        if (QWidget* w = Control(name, index)) w->setToolTip(text);
+    void SetToolTip(LayoutControl control, int16_t index, const QString& text) override {
+        if (QWidget* w = Control(control, index)) w->setToolTip(text);
     }
-    void TakeButtonBoxBackColor(const QString& name) override {
-        QWidget* w = Control(name, -1);
+    void TakeButtonBoxBackColor(LayoutControl control) override {
+        QWidget* w = Control(control, -1);
         if (!w) return;
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, Form()->ButtonBox->palette().color(QPalette::Window));
@@ -118,17 +174,20 @@ public:
         QWidget* w = ToolbarButtonWidget(index);
         return w ? w->width() : 0;
     }
-    int16_t ToolbarChildWidth(const QString& name) override {
-        QWidget* w = Control(name, -1);
+    int16_t ToolbarChildWidth(ToolbarChild child) override {
+        QWidget* w = ToolbarChildWidget(child);
         return w ? int16_t(w->width() * MainWindow().TwipsPerPixel().width()) : 0;
     }
     // The toolbar lays its children out one after the other in the order the
     // chain gives them, so only their sizes are taken.
-    void PlaceToolbarChild(const QString& name, int16_t, int16_t, int16_t width, int16_t height) override {
-        QWidget* w = Control(name, -1);
+    void PlaceToolbarChild(ToolbarChild child, int16_t, int16_t, int16_t width, int16_t height) override {
+        QWidget* w = ToolbarChildWidget(child);
         if (!w) return;
         if (width != -1) w->setFixedWidth(std::max(1, TwipsToPixels(width)));
         if (height != -1) w->setFixedHeight(std::max(1, TwipsToPixels(height)));
+    }
+    void ShowToolbarChild(ToolbarChild child, bool visible, bool enabled) override {
+        if (QWidget* w = ToolbarChildWidget(child)) Form()->ShowEnable(*w, visible, enabled);
     }
     void SetEnBanqueFont(int16_t size, bool bold) override {
         if (!Form()) return;
@@ -141,16 +200,11 @@ public:
     void SetCaption(const QString& caption) override {
         if (Form()) Form()->setWindowTitle(caption);
     }
-    void ShowControl(const QString& name, bool visible, bool enabled) override {
+    void ShowMenu(SetUpMenu item) override {
         MainForm* f = Form();
         if (!f) return;
-        // A menu item or control the window does not have needs no showing.
-        if (f->MenuNames().contains(name)) {
-            f->Menu(name)->setVisible(visible);
-            f->MenuEnable(name, enabled);
-        } else if (f->HasCtl(name)) {
-            f->ShowEnable(name, visible, enabled);
-        }
+        f->Menu(MenuName(item))->setVisible(true);
+        f->MenuEnable(MenuName(item), true);
     }
     void ShowToolbarButton(int16_t index, bool visible, bool enabled) override {
         if (Form()) Form()->ShowEnableToolbar(index, visible, enabled);
@@ -161,18 +215,18 @@ public:
         f->SetToolbarPressed(kZoomButton, pressed);
         f->ToolbarButton(kZoomButton)->setToolTip(tip);
     }
-    int16_t UpDownWidth() override { return int16_t(ControlWidth("DrillSequenceUpDown", -1)); }
+    int16_t UpDownWidth() override { return int16_t(ControlWidth(DrillSequenceUpDown, -1)); }
     void PlaceWorkImg(int16_t index, int16_t left, int16_t top) override {
-        if (QWidget* w = Control("WorkImg", index)) w->move(left, top);
+        if (QWidget* w = WindowControl("WorkImg", index)) w->move(left, top);
     }
     void PaintWorkAreaCaption(const QString& caption) override {
-        if (auto* label = qobject_cast<QLabel*>(Control("WorkAreaCaption", -1))) label->setText(caption);
+        if (auto* label = WindowControl<QLabel>("WorkAreaCaption")) label->setText(caption);
     }
     void PaintWorkSeq(const WorkSeqView& view) override {
         MainForm* f = Form();
         if (!f) return;
         for (int a = 1; a <= kWorkAreaCount; ++a)
-            if (auto* img = qobject_cast<QLabel*>(Control("WorkImg", int16_t(a))))
+            if (auto* img = WindowControl<QLabel>("WorkImg", a))
                 img->setPixmap(f->WorkButImgList.value(view.workImgPicture[a]));
         // The caption in small type above the sequence and the count.
         f->DrillSequenceBox->setText(QString("<span style='font-size:7pt'>%1</span><br><b>%2</b>")
@@ -200,6 +254,30 @@ public:
 };
 
 }  // namespace
+
+void MainForm::MapLayoutControls() {
+    QHash<QString, LayoutControl> byName;
+    for (const auto& [control, name] : kLayoutNames) byName.insert(QString::fromLatin1(name), control);
+    layoutControls_.clear();
+    for (const auto& [key, widget] : controls_.asKeyValueRange()) {
+        const qsizetype open = key.indexOf('(');
+        const auto control = byName.constFind(open < 0 ? key : key.left(open));
+        if (control == byName.constEnd()) continue;
+        const int16_t index = open < 0 ? int16_t(-1) : int16_t(key.mid(open + 1).chopped(1).toInt());
+        layoutControls_[{*control, index}] = widget;
+    }
+}
+
+QWidget* MainForm::LayoutWidget(LayoutControl control, int16_t index) const {
+    const auto found = layoutControls_.find({control, index});
+    return found == layoutControls_.end() ? nullptr : found->second;
+}
+
+const char* LayoutControlName(LayoutControl control) {
+    for (const auto& [c, name] : kLayoutNames)
+        if (c == control) return name;
+    return "";
+}
 
 MainFormSide& MainFormWorkAreaSide() {
     static MainFormWorkArea side;

@@ -12,6 +12,8 @@ namespace pf {
 
 // The main window's side of the work-area procedures (main_form_side.cpp).
 MainFormSide& MainFormWorkAreaSide();
+// The given name of a control the layout names, as the window calls it.
+const char* LayoutControlName(LayoutControl control);
 
 // Connects the layout to the main window once it exists.
 void ConnectWorkAreaToMainForm();

@@ -6,10 +6,6 @@
 #include "platform/registry.h"
 
 #include <QLocale>
-#include <QRect>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 
 namespace pf {
 
@@ -89,6 +85,12 @@ void SaveOnePrefStr(const QString& name, const QString& value) {
     WriteUserPref(name, value.trimmed());
 }
 
+int GetPositionPref(const QString& name, int fallback) {
+    QString text;
+    GetOnePrefStr(name, text, QString::number(fallback));
+    return int(ReadWholeNumber(text, -10000000, 10000000).value_or(fallback));
+}
+
 void GetOpenWinPos(int16_t window, float& left, float& top) {
     ProcTrace trace("GetOpenWinPos");
     const WindowPosNames names = OpenWindowNames(window);
@@ -122,50 +124,6 @@ QString GetVersionTag() {
     if (gLanguage == 1) tag += "F";
     else if (gLanguage == 2) tag += "E";
     return tag + version.mid(2, 2);
-}
-
-// The placement is the system's: left and top are those of the window's frame
-// (its title bar included), width and height those of its inside. A maximized
-// window gives its normal rectangle, with the frame it has.
-void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, int32_t& right,
-                         int32_t& bottom) {
-    const QRect inside = mainForm.normalGeometry().isValid() ? mainForm.normalGeometry() : mainForm.geometry();
-    const QPoint frame = mainForm.geometry().topLeft() - mainForm.frameGeometry().topLeft();
-    left = inside.left() - frame.x();
-    top = inside.top() - frame.y();
-    right = left + inside.width();
-    bottom = top + inside.height();
-}
-
-namespace {
-
-// Maximizes a window once it is shown at its normal place, which the window
-// system then keeps as the place it goes back to when restored.
-class MaximizeWhenShown : public QObject {
-public:
-    explicit MaximizeWhenShown(QObject* window) : QObject(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show) return false;
-        auto* window = static_cast<QWidget*>(watched);
-        window->removeEventFilter(this);
-        QTimer::singleShot(0, window, [window] { window->setWindowState(window->windowState() | Qt::WindowMaximized); });
-        deleteLater();
-        return false;
-    }
-};
-
-}  // namespace
-
-void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
-                         int32_t height, int16_t state) {
-    mainForm.setWindowState(Qt::WindowNoState);
-    mainForm.resize(width, height);
-    // A move places the frame, so the title bar of a window at the screen's
-    // top stays on the screen.
-    mainForm.move(left, top);
-    if (state != 1) return;
-    if (mainForm.isVisible()) mainForm.setWindowState(Qt::WindowMaximized);
-    else mainForm.installEventFilter(new MaximizeWhenShown(&mainForm));
 }
 
 }  // namespace pf

@@ -5,8 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 namespace pf {
 
 extern const QString kUserPrefsKey;       // "HKEY_CURRENT_USER\Software\Puckforge\UserPrefs\"
@@ -24,6 +22,10 @@ void ReadOnePref(const QString& name, int16_t& value, int16_t defaultValue);
 // A preference's text without writing anything back; false when it is missing.
 bool ReadOnePrefStr(const QString& name, QString& value);
 
+// A window's position preference in twips: a whole number of any size (a
+// screen far right or below goes beyond 16 bits), `fallback` when it is
+// missing (then written) or no such number.
+int GetPositionPref(const QString& name, int fallback);
 // Positions (twips) of the four drill-open windows, by window number 1..4.
 void GetOpenWinPos(int16_t window, float& left, float& top);
 void SaveOpenWinPos(int16_t window, float left, float top);
@@ -33,11 +35,5 @@ void CheckAdmin(int16_t& result);
 
 // The version tag of error reports: 4F17 in French, 4E17 in English.
 QString GetVersionTag();
-
-// The main window's normal rectangle, in pixels, and its placement.
-void GetMainWinPlacement(const QWidget& mainForm, int32_t& left, int32_t& top, int32_t& right,
-                         int32_t& bottom);
-void SetMainWinPlacement(QWidget& mainForm, int32_t left, int32_t top, int32_t width,
-                         int32_t height, int16_t state);
 
 }  // namespace pf

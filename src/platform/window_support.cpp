@@ -9,14 +9,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -39,10 +41,12 @@ T* Named(T* control, const QString& name, const QRect& place) {
 }
 }  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text, LabelFlow flow) {
     auto* label = Named(new QLabel(text, parent), name, place);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (flow == LabelFlow::Wrapped) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     return label;
 }
 
@@ -54,6 +58,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
     return Named(new QCheckBox(text, parent), name, place);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
+    return Named(new QRadioButton(text, parent), name, place);
 }
 
 QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& place) {
@@ -215,31 +223,63 @@ QString FolderOfRow(const QListWidgetItem& row) { return row.data(Qt::UserRole).
 void MoveToStoredPlace(QWidget& window, float leftTwips, float topTwips) {
     QPoint place(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
     QScreen* screen = QGuiApplication::screenAt(place);
-    QWidget* main = MainWindowWidget();
-    if (!screen && main) screen = main->screen();
+    if (!screen) screen = QGuiApplication::screenAt(MainWindow().Geometry().center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
         place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width())));
         place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window.height())));
     }
-    // The menu bar and the toolbar lie above the main window's central area.
-    auto* frame = qobject_cast<QMainWindow*>(main);
-    if (frame && frame->isVisible() && frame->centralWidget()) {
-        const QRect outer = frame->frameGeometry();
-        const int bandBottom = frame->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
-        const QRect band(outer.left(), outer.top(), outer.width(), bandBottom - outer.top());
-        if (QRect(place, window.size()).intersects(band)) place.setY(bandBottom);
-    }
+    // The menu bar and the toolbar lie above the main window's controls.
+    const QRect band = MainWindow().CommandBand();
+    if (QRect(place, window.size()).intersects(band)) place.setY(band.top() + band.height());
     window.move(place);
 }
 
-void FocusMainWindow() {
-    if (QWidget* main = MainWindowWidget()) {
-        main->activateWindow();
-        main->setFocus();
-    }
+// The placement is the system's: left and top are those of the window's frame
+// (its title bar included), width and height those of its inside. A maximized
+// window gives its normal rectangle, with the frame it has.
+void GetMainWinPlacement(const QWidget& window, int32_t& left, int32_t& top, int32_t& right,
+                         int32_t& bottom) {
+    const QRect inside = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    const QPoint frame = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    left = inside.left() - frame.x();
+    top = inside.top() - frame.y();
+    right = left + inside.width();
+    bottom = top + inside.height();
 }
+
+namespace {
+
+// Maximizes a window once it is shown at its normal place, which the window
+// system then keeps as the place it goes back to when restored.
+class MaximizeWhenShown : public QObject {
+public:
+    explicit MaximizeWhenShown(QObject* window) : QObject(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->removeEventFilter(this);
+        QTimer::singleShot(0, window, [window] { window->setWindowState(window->windowState() | Qt::WindowMaximized); });
+        deleteLater();
+        return false;
+    }
+};
+
+}  // namespace
+
+void SetMainWinPlacement(QWidget& window, int32_t left, int32_t top, int32_t width,
+                         int32_t height, int16_t state) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, height);
+    // A move places the frame, so the title bar of a window at the screen's
+    // top stays on the screen.
+    window.move(left, top);
+    if (state != 1) return;
+    if (window.isVisible()) window.setWindowState(Qt::WindowMaximized);
+    else window.installEventFilter(new MaximizeWhenShown(&window));
+}
+
 
 void Trapped(const std::function<void()>& step) { GuardedStep(step); }
 

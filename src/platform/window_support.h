@@ -19,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace pf {
@@ -26,9 +27,15 @@ namespace pf {
 inline int TwipsToPixels(double twips) { return int(twips / 15); }
 QFont WindowsFont(const QString& name, double points, bool bold = false);
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
+// How a label sets its caption: wrapped within its size from the top left, or
+// on one line, centred in its height.
+enum class LabelFlow { Wrapped, OneLine };
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString(),
+                  LabelFlow flow = LabelFlow::Wrapped);
+// A button that Enter presses only when it is the window's default.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
 QLineEdit* MakeReadOnlyBox(QWidget* parent, const QString& name, const QRect& place);
 // A list in "Courier New" at the size, one row a line, no sorting of its own
 // (the program fills it in its order).
@@ -110,7 +117,11 @@ void CentreOnScreen(QWidget& window);
 // current one. Each row holds its folder's path (FolderOfRow).
 void FillFolderBox(QListWidget& box, const QString& folder);
 QString FolderOfRow(const QListWidgetItem& row);
-void FocusMainWindow();
+// The window placement of the system, on a top-level window: its normal
+// rectangle in pixels (the rectangle a maximized window goes back to), and its
+// placement there, maximized once shown for state 1.
+void GetMainWinPlacement(const QWidget& window, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom);
+void SetMainWinPlacement(QWidget& window, int32_t left, int32_t top, int32_t width, int32_t height, int16_t state);
 
 // The program keeps one modeless window of a kind beside the main window: the
 // one shown is brought forward; otherwise `make` builds one (owned by the main

@@ -241,11 +241,10 @@ void LoadDrillInSeq_Click() {
     float left = 0, top = 0;
     GetOpenWinPos(kOuvrirListAll, left, top);
     // The quick list opens under the sheet.
-    QWidget* window = MainWindow().Window();
     const QSize twips = MainWindow().TwipsPerPixel();
-    if (window)
-        SaveOpenWinPos(kOuvrirListAll, float(View<SheetView>().SheetLeft() * twips.width() + window->x() * twips.width()),
-                       float(window->y() * twips.height() + 2000));
+    if (const QRect window = MainWindow().Geometry(); !window.isNull())
+        SaveOpenWinPos(kOuvrirListAll, float(View<SheetView>().SheetLeft() * twips.width() + window.x() * twips.width()),
+                       float(window.y() * twips.height() + 2000));
     SaveOnePref("OpenWinKeep", 0);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(FirstOfDrill()));
     Redisplay();

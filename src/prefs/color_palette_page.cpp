@@ -7,6 +7,7 @@
 #include "model/number_text.h"
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
+#include "platform/window_support.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,13 +64,6 @@ private:
     const QImage& chart_;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    return label;
-}
-
 QLineEdit* MakeNumberBox(QWidget* parent, const char* name, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -89,7 +83,7 @@ QFrame* MakeShape(QWidget* parent, const char* name, const QRect& place) {
 
 ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
     : QFrame(parent), palette_(palette) {
-    Label4 = MakeLabel(this, "Label4", QString(), Twips(120, 45, 6300, 1260));
+    Label4 = MakeLabel(this, "Label4", Twips(120, 45, 6300, 1260), QString(), LabelFlow::OneLine);
     QFont small = Label4->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     Label4->setFont(small);
@@ -134,18 +128,19 @@ ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
     }
     ColorCircle->setAttribute(Qt::WA_TransparentForMouseEvents);
     ColorCircle->hide();
-    Before = MakeLabel(this, "Before", "Avant", Twips(4650, 1350, 690, 240));
+    Before = MakeLabel(this, "Before", Twips(4650, 1350, 690, 240), "Avant", LabelFlow::OneLine);
     Shape1 = MakeShape(this, "Shape1", Twips(4650, 1605, 690, 570));
-    Label6 = MakeLabel(this, "Label6", QString::fromUtf8("Après"), Twips(5580, 1350, 690, 240));
+    Label6 = MakeLabel(this, "Label6", Twips(5580, 1350, 690, 240), QString::fromUtf8("Après"),
+                       LabelFlow::OneLine);
     Shape2 = MakeShape(this, "Shape2", Twips(5580, 1605, 690, 570));
     for (QLabel* label : {Before, Label6}) label->setAlignment(Qt::AlignCenter);
     Before->setGeometry(Shape1->x(), Before->y(), Shape1->width(), Before->height());
     Label6->setGeometry(Shape2->x(), Label6->y(), Shape2->width(), Label6->height());
     // The captions start a little left of the samples above: "Brightness:" fits whole.
-    RedLabel = MakeLabel(this, "RedLabel", "Rouge", Twips(4440, 2325, 1110, 300));
-    GreenLabel = MakeLabel(this, "GreenLabel", "Vert", Twips(4440, 2685, 1110, 300));
-    BleuLabel = MakeLabel(this, "BleuLabel", "Bleu", Twips(4440, 3045, 1110, 300));
-    Label5 = MakeLabel(this, "Label5", "Lumi:", Twips(4440, 3405, 1110, 300));
+    RedLabel = MakeLabel(this, "RedLabel", Twips(4440, 2325, 1110, 300), "Rouge", LabelFlow::OneLine);
+    GreenLabel = MakeLabel(this, "GreenLabel", Twips(4440, 2685, 1110, 300), "Vert", LabelFlow::OneLine);
+    BleuLabel = MakeLabel(this, "BleuLabel", Twips(4440, 3045, 1110, 300), "Bleu", LabelFlow::OneLine);
+    Label5 = MakeLabel(this, "Label5", Twips(4440, 3405, 1110, 300), "Lumi:", LabelFlow::OneLine);
     RedNumber = MakeNumberBox(this, "RedNumber", Twips(5580, 2295, 690, 315));
     GreenNumber = MakeNumberBox(this, "GreenNumber", Twips(5580, 2655, 690, 315));
     BlueNumber = MakeNumberBox(this, "BlueNumber", Twips(5580, 3015, 690, 315));
@@ -153,7 +148,8 @@ ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
     for (QLineEdit* box : {RedNumber, GreenNumber, BlueNumber, LumiNumber}) box->installEventFilter(this);
     shades_ = QImage(kShadesWidth, kShadesHeight, QImage::Format_RGB32);
     shades_.fill(Qt::white);
-    LumiShades = MakeLabel(this, "LumiShades", QString(), QRect(Picture1->x() - 12, 4290 / 15, kShadesWidth, kShadesHeight));
+    LumiShades = MakeLabel(this, "LumiShades", QRect(Picture1->x() - 12, 4290 / 15, kShadesWidth, kShadesHeight),
+                           QString(), LabelFlow::OneLine);
     LumiShades->setPixmap(QPixmap::fromImage(shades_));
     Slider1 = new QSlider(Qt::Horizontal, this);
     Slider1->setObjectName("Slider1");

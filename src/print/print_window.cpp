@@ -39,13 +39,6 @@ namespace pf {
 
 namespace {
 
-QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place) {
-    auto* option = new QRadioButton(parent);
-    option->setObjectName(name);
-    option->setGeometry(place);
-    return option;
-}
-
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QRect& place) {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(name);
@@ -144,9 +137,9 @@ PrintOptions::PrintOptions(QWidget* parent) : QDialog(parent) {
         move(place);
     } else {
         PrintRun().gPrintOptions.KeepQuickViewPos = false;
-        resize(8400 / 15, 7080 / 15);
-        if (QWidget* main = MainWindow().Window())
-            move(main->x() + main->width() / 2 - width() / 2, main->y() + 500 / 15);
+        resize(8400 / 15, 7080 / 15 - kTitleBarPixels);
+        if (const QRect main = MainWindow().Geometry(); !main.isNull())
+            move(main.x() + main.width() / 2 - width() / 2, main.y() + 500 / 15);
         else
             move(x(), 500 / 15);
     }
@@ -184,7 +177,9 @@ void PrintOptions::BuildPrintDialog() {
     for (QLabel* l : {TotalPagesLabel, TotalPagNum, PrintingLabel, PageOfLabel, NumOfCopiesLabel, NumOfCopiesNum})
         l->setStyleSheet("font-weight: normal;");
     PrinterSetup = MakeButton(PrintConfigFrame, "PrinterSetup", Twips(255, 2595, 2565, 345));
-    PrintIt = MakeButton(frame4, "PrintIt", Twips(1635, 5310, 1350, 645));
+    // As wide as the printer frame reaches: "Imprimer" in large bold beside its
+    // picture needs more than the designed 1350 twips.
+    PrintIt = MakeButton(frame4, "PrintIt", Twips(1635, 5310, 1545, 645));
     QFont big = WindowsFont("MS Sans Serif", 12, true);
     big.setUnderline(true);
     PrintIt->setFont(big);
@@ -366,7 +361,9 @@ void PrintOptions::SetupMarginThings() {
     SaveMargins();
     SelectOrientation();
     const bool portrait = printer.Orientation == vbPRORPortrait;
-    setFixedSize((portrait ? 8000 : 9000) / 15, 6500 / 15);
+    // The designed size counts the title bar; an inside that high would leave
+    // a bare strip under the left column and the preview page.
+    setFixedSize((portrait ? 8000 : 9000) / 15, 6500 / 15 - kTitleBarPixels);
     const float pw = PrintRun().gPrintPageWidth, ph = PrintRun().gPrintPageHeight;
     const int boxW = portrait ? int(std::lround(pw * 4100 / ph)) : 4100;
     const int boxH = portrait ? 4100 : int(std::lround(ph * 4100 / pw));

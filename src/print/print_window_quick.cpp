@@ -46,7 +46,8 @@ void PrintOptions::BuildQuickPreview() {
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(100);
     VScroll1->hide();
-    QuickPrevMessage = MakeLabel(this, "QuickPrevMessage", QRect(20, 316, 520, 31));
+    // One line, ending at the window's bottom edge.
+    QuickPrevMessage = MakeLabel(this, "QuickPrevMessage", QRect(20, 316, 520, 27));
     QuickPrevMessage->setFont(WindowsFont("MS Sans Serif", 9.75));
     CloseQuickP = MakeButton(this, "CloseQuickP", QRect(566, 316, 82, 22));
     CloseQuickP->setFont(WindowsFont("Comic Sans MS", 9.75, true));
@@ -75,7 +76,7 @@ void PrintOptions::QuickDrillSetup() {
         w->show();
     CloseQuickP->setDefault(true);
     setWindowTitle(QString());
-    setFixedSize(800, 5450 / 15);
+    setFixedSize(800, 5450 / 15 - kTitleBarPixels);
     PreviewBox->setGeometry(0, 0, kQuickWidth, kQuickHeight);
     PrintRun().gPrintOptions.PreviewScrollTop = kFirstShownTwips;
     QApplication::processEvents();

@@ -88,11 +88,8 @@ void StraightRecul(bool withPuck) {
 void FreeRecul(bool withPuck) {
     LineRecord& line = *gDrawnLine;
     SetUpBodyPen();
+    if (!HasFreePoints(line)) return;
     const QString& text = line.freePoints;
-    if (text.isEmpty()) {
-        line.LineType() = 0;
-        return;
-    }
     const float S = gRinkScale;
     int32_t p = int32_t(text.size()), q = 0;
     int16_t xa = 0, ya = 0, xb = 0, yb = 0;

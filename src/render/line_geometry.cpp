@@ -44,6 +44,12 @@ int16_t EndMarkColumn(const LineRecord& line) {
     return 0;
 }
 
+bool HasFreePoints(LineRecord& line) {
+    if (!line.freePoints.isEmpty()) return true;
+    line.LineType() = 0;
+    return false;
+}
+
 int16_t LineColumn(int c) {
     if (c < 1 || c > 75) throw RunTimeError::SubscriptOutOfRange();
     return GeometryLine().col[c];

@@ -31,6 +31,9 @@ inline void SinCos(double angle, double& sine, double& cosine) {
 
 // First column 7..75 holding 9999 in the drawn line, 0 when none does.
 int16_t EndMarkColumn(const LineRecord& line);
+// False for a free-hand line without points, which becomes no line (type 0)
+// and is not drawn.
+bool HasFreePoints(LineRecord& line);
 // Column c of the line the geometry reads (the print item's while printing).
 int16_t LineColumn(int c);
 

@@ -43,12 +43,7 @@ void DrawOneLine(LineRecord& line) {
     LineTarget();
     LineDrawing().gRinkBoxCanvas->PullState();
     LineDrawing().gSurfaceCanvas->PullState();
-    LineRecord* saved = gDrawnLine;
-    gDrawnLine = &line;
-    struct Restore {
-        LineRecord* saved;
-        ~Restore() { gDrawnLine = saved; }
-    } restore{saved};
+    const DrawnLineScope drawn(line);
     // A line is hundreds of short strokes: one painter for all of them.
     PaintBatch batch;
     row->draw();

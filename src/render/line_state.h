@@ -40,6 +40,17 @@ LineRecord MakeFreeLineRecord(int16_t lineType, int16_t endType, int16_t width, 
 
 // The line the renderers draw now (the store's line gLineNo of gCurrentSlot).
 extern LineRecord* gDrawnLine;
+// Makes `line` the drawn line while it lives; the one before comes back after.
+class DrawnLineScope {
+public:
+    explicit DrawnLineScope(LineRecord& line) : saved_(gDrawnLine) { gDrawnLine = &line; }
+    ~DrawnLineScope() { gDrawnLine = saved_; }
+    DrawnLineScope(const DrawnLineScope&) = delete;
+    DrawnLineScope& operator=(const DrawnLineScope&) = delete;
+
+private:
+    LineRecord* saved_;
+};
 
 // The two drawing targets, the rink picture box and the off-screen surface;
 // and, while printing, the print item's line, which the geometry reads (it

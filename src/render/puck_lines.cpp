@@ -86,11 +86,8 @@ void doOnewPuckFree(bool withChords) {
     SetUpBodyPen();
     const int16_t wt = WidthTest(true);
     int side = 1;
+    if (!HasFreePoints(line)) return;
     const QString& text = line.freePoints;
-    if (text.isEmpty()) {
-        line.LineType() = 0;
-        return;
-    }
     const float s = gRinkScale;
     int32_t p = int32_t(text.size()), q = 0;
     int16_t bx = 0, by = 0;

@@ -20,6 +20,30 @@ void BoxDisc(BoxCanvas& box, float x, float y, float r, int32_t color) {
     box.Circle(x, y, r);
 }
 
+// A puck on the surface: a black disc, or a ring whose blue outline of radius
+// r about (x, y) is drawn over a pale wider one, its inside painted with
+// `outlineBrush`.
+void SurfacePuck(ImageCanvas& sf, float x, float y, float r, bool hockey, int16_t outlineBrush) {
+    const int x1 = R32(x - (r + 1)), y1 = R32(y - (r + 1)), x2 = R32(x + r), y2 = R32(y + r);
+    sf.SetPenMode(pmCopy);
+    sf.SetBrushStyle(bsSolid);
+    if (hockey) {
+        sf.SetPenColor(0);
+        sf.SetPenWidth(1);
+        sf.SetBrushColor(0);
+        sf.Ellipse(x1, y1, x2, y2);
+        return;
+    }
+    sf.SetPenColor(kRingPale);
+    sf.SetPenWidth(2);
+    sf.SetBrushColor(kWhite);
+    sf.Ellipse(x1, y1, x2, y2);
+    sf.SetPenColor(kBlue);
+    sf.SetPenWidth(1);
+    sf.SetBrushStyle(outlineBrush);
+    sf.Ellipse(x1, y1, x2, y2);
+}
+
 // A puck or ring of radius r about (x, y): the single puck and the small puck
 // differ only in their radii.
 void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadius, float ringRadius) {
@@ -45,25 +69,7 @@ void DrawOnePuck(RinkDraw& dc, float x, float y, float rimRadius, float coreRadi
         }
         return;
     }
-    ImageCanvas& sf = *dc.surface;
-    const float r = hockey ? coreRadius : ringRadius;
-    const int x1 = R32(x - (r + 1)), y1 = R32(y - (r + 1)), x2 = R32(x + r), y2 = R32(y + r);
-    sf.SetPenMode(pmCopy);
-    sf.SetBrushStyle(bsSolid);
-    if (hockey) {
-        sf.SetPenColor(0);
-        sf.SetPenWidth(1);
-        sf.SetBrushColor(0);
-        sf.Ellipse(x1, y1, x2, y2);
-    } else {
-        sf.SetPenColor(kRingPale);
-        sf.SetPenWidth(2);
-        sf.SetBrushColor(kWhite);
-        sf.Ellipse(x1, y1, x2, y2);
-        sf.SetPenWidth(1);
-        sf.SetPenColor(kBlue);
-        sf.Ellipse(x1, y1, x2, y2);
-    }
+    SurfacePuck(*dc.surface, x, y, hockey ? coreRadius : ringRadius, hockey, bsSolid);
 }
 }  // namespace
 
@@ -91,25 +97,7 @@ void doOneSmallPuck(RinkDraw& dc, float x, float y) {
     const int16_t width = sf.PenWidth(), mode = sf.PenMode();
     const int32_t color = sf.PenColor();
     // Unlike the single puck, the small ring's blue outline is drawn unfilled.
-    const float r = 1.5f * s;
-    const int x1 = R32(x - (r + 1)), y1 = R32(y - (r + 1)), x2 = R32(x + r), y2 = R32(y + r);
-    sf.SetPenMode(pmCopy);
-    sf.SetBrushStyle(bsSolid);
-    if (gLineEnds.PuckRing == 1) {
-        sf.SetPenColor(0);
-        sf.SetPenWidth(1);
-        sf.SetBrushColor(0);
-        sf.Ellipse(x1, y1, x2, y2);
-    } else {
-        sf.SetPenColor(kRingPale);
-        sf.SetPenWidth(2);
-        sf.SetBrushColor(kWhite);
-        sf.Ellipse(x1, y1, x2, y2);
-        sf.SetPenColor(kBlue);
-        sf.SetPenWidth(1);
-        sf.SetBrushStyle(bsClear);
-        sf.Ellipse(x1, y1, x2, y2);
-    }
+    SurfacePuck(sf, x, y, 1.5f * s, gLineEnds.PuckRing == 1, bsClear);
     sf.SetPenWidth(width);
     sf.SetPenMode(mode);
     sf.SetPenColor(color);

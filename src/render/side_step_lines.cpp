@@ -53,11 +53,8 @@ void doOneSideStepFree() {
     ProcTrace trace("doOneSideStepFree");
     LineRecord& line = *gDrawnLine;
     SetUpBodyPen();
+    if (!HasFreePoints(line)) return;
     const QString& text = line.freePoints;
-    if (text.isEmpty()) {
-        line.LineType() = 0;
-        return;
-    }
     const int32_t L = int32_t(text.size());
     int32_t p = L;
     int16_t xb = 0, yb = 0;

@@ -86,11 +86,8 @@ template <typename Draw>
 void FreeSkating(Draw draw) {
     LineRecord& line = *gDrawnLine;
     SetUpBodyPen();
+    if (!HasFreePoints(line)) return;
     const QString& text = line.freePoints;
-    if (text.isEmpty()) {
-        line.LineType() = 0;
-        return;
-    }
     int16_t xa, ya, xb, yb;
     FreeEndSegment(text, xa, ya, xb, yb);
     DrawFreeEndSymbol(line.EndType(), Nearest(Scaled(gLineEnds.ArrowHeadLength) / 2.0), xa, ya, xb, yb);

@@ -188,51 +188,35 @@ QList<TutorialBoxForm::LineControl> TutorialBoxForm::VisibleStrokes() const {
     return strokes;
 }
 
-// The arrows of the box, drawn over the whole main window above its toolbar,
-// sheet and palette; the pointer goes through to the controls beneath.
-class TutArrowLayer : public QWidget {
-public:
-    explicit TutArrowLayer(TutorialBoxForm* box) : QWidget(box->window()), box_(box) {
-        setObjectName("TutArrows");
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        parentWidget()->installEventFilter(this);
-        setGeometry(parentWidget()->rect());
-    }
-    void Follow() {
-        const bool shown = box_ && box_->isVisible() && !box_->VisibleStrokes().isEmpty();
-        if (shown) {
-            setGeometry(parentWidget()->rect());
-            raise();
-        }
-        setVisible(shown);
-        update();
-    }
+TutArrowLayer::TutArrowLayer(QWidget* window, TutorialBoxForm* box) : QWidget(window), box_(box) {
+    setObjectName("TutArrows");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    box->arrows_ = this;
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        if (!box_) return;
-        QPainter painter(this);
-        const QPointF origin = mapFrom(parentWidget(), box_->mapTo(parentWidget(), QPointF(0, 0)));
-        for (const TutorialBoxForm::LineControl& stroke : box_->VisibleStrokes()) {
-            QPen pen(Qt::black, std::max(stroke.width, 1));
-            pen.setCapStyle(Qt::RoundCap);
-            painter.setPen(pen);
-            painter.drawLine(stroke.line.translated(origin));
-        }
-    }
+void TutArrowLayer::Follow() {
+    const bool shown = box_ && box_->isVisible() && !box_->VisibleStrokes().isEmpty();
+    if (shown) raise();
+    setVisible(shown);
+    update();
+}
 
-private:
-    QPointer<TutorialBoxForm> box_;
-};
+void TutArrowLayer::paintEvent(QPaintEvent*) {
+    if (!box_) return;
+    QPainter painter(this);
+    const QPointF origin = mapFromGlobal(box_->mapToGlobal(QPointF(0, 0)));
+    for (const TutorialBoxForm::LineControl& stroke : box_->VisibleStrokes()) {
+        QPen pen(Qt::black, std::max(stroke.width, 1));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawLine(stroke.line.translated(origin));
+    }
+}
 
 void TutorialBoxForm::UpdateArrows() {
-    if (!arrows_ && window() != this && !VisibleStrokes().isEmpty()) arrows_ = new TutArrowLayer(this);
     if (arrows_) arrows_->Follow();
 }
 

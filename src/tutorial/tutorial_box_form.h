@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLineF>
 #include <QList>
+#include <QPointer>
 #include <array>
 
 class QPushButton;
@@ -67,8 +68,25 @@ private:
     void TextReleased(int yTwips);
     void Open(const TutorialStep& step, bool animate);
 
-    TutArrowLayer* arrows_ = nullptr;  // made on the main window at the first layout
-    int pressX_ = 0, pressY_ = 0;      // where the editor's drag of the box took hold
+    friend class TutArrowLayer;
+    QPointer<TutArrowLayer> arrows_;  // where the arrows are drawn; none for a box alone
+    int pressX_ = 0, pressY_ = 0;     // where the editor's drag of the box took hold
+};
+
+// The arrows of the box, drawn over the whole main window above its toolbar,
+// sheet and palette; the pointer goes through to the controls beneath. The
+// main window makes it over itself and keeps it its own size.
+class TutArrowLayer : public QWidget {
+public:
+    TutArrowLayer(QWidget* window, TutorialBoxForm* box);
+    // Shown, on top, while the box shows strokes; hidden otherwise.
+    void Follow();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPointer<TutorialBoxForm> box_;
 };
 
 // The tutorial's box on the main window's drill area: made once by the window

@@ -12,6 +12,7 @@
 #include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/rich_text.h"
+#include "platform/window_support.h"
 #include "sheet/description.h"
 #include "sheet/rtf_scaling.h"
 #include "tutorial/tutorial_box.h"
@@ -64,7 +65,43 @@ int16_t ValueOf(const QCheckBox* box, int16_t shown) {
 
 QString Decimal(int v) { return QString::number(v); }
 
+// The editor's controls, at their places in pixels.
+QLabel* Caption(QWidget* parent, const char* text, int x, int y, int width) {
+    return MakeLabel(parent, QString(), {x, y, width, 16}, U(text), LabelFlow::OneLine);
+}
+QLineEdit* Edit(QWidget* parent, const QString& name, int x, int y, int width = 44) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, width, 22);
+    return edit;
+}
+QPushButton* Button(QWidget* parent, const char* name, const char* text, const QRect& place) {
+    return MakeButton(parent, name, place, U(text));
+}
+QCheckBox* Check(QWidget* parent, const QString& name, const char* text, int x, int y, int width) {
+    return MakeCheckBox(parent, name, {x, y, width, 20}, U(text));
+}
+// A file's name box, whose presses the window takes.
+QPlainTextEdit* FileBox(QWidget* window, const char* name, int y) {
+    auto* file = new QPlainTextEdit(window);
+    file->setObjectName(name);
+    file->setReadOnly(true);
+    file->setGeometry(8, y, 400, 40);
+    file->viewport()->installEventFilter(window);
+    file->installEventFilter(window);
+    return file;
+}
+QComboBox* Picker(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* picker = new QComboBox(parent);
+    picker->setObjectName(name);
+    picker->setEditable(true);
+    picker->setInsertPolicy(QComboBox::NoInsert);
+    picker->setGeometry(x, y, width, 24);
+    return picker;
+}
+
 }  // namespace
+
 
 TutCreator::TutCreator(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("TutCreator");
@@ -77,161 +114,189 @@ TutCreator::TutCreator(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::MSWindows
 
 void TutCreator::CreateControls() {
     setFixedSize(640, 520);
-    auto label = [this](QWidget* parent, const char* text, int x, int y, int w = 120) {
-        auto* l = new QLabel(U(text), parent ? parent : this);
-        l->setGeometry(x, y, w, 16);
-        return l;
-    };
-    auto edit = [this](QWidget* parent, const char* name, int x, int y, int w = 44) {
-        auto* e = new QLineEdit(parent ? parent : this);
-        e->setObjectName(name);
-        e->setGeometry(x, y, w, 22);
-        return e;
-    };
-    auto button = [this](QWidget* parent, const char* name, const char* text, int x, int y, int w, int h = 24) {
-        auto* b = new QPushButton(U(text), parent ? parent : this);
-        b->setObjectName(name);
-        b->setGeometry(x, y, w, h);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto check = [this](QWidget* parent, const char* name, const char* text, int x, int y, int w = 70) {
-        auto* c = new QCheckBox(U(text), parent ? parent : this);
-        c->setObjectName(name);
-        c->setGeometry(x, y, w, 20);
-        return c;
-    };
-    auto picker = [this](const char* name, int x, int y, int w) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(name);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setGeometry(x, y, w, 24);
-        return c;
-    };
-    auto fileBox = [this](const char* name, int y) {
-        auto* f = new QPlainTextEdit(this);
-        f->setObjectName(name);
-        f->setReadOnly(true);
-        f->setGeometry(8, y, 400, 40);
-        f->viewport()->installEventFilter(this);
-        f->installEventFilter(this);
-        return f;
-    };
-    FileLocation = fileBox("FileLocation", 8);
-    TutFile2 = fileBox("TutFile2", 52);
-    Save = button(nullptr, "Save", "Enregistrer fichier", 416, 8, 140);
-    DefaultBut = button(nullptr, "DefaultBut", "Default", 562, 8, 70);
+    CreateFileControls();
+    CreateStepBox();
+    CreateEventPickers();
+    CreateBoxSizes();
+    CreatePositionBox();
+    CreateButtonsAndLines();
+    CreateRoutines();
+    CreateMenuButtonRows();
+    ConnectControls();
+}
 
+void TutCreator::CreateFileControls() {
+    FileLocation = FileBox(this, "FileLocation", 8);
+    TutFile2 = FileBox(this, "TutFile2", 52);
+    Save = Button(this, "Save", "Enregistrer fichier", {416, 8, 140, 24});
+    DefaultBut = Button(this, "DefaultBut", "Default", {562, 8, 70, 24});
+}
+
+void TutCreator::CreateStepBox() {
     auto* steps = new QGroupBox(U("Numéro d'étape"), this);
     steps->setGeometry(416, 40, 216, 116);
-    RecordNum = edit(steps, "RecordNum", 8, 20, 50);
-    PrevRecord = button(steps, "PrevRecord", "-", 62, 19, 26);
-    NextRecord = button(steps, "NextRecord", "+", 90, 19, 26);
-    Charger = button(steps, "Charger", "Charger", 120, 19, 88);
-    Copy = button(steps, "Copy", "Copier", 8, 50, 62);
-    Paste = button(steps, "Paste", "Coller", 74, 50, 62);
-    PasteDimOnly = button(steps, "PasteDimOnly", "Coller Dim", 140, 50, 68);
-    Insert = button(steps, "Insert", "Ins", 8, 82, 44);
-    Delete = button(steps, "Delete", "Eff", 56, 82, 44);
-    Affich_1 = button(steps, "Affich_1", "", 122, 82, 40);
-    Affich_2 = button(steps, "Affich_2", "", 168, 82, 40);
+    RecordNum = Edit(steps, "RecordNum", 8, 20, 50);
+    const struct {
+        QPushButton* TutCreator::*button;
+        const char* name;
+        const char* text;
+        QRect place;
+    } rows[] = {
+        {&TutCreator::PrevRecord, "PrevRecord", "-", {62, 19, 26, 24}},
+        {&TutCreator::NextRecord, "NextRecord", "+", {90, 19, 26, 24}},
+        {&TutCreator::Charger, "Charger", "Charger", {120, 19, 88, 24}},
+        {&TutCreator::Copy, "Copy", "Copier", {8, 50, 62, 24}},
+        {&TutCreator::Paste, "Paste", "Coller", {74, 50, 62, 24}},
+        {&TutCreator::PasteDimOnly, "PasteDimOnly", "Coller Dim", {140, 50, 68, 24}},
+        {&TutCreator::Insert, "Insert", "Ins", {8, 82, 44, 24}},
+        {&TutCreator::Delete, "Delete", "Eff", {56, 82, 44, 24}},
+        {&TutCreator::Affich_1, "Affich_1", "", {122, 82, 40, 24}},
+        {&TutCreator::Affich_2, "Affich_2", "", {168, 82, 40, 24}},
+    };
+    for (const auto& row : rows) this->*row.button = Button(steps, row.name, row.text, row.place);
+}
 
-    label(nullptr, "Permettre seulement...", 8, 98, 200);
-    Allow1Sel = picker("Allow1Sel", 8, 114, 400);
-    Allow2Sel = picker("Allow2Sel", 8, 140, 400);
-    label(nullptr, "Attendre pour...", 8, 170, 200);
-    WaitForSel1 = picker("WaitForSel1", 8, 186, 400);
-    WaitForSel2 = picker("WaitForSel2", 8, 212, 400);
+void TutCreator::CreateEventPickers() {
+    Caption(this, "Permettre seulement...", 8, 98, 200);
+    Allow1Sel = Picker(this, "Allow1Sel", 8, 114, 400);
+    Allow2Sel = Picker(this, "Allow2Sel", 8, 140, 400);
+    Caption(this, "Attendre pour...", 8, 170, 200);
+    WaitForSel1 = Picker(this, "WaitForSel1", 8, 186, 400);
+    WaitForSel2 = Picker(this, "WaitForSel2", 8, 212, 400);
+}
 
-    auto* big = new QGroupBox(U("Grande Boîte"), this);
-    big->setGeometry(8, 244, 128, 76);
-    label(big, "Largeur", 6, 22, 60);
-    GBLarg = edit(big, "GBLarg", 70, 20, 50);
-    label(big, "Hauteur", 6, 48, 60);
-    GBHaut = edit(big, "GBHaut", 70, 46, 50);
-    auto* text = new QGroupBox(U("Boîte Texte"), this);
-    text->setGeometry(142, 244, 128, 76);
-    label(text, "Largeur", 6, 22, 60);
-    BTLarg = edit(text, "BTLarg", 70, 20, 50);
-    label(text, "Hauteur", 6, 48, 60);
-    BTHaut = edit(text, "BTHaut", 70, 46, 50);
+// The big box's and the text box's width and height.
+void TutCreator::CreateBoxSizes() {
+    struct SizeRow {
+        const char* title;
+        int left;
+        QLineEdit* TutCreator::*width;
+        const char* widthName;
+        QLineEdit* TutCreator::*height;
+        const char* heightName;
+    };
+    const SizeRow rows[] = {
+        {"Grande Boîte", 8, &TutCreator::GBLarg, "GBLarg", &TutCreator::GBHaut, "GBHaut"},
+        {"Boîte Texte", 142, &TutCreator::BTLarg, "BTLarg", &TutCreator::BTHaut, "BTHaut"},
+    };
+    for (const SizeRow& row : rows) {
+        auto* box = new QGroupBox(U(row.title), this);
+        box->setGeometry(row.left, 244, 128, 76);
+        Caption(box, "Largeur", 6, 22, 60);
+        this->*row.width = Edit(box, row.widthName, 70, 20, 50);
+        Caption(box, "Hauteur", 6, 48, 60);
+        this->*row.height = Edit(box, row.heightName, 70, 46, 50);
+    }
+}
+
+void TutCreator::CreatePositionBox() {
     auto* position = new QGroupBox(U("Position"), this);
     position->setGeometry(276, 244, 132, 76);
-    auto radio = [position](const char* name, const char* text, int x, int y) {
-        auto* r = new QRadioButton(U(text), position);
-        r->setObjectName(name);
-        r->setGeometry(x, y, 62, 18);
-        return r;
+    const struct {
+        QRadioButton* TutCreator::*option;
+        const char* name;
+        const char* text;
+        int x, y;
+    } rows[] = {
+        {&TutCreator::UpLeft, "UpLeft", "Haut g.", 4, 18},
+        {&TutCreator::UpRight, "UpRight", "Haut d.", 68, 18},
+        {&TutCreator::LowLeft, "LowLeft", "Bas g.", 4, 36},
+        {&TutCreator::LowRight, "LowRight", "Bas d.", 68, 36},
+        {&TutCreator::Center, "Center", "Centre", 4, 54},
     };
-    UpLeft = radio("UpLeft", "Haut g.", 4, 18);
-    UpRight = radio("UpRight", "Haut d.", 68, 18);
-    LowLeft = radio("LowLeft", "Bas g.", 4, 36);
-    LowRight = radio("LowRight", "Bas d.", 68, 36);
-    Center = radio("Center", "Centre", 4, 54);
+    for (const auto& row : rows) this->*row.option = MakeOption(position, row.name, {row.x, row.y, 62, 18}, U(row.text));
     UpLeft->setChecked(true);
     for (QRadioButton* r : {UpLeft, UpRight, LowLeft, LowRight, Center})
         connect(r, &QRadioButton::clicked, this, [this] { positionTouched_ = true; });
+}
 
-    ButBack = check(nullptr, "ButBack", "Recul", 8, 328, 62);
-    ButCont = check(nullptr, "ButCont", "Cont", 72, 328, 58);
-    ButCancel = check(nullptr, "ButCancel", "Cancel", 132, 328, 66);
-    ButMenu = check(nullptr, "ButMenu", "Menu", 200, 328, 62);
-    label(nullptr, "But Offset", 270, 330, 70);
-    ButOffset = edit(nullptr, "ButOffset", 340, 328, 50);
+// The box's buttons and offset, and the two pointer lines' ends.
+void TutCreator::CreateButtonsAndLines() {
+    const struct {
+        QCheckBox* TutCreator::*check;
+        const char* name;
+        const char* text;
+        int x, width;
+    } buttons[] = {
+        {&TutCreator::ButBack, "ButBack", "Recul", 8, 62},
+        {&TutCreator::ButCont, "ButCont", "Cont", 72, 58},
+        {&TutCreator::ButCancel, "ButCancel", "Cancel", 132, 66},
+        {&TutCreator::ButMenu, "ButMenu", "Menu", 200, 62},
+    };
+    for (const auto& b : buttons) this->*b.check = Check(this, b.name, b.text, b.x, 328, b.width);
+    Caption(this, "But Offset", 270, 330, 70);
+    ButOffset = Edit(this, "ButOffset", 340, 328, 50);
 
-    label(nullptr, "X 1     Y1", 100, 354, 100);
-    label(nullptr, "X 2     Y2", 210, 354, 100);
-    Line1Visi = check(nullptr, "Line1Visi", "Ligne 1", 8, 372, 80);
-    Line1X1 = edit(nullptr, "Line1X1", 100, 370);
-    Line1Y1 = edit(nullptr, "Line1Y1", 148, 370);
-    Line1X2 = edit(nullptr, "Line1X2", 210, 370);
-    Line1Y2 = edit(nullptr, "Line1Y2", 258, 370);
-    Line2Visi = check(nullptr, "Line2Visi", "Ligne 2", 8, 398, 80);
-    Line2X1 = edit(nullptr, "Line2X1", 100, 396);
-    Line2Y1 = edit(nullptr, "Line2Y1", 148, 396);
-    Line2X2 = edit(nullptr, "Line2X2", 210, 396);
-    Line2Y2 = edit(nullptr, "Line2Y2", 258, 396);
+    Caption(this, "X 1     Y1", 100, 354, 100);
+    Caption(this, "X 2     Y2", 210, 354, 100);
+    using Ends = std::array<QLineEdit* TutCreator::*, 4>;
+    const struct {
+        QString name;
+        const char* text;
+        int y;
+        QCheckBox* TutCreator::*shown;
+        Ends ends;
+    } lines[] = {
+        {"Line1", "Ligne 1", 370, &TutCreator::Line1Visi, Ends{&TutCreator::Line1X1, &TutCreator::Line1Y1, &TutCreator::Line1X2, &TutCreator::Line1Y2}},
+        {"Line2", "Ligne 2", 396, &TutCreator::Line2Visi, Ends{&TutCreator::Line2X1, &TutCreator::Line2Y1, &TutCreator::Line2X2, &TutCreator::Line2Y2}},
+    };
+    const char* const endNames[4] = {"X1", "Y1", "X2", "Y2"};
+    const int endLefts[4] = {100, 148, 210, 258};
+    for (const auto& line : lines) {
+        this->*line.shown = Check(this, line.name + "Visi", line.text, 8, line.y + 2, 80);
+        for (size_t k = 0; k < 4; ++k) this->*line.ends[k] = Edit(this, line.name + endNames[k], endLefts[k], line.y);
+    }
+}
 
-    label(nullptr, "Routine a executer a l'entré", 8, 430, 190);
-    EntryInfo = edit(nullptr, "EntryInfo", 200, 428);
-    label(nullptr, "Routine executer si Cancel", 8, 456, 190);
-    CancelRout = edit(nullptr, "CancelRout", 200, 454);
-    SoundOn = check(nullptr, "SoundOn", "Son Ouverture", 260, 430, 130);
+void TutCreator::CreateRoutines() {
+    Caption(this, "Routine a executer a l'entré", 8, 430, 190);
+    EntryInfo = Edit(this, "EntryInfo", 200, 428);
+    Caption(this, "Routine executer si Cancel", 8, 456, 190);
+    CancelRout = Edit(this, "CancelRout", 200, 454);
+    SoundOn = Check(this, "SoundOn", "Son Ouverture", 260, 430, 130);
     SoundOn->setTristate(true);
-    label(nullptr, "Instruction spéciale - Sortie", 8, 482, 190);
-    NextStepInfo = picker("NextStepInfo", 200, 480, 208);
+    Caption(this, "Instruction spéciale - Sortie", 8, 482, 190);
+    NextStepInfo = Picker(this, "NextStepInfo", 200, 480, 208);
+}
 
-    label(nullptr, "Visi", 424, 170, 40);
-    label(nullptr, "Line#", 470, 170, 60);
-    label(nullptr, "GoTo", 540, 170, 60);
+// The tutorial box's five menu buttons, the text's position and the buttons
+// that show the step.
+void TutCreator::CreateMenuButtonRows() {
+    Caption(this, "Visi", 424, 170, 40);
+    Caption(this, "Line#", 470, 170, 60);
+    Caption(this, "GoTo", 540, 170, 60);
     for (int k = 0; k < 5; ++k) {
         const int y = 188 + 26 * k;
-        label(nullptr, QByteArray::number(k + 1).constData(), 416, y + 2, 10);
-        MenuButVisi[size_t(k)] = check(nullptr, "MenuButVisi", "", 430, y, 24);
+        Caption(this, QByteArray::number(k + 1).constData(), 416, y + 2, 10);
+        MenuButVisi[size_t(k)] = Check(this, "MenuButVisi", "", 430, y, 24);
         MenuButVisi[size_t(k)]->setTristate(true);
-        MenuButLine[size_t(k)] = edit(nullptr, "MenuButLine", 470, y, 60);
-        MenuButGoTo[size_t(k)] = edit(nullptr, "MenuButGoTo", 540, y, 60);
+        MenuButLine[size_t(k)] = Edit(this, "MenuButLine", 470, y, 60);
+        MenuButGoTo[size_t(k)] = Edit(this, "MenuButGoTo", 540, y, 60);
     }
-    label(nullptr, "Position Y (twips)", 416, 324, 120);
-    RtfYVal = edit(nullptr, "RtfYVal", 540, 322, 60);
-    Afficher = button(nullptr, "Afficher", "Afficher/Mémoriser", 416, 360, 216, 30);
-    ResetPosi = button(nullptr, "ResetPosi", "Reset position", 416, 396, 216);
+    Caption(this, "Position Y (twips)", 416, 324, 120);
+    RtfYVal = Edit(this, "RtfYVal", 540, 322, 60);
+    Afficher = Button(this, "Afficher", "Afficher/Mémoriser", {416, 360, 216, 30});
+    ResetPosi = Button(this, "ResetPosi", "Reset position", {416, 396, 216, 24});
+}
 
-    connect(Afficher, &QPushButton::clicked, this, &TutCreator::Afficher_Click);
-    connect(Charger, &QPushButton::clicked, this, &TutCreator::Charger_Click);
-    connect(NextRecord, &QPushButton::clicked, this, &TutCreator::NextRecord_Click);
-    connect(PrevRecord, &QPushButton::clicked, this, &TutCreator::PrevRecord_Click);
-    connect(Copy, &QPushButton::clicked, this, &TutCreator::Copy_Click);
-    connect(Paste, &QPushButton::clicked, this, &TutCreator::Paste_Click);
-    connect(PasteDimOnly, &QPushButton::clicked, this, &TutCreator::PasteDimOnly_Click);
-    connect(Insert, &QPushButton::clicked, this, &TutCreator::Insert_Click);
-    connect(Delete, &QPushButton::clicked, this, &TutCreator::Delete_Click);
-    connect(Affich_1, &QPushButton::clicked, this, &TutCreator::Affich_1_Click);
-    connect(Affich_2, &QPushButton::clicked, this, &TutCreator::Affich_2_Click);
-    connect(ResetPosi, &QPushButton::clicked, this, &TutCreator::ResetPosi_Click);
-    connect(Save, &QPushButton::clicked, this, &TutCreator::Save_Click);
-    connect(DefaultBut, &QPushButton::clicked, this, &TutCreator::DefaultBut_Click);
+void TutCreator::ConnectControls() {
+    const std::pair<QPushButton* TutCreator::*, void (TutCreator::*)()> clicks[] = {
+        {&TutCreator::Afficher, &TutCreator::Afficher_Click},
+        {&TutCreator::Charger, &TutCreator::Charger_Click},
+        {&TutCreator::NextRecord, &TutCreator::NextRecord_Click},
+        {&TutCreator::PrevRecord, &TutCreator::PrevRecord_Click},
+        {&TutCreator::Copy, &TutCreator::Copy_Click},
+        {&TutCreator::Paste, &TutCreator::Paste_Click},
+        {&TutCreator::PasteDimOnly, &TutCreator::PasteDimOnly_Click},
+        {&TutCreator::Insert, &TutCreator::Insert_Click},
+        {&TutCreator::Delete, &TutCreator::Delete_Click},
+        {&TutCreator::Affich_1, &TutCreator::Affich_1_Click},
+        {&TutCreator::Affich_2, &TutCreator::Affich_2_Click},
+        {&TutCreator::ResetPosi, &TutCreator::ResetPosi_Click},
+        {&TutCreator::Save, &TutCreator::Save_Click},
+        {&TutCreator::DefaultBut, &TutCreator::DefaultBut_Click},
+    };
+    for (const auto& [button, handler] : clicks) connect(this->*button, &QPushButton::clicked, this, handler);
     for (QLineEdit* box : {GBLarg, GBHaut, BTLarg, BTHaut, ButOffset, Line1X1, Line1Y1, Line1X2, Line1Y2, Line2X1,
                            Line2Y1, Line2X2, Line2Y2})
         connect(box, &QLineEdit::returnPressed, this, &TutCreator::Afficher_Click);

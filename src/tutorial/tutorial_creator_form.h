@@ -77,6 +77,15 @@ protected:
 
 private:
     void CreateControls();
+    void CreateFileControls();
+    void CreateStepBox();
+    void CreateEventPickers();
+    void CreateBoxSizes();
+    void CreatePositionBox();
+    void CreateButtonsAndLines();
+    void CreateRoutines();
+    void CreateMenuButtonRows();
+    void ConnectControls();
     void Form_Load();
     void GetEventCodes();
     void AddSorted(QComboBox* picker, const QString& item);

@@ -6,45 +6,47 @@
 
 namespace pf {
 
+using enum LayoutControl;
+
 namespace {
 
 std::vector<ControlPlace> BuildPlaces() {
     std::vector<ControlPlace> p = {
         // Practice controls.
-        {"PractLoad", -1, 570, 5}, {"PractHeaderBut", -1, 570, 40}, {"PractSaveDrill", -1, 570, 75},
-        {"PractLoadTempl", -1, 677, 5}, {"PractInsert", -1, 677, 40}, {"PractRemove", -1, 677, 75},
-        {"PrevPageBut", -1, 410, 10}, {"NextPageBut", -1, 410, 30},
-        {"PrevSectBut", -1, 415, 55}, {"NextSectBut", -1, 415, 85},
-        {"PrevPageLabel", -1, 445, 12}, {"NextPageLabel", -1, 445, 32},
-        {"PrevSectLabel", -1, 445, 64}, {"NextSectLabel", -1, 445, 91},
-        {"HeadSectOn", -1, 600, 110},
-        {"PageLabel", -1, 290, 0}, {"SectionLabel", -1, 290, 20},
-        {"Section", 1, 310, 45}, {"Section", 2, 310, 70}, {"Section", 3, 310, 95},
-        {"PractTitleLabel", -1, 35, 30, 200}, {"PractTitle", -1, 35, 45, 200},
-        {"ImpPractStop", -1, 625, 105}, {"ImpSavePractBut", -1, 625, 70},
+        {PractLoad, -1, 570, 5}, {PractHeaderBut, -1, 570, 40}, {PractSaveDrill, -1, 570, 75},
+        {PractLoadTempl, -1, 677, 5}, {PractInsert, -1, 677, 40}, {PractRemove, -1, 677, 75},
+        {PrevPageBut, -1, 410, 10}, {NextPageBut, -1, 410, 30},
+        {PrevSectBut, -1, 415, 55}, {NextSectBut, -1, 415, 85},
+        {PrevPageLabel, -1, 445, 12}, {NextPageLabel, -1, 445, 32},
+        {PrevSectLabel, -1, 445, 64}, {NextSectLabel, -1, 445, 91},
+        {HeadSectOn, -1, 600, 110},
+        {PageLabel, -1, 290, 0}, {SectionLabel, -1, 290, 20},
+        {Section, 1, 310, 45}, {Section, 2, 310, 70}, {Section, 3, 310, 95},
+        {PractTitleLabel, -1, 35, 30, 200}, {PractTitle, -1, 35, 45, 200},
+        {ImpPractStop, -1, 625, 105}, {ImpSavePractBut, -1, 625, 70},
         // Mode area, editing commands, text entry and modify box.
-        {"ModeLabel", -1, 35, 2, 200}, {"MessageBox", -1, 10, 25, 250, 90},
-        {"DispOptions", -1, 102, 116}, {"RinkLogoBut", 0, 275, 22},
-        {"FreeHandBut", -1, 322, 22}, {"LineModeBut", -1, 322, 48},
-        {"ModSelection", -1, 285, 74}, {"EraseText", -1, 275, 102}, {"EraseRinkBut", -1, 312, 102},
-        {"LineModeBox", -1, 503, 1}, {"EnterTextLabel", -1, 480, 0}, {"Text1", -1, 585, 0, 200, 24},
-        {"OrientationSelect", -1, 598, 20}, {"ModifyBox", -1, 345, 0, 445, 135},
-        {"PlusLarge", -1, 380, 45}, {"MoinsLarge", -1, 380, 73},
-        {"ModLabel", -1, 30, 30},  // twips, inside ModifyBox
+        {ModeLabel, -1, 35, 2, 200}, {MessageBox, -1, 10, 25, 250, 90},
+        {DispOptions, -1, 102, 116}, {RinkLogoBut, 0, 275, 22},
+        {FreeHandBut, -1, 322, 22}, {LineModeBut, -1, 322, 48},
+        {ModSelection, -1, 285, 74}, {EraseText, -1, 275, 102}, {EraseRinkBut, -1, 312, 102},
+        {LineModeBox, -1, 503, 1}, {EnterTextLabel, -1, 480, 0}, {Text1, -1, 585, 0, 200, 24},
+        {OrientationSelect, -1, 598, 20}, {ModifyBox, -1, 345, 0, 445, 135},
+        {PlusLarge, -1, 380, 45}, {MoinsLarge, -1, 380, 73},
+        {ModLabel, -1, 30, 30},  // twips, inside ModifyBox
         // Line ends.
-        {"LineEnd", 1, 488, 30}, {"LineEnd", 2, 488, 50}, {"LineEnd", 3, 512, 50},
-        {"LineEnd", 4, 488, 110}, {"LineEnd", 5, 488, 70}, {"LineEnd", 6, 512, 70},
-        {"LineEnd", 7, 488, 90},
+        {LineEnd, 1, 488, 30}, {LineEnd, 2, 488, 50}, {LineEnd, 3, 512, 50},
+        {LineEnd, 4, 488, 110}, {LineEnd, 5, 488, 70}, {LineEnd, 6, 512, 70},
+        {LineEnd, 7, 488, 90},
         // Objects.
-        {"Object", 1, 648, 33}, {"Object", 2, 669, 33}, {"Object", 3, 599, 58},
-        {"Object", 4, 599, 75}, {"Object", 5, 648, 51}, {"Object", 6, 648, 69},
-        {"Object", 7, 648, 87}, {"Object", 8, 622, 42}, {"Object", 9, 622, 58},
-        {"Object", 10, 622, 75}, {"Object", 11, 669, 51}, {"Object", 12, 669, 69},
-        {"Object", 13, 669, 87}, {"Object", 14, 599, 42}, {"Object", 15, 602, 110},
-        {"Object", 16, 647, 105},
+        {Object, 1, 648, 33}, {Object, 2, 669, 33}, {Object, 3, 599, 58},
+        {Object, 4, 599, 75}, {Object, 5, 648, 51}, {Object, 6, 648, 69},
+        {Object, 7, 648, 87}, {Object, 8, 622, 42}, {Object, 9, 622, 58},
+        {Object, 10, 622, 75}, {Object, 11, 669, 51}, {Object, 12, 669, 69},
+        {Object, 13, 669, 87}, {Object, 14, 599, 42}, {Object, 15, 602, 110},
+        {Object, 16, 647, 105},
         // Drill-import review (in ButtonBox2).
-        {"ImpPrev", -1, 425, 73}, {"ImpSaveDrill", -1, 525, 73}, {"ImpStop", -1, 525, 105},
-        {"ImpSkip", -1, 645, 73},
+        {ImpPrev, -1, 425, 73}, {ImpSaveDrill, -1, 525, 73}, {ImpStop, -1, 525, 105},
+        {ImpSkip, -1, 645, 73},
     };
     for (int16_t i = 1; i <= 22; ++i) p.push_back(LineSelectPlace(i));
     for (int16_t i = 0; i <= 17; ++i) p.push_back(LettrePlace(i));
@@ -55,25 +57,25 @@ std::vector<ControlPlace> BuildPlaces() {
 }  // namespace
 
 ControlPlace LineSelectPlace(int16_t i) {
-    if (i == 22) return {"LineSelect", 22, 602, 93};
+    if (i == 22) return {LineSelect, 22, 602, 93};
     static constexpr int kLefts[3] = {369, 407, 445};
     static constexpr int kTops[7] = {22, 37, 52, 67, 82, 98, 113};
     if (i < 1 || i > 22) throw RunTimeError::SubscriptOutOfRange();
-    return {"LineSelect", i, kLefts[(i - 1) % 3], kTops[(i - 1) / 3]};
+    return {LineSelect, i, kLefts[(i - 1) % 3], kTops[(i - 1) / 3]};
 }
 
 ControlPlace LettrePlace(int16_t i) {
     static constexpr int kTops[6] = {32, 48, 64, 80, 96, 112};
     if (i < 0 || i > 17) throw RunTimeError::SubscriptOutOfRange();
-    if (i >= 1 && i <= 6) return {"Lettre", i, 716, kTops[i - 1]};
-    if (i == 0) return {"Lettre", 0, 739, kTops[0]};
-    if (i <= 11) return {"Lettre", i, 739, kTops[i - 6]};
-    return {"Lettre", i, 762, kTops[i - 12]};
+    if (i >= 1 && i <= 6) return {Lettre, i, 716, kTops[i - 1]};
+    if (i == 0) return {Lettre, 0, 739, kTops[0]};
+    if (i <= 11) return {Lettre, i, 739, kTops[i - 6]};
+    return {Lettre, i, 762, kTops[i - 12]};
 }
 
 ControlPlace ColorPickPlace(int16_t i) {
     if (i < 1 || i > 12) throw RunTimeError::SubscriptOutOfRange();
-    return {"ColorPick", i, i % 2 == 1 ? 550 : 565, 39 + 15 * ((i - 1) / 2)};
+    return {ColorPick, i, i % 2 == 1 ? 550 : 565, 39 + 15 * ((i - 1) / 2)};
 }
 
 const std::vector<ControlPlace>& FixedControlPlaces() {
@@ -83,23 +85,40 @@ const std::vector<ControlPlace>& FixedControlPlaces() {
 
 const std::vector<LinePlace>& FixedLinePlaces() {
     static const std::vector<LinePlace> lines = {
-        {"LineLines", 0, 469, 107, 474, 107}, {"LineLines", 1, 470, 31, 474, 31},
-        {"LineLines", 2, 473, 107, 473, 31},  {"LineLines", 3, 473, 78, 495, 78},
-        {"LineLines", 4, 482, 40, 495, 40},   {"LineLines", 5, 482, 40, 482, 120},
-        {"LineLines", 6, 482, 120, 496, 120},
-        {"ObjLine", 0, 687, 42, 697, 42},     {"ObjLine", 1, 697, 42, 697, 96},
-        {"ObjLine", 2, 686, 96, 698, 96},     {"ObjLine", 3, 697, 75, 709, 75},
-        {"ObjLine", 4, 719, 40, 709, 40},     {"ObjLine", 5, 719, 119, 708, 119},
-        {"ObjLine", 6, 709, 119, 709, 40},
-        {"Line3", -1, 270, 0, 270, 250},
+        {LineLines, 0, 469, 107, 474, 107}, {LineLines, 1, 470, 31, 474, 31},
+        {LineLines, 2, 473, 107, 473, 31},  {LineLines, 3, 473, 78, 495, 78},
+        {LineLines, 4, 482, 40, 495, 40},   {LineLines, 5, 482, 40, 482, 120},
+        {LineLines, 6, 482, 120, 496, 120},
+        {ObjLine, 0, 687, 42, 697, 42},     {ObjLine, 1, 697, 42, 697, 96},
+        {ObjLine, 2, 686, 96, 698, 96},     {ObjLine, 3, 697, 75, 709, 75},
+        {ObjLine, 4, 719, 40, 709, 40},     {ObjLine, 5, 719, 119, 708, 119},
+        {ObjLine, 6, 709, 119, 709, 40},
+        {Line3, -1, 270, 0, 270, 250},
     };
     return lines;
 }
 
-ControlPlace FixedPlace(const QString& name, int16_t index) {
+ControlPlace FixedPlace(LayoutControl control, int16_t index) {
     for (const ControlPlace& p : FixedControlPlaces())
-        if (p.name == name && p.index == index) return p;
-    return {};
+        if (p.control == control && p.index == index) return p;
+    throw RunTimeError::SubscriptOutOfRange();
+}
+
+const std::vector<TogglePartner>& TogglePartners() {
+    static const std::vector<TogglePartner> toggles = {
+        {BackSkateToggle, LineSelectPlace(7)},
+        {WithPuckToggle, LineSelectPlace(10)},
+        {ConeTireToggle, FixedPlace(Object, 4)},
+    };
+    return toggles;
+}
+
+const std::vector<LayoutControl>& ButtonBoxColoured() {
+    static const std::vector<LayoutControl> controls = {
+        TextConfigFrame, Bold, Italic, Underline, TextFontLabel, TextSizeLabel, TextColorLabel,
+        EnterTextLabel, HeadSectOn, PractTitleLabel,
+    };
+    return controls;
 }
 
 int ToggleLeft(int partnerLeft, int toggleWidth) { return partnerLeft - toggleWidth - 1; }

@@ -9,16 +9,40 @@
 
 namespace pf {
 
+// The main window's controls that the layout places, dresses or measures, by
+// their given names; an element of a control array goes with its index. The
+// window maps each to its widget, so a control it lacks cannot be named here.
+enum class LayoutControl : uint8_t {
+    // Practice controls.
+    PractLoad, PractHeaderBut, PractSaveDrill, PractLoadTempl, PractInsert, PractRemove,
+    PrevPageBut, NextPageBut, PrevSectBut, NextSectBut, PrevPageLabel, NextPageLabel, PrevSectLabel, NextSectLabel,
+    HeadSectOn, PageLabel, SectionLabel, Section, PractTitleLabel, PractTitle, ImpPractStop, ImpSavePractBut,
+    // Mode area, editing commands, text entry and modify box.
+    ModeLabel, MessageBox, DispOptions, Line3, RinkLogoBut, FreeHandBut, LineModeBut, ModSelection, EraseText,
+    EraseRinkBut, LineModeBox, EnterTextLabel, Text1, OrientationSelect, ModifyBox, PlusLarge, MoinsLarge, ModLabel,
+    // The text-format panel.
+    TextConfigFrame, Bold, Italic, Underline, TextFontLabel, TextSizeLabel, TextColorLabel,
+    // The drawing palette and its frame lines.
+    LineSelect, LineEnd, Object, Lettre, ColorPick, BackSkateToggle, WithPuckToggle, ConeTireToggle, LineLines, ObjLine,
+    // The drill-import review (in ButtonBox2).
+    ImpSkip, ImpPrev, ImpStop, ImpSaveDrill,
+    // The practice sheet's page arrows and the up-down control of the sequence indicator.
+    LeftArrow, RightArrow, DrillSequenceUpDown,
+};
+
+// The toolbar's children of the bank and sequence chain.
+enum class ToolbarChild : uint8_t { DatabaseName, EnBanque, WorkAreaButBox, DrillSequenceBox, SeqOptions };
+
 // A control's place in its container (pixels; ModLabel in twips). Width and
 // height are set only when not -1.
 struct ControlPlace {
-    QString name;
+    LayoutControl control;
     int16_t index = -1;  // element of a control array, -1 for a single control
     int left = 0, top = 0;
     int width = -1, height = -1;
 };
 struct LinePlace {
-    QString name;
+    LayoutControl control;
     int16_t index = -1;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
@@ -28,8 +52,20 @@ struct LinePlace {
 const std::vector<ControlPlace>& FixedControlPlaces();
 // The frame lines LineLines(0..6), ObjLine(0..6) and the separator Line3.
 const std::vector<LinePlace>& FixedLinePlaces();
-// Looks a control up in FixedControlPlaces; a control not listed gives a place named "".
-ControlPlace FixedPlace(const QString& name, int16_t index = -1);
+// Looks a control up in FixedControlPlaces; a control not listed raises error 9.
+ControlPlace FixedPlace(LayoutControl control, int16_t index = -1);
+
+// A toggle button and the palette button whose row it heads.
+struct TogglePartner {
+    LayoutControl toggle;
+    ControlPlace partner;
+};
+// BackSkateToggle with LineSelect(7), WithPuckToggle with LineSelect(10),
+// ConeTireToggle with Object(4).
+const std::vector<TogglePartner>& TogglePartners();
+// The text-format panel, its check boxes and labels and three more controls
+// that take the button panel's background colour.
+const std::vector<LayoutControl>& ButtonBoxColoured();
 
 // The grids, by index.
 ControlPlace LineSelectPlace(int16_t i);  // 1..22

@@ -16,20 +16,19 @@
 
 namespace pf {
 
+using enum LayoutControl;
+
 namespace {
-void SetVariant(MainFormSide& side, const QString& name, int16_t first, const ToolVariant& v, int count) {
+void SetVariant(MainFormSide& side, LayoutControl control, int16_t first, const ToolVariant& v, int count) {
     for (int k = 0; k < count; ++k) {
-        side.SetPicture(name, int16_t(first + k), v.pictures[k]);
-        if (!v.toolTips[k].isEmpty()) side.SetToolTip(name, int16_t(first + k), v.toolTips[k]);
+        side.SetPicture(control, int16_t(first + k), v.pictures[k]);
+        if (!v.toolTips[k].isEmpty()) side.SetToolTip(control, int16_t(first + k), v.toolTips[k]);
     }
 }
 
-void PlaceToggle(MainFormSide& side, const QString& toggle, const ControlPlace& partner) {
-    ControlPlace p;
-    p.name = toggle;
-    p.left = ToggleLeft(partner.left, side.ControlWidth(toggle, -1));
-    p.top = partner.top;
-    side.PlaceControl(p);
+void PlaceToggle(MainFormSide& side, const TogglePartner& toggle) {
+    const ControlPlace& partner = toggle.partner;
+    side.PlaceControl({toggle.toggle, -1, ToggleLeft(partner.left, side.ControlWidth(toggle.toggle, -1)), partner.top});
 }
 }  // namespace
 
@@ -45,12 +44,8 @@ void PositionButtons() {
     MainFormSide& side = View<MainFormSide>();
     for (const ControlPlace& p : FixedControlPlaces()) side.PlaceControl(p);
     for (const LinePlace& l : FixedLinePlaces()) side.PlaceLine(l);
-    for (const char* name : {"TextConfigFrame", "Bold", "Italic", "Underline", "TextFontLabel", "TextSizeLabel",
-                             "TextColorLabel", "EnterTextLabel", "HeadSectOn", "PractTitleLabel"})
-        side.TakeButtonBoxBackColor(name);
-    PlaceToggle(side, "BackSkateToggle", LineSelectPlace(7));
-    PlaceToggle(side, "WithPuckToggle", LineSelectPlace(10));
-    PlaceToggle(side, "ConeTireToggle", FixedPlace("Object", 4));
+    for (LayoutControl control : ButtonBoxColoured()) side.TakeButtonBoxBackColor(control);
+    for (const TogglePartner& toggle : TogglePartners()) PlaceToggle(side, toggle);
     ApplyToolVariants();
     ShowPuckRingTools();
 }
@@ -58,21 +53,21 @@ void PositionButtons() {
 void ShowPuckRingTools() {
     const PuckTools tools = SetUpPuckRing();
     MainFormSide& side = View<MainFormSide>();
-    side.SetPicture("Object", 3, int16_t(tools.puckPicture));
-    side.SetPicture("Object", 14, int16_t(tools.pilePicture));
-    side.SetToolTip("Object", 3, tools.puckTip);
-    side.SetToolTip("Object", 14, tools.pileTip);
+    side.SetPicture(Object, 3, int16_t(tools.puckPicture));
+    side.SetPicture(Object, 14, int16_t(tools.pilePicture));
+    side.SetToolTip(Object, 3, tools.puckTip);
+    side.SetToolTip(Object, 14, tools.pileTip);
 }
 
 void ApplyToolVariants() {
     MainFormSide& side = View<MainFormSide>();
     int16_t pref = 0;
     GetOnePref("SkateReculWpuck", pref, 0);
-    SetVariant(side, "LineSelect", 7, BackSkateVariant(pref, gLanguage), 3);
+    SetVariant(side, LineSelect, 7, BackSkateVariant(pref, gLanguage), 3);
     GetOnePref("WithPuckLine", pref, 0);
-    SetVariant(side, "LineSelect", 10, WithPuckVariant(pref), 3);
+    SetVariant(side, LineSelect, 10, WithPuckVariant(pref), 3);
     GetOnePref("ConeTireSelect", pref, 0);
-    SetVariant(side, "Object", 4, ConeTireVariant(pref, gLanguage), 1);
+    SetVariant(side, Object, 4, ConeTireVariant(pref, gLanguage), 1);
 }
 
 void PositionDBSeqStuff() {
@@ -81,14 +76,15 @@ void PositionDBSeqStuff() {
     if (!MainWindow().IsActive()) return;
     const ToolbarChain chain = ToolbarChainLefts(
         side.ToolbarButtonLeft(28), side.ToolbarButtonWidth(28), int16_t(MainWindow().TwipsPerPixel().width()),
-        side.ToolbarChildWidth("DatabaseName"), side.ToolbarChildWidth("WorkAreaButBox"),
-        side.ToolbarChildWidth("DrillSequenceBox"));
-    side.PlaceToolbarChild("DatabaseName", chain.databaseName, kChainTop, -1, -1);
-    side.PlaceToolbarChild("EnBanque", chain.enBanque, kChainTop, kEnBanqueWidth, kEnBanqueHeight);
+        side.ToolbarChildWidth(ToolbarChild::DatabaseName), side.ToolbarChildWidth(ToolbarChild::WorkAreaButBox),
+        side.ToolbarChildWidth(ToolbarChild::DrillSequenceBox));
+    side.PlaceToolbarChild(ToolbarChild::DatabaseName, chain.databaseName, kChainTop, -1, -1);
+    side.PlaceToolbarChild(ToolbarChild::EnBanque, chain.enBanque, kChainTop, kEnBanqueWidth, kEnBanqueHeight);
     side.SetEnBanqueFont(8, false);
-    side.PlaceToolbarChild("WorkAreaButBox", chain.workAreaButBox, -1, -1, -1);
-    side.PlaceToolbarChild("DrillSequenceBox", chain.drillSequenceBox, -1, -1, -1);
-    side.PlaceToolbarChild("SeqOptions", chain.seqOptions, kSeqOptionsTop, kSeqOptionsWidth, kSeqOptionsHeight);
+    side.PlaceToolbarChild(ToolbarChild::WorkAreaButBox, chain.workAreaButBox, -1, -1, -1);
+    side.PlaceToolbarChild(ToolbarChild::DrillSequenceBox, chain.drillSequenceBox, -1, -1, -1);
+    side.PlaceToolbarChild(ToolbarChild::SeqOptions, chain.seqOptions, kSeqOptionsTop, kSeqOptionsWidth,
+                           kSeqOptionsHeight);
 }
 
 void SetUpProperVersion() {
@@ -97,23 +93,23 @@ void SetUpProperVersion() {
     PositionDBSeqStuff();
     if (!MainWindow().IsActive() && !gTutCreatorOn) return;
     side.SetCaption("Puckforge");
-    side.ShowControl("mnuFilePrint", false, false);
-    side.ShowControl("mnuFilePrintPro", true, true);
-    for (const char* name : {"WorkAreaButBox", "DrillSequenceBox", "DatabaseName"}) side.ShowControl(name, true, true);
+    // The window has one print command, which opens the print dialog; there
+    // is no submenu of direct print commands to hide.
+    side.ShowMenu(SetUpMenu::mnuFilePrintPro);
+    for (ToolbarChild child : {ToolbarChild::WorkAreaButBox, ToolbarChild::DrillSequenceBox, ToolbarChild::DatabaseName})
+        side.ShowToolbarChild(child, true, true);
     const int16_t twips = int16_t(MainWindow().TwipsPerPixel().width());
-    side.PlaceToolbarChild("WorkAreaButBox", -1, -1, PixelsToTwips(kWorkAreaButBoxPixels, twips), -1);
-    side.PlaceToolbarChild("DrillSequenceBox", -1, -1, PixelsToTwips(kDrillSequenceBoxPixels, twips), -1);
-    ControlPlace upDown{"DrillSequenceUpDown", -1, kDrillSequenceBoxPixels - side.UpDownWidth(), 0};
-    upDown.top = -1;
-    side.PlaceControl(upDown);
+    side.PlaceToolbarChild(ToolbarChild::WorkAreaButBox, -1, -1, PixelsToTwips(kWorkAreaButBoxPixels, twips), -1);
+    side.PlaceToolbarChild(ToolbarChild::DrillSequenceBox, -1, -1, PixelsToTwips(kDrillSequenceBoxPixels, twips), -1);
+    side.PlaceControl({DrillSequenceUpDown, -1, kDrillSequenceBoxPixels - side.UpDownWidth(), -1});
     const auto lefts = WorkImgLefts();
     for (int16_t i = 1; i <= kWorkAreaCount; ++i) side.PlaceWorkImg(i, lefts[i], kWorkImgTop);
     side.PaintWorkAreaCaption(WorkAreaCaption(gLanguage));
     for (int16_t button : {29, 17, 18}) side.ShowToolbarButton(button, true, true);
-    side.ShowControl("mnuCreatePack", true, true);
-    side.PlaceControl({"LeftArrow", -1, 280, 42});
-    side.PlaceControl({"RightArrow", -1, 358, 42});
-    side.ShowControl("mnuPictExport", true, true);
+    side.ShowMenu(SetUpMenu::mnuCreatePack);
+    side.PlaceControl({LeftArrow, -1, 280, 42});
+    side.PlaceControl({RightArrow, -1, 358, 42});
+    side.ShowMenu(SetUpMenu::mnuPictExport);
     DisplayWorkSeq();
     PositionButtons();
 }

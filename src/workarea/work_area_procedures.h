@@ -13,32 +13,38 @@ namespace pf {
 
 struct WorkAreaWindow;
 
+// The menu items the main window's set-up shows and enables.
+enum class SetUpMenu : uint8_t { mnuFilePrintPro, mnuCreatePack, mnuPictExport };
+
 // What the work-area layout sets and reads on the main window: a typed view
 // (core/views.h), reached as View<MainFormSide>() and installed by the main
-// window. Every member has a harmless default, so a window implements only
-// what it has.
+// window. Controls are named by their layout identities (control_positions.h),
+// never by text. Every member has a harmless default, so a window implements
+// only what it has.
 class MainFormSide {
 public:
     virtual ~MainFormSide() = default;
     virtual double ToolbarHeight() { return 0; }
     virtual void SetDrillBoxLayout(const DrillBoxLayout&) {}
-    // Controls of the lower panels (pixels; ModLabel in twips) and their look.
+    // Controls of the lower panels (pixels; ModLabel in twips) and their look;
+    // index -1 for a control that is no array.
     virtual void PlaceControl(const ControlPlace&) {}
     virtual void PlaceLine(const LinePlace&) {}
-    virtual int ControlWidth(const QString& name, int16_t index) { return 0; }
-    virtual void SetPicture(const QString& name, int16_t index, int16_t miscPicture) {}
-    virtual void SetToolTip(const QString& name, int16_t index, const QString& text) {}
-    virtual void TakeButtonBoxBackColor(const QString& name) {}
+    virtual int ControlWidth(LayoutControl control, int16_t index) { return 0; }
+    virtual void SetPicture(LayoutControl control, int16_t index, int16_t miscPicture) {}
+    virtual void SetToolTip(LayoutControl control, int16_t index, const QString& text) {}
+    virtual void TakeButtonBoxBackColor(LayoutControl control) {}
     // The toolbar: button geometry in pixels, children in twips.
     virtual double ToolbarButtonLeft(int16_t index) { return 0; }
     virtual double ToolbarButtonWidth(int16_t index) { return 0; }
-    virtual int16_t ToolbarChildWidth(const QString& name) { return 0; }
-    virtual void PlaceToolbarChild(const QString& name, int16_t left, int16_t top, int16_t width,
+    virtual int16_t ToolbarChildWidth(ToolbarChild child) { return 0; }
+    virtual void PlaceToolbarChild(ToolbarChild child, int16_t left, int16_t top, int16_t width,
                                    int16_t height) {}  // -1: left as it is
+    virtual void ShowToolbarChild(ToolbarChild child, bool visible, bool enabled) {}
     virtual void SetEnBanqueFont(int16_t size, bool bold) {}
     // The main window's set-up.
     virtual void SetCaption(const QString&) {}
-    virtual void ShowControl(const QString& name, bool visible, bool enabled) {}
+    virtual void ShowMenu(SetUpMenu item) {}  // shown and enabled
     virtual void ShowToolbarButton(int16_t index, bool visible, bool enabled) {}
     // The toolbar's zoom button: pressed while the rink is zoomed, its tooltip
     // naming what the next click does.

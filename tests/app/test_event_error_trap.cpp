@@ -84,17 +84,13 @@ private slots:
     }
 
     void otherExceptionsAreReportedToo() {
-        QList<ErrorInfo> shown;
-        SetErrorReportHandler([&](const ErrorInfo& info) {
-            shown << info;
-            return ErrorChoice::Continue;
-        });
+        test::ErrorReportCatcher shown;
         QTimer::singleShot(0, [] { throw std::runtime_error("table index"); });
         QTimer::singleShot(0, [] { throw 7; });
-        QTRY_COMPARE(shown.size(), 2);
-        QCOMPARE(shown[0].number, 51);
-        QCOMPARE(shown[0].description, QString("Internal error: table index"));
-        QCOMPARE(shown[1].description, QString("Internal error"));
+        QTRY_COMPARE(shown.reports.size(), 2);
+        QCOMPARE(shown.reports[0].number, 51);
+        QCOMPARE(shown.reports[0].description, QString("Internal error: table index"));
+        QCOMPARE(shown.reports[1].description, QString("Internal error"));
     }
 };
 

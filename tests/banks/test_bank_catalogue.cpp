@@ -6,6 +6,7 @@
 #include "core/error_report.h"
 #include "core/run_time_error.h"
 #include "platform/dialogs.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QtTest>
@@ -17,14 +18,8 @@ using namespace pf::test;
 class TestBankCatalogue : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        errors_.clear();
-        SetErrorReportHandler([this](const ErrorInfo& e) {
-            errors_ << e.description;
-            return ErrorChoice::Continue;
-        });
-    }
-    void cleanup() { SetErrorReportHandler(nullptr); }
+    void init() { errors_.emplace(); }
+    void cleanup() { errors_.reset(); }
     void newLibraryHasTheExactBytes();
     void freshStartReadsBackWhatTheWorkLeft();
     void savingADrillRewritesOnlyItsRecord();
@@ -44,7 +39,7 @@ private slots:
     void bankSwitchGivesBackTheBankWithItsDrills();
 
 private:
-    QStringList errors_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 void TestBankCatalogue::newLibraryHasTheExactBytes() {
@@ -91,7 +86,7 @@ void TestBankCatalogue::freshStartReadsBackWhatTheWorkLeft() {
     // A category renamed: no drill or catalogue row changes, only the table.
     gCategories[FindCategory1("Passes")][0] = "Passes courtes";
     WriteDbAllInfo();
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 
     const LibrarySnapshot before = SnapshotLibrary();
     const QByteArray allBefore = FileBytes(AllBanksCataloguePath());
@@ -432,7 +427,7 @@ void TestBankCatalogue::crashBetweenTheTwoWritesLeavesAReadableLibrary() {
     QVERIFY(DeleteBankDrill(1, 4));
     QVERIFY(QFile::exists(lib.BankFile(1, "PFDR5.tth")));
     QCOMPARE(int(gDrillCount), 3);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 void TestBankCatalogue::bankSwitchGivesBackTheBankWithItsDrills_data() {
@@ -471,7 +466,7 @@ void TestBankCatalogue::bankSwitchGivesBackTheBankWithItsDrills() {
     QStringList titles;
     for (int row = 1; row <= gDrillCount; ++row) titles << gDrillIndex[row][kIndexTitle].trimmed();
     QTEST(titles, "titlesAfter");
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 QTEST_MAIN(TestBankCatalogue)

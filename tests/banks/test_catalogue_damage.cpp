@@ -11,10 +11,12 @@
 #include "model/drill_text.h"
 #include "model/practice_tables.h"
 #include "platform/dialogs.h"
+#include "test_support.h"
 #include "platform/folders.h"
 
 #include <QDir>
 #include <QtTest>
+#include <optional>
 
 using namespace pf;
 using namespace pf::test;
@@ -157,14 +159,8 @@ bool IsUnread(LineRole role) { return role == LineRole::Date || role == LineRole
 class TestCatalogueDamage : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        errors_.clear();
-        SetErrorReportHandler([this](const ErrorInfo& e) {
-            errors_ << e.description;
-            return ErrorChoice::Continue;
-        });
-    }
-    void cleanup() { SetErrorReportHandler(nullptr); }
+    void init() { errors_.emplace(); }
+    void cleanup() { errors_.reset(); }
     void changedLineIsDamageOrTheSame_data();
     void changedLineIsDamageOrTheSame();
     void noSingleLineChangeMovesABank();
@@ -180,7 +176,7 @@ private slots:
     void olderLibraryWithABlankLineIsReadAsItIs();
 
 private:
-    QStringList errors_;
+    std::optional<ErrorReportCatcher> errors_;
 };
 
 void TestCatalogueDamage::changedLineIsDamageOrTheSame_data() {
@@ -243,7 +239,7 @@ void TestCatalogueDamage::changedLineIsDamageOrTheSame() {
         QVERIFY(MessagesShown().isEmpty());
         QCOMPARE(FileBytes(AllBanksBackupPath()), changed);  // a good catalogue that differs from its copy
     }
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 // Every line emptied, set to "x", duplicated or preceded by a blank line: no
@@ -272,7 +268,7 @@ void TestCatalogueDamage::noSingleLineChangeMovesABank() {
     }
     QVERIFY(refused > 100);
     QVERIFY(same > 10);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 // Every line of a library's catalogue duplicated, deleted, swapped with the
@@ -337,7 +333,7 @@ void TestCatalogueDamage::everyChangeOfStructureIsRefused() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
     QVERIFY(refused > 150);
     QVERIFY(edits > 20);
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 // A drill count that is no number is damage, not 0: the next new drill does
@@ -404,8 +400,8 @@ void TestCatalogueDamage::newerCatalogueIsNeverWritten() {
     QCOMPARE(MessagesShown(), QStringList{refusal});
     // Whatever else would write it raises the error that says so.
     QVERIFY(!GuardedStep([] { WriteDbAllInfo(); }));
-    QCOMPARE(errors_.size(), 1);
-    QVERIFY(errors_[0].contains("plus récente"));
+    QCOMPARE(errors_->reports.size(), 1);
+    QVERIFY(errors_->reports[0].description.contains("plus récente"));
     QCOMPARE(FileBytes(AllBanksCataloguePath()), newer);
     QCOMPARE(FileBytes(AllBanksBackupPath()), copy);
     QVERIFY(!QFileInfo::exists(DrillDBFolder() + "/PFDB5Fld"));
@@ -452,7 +448,7 @@ void TestCatalogueDamage::bothMissingListsTheBankFoldersAgain() {
     s.lib.Save(QString::fromUtf8("Catégorie 2"), QString::fromUtf8("Catégorie 2.1"), "Losange");
     QCOMPARE(int(gDrillCount), 3);
     QCOMPARE(gDrillIndex[3][kIndexFileName], QString("PFDR3.tth"));
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 // The copy is older than the folders: drills saved since (their records after
@@ -500,7 +496,7 @@ void TestCatalogueDamage::copyListsWhatTheFoldersHoldSince() {
         ReadDrill(int16_t(row), 76, ReadProgress::Hidden, 0);
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], gDrillIndex[row][kIndexTitle]);
     }
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 void TestCatalogueDamage::nameChecksTakeTheWholeName_data() {
@@ -548,7 +544,7 @@ void TestCatalogueDamage::emptiedLastCategoryLeavesNoBlankLine() {
     lib.Save("Patinage", QString::fromUtf8("Croisés"), "Cercles");
     QCOMPARE(gCategories[1][2], QString::fromUtf8("Croisés"));
     QCOMPARE(gDrillIndex[2][kIndexCategory2].trimmed(), QString("2"));
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 // A library an earlier version left, whose catalogue and copy both carry an
@@ -579,7 +575,7 @@ void TestCatalogueDamage::olderLibraryWithABlankLineIsReadAsItIs() {
     QCOMPARE(BankName(1), QString("Banque A"));
     QVERIFY(!FileBytes(AllBanksCataloguePath()).contains("\r\n\r\n99999"));
     QCOMPARE(FileBytes(AllBanksBackupPath()), FileBytes(AllBanksCataloguePath()));
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(errors_->reports.isEmpty());
 }
 
 QTEST_MAIN(TestCatalogueDamage)

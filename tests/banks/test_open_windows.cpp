@@ -105,6 +105,7 @@ private slots:
     void byCategoryButtonsInTheLanguage();
     void byCategoryOpensAfterAskingAboutEverySequence();
     void byCategoryKeepsOpenAndFollowsTheBank();
+    void byCategoryOpenGivesTheMainWindowTheFocus();
     void byCategoryLoadsIntoThePracticeSection();
     void previewGivesBackTheSlotShown_data();
     void previewGivesBackTheSlotShown();
@@ -276,6 +277,25 @@ void TestOpenWindows::byCategoryKeepsOpenAndFollowsTheBank() {
     static_cast<QComboBox*>(w.f.form->Ctl("DatabaseName"))->setCurrentIndex(0);
     QCOMPARE(o->Text1[0]->text(), QString("Passes"));
     QCOMPARE(o->List1[2]->currentRow(), 0);
+}
+
+// The window kept open beside the main window hands the focus back to it once
+// the drill is shown, so the coach draws on at once.
+void TestOpenWindows::byCategoryOpenGivesTheMainWindowTheFocus() {
+    BankWindowFixture w;
+    FillLibrary(w);
+    w.f.form->show();
+    auto* o = Open<OuvrirExercice>(kOuvrirExercice);
+    o->KeepOpen->setChecked(true);
+    o->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o));
+    o->List1[0]->setCurrentRow(1);
+    o->List1[1]->setCurrentRow(0);
+    o->List1[2]->setCurrentRow(1);
+    ClickButton(o, o->Ouvrir);
+    QCOMPARE(Shown(31, kRowTitle), QString("Triangle"));
+    QVERIFY(o->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.f.form.get()));
 }
 
 void TestOpenWindows::byCategoryLoadsIntoThePracticeSection() {

@@ -1,10 +1,12 @@
 // The folders of src/ stand in one order, lowest first; a file includes headers
 // of its own folder and of folders below it, never of a folder above; below
 // the main window no control is looked up by name, no view hands out a
-// control, and the window's own values are asked for rather than named,
-// except by their readers.
+// control, the window's own values are asked for rather than named, except by
+// their readers, and the window's widget is nothing but a parent; the
+// document's folders include no widget header.
 #include <QDirIterator>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -99,6 +101,33 @@ QStringList WindowStateReads(const QString& root) {
     return Offending(root, [](const QString& folder, const QString& line) {
         const int rank = FolderRank(folder);
         return rank >= 0 && rank < FolderRank("mainwindow") && name.match(line.section("//", 0, 0)).hasMatch();
+    });
+}
+
+// Every line below the main window that casts the main window to its class or
+// works the widget MainWindow() gives as a parent (a call through it, or the
+// widget kept to be called): the window's place, focus and state are asked of
+// MainWindow()'s operations. Comments are left out.
+QStringList MainWindowWorked(const QString& root) {
+    static const QRegularExpression worked(
+        "QMainWindow"
+        "|(MainWindow\\(\\)\\.Window|MainWindowWidget)\\(\\)\\s*->"
+        "|QWidget\\s*\\*\\s*\\w+\\s*=\\s*(MainWindow\\(\\)\\.Window|MainWindowWidget)\\(\\)\\s*[;)]");
+    return Offending(root, [](const QString& folder, const QString& line) {
+        const int rank = FolderRank(folder);
+        return rank >= 0 && rank < FolderRank("mainwindow") && worked.match(line.section("//", 0, 0)).hasMatch();
+    });
+}
+
+// Every include of a Qt Widgets header in the folders of the document and its
+// drawing (core/, model/, render/), which run without a window.
+QStringList WidgetIncludes(const QString& root) {
+    static const QRegularExpression include("^\\s*#\\s*include\\s*<(QtWidgets/)?(\\w+)>");
+    static const QString widgets = QLibraryInfo::path(QLibraryInfo::HeadersPath) + "/QtWidgets/";
+    return Offending(root, [](const QString& folder, const QString& line) {
+        if (folder != "core" && folder != "model" && folder != "render") return false;
+        const QRegularExpressionMatch m = include.match(line);
+        return m.hasMatch() && (!m.captured(1).isEmpty() || QFileInfo::exists(widgets + m.captured(2)));
     });
 }
 
@@ -219,6 +248,54 @@ private slots:
                  QStringList({"core/c.h:1: extern int16_t gTwipsPerPixelX, gTwipsPerPixelY;",
                               "render/b.cpp:1: size = points * gFormScale;", "sheet/a.cpp:2: size = points * gFormScale;",
                               "sheet/a.cpp:5: if (gMainFormActive) Focus();"}));
+    }
+
+    void mainWindowIsOnlyAParent() {
+        const QStringList found = MainWindowWorked(SourceRoot());
+        QVERIFY2(found.isEmpty(), qPrintable("the main window worked below mainwindow/:\n" + found.join('\n')));
+    }
+
+    // The check itself: a cast, a call through the window and the window kept
+    // to be called are found; the window as a dialog's or a drag's parent, a
+    // test of whether there is one, the main window's own folder and a comment
+    // are not.
+    void mainWindowWorkedIsFound() {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
+        write("logos/a.cpp", "Form form(MainWindow().Window());\n"
+                             "auto* frame = qobject_cast<QMainWindow*>(MainWindowWidget());\n"
+                             "MainWindow().Window()->activateWindow();\n"
+                             "if (QWidget* main = MainWindow().Window()) main->move(0, 0);\n"
+                             "QObject* owner = MainWindow().Window();\n"
+                             "if (!MainWindow().Window()) return;\n"
+                             "// MainWindowWidget()->raise() is gone\n");
+        write("platform/b.cpp", "const QWidget* main = MainWindowWidget();\n");
+        write("mainwindow/c.cpp", "QWidget* main = MainWindow().Window();\n");
+        QStringList found = MainWindowWorked(dir.path());
+        found.sort();
+        QCOMPARE(found, QStringList({"logos/a.cpp:2: auto* frame = qobject_cast<QMainWindow*>(MainWindowWidget());",
+                                     "logos/a.cpp:3: MainWindow().Window()->activateWindow();",
+                                     "logos/a.cpp:4: if (QWidget* main = MainWindow().Window()) main->move(0, 0);",
+                                     "platform/b.cpp:1: const QWidget* main = MainWindowWidget();"}));
+    }
+
+    void documentIncludesNoWidgetHeader() {
+        const QStringList found = WidgetIncludes(SourceRoot());
+        QVERIFY2(found.isEmpty(), qPrintable("widget headers below the subsystems:\n" + found.join('\n')));
+    }
+
+    // The check itself: a widget header in model/ or render/ is found, by its
+    // class name or its module path; a Qt Gui or Core header, or a widget
+    // header in platform/, is not.
+    void widgetIncludeIsFound() {
+        QTemporaryDir dir;
+        const auto write = [&](const QString& name, const QByteArray& text) { WriteSource(dir, name, text); };
+        write("model/a.cpp", "#include <QRect>\n#include <QWidget>\n#include <QImage>\n");
+        write("render/b.h", "#include <QtWidgets/QLabel>\n");
+        write("platform/c.cpp", "#include <QWidget>\n");
+        QStringList found = WidgetIncludes(dir.path());
+        found.sort();
+        QCOMPARE(found, QStringList({"model/a.cpp:2: #include <QWidget>", "render/b.h:1: #include <QtWidgets/QLabel>"}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "model/drill_store.h"
+#include "test_support.h"
 
 #include <QTest>
 #include <functional>
@@ -195,19 +196,14 @@ private slots:
     void error_is_reported_and_the_test_goes_on() {
         PutFreeLine(1, 51, "99999,5,");
         PutLine(2, 1, {10, 50, 90, 50});
-        QList<ErrorInfo> reports;
-        SetErrorReportHandler([&](const ErrorInfo& info) {
-            reports << info;
-            return ErrorChoice::Continue;
-        });
+        test::ErrorReportCatcher errors;
         int16_t kind = 0, number = 0;
         CheckSomethingClicked(50, 50, kind, number);
-        SetErrorReportHandler(nullptr);
         QCOMPARE(int(kind), 2);
         QCOMPARE(int(number), 2);
-        QCOMPARE(reports.size(), 1);
-        QCOMPARE(reports[0].number, 6);
-        QCOMPARE(reports[0].stepMarker, QString("0-1-0"));
+        QCOMPARE(errors.reports.size(), 1);
+        QCOMPARE(errors.reports[0].number, 6);
+        QCOMPARE(errors.reports[0].stepMarker, QString("0-1-0"));
         QCOMPARE(gReportValues.A, 30.0 + 3);  // the second line reached its handle tests
     }
 

@@ -9,6 +9,7 @@
 #include "tutorial_user.h"
 #include "banks/drill_save_conf.h"
 #include "drills/sheet_record.h"
+#include "platform/beep.h"
 #include "platform/fit_caption.h"
 #include "logos/export_pro_window.h"
 #include "logos/logo_control.h"
@@ -406,6 +407,24 @@ private slots:
         mw.w.Click(100, 100, Qt::RightButton);
         QVERIFY(!gLogoMoveMode);
         QCOMPARE(m.Layout(), LogoWindowLayout::Normal);
+        m.close();
+    }
+
+    // Reached while a line is being drawn on the rink, the manager gives the
+    // activation back to the main window with a beep, and the line goes on.
+    void managerWaitsWhileALineIsDrawn() {
+        ManagerWindow mw;
+        LogoControl& m = mw.Open();
+        QWidget* main = mw.w.f.form.get();
+        main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        gEditState = c_ModeDrawing;
+        const int beeps = BeepCount();
+        m.activateWindow();
+        QTRY_COMPARE(BeepCount(), beeps + 1);
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        QCOMPARE(int(gEditState), int(c_ModeDrawing));
+        gEditState = c_ModeIdle;
         m.close();
     }
 

@@ -6,7 +6,6 @@
 #include "test_support.h"
 
 #include <QLocale>
-#include <QWidget>
 #include <QtTest>
 
 using namespace pf;
@@ -159,20 +158,6 @@ private slots:
         gLanguage = 1;
         QLocale::setDefault(QLocale::c());
         QCOMPARE(result, tag);
-    }
-
-    void mainWindowPlacementRoundTrips() {
-        QWidget window;
-        SetMainWinPlacement(window, 10, 20, 796, 557, 0);
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        GetMainWinPlacement(window, left, top, right, bottom);
-        QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({10, 20, 806, 577}));
-        // Maximized once shown, over its normal place.
-        SetMainWinPlacement(window, 10, 20, 796, 557, 1);
-        window.show();
-        QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
-        GetMainWinPlacement(window, left, top, right, bottom);
-        QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({10, 20, 806, 577}));
     }
 };
 

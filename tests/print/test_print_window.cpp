@@ -96,6 +96,67 @@ double Ink(const QImage& image, const QRect& r) {
     return all ? double(ink) / all : 0;
 }
 
+// Where a user sees `w` in its window.
+QRect InWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The text of a control that does not show whole in its place, or "".
+QString CutText(const QWidget* c) {
+    const QFontMetrics metrics(c->font());
+    if (auto* label = qobject_cast<const QLabel*>(c)) {
+        if (label->text().isEmpty()) return {};
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width();
+        return fits ? QString() : label->text();
+    }
+    if (auto* option = qobject_cast<const QRadioButton*>(c))
+        return option->sizeHint().width() <= option->width() ? QString() : option->text();
+    if (auto* button = qobject_cast<const QPushButton*>(c)) {
+        // Text and picture within the button's bevel.
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return metrics.horizontalAdvance(button->text()) + picture + 6 <= button->width() ? QString() : button->text();
+    }
+    if (auto* frame = qobject_cast<const QGroupBox*>(c))
+        return metrics.horizontalAdvance(frame->title()) + 8 <= frame->width() ? QString() : frame->title();
+    if (auto* box = qobject_cast<const QLineEdit*>(c))
+        return metrics.horizontalAdvance(box->text()) + 4 <= box->width() ? QString() : box->text();
+    return {};
+}
+
+// What of the window's controls a user cannot see whole: a control out of the
+// window or a text cut. `lowest` gets the bottom of the lowest control.
+QStringList ControlsNotShownWhole(const QWidget& window, int& lowest) {
+    QStringList faults;
+    lowest = 0;
+    for (const QWidget* c : window.findChildren<QWidget*>()) {
+        if (c->isWindow() || !c->isVisibleTo(&window)) continue;
+        const QRect place = InWindow(c);
+        if (!window.rect().contains(place))
+            faults << QString("%1 at %2,%3 %4x%5 out of %6x%7")
+                          .arg(c->objectName())
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height())
+                          .arg(window.width())
+                          .arg(window.height());
+        lowest = std::max(lowest, place.bottom() + 1);
+        if (const QString cut = CutText(c); !cut.isEmpty()) faults << c->objectName() + " cuts \"" + cut + "\"";
+    }
+    return faults;
+}
+
+void LanguageRows() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("fr") << 1;
+    QTest::newRow("en") << 2;
+}
+
+// The print command's drill of one sequence: its first sequence alone.
+void OneSequence() {
+    for (int16_t slot : {int16_t(kDrillSlot + 1), int16_t(kDrillSlot + 2)}) gFieldInts[slot][0][kHeaderContent] = 0;
+    gFieldInts[kDrillSlot][0][kHeaderSequences] = 1;
+}
+
 }  // namespace
 
 class TestPrintWindow : public QObject {
@@ -111,7 +172,13 @@ private slots:
     void printerDialogOffersNoFile();
     void toolbarPrintReachesTheWindow();
     void englishCaptions();
+    void windowFitsItsControls_data();
+    void windowFitsItsControls();
+    void templateListOfOneSequence_data();
+    void templateListOfOneSequence();
     void quickPreviewStepsThroughSequences();
+    void quickPreviewFitsItsControls_data();
+    void quickPreviewFitsItsControls();
     void everyPagePicture_data();
     void everyPagePicture();
     void errorMidJobLeavesTheProgramUsable();
@@ -387,6 +454,74 @@ void TestPrintWindow::englishCaptions() {
     });
 }
 
+// The window's inside ends a few pixels under its lowest control, at both
+// orientations, in both languages: no bare strip under the preview page and
+// the left column; every control and every text shows whole.
+void TestPrintWindow::windowFitsItsControls_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("fr portrait") << 1 << false;
+    QTest::newRow("fr landscape") << 1 << true;
+    QTest::newRow("en portrait") << 2 << false;
+    QTest::newRow("en landscape") << 2 << true;
+}
+
+void TestPrintWindow::windowFitsItsControls() {
+    QFETCH(int, language);
+    QFETCH(bool, landscape);
+    WindowFixture w{int16_t(language)};
+    FillPrintedDrill();
+    OneSequence();  // the template list shows too
+    StorePref("PrintOrient", "1");
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        QVERIFY(p.Combo1->isVisible());
+        if (landscape) ClickAt(p.LandscMode);
+        QCOMPARE(p.PreviewBox->width() > p.PreviewBox->height(), landscape);
+        int lowest = 0;
+        const QStringList faults = ControlsNotShownWhole(p, lowest);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // The preview page and the left column reach down to the last rows of
+        // the inside, as they do in the window's design.
+        const int preview = InWindow(p.PreviewBox).bottom() + 1;
+        const int column = InWindow(p.findChild<QGroupBox*>("Frame4")).bottom() + 1;
+        QVERIFY2(p.height() - lowest <= 12 && p.height() - column <= 12,
+                 qPrintable(QString("inside %1 high, controls down to %2, left column to %3, preview page to %4")
+                                .arg(p.height())
+                                .arg(lowest)
+                                .arg(column)
+                                .arg(preview)));
+        Shot(p, QString("print_window_%1_%2").arg(language == 1 ? "fr" : "en", landscape ? "landscape" : "portrait"));
+    });
+}
+
+// A drill of one sequence offers the drill templates, those of both languages
+// and no practice template, sorted; the one chosen lays the preview out again.
+void TestPrintWindow::templateListOfOneSequence_data() { LanguageRows(); }
+
+void TestPrintWindow::templateListOfOneSequence() {
+    QFETCH(int, language);
+    WindowFixture w{int16_t(language)};
+    FillPrintedDrill();
+    OneSequence();
+    StorePref("PrintMode", "0");
+    QStringList listed;
+    QImage before, after;
+    OpenPrintWindow(kDrillSlot, [&](PrintOptions& p) {
+        QVERIFY(p.Label2->isVisible());
+        QVERIFY(p.Combo1->isVisible() && p.Combo1->isEnabled());
+        QVERIFY(p.Combo1->currentText().isEmpty());
+        for (int k = 0; k < p.Combo1->count(); ++k) listed << p.Combo1->itemText(k);
+        before = p.PreviewBox->Picture();
+        ChooseInCombo(p.Combo1, "Practice Section #1_Color");
+        after = p.PreviewBox->Picture();
+        QCOMPARE(p.Combo1->currentText(), QString("Practice Section #1_Color"));
+    });
+    QCOMPARE(listed, QStringList({"Drill Template #2_Color", "Patron Exerc #2_Couleur", "Practice Section #1_Color",
+                                  "Section Seance #1_Couleur"}));
+    QVERIFY2(Apart(before, after) > 0.005, "the preview shows the drill on the chosen template");
+    QCOMPARE(gPrintItem, kPrintTemplateSlot);
+}
+
 // A drill of three sequences: the down arrow at the first beeps, the up arrow
 // shows the second and the third, and once more beeps.
 void TestPrintWindow::quickPreviewStepsThroughSequences() {
@@ -427,6 +562,30 @@ void TestPrintWindow::quickPreviewStepsThroughSequences() {
     QCOMPARE(int(gQuickPreview), 0);
     QVERIFY(!gPreviewing);
     QVERIFY(!StoredPref("QuickViewTop").isEmpty());
+}
+
+// The quick preview's inside ends under its Close button and message, which
+// show whole.
+void TestPrintWindow::quickPreviewFitsItsControls_data() { LanguageRows(); }
+
+void TestPrintWindow::quickPreviewFitsItsControls() {
+    QFETCH(int, language);
+    WindowFixture w{int16_t(language)};
+    FillPrintedDrill();
+    for (int k = 0; k < 3; ++k) MoveDrillFromToArray(int16_t(kDrillSlot + k), int16_t(103 + k));
+    ChoosePrintRequest("QuickDrillPreview");
+    gPrintItem = gCurrentSlot = 103;
+    ScriptWindow([&](QDialog& d) {
+        auto& p = static_cast<PrintOptions&>(d);
+        QVERIFY(p.CloseQuickP->isVisible() && p.QuickPrevMessage->isVisible());
+        int lowest = 0;
+        const QStringList faults = ControlsNotShownWhole(p, lowest);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY2(p.height() - lowest <= 12,
+                 qPrintable(QString("inside %1 high, controls down to %2").arg(p.height()).arg(lowest)));
+        Shot(p, QString("quick_preview_%1").arg(language == 1 ? "fr" : "en"));
+    });
+    ShowPrintOptions();
 }
 
 void TestPrintWindow::everyPagePicture_data() {

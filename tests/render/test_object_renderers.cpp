@@ -69,6 +69,8 @@ private slots:
     void pixelsOfXAndTriangle();
     void triangleFillStopsAtBlack();
     void smallPuckRestoresPen();
+    void ringsOnTheSurface_data();
+    void ringsOnTheSurface();
     void objectTable();
 };
 
@@ -233,6 +235,33 @@ void TestObjectRenderers::smallPuckRestoresPen() {
     QCOMPARE(f.dc.box->ForeColor(), 0x123456);
     QCOMPARE(f.dc.box->DrawMode(), int16_t(vbXorPen));
     QCOMPARE(f.Drawn(), (QStringList{"Circle(30,40,1.5,-1)", "Circle(30,40,1,-1)"}));
+}
+
+// A ring on the surface is a pale wide circle under a blue one: the puck's
+// blue circle paints its inside white again, the small puck's leaves it.
+void TestObjectRenderers::ringsOnTheSurface_data() {
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<QStringList>("ellipses");
+    QTest::newRow("puck") << false
+                          << QStringList{"Ellipse(96,96,103,103) pen 15651782/2 brush 0/16777215",
+                                         "Ellipse(96,96,103,103) pen 16711680/1 brush 0/16777215"};
+    QTest::newRow("small puck") << true
+                                << QStringList{"Ellipse(28,38,32,42) pen 15651782/2 brush 0/16777215",
+                                               "Ellipse(28,38,32,42) pen 16711680/1 brush 1/16777215"};
+}
+
+void TestObjectRenderers::ringsOnTheSurface() {
+    QFETCH(bool, small);
+    QFETCH(QStringList, ellipses);
+    Globals(1.0f, 1);
+    gLineEnds.PuckRing = 2;
+    Fixture f;
+    f.Put(4, 100, 100);
+    small ? doOneSmallPuck(f.dc, 30, 40) : doOnePuckObj(f.dc);
+    QStringList drawn;
+    for (const CanvasCall& c : f.rec.Drawings())
+        drawn << QString("%1 pen %2/%3 brush %4/%5").arg(c.Text()).arg(c.penColor).arg(c.penWidth).arg(c.brushStyle).arg(c.brushColor);
+    QCOMPARE(drawn, ellipses);
 }
 
 void TestObjectRenderers::objectTable() {

@@ -26,6 +26,7 @@
 #include "practice/practice_save_load.h"
 #include "small_file_system.h"
 #include "startup/startup.h"
+#include "titled_saves.h"
 #include "test_support.h"
 
 #include <QDirIterator>
@@ -66,34 +67,13 @@ private:
 };
 
 void FillDrillTitled(const QString& title, const QString& freeText) {
-    test::FillDrill(31, 1);
-    gFieldStrs[31][kRowCategory1][kFieldText] = "Attaque";
-    gFieldStrs[31][kRowCategory2][kFieldText] = "Passes";
-    gFieldStrs[31][kRowTitle][kFieldText] = title;
+    test::FillDrillTitled(title);
     gFieldStrs[31][kRowFreeText][kFieldText] = freeText;
-    gFieldInts[31][0][kHeaderContent] = 1;
-    gSlotModified[31] = 1;
 }
 
 void SaveDrillTitled(const QString& title, const QString& freeText) {
     FillDrillTitled(title, freeText);
     SaveDrill(31);
-}
-
-void SetUpPractice(const QString& title) {
-    ClearArrays(1, kMaxSections, true);
-    CreateHeaderTables();
-    gFieldInts[1][0][kHeaderContent] = 1;
-    gFieldInts[1][0][kHeaderSize] = 1;
-    gHeaderBoxStrs[1][2] = title;
-    gPracticeName = title;
-    gPractNeedsTitle = 0;
-    gCurrentSection = 0;
-}
-
-bool SavePracticeTitled(const QString& title) {
-    SetUpPractice(title);
-    return PractSavePractice(kContentPractice);
 }
 
 // The drill titles of bank 1 and the practice titles, as the lists show them.
@@ -194,7 +174,7 @@ void TestFullDisk::nothingIsLost() {
     QVERIFY(!GuardedStep([] { DeleteBankDrill(1, 1); }));
     QCOMPARE(int(gDrillCount), 3);
     QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Triangle"));
-    QVERIFY(!SavePracticeTitled("Mercredi"));
+    QVERIFY(!test::SavePracticeTitled("Mercredi"));
     QCOMPARE(MessagesShown().last(), QString("La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
                                              "comme modifiée."));
     const int reportsBefore = int(errors.reports.size());
@@ -249,8 +229,8 @@ void TestFullDisk::InstallAndStart(test::ScratchStores& stores) {
     Start();
     SetPracticeWaits(false);
     for (const QString& title : {"Triangle", "Losange", "Carré"}) SaveDrillTitled(title, "first");
-    QVERIFY(SavePracticeTitled("Lundi"));
-    QVERIFY(SavePracticeTitled("Mardi"));
+    QVERIFY(test::SavePracticeTitled("Lundi"));
+    QVERIFY(test::SavePracticeTitled("Mardi"));
 }
 
 // The scratch folder, where a save writes the drill's or the practice's text
@@ -277,7 +257,7 @@ void TestFullDisk::aFullScratchFolderIsAFullDisk() {
     ClearDialogsShown();
     // A text larger than what is left.
     if (practice) {
-        SetUpPractice("Lundi");
+        test::SetUpPractice("Lundi");
         gHeaderBoxStrs[1][1] = QString(40000, 'x');
         gPracticeChanged = 1;
     } else {

@@ -26,6 +26,7 @@
 #include "practice/practice_save_load.h"
 #include "startup/startup.h"
 #include "test_support.h"
+#include "titled_saves.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -56,25 +57,8 @@ void PrepareSettings() {
 }
 
 void SaveDrillTitled(const QString& title) {
-    test::FillDrill(31, 1);
-    gFieldStrs[31][kRowCategory1][kFieldText] = "Attaque";
-    gFieldStrs[31][kRowCategory2][kFieldText] = "Passes";
-    gFieldStrs[31][kRowTitle][kFieldText] = title;
-    gFieldInts[31][0][kHeaderContent] = 1;
-    gSlotModified[31] = 1;
+    test::FillDrillTitled(title);
     SaveDrill(31);
-}
-
-bool SavePracticeTitled(const QString& title) {
-    ClearArrays(1, kMaxSections, true);
-    CreateHeaderTables();
-    gFieldInts[1][0][kHeaderContent] = 1;
-    gFieldInts[1][0][kHeaderSize] = 1;
-    gHeaderBoxStrs[1][2] = title;
-    gPracticeName = title;
-    gPractNeedsTitle = 0;
-    gCurrentSection = 0;
-    return PractSavePractice(kContentPractice);
 }
 
 // The titles of bank 1's drills.
@@ -197,7 +181,7 @@ private slots:
         PrepareSettings();
         QCOMPARE(Main({}), StartOutcome::Running);
         SaveDrillTitled("Triangle");
-        QVERIFY(SavePracticeTitled("Lundi"));
+        QVERIFY(test::SavePracticeTitled("Lundi"));
         QCOMPARE(MessagesShown(), QStringList{});
         QCOMPARE(errors.Descriptions(), QStringList{});
         QVERIFY(QFileInfo::exists(stores.home() + "/DrillDB/PFDB1Fld/PFDR1.tth"));

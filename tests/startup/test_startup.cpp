@@ -436,17 +436,13 @@ private slots:
         LockRelease release;
         QVERIFY(InstallProgramFolder());
         ModalCloser closer;
-        QStringList reported;
-        SetErrorReportHandler([&](const ErrorInfo& info) {
-            reported << info.description;
-            return ErrorChoice::Continue;
-        });
+        test::ErrorReportCatcher errors;
         const qint64 started = WaitClockMs();
         // The introduction plays at the first start; the user leaves it at once.
         const test::TutorialEndsAtFirstWait tutorial;
         QCOMPARE(Main({}), StartOutcome::Running);
         QVERIFY(WaitClockMs() - started >= 3000);  // the splash stayed three seconds
-        QCOMPARE(reported, QStringList{});
+        QCOMPARE(errors.Descriptions(), QStringList{});
         QCOMPARE(tutorial.steps, QList<int>{100});
         QCOMPARE(Read(kUserPrefsKey, "DemoTutComp"), QString("1"));
         // The tutorial menu, closed, ends the tutorial with its goodbye message
@@ -532,13 +528,9 @@ private slots:
         Touch(stores.home() + "/PFDB1/PFDBInfo.tth");
         Touch(stores.home() + "/DrillDB/PFDB1/PFDBInfo.tth");
         ModalCloser closer;
-        int reports = 0;
-        SetErrorReportHandler([&](const ErrorInfo&) {
-            ++reports;
-            return ErrorChoice::Continue;
-        });
+        test::ErrorReportCatcher errors;
         QCOMPARE(Main({"debug"}), StartOutcome::Running);
-        QCOMPARE(reports, 1);
+        QCOMPARE(errors.reports.size(), 1);
         QCOMPARE(closer.shown, QStringList{});
         // The upgrade is tried again at the next start.
         QCOMPARE(Read(kUserProductKey, "LastRun"), QString("4.0"));

@@ -7,6 +7,7 @@
 #include <set>
 
 using namespace pf;
+using enum pf::LayoutControl;
 
 class TestControlPositions : public QObject {
     Q_OBJECT
@@ -20,6 +21,8 @@ private slots:
     void fixedPlaces_data();
     void fixedPlaces();
     void everyControlPlacedOnce();
+    void linePlaces_data();
+    void linePlaces();
     void toggles();
     void variants_data();
     void variants();
@@ -87,32 +90,32 @@ void TestControlPositions::colourButtons() {
 }
 
 void TestControlPositions::fixedPlaces_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<LayoutControl>("control");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("PractSaveDrill") << "PractSaveDrill" << -1 << 570 << 75 << -1 << -1;
-    QTest::newRow("NextSectLabel") << "NextSectLabel" << -1 << 445 << 91 << -1 << -1;
-    QTest::newRow("Section 3") << "Section" << 3 << 310 << 95 << -1 << -1;
-    QTest::newRow("PractTitle") << "PractTitle" << -1 << 35 << 45 << 200 << -1;
-    QTest::newRow("MessageBox") << "MessageBox" << -1 << 10 << 25 << 250 << 90;
-    QTest::newRow("Text1") << "Text1" << -1 << 585 << 0 << 200 << 24;
-    QTest::newRow("ModifyBox") << "ModifyBox" << -1 << 345 << 0 << 445 << 135;
-    QTest::newRow("ModLabel in twips") << "ModLabel" << -1 << 30 << 30 << -1 << -1;
-    QTest::newRow("LineEnd 4") << "LineEnd" << 4 << 488 << 110 << -1 << -1;
-    QTest::newRow("Object 14") << "Object" << 14 << 599 << 42 << -1 << -1;
-    QTest::newRow("Object 16 goal") << "Object" << 16 << 647 << 105 << -1 << -1;
-    QTest::newRow("ImpSkip") << "ImpSkip" << -1 << 645 << 73 << -1 << -1;
-    QTest::newRow("RinkLogoBut 0") << "RinkLogoBut" << 0 << 275 << 22 << -1 << -1;
+    QTest::newRow("PractSaveDrill") << PractSaveDrill << -1 << 570 << 75 << -1 << -1;
+    QTest::newRow("NextSectLabel") << NextSectLabel << -1 << 445 << 91 << -1 << -1;
+    QTest::newRow("Section 3") << Section << 3 << 310 << 95 << -1 << -1;
+    QTest::newRow("PractTitle") << PractTitle << -1 << 35 << 45 << 200 << -1;
+    QTest::newRow("MessageBox") << MessageBox << -1 << 10 << 25 << 250 << 90;
+    QTest::newRow("Text1") << Text1 << -1 << 585 << 0 << 200 << 24;
+    QTest::newRow("ModifyBox") << ModifyBox << -1 << 345 << 0 << 445 << 135;
+    QTest::newRow("ModLabel in twips") << ModLabel << -1 << 30 << 30 << -1 << -1;
+    QTest::newRow("LineEnd 4") << LineEnd << 4 << 488 << 110 << -1 << -1;
+    QTest::newRow("Object 14") << Object << 14 << 599 << 42 << -1 << -1;
+    QTest::newRow("Object 16 goal") << Object << 16 << 647 << 105 << -1 << -1;
+    QTest::newRow("ImpSkip") << ImpSkip << -1 << 645 << 73 << -1 << -1;
+    QTest::newRow("RinkLogoBut 0") << RinkLogoBut << 0 << 275 << 22 << -1 << -1;
 }
 
 void TestControlPositions::fixedPlaces() {
-    QFETCH(QString, name);
+    QFETCH(LayoutControl, control);
     QFETCH(int, index);
-    const ControlPlace p = FixedPlace(name, static_cast<int16_t>(index));
-    QCOMPARE(p.name, name);
+    const ControlPlace p = FixedPlace(control, static_cast<int16_t>(index));
+    QCOMPARE(p.control, control);
     QTEST(p.left, "left");
     QTEST(p.top, "top");
     QTEST(p.width, "width");
@@ -120,21 +123,53 @@ void TestControlPositions::fixedPlaces() {
 }
 
 void TestControlPositions::everyControlPlacedOnce() {
-    std::set<std::pair<QString, int>> seen;
+    std::set<std::pair<LayoutControl, int>> seen;
     for (const ControlPlace& p : FixedControlPlaces())
-        QVERIFY2(seen.insert({p.name, p.index}).second, qPrintable(p.name));
-    QCOMPARE(int(std::count_if(seen.begin(), seen.end(), [](auto& k) { return k.first == "LineSelect"; })), 22);
-    QCOMPARE(int(std::count_if(seen.begin(), seen.end(), [](auto& k) { return k.first == "Object"; })), 16);
-    QCOMPARE(int(std::count_if(seen.begin(), seen.end(), [](auto& k) { return k.first == "Lettre"; })), 18);
+        QVERIFY2(seen.insert({p.control, p.index}).second, qPrintable(QString::number(int(p.control))));
+    QCOMPARE(int(std::count_if(seen.begin(), seen.end(), [](auto& k) { return k.first == LineSelect; })), 22);
+    QCOMPARE(int(std::count_if(seen.begin(), seen.end(), [](auto& k) { return k.first == Object; })), 16);
+    QCOMPARE(int(std::count_if(seen.begin(), seen.end(), [](auto& k) { return k.first == Lettre; })), 18);
     QCOMPARE(int(FixedLinePlaces().size()), 15);
     QVERIFY_THROWS_EXCEPTION(RunTimeError, LineSelectPlace(23));
+    // A control the fixed places do not list has no place to look up.
+    QVERIFY_THROWS_EXCEPTION(RunTimeError, FixedPlace(BackSkateToggle));
+}
+
+void TestControlPositions::linePlaces_data() {
+    QTest::addColumn<LayoutControl>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QLine>("line");
+    QTest::newRow("LineLines 0") << LineLines << 0 << QLine(469, 107, 474, 107);
+    QTest::newRow("LineLines 5") << LineLines << 5 << QLine(482, 40, 482, 120);
+    QTest::newRow("ObjLine 4, drawn leftwards") << ObjLine << 4 << QLine(719, 40, 709, 40);
+    QTest::newRow("ObjLine 6, drawn upwards") << ObjLine << 6 << QLine(709, 119, 709, 40);
+    QTest::newRow("Line3 between mode area and palette") << Line3 << -1 << QLine(270, 0, 270, 250);
+}
+
+void TestControlPositions::linePlaces() {
+    QFETCH(LayoutControl, control);
+    QFETCH(int, index);
+    const auto& lines = FixedLinePlaces();
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const LinePlace& l) { return l.control == control && l.index == index; });
+    QVERIFY(found != lines.end());
+    QTEST(QLine(found->x1, found->y1, found->x2, found->y2), "line");
 }
 
 void TestControlPositions::toggles() {
     // The right edge stays one pixel left of the partner, whatever the toggle's width.
     QCOMPARE(ToggleLeft(LineSelectPlace(7).left, 12), 356);
     QCOMPARE(ToggleLeft(LineSelectPlace(10).left, 20), 348);
-    QCOMPARE(ToggleLeft(FixedPlace("Object", 4).left, 10), 588);
+    QCOMPARE(ToggleLeft(FixedPlace(Object, 4).left, 10), 588);
+    // Each toggle goes with the first button of its row.
+    const auto& partners = TogglePartners();
+    QCOMPARE(int(partners.size()), 3);
+    QCOMPARE(partners[0].toggle, BackSkateToggle);
+    QCOMPARE(std::pair(partners[0].partner.control, int(partners[0].partner.index)), std::pair(LineSelect, 7));
+    QCOMPARE(partners[1].toggle, WithPuckToggle);
+    QCOMPARE(std::pair(partners[1].partner.control, int(partners[1].partner.index)), std::pair(LineSelect, 10));
+    QCOMPARE(partners[2].toggle, ConeTireToggle);
+    QCOMPARE(std::pair(partners[2].partner.control, int(partners[2].partner.index)), std::pair(Object, 4));
 }
 
 void TestControlPositions::variants_data() {

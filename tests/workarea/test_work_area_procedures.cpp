@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using namespace pf;
+using enum pf::LayoutControl;
 
 namespace {
 
@@ -19,34 +20,51 @@ class RecordingSide : public MainFormSide {
 public:
     double ToolbarHeight() override { return 28; }
     void SetDrillBoxLayout(const DrillBoxLayout& l) override { layout = l; }
-    void PlaceControl(const ControlPlace& p) override { places[Key(p.name, p.index)] = p; }
-    void PlaceLine(const LinePlace& l) override { ++lines; }
-    int ControlWidth(const QString& name, int16_t) override { return name == "ConeTireToggle" ? 9 : 12; }
-    void SetPicture(const QString& name, int16_t index, int16_t picture) override { pictures[Key(name, index)] = picture; }
-    void SetToolTip(const QString& name, int16_t index, const QString& text) override { tips[Key(name, index)] = text; }
-    void TakeButtonBoxBackColor(const QString& name) override { backColored << name; }
+    void PlaceControl(const ControlPlace& p) override { places[{p.control, p.index}] = p; }
+    void PlaceLine(const LinePlace& l) override { lines << l; }
+    int ControlWidth(LayoutControl control, int16_t) override { return control == ConeTireToggle ? 9 : 12; }
+    void SetPicture(LayoutControl control, int16_t index, int16_t picture) override { pictures[{control, index}] = picture; }
+    void SetToolTip(LayoutControl control, int16_t index, const QString& text) override { tips[{control, index}] = text; }
+    void TakeButtonBoxBackColor(LayoutControl control) override { backColored << control; }
     double ToolbarButtonLeft(int16_t i) override { return i == 28 ? 400 : 0; }
     double ToolbarButtonWidth(int16_t i) override { return i == 28 ? 23 : 0; }
-    int16_t ToolbarChildWidth(const QString& name) override { return name == "DatabaseName" ? 1500 : 600; }
-    void PlaceToolbarChild(const QString& name, int16_t left, int16_t top, int16_t width, int16_t height) override {
-        log << QString("%1 %2 %3 %4 %5").arg(name).arg(left).arg(top).arg(width).arg(height);
+    int16_t ToolbarChildWidth(ToolbarChild child) override { return child == ToolbarChild::DatabaseName ? 1500 : 600; }
+    void PlaceToolbarChild(ToolbarChild child, int16_t left, int16_t top, int16_t width, int16_t height) override {
+        log << QString("%1 %2 %3 %4 %5").arg(ChildName(child)).arg(left).arg(top).arg(width).arg(height);
+    }
+    void ShowToolbarChild(ToolbarChild child, bool visible, bool enabled) override {
+        log << QString("Show %1 %2 %3").arg(ChildName(child)).arg(visible).arg(enabled);
     }
     void SetCaption(const QString& c) override { log << "Caption " + c; }
+    void ShowMenu(SetUpMenu item) override { menus << item; }
     void ShowToolbarButton(int16_t index, bool, bool) override { log << QString("Button %1").arg(index); }
     void PlaceWorkImg(int16_t index, int16_t left, int16_t top) override { workImg << QPoint(left, top); }
     void PaintWorkAreaCaption(const QString& caption) override { log << "WorkAreaCaption " + caption; }
     void PaintWorkSeq(const WorkSeqView& v) override { log << "Seq " + v.count; }
 
-    static QString Key(const QString& name, int16_t index) { return name + QString::number(index); }
+    static QString ChildName(ToolbarChild child) {
+        static const char* const names[] = {"DatabaseName", "EnBanque", "WorkAreaButBox", "DrillSequenceBox", "SeqOptions"};
+        return names[int(child)];
+    }
 
+    using Key = std::pair<LayoutControl, int16_t>;
     DrillBoxLayout layout;
-    QMap<QString, ControlPlace> places;
-    QMap<QString, int16_t> pictures;
-    QMap<QString, QString> tips;
-    QStringList backColored, log;
+    std::map<Key, ControlPlace> places;
+    std::map<Key, int16_t> pictures;
+    std::map<Key, QString> tips;
+    QList<LayoutControl> backColored;
+    QList<SetUpMenu> menus;
+    QStringList log;
     QList<QPoint> workImg;
-    int lines = 0;
+    QList<LinePlace> lines;
 };
+
+// The value a recorded map holds for the key, the empty value when none.
+template <class Map>
+typename Map::mapped_type Got(const Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
 
 }  // namespace
 
@@ -77,25 +95,25 @@ private:
 void TestWorkAreaProcedures::positionButtonsDefaults() {
     test::ScratchStores stores;
     PositionButtons();
-    QCOMPARE(side_.pictures.value("LineSelect7"), int16_t(16));
-    QCOMPARE(side_.pictures.value("LineSelect12"), int16_t(26));
-    QCOMPARE(side_.pictures.value("Object4"), int16_t(36));
-    QCOMPARE(side_.tips.value("LineSelect9"), QString::fromUtf8("Patin arrière - 3"));
-    QCOMPARE(side_.tips.value("Object4"), QString::fromUtf8("Cône"));
-    QVERIFY(!side_.tips.contains("LineSelect10"));
+    QCOMPARE(Got(side_.pictures, {LineSelect, 7}), int16_t(16));
+    QCOMPARE(Got(side_.pictures, {LineSelect, 12}), int16_t(26));
+    QCOMPARE(Got(side_.pictures, {Object, 4}), int16_t(36));
+    QCOMPARE(Got(side_.tips, {LineSelect, 9}), QString::fromUtf8("Patin arrière - 3"));
+    QCOMPARE(Got(side_.tips, {Object, 4}), QString::fromUtf8("Cône"));
+    QVERIFY(!side_.tips.contains({LineSelect, 10}));
     int16_t v = -1;
     GetOnePref("SkateReculWpuck", v, 5);
     QCOMPARE(v, int16_t(0));  // the missing value was written back
-    QCOMPARE(side_.places.value("BackSkateToggle-1").left, 369 - 12 - 1);
-    QCOMPARE(side_.places.value("BackSkateToggle-1").top, 52);
-    QCOMPARE(side_.places.value("ConeTireToggle-1").left, 599 - 9 - 1);
-    QCOMPARE(side_.places.value("Lettre0").left, 739);
-    QCOMPARE(side_.lines, 15);
-    QVERIFY(side_.backColored.contains("PractTitleLabel"));
+    QCOMPARE(Got(side_.places, {BackSkateToggle, -1}).left, 369 - 12 - 1);
+    QCOMPARE(Got(side_.places, {BackSkateToggle, -1}).top, 52);
+    QCOMPARE(Got(side_.places, {ConeTireToggle, -1}).left, 599 - 9 - 1);
+    QCOMPARE(Got(side_.places, {Lettre, 0}).left, 739);
+    QCOMPARE(side_.lines.size(), 15);
+    QVERIFY(side_.backColored.contains(PractTitleLabel));
     // The puck tools show pucks, as the missing preference says.
-    QCOMPARE(side_.pictures.value("Object3"), int16_t(32));
-    QCOMPARE(side_.pictures.value("Object14"), int16_t(33));
-    QCOMPARE(side_.tips.value("Object3"), QString("Rondelle"));
+    QCOMPARE(Got(side_.pictures, {Object, 3}), int16_t(32));
+    QCOMPARE(Got(side_.pictures, {Object, 14}), int16_t(33));
+    QCOMPARE(Got(side_.tips, {Object, 3}), QString("Rondelle"));
 }
 
 void TestWorkAreaProcedures::positionButtonsSecondVariants() {
@@ -106,13 +124,13 @@ void TestWorkAreaProcedures::positionButtonsSecondVariants() {
     SaveOnePref("Puck_Ring", 2);
     gLanguage = 2;
     PositionButtons();
-    QCOMPARE(side_.pictures.value("LineSelect8"), int16_t(20));
-    QCOMPARE(side_.pictures.value("LineSelect10"), int16_t(27));
-    QCOMPARE(side_.pictures.value("Object4"), int16_t(37));
-    QCOMPARE(side_.tips.value("LineSelect7"), QString("Skate backwards with puck - 1"));
-    QCOMPARE(side_.tips.value("Object4"), QString("Tire object"));
-    QCOMPARE(side_.pictures.value("Object3"), int16_t(34));
-    QCOMPARE(side_.tips.value("Object14"), QString("Ring pile"));
+    QCOMPARE(Got(side_.pictures, {LineSelect, 8}), int16_t(20));
+    QCOMPARE(Got(side_.pictures, {LineSelect, 10}), int16_t(27));
+    QCOMPARE(Got(side_.pictures, {Object, 4}), int16_t(37));
+    QCOMPARE(Got(side_.tips, {LineSelect, 7}), QString("Skate backwards with puck - 1"));
+    QCOMPARE(Got(side_.tips, {Object, 4}), QString("Tire object"));
+    QCOMPARE(Got(side_.pictures, {Object, 3}), int16_t(34));
+    QCOMPARE(Got(side_.tips, {Object, 14}), QString("Ring pile"));
 }
 
 void TestWorkAreaProcedures::toolbarChain() {
@@ -126,7 +144,7 @@ void TestWorkAreaProcedures::inactiveWindowMovesNothing() {
     window_.active = false;
     SetUpProperVersion();
     QVERIFY(side_.log.isEmpty());
-    QVERIFY(side_.places.isEmpty());
+    QVERIFY(side_.places.empty());
 }
 
 void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
@@ -135,16 +153,20 @@ void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
     gTutCreatorOn = true;
     SetUpProperVersion();
     QVERIFY(side_.log.contains("Caption Puckforge"));
+    QCOMPARE(side_.menus, QList<SetUpMenu>({SetUpMenu::mnuFilePrintPro, SetUpMenu::mnuCreatePack,
+                                            SetUpMenu::mnuPictExport}));
+    for (const char* child : {"WorkAreaButBox", "DrillSequenceBox", "DatabaseName"})
+        QVERIFY2(side_.log.contains(QString("Show %1 1 1").arg(child)), child);
     QVERIFY(side_.log.contains("WorkAreaButBox -1 -1 1125 -1"));
     QVERIFY(side_.log.contains("WorkAreaCaption Aire de travail"));
     QCOMPARE(side_.workImg, QList<QPoint>({{1, 11}, {15, 11}, {29, 11}, {43, 11}, {57, 11}}));
-    QCOMPARE(side_.places.value("LeftArrow-1").left, 280);
-    QCOMPARE(side_.places.value("RightArrow-1").left, 358);
+    QCOMPARE(Got(side_.places, {LeftArrow, -1}).left, 280);
+    QCOMPARE(Got(side_.places, {RightArrow, -1}).left, 358);
     const int b29 = side_.log.indexOf("Button 29"), b17 = side_.log.indexOf("Button 17"), b18 = side_.log.indexOf("Button 18");
     QVERIFY(b29 >= 0 && b29 < b17 && b17 < b18);
     QVERIFY(side_.log.indexOf(QRegularExpression("Seq .*")) > b18);
-    QCOMPARE(side_.pictures.value("Object14"), int16_t(33));
-    QCOMPARE(side_.tips.value("Object14"), QString("Paquet de rondelle"));
+    QCOMPARE(Got(side_.pictures, {Object, 14}), int16_t(33));
+    QCOMPARE(Got(side_.tips, {Object, 14}), QString("Paquet de rondelle"));
 }
 
 void TestWorkAreaProcedures::drillBoxOffset() {
