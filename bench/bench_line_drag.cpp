@@ -120,9 +120,10 @@ void BM_LineDragMove(benchmark::State& state) {
     for (int k = 0; k < 33 && grab.isNull(); ++k) {
         const auto& l = gLines[kSlot][1];
         const int x = (l[7 + 2 * k] + l[9 + 2 * k]) / 2, y = (l[8 + 2 * k] + l[10 + 2 * k]) / 2;
-        int16_t kind = 0, number = 0;
+        EditState kind = c_ModeNone;
+        int16_t number = 0;
         CheckSomethingClicked(int16_t(x), int16_t(y), kind, number);
-        if (kind == 2 && number == 1 && RinkWork().gHandleHit == 0) grab = QPointF(x, y);
+        if (kind == c_ModeLineSelected && number == 1 && RinkWork().gHandleHit == 0) grab = QPointF(x, y);
     }
     SendButton(rink, QEvent::MouseButtonPress, grab);
     if (gEditState != c_ModeLineSelected || gSelectedNo != 1) {
@@ -146,7 +147,7 @@ void BM_LineDragMove(benchmark::State& state) {
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p95_us"] = micros[micros.size() * 95 / 100];
-    state.counters["state_after"] = gEditState;
+    state.counters["state_after"] = int(gEditState);
 }
 BENCHMARK(BM_LineDragMove)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -58,7 +58,7 @@ QPixmap ErrorIcon() {
 
 QStringList ReportStateValues() {
     const int values[] = {
-        gEditState,       gWorkAreaSlot,    gLineNo,           gPointNo,         gObjectNo,
+        int(gEditState),  gWorkAreaSlot,    gLineNo,           gPointNo,         gObjectNo,
         gTextNo,          gCat1Count,       gCurrentSlot,      gCurrentSection,  SlotModifiedOfSequence(),
         gPracticeChanged, gDescChanged,     gSelectedNo,       gHandleNo,        gFreeHandMode,
         gDrillCapacity,   gCurrentBank,     gDrillCount,       gDBCount,         0 /* gBusy */,

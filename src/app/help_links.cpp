@@ -83,7 +83,7 @@ void SendMail(const QString& recipient, const QString& subject, const QString& b
 void ShowInstruction(const QString& text) {
     ProcTrace trace("ShowInstruction");
     InstructionView& boxes = View<InstructionView>();
-    if (gEditState != C_ModeImport && gUserPrefs.InstrcDisplay != 0) boxes.SetInstructions(text);
+    if (gEditState != c_ModeImport && gUserPrefs.InstrcDisplay != 0) boxes.SetInstructions(text);
     else boxes.SetImportInstructions(text);
     MainWindow().SetAddInsSize();
 }
@@ -91,7 +91,7 @@ void ShowInstruction(const QString& text) {
 void ClearInstruction() {
     ProcTrace trace("ClearInstruction");
     InstructionView& boxes = View<InstructionView>();
-    if (gEditState == C_ModeImport) {
+    if (gEditState == c_ModeImport) {
         boxes.ClearImportInstructions();
     } else {
         boxes.ClearInstructions();

@@ -78,7 +78,7 @@ void OpenChosenDrill(int16_t drill, bool quickLoad) {
         OpenIntoPracticeSection(drill);
         return;
     }
-    if (gEditState == C_ModeImport) {
+    if (gEditState == c_ModeImport) {
         SystemBeep();
         return;
     }

@@ -118,9 +118,9 @@ QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int 
            SignPlace(vScroll) + SignPlace(sheetScrollTop) + "\r\n";
 }
 
-void AddDebugLine(int editState, int workAreaSlot, int currentSection, int vScroll,
+void AddDebugLine(EditState editState, int workAreaSlot, int currentSection, int vScroll,
                   int sheetScrollTop) {
-    MainWindow().AppendDebugLine(DebugStateLine(editState, workAreaSlot, currentSection, vScroll, sheetScrollTop));
+    MainWindow().AppendDebugLine(DebugStateLine(int(editState), workAreaSlot, currentSection, vScroll, sheetScrollTop));
 }
 
 }  // namespace pf

@@ -1,6 +1,8 @@
 #pragma once
 // The call trace: every procedure pushes its name on entry and pops it on exit,
 // so the error report can name the chain of procedures that led to an error.
+#include "core/edit_state.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -78,7 +80,7 @@ QString DebugStateLine(int editState, int workAreaSlot, int currentSection, int 
                        int sheetScrollTop);
 // Appends the state line to the main window's diagnostic box `Debug1`
 // (MainWindow().AppendDebugLine). Callers call it only with the diagnostic mode on.
-void AddDebugLine(int editState, int workAreaSlot, int currentSection, int vScroll,
+void AddDebugLine(EditState editState, int workAreaSlot, int currentSection, int vScroll,
                   int sheetScrollTop);
 
 }  // namespace pf

@@ -2,12 +2,12 @@
 
 namespace pf {
 
-int16_t gEditState = 0;
+EditState gEditState = c_ModeNone;
 int16_t gLineNo = 0, gObjectNo = 0, gTextNo = 0, gPointNo = 0, gHandleNo = 0;
 int16_t gCurKind = 0, gSelectedNo = 0, gFreeHandMode = 0;
 int16_t gCurColorR = 0, gCurColorG = 0, gCurColorB = 0;
 
-EditStateScope::EditStateScope(int16_t state) : before_(gEditState) { gEditState = state; }
+EditStateScope::EditStateScope(EditState state) : before_(gEditState) { gEditState = state; }
 EditStateScope::~EditStateScope() { gEditState = before_; }
 
 PracticeAsDrill::PracticeAsDrill() : before_(gEditState) {
@@ -17,6 +17,6 @@ PracticeAsDrill::~PracticeAsDrill() {
     if (before_ == c_ModePractice) gEditState = before_;
 }
 
-void RestoreEditState(int16_t kept) { gEditState = kept; }
+void RestoreEditState(EditState kept) { gEditState = kept; }
 
 }  // namespace pf

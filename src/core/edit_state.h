@@ -7,32 +7,39 @@
 
 namespace pf {
 
-// EditState values, all of them: the window's mode and the drill editor's state.
-constexpr int16_t c_ModeIdle = 1;
-constexpr int16_t c_ModeLineSelected = 2;
-constexpr int16_t c_ModeObjectSelected = 3;
-constexpr int16_t c_ModeDragStart = 4;
-constexpr int16_t c_ModeModify = 5;
-constexpr int16_t c_ModeModifyLine = 6;
-constexpr int16_t c_ModeModifyObject = 7;
-constexpr int16_t c_ModeLineArmed = 8;
-constexpr int16_t c_ModeDrawing = 9;
-constexpr int16_t c_ModeObjectArmed = 10;
-constexpr int16_t c_ModePractice = 11;
-constexpr int16_t c_ModePrintDrill = 12;
-constexpr int16_t C_ModeImport = 13;
-constexpr int16_t c_ModeDragLine = 14;        // the selected line is dragged
-constexpr int16_t c_ModeDragModify = 15;
-constexpr int16_t c_ModeDragModifyLine = 16;  // the line open for modification is dragged
-constexpr int16_t c_ModePrintPractice = 17;
-constexpr int16_t c_ModeDrawingFree = 18;
-constexpr int16_t c_ModePractImport = 19;
-constexpr int16_t c_ModeCollectImport = 20;
-constexpr int16_t c_ModeLogoPicked = 21;      // the rink logo was pressed in the logo manager's move mode
-constexpr int16_t c_ModeLogoDrag = 22;        // the rink logo is dragged
-constexpr int16_t c_ModeRotate = 23;          // the selected goal is rotated by its handle
-constexpr int16_t c_ModeRotateModify = 24;    // the goal open for modification is rotated
-extern int16_t gEditState;  // 0 before the first mode request
+// The editor's states, all of them: the window's mode and the drill editor's
+// state are one value. The numbers are the ones an error report shows.
+enum class EditState : int16_t {
+    c_ModeNone = 0,  // before the first mode request
+    c_ModeIdle = 1,
+    c_ModeLineSelected = 2,
+    c_ModeObjectSelected = 3,
+    c_ModeDragStart = 4,
+    c_ModeModify = 5,
+    c_ModeModifyLine = 6,
+    c_ModeModifyObject = 7,
+    c_ModeLineArmed = 8,
+    c_ModeDrawing = 9,
+    c_ModeObjectArmed = 10,
+    c_ModePractice = 11,
+    c_ModePrintDrill = 12,
+    c_ModeImport = 13,
+    c_ModeDragLine = 14,        // the selected line is dragged
+    c_ModeDragModify = 15,
+    c_ModeDragModifyLine = 16,  // the line open for modification is dragged
+    c_ModePrintPractice = 17,
+    c_ModeDrawingFree = 18,
+    c_ModePractImport = 19,
+    c_ModeCollectImport = 20,
+    c_ModeLogoPicked = 21,      // the rink logo was pressed in the logo manager's move mode
+    c_ModeLogoDrag = 22,        // the rink logo is dragged
+    c_ModeRotate = 23,          // the selected goal is rotated by its handle
+    c_ModeRotateModify = 24,    // the goal open for modification is rotated
+};
+// The states are written by their names alone: c_ModeIdle, c_ModePractice...
+using enum EditState;
+
+extern EditState gEditState;
 
 // gEditState is set by the editor and the mode switcher; the rest of the
 // program reads it, and changes it for a while only through these.
@@ -41,13 +48,13 @@ extern int16_t gEditState;  // 0 before the first mode request
 // had comes back.
 class EditStateScope {
 public:
-    explicit EditStateScope(int16_t state);
+    explicit EditStateScope(EditState state);
     ~EditStateScope();
     EditStateScope(const EditStateScope&) = delete;
     EditStateScope& operator=(const EditStateScope&) = delete;
 
 private:
-    int16_t before_;
+    EditState before_;
 };
 
 // While one lives, a practice section is shown, printed and drawn as a drill
@@ -60,12 +67,12 @@ public:
     PracticeAsDrill& operator=(const PracticeAsDrill&) = delete;
 
 private:
-    int16_t before_;
+    EditState before_;
 };
 
 // Gives gEditState back a value kept before a stretch (a dialog) that may
 // have changed it.
-void RestoreEditState(int16_t kept);
+void RestoreEditState(EditState kept);
 
 extern int16_t gLineNo, gObjectNo, gTextNo;  // line, object and text record worked on or drawn, 0 none
 extern int16_t gPointNo;                      // column of the next point of the line drawn

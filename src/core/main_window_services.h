@@ -9,6 +9,8 @@
 // The main window installs its services at start-up; until then, and in tests
 // that run without a window, a quiet set answers: no window, calls that do
 // nothing.
+#include "core/edit_state.h"
+
 #include <QRect>
 #include <QString>
 #include <QSize>
@@ -62,7 +64,7 @@ public:
     // Twips a screen pixel across and down.
     virtual QSize TwipsPerPixel() { return {15, 15}; }
     // The mode switcher.
-    virtual void AreaSetupMode(int16_t request) {}
+    virtual void AreaSetupMode(EditState request) {}
     // A bank changed (code 1..5 of the bank-change messages).
     virtual void dbmessage(int16_t code, int16_t bank) {}
     virtual void Form_Resize() {}

@@ -6,8 +6,8 @@ bool gDescTrackChanges = false;
 bool gPractImportReview = false;
 bool gCollectInfoShown = false;
 
-int16_t gModeBeforeImport = 0;
-int16_t gSavedEditState = 0;
+EditState gModeBeforeImport = c_ModeNone;
+EditState gSavedEditState = c_ModeNone;
 QString gSavedPracticeName;
 const char* const kNoPracticeCopy = "989898989898989898989898";
 bool gRestoringWindow = false;

@@ -38,7 +38,7 @@ void CopySequence(int source, int target, bool practice, bool namesInCells) {
         QString& cell = gFieldStrs[target][r][kFieldText];
         if (r != kRowCategory1 && r != kRowCategory2) {
             cell = gFieldStrs[source][r][kFieldText];
-        } else if (gEditState == C_ModeImport && ReadNumber(cell) == 0) {
+        } else if (gEditState == c_ModeImport && ReadNumber(cell) == 0) {
             TheSheetRecord().tbText[r].text =
                 r == kRowCategory1 ? gImportCats.Cat1 : gImportCats.Cat2;
         } else if (namesInCells) {

@@ -36,7 +36,7 @@ void ResetEditorState() {
     gFreeHandMode = 0;
 }
 
-int16_t EffectiveState() {
+EditState EffectiveState() {
     if (gEditState == c_ModeDrawingFree && (gCurKind == 5 || gCurKind == 7 || gCurKind == 8))
         return c_ModeDrawing;
     return gEditState;
@@ -92,6 +92,6 @@ void TraceCurveOf(int16_t n) {
     WithStoreLine(n, [](LineRecord&) { traceCurveLine(CurveTrace::RubberBand); });
 }
 
-void RequestMode(int16_t request) { MainWindow().AreaSetupMode(request); }
+void RequestMode(EditState request) { MainWindow().AreaSetupMode(request); }
 
 }  // namespace pf

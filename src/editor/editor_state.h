@@ -61,7 +61,7 @@ void ResetEditorState();
 // --- Small services of the rink handlers (editor_state.cpp) ---
 // gEditState, but c_ModeDrawingFree counts as c_ModeDrawing while a shot,
 // curve or zone (kinds 5, 7, 8) is drawn.
-int16_t EffectiveState();
+EditState EffectiveState();
 // The rink box takes lines, objects and drags only here: x > 0, y > 10,
 // x < ScaleWidth - 2, y < ScaleHeight - 2.
 bool InsideDrawableArea(int16_t x, int16_t y);
@@ -82,7 +82,7 @@ void FocusDrillBox();
 // The mouse pointer of DrillBox: 1 arrow, 12 no-drop, 0 default.
 void SetDrillBoxPointer(int16_t pointer);
 // The mode switcher of the main window.
-void RequestMode(int16_t request);
+void RequestMode(EditState request);
 // Runs fn with gDrawnLine pointing at a copy of line n of the current slot and
 // writes the copy's columns back, so the line renderers' helpers (curves,
 // free-hand traces) work on a store line.
@@ -105,13 +105,14 @@ void CloseLineBeingDrawn();
 
 // --- The release side (defined by the release, hit test, marks, sample and drag files) ---
 void RinkBox_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
-// Hit test: kind 1 nothing, 2 line, 3 object, 21 logo, 23 rotation handle.
-void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number);
+// Hit test: kind c_ModeIdle nothing, c_ModeLineSelected a line, c_ModeObjectSelected
+// an object, c_ModeLogoPicked the logo, c_ModeRotate a goal's rotation handle.
+void CheckSomethingClicked(int16_t x, int16_t y, EditState& kind, int16_t& number);
 void CalcAngle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& angle);
-// The selection marks of element `number` for selection state `kind`, drawn
+// The selection marks of element `number` for selection state `state`, drawn
 // with the exclusive-or pen (drawn twice they are gone); showModify: the plain
 // selection, which shows the modify button and makes a goal's rotation handle active.
-void HighlightSelected(int16_t kind, int16_t number, bool showModify);
+void HighlightSelected(EditState state, int16_t number, bool showModify);
 void RemoveHighlight();
 // After a redisplay that redrew the rink under a selection: the marks are
 // drawn again when the same slot is still shown, otherwise the editor is idle.

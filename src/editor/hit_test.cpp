@@ -158,9 +158,9 @@ bool Trapped(Progress& progress, Fn fn) {
 
 }  // namespace
 
-void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number) {
+void CheckSomethingClicked(int16_t x, int16_t y, EditState& kind, int16_t& number) {
     ProcTrace trace("CheckSomethingClicked");
-    kind = 1;
+    kind = c_ModeIdle;
     number = 0;
     RinkWork().gHandleHit = 0;
     const int16_t tol = Nearest(4 * gRinkScale);
@@ -169,20 +169,20 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
     if (gLogoMoveMode) {
         if (!gLogoControlOpen) return;
         if (Trapped(progress, [&] { return LogoHit(x, y); })) {
-            kind = 21;
+            kind = c_ModeLogoPicked;
             number = 1;
         }
         return;
     }
 
     progress.At(10);
-    if (RotHandle().Hit(x, y)) kind = 23;
+    if (RotHandle().Hit(x, y)) kind = c_ModeRotate;
 
     for (int16_t n = kMaxObjects; n >= 1; --n) {
         progress.object = n;
         const auto& o = gObjects[gCurrentSlot][n];
         if (o[kObjType] != 0 && InsideBox(o, x, y)) {
-            kind = 3;
+            kind = c_ModeObjectSelected;
             number = n;
             return;
         }
@@ -201,7 +201,7 @@ void CheckSomethingClicked(int16_t x, int16_t y, int16_t& kind, int16_t& number)
             FindHandle(gLines[gCurrentSlot][n], segment, x, y, progress);
             return true;
         });
-        kind = 2;
+        kind = c_ModeLineSelected;
         NextDrawing().gCurWidth = gLines[gCurrentSlot][n][kLineWidth];
         return;
     }

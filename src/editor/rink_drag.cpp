@@ -113,7 +113,7 @@ int32_t RinkBox_OLEDragDrop(float x, float y) {
 
 void RinkBox_OLECompleteDrag(int32_t effect) {
     ProcTrace trace("RinkBox_OLECompleteDrag");
-    const int16_t state = gEditState;
+    const EditState state = gEditState;
     if (state == c_ModeDragStart || state == c_ModeDragModify) {
         if (effect == kDropOnRink) {
             MarkSlotModified();

@@ -33,7 +33,7 @@ void LeaveEarlierSelection() {
     gEditState = c_ModeIdle;
 }
 
-void SelectElement(int16_t kind, int16_t n, int16_t px, int16_t py, bool ctrl) {
+void SelectElement(EditState kind, int16_t n, int16_t px, int16_t py, bool ctrl) {
     LeaveEarlierSelection();
     gSelectedNo = n;
     RequestMode(kind);
@@ -46,7 +46,7 @@ void SelectElement(int16_t kind, int16_t n, int16_t px, int16_t py, bool ctrl) {
 }
 
 // In a modify state a press on another element switches the modification to it.
-void ModifyElement(int16_t kind, int16_t n, int16_t px, int16_t py) {
+void ModifyElement(EditState kind, int16_t n, int16_t px, int16_t py) {
     RinkWork().gModifyMissed = 0;
     RemoveHighlight();
     gEditState = kind;
@@ -72,7 +72,7 @@ void PickLogo(int16_t px, int16_t py) {
     RinkFeedbackDrawn();
 }
 
-void StartRotation(int16_t px, int16_t py, int16_t rotateState) {
+void StartRotation(int16_t px, int16_t py, EditState rotateState) {
     const auto& goal = gObjects[gCurrentSlot][gSelectedNo];
     int16_t pointerAngle = 0;
     CalcAngle(goal[kObjBoxLeft], goal[kObjBoxTop], px, py, pointerAngle);
@@ -89,7 +89,8 @@ void StartRotation(int16_t px, int16_t py, int16_t rotateState) {
 }
 
 void SelectionPress(int16_t px, int16_t py, bool ctrl) {
-    int16_t kind = 1, n = 0;
+    EditState kind = c_ModeIdle;
+    int16_t n = 0;
     CheckSomethingClicked(px, py, kind, n);
     switch (kind) {
     case c_ModeLineSelected:
@@ -104,7 +105,8 @@ void SelectionPress(int16_t px, int16_t py, bool ctrl) {
 }
 
 void ModifyPress(int16_t px, int16_t py) {
-    int16_t kind = 1, n = 0;
+    EditState kind = c_ModeIdle;
+    int16_t n = 0;
     CheckSomethingClicked(px, py, kind, n);
     switch (kind) {
     case c_ModeLineSelected:
@@ -116,7 +118,8 @@ void ModifyPress(int16_t px, int16_t py) {
 
 void PracticePress(int16_t px, int16_t py) {
     CheckTextBoxExit();
-    int16_t kind = 1, n = 0;
+    EditState kind = c_ModeIdle;
+    int16_t n = 0;
     CheckSomethingClicked(px, py, kind, n);
     if (kind == c_ModeLogoPicked) PickLogo(px, py);
 }

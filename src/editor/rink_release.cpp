@@ -249,7 +249,7 @@ void DropDraggedObject(float x, float y) {
 void RinkBox_MouseUp(int16_t, int16_t button, int16_t, float x, float y) {
     ProcTrace trace("RinkBox_MouseUp");
     if (button != 1) return;
-    int16_t st = gEditState;
+    EditState st = gEditState;
     if (st == c_ModeDrawingFree && (gCurKind == 7 || gCurKind == 8)) st = c_ModeDrawing;
     GuardedStep([&] {
         switch (st) {

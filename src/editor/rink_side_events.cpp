@@ -24,7 +24,7 @@ namespace {
 
 std::function<int(QDrag&)> gSampleDragLoop;
 
-bool PracticeOrImport() { return gEditState == c_ModePractice || gEditState == C_ModeImport; }
+bool PracticeOrImport() { return gEditState == c_ModePractice || gEditState == c_ModeImport; }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void DrillBox_Click() {
     ProcTrace trace("DrillBox_Click");
     if (!CheckTutOK(7, 0)) return;
     GuardedStep([] {
-        if (gEditState == 0) return;
+        if (gEditState == c_ModeNone) return;
         if (PracticeOrImport()) CheckTextBoxExit();
         else if (gEditState == c_ModeDrawing) Beep();
         else RequestMode(c_ModeIdle);

@@ -102,7 +102,7 @@ bool ObjectMarks(BoxCanvas& box, int16_t n, bool showModify) {
 
 }  // namespace
 
-void HighlightSelected(int16_t state, int16_t number, bool showModify) {
+void HighlightSelected(EditState state, int16_t number, bool showModify) {
     ProcTrace trace("HighlightSelected");
     BoxCanvas& box = RinkCanvas();
     box.SetFillColor(kMarkFill);

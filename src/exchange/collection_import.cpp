@@ -152,7 +152,7 @@ void SaveCollectionDrills(int n, int s) {
 void ImpDrillCollection(const QString& path) {
     ProcTrace trace("ImpDrillCollection");
     HideDrillBox();
-    if (gEditState != C_ModeImport && !gPractImportReview) {
+    if (gEditState != c_ModeImport && !gPractImportReview) {
         StoreDisplayedArray(gCurrentSlot);
         gModeBeforeImport = gEditState;
     }

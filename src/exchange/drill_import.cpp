@@ -361,7 +361,7 @@ void RunDrillImport(int16_t option, const QString& path) {
 void ImpImportDrill(const QString& path) {
     ProcTrace trace("ImpImportDrill");
     HideDrillBox();
-    MainWindow().AreaSetupMode(C_ModeImport);
+    MainWindow().AreaSetupMode(c_ModeImport);
     HideDrillBox();
     View<ImportPanelView>().SetCounter(QString());
     ImpShowConflit(-1, false);

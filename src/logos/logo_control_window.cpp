@@ -498,7 +498,7 @@ void LogoControl::Form_Activate() {
         Beep();
         return;
     }
-    if (gEditState == c_ModePractice || gEditState == C_ModeImport) CheckTextBoxExit();
+    if (gEditState == c_ModePractice || gEditState == c_ModeImport) CheckTextBoxExit();
     else MainWindow().AreaSetupMode(c_ModeIdle);
     SetUpProperButs();
 }

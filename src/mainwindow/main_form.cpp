@@ -146,7 +146,7 @@ QString MainForm::HelpPageShown() const {
     switch (gEditState) {
     case c_ModePractice:
     case c_ModePrintPractice: return "practices.html";
-    case C_ModeImport:
+    case c_ModeImport:
     case c_ModePractImport: return "exchange.html#review";
     case c_ModeCollectImport: return "banks.html#collections";
     case c_ModeLineSelected:
@@ -182,14 +182,14 @@ MainForm& GetMainForm() {
 void UnloadMainForm() { delete gMainForm; }
 
 void ResetMainWindowState() {
-    gEditState = 0;
+    gEditState = c_ModeNone;
     gDescTrackChanges = false;
     gPractImportReview = false;
     gCollectInfoShown = false;
     gTimerTick = false;
     FollowZipProgress();
-    gModeBeforeImport = 0;
-    gSavedEditState = 0;
+    gModeBeforeImport = c_ModeNone;
+    gSavedEditState = c_ModeNone;
     gSavedPracticeName.clear();
     gRestoringWindow = false;
 }
@@ -368,7 +368,7 @@ void MainForm::Form_Resize() {
     });
     GuardedStep([&] {
         if (active_ && !tutorial)
-            RedisplayWorkArea(SheetRefill::FieldsOnly(), gEditState == C_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
+            RedisplayWorkArea(SheetRefill::FieldsOnly(), gEditState == c_ModeImport ? DrillBoxAfter::KeptCovered : DrillBoxAfter::Shown,
                               RinkSurface::Rebuilt);
     });
 }

@@ -7,6 +7,7 @@
 // main_form_handoff.cpp (timers), main_form_banks.cpp (bank combo, scroll),
 // main_form_sheet.cpp (the laid-out sheet) and main_form_sheet_events.cpp
 // (the sheet's texts, description, text-format panel and practice table).
+#include "core/edit_state.h"
 #include "render/rink_surface.h"
 #include "workarea/control_positions.h"
 
@@ -118,7 +119,7 @@ public:
     void mnuSize800_Click();
 
     // Mode switcher and control groups.
-    void AreaSetupMode(int16_t request);
+    void AreaSetupMode(EditState request);
     void AreaDrillForm(bool visible, bool enabled, int16_t pointer);
     void AreaText(bool visible, bool enabled, int16_t pointer);
     void AreaRink(bool visible, bool enabled, int16_t pointer);
@@ -297,15 +298,15 @@ private:
     void ApplyModeGroups(const char* mode);
     void RequestIdle(bool fromPracticeOrImport);
     void ReturnToPractice(bool announceLoad);
-    void RequestSelected(int16_t request);
+    void RequestSelected(EditState request);
     void RequestDragStart();
     void RequestModify();
     void RequestModifyText();
     void RequestLineArmed();
-    void RequestDrawing(int16_t request);
+    void RequestDrawing(EditState request);
     void RequestObjectArmed();
     void RequestPractice();
-    void RequestImport(int16_t request);
+    void RequestImport(EditState request);
     void RequestPractImport();
     void TextPanelLayout(bool withExit);
     void RebuildTemplateMenu();

@@ -231,7 +231,7 @@ void MainForm::SetAddInsSize() {
     QWidget* large = Ctl("RinkLogoBut(0)");
     QWidget* small = Ctl("RinkLogoBut(1)");
     auto* exportPro = static_cast<QAbstractButton*>(Ctl("ExportProBut"));
-    if (gEditState == C_ModeImport || gPractImportReview) {
+    if (gEditState == c_ModeImport || gPractImportReview) {
         large->hide();
         small->hide();
         exportPro->hide();

@@ -82,7 +82,7 @@ void MainForm::ToDoTimer_Timer() {
         return;
     }
     gQueuedImport.path = path;
-    if (gEditState == C_ModeImport) {
+    if (gEditState == c_ModeImport) {
         gQueuedImport.pending = true;
         gImportAction = 6;
         return;

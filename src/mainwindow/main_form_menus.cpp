@@ -65,8 +65,7 @@ void MainForm::mnuNewDrill_Click() {
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
     BeginBusy();
-    int16_t idle = c_ModeIdle;
-    AreaSetupMode(idle);
+    AreaSetupMode(c_ModeIdle);
     ShowSlotOfMode();
     HideDrillBox();
     ShowFirstSequence();
@@ -91,8 +90,7 @@ void MainForm::mnuNewPract_Click() {
     CheckDrillChanged(answer, 0, 2);
     if (answer != 1) return;
     HideDrillBox();
-    int16_t practice = c_ModePractice;
-    AreaSetupMode(practice);
+    AreaSetupMode(c_ModePractice);
     NewPracticeSheet(gLastPractTemplate);
 }
 

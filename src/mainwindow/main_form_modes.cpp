@@ -245,7 +245,7 @@ void MainForm::ApplyImportMenus() {
     for (const MenuState& row : kImportMenus) MenuEnable(row.name, row.enabled);
 }
 
-void MainForm::AreaSetupMode(int16_t request) {
+void MainForm::AreaSetupMode(EditState request) {
     ProcTrace trace("AreaSetupMode");
     BusyScope busy;
     TutReport report;
@@ -263,9 +263,9 @@ void MainForm::AreaSetupMode(int16_t request) {
     CheckTextBoxExit();
 
     // Leaving the current state.
-    const int16_t current = gEditState;
+    const EditState current = gEditState;
     switch (current) {
-    case 0:
+    case c_ModeNone:
         if (request == c_ModeIdle) {
             SetupColorPicks(1, 1);
             ApplyModeTooltips(false);
@@ -291,17 +291,17 @@ void MainForm::AreaSetupMode(int16_t request) {
         DisplayCurrentMode(SampleVisibility::Kept);
         break;
     case c_ModeObjectArmed: CheckObjDrawBox(); break;
-    case C_ModeImport:
+    case c_ModeImport:
         ShowDrillBox();
         SelectSequence(1);
         UpdateOpenWin();
         break;
     default: break;
     }
-    if (gPractImportReview || gEditState == C_ModeImport) LeaveImportReview();
+    if (gPractImportReview || gEditState == c_ModeImport) LeaveImportReview();
 
     switch (request) {
-    case c_ModeIdle: RequestIdle(current == c_ModePractice || current == C_ModeImport); break;
+    case c_ModeIdle: RequestIdle(current == c_ModePractice || current == c_ModeImport); break;
     case c_ModeLineSelected:
     case c_ModeObjectSelected: RequestSelected(request); break;
     case c_ModeDragStart: RequestDragStart(); break;
@@ -311,7 +311,7 @@ void MainForm::AreaSetupMode(int16_t request) {
     case c_ModeDrawingFree: RequestDrawing(request); break;
     case c_ModeObjectArmed: RequestObjectArmed(); break;
     case c_ModePractice: RequestPractice(); break;
-    case C_ModeImport:
+    case c_ModeImport:
     case c_ModeCollectImport: RequestImport(request); break;
     case c_ModeDragModify:
         gEditState = c_ModeDragModify;
@@ -395,7 +395,7 @@ void MainForm::ShowDrawModeBox(bool freeHand) {
     drawMode->show();
 }
 
-void MainForm::RequestSelected(int16_t request) {
+void MainForm::RequestSelected(EditState request) {
     ApplyModeGroups(request == c_ModeLineSelected ? "2" : "3");
     ShowEnable("OrientationSelect", false, false);
     if (request == c_ModeLineSelected) {
@@ -564,7 +564,7 @@ void MainForm::RequestLineArmed() {
     gEditState = c_ModeLineArmed;
 }
 
-void MainForm::RequestDrawing(int16_t request) {
+void MainForm::RequestDrawing(EditState request) {
     ApplyModeGroups("9");
     AreaLineEnd(true, gCurKind != 7 && gCurKind != 8, 0);
     ShowEnable("OrientationSelect", false, false);
@@ -642,7 +642,7 @@ void MainForm::RequestPractice() {
     SetTutCode(117);
 }
 
-void MainForm::RequestImport(int16_t request) {
+void MainForm::RequestImport(EditState request) {
     if (gLogoControlOpen) UnloadLogoControl();
     HideDrillBox();
     if (gEditState == c_ModeIdle || gEditState == c_ModePractice) {
@@ -685,9 +685,9 @@ void MainForm::RequestImport(int16_t request) {
     static_cast<QLabel*>(Ctl("ImpTitle"))->setText(Tr("Importation d'exercice(s)", "Importing Drill(s)"));
     ApplyImportMenus();
     MenuEnable("mnuSurfOptions", false);
-    if (request == C_ModeImport) MenuEnable("mnuDrillCollect", false);
+    if (request == c_ModeImport) MenuEnable("mnuDrillCollect", false);
     SelectSequence(1);
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     ClearInstruction();
     WaitInterval(300);
     if (request == c_ModeCollectImport) {
@@ -724,7 +724,7 @@ void MainForm::RequestPractImport() {
     MenuEnable("mnuSurfOptions", true);
     MenuEnable("mnuMode", false);
     SelectSequence(1);
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     ClearInstruction();
     ShowEnable("ImpPractStop", true, true);
     ShowEnable("ImpSavePractBut", true, true);

@@ -445,7 +445,7 @@ bool MainFormServices::IsActive() { return gMainForm && gMainForm->Active(); }
 float MainFormServices::Scale() { return gMainForm ? gMainForm->Scale() : 1.0f; }
 QSize MainFormServices::TwipsPerPixel() { return gMainForm ? gMainForm->TwipsPerPixel() : QSize(15, 15); }
 
-void MainFormServices::AreaSetupMode(int16_t request) {
+void MainFormServices::AreaSetupMode(EditState request) {
     if (gMainForm) gMainForm->AreaSetupMode(request);
 }
 

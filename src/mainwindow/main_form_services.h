@@ -21,7 +21,7 @@ public:
     bool IsActive() override;
     float Scale() override;
     QSize TwipsPerPixel() override;
-    void AreaSetupMode(int16_t request) override;
+    void AreaSetupMode(EditState request) override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
     void SetAddInsSize() override;

@@ -79,8 +79,7 @@ void MainForm::ShowOwned(const std::function<void()>& show) {
 void MainForm::ReturnToPractice(bool announceLoad) {
     GuardedStep([] { HideDrillBox(); });
     GuardedStep([this] {
-        int16_t r = c_ModePractice;
-        AreaSetupMode(r);
+        AreaSetupMode(c_ModePractice);
     });
     GuardedStep([this, announceLoad] {
         if (gCurrentSection == 0) {
@@ -199,7 +198,7 @@ struct ToolbarCommands {
 
     static void Import(MainForm& f, bool) {
         Step([&] { f.ZoomOut(); });
-        if (gEditState != C_ModeImport && !gPractImportReview) {
+        if (gEditState != c_ModeImport && !gPractImportReview) {
             Step([] { StoreDisplayedArray(gCurrentSlot); });
             gModeBeforeImport = gEditState;
         }
@@ -217,7 +216,7 @@ struct ToolbarCommands {
                 f.ReturnToPractice(false);
             } else {
                 Step([&] { f.FocusSheet(); });
-                Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
+                Step([&] { f.AreaSetupMode(c_ModeIdle); });
                 Step([&] {
                     RedisplaySlotOfMode();
                     f.FocusSheet();
@@ -292,15 +291,15 @@ struct ToolbarCommands {
 
     static void DrillMode(MainForm& f, bool) {
         Step([&] { f.ZoomOut(); });
-        if (gEditState != c_ModePractice && gEditState != C_ModeImport) {
+        if (gEditState != c_ModePractice && gEditState != c_ModeImport) {
             f.SetToolbarPressed(19, true);
             return;
         }
-        if (gEditState != C_ModeImport) Step([] { StoreDisplayedArray(gCurrentSlot); });
+        if (gEditState != c_ModeImport) Step([] { StoreDisplayedArray(gCurrentSlot); });
         Step([&] { f.FocusSheet(); });
         QCoreApplication::processEvents();
         Step([] { HideDrillBox(); });
-        Step([&] { int16_t r = c_ModeIdle; f.AreaSetupMode(r); });
+        Step([&] { f.AreaSetupMode(c_ModeIdle); });
         Step([&] {
             RedisplaySlotOfMode();
             DisplayWorkSeq();
@@ -314,7 +313,7 @@ struct ToolbarCommands {
             f.SetToolbarPressed(20, true);
             return;
         }
-        if (gEditState != C_ModeImport) Step([] { StoreDisplayedArray(gCurrentSlot); });
+        if (gEditState != c_ModeImport) Step([] { StoreDisplayedArray(gCurrentSlot); });
         Step([&] { f.FocusSheet(); });
         QCoreApplication::processEvents();
         f.ReturnToPractice(true);
@@ -441,11 +440,9 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
         MarkDrillUnchanged(first);
         MakeSingleSequence(gCurrentSlot);
         SelectSequence(1);
-        int16_t idle = c_ModeIdle;
-        AreaSetupMode(idle);
+        AreaSetupMode(c_ModeIdle);
     } else {
-        int16_t idle = c_ModeIdle;
-        AreaSetupMode(idle);
+        AreaSetupMode(c_ModeIdle);
         MarkDrillChanged(first);
         MarkDescriptionUnchanged();
     }

@@ -95,7 +95,7 @@ void MainForm::mnuTransfer_Click() {
         HideDrillBox();
         StoreDisplayedArray(gCurrentSlot);
         if (!TemplateReadyForSheet(file)) return;
-        int16_t target = gEditState == C_ModeImport ? 85 : gWorkAreaSlot;
+        int16_t target = gEditState == c_ModeImport ? 85 : gWorkAreaSlot;
         OpenDrillTempl(target, file, TemplateUse::Transfer, false);
         ApplyRinkDefaults(target, true);
         ResizeRink();
@@ -248,7 +248,7 @@ void MainForm::mnuAbout_Click() {
 
 void MainForm::mnuDrillCollectSub_Click(const QString& caption) {
     ProcTrace trace("mnuDrillCollectSub_Click");
-    if (gEditState != C_ModeImport && !gPractImportReview) {
+    if (gEditState != c_ModeImport && !gPractImportReview) {
         StoreDisplayedArray(gCurrentSlot);
         gModeBeforeImport = gEditState;
     }

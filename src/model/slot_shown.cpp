@@ -12,7 +12,7 @@ int16_t gImportSlot = kFirstExchangeSlot;
 int16_t SlotShownInMode() {
     switch (gEditState) {
     case c_ModePractice: return gCurrentSection;
-    case C_ModeImport: return gImportSlot;
+    case c_ModeImport: return gImportSlot;
     case c_ModeIdle: return gWorkAreaSlot;
     default: return gCurrentSlot;
     }

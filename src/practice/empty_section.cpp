@@ -6,7 +6,7 @@
 
 namespace pf {
 
-EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, int16_t editState, int16_t language) {
+EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, EditState editState, int16_t language) {
     const bool french = language == 1;
     EmptySectionView view;
     const QString n = QString::number(slot);

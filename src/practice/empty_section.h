@@ -1,6 +1,8 @@
 #pragma once
 // What the sheet shows for a section or sequence that holds nothing: the
 // placeholder lines printed on the sheet and the two load buttons.
+#include "core/edit_state.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -19,6 +21,6 @@ struct EmptySectionView {
 
 // The placeholder of an empty practice section (practice mode) or of an empty
 // work area or sequence; withHint adds a line that asks to load the sequence first.
-EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, int16_t editState, int16_t language);
+EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, EditState editState, int16_t language);
 
 }  // namespace pf

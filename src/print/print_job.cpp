@@ -42,7 +42,7 @@ int16_t LastSectionInUse() {
 
 // gBusy raised and the window state given back, whatever ends the job.
 struct JobGuard {
-    explicit JobGuard(int16_t printingState) : state(printingState) {}
+    explicit JobGuard(EditState printingState) : state(printingState) {}
     ~JobGuard() { CloseProgress(); }
     BusyScope busy;
     EditStateScope state;
@@ -109,7 +109,7 @@ void CallPrintItemHook(int16_t slot) {
     if (ItemHook()) ItemHook()(slot);
 }
 
-PrintingScope::PrintingScope(int16_t printingState)
+PrintingScope::PrintingScope(EditState printingState)
     : previewing_(gPreviewing), quick_(gQuickPreview), item_(gPrintItem), penScale_(gLineState.PenScale),
       state_(printingState) {
     gPreviewing = false;

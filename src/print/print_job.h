@@ -43,7 +43,7 @@ QImage JobPagePicture(int16_t page, double dpi);
 // pen scale 1; the current slot, the item and the state given back after.
 class PrintingScope {
 public:
-    explicit PrintingScope(int16_t printingState);
+    explicit PrintingScope(EditState printingState);
     ~PrintingScope();
     PrintingScope(const PrintingScope&) = delete;
     PrintingScope& operator=(const PrintingScope&) = delete;

@@ -50,7 +50,7 @@ void CatArrow_Click(int16_t Index) {
     const bool list2Allowed = CheckTutOK(125, 0);
     if (!list1Allowed && !list2Allowed) return;
     const bool practice = gEditState == c_ModePractice;
-    if (practice || gEditState == C_ModeImport || gPractImportReview) CheckTextBoxExit();
+    if (practice || gEditState == c_ModeImport || gPractImportReview) CheckTextBoxExit();
     else MainWindow().AreaSetupMode(c_ModeIdle);
     if (practice || (Index != 1 && Index != 2)) return;
     // Without its list the arrow opens nothing.

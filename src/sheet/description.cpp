@@ -39,7 +39,7 @@ SheetView& Sheet() { return View<SheetView>(); }
 constexpr SheetTextBoxRef kRuledBox{SheetTextBoxRef::Field, kRowFreeText};
 
 bool ReviewOrCollection() {
-    return gEditState == C_ModeImport || gPractImportReview || gCollectInfoShown;
+    return gEditState == c_ModeImport || gPractImportReview || gCollectInfoShown;
 }
 
 QClipboard* Clipboard() { return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr; }
@@ -120,7 +120,7 @@ QString LinesOnlyText() {
 void RTFModified() {
     MarkDescriptionChanged();
     if (gEditState == c_ModePractice) MarkPracticeChanged();
-    else if (gEditState != C_ModeImport) MarkDrillChanged(gCurrentSlot);
+    else if (gEditState != c_ModeImport) MarkDrillChanged(gCurrentSlot);
 }
 
 void RTF1_GotFocus() {
@@ -137,7 +137,7 @@ void RTF1_GotFocus() {
             gTextTarget = kDescriptionTarget;
         };
         switch (gEditState) {
-        case 0: break;
+        case c_ModeNone: break;
         case c_ModeDrawing: Beep(); break;
         case c_ModePractice: activate(); break;
         default:
@@ -173,7 +173,7 @@ void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
         Sheet().FocusSheet();
         return;
     }
-    if (gEditState == C_ModeImport || gPractImportReview || Button != 2) return;
+    if (gEditState == c_ModeImport || gPractImportReview || Button != 2) return;
     MainWindow().ShowPopUpMenu(PopUpMenu::Description);
 }
 
@@ -183,7 +183,7 @@ void RTF1_SelChange() {
         Sheet().FocusSheet();
         return;
     }
-    if (gEditState != C_ModeImport && !gPractImportReview && gTextTarget != 0) ShowTextConfigStuff();
+    if (gEditState != c_ModeImport && !gPractImportReview && gTextTarget != 0) ShowTextConfigStuff();
 }
 
 void mnuRTFUndo_Click() {
@@ -221,7 +221,7 @@ void mnuRtfDelete_Click() {
 
 void mnuRTFFont_Click() {
     ProcTrace trace("mnuRTFFont_Click");
-    const int16_t keptState = gEditState;
+    const EditState keptState = gEditState;
     const std::optional<SelectionLook> shown = Sheet().DescriptionLook();
     if (!shown) return;
     FontChoice choice;

@@ -22,7 +22,7 @@ namespace {
 
 PracticeTableView& Table() { return View<PracticeTableView>(); }
 
-bool TableLocked() { return gEditState == C_ModeImport || gPractImportReview || gTextTarget == kCellSizeTarget; }
+bool TableLocked() { return gEditState == c_ModeImport || gPractImportReview || gTextTarget == kCellSizeTarget; }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void FlexGrid_KeyDown(int16_t KeyCode, int16_t Shift) {
 }
 
 void FlexGrid_MouseDown(int16_t Button, int16_t, float, float) {
-    if (Button == 2 && gEditState != C_ModeImport && !gPractImportReview)
+    if (Button == 2 && gEditState != c_ModeImport && !gPractImportReview)
         MainWindow().ShowPopUpMenu(PopUpMenu::PracticeTable);
 }
 

@@ -28,7 +28,7 @@ namespace pf {
 
 namespace {
 
-bool InImportReview() { return gEditState == C_ModeImport || gPractImportReview; }
+bool InImportReview() { return gEditState == c_ModeImport || gPractImportReview; }
 
 // The texts of the spacing prompt, pieces joined as the window shows them.
 QString SpacingPrompt() {
@@ -110,7 +110,7 @@ void AskLineSpacing() {
 void tbText_GotFocus(int16_t Index) {
     ProcTrace trace("tbText_GotFocus");
     GuardedStep([&] {
-        if (InImportReview() || gEditState == 0) return;
+        if (InImportReview() || gEditState == c_ModeNone) return;
         if (Index == kRowFreeText) {
             AskLineSpacing();
             return;

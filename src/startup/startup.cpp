@@ -265,7 +265,7 @@ void OpenTemplateAsNew(const QString& templateFile, int16_t redisplay) {
     OpenDrillTempl(gWorkAreaSlot, templateFile, TemplateUse::NewSheet, redisplay != 0);
 }
 
-void SetMode(int16_t mode) {
+void SetMode(EditState mode) {
     if (gMainForm) gMainForm->AreaSetupMode(mode);
 }
 

@@ -78,7 +78,7 @@ void CheckCatTitlPosi(int16_t slot) {
     ProcTrace trace("CheckCatTitlPosi");
     int16_t n = 0;
     const bool showsSequence =
-        gQuickPreview != 0 || gEditState == c_ModeIdle || gEditState == c_ModePractice || gEditState == C_ModeImport;
+        gQuickPreview != 0 || gEditState == c_ModeIdle || gEditState == c_ModePractice || gEditState == c_ModeImport;
     if (showsSequence) n = TheDrillStore().Header(slot, 0);
     if (n < 0 || n > 9) n = 1;
     if (n <= 1) return;

@@ -19,8 +19,8 @@ DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop, doub
     return layout;
 }
 
-bool ZoomAllowed(int16_t editState) {
-    return editState != c_ModePractice && editState != C_ModeImport;
+bool ZoomAllowed(EditState editState) {
+    return editState != c_ModePractice && editState != c_ModeImport;
 }
 
 }  // namespace pf

@@ -1,6 +1,8 @@
 #pragma once
 // Where the sheet lies: the drill box below the toolbar, its top shade and its
 // scroll bar, and how the sheet scrolls by moving the drill box's origin.
+#include "core/edit_state.h"
+
 #include <cstdint>
 
 namespace pf {
@@ -33,6 +35,6 @@ constexpr uint32_t kTopShadeColor = 0xE0E0E0;
 DrillBoxLayout DrillBoxPlaces(double toolbarHeight, int16_t sheetScrollTop, double sheetHeight = kSheetHeight);
 
 // The zoomed layout applies in the drill modes, not in practice mode or import review.
-bool ZoomAllowed(int16_t editState);
+bool ZoomAllowed(EditState editState);
 
 }  // namespace pf

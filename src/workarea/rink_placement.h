@@ -2,6 +2,7 @@
 // The rink box on the sheet: its place from the slot's rink information, the
 // correction of two old rink sizes, the display scale, the zoomed layout and the
 // "made with" label under it.
+#include "core/edit_state.h"
 #include "render/rink_surface.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ ZoomedBox ZoomedRinkBox(const RinkInfoTexts& info, double drillBoxWidth, double 
 struct RinkStepInput {
     int16_t slot = 31;
     bool full = true;
-    int16_t editState = 1;
+    EditState editState = c_ModeIdle;
     RinkSurface surface = RinkSurface::Rebuilt;
     float formScale = 1.0f;
     double drillBoxWidth = 792, drillBoxHeight = 340;

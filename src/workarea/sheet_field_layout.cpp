@@ -174,7 +174,7 @@ void LayoutCategoryPicker(int n, FieldRecord& row, const FieldLayoutContext& ctx
 
 QString CategoryText(int n, const FieldRecord& row, const FieldLayoutContext& ctx) {
     if (ctx.contentCode != 1) return n == 1 ? ctx.firstSeqCat1 : ctx.firstSeqCat2;
-    if (ctx.editState == C_ModeImport && ReadNumber(row.strs[4]) == 0)
+    if (ctx.editState == c_ModeImport && ReadNumber(row.strs[4]) == 0)
         return n == 1 ? ctx.importCat1 : ctx.importCat2;
     return row.strs[4];
 }
@@ -243,7 +243,7 @@ bool RinkShown(const QString& rinkWidth, const QString& rinkHeight) {
     return ReadNumber(rinkWidth) > 2 && ReadNumber(rinkHeight) > 2;
 }
 
-bool SectionHeaderShown(int16_t editState, int16_t headSectOn, bool rinkShown, int16_t slot,
+bool SectionHeaderShown(EditState editState, int16_t headSectOn, bool rinkShown, int16_t slot,
                         int16_t practHeaderOn, int16_t contentCode) {
     if (editState != c_ModePractice) return false;
     if ((headSectOn != 0 && rinkShown) || (slot == 1 && practHeaderOn == 1)) return true;

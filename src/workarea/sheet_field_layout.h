@@ -2,6 +2,8 @@
 // The 25 fields of a sheet: the slot's field rows, the state of the sheet's
 // controls they give, and the field loop of the work-area redisplay that places,
 // formats, locks and fills them by the window's mode.
+#include "core/edit_state.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -66,7 +68,7 @@ constexpr uint32_t kRuleLineColor = 0x757575;
 // What the field loop reads of the redisplay and of the shared state.
 struct FieldLayoutContext {
     bool full = true;           // full redisplay (fonts, captions, texts too)
-    int16_t editState = 1;      // gEditState
+    EditState editState = c_ModeIdle;  // gEditState
     int16_t contentCode = 1;    // SlotHeader column 0 of the slot
     bool rinkShown = true;
     bool sectionHeaderShown = false;
@@ -86,7 +88,7 @@ uint32_t SheetColor(int red, int green, int blue);
 
 // The redisplay's two derived flags.
 bool RinkShown(const QString& rinkWidth, const QString& rinkHeight);
-bool SectionHeaderShown(int16_t editState, int16_t headSectOn, bool rinkShown, int16_t slot,
+bool SectionHeaderShown(EditState editState, int16_t headSectOn, bool rinkShown, int16_t slot,
                         int16_t practHeaderOn, int16_t contentCode);
 
 // The field loop for fields 1 to 25. Writes the slot's defaults back into rows

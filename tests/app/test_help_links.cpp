@@ -121,7 +121,7 @@ private slots:
         form.MessageBox->hide();
         form.ImpMessageBox->clear();
         form.show();
-        gEditState = int16_t(editState);
+        gEditState = EditState(editState);
         gUserPrefs.InstrcDisplay = int16_t(display);
         ShowInstruction("Draw");
         QTEST(form.MessageBox->toPlainText(), "messageBox");

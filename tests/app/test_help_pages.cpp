@@ -222,7 +222,7 @@ private slots:
         const int16_t code = language == "fr" ? 1 : 2;
         test::FormFixture f{code};
         QSet<QString> commands;
-        for (int16_t mode : {c_ModeIdle, c_ModePractice}) {
+        for (EditState mode : {c_ModeIdle, c_ModePractice}) {
             f.Request(mode);
             CollectCommands(f.form->menuBar()->actions(), {}, code, commands);
         }

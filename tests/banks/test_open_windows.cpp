@@ -370,7 +370,7 @@ void TestOpenWindows::previewGivesBackTheSlotShown_data() {
     QTest::addColumn<int>("shown");
     QTest::newRow("drill editing") << int(c_ModeIdle) << 31;
     QTest::newRow("practice") << int(c_ModePractice) << 2;
-    QTest::newRow("import review") << int(C_ModeImport) << 86;
+    QTest::newRow("import review") << int(c_ModeImport) << 86;
 }
 
 // A right click previews the drill from the preview slots; the slot the main
@@ -379,7 +379,7 @@ void TestOpenWindows::previewGivesBackTheSlotShown() {
     QFETCH(int, mode);
     BankWindowFixture w;
     FillLibrary(w);
-    w.f.Request(int16_t(mode));
+    w.f.Request(EditState(mode));
     gCurrentSection = 2;
     gImportSlot = 86;
     ShowSlotOfMode();
@@ -517,7 +517,7 @@ void TestOpenWindows::fullListOpensAndKeepsOpen() {
     }
     // In import review the window only beeps.
     const int beeps = BeepsSounded();
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     l->Ouvrir->click();
     QCOMPARE(BeepsSounded(), beeps + 1);
     QCOMPARE(Shown(31, kRowTitle), QString("Poteau"));

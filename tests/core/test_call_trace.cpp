@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(DebugStateLine(-1, 40, 2, 15, -3), QString("-1, 40, 2 15-3\r\n"));
         DebugBox box;
         InstallMainWindowServices(&box);
-        AddDebugLine(1, 31, 1, 0, 0);
+        AddDebugLine(c_ModeIdle, 31, 1, 0, 0);
         InstallMainWindowServices(nullptr);
         QCOMPARE(box.text, QString("earlier\r\n 1, 31, 1 0 0\r\n"));
     }

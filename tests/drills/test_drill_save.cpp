@@ -598,7 +598,7 @@ void TestDrillSave::displayInPracticeAndImportReview() {
     QCOMPARE(gFieldStrs[5][kRowCategory1][kFieldText], QString(" 1"));
 
     // Import review: an empty target cell gets the import's names on the sheet only.
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     gFieldInts[76][0][0] = 1;  // an imported drill's first sequence
     gImportCats.Cat1 = "Imported one";
     gImportCats.Cat2 = "Imported two";

@@ -100,7 +100,7 @@ struct EditorWindow {
         else if (verb == "rclick") Click(x, y, Qt::RightButton);
         else if (verb == "move") Move(x, y);
         else if (verb == "button") Button(w.value(1));
-        else if (verb == "mode") f.Request(int16_t(w.value(1).toInt()));
+        else if (verb == "mode") f.Request(EditState(w.value(1).toInt()));
         else if (verb == "key") KeyNamed(w.value(1));
         else QFAIL(qPrintable("unknown step " + step));
     }

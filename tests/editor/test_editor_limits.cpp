@@ -92,7 +92,7 @@ void EditorLimitsTest::limitMessages() {
     const test::DrawingRecords before = test::DrawingRecords::Of(kEditSlot);
     w.Button(tool);
     if (tool == "Object(15)") QTest::keyClicks(qobject_cast<QLineEdit*>(w.Form().Ctl("Text1")), "Sortie");
-    const int16_t state = gEditState;
+    const EditState state = gEditState;
     w.Click(200, 100);
     const auto shown = DialogsShown();
     QCOMPARE(shown.size(), 1);
@@ -213,7 +213,7 @@ void EditorLimitsTest::filterReadsWhatTheTableHolds() {
 void EditorLimitsTest::deleteOutsideASelection_data() {
     QTest::addColumn<int>("mode");
     QTest::newRow("practice") << int(c_ModePractice);
-    QTest::newRow("import review") << int(C_ModeImport);
+    QTest::newRow("import review") << int(c_ModeImport);
     QTest::newRow("idle") << int(c_ModeIdle);
     QTest::newRow("object tool") << int(c_ModeObjectArmed);
 }
@@ -224,7 +224,7 @@ void EditorLimitsTest::deleteOutsideASelection() {
     test::SetLine(kEditSlot, 1, 1, 0, {60, 60, 200, 60});
     RedrawRink();
     gCurKind = 1;
-    w.f.Request(int16_t(mode));
+    w.f.Request(EditState(mode));
     gSlotModified[kEditSlot] = 0;
     w.Key(Qt::Key_Delete);
     QCOMPARE(int(gEditState), mode);

@@ -43,7 +43,7 @@ int Value(const QString& name) {
     if (name == "kind") return gCurKind;
     if (name == "width") return NextDrawing().gCurWidth;
     if (name == "end") return NextDrawing().gCurEndType;
-    if (name == "saved") return gSavedEditState;
+    if (name == "saved") return int(gSavedEditState);
     if (name == "beeps") return BeepCount();
     if (name == "line1end") return gLines[test::kEditSlot][1][kLineEndType];
     if (name == "picker") return gMainForm->Ctl("OrientationSelect")->isVisible() ? 1 : 0;

@@ -43,7 +43,8 @@ private slots:
         PutFreeLine(1, 51, "");
         PutFreeLine(2, 53, "5,5,6,6,7,7,");
         PutFreeLine(3, 54, "");
-        int16_t kind = 0, number = 0;
+        EditState kind = c_ModeNone;
+        int16_t number = 0;
         CheckSomethingClicked(5, 5, kind, number);
         QCOMPARE(int(gLines[kTestSlot][1][kLineType]), 51);  // the test only reads
         // While a stroke is drawn its own line has no points yet: it stays.

@@ -178,7 +178,8 @@ private slots:
         RinkWork().gHandleHit = 5;
         NextDrawing().gCurWidth = 9;
         const ShownSlotRecords before = ShownSlotRecords::Take();
-        int16_t kind = -1, number = -1;
+        EditState kind = EditState(-1);  // neither a state nor a hit
+        int16_t number = -1;
         CheckSomethingClicked(int16_t(x), int16_t(y), kind, number);
         QTEST(int(kind), "kind");
         QTEST(int(number), "number");
@@ -186,7 +187,7 @@ private slots:
         QFETCH(int, handleNo);
         QCOMPARE(int(gHandleNo), handleNo == -1 ? 77 : handleNo);
         // A line found gives its width to the palette; nothing else does.
-        QCOMPARE(int(NextDrawing().gCurWidth), kind == 2 ? int(gLines[kTestSlot][number][kLineWidth]) : 9);
+        QCOMPARE(int(NextDrawing().gCurWidth), kind == c_ModeLineSelected ? int(gLines[kTestSlot][number][kLineWidth]) : 9);
         QVERIFY(ShownSlotRecords::Take() == before);
         QCOMPARE(gSlotModified[kTestSlot], int16_t(0));
     }
@@ -197,9 +198,10 @@ private slots:
         PutFreeLine(1, 51, "99999,5,");
         PutLine(2, 1, {10, 50, 90, 50});
         test::ErrorReportCatcher errors;
-        int16_t kind = 0, number = 0;
+        EditState kind = c_ModeNone;
+        int16_t number = 0;
         CheckSomethingClicked(50, 50, kind, number);
-        QCOMPARE(int(kind), 2);
+        QCOMPARE(kind, c_ModeLineSelected);
         QCOMPARE(int(number), 2);
         QCOMPARE(errors.reports.size(), 1);
         QCOMPARE(errors.reports[0].number, 6);

@@ -54,7 +54,7 @@ auto& Object(int16_t n, int16_t type, int16_t x, int16_t y, int16_t l, int16_t t
 }
 
 // The element selected in the state given, its marks drawn as the press drew them.
-void Selected(int16_t state, int16_t n, bool modifyButton) {
+void Selected(EditState state, int16_t n, bool modifyButton) {
     gEditState = state;
     gSelectedNo = n;
     HighlightSelected(state, n, modifyButton);
@@ -121,8 +121,8 @@ private slots:
         RedrawRink();
         gLineNo = 2, gPointNo = 9, gSelectedNo = 4;
         gCurKind = int16_t(kind);
-        gEditState = int16_t(state);
-        if (state == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, false);
+        gEditState = EditState(state);
+        if (EditState(state) == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, false);
         RinkWork().gDragRefX = 300;
         const DrawingRecords before = DrawingRecords::Of(S);
         const QImage picture = w->Picture();
@@ -201,7 +201,7 @@ private slots:
         QFETCH(int, state);
         Line(1, 1, {60, 60, 200, 60});
         gSelectedNo = 1;
-        gEditState = int16_t(state);
+        gEditState = EditState(state);
         Up(150, 90);
         QTEST(int(gEditState), "after");
         QTEST(ModifyButtonShown(), "modifyButton");
@@ -298,7 +298,7 @@ private slots:
         QFETCH(int, running);
         QFETCH(int, type);
         QTEST(int(StoredGoalAngle(int16_t(running), int16_t(type))), "angle");
-        for (int16_t state : {c_ModeRotate, c_ModeRotateModify}) {
+        for (EditState state : {c_ModeRotate, c_ModeRotateModify}) {
             Object(1, int16_t(type), 193, 85, 193, 85, 207, 115);
             Selected(state == c_ModeRotate ? c_ModeObjectSelected : c_ModeModifyObject, 1, state == c_ModeRotate);
             gEditState = state;
@@ -343,7 +343,7 @@ private slots:
               "box");
         QFETCH(QList<int16_t>, box);
         const bool goal = type >= 12 && type <= 15;
-        for (int16_t state : {c_ModeDragStart, c_ModeDragModify}) {
+        for (EditState state : {c_ModeDragStart, c_ModeDragModify}) {
             gRinkScale = scale;
             Object(3, int16_t(type), 50, 50, 40, 40, 60, 60);
             Selected(state == c_ModeDragStart ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == c_ModeDragStart);
@@ -410,7 +410,7 @@ private slots:
         const QList<int16_t> placed = Box(4);
         Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 4, state == 4);
         const QImage selected = w->Picture();
-        w->f.Request(int16_t(state));  // a drag begun in modify mode takes the marks off
+        w->f.Request(EditState(state));  // a drag begun in modify mode takes the marks off
         QCOMPARE(int(gEditState), state);
         RinkWork().gMouseDownX = 250, RinkWork().gMouseDownY = 100;
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
@@ -443,7 +443,7 @@ private slots:
         auto& o = Object(3, 5, 150, 120, 141, 113, 155, 126);
         o[kObjChar1] = 'A', o[kObjChar2] = 'B', o[kObjSize] = 2, o[kObjRed] = 200;
         Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == 4);
-        gEditState = int16_t(state);
+        gEditState = EditState(state);
         gCurKind = 7, NextDrawing().gCurLetters = "Z", NextDrawing().gCurWidth = 3, gCurColorR = 1, gCurColorG = 2, gCurColorB = 3;
         QImage dragged;
         SetRinkDragLoop([&](QDrag& drag) {
@@ -509,7 +509,7 @@ private slots:
         QFETCH(bool, refused);
         Object(3, 1, 150, 120, 145, 115, 155, 125);
         Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == 4);
-        gEditState = int16_t(state);
+        gEditState = EditState(state);
         std::optional<test::TutorialStepOnShow> tutorial;
         if (refused) tutorial.emplace();  // a step that allows nothing
         bool looped = false;

@@ -73,10 +73,10 @@ private slots:
         PutObject(5, 11, 20, 180, 20, 180, 60, 195);
         const int16_t n = element == "line" ? 1 : element == "curve" ? 2 : element == "zone" ? 3
                         : element == "free" ? 4 : element == "circle" ? 3 : element == "goal" ? 1 : 5;
-        gEditState = int16_t(state);
+        gEditState = EditState(state);
         gSelectedNo = n;
         const QImage before = rink.Picture();
-        HighlightSelected(int16_t(state), n, true);
+        HighlightSelected(EditState(state), n, true);
         QVERIFY(Changed(before, rink.Picture()) > 0);
         RemoveHighlight();
         QCOMPARE(rink.Picture(), before);
@@ -137,13 +137,13 @@ private slots:
             PutLine(1, 1, {100, 100, 200, 100});
             PutObject(3, 1, 300, 100, 295, 95, 305, 105);
             const QImage before = rink.Picture();
-            HighlightSelected(2, 1, false);
+            HighlightSelected(c_ModeLineSelected, 1, false);
             // A square of half side 3.2 x scale on each point.
             const int h = qRound(3.2f * scale);
             QCOMPARE(ChangedArea(before, rink.Picture()), QRect(QPoint(100 - h, 100 - h), QPoint(200 + h, 100 + h)));
-            HighlightSelected(2, 1, false);
+            HighlightSelected(c_ModeLineSelected, 1, false);
             // Objects: squares of side 3 x scale outside the corners.
-            HighlightSelected(3, 3, false);
+            HighlightSelected(c_ModeObjectSelected, 3, false);
             const int m = qRound(3 * scale);
             QCOMPARE(ChangedArea(before, rink.Picture()), QRect(QPoint(295 - m, 95 - m), QPoint(305 + m, 105 + m)));
         }
@@ -156,7 +156,7 @@ private slots:
         OwnRinkBox rink;
         PutObject(1, 12, 193, 85, 193, 85, 207, 115);
         const QImage before = rink.Picture();
-        HighlightSelected(3, 1, true);
+        HighlightSelected(c_ModeObjectSelected, 1, true);
         QCOMPARE(int(RotHandle().gRotHandleOn), -1);
         // m = 4.5: R - 2m, B - 2m, R + 3m, B + 3m, halves to even.
         QCOMPARE(int(RotHandle().gRotHandleLeft), 198);
@@ -166,10 +166,10 @@ private slots:
         // The handle is red: its inside is the picture XOR red.
         const QRgb under = before.pixel(211, 119), now = rink.Picture().pixel(211, 119);
         QCOMPARE(now ^ under, qRgb(255, 0, 0) ^ qRgb(0, 0, 0));
-        HighlightSelected(3, 1, false);
+        HighlightSelected(c_ModeObjectSelected, 1, false);
         QCOMPARE(rink.Picture(), before);
         QCOMPARE(int(RotHandle().gRotHandleOn), 0);
-        HighlightSelected(3, 1, false);
+        HighlightSelected(c_ModeObjectSelected, 1, false);
         QCOMPARE(int(RotHandle().gRotHandleOn), 0);  // drawn, but not armed
     }
 
@@ -194,10 +194,10 @@ private slots:
         PutObject(3, 1, 300, 100, 295, 95, 305, 105);
         RotHandle().gRotHandleOn = -1;
         const QImage before = rink.Picture();
-        gEditState = int16_t(state);
+        gEditState = EditState(state);
         gSelectedNo = int16_t(number);
         RemoveHighlight();
-        HighlightSelected(int16_t(state), int16_t(number), true);
+        HighlightSelected(EditState(state), int16_t(number), true);
         QCOMPARE(rink.Picture(), before);
     }
 
@@ -205,10 +205,10 @@ private slots:
         OwnRinkBox rink;
         const QImage before = rink.Picture();
         PutFreeLine(1, 51, "100,100,");
-        HighlightSelected(2, 1, false);  // first and last point are one: two marks cancel
+        HighlightSelected(c_ModeLineSelected, 1, false);  // first and last point are one: two marks cancel
         QCOMPARE(rink.Picture(), before);
         PutLine(2, 8, {200, 100, 200, 100}, 15);
-        HighlightSelected(2, 2, false);
+        HighlightSelected(c_ModeLineSelected, 2, false);
         QCOMPARE(rink.Picture(), before);
     }
 
@@ -217,7 +217,7 @@ private slots:
         OwnRinkBox rink;
         PutFreeLine(1, 51, "");
         const QImage before = rink.Picture();
-        HighlightSelected(2, 1, true);
+        HighlightSelected(c_ModeLineSelected, 1, true);
         QCOMPARE(rink.Picture(), before);
         QCOMPARE(int(gLines[kTestSlot][1][kLineType]), 51);
     }
@@ -227,10 +227,10 @@ private slots:
         PutLine(1, 8, {100, 100, 200, 100}, 15);
         PutLine(2, 1, {100, 100, 200, 100});
         const QImage before = rink.Picture();
-        HighlightSelected(2, 1, false);
+        HighlightSelected(c_ModeLineSelected, 1, false);
         const QRect zone = ChangedArea(before, rink.Picture());
-        HighlightSelected(2, 1, false);
-        HighlightSelected(2, 2, false);
+        HighlightSelected(c_ModeLineSelected, 1, false);
+        HighlightSelected(c_ModeLineSelected, 2, false);
         const QRect line = ChangedArea(before, rink.Picture());
         QVERIFY(zone.contains(line));
         QVERIFY(zone != line);

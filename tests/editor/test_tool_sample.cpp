@@ -16,7 +16,8 @@ using namespace pf;
 namespace {
 
 struct Tool {
-    int16_t state, kind, width, end;
+    EditState state;
+    int16_t kind, width, end;
     int32_t colour;  // &HBBGGRR
     QString letters;
     int16_t puckRing = 1;
@@ -87,7 +88,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, width);
         QFETCH(int, end);
-        ToolSampleBox b = Drawn({int16_t(state), int16_t(kind), int16_t(width), int16_t(end), kRed, ""},
+        ToolSampleBox b = Drawn({EditState(state), int16_t(kind), int16_t(width), int16_t(end), kRed, ""},
                                 {100, 65});
         QTEST(b.width, "boxWidth");
         QTEST(b.height, "boxHeight");
@@ -97,46 +98,46 @@ private slots:
 
     // A few pixels straight from the pixel art.
     void pixels() {
-        const QImage skate = Drawn({8, 1, 1, 0, kBlue, ""}).canvas.Picture();
+        const QImage skate = Drawn({c_ModeLineArmed, 1, 1, 0, kBlue, ""}).canvas.Picture();
         QCOMPARE(skate.pixel(5, 8), Colour(kBlue));
         QCOMPARE(skate.pixel(34, 8), Colour(kBlue));
         QCOMPARE(skate.pixel(4, 8), qRgb(255, 255, 255));
         QCOMPARE(skate.pixel(20, 7), qRgb(255, 255, 255));
         // A pivot end lowers the body by two rows.
-        const QImage lowered = Drawn({8, 1, 1, 4, kBlue, ""}).canvas.Picture();
+        const QImage lowered = Drawn({c_ModeLineArmed, 1, 1, 4, kBlue, ""}).canvas.Picture();
         QCOMPARE(lowered.pixel(20, 10), Colour(kBlue));
         QCOMPARE(lowered.pixel(20, 8), qRgb(255, 255, 255));
         // The shot's arrow has a shaft of two rows; the others one.
-        const QImage shot = Drawn({8, 5, 1, 1, kGreen, ""}).canvas.Picture();
+        const QImage shot = Drawn({c_ModeLineArmed, 5, 1, 1, kGreen, ""}).canvas.Picture();
         QCOMPARE(shot.pixel(35 + 8, 8), Colour(kGreen));  // arrow tip
         QCOMPARE(shot.pixel(35 - 3, 6), Colour(kGreen));
         QCOMPARE(shot.pixel(35 - 3, 10), Colour(kGreen));
         // Backward skating of width 1: only the inner layer, a dot at the top of the arch.
-        const QImage back1 = Drawn({8, 3, 1, 0, kBlue, ""}).canvas.Picture();
+        const QImage back1 = Drawn({c_ModeLineArmed, 3, 1, 0, kBlue, ""}).canvas.Picture();
         QCOMPARE(back1.pixel(3 + 4, 7 - 3), Colour(kBlue));
         QCOMPARE(back1.pixel(3 + 4, 7 - 4), qRgb(255, 255, 255));
         // The circle always has a black outline of one pixel.
-        const QImage circle = Drawn({10, 1, 3, 0, kRed, ""}).canvas.Picture();
+        const QImage circle = Drawn({c_ModeObjectArmed, 1, 3, 0, kRed, ""}).canvas.Picture();
         QCOMPARE(circle.pixel(9, 0), qRgb(0, 0, 0));
         QCOMPARE(circle.pixel(9, 8), Colour(kRed));
         // A kind without a sample leaves the box white.
-        const QImage none = Drawn({10, 16, 1, 0, kRed, "A"}).canvas.Picture();
+        const QImage none = Drawn({c_ModeObjectArmed, 16, 1, 0, kRed, "A"}).canvas.Picture();
         QImage white(20, 17, QImage::Format_RGB32);
         white.fill(Qt::white);
         QCOMPARE(none, white);
     }
 
     void same_picture_while_armed_drawing_or_free_hand() {
-        const QImage armed = Drawn({8, 4, 2, 2, kRed, ""}).canvas.Picture();
-        QCOMPARE(Drawn({9, 4, 2, 2, kRed, ""}).canvas.Picture(), armed);
-        QCOMPARE(Drawn({18, 4, 2, 2, kRed, ""}).canvas.Picture(), armed);
+        const QImage armed = Drawn({c_ModeLineArmed, 4, 2, 2, kRed, ""}).canvas.Picture();
+        QCOMPARE(Drawn({c_ModeDrawing, 4, 2, 2, kRed, ""}).canvas.Picture(), armed);
+        QCOMPARE(Drawn({c_ModeDrawingFree, 4, 2, 2, kRed, ""}).canvas.Picture(), armed);
     }
 
     void letters_shrink_until_they_fit() {
         // One character: the wide font at its single place; two wide ones go
         // down the steps, so the picture differs from the first step.
-        const QImage one = Drawn({10, 1, 1, 0, 0xFFFFFF, "W"}).canvas.Picture();
-        const QImage two = Drawn({10, 1, 1, 0, 0xFFFFFF, "WW"}).canvas.Picture();
+        const QImage one = Drawn({c_ModeObjectArmed, 1, 1, 0, 0xFFFFFF, "W"}).canvas.Picture();
+        const QImage two = Drawn({c_ModeObjectArmed, 1, 1, 0, 0xFFFFFF, "WW"}).canvas.Picture();
         QVERIFY(one != two);
         // The letters are black and stay inside the circle's box.
         int black = 0;
@@ -146,9 +147,9 @@ private slots:
     }
 
     void drag_picture_is_the_sample() {
-        Arm({10, 17, 1, 0, 0, ""});
+        Arm({c_ModeObjectArmed, 17, 1, 0, 0, ""});
         DisplayCurrentMode(SampleVisibility::Kept);
-        QCOMPARE(OLEPicturePicture(), Drawn({10, 17, 1, 0, 0, ""}).canvas.Picture());
+        QCOMPARE(OLEPicturePicture(), Drawn({c_ModeObjectArmed, 17, 1, 0, 0, ""}).canvas.Picture());
         gEditState = c_ModeIdle;
         DisplayCurrentMode(SampleVisibility::Hidden);
         QImage white(OLEPicturePicture().size(), QImage::Format_RGB32);
@@ -216,7 +217,7 @@ private slots:
         QFETCH(int, colour);
         QFETCH(QString, letters);
         QFETCH(int, puckRing);
-        const QImage picture = Drawn({int16_t(state), int16_t(kind), int16_t(width), int16_t(end), colour,
+        const QImage picture = Drawn({EditState(state), int16_t(kind), int16_t(width), int16_t(end), colour,
                                       letters, int16_t(puckRing)})
                                    .canvas.Picture()
                                    .convertToFormat(QImage::Format_RGB32);

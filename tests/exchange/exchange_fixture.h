@@ -152,7 +152,7 @@ struct ExchangeLibrary : BankLibrary {
     // A practice of one drill section and one blank, saved under the title
     // (the save asks it); its practice file name.
     QString SavePractice(const QString& title, int drillSections = 1) {
-        const int16_t mode = gEditState;
+        const EditState mode = gEditState;
         gEditState = c_ModePractice;
         ClearArrays(1, 30, true);
         for (int s = 2; s < 2 + drillSections; ++s) {

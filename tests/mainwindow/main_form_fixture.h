@@ -106,10 +106,7 @@ struct FormFixture {
         form.reset();
         EndProgramHook() = [] {};
     }
-    void Request(int16_t mode) {
-        int16_t request = mode;
-        form->AreaSetupMode(request);
-    }
+    void Request(EditState mode) { form->AreaSetupMode(mode); }
     bool Shown(const QString& control) const { return !form->Ctl(control)->isHidden(); }
     bool Enabled(const QString& control) const { return form->Ctl(control)->isEnabled(); }
 };

@@ -39,7 +39,7 @@ inline QImage FreshRink(MainForm& form) {
 // later gesture.
 inline void ExpectRinkAsStored(MainForm& form) {
     if (QTest::currentTestFailed()) return;
-    static const QSet<int16_t> atRest = {c_ModeIdle,       c_ModeLineSelected, c_ModeObjectSelected,
+    static const QSet<EditState> atRest = {c_ModeIdle,       c_ModeLineSelected, c_ModeObjectSelected,
                                          c_ModeModifyLine, c_ModeModifyObject, c_ModeLineArmed,
                                          c_ModeObjectArmed};
     if (!atRest.contains(gEditState) || RinkWork().gPlaceBoxShown) return;
@@ -49,7 +49,7 @@ inline void ExpectRinkAsStored(MainForm& form) {
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != fresh.pixel(x, y);
     QVERIFY2(differing == 0, qPrintable(QString("the rink differs from a fresh redraw of the drill in %1 pixels "
-                                                "(state %2)").arg(differing).arg(gEditState)));
+                                                "(state %2)").arg(differing).arg(int(gEditState))));
 }
 
 }  // namespace pf::test

@@ -104,7 +104,7 @@ void LayoutControlsTest::separatorDrawnBetweenModeAreaAndPalette() {
     QFETCH(int, mode);
     FormFixture f{int16_t(language)};
     SetUp(f);
-    f.Request(int16_t(mode));
+    f.Request(EditState(mode));
     QCoreApplication::processEvents();
     QFrame* panel = f.form->ButtonBox;
     QVERIFY(panel->isVisible());

@@ -151,7 +151,7 @@ void MainFormWindowTest::opensAtDesignedSizeWithControlsPlaced() {
         f.Request(c_ModeModify);
         f.form->grab().save(QString::fromLocal8Bit(dir) + "/modify" + suffix);
         f.Request(c_ModeIdle);
-        f.Request(C_ModeImport);
+        f.Request(c_ModeImport);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         ShowDrillBox();
         f.form->grab().save(QString::fromLocal8Bit(dir) + "/import" + suffix);
@@ -224,7 +224,7 @@ void MainFormWindowTest::resizeIgnoredWhileRestoringOrMinimised() {
     f.form->Form_Resize();
     QCOMPARE(int(RedisplayCount()), int(shownWhileActive));
     f.form->SetActive(true);
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     f.form->Form_Resize();
     QCOMPARE(int(RedisplayCount()), shownWhileActive + 1);
 }
@@ -242,7 +242,7 @@ void MainFormWindowTest::activationRestoresDisplayedSlotByMode() {
     QFETCH(int, state);
     QFETCH(int, slot);
     test::FormFixture f;
-    gEditState = int16_t(state);
+    gEditState = EditState(state);
     gCurrentSection = 5;
     gImportSlot = 85;
     gWorkAreaSlot = 40;
@@ -388,7 +388,7 @@ QRect InkBox(const QImage& image, bool onBackground) {
 }
 
 // The window as a start leaves it, in the mode asked for.
-void ShowSetUp(test::FormFixture& f, int16_t mode) {
+void ShowSetUp(test::FormFixture& f, EditState mode) {
     f.form->show();
     SetUpProperVersion();
     f.Request(mode);
@@ -458,14 +458,14 @@ void MainFormWindowTest::panelsHoldTheirControls_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("mode");
-    const QList<std::pair<const char*, int>> modes = {
+    const QList<std::pair<const char*, EditState>> modes = {
         {"drill editing", c_ModeIdle}, {"practice", c_ModePractice}, {"practice import", c_ModePractImport},
-        {"drill import", C_ModeImport}, {"collection import", c_ModeCollectImport}};
+        {"drill import", c_ModeImport}, {"collection import", c_ModeCollectImport}};
     for (int language : {1, 2})
         for (const QSize size : {QSize(800, 557), QSize(1280, 800)})
             for (const auto& [name, mode] : modes)
                 QTest::addRow("%s, %dx%d, %s", language == 1 ? "French" : "English", size.width(), size.height(), name)
-                    << language << size << mode;
+                    << language << size << int(mode);
 }
 
 // In every mode the panel under the sheet shows each of its buttons whole,
@@ -476,7 +476,7 @@ void MainFormWindowTest::panelsHoldTheirControls() {
     QFETCH(int, mode);
     test::FormFixture f{int16_t(language)};
     f.form->resize(size);
-    ShowSetUp(f, int16_t(mode));
+    ShowSetUp(f, EditState(mode));
     int shown = 0;
     for (QWidget* panel : {static_cast<QWidget*>(f.form->ButtonBox), static_cast<QWidget*>(f.form->ButtonBox2)}) {
         if (!panel->isVisible()) continue;

@@ -140,7 +140,7 @@ void MenuCommandsTest::gatesOfTheMenuItems() {
     refusals << 0;
     // A refused item changes nothing, so one window serves every attempt.
     test::FormFixture f;
-    f.Request(int16_t(mode));
+    f.Request(EditState(mode));
     gCurrentSection = 1;
     gPaths.TutorialFile = ProgramFolder() + "/PFtut_Fr.ptu";
     // A drill chosen in an earlier export, which the export as template asks a file for.

@@ -156,8 +156,8 @@ void ModeSwitcherTest::requests() {
     test::FormFixture f;
     gUserPrefs.InstrcDisplay = 1;
     f.Request(fromState == 11 ? c_ModePractice : c_ModeIdle);
-    if (fromState == 13) f.Request(C_ModeImport);
-    if (fromState != 1 && fromState != 11 && fromState != 13) gEditState = int16_t(fromState);
+    if (fromState == 13) f.Request(c_ModeImport);
+    if (fromState != 1 && fromState != 11 && fromState != 13) gEditState = EditState(fromState);
     gCurKind = int16_t(kind);
     gSelectedNo = 1;
     gLines[gCurrentSlot][1][1] = int16_t(kind);
@@ -166,7 +166,7 @@ void ModeSwitcherTest::requests() {
     f.form->MessageBox->setPlainText("before");
     f.form->Menu("mnuDrillCollect")->setVisible(true);  // a drill collection is installed
     const test::TutorialReports tutorialReports;
-    f.Request(int16_t(request));
+    f.Request(EditState(request));
     QCOMPARE(int(gEditState), stored);
     QCOMPARE(gBusy, false);
     const QStringList reports = tutorialReports.calls.filter("TutReturnMode");
@@ -174,7 +174,7 @@ void ModeSwitcherTest::requests() {
     else QCOMPARE(reports, QStringList{tutorial});
     const QString box = f.form->MessageBox->toPlainText();
     if (hint > 0) QCOMPARE(box, ModeHint(hint).replace("\r\n", "\n"));
-    else if (hint == 0 && stored != C_ModeImport) QVERIFY2(box.isEmpty(), qPrintable(box));
+    else if (hint == 0 && EditState(stored) != c_ModeImport) QVERIFY2(box.isEmpty(), qPrintable(box));
     else if (hint < 0) QCOMPARE(box, QString("before"));
     for (const QString& item : states.split(' ', Qt::SkipEmptyParts)) {
         const QString name = item.section(':', 0, -2);
@@ -193,7 +193,7 @@ void ModeSwitcherTest::otherValuesConfigureNothing() {
     test::FormFixture f;
     f.Request(c_ModeIdle);
     const test::TutorialReports tutorialReports;
-    f.Request(int16_t(request));
+    f.Request(EditState(request));
     QCOMPARE(int(gEditState), 1);
     QVERIFY(tutorialReports.calls.filter("TutReturnMode").isEmpty());
     QVERIFY(!f.form->Ctl("LineSelect(1)")->isHidden());

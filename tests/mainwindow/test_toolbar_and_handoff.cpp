@@ -168,7 +168,7 @@ void ToolbarAndHandOffTest::handOffWaitsWhileBusyAndQueuesDuringReview() {
     gBusy = false;
     QCOMPARE(ThingToDo(), "\"" + path + "\"");
     // During a drill import review the file is queued for the review's loop.
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     ClearDialogsShown();
     f.form->ToDoTimer_Timer();
     QVERIFY(gQueuedImport.pending);

@@ -50,7 +50,7 @@ private slots:
 
     void sequenceSteps() {
         test::PracticeWorkspace ws;
-        gEditState = C_ModeImport;
+        gEditState = c_ModeImport;
         gFieldInts[85][0][kHeaderSequences] = 2;
         gCurrentSlot = 85;
         gCurrentSequence = 1;

@@ -386,7 +386,7 @@ inline void PrintDrillPages(int16_t firstSlot, ContentMode content, PageCanvas& 
     PrintRun().gPrintOptions.Content = content;
     int16_t pages = 0, sequences = 0, onPage = 0, first = 0;
     GetNumOfPages(firstSlot, pages, sequences, 0, onPage, first);
-    const int16_t mode = gEditState;
+    const EditState mode = gEditState;
     gEditState = c_ModePrintDrill;
     if (sequences == 1) {
         gPrintItem = firstSlot;

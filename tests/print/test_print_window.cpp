@@ -632,7 +632,7 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
     WindowFixture w;
     FillPrintedDrill();
     StorePref("PrintMode", "1");
-    const int16_t state = gEditState;
+    const EditState state = gEditState;
     int items = 0;
     SetPrintItemHook([&](int16_t) {
         if (++items == 2) throw RunTimeError(482, "Printer error");

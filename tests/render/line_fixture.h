@@ -45,7 +45,7 @@ struct LineFixture {
         gLineState.PenScale = 1.0f;
         gPreviewing = false;
         gQuickPreview = 0;
-        gEditState = 0;
+        gEditState = c_ModeNone;
         LineDrawing().gPrintItemLine = nullptr;
         LineDrawing().gRinkBoxCanvas = &box;
         LineDrawing().gSurfaceCanvas = &surface;

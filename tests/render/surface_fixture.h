@@ -32,7 +32,7 @@ class RecordedSurface {
 public:
     RecordedSurface() {
         SetSurfaceCanvas(&rec.Image());
-        gEditState = 1;
+        gEditState = c_ModeIdle;
         SurfDraw().gSurfAntialiasMode = 0;
         SurfDraw().gSurfPenFactor = 1;
         SurfDraw().gSurfStepCount = 0;

@@ -109,7 +109,7 @@ void TestLineGeometry::printingReadsPrintItemAndScalesDistance() {
     int16_t d2 = 6;
     XYfromLineStart(11, d2, x, y);
     QCOMPARE(x, int16_t(16));  // mapped start 10, distance left at 6
-    gEditState = 0;
+    gEditState = c_ModeNone;
     XYfromLineEnd(11, d2, x, y);
     QCOMPARE(x, int16_t(4));  // back on the drawn line outside printing
 }

@@ -108,7 +108,7 @@ void TestLineGrid::init() {
     gLineState.PenScale = 1.0f;
     gPreviewing = false;
     gQuickPreview = 0;
-    gEditState = 0;
+    gEditState = c_ModeNone;
     gLineEnds.PuckRing = 1;
     const int w = 7 * kCellW, h = int(std::size(kKinds)) * kCellH;
     box_.Resize(w, h);

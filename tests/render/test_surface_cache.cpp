@@ -38,7 +38,7 @@ private slots:
     void init() {
         ClearSurfaceCache();
         for (QImage& img : RinkImagStorage()) img = QImage();
-        gEditState = 1;
+        gEditState = c_ModeIdle;
     }
 
     void sameSurfaceComesFromTheCache() {
@@ -210,7 +210,7 @@ private slots:
         s.rec.Clear();
         Draw(Source(402, 220), 1.5f, 1, 0, 3);
         QCOMPARE(s.rec.Drawings().at(2).penWidth, 4);
-        gEditState = 1;
+        gEditState = c_ModeIdle;
     }
 
     void progressWindowInMode2() {

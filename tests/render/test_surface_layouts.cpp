@@ -231,7 +231,7 @@ private slots:
         gEditState = c_ModePrintDrill;
         s.Run("DrawRightRinkHockey", Opts("PlayingSurface=2/"), 1.5f, 300, 200);
         QVERIFY(!s.rec.DrawingTexts().join(' ').contains("Crop"));
-        gEditState = 1;
+        gEditState = c_ModeIdle;
         s.Run("DrawSmallRink", Opts(""), 1.5f, 300, 200);
         QVERIFY(!s.rec.DrawingTexts().join(' ').contains("Crop"));
     }

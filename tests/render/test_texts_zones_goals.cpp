@@ -258,7 +258,7 @@ void TestTextsZonesGoals::zoneEndsOnThePrintedPage() {
     gPrint.ScaleX = gPrint.ScaleY = 2;
     gPrint.OriginX = 100;
     gPrint.OriginY = 10;
-    const int16_t mode = gEditState;
+    const EditState mode = gEditState;
     gEditState = c_ModePrintDrill;
     int16_t x1, y1, x2, y2;
     CalcHighlightEnds(f.dc, 25, x1, y1, x2, y2);

@@ -112,7 +112,7 @@ void DescriptionTest::modifiedByMode_data() {
     QTest::addColumn<int>("slotModified");
     QTest::newRow("drill editing") << int(c_ModeIdle) << 1 << 0 << 1;
     QTest::newRow("practice mode") << int(c_ModePractice) << 1 << 1 << 0;
-    QTest::newRow("import review") << int(C_ModeImport) << 1 << 0 << 0;
+    QTest::newRow("import review") << int(c_ModeImport) << 1 << 0 << 0;
 }
 
 void DescriptionTest::modifiedByMode() {
@@ -122,7 +122,7 @@ void DescriptionTest::modifiedByMode() {
     QFETCH(int, slotModified);
     test::SheetFixture f;
     f.Description()->SetLocked(false);
-    gEditState = int16_t(mode);
+    gEditState = EditState(mode);
     gDescChanged = gPracticeChanged = 0;
     gSlotModified[kSlot] = 0;
     // A key typed in the box.

@@ -280,7 +280,7 @@ void PracticeTableTest::escInTheEditorKeepsTheTextEscInTheTableDoesNot() {
 void PracticeTableTest::noEditorInImportOrWhileHandlesShow() {
     test::SheetFixture f;
     ShowDefaultTable();
-    gEditState = C_ModeImport;
+    gEditState = c_ModeImport;
     EnterCell(f.Grid(), 3, 2);
     QVERIFY(f.CellEditor()->isHidden());
     QCOMPARE(int(gTextTarget), 0);

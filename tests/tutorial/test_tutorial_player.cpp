@@ -63,7 +63,7 @@ using test::RunIntroFromTheMenu;
 void TutorialPlayerTest::introductionFromTheHelpMenu() {
     PlayedWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
-    const int16_t modeBefore = gEditState;
+    const EditState modeBefore = gEditState;
     w.user.atStep[100] = [&] {
         w.user.seen << BoxTitle(w.f);
         // The box shows only Continue and Menu.

@@ -123,7 +123,7 @@ void TestCategoryCaptions::untouched() {
     gFieldInts[33][0][0] = static_cast<int16_t>(sequence);
     gFieldStrs[33][3][4] = "own";
     gFieldInts[33][1][3] = 123;
-    gEditState = static_cast<int16_t>(mode);
+    gEditState = EditState(mode);
     CheckCatTitlPosi(33);
     QCOMPARE(gFieldStrs[33][3][4], QString("own"));
     QCOMPARE(gFieldInts[33][1][3], int16_t(123));

@@ -266,7 +266,7 @@ void TestRinkPlacement::zoomAllowed_data() {
 
 void TestRinkPlacement::zoomAllowed() {
     QFETCH(int, mode);
-    QTEST(ZoomAllowed(mode), "allowed");
+    QTEST(ZoomAllowed(EditState(mode)), "allowed");
 }
 
 void TestRinkPlacement::drillBoxPlaces() {

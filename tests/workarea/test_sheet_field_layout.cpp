@@ -112,13 +112,13 @@ void TestSheetFieldLayout::visibilityByMode() {
     FieldRecords rows = TypicalRows();
     rows[field].ints[4] = rows[field].ints[15] = top;
     FieldLayoutContext c = Drill();
-    c.editState = mode;
+    c.editState = EditState(mode);
     c.slot = slot;
     c.practHeaderOn = practHeaderOn;
     c.rinkShown = rinkShown;
     c.collectInfoShown = collectInfo != 0;
     c.currentSection = slot;
-    c.sectionHeaderShown = SectionHeaderShown(mode, headSectOn, rinkShown, slot, practHeaderOn, 1);
+    c.sectionHeaderShown = SectionHeaderShown(EditState(mode), headSectOn, rinkShown, slot, practHeaderOn, 1);
     SheetControls controls;
     for (auto& l : controls.lbText) l.visible = true;
     LayoutSheetFields(rows, c, controls);
@@ -160,7 +160,7 @@ void TestSheetFieldLayout::locksByMode() {
     QFETCH(bool, before);
     FieldRecords rows = TypicalRows();
     FieldLayoutContext c = Drill();
-    c.editState = mode;
+    c.editState = EditState(mode);
     c.contentCode = content;
     c.currentSection = section;
     c.practImportReview = importReview != 0;
@@ -193,7 +193,7 @@ void TestSheetFieldLayout::sectionHeaderFlag() {
     QFETCH(int, slot);
     QFETCH(int, practHeaderOn);
     QFETCH(int, content);
-    QTEST(SectionHeaderShown(mode, headSectOn, rinkShown, slot, practHeaderOn, content), "shown");
+    QTEST(SectionHeaderShown(EditState(mode), headSectOn, rinkShown, slot, practHeaderOn, content), "shown");
 }
 
 void TestSheetFieldLayout::defaultsWrittenBack() {
@@ -271,7 +271,7 @@ void TestSheetFieldLayout::textsOfLaterSequenceAndImport() {
     QCOMPARE(controls.tbText[20].color, SheetColor(0, 0, 0));
 
     c = Drill();
-    c.editState = C_ModeImport;
+    c.editState = c_ModeImport;
     c.importCat1 = "Imported one";
     c.importCat2 = "Imported two";
     rows[1].strs[4] = "0";
