@@ -155,6 +155,10 @@ public:
     void ApplyImportMenus();
     void AreaTemplateMenu();
     void SetupColorPicks(int16_t colour, int16_t button);
+    // Palette button n at its plain place: 14 by 14 there, or, while it is the
+    // marked one, 10 by 13 two pixels to the right. The layout places the
+    // buttons through it, so a marked button keeps its mark.
+    void PlaceColorPick(int16_t button, QPoint place);
     // The palette button shown pressed (0 none), and the palette colour that
     // is the drawing colour.
     int16_t MarkedColorPick() const { return gMarkedColorPick; }

@@ -280,16 +280,17 @@ void MainForm::PaintColorPicks() {
     }
 }
 
+void MainForm::PlaceColorPick(int16_t button, QPoint place) {
+    QWidget* pick = Ctl(Element("ColorPick", button));
+    if (button == gMarkedColorPick) pick->setGeometry(place.x() + 2, place.y(), 10, 13);
+    else pick->setGeometry(place.x(), place.y(), 14, 14);
+}
+
 void MainForm::SetupColorPicks(int16_t colour, int16_t button) {
-    if (gMarkedColorPick != 0) {
-        QWidget* marked = Ctl(Element("ColorPick", gMarkedColorPick));
-        marked->setGeometry(marked->x() - 2, marked->y(), 14, 14);
-    }
+    if (const int16_t marked = std::exchange(gMarkedColorPick, int16_t(0)); marked != 0)
+        PlaceColorPick(marked, Ctl(Element("ColorPick", marked))->pos() - QPoint(2, 0));
     gMarkedColorPick = button;
-    if (button != 0) {
-        QWidget* chosen = Ctl(Element("ColorPick", button));
-        chosen->setGeometry(chosen->x() + 2, chosen->y(), 10, 13);
-    }
+    if (button != 0) PlaceColorPick(button, Ctl(Element("ColorPick", button))->pos());
     if (colour != 0) {
         gCurColorIndex = colour;
         gCurColorR = gUserPrefs.ColorPicks[colour][1];

@@ -132,7 +132,8 @@ public:
         const int top = p.top == -1 ? w->y() : px(p.top);
         const int width = p.width == -1 ? w->width() : px(p.width);
         const int height = p.height == -1 ? w->height() : px(p.height);
-        w->setGeometry(left, top, width, height);
+        if (p.control == ColorPick) Form()->PlaceColorPick(p.index, QPoint(left, top));
+        else w->setGeometry(left, top, width, height);
     }
 
     void PlaceLine(const LinePlace& l) override {

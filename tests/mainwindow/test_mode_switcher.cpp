@@ -2,11 +2,13 @@
 // the toolbar buttons and the menus, the EditState stored, the hint shown and
 // the mode reported to the tutorial.
 #include "main_form_fixture.h"
+#include "window_clicks.h"
 #include "tutorial_gate_fixture.h"
 #include "mainwindow/main_form_tooltips.h"
 #include "core/run_time_error.h"
 #include "editor/editor_state.h"
 #include "render/surface_services.h"
+#include "workarea/work_area_procedures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,7 @@ private slots:
     void otherValuesConfigureNothing_data();
     void otherValuesConfigureNothing();
     void selectionMarksAndPaletteMarking();
+    void paletteMarkKeptWhenTheLayoutPlacesAgain();
     void modifyTextObjectFixesSmallFontSize();
     void modifyTextObjectTooLargeOverflows();
     void zoomedInKeepsSheetFields();
@@ -246,6 +249,27 @@ void ModeSwitcherTest::selectionMarksAndPaletteMarking() {
     // The same button twice ends where it was.
     f.form->SetupColorPicks(0, 3);
     QCOMPARE(f.form->Ctl("ColorPick(3)")->geometry(), QRect(306, 116, 10, 13));
+}
+
+// The start's tutorial lays the window out again after the first mode request
+// marked palette button 1: the mark stays, and a click on button 3 moves it
+// there with button 1 back in its column.
+void ModeSwitcherTest::paletteMarkKeptWhenTheLayoutPlacesAgain() {
+    test::FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.Request(c_ModeIdle);
+    SetUpProperVersion();
+    QWidget* first = f.form->Ctl("ColorPick(1)");
+    QWidget* third = f.form->Ctl("ColorPick(3)");
+    QCOMPARE(first->geometry(), QRect(552, 39, 10, 13));
+    QCOMPARE(third->geometry(), QRect(550, 54, 14, 14));
+    test::ClickAt(third);
+    QCOMPARE(int(f.form->MarkedColorPick()), 3);
+    QCOMPARE(first->geometry(), QRect(550, 39, 14, 14));
+    QCOMPARE(third->geometry(), QRect(552, 54, 10, 13));
+    SetUpProperVersion();
+    QCOMPARE(third->geometry(), QRect(552, 54, 10, 13));
 }
 
 void ModeSwitcherTest::modifyTextObjectFixesSmallFontSize() {
