@@ -529,6 +529,19 @@ QString CheckMember(const QString& path, const QString& name) {
 
 QString DiskFull() { return NotPutInPlace(RunTimeError::DiskFull()); }
 
+// A backup that holds no copy of the banks' catalogue gets one made of its
+// catalogue: the copy of the library it replaces would otherwise stay, and
+// the start would read that copy in place of a catalogue that does not hold
+// together, mixing the two libraries.
+void StageCatalogueCopy(const LibraryFolders& staged) {
+    const FolderFiles files(staged);
+    if (!files.Find(Root::DrillDB, kBankCatalogueCopy).isEmpty()) return;
+    const QString catalogue = files.Find(Root::DrillDB, kAllBanksCatalogue);
+    QByteArray bytes;
+    if (!catalogue.isEmpty() && files.Read(catalogue, bytes))
+        WriteWorkingCopy(staged.drillDB + "/" + kBankCatalogueCopy, bytes);
+}
+
 // The members that make the library, as the backup's own catalogues and
 // index name them, read in memory before anything is unpacked, and the disk
 // room they take checked. Answers the refusal, or "" and the chosen entries.
@@ -697,6 +710,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
             SetProgress(percent);
         }
         zip.CloseZip();
+        if (outcome.banks != 0) StageCatalogueCopy(staged);
         // What was unpacked, read again as the start will read it.
         LibraryContent content;
         const QString problem = GatherBackedUpLibrary(FolderFiles(staged), outcome.banks, outcome.practices, content);

@@ -7,6 +7,7 @@
 // leaves the library byte for byte as it was.
 #include "backup_fixture.h"
 #include "core/program_files.h"
+#include "exchange/backup_restore.h"
 #include "platform/file_save.h"
 
 using namespace pf;
@@ -23,6 +24,8 @@ private slots:
     void aBackupBeyondTheFreeSpaceIsRefusedBeforeUnpacking_data();
     void aBackupBeyondTheFreeSpaceIsRefusedBeforeUnpacking();
     void anOlderLibrarysCataloguesRestoreAsTheStartReadsThem();
+    void aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy_data();
+    void aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy();
 };
 
 // Members that neither the backup's catalogues nor its practice index name,
@@ -278,6 +281,43 @@ void RestoreChecksTest::anOlderLibrarysCataloguesRestoreAsTheStartReadsThem() {
     QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
     QCOMPARE(FileBytes(DrillDBFolder() + "/PFDBAll.tth"), all);
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// A backup that holds no copy of the banks' catalogue, restored over a
+// library that has one: the copy left in place would be the replaced
+// library's, which the start reads instead of a catalogue that does not hold
+// together. The restored library is the backup's, read without a word.
+void RestoreChecksTest::aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy_data() {
+    QTest::addColumn<QString>("craft");
+    QTest::newRow("a catalogue as the program writes it") << "";
+    QTest::newRow("a blank line before an end mark") << "blank";
+    QTest::newRow("the count of categories #1 twice") << "count";
+}
+
+void RestoreChecksTest::aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy() {
+    QFETCH(QString, craft);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    std::vector<Entry> entries = entries_;
+    std::erase_if(entries, [](const Entry& e) { return e.name == "DBAutoBack.tth"; });
+    QByteArray& all = EntryNamed(entries, "PFDBAll.tth").data;
+    EditLines(all, [&](QList<QByteArray>& lines) {
+        lines[lines.indexOf("Autre")] = "Ailleurs";  // the backup's library is not the one in place
+        if (craft == "blank") lines.insert(9, "");  // before the end mark of Attaque's list
+        if (craft == "count") lines.insert(6, lines[5]);
+    });
+    const QString file = lib.Out("A.PFA");
+    MakeArchive(file, Header(3, 2), entries);
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
+    ClearDialogsShown();
+    ReadLibraryAgain();
+    QCOMPARE(MessagesShown(), QStringList());
+    QCOMPARE(int(gDBCount), 3);
+    QCOMPARE(BankName(2), QString("Ailleurs"));
+    QCOMPARE(FileBytes(DrillDBFolder() + "/PFDBAll.tth"), all);
+    QCOMPARE(FileBytes(DrillDBFolder() + "/DBAutoBack.tth"), all);
 }
 
 QTEST_MAIN(RestoreChecksTest)
