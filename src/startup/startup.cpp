@@ -531,6 +531,27 @@ struct StartStep {
 
 void PendingEvents(StartRun&) { ProcessEvents(); }
 
+void TellLibraryInUse(const QString& holder) {
+    const QString who = holder.isEmpty() ? Tr("un autre utilisateur", "another user") : holder;
+    MsgBox(Tr("La bibliothèque d'exercices de %1 est ouverte par %2 dans un autre Puckforge. Un seul programme "
+              "à la fois s'en sert, pour qu'aucun exercice ne se perde : fermez Puckforge là-bas, puis "
+              "relancez-le ici.",
+              "The drill library in %1 is open in another Puckforge, by %2. One program at a time uses it, so "
+              "that no drill is lost: close Puckforge there, then start it again here.")
+               .arg(QDir::toNativeSeparators(ProgramFolder()), who),
+           vbOKOnly | vbExclamation, Tr("Bibliothèque d'exercices occupée", "Drill library in use"));
+}
+
+// Another coach's program on a shared program folder holds the library: this
+// start says by whom and ends before it reads or writes any of it. Taken
+// again once a first run made the folder (a lock already held is kept).
+void TakeTheLibrary(StartRun& r) {
+    if (const std::optional<QString> holder = TakeLibraryLock(ProgramFolder())) {
+        TellLibraryInUse(*holder);
+        r.stop = StartOutcome::LibraryInUse;
+    }
+}
+
 const StartStep kStartSteps[] = {
     {"read the command line", [](StartRun& r) { ReadCommandLine(r.arguments); }},
     {"hand the file to a running instance",
@@ -551,6 +572,7 @@ const StartStep kStartSteps[] = {
          CreateTutSteps();
      }},
     {"paths and file labels", [](StartRun&) { SetPathsAndLabels(); }},
+    {"the library free of other programs", TakeTheLibrary},
     // Before anything reads the library: a restore cut short is finished or
     // undone, so the library is wholly the old one or wholly the backup's.
     {"a restore cut short", [](StartRun&) { FinishInterruptedRestore(); }},
@@ -563,6 +585,7 @@ const StartStep kStartSteps[] = {
      [](StartRun& r) {
          if (!FirstRun()) r.stop = StartOutcome::NotInstalled;
      }},
+    {"the library of a first run free of other programs", TakeTheLibrary},
     {"the splash's first second",
      [](StartRun&) {
          Caption("splash done");

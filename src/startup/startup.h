@@ -11,6 +11,7 @@ enum class StartOutcome {
     HandedOver,    // another instance runs: the command line went to it
     NotInstalled,  // first run without the right to install
     Ended,         // the user chose to end the program while it started
+    LibraryInUse,  // another user's running program uses the program folder's library
 };
 
 // The program's entry point after the application object exists.

@@ -1,9 +1,11 @@
-// The single-instance test: a lock file of the user's own, beside his settings.
+// The single-instance test: a lock file of the user's own, beside his
+// settings; and the library's lock in the program folder, one program at a time.
 #include "platform/folders.h"
 #include "platform/single_instance.h"
 #include "test_support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QtTest>
@@ -13,7 +15,10 @@ using namespace pf;
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ReleaseInstanceLock(); }
+    void cleanup() {
+        ReleaseInstanceLock();
+        ReleaseLibraryLock();
+    }
 
     void firstInstanceTakesTheLock() {
         test::ScratchStores stores;
@@ -51,6 +56,34 @@ private slots:
                     QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
         QVERIFY(!PrevInstance());
+    }
+
+    // The library's lock: taken by the first program, asked again without
+    // harm, named by its owner while another program holds it, and taken
+    // over from a program that is gone.
+    void libraryLock() {
+        test::ScratchStores stores;
+        const QString path = ProgramFolder() + "/Library.lock";
+        QCOMPARE(TakeLibraryLock(ProgramFolder()), std::nullopt);
+        QCOMPARE(TakeLibraryLock(ProgramFolder()), std::nullopt);
+        QLockFile other(path);
+        QVERIFY(!other.tryLock(0));
+        ReleaseLibraryLock();
+        QVERIFY(other.tryLock(0));
+        QCOMPARE(TakeLibraryLock(ProgramFolder()), std::optional(QFileInfo(path).owner()));
+        QVERIFY(!QFileInfo(path).owner().isEmpty());
+        other.unlock();
+        QFile stale(path);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                    QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+        QCOMPARE(TakeLibraryLock(ProgramFolder()), std::nullopt);
+    }
+
+    // A program folder where no lock can be made stops no start.
+    void libraryLockOfAFolderThatCannotHoldOne() {
+        QCOMPARE(TakeLibraryLock("/proc/no such folder"), std::nullopt);
     }
 };
 

@@ -120,6 +120,7 @@ private slots:
     }
     void cleanup() {
         ReleaseInstanceLock();
+        ReleaseLibraryLock();
         UnloadMainForm();
         SetSaveFault(nullptr);
     }
@@ -137,6 +138,7 @@ private:
     void InstallAndStart(test::ScratchStores& stores);
     void Start() {
         ReleaseInstanceLock();
+        ReleaseLibraryLock();
         UnloadMainForm();
         QCOMPARE(Main({}), StartOutcome::Running);
     }

@@ -1,7 +1,8 @@
 // A program folder that coaches of one group share (drwxrwsr-x, their group):
 // every folder and file a start and a save make there stays the group's to
 // write whatever the umask, so a second coach starts and saves into it; and
-// one coach's running or killed program never stops another's start. The
+// while one coach's program runs, another coach's start says so and ends
+// before it touches the library, and a killed program stops nobody. The
 // coaches are real user ids where the test may switch to them (as root),
 // each in a child process with his own home and settings.
 #include "child_process.h"
@@ -71,7 +72,10 @@ QStringList DrillsListed() {
 }
 
 struct InstanceLockGivenBack {
-    ~InstanceLockGivenBack() { ReleaseInstanceLock(); }
+    ~InstanceLockGivenBack() {
+        ReleaseInstanceLock();
+        ReleaseLibraryLock();
+    }
 };
 
 // --- A coach's program, in a child process ---
@@ -82,7 +86,8 @@ void Say(const QString& line) {
 }
 
 // Arguments: the coach's user id, then what his program does: "hold the lock"
-// (taken as a start takes it, then kept until the child is killed), or
+// (his own and the library's, taken as a start takes them, then kept until
+// the child is killed), or
 // "start" and "save <title>" (a start, then a drill saved into bank 1).
 // Tells the start's outcome, the hand-off left in his settings, every
 // message and error report, and the drills listed.
@@ -103,13 +108,19 @@ int CoachsProgram(int argc, char** argv, const QStringList& arguments) {
     });
     if (arguments.value(1) == "hold the lock") {
         if (PrevInstance()) return 101;
+        if (TakeLibraryLock(ProgramFolder())) return 103;
         Say("holding");
         for (;;) pause();
     }
     if (!InstallProgramFolder()) return 102;
     PrepareSettings();
     const StartOutcome outcome = Main({});
-    Say(outcome == StartOutcome::Running ? "running" : outcome == StartOutcome::HandedOver ? "handed over" : "ended");
+    switch (outcome) {
+    case StartOutcome::Running: Say("running"); break;
+    case StartOutcome::HandedOver: Say("handed over"); break;
+    case StartOutcome::LibraryInUse: Say("library in use"); break;
+    default: Say("ended"); break;
+    }
     const RegReading thing = RegRetrieve(kUserPrefsKey, "ThingToDo");
     Say("thing to do: " + (thing.ok() ? thing.value : QString("none")));
     if (outcome == StartOutcome::Running && arguments.value(1) == "save") SaveDrillTitled(arguments.value(2));
@@ -151,6 +162,7 @@ private slots:
     void cleanup() {
         umask(oldMask_);
         ReleaseInstanceLock();
+        ReleaseLibraryLock();
         UnloadMainForm();
         SetInstantWaits(false);
     }
@@ -211,16 +223,23 @@ private slots:
                  QString("running | thing to do: none | drills: Triangle, Losange"));
     }
 
-    // One coach's program holds its lock, or was killed holding it; another
-    // coach's start goes on. The same coach's second start hands over to his
-    // running program through his own settings, and takes over the lock his
-    // killed program left.
+    // One coach's program holds its locks, or was killed holding them. Another
+    // coach's start while it runs says who uses the library and ends before
+    // it reads or writes any of it (two programs would each write the
+    // catalogues over the other's); after a kill it goes on. The same coach's
+    // second start hands over to his running program through his own
+    // settings, and takes over the locks his killed program left.
     void lockOfARunningOrKilledProgram_data() {
         QTest::addColumn<uint>("starter");
         QTest::addColumn<bool>("killed");
         QTest::addColumn<QString>("told");
         const QString started = "running | thing to do: none | drills: ";
-        QTest::newRow("another coach's program running") << uint(kSecondCoach) << false << started;
+        QTest::newRow("another coach's program running")
+            << uint(kSecondCoach) << false
+            << QString::fromUtf8("library in use | thing to do: none | message: La bibliothèque d'exercices de "
+                                 "<shared> est ouverte par un autre utilisateur dans un autre Puckforge. Un seul "
+                                 "programme à la fois s'en sert, pour qu'aucun exercice ne se perde : fermez "
+                                 "Puckforge là-bas, puis relancez-le ici.");
         QTest::newRow("another coach's program killed") << uint(kSecondCoach) << true << started;
         QTest::newRow("his own program killed") << uint(kFirstCoach) << true << started;
         QTest::newRow("his own program running")
@@ -239,7 +258,8 @@ private slots:
             holder.kill();
             QVERIFY(holder.waitForFinished(20000));
         }
-        QTEST(coaches.Run(uid_t(starter), {"start"}), "told");
+        QFETCH(QString, told);
+        QCOMPARE(coaches.Run(uid_t(starter), {"start"}), told.replace("<shared>", coaches.Shared()));
         holder.kill();
         holder.waitForFinished(20000);
     }
@@ -265,6 +285,7 @@ private:
         }
         bool Ready() const { return ready_; }
         QString Home(uid_t coach) const { return root_.path() + "/home/" + QString::number(coach); }
+        QString Shared() const { return root_.path() + "/shared"; }
         void Start(QProcess& process, uid_t coach, const QStringList& what) const {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert("HOME", Home(coach));
@@ -272,7 +293,7 @@ private:
             environment.insert("XDG_DATA_HOME", Home(coach) + "/.local/share");
             environment.insert("XDG_CACHE_HOME", Home(coach) + "/.cache");
             environment.insert("XDG_RUNTIME_DIR", Home(coach) + "/run");
-            environment.insert("PUCKFORGE_HOME", root_.path() + "/shared");
+            environment.insert("PUCKFORGE_HOME", Shared());
             process.setProcessEnvironment(environment);
             process.setProcessChannelMode(QProcess::SeparateChannels);
             process.setProgram(QCoreApplication::applicationFilePath());

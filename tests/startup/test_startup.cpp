@@ -68,7 +68,10 @@ bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
 
 // Gives the instance lock back before the scratch program folder goes.
 struct LockRelease {
-    ~LockRelease() { ReleaseInstanceLock(); }
+    ~LockRelease() {
+        ReleaseInstanceLock();
+        ReleaseLibraryLock();
+    }
 };
 
 // A program folder as an installation leaves it after its first run, with
@@ -87,6 +90,7 @@ public:
     }
     void Again() const {
         ReleaseInstanceLock();
+        ReleaseLibraryLock();
         UnloadMainForm();
         ClearDialogsShown();
         QCOMPARE(Main({}), StartOutcome::Running);
@@ -142,6 +146,7 @@ private slots:
     void cleanup() {
         SetInstantWaits(false);
         ReleaseInstanceLock();
+        ReleaseLibraryLock();
         UnloadMainForm();
         SetErrorReportHandler(nullptr);
     }
