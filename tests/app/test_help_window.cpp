@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -255,7 +256,8 @@ private slots:
 
     // F1 pressed where the keyboard is opens the help at the page of that
     // window: the main window's mode (and the sheet's page while a text of it
-    // is typed), the logo manager's and the print window's own pages.
+    // is typed), the logo manager's, the print window's and the About window's
+    // own pages; a box a window opens shows that window's.
     void helpKeyOpensThePageOfTheWindow_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("where");
@@ -268,6 +270,10 @@ private slots:
             QTest::newRow(qPrintable(in + "practice mode")) << language << "practice" << "practices.html";
             QTest::newRow(qPrintable(in + "the logo manager")) << language << "logos" << "logos.html";
             QTest::newRow(qPrintable(in + "the print window")) << language << "print" << "printing.html";
+            // A window of its own without a page of the main window's.
+            QTest::newRow(qPrintable(in + "the About window")) << language << "about" << "getting-started.html";
+            // The printer choice opened from the print window belongs to it.
+            QTest::newRow(qPrintable(in + "the printer choice")) << language << "printer" << "printing.html";
         }
     }
     void helpKeyOpensThePageOfTheWindow() {
@@ -303,6 +309,30 @@ private slots:
             QVERIFY(manager && QTest::qWaitForWindowExposed(manager));
             Click(manager->LogoStore[0]);
             pressF1(*manager);
+        } else if (where == "about") {
+            // Help > About waits in its own loop: F1 is pressed there once it shows.
+            QTimer pressInAbout;
+            connect(&pressInAbout, &QTimer::timeout, [&] {
+                QWidget* about = QApplication::activeModalWidget();
+                if (!about || !about->isVisible()) return;
+                pressInAbout.stop();
+                if (about->objectName() == "AboutForm") pressF1(*about);
+                about->close();
+            });
+            pressInAbout.start(20);
+            test::ChooseMenu(form, *form.menuBar(), {form.Menu("mnuHelp"), form.Menu("mnuAbout")});
+            QVERIFY(!pressInAbout.isActive());
+        } else if (where == "printer") {
+            ScriptWindow([&](QDialog& window) {
+                ScriptWindow([&](QDialog& printer) {
+                    QVERIFY(qobject_cast<QPrintDialog*>(&printer));
+                    pressF1(printer);
+                });
+                Click(window.findChild<QPushButton*>("PrinterSetup"));
+                QCOMPARE(PendingScriptWindows(), 0);
+            });
+            Click(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
+            QCOMPARE(PendingScriptWindows(), 0);
         } else {
             bool shownInside = false;
             ScriptWindow([&](QDialog& window) {
