@@ -268,6 +268,7 @@ private slots:
             QTest::newRow(qPrintable(in + "a selection")) << language << "selection" << "editing.html";
             QTest::newRow(qPrintable(in + "the title")) << language << "title" << "sheet.html";
             QTest::newRow(qPrintable(in + "practice mode")) << language << "practice" << "practices.html";
+            QTest::newRow(qPrintable(in + "an imported practice")) << language << "practice import" << "exchange.html";
             QTest::newRow(qPrintable(in + "the logo manager")) << language << "logos" << "logos.html";
             QTest::newRow(qPrintable(in + "the print window")) << language << "print" << "printing.html";
             // A window of its own without a page of the main window's.
@@ -299,9 +300,12 @@ private slots:
             Click(form.Ctl("tbText(3)"));
             QCOMPARE(form.focusWidget(), form.Ctl("tbText(3)"));
             pressF1(form);
-        } else if (where == "practice") {
+        } else if (where == "practice" || where == "practice import") {
             Click(form.Toolbar1->widgetForAction(form.ToolbarButton(20)));
             QCOMPARE(int(gEditState), int(c_ModePractice));
+            // The review a practice's import leaves the window in.
+            if (where == "practice import") form.AreaSetupMode(c_ModePractImport);
+            QCOMPARE(gPractImportReview, where == "practice import");
             pressF1(form);
         } else if (where == "logos") {
             Click(form.Ctl("RinkLogoBut(0)"));
@@ -360,6 +364,7 @@ private slots:
     void everyWindowPageExists() {
         QStringList pages = WindowHelpPages();
         pages << "drawing.html" << "editing.html" << "sheet.html" << "practices.html" << "exchange.html#review"
+              << "exchange.html#review-others"
               << "banks.html#collections";
         for (const QString& page : pages) {
             const QUrl link(page);
