@@ -334,6 +334,9 @@ private slots:
                 });
                 Click(window.findChild<QPushButton*>("PrinterSetup"));
                 QCOMPARE(PendingScriptWindows(), 0);
+                // Closed, the printer choice hands its help to the print window it came from.
+                QVERIFY(ShownHelpWindow());
+                QCOMPARE(ShownHelpWindow()->parentWidget(), static_cast<QWidget*>(&window));
             });
             Click(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
             QCOMPARE(PendingScriptWindows(), 0);
