@@ -15,6 +15,7 @@ namespace {
 // The help page of each window of the program that has one, by its object name.
 const QHash<QString, QString>& TablePages() {
     static const QHash<QString, QString> pages = {
+        {"AboutForm", "getting-started.html#help"},
         {"LogoControl", "logos.html"},
         {"ExportPro", "picture-export.html#plus"},
         {"PrintOptions", "printing.html"},

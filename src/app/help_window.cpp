@@ -148,7 +148,7 @@ void HelpWindow::SetOwner(QWidget* owner) {
 }
 
 // An owner other than the main window is watched, so that the help stays
-// when it closes.
+// (and can be read) when it closes.
 void HelpWindow::FollowOwner(QWidget* owner) {
     if (owner_) owner_->removeEventFilter(this);
     owner_ = owner != MainWindow().Window() ? owner : nullptr;
@@ -158,7 +158,11 @@ void HelpWindow::FollowOwner(QWidget* owner) {
 // A picture wider than the page's room is shown narrower.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Page->viewport() && event->type() == QEvent::Resize) FitPictures();
-    if (watched == owner_ && event->type() == QEvent::Hide) SetOwner(MainWindow().Window());
+    if (watched == owner_ && event->type() == QEvent::Hide) {
+        // Back to the window the closing one was opened over, while that one is open.
+        QWidget* under = owner_->parentWidget() ? owner_->parentWidget()->window() : nullptr;
+        SetOwner(under && under->isVisible() ? under : MainWindow().Window());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -140,9 +140,11 @@ MainForm::MainForm() {
     GuardedStep([&] { Form_Load(); });
 }
 
-// The help of what the window shows: the mode, and in drill editing the sheet
-// when the keyboard is in one of its text boxes.
+// The help of what the window shows: the mode (or the import under review), and
+// in drill editing the sheet when the keyboard is in one of its text boxes.
 QString MainForm::HelpPageShown() const {
+    // An imported practice is reviewed in practice mode: its page is the import's.
+    if (gPractImportReview) return "exchange.html#review-others";
     switch (gEditState) {
     case c_ModePractice:
     case c_ModePrintPractice: return "practices.html";

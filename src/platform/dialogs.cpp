@@ -44,6 +44,14 @@ std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
 QPointer<QWidget> dialogParent;
 
+// A box belongs to the window it is asked from: the modal window open (the
+// print window, the preferences...), otherwise the main window. It shows over
+// that window, and F1 in it opens that window's help page.
+QWidget* BoxOwner() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : dialogParent.data();
+}
+
 void Record(const QString& kind, const QString& title, const QString& text, int style = 0,
             const QString& folder = QString()) {
     shown.append(ShownDialog{kind, title, text, style, folder});
@@ -97,7 +105,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
         const auto answer = TakeAnswer();
         return answer && answer->isValid() ? answer->toInt() : DefaultAnswer(style);
     }
-    QMessageBox box(dialogParent);
+    QMessageBox box(BoxOwner());
     box.setWindowTitle(DialogTitle(title));
     box.setText(prompt);
     const int icon = style & 0x70;
@@ -127,7 +135,7 @@ std::deque<std::function<void(QDialog&)>> inputBoxDrivers;
 class InputBoxDialog : public QDialog {
 public:
     InputBoxDialog(const QString& prompt, const QString& title, const QString& defaultText)
-        : QDialog(dialogParent) {
+        : QDialog(BoxOwner()) {
         setObjectName("InputBox");
         setWindowTitle(DialogTitle(title));
         auto* label = new QLabel(PromptLines(prompt));
@@ -192,13 +200,13 @@ QString ScriptedPath(const QString& kind, const QString& title, const QString& f
 QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter) {
     if (scripting) return ScriptedPath("Open", title, filter);
     Record("Open", title, filter);
-    return QFileDialog::getOpenFileName(dialogParent, DialogTitle(title), folder, filter);
+    return QFileDialog::getOpenFileName(BoxOwner(), DialogTitle(title), folder, filter);
 }
 
 QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const QString& filter) {
     if (scripting) return ScriptedPath("Save", title, filter);
     Record("Save", title, filter);
-    return QFileDialog::getSaveFileName(dialogParent, DialogTitle(title), pathOrFolder, filter);
+    return QFileDialog::getSaveFileName(BoxOwner(), DialogTitle(title), pathOrFolder, filter);
 }
 
 QString GetExportFileName(const QString& title, const QString& folder, const QString& filter,
@@ -209,7 +217,7 @@ QString GetExportFileName(const QString& title, const QString& folder, const QSt
         const auto answer = TakeAnswer();
         path = answer && answer->isValid() ? answer->toString() : QString();
     } else {
-        QFileDialog dialog(dialogParent, DialogTitle(title), folder, filter);
+        QFileDialog dialog(BoxOwner(), DialogTitle(title), folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -225,7 +233,7 @@ QString GetExportFileName(const QString& title, const QString& folder, const QSt
 QString GetOpenOrNewFileName(const QString& title, const QString& folder, const QString& filter) {
     if (scripting) return ScriptedPath("Open", title, filter);
     Record("Open", title, filter);
-    QFileDialog dialog(dialogParent, DialogTitle(title), folder, filter);
+    QFileDialog dialog(BoxOwner(), DialogTitle(title), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -235,7 +243,7 @@ QString GetOpenOrNewFileName(const QString& title, const QString& folder, const 
 QString GetFolderName(const QString& title, const QString& folder) {
     if (scripting) return ScriptedPath("Folder", title, QString());
     Record("Folder", title, QString());
-    return QFileDialog::getExistingDirectory(dialogParent, DialogTitle(title), folder);
+    return QFileDialog::getExistingDirectory(BoxOwner(), DialogTitle(title), folder);
 }
 
 bool ChooseColor(QColor& color, const QString& title) {
@@ -246,7 +254,7 @@ bool ChooseColor(QColor& color, const QString& title) {
         color = answer->value<QColor>();
         return true;
     }
-    const QColor chosen = QColorDialog::getColor(color, dialogParent, DialogTitle(title));
+    const QColor chosen = QColorDialog::getColor(color, BoxOwner(), DialogTitle(title));
     if (!chosen.isValid()) return false;
     color = chosen;
     return true;
@@ -261,7 +269,7 @@ bool ChooseFont(QFont& font, const QString& title) {
         return true;
     }
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, dialogParent, DialogTitle(title));
+    const QFont chosen = QFontDialog::getFont(&ok, font, BoxOwner(), DialogTitle(title));
     if (ok) font = chosen;
     return ok;
 }
@@ -281,7 +289,7 @@ void SettleFontChoice(FontChoice& choice) {
 }
 
 bool ShowTextFontDialog(FontChoice& choice, const QString& title) {
-    QDialog dialog(dialogParent);
+    QDialog dialog(BoxOwner());
     dialog.setWindowTitle(DialogTitle(title));
     auto* form = new QFormLayout(&dialog);
     auto* font = new QFontComboBox;
@@ -376,7 +384,7 @@ bool ChoosePrinter(PrinterDialog& dialog) {
     shown.ApplyTo(device);
     device.setCopyCount(dialog.Copies);
     if (dialog.FromPage > 0) device.setFromTo(dialog.FromPage, dialog.ToPage);
-    QPrintDialog box(&device, dialogParent);
+    QPrintDialog box(&device, BoxOwner());
     if (dialog.Max > 0) box.setMinMax(dialog.Min, dialog.Max);
     if (dialog.Max > 0) box.setOption(QAbstractPrintDialog::PrintPageRange, true);
     // The set-up form chooses the printer and its paper, not what to print.

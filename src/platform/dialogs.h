@@ -77,7 +77,8 @@ bool ChoosePrinter(PrinterDialog& dialog);
 // is one with no driver queued. Answers the window's result.
 int ExecModal(QDialog& dialog);
 
-// The window the dialogs are centred on (the main window once it exists).
+// The window the dialogs are centred on (the main window once it exists) while
+// no modal window is open; over a modal window they belong to it.
 void SetDialogParent(QWidget* parent);
 
 // --- Scripting, for tests ---

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -255,7 +256,8 @@ private slots:
 
     // F1 pressed where the keyboard is opens the help at the page of that
     // window: the main window's mode (and the sheet's page while a text of it
-    // is typed), the logo manager's and the print window's own pages.
+    // is typed), the logo manager's, the print window's and the About window's
+    // own pages; a box a window opens shows that window's.
     void helpKeyOpensThePageOfTheWindow_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("where");
@@ -266,8 +268,13 @@ private slots:
             QTest::newRow(qPrintable(in + "a selection")) << language << "selection" << "editing.html";
             QTest::newRow(qPrintable(in + "the title")) << language << "title" << "sheet.html";
             QTest::newRow(qPrintable(in + "practice mode")) << language << "practice" << "practices.html";
+            QTest::newRow(qPrintable(in + "an imported practice")) << language << "practice import" << "exchange.html";
             QTest::newRow(qPrintable(in + "the logo manager")) << language << "logos" << "logos.html";
             QTest::newRow(qPrintable(in + "the print window")) << language << "print" << "printing.html";
+            // A window of its own without a page of the main window's.
+            QTest::newRow(qPrintable(in + "the About window")) << language << "about" << "getting-started.html";
+            // The printer choice opened from the print window belongs to it.
+            QTest::newRow(qPrintable(in + "the printer choice")) << language << "printer" << "printing.html";
         }
     }
     void helpKeyOpensThePageOfTheWindow() {
@@ -293,9 +300,12 @@ private slots:
             Click(form.Ctl("tbText(3)"));
             QCOMPARE(form.focusWidget(), form.Ctl("tbText(3)"));
             pressF1(form);
-        } else if (where == "practice") {
+        } else if (where == "practice" || where == "practice import") {
             Click(form.Toolbar1->widgetForAction(form.ToolbarButton(20)));
             QCOMPARE(int(gEditState), int(c_ModePractice));
+            // The review a practice's import leaves the window in.
+            if (where == "practice import") form.AreaSetupMode(c_ModePractImport);
+            QCOMPARE(gPractImportReview, where == "practice import");
             pressF1(form);
         } else if (where == "logos") {
             Click(form.Ctl("RinkLogoBut(0)"));
@@ -303,6 +313,33 @@ private slots:
             QVERIFY(manager && QTest::qWaitForWindowExposed(manager));
             Click(manager->LogoStore[0]);
             pressF1(*manager);
+        } else if (where == "about") {
+            // Help > About waits in its own loop: F1 is pressed there once it shows.
+            QTimer pressInAbout;
+            connect(&pressInAbout, &QTimer::timeout, [&] {
+                QWidget* about = QApplication::activeModalWidget();
+                if (!about || !about->isVisible()) return;
+                pressInAbout.stop();
+                if (about->objectName() == "AboutForm") pressF1(*about);
+                about->close();
+            });
+            pressInAbout.start(20);
+            test::ChooseMenu(form, *form.menuBar(), {form.Menu("mnuHelp"), form.Menu("mnuAbout")});
+            QVERIFY(!pressInAbout.isActive());
+        } else if (where == "printer") {
+            ScriptWindow([&](QDialog& window) {
+                ScriptWindow([&](QDialog& printer) {
+                    QVERIFY(qobject_cast<QPrintDialog*>(&printer));
+                    pressF1(printer);
+                });
+                Click(window.findChild<QPushButton*>("PrinterSetup"));
+                QCOMPARE(PendingScriptWindows(), 0);
+                // Closed, the printer choice hands its help to the print window it came from.
+                QVERIFY(ShownHelpWindow());
+                QCOMPARE(ShownHelpWindow()->parentWidget(), static_cast<QWidget*>(&window));
+            });
+            Click(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
+            QCOMPARE(PendingScriptWindows(), 0);
         } else {
             bool shownInside = false;
             ScriptWindow([&](QDialog& window) {
@@ -330,6 +367,7 @@ private slots:
     void everyWindowPageExists() {
         QStringList pages = WindowHelpPages();
         pages << "drawing.html" << "editing.html" << "sheet.html" << "practices.html" << "exchange.html#review"
+              << "exchange.html#review-others"
               << "banks.html#collections";
         for (const QString& page : pages) {
             const QUrl link(page);
