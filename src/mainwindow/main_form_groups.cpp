@@ -94,7 +94,9 @@ void MainForm::AreaText(bool v, bool e, int16_t p) {
 void MainForm::AreaRink(bool v, bool e, int16_t p) {
     QWidget* box = Ctl(Element("RinkBox", gRinkBoxIndex));
     QWidget* madeWith = Ctl("MadeWith");
-    if (v) {  // a rink box of no size yet stays hidden
+    // A rink box of no size yet stays hidden, and so does the rink of a slot
+    // that holds nothing: its placeholder stays, and nothing drawn there is kept.
+    if (v && !SlotShowsNothing()) {
         if (box->width() <= 2 || box->height() <= 2) return;
         box->show();
         box->setEnabled(e);

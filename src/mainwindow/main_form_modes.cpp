@@ -321,7 +321,12 @@ void MainForm::AreaSetupMode(EditState request) {
     default: break;
     }
 
-    // End.
+    // End. A sequence that holds nothing keeps the placeholder's load buttons:
+    // loading it is all there is to do there.
+    if (SlotShowsNothing() && TheWorkAreaWindow().loadDrillInSeqVisible) {
+        Ctl("LoadDrillInSeq")->show();
+        Ctl("LoadTemplInSeq")->show();
+    }
     if (!report.reported && report.code >= 0) ReportTutNow();
     DisplayCurrentMode(SampleVisibility::Kept);
     if (gDebugMode) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, VScroll->value(), gSheetScrollTop);

@@ -109,6 +109,12 @@ void FillSheetRecords(int slot, const WorkAreaWindow& window) {
 
 int16_t RedisplayCount() { return gRedisplayCount; }
 
+bool SectionEmpty(int16_t content) {
+    return content == kSectEmpty || content == kSectFiller || content == kSectBlank;
+}
+
+bool SlotShowsNothing() { return SectionEmpty(TheDrillStore().Header(gCurrentSlot, 0)); }
+
 void ShowSheetOnMainForm() {
     ++gRedisplayCount;
     WorkAreaWindow& window = TheWorkAreaWindow();
@@ -150,10 +156,6 @@ void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
         View<SheetView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
     }
     if (view.loadButtonsVisible) w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = true;
-}
-
-bool SectionEmpty(int16_t content) {
-    return content == kSectEmpty || content == kSectFiller || content == kSectBlank;
 }
 
 void ShowEmpty(WorkAreaWindow& w, int16_t slot) {

@@ -54,6 +54,11 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
 // taken as unchanged, and the sheet and rink are laid out and drawn anew.
 void RedisplaySlotOfMode();
 
+// A section code of nothing loaded (empty, a filler or a blank section), and
+// whether the current slot holds one: the sheet then shows its placeholder.
+bool SectionEmpty(int16_t content);
+bool SlotShowsNothing();
+
 // How often the main window showed a laid-out sheet.
 int16_t RedisplayCount();
 

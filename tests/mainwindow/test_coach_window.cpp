@@ -7,7 +7,8 @@
 // stays inside the rink's drawable area; each goal direction shows its border
 // under the pointer; a drawing session leaves the rink as the drill stores it
 // after each step; a cone on open ice is filled; saving keeps the marks of
-// the selected element. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
+// the selected element; an empty sequence keeps its placeholder and load
+// buttons after a click on the sheet or the palette. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
 // as pictures.
 #include "main_form_fixture.h"
 #include "new_button_menu.h"
@@ -204,6 +205,8 @@ private slots:
     void newMenuRefusesAFileNotOfTheMode();
     void laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart_data();
     void laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart();
+    void emptySequenceKeepsItsPlaceholder_data();
+    void emptySequenceKeepsItsPlaceholder();
 };
 
 void CoachWindowTest::sheetScrollsByStepsDownToTheDescription_data() {
@@ -1027,6 +1030,62 @@ void CoachWindowTest::laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart() {
     QVERIFY(fields[kRowCategory1][kBoxLeft] + fields[kRowCategory1][kBoxWidth] < fields[kRowCategory2][kLabelLeft]);
     QVERIFY(fields[kRowCategory2][kBoxLeft] + fields[kRowCategory2][kBoxWidth] <= 792);  // the sheet's width
     Shoot(w.form, "later_sequence_" + QString(language == 1 ? "fr" : "en"));
+}
+
+void CoachWindowTest::emptySequenceKeepsItsPlaceholder_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("French, the blank sheet") << 1 << QString("DrillBox");
+    QTest::newRow("English, the blank sheet") << 2 << QString("DrillBox");
+    QTest::newRow("English, a line of the palette") << 2 << QString("LineSelect(1)");
+    QTest::newRow("French, a player of the palette") << 1 << QString("Object(4)");
+}
+
+// The empty sequence 2 of a drill shows its placeholder and two load buttons;
+// a click on the blank sheet or on a tool of the palette leaves them so,
+// rather than showing a rink whose drawing the drill would never keep, and
+// the button still loads a template into it.
+void CoachWindowTest::emptySequenceKeepsItsPlaceholder() {
+    QFETCH(int, language);
+    QFETCH(QString, clicked);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
+    Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine)));
+    QCOMPARE(int(gCurrentSequence), 2);
+    PictureBox* rink = w.form.SheetRinkBox();
+    QWidget* loadDrill = w.Ctl("LoadDrillInSeq");
+    QWidget* loadTemplate = w.Ctl("LoadTemplInSeq");
+    const QStringList placeholder = w.form.DrillBoxTexts();
+    QVERIFY(!placeholder.isEmpty());
+    QVERIFY(!rink->isVisible() && loadDrill->isVisible() && loadTemplate->isVisible());
+
+    if (clicked == "DrillBox") {
+        // Above the placeholder's lines, where nothing but the sheet lies.
+        const QPoint blank = w.form.DrillBox->mapTo(&w.form, QPoint(w.form.DrillBox->width() / 4, 40));
+        QCOMPARE(WidgetAt(w.form, blank), static_cast<QWidget*>(w.form.DrillBox));
+        Click(w.form, blank);
+    } else {
+        ClickAt(w.Ctl(clicked));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(!rink->isVisible(), "the empty sequence shows a rink");
+    QVERIFY(loadDrill->isVisible() && loadTemplate->isVisible());
+    QCOMPARE(w.form.DrillBoxTexts(), placeholder);
+    QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>2 / 1</b>"));
+
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    ScriptWindow([name](QDialog& window) {
+        auto& picker = static_cast<TemplateStartForm&>(window);
+        const QRect place = picker.List1->visualItemRect(picker.List1->item(int(Rows(picker.List1).indexOf(name))));
+        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
+        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
+    });
+    Click(w.form, w.Centre(loadTemplate));
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
+    QVERIFY(rink->isVisible());
+    ExpectRinkAsStored(w.form);
 }
 
 QTEST_MAIN(CoachWindowTest)
