@@ -76,7 +76,7 @@ public:
     explicit StoreLock(const QString& fileName) : lock_(fileName + ".lock") {
         MakeFolders(QFileInfo(fileName).absolutePath());
         lock_.setStaleLockTime(5000);
-        locked_ = lock_.tryLock(3000);
+        locked_ = TryLockShared(lock_, 3000);
     }
     bool locked() const { return locked_; }
 

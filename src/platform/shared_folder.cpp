@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 
 #ifndef Q_OS_WIN
@@ -31,6 +32,12 @@ bool SharedByGroup(const QString& folder) {
     struct stat info {};
     return SharedFolderInfo(folder, info);
 #endif
+}
+
+bool TryLockShared(QLockFile& lock, int timeoutMs) {
+    if (!lock.tryLock(timeoutMs)) return false;
+    ShareWithFolderGroup(lock.fileName());
+    return true;
 }
 
 void ShareWithFolderGroup(const QString& path) {

@@ -8,6 +8,8 @@
 // folder), change nothing.
 #include <QString>
 
+class QLockFile;
+
 namespace pf {
 
 // True when `folder` is shared by its group as above.
@@ -17,6 +19,12 @@ bool SharedByGroup(const QString& folder);
 // the folder holding it when that folder is shared; a symbolic link is left
 // alone. A failure leaves the entry as it was.
 void ShareWithFolderGroup(const QString& path);
+
+// Takes `lock` as QLockFile::tryLock(timeoutMs) does; a lock file it makes in
+// a shared folder is the group's to write, so that another coach of the group
+// can take over the lock a killed program left (Qt opens a stale lock for
+// writing before it removes it).
+bool TryLockShared(QLockFile& lock, int timeoutMs);
 
 // Makes a folder and its missing parents (QDir::mkpath), each new level shared
 // with the group of the folder it is made in; true when the folder exists.

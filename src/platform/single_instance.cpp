@@ -40,12 +40,7 @@ std::optional<QString> TakeLibraryLock(const QString& programFolder) {
     const QString path = programFolder + "/Library.lock";
     if (libraryLock && libraryLock->isLocked() && libraryLock->fileName() == path) return std::nullopt;
     libraryLock = LifeLongLock(path);
-    if (libraryLock->tryLock(0)) {
-        // The group's to write, so that another coach's start can take over
-        // the lock of a program that was killed.
-        ShareWithFolderGroup(path);
-        return std::nullopt;
-    }
+    if (TryLockShared(*libraryLock, 0)) return std::nullopt;
     const bool held = libraryLock->error() == QLockFile::LockFailedError;
     libraryLock.reset();
     if (!held) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +102,22 @@ private slots:
             QVERIFY(mode & S_IWUSR);
             if (groupWrites) QCOMPARE(GroupOf(parent_ + name), OtherGroup());
         }
+    }
+
+    // A lock taken there (the library's, a settings file's) is the group's to
+    // write while it is held, so that another coach can take it over should
+    // the program holding it be killed.
+    void locksTaken_data() { filesSaved_data(); }
+    void locksTaken() {
+        QFETCH(int, parentMode);
+        QFETCH(bool, groupWrites);
+        QCOMPARE(chmod(QFile::encodeName(parent_).constData(), mode_t(parentMode)), 0);
+        QLockFile lock(parent_ + "/Library.lock");
+        QVERIFY(TryLockShared(lock, 0));
+        const uint mode = ModeOf(lock.fileName()).toUInt(nullptr, 8);
+        QCOMPARE(bool(mode & S_IRGRP) && bool(mode & S_IWGRP), groupWrites);
+        QLockFile second(lock.fileName());
+        QVERIFY(!TryLockShared(second, 0));
     }
 
     // A link is never followed: what it points to keeps its rights.
