@@ -347,11 +347,12 @@ def steps():
         allow=((66, 0), (66, 0)), wait=((66, 0), NOTHING), buttons="NM", arrows=(("next-section", (338, 136)),)))
     s.append(Step(153, "practice-low",
         ["#Un exercice de la banque",
-         "Cette section est vide. Cliquez sur le bouton « Charger exercice » de la palette du bas (la flèche "
-         "le montre) pour y mettre l'exercice que vous avez enregistré."],
+         "Cette section est vide. Cliquez sur « Charger exercice » dans la palette du bas (la flèche le "
+         "montre) pour y mettre l'exercice enregistré. Banque vide ? Faites d'abord la partie « Mode Édition "
+         "d'exercice » (Menu)."],
         ["#A drill from the bank",
-         "This section is empty. Click the “Load drill” button of the panel below (the arrow points to it) "
-         "to put the drill you saved in it."],
+         "This section is empty. Click “Load drill” in the panel below (the arrow points to it) to put the "
+         "drill you saved in it. No drill in your bank yet? Play the part “Drill editing mode” first (Menu)."],
         allow=((70, 0), (70, 0)), wait=((70, 0), NOTHING), buttons="NM", arrows=(("load-drill", (206, 140)),)))
     s.append(Step(154, "practice-low",
         ["#Un exercice de la banque",
@@ -372,10 +373,10 @@ def steps():
     s.append(Step(156, "practice-high",
         ["#Un patron d'exercice",
          "Cette fois, partez d'une feuille vide : cliquez sur le bouton « Charger patron » de la palette "
-         "du bas (la flèche le montre) et choisissez un patron."],
+         "du bas (la flèche le montre) et choisissez le patron « Patron Exerc #2_Couleur »."],
         ["#A drill template",
          "This time, start from an empty sheet: click the “Load template” button of the panel below (the "
-         "arrow points to it) and choose a template."],
+         "arrow points to it) and choose the template “Drill Template #2_Color”."],
         allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM", arrows=(("load-template", (300, 110)),)))
     s.append(Step(157, "practice",
         ["#Le titre de la section",
