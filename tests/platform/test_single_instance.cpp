@@ -1,6 +1,8 @@
 // The single-instance test: a lock file of the user's own, beside his
 // settings; and the library's lock in the program folder, one program at a time.
 #include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/shared_folder.h"
 #include "platform/single_instance.h"
 #include "test_support.h"
 
@@ -9,6 +11,9 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace pf;
 
@@ -79,6 +84,47 @@ private slots:
                     QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
         QCOMPARE(TakeLibraryLock(ProgramFolder()), std::nullopt);
+    }
+
+    // A lock file that names no process (empty after a power cut, garbage)
+    // stops no start once it is older than a program needs to write one;
+    // a fresh one, or one a live program keeps locked, still holds.
+    void unreadableLockFile_data() {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("heldOpen");
+        QTest::addColumn<bool>("taken");
+        for (const bool library : {false, true}) {
+            const char* kind = library ? "library" : "instance";
+            QTest::addRow("%s, empty, old", kind) << library << QByteArray() << 3600 << false << true;
+            QTest::addRow("%s, garbage, old", kind) << library << QByteArray("\x01garbage\n") << 60 << false << true;
+            QTest::addRow("%s, empty, fresh", kind) << library << QByteArray() << 0 << false << false;
+            QTest::addRow("%s, garbage, old, locked by a live program", kind)
+                << library << QByteArray("garbage") << 3600 << true << false;
+        }
+    }
+    void unreadableLockFile() {
+        QFETCH(bool, library);
+        QFETCH(QByteArray, contents);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, heldOpen);
+        QFETCH(bool, taken);
+        test::ScratchStores stores;
+        MakeFolders(UserStoreFolder());
+        const QString path = library ? ProgramFolder() + "/Library.lock" : InstanceLockPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        if (heldOpen) QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        const bool took = library ? !TakeLibraryLock(ProgramFolder()) : !PrevInstance();
+        ::close(fd);
+        QCOMPARE(took, taken);
     }
 
     // A program folder where no lock can be made stops no start.

@@ -38,6 +38,7 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 using namespace pf;
@@ -233,17 +234,25 @@ private slots:
         QTest::addColumn<uint>("starter");
         QTest::addColumn<bool>("killed");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("lockLeft");
         const QString started = "running | thing to do: none | drills: ";
         QTest::newRow("another coach's program running")
             << uint(kSecondCoach) << false
             << QString::fromUtf8("library in use | thing to do: none | message: La bibliothèque d'exercices de "
                                  "<shared> est ouverte par un autre utilisateur dans un autre Puckforge. Un seul "
                                  "programme à la fois s'en sert, pour qu'aucun exercice ne se perde : fermez "
-                                 "Puckforge là-bas, puis relancez-le ici.");
-        QTest::newRow("another coach's program killed") << uint(kSecondCoach) << true << started;
-        QTest::newRow("his own program killed") << uint(kFirstCoach) << true << started;
+                                 "Puckforge là-bas, puis relancez-le ici.")
+            << QString();
+        QTest::newRow("another coach's program killed") << uint(kSecondCoach) << true << started << QString();
+        // A lock his alone to write (left before the folder was shared with
+        // the group), and one a power cut emptied as well.
+        QTest::newRow("another coach's program killed, its lock read-only to the group")
+            << uint(kSecondCoach) << true << started << QString("read-only to the group");
+        QTest::newRow("another coach's program killed, its lock emptied and read-only to the group")
+            << uint(kSecondCoach) << true << started << QString("emptied, read-only to the group");
+        QTest::newRow("his own program killed") << uint(kFirstCoach) << true << started << QString();
         QTest::newRow("his own program running")
-            << uint(kFirstCoach) << false << QString("handed over | thing to do: WakeUp");
+            << uint(kFirstCoach) << false << QString("handed over | thing to do: WakeUp") << QString();
     }
     void lockOfARunningOrKilledProgram() {
         QFETCH(uint, starter);
@@ -258,6 +267,14 @@ private slots:
             holder.kill();
             QVERIFY(holder.waitForFinished(20000));
         }
+        QFETCH(QString, lockLeft);
+        const QByteArray lock = QFile::encodeName(coaches.Shared() + "/Library.lock");
+        if (lockLeft.startsWith("emptied")) {
+            QVERIFY(truncate(lock.constData(), 0) == 0);
+            const struct timeval longAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+            QVERIFY(utimes(lock.constData(), longAgo) == 0);
+        }
+        if (!lockLeft.isEmpty()) QVERIFY(chmod(lock.constData(), 0644) == 0);
         QFETCH(QString, told);
         QCOMPARE(coaches.Run(uid_t(starter), {"start"}), told.replace("<shared>", coaches.Shared()));
         holder.kill();
