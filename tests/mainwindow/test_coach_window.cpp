@@ -171,6 +171,20 @@ bool InsideParent(const QWidget* control) {
     return QRect(QPoint(0, 0), control->parentWidget()->size()).contains(control->geometry());
 }
 
+// The template picker, when it opens, gets a click on the language's default
+// drill template where its row shows, then on OK.
+void PickDefaultTemplateWhenAsked(int language) {
+    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
+    ScriptWindow([name](QDialog& window) {
+        auto& picker = static_cast<TemplateStartForm&>(window);
+        const int row = int(Rows(picker.List1).indexOf(name));
+        QVERIFY2(row >= 0, qPrintable(name + " is not offered: " + Rows(picker.List1).join(", ")));
+        const QRect place = picker.List1->visualItemRect(picker.List1->item(row));
+        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
+        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
+    });
+}
+
 }  // namespace
 
 class CoachWindowTest : public QObject {
@@ -709,15 +723,7 @@ void CoachWindowTest::emptyFirstWorkAreaTakesATemplate() {
                                         : QString("Work area # 1 is empty.");
     QVERIFY2(w.form.DrillBoxTexts().contains(empty), qPrintable(w.form.DrillBoxTexts().join(" | ")));
     QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>1 / 1</b>"));
-    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
-    ScriptWindow([name](QDialog& window) {
-        auto& picker = static_cast<TemplateStartForm&>(window);
-        const int row = int(Rows(picker.List1).indexOf(name));
-        QVERIFY2(row >= 0, qPrintable(name + " is not offered"));
-        const QRect place = picker.List1->visualItemRect(picker.List1->item(row));
-        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
-        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
-    });
+    PickDefaultTemplateWhenAsked(language);
     if (byMenu) menu("mnuNewDrill_Templ");
     else Click(w.form, w.Centre(w.Ctl("LoadTemplInSeq")));
     QCOMPARE(PendingScriptWindows(), 0);
@@ -840,7 +846,6 @@ void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged() {
     GetTemplateList();
     auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
     const QPoint next = InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine));
-    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
     // The drill's categories and title typed, then the sequence arrow shows the
     // empty sequence 2, whose button loads an empty template into it.
     const auto twoSequences = [&] {
@@ -852,14 +857,7 @@ void CoachWindowTest::savedDrillOfTwoSequencesIsNotReportedChanged() {
         Click(w.form, next);
         QWidget* loadTemplate = w.Ctl("LoadTemplInSeq");
         QVERIFY(loadTemplate->isVisible());
-        ScriptWindow([name](QDialog& window) {
-            auto& picker = static_cast<TemplateStartForm&>(window);
-            const int row = int(Rows(picker.List1).indexOf(name));
-            QVERIFY2(row >= 0, qPrintable(name + " is not offered: " + Rows(picker.List1).join(", ")));
-            const QRect place = picker.List1->visualItemRect(picker.List1->item(row));
-            Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
-            Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
-        });
+        PickDefaultTemplateWhenAsked(language);
         Click(w.form, w.Centre(loadTemplate));
         QCOMPARE(PendingScriptWindows(), 0);
         QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
@@ -1007,13 +1005,7 @@ void CoachWindowTest::laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart() {
     }
     auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
     Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine)));
-    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
-    ScriptWindow([name](QDialog& window) {
-        auto& picker = static_cast<TemplateStartForm&>(window);
-        const QRect place = picker.List1->visualItemRect(picker.List1->item(int(Rows(picker.List1).indexOf(name))));
-        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
-        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
-    });
+    PickDefaultTemplateWhenAsked(language);
     Click(w.form, w.Centre(w.Ctl("LoadTemplInSeq")));
     QCOMPARE(PendingScriptWindows(), 0);
     QCOMPARE(int(gCurrentSlot), kWorkArea + 1);
@@ -1074,13 +1066,7 @@ void CoachWindowTest::emptySequenceKeepsItsPlaceholder() {
     QCOMPARE(w.form.DrillBoxTexts(), placeholder);
     QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>2 / 1</b>"));
 
-    const QString name = QFileInfo(DefaultTemplate(int16_t(language))).completeBaseName();
-    ScriptWindow([name](QDialog& window) {
-        auto& picker = static_cast<TemplateStartForm&>(window);
-        const QRect place = picker.List1->visualItemRect(picker.List1->item(int(Rows(picker.List1).indexOf(name))));
-        Click(window, picker.List1->viewport()->mapTo(&window, place.center()));
-        Click(window, picker.OK->mapTo(&window, picker.OK->rect().center()));
-    });
+    PickDefaultTemplateWhenAsked(language);
     Click(w.form, w.Centre(loadTemplate));
     QCOMPARE(PendingScriptWindows(), 0);
     QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
