@@ -1,5 +1,6 @@
 #include "app/help_links.h"
 
+#include "core/edit_state.h"
 #include "core/views.h"
 #include "app/instruction_view.h"
 #include "sheet/sheet_view.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The call trace: every procedure pushes its name on entry and pops it on exit,
 // so the error report can name the chain of procedures that led to an error.
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 
 #include <QString>
 #include <QStringList>

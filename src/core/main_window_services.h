@@ -9,7 +9,7 @@
 // The main window installs its services at start-up; until then, and in tests
 // that run without a window, a quiet set answers: no window, calls that do
 // nothing.
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 
 #include <QRect>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "core/main_window_state.h"
 
+#include "core/edit_state.h"
 namespace pf {
 
 bool gDescTrackChanges = false;

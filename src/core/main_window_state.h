@@ -3,7 +3,7 @@
 // marking, the timers' flags and the import bookkeeping of the toolbar
 // dispatcher. Whether the window is active, its scale and its twips a pixel
 // are asked of MainWindow() (core/main_window_services.h).
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 
 #include <QString>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // main_form_handoff.cpp (timers), main_form_banks.cpp (bank combo, scroll),
 // main_form_sheet.cpp (the laid-out sheet) and main_form_sheet_events.cpp
 // (the sheet's texts, description, text-format panel and practice table).
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 #include "render/rink_surface.h"
 #include "workarea/control_positions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the sheet shows for a section or sequence that holds nothing: the
 // placeholder lines printed on the sheet and the two load buttons.
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "practice/old_practice_file.h"
 
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"

@@ -1,5 +1,6 @@
 #include "practice/practice_header_box.h"
 
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
 #include "sheet/sheet_view.h"

@@ -1,6 +1,7 @@
 #include "practice/practice_save_load.h"
 
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/error_report.h"
 #include "core/language.h"
 #include "core/main_window_services.h"

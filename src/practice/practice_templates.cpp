@@ -1,6 +1,7 @@
 #include "practice/practice_templates.h"
 
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/main_window_state.h"

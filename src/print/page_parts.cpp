@@ -1,6 +1,7 @@
 // Pieces of a printed sheet: the practice header's pictures and table, the
 // highlight zones, the text objects, the description and the goal nets.
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/views.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"

@@ -4,6 +4,7 @@
 
 #include "core/call_trace.h"
 #include "core/busy.h"
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"

@@ -3,6 +3,7 @@
 // window's preview, for its pictures and for the printer, so that what the
 // preview shows is what prints; and the print job itself (PrintItNow). No
 // window: the print window and the tests call these.
+#include "core/edit_state.h"
 #include "platform/page_canvas.h"
 #include "model/slot_shown.h"
 #include "print/print_state.h"

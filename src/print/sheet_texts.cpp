@@ -3,6 +3,7 @@
 // playing surface with its description, the practice header and the section
 // separators, with the font-size rule they share.
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "core/views.h"
 #include "model/drill_changes.h"

@@ -2,6 +2,7 @@
 #include "render/line_state.h"
 
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "model/preference_store.h"
 #include "model/number_text.h"
 #include "platform/registry.h"
@@ -24,6 +25,7 @@ LineTargets& LineDrawing() {
 LineDrawState gLineState;
 PrintScaleState gPrint;
 
+bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
 
 void SetStartLineSizes() {
     gLineEnds.ArrowAngle = 18;

@@ -78,7 +78,8 @@ struct LineDrawState {
     int16_t ArrowHeadLineType = 0;
 };
 extern LineDrawState gLineState;
-inline bool Printing() { return gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice; }
+// True while a drill or a practice is being printed.
+bool Printing();
 
 // The page scale of the item being printed (PrintScaleState): set by the page
 // frame for each printed item, read by the renderers; gPrint.ScaleX is the

@@ -7,7 +7,7 @@
 #include "platform/image_box.h"
 #include "render/line_state.h"
 #include "render/slot_tables.h"
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "render/rink_image.h"
 
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "core/call_trace.h"
 #include "core/language.h"

@@ -1,5 +1,6 @@
 #include "render/surface_layouts.h"
 
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "model/number_text.h"
 #include "render/surface_layout_table.h"

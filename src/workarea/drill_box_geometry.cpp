@@ -1,5 +1,6 @@
 #include "workarea/drill_box_geometry.h"
 
+#include "core/edit_state.h"
 #include "workarea/work_area_state.h"
 
 #include <algorithm>

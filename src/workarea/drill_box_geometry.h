@@ -1,7 +1,7 @@
 #pragma once
 // Where the sheet lies: the drill box below the toolbar, its top shade and its
 // scroll bar, and how the sheet scrolls by moving the drill box's origin.
-#include "core/edit_state.h"
+#include "core/edit_state_fwd.h"
 
 #include <cstdint>
 

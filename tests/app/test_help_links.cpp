@@ -1,4 +1,5 @@
 // Help, web and mail links, the instruction box and the font choice.
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"

@@ -1,5 +1,6 @@
 // The call trace behind the error report.
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
 

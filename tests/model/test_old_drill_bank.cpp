@@ -1,5 +1,6 @@
 // Readers of the single-file drill banks of versions before 4 (HD.tth), both
 // layouts, built here line by line.
+#include "core/edit_state.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "banks/bank_conversion.h"

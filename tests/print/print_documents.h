@@ -5,6 +5,7 @@
 // notes) and a practice of 30 sections with its header boxes, logos and
 // table; and the print job's walk of their pages, item by item through the
 // page composer.
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "app/help_links.h"
 #include "core/views.h"

@@ -5,6 +5,7 @@
 // end, and that composing never changes the drill in the store.
 #include "print_documents.h"
 
+#include "core/edit_state.h"
 #include "print/print_drill.h"
 #include "render/store_slots.h"
 #include "sheet/practice_table.h"

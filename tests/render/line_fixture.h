@@ -1,5 +1,6 @@
 #pragma once
 // A drawn line on recording canvases, with the sizes and scales of a fresh start.
+#include "core/edit_state.h"
 #include "platform/recording_canvas.h"
 #include "render/line_canvas.h"
 #include "render/line_renderers.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Puts a recording canvas in place of the Surface control and prepares the
 // surface globals as DrawSurface leaves them before a layout runs.
+#include "core/edit_state.h"
 #include "core/main_window_services.h"
 #include "platform/recording_canvas.h"
 #include "render/rink_image.h"

@@ -1,6 +1,7 @@
 // Geometry of the line renderers: pull-backs, extensions, point texts, ticks,
 // arches and curve samples, against the worked examples.
 #include "core/call_trace.h"
+#include "core/edit_state.h"
 #include "model/preference_store.h"
 #include "platform/registry.h"
 #include "test_support.h"

@@ -1,6 +1,7 @@
 // Every line kind with every end symbol on real pictures of both targets, and
 // pixel probes of a few worked examples.
 #include "line_fixture.h"
+#include "core/edit_state.h"
 #include "platform/box_canvas.h"
 #include "platform/image_box.h"
 #include "platform/raster_ops.h"

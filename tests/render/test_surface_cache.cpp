@@ -1,5 +1,6 @@
 // DrawSurface: choosing the layout, sizing the picture, and the cache of 20
 // drawn surfaces with its key.
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "render/surface_fixture.h"
 

@@ -1,5 +1,6 @@
 // The surface layouts: the steps each draws for its options, the canvas calls
 // they become at scale 1 and at other scales, and pixels of the real picture.
+#include "core/edit_state.h"
 #include "platform/raster_ops.h"
 #include "core/run_time_error.h"
 #include "render/surface_fixture.h"

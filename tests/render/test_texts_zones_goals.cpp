@@ -1,4 +1,5 @@
 // Object letters, text objects, highlight zones and goals.
+#include "core/edit_state.h"
 #include "core/language.h"
 #include "model/number_text.h"
 #include "render/rink_info.h"

@@ -2,6 +2,7 @@
 // run, upgrade of older installations, and whole starts.
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_operations.h"
+#include "core/edit_state.h"
 #include "exchange/backup_archive.h"
 #include "exchange/restore_commit.h"
 #include "platform/progress_window.h"
