@@ -34,26 +34,34 @@ double Px(double twips) { return twips * kPictureDpi / 1440.0; }
 
 float Info(int16_t slot, int column) { return float(ReadNumber(gRinkInfo[slot][column])); }
 
+// While one lives, the print run's page is a Letter page; the page size of
+// the run comes back however the scope ends.
+class LetterPageScope {
+public:
+    LetterPageScope() : width_(PrintRun().gPrintPageWidth), height_(PrintRun().gPrintPageHeight) {
+        PrintRun().gPrintPageWidth = kPicturePageWidth;
+        PrintRun().gPrintPageHeight = kPicturePageHeight;
+    }
+    ~LetterPageScope() { PrintRun().gPrintPageWidth = width_, PrintRun().gPrintPageHeight = height_; }
+    LetterPageScope(const LetterPageScope&) = delete;
+    LetterPageScope& operator=(const LetterPageScope&) = delete;
+
+private:
+    float width_, height_;
+};
+
 }  // namespace
 
 // The slot's page on a Letter page without margins, in the printing state.
 static QImage ComposeLetterPage(int16_t slot, bool drawingOnly, double dpi) {
     PageMarginsScope noMargins(PageMargins{});
     PrintingScope printing(c_ModePrintDrill);
-    const float width = PrintRun().gPrintPageWidth, height = PrintRun().gPrintPageHeight;
-    PrintRun().gPrintPageWidth = kPicturePageWidth;
-    PrintRun().gPrintPageHeight = kPicturePageHeight;
+    const LetterPageScope letter;
     ImagePage page(kPicturePageWidth, kPicturePageHeight, dpi);
     CallPrintItemHook(slot);
     gPrintItem = slot;
     const SlotSwitch drawn(slot);
-    try {
-        PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
-    } catch (...) {
-        PrintRun().gPrintPageWidth = width, PrintRun().gPrintPageHeight = height;
-        throw;
-    }
-    PrintRun().gPrintPageWidth = width, PrintRun().gPrintPageHeight = height;
+    PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
     return page.Pages().first();
 }
 

@@ -34,7 +34,8 @@ void CountJobPages();
 // practice's sections).
 QList<PageItem> JobPageItems(int16_t page);
 
-// Composes page `page` of the job on `target` as printed, then does `end`.
+// Composes page `page` of the job on `target` as printed, then does `end`;
+// the current slot is given back however the page ends.
 void ComposeJobPage(int16_t page, PageCanvas& target, PageEnd end);
 // Page `page` as a picture of the page size (gPrintPageWidth by
 // gPrintPageHeight) at `dpi`, composed exactly as it prints.

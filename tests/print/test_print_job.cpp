@@ -8,6 +8,9 @@
 // from a whole one.
 #include "banks/category_list_print.h"
 #include "child_process.h"
+#include "core/edit_state.h"
+#include "core/run_time_error.h"
+#include "model/slot_shown.h"
 #include "platform/file_save.h"
 #include "platform/print_output.h"
 #include "print_window_fixture.h"
@@ -144,6 +147,8 @@ private slots:
     void writeCutBySizeLimit();
     void cutPdfIsNotWhole_data();
     void cutPdfIsNotWhole();
+    void composedPageGivesBackTheSlotShown_data();
+    void composedPageGivesBackTheSlotShown();
 };
 
 void TestPrintJob::folderThatCannotBeMade_data() {
@@ -289,6 +294,52 @@ void TestPrintJob::cutPdfIsNotWhole() {
     const QString path = w.f.stores.root() + "/cut.pdf";
     QVERIFY(SaveWholeFile(path, bytes));
     QCOMPARE(PdfIsWhole(path), whole);
+}
+
+void TestPrintJob::composedPageGivesBackTheSlotShown_data() {
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<int>("failingItem");  // 0: none
+    QTest::newRow("drill page of three sequences") << false << 0;
+    QTest::newRow("drill page, second sequence fails") << false << 2;
+    QTest::newRow("practice page of three sections") << true << 0;
+    QTest::newRow("practice page, third section fails") << true << 3;
+}
+
+// A page is composed item by item, each drawn as the current slot: however
+// the page ends, the slot the window shows is current again, with no print
+// window or page picture around the composing to put it back.
+void TestPrintJob::composedPageGivesBackTheSlotShown() {
+    QFETCH(bool, practice);
+    QFETCH(int, failingItem);
+    WindowFixture w;
+    if (practice) {
+        FillPrintedPractice();
+        gEditState = c_ModePractice;
+    } else {
+        FillPrintedDrill();
+    }
+    constexpr int16_t kShown = 40;  // a slot no item of the page uses
+    ShowWorkAreaSlot(kShown);
+    QCOMPARE(gCurrentSlot, kShown);
+    PrintRun().gPrintOptions.JobItem = practice ? int16_t(1) : kDrillSlot;
+    PrintRun().gPrintOptions.Content = ContentMode::Sheet;
+    CountJobPages();
+    QList<int16_t> drawn;
+    SetPrintItemHook([&](int16_t slot) {
+        drawn << slot;
+        if (drawn.size() == failingItem) throw RunTimeError(482, "Printer error");
+    });
+    bool failed = false;
+    try {
+        ImagePage page(PrintRun().gPrintPageWidth, PrintRun().gPrintPageHeight, 48);
+        ComposeJobPage(practice ? 2 : 1, page, PageEnd::None);
+    } catch (const RunTimeError&) {
+        failed = true;
+    }
+    QCOMPARE(failed, failingItem != 0);
+    QCOMPARE(drawn.size(), failingItem != 0 ? failingItem : 3);
+    QCOMPARE(gCurrentSlot, kShown);
+    gEditState = c_ModeIdle;
 }
 
 PF_TEST_MAIN_WITH_CHILDREN(TestPrintJob)
