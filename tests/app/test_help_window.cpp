@@ -10,6 +10,7 @@
 #include "app/help_window.h"
 #include "editor/editor_window_fixture.h"
 #include "logos/logo_control_window.h"
+#include "edit_state_names.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -294,7 +295,7 @@ private slots:
                                              float(gObjects[test::kEditSlot][1][kObjY] + 10));
             QVERIFY(form.focusWidget());
             if (where == "selection") QCOMPARE(form.focusWidget(), static_cast<QWidget*>(w.Rink()));
-            QCOMPARE(int(gEditState), where == "rink" ? int(c_ModeIdle) : int(c_ModeObjectSelected));
+            QCOMPARE(gEditState, where == "rink" ? c_ModeIdle : c_ModeObjectSelected);
             pressF1(form);
         } else if (where == "title") {
             Click(form.Ctl("tbText(3)"));
@@ -302,7 +303,7 @@ private slots:
             pressF1(form);
         } else if (where == "practice" || where == "practice import") {
             Click(form.Toolbar1->widgetForAction(form.ToolbarButton(20)));
-            QCOMPARE(int(gEditState), int(c_ModePractice));
+            QCOMPARE(gEditState, c_ModePractice);
             // The review a practice's import leaves the window in.
             if (where == "practice import") form.AreaSetupMode(c_ModePractImport);
             QCOMPARE(gPractImportReview, where == "practice import");

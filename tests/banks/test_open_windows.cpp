@@ -3,6 +3,7 @@
 // question about unsaved work, the full list's sort orders and columns, the
 // quick load of one sequence and the hidden list export.
 #include "bank_window_fixture.h"
+#include "edit_state_names.h"
 #include "tutorial_gate_fixture.h"
 #include "banks/drill_list_rows.h"
 #include "banks/drop_down_combo.h"
@@ -247,7 +248,7 @@ void TestOpenWindows::byCategoryOpensAfterAskingAboutEverySequence() {
     QCOMPARE(Shown(33, kRowTitle), QString::fromUtf8("Arrêts en T (3)"));
     QCOMPARE(int(gFieldInts[31][0][1]), 3);
     QCOMPARE(int(gSlotModified[32]), 0);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     QCOMPARE(static_cast<QLineEdit*>(w.f.form->Ctl("tbText(3)"))->text(), QString::fromUtf8("Arrêts en T"));
     QVERIFY(!LoadedDrillOpenWindow(kOuvrirExercice));
     QCOMPARE(int(gOpenWinKind), 0);
@@ -327,7 +328,7 @@ void TestOpenWindows::byCategoryLoadsIntoThePracticeSection() {
     // A preview in practice mode comes back to practice mode and the section.
     o = Open<OuvrirExercice>(kOuvrirExercice);
     RightClick(o->List1[2]);
-    QCOMPARE(int(gEditState), int(c_ModePractice));
+    QCOMPARE(gEditState, c_ModePractice);
     QCOMPARE(int(gCurrentSlot), 1);
     // While an imported practice is reviewed nothing is loaded.
     gPractImportReview = true;
@@ -366,20 +367,20 @@ void TestOpenWindows::refusedDrillLeavesTheSectionAsItWas() {
 }
 
 void TestOpenWindows::previewGivesBackTheSlotShown_data() {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<EditState>("mode");
     QTest::addColumn<int>("shown");
-    QTest::newRow("drill editing") << int(c_ModeIdle) << 31;
-    QTest::newRow("practice") << int(c_ModePractice) << 2;
-    QTest::newRow("import review") << int(c_ModeImport) << 86;
+    QTest::newRow("drill editing") << c_ModeIdle << 31;
+    QTest::newRow("practice") << c_ModePractice << 2;
+    QTest::newRow("import review") << c_ModeImport << 86;
 }
 
 // A right click previews the drill from the preview slots; the slot the main
 // window shows is current again once the preview closed.
 void TestOpenWindows::previewGivesBackTheSlotShown() {
-    QFETCH(int, mode);
+    QFETCH(EditState, mode);
     BankWindowFixture w;
     FillLibrary(w);
-    w.f.Request(EditState(mode));
+    w.f.Request(mode);
     gCurrentSection = 2;
     gImportSlot = 86;
     ShowSlotOfMode();
@@ -391,7 +392,7 @@ void TestOpenWindows::previewGivesBackTheSlotShown() {
     RightClick(o->List1[2]);
     QCOMPARE(test::WindowsShown("PrintOptions"), 1);
     QCOMPARE(int(PrintRun().gPrintOptions.OriginalItem), 103);
-    QCOMPARE(int(gEditState), mode);
+    QCOMPARE(gEditState, mode);
     QTEST(int(gCurrentSlot), "shown");
 }
 

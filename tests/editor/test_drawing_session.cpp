@@ -6,6 +6,7 @@
 #include "banks/bank_catalogue.h"
 #include "drills/drill_display.h"
 #include "drills/drill_save.h"
+#include "edit_state_names.h"
 #include "editor_window_fixture.h"
 #include "model/bank_tables.h"
 #include "model/preference_store.h"
@@ -83,7 +84,7 @@ void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
         w.Click(150, y);
         w.Click(0, 0, Qt::RightButton);  // ends the line
         ++n;
-        QCOMPARE(int(gEditState), int(c_ModeLineArmed));
+        QCOMPARE(gEditState, c_ModeLineArmed);
         QCOMPARE(gLines[kEditSlot][n][kLineType], c.type);
         QCOMPARE(gLines[kEditSlot][n][kLineEndType], c.endType);
         QCOMPARE(gLines[kEditSlot][n][kLineWidth], c.width);
@@ -153,7 +154,7 @@ void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
         w.Button(QString("Object(%1)").arg(c.button));
         w.Move(x, 190);
         w.Click(x, 190);
-        QCOMPARE(int(gEditState), int(c_ModeObjectArmed));
+        QCOMPARE(gEditState, c_ModeObjectArmed);
         const auto& o = gObjects[kEditSlot][gObjectNo];
         QCOMPARE(o[kObjType], c.kind);
         QCOMPARE(o[kObjSize], c.size);
@@ -172,7 +173,7 @@ void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
     w.Click(200, 170);
     QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjType], int16_t(14));
     QCOMPARE(gObjects[kEditSlot][gObjectNo][kObjBoxLeft], int16_t(185));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     w.Button("Object(16)");
     w.ClickControl("OrientationRight");
     w.Click(260, 170);
@@ -237,7 +238,7 @@ void DrawingSessionTest::lettersTypedOnMarkers() {
     // Typed on the selected circle: the older letter goes; Backspace takes them back.
     w.Click(0, 0, Qt::RightButton);
     w.Click(100, 100);
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     gSlotModified[kEditSlot] = 0;
     w.Run("key a; key b; key c");
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('B'));
@@ -264,13 +265,13 @@ void DrawingSessionTest::lettersTypedOnMarkers() {
     // Tab takes the keyboard on to the description, which becomes the text
     // typed: the selection ends and the circle keeps its letter.
     w.Click(0, 0, Qt::RightButton);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     w.Click(100, 100);
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     w.Key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.Form().Ctl("RTF1"));
     QCOMPARE(int(gTextTarget), int(kDescriptionTarget));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     QCOMPARE(gObjects[kEditSlot][circle][kObjChar1], int16_t('A'));
 }
 

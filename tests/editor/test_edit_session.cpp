@@ -7,6 +7,7 @@
 #include "editor/rink_drag.h"
 #include "editor/rink_release.h"
 #include "editor/selection_marks.h"
+#include "edit_state_names.h"
 #include "editor_window_fixture.h"
 #include "model/user_pref_values.h"
 #include "render/rink_fonts.h"
@@ -77,9 +78,9 @@ private slots:
                       Half(200 - 5 * s), Half(130 - 5 * s), Half(200 + 5 * s), Half(130 + 5 * s)};
         w.Button("Object(16)");
         w.ClickControl("OrientationLeft");
-        QCOMPARE(int(gEditState), 10);
+        QCOMPARE(gEditState, c_ModeObjectArmed);
         w.Click(300, 100);
-        QCOMPARE(int(gEditState), 1);
+        QCOMPARE(gEditState, c_ModeIdle);
         // The redraw sizes the goal's box to its net picture.
         objects[1] = gObjects[S][1];
         QCOMPARE(QList<int>({objects[1][kObjType], objects[1][kObjX], objects[1][kObjY], objects[1][kObjBoxLeft],
@@ -103,27 +104,27 @@ private slots:
 
         // The line selected and dragged 20 right and 20 down.
         w.Click(110, 60);
-        QCOMPARE(int(gEditState), 2);
+        QCOMPARE(gEditState, c_ModeLineSelected);
         w.Press(110, 60);
         w.Move(111, 60);
         w.Move(131, 80);
         w.Release(131, 80);
-        QCOMPARE(int(gEditState), 2);
+        QCOMPARE(gEditState, c_ModeLineSelected);
         lines[1] = {0, 1, 1, 1, red, green, blue, 80, 80, 180, 80, kEndMark};
         QVERIFY(gLines[S] == lines);
 
         // The goal selected and turned by its handle.
         w.Click(300, 100);
-        QCOMPARE(int(gEditState), 3);
+        QCOMPARE(gEditState, c_ModeObjectSelected);
         QCOMPARE(int(RotHandle().gRotHandleOn), -1);
         const RotationHandle& h = RotHandle();
         const QPoint handle((h.gRotHandleLeft + h.gRotHandleRight) / 2, (h.gRotHandleTop + h.gRotHandleBottom) / 2);
         w.Press(handle.x(), handle.y());
-        QCOMPARE(int(gEditState), 23);
+        QCOMPARE(gEditState, c_ModeRotate);
         w.Move(handle.x() + 10, handle.y() - 4);
         w.Move(339, 115);
         w.Release(339, 115);
-        QCOMPARE(int(gEditState), 3);
+        QCOMPARE(gEditState, c_ModeObjectSelected);
         int16_t a0 = 0, a1 = 0;
         CalcAngle(293, 85, int16_t(handle.x()), int16_t(handle.y()), a0);
         CalcAngle(293, 85, 339, 115, a1);
@@ -139,7 +140,7 @@ private slots:
 
         // The circle gets the letters A and B, then is dragged to (250, 150).
         w.Click(200, 130);
-        QCOMPARE(int(gEditState), 3);
+        QCOMPARE(gEditState, c_ModeObjectSelected);
         w.Key(Qt::Key_A);
         w.Key(Qt::Key_B);
         objects[3][kObjChar1] = 'A';
@@ -148,7 +149,7 @@ private slots:
         w.Press(200, 130);
         w.Move(201, 131);
         w.Release(251, 151);  // the system's drag took the button's release
-        QCOMPARE(int(gEditState), 3);
+        QCOMPARE(gEditState, c_ModeObjectSelected);
         objects[3][kObjX] = 250, objects[3][kObjY] = 150;
         objects[3][kObjBoxLeft] = Half(250 - 5 * s), objects[3][kObjBoxTop] = Half(150 - 5 * s);
         objects[3][kObjBoxRight] = Half(250 + 5 * s), objects[3][kObjBoxBottom] = Half(150 + 5 * s);
@@ -156,14 +157,14 @@ private slots:
         // The text dragged with the editor's box 30 right and 10 down.
         const int16_t tx = objects[4][kObjX] + 2, ty = objects[4][kObjY] + 2;
         w.Click(tx, ty);
-        QCOMPARE(int(gEditState), 3);
+        QCOMPARE(gEditState, c_ModeObjectSelected);
         QCOMPARE(int(gSelectedNo), 4);
         w.Press(tx, ty);
         w.Move(tx + 5, ty + 2);
-        QCOMPARE(int(gEditState), 4);
+        QCOMPARE(gEditState, c_ModeDragStart);
         w.Move(tx + 30, ty + 10);
         w.Release(tx + 30, ty + 10);
-        QCOMPARE(int(gEditState), 3);
+        QCOMPARE(gEditState, c_ModeObjectSelected);
         QString fontName = gObjectTexts[S][5][kTextFontName];
         const QFontMetrics moved(RinkFont(CheckFontName(fontName), typed.pointSizeF()));
         const int16_t nx = int16_t(objects[4][kObjX] + 30), ny = int16_t(objects[4][kObjY] + 10);
@@ -174,9 +175,9 @@ private slots:
 
         // The line selected again and deleted: only its type is cleared.
         w.Click(130, 80);
-        QCOMPARE(int(gEditState), 2);
+        QCOMPARE(gEditState, c_ModeLineSelected);
         w.Key(Qt::Key_Delete);
-        QCOMPARE(int(gEditState), 1);
+        QCOMPARE(gEditState, c_ModeIdle);
         lines[1][kLineType] = 0;
 
         QVERIFY(gLines[S] == lines);

@@ -3,6 +3,7 @@
 // otherwise lose or spoil part of the drill.
 #include "drills/drill_save.h"
 #include "editor/rink_drag.h"
+#include "edit_state_names.h"
 #include "editor_window_fixture.h"
 #include "model/drill_fixture.h"
 #include "model/number_text.h"
@@ -158,7 +159,7 @@ void EditorLimitsTest::lineLeftWhileDrawing() {
     w.Run(leave);
     QCOMPARE(test::LineCount(), lines);
     if (leave == "key Delete") {
-        QCOMPARE(int(gEditState), int(c_ModeDrawing));
+        QCOMPARE(gEditState, c_ModeDrawing);
         return;
     }
     if (endColumn) QCOMPARE(gLines[kEditSlot][n][endColumn], kEndMark);
@@ -175,7 +176,7 @@ void EditorLimitsTest::freeHandStrokeStopsWhenTheTableIsFull() {
     for (int k = 0; k < 6100; ++k) w.Move(100 + (k % 200), 60 + (k / 200) % 60);
     QCOMPARE(int(gPointNo), kFreeHandCapacity + 1);
     w.Release(150, 100);
-    QCOMPARE(int(gEditState), int(c_ModeLineArmed));
+    QCOMPARE(gEditState, c_ModeLineArmed);
     QCOMPARE(gLines[kEditSlot][gLineNo][kLineType], int16_t(51));
     QVERIFY(!gFreeLinePoints[kEditSlot][gLineNo].isEmpty());
 }
@@ -199,7 +200,7 @@ void EditorLimitsTest::filterReadsWhatTheTableHolds() {
     QVERIFY(gFreeLinePoints[kEditSlot][1] != points);
     QVERIFY(gFreeLinePoints[kEditSlot][1].endsWith(','));
     QCOMPARE(int(gSlotModified[kEditSlot]), 1);
-    QCOMPARE(int(gEditState), int(c_ModeModifyLine));
+    QCOMPARE(gEditState, c_ModeModifyLine);
     // A list of one point: nothing to smooth, the line keeps its point.
     gFreeLinePoints[kEditSlot][1] = "12.5,13.5,";
     gSlotModified[kEditSlot] = 0;
@@ -211,23 +212,23 @@ void EditorLimitsTest::filterReadsWhatTheTableHolds() {
 }
 
 void EditorLimitsTest::deleteOutsideASelection_data() {
-    QTest::addColumn<int>("mode");
-    QTest::newRow("practice") << int(c_ModePractice);
-    QTest::newRow("import review") << int(c_ModeImport);
-    QTest::newRow("idle") << int(c_ModeIdle);
-    QTest::newRow("object tool") << int(c_ModeObjectArmed);
+    QTest::addColumn<EditState>("mode");
+    QTest::newRow("practice") << c_ModePractice;
+    QTest::newRow("import review") << c_ModeImport;
+    QTest::newRow("idle") << c_ModeIdle;
+    QTest::newRow("object tool") << c_ModeObjectArmed;
 }
 
 void EditorLimitsTest::deleteOutsideASelection() {
-    QFETCH(int, mode);
+    QFETCH(EditState, mode);
     test::EditorWindow w;
     test::SetLine(kEditSlot, 1, 1, 0, {60, 60, 200, 60});
     RedrawRink();
     gCurKind = 1;
-    w.f.Request(EditState(mode));
+    w.f.Request(mode);
     gSlotModified[kEditSlot] = 0;
     w.Key(Qt::Key_Delete);
-    QCOMPARE(int(gEditState), mode);
+    QCOMPARE(gEditState, mode);
     QCOMPARE(int(gSlotModified[kEditSlot]), 0);
     QCOMPARE(test::LineCount(), 1);
 }
@@ -310,13 +311,13 @@ void EditorLimitsTest::keysOfPaletteButtonsActOnTheRink() {
     QCOMPARE(NextDrawing().gCurLetters, QString("DG"));
     w.Form().Ctl("Object(6)")->setFocus();
     QTest::keyClick(w.Form().Ctl("Object(6)"), Qt::Key_Escape);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     w.Button("Object(1)");
     // Esc typed on the sheet acts as the right press.
     w.Form().DrillBox->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return w.Form().DrillBox->hasFocus(); }));
     QTest::keyClick(w.Form().DrillBox, Qt::Key_Escape);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
@@ -325,7 +326,7 @@ void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
     gLines[kEditSlot][1][kLineWidth] = 2;
     RedrawRink();
     w.Click(130, 60, Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(int(gEditState), int(c_ModeModifyLine));
+    QCOMPARE(gEditState, c_ModeModifyLine);
     const int16_t r = gCurColorR, g = gCurColorG, b = gCurColorB;
     w.Button("ColorPick(4)");
     QCOMPARE(gLines[kEditSlot][1][kLineRed], gUserPrefs.ColorPicks[4][1]);
@@ -340,7 +341,7 @@ void EditorLimitsTest::colourAndWidthOfTheModifiedLine() {
     QCOMPARE(gLines[kEditSlot][1][kLineWidth], int16_t(1));
     QCOMPARE(NextDrawing().gCurWidth, int16_t(2));  // the hit test took the line's width; the steps leave the tool alone
     w.Button("ModDone");
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     QVERIFY(w.Form().MarkedColorPick() != 0);
     VerifyNoFeedbackLeft(w);
 }

@@ -2,6 +2,7 @@
 // by mouse and key events on the rink and clicks on the palette, one event
 // more leads to the state of the row, with what it changes.
 #include "editor/selection_marks.h"
+#include "edit_state_names.h"
 #include "editor_window_fixture.h"
 #include "logos/logo_control.h"
 #include "model/drill_fixture.h"
@@ -62,128 +63,128 @@ private slots:
 void EditorStatesTest::transitions_data() {
     QTest::addColumn<QString>("start");   // events that lead to the state the row starts from
     QTest::addColumn<QString>("event");   // the event of the row
-    QTest::addColumn<int>("state");       // gEditState afterwards
+    QTest::addColumn<EditState>("state");       // gEditState afterwards
     QTest::addColumn<QString>("check");   // further values afterwards, name=value
 
     // Selection (states 1, 2, 3).
-    QTest::newRow("1 press on a line") << "" << "click 130 60" << 2 << "selected=1 modified=0";
-    QTest::newRow("1 ctrl-press on a line") << "" << "ctrlpress 130 60; release 130 60" << 6 << "selected=1";
-    QTest::newRow("1 press on an object") << "" << "click 150 120" << 3 << "selected=3 modified=0";
-    QTest::newRow("1 ctrl-press on an object") << "" << "ctrlpress 150 120; release 150 120" << 7 << "selected=3";
-    QTest::newRow("2 press on an object") << "click 130 60" << "click 150 120" << 3 << "selected=3";
-    QTest::newRow("3 press on a line") << "click 150 120" << "click 130 60" << 2 << "selected=1";
-    QTest::newRow("3 press on nothing") << "click 150 120" << "click 300 160" << 1 << "selected=0";
-    QTest::newRow("1 ctrl-press on nothing") << "" << "ctrlpress 300 160; release 300 160" << 1 << "selected=0";
-    QTest::newRow("1 middle press") << "" << "mpress 130 60" << 1 << "selected=0";
+    QTest::newRow("1 press on a line") << "" << "click 130 60" << c_ModeLineSelected << "selected=1 modified=0";
+    QTest::newRow("1 ctrl-press on a line") << "" << "ctrlpress 130 60; release 130 60" << c_ModeModifyLine << "selected=1";
+    QTest::newRow("1 press on an object") << "" << "click 150 120" << c_ModeObjectSelected << "selected=3 modified=0";
+    QTest::newRow("1 ctrl-press on an object") << "" << "ctrlpress 150 120; release 150 120" << c_ModeModifyObject << "selected=3";
+    QTest::newRow("2 press on an object") << "click 130 60" << "click 150 120" << c_ModeObjectSelected << "selected=3";
+    QTest::newRow("3 press on a line") << "click 150 120" << "click 130 60" << c_ModeLineSelected << "selected=1";
+    QTest::newRow("3 press on nothing") << "click 150 120" << "click 300 160" << c_ModeIdle << "selected=0";
+    QTest::newRow("1 ctrl-press on nothing") << "" << "ctrlpress 300 160; release 300 160" << c_ModeIdle << "selected=0";
+    QTest::newRow("1 middle press") << "" << "mpress 130 60" << c_ModeIdle << "selected=0";
     // Right presses and Esc.
-    QTest::newRow("1 right") << "" << "rclick 130 60" << 1 << "";
-    QTest::newRow("2 right") << "click 130 60" << "rclick 300 160" << 1 << "lines=1";
-    QTest::newRow("3 Esc") << "click 150 120" << "key Escape" << 1 << "objects=2";
-    QTest::newRow("6 right") << "ctrlpress 130 60; release 130 60" << "rclick 300 160" << 1 << "";
-    QTest::newRow("8 right") << "button LineSelect(1)" << "rclick 300 160" << 1 << "";
-    QTest::newRow("10 Esc") << "button Object(1)" << "key Escape" << 1 << "";
+    QTest::newRow("1 right") << "" << "rclick 130 60" << c_ModeIdle << "";
+    QTest::newRow("2 right") << "click 130 60" << "rclick 300 160" << c_ModeIdle << "lines=1";
+    QTest::newRow("3 Esc") << "click 150 120" << "key Escape" << c_ModeIdle << "objects=2";
+    QTest::newRow("6 right") << "ctrlpress 130 60; release 130 60" << "rclick 300 160" << c_ModeIdle << "";
+    QTest::newRow("8 right") << "button LineSelect(1)" << "rclick 300 160" << c_ModeIdle << "";
+    QTest::newRow("10 Esc") << "button Object(1)" << "key Escape" << c_ModeIdle << "";
     // Delete.
-    QTest::newRow("2 Delete") << "click 130 60" << "key Delete" << 1 << "lines=0 modified=1 selected=0";
-    QTest::newRow("3 Delete") << "click 150 120" << "key Delete" << 1 << "objects=1 modified=1";
-    QTest::newRow("6 Delete") << "ctrlpress 130 60; release 130 60" << "key Delete" << 1 << "lines=0";
-    QTest::newRow("7 delete command") << "ctrlpress 150 120; release 150 120" << "button DeleteSelection" << 1
+    QTest::newRow("2 Delete") << "click 130 60" << "key Delete" << c_ModeIdle << "lines=0 modified=1 selected=0";
+    QTest::newRow("3 Delete") << "click 150 120" << "key Delete" << c_ModeIdle << "objects=1 modified=1";
+    QTest::newRow("6 Delete") << "ctrlpress 130 60; release 130 60" << "key Delete" << c_ModeIdle << "lines=0";
+    QTest::newRow("7 delete command") << "ctrlpress 150 120; release 150 120" << "button DeleteSelection" << c_ModeIdle
                                       << "objects=1";
-    QTest::newRow("1 Delete does nothing") << "" << "key Delete" << 1 << "lines=1 objects=2 modified=0";
+    QTest::newRow("1 Delete does nothing") << "" << "key Delete" << c_ModeIdle << "lines=1 objects=2 modified=0";
     // Drags begin with the first move with the left button held.
-    QTest::newRow("2 drag") << "press 130 60" << "move 140 66" << 14 << "modified=0";
-    QTest::newRow("3 drag of a goal") << "press 250 100" << "move 255 102" << 4 << "selected=4";
-    QTest::newRow("3 move without button") << "click 250 100" << "move 255 102" << 3 << "";
-    QTest::newRow("6 drag") << "ctrlpress 130 60; release 130 60; press 130 60" << "move 140 66" << 16 << "";
-    QTest::newRow("7 drag") << "ctrlpress 250 100; release 250 100; press 250 100" << "move 255 102" << 15 << "";
+    QTest::newRow("2 drag") << "press 130 60" << "move 140 66" << c_ModeDragLine << "modified=0";
+    QTest::newRow("3 drag of a goal") << "press 250 100" << "move 255 102" << c_ModeDragStart << "selected=4";
+    QTest::newRow("3 move without button") << "click 250 100" << "move 255 102" << c_ModeObjectSelected << "";
+    QTest::newRow("6 drag") << "ctrlpress 130 60; release 130 60; press 130 60" << "move 140 66" << c_ModeDragModifyLine << "";
+    QTest::newRow("7 drag") << "ctrlpress 250 100; release 250 100; press 250 100" << "move 255 102" << c_ModeDragModify << "";
     // Modify mode.
-    QTest::newRow("2 modify command") << "click 130 60" << "button ModSelection" << 6 << "selected=1";
-    QTest::newRow("3 modify command") << "click 150 120" << "button ModSelection" << 7 << "selected=3";
-    QTest::newRow("6 press on nothing") << "ctrlpress 130 60; release 130 60" << "click 300 160" << 6
+    QTest::newRow("2 modify command") << "click 130 60" << "button ModSelection" << c_ModeModifyLine << "selected=1";
+    QTest::newRow("3 modify command") << "click 150 120" << "button ModSelection" << c_ModeModifyObject << "selected=3";
+    QTest::newRow("6 press on nothing") << "ctrlpress 130 60; release 130 60" << "click 300 160" << c_ModeModifyLine
                                         << "missed=1 selected=1";
     QTest::newRow("6 drag after a miss") << "ctrlpress 130 60; release 130 60; press 300 160" << "move 310 166"
-                                         << 6 << "missed=1";
-    QTest::newRow("6 press on an object") << "ctrlpress 130 60; release 130 60" << "click 150 120" << 7
+                                         << c_ModeModifyLine << "missed=1";
+    QTest::newRow("6 press on an object") << "ctrlpress 130 60; release 130 60" << "click 150 120" << c_ModeModifyObject
                                           << "selected=3 missed=0";
-    QTest::newRow("7 press on a line") << "ctrlpress 150 120; release 150 120" << "click 130 60" << 6
+    QTest::newRow("7 press on a line") << "ctrlpress 150 120; release 150 120" << "click 130 60" << c_ModeModifyLine
                                        << "selected=1";
-    QTest::newRow("6 done") << "ctrlpress 130 60; release 130 60" << "button ModDone" << 1 << "";
+    QTest::newRow("6 done") << "ctrlpress 130 60; release 130 60" << "button ModDone" << c_ModeIdle << "";
     // Tools.
-    QTest::newRow("1 line-kind button") << "" << "button LineSelect(5)" << 8 << "kind=2 width=2";
-    QTest::newRow("2 line-kind button") << "click 130 60" << "button LineSelect(22)" << 8 << "kind=8 width=15";
-    QTest::newRow("8 line-end button") << "button LineSelect(4)" << "button LineEnd(3)" << 8 << "end=2 kind=2";
-    QTest::newRow("6 line-end button") << "ctrlpress 130 60; release 130 60" << "button LineEnd(3)" << 6
+    QTest::newRow("1 line-kind button") << "" << "button LineSelect(5)" << c_ModeLineArmed << "kind=2 width=2";
+    QTest::newRow("2 line-kind button") << "click 130 60" << "button LineSelect(22)" << c_ModeLineArmed << "kind=8 width=15";
+    QTest::newRow("8 line-end button") << "button LineSelect(4)" << "button LineEnd(3)" << c_ModeLineArmed << "end=2 kind=2";
+    QTest::newRow("6 line-end button") << "ctrlpress 130 60; release 130 60" << "button LineEnd(3)" << c_ModeModifyLine
                                        << "line1end=2 end=0 modified=1";
-    QTest::newRow("1 object button") << "" << "button Object(9)" << 10 << "kind=3 width=2";
-    QTest::newRow("1 goal button") << "" << "button Object(16)" << 1 << "kind=16 picker=1";
-    QTest::newRow("goal direction") << "button Object(16)" << "click OrientationBottom" << 10 << "kind=15 picker=0";
-    QTest::newRow("8 draw-mode toggle") << "button LineSelect(1)" << "button FreeHandBut" << 8 << "";
-    QTest::newRow("10 draw-mode toggle") << "button Object(1)" << "button LineModeBut" << 1 << "";
-    QTest::newRow("8 palette right press") << "button LineSelect(1)" << "rbuttonbox" << 1 << "";
+    QTest::newRow("1 object button") << "" << "button Object(9)" << c_ModeObjectArmed << "kind=3 width=2";
+    QTest::newRow("1 goal button") << "" << "button Object(16)" << c_ModeIdle << "kind=16 picker=1";
+    QTest::newRow("goal direction") << "button Object(16)" << "click OrientationBottom" << c_ModeObjectArmed << "kind=15 picker=0";
+    QTest::newRow("8 draw-mode toggle") << "button LineSelect(1)" << "button FreeHandBut" << c_ModeLineArmed << "";
+    QTest::newRow("10 draw-mode toggle") << "button Object(1)" << "button LineModeBut" << c_ModeIdle << "";
+    QTest::newRow("8 palette right press") << "button LineSelect(1)" << "rbuttonbox" << c_ModeIdle << "";
     // Drawing.
-    QTest::newRow("8 press") << "button LineSelect(1)" << "click 60 100" << 9 << "lines=2 modified=1";
-    QTest::newRow("8 press, free-hand mode") << "button FreeHandBut; button LineSelect(1)" << "press 60 100" << 18
+    QTest::newRow("8 press") << "button LineSelect(1)" << "click 60 100" << c_ModeDrawing << "lines=2 modified=1";
+    QTest::newRow("8 press, free-hand mode") << "button FreeHandBut; button LineSelect(1)" << "press 60 100" << c_ModeDrawingFree
                                              << "lines=2";
     QTest::newRow("8 curve press, free-hand mode") << "button FreeHandBut; button LineSelect(19)" << "click 60 100"
-                                                   << 18 << "lines=2";
-    QTest::newRow("9 press") << "button LineSelect(1); click 60 100" << "click 120 130" << 9 << "lines=2";
+                                                   << c_ModeDrawingFree << "lines=2";
+    QTest::newRow("9 press") << "button LineSelect(1); click 60 100" << "click 120 130" << c_ModeDrawing << "lines=2";
     QTest::newRow("9 right after two points") << "button LineSelect(1); click 60 100; click 120 130"
-                                              << "rclick 0 0" << 8 << "lines=2";
-    QTest::newRow("9 right after one point") << "button LineSelect(1); click 60 100" << "rclick 0 0" << 8
+                                              << "rclick 0 0" << c_ModeLineArmed << "lines=2";
+    QTest::newRow("9 right after one point") << "button LineSelect(1); click 60 100" << "rclick 0 0" << c_ModeLineArmed
                                              << "lines=1 modified=0";
     QTest::newRow("9 third press of a curve") << "button LineSelect(19); click 60 100; click 160 100"
-                                              << "click 110 140" << 8 << "lines=2";
+                                              << "click 110 140" << c_ModeLineArmed << "lines=2";
     QTest::newRow("18 curve, Esc") << "button FreeHandBut; button LineSelect(19); click 60 100; click 160 100"
-                                   << "key Escape" << 8 << "lines=1";
-    QTest::newRow("9 click on the sheet beeps") << "button LineSelect(1); click 60 100" << "drillbox" << 9
+                                   << "key Escape" << c_ModeLineArmed << "lines=1";
+    QTest::newRow("9 click on the sheet beeps") << "button LineSelect(1); click 60 100" << "drillbox" << c_ModeDrawing
                                                 << "beeps=1";
-    QTest::newRow("10 press") << "button Object(1)" << "click 300 160" << 10 << "objects=3 modified=1";
-    QTest::newRow("10 goal press") << "button Object(16); click OrientationTop" << "click 300 160" << 1
+    QTest::newRow("10 press") << "button Object(1)" << "click 300 160" << c_ModeObjectArmed << "objects=3 modified=1";
+    QTest::newRow("10 goal press") << "button Object(16); click OrientationTop" << "click 300 160" << c_ModeIdle
                                    << "objects=3";
-    QTest::newRow("10 sheet click") << "button Object(1)" << "drillbox" << 1 << "";
+    QTest::newRow("10 sheet click") << "button Object(1)" << "drillbox" << c_ModeIdle << "";
     // Rotation and logo.
-    QTest::newRow("3 press on the rotation handle") << "click 250 100" << "presshandle" << 23 << "modified=0";
-    QTest::newRow("7 press on the rotation handle") << "ctrlpress 250 100; release 250 100" << "presshandle" << 24
+    QTest::newRow("3 press on the rotation handle") << "click 250 100" << "presshandle" << c_ModeRotate << "modified=0";
+    QTest::newRow("7 press on the rotation handle") << "ctrlpress 250 100; release 250 100" << "presshandle" << c_ModeRotateModify
                                                     << "";
-    QTest::newRow("2 press on the logo") << "click 130 60; logomode" << "press 120 70" << 21 << "saved=2";
-    QTest::newRow("21 move") << "logomode; press 120 70" << "move 122 71" << 22 << "saved=1";
-    QTest::newRow("logo mode, press beside the logo") << "click 130 60; logomode" << "click 300 160" << 1
+    QTest::newRow("2 press on the logo") << "click 130 60; logomode" << "press 120 70" << c_ModeLogoPicked << "saved=2";
+    QTest::newRow("21 move") << "logomode; press 120 70" << "move 122 71" << c_ModeLogoDrag << "saved=1";
+    QTest::newRow("logo mode, press beside the logo") << "click 130 60; logomode" << "click 300 160" << c_ModeIdle
                                                       << "selected=0";
     // Releases end the drags, strokes, logo moves and rotations.
-    QTest::newRow("14 release") << "press 130 60; move 140 66" << "move 150 70; release 150 70" << 2
+    QTest::newRow("14 release") << "press 130 60; move 140 66" << "move 150 70; release 150 70" << c_ModeLineSelected
                                 << "modified=1 selected=1";
     QTest::newRow("16 release") << "ctrlpress 130 60; release 130 60; press 130 60; move 140 66"
-                                << "move 150 70; release 150 70" << 6 << "modified=1";
-    QTest::newRow("4 release on the rink") << "press 250 100; move 255 102" << "move 280 120; release 280 120" << 3
+                                << "move 150 70; release 150 70" << c_ModeModifyLine << "modified=1";
+    QTest::newRow("4 release on the rink") << "press 250 100; move 255 102" << "move 280 120; release 280 120" << c_ModeObjectSelected
                                            << "modified=1 selected=4";
-    QTest::newRow("4 release outside") << "press 250 100; move 255 102" << "release 255 5" << 3
+    QTest::newRow("4 release outside") << "press 250 100; move 255 102" << "release 255 5" << c_ModeObjectSelected
                                        << "modified=0 beeps=1";
     QTest::newRow("15 release") << "ctrlpress 250 100; release 250 100; press 250 100; move 255 102"
-                                << "move 280 120; release 280 120" << 7 << "modified=1";
+                                << "move 280 120; release 280 120" << c_ModeModifyObject << "modified=1";
     QTest::newRow("15 release outside") << "ctrlpress 250 100; release 250 100; press 250 100; move 255 102"
-                                        << "release 255 5" << 7 << "modified=0 beeps=1";
+                                        << "release 255 5" << c_ModeModifyObject << "modified=0 beeps=1";
     QTest::newRow("18 release") << "button FreeHandBut; button LineSelect(1); press 60 100; move 70 110; "
                                    "move 80 120; move 90 125; move 100 126"
-                                << "release 100 126" << 8 << "lines=2";
-    QTest::newRow("9 release") << "button LineSelect(1); press 60 100" << "release 60 100" << 9 << "lines=2";
-    QTest::newRow("21 release") << "click 130 60; logomode; press 120 70" << "release 120 70" << 2 << "";
+                                << "release 100 126" << c_ModeLineArmed << "lines=2";
+    QTest::newRow("9 release") << "button LineSelect(1); press 60 100" << "release 60 100" << c_ModeDrawing << "lines=2";
+    QTest::newRow("21 release") << "click 130 60; logomode; press 120 70" << "release 120 70" << c_ModeLineSelected << "";
     QTest::newRow("22 release inside") << "logomode; press 120 70; move 122 71" << "move 150 90; release 150 90"
-                                       << 1 << "";
-    QTest::newRow("22 release outside") << "logomode; press 120 70; move 122 71" << "release 150 5" << 1
+                                       << c_ModeIdle << "";
+    QTest::newRow("22 release outside") << "logomode; press 120 70; move 122 71" << "release 150 5" << c_ModeIdle
                                         << "beeps=1";
-    QTest::newRow("23 release") << "click 250 100; presshandle" << "move 200 60; release 200 60" << 3
+    QTest::newRow("23 release") << "click 250 100; presshandle" << "move 200 60; release 200 60" << c_ModeObjectSelected
                                 << "modified=1";
     QTest::newRow("24 release") << "ctrlpress 250 100; release 250 100; presshandle" << "move 200 60; release 200 60"
-                                << 7 << "modified=1";
+                                << c_ModeModifyObject << "modified=1";
     // States where a press does nothing.
-    QTest::newRow("11 press") << "mode 11" << "click 130 60" << 11 << "selected=0";
-    QTest::newRow("11 Delete") << "mode 11" << "key Delete" << 11 << "lines=1 modified=0";
-    QTest::newRow("4 right") << "press 250 100; move 255 102" << "rpress 255 102" << 4 << "";
+    QTest::newRow("11 press") << "mode 11" << "click 130 60" << c_ModePractice << "selected=0";
+    QTest::newRow("11 Delete") << "mode 11" << "key Delete" << c_ModePractice << "lines=1 modified=0";
+    QTest::newRow("4 right") << "press 250 100; move 255 102" << "rpress 255 102" << c_ModeDragStart << "";
 }
 
 void EditorStatesTest::transitions() {
     QFETCH(QString, start);
     QFETCH(QString, event);
-    QFETCH(int, state);
+    QFETCH(EditState, state);
     QFETCH(QString, check);
     test::EditorWindow w;
     // A logo the rink shows, so a logo moved and not drawn again shows too: a
@@ -221,7 +222,7 @@ void EditorStatesTest::transitions() {
     gSlotModified[test::kEditSlot] = 0;
     const int beeps = BeepCount();
     run(event);
-    QCOMPARE(int(gEditState), state);
+    QCOMPARE(gEditState, state);
     for (const QString& pair : check.split(' ', Qt::SkipEmptyParts)) {
         const QString name = pair.section('=', 0, 0);
         const int expected = pair.section('=', 1).toInt();

@@ -2,6 +2,7 @@
 // stores, the state it leads to, the modify button, and the drops of dragged
 // texts, goals and markers; the rink text typed in Text1.
 #include "editor/rink_drag.h"
+#include "edit_state_names.h"
 #include "tutorial_gate_fixture.h"
 #include "editor/rink_release.h"
 #include "editor/rink_text_entry.h"
@@ -95,23 +96,23 @@ private slots:
 
     // Releases that end nothing leave the drill, the picture and the state alone.
     void nothing_happens_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<EditState>("state");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("button");
-        QTest::newRow("right release in a line drag") << 14 << 1 << 2;
-        QTest::newRow("right release in an object drag") << 4 << 1 << 2;
-        QTest::newRow("middle release in a rotation") << 23 << 1 << 4;
-        QTest::newRow("right release of a shot") << 18 << 5 << 2;
-        QTest::newRow("drawing") << 9 << 1 << 1;
-        QTest::newRow("free-hand curve") << 18 << 7 << 1;
-        QTest::newRow("free-hand zone") << 18 << 8 << 1;
-        QTest::newRow("idle") << 1 << 1 << 1;
-        QTest::newRow("line selected") << 2 << 1 << 1;
-        QTest::newRow("object armed") << 10 << 1 << 1;
-        QTest::newRow("modify object") << 7 << 1 << 1;
+        QTest::newRow("right release in a line drag") << c_ModeDragLine << 1 << 2;
+        QTest::newRow("right release in an object drag") << c_ModeDragStart << 1 << 2;
+        QTest::newRow("middle release in a rotation") << c_ModeRotate << 1 << 4;
+        QTest::newRow("right release of a shot") << c_ModeDrawingFree << 5 << 2;
+        QTest::newRow("drawing") << c_ModeDrawing << 1 << 1;
+        QTest::newRow("free-hand curve") << c_ModeDrawingFree << 7 << 1;
+        QTest::newRow("free-hand zone") << c_ModeDrawingFree << 8 << 1;
+        QTest::newRow("idle") << c_ModeIdle << 1 << 1;
+        QTest::newRow("line selected") << c_ModeLineSelected << 1 << 1;
+        QTest::newRow("object armed") << c_ModeObjectArmed << 1 << 1;
+        QTest::newRow("modify object") << c_ModeModifyObject << 1 << 1;
     }
     void nothing_happens() {
-        QFETCH(int, state);
+        QFETCH(EditState, state);
         QFETCH(int, kind);
         QFETCH(int, button);
         Line(1, 1, {60, 60, 200, 60});
@@ -121,13 +122,13 @@ private slots:
         RedrawRink();
         gLineNo = 2, gPointNo = 9, gSelectedNo = 4;
         gCurKind = int16_t(kind);
-        gEditState = EditState(state);
-        if (EditState(state) == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, false);
+        gEditState = state;
+        if (state == c_ModeModifyObject) HighlightSelected(c_ModeModifyObject, gSelectedNo, false);
         RinkWork().gDragRefX = 300;
         const DrawingRecords before = DrawingRecords::Of(S);
         const QImage picture = w->Picture();
         Up(140, 70, int16_t(button));
-        QCOMPARE(int(gEditState), state);
+        QCOMPARE(gEditState, state);
         QVERIFY(DrawingRecords::Of(S).lines == before.lines);
         QVERIFY(DrawingRecords::Of(S).objects == before.objects);
         QCOMPARE(w->Picture(), picture);
@@ -155,10 +156,10 @@ private slots:
         w->Button("LineSelect(13)");
         QCOMPARE(int(gCurKind), 5);
         w->Press(100, 100);
-        QCOMPARE(int(gEditState), 18);
+        QCOMPARE(gEditState, c_ModeDrawingFree);
         const int16_t n = gLineNo;
         Up(x, y);
-        QCOMPARE(int(gEditState), 8);
+        QCOMPARE(gEditState, c_ModeLineArmed);
         QCOMPARE(gLines[S][n][kLineType] != 0, kept);
         if (kept) {
             QFETCH(int, endX);
@@ -180,30 +181,30 @@ private slots:
         w->Button("FreeHandBut");
         w->Button("LineSelect(1)");
         w->Press(60, 60);
-        QCOMPARE(int(gEditState), 18);
+        QCOMPARE(gEditState, c_ModeDrawingFree);
         for (int k = 1; k < points; ++k) w->Move(60 + 3 * k, 60 + k);
         const int16_t n = gLineNo;
         w->Release(60 + 3 * (points - 1), 60 + (points - 1));
-        QCOMPARE(int(gEditState), 8);
+        QCOMPARE(gEditState, c_ModeLineArmed);
         QCOMPARE(int(gLines[S][n][kLineType]), kept ? 51 : 0);
         QCOMPARE(gFreeLinePoints[S][n].isEmpty(), !kept);
         QVERIFY(gSlotModified[S] == 1);
     }
 
     void line_drag_end_data() {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("after");
+        QTest::addColumn<EditState>("state");
+        QTest::addColumn<EditState>("after");
         QTest::addColumn<bool>("modifyButton");
-        QTest::newRow("from the selection") << 14 << 2 << true;
-        QTest::newRow("in modify mode") << 16 << 6 << false;
+        QTest::newRow("from the selection") << c_ModeDragLine << c_ModeLineSelected << true;
+        QTest::newRow("in modify mode") << c_ModeDragModifyLine << c_ModeModifyLine << false;
     }
     void line_drag_end() {
-        QFETCH(int, state);
+        QFETCH(EditState, state);
         Line(1, 1, {60, 60, 200, 60});
         gSelectedNo = 1;
-        gEditState = EditState(state);
+        gEditState = state;
         Up(150, 90);
-        QTEST(int(gEditState), "after");
+        QTEST(gEditState, "after");
         QTEST(ModifyButtonShown(), "modifyButton");
         QCOMPARE(int(gSlotModified[S]), 1);
     }
@@ -219,7 +220,7 @@ private slots:
         w->Move(131, 60);  // the drag begins: points move from here on
         w->Move(131, 90);
         w->Release(131, 90);
-        QCOMPARE(int(gEditState), 2);
+        QCOMPARE(gEditState, c_ModeLineSelected);
         QCOMPARE(LinePoints(1).mid(0, 4), (QList<int>{60, 90, 200, 90}));
         const auto moved = gLines[S][1];
         gLineNo = 1;
@@ -238,7 +239,7 @@ private slots:
         const QImage before = w->Picture();
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         Up(104, 52);
-        QCOMPARE(int(gEditState), 2);
+        QCOMPARE(gEditState, c_ModeLineSelected);
         QCOMPARE(w->Picture(), before);
         QCOMPARE(gRinkInfo[S][kInfoLogoX], QString(" 100"));
         QCOMPARE(int(gSlotModified[S]), 0);
@@ -272,7 +273,7 @@ private slots:
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         const int beeps = BeepCount();
         Up(x, y);
-        QCOMPARE(int(gEditState), 1);
+        QCOMPARE(gEditState, c_ModeIdle);
         QTEST(gRinkInfo[S][kInfoLogoX], "logoX");
         QTEST(gRinkInfo[S][kInfoLogoY], "logoY");
         const bool moved = gRinkInfo[S][kInfoLogoY] != " 50";
@@ -305,7 +306,7 @@ private slots:
             RinkWork().gDragRefX = int16_t(running);
             Up(230, 140);
             QTEST(int(gObjects[S][1][kObjAngle]), "angle");
-            QCOMPARE(int(gEditState), state == c_ModeRotate ? 3 : 7);
+            QCOMPARE(gEditState, state == c_ModeRotate ? c_ModeObjectSelected : c_ModeModifyObject);
             QCOMPARE(ModifyButtonShown(), state == c_ModeRotate);
             QCOMPARE(int(gSlotModified[S]), 1);
             QCOMPARE(int(RinkWork().gDragRefY), int(GoalBaseAngle(int16_t(type))));
@@ -352,7 +353,7 @@ private slots:
             RinkWork().gMouseDownX = int16_t(x), RinkWork().gMouseDownY = int16_t(y);
             Up(x, y);
             QCOMPARE(Box(3).mid(0, goal ? 4 : 6), box.mid(0, goal ? 4 : 6));
-            QCOMPARE(int(gEditState), state == c_ModeDragStart ? 3 : 7);
+            QCOMPARE(gEditState, state == c_ModeDragStart ? c_ModeObjectSelected : c_ModeModifyObject);
             QCOMPARE(ModifyButtonShown(), state == c_ModeDragStart);
             QCOMPARE(int(gSlotModified[S]), 1);
             gSlotModified[S] = 0;
@@ -395,55 +396,55 @@ private slots:
     // Outside the rink the drop is cancelled with a beep; a drag begun in
     // modify mode goes back to modifying, with no drag left held.
     void drop_outside_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<EditState>("state");
         QTest::addColumn<float>("y");
-        QTest::addColumn<int>("after");
-        QTest::newRow("from the selection, top band") << 4 << 10.0f << 3;
-        QTest::newRow("in modify mode, top band") << 15 << 10.0f << 7;
-        QTest::newRow("in modify mode, below the rink") << 15 << 5000.0f << 7;
+        QTest::addColumn<EditState>("after");
+        QTest::newRow("from the selection, top band") << c_ModeDragStart << 10.0f << c_ModeObjectSelected;
+        QTest::newRow("in modify mode, top band") << c_ModeDragModify << 10.0f << c_ModeModifyObject;
+        QTest::newRow("in modify mode, below the rink") << c_ModeDragModify << 5000.0f << c_ModeModifyObject;
     }
     void drop_outside() {
-        QFETCH(int, state);
+        QFETCH(EditState, state);
         QFETCH(float, y);
         Object(4, 12, 243, 85, 243, 85, 257, 115);
         RedrawRink();  // which fits the goal's box to its net
         const QList<int16_t> placed = Box(4);
-        Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 4, state == 4);
+        Selected(state == c_ModeDragStart ? c_ModeObjectSelected : c_ModeModifyObject, 4, state == c_ModeDragStart);
         const QImage selected = w->Picture();
-        w->f.Request(EditState(state));  // a drag begun in modify mode takes the marks off
-        QCOMPARE(int(gEditState), state);
+        w->f.Request(state);  // a drag begun in modify mode takes the marks off
+        QCOMPARE(gEditState, state);
         RinkWork().gMouseDownX = 250, RinkWork().gMouseDownY = 100;
         DrawMoveBox(RinkWork().gMouseDownX, RinkWork().gMouseDownY);
         const DrawingRecords before = DrawingRecords::Of(S);
         const int beeps = BeepCount();
         Up(250, y);
-        QTEST(int(gEditState), "after");
+        QTEST(gEditState, "after");
         QCOMPARE(BeepCount() - beeps, 1);
         QVERIFY(DrawingRecords::Of(S).objects == before.objects);
         QCOMPARE(int(gSlotModified[S]), 0);
-        if (state == 4) QCOMPARE(w->Picture(), selected);  // the box is gone, the marks stay
+        if (state == c_ModeDragStart) QCOMPARE(w->Picture(), selected);  // the box is gone, the marks stay
         // No drag is held: a later move or release leaves the goal where it is.
         w->Move(150, 150);
         Up(150, 150);
         QCOMPARE(Box(4), placed);
-        QTEST(int(gEditState), "after");
+        QTEST(gEditState, "after");
     }
 
     // --- Markers dragged with the system's drag and drop ---
 
     void marker_dropped_on_the_rink_data() {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("after");
+        QTest::addColumn<EditState>("state");
+        QTest::addColumn<EditState>("after");
         QTest::addColumn<bool>("modifyButton");
-        QTest::newRow("from the selection") << 4 << 3 << true;
-        QTest::newRow("in modify mode") << 15 << 7 << false;
+        QTest::newRow("from the selection") << c_ModeDragStart << c_ModeObjectSelected << true;
+        QTest::newRow("in modify mode") << c_ModeDragModify << c_ModeModifyObject << false;
     }
     void marker_dropped_on_the_rink() {
-        QFETCH(int, state);
+        QFETCH(EditState, state);
         auto& o = Object(3, 5, 150, 120, 141, 113, 155, 126);
         o[kObjChar1] = 'A', o[kObjChar2] = 'B', o[kObjSize] = 2, o[kObjRed] = 200;
-        Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == 4);
-        gEditState = EditState(state);
+        Selected(state == c_ModeDragStart ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == c_ModeDragStart);
+        gEditState = state;
         gCurKind = 7, NextDrawing().gCurLetters = "Z", NextDrawing().gCurWidth = 3, gCurColorR = 1, gCurColorG = 2, gCurColorB = 3;
         QImage dragged;
         SetRinkDragLoop([&](QDrag& drag) {
@@ -453,7 +454,7 @@ private slots:
         });
         RinkBox_OLEDrag();
         QCOMPARE(Box(3), (QList<int16_t>{200, 81, 191, 74, 205, 87}));
-        QTEST(int(gEditState), "after");
+        QTEST(gEditState, "after");
         QTEST(ModifyButtonShown(), "modifyButton");
         QCOMPARE(int(gSlotModified[S]), 1);
         QVERIFY(!RinkWork().gPlaceBoxShown);
@@ -497,19 +498,19 @@ private slots:
     }
 
     void marker_drag_cancelled_data() {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("after");
+        QTest::addColumn<EditState>("state");
+        QTest::addColumn<EditState>("after");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("from the selection") << 4 << 3 << false;
-        QTest::newRow("in modify mode") << 15 << 7 << false;
-        QTest::newRow("start refused by the tutorial") << 4 << 3 << true;
+        QTest::newRow("from the selection") << c_ModeDragStart << c_ModeObjectSelected << false;
+        QTest::newRow("in modify mode") << c_ModeDragModify << c_ModeModifyObject << false;
+        QTest::newRow("start refused by the tutorial") << c_ModeDragStart << c_ModeObjectSelected << true;
     }
     void marker_drag_cancelled() {
-        QFETCH(int, state);
+        QFETCH(EditState, state);
         QFETCH(bool, refused);
         Object(3, 1, 150, 120, 145, 115, 155, 125);
-        Selected(state == 4 ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == 4);
-        gEditState = EditState(state);
+        Selected(state == c_ModeDragStart ? c_ModeObjectSelected : c_ModeModifyObject, 3, state == c_ModeDragStart);
+        gEditState = state;
         std::optional<test::TutorialStepOnShow> tutorial;
         if (refused) tutorial.emplace();  // a step that allows nothing
         bool looped = false;
@@ -520,7 +521,7 @@ private slots:
         const int beeps = BeepCount();
         RinkBox_OLEDrag();
         QCOMPARE(looped, !refused);
-        QTEST(int(gEditState), "after");
+        QTEST(gEditState, "after");
         QCOMPARE(BeepCount() - beeps, 1);
         QCOMPARE(Box(3), (QList<int16_t>{150, 120, 145, 115, 155, 125}));
         QCOMPARE(int(gSlotModified[S]), 0);
@@ -529,11 +530,11 @@ private slots:
     // The tool sample dropped on the rink places the armed object as a click would.
     void tool_sample_dropped_on_the_rink() {
         w->Button("Object(1)");
-        QCOMPARE(int(gEditState), 10);
+        QCOMPARE(gEditState, c_ModeObjectArmed);
         const int objects = ObjectCount();
         QCOMPARE(RinkBox_OLEDragDrop(300, 150), kDropOnRink);
         QCOMPARE(ObjectCount(), objects + 1);
-        QCOMPARE(int(gEditState), 10);
+        QCOMPARE(gEditState, c_ModeObjectArmed);
     }
 
     // --- The rink text typed in Text1 ---
@@ -545,7 +546,7 @@ private slots:
         gObjectTexts[S][5] = {"Arial", "Tir", ""};
         Selected(c_ModeObjectSelected, 20, true);
         w->f.Request(c_ModeModify);
-        QCOMPARE(int(gEditState), 7);
+        QCOMPARE(gEditState, c_ModeModifyObject);
         QCOMPARE(int(gSlotModified[S]), 0);  // loading the box is no change
         auto* text1 = static_cast<QLineEdit*>(gMainForm->Ctl("Text1"));
         QCOMPARE(text1->text(), QString("Tir"));
@@ -569,7 +570,7 @@ private slots:
         // Esc ends the modification as a right press does.
         gEditState = c_ModeModifyObject;
         QTest::keyClick(text1, Qt::Key_Escape);
-        QCOMPARE(int(gEditState), 1);
+        QCOMPARE(gEditState, c_ModeIdle);
         QCOMPARE(gObjectTexts[S][5][kTextBody], QString("Passe"));
     }
 };

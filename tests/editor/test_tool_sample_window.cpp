@@ -4,6 +4,7 @@
 // PUCKFORGE_SCREENSHOT_DIR set the palette is saved as a picture after each
 // click, to be looked at.
 #include "editor/tool_sample.h"
+#include "edit_state_names.h"
 #include "editor_window_fixture.h"
 #include "workarea/work_area_procedures.h"
 #include "model/user_pref_values.h"
@@ -21,30 +22,30 @@ class TestToolSampleWindow : public QObject {
 private slots:
     void sample_follows_the_palette_data() {
         QTest::addColumn<QString>("clicks");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<EditState>("state");
         QTest::addColumn<int>("width");
-        QTest::newRow("skating, thin") << "LineSelect(1)" << 8 << 47;
-        QTest::newRow("pass, medium, arrow") << "LineSelect(5); LineEnd(2)" << 8 << 62;
-        QTest::newRow("backward, wide, pivot") << "LineSelect(9); LineEnd(5)" << 8 << 62;
-        QTest::newRow("with the puck, stop") << "LineSelect(11); LineEnd(3)" << 8 << 62;
-        QTest::newRow("shot, defensive pressure") << "LineSelect(14); LineEnd(4)" << 8 << 62;
-        QTest::newRow("side step, pivot and arrow") << "LineSelect(17); LineEnd(6)" << 8 << 62;
-        QTest::newRow("curve, pivot and arrow") << "LineSelect(20); LineEnd(6)" << 8 << 35;
-        QTest::newRow("zone") << "LineSelect(22)" << 8 << 40;
-        QTest::newRow("red skating") << "LineSelect(2); ColorPick(4)" << 8 << 47;
-        QTest::newRow("circle") << "Object(1)" << 10 << 20;
-        QTest::newRow("circle with letters") << "Object(1); Lettre(12)" << 10 << 20;
-        QTest::newRow("triangle") << "Object(2); Lettre(3)" << 10 << 23;
-        QTest::newRow("puck") << "Object(3)" << 10 << 20;
-        QTest::newRow("cone") << "Object(4)" << 10 << 21;
-        QTest::newRow("O, size 2") << "Object(6)" << 10 << 20;
-        QTest::newRow("X, size 3") << "Object(10)" << 10 << 20;
-        QTest::newRow("white triangle, size 3") << "Object(13)" << 10 << 26;
-        QTest::newRow("puck pile") << "Object(14)" << 10 << 20;
-        QTest::newRow("text: the box gives way to Text1") << "Object(15)" << 10 << -1;
-        QTest::newRow("goal, right") << "Object(16); OrientationRight" << 10 << 11;
-        QTest::newRow("goal, top") << "Object(16); OrientationTop" << 10 << 22;
-        QTest::newRow("back to idle") << "Object(1); LineModeBut" << 1 << -1;
+        QTest::newRow("skating, thin") << "LineSelect(1)" << c_ModeLineArmed << 47;
+        QTest::newRow("pass, medium, arrow") << "LineSelect(5); LineEnd(2)" << c_ModeLineArmed << 62;
+        QTest::newRow("backward, wide, pivot") << "LineSelect(9); LineEnd(5)" << c_ModeLineArmed << 62;
+        QTest::newRow("with the puck, stop") << "LineSelect(11); LineEnd(3)" << c_ModeLineArmed << 62;
+        QTest::newRow("shot, defensive pressure") << "LineSelect(14); LineEnd(4)" << c_ModeLineArmed << 62;
+        QTest::newRow("side step, pivot and arrow") << "LineSelect(17); LineEnd(6)" << c_ModeLineArmed << 62;
+        QTest::newRow("curve, pivot and arrow") << "LineSelect(20); LineEnd(6)" << c_ModeLineArmed << 35;
+        QTest::newRow("zone") << "LineSelect(22)" << c_ModeLineArmed << 40;
+        QTest::newRow("red skating") << "LineSelect(2); ColorPick(4)" << c_ModeLineArmed << 47;
+        QTest::newRow("circle") << "Object(1)" << c_ModeObjectArmed << 20;
+        QTest::newRow("circle with letters") << "Object(1); Lettre(12)" << c_ModeObjectArmed << 20;
+        QTest::newRow("triangle") << "Object(2); Lettre(3)" << c_ModeObjectArmed << 23;
+        QTest::newRow("puck") << "Object(3)" << c_ModeObjectArmed << 20;
+        QTest::newRow("cone") << "Object(4)" << c_ModeObjectArmed << 21;
+        QTest::newRow("O, size 2") << "Object(6)" << c_ModeObjectArmed << 20;
+        QTest::newRow("X, size 3") << "Object(10)" << c_ModeObjectArmed << 20;
+        QTest::newRow("white triangle, size 3") << "Object(13)" << c_ModeObjectArmed << 26;
+        QTest::newRow("puck pile") << "Object(14)" << c_ModeObjectArmed << 20;
+        QTest::newRow("text: the box gives way to Text1") << "Object(15)" << c_ModeObjectArmed << -1;
+        QTest::newRow("goal, right") << "Object(16); OrientationRight" << c_ModeObjectArmed << 11;
+        QTest::newRow("goal, top") << "Object(16); OrientationTop" << c_ModeObjectArmed << 22;
+        QTest::newRow("back to idle") << "Object(1); LineModeBut" << c_ModeIdle << -1;
     }
     void sample_follows_the_palette() {
         QFETCH(QString, clicks);
@@ -56,7 +57,7 @@ private slots:
             if (name.startsWith("Orientation")) w.ClickControl(name);
             else w.Button(name);
         }
-        QTEST(int(gEditState), "state");
+        QTEST(gEditState, "state");
         auto* box = qobject_cast<PictureBox*>(w.Form().Ctl("ModeBox"));
         QWidget* frame = w.Form().Ctl("ModeBoxBack");
         QVERIFY(box);

@@ -10,6 +10,7 @@
 #include "exchange/import_form.h"
 #include "exchange/import_options_form.h"
 #include "exchange/import_review.h"
+#include "edit_state_names.h"
 #include "exchange_fixture.h"
 #include "exchange_window_fixture.h"
 #include "import_fixture.h"
@@ -173,7 +174,7 @@ void ImportWindowsTest::browserListsSortsAndImports() {
     QCOMPARE(refusal, language == 1 ? QString::fromUtf8("Ce fichier n'est pas un fichier compatible à l'importation Puckforge")
                                     : QString("This file is not compatible."));
     // Slalom went into the main window's bank; the skipped Poteau did not.
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     gCurrentBank = 1;
     GetDBDrillInfo(1, 0);
     QStringList titles;
@@ -302,7 +303,7 @@ void ImportWindowsTest::reviewShowsConflictsAndSequences() {
     QStringList titles;
     for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
     QVERIFY2(titles.contains("Nouveau"), qPrintable(titles.join("|")));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void ImportWindowsTest::reviewPassesOverAnUnreadableDrill_data() { LanguageRows(); }
@@ -348,7 +349,7 @@ void ImportWindowsTest::reviewPassesOverAnUnreadableDrill() {
     QStringList titles;
     for (int r = 1; r <= gDrillCount; ++r) titles << gDrillIndex[r][kIndexTitle];
     QCOMPARE(titles, QStringList({"Poteau", "Slalom", "Huit", "Losange"}));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void ImportWindowsTest::collectionPageShowsItsSpecialSections_data() { LanguageRows(); }
@@ -402,7 +403,7 @@ void ImportWindowsTest::collectionPageShowsItsSpecialSections() {
     QCOMPARE(hint, fr ? QString::fromUtf8("Faites votre sélection ci-dessous") : QString("Make your selection below"));
     // The first section at once, then the row clicked each time (a row clicked again is read again).
     QCOMPARE(shown, QStringList({"Triangle@0", "Poteau@2", "Losange@1", "Losange@1"}));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     QVERIFY(!gCollectInfoShown);
     QVERIFY(list->isHidden());
     QCOMPARE(w.f.form->DatabaseName->currentText(), QString("*Hiver*"));
@@ -450,7 +451,7 @@ void ImportWindowsTest::handedOverFilesAreImported() {
     gQueuedImport.path = file;
     w.f.form->ToolBarClick(9);
     QCOMPARE(reviews, 2);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void ImportWindowsTest::refusedFileAtStartLeavesAUsableSheet() {

@@ -5,6 +5,7 @@
 // permanent lock's question, the stored logos' menu and the move mode; the
 // export's texts, estimate, save and scale box.
 #include "editor/editor_window_fixture.h"
+#include "edit_state_names.h"
 #include "logo_fixture.h"
 #include "tutorial_user.h"
 #include "banks/drill_save_conf.h"
@@ -423,7 +424,7 @@ private slots:
         m.activateWindow();
         QTRY_COMPARE(BeepCount(), beeps + 1);
         QTRY_COMPARE(QApplication::activeWindow(), main);
-        QCOMPARE(int(gEditState), int(c_ModeDrawing));
+        QCOMPARE(gEditState, c_ModeDrawing);
         gEditState = c_ModeIdle;
         m.close();
     }
@@ -470,7 +471,7 @@ private slots:
         MainForm& form = mw.w.Form();
         gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
         Click(test::ToolbarWidget(form, 20));
-        QCOMPARE(int(gEditState), int(c_ModePractice));
+        QCOMPARE(gEditState, c_ModePractice);
         QCOMPARE(int(gCurrentSlot), 1);
         QVERIFY(gPractHeaderOn != 0);
         const auto redIn = [](const QImage& page, const QRect& part) {

@@ -10,6 +10,7 @@
 // the selected element; an empty sequence keeps its placeholder and load
 // buttons after a click on the sheet or the palette. With PUCKFORGE_SCREENSHOT_DIR set the window is saved
 // as pictures.
+#include "edit_state_names.h"
 #include "main_form_fixture.h"
 #include "new_button_menu.h"
 #include "rink_as_stored.h"
@@ -418,7 +419,7 @@ void CoachWindowTest::rubberBandStaysInsideTheDrawableArea() {
     const int width = rink->width(), height = rink->height();
     Click(w.form, w.Centre(w.Ctl("LineSelect(1)")));
     w.ClickRink(QPoint(width / 2, height / 2));
-    QCOMPARE(int(gEditState), int(c_ModeDrawing));
+    QCOMPARE(gEditState, c_ModeDrawing);
     const QImage before = w.Rink();
     // Just inside the right margin the rubber band follows the pointer.
     Hover(w.form, w.OnRink(width - 3, height / 2));
@@ -448,7 +449,7 @@ void CoachWindowTest::freeHandStrokeLeavesOutTheMargins() {
     for (int x = start.x() + 1; x <= width - 1; ++x) DragTo(w.form, *rink, w.OnRink(x, start.y()));
     ReleaseOn(w.form, *rink, w.OnRink(width - 1, start.y()));
     ExpectRinkAsStored(w.form);
-    QCOMPARE(int(gEditState), int(c_ModeLineArmed));
+    QCOMPARE(gEditState, c_ModeLineArmed);
     int line = 0;
     for (int k = 1; k < kLineRecords && !line; ++k)
         if (gLines[kWorkArea][k][kLineType] == 51) line = k;
@@ -520,7 +521,7 @@ void CoachWindowTest::drawingSessionLeavesTheRinkAsStored() {
     QCOMPARE(StoredLines(), lines + 2);
     w.ClickPalette("LineModeBut");
     w.ClickRink({300, 160}, Qt::RightButton);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     // A left goal put on the ice, selected and dragged 40 right.
     w.ClickPalette("Object(16)");
     w.ClickPalette("OrientationLeft");
@@ -534,10 +535,10 @@ void CoachWindowTest::drawingSessionLeavesTheRinkAsStored() {
     const int placedX = gObjects[kWorkArea][goal][kObjX];
     const QPoint onGoal(gObjects[kWorkArea][goal][kObjBoxLeft] + 5, gObjects[kWorkArea][goal][kObjBoxTop] + 10);
     w.ClickRink(onGoal);
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     QCOMPARE(int(gSelectedNo), goal);
     w.DragOnRink(onGoal, onGoal + QPoint(40, 0));
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     QCOMPARE(int(gObjects[kWorkArea][goal][kObjX]), placedX + 40);
     // The goal deleted by the Delete key, where the keyboard focus is.
     Key(Qt::Key_Delete);
@@ -545,9 +546,9 @@ void CoachWindowTest::drawingSessionLeavesTheRinkAsStored() {
     QCOMPARE(StoredObjects(kObjGoalLeft), goals);
     // The skating line selected, modified and deleted by the modify panel's button.
     w.ClickRink({110, 60});
-    QCOMPARE(int(gEditState), int(c_ModeLineSelected));
+    QCOMPARE(gEditState, c_ModeLineSelected);
     w.ClickPalette("ModSelection");
-    QCOMPARE(int(gEditState), int(c_ModeModifyLine));
+    QCOMPARE(gEditState, c_ModeModifyLine);
     w.ClickPalette("DeleteSelection");
     QCOMPARE(StoredLines(), lines + 1);
 }
@@ -632,7 +633,7 @@ void CoachWindowTest::newMenuRefusesAFileNotOfTheMode() {
     QVERIFY(w.form.SheetRinkBox()->isVisible());
     QCOMPARE(w.Rink(), before);
     QCOMPARE(gFieldStrs[kWorkArea][kRowTitle][kFieldText], QString("Sortie de zone"));
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void CoachWindowTest::coneOnOpenIceIsFilled_data() { LanguageRows(); }
@@ -778,11 +779,11 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     w.ClickRink(at);
     // A right click puts the cone tool down.
     w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     const QImage plain = w.Rink();
     // A click on the cone selects it: its marks show.
     w.ClickRink(QPoint(at.x() + 2, at.y()));
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     const QImage marked = w.Rink();
     QVERIFY(marked != plain);
     // The drill needs its categories and title to be saved.
@@ -793,7 +794,7 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     }
     // Typing ended the selection; select the cone again, then save.
     w.ClickRink(QPoint(at.x() + 2, at.y()));
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     QCOMPARE(w.Rink(), marked);
     ScriptWindow([](QDialog& confirm) {
         QWidget* save = confirm.findChild<QPushButton*>("Command1");
@@ -804,11 +805,11 @@ void CoachWindowTest::savingKeepsTheMarksOfTheSelection() {
     QCOMPARE(gDrillCount, int16_t(1));
     QCOMPARE(int(gSlotModified[kWorkArea]), 0);
     // The selection stays, with its marks on the rink.
-    QCOMPARE(int(gEditState), int(c_ModeObjectSelected));
+    QCOMPARE(gEditState, c_ModeObjectSelected);
     QCOMPARE(w.Rink(), marked);
     // A right click ends the selection and leaves the rink without marks.
     w.ClickRink(QPoint(rink->width() / 2, rink->height() - 20), Qt::RightButton);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     QCOMPARE(w.Rink(), plain);
     // The next selection shows its marks again.
     w.ClickRink(QPoint(at.x() + 2, at.y()));

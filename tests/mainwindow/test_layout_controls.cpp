@@ -1,6 +1,7 @@
 // The controls the work-area layout names, in the real window: every row of
 // the layout's tables finds its control and puts it where the row says, and
 // the separator between the mode area and the palette is drawn.
+#include "edit_state_names.h"
 #include "main_form_fixture.h"
 #include "workarea/control_positions.h"
 #include "workarea/work_area_procedures.h"
@@ -90,21 +91,21 @@ void LayoutControlsTest::rowsPlaceTheirControls() {
 
 void LayoutControlsTest::separatorDrawnBetweenModeAreaAndPalette_data() {
     QTest::addColumn<int>("language");
-    QTest::addColumn<int>("mode");
-    QTest::newRow("French, drill editing") << 1 << int(c_ModeIdle);
-    QTest::newRow("English, drill editing") << 2 << int(c_ModeIdle);
-    QTest::newRow("French, practice") << 1 << int(c_ModePractice);
-    QTest::newRow("English, practice") << 2 << int(c_ModePractice);
+    QTest::addColumn<EditState>("mode");
+    QTest::newRow("French, drill editing") << 1 << c_ModeIdle;
+    QTest::newRow("English, drill editing") << 2 << c_ModeIdle;
+    QTest::newRow("French, practice") << 1 << c_ModePractice;
+    QTest::newRow("English, practice") << 2 << c_ModePractice;
 }
 
 // A one-pixel line at x 270 of the button panel, from its top to its bottom,
 // with the panel's own background on either side of it.
 void LayoutControlsTest::separatorDrawnBetweenModeAreaAndPalette() {
     QFETCH(int, language);
-    QFETCH(int, mode);
+    QFETCH(EditState, mode);
     FormFixture f{int16_t(language)};
     SetUp(f);
-    f.Request(EditState(mode));
+    f.Request(mode);
     QCoreApplication::processEvents();
     QFrame* panel = f.form->ButtonBox;
     QVERIFY(panel->isVisible());

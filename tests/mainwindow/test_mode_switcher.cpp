@@ -1,6 +1,7 @@
 // The mode switcher: for each mode request, the state of the control groups,
 // the toolbar buttons and the menus, the EditState stored, the hint shown and
 // the mode reported to the tutorial.
+#include "edit_state_names.h"
 #include "main_form_fixture.h"
 #include "window_clicks.h"
 #include "tutorial_gate_fixture.h"
@@ -65,102 +66,102 @@ private slots:
 };
 
 void ModeSwitcherTest::requests_data() {
-    QTest::addColumn<int>("fromState");
-    QTest::addColumn<int>("request");
+    QTest::addColumn<EditState>("fromState");
+    QTest::addColumn<EditState>("request");
     QTest::addColumn<int>("kind");     // gCurKind, or the type of the selected line or object
-    QTest::addColumn<int>("stored");
+    QTest::addColumn<EditState>("stored");
     QTest::addColumn<QString>("tutorial");  // "" when none is reported
     QTest::addColumn<int>("hint");          // 0 when the box is cleared, -1 unchanged
     QTest::addColumn<QString>("states");
 
-    QTest::newRow("1 idle from start") << 0 << 1 << 0 << 1 << "TutReturnMode 110 0" << 0
+    QTest::newRow("1 idle from start") << c_ModeNone << c_ModeIdle << 0 << c_ModeIdle << "TutReturnMode 110 0" << 0
         << "DrillBox:hidden LineSelect(1):on LineEnd(1):shown Object(1):on Lettre(3):shown ColorPick(1):on "
            "ModeBox:on ModifyBox:off EraseRinkBut:on Text1:off LineModeBut:on PractLoad:off ButtonBox2:hidden "
            "DatabaseName:on DrillSequenceBox:on LineModeBox:on pointer:tbText(1):3 "
            "Toolbar1(19):pressed Toolbar1(19):shown Toolbar1(20):unpressed Toolbar1(20):on Toolbar1(5):hidden "
            "Toolbar1(17):on mnuDrillMode:checked mnuPractMode:unchecked mnuFileSaveAs:invisible "
            "mnuGoalsPosition:enabled mnuFile:enabled";
-    QTest::newRow("2 line selected") << 1 << 2 << 1 << 2 << "TutReturnMode 111 0" << 1
+    QTest::newRow("2 line selected") << c_ModeIdle << c_ModeLineSelected << 1 << c_ModeLineSelected << "TutReturnMode 111 0" << 1
         << "LineSelect(1):on LineEnd(1):shown Object(1):on Lettre(3):shown ColorPick(1):shown ModeBox:on "
            "ModifyBox:off Text1:off EraseText:on OrientationSelect:off";
-    QTest::newRow("2 free-hand line selected") << 1 << 2 << 51 << 2 << "TutReturnMode 111 0" << 2 << "";
-    QTest::newRow("3 object selected") << 1 << 3 << 1 << 3 << "TutReturnMode 112 0" << 4
+    QTest::newRow("2 free-hand line selected") << c_ModeIdle << c_ModeLineSelected << 51 << c_ModeLineSelected << "TutReturnMode 111 0" << 2 << "";
+    QTest::newRow("3 object selected") << c_ModeIdle << c_ModeObjectSelected << 1 << c_ModeObjectSelected << "TutReturnMode 112 0" << 4
         << "ColorPick(1):shown Lettre(1):shown ModifyBox:off";
-    QTest::newRow("3 text selected") << 1 << 3 << 11 << 3 << "TutReturnMode 112 0" << 3 << "";
-    QTest::newRow("4 drag start") << 2 << 4 << 1 << 4 << "TutReturnMode 113 0" << -1
+    QTest::newRow("3 text selected") << c_ModeIdle << c_ModeObjectSelected << 11 << c_ModeObjectSelected << "TutReturnMode 112 0" << 3 << "";
+    QTest::newRow("4 drag start") << c_ModeLineSelected << c_ModeDragStart << 1 << c_ModeDragStart << "TutReturnMode 113 0" << -1
         << "ButtonBox:on pointer:ButtonBox:12 pointer:LineSelect(1):12 LineEnd(1):shown pointer:tbText(1):12 "
            "ModifyBox:off mnuFile:enabled";
-    QTest::newRow("5 modify line") << 2 << 5 << 1 << 6 << "TutReturnMode 115 1" << 5
+    QTest::newRow("5 modify line") << c_ModeLineSelected << c_ModeModify << 1 << c_ModeModifyLine << "TutReturnMode 115 1" << 5
         << "ModifyBox:on ModDone:on DeleteSelection:on LineSelect(1):off LineEnd(1):on Object(1):off "
            "Lettre(0):off ColorPick(1):on PlusLarge:on MoinsLarge:on ModeBox:off EraseRinkBut:off "
            "LineModeBut:off ModSelection:off FilterLine:hidden";
-    QTest::newRow("5 modify zone") << 2 << 5 << 8 << 6 << "TutReturnMode 115 1" << 5 << "LineEnd(1):off";
-    QTest::newRow("5 modify free-hand skate") << 2 << 5 << 51 << 6 << "TutReturnMode 115 1" << 6 << "FilterLine:on";
-    QTest::newRow("5 modify circle") << 3 << 5 << 1 << 7 << "TutReturnMode 115 2" << 7
+    QTest::newRow("5 modify zone") << c_ModeLineSelected << c_ModeModify << 8 << c_ModeModifyLine << "TutReturnMode 115 1" << 5 << "LineEnd(1):off";
+    QTest::newRow("5 modify free-hand skate") << c_ModeLineSelected << c_ModeModify << 51 << c_ModeModifyLine << "TutReturnMode 115 1" << 6 << "FilterLine:on";
+    QTest::newRow("5 modify circle") << c_ModeObjectSelected << c_ModeModify << 1 << c_ModeModifyObject << "TutReturnMode 115 2" << 7
         << "Object(1):on Object(3):off Lettre(2):on ColorPick(2):on LineEnd(1):off PlusLarge:off";
-    QTest::newRow("5 modify X") << 3 << 5 << 3 << 7 << "TutReturnMode 115 4" << 7
+    QTest::newRow("5 modify X") << c_ModeObjectSelected << c_ModeModify << 3 << c_ModeModifyObject << "TutReturnMode 115 4" << 7
         << "Object(8):on Object(1):off Lettre(2):off ColorPick(2):on";
-    QTest::newRow("5 modify cone") << 3 << 5 << 8 << 7 << "TutReturnMode 115 3" << 7
+    QTest::newRow("5 modify cone") << c_ModeObjectSelected << c_ModeModify << 8 << c_ModeModifyObject << "TutReturnMode 115 3" << 7
         << "Object(4):on ConeTireToggle:on Object(3):off ColorPick(1):off";
-    QTest::newRow("5 modify goal") << 3 << 5 << 13 << 7 << "TutReturnMode 115 6" << 7
+    QTest::newRow("5 modify goal") << c_ModeObjectSelected << c_ModeModify << 13 << c_ModeModifyObject << "TutReturnMode 115 6" << 7
         << "OrientationSelect:on OrientationX:off DeleteSelection:on Object(16):off";
-    QTest::newRow("5 modify text") << 3 << 5 << 11 << 7 << "TutReturnMode 115 5" << 8
+    QTest::newRow("5 modify text") << c_ModeObjectSelected << c_ModeModify << 11 << c_ModeModifyObject << "TutReturnMode 115 5" << 8
         << "Text1:on TextConfigFrame:on TextColorCombo:off TextColorLabel:hidden ModLabel:hidden TextConfgExit:hidden "
            "ColorPick(1):on ModeBox:off";
-    QTest::newRow("5 from drag in modify mode") << 15 << 5 << 0 << 15 << "" << -1
+    QTest::newRow("5 from drag in modify mode") << c_ModeDragModify << c_ModeModify << 0 << c_ModeDragModify << "" << -1
         << "ModifyBox:on LineSelect(1):off ModeBox:off";
-    QTest::newRow("8 line armed") << 1 << 8 << 1 << 8 << "" << 9
+    QTest::newRow("8 line armed") << c_ModeIdle << c_ModeLineArmed << 1 << c_ModeLineArmed << "" << 9
         << "LineEnd(2):on pointer:DrillBox:1 pointer:RinkBox(1):2 OrientationSelect:off";
-    QTest::newRow("8 curve armed") << 1 << 8 << 7 << 8 << "" << 10 << "LineEnd(2):on LineEnd(7):shown";
-    QTest::newRow("8 zone armed") << 1 << 8 << 8 << 8 << "" << 11 << "LineEnd(2):shown";
-    QTest::newRow("9 drawing") << 8 << 9 << 1 << 9 << "TutReturnMode 116 0" << 13
+    QTest::newRow("8 curve armed") << c_ModeIdle << c_ModeLineArmed << 7 << c_ModeLineArmed << "" << 10 << "LineEnd(2):on LineEnd(7):shown";
+    QTest::newRow("8 zone armed") << c_ModeIdle << c_ModeLineArmed << 8 << c_ModeLineArmed << "" << 11 << "LineEnd(2):shown";
+    QTest::newRow("9 drawing") << c_ModeLineArmed << c_ModeDrawing << 1 << c_ModeDrawing << "TutReturnMode 116 0" << 13
         << "mnuFile:disabled mnuHelp:disabled ButtonBox:shown pointer:ButtonBox:12 LineEnd(1):on "
            "pointer:LineEnd(1):0 pointer:DrillBox:12";
-    QTest::newRow("18 drawing free hand zone") << 8 << 18 << 8 << 18 << "TutReturnMode 116 0" << 15 << "LineEnd(1):shown";
-    QTest::newRow("10 X armed") << 1 << 10 << 3 << 10 << "" << 16 << "Lettre(1):shown ColorPick(1):on";
-    QTest::newRow("10 puck armed") << 1 << 10 << 4 << 10 << "" << 17 << "Lettre(1):shown ColorPick(1):shown";
-    QTest::newRow("10 circle armed") << 1 << 10 << 1 << 10 << "" << 19 << "Lettre(1):on ColorPick(1):on";
-    QTest::newRow("10 text armed") << 1 << 10 << 11 << 10 << "" << 18
+    QTest::newRow("18 drawing free hand zone") << c_ModeLineArmed << c_ModeDrawingFree << 8 << c_ModeDrawingFree << "TutReturnMode 116 0" << 15 << "LineEnd(1):shown";
+    QTest::newRow("10 X armed") << c_ModeIdle << c_ModeObjectArmed << 3 << c_ModeObjectArmed << "" << 16 << "Lettre(1):shown ColorPick(1):on";
+    QTest::newRow("10 puck armed") << c_ModeIdle << c_ModeObjectArmed << 4 << c_ModeObjectArmed << "" << 17 << "Lettre(1):shown ColorPick(1):shown";
+    QTest::newRow("10 circle armed") << c_ModeIdle << c_ModeObjectArmed << 1 << c_ModeObjectArmed << "" << 19 << "Lettre(1):on ColorPick(1):on";
+    QTest::newRow("10 text armed") << c_ModeIdle << c_ModeObjectArmed << 11 << c_ModeObjectArmed << "" << 18
         << "Lettre(1):off Object(1):off Text1:on TextConfigFrame:on TextConfgExit:on ModeBox:off TextColorCombo:off";
-    QTest::newRow("10 goal to orient") << 1 << 10 << 16 << 10 << "" << 0 << "OrientationSelect:on";
-    QTest::newRow("11 practice") << 1 << 11 << 0 << 11 << "TutReturnMode 117 0" << 0
+    QTest::newRow("10 goal to orient") << c_ModeIdle << c_ModeObjectArmed << 16 << c_ModeObjectArmed << "" << 0 << "OrientationSelect:on";
+    QTest::newRow("11 practice") << c_ModeIdle << c_ModePractice << 0 << c_ModePractice << "TutReturnMode 117 0" << 0
         << "PractLoad:on Section(1):on LineSelect(1):off Object(1):off ColorPick(1):off ModeBox:off "
            "RinkBox(1):shown DrillBox:on DatabaseName:on DrillSequenceBox:hidden DispOptions:hidden "
            "Toolbar1(19):unpressed Toolbar1(19):on Toolbar1(20):pressed Toolbar1(20):shown Toolbar1(5):on "
            "Toolbar1(17):hidden mnuPractMode:checked mnuDrillMode:unchecked mnuGoalsPosition:disabled "
            "mnuFileSaveAs:visible MessageBox:hidden";
-    QTest::newRow("13 drill import review") << 1 << 13 << 0 << 13 << "TutReturnMode 118 0" << 0
+    QTest::newRow("13 drill import review") << c_ModeIdle << c_ModeImport << 0 << c_ModeImport << "TutReturnMode 118 0" << 0
         << "ButtonBox:off ButtonBox2:on ImpSaveDrill:on ImpMessBox:on RinkBox(1):shown LineSelect(1):off "
            "Toolbar1(1):shown Toolbar1(12):on Toolbar1(25):on Toolbar1(16):on Toolbar1(19):shown "
            "mnuEdit:disabled mnuMode:disabled mnuFile:enabled mnuFileOpen:disabled mnuOptions:enabled "
            "mnuSurfOptions:disabled mnuTools:enabled mnuBackup:disabled mnuTut:disabled mnuDrillCollect:disabled "
            "DrillSequenceBox:off RinkLogoBut(0):hidden ExportProBut:hidden";
-    QTest::newRow("20 collection review") << 1 << 20 << 0 << 13 << "TutReturnMode 118 0" << 0
+    QTest::newRow("20 collection review") << c_ModeIdle << c_ModeCollectImport << 0 << c_ModeImport << "TutReturnMode 118 0" << 0
         << "ButtonBox2:on ImpSaveDrill:off ImpMessBox:hidden Toolbar1(16):shown Toolbar1(18):shown "
            "Toolbar1(19):on Toolbar1(20):on mnuTransfer:disabled mnuDrillCollect:enabled";
-    QTest::newRow("19 practice import review") << 11 << 19 << 0 << 11 << "TutReturnMode 117 0" << 0
+    QTest::newRow("19 practice import review") << c_ModePractice << c_ModePractImport << 0 << c_ModePractice << "TutReturnMode 117 0" << 0
         << "ImpPractStop:on ImpSavePractBut:on PractLoad:hidden HeadSectOn:hidden Section(1):on PrevPageBut:on "
            "LineSelect(1):off tbText(1):hidden Toolbar1(1):shown Toolbar1(12):on mnuMode:disabled "
            "mnuSurfOptions:enabled mnuFileNew:disabled RinkLogoBut(0):hidden";
-    QTest::newRow("1 back from import review") << 13 << 1 << 0 << 1 << "TutReturnMode 110 0" << 0
+    QTest::newRow("1 back from import review") << c_ModeImport << c_ModeIdle << 0 << c_ModeIdle << "TutReturnMode 110 0" << 0
         << "ButtonBox:on ButtonBox2:off ImpSaveDrill:off DrillBox:hidden mnuEdit:enabled mnuFileOpen:enabled "
            "mnuDrillCollect:enabled ImpLoadFile:off DispOptions:on";
-    QTest::newRow("15 drag in modify mode") << 7 << 15 << 0 << 15 << "TutReturnMode 114 0" << -1 << "";
+    QTest::newRow("15 drag in modify mode") << c_ModeModifyObject << c_ModeDragModify << 0 << c_ModeDragModify << "TutReturnMode 114 0" << -1 << "";
 }
 
 void ModeSwitcherTest::requests() {
-    QFETCH(int, fromState);
-    QFETCH(int, request);
+    QFETCH(EditState, fromState);
+    QFETCH(EditState, request);
     QFETCH(int, kind);
-    QFETCH(int, stored);
+    QFETCH(EditState, stored);
     QFETCH(QString, tutorial);
     QFETCH(int, hint);
     QFETCH(QString, states);
     test::FormFixture f;
     gUserPrefs.InstrcDisplay = 1;
-    f.Request(fromState == 11 ? c_ModePractice : c_ModeIdle);
-    if (fromState == 13) f.Request(c_ModeImport);
-    if (fromState != 1 && fromState != 11 && fromState != 13) gEditState = EditState(fromState);
+    f.Request(fromState == c_ModePractice ? c_ModePractice : c_ModeIdle);
+    if (fromState == c_ModeImport) f.Request(c_ModeImport);
+    if (fromState != c_ModeIdle && fromState != c_ModePractice && fromState != c_ModeImport) gEditState = fromState;
     gCurKind = int16_t(kind);
     gSelectedNo = 1;
     gLines[gCurrentSlot][1][1] = int16_t(kind);
@@ -169,15 +170,15 @@ void ModeSwitcherTest::requests() {
     f.form->MessageBox->setPlainText("before");
     f.form->Menu("mnuDrillCollect")->setVisible(true);  // a drill collection is installed
     const test::TutorialReports tutorialReports;
-    f.Request(EditState(request));
-    QCOMPARE(int(gEditState), stored);
+    f.Request(request);
+    QCOMPARE(gEditState, stored);
     QCOMPARE(gBusy, false);
     const QStringList reports = tutorialReports.calls.filter("TutReturnMode");
     if (tutorial.isEmpty()) QVERIFY2(reports.isEmpty(), qPrintable(reports.join(',')));
     else QCOMPARE(reports, QStringList{tutorial});
     const QString box = f.form->MessageBox->toPlainText();
     if (hint > 0) QCOMPARE(box, ModeHint(hint).replace("\r\n", "\n"));
-    else if (hint == 0 && EditState(stored) != c_ModeImport) QVERIFY2(box.isEmpty(), qPrintable(box));
+    else if (hint == 0 && stored != c_ModeImport) QVERIFY2(box.isEmpty(), qPrintable(box));
     else if (hint < 0) QCOMPARE(box, QString("before"));
     for (const QString& item : states.split(' ', Qt::SkipEmptyParts)) {
         const QString name = item.section(':', 0, -2);
@@ -197,7 +198,7 @@ void ModeSwitcherTest::otherValuesConfigureNothing() {
     f.Request(c_ModeIdle);
     const test::TutorialReports tutorialReports;
     f.Request(EditState(request));
-    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(gEditState, c_ModeIdle);
     QVERIFY(tutorialReports.calls.filter("TutReturnMode").isEmpty());
     QVERIFY(!f.form->Ctl("LineSelect(1)")->isHidden());
     QVERIFY(f.form->Ctl("LoadDrillInSeq")->isHidden());

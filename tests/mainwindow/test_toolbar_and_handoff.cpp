@@ -1,6 +1,7 @@
 // The toolbar dispatcher, the drop-down entries, a few menu commands, the
 // hand-off from a second start, the progress events and the bank messages.
 #include "model/file_container.h"
+#include "edit_state_names.h"
 #include "main_form_fixture.h"
 #include "exchange/export_exerc_form.h"
 #include "practice/practice_list_window.h"
@@ -220,7 +221,7 @@ void ToolbarAndHandOffTest::commandsWithoutActionOnlyCommitText() {
     QVERIFY(DialogsShown().isEmpty());
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(w == f.form.get() || !w->isVisible(), qPrintable(w->objectName()));
-    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void ToolbarAndHandOffTest::modeButtonsKeepTheirState() {
@@ -229,7 +230,7 @@ void ToolbarAndHandOffTest::modeButtonsKeepTheirState() {
     f.form->SetToolbarPressed(19, false);  // the click released it
     f.form->ToolBarClick(19);
     QVERIFY(f.form->ToolbarPressed(19));
-    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void ToolbarAndHandOffTest::printRestoresCurrentSlot() {
@@ -258,7 +259,7 @@ void ToolbarAndHandOffTest::cancelledImportDialogRunsNothing() {
     QCOMPARE(DialogsShown().size(), 1);  // only the browser
     QCOMPARE(DialogsShown()[0].text, QString("ImportForm"));
     QCOMPARE(int(gModeBeforeImport), 1);
-    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(gEditState, c_ModeIdle);
     QCOMPARE(int(gCurrentSlot), 32);  // no return to the work area's first sequence after no import
 }
 
@@ -363,7 +364,7 @@ void ToolbarAndHandOffTest::practiceModeFromDrillEditingStartsNewPractice() {
     gLastPractTemplate = "Séance standard.pft";
     ClearDialogsShown();
     f.form->ToolBarClick(20);
-    QCOMPARE(int(gEditState), 11);
+    QCOMPARE(gEditState, c_ModePractice);
     // The new practice asks for its template, which the program folder lacks.
     QVERIFY(MessagesShown().contains(
         "Le dernier patron de séance utilisé est introuvable, cliquez sur OK pour choisir un nouveau patron."));
@@ -371,7 +372,7 @@ void ToolbarAndHandOffTest::practiceModeFromDrillEditingStartsNewPractice() {
     QCOMPARE(int(gCurrentSection), 1);
     // Back to drill editing shows the work area's slot again.
     f.form->ToolBarClick(19);
-    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(gEditState, c_ModeIdle);
     QCOMPARE(int(gCurrentSlot), int(gWorkAreaSlot));
     QVERIFY(f.form->ToolbarPressed(19));
     QVERIFY(!f.form->ToolbarPressed(20));
@@ -480,14 +481,14 @@ void ToolbarAndHandOffTest::drillCollectionMenu() {
     QObject::connect(&back, &QTimer::timeout, [&] {
         if (!gCollectInfoShown) return;
         caption = f.form->Find<QLabel>("ImpTitle")->text();
-        QCOMPARE(int(gEditState), 13);
+        QCOMPARE(gEditState, c_ModeImport);
         gImportAction = 30;
     });
     back.start(1);
     items[1]->trigger();
     QCOMPARE(caption, QString("Drill collection info:  *Power play*"));
     QCOMPARE(int(gModeBeforeImport), 1);
-    QCOMPARE(int(gEditState), 1);
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void ToolbarAndHandOffTest::sheetScrolling() {

@@ -1,6 +1,7 @@
 // The import review panel's buttons: the decision each hands to the waiting
 // import, the sequence steps, and the end of an imported practice's review.
 #include "exchange/import_files.h"
+#include "edit_state_names.h"
 #include "tutorial_gate_fixture.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/beep.h"
@@ -80,7 +81,7 @@ private slots:
         gModeBeforeImport = c_ModePractice;
         gPracticeChanged = 1;
         ImpPractStop_Click();
-        QCOMPARE(int(gEditState), int(c_ModePractice));
+        QCOMPARE(gEditState, c_ModePractice);
         QCOMPARE(int(gCurrentSection), 1);
         QCOMPARE(int(gPracticeChanged), 0);
         QCOMPARE(test::TitleAt(2), QString("drill at 2"));

@@ -7,6 +7,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "mainwindow/main_form_fixture.h"
 #include "model/preference_store.h"
+#include "edit_state_names.h"
 #include "old_practice_text.h"
 #include "practice_fixture.h"
 #include "platform/beep.h"
@@ -383,7 +384,7 @@ private slots:
         OuvrirPractice();
         QCOMPARE(gPracticeName, QString("Lundi"));
         QCOMPARE(Text(form, "PractTitle"), QString("Lundi"));
-        QCOMPARE(int(gEditState), int(c_ModePractice));
+        QCOMPARE(gEditState, c_ModePractice);
         QCOMPARE(test::StoredPref("PractListSortBy"), QString("1"));
 
         // Delete: Mercredi goes with its file, the window stays for more.

@@ -14,6 +14,7 @@
 #include "print/print_job.h"
 #include "print/print_margins.h"
 #include "print/print_window.h"
+#include "edit_state_names.h"
 #include "print_documents.h"
 #include "print_window_fixture.h"
 #include "window_clicks.h"
@@ -276,7 +277,7 @@ void TestPrintWindow::practiceOfThirtySections() {
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 10"));
         ClickAt(p.PrintIt);
     });
-    QCOMPARE(int(gEditState), int(c_ModePractice));
+    QCOMPARE(gEditState, c_ModePractice);
     const QStringList pdfs = w.Pdfs();
     QCOMPARE(pdfs.size(), 1);
     // Two copies of pages 1 and 2.
@@ -643,7 +644,7 @@ void TestPrintWindow::errorMidJobLeavesTheProgramUsable() {
         items = 0;
     });
     QVERIFY(!gBusy);
-    QCOMPARE(int(gEditState), int(state));
+    QCOMPARE(gEditState, state);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY2(MessagesShown().last().contains("Printer error"), qPrintable(MessagesShown().join("|")));
     // The pages composed before the error are not left as a PDF.

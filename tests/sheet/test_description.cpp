@@ -1,6 +1,7 @@
 // The description on the main window: what marks it changed in each mode, Esc,
 // its popup menu and font dialog, the lines-only form and back, and a
 // description formatted through the window that survives save and reopen.
+#include "edit_state_names.h"
 #include "sheet_fixture.h"
 
 #include "drills/drill_display.h"
@@ -106,23 +107,23 @@ private slots:
 };
 
 void DescriptionTest::modifiedByMode_data() {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<EditState>("mode");
     QTest::addColumn<int>("descChanged");
     QTest::addColumn<int>("practiceChanged");
     QTest::addColumn<int>("slotModified");
-    QTest::newRow("drill editing") << int(c_ModeIdle) << 1 << 0 << 1;
-    QTest::newRow("practice mode") << int(c_ModePractice) << 1 << 1 << 0;
-    QTest::newRow("import review") << int(c_ModeImport) << 1 << 0 << 0;
+    QTest::newRow("drill editing") << c_ModeIdle << 1 << 0 << 1;
+    QTest::newRow("practice mode") << c_ModePractice << 1 << 1 << 0;
+    QTest::newRow("import review") << c_ModeImport << 1 << 0 << 0;
 }
 
 void DescriptionTest::modifiedByMode() {
-    QFETCH(int, mode);
+    QFETCH(EditState, mode);
     QFETCH(int, descChanged);
     QFETCH(int, practiceChanged);
     QFETCH(int, slotModified);
     test::SheetFixture f;
     f.Description()->SetLocked(false);
-    gEditState = EditState(mode);
+    gEditState = mode;
     gDescChanged = gPracticeChanged = 0;
     gSlotModified[kSlot] = 0;
     // A key typed in the box.
@@ -221,7 +222,7 @@ void DescriptionTest::fontDialog() {
     QCOMPARE(box->SelColor(), std::optional<int32_t>(0xFF));
     QCOMPARE(box->SelFontName(), std::optional<QString>("Arial"));
     QCOMPARE(int(gDescChanged), 1);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void DescriptionTest::fontDialogCancelled() {

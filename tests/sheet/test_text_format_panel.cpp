@@ -2,6 +2,7 @@
 // active text, and bold, italic, underline, font and colour applied to the
 // description's selection, a sheet field, a header box, the table cells and
 // the rink text.
+#include "edit_state_names.h"
 #include "sheet_fixture.h"
 #include "tutorial_gate_fixture.h"
 
@@ -219,7 +220,7 @@ void TextFormatPanelTest::modifyingARinkTextStoresAtOnce() {
     SelectTextObject();
     gEditState = c_ModeObjectSelected;
     f.Request(c_ModeModify);
-    QCOMPARE(int(gEditState), int(c_ModeModifyObject));
+    QCOMPARE(gEditState, c_ModeModifyObject);
     gSlotModified[kSlot] = 0;
     f.PressStyle("Bold");
     QCOMPARE(int(gObjects[kSlot][3][kObjBold]), -1);
@@ -273,10 +274,10 @@ void TextFormatPanelTest::closeLabelAsksTheTutorial() {
         // A step that lets only a neighbouring action through.
         const test::TutorialStepOnShow tutorial({82, 0}, {136, 0});
         TextConfgExit_Click();
-        QCOMPARE(int(gEditState), int(c_ModeObjectArmed));
+        QCOMPARE(gEditState, c_ModeObjectArmed);
     }
     QTest::mouseClick(static_cast<QWidget*>(f.Ctl("TextConfgExit")), Qt::LeftButton);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 void TextFormatPanelTest::keysGoToTheRink() {

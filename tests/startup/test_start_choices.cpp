@@ -2,6 +2,7 @@
 // template, the drill-open window, a chosen drill template, the last practice
 // template, a saved practice, a chosen practice template.
 #include "templates/templ_transfer_form.h"
+#include "edit_state_names.h"
 #include "window_clicks.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"

@@ -31,6 +31,7 @@
 #include "drills/drill_template.h"
 #include "exchange/exchange_archive.h"
 #include "model/drill_text.h"
+#include "edit_state_names.h"
 #include "test_support.h"
 #include "tutorial_gate_fixture.h"
 #include "window_clicks.h"

@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "render/goal_pictures.h"
 #include "tutorial/tutorial_menu_form.h"
+#include "edit_state_names.h"
 #include "tutorial_user.h"
 
 #include <QLabel>
@@ -89,7 +90,7 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102}));
     QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "buttons --CM", "practice mode refused",
                                        "The buttons of this box", "Three parts"}));
-    QCOMPARE(int(gEditState), int(modeBefore));
+    QCOMPARE(gEditState, modeBefore);
     // Over: the box is gone, the gate lets everything through again, the
     // introduction no longer starts by itself, and its end sounded.
     QVERIFY(!gTutorialOn);
@@ -98,7 +99,7 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     QVERIFY(SoundsPlayed().contains("shoot.WAV", Qt::CaseInsensitive));
     QVERIFY(SoundsPlayed().contains("TutOpen.wav", Qt::CaseInsensitive));
     ClickAt(w.toolbar(20));
-    QCOMPARE(int(gEditState), int(c_ModePractice));
+    QCOMPARE(gEditState, c_ModePractice);
 }
 
 // The link of step 102 starts the modes part: the toolbar refuses what the
@@ -232,7 +233,7 @@ void TutorialPlayerTest::goodbyeShowsWithoutTheBox() {
     QTEST(title, "title");
     QVERIFY2(!boxShown, "the tutorial's box is drawn under the goodbye");
     QVERIFY(!gTutorialOn);
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
 }
 
 // Each part named in the introduction's last step starts with a click on its
