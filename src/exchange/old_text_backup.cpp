@@ -93,24 +93,21 @@ void SuppliedRinkInfo(TextOut& out, const QString& picture) {
     for (int i = 0; i < 4; ++i) out.Plain("0");
 }
 
-// A section record in the layout of its own version.
+// A section record in the layout of its own version; a record older than 2.6
+// gets the rink information its five lines lack.
 void CopySection(RecordCopy& c, float v) {
-    c.SectionFields();
-    c.Lines();
-    if (v >= 3.1f)
-        for (int p = 1; p <= kMaxLines; ++p) c.Long();
-    c.Objects(v < 2.6f ? 5 : 1);
-    c.SectionTexts(v);
-    if (v >= 2.6f) {
-        c.Copy(20);
-        return;
-    }
-    QString picture;
-    for (int i = 1; i <= 5; ++i) {
-        picture = c.Line();
-        c.Out().Plain(picture);
-    }
-    SuppliedRinkInfo(c.Out(), picture);
+    c.Section(v, nullptr, [&] {
+        if (v >= 2.6f) {
+            c.Copy(20);
+            return;
+        }
+        QString picture;
+        for (int i = 1; i <= 5; ++i) {
+            picture = c.Line();
+            c.Out().Plain(picture);
+        }
+        SuppliedRinkInfo(c.Out(), picture);
+    });
 }
 
 // A practice record after its first line, in the layout its version names.

@@ -104,28 +104,23 @@ int16_t PracticeDrillCount(const QString& text) {
     return lines.ReadInt16Line();
 }
 
-// One section record of a practice text in the 3.1 layout.
+// One section record of a practice text in the 3.1 layout: an empty free-line
+// entry where the record has none, 20 lines of rink information.
 void ConvertSection(RecordCopy& c, float v) {
-    c.SectionFields();
-    c.Lines();
-    for (int p = 1; p <= kMaxLines; ++p) {
-        if (v < 3.1f) {
-            c.Out().Plain("0");
-            c.Out().Empty();
+    const auto emptyFreeLine = [&] {
+        c.Out().Plain("0");
+        c.Out().Empty();
+    };
+    c.Section(v, emptyFreeLine, [&] {
+        if (v < 2.5f) {
+            c.Copy(5);
+            for (const char* value : {"401", "212", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0"})
+                c.Out().Plain(QString::fromLatin1(value));
         } else {
-            c.Long();
+            c.Copy(20);
+            if (v >= 4.0f) c.Skip(10);
         }
-    }
-    c.Objects(v < 2.6f ? 5 : 1);
-    c.SectionTexts(v);
-    if (v < 2.5f) {
-        c.Copy(5);
-        for (const char* value : {"401", "212", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0"})
-            c.Out().Plain(QString::fromLatin1(value));
-    } else {
-        c.Copy(20);
-        if (v >= 4.0f) c.Skip(10);
-    }
+    });
 }
 
 // The practice of index row `row` as the exports take it: the notice of

@@ -56,4 +56,17 @@ void RecordCopy::SectionTexts(float version) {
     for (int i = 0; i < kTextLines; ++i) out_.Empty();
 }
 
+void RecordCopy::Section(float version, const std::function<void()>& missingFreeLine,
+                         const std::function<void()>& rinkInfo) {
+    SectionFields();
+    Lines();
+    for (int p = 1; p <= kMaxLines; ++p) {
+        if (version >= 3.1f) Long();
+        else if (missingFreeLine) missingFreeLine();
+    }
+    Objects(version < 2.6f ? 5 : 1);
+    SectionTexts(version);
+    rinkInfo();
+}
+
 }  // namespace pf

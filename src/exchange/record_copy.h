@@ -8,6 +8,7 @@
 #include "model/text_out.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace pf {
 
@@ -33,6 +34,12 @@ public:
     // The 150 lines of a section's object texts, written blank for a record
     // older than 2.5, which had none.
     void SectionTexts(float version);
+    // A whole section record of `version`, its parts in their order: the field
+    // rows, the lines, the 50 free-line entries (from 3.1; `missingFreeLine`
+    // writes each one an older record lacks), the objects (from object 5
+    // before 2.6), the object texts, then the rink information as `rinkInfo`
+    // carries it over.
+    void Section(float version, const std::function<void()>& missingFreeLine, const std::function<void()>& rinkInfo);
 
     TextLines& In() { return in_; }
     TextOut& Out() { return out_; }
