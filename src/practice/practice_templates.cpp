@@ -149,7 +149,8 @@ PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly)
     if (!headerOnly) {
         ReadFieldRows(in, t.section2, kRowFirstSectionHeader, kRowLastSectionHeader);
         t.hasSectionRows = true;
-        // Whatever follows the section-header rows is not read.
+        // Lines after the section-header rows are not read, such as the one naming a drill
+        // template that the shipped templates of the previous version end with.
     }
     return t;
 }
