@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the templates that ship in data/Templates: a drill template, a
-practice template and the drill template of a practice's drill sections (a
-third of a page, which the practice template names), each in French and in
-English, and the two templates the tutorial opens (TutDT.ptt and TutPt.ptt,
+"""Writes the templates that ship in data/Templates: a drill template of a
+whole page, a drill template of a third of a page (for drills meant for
+practices, three a printed page) and a practice template, each in French and
+in English, and the two templates the tutorial opens (TutDT.ptt and TutPt.ptt,
 captions in both languages), in the text forms the template readers take. Run from the repository root; the
 output is committed, so the build does not need to run it."""
 import os
@@ -64,9 +64,9 @@ TUT_DRILL_FIELDS = {
 }
 
 
-# The drill sections of a practice: a third of a page (340 units, three a
-# printed page) under the section-header row: categories, title, the rink and
-# a few lines of notes beside it.
+# A drill meant for a practice: a third of a page (340 units, three a printed
+# page of the practice) under the section-header row: categories, title, the
+# rink and a few lines of notes beside it.
 SECTION_RINK_INFO = rink_info(10, 94, 441, 233, (24, 106, 408, 106), 340, "1.1")
 # The section-header row takes the band above 32 units, which a printed
 # practice section gives to it alone.
@@ -219,7 +219,7 @@ def header_pictures(areas):
     return items + ["0", "0", "", ""] + [""] * 6
 
 
-def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER, titles=None, section=None,
+def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER, titles=None,
                       logo_areas=HEADER_LOGO_AREAS):
     lines = ["Puckforge Practice", "4.17", "4.1"]
     lines += header_pictures(logo_areas)
@@ -240,8 +240,6 @@ def practice_template(english, boxes=HEADER_BOXES, header=SECTION_HEADER, titles
         lines += [str(v) for v in ints] + ["Arial", text] + ["0"] * 5
     for row in range(21, 26):
         lines += practice_field(row, english, header)
-    if section:
-        lines += ["SectionTemplate=" + section]  # the drill template of the drill sections
     return crlf(lines)
 
 
@@ -262,8 +260,8 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write("Patron Exerc #2_Couleur.pft", drill_template(False))
     write("Drill Template #2_Color.pft", drill_template(True))
-    write("Patron Seance #1_Couleur.pft", practice_template(False, section=SECTION_TEMPLATES[False]))
-    write("Pract Templ #1_Color.pft", practice_template(True, section=SECTION_TEMPLATES[True]))
+    write("Patron Seance #1_Couleur.pft", practice_template(False))
+    write("Pract Templ #1_Color.pft", practice_template(True))
     for english in (False, True):
         write(SECTION_TEMPLATES[english], drill_template(english, SECTION_RINK_INFO, SECTION_FIELDS, rule_y=89))
     write("TutDT.ptt", drill_template(False, TUT_RINK_INFO, TUT_DRILL_FIELDS))

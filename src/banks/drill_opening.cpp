@@ -17,7 +17,6 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/slot_shown.h"
-#include "practice/practice_templates.h"
 #include "practice/section_editing.h"
 #include "practice/practice_sections.h"
 #include "print/print_window.h"
@@ -38,7 +37,6 @@ void OpenIntoPracticeSection(int16_t drill) {
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Shown, 0);
-    FitDrillToSections(kFirstReadingSlot);
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
     if (section == 0) section = gCurrentSection;

@@ -147,10 +147,10 @@ void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, Tem
         for (int c = 1; c <= 27; ++c) ints[c] = row.ints[c];
         if (form == TemplateForm::Container) gFieldStrs[slot][n][0] = row.strs[0];
         for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
-        if (use != TemplateUse::NewSheet) {
+        if (use == TemplateUse::Transfer) {
             // A hidden field that the template shows starts empty.
             if (shownBefore == 0 && row.ints[kBoxVisible] != 0) gFieldStrs[slot][n][kFieldText].clear();
-            if (use == TemplateUse::Transfer) KeepShownText(slot, n);
+            KeepShownText(slot, n);
         } else {
             gFieldStrs[slot][n][kFieldText] = row.strs[4];
         }
@@ -179,7 +179,7 @@ struct SlotBackup {
 
 // The rest of a template of the older form (after its three header lines).
 void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
-    const bool transfer = use != TemplateUse::NewSheet;
+    const bool transfer = use == TemplateUse::Transfer;
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
@@ -203,8 +203,8 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
         for (int c = 1; c <= 25; ++c) ints[c] = row.ints[c];
         ints[28] = 1;
         for (int s = 1; s <= 3; ++s) gFieldStrs[slot][n][s] = row.strs[s];
-        if (use == TemplateUse::Transfer) KeepShownText(slot, n);
-        else if (!transfer) gFieldStrs[slot][n][kFieldText].clear();
+        if (transfer) KeepShownText(slot, n);
+        else gFieldStrs[slot][n][kFieldText].clear();
         for (int c = 1; c <= 5; ++c) gFieldRules[slot][n][c] = row.rules[c];
     }
     for (int n : kCentredRows) gFieldInts[slot][n][kTextAlignment] = 2;
@@ -216,13 +216,6 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     MarkDrillUnchanged(slot);
     MarkDescriptionUnchanged();
     PlaceTwoGoals(slot);
-}
-
-// The height of the rink box a transfer starts from: the sheet's for the drill
-// shown, the slot's own for one refitted off the sheet.
-float RinkBoxHeight(int16_t slot, TemplateUse use) {
-    if (use == TemplateUse::Refit) return float(ReadNumber(gRinkInfo[slot][kInfoBoxHeight]));
-    return float(TheSheetRecord().RinkBox.height);
 }
 
 // The rink of the slot before a transfer, which the drawing is rescaled from,
@@ -239,7 +232,7 @@ struct RinkBefore {
 // slot; false when the user keeps a transfer off a half rink (the slot as it was).
 bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot, TemplateUse use,
                    RinkBefore& before) {
-    const bool transfer = use != TemplateUse::NewSheet;
+    const bool transfer = use == TemplateUse::Transfer;
     ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
     before.newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
     if (before.kind != 0) {
@@ -254,7 +247,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
         }
     }
     before.scale = SlotScale(slot);
-    before.heightRatio = RinkBoxHeight(slot, use) / 212.0f;
+    before.heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
     TakeTemplateRinkInfo(slot, kStagingSlot, transfer);
     if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
@@ -301,7 +294,7 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
 
 // Reads the template file into the slot; false when the user stopped it.
 bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, TemplateUse use) {
-    const bool transfer = use != TemplateUse::NewSheet;
+    const bool transfer = use == TemplateUse::Transfer;
     TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
     const float version = ReadTemplateHeader(in).formatVersion;
     RinkBefore before;
@@ -312,7 +305,7 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, Tem
     ResetRinkInfo(kStagingSlot);
     if (version < kTemplOldForm) {
         before.scale = SlotScale(slot);
-        before.heightRatio = RinkBoxHeight(slot, use) / float(MaxOfTwo(212, 2));
+        before.heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
         OpenOldDrillTempl(in, use, slot);
     } else if (!ApplyTemplate(in, version, form, slot, use, before)) {
         return false;

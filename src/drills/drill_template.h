@@ -12,10 +12,9 @@ namespace pf {
 
 constexpr int kStagingSlot = 94;  // holds the template's rink information while it is read
 
-// What a template does to the slot: a new empty sheet on its layout, a
-// transfer of the drawing and the texts typed on the sheet onto it, or a refit
-// of a slot off the sheet onto it, with the slot's own texts and drawing.
-enum class TemplateUse { NewSheet, Transfer, Refit };
+// What a template does to the slot: a new empty sheet on its layout, or a
+// transfer of the drawing and the typed texts onto it.
+enum class TemplateUse { NewSheet, Transfer };
 // templateFile is the file name in the templates folder, with its extension;
 // with redisplay the work area is shown anew afterwards. A damaged template
 // is named in a message and changes nothing.

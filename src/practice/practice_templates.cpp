@@ -6,7 +6,6 @@
 #include "core/program_files.h"
 #include "core/main_window_state.h"
 #include "core/run_time_error.h"
-#include "drills/drill_template.h"
 #include "drills/sheet_display.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
@@ -28,7 +27,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace pf {
 
@@ -122,30 +120,6 @@ void MakeRoomForPageHeader() {
 
 QString PractTemplatePath(const QString& name) { return PathNoCase(gPaths.TemplatesDir, name); }
 
-QString PractSectionTemplate(const QString& name) {
-    const QString path = PractTemplatePath(name);
-    if (name.isEmpty() || FirstLine(path) != kPracticeTemplateMark) return QString();
-    try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return QString();
-        const QString section = ParsePracticeTemplateText(DecodeFileText(file.readAll()), false).sectionTemplate;
-        return !section.isEmpty() && QFileInfo(PractTemplatePath(section)).isFile() ? section : QString();
-    } catch (const PracticeTextError&) {
-        return QString();
-    }
-}
-
-void FitDrillToSections(int16_t first) {
-    ProcTrace trace("FitDrillToSections");
-    const QString section = PractSectionTemplate(gLastPractTemplate);
-    if (section.isEmpty()) return;
-    const int sequences = std::clamp<int>(gFieldInts[first][0][kHeaderSequences], 1, 9);
-    for (int16_t slot = first; slot < first + sequences; ++slot) {
-        if (gFieldInts[slot][0][kHeaderContent] == 0 || gFieldInts[slot][0][kHeaderSize] <= 1) continue;
-        OpenDrillTempl(slot, section, TemplateUse::Refit, false);
-    }
-}
-
 PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly) {
     PracticeTextIn in(text);
     PracticeTemplate t;
@@ -176,11 +150,8 @@ PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly)
     if (!headerOnly) {
         ReadFieldRows(in, t.section2, kRowFirstSectionHeader, kRowLastSectionHeader);
         t.hasSectionRows = true;
-        // A line that the templates of earlier versions do not have, and their readers pass over.
-        if (!in.AtEnd()) {
-            const QString line = in.Line();
-            if (line.startsWith(kSectionTemplateItem)) t.sectionTemplate = line.mid(kSectionTemplateItem.size());
-        }
+        // Lines after the section-header rows are not read, such as the one naming a drill
+        // template that the shipped templates of the previous version end with.
     }
     return t;
 }

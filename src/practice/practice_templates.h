@@ -13,8 +13,6 @@
 namespace pf {
 
 inline const QString kPracticeTemplateMark = QStringLiteral("Puckforge Practice");
-// The item of the text form that names the drill template of its drill sections.
-inline const QString kSectionTemplateItem = QStringLiteral("SectionTemplate=");
 
 // What a template gives, read before anything of the practice changes.
 struct PracticeTemplate {
@@ -31,10 +29,6 @@ struct PracticeTemplate {
     std::array<std::array<int16_t, 6>, 37> boxExtras{};
     bool hasSectionRows = false;  // rows 21..25 of section 2
     SectionRecord section2;
-    // The drill template of the drill sections (a file of the templates
-    // folder), from the text form's line "SectionTemplate=" after the rows of
-    // section 2; empty when the template names none.
-    QString sectionTemplate;
     std::optional<QImage> left, right;  // the container's logos
 };
 
@@ -64,15 +58,5 @@ PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly)
 void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use);
 // The path of a template file of the templates folder.
 QString PractTemplatePath(const QString& name);
-
-// The drill template the practice template `name` gives its drill sections,
-// when it names one that the templates folder holds; else empty.
-QString PractSectionTemplate(const QString& name);
-// A drill read into the slots from `first` on, about to go into a practice
-// section: each of its sequences taller than a third of a page is laid onto
-// the section template of the last practice template used, with its texts
-// and drawing, so that a practice prints three drills a page. Nothing changes
-// when that template names no section template.
-void FitDrillToSections(int16_t first);
 
 }  // namespace pf

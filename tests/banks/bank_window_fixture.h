@@ -54,11 +54,18 @@ struct BankWindowFixture {
     // bank; its first sequence has the description (rich text) given.
     void Save(const QString& cat1, const QString& cat2, const QString& title, int n = 1,
               const QString& description = QString()) {
-        constexpr int16_t first = kFirstTransferSlot;
         const QString templ = gLanguage == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+        SaveOnTemplates(cat1, cat2, title, QStringList(n, templ), {description});
+    }
+    // The same with one sequence on each template named (files of the
+    // templates folder), sequence q with descriptions[q] when there is one.
+    void SaveOnTemplates(const QString& cat1, const QString& cat2, const QString& title, const QStringList& templates,
+                         const QStringList& descriptions = {}) {
+        constexpr int16_t first = kFirstTransferSlot;
+        const int n = int(templates.size());
         for (int q = 0; q < n; ++q) {
             int16_t slot = int16_t(first + q);
-            OpenDrillTempl(slot, templ, TemplateUse::NewSheet, false);
+            OpenDrillTempl(slot, templates[q], TemplateUse::NewSheet, false);
             ApplyRinkDefaults(slot, false);
             gFieldInts[slot][0][0] = int16_t(q + 1);
             gFieldStrs[slot][kRowCategory1][kFieldText] = cat1;
@@ -67,7 +74,8 @@ struct BankWindowFixture {
             SetLine(slot, 1, 1, 1, {60, int16_t(60 + 10 * q), 200, 120});
             SetObject(slot, 3, 9, int16_t(300 + 5 * q), 100);
         }
-        gFieldStrs[first][kRowDescription][kFieldText] = description;
+        for (int q = 0; q < n && q < descriptions.size(); ++q)
+            gFieldStrs[first + q][kRowDescription][kFieldText] = descriptions[q];
         gFieldInts[first][0][1] = int16_t(n);
         int16_t slot = first;
         SaveDrill(slot);

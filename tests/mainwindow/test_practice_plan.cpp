@@ -10,6 +10,7 @@
 #include "rink_as_stored.h"
 #include "model/practice_tables.h"
 #include "platform/printer.h"
+#include "practice/practice_list_window.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
 #include "print/print_window.h"
@@ -31,7 +32,8 @@ namespace {
 
 QString ScreenshotDir() { return qEnvironmentVariable("PUCKFORGE_SCREENSHOT_DIR"); }
 
-// The PDF's pages as pictures, 40 pixels an inch; the PDF is kept beside the screenshots.
+// The PDF's pages as pictures, 40 pixels an inch; the PDF and its pages are
+// kept beside the screenshots.
 QList<QImage> PdfPages(const QString& pdf, const QString& keepAs) {
     QTemporaryDir dir;
     QProcess run;
@@ -40,8 +42,28 @@ QList<QImage> PdfPages(const QString& pdf, const QString& keepAs) {
     QList<QImage> pages;
     for (const QString& file : QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name))
         pages << QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
-    if (!ScreenshotDir().isEmpty()) QFile::copy(pdf, ScreenshotDir() + "/" + keepAs + ".pdf");
+    if (!ScreenshotDir().isEmpty()) {
+        QFile::copy(pdf, ScreenshotDir() + "/" + keepAs + ".pdf");
+        for (int p = 0; p < pages.size(); ++p)
+            pages[p].save(ScreenshotDir() + QString("/%1_page%2.png").arg(keepAs).arg(p + 1));
+    }
     return pages;
+}
+
+// The shipped drill template of a third of a page, for drills meant for practices.
+QString ThirdPageTemplate(int language) {
+    return language == 1 ? "Section Seance #1_Couleur.pft" : "Practice Section #1_Color.pft";
+}
+
+// The printed place of a box of a sheet stacked at `third` (0 to 2) of a page
+// picture of 40 pixels an inch printed with the stored margins, as shares of
+// the page: the 792 units of a sheet's width across the page less a quarter
+// inch on the left and half an inch on the right, a quarter inch from the top.
+QRectF PrintedBox(const QImage& page, int third, int sheetHeight, QRect box) {
+    const double width = page.width() / 40.0, height = page.height() / 40.0;  // inches
+    const double unit = (width - 0.75) / 792;
+    return {(0.25 + box.left() * unit) / width, (0.25 + (sheetHeight * third + box.top()) * unit) / height,
+            box.width() * unit / width, box.height() * unit / height};
 }
 
 // The share of pixels that are not white in a part of a page, given as
@@ -69,6 +91,8 @@ private slots:
     void lastSectionTakesADrill();
     void laterSequencesKeepTheirCategories_data();
     void laterSequencesKeepTheirCategories();
+    void sequencesTakeTheirTemplateHeights_data();
+    void sequencesTakeTheirTemplateHeights();
 };
 
 void PracticePlanTest::eightDrillsPrintThreeAPage_data() {
@@ -77,11 +101,11 @@ void PracticePlanTest::eightDrillsPrintThreeAPage_data() {
     QTest::newRow("English") << 2;
 }
 
-// Eight drills of the bank, each drawn on the page-sized drill template, go
-// into the sections of a new practice on the shipped practice template: each
-// takes a third of a page there, with its title, categories and drawing, and
-// the printed practice is the header page and three pages of three, three
-// and two drills.
+// Eight drills of the bank, each drawn on the drill template of a third of a
+// page, go into the sections of a new practice on the shipped practice
+// template: each takes a third of a page there, with its title, categories
+// and drawing, and the printed practice is the header page and three pages of
+// three, three and two drills.
 void PracticePlanTest::eightDrillsPrintThreeAPage() {
     QFETCH(int, language);
     BankWindowFixture w{int16_t(language)};
@@ -90,9 +114,9 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
     QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
     w.Banks({"Banque 1"});
     const QStringList titles = {"Breakout", "Deux temps", "Regroupement"};
-    w.Save("Attaque", "Sortie de zone", titles[0]);
-    w.Save("Attaque", "Sortie de zone", titles[1]);
-    w.Save("Patinage", "Virages", titles[2]);
+    w.SaveOnTemplates("Attaque", "Sortie de zone", titles[0], {ThirdPageTemplate(language)});
+    w.SaveOnTemplates("Attaque", "Sortie de zone", titles[1], {ThirdPageTemplate(language)});
+    w.SaveOnTemplates("Patinage", "Virages", titles[2], {ThirdPageTemplate(language)});
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
     gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
@@ -112,7 +136,7 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
         ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*" + titles[drill] + ".*"))));
         ClickAt(open->Ouvrir);
         QCOMPARE(gFieldStrs[section][kRowTitle][kFieldText], titles[drill]);
-        // A third of a page: the section alone, on the sheet of the practice's drill sections.
+        // A third of a page: the section alone, on the drill's own sheet.
         QCOMPARE(int(gFieldInts[section][0][kHeaderContent]), 1);
         QCOMPARE(int(gFieldInts[section][0][kHeaderSize]), 1);
         QCOMPARE(gRinkInfo[section][kInfoTemplateHeight], QString("340"));
@@ -135,15 +159,11 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
                                          language == 1 ? "practice_printed_fr" : "practice_printed_en");
     QCOMPARE(pages.size(), 4);
     // Every third of pages 2 and 3 holds a rink; page 4 two, its last third
-    // stays white. A section is 340 of the 792 units the printable width
-    // holds (7.75 of 8.5 inches, a quarter inch in from the top), its rink 94
-    // units below its top, 441 by 233 units.
-    const double unitAcross = 7.75 / 8.5 / 792, unitDown = 7.75 / 11 / 792;
+    // stays white. A section is 340 units high, its rink 94 units below its
+    // top, 441 by 233 units.
     for (int p = 1; p <= 3; ++p)
         for (int third = 0; third < 3; ++third) {
-            const QRectF rink(0.25 / 8.5 + 10 * unitAcross, 0.25 / 11 + (340 * third + 94) * unitDown,
-                              441 * unitAcross, 233 * unitDown);
-            const double ink = Ink(pages[p], rink);
+            const double ink = Ink(pages[p], PrintedBox(pages[p], third, 340, QRect(10, 94, 441, 233)));
             const bool drill = p < 3 || third < 2;
             QVERIFY2(drill ? ink > 0.03 : ink < 0.001,
                      qPrintable(QString("page %1, third %2: %3").arg(p + 1).arg(third + 1).arg(ink)));
@@ -154,13 +174,14 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
 
 void PracticePlanTest::lastSectionTakesADrill_data() { eightDrillsPrintThreeAPage_data(); }
 
-// Next Section up to section 30, then Load drill and a drill of the bank: the
-// thirtieth section shows the drill as the others do, without a word.
+// Next Section up to section 30, then Load drill and a drill of a third of a
+// page from the bank: the thirtieth section shows the drill as the others do,
+// without a word.
 void PracticePlanTest::lastSectionTakesADrill() {
     QFETCH(int, language);
     BankWindowFixture w{int16_t(language)};
     w.Banks({"Banque 1"});
-    w.Save("Attaque", "Sortie de zone", "Breakout");
+    w.SaveOnTemplates("Attaque", "Sortie de zone", "Breakout", {ThirdPageTemplate(language)});
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
     gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
@@ -194,9 +215,9 @@ void PracticePlanTest::lastSectionTakesADrill() {
 
 void PracticePlanTest::laterSequencesKeepTheirCategories_data() { eightDrillsPrintThreeAPage_data(); }
 
-// A drill of three sequences in sections 4 to 6, each shown in turn with Next
-// Section: the later ones show the drill's categories, and the saved practice
-// keeps them in every section of the drill.
+// A drill of three whole-page sequences in sections 4, 7 and 10, each shown
+// in turn with Next Section: the later ones show the drill's categories, and
+// the saved practice keeps them in every section of the drill.
 void PracticePlanTest::laterSequencesKeepTheirCategories() {
     QFETCH(int, language);
     BankWindowFixture w{int16_t(language)};
@@ -216,7 +237,7 @@ void PracticePlanTest::laterSequencesKeepTheirCategories() {
     ClickAt(open->Ouvrir);
     QCOMPARE(int(gCurrentSection), 4);
     const auto box = [&](int row) { return form.Ctl(QString("tbText(%1)").arg(row))->property("text").toString(); };
-    for (int section = 5; section <= 6; ++section) {
+    for (int section : {7, 10}) {
         ClickAt(form.Ctl("NextSectBut"));
         QCOMPARE(int(gCurrentSection), section);
         QCOMPARE(box(1), QString("Attaque"));
@@ -231,12 +252,145 @@ void PracticePlanTest::laterSequencesKeepTheirCategories() {
     QCOMPARE(files.size(), 1);
     LoadedPractice saved;
     QCOMPARE(ReadPracticeContainer(ProgramFolder() + "/" + files.first(), false, saved), ReadResult::Ok);
-    for (int section = 4; section <= 6; ++section) {
+    for (int section : {4, 7, 10}) {
         const SectionRecord& record = saved.text.records[section - 1];
-        QCOMPARE(record.ints[0][0], int16_t(section - 3));
+        QCOMPARE(record.ints[0][0], int16_t((section - 1) / 3));
         QCOMPARE(record.strs[kRowCategory1][kFieldText], QString("Attaque"));
         QCOMPARE(record.strs[kRowCategory2][kFieldText], QString("Sortie de zone"));
     }
+}
+
+namespace {
+
+// Content code and size class of sections first to last: "code/size ...".
+QString SectionLayout(int first, int last) {
+    QStringList cells;
+    for (int s = first; s <= last; ++s)
+        cells << QString("%1/%2").arg(gFieldInts[s][0][kHeaderContent]).arg(gFieldInts[s][0][kHeaderSize]);
+    return cells.join(' ');
+}
+
+
+// A description of many lines, down to the bottom of a page-sized sheet's box.
+QString LongDescription() {
+    QString rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int n = 1; n <= 40; ++n) rtf += QString("Line %1: skate to the far blue line and back\\par ").arg(n);
+    return rtf + "}";
+}
+
+}  // namespace
+
+void PracticePlanTest::sequencesTakeTheirTemplateHeights_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("loadInto");
+    QTest::addColumn<QString>("layout");  // sections 4 to 10
+    QTest::addColumn<int>("smallRinkThird");  // the third of page 2 that shows the first sequence
+    QTest::addColumn<bool>("earlierTemplate");  // the practice template as the previous version wrote it
+    // From the first place of a page the whole-page sequence leaves the page's
+    // two other places as fillers; from the second place, one filler.
+    QTest::newRow("French, section 4") << 1 << 4 << "1/1 92/0 92/0 2/4 91/0 91/0 3/1" << 0 << false;
+    QTest::newRow("English, section 4") << 2 << 4 << "1/1 92/0 92/0 2/4 91/0 91/0 3/1" << 0 << false;
+    QTest::newRow("English, section 5") << 2 << 5 << "0/0 1/1 92/0 2/4 91/0 91/0 3/1" << 1 << false;
+    QTest::newRow("French, earlier template") << 1 << 4 << "1/1 92/0 92/0 2/4 91/0 91/0 3/1" << 0 << true;
+}
+
+// A drill of three sequences on templates of 340, 970 and 340 units, loaded
+// from the bank into a practice on the shipped practice template: each
+// sequence takes the sections of its own height, the whole-page one a page
+// of its own, printed with its description down the page; saved and opened
+// again, the practice keeps them.
+void PracticePlanTest::sequencesTakeTheirTemplateHeights() {
+    QFETCH(int, language);
+    QFETCH(int, loadInto);
+    QFETCH(QString, layout);
+    QFETCH(int, smallRinkThird);
+    QFETCH(bool, earlierTemplate);
+    BankWindowFixture w{int16_t(language)};
+    SetTestPrinters(QList<Printer>{});
+    gPaths.DocumentsDir = w.f.stores.root() + "/Documents";
+    QDir().mkpath(gPaths.DocumentsDir + "/Puckforge Export");
+    w.Banks({"Banque 1"});
+    const QString third = ThirdPageTemplate(language);
+    const QString page = language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
+    w.SaveOnTemplates("Attaque", "Sortie de zone", "Breakout", {third, page, third}, {QString(), LongDescription()});
+    gCurrentSlot = gWorkAreaSlot = 31;
+    MainForm& form = *w.f.form;
+    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    if (earlierTemplate) {
+        // The shipped template with the line naming a drill template for its
+        // sections, which the previous version added at its end.
+        QFile shipped(gPaths.TemplatesDir + "/" + gLastPractTemplate);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QFile earlier(gPaths.TemplatesDir + "/Earlier.pft");
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(shipped.readAll() + "SectionTemplate=" + third.toUtf8() + "\r\n");
+        earlier.close();
+        gLastPractTemplate = "Earlier.pft";
+    }
+    gPractgSkipSect = 1;
+    w.f.Request(c_ModePractice);
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    QCOMPARE(SectionLayout(1, 3), QString("1/4 91/0 91/0"));  // the header page
+    if (earlierTemplate) QCOMPARE(gLastPractTemplate, QString("Earlier.pft"));
+    while (gCurrentSection < loadInto) ClickAt(form.Ctl("NextSectBut"));
+    QCOMPARE(int(gCurrentSection), loadInto);
+    ClickAt(form.Ctl("PractLoad"));
+    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
+    QVERIFY(open && open->isVisible());
+    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
+    ClickAt(open->Ouvrir);
+    QCOMPARE(SectionLayout(4, 10), layout);
+    QCOMPARE(gRinkInfo[7][kInfoTemplateHeight], QString("970"));
+    // Next Section passes the fillers and the covered sections.
+    ClickAt(form.Ctl("NextSectBut"));
+    QCOMPARE(int(gCurrentSection), 7);
+    QCOMPARE(form.Ctl("tbText(3)")->property("text").toString(),
+             language == 1 ? QString::fromUtf8("Breakout - Séq#2") : QString("Breakout - Seq#2"));
+
+    ScriptWindow([](QDialog& d) {
+        auto& p = static_cast<PrintOptions&>(d);
+        QCOMPARE(p.TotalPagNum->text(), QString("4"));
+        ClickAt(p.PrintIt);
+    });
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
+    QCOMPARE(PendingScriptWindows(), 0);
+    const QString exports = gPaths.DocumentsDir + "/Puckforge Export/";
+    const QStringList pdfs = QDir(exports).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(pdfs.size(), 1);
+    const QList<QImage> pages = PdfPages(exports + pdfs.first(), language == 1 ? "heights_printed_fr" : "heights_printed_en");
+    QCOMPARE(pages.size(), 4);
+    // Pages 2 and 4: the small sequence in its third, the other thirds white.
+    const QRect smallRink(10, 94, 441, 233);
+    for (const auto& [index, drillAt] : {std::pair{1, smallRinkThird}, std::pair{3, 0}})
+        for (int t = 0; t < 3; ++t) {
+            const double ink = Ink(pages[index], PrintedBox(pages[index], t, 340, smallRink));
+            QVERIFY2(t == drillAt ? ink > 0.03 : ink < 0.001,
+                     qPrintable(QString("page %1, third %2: %3").arg(index + 1).arg(t + 1).arg(ink)));
+        }
+    // Page 3: the whole-page sequence, its rink at the top and its
+    // description down to the lower third of the page.
+    QVERIFY(Ink(pages[2], PrintedBox(pages[2], 0, 970, QRect(89, 78, 602, 318))) > 0.03);
+    const double lowDescription = Ink(pages[2], PrintedBox(pages[2], 0, 970, QRect(10, 760, 760, 180)));
+    QVERIFY2(lowDescription > 0.01, qPrintable(QString::number(lowDescription)));
+
+    // Saved, another practice started, and the saved one opened again.
+    gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
+    ScriptAnswer(QString("Hauteurs"));
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(4)));
+    QCOMPARE(int(gPracticeChanged), 0);
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    QCOMPARE(SectionLayout(4, 10), QString("0/0 0/0 0/0 0/0 0/0 0/0 0/0"));
+    WhenShown<OuvrirPractList>(OpenPracticeList, [](OuvrirPractList& list) {
+        ClickRow(list.PractList, 0);
+        ClickAt(list.Ouvrir);
+    });
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(2)));
+    QCOMPARE(gPracticeName, QString("Hauteurs"));
+    QCOMPARE(SectionLayout(4, 10), layout);
+    QCOMPARE(gRinkInfo[7][kInfoTemplateHeight], QString("970"));
+    QCOMPARE(gRinkInfo[10][kInfoTemplateHeight], QString("340"));
+    SetTestPrinters(std::nullopt);
+    gPaths.DocumentsDir.clear();
 }
 
 QTEST_MAIN(PracticePlanTest)

@@ -10,8 +10,6 @@
 #include "practice/practice_table_block.h"
 #include "practice/practice_templates.h"
 #include "practice_fixture.h"
-#include "model/template_size.h"
-#include "templates/template_check.h"
 
 #include <QTest>
 
@@ -307,21 +305,16 @@ private slots:
     void shippedTemplatesGiveAHeaderPageWithItsTable() {
         PracticeWorkspace ws;
         SetUpFolders();
-        const QList<std::tuple<QString, QString, QString>> shipped = {
-            {"Pract Templ #1_Color.pft", "Drill title - Activity", "Practice Section #1_Color.pft"},
-            {"Patron Seance #1_Couleur.pft", "Titre de l'exercice - Activité", "Section Seance #1_Couleur.pft"}};
-        for (auto [name, drillTitle, section] : shipped) {
+        const QList<std::pair<QString, QString>> shipped = {
+            {"Pract Templ #1_Color.pft", "Drill title - Activity"},
+            {"Patron Seance #1_Couleur.pft", "Titre de l'exercice - Activité"}};
+        for (auto [name, drillTitle] : shipped) {
             OpenPractTempl(name, PractTemplUse::Full);
             QCOMPARE(Codes(4), QString("1/4 91 91 0"));
             QCOMPARE(int(gPractHeaderOn), 1);
             const PracticeTableBlock table = TableBlockOfPractice();
             QCOMPARE(table.rows, 17);
             QCOMPARE(table.Cell(1, 3).strs[2], drillTitle);
-            // Its drill sections are a third of a page.
-            QCOMPARE(PractSectionTemplate(name), section);
-            int16_t height = 0, usable = 0, failed = 0;
-            CheckTemplate(section, height, usable, failed);
-            QCOMPARE(int(GetTemplSize(height)), 1);
             QCOMPARE(table.Cell(16, 1).strs[2], QString(" 15"));
             QVERIFY(!gFieldStrs[12][21][kLabelCaption].isEmpty());
         }
