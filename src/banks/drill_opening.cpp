@@ -32,6 +32,41 @@ namespace {
 constexpr int16_t kPreviewSlot = 103;
 int gBeeps = 0;
 
+// While one lives, the practice may be changed: however the stretch ends, its
+// sections, the current section and the header flags come back as they were,
+// unless Keep was called once the change went through.
+class PracticeChangeScope {
+public:
+    PracticeChangeScope()
+        : sections_(1, kMaxSections), current_(gCurrentSection), header_(PracticeHeaderFlagsNow()) {}
+    ~PracticeChangeScope() {
+        if (kept_) return;
+        sections_.Restore();
+        ShowSection(current_);
+        SetPracticeHeaderFlags(header_);
+    }
+    PracticeChangeScope(const PracticeChangeScope&) = delete;
+    PracticeChangeScope& operator=(const PracticeChangeScope&) = delete;
+    void Keep() { kept_ = true; }
+
+private:
+    SlotsSnapshot sections_;
+    int16_t current_;
+    PracticeHeaderFlags header_;
+    bool kept_ = false;
+};
+
+// The section's item replaced by the drill; true when it fits.
+bool ReplaceSectionItem(int16_t drill, int16_t section) {
+    PracticeChangeScope change;
+    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
+    else SaveSectHeader(section, true);
+    DeleteCurrentSection(section);
+    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) return false;
+    change.Keep();
+    return true;
+}
+
 void OpenIntoPracticeSection(int16_t drill) {
     if (gPractImportReview || drill < 1) return;
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
@@ -40,18 +75,9 @@ void OpenIntoPracticeSection(int16_t drill) {
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
     if (section == 0) section = gCurrentSection;
-    // The section's item is replaced: when the new drill does not fit, the
-    // practice is put back as it was (the refusal has been shown).
-    const SlotsSnapshot practiceBefore(1, kMaxSections);
-    const int16_t currentBefore = gCurrentSection;
-    const PracticeHeaderFlags headerBefore = PracticeHeaderFlagsNow();
-    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
-    else SaveSectHeader(section, true);
-    DeleteCurrentSection(section);
-    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) {
-        practiceBefore.Restore();
-        ShowSection(currentBefore);
-        SetPracticeHeaderFlags(headerBefore);
+    // When the new drill does not fit, the practice is shown as it was (the
+    // refusal has been shown).
+    if (!ReplaceSectionItem(drill, section)) {
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         return;
     }
