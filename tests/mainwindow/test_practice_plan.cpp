@@ -80,6 +80,21 @@ double Ink(const QImage& page, QRectF part) {
     return all ? double(ink) / all : 0;
 }
 
+// The practice printed from the toolbar's print button to a PDF of the export
+// folder, the print window counting `pages`: the PDF's pages as pictures.
+QList<QImage> PrintedPracticePages(MainForm& form, int pages, const QString& keepAs) {
+    ScriptWindow([pages](QDialog& d) {
+        auto& p = static_cast<PrintOptions&>(d);
+        QCOMPARE(p.TotalPagNum->text(), QString::number(pages));
+        ClickAt(p.PrintIt);
+    });
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
+    if (PendingScriptWindows() != 0) return {};
+    const QString exports = gPaths.DocumentsDir + "/Puckforge Export/";
+    const QStringList pdfs = QDir(exports).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    return pdfs.size() == 1 ? PdfPages(exports + pdfs.first(), keepAs) : QList<QImage>();
+}
+
 }  // namespace
 
 class PracticePlanTest : public QObject {
@@ -145,18 +160,8 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
     if (!ScreenshotDir().isEmpty())
         form.grab().save(ScreenshotDir() + QString("/practice_section_%1.png").arg(language == 1 ? "fr" : "en"));
     // Print: the practice as it is, to a PDF of the export folder.
-    ScriptWindow([](QDialog& d) {
-        auto& p = static_cast<PrintOptions&>(d);
-        QCOMPARE(p.TotalPagNum->text(), QString("4"));
-        ClickAt(p.PrintIt);
-    });
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
-    QCOMPARE(PendingScriptWindows(), 0);
-    const QStringList pdfs =
-        QDir(gPaths.DocumentsDir + "/Puckforge Export").entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    QCOMPARE(pdfs.size(), 1);
-    const QList<QImage> pages = PdfPages(gPaths.DocumentsDir + "/Puckforge Export/" + pdfs.first(),
-                                         language == 1 ? "practice_printed_fr" : "practice_printed_en");
+    const QList<QImage> pages =
+        PrintedPracticePages(form, 4, language == 1 ? "practice_printed_fr" : "practice_printed_en");
     QCOMPARE(pages.size(), 4);
     // Every third of pages 2 and 3 holds a rink; page 4 two, its last third
     // stays white. A section is 340 units high, its rink 94 units below its
@@ -347,17 +352,8 @@ void PracticePlanTest::sequencesTakeTheirTemplateHeights() {
     QCOMPARE(form.Ctl("tbText(3)")->property("text").toString(),
              language == 1 ? QString::fromUtf8("Breakout - Séq#2") : QString("Breakout - Seq#2"));
 
-    ScriptWindow([](QDialog& d) {
-        auto& p = static_cast<PrintOptions&>(d);
-        QCOMPARE(p.TotalPagNum->text(), QString("4"));
-        ClickAt(p.PrintIt);
-    });
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(12)));
-    QCOMPARE(PendingScriptWindows(), 0);
-    const QString exports = gPaths.DocumentsDir + "/Puckforge Export/";
-    const QStringList pdfs = QDir(exports).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    QCOMPARE(pdfs.size(), 1);
-    const QList<QImage> pages = PdfPages(exports + pdfs.first(), language == 1 ? "heights_printed_fr" : "heights_printed_en");
+    const QList<QImage> pages =
+        PrintedPracticePages(form, 4, language == 1 ? "heights_printed_fr" : "heights_printed_en");
     QCOMPARE(pages.size(), 4);
     // Pages 2 and 4: the small sequence in its third, the other thirds white.
     const QRect smallRink(10, 94, 441, 233);
