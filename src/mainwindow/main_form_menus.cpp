@@ -63,7 +63,7 @@ void MainForm::mnuNewDrill_Click() {
     PF_MENU_GATE(41, true);
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
-    if (answer != 1) return;
+    if (answer != 1) return TutCommandNotDone();
     BeginBusy();
     AreaSetupMode(c_ModeIdle);
     ShowSlotOfMode();

@@ -49,6 +49,8 @@ private slots:
     void menuTextsShowWhole_data();
     void menuTextsShowWhole();
     void drillPartTakesTheSheetAndTheDrawing();
+    void refusedSaveKeepsTheSaveStep_data();
+    void refusedSaveKeepsTheSaveStep();
     void backReturnsToTheStepShownBefore();
     void damagedScriptEndsWithOneMessage_data();
     void damagedScriptEndsWithOneMessage();
@@ -402,6 +404,87 @@ void TutorialPlayerTest::drillPartTakesTheSheetAndTheDrawing() {
     QCOMPARE(w.user.seen, (QStringList{"Editing a drill", "sheet shown", "Skating / Warm-up", "Figure eight",
                                        "Choosing a line", "still at Choosing a line", "Drawing the line",
                                        "after two points: Drawing the line", "Placing a player", "rink drawn on"}));
+}
+
+// The drill part played with Continue at the categories and the title, left
+// empty: the save at step 111 is refused with its message and the step stays,
+// the bank still empty; the categories and the title typed there, the save
+// goes through and step 112 finds the drill in the bank.
+void TutorialPlayerTest::refusedSaveKeepsTheSaveStep_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("saving");
+    QTest::addColumn<QString>("newDrill");
+    QTest::newRow("French") << 1 << QString::fromUtf8("Vous devez choisir deux catégories et un titre.")
+                            << QString::fromUtf8("Enregistrer l'exercice") << "Un nouvel exercice";
+    QTest::newRow("English") << 2 << "You must select 2 categories and enter a title." << "Saving the drill"
+                             << "A new drill";
+}
+
+void TutorialPlayerTest::refusedSaveKeepsTheSaveStep() {
+    QFETCH(int, language);
+    QFETCH(QString, refusal);
+    QFETCH(QString, saving);
+    QFETCH(QString, newDrill);
+    PlayedWindow w{int16_t(language)};
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    test::PrepareOneCategoryBank();
+    auto field = [&](int n) { return qobject_cast<QLineEdit*>(w.f.form->Ctl(QString("tbText(%1)").arg(n))); };
+    QWidget* rink = w.f.form->Ctl("RinkBox(1)");
+    auto onRink = [&](int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        ClickAt(rink->mapToGlobal(QPoint(x, y)), button);
+    };
+    const auto cont = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    const auto shot = [&](const QString& name) {
+        if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+            w.f.form->grab().save(QString("%1/tutorial-refused-save-%2-%3.png")
+                                      .arg(QString::fromLocal8Bit(dir), name, language == 1 ? "fr" : "en"));
+    };
+    w.user.atStep[100] = cont;
+    w.user.atStep[101] = cont;
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 3); };
+    for (int step : {103, 104, 105, 110}) w.user.atStep[step] = cont;
+    w.user.atStep[106] = [&] { ClickAt(CentreOf(w.f.form->Ctl("LineSelect(1)"))); };
+    w.user.atStep[107] = [&] {
+        onRink(120, 100);
+        onRink(260, 100);
+        onRink(260, 100, Qt::RightButton);
+    };
+    w.user.atStep[108] = [&] { ClickAt(CentreOf(w.f.form->Ctl("Object(8)"))); };
+    w.user.atStep[109] = [&] { onRink(190, 150); };
+    w.user.atStep[111] = [&] {
+        ScriptAnswer(vbOK);
+        ClickAt(w.toolbar(4));
+        // Once the player has looked at what the click did.
+        QTimer::singleShot(0, [&] {
+            w.user.seen << QString("after the refusal: step %1, %2, bank %3")
+                               .arg(w.user.steps.last()).arg(BoxTitle(w.f), w.f.form->EnBanque->text());
+            shot("111");
+            if (w.user.steps.last() != 111) return;
+            const QStringList texts = language == 1 ? QStringList{"Attaque", "Sortie de zone", "Huit"}
+                                                    : QStringList{"Attaque", "Sortie de zone", "Figure eight"};
+            for (int n = 1; n <= 3; ++n) {
+                ClickAt(CentreOf(field(n)));
+                QTest::keyClicks(QApplication::focusWidget(), texts[n - 1]);
+            }
+            ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(dialog.findChild<QPushButton*>("Command1"))); });
+            ClickAt(w.toolbar(4));
+        });
+    };
+    w.user.atStep[112] = [&] {
+        w.user.seen << QString("%1, bank %2").arg(BoxTitle(w.f), w.f.form->EnBanque->text());
+        shot("112");
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    ClearDialogsShown();
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}));
+    QCOMPARE(w.user.seen, (QStringList{QString("after the refusal: step 111, %1, bank 0").arg(saving),
+                                       QString("%1, bank 1").arg(newDrill)}));
+    QCOMPARE(MessagesShown().count(refusal), 1);
+    QCOMPARE(int(gDrillCount), 1);
 }
 
 // Back returns to the step shown before: 101 back to 100, then on to 102 and
