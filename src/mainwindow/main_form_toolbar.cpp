@@ -109,9 +109,10 @@ struct ToolbarCommands {
             return;
         }
         Step([] { ClearWA(ClearedSequences::AllButFirst); });
-        Step([] {
+        Step([&] {
             ShowFirstSequence();
             StartNewDrill(gCurrentSlot);
+            f.GiveNewDrillItsTemplate();
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
