@@ -3,6 +3,9 @@
 // actions a step refuses tried and seen refused, the awaited ones done on the
 // toolbar, the tutorial menu with its completion marks, and the end of the
 // tutorial with the user's settings put back.
+#include "banks/full_drill_list.h"
+#include "banks/open_drill_windows.h"
+#include "banks/open_windows.h"
 #include "model/preference_store.h"
 #include "practice/practice_header_box.h"
 #include "platform/sound.h"
@@ -10,6 +13,7 @@
 #include "tutorial/tutorial_menu_form.h"
 #include "tutorial_user.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +45,7 @@ private slots:
     void init() { RecordSounds(true); SoundsPlayed().clear(); }
     void cleanup() { RecordSounds(false); }
     void introductionFromTheHelpMenu();
+    void keptOpenDrillWindowMakesWayForTheBox();
     void modesPartGatesTheToolbarAndMarksItselfCompleted();
     void goodbyeShowsWithoutTheBox_data();
     void goodbyeShowsWithoutTheBox();
@@ -101,6 +106,58 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     QVERIFY(SoundsPlayed().contains("TutOpen.wav", Qt::CaseInsensitive));
     ClickAt(w.toolbar(20));
     QCOMPARE(int(gEditState), int(c_ModePractice));
+}
+
+// A drill-open window kept open beside the main window, over the middle of
+// the sheet: the introduction started from the Help menu is seen and clicked
+// where its box is drawn, its buttons and the links of its last step; once
+// the tutorial is left, the window is open again with Keep open ticked.
+void TutorialPlayerTest::keptOpenDrillWindowMakesWayForTheBox() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    // The window that was open at the last exit, opened again as a start does.
+    InstallDrillOpenWindows();
+    SaveOnePref("OpenWinOpened", kOuvrirListAllComp);
+    SaveOnePref("OpenWinKeep", 1);
+    OpenWinOpened();
+    auto* kept = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAllComp));
+    QVERIFY(kept && kept->isVisible() && kept->KeepOpen->isChecked());
+    // Where the box of the introduction's steps stands.
+    kept->move(w.f.form->mapToGlobal(QPoint(150, 120)));
+    QApplication::processEvents();
+    // What lies under the point where the user clicks: the box's, or another window's.
+    const auto under = [&](const QPoint& global) {
+        QWidget* there = QApplication::widgetAt(global);
+        return there && there->window() == w.f.form.get() ? QString("the box") : there ? there->window()->objectName() : "nothing";
+    };
+    const auto linkPoint = [&](int block) {
+        RichTextBox* text = w.box()->TutorialBoxText;
+        const QRect line = text->cursorRect(QTextCursor(text->document()->findBlockByNumber(block)));
+        return text->viewport()->mapToGlobal(QPoint(60, line.center().y()));
+    };
+    for (int step : {100, 101})
+        w.user.atStep[step] = [&] {
+            w.user.seen << "Continue under " + under(w.button(&TutorialBoxForm::TutContBut));
+            ClickAt(w.button(&TutorialBoxForm::TutContBut));
+        };
+    w.user.atStep[102] = [&] {
+        for (int block : {2, 3, 4}) w.user.seen << QString("link %1 under %2").arg(block).arg(under(linkPoint(block)));
+        ClickLinkLine(w.box(), 2);
+    };
+    w.user.atStep[50] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.seen, (QStringList{"Continue under the box", "Continue under the box", "link 2 under the box",
+                                       "link 3 under the box", "link 4 under the box", "The modes of operation"}));
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 50}));
+    kept = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAllComp));
+    QVERIFY(kept && kept->isVisible());
+    QVERIFY(kept->KeepOpen->isChecked());
+    kept->close();
 }
 
 // The link of step 102 starts the modes part: the toolbar refuses what the
