@@ -109,6 +109,8 @@ struct PlayedWindow {
     TutorialUser user;
     explicit PlayedWindow(int16_t language = 2) : f(language) {
         gPaths.TutorialFile = ProgramFolder() + (language == 1 ? "/PFtut_Fr.ptu" : "/PFtut_En.ptu");
+        // The practice index, which a practice saved in the tutorial writes.
+        gPaths.PractFilePath = ProgramFolder() + "/practFil.tth";
         gDemoTutComp = 0;
         // The practice template a new practice sheet opens, as the settings give it.
         gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";

@@ -36,6 +36,9 @@ PLACES = {
     # Under the toolbar's first buttons, left of the windows that Save opens in
     # the middle: room above the text for an arrow up.
     "toolbar-left": (2, 4, 170, 250, 3, 164, 206),
+    # Left of the sheet, under the categories and the title, which stay free
+    # to be typed into; left of the windows that Save opens in the middle.
+    "left-under-title": (2, 70, 176, 266, 3, 170, 236),
     # Under the toolbar, the width of the sheet's left half.
     "under-toolbar": (6, 4, 416, 250, 4, 340, 196),
     # The middle of the sheet, nothing to point at.
@@ -273,14 +276,20 @@ def steps():
          "text.",
          "Then click Continue."],
         allow=((82, 0), (135, 0)), buttons="BCNM", arrows=(("description-low", (250, 4)),)))
-    s.append(Step(111, "toolbar-left",
+    # A save refused for want of the categories or the title is no save: the
+    # step stays, and lets the boxes of the sheet be typed into meanwhile.
+    s.append(Step(111, "left-under-title",
         ["#Enregistrer l'exercice",
          "Cliquez sur le bouton Enregistrer de la barre d'outils, la disquette : la flèche le montre.",
-         "Puckforge vous montre où l'exercice sera classé : confirmez."],
+         "Puckforge vous montre où l'exercice sera classé : confirmez.",
+         "Il vous demande deux catégories et un titre ? Tapez-les en haut de la feuille, puis cliquez de "
+         "nouveau sur Enregistrer."],
         ["#Saving the drill",
          "Click the Save button of the toolbar, the disk: the arrow points to it.",
-         "Puckforge shows you where the drill will be filed: confirm."],
-        allow=((89, 0), (35, 0)), wait=((89, 0), (35, 0)), buttons="NM", arrows=(("save", (100, 36)),)))
+         "Puckforge shows you where the drill will be filed: confirm.",
+         "Asked for two categories and a title? Type them in their boxes at the top of the sheet, then "
+         "click Save again."],
+        allow=((89, 0), (83, 0)), wait=((89, 0), (35, 0)), buttons="NM", arrows=(("save", (90, 14)),)))
     s.append(Step(112, "toolbar-left",
         ["#Un nouvel exercice",
          "Votre exercice est maintenant dans votre banque d'exercices.",
@@ -301,10 +310,13 @@ def steps():
     s.append(Step(114, "palette-left",
         ["#Ouvrir un exercice",
          "Dans la fenêtre qui s'est ouverte en haut, cliquez sur votre exercice dans la liste, puis sur le "
-         "bouton ▶, en haut à gauche de la fenêtre."],
+         "bouton ▶, en haut à gauche de la fenêtre.",
+         "Votre exercice n'est pas dans la liste ? Il n'a pas été enregistré : reprenez la partie « Mode "
+         "Édition d'exercice » (Menu)."],
         ["#Opening a drill",
          "In the window that opened at the top, click your drill in the list, then the ▶ button at the top "
-         "left of the window."],
+         "left of the window.",
+         "Your drill is not in the list? It was not saved: play the part “Drill editing mode” again (Menu)."],
         allow=((127, 0), (127, 0)), wait=((127, 0), NOTHING), buttons="NM"))
     s.append(Step(115, "palette-left",
         ["#Bravo !",

@@ -10,6 +10,13 @@ namespace {
 DrillOpenWindows* gWindows = nullptr;
 std::function<void()> gPump;
 bool IsWindowNumber(int16_t kind) { return kind >= kOuvrirExercice && kind <= kOuvrirListAllComp; }
+
+void ShowOpenWin(int16_t window, int16_t keep) {
+    if (!IsWindowNumber(window) || !gWindows) return;
+    gWindows->ShowModeless(window);
+    if (gPump) gPump();  // its activation sets gOpenWinKind and fills its list
+    if (keep != 0) gWindows->TickKeepOpen(window);
+}
 }  // namespace
 
 void SetDrillOpenWindows(DrillOpenWindows* windows) { gWindows = windows; }
@@ -50,10 +57,24 @@ void OpenWinOpened() {
     int16_t keep = 0;
     GetOnePref("OpenWinOpened", window, 4);
     GetOnePref("OpenWinKeep", keep, 1);
-    if (!IsWindowNumber(window) || !gWindows) return;
-    gWindows->ShowModeless(window);
-    if (gPump) gPump();  // its activation sets gOpenWinKind and fills its list
-    if (keep != 0) gWindows->TickKeepOpen(window);
+    ShowOpenWin(window, keep);
+}
+
+OpenWinPutAway PutOpenWinAway() {
+    ProcTrace trace("PutOpenWinAway");
+    OpenWinPutAway away;
+    OpenIsOpen(away.kind);
+    float left = 0, top = 0;
+    if (away.kind != 0) OpenWinState(away.kind, left, top, away.keep);
+    CloseOpenWin();
+    return away;
+}
+
+void BringOpenWinBack(const OpenWinPutAway& away) {
+    ProcTrace trace("BringOpenWinBack");
+    int16_t open = 0;
+    OpenIsOpen(open);
+    if (open == 0) ShowOpenWin(away.kind, away.keep);
 }
 
 }  // namespace pf

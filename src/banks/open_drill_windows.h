@@ -36,4 +36,14 @@ void CloseOpenWin();
 void OpenWinOpened();
 bool OpenWinState(int16_t kind, float& left, float& top, int16_t& keep);
 
+// The open drill-open window closed while something needs the room, and opened
+// again afterwards as it was, its Keep open box too, unless another has been
+// opened meanwhile.
+struct OpenWinPutAway {
+    int16_t kind = 0;  // 0: none was open
+    int16_t keep = 0;
+};
+OpenWinPutAway PutOpenWinAway();
+void BringOpenWinBack(const OpenWinPutAway& away);
+
 }  // namespace pf

@@ -35,9 +35,9 @@ void ShowRefusal(const QString& message) {
     MsgBox(message, vbOKOnly | vbExclamation, Tr("Archivage", "Backup"));
 }
 
-// The practice in memory went with the store: a new drill sheet on the last
-// drill template is shown in its place.
-void ShowNewSheet() {
+}  // namespace
+
+void ShowNewSheetAfterRead() {
     gPracticeName.clear();
     MarkPracticeUnchanged();
     SelectSection(0);
@@ -45,8 +45,6 @@ void ShowNewSheet() {
     if (!MainWindow().Window()) return;
     OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
 }
-
-}  // namespace
 
 void ReadLibraryAgain() {
     ProcTrace trace("ReadLibraryAgain");
@@ -97,7 +95,7 @@ void RestoreBackup() {
     if (!message.isEmpty()) ShowRefusal(message);
     if (!changed) return;
     ReadLibraryAgain();
-    GuardedStep([] { ShowNewSheet(); });
+    GuardedStep([] { ShowNewSheetAfterRead(); });
     if (!note.isEmpty()) MsgBox(note, vbOKOnly | vbInformation, Tr("Archivage", "Backup"));
 }
 

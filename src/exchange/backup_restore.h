@@ -13,5 +13,8 @@ void RestoreBackup();
 // drill store in work area 1, the catalogues, the last used bank (or the first
 // with a name), the bank list, the practice index and the drill count.
 void ReadLibraryAgain();
+// After the library was read again: the practice in memory went with the
+// store, and the sheet shows a new drill on the last drill template.
+void ShowNewSheetAfterRead();
 
 }  // namespace pf

@@ -175,6 +175,9 @@ public:
 
     // Menu commands (File, Edit, Mode, Options, palette buttons).
     void mnuNewDrill_Click();
+    // The new drill of New Drill and the toolbar's New, once its work area is
+    // emptied: an area that held no drill takes the last drill template.
+    void GiveNewDrillItsTemplate();
     void mnuNewDrill_Templ_Click();
     void mnuNewPract_Click();
     void mnuFileOpen_Click();

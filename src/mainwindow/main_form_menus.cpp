@@ -34,6 +34,8 @@
 #include "print/print_window.h"
 #include "tutorial/tutorial_player.h"
 #include "model/slot_shown.h"
+#include "model/drill_sequences.h"
+#include "workarea/rink_services.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +65,7 @@ void MainForm::mnuNewDrill_Click() {
     PF_MENU_GATE(41, true);
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
-    if (answer != 1) return;
+    if (answer != 1) return TutCommandNotDone();
     BeginBusy();
     AreaSetupMode(c_ModeIdle);
     ShowSlotOfMode();
@@ -73,9 +75,19 @@ void MainForm::mnuNewDrill_Click() {
     // The cleared area's first sequence is shown now.
     ClearWA(ClearedSequences::AllButFirst);
     StartNewDrill(gCurrentSlot);
+    GiveNewDrillItsTemplate();
     DisplayWorkSeq();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     EndBusy();
+}
+
+// An emptied sequence keeps the sheet its template gave it; a work area that
+// never held a drill has no sheet to keep, and would stay empty.
+void MainForm::GiveNewDrillItsTemplate() {
+    const int16_t first = FirstSequenceSlot(gWorkAreaSlot);
+    if (gFieldInts[first][0][kHeaderContent] != 0) return;
+    OpenDrillTempl(first, gLastDrillTemplate, TemplateUse::NewSheet, false);
+    ApplyRinkDefaults(first, false);
 }
 
 void MainForm::mnuNewDrill_Templ_Click() {

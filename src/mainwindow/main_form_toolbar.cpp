@@ -101,7 +101,7 @@ struct ToolbarCommands {
         int16_t answer = 1;
         if (practice) CheckDrillChanged(answer, 0, 2);
         else CheckDrillChanged(answer, gCurrentSlot, 1);
-        if (answer != 1) return;
+        if (answer != 1) return TutCommandNotDone();
         Step([&] { f.ZoomOut(); });
         if (practice) {
             Step([] { showLoadPrevMess(); });
@@ -109,9 +109,10 @@ struct ToolbarCommands {
             return;
         }
         Step([] { ClearWA(ClearedSequences::AllButFirst); });
-        Step([] {
+        Step([&] {
             ShowFirstSequence();
             StartNewDrill(gCurrentSlot);
+            f.GiveNewDrillItsTemplate();
         });
         Step([] { DisplayWorkSeq(); });
         Step([] { HideDrillBox(); });
@@ -134,8 +135,10 @@ struct ToolbarCommands {
 
     static void Save(MainForm& f, bool practice) {
         Step([&] { f.ZoomOut(); });
+        bool saved = false;
         if (practice) {
-            Step([] { PractSavePractice(); });
+            Step([&] { saved = PractSavePractice(); });
+            if (!saved) TutCommandNotDone();
             return;
         }
         Step([] { StoreDisplayedArray(gWorkAreaSlot); });
@@ -148,8 +151,9 @@ struct ToolbarCommands {
         Step([] { HideDrillBox(); });
         Step([&] { f.Redisplay(); });
         Step([shown] { ShowSelectionAgain(gCurrentSlot == shown); });
-        Step([] { SaveDrill(gWorkAreaSlot, {.confirm = true}); });
+        Step([&] { saved = SaveDrill(gWorkAreaSlot, {.confirm = true}); });
         Step([] { UpdateOpenWin(); });
+        if (!saved) TutCommandNotDone();
     }
 
     static void SaveAs(MainForm&, bool practice) {

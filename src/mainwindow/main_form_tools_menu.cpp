@@ -160,7 +160,8 @@ void MainForm::mnuRestore_Click() {
 
 // Adds a version-3 bank to the drill banks. Everything in the work areas and
 // the practice is dropped, so the user is asked about unsaved work first, and
-// a cancelled file dialog changes nothing.
+// a cancelled file dialog changes nothing; afterwards the sheet shows a new
+// drill, as the emptied store holds nothing else.
 void MainForm::mnuRestoreVer3_Click() {
     ProcTrace trace("mnuRestoreVer3_Click");
     const int answer = MsgBox(
@@ -175,6 +176,7 @@ void MainForm::mnuRestoreVer3_Click() {
     if (changedAnswer != 1) return;
     if (!ConvertDBtoV4(OldBankSource::Picked, true, false)) return;
     ReadLibraryAgain();
+    GuardedStep([] { ShowNewSheetAfterRead(); });
 }
 
 void MainForm::mnuWEB_Click() {

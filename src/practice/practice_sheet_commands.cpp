@@ -64,10 +64,10 @@ void PractLoadTempl_Click() {
                              "- Select the empty drill template that you want to load in this section."),
                           Tr("Charger", "Load"));
         QCoreApplication::processEvents();
-        if (chosen.isEmpty()) return;
+        if (chosen.isEmpty()) return TutCommandNotDone();
         const QString file = chosen + ".pft";
         HideDrillBox();
-        if (!TemplateReadyForSheet(file)) return;
+        if (!TemplateReadyForSheet(file)) return TutCommandNotDone();
         int16_t s = gCurrentSection;
         if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
         else SaveSectHeader(s, true);

@@ -135,6 +135,11 @@ TemplateStartForm::TemplateStartForm(QWidget* parent, int kind) : QDialog(parent
     for (QPushButton* b : {OK, Annuler}) b->setAutoDefault(false);
     connect(OK, &QPushButton::clicked, this, [this] { Choose(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
+    // A list taking the keyboard's focus marks a row without choosing it, and
+    // OK would load nothing for it: no row is marked until the user picks one.
+    connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& row) {
+        if (row.isValid() && !List1->selectionModel()->isSelected(row)) List1->selectionModel()->clearCurrentIndex();
+    });
     connect(Annuler, &QPushButton::clicked, this, [this] {
         chosen_.clear();
         reject();

@@ -90,6 +90,8 @@ private:
     void GetEventCodes();
     void AddSorted(QComboBox* picker, const QString& item);
     void ShowFileColours();
+    // The two file boxes before a file is chosen.
+    void ShowNoFileChosen();
     // The step RecordNum names, when the work steps hold it.
     bool CurrentStep(int16_t& n, bool quiet = false);
     void ApplyDefaultStep(int16_t n);

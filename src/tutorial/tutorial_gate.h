@@ -36,6 +36,10 @@ void TutReturn(int16_t code, int16_t subCode);
 void TutReturnFreeze(int16_t code, int16_t subCode);
 // Stores the mode code; the second argument is accepted and ignored.
 void TutReturnMode(int16_t modeCode, int16_t second);
+// A command the gate let through that did not get done (a save refused or
+// cancelled, a question answered Cancel) takes its report back, so that a
+// step awaiting the command stays: TutReturn with no event.
+inline void TutCommandNotDone() { TutReturn(kTutNoEvent, 0); }
 // What the tutorial box's buttons, its links and the tutorial menu write: the
 // code only, the sub-code left alone, whatever the freeze.
 void PostTutEvent(int16_t code);

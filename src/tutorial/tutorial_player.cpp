@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_player.h"
 
+#include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "core/program_files.h"
@@ -99,6 +100,9 @@ TutPassOutcome TutWaitPass(const TutorialStep& s, int16_t e, int16_t sub, int16_
 void TutStart(int16_t start) {
     ProcTrace trace("TutStart");
     if (gTutorialOn) return;
+    // A drill-open window kept open beside the main window would stand over
+    // the box and its links while the tutorial plays.
+    const OpenWinPutAway keptOpen = PutOpenWinAway();
     ForceMainTo800();
     QCoreApplication::processEvents();
     gTutorialOn = true;
@@ -177,6 +181,7 @@ void TutStart(int16_t start) {
     gTutorialOn = false;
     // However the tutorial ended, the settings its lessons changed go back.
     PutBackTutSettings();
+    BringOpenWinBack(keptOpen);
 }
 
 void TutCreatStart() {

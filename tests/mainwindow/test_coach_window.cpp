@@ -705,9 +705,9 @@ void CoachWindowTest::emptyFirstWorkAreaTakesATemplate_data() {
 }
 
 // A start that chose the drill bank and loaded nothing leaves work area 1
-// empty; New Drill shows it empty as one sequence, and an empty template
-// loaded into it from the sheet's button or the menu makes it a drill on
-// that template, with its rink and a description that takes typing.
+// empty, and the sheet says so; an empty template loaded into it from the
+// sheet's button or the menu makes it a drill on that template, with its rink
+// and a description that takes typing.
 void CoachWindowTest::emptyFirstWorkAreaTakesATemplate() {
     QFETCH(int, language);
     QFETCH(bool, byMenu);
@@ -719,11 +719,9 @@ void CoachWindowTest::emptyFirstWorkAreaTakesATemplate() {
     const auto menu = [&](const char* entry) {
         ChooseMenu(w.form, bar, {w.form.Menu("mnuFile"), w.form.Menu("mnuFileNew"), w.form.Menu(entry)});
     };
-    menu("mnuNewDrill");
     const QString empty = language == 1 ? QString::fromUtf8("L'aire de travail # 1 est vide.")
                                         : QString("Work area # 1 is empty.");
     QVERIFY2(w.form.DrillBoxTexts().contains(empty), qPrintable(w.form.DrillBoxTexts().join(" | ")));
-    QVERIFY(w.form.DrillSequenceBox->text().endsWith("<b>1 / 1</b>"));
     PickDefaultTemplateWhenAsked(language);
     if (byMenu) menu("mnuNewDrill_Templ");
     else Click(w.form, w.Centre(w.Ctl("LoadTemplInSeq")));

@@ -8,8 +8,17 @@
 #include "platform/folders.h"
 #include "model/preference_store.h"
 #include "model/container_password.h"
+#include "drills/drill_template.h"
+#include "mainwindow/user_input.h"
+#include "old_bank_text.h"
+#include "platform/picture_box.h"
+#include "render/goal_pictures.h"
+#include "test_support.h"
+#include "window_clicks.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -69,6 +78,7 @@ private slots:
     void dropDownEntriesByText();
     void practiceModeFromDrillEditingStartsNewPractice();
     void version3RestoreAsksFirstAndCancelChangesNothing();
+    void version3RestoreShowsANewSheet();
     void pictureExportCancelledChangesNothing();
     void bankMessages();
     void drillCollectionMenu();
@@ -412,6 +422,42 @@ void ToolbarAndHandOffTest::version3RestoreAsksFirstAndCancelChangesNothing() {
     QCOMPARE(int(gCurrentSlot), 40);
     QCOMPARE(int(gDBCount), 1);
     QCOMPARE(BankName(1), QString("Banque 1"));
+}
+
+// Tools > Restore ver3 with a drill on the sheet: the store is read again
+// empty, and the sheet shows a new drill of the last drill template, not the
+// drill that is no longer held.
+void ToolbarAndHandOffTest::version3RestoreShowsANewSheet() {
+    test::FormFixture f(2);
+    MainForm& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::PrepareOneCategoryBank();
+    WriteMissingGoalPictures(f.stores.home());
+    gLastDrillTemplate = "Drill Template #2_Color.pft";
+    f.Request(c_ModeIdle);
+    OpenDrillTempl(gWorkAreaSlot, gLastDrillTemplate, TemplateUse::NewSheet, true);
+    auto* title = static_cast<QLineEdit*>(form.Ctl("tbText(3)"));
+    test::ClickAt(title);
+    test::Type("Breakout 2-1");
+    test::OldBankTextDrill a, b;
+    a.title = "Breakout";
+    b.title = "Regroup";
+    const QString file = WriteFile(f.stores.root() + "/HD.tth",
+                                   test::OldBankText("3.1", {{"Power skating", "Edges"}}, {a, b}));
+    ScriptAnswer(vbOK);  // the command's warning
+    ScriptAnswer(vbOK);  // the drill typed on is given up
+    ScriptAnswer(file);
+    ClearDialogsShown();
+    test::ChooseMenu(form, *form.menuBar(), {form.Menu("mnuTools"), form.Menu("mnuRestoreVer3")});
+    QCOMPARE(PendingScriptAnswers(), 0);
+    QCOMPARE(int(gDBCount), 2);
+    QCOMPARE(title->text(), QString());
+    QVERIFY(title->isVisible());
+    QVERIFY(form.SheetRinkBox()->isVisible());
+    QCOMPARE(gFieldStrs[31][3][kFieldText], QString());
+    QCOMPARE(int(gFieldInts[31][0][kHeaderContent]), 1);
+    QCOMPARE(gRinkInfo[31][3].trimmed(), QString("602"));
 }
 
 void ToolbarAndHandOffTest::pictureExportCancelledChangesNothing() {

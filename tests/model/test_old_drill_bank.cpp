@@ -11,6 +11,7 @@
 #include "drills/drill_display.h"
 #include "model/old_drill_bank.h"
 #include "child_process.h"
+#include "old_bank_text.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -27,94 +28,8 @@ using pf::test::WriteBytes;
 
 namespace {
 
-struct Drill {
-    QString cat1 = "1", cat2 = "1", title = "Drill";
-    QString picture = "RinkColor.bmp";
-    QString item20 = "400";
-    QString goalX = "30";
-    QList<QList<int>> lines;        // columns from 0, ending with 9999
-    QList<QString> freeTexts;       // entries, "" for an empty one (3.1 and later)
-    QList<QList<int>> objects;      // columns 0..20
-    QString description = "Line one\r\nline two";
-};
-
-class Writer {
-public:
-    void line(const QString& text) { out_ += text + "\r\n"; }
-    void num(int v) { line(QString::number(v)); }
-    void longText(const QString& text) {
-        num(int(text.size()));
-        out_ += text + "\r\n";
-    }
-    QByteArray bytes() const { return out_.toLatin1(); }
-
-private:
-    QString out_;
-};
-
-QByteArray BankText(const QString& version, const QList<QStringList>& categories,
-                    const QList<Drill>& drills, bool withEndMarks = true) {
-    const bool freeTexts = version.toFloat() >= 3.1f && !version.contains(',');
-    Writer w;
-    w.line(version);
-    w.line("x");
-    w.line("y");
-    w.line("z");
-    w.num(int(drills.size()));
-    w.num(int(categories.size()));
-    for (const QStringList& list : categories) {
-        for (const QString& name : list) w.line(name);
-        if (withEndMarks) w.line("99999");
-    }
-    for (const Drill& d : drills) {
-        for (int i = 1; i <= 20; ++i) {
-            QString item = QString::number(i * 10);
-            if (i == 5) item = d.picture;
-            if (i == 8) item = d.goalX;
-            if (i == 20) item = d.item20;
-            w.line(item);
-        }
-        for (int row = 1; row <= 25; ++row) {
-            for (int c = 0; c <= 30; ++c) w.num(row * 100 + c);
-            for (int item = 0; item <= 6; ++item) {
-                if (item != 4) {
-                    w.line(QString("s%1.%2").arg(row).arg(item));
-                    continue;
-                }
-                QString text = QString("t%1").arg(row);
-                if (row == 1) text = d.cat1;
-                if (row == 2) text = d.cat2;
-                if (row == 3) text = d.title;
-                if (row == 10) text = d.description;
-                w.longText(text);
-            }
-            for (int c = 0; c <= 5; ++c) w.num(c);
-        }
-        for (const QList<int>& l : d.lines)
-            for (int v : l) w.num(v);
-        w.num(9999);
-        if (freeTexts) {
-            for (int k = 0; k < 50; ++k) {
-                const QString t = k < d.freeTexts.size() ? d.freeTexts[k] : QString();
-                if (t.isEmpty()) {
-                    w.num(0);
-                    w.line("");
-                } else {
-                    w.longText(t);
-                }
-            }
-        }
-        for (const QList<int>& o : d.objects)
-            for (int v : o) w.num(v);
-        w.num(9999);
-        for (int t = 1; t <= 50; ++t) {
-            w.line(t == 1 ? "Arial" : "");
-            w.line(t == 1 ? "Hello" : "");
-            w.line("");
-        }
-    }
-    return w.bytes();
-}
+using Drill = test::OldBankTextDrill;
+using test::OldBankText;
 
 QList<int> Object(int type, int x) {
     QList<int> o(21, 0);
@@ -194,7 +109,7 @@ void TestOldDrillBank::layoutByVersion() {
     d.objects = {Object(1, 40)};
     OldDrillBank bank;
     // Written in the layout the version names: read back whole.
-    QByteArray bytes = BankText(version, {{"Cat A", "Sub 1"}}, {d});
+    QByteArray bytes = OldBankText(version, {{"Cat A", "Sub 1"}}, {d});
     QVERIFY(GetDrills_Pre4(Write(bytes), bank));
     QVERIFY(MessagesShown().isEmpty());
     QCOMPARE(int(bank.drillCount), 1);
@@ -217,7 +132,7 @@ void TestOldDrillBank::currentLayoutRecords() {
     b.title = "Second";
     const QList<QStringList> cats = {{"Power skating", "Edges", "Crossovers"}, {"Passing", "Tape to tape"}};
     OldDrillBank bank;
-    QVERIFY(GetDrills_Pre4(Write(BankText("3.1", cats, {a, b})), bank));
+    QVERIFY(GetDrills_Pre4(Write(OldBankText("3.1", cats, {a, b})), bank));
     QCOMPARE(int(bank.cat1Count), 2);
     QCOMPARE(bank.categories[1][0], QString("Power skating"));
     QCOMPARE(bank.categories[1][2], QString("Crossovers"));
@@ -247,7 +162,7 @@ void TestOldDrillBank::olderLayoutGoalsAndObjects() {
     d.objects = {Object(8, 77)};
     d.item20 = "635";
     OldDrillBank bank;
-    QVERIFY(GetDrills_Pre4(Write(BankText("2.5", {{"A"}}, {d})), bank));
+    QVERIFY(GetDrills_Pre4(Write(OldBankText("2.5", {{"A"}}, {d})), bank));
     const OldBankDrill& drill = bank.drills[0];
     QCOMPARE(drill.rinkInfo[8], QString("22"));
     QCOMPARE(drill.rinkInfo[10], QString("371"));
@@ -263,7 +178,7 @@ void TestOldDrillBank::olderLayoutGoalsAndObjects() {
     QCOMPARE(int(drill.objects[5][10]), 77);
 
     // 2.6 keeps the file's goal positions and starts at record 1
-    QVERIFY(GetDrills_Pre4(Write(BankText("2.6", {{"A"}}, {d})), bank));
+    QVERIFY(GetDrills_Pre4(Write(OldBankText("2.6", {{"A"}}, {d})), bank));
     QCOMPARE(bank.drills[0].rinkInfo[8], QString("5"));
     QCOMPARE(int(bank.drills[0].objects[1][1]), 8);
 }
@@ -276,7 +191,7 @@ void TestOldDrillBank::freeHandEntrySkipsAhead() {
                {0, 1, 0, 1, 0, 0, 0, 2, 2, 9999}, {0, 51, 0, 1, 0, 0, 0, 9999}};
     d.freeTexts = {"", "", "", "", "", "", "7,7,", "8,8,"};
     OldDrillBank bank;
-    QVERIFY(GetDrills_Pre4(Write(BankText("3.1", {{"A"}}, {d})), bank));
+    QVERIFY(GetDrills_Pre4(Write(OldBankText("3.1", {{"A"}}, {d})), bank));
     const OldBankDrill& drill = bank.drills[0];
     QCOMPARE(drill.freeLinePoints[2], QString("7,7,"));
     for (int k = 3; k <= 7; ++k) QCOMPARE(drill.freeLinePoints[k], QString());
@@ -289,7 +204,7 @@ void TestOldDrillBank::longListWithoutEndMark() {
     OldDrillBank bank;
     Drill d;
     d.title = "After list";
-    QVERIFY(GetDrills_Pre4(Write(BankText("3.1", {names}, {d}, false)), bank));
+    QVERIFY(GetDrills_Pre4(Write(OldBankText("3.1", {names}, {d}, false)), bank));
     QCOMPARE(bank.categories[1][50], QString("N50"));
     QCOMPARE(bank.categories[1][51], QString("99999"));
     QCOMPARE(bank.drills[0].fieldStrs[3][4], QString("After list"));
@@ -297,7 +212,7 @@ void TestOldDrillBank::longListWithoutEndMark() {
 
 void TestOldDrillBank::emptyBank() {
     OldDrillBank bank;
-    QVERIFY(GetDrills_Pre4(Write(BankText("3.1", {{"Only", "One"}}, {})), bank));
+    QVERIFY(GetDrills_Pre4(Write(OldBankText("3.1", {{"Only", "One"}}, {})), bank));
     QCOMPARE(int(bank.drillCount), 0);
     QVERIFY(bank.drills.empty());
     QCOMPARE(bank.categories[1][1], QString("One"));
@@ -305,7 +220,7 @@ void TestOldDrillBank::emptyBank() {
 
 void TestOldDrillBank::truncatedFileFails() {
     Drill d;
-    QByteArray bytes = BankText("3.1", {{"A"}}, {d, d});
+    QByteArray bytes = OldBankText("3.1", {{"A"}}, {d, d});
     bytes.chop(bytes.size() / 3);
     ScriptAnswer(int(vbOK));
     OldDrillBank bank;
@@ -351,7 +266,7 @@ void TestOldDrillBank::unclosedLineFails() {
     d.lines = {line};
     ScriptAnswer(int(vbOK));
     OldDrillBank bank;
-    QVERIFY(!GetDrills_Pre4(Write(BankText("3.1", {{"A"}}, {d})), bank));
+    QVERIFY(!GetDrills_Pre4(Write(OldBankText("3.1", {{"A"}}, {d})), bank));
     QCOMPARE(MessagesShown().size(), 1);
 }
 
@@ -360,7 +275,7 @@ void TestOldDrillBank::tooManyLinesFails() {
     for (int i = 0; i < 51; ++i) d.lines.append({0, 1, 0, 1, 0, 0, 0, 3, 3, 9999});
     ScriptAnswer(int(vbOK));
     OldDrillBank bank;
-    QVERIFY(!GetDrills_Pre4(Write(BankText("3.1", {{"A"}}, {d})), bank));
+    QVERIFY(!GetDrills_Pre4(Write(OldBankText("3.1", {{"A"}}, {d})), bank));
     QCOMPARE(MessagesShown().size(), 1);
 }
 
@@ -384,7 +299,7 @@ void TestOldDrillBank::conversion() {
     b.cat2 = "2";
     b.title = "Second";
     const QList<QStringList> cats = {{"Power skating", "Edges", "Crossovers"}, {"Passing", "Tape to tape"}};
-    const QByteArray bytes = BankText(version, cats, {a, b});
+    const QByteArray bytes = OldBankText(version, cats, {a, b});
     WriteBytes(HDFilePath(), bytes);
     gDBCount = 1;
     gBanks[1][kBankFolder] = "PFDB1Fld";
@@ -427,7 +342,7 @@ void TestOldDrillBank::conversion() {
 void TestOldDrillBank::failedReadConvertsNothing() {
     test::DrillWorkspace ws;
     Drill d;
-    QByteArray bytes = BankText("3.1", {{"A", "B"}}, {d, d});
+    QByteArray bytes = OldBankText("3.1", {{"A", "B"}}, {d, d});
     bytes.chop(2000);
     WriteBytes(HDFilePath(), bytes);
     gDBCount = 1;

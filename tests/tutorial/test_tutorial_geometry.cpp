@@ -468,7 +468,8 @@ void TutorialGeometryTest::everyStepPointsAtWhatItAsksFor() {
         walk.CheckFree(110, walk.ctl("TextConfigFrame"));
         cont();
     }};
-    plans[111] = {{walk.toolbar(4)}, {}, [&] {
+    // The boxes a refused save sends the user back to stay in sight.
+    plans[111] = {{walk.toolbar(4)}, {walk.ctl("tbText(1)"), walk.ctl("tbText(2)"), walk.ctl("tbText(3)")}, [&] {
         ScriptWindow([&](QDialog& dialog) {
             walk.CheckWindow(111, dialog);
             test::ClickAt(dialog.findChild<QPushButton*>("Command1"));

@@ -3,6 +3,9 @@
 // actions a step refuses tried and seen refused, the awaited ones done on the
 // toolbar, the tutorial menu with its completion marks, and the end of the
 // tutorial with the user's settings put back.
+#include "banks/full_drill_list.h"
+#include "banks/open_drill_windows.h"
+#include "banks/open_windows.h"
 #include "model/preference_store.h"
 #include "practice/practice_header_box.h"
 #include "platform/sound.h"
@@ -11,6 +14,7 @@
 #include "edit_state_names.h"
 #include "tutorial_user.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -42,6 +46,7 @@ private slots:
     void init() { RecordSounds(true); SoundsPlayed().clear(); }
     void cleanup() { RecordSounds(false); }
     void introductionFromTheHelpMenu();
+    void keptOpenDrillWindowMakesWayForTheBox();
     void modesPartGatesTheToolbarAndMarksItselfCompleted();
     void goodbyeShowsWithoutTheBox_data();
     void goodbyeShowsWithoutTheBox();
@@ -50,6 +55,8 @@ private slots:
     void menuTextsShowWhole_data();
     void menuTextsShowWhole();
     void drillPartTakesTheSheetAndTheDrawing();
+    void refusedSaveKeepsTheSaveStep_data();
+    void refusedSaveKeepsTheSaveStep();
     void backReturnsToTheStepShownBefore();
     void damagedScriptEndsWithOneMessage_data();
     void damagedScriptEndsWithOneMessage();
@@ -100,6 +107,58 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     QVERIFY(SoundsPlayed().contains("TutOpen.wav", Qt::CaseInsensitive));
     ClickAt(w.toolbar(20));
     QCOMPARE(gEditState, c_ModePractice);
+}
+
+// A drill-open window kept open beside the main window, over the middle of
+// the sheet: the introduction started from the Help menu is seen and clicked
+// where its box is drawn, its buttons and the links of its last step; once
+// the tutorial is left, the window is open again with Keep open ticked.
+void TutorialPlayerTest::keptOpenDrillWindowMakesWayForTheBox() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    // The window that was open at the last exit, opened again as a start does.
+    InstallDrillOpenWindows();
+    SaveOnePref("OpenWinOpened", kOuvrirListAllComp);
+    SaveOnePref("OpenWinKeep", 1);
+    OpenWinOpened();
+    auto* kept = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAllComp));
+    QVERIFY(kept && kept->isVisible() && kept->KeepOpen->isChecked());
+    // Where the box of the introduction's steps stands.
+    kept->move(w.f.form->mapToGlobal(QPoint(150, 120)));
+    QApplication::processEvents();
+    // What lies under the point where the user clicks: the box's, or another window's.
+    const auto under = [&](const QPoint& global) {
+        QWidget* there = QApplication::widgetAt(global);
+        return there && there->window() == w.f.form.get() ? QString("the box") : there ? there->window()->objectName() : "nothing";
+    };
+    const auto linkPoint = [&](int block) {
+        RichTextBox* text = w.box()->TutorialBoxText;
+        const QRect line = text->cursorRect(QTextCursor(text->document()->findBlockByNumber(block)));
+        return text->viewport()->mapToGlobal(QPoint(60, line.center().y()));
+    };
+    for (int step : {100, 101})
+        w.user.atStep[step] = [&] {
+            w.user.seen << "Continue under " + under(w.button(&TutorialBoxForm::TutContBut));
+            ClickAt(w.button(&TutorialBoxForm::TutContBut));
+        };
+    w.user.atStep[102] = [&] {
+        for (int block : {2, 3, 4}) w.user.seen << QString("link %1 under %2").arg(block).arg(under(linkPoint(block)));
+        ClickLinkLine(w.box(), 2);
+    };
+    w.user.atStep[50] = [&] {
+        w.user.seen << BoxTitle(w.f);
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.seen, (QStringList{"Continue under the box", "Continue under the box", "link 2 under the box",
+                                       "link 3 under the box", "link 4 under the box", "The modes of operation"}));
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 50}));
+    kept = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAllComp));
+    QVERIFY(kept && kept->isVisible());
+    QVERIFY(kept->KeepOpen->isChecked());
+    kept->close();
 }
 
 // The link of step 102 starts the modes part: the toolbar refuses what the
@@ -403,6 +462,87 @@ void TutorialPlayerTest::drillPartTakesTheSheetAndTheDrawing() {
     QCOMPARE(w.user.seen, (QStringList{"Editing a drill", "sheet shown", "Skating / Warm-up", "Figure eight",
                                        "Choosing a line", "still at Choosing a line", "Drawing the line",
                                        "after two points: Drawing the line", "Placing a player", "rink drawn on"}));
+}
+
+// The drill part played with Continue at the categories and the title, left
+// empty: the save at step 111 is refused with its message and the step stays,
+// the bank still empty; the categories and the title typed there, the save
+// goes through and step 112 finds the drill in the bank.
+void TutorialPlayerTest::refusedSaveKeepsTheSaveStep_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("saving");
+    QTest::addColumn<QString>("newDrill");
+    QTest::newRow("French") << 1 << QString::fromUtf8("Vous devez choisir deux catégories et un titre.")
+                            << QString::fromUtf8("Enregistrer l'exercice") << "Un nouvel exercice";
+    QTest::newRow("English") << 2 << "You must select 2 categories and enter a title." << "Saving the drill"
+                             << "A new drill";
+}
+
+void TutorialPlayerTest::refusedSaveKeepsTheSaveStep() {
+    QFETCH(int, language);
+    QFETCH(QString, refusal);
+    QFETCH(QString, saving);
+    QFETCH(QString, newDrill);
+    PlayedWindow w{int16_t(language)};
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    test::PrepareOneCategoryBank();
+    auto field = [&](int n) { return qobject_cast<QLineEdit*>(w.f.form->Ctl(QString("tbText(%1)").arg(n))); };
+    QWidget* rink = w.f.form->Ctl("RinkBox(1)");
+    auto onRink = [&](int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        ClickAt(rink->mapToGlobal(QPoint(x, y)), button);
+    };
+    const auto cont = [&] { ClickAt(w.button(&TutorialBoxForm::TutContBut)); };
+    const auto shot = [&](const QString& name) {
+        if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+            w.f.form->grab().save(QString("%1/tutorial-refused-save-%2-%3.png")
+                                      .arg(QString::fromLocal8Bit(dir), name, language == 1 ? "fr" : "en"));
+    };
+    w.user.atStep[100] = cont;
+    w.user.atStep[101] = cont;
+    w.user.atStep[102] = [&] { ClickLinkLine(w.box(), 3); };
+    for (int step : {103, 104, 105, 110}) w.user.atStep[step] = cont;
+    w.user.atStep[106] = [&] { ClickAt(CentreOf(w.f.form->Ctl("LineSelect(1)"))); };
+    w.user.atStep[107] = [&] {
+        onRink(120, 100);
+        onRink(260, 100);
+        onRink(260, 100, Qt::RightButton);
+    };
+    w.user.atStep[108] = [&] { ClickAt(CentreOf(w.f.form->Ctl("Object(8)"))); };
+    w.user.atStep[109] = [&] { onRink(190, 150); };
+    w.user.atStep[111] = [&] {
+        ScriptAnswer(vbOK);
+        ClickAt(w.toolbar(4));
+        // Once the player has looked at what the click did.
+        QTimer::singleShot(0, [&] {
+            w.user.seen << QString("after the refusal: step %1, %2, bank %3")
+                               .arg(w.user.steps.last()).arg(BoxTitle(w.f), w.f.form->EnBanque->text());
+            shot("111");
+            if (w.user.steps.last() != 111) return;
+            const QStringList texts = language == 1 ? QStringList{"Attaque", "Sortie de zone", "Huit"}
+                                                    : QStringList{"Attaque", "Sortie de zone", "Figure eight"};
+            for (int n = 1; n <= 3; ++n) {
+                ClickAt(CentreOf(field(n)));
+                QTest::keyClicks(QApplication::focusWidget(), texts[n - 1]);
+            }
+            ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(dialog.findChild<QPushButton*>("Command1"))); });
+            ClickAt(w.toolbar(4));
+        });
+    };
+    w.user.atStep[112] = [&] {
+        w.user.seen << QString("%1, bank %2").arg(BoxTitle(w.f), w.f.form->EnBanque->text());
+        shot("112");
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    ClearDialogsShown();
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}));
+    QCOMPARE(w.user.seen, (QStringList{QString("after the refusal: step 111, %1, bank 0").arg(saving),
+                                       QString("%1, bank 1").arg(newDrill)}));
+    QCOMPARE(MessagesShown().count(refusal), 1);
+    QCOMPARE(int(gDrillCount), 1);
 }
 
 // Back returns to the step shown before: 101 back to 100, then on to 102 and
