@@ -12,6 +12,7 @@
 #include "logos/stored_logos.h"
 #include "model/preference_store.h"
 #include "platform/beep.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/picture_files.h"
 #include "platform/window_support.h"
@@ -52,6 +53,7 @@ LogoControl::LogoControl(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::MSWindo
     ProcTrace trace("Form_Load_LogoControl");
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("LogoControl");
+    OwnBoxesOf(*this);  // its file dialogs and messages show over it, with its help page
     BuildMenus();
     BuildControls();
     BuildPanels();
