@@ -13,7 +13,6 @@
 #include "drills/sheet_record.h"
 #include "logos/logo_control.h"
 #include "logos/logo_control_window.h"
-#include "logos/picture_ops.h"
 #include "model/number_text.h"
 #include "platform/picture_files.h"
 #include "print/page_pictures.h"
