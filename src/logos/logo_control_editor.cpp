@@ -1,5 +1,4 @@
-// The logo manager's editor box and its file operations: the working logo shown,
-// the sliders set back, a picture loaded from a file or a target, the logo saved to a file.
+// The logo manager's editor box and file operations: the logo shown, loaded, saved to a file.
 #include "logos/logo_control_window.h"
 
 #include "core/call_trace.h"

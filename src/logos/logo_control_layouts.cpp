@@ -1,5 +1,4 @@
-// The logo manager's four layouts, the side panel chosen for a command, the
-// commands the displayed slot allows, and the steps back (Cancel, Esc).
+// The logo manager's layouts, the side panel of a command, the commands offered, Cancel and Esc.
 #include "logos/logo_control_window.h"
 
 #include "core/language.h"

@@ -1,5 +1,4 @@
-// The logo manager's side panels, and the lock's work in them: locking with or
-// without a password, unlocking, revealing the password typed.
+// The logo manager's side panels and the lock in them: locking, unlocking, the password shown.
 #include "logos/logo_control_window.h"
 
 #include "core/language.h"

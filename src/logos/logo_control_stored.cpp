@@ -1,4 +1,4 @@
-// The logo manager's six stored logos: their boxes filled, and the pop-up menu's store, load and delete.
+// The logo manager's six stored logos: their boxes, and their menu's store, load and delete.
 #include "logos/logo_control_window.h"
 
 #include "core/language.h"

@@ -1,5 +1,4 @@
-// The logo manager window: its making, place, activation and closing, and the
-// procedures by which the rest of the program reaches it.
+// The logo manager window: made, placed, activated, closed, and reached from the rest of the program.
 #include "logos/logo_control_window.h"
 
 #include "core/call_trace.h"
