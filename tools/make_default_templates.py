@@ -118,17 +118,18 @@ def drill_template(english, rink_info=RINK_INFO, fields=DRILL_FIELDS, rule_y=72)
     return crlf(lines)
 
 
-# Practice header boxes: box -> (left, top, width, height, size, bold, text fr, text en)
+# Practice header boxes: box -> (left, top, width, height, size, bold, text fr, text en).
+# The title and the two rows of boxes stand between the two logo areas.
 HEADER_BOXES = {
-    1: (200, 10, 380, 30, 16, -1, "Séance d'entraînement", "Practice plan"),
-    2: (10, 60, 120, 21, 9, -1, "Équipe :", "Team:"),
-    3: (130, 60, 250, 21, 9, 0, "", ""),
-    4: (400, 60, 120, 21, 9, -1, "Date :", "Date:"),
-    5: (520, 60, 250, 21, 9, 0, "", ""),
-    6: (10, 90, 120, 21, 9, -1, "Lieu :", "Place:"),
-    7: (130, 90, 250, 21, 9, 0, "", ""),
-    8: (400, 90, 120, 21, 9, -1, "Durée :", "Length:"),
-    9: (520, 90, 250, 21, 9, 0, "", ""),
+    1: (120, 10, 540, 30, 16, -1, "Séance d'entraînement", "Practice plan"),
+    2: (120, 60, 70, 21, 9, -1, "Équipe :", "Team:"),
+    3: (190, 60, 190, 21, 9, 0, "", ""),
+    4: (400, 60, 70, 21, 9, -1, "Date :", "Date:"),
+    5: (470, 60, 190, 21, 9, 0, "", ""),
+    6: (120, 90, 70, 21, 9, -1, "Lieu :", "Place:"),
+    7: (190, 90, 190, 21, 9, 0, "", ""),
+    8: (400, 90, 70, 21, 9, -1, "Durée :", "Length:"),
+    9: (470, 90, 190, 21, 9, 0, "", ""),
     10: (10, 130, 760, 200, 10, 0, "", ""),
 }
 
@@ -204,9 +205,10 @@ def table_lines(titles):
     return lines
 
 
-# The practice header's two logo areas, beside the title and above the first
-# row of boxes: (left, top, width, height) of the left and of the right one.
-HEADER_LOGO_AREAS = ((10, 5, 180, 50), (590, 5, 180, 50))
+# The practice header's two logo areas, squares in the top corners beside the
+# title and the two rows of boxes, so that a club's crest shows whole and at a
+# good size: (left, top, width, height) of the left and of the right one.
+HEADER_LOGO_AREAS = ((10, 5, 100, 100), (670, 5, 100, 100))
 
 
 def header_pictures(areas):

@@ -80,7 +80,14 @@ QImage CroppedToEllipse(const QImage& picture, const QRect& area, QRgb backgroun
 }
 
 QImage CentredOnWhite(const QImage& logo, int width, int height) {
-    QImage out(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (!logo.isNull()) {
+        const double k = std::max({1.0, double(logo.width()) / width, double(logo.height()) / height});
+        width = std::max(logo.width(), int(std::ceil(width * k - 1e-9)));
+        height = std::max(logo.height(), int(std::ceil(height * k - 1e-9)));
+    }
+    QImage out(width, height, QImage::Format_RGB32);
     out.fill(Qt::white);
     if (!logo.isNull()) {
         QPainter p(&out);

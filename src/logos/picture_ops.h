@@ -24,7 +24,10 @@ QImage CroppedToRectangle(const QImage& picture, const QRect& area);
 // The part inside the ellipse of the rectangle; the corners outside it take
 // the background colour.
 QImage CroppedToEllipse(const QImage& picture, const QRect& area, QRgb background);
-// The logo laid centred on a white area of the given size, cut at its edges.
+// The logo laid centred, at its own size, on white of the proportions of an
+// area of the given size: the area's size, or larger in proportion where the
+// logo would not fit, so that the logo is never cut. Shown over the area, the
+// picture shows the whole logo, made smaller where it is larger than the area.
 QImage CentredOnWhite(const QImage& logo, int width, int height);
 
 }  // namespace pf

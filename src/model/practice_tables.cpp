@@ -2,9 +2,12 @@
 #include "model/practice_tables.h"
 
 #include "model/bank_tables.h"
+#include "model/number_text.h"
 #include "model/text_lines.h"
 
 #include "platform/folders.h"
+
+#include <algorithm>
 
 namespace pf {
 
@@ -88,6 +91,16 @@ void TakeHeaderBoxes(const HeaderBoxIntTable& ints, const HeaderBoxStrTable& str
 
 void TakeHeaderPictures(const HeaderPictureItems& pictures) {
     for (int i = 1; i <= kHeaderPictureItems; ++i) gHeaderPictures[i] = pictures[i];
+}
+
+QRectF HeaderLogoPlace(int first, QSize picture) {
+    const auto value = [first](int k) { return ReadNumber(gHeaderPictures[size_t(first + k)]); };
+    const QRectF area(value(0), value(1), value(2), value(3));
+    if (picture.isEmpty() || area.width() <= 0 || area.height() <= 0) return area;
+    const double k = std::min(area.width() / picture.width(), area.height() / picture.height());
+    QRectF place(0, 0, picture.width() * k, picture.height() * k);
+    place.moveCenter(area.center());
+    return place;
 }
 
 void ReadHeaderBoxLines(TextLines& in) {

@@ -4,6 +4,7 @@
 // practice index. The practice code fills them; the practice file, the error
 // report, printing and the exchange read them.
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -100,6 +101,11 @@ void TakeHeaderBoxes(const HeaderBoxIntTable& ints, const HeaderBoxStrTable& str
                      const HeaderBoxExtraTable& extras, bool keepTexts);
 // Header strings 1..20 become the practice's.
 void TakeHeaderPictures(const HeaderPictureItems& pictures);
+// Where a header logo's picture shows in its area (the header strings
+// first..first + 3: left, top, width, height, in sheet units): whole, as large
+// as the area lets it, its proportions kept, centred in the area. A picture
+// of the area's proportions fills the area.
+QRectF HeaderLogoPlace(int first, QSize picture);
 // The 36 header boxes as the older practice texts list them: for each box its
 // 14 integers, font name, text and 5 more integers, one a line.
 void ReadHeaderBoxLines(TextLines& in);

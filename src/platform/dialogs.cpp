@@ -43,13 +43,18 @@ std::deque<QVariant> answers;
 std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
 QPointer<QWidget> dialogParent;
+QList<QPointer<QWidget>> boxOwners;  // the modeless windows whose boxes are their own
 
 // A box belongs to the window it is asked from: the modal window open (the
-// print window, the preferences...), otherwise the main window. It shows over
-// that window, and F1 in it opens that window's help page.
+// print window, the preferences...), or the active one of the modeless
+// windows that own their boxes (the logo manager), otherwise the main window.
+// It shows over that window, and F1 in it opens that window's help page.
 QWidget* BoxOwner() {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : dialogParent.data();
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* active = QApplication::activeWindow();
+    for (const QPointer<QWidget>& owner : std::as_const(boxOwners))
+        if (owner && owner == active && owner->isVisible()) return owner;
+    return dialogParent.data();
 }
 
 void Record(const QString& kind, const QString& title, const QString& text, int style = 0,
@@ -198,9 +203,14 @@ QString ScriptedPath(const QString& kind, const QString& title, const QString& f
 }  // namespace
 
 QString GetOpenFileName(const QString& title, const QString& folder, const QString& filter) {
-    if (scripting) return ScriptedPath("Open", title, filter);
+    // A test that queues a window driver and no answer acts on the dialog itself.
+    if (scripting && (!answers.empty() || windowDrivers.empty())) return ScriptedPath("Open", title, filter);
     Record("Open", title, filter);
-    return QFileDialog::getOpenFileName(BoxOwner(), DialogTitle(title), folder, filter);
+    QFileDialog dialog(BoxOwner(), DialogTitle(title), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString GetSaveFileName(const QString& title, const QString& pathOrFolder, const QString& filter) {
@@ -412,6 +422,11 @@ bool ChoosePrinter(PrinterDialog& dialog) {
 }
 
 void SetDialogParent(QWidget* parent) { dialogParent = parent; }
+
+void OwnBoxesOf(QWidget& window) {
+    boxOwners.removeAll(nullptr);
+    if (!boxOwners.contains(&window)) boxOwners.append(&window);
+}
 
 void StartDialogScript() {
     scripting = true;

@@ -80,6 +80,10 @@ int ExecModal(QDialog& dialog);
 // The window the dialogs are centred on (the main window once it exists) while
 // no modal window is open; over a modal window they belong to it.
 void SetDialogParent(QWidget* parent);
+// A modeless tool window whose boxes are its own: a box or file dialog asked
+// while it is the active window shows over it, and F1 in the box opens its
+// help page, as over a modal window.
+void OwnBoxesOf(QWidget& window);
 
 // --- Scripting, for tests ---
 struct ShownDialog {

@@ -75,10 +75,8 @@ void ShowLogo(HeaderLogo side, const QImage& picture, int first) {
         View<SheetView>().HideHeaderLogo(side);
         return;
     }
-    const int x = ReadInt32(gHeaderPictures[first]), y = ReadInt32(gHeaderPictures[first + 1]);
-    const int w = std::max(1, ReadInt32(gHeaderPictures[first + 2]));
-    const int h = std::max(1, ReadInt32(gHeaderPictures[first + 3]));
-    View<SheetView>().ShowHeaderLogo(side, picture, QRect(x, y, w, h));
+    const QRect place = HeaderLogoPlace(first, picture.size()).toRect();
+    View<SheetView>().ShowHeaderLogo(side, picture, QRect(place.topLeft(), place.size().expandedTo(QSize(1, 1))));
 }
 
 }  // namespace

@@ -48,10 +48,11 @@ QImage PrintedNet(const QImage& picture, QSize size, int16_t angle) {
     return made.back().net;
 }
 
+// The whole picture in its area, its proportions kept.
 void PaintHeaderPicture(PageCanvas& target, const QImage& picture, int first) {
-    const auto value = [&](int k) { return float(ReadNumber(gHeaderPictures[first + k])); };
-    target.PaintPicture(picture, value(0) * gPrint.ScaleX, value(1) * gPrint.ScaleY, value(2) * gPrint.ScaleX,
-                        value(3) * gPrint.ScaleY);
+    const QRectF place = HeaderLogoPlace(first, picture.size());
+    target.PaintPicture(picture, float(place.x()) * gPrint.ScaleX, float(place.y()) * gPrint.ScaleY,
+                        float(place.width()) * gPrint.ScaleX, float(place.height()) * gPrint.ScaleY);
 }
 
 }  // namespace

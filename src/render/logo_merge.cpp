@@ -35,6 +35,27 @@ void MergeOnSurface(const QImage& picture, int32_t left, int32_t top) {
     s.MergeImage(picture);
 }
 
+// The logo with its white left out: the rink shows through where the logo is
+// white (the logo manager tells the coach so), whatever colour its top-left
+// corner has, so a logo of one colour shows whole.
+QImage WhiteLeftOut(const QImage& logo) {
+    QImage out = logo.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((row[x] & 0x00FFFFFFu) == 0x00FFFFFFu) row[x] = 0;
+    }
+    return out;
+}
+
+void MergeLogoOnSurface(const QImage& logo, int32_t left, int32_t top) {
+    ImageCanvas& s = Surface();
+    s.SetMergeLeft(left);
+    s.SetMergeTop(top);
+    s.SetMergeTransparent(false);
+    s.MergeImage(WhiteLeftOut(logo));
+}
+
 }  // namespace
 
 void RescaleLogo(int16_t index, float percent) {
@@ -65,7 +86,7 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
             RescaleLogo(kScratchLogo, scale * 100.0f);
             index = kScratchLogo;
         }
-        MergeOnSurface(LogoPicture(index), LogoColumn(slot, 12), LogoColumn(slot, 13));
+        MergeLogoOnSurface(LogoPicture(index), LogoColumn(slot, 12), LogoColumn(slot, 13));
         if (cacheSlot < 1 || cacheSlot > 21) throw RunTimeError::SubscriptOutOfRange();
         RinkImagStorage()[size_t(cacheSlot)] = Surface().Picture();
         return;
@@ -81,9 +102,9 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
         GetLogoWidthHeight(kScratchLogo, w, h);
         logoLeft = ToInt16(logoLeft - w / 2.0);
         logoTop = ToInt16(logoTop - h / 2.0);
-        MergeOnSurface(LogoPicture(kScratchLogo), logoLeft, logoTop);
+        MergeLogoOnSurface(LogoPicture(kScratchLogo), logoLeft, logoTop);
     } else {
-        MergeOnSurface(LogoPicture(slot), LogoColumn(slot, 12), LogoColumn(slot, 13));
+        MergeLogoOnSurface(LogoPicture(slot), LogoColumn(slot, 12), LogoColumn(slot, 13));
     }
 }
 
@@ -96,8 +117,8 @@ void DrawLogoOnRink(int16_t cacheSlot, int16_t slot, int16_t factor) {
         s2.ScaleImage(ToInt16(double(factor) * 100.0));
         picture = s2.Picture();
     }
-    MergeOnSurface(picture, ToInt16(double(LogoColumn(slot, 12)) * factor),
-                   ToInt16(double(LogoColumn(slot, 13)) * factor));
+    MergeLogoOnSurface(picture, ToInt16(double(LogoColumn(slot, 12)) * factor),
+                       ToInt16(double(LogoColumn(slot, 13)) * factor));
 }
 
 void AngleNetImage(int16_t cacheSlot, float angle, int16_t x, int16_t y, int16_t factor) {

@@ -7,11 +7,13 @@
 
 namespace pf {
 
-// The logo of `slot` on the screen surface or a print preview. The outputs
-// are set only on the zoomed screen path.
+// The logo of `slot` on the screen surface or a print preview, its white left
+// out (the rink shows through it). The outputs are set only on the zoomed
+// screen path.
 void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRatio,
                     int16_t& logoLeft, int16_t& logoTop);
-// The logo of `slot` on a printed surface drawn with the factor (1 or 3).
+// The logo of `slot`, its white left out, on a printed surface drawn with the
+// factor (1 or 3).
 void DrawLogoOnRink(int16_t cacheSlot, int16_t slot, int16_t factor);
 // Scales logo picture `index` by the percentage, in place.
 void RescaleLogo(int16_t index, float percent);

@@ -12,6 +12,7 @@
 #include "logos/logo_control_window.h"
 #include "edit_state_names.h"
 
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -271,6 +272,8 @@ private slots:
             QTest::newRow(qPrintable(in + "practice mode")) << language << "practice" << "practices.html";
             QTest::newRow(qPrintable(in + "an imported practice")) << language << "practice import" << "exchange.html";
             QTest::newRow(qPrintable(in + "the logo manager")) << language << "logos" << "logos.html";
+            // Its file dialog, opened in practice mode, belongs to it.
+            QTest::newRow(qPrintable(in + "the logo manager's file dialog")) << language << "logo file" << "logos.html";
             QTest::newRow(qPrintable(in + "the print window")) << language << "print" << "printing.html";
             // A window of its own without a page of the main window's.
             QTest::newRow(qPrintable(in + "the About window")) << language << "about" << "getting-started.html";
@@ -314,6 +317,22 @@ private slots:
             QVERIFY(manager && QTest::qWaitForWindowExposed(manager));
             Click(manager->LogoStore[0]);
             pressF1(*manager);
+        } else if (where == "logo file") {
+            Click(form.Toolbar1->widgetForAction(form.ToolbarButton(20)));
+            QCOMPARE(int(gEditState), int(c_ModePractice));
+            Click(form.Ctl("RinkLogoBut(0)"));
+            LogoControl* manager = LoadedLogoControl();
+            QVERIFY(manager && QTest::qWaitForWindowExposed(manager));
+            manager->activateWindow();  // as the click on its window does
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(manager));
+            bool shown = false;
+            ScriptWindow([&](QDialog& dialog) {
+                shown = qobject_cast<QFileDialog*>(&dialog) != nullptr;
+                pressF1(dialog);
+            });
+            Click(manager->Toolbar1->widgetForAction(manager->ToolButton[1]));
+            QVERIFY(shown);
+            QCOMPARE(PendingScriptWindows(), 0);
         } else if (where == "about") {
             // Help > About waits in its own loop: F1 is pressed there once it shows.
             QTimer pressInAbout;

@@ -202,7 +202,8 @@ private slots:
         QCOMPARE(OtherSlotsWithLogo(31), int16_t(0));
     }
 
-    // The header area is white with the logo centred, cut when larger.
+    // The header area is white with the logo centred; a logo larger than the
+    // area is never cut: the picture grows in the area's proportions to hold it.
     void applyToTheHeader() {
         test::LogoFixture f;
         gPracticeChanged = 0;
@@ -218,8 +219,12 @@ private slots:
         QVERIFY(PasswordMatches(gHeaderPictures[kHeaderLeftLockCheck], "pw"));
         QCOMPARE(gPracticeChanged, int16_t(1));
         ApplyLogoToHeader(LogoTarget::Left, test::TwoColourPicture(100, 100), {});
-        QCOMPARE(gLeftImage.size(), QSize(60, 40));
-        QCOMPARE(gLeftImage.pixel(0, 0), qRgb(255, 0, 0));  // cut at the edges
+        QCOMPARE(gLeftImage.size(), QSize(150, 100));
+        QCOMPARE(gLeftImage.pixel(24, 50), qRgb(255, 255, 255));
+        QCOMPARE(gLeftImage.pixel(26, 1), qRgb(0, 0, 0));      // the logo's own corner
+        QCOMPARE(gLeftImage.pixel(25, 99), qRgb(255, 0, 0));
+        QCOMPARE(gLeftImage.pixel(124, 0), qRgb(0, 0, 255));
+        QCOMPARE(gLeftImage.pixel(125, 50), qRgb(255, 255, 255));
         QCOMPARE(gHeaderPictures[kHeaderLeftLockCheck], QString());
         DeleteHeaderLogo(LogoTarget::Left);
         QCOMPARE(gHeaderPictures[kHeaderLeftPresent], QString());
