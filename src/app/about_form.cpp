@@ -70,7 +70,7 @@ AboutForm::AboutForm(QWidget* parent)
     CommLabel->setWordWrap(true);
     EmailSupport = MakeButton(this, "EmailSupport", Twips(75, 3630, 2475, 345), SupportMailAddress());
     EmailComment = MakeButton(this, "EmailComment", Twips(45, 4005, 2565, 345), CommentMailAddress());
-    AddressFrame = new QGroupBox(QString::fromUtf8("ou écrivez nous à : "), this);
+    AddressFrame = new QGroupBox(QString::fromUtf8("ou écrivez-nous à : "), this);
     AddressFrame->setGeometry(Twips(2655, 3030, 3225, 1440));
     Adresse = MakeLabel(AddressFrame, "Adresse", Twips(240, 270, 2730, 1080), QString(), LabelFlow::OneLine);
     Adresse->setAlignment(Qt::AlignCenter);

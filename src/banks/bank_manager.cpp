@@ -156,7 +156,7 @@ void DBChange::Rename_Click() {
     const int16_t bank = SelectedBank();
     if (bank == 0) return;
     if (IsDrillCollection(bank)) {
-        MsgBox(Tr("Les collection d'exercices ne peuvent être renommées.", "Drill collections cannot be renamed."),
+        MsgBox(Tr("Les collections d'exercices ne peuvent être renommées.", "Drill collections cannot be renamed."),
                vbOKOnly, Tr("Collection d'exercices", "Drill collection"));
         return;
     }

@@ -146,7 +146,7 @@ int16_t CreateBank(const QString& typed, QString* refusal) {
 bool RenameBank(int16_t bank, const QString& typed, QString* refusal) {
     ProcTrace trace("RenameBank");
     if (IsDrillCollection(bank)) {
-        Refuse(refusal, Tr("Les collection d'exercices ne peuvent être renommées.", "Drill collections cannot be renamed."));
+        Refuse(refusal, Tr("Les collections d'exercices ne peuvent être renommées.", "Drill collections cannot be renamed."));
         return false;
     }
     const QString name = typed.left(kBankNameLength);

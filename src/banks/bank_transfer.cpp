@@ -51,7 +51,7 @@ bool MayWriteIntoTarget(int16_t target, const TransferredDrill& drill) {
     int16_t row = 0, status = 0, number1 = 0, number2 = 0;
     CheckDrillExist(drill.category1, drill.category2, drill.title, false, row, status, number1, number2);
     if (row == 0) return true;
-    return MsgBox(Tr(QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"),
+    return MsgBox(Tr(QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par-dessus ?"),
                      "This drill already exists. Do you want to overwrite it?"),
                   vbOKCancel | vbQuestion, Tr("Confirmer", "Please confirm")) == vbOK;
 }

@@ -174,7 +174,7 @@ void CategoryForm::List2_Click() {
 void CategoryForm::NewCat1_Click() {
     ProcTrace trace("NewCat1_Click");
     if (gCat1Count >= kMaxCategory1Rows) {
-        InputBox(Tr(U("Nombre maximale de catégorie #1:"), "Maximum number of category #1 :"),
+        InputBox(Tr(U("Nombre maximal de catégories #1:"), "Maximum number of categories #1 :"),
                  Tr(U("Nouvelle catégorie 1 ; Erreur"), "New category 1 : Error"));
         return;
     }
@@ -326,12 +326,12 @@ void CategoryForm::DeleteCat2_Click() {
         bool complete = true;
         const int count = n != 0 && m != 0 ? CountDrillsUnder(n, m, complete) : 0;
         if (count > 0) {
-            Say(U("Il y a ") + QString::number(count) + U(" exercices en banque enregistré sous ces catégories. \r"
+            Say(U("Il y a ") + QString::number(count) + U(" exercices en banque enregistrés sous ces catégories. \r"
                                                            "Vous devez effacer ou modifier tous les exercices sous "
                                                            "ces catégories \ravant d'effacer cette catégorie"),
                 "There are " + QString::number(count) +
                     " drills stored under these categories. \rYou must delete or change all the drills stored under "
-                    "these caegories \rbefore you can delete this category.",
+                    "these categories \rbefore you can delete this category.",
                 U("Catégorie utilisée"), "Category in use", vbExclamation);
         } else if (!complete) {
             Say(U("Le catalogue d'une banque d'exercices ne peut être lu : on ne peut savoir si des exercices sont "

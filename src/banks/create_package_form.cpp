@@ -169,12 +169,12 @@ void CreatePackage::SetTexts() {
     CollectNumLabel->setText(Tr(U("Numéro de la collection :"), "Collection number:"));
     SpSelect->setToolTip(Tr(U("Cliquez pour sélectionner"), "Click to select"));
     Label4->setText(Tr("Nom de la section :", "Special section name :"));
-    SpSectTitle->setToolTip(Tr(U("Titre avec lequel cette section sera identifié"),
+    SpSectTitle->setToolTip(Tr(U("Titre avec lequel cette section sera identifiée"),
                                "Title used to identify this section to the user"));
     DelSpSect->setToolTip(Tr("Cliquez ici pour effacer cette section", "Click here to delete this section"));
-    PreviewSpSect->setToolTip(Tr("Cliquez ici pour visualiser le contenue de cette section",
+    PreviewSpSect->setToolTip(Tr("Cliquez ici pour visualiser le contenu de cette section",
                                  "Click here to view content of this section"));
-    SpSectDrill->setToolTip(Tr("Contenue de cette section", "Content of this section"));
+    SpSectDrill->setToolTip(Tr("Contenu de cette section", "Content of this section"));
     LoadSpSect->setText(Tr("Charger", "Load"));
     LoadSpSect->setToolTip(Tr("Cliquez ici pour charger cette section", "Click here to load this section"));
     Cat1But->setText(Tr(U("Catégorie #1"), "Category #1"));
@@ -465,7 +465,7 @@ void CreatePackage::Export_Click() {
     for (int k = 1; k <= kSpecialSections; ++k)
         if (sections_[size_t(k)].drill > 0) rows.push_back(sections_[size_t(k)]);
     if (rows.empty()) {
-        Refusal(U("Vous n'avez choisi aucun exercice à exporter."), "You havn't selected any drills to export.");
+        Refusal(U("Vous n'avez choisi aucun exercice à exporter."), "You haven't selected any drills to export.");
         return;
     }
     if (ordinary == 0) {

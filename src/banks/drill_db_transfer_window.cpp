@@ -146,7 +146,7 @@ void DrillDBTransfer::SetTexts() {
     const QString eyeTip = Tr(U("Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice"),
                               "Click here or right-click the item to view the selected drill");
     setWindowTitle(Tr("Transfert entre banque d'exercice", "Transfer between drill banks"));
-    MainLabel->setText(Tr("Vous pouvez choisir l'effet d'un double click sur l'un des exercices ci-dessous",
+    MainLabel->setText(Tr("Vous pouvez choisir l'effet d'un double clic sur l'un des exercices ci-dessous",
                           "You can select what action is taken when you double click one of the drills below"));
     DoubleCopy->setText(Tr("Copie dans l'autre banque", "Copy to other drill bank"));
     DoubleMove->setText(Tr(U("Déplace dans l'autre banque"), "Move to other drill bank"));
@@ -157,9 +157,9 @@ void DrillDBTransfer::SetTexts() {
     Cat2But->setToolTip(sortTip);
     Titlebut->setToolTip(Tr(QString(), sortTip));
     for (QPushButton* eye : {PreviewDrill1, PreviewDrill2}) eye->setToolTip(eyeTip);
-    for (QComboBox* names : {DBName1, DBName2}) names->setToolTip(Tr("Cliquer pour selectionner", "Click to select"));
+    for (QComboBox* names : {DBName1, DBName2}) names->setToolTip(Tr("Cliquer pour sélectionner", "Click to select"));
     for (QLineEdit* box : {Db1NumOfDrillsBox, Db2NumOfDrillsBox})
-        box->setToolTip(Tr("Nombre d'exercice", "Number of drills"));
+        box->setToolTip(Tr("Nombre d'exercices", "Number of drills"));
     BankLabel1->setText(Tr("Banque d'exercice du haut", "Upper Drill bank"));
     BankLabel2->setText(Tr("Banque d'exercice du bas", "Lower Drill bank"));
     CopyDown->setText(Tr("Copier", "Copy"));

@@ -145,7 +145,7 @@ void DrillSaveConfForm::UpdateDrillExist(int16_t ArrayNumber) {
                     false, row, status, n1, n2);
     if (row != 0) {
         SetStatus(kStatusOverwrite,
-                  Tr("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?",
+                  Tr("Cet exercice existe déjà, voulez-vous enregistrer par-dessus ?",
                      "This drill already exists. Do you want to overwrite it ?"),
                   kStatusOverwriteBack);
     } else {

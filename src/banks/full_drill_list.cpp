@@ -57,7 +57,7 @@ const FullListTwin kTwins[2] = {
     {kOuvrirListAllComp, "OuvrirListAllComp", {11745, 1920}, {75, 600, 11640, 1320}, 345, 240, false,
      "Charger un exercice", "Load a Drill", "Éditer un exercice", "Edit a Drill", "Fenêtre Large", "Large window",
      kOuvrirListAll, "Liste par Cat", "List by Cat", kOuvrirExerciceComp,
-     "Number of séquences included with the drill"},
+     "Number of sequences included with the drill"},
 };
 
 constexpr int kCharPixels = 7;
@@ -74,12 +74,12 @@ const FullWindowTexts kFullTexts[3][2] = {
     {{"Charger un exercice dans cette séquence", "CHARGER",
       "Choisissez l'exercice que vous désirez charger dans cette séquence. ",
       "Si l'exercice choisi contient plusieurs séquences, seulement la première séquence sera chargée."},
-     {"Load a drill in this sequence", "LOAD", "Select the drill that you which to load in this sequence.",
+     {"Load a drill in this sequence", "LOAD", "Select the drill that you wish to load in this sequence.",
       "If the selected drill contains more than one sequence, only the first sequence will be loaded."}},
     {{"Charger un exercice ", "CHARGER",
       "Choisissez l'exercice désiré puis cliquez sur CHARGER (ou double-cliquez sur le titre). ",
       "Sélectionnez Laisser ouverte, si vous désirez examiner plusieurs exercices. "},
-     {"Load a Drill ", "LOAD", "Select the dril that you want and then click LOAD ",
+     {"Load a Drill ", "LOAD", "Select the drill that you want and then click LOAD ",
       "to load the drill in this section (or double click the title).Check the Keep Open box if you want this "
       "window to stay open."}},
     {{"Éditer un exercice ", "ÉDITER",

@@ -42,13 +42,13 @@ ModeTexts TextsFor(bool practice, bool english) {
           "Choisissez l'exercice désiré puis cliquez sur ÉDITER (ou double-cliquez sur le titre). \r"
           "Sélectionnez Laisser ouverte, si vous désirez examiner plusieurs exercices. "},
          {"Edit a Drill ", "EDIT",
-          "Select the dril that you want and the click EDIT to open the drill for editing (or double click the "
+          "Select the drill that you want and then click EDIT to open the drill for editing (or double click the "
           "title).Check the Keep Open box if you want this window to stay open."}},
         {{"Charger un exercice ", "CHARGER",
           "Choisissez l'exercice désiré puis cliquez sur CHARGER (ou double-cliquez sur le titre). "
           "Sélectionnez Laisser ouverte, si vous désirez examiner plusieurs exercices. "},
          {"Load a Drill ", "LOAD",
-          "Select the dril that you want and the click LOAD to load the drill in this section (or double click "
+          "Select the drill that you want and then click LOAD to load the drill in this section (or double click "
           "the title).Check the Keep Open box if you want this window to stay open."}},
     };
     return table[practice ? 1 : 0][english ? 1 : 0];

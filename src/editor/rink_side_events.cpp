@@ -39,9 +39,11 @@ bool ModeBox_OLEStartDrag() {
 }
 
 // A drop on the description has put the sample's picture there (the target
-// inserts it itself); a drop on the rink acted as a press there.
+// inserts it itself); a drop on the rink acted as a press there. Ended off the
+// rink, the drag takes away the outline it left there.
 void ModeBox_OLECompleteDrag(int32_t effect) {
     ProcTrace trace("ModeBox_OLECompleteDrag");
+    if (effect == 0 || effect == 1) CheckObjDrawBox();
     if (effect == 1) {
         MarkDescriptionChanged();
         MarkSlotModified();

@@ -68,7 +68,7 @@ void GetNextEmptyLine() {
             return;
         }
     gLineNo = 0;
-    ShowTableFull("Nombre maximal de ligne pour un exercice. (", "Maximum number of lines for 1 drill. (", kMaxLines);
+    ShowTableFull("Nombre maximal de lignes pour un exercice. (", "Maximum number of lines for 1 drill. (", kMaxLines);
 }
 
 // Records 1 and 2 are kept for the two goals the surface places, so only a

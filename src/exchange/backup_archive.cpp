@@ -586,7 +586,7 @@ struct StagingFolder {
 }  // namespace
 
 QString RestoreProgressTitle(int16_t banks, int16_t practices) {
-    return Tr(QString::fromUtf8("Restoration de") + NumText(int(banks)) + QString::fromUtf8(" banque(s) d'exercices et de") +
+    return Tr(QString::fromUtf8("Restauration de") + NumText(int(banks)) + QString::fromUtf8(" banque(s) d'exercices et de") +
                   NumText(int(practices)) + QString::fromUtf8(" séances d'entraînement."),
               "Restoring backup of" + NumText(int(banks)) + " drill bank and of" + NumText(int(practices)) +
                   " practice plan(s).");

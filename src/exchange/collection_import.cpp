@@ -55,7 +55,7 @@ bool AskContinue(const QString& name, int n) {
     const QString french = QString::fromUtf8("Importation de la collection d'exercices :%1\rCette collection d'exercices "
                                              "contient : %2 exercices.\r\rUne nouvelle banque d'exercice nommée: *%1*  "
                                              "va être créée.\rTous les exercices de cette collection vont être inclus "
-                                             "dans cette nouvelle banque d'exercice.\rDésirez vous continuer?")
+                                             "dans cette nouvelle banque d'exercice.\rDésirez-vous continuer?")
                                .arg(name)
                                .arg(n);
     const QString english = QString("Importing content of drill collection named :%1\rThis drill collection contains "
@@ -77,7 +77,7 @@ int16_t BankNamed(const QString& name) {
 
 void ShowFirstCollectionNotice() {
     const QString french = QString::fromUtf8(
-        "Un nouveau menu nommé 'Collections d'exercices' a été créé sur la barre des menus ci-dessus. Les itèms sous "
+        "Un nouveau menu nommé 'Collections d'exercices' a été créé sur la barre des menus ci-dessus. Les éléments sous "
         "ce menu vous permettent de voir l'information disponible sur vos collections d'exercices.\r\rUne nouvelle "
         "banque d'exercices contenant tous les exercices de la collection d'exercices a été créée. Vous pouvez "
         "accéder aux exercices de cette banque d'exercices en la sélectionnant dans la liste de banque d'exercices "
@@ -201,7 +201,7 @@ void ImpDrillCollection(const QString& path) {
         return;
     }
     if (same != 0 &&
-        MsgBox(Tr(QString::fromUtf8("Ce nom de banque d'exercice existe déjà. Voulez vous l'écraser?"),
+        MsgBox(Tr(QString::fromUtf8("Ce nom de banque d'exercice existe déjà. Voulez-vous l'écraser?"),
                   "This drill bank name already exists. Do you want to overwrite it?"),
                vbOKCancel | vbInformation, Tr("Banque d'exercice...", "Drill banks...")) != vbOK)
         return;

@@ -110,7 +110,7 @@ std::vector<ArchiveMember> DrillMembers(int count) {
 // Packs the prepared drills behind the header; the beep only for a complete file.
 void PackDrills(const QString& target, const ExchangeHeader& header, int count) {
     FollowZipProgress();
-    ShowProgress(Tr("Creation du fichier...", "Creating file..."));
+    ShowProgress(Tr("Création du fichier...", "Creating file..."));
     const QString failure = WriteContainerFile(target, ComposeExchangeHeader(header), DrillMembers(count));
     CloseProgress();
     if (!failure.isEmpty()) {

@@ -456,7 +456,7 @@ void ExportExerc::Export_Click() {
     ChooseSorted(rows);
     const int n = int(chosen_.size());
     if (n == 0) {
-        MsgBox(Tr(U("Vous n'avez choisi aucun exercice à exporter."), "You hav'nt selected any drills to export."),
+        MsgBox(Tr(U("Vous n'avez choisi aucun exercice à exporter."), "You haven't selected any drills to export."),
                vbOKOnly | vbInformation, Tr(U("Exportation annulé"), "Export cancelled"));
         ResetExportSelection(1);
     } else {

@@ -33,7 +33,7 @@ const SortCaption kSorts[6] = {{},
                                {"TitleBut", 75, 3510, "Nom du fichier", "File name"},
                                {"DateBut", 3570, 1485, "Date du fichier", "File Date"},
                                {"ContBut", 5040, 1155, "Contenue", "Content"},
-                               {"DrillsBut", 6180, 1035, "Nombre d'exercice", "Number\rof Drills"},
+                               {"DrillsBut", 6180, 1035, "Nombre d'exercices", "Number\rof Drills"},
                                {"PractBut", 7200, 2055, "Titre de la séance d'entraînement", "Practice Title"}};
 
 // A column button's caption on two lines when one is too wide for it: broken

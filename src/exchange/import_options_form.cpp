@@ -34,7 +34,7 @@ ImportDrill::ImportDrill(QWidget* owner) : QDialog(owner) {
     Label3 = MakeLabel(this, "Label3", QRect(12, 56, 416, 48),
                        QString::fromUtf8("- Si vous choisissez d'afficher les exercices durant l'importation, vous aurez la "
                                          "possibilité d'en modifier les catégories et le titre pour corriger les "
-                                         "conflits avec les exercices déja en banques."));
+                                         "conflits avec les exercices déjà en banques."));
     Label3->setWordWrap(true);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");

@@ -50,7 +50,7 @@ void RefuseOldPractice(bool tooOld) {
                                                       "ancienne et "
                                                     : "Cette séance d'entraînement a été enregistrée avec une version "
                                                       "antérieure et ") +
-                           QString::fromUtf8("ne peut être exportée.\rVous devez ouvrir cette séance puis l'enregistrée "
+                           QString::fromUtf8("ne peut être exportée.\rVous devez ouvrir cette séance puis l'enregistrer "
                                              "de nouveau pour être en mesure de l'exporter.");
     const QString english = "This practice has been saved with an older version of the program and can't be exported. \r"
                             "You must first open this practice and save it back again so that you will be able to "

@@ -2,6 +2,7 @@
 // export captions and its text-format button.
 #include "exchange/exchange_windows.h"
 
+#include "app/help_key.h"
 #include "core/language.h"
 #include "model/practice_tables.h"
 #include "practice/practice_list_window.h"
@@ -27,6 +28,8 @@ PracticeChoice ShowPracticeExportList() {
                                 "Click on the practice that you want to export then click on EXPORT."));
         list.ExpVer3->setText(Tr("Exporter format v3", "Export v3 format"));
         list.ExpVer3->show();
+        // The list serves the export here: its help is the exchange files'.
+        SetHelpPage(list, [] { return QStringLiteral("exchange.html#export-practice"); });
     });
 }
 

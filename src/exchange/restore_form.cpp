@@ -200,7 +200,7 @@ void RestoreForm::Restore_Click() {
     if (record == 0) return;
     const BackupFileEntry& entry = files_[size_t(record - 1)];
     if (!entry.readable) {
-        MsgBox(Tr("Ce fichier n'est pas un fichier compatible a l'archive Puckforge",
+        MsgBox(Tr("Ce fichier n'est pas un fichier compatible avec l'archive Puckforge",
                   "This file cannot be read as a Puckforge backup file"),
                vbOKOnly | vbExclamation, Tr("Erreur de lecture", "Reading error"));
         chosen_.clear();

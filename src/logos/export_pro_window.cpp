@@ -221,7 +221,7 @@ void ExportPro::SetTexts() {
     NormalBut->setText(Tr(QString::fromUtf8("Image complète"), "Complete image"));
     NormalBut->setToolTip(Tr(QString::fromUtf8("Afficher l'image complète"), "Display complete image"));
     CropRectBut->setToolTip(Tr(QString::fromUtf8("Découper une section rectangulaire"), "Cut out a rectangular area"));
-    CropElipBut->setToolTip(Tr(QString::fromUtf8("Découper une section éliptique"), "Cut out an elliptic area"));
+    CropElipBut->setToolTip(Tr(QString::fromUtf8("Découper une section elliptique"), "Cut out an elliptic area"));
     RotateClW->setToolTip(Tr("Rotation horaire de l'image", "Rotate image clockwise"));
     RptateCntW->setToolTip(Tr("Rotation anti-horaire de l'image", "Rotate image counter-clockwise"));
     MessageBox->setText(Tr("Un instant s.v.p...", "One moment please..."));

@@ -81,23 +81,23 @@ void LogoControl::SetTexts() {
     SaveRinkFree->setText(Tr("Permettre modifications", "Allow modifications"));
     Label3->setText(Tr("ou", "or"));
     Label2->setText(Tr("Entrer mot de passe", "Enter password below:"));
-    SaveRinkPass->setText(Tr(QString::fromUtf8("Vérrouiller logo en place\navec mot de passe"),
+    SaveRinkPass->setText(Tr(QString::fromUtf8("Verrouiller logo en place\navec mot de passe"),
                              "Lock logo in place\nwith password"));
     SaveRinkPass->setFixedHeight(34);
     RemPass->move(6, 158);
     ViewPass->setText(Tr("Voir mot de passe", "View password"));
     RemPass->setText(Tr(QString::fromUtf8("Mémoriser mot de passe"), "Memorise as locking password"));
-    LockPermFrame->setTitle(Tr(QString::fromUtf8("Logo vérouillé"), "Locked logo"));
-    UnlockPassFrame->setTitle(Tr(QString::fromUtf8("Logo vérouillé"), "Locked logo"));
-    LockPermLabel->setText(Tr(QString::fromUtf8("Le logo est vérrouillé en permanence. Il ne peut être modifié d'aucune "
+    LockPermFrame->setTitle(Tr(QString::fromUtf8("Logo verrouillé"), "Locked logo"));
+    UnlockPassFrame->setTitle(Tr(QString::fromUtf8("Logo verrouillé"), "Locked logo"));
+    LockPermLabel->setText(Tr(QString::fromUtf8("Le logo est verrouillé en permanence. Il ne peut être modifié d'aucune "
                                                 "façon ni être déplacé."),
                               "The logo is permanently locked. It cannot be modified in any way or moved."));
-    UnlockPassLabel->setText(Tr(QString::fromUtf8("Le logo est vérrouillé avec un mot de passe. Veuillez entrer le bon "
+    UnlockPassLabel->setText(Tr(QString::fromUtf8("Le logo est verrouillé avec un mot de passe. Veuillez entrer le bon "
                                                   "mot de passe ci-dessous."),
                                 "The logo is locked with a password. Please enter the correct password below."));
     UnlockPassEnter->setText(Tr("Entrer", "Enter"));
-    UnlockPassCheck->setText(Tr(QString::fromUtf8("Mémoriser mot de passe\nde dévérrouillage."),
-                                "Memorise as the\nUNlocking password."));
+    UnlockPassCheck->setText(Tr(QString::fromUtf8("Mémoriser mot de passe\nde déverrouillage."),
+                                "Memorise as the\nunlocking password."));
     MoveLogoFrame->setTitle(Tr(QString::fromUtf8("Déplacer le logo"), "Move the logo"));
     MoveLogoLabel->setText(Tr(
         QString::fromUtf8("Vous pouvez maintenant déplacer le logo sur la surface de jeu. Il suffit de cliquer sur le logo "

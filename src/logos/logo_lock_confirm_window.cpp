@@ -19,17 +19,17 @@ LogoLockConfirm::LogoLockConfirm(QWidget* parent) : QDialog(parent) {
     LockLabel = new QLabel(this);
     LockLabel->setGeometry(10, 8, 292, 80);
     LockLabel->setWordWrap(true);
-    LockLabel->setText(fr ? QString::fromUtf8("Si vous vérrouillez le logo mais sans mot de passe il sera "
-                                              "impossible pour quiconque, y compris vous même, de le modifier, le déplacer "
-                                              "ou l'effacer par la suite. Êtes-vous certain de vouloir vérrouiller le logo en "
+    LockLabel->setText(fr ? QString::fromUtf8("Si vous verrouillez le logo mais sans mot de passe il sera "
+                                              "impossible pour quiconque, y compris vous-même, de le modifier, le déplacer "
+                                              "ou l'effacer par la suite. Êtes-vous certain de vouloir verrouiller le logo en "
                                               "permanence ?")
-                          : QString("If you lock the logo in place and without a password, it will "
+                          : QString("If you lock the logo in place and without a password, it will be "
                                     "impossible for anyone, including yourself, to modify it, move it or delete it "
                                     "after. Are you sure that you want to lock the logo in place "
                                     "permanently ?"));
     LockCheck = new QCheckBox(fr ? "Ne plus demander" : "Do not ask again", this);
     LockCheck->setGeometry(10, 92, 180, 20);
-    LockOk = new QPushButton(fr ? QString::fromUtf8("Vérouiller") : QString("Lock It"), this);
+    LockOk = new QPushButton(fr ? QString::fromUtf8("Verrouiller") : QString("Lock It"), this);
     LockOk->setGeometry(120, 118, 88, 24);
     LockOk->setDefault(true);
     LockCancel = new QPushButton(fr ? "Annuler" : "Cancel", this);

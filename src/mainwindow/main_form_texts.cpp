@@ -119,7 +119,7 @@ const std::vector<CaptionText>& CaptionTexts() {
         {"TextSizeLabel", "Largeur", "Text size"},
         {"Bold", "Gras", "Bold"},
         {"Italic", "Italique", "Italic"},
-        {"Underline", "Sousligné", "Underline"},
+        {"Underline", "Souligné", "Underline"},
         {"EnterTextLabel", "Entrer le texte ici -->", "Enter text here -->"},
         {"LoadDrillInSeq", "Charger cette séquence avec un exercice.", "Load a Drill in this sequence."},
         {"LoadTemplInSeq", "Charger cette séquence avec un patron d'exercice vide.", "Load an empty Drill Template in this sequence."},

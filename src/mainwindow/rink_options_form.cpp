@@ -64,7 +64,7 @@ constexpr CaptionRow kCaptions[] = {
     {"RH_WhiteBack", "Blanc", "White"},
     {"UseAsDefaultText",
      "Toujours utiliser ces options lors de la création de nouveaux exercices ou de transfert de patron d'exercice.",
-     "Always use this configuration when starting new drills or when transfering drills between templates."},
+     "Always use this configuration when starting new drills or when transferring drills between templates."},
     {"OKBut", "Utiliser", "Apply"},
     {"Cancel", "Annuler", "Cancel"},
     {"ShowDefault", "Afficher options défauts", "Show default options"},

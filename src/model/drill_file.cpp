@@ -34,7 +34,7 @@ void ShowTooNewMessage() {
         QString("Cet exercice a été créé par une version plus récente du logiciel.") + " " +
         "Il est impossible pour la version utilisée présentement d'afficher cet exercice." + QChar(13) +
         "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher" +
-        " " + "cet ecercice.";
+        " " + "cet exercice.";
     const QString english =
         QString("This Puckforge drill has been created by a more recent version of the program.") + " " +
         "It is not possible for this version of the program to display this file." + QChar(13) +

@@ -429,8 +429,8 @@ void ShowReadingError() {
     const QString french = QString("Une erreur s'est produite pendant le chargement de l'exercice. L'exercice ") +
                            "ne peut être chargé. " + "\r\n" +
                            "Cliquez OK pour continuer quand même avec Puckforge " +
-                           "ou cliquez Annuler pour terminé Puckforge.";
-    const QString english = QString("An error has occured while reading the Drill. ") +
+                           "ou cliquez Annuler pour terminer Puckforge.";
+    const QString english = QString("An error has occurred while reading the Drill. ") +
                             "The Drill can not be loaded. " + "\r\n" +
                             "Click OK to continue with Puckforge anyway " + "or click Cancel to end Puckforge.";
     const int answer = MsgBox(Tr(french, english), vbCritical | vbOKCancel,

@@ -26,8 +26,8 @@ void ShowReadingError() {
     const QString text =
         Tr("Une erreur s'est produite pendant le chargement des exercices. Les exercices "
            "ne peuvent être chargés. \r\nCliquez OK pour continuer quand même avec Puckforge "
-           "ou cliquez Annuler pour terminé Puckforge.",
-           "An error has occured while reading Drills. The Drills can not be loaded. \r\n"
+           "ou cliquez Annuler pour terminer Puckforge.",
+           "An error has occurred while reading Drills. The Drills can not be loaded. \r\n"
            "Click OK to continue with Puckforge anyway or click Cancel to end Puckforge.");
     const QString title = Tr("Erreur de chargement", "Reading error");
     if (MsgBox(text, vbOKCancel | vbCritical, title) == vbCancel) EndProgram();

@@ -59,9 +59,14 @@ void RasterBox::LineBox(float x1, float y1, float x2, float y2, int32_t color, b
 }
 
 void RasterBox::Circle(float x, float y, float radius, int32_t color) {
-    const int cx = Px(x), cy = Px(y), r = Px(radius);
-    PaintEllipse(img_, PenOf(st_, color), BrushState{st_.FillStyle == vbFSSolid, st_.FillColor},
-                 cx - r, cy - r, cx + r + 1, cy + r + 1);
+    // The circle holds the pixels within its radius: one of 6.8 reaches 6
+    // pixels out, not 7, and one under a pixel is its centre alone.
+    const int cx = Px(x), cy = Px(y), r = int(std::floor(radius + 1e-3f));
+    const PenState pen = PenOf(st_, color);
+    if (r <= 0) PutPixel(img_.Pixels(), cx, cy, RgbFromColorNumber(pen.color), pen.mode);
+    else
+        PaintEllipse(img_, pen, BrushState{st_.FillStyle == vbFSSolid, st_.FillColor}, cx - r, cy - r, cx + r + 1,
+                     cy + r + 1);
     st_.CurrentX = x;
     st_.CurrentY = y;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Qt's own texts in the program's language: the standard buttons Qt draws (OK,
-// Cancel, Yes, No, ...) and its input, file, colour, font and printer dialogs.
+// Cancel, Yes, No, ...) and its input, file, colour, font and printer dialogs,
+// the printer's properties included (the few texts Qt's French leaves in
+// English are given here).
 // The program's own texts never go through this; they come from its tables by
 // gLanguage.
 

@@ -25,7 +25,7 @@ EmptySectionView ShowSectionEmpty(int16_t slot, bool withHint, EditState editSta
                       : QString("Sequence #%1 of work area # %2 is empty.").arg(gCurrentSequence).arg(area);
     view.lines.push_back({text, 150, 12});
     if (withHint)
-        view.lines.push_back({french ? QString("(Vous devez charger cette séquence avant de passer à la suivant.)")
+        view.lines.push_back({french ? QString("(Vous devez charger cette séquence avant de passer à la suivante.)")
                                      : QString("(You must load this sequence before going to the next one.)"),
                               170, 10});
     return view;

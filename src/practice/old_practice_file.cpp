@@ -138,7 +138,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
         else
             MsgBox(Tr("Une erreur s'est produite pendant le chargement de la séance d'entraînement. "
                       "La séance ne peut être chargée. ",
-                      "An error has occured while loading the practice from disk. The practice can't be loaded. "),
+                      "An error has occurred while loading the practice from disk. The practice can't be loaded. "),
                    vbCritical, Tr("Erreur de chargement", "Error"));
         if (converting) return false;
         CloseProgress();

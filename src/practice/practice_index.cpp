@@ -30,8 +30,8 @@ void ReadingError() {
     const QString text =
         Tr("Une erreur s'est produite pendant le chargement de la banque de séances. Les séances "
            "ne pourront être chargées. " + kCr + "Cliquez OK pour continuer quand même avec Puckforge "
-           "ou cliquez Annuler pour terminé Puckforge.",
-           "An error has occured while reading the practice database. The practices will not loaded. " + kCr +
+           "ou cliquez Annuler pour terminer Puckforge.",
+           "An error has occurred while reading the practice database. The practices will not be loaded. " + kCr +
                "Click OK to continue with Puckforge anyway or click Cancel to end Puckforge.");
     if (MsgBox(text, vbOKCancel | vbCritical, Tr("Erreur de chargement", "Reading error")) != vbOK)
         EndProgram();

@@ -113,7 +113,7 @@ void PractSaveAs(QString& title, int16_t& result) {
             break;
         }
         result = int16_t(MsgBox(Tr("Ce titre de séance d'entraînement existe déjà, voulez-vous " + kCr +
-                                       "enregistrer par dessus ?",
+                                       "enregistrer par-dessus ?",
                                    "This practice title is already used, do you want " + kCr + "to overwrite it ?"),
                                 vbYesNoCancel | vbExclamation, Tr("Enregistrer sous...", "Save As...")));
     }

@@ -256,7 +256,7 @@ void ShowNewerFormat() {
 void ShowLoadingError() {
     MsgBox(Tr("Une erreur s'est produite pendant le chargement de la séance d'entraînement. "
               "La séance ne peut être chargée. ",
-              "An error has occured while loading the practice from disk. The practice can't be loaded. "),
+              "An error has occurred while loading the practice from disk. The practice can't be loaded. "),
            vbCritical, Tr("Erreur de chargement", "Error"));
 }
 

@@ -160,7 +160,7 @@ bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound) {
     }
     if (ask) {
         const QString question =
-            Tr("Cette opération va insérer une section vide a l'endroit de la présente section " + kCr +
+            Tr("Cette opération va insérer une section vide à l'endroit de la présente section " + kCr +
                    "et reculer cette section et les sections suivantes.  Voulez-vous continuer ?",
                "This action will add a page section at the current location " + kCr +
                    "and push back this section and the ones that follow. Do you want to continue ?");

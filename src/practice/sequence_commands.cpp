@@ -146,7 +146,7 @@ void mnuSeqInsert_Click() {
                     title);
     if (gFieldInts[f + 8][0][kHeaderContent] != 0)
         return Info(Tr("Vous ne pouvez plus ajouter de séquence à cet exercice.",
-                       "You can't add anymore sequences to this drill."),
+                       "You can't add any more sequences to this drill."),
                     title);
     NormalSize();
     HideDrillBox();

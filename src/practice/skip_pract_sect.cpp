@@ -36,20 +36,20 @@ bool EmptyBetween() {
 QString SkipPractSectText(int16_t warning) {
     const bool fr = gLanguage == 1;
     const QString empty1 = fr ? "La section affichée est vide. " : "The displayed section is empty. ";
-    const QString b1 = fr ? "Si vous laissez des sections vide dans votre séance d'entraînement, elle sera imprimée "
+    const QString b1 = fr ? "Si vous laissez des sections vides dans votre séance d'entraînement, elle sera imprimée "
                           : "If you leave empty sections in your practice plan, it will be printed with ";
-    const QString c1 = fr ? "avec des sections vide, donc les pages imprimées ne seront pas complètes."
+    const QString c1 = fr ? "avec des sections vides, donc les pages imprimées ne seront pas complètes."
                           : "empty sections, which means that the printed pages will not be complete.";
     const QString d1 = fr ? "Cliquez sur le bouton 'Charger un exercice' " : "Click on the 'Load a drill' ";
     const QString e1 = fr ? "ou sur 'Charger un patron' ci-dessous pour charger quelque chose dans cette section."
                           : "or the 'Load drill template' button below to load something in this section.";
     const QString a2 = fr ? "En changeant de page vous laissez des(une) sections de votre séance d'entraînement vides. "
                           : "By going to the next page you leave empty section(s) in your practice plan. ";
-    const QString b2 = fr ? "Si vous laissez des sections vide, votre séance sera imprimée "
+    const QString b2 = fr ? "Si vous laissez des sections vides, votre séance sera imprimée "
                           : "If you leave empty sections, your practice will be printed with empty sections, ";
-    const QString c2 = fr ? "avec des sections vide, donc les pages imprimées ne seront pas complètes."
+    const QString c2 = fr ? "avec des sections vides, donc les pages imprimées ne seront pas complètes."
                           : "which means that the printed pages will not be complete.";
-    const QString d2 = fr ? "Cliquez plutot sur le bouton 'Section suivante' ci-dessous pour afficher, et ensuite charger "
+    const QString d2 = fr ? "Cliquez plutôt sur le bouton 'Section suivante' ci-dessous pour afficher, et ensuite charger "
                           : "Click instead on the 'Next section' button below  ";
     const QString e2 = fr ? "les sections suivantes." : "to display and then load something in the next section.";
     switch (warning) {
@@ -83,11 +83,11 @@ SkipPractSect::SkipPractSect(QWidget* owner, int16_t warning) : QDialog(owner), 
     SkipAlwaysBut->setGeometry(Twips(795, 2895, 4560, 285));
     const bool en = gLanguage == 2;
     AutoDeleteSect->setText(en ? "Automatically delete all empty sections that are currently between sections with drills."
-                               : "Enlever automatiquement toute les sections vides qui se trouvent entre des sections "
+                               : "Enlever automatiquement toutes les sections vides qui se trouvent entre des sections "
                                  "avec exercices.");
     SkipThisTimeBut->setText(en ? "Leave the section empty for this one time."
                                 : "Laisser la section vide pour cette fois seulement.");
-    SkipAlwaysBut->setText(en ? "I know what I'm doing. Dont show this message again."
+    SkipAlwaysBut->setText(en ? "I know what I'm doing. Don't show this message again."
                               : "Je sais ce que je fais. Ne plus jamais afficher ce message.");
     for (QPushButton* b : {AutoDeleteSect, SkipThisTimeBut, SkipAlwaysBut}) {
         QFont f = b->font();

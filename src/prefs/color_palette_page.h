@@ -81,7 +81,7 @@ private:
     void ChartPoint(int x, int y);
     void SetSliderValue(int value);
     void PaintShape(QFrame* shape, const PaletteRgb& colour);
-    // The key's release as the box it was pressed in has it.
+    // A key released in the box it was pressed in.
     void NumberBoxKeyUp(QLineEdit* box);
 
     PaletteTable palette_{};
@@ -91,7 +91,7 @@ private:
     QImage shades_;
     bool settingSlider_ = false;
     // The number box each key was pressed in: a key that moves the focus (Tab)
-    // is released in the next box, which must not take it as its own.
+    // is released in another box, and neither takes it as its own.
     QHash<int, QLineEdit*> keyPressedIn_;
 };
 

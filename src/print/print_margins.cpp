@@ -18,7 +18,8 @@ constexpr float kMostInches = 30;
 
 struct Side {
     const char* setting;
-    int16_t defaultHundredths;
+    int16_t defaultHundredths;  // first stored
+    float buttonInches;         // set by the window's "Default values"
     float threshold;
     const char* french;
     const char* english;
@@ -26,11 +27,13 @@ struct Side {
 };
 
 const Side kSides[] = {
-    {"PrinterTopMarg", 25, 0.25f, " pour la marge du haut peut ", " as a top margin could ", "Margin too small?"},
-    {"PrinterLeftMarg", 25, 0.25f, " pour la marge de gauche peut ", " as a left margin could ", "Margin too small?"},
-    {"PrinterRightMarg", 50, 0.5f, " pour la marge de droite peut ", " as a right margin could ",
+    {"PrinterTopMarg", 25, 0.25f, 0.25f, " pour la marge du haut peut ", " as a top margin could ",
+     "Margin too small?"},
+    {"PrinterLeftMarg", 25, 0.25f, 0.25f, " pour la marge de gauche peut ", " as a left margin could ",
+     "Margin too small?"},
+    {"PrinterRightMarg", 50, 0.5f, 0.5f, " pour la marge de droite peut ", " as a right margin could ",
      "Margin value too small?"},
-    {"PrinterLowerMarg", 75, 0.5f, " pour la marge du bas peut ", " as a lower margin could ",
+    {"PrinterLowerMarg", 75, 0.5f, 0.5f, " pour la marge du bas peut ", " as a lower margin could ",
      "Margin value too small?"},
 };
 
@@ -115,7 +118,7 @@ void SaveMargins() {
 }
 
 void DefaultMargins() {
-    for (int side = 0; side < 4; ++side) WindowMargin(side) = kSides[side].defaultHundredths / 100.0f;
+    for (int side = 0; side < 4; ++side) WindowMargin(side) = kSides[side].buttonInches;
 }
 
 int16_t CheckMargins(float& left, float& right, float& top, float& lower, float unit, bool fix, float pageWidth,

@@ -79,10 +79,10 @@ PuckTools SetUpPuckRing() {
     const bool french = gLanguage == 1;
     if (value == 1) {
         gLineEnds.PuckRing = 1;
-        return {32, 33, french ? "Rondelle" : "Puck", french ? "Paquet de rondelle" : "Puck pile"};
+        return {32, 33, french ? "Rondelle" : "Puck", french ? "Paquet de rondelles" : "Puck pile"};
     }
     gLineEnds.PuckRing = 2;
-    return {34, 35, french ? "Anneau" : "Ring", french ? "Paquet d'anneau" : "Ring pile"};
+    return {34, 35, french ? "Anneau" : "Ring", french ? "Paquet d'anneaux" : "Ring pile"};
 }
 
 void ShowDragAngle(RinkDraw& dc, int16_t angle, int16_t selectedNo) {

@@ -53,7 +53,7 @@ void ShowField(int16_t field, int16_t shown) { ShowSheetField(gCurrentSlot, fiel
 bool BackToNormalForm() {
     const QString question =
         gLanguage == 1
-            ? QString::fromUtf8("Voulez-vous retirer les lignes de la section Description et la remettre en mode normale ?")
+            ? QString::fromUtf8("Voulez-vous retirer les lignes de la section Description et la remettre en mode normal ?")
             : QString("Do you want to remove the lines from the Description section and put it back into normal mode ?");
     if (MsgBox(question, vbOKCancel | vbInformation) != vbOK) return false;
     ShowField(kRowDescription, -1);

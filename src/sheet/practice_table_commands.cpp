@@ -69,9 +69,9 @@ void mnuFlexAutoFill_Click() {
     }
     const QString question =
         gLanguage == 1 ? Joined("Cette fonction va complètement remplacer le contenu du tableau ",
-                                "par l'information contenu dans les exercices de la séance.",
+                                "par l'information contenue dans les exercices de la séance.",
                                 "Êtes-vous certain de vouloir continuer?")
-                       : Joined("This function will completly erase the table content with ",
+                       : Joined("This function will completely erase the table content with ",
                                 "the information from the drills in the practice plan.",
                                 "Are you sure that you want to continue?");
     if (MsgBox(question, vbOKCancel | vbInformation,
@@ -91,7 +91,7 @@ void mnuFlexCellResize_Click() {
         CheckTextBoxExit();
         gTextTarget = kCellSizeTarget;
         MainWindow().SetMenuCaption(WindowMenu::FlexCellResize,
-                                    QString::fromUtf8(gLanguage == 1 ? "Caché les contrôles de largeurs et de hauteurs"
+                                    QString::fromUtf8(gLanguage == 1 ? "Cacher les contrôles de largeurs et de hauteurs"
                                                                      : "Hide width and height controls"));
         View<PracticeTableView>().ShowSizeHandles();
         return;
@@ -114,7 +114,7 @@ void mnuFlexClear_Click() {
     const QString question =
         gLanguage == 1 ? QString::fromUtf8("Cette fonction va complètement effacer le contenu du tableau. "
                                            "Êtes-vous certain de vouloir continuer?")
-                       : QString("This function will completly erase the table content."
+                       : QString("This function will completely erase the table content."
                                  "Are you sure that you want to continue?");
     if (MsgBox(question, vbOKCancel | vbInformation,
                QString::fromUtf8(gLanguage == 1 ? "Effacer contenu..." : "Erase content...")) != vbOK)

@@ -36,9 +36,9 @@ QString SpacingPrompt() {
         return QString::fromUtf8("Vous ne pouvez modifier que la distance entre les lignes. Entrez, si vous "
                                  "le désirez, une nouvelle valeur(entre 10 et 30) pour la distance entre les lignes. ") +
                QChar(13) +
-               QString::fromUtf8("Vous pouvez remettre la section Description en mode normale en choissant "
-                                 "'Description mode normale' sous le menu Outils.");
-    return QString("You can ony modify the distance between the lines. Enter, if you want, a new value "
+               QString::fromUtf8("Vous pouvez remettre la section Description en mode normal en choisissant "
+                                 "'Description mode normal' sous le menu Outils.");
+    return QString("You can only modify the distance between the lines. Enter, if you want, a new value "
                    "(between 10 and 30) for the distance between the lines. ") +
            QChar(13) +
            "You can put the Description section back in normal mode by selecting 'Description Normal mode' "

@@ -457,8 +457,8 @@ bool FirstRun() {
         GetOnePref("Language", language, gLanguage);  // so the user finds the setting to change
         return true;
     }
-    MsgBox(Tr(QString::fromUtf8("Puckforge ne peut être installer correctement puisque les droits "
-                                "d'administrateur ne sont pas disponible pour cet usager."),
+    MsgBox(Tr(QString::fromUtf8("Puckforge ne peut être installé correctement puisque les droits "
+                                "d'administrateur ne sont pas disponibles pour cet usager."),
               "Puckforge can not be installed properly because "
               "Administrator rights are not available for this user."),
            vbCritical, Tr("Erreur d'installation", "Installation error"));

@@ -68,7 +68,7 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
     const bool practice = kind == "Pract";
     Label1->setText(practice ? Tr(U("- Choisissez le patron de SÉANCE sur lequel le contenu de cette séance sera "
                                     "transféré."),
-                                  "- Select which PRACTICE template you want to transfer the contect of this practice to.")
+                                  "- Select which PRACTICE template you want to transfer the content of this practice to.")
                              : Tr(U("- Choisissez le patron d'exercice sur lequel l'exercice affiché sera transféré."),
                                   "- Select which DRILL template you want to transfer the displayed drill to."));
     Trapped([] { GetTemplateList(); });

@@ -81,11 +81,11 @@ QString AskTemplateName(QString offered, Words words, NameMessage nameMessage) {
     const bool drill = words == Words::Drill;
     for (;;) {
         const QString answer = InputBox(
-            drill ? Tr("Vous pouvez donner un nom à ce patron d'exercice qui vous aidera à le reconnaitre ou laisser le "
+            drill ? Tr("Vous pouvez donner un nom à ce patron d'exercice qui vous aidera à le reconnaître ou laisser le "
                        "nom original.",
                        "You can give a name to this drill template which will help you to recognise it or you can use "
                        "the default name.")
-                  : Tr(U("Vous pouvez donner un nom à ce patron de séance qui vous aidera à le reconnaitre ou laisser "
+                  : Tr(U("Vous pouvez donner un nom à ce patron de séance qui vous aidera à le reconnaître ou laisser "
                          "le nom original."),
                        "You can give a name to this practice template which will help you to recognise it or you can "
                        "use the default name."),

@@ -64,7 +64,7 @@ int16_t GetSelectedSubCode(const QString& oneLine) {
 
 const std::vector<TutNextStepItem>& TutNextStepItems() {
     static const std::vector<TutNextStepItem> items = {
-        {"Rien de spéciale", 0},
+        {"Rien de spécial", 0},
         {"Entrez un # d'étape(0=terminé)", 10000},
         {"Aller au menu (#10)", 1000},
         {"Tutoriel Démo terminé", 5000},

@@ -211,7 +211,7 @@ void TutCreator::CreateButtonsAndLines() {
 }
 
 void TutCreator::CreateRoutines() {
-    Caption(this, "Routine a executer a l'entré", 8, 430, 190);
+    Caption(this, "Routine à exécuter à l'entrée", 8, 430, 190);
     EntryInfo = Edit(this, "EntryInfo", 200, 428);
     Caption(this, "Routine executer si Cancel", 8, 456, 190);
     CancelRout = Edit(this, "CancelRout", 200, 454);

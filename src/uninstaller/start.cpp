@@ -4,6 +4,7 @@
 #include "uninstaller/uninstall_form.h"
 #include "uninstaller/uninstall_registry.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -14,6 +15,20 @@ namespace {
 const char* const kErrorTitle = "Erreur de désinstallation";
 const char* const kDoneTitle = "Désinstallation de Puckforge - Étape 2 de 2";
 
+#ifndef Q_OS_WIN
+// The user's drills and practices stay in the program folder. A user who never
+// started the program (an administrator removing it for everyone) has none:
+// the others' stay in their own folders.
+QString RemovedMessage() {
+    const QString removed = QString::fromUtf8("Puckforge a été supprimé de cet ordinateur.\r\n");
+    const QString folder = ProgramFolder();
+    if (QFileInfo(folder).isDir())
+        return removed + QString::fromUtf8("Vos exercices et vos séances restent dans le dossier ") + folder + ".";
+    return removed + QString::fromUtf8("Les exercices et les séances de chaque utilisateur restent dans son propre "
+                                       "dossier.");
+}
+#endif
+
 // `installation`: on Windows the installation folder, elsewhere the prefix.
 RunOutcome Removal(const QString& installation) {
 #ifdef Q_OS_WIN
@@ -23,10 +38,7 @@ RunOutcome Removal(const QString& installation) {
 #else
     const RemovalResult result = RemoveInstalledFiles(installation);
     if (result.failed.isEmpty()) {
-        ShowMessage(QString::fromUtf8("Puckforge a été supprimé de cet ordinateur.\r\nVos exercices et vos séances "
-                                      "restent dans le dossier ") +
-                        ProgramFolder() + ".",
-                    QString::fromUtf8(kDoneTitle));
+        ShowMessage(RemovedMessage(), QString::fromUtf8(kDoneTitle));
         return RunOutcome::Removed;
     }
     ShowMessage(QString::fromUtf8("Ces fichiers n'ont pas pu être supprimés (droits insuffisants?) :\r\n") +

@@ -30,7 +30,7 @@ QString ConfirmationText() {
            "\r\n\r\n" +
            QString::fromUtf8(
                "Notez bien : Si vous désirez installer Puckforge sur un autre ordinateur et/ou conserver vos exercices "
-               "déja en banque n'oubliez de créer un fichier Archive de vos exercices et séances AVANT de désinstaller. "
+               "déjà en banque n'oubliez pas de créer un fichier Archive de vos exercices et séances AVANT de désinstaller. "
                "Vous serez ensuite en mesure de restaurer tous vos exercices et séances après la nouvelle installation "
                "terminée.");
 }

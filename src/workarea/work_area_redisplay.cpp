@@ -266,7 +266,7 @@ WorkAreaWindow& TheWorkAreaWindow() {
 
 QString DescLineCaption(bool linesOnlyShown, int16_t language, const QString& current) {
     if (language == 1)
-        return linesOnlyShown ? "Description Mode normale" : "Description avec LIGNE seulement";
+        return linesOnlyShown ? "Description mode normal" : "Description avec LIGNE seulement";
     if (language == 2) return linesOnlyShown ? "Description Normal mode" : "Description with LINES only";
     return current;
 }

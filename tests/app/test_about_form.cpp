@@ -29,7 +29,7 @@ private slots:
         QTest::addColumn<QString>("licence");
         QTest::addColumn<QString>("comment");
         QTest::newRow("French") << 1 << "A propos" << " Continuer " << "Puckforge sur le web : "
-                                << "Pour communiquer avec nous :" << QString::fromUtf8("ou écrivez nous à : ")
+                                << "Pour communiquer avec nous :" << QString::fromUtf8("ou écrivez-nous à : ")
                                 << "Contrat de Licence Utilisateur" << "commentaires@example.org";
         QTest::newRow("English") << 2 << "About" << " Continue " << "Puckforge on the Web : "
                                  << "To communicate with us :" << "or write to us at :"

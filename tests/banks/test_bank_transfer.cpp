@@ -113,7 +113,7 @@ void BankTransferTest::copyOverTheSameDrillAsksFirst() {
     QCOMPARE(DialogsShown().size(), 1);
     QCOMPARE(DialogsShown().last().title, language == 1 ? QString("Confirmer") : QString("Please confirm"));
     QCOMPARE(DialogsShown().last().text,
-             language == 1 ? QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?")
+             language == 1 ? QString::fromUtf8("Cet exercice existe déjà, voulez-vous enregistrer par-dessus ?")
                            : QString("This drill already exists. Do you want to overwrite it?"));
     QCOMPARE(DialogsShown().last().style, int(vbOKCancel | vbQuestion));
     const BankIndex after = lib.Index(2);

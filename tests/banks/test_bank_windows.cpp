@@ -472,10 +472,10 @@ void TestBankWindows::categoryEditor() {
     QCOMPARE(said, QStringList({"Deux touches", "1"}));
     const QStringList messages = MessagesShown();
     QVERIFY(messages.contains(QString::fromUtf8("Ce nom existe déjà comme catégorie #1. ")));
-    QVERIFY(messages.contains(QString::fromUtf8("Il y a 2 exercices en banque enregistré sous ces catégories. \r"
+    QVERIFY(messages.contains(QString::fromUtf8("Il y a 2 exercices en banque enregistrés sous ces catégories. \r"
                                                 "Vous devez effacer ou modifier tous les exercices sous ces catégories "
                                                 "\ravant d'effacer cette catégorie")));
-    QVERIFY(messages.contains(QString::fromUtf8("Il y a 1 exercices en banque enregistré sous ces catégories. \r"
+    QVERIFY(messages.contains(QString::fromUtf8("Il y a 1 exercices en banque enregistrés sous ces catégories. \r"
                                                 "Vous devez effacer ou modifier tous les exercices sous ces catégories "
                                                 "\ravant d'effacer cette catégorie")));
     QVERIFY(messages.contains(QString::fromUtf8(

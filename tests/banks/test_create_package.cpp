@@ -212,7 +212,7 @@ void CreatePackageTest::refusalsAndEnglishTexts() {
     const QString name = "You must enter a name for this drill collection.";
     const QString number = "The collection number must be a whole number from 1 to 32767.";
     QCOMPARE(MessagesShown(), QStringList({name, name, "You must enter a number for this drill collection.", number,
-                                           number, number, number, "You havn't selected any drills to export.",
+                                           number, number, number, "You haven't selected any drills to export.",
                                            "A drill collection must hold at least one ordinary drill besides its "
                                            "special sections."}));
     QCOMPARE(DialogsShown().last().title, QString("Export cancelled"));

@@ -441,7 +441,7 @@ void TestDrillSave::confirmationCancelSavesNothing() {
     QCOMPARE(int(gSlotModified[31]), 0);
     AnswerSaveConfirmation(false, &status);
     SaveDrill(slot, confirm);
-    QCOMPARE(status, QString("Cet exercice existe déjà, voulez-vous enregistrer par dessus ?"));
+    QCOMPARE(status, QString("Cet exercice existe déjà, voulez-vous enregistrer par-dessus ?"));
 
     // A drill collection is never written.
     gBanks[1][kBankCollectionNo] = "7";

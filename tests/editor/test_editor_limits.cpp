@@ -66,7 +66,7 @@ void EditorLimitsTest::limitMessages_data() {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("lines, French") << 1 << "LineSelect(1)" << "Nombre maximal de ligne pour un exercice. ( 50)"
+    QTest::newRow("lines, French") << 1 << "LineSelect(1)" << "Nombre maximal de lignes pour un exercice. ( 50)"
                                    << "Avis";
     QTest::newRow("lines, English") << 2 << "LineSelect(1)" << "Maximum number of lines for 1 drill. ( 50)"
                                     << "Notice";

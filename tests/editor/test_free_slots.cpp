@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<bool>("lines");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("lines, French") << 1 << true << "Avis" << "Nombre maximal de ligne pour un exercice. ( 50)";
+        QTest::newRow("lines, French") << 1 << true << "Avis" << "Nombre maximal de lignes pour un exercice. ( 50)";
         QTest::newRow("lines, English") << 2 << true << "Notice" << "Maximum number of lines for 1 drill. ( 50)";
         QTest::newRow("objects, French") << 1 << false << "Avis" << "Nombre maximal d'Objets pour un exercice. ( 100)";
         QTest::newRow("objects, English") << 2 << false << "Notice" << "Maximum number of objects for 1 drill. ( 100)";

@@ -358,7 +358,7 @@ void BackupTest::headerItems() {
 void BackupTest::progressTitle() {
     gLanguage = 1;
     QCOMPARE(RestoreProgressTitle(3, 5),
-             QString::fromUtf8("Restoration de 3 banque(s) d'exercices et de 5 séances d'entraînement."));
+             QString::fromUtf8("Restauration de 3 banque(s) d'exercices et de 5 séances d'entraînement."));
     gLanguage = 2;
     QCOMPARE(RestoreProgressTitle(3, 5), QString("Restoring backup of 3 drill bank and of 5 practice plan(s)."));
 }

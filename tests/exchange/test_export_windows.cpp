@@ -305,7 +305,7 @@ void ExportWindowsTest::restoreListAndRestore() {
         ClickRow(r.ImportList, 1);
         QVERIFY(r.Restore->isEnabled() && r.Delete->isEnabled());
         ClickAt(r.Restore);
-        QCOMPARE(MessagesShown().last(), QString("Ce fichier n'est pas un fichier compatible a l'archive Puckforge"));
+        QCOMPARE(MessagesShown().last(), QString("Ce fichier n'est pas un fichier compatible avec l'archive Puckforge"));
         QVERIFY(r.isVisible());
         // It is deleted after the question.
         ScriptAnswer(int(vbOK));

@@ -6,6 +6,8 @@
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_text.h"
 #include "exchange/practice_export.h"
+#include "app/help_key.h"
+#include "app/help_window.h"
 #include "exchange_fixture.h"
 #include "platform/file_save.h"
 #include "model/text_lines.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 
 using namespace pf;
 using namespace pf::test;
@@ -196,6 +199,8 @@ private slots:
     void textFormOfAShortPracticeTextWritesNothing();
     void textFormThatCannotBeWrittenSaysWhy_data();
     void textFormThatCannotBeWrittenSaysWhy();
+    void helpKeyInTheExportList_data();
+    void helpKeyInTheExportList();
 };
 
 void PracticeExportTest::practiceAndTemplateCarryTheSavedFile() {
@@ -390,6 +395,39 @@ void PracticeExportTest::textFormOfAShortPracticeTextWritesNothing() {
         refused = error.number() == 62;
     }
     QVERIFY(refused);
+}
+
+void PracticeExportTest::helpKeyInTheExportList_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("French") << 1;
+    QTest::newRow("English") << 2;
+}
+
+// F1 in the practice list opened for an export shows the help's part on
+// exporting a practice, in the program's language.
+void PracticeExportTest::helpKeyInTheExportList() {
+    QFETCH(int, language);
+    ExchangeLibrary lib;
+    lib.SavePractice("Mardi");
+    gLanguage = int16_t(language);
+    InstallHelpKey();
+    QUrl shown;
+    WhenShown<OuvrirPractList>(OpenPracticeList, [&](OuvrirPractList& list) {
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::keyClick(list.focusWidget() ? list.focusWidget() : &list, Qt::Key_F1);
+        if (HelpWindow* help = ShownHelpWindow()) {
+            shown = help->Page->source();
+            help->close();
+        }
+        ClickAt(list.CancelBut);
+    });
+    ExpPract(false);
+    QCOMPARE(QFileInfo(shown.toLocalFile()).fileName(), QString("exchange.html"));
+    QVERIFY2(shown.toLocalFile().contains(language == 1 ? "/help/fr/" : "/help/en/"), qPrintable(shown.toString()));
+    QCOMPARE(shown.fragment(), QString("export-practice"));
+    QFile page(shown.toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("id=\"export-practice\""));
 }
 
 QTEST_MAIN(PracticeExportTest)

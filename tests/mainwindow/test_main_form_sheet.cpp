@@ -298,9 +298,9 @@ void MainFormSheetTest::puckOrRingTools_data() {
     QTest::addColumn<int>("puckRing");
     QTest::addColumn<QString>("puckTip");
     QTest::addColumn<QString>("pileTip");
-    QTest::newRow("missing: the puck, written back") << QString() << 1 << "Rondelle" << "Paquet de rondelle";
-    QTest::newRow("1: the puck") << "1" << 1 << "Rondelle" << "Paquet de rondelle";
-    QTest::newRow("2: the ring") << "2" << 2 << "Anneau" << "Paquet d'anneau";
+    QTest::newRow("missing: the puck, written back") << QString() << 1 << "Rondelle" << "Paquet de rondelles";
+    QTest::newRow("1: the puck") << "1" << 1 << "Rondelle" << "Paquet de rondelles";
+    QTest::newRow("2: the ring") << "2" << 2 << "Anneau" << "Paquet d'anneaux";
 }
 
 // The button layout shows the puck or the ring on the two puck tools.
@@ -325,7 +325,7 @@ void MainFormSheetTest::descriptionMenuItemNamesTheOtherMode_data() {
     QTest::addColumn<bool>("linesOnlyShown");
     QTest::addColumn<QString>("caption");
     QTest::newRow("French, normal") << 1 << false << "Description avec LIGNE seulement";
-    QTest::newRow("French, lines only") << 1 << true << "Description Mode normale";
+    QTest::newRow("French, lines only") << 1 << true << "Description mode normal";
     QTest::newRow("English, normal") << 2 << false << "Description with LINES only";
     QTest::newRow("English, lines only") << 2 << true << "Description Normal mode";
 }

@@ -21,11 +21,11 @@ using namespace pf::test;
 namespace {
 
 const QString kReadingErrorEnglish =
-    "An error has occured while reading the Drill. The Drill can not be loaded. \r\n"
+    "An error has occurred while reading the Drill. The Drill can not be loaded. \r\n"
     "Click OK to continue with Puckforge anyway or click Cancel to end Puckforge.";
 const QString kReadingErrorFrench =
     "Une erreur s'est produite pendant le chargement de l'exercice. L'exercice ne peut être chargé. \r\n"
-    "Cliquez OK pour continuer quand même avec Puckforge ou cliquez Annuler pour terminé Puckforge.";
+    "Cliquez OK pour continuer quand même avec Puckforge ou cliquez Annuler pour terminer Puckforge.";
 
 QStringList TextLines(const QString& text) {
     QStringList lines = text.split("\r\n");

@@ -29,12 +29,12 @@ const QString kTooNewFrench =
             "version utilisée présentement d'afficher cet exercice.") +
     QChar(13) +
     "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure d'afficher cet "
-    "ecercice.";
+    "exercice.";
 const QString kTooNewEnglish =
     QString("This Puckforge drill has been created by a more recent version of the program. It is not "
             "possible for this version of the program to display this file.") +
     QChar(13) + "You must get a more recent version of the program if you want to be able to display this drill.";
-const QString kReadingErrorStart = "An error has occured while reading the Drill.";
+const QString kReadingErrorStart = "An error has occurred while reading the Drill.";
 
 // A container made member by member: (stored file name, content).
 void Pack(const QString& target, const QString& header, const QList<QPair<QString, QByteArray>>& members) {

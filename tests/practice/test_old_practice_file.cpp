@@ -90,7 +90,7 @@ private slots:
         int16_t conversion = 0;
         QVERIFY(!PractLoadPract(1, conversion, QString()));
         QCOMPARE(MessagesShown().value(0),
-                 QString("An error has occured while loading the practice from disk. The practice can't be loaded. "));
+                 QString("An error has occurred while loading the practice from disk. The practice can't be loaded. "));
         QCOMPARE(gPracticeName, QString());
         QCOMPARE(int(gPractHeaderOn), 1);
     }

@@ -158,7 +158,7 @@ private slots:
         ScriptAnswer(answer);
         PractReadFileInfo();
         QCOMPARE(MessagesShown(),
-                 QStringList{"An error has occured while reading the practice database. The practices will not loaded. "
+                 QStringList{"An error has occurred while reading the practice database. The practices will not be loaded. "
                              "\rClick OK to continue with Puckforge anyway or click Cancel to end Puckforge."});
         QCOMPARE(ending.ended, ended);
         QCOMPARE(int(gPracticeCount), 0);

@@ -440,7 +440,7 @@ private slots:
         ClearDialogsShown();
         int16_t conversion = 0;
         QVERIFY(!PractLoadPract(1, conversion, QString()));
-        QCOMPARE(MessagesShown().value(0), QString("An error has occured while loading the practice from disk. The "
+        QCOMPARE(MessagesShown().value(0), QString("An error has occurred while loading the practice from disk. The "
                                                    "practice can't be loaded. "));
         QCOMPARE(errors.reports.size(), 1);
         QVERIFY2(errors.reports[0].description.startsWith("Entry too large: "), qPrintable(errors.reports[0].description));
@@ -536,10 +536,10 @@ private slots:
                                   "practice.\rYou must get a more recent version of the program if you want to be "
                                   "able to display this practice plan.";
         QTest::newRow("damaged") << "4.1\r\nnothing more"
-                                 << "An error has occured while loading the practice from disk. The practice can't "
+                                 << "An error has occurred while loading the practice from disk. The practice can't "
                                     "be loaded. ";
         QTest::newRow("no file") << ""
-                                 << "An error has occured while loading the practice from disk. The practice can't "
+                                 << "An error has occurred while loading the practice from disk. The practice can't "
                                     "be loaded. ";
     }
     void practiceThatCannotBeLoadedLeavesANewUntitledPractice() {

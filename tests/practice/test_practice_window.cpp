@@ -430,7 +430,7 @@ private slots:
         ScriptWindow(test::ChooseTemplate("Broken"));
         Click(form, "PractHeaderBut");
         QCOMPARE(test::Codes(5), QString("1/4 92 92 1/1 1/1"));
-        QVERIFY(MessagesShown().last().startsWith("An error has occured while loading the practice"));
+        QVERIFY(MessagesShown().last().startsWith("An error has occurred while loading the practice"));
     }
 
     void savingASectionsDrillNeedsADrill() {

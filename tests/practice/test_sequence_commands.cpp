@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("insert");
         QTest::addColumn<QString>("remove");
-        QTest::newRow("nine sequences") << 9 << 9 << "You can't add anymore sequences to this drill." << "";
+        QTest::newRow("nine sequences") << 9 << 9 << "You can't add any more sequences to this drill." << "";
         QTest::newRow("first sequence") << 3 << 1 << "You can't insert a sequence before the first sequence."
                                         << "You can't delete the first sequence of a drill.";
         QTest::newRow("empty sequence") << 2 << 3 << "The sequence is empty!" << "The sequence is empty!";

@@ -268,6 +268,57 @@ private slots:
         test::Shoot(window, language == 1 ? "options_colors_after_tab_fr" : "options_colors_after_tab_en");
     }
 
+    // Tab and Shift+Tab from one number box to another, after a colour typed
+    // in Red: the boxes and the new colour keep what was typed, whichever box
+    // the keys leave and reach (the brightness box shows the brightness of
+    // the colour before, which the keys must not apply).
+    void tabsBetweenTheBoxesKeepTheColour_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const char* const names[] = {"Red", "Green", "Blue", "Brightness"};
+        for (int from = 0; from < 4; ++from)
+            for (int to = 0; to < 4; ++to)
+                if (from != to) QTest::addRow("%s to %s", names[from], names[to]) << from << to;
+    }
+    void tabsBetweenTheBoxesKeepTheColour() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        test::PrefsFixture f{int16_t(2)};
+        Options window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        test::ClickAt(window.OptionStrip, window.OptionStrip->tabRect(3).center());
+        ColorPalettePage& page = *window.ColorPage;
+        test::ClickAt(page.ColorPick[1]);
+        const QList<QLineEdit*> boxes{page.RedNumber, page.GreenNumber, page.BlueNumber, page.LumiNumber};
+        const auto texts = [&] {
+            QStringList shown;
+            for (QLineEdit* box : boxes) shown << box->text();
+            return shown;
+        };
+        test::ClickAt(page.RedNumber);
+        Stroke(Qt::Key_End);
+        while (!page.RedNumber->text().isEmpty()) Stroke(Qt::Key_Backspace);
+        StrokeText("255");
+        test::ClickAt(boxes[from]);
+        const QStringList typed = texts();
+        QCOMPARE(typed.first(), QString("255"));
+        // Shift+Tab as the keyboard gives it: Shift and Tab pressed where the
+        // focus is, released where it has gone.
+        for (int step = from; step != to; step += to > from ? 1 : -1) {
+            const Qt::Key key = to > from ? Qt::Key_Tab : Qt::Key_Backtab;
+            const Qt::KeyboardModifiers shift = to > from ? Qt::NoModifier : Qt::ShiftModifier;
+            QTest::keyPress(QApplication::focusWidget(), key, shift);
+            QTest::keyRelease(QApplication::focusWidget(), key, shift);
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(boxes[to]));
+        QCOMPARE(texts(), typed);
+        const PaletteRgb next = page.Brightness().next;
+        QCOMPARE(QString("%1,%2,%3").arg(next.red).arg(next.green).arg(next.blue), QString("255,0,0"));
+        const QImage after = page.Shape2->grab().toImage();
+        QCOMPARE(after.pixelColor(after.rect().center()), QColor(255, 0, 0));
+    }
+
     // Opening the window and leaving it by its close box stores nothing, even
     // with every value missing; the defaults are shown.
     void openingStoresNothing() {

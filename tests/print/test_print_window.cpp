@@ -328,9 +328,11 @@ void TestPrintWindow::marginsInBothUnits() {
         // The other unit shows the same margins.
         ClickAt(unit == 1 ? p.CentiOption : p.InchOption);
         QCOMPARE(p.SideValue[kPrintRight]->text(), unit == 1 ? QString("1.27") : QString("0.50"));
-        // Default values: the stored default bottom margin.
+        // Default values: half an inch at the bottom, not the 0.75 first stored.
         ClickAt(p.DefaultBut);
-        QCOMPARE(StoredPref("PrinterLowerMarg"), QString("75"));
+        QCOMPARE(p.SideValue[kPrintLower]->text(), unit == 1 ? QString("1.27") : QString("0.50"));
+        QCOMPARE(p.SideValue[kPrintLeft]->text(), unit == 1 ? QString("0.64") : QString("0.25"));
+        QCOMPARE(StoredPref("PrinterLowerMarg"), QString("50"));
         QCOMPARE(StoredPref("PrinterLeftMarg"), QString("25"));
         ClickAt(p.CancelPrint);
     });

@@ -69,6 +69,9 @@ private slots:
     void pixelsOfXAndTriangle();
     void triangleFillStopsAtBlack();
     void smallPuckRestoresPen();
+    void hockeyPuckPixels_data();
+    void hockeyPuckPixels();
+    void puckPileAtScaleOne();
     void ringsOnTheSurface_data();
     void ringsOnTheSurface();
     void objectTable();
@@ -223,6 +226,53 @@ void TestObjectRenderers::triangleFillStopsAtBlack() {
     f.Put(5, 100, 100, 1, 0x0000FF);
     doOneTriangObj(f.dc, false);
     QCOMPARE(box.Point(97, 96), 0xFFFFFF);  // the seed was black: nothing filled
+}
+
+void TestObjectRenderers::hockeyPuckPixels_data() {
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("black");  // the core's last pixel out from the centre
+    QTest::addColumn<int>("grey");   // the rim's
+    QTest::newRow("scale 1") << 1.0f << 1 << 2;
+    QTest::newRow("scale 2") << 2.0f << 3 << 4;
+    QTest::newRow("scale 3") << 3.0f << 5 << 6;
+    QTest::newRow("scale 4") << 4.0f << 6 << 8;
+}
+
+// The hockey puck on the screen: a black disc of radius 1.7 scale units in a
+// grey one of 2, read out from the centre along the four axes.
+void TestObjectRenderers::hockeyPuckPixels() {
+    QFETCH(float, scale);
+    QFETCH(int, black);
+    QFETCH(int, grey);
+    Globals(scale);
+    Fixture f;
+    RasterBox box(200, 200);
+    f.dc.box = &box;
+    f.Put(4, 100, 100);
+    doOnePuckObj(f.dc);
+    for (const QPoint axis : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        for (int d = 0; d <= grey + 1; ++d) {
+            const QPoint at = QPoint(100, 100) + axis * d;
+            const int32_t expected = d <= black ? 0 : d <= grey ? 0x585858 : 0xFFFFFF;
+            QVERIFY2(box.Point(at.x(), at.y()) == expected,
+                     qPrintable(QString("%1 px out towards (%2, %3): %4").arg(d).arg(axis.x()).arg(axis.y())
+                                    .arg(box.Point(at.x(), at.y()), 6, 16, QChar('0'))));
+        }
+}
+
+// At scale 1 each puck of the pile is its black centre pixel (a core of
+// radius 0.9) in a grey rim of radius 1.25.
+void TestObjectRenderers::puckPileAtScaleOne() {
+    Fixture f;
+    RasterBox box(200, 200);
+    f.dc.box = &box;
+    f.Put(10, 100, 100);
+    doOnePuckPileObj(f.dc);
+    for (const QPoint centre : {QPoint(97, 96), QPoint(97, 103), QPoint(103, 97), QPoint(103, 102)}) {
+        QCOMPARE(box.Point(centre.x(), centre.y()), 0);
+        QCOMPARE(box.Point(centre.x() + 1, centre.y()), 0x585858);
+        QCOMPARE(box.Point(centre.x(), centre.y() + 1), 0x585858);
+    }
 }
 
 void TestObjectRenderers::smallPuckRestoresPen() {

@@ -276,7 +276,7 @@ void DescriptionTest::linesOnlyForm() {
     QVERIFY(!ruledBox->isHidden());
     QVERIFY(ruledBox->isReadOnly());
     QCOMPARE(ruledBox->toPlainText(), QString(800, '_'));
-    QCOMPARE(f.form->Menu("mnuDescLine")->text(), QString("Description Mode normale"));
+    QCOMPARE(f.form->Menu("mnuDescLine")->text(), QString("Description mode normal"));
     // The switch is kept with the drill: the drill is marked changed.
     QCOMPARE(int(gSlotModified[kSlot]), 1);
 

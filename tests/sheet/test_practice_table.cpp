@@ -345,7 +345,7 @@ void PracticeTableTest::autoFillOnTheTable() {
     const ShownDialog& question = DialogsShown().last();
     QCOMPARE(question.title, QString("Remplacer contenu..."));
     QCOMPARE(question.text, QString::fromUtf8("Cette fonction va complètement remplacer le contenu du tableau ") + QChar(13) +
-                                QString::fromUtf8("par l'information contenu dans les exercices de la séance.") + QChar(13) +
+                                QString::fromUtf8("par l'information contenue dans les exercices de la séance.") + QChar(13) +
                                 QString::fromUtf8("Êtes-vous certain de vouloir continuer?"));
     FlexGrid* grid = f.Grid();
     QCOMPARE(RowTexts(grid, 2), (QStringList{"1", "10", "Sortie 1", "Attaque / Sortie de zone", "Vite / "}));
@@ -399,7 +399,7 @@ void PracticeTableTest::clearTableAsksFirst() {
     mnuFlexClear_Click();
     QCOMPARE(DialogsShown().last().title, QString("Erase content..."));
     QCOMPARE(DialogsShown().last().text,
-             QString("This function will completly erase the table content.Are you sure that you want to continue?"));
+             QString("This function will completely erase the table content.Are you sure that you want to continue?"));
     QCOMPARE(f.Grid()->TextMatrix(4, 3), QString("Passe"));
     RecordSounds(true);
     SoundsPlayed().clear();

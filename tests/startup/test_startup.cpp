@@ -299,8 +299,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("French") << 1 << "Erreur d'installation"
-                                << QString::fromUtf8("Puckforge ne peut être installer correctement puisque les droits "
-                                                     "d'administrateur ne sont pas disponible pour cet usager.");
+                                << QString::fromUtf8("Puckforge ne peut être installé correctement puisque les droits "
+                                                     "d'administrateur ne sont pas disponibles pour cet usager.");
         QTest::newRow("English") << 2 << "Installation error"
                                  << "Puckforge can not be installed properly because Administrator rights are not "
                                     "available for this user.";

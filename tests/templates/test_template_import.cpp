@@ -181,7 +181,7 @@ void TemplateImportTest::currentContainerIsCopiedWhole() {
     QCOMPARE(DialogsShown().first().kind, QString("InputBox"));
     QCOMPARE(DialogsShown().first().title, QString("Importation de patron d'exercice"));
     QCOMPARE(DialogsShown().first().text,
-             QString::fromUtf8("Vous pouvez donner un nom à ce patron d'exercice qui vous aidera à le reconnaitre ou "
+             QString::fromUtf8("Vous pouvez donner un nom à ce patron d'exercice qui vous aidera à le reconnaître ou "
                                "laisser le nom original."));
     QVERIFY(MessagesShown().isEmpty());  // no success message: the opened template says it
     QCOMPARE(FileBytes(TemplateFilePath("Nouveau")), member);
@@ -362,7 +362,7 @@ void TemplateImportTest::practiceTemplates() {
     w.HandOver(file);
     QCOMPARE(DialogsShown().first().title, QString::fromUtf8("Importation de patron de séance"));
     QCOMPARE(DialogsShown().first().text,
-             QString::fromUtf8("Vous pouvez donner un nom à ce patron de séance qui vous aidera à le reconnaitre ou "
+             QString::fromUtf8("Vous pouvez donner un nom à ce patron de séance qui vous aidera à le reconnaître ou "
                                "laisser le nom original."));
     QCOMPARE(MessagesShown(), QStringList({QString::fromUtf8("Le patron de séance a été importé avec succès.")}));
     QCOMPARE(FileBytes(TemplateFilePath("Lundi")), container);

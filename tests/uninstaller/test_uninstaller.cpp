@@ -357,7 +357,10 @@ private slots:
         QCOMPARE(report.outcome, RunOutcome::Removed);
         QCOMPARE(answers.shown.size(), 2);
         QCOMPARE(answers.shown[0], QString("Form1"));
-        QVERIFY(answers.shown[1].contains(program_));
+        QCOMPARE(answers.shown[1], QString::fromUtf8("Désinstallation de Puckforge - Étape 2 de 2: Puckforge a été "
+                                                     "supprimé de cet ordinateur.\r\nVos exercices et vos séances "
+                                                     "restent dans le dossier ") +
+                                       program_ + ".");
         QVERIFY(!Exists(prefix_ + "/bin/puckforge"));
         QVERIFY(!Exists(prefix_ + "/share/puckforge"));
         QVERIFY(Exists(program_ + "/DrillDB/PFDB1Fld/PFDR1.tth"));
@@ -383,6 +386,12 @@ private slots:
         const RunReport report = Start(QDir::cleanPath(installed + "/bin/.."));
         QCOMPARE(report.outcome, RunOutcome::Removed);
         QCOMPARE(answers.shown.value(0), QString("Form1"));
+        // No folder of drills is named: this user has none.
+        QCOMPARE(answers.shown.value(1), QString::fromUtf8("Désinstallation de Puckforge - Étape 2 de 2: Puckforge a "
+                                                           "été supprimé de cet ordinateur.\r\nLes exercices et les "
+                                                           "séances de chaque utilisateur restent dans son propre "
+                                                           "dossier."));
+        QVERIFY(!Exists(program_));
         for (const QString& file : files) QVERIFY2(!Exists(file), qPrintable(file));
         QVERIFY(!Exists(installed + "/share/puckforge"));
     }

@@ -166,7 +166,7 @@ void TestWorkAreaProcedures::setUpRunsForTutorialCreator() {
     QVERIFY(b29 >= 0 && b29 < b17 && b17 < b18);
     QVERIFY(side_.log.indexOf(QRegularExpression("Seq .*")) > b18);
     QCOMPARE(Got(side_.pictures, {Object, 14}), int16_t(33));
-    QCOMPARE(Got(side_.tips, {Object, 14}), QString("Paquet de rondelle"));
+    QCOMPARE(Got(side_.tips, {Object, 14}), QString("Paquet de rondelles"));
 }
 
 void TestWorkAreaProcedures::drillBoxOffset() {
