@@ -49,7 +49,7 @@ void ChangeDefaultDB() {
     ShowNumOfDrills();
     UpdateOpenWin();
     gDBChanged = true;
-    if (MainWindow().IsActive()) View<SheetView>().FocusSheet();
+    if (MainWindow().IsActive()) View<SheetBoxView>().FocusSheet();
 }
 
 }  // namespace pf

@@ -1,7 +1,7 @@
 #pragma once
 // Typed views of the main window. A subsystem that needs some controls of the
 // window declares a small interface for just those in its own folder, every
-// member answering null or doing nothing; it reaches them as View<SheetView>().
+// member answering null or doing nothing; it reaches them as View<DescriptionView>().
 // The main window installs its own at start-up (InstallView); until then, and
 // in tests that run without a window, the interface's quiet answers stand.
 namespace pf {

@@ -29,7 +29,7 @@ void Neutral(TextControl& control) {
 }
 }  // namespace
 
-void ShowSheetRecord() { View<SheetView>().ShowSheetRecord(TheSheetRecord()); }
+void ShowSheetRecord() { View<SheetBoxView>().ShowSheetRecord(TheSheetRecord()); }
 
 void ClearDisplay() {
     ProcTrace trace("ClearDisplay");

@@ -59,7 +59,7 @@ RinkDraw RinkContext() {
     return dc;
 }
 
-void RinkFeedbackDrawn() { View<SheetView>().RepaintRink(); }
+void RinkFeedbackDrawn() { View<SheetRinkView>().RepaintRink(); }
 
 void RedrawRink(RinkSurface surface, float factor) { RedrawShownRink(surface, factor); }
 
@@ -71,13 +71,13 @@ void MarkSlotModified() {
 }
 
 void FocusRink() {
-    if (MainWindow().IsActive()) View<SheetView>().FocusRink();
+    if (MainWindow().IsActive()) View<SheetRinkView>().FocusRink();
 }
 
-void FocusDrillBox() { View<SheetView>().FocusSheet(); }
+void FocusDrillBox() { View<SheetBoxView>().FocusSheet(); }
 
 void SetDrillBoxPointer(int16_t pointer) {
-    View<SheetView>().SetSheetPointer(pointer == 12  ? SheetPointer::NoDrop
+    View<SheetBoxView>().SetSheetPointer(pointer == 12  ? SheetPointer::NoDrop
                                       : pointer == 1 ? SheetPointer::Arrow
                                                      : SheetPointer::Default);
 }

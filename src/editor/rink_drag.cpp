@@ -132,7 +132,7 @@ void RinkBox_OLECompleteDrag(int32_t effect) {
             // The description inserted the picture itself at the drop point.
             EraseDragOverBox();
             if (state == c_ModeDragStart) RemoveHighlight();
-            View<SheetView>().FocusDescription();
+            View<DescriptionView>().FocusDescription();
             MarkDescriptionChanged();
             MarkSlotModified();
         } else {
@@ -153,7 +153,7 @@ void RinkBox_OLEDrag() {
         RinkWork().gPlaceBoxShown = false;
         return;
     }
-    const std::optional<int> action = gDragLoop ? LoopDrag(picture) : View<SheetView>().DragFromRink(picture);
+    const std::optional<int> action = gDragLoop ? LoopDrag(picture) : View<SheetRinkView>().DragFromRink(picture);
     if (!action) {
         DragCancelled();
         RinkWork().gPlaceBoxShown = false;

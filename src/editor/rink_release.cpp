@@ -28,7 +28,7 @@ namespace {
 // The pointer of the rink box and of the sheet back to the arrow, after a
 // drag showed the no-drop pointer outside the rink.
 void DefaultPointers() {
-    View<SheetView>().ResetRinkPointer();
+    View<SheetRinkView>().ResetRinkPointer();
     SetDrillBoxPointer(0);
 }
 
@@ -110,7 +110,7 @@ void LogoDrop(float x, float y) {
         Beep();
         return;
     }
-    View<SheetView>().ResetRinkPointer();
+    View<SheetRinkView>().ResetRinkPointer();
     gRinkInfo[gCurrentSlot][kInfoLogoX] = SingleNumText(float(RinkWork().gDragRefX) + x);
     gRinkInfo[gCurrentSlot][kInfoLogoY] = SingleNumText(float(RinkWork().gDragRefY) + y);
     gEditState = gSavedEditState;

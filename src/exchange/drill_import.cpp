@@ -82,7 +82,7 @@ void ShowDrillsNotImported(const QList<int>& unread, int n) {
 
 void ShowEndOfFile(int n) {
     HideDrillBox();
-    View<SheetView>().PrintOnOverlay(300, 150, "Arial", 14,
+    View<SheetPrintedTextView>().PrintOnOverlay(300, 150, "Arial", 14,
                                      Tr("Fin du fichier d'importation.", "End of import file reached."));
     View<ImportPanelView>().SetCounter(ImportCounterCaption(n + 1, n));
 }

@@ -499,7 +499,13 @@ void InstallMainFormServices() {
     static MainFormPractice practice;
     static MainFormPrintSheet printSheet;
     InstallMainWindowServices(&services);
-    InstallView<SheetView>(&sheet);
+    InstallView<SheetBoxView>(&sheet);
+    InstallView<SheetRinkView>(&sheet);
+    InstallView<DescriptionView>(&sheet);
+    InstallView<SheetTextBoxView>(&sheet);
+    InstallView<PracticeHeaderView>(&sheet);
+    InstallView<CategoryPickerView>(&sheet);
+    InstallView<SheetPrintedTextView>(&sheet);
     InstallView<TextPanelView>(&panel);
     InstallView<PracticeTableView>(&practiceTable);
     InstallView<PaletteView>(&palette);

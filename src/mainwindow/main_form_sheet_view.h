@@ -13,7 +13,13 @@ class QWidget;
 
 namespace pf {
 
-class MainFormSheet : public SheetView {
+class MainFormSheet : public SheetBoxView,
+                      public SheetRinkView,
+                      public DescriptionView,
+                      public SheetTextBoxView,
+                      public PracticeHeaderView,
+                      public CategoryPickerView,
+                      public SheetPrintedTextView {
 public:
     void FocusSheet() override;
     void SetSheetPointer(SheetPointer pointer) override;

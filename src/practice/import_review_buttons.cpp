@@ -41,7 +41,7 @@ void Decide(int16_t code, int16_t action) {
 }
 
 void FocusSheet() {
-    View<SheetView>().FocusSheet();
+    View<SheetBoxView>().FocusSheet();
 }
 
 }  // namespace

@@ -66,17 +66,18 @@ void LayOutHeaderBox(int b, bool withTexts) {
     record.visible = ints[1] != 0;
     record.enabled = ints[2] != 0;
     if (record.visible) TakeHeaderBoxRecord(b, record, withTexts);
-    View<SheetView>().ShowHeaderBox(b, record, withTexts);
+    View<PracticeHeaderView>().ShowHeaderBox(b, record, withTexts);
 }
 
 void ShowLogo(HeaderLogo side, const QImage& picture, int first) {
     const bool present = !gHeaderPictures[first + 4].isEmpty() && !picture.isNull();
     if (!present) {
-        View<SheetView>().HideHeaderLogo(side);
+        View<PracticeHeaderView>().HideHeaderLogo(side);
         return;
     }
     const QRect place = HeaderLogoPlace(first, picture.size()).toRect();
-    View<SheetView>().ShowHeaderLogo(side, picture, QRect(place.topLeft(), place.size().expandedTo(QSize(1, 1))));
+    View<PracticeHeaderView>().ShowHeaderLogo(side, picture,
+                                              QRect(place.topLeft(), place.size().expandedTo(QSize(1, 1))));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void HideHeaderBox() {
         TextControl& record = TheSheetRecord().HeaderBox[b];
         record.visible = record.enabled = false;
     }
-    View<SheetView>().HidePracticeHeader();
+    View<PracticeHeaderView>().HidePracticeHeader();
 }
 
 void DisplayHeaderPictures() {
@@ -112,7 +113,7 @@ void HideDrillBox() {
     records.DrillBox2.visible = true;
     records.DrillBox.visible = true;
     records.DrillBox.enabled = true;
-    View<SheetView>().CoverSheet();
+    View<SheetBoxView>().CoverSheet();
 }
 
 void ShowDrillBox() {
@@ -122,12 +123,12 @@ void ShowDrillBox() {
     records.DrillBox2.visible = false;
     records.DrillBox.visible = true;
     records.DrillBox.enabled = true;
-    View<SheetView>().UncoverSheet();
+    View<SheetBoxView>().UncoverSheet();
 }
 
 void ShowTempMess(const QString& text, int16_t milliseconds, int16_t xOffset) {
     ProcTrace trace("ShowTempMess");
-    View<SheetView>().PrintOnOverlay(xOffset + 300, 150, "Arial", 14, text);
+    View<SheetPrintedTextView>().PrintOnOverlay(xOffset + 300, 150, "Arial", 14, text);
     PracticeWait(milliseconds);
 }
 

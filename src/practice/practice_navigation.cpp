@@ -239,7 +239,7 @@ int16_t ArrowTop(int16_t section) {
     const int16_t position = CalcSectNum(section);
     if (position == 2) return 67;
     if (position == 3) return 92;
-    const std::optional<double> scrolled = View<SheetView>().ScrolledPart();
+    const std::optional<double> scrolled = View<SheetBoxView>().ScrolledPart();
     if (!scrolled) return 42;
     const double y = std::nearbyint(*scrolled * 50 + 42);
     return int16_t(std::max(0.0, y));
@@ -260,8 +260,9 @@ void showSectionEmpy(int16_t slot, bool withHint) {
     HideVScrollBar();
     ClearDisplay();
     const EmptySectionView view = ShowSectionEmpty(slot, withHint, gEditState, gLanguage);
-    View<SheetView>().ClsDrillBox();
-    for (const PlaceholderLine& line : view.lines) View<SheetView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
+    View<SheetPrintedTextView>().ClsDrillBox();
+    for (const PlaceholderLine& line : view.lines)
+        View<SheetPrintedTextView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
     if (view.loadButtonsVisible) View<PracticeView>().ShowLoadButtons();
 }
 

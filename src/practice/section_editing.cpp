@@ -275,9 +275,9 @@ void SaveSectHeader(int16_t section, bool fromScreen) {
         gFieldStrs[c][r] = gFieldStrs[section][r];
         gFieldRules[c][r] = gFieldRules[section][r];
         if (!fromScreen) continue;
-        if (const std::optional<QString> caption = View<SheetView>().FieldCaption(r))
+        if (const std::optional<QString> caption = View<SheetTextBoxView>().FieldCaption(r))
             gFieldStrs[c][r][kLabelCaption] = *caption;
-        if (const std::optional<QString> text = View<SheetView>().BoxText({SheetTextBoxRef::Field, r}))
+        if (const std::optional<QString> text = View<SheetTextBoxView>().BoxText({SheetTextBoxRef::Field, r}))
             gFieldStrs[c][r][kFieldText] = *text;
     }
 }

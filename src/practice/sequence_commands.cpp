@@ -243,7 +243,8 @@ void LoadDrillInSeq_Click() {
     // The quick list opens under the sheet.
     const QSize twips = MainWindow().TwipsPerPixel();
     if (const QRect window = MainWindow().Geometry(); !window.isNull())
-        SaveOpenWinPos(kOuvrirListAll, float(View<SheetView>().SheetLeft() * twips.width() + window.x() * twips.width()),
+        SaveOpenWinPos(kOuvrirListAll,
+                       float(View<SheetBoxView>().SheetLeft() * twips.width() + window.x() * twips.width()),
                        float(window.y() * twips.height() + 2000));
     SaveOnePref("OpenWinKeep", 0);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(FirstOfDrill()));

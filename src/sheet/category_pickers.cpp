@@ -20,8 +20,6 @@ namespace pf {
 
 namespace {
 
-SheetView& Sheet() { return View<SheetView>(); }
-
 SheetTextBoxRef Field(int16_t index) { return {SheetTextBoxRef::Field, index}; }
 
 }  // namespace
@@ -59,49 +57,49 @@ void CatArrow_Click(int16_t Index) {
             TutReturn(0, 0);
             return;
         }
-        if (!Sheet().FillCategoryList(1, Category1Names())) return;
+        if (!View<CategoryPickerView>().FillCategoryList(1, Category1Names())) return;
     } else {
         if (!CheckTutOK(125, 0)) {
             TutReturn(0, 0);
             return;
         }
-        const int16_t cat1 = FindCategory1(Sheet().BoxText(Field(1)).value_or(QString()));
-        if (!Sheet().FillCategoryList(2, {})) return;
+        const int16_t cat1 = FindCategory1(View<SheetTextBoxView>().BoxText(Field(1)).value_or(QString()));
+        if (!View<CategoryPickerView>().FillCategoryList(2, {})) return;
         if (cat1 == 0) {
             // A category #1 the bank does not hold yet: field 2 is typed instead.
             tbText_GotFocus(2);
             return;
         }
         const QStringList names = Category2Names(cat1);
-        Sheet().FillCategoryList(2, names);
+        View<CategoryPickerView>().FillCategoryList(2, names);
         // Selecting the first entry is a pick.
         if (!names.isEmpty()) {
-            Sheet().ChooseCategory(2, 0);
+            View<CategoryPickerView>().ChooseCategory(2, 0);
             CatList_Click(2);
         }
     }
-    Sheet().OpenCategoryList(Index);
+    View<CategoryPickerView>().OpenCategoryList(Index);
 }
 
 void CatList_Click(int16_t Index) {
     ProcTrace trace("CatList_Click");
     GuardedStep([&] {
         if (!CheckTutOK(3, 0)) return;
-        const QString picked = Sheet().ChosenCategory(Index);
+        const QString picked = View<CategoryPickerView>().ChosenCategory(Index);
         if (picked.isEmpty()) return;
-        Sheet().CloseCategoryList(Index);
-        const std::optional<QString> shown = Sheet().BoxText(Field(Index));
+        View<CategoryPickerView>().CloseCategoryList(Index);
+        const std::optional<QString> shown = View<SheetTextBoxView>().BoxText(Field(Index));
         if (!shown || *shown == picked) return;
-        Sheet().SetBoxText(Field(Index), picked);
+        View<SheetTextBoxView>().SetBoxText(Field(Index), picked);
         if (Index == 1) {
             if (!CheckTutOK(3, 1)) return;
             MarkDrillChanged(gCurrentSlot);
-            Sheet().SetBoxText(Field(2), QString());
+            View<SheetTextBoxView>().SetBoxText(Field(2), QString());
             CatArrow_Click(2);
         } else {
             if (!CheckTutOK(3, 2)) return;
             MarkDrillChanged(gCurrentSlot);
-            Sheet().FocusBox(Field(kRowTitle));
+            View<SheetTextBoxView>().FocusBox(Field(kRowTitle));
         }
     });
 }
@@ -113,7 +111,7 @@ void CatList_KeyDown(int16_t Index, int16_t KeyCode, int16_t Shift) {
 
 void CatList_LostFocus(int16_t Index) {
     ProcTrace trace("CatList_LostFocus");
-    GuardedStep([&] { Sheet().CloseCategoryList(Index); });
+    GuardedStep([&] { View<CategoryPickerView>().CloseCategoryList(Index); });
 }
 
 }  // namespace pf

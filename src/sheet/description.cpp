@@ -34,7 +34,6 @@ void MarkDescriptionUnchanged() { gDescChanged = 0; }
 
 namespace {
 
-SheetView& Sheet() { return View<SheetView>(); }
 // Field 19, the lines-only form of the description.
 constexpr SheetTextBoxRef kRuledBox{SheetTextBoxRef::Field, kRowFreeText};
 
@@ -60,7 +59,7 @@ bool BackToNormalForm() {
     ShowField(kRowFreeText, 0);
     MarkSheetTyped();
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
-    Sheet().LockBox(kRuledBox, true);
+    View<SheetTextBoxView>().LockBox(kRuledBox, true);
     SetDescLineCaption(false);
     return true;
 }
@@ -98,11 +97,11 @@ void ToLinesOnlyForm() {
     if (!ConfirmLinesOnly()) return;
     const int16_t spacing = AskFirstSpacing();
     ShowField(kRowDescription, 0);
-    Sheet().HideDescription();
+    View<DescriptionView>().HideDescription();
     BuildRuledBox(spacing);
-    Sheet().ShowBoxActive(kRuledBox, false);
-    Sheet().SetBoxText(kRuledBox, LinesOnlyText());
-    Sheet().LockBox(kRuledBox, true);
+    View<SheetTextBoxView>().ShowBoxActive(kRuledBox, false);
+    View<SheetTextBoxView>().SetBoxText(kRuledBox, LinesOnlyText());
+    View<SheetTextBoxView>().LockBox(kRuledBox, true);
     MarkSheetTyped();
     RedisplayWorkArea(SheetRefill::FieldsOnly(), DrillBoxAfter::Shown, RinkSurface::Kept);
     SetDescLineCaption(true);
@@ -128,12 +127,12 @@ void RTF1_GotFocus() {
     GuardedStep([] {
         if (ReviewOrCollection() || !gDescTrackChanges) return;
         if (!CheckTutOK(82, 0)) {
-            Sheet().FocusSheet();
+            View<SheetBoxView>().FocusSheet();
             return;
         }
         CheckTextBoxExit();
         const auto activate = [] {
-            Sheet().ShowDescriptionActive(true);
+            View<DescriptionView>().ShowDescriptionActive(true);
             gTextTarget = kDescriptionTarget;
         };
         switch (gEditState) {
@@ -158,9 +157,9 @@ void RTF1_Change() {
 void RTF1_KeyPress(int16_t KeyAscii) {
     ProcTrace trace("RTF1_KeyPress");
     GuardedStep([&] {
-        if (Sheet().DescriptionLocked()) return;
+        if (View<DescriptionView>().DescriptionLocked()) return;
         if (KeyAscii == 27) {
-            Sheet().FocusSheet();
+            View<SheetBoxView>().FocusSheet();
             RinkBox_MouseDown(1, 2, 0, 0, 0);
             return;
         }
@@ -170,7 +169,7 @@ void RTF1_KeyPress(int16_t KeyAscii) {
 
 void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
     if (!CheckTutOK(82, 0)) {
-        Sheet().FocusSheet();
+        View<SheetBoxView>().FocusSheet();
         return;
     }
     if (gEditState == c_ModeImport || gPractImportReview || Button != 2) return;
@@ -180,49 +179,49 @@ void RTF1_MouseDown(int16_t Button, int16_t, float, float) {
 void RTF1_SelChange() {
     ProcTrace trace("RTF1_SelChange");
     if (!CheckTutOK(82, 0)) {
-        Sheet().FocusSheet();
+        View<SheetBoxView>().FocusSheet();
         return;
     }
     if (gEditState != c_ModeImport && !gPractImportReview && gTextTarget != 0) ShowTextConfigStuff();
 }
 
 void mnuRTFUndo_Click() {
-    Sheet().UndoDescription();
+    View<DescriptionView>().UndoDescription();
     RTFModified();
 }
 
 // Copying changes nothing, so it marks nothing.
 void mnuRTFCopy_Click() {
     ProcTrace trace("mnuRTFCopy_Click");
-    const std::optional<QString> selected = Sheet().DescriptionSelection();
+    const std::optional<QString> selected = View<DescriptionView>().DescriptionSelection();
     if (selected && Clipboard()) Clipboard()->setText(*selected);
 }
 
 void mnuRTFCut_Click() {
     ProcTrace trace("mnuRTFCut_Click");
-    if (const std::optional<QString> selected = Sheet().DescriptionSelection()) {
+    if (const std::optional<QString> selected = View<DescriptionView>().DescriptionSelection()) {
         if (Clipboard()) Clipboard()->setText(*selected);
-        Sheet().ReplaceDescriptionSelection(QString());
+        View<DescriptionView>().ReplaceDescriptionSelection(QString());
     }
     RTFModified();
 }
 
 void mnuRTFPaste_Click() {
     ProcTrace trace("mnuRTFPaste_Click");
-    if (Clipboard()) Sheet().ReplaceDescriptionSelection(Clipboard()->text());
+    if (Clipboard()) View<DescriptionView>().ReplaceDescriptionSelection(Clipboard()->text());
     RTFModified();
 }
 
 void mnuRtfDelete_Click() {
     ProcTrace trace("mnuRtfDelete_Click");
-    Sheet().ReplaceDescriptionSelection(QString());
+    View<DescriptionView>().ReplaceDescriptionSelection(QString());
     RTFModified();
 }
 
 void mnuRTFFont_Click() {
     ProcTrace trace("mnuRTFFont_Click");
     const EditState keptState = gEditState;
-    const std::optional<SelectionLook> shown = Sheet().DescriptionLook();
+    const std::optional<SelectionLook> shown = View<DescriptionView>().DescriptionLook();
     if (!shown) return;
     FontChoice choice;
     choice.minSize = 6;
@@ -244,7 +243,7 @@ void mnuRTFFont_Click() {
     if (!choice.name->isEmpty()) chosen.fontName = *choice.name;
     chosen.size = *choice.size == 0 ? 8 : *choice.size;
     chosen.color = *choice.color;
-    Sheet().RestyleDescription(chosen);
+    View<DescriptionView>().RestyleDescription(chosen);
     GuardedStep([] { RTFModified(); });
     RestoreEditState(keptState);
 }
@@ -253,11 +252,11 @@ void mnuDescLine_Click() {
     ProcTrace trace("mnuDescLine_Click");
     if (!CheckTutOK(24, 0)) return;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
-    if (Sheet().BoxShown(kRuledBox)) {
+    if (View<SheetTextBoxView>().BoxShown(kRuledBox)) {
         BackToNormalForm();
         return;
     }
-    if (!Sheet().DescriptionShown()) {
+    if (!View<DescriptionView>().DescriptionShown()) {
         Beep();
         return;
     }

@@ -47,7 +47,7 @@ QString SpacingPrompt() {
 
 void EscAsRightPress(int16_t keyAscii) {
     if (keyAscii == 27) {
-        View<SheetView>().FocusSheet();
+        View<SheetBoxView>().FocusSheet();
         RinkBox_MouseDown(1, 2, 0, 0, 0);
     }
     MarkSheetTyped();
@@ -55,7 +55,7 @@ void EscAsRightPress(int16_t keyAscii) {
 
 void MakeActive(const SheetTextBoxRef& box, int16_t target) {
     gTextTarget = target;
-    View<SheetView>().ShowBoxActive(box, true);
+    View<SheetTextBoxView>().ShowBoxActive(box, true);
     if (gTextTarget != 0) ShowTextConfigStuff();
 }
 
@@ -99,7 +99,7 @@ void AskLineSpacing() {
                                                                      : "Description is in Line mode"),
                                     QString::number(spacing));
     // The focus leaves the ruled box, so that the next click on it asks again.
-    View<SheetView>().FocusSheet();
+    View<SheetBoxView>().FocusSheet();
     if (answer.isEmpty()) return;
     const int16_t chosen = ReadSpacingAnswer(answer);
     if (chosen != gFieldInts[gCurrentSlot][kRowFreeText][kBoxFontSize]) MarkSheetTyped();
@@ -116,12 +116,12 @@ void tbText_GotFocus(int16_t Index) {
             return;
         }
         if (!CheckTutOK(83, 0)) {
-            View<SheetView>().FocusSheet();
+            View<SheetBoxView>().FocusSheet();
             return;
         }
         if (gEditState == c_ModeDrawing) {
             Beep();
-            View<SheetView>().FocusRink();
+            View<SheetRinkView>().FocusRink();
         } else {
             if (gEditState == c_ModePractice) CheckTextBoxExit();
             else MainWindow().AreaSetupMode(c_ModeIdle);
@@ -144,7 +144,7 @@ void tbText_LostFocus(int16_t Index) {
     ProcTrace trace("tbText_LostFocus");
     GuardedStep([&] {
         if (!CheckTutOK(83, 0)) {
-            View<SheetView>().FocusSheet();
+            View<SheetBoxView>().FocusSheet();
             return;
         }
         // The multi-line boxes (the description's and the ruled one) take no service words,

@@ -58,14 +58,16 @@ TextControl& SheetTextRecord(const SheetTextBoxRef& box) {
 
 QString SheetBoxText(const SheetTextBoxRef& box) {
     if (!box.Exists()) return QString();
-    return View<SheetView>().BoxText(box).value_or(SheetTextRecord(box).text);
+    return View<SheetTextBoxView>().BoxText(box).value_or(SheetTextRecord(box).text);
 }
 
 bool SheetBoxLocked(const SheetTextBoxRef& box) {
-    return box.Exists() && View<SheetView>().BoxLocked(box).value_or(SheetTextRecord(box).locked);
+    return box.Exists() && View<SheetTextBoxView>().BoxLocked(box).value_or(SheetTextRecord(box).locked);
 }
 
-bool TakeSheetBoxTyped(const SheetTextBoxRef& box) { return box.Exists() && View<SheetView>().TakeBoxTyped(box); }
+bool TakeSheetBoxTyped(const SheetTextBoxRef& box) {
+    return box.Exists() && View<SheetTextBoxView>().TakeBoxTyped(box);
+}
 
 TextLook ReadLook(const SheetTextBoxRef& box) {
     const TextControl& r = SheetTextRecord(box);
@@ -108,18 +110,18 @@ void ShowSheetText(const SheetTextBoxRef& box) {
         shown.color = uint32_t(r.foreColor);
     }
     const double shownSize = header ? r.fontSize : r.fontSize * MainWindow().Scale();
-    View<SheetView>().ShowBoxLook(box, SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline), r.foreColor);
+    View<SheetTextBoxView>().ShowBoxLook(box, SheetQtFont(r.fontName, shownSize, r.bold, r.italic, r.underline),
+                                         r.foreColor);
 }
 
 void ClearSheetTexts() {
-    SheetView& sheet = View<SheetView>();
     // The fields are emptied quietly; the records below take the change.
-    sheet.ClearFields();
+    View<SheetTextBoxView>().ClearFields();
     for (int n = 1; n <= kFieldRows; ++n) {
         TheWorkAreaWindow().sheet.tbText[n].text.clear();
         TheSheetRecord().tbText[n].text.clear();
     }
-    const std::optional<QString> text = sheet.ClearDescription();
+    const std::optional<QString> text = View<DescriptionView>().ClearDescription();
     if (!text) return;
     TheWorkAreaWindow().sheet.RTF1.text = *text;
     TheSheetRecord().RTF1.textRTF = *text;

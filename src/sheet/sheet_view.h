@@ -1,12 +1,14 @@
 #pragma once
 // The sheet of the main window as the sheet's texts, the practice header, the
-// drill procedures and the editor work it (typed views, core/views.h): the
-// sheet and its blank overlay, its scroll bar, the rink box, the description,
-// the 25 fields with their labels, the category pickers, the 36 header boxes
-// with the two header logos; and the text-format panel. Each member is an
-// operation in the program's words; the controls stay in the main window,
-// which installs both views. Without a window each does nothing and answers
-// none (or false, or empty), and the texts printed on the sheet go nowhere.
+// drill procedures and the editor work it (typed views, core/views.h), one
+// view for each part: the sheet box with its blank overlay and scroll bar, the
+// rink box, the description, the text boxes (the 25 fields and the 36 header
+// boxes) with the fields' labels, the practice header's boxes and logos, the
+// category pickers, the texts printed on the sheet; and the text-format
+// panel. Each member is an operation in the program's words; the controls stay
+// in the main window, which installs the views. Without a window each does
+// nothing and answers none (or false, or empty), and the texts printed on the
+// sheet go nowhere.
 #include "sheet/sheet_text_boxes.h"
 
 #include <QImage>
@@ -35,12 +37,13 @@ struct SelectionLook {
     std::optional<int32_t> color;  // 0x00BBGGRR
 };
 
-class SheetView {
+// The sheet box DrillBox with its blank overlay and scroll bar. The sheet box:
+// the focus when it is shown, its pointer, its left edge in the window's
+// pixels. The blank overlay DrillBox2 covers it while the sheet is filled and
+// is taken away again (the sheet shown and enabled).
+class SheetBoxView {
 public:
-    virtual ~SheetView() = default;
-    // The sheet box DrillBox: the focus when it is shown, its pointer, its left
-    // edge in the window's pixels. The blank overlay DrillBox2 covers it while
-    // the sheet is filled and is taken away again (the sheet shown and enabled).
+    virtual ~SheetBoxView() = default;
     virtual void FocusSheet() {}
     virtual void SetSheetPointer(SheetPointer pointer) {}
     virtual int SheetLeft() { return 0; }
@@ -53,23 +56,31 @@ public:
     // The sheet record on the controls: which are shown and enabled, the rink
     // box's place and the scroll bar. Texts and fonts are the work-area layout's.
     virtual void ShowSheetRecord(const SheetRecord& record) {}
+};
 
-    // The rink box RinkBox(1), whose picture is drawn on RinkBoxCanvas()
-    // (render/surface_services.h): shown again after a drawing, the focus when
-    // it is shown, its pointer back to the default; the system drag of a
-    // picture from it, answering the drop action (none without a rink box).
+// The rink box RinkBox(1), whose picture is drawn on RinkBoxCanvas()
+// (render/surface_services.h): shown again after a drawing, the focus when
+// it is shown, its pointer back to the default; the system drag of a
+// picture from it, answering the drop action (none without a rink box).
+class SheetRinkView {
+public:
+    virtual ~SheetRinkView() = default;
     virtual void RepaintRink() {}
     virtual void FocusRink() {}
     virtual void ResetRinkPointer() {}
     virtual std::optional<int> DragFromRink(const QImage& picture) { return std::nullopt; }
+};
 
-    // The description RTF1: the format of its selection (none without the
-    // description), a new format for the selection (the values given), the
-    // selected text (none without the description), the selection replaced,
-    // the last edit undone; whether it is locked and shown; hidden and
-    // disabled; emptied, which is no change of the user's (answers its rich
-    // text then, none without the description); its background as the active
-    // text's or not; the focus when it is shown.
+// The description RTF1: the format of its selection (none without the
+// description), a new format for the selection (the values given), the
+// selected text (none without the description), the selection replaced,
+// the last edit undone; whether it is locked and shown; hidden and
+// disabled; emptied, which is no change of the user's (answers its rich
+// text then, none without the description); its background as the active
+// text's or not; the focus when it is shown.
+class DescriptionView {
+public:
+    virtual ~DescriptionView() = default;
     virtual std::optional<SelectionLook> DescriptionLook() { return std::nullopt; }
     virtual void RestyleDescription(const SelectionLook& look) {}
     virtual std::optional<QString> DescriptionSelection() { return std::nullopt; }
@@ -81,13 +92,17 @@ public:
     virtual std::optional<QString> ClearDescription() { return std::nullopt; }
     virtual void ShowDescriptionActive(bool active) {}
     virtual void FocusDescription() {}
+};
 
-    // A sheet field (tbText 1..25; 10 and 19 are multi-line boxes) or a practice
-    // header box (HeaderBox 1..36): its text and lock (none without the
-    // control), whether the user typed in it since its text was set (asking
-    // takes the mark away; single-line boxes only), whether it is shown, its
-    // font and colour, the background of the active text, the focus when it is
-    // shown. The 25 fields are emptied without announcing the change.
+// A sheet field (tbText 1..25; 10 and 19 are multi-line boxes) or a practice
+// header box (HeaderBox 1..36): its text and lock (none without the
+// control), whether the user typed in it since its text was set (asking
+// takes the mark away; single-line boxes only), whether it is shown, its
+// font and colour, the background of the active text, the focus when it is
+// shown. The 25 fields are emptied without announcing the change.
+class SheetTextBoxView {
+public:
+    virtual ~SheetTextBoxView() = default;
     virtual std::optional<QString> BoxText(const SheetTextBoxRef& box) { return std::nullopt; }
     virtual void SetBoxText(const SheetTextBoxRef& box, const QString& text) {}
     virtual std::optional<bool> BoxLocked(const SheetTextBoxRef& box) { return std::nullopt; }
@@ -100,30 +115,42 @@ public:
     virtual void ClearFields() {}
     // The caption of field n's label (lbText), none without the label.
     virtual std::optional<QString> FieldCaption(int n) { return std::nullopt; }
+};
 
-    // Header box n as its record says: shown and enabled, and when shown its
-    // font, colour, frame, lock, place on the scrolled sheet and (withText) its
-    // text. The header hidden: its boxes, the practice table and its editor,
-    // the two logos. A header logo shown with its picture at its place on the
-    // sheet (sheet units, behind the boxes), or hidden.
+// Header box n as its record says: shown and enabled, and when shown its
+// font, colour, frame, lock, place on the scrolled sheet and (withText) its
+// text. The header hidden: its boxes, the practice table and its editor,
+// the two logos. A header logo shown with its picture at its place on the
+// sheet (sheet units, behind the boxes), or hidden.
+class PracticeHeaderView {
+public:
+    virtual ~PracticeHeaderView() = default;
     virtual void ShowHeaderBox(int n, const TextControl& record, bool withText) {}
     virtual void HidePracticeHeader() {}
     virtual void ShowHeaderLogo(HeaderLogo side, const QImage& picture, const QRect& place) {}
     virtual void HideHeaderLogo(HeaderLogo side) {}
+};
 
-    // The category pickers (CatList 1 and 2, each over its field, and its
-    // arrow CatArrow): filled with names, nothing chosen (false without the
-    // list); an entry chosen without announcing it; the entry chosen (empty
-    // when none); opened over the field, six fields high, with the focus, its
-    // arrow hidden; closed, its arrow shown.
+// The category pickers (CatList 1 and 2, each over its field, and its
+// arrow CatArrow): filled with names, nothing chosen (false without the
+// list); an entry chosen without announcing it; the entry chosen (empty
+// when none); opened over the field, six fields high, with the focus, its
+// arrow hidden; closed, its arrow shown.
+class CategoryPickerView {
+public:
+    virtual ~CategoryPickerView() = default;
     virtual bool FillCategoryList(int n, const QStringList& names) { return false; }
     virtual void ChooseCategory(int n, int row) {}
     virtual QString ChosenCategory(int n) { return QString(); }
     virtual void OpenCategoryList(int n) {}
     virtual void CloseCategoryList(int n) {}
+};
 
-    // Texts printed on the sheet itself (the placeholder of an empty section):
-    // cleared, and one more line centred on the sheet with its top at y.
+// Texts printed on the sheet itself (the placeholder of an empty section):
+// cleared, and one more line centred on the sheet with its top at y.
+class SheetPrintedTextView {
+public:
+    virtual ~SheetPrintedTextView() = default;
     virtual void ClsDrillBox() {}
     virtual void PrintOnDrillBox(const QString& text, int y, int pointSize) {}
     // Prints a text on the blank overlay at (x, y) pixels.

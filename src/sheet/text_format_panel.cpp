@@ -53,7 +53,7 @@ PanelLook LookOfTarget(int16_t target) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description: {
         PanelLook look;
-        const std::optional<SelectionLook> shown = View<SheetView>().DescriptionLook();
+        const std::optional<SelectionLook> shown = View<DescriptionView>().DescriptionLook();
         if (!shown) return look;
         look.bold = shown->bold.value_or(false);
         look.italic = shown->italic.value_or(false);
@@ -82,8 +82,8 @@ int ColourEntryOf(int32_t color) {
 
 // The description's selection takes the format, and the caret goes back in it.
 void RestyleDescription(const SelectionLook& look) {
-    View<SheetView>().RestyleDescription(look);
-    View<SheetView>().FocusDescription();
+    View<DescriptionView>().RestyleDescription(look);
+    View<DescriptionView>().FocusDescription();
 }
 
 // One change of a sheet field or header box: its look changed, and the caret
@@ -94,7 +94,7 @@ void ChangeBoxLook(int16_t target, const std::function<void(TextLook&)>& change,
     TextLook look = ReadLook(box);
     change(look);
     ApplyLook(box, look);
-    if (focusBack) View<SheetView>().FocusBox(box);
+    if (focusBack) View<SheetTextBoxView>().FocusBox(box);
 }
 
 // One change of the cell editor's look, and of that part of the table cells'

@@ -55,7 +55,7 @@ void SetRinkTextSize(double size) {
 void ApplyToSheetText(int16_t target, int size) {
     switch (KindOfTarget(target)) {
     case TargetKind::Description:
-        View<SheetView>().RestyleDescription({.size = size});
+        View<DescriptionView>().RestyleDescription({.size = size});
         RTFModified();
         break;
     case TargetKind::Field:

@@ -33,7 +33,7 @@ void EndText() {
 }
 
 void EndTextOf(const SheetTextBoxRef& box) {
-    View<SheetView>().ShowBoxActive(box, false);
+    View<SheetTextBoxView>().ShowBoxActive(box, false);
     EndText();
 }
 
@@ -43,7 +43,7 @@ void CheckTextBoxExit() {
     ProcTrace trace("CheckTextBoxExit");
     const int16_t target = gTextTarget;
     if (target == kDescriptionTarget) {
-        View<SheetView>().ShowDescriptionActive(false);
+        View<DescriptionView>().ShowDescriptionActive(false);
         EndText();
     } else if (target >= 1 && target <= 99) {
         EndTextOf({SheetTextBoxRef::Field, target});

@@ -168,7 +168,7 @@ void TutExectEntry(int16_t routine) {
     case 7:
         SaveStuffForTut();
         HideDisplay();
-        View<SheetView>().HideOverlay();
+        View<SheetBoxView>().HideOverlay();
         break;
     case 8: Completed("EditTutCompl", "PractTutCompl", "BasicTutCompl"); break;
     case 9: Completed("PractTutCompl", "EditTutCompl", "BasicTutCompl"); break;

@@ -153,7 +153,7 @@ void ShowEmptyPlaceholder(WorkAreaWindow& w, const EmptySectionView& view) {
     w.madeWith.visible = false;
     for (const PlaceholderLine& line : view.lines) {
         w.printedOnDrillBox << line.text;
-        View<SheetView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
+        View<SheetPrintedTextView>().PrintOnDrillBox(line.text, line.y, line.pointSize);
     }
     if (view.loadButtonsVisible) w.loadDrillInSeqVisible = w.loadTemplInSeqVisible = true;
 }
@@ -291,7 +291,7 @@ void RedisplayWorkArea(SheetRefill refill, DrillBoxAfter drillBox, RinkSurface s
     if (practice && !gPractImportReview) w.practSaveDrillEnabled = true;
 
     const int16_t content = TheDrillStore().Header(slot, 0);
-    View<SheetView>().ClsDrillBox();
+    View<SheetPrintedTextView>().ClsDrillBox();
     if (full && practice) HideDrillBox(w);
     CheckCatTitlPosi(slot);
 
