@@ -515,7 +515,7 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     QVERIFY(QFileInfo(ScratchFolder() + "/PFDBEx/" + QFileInfo(SlotWorkingFile(31, "Dr")).fileName()).size() < 1024 * 1024);
     // The same template checked before a sheet is cleared for it: a message at most.
     ClearDialogsShown();
-    TemplateReadyForSheet("Short.pft");
+    TemplateReadyForSheet("Short.pft", TemplateUse::NewSheet, 31);
     QVERIFY(MessagesShown().size() <= 1);
     QCOMPARE(errors.Descriptions(), QStringList{});
 }
