@@ -1,6 +1,6 @@
 // Loading drill templates: format versions, new sheets and transfers, the
-// half-rink warning, practice rows, the container form, the older form and a
-// missing template.
+// half-rink warning, practice rows, the container form, the older form, a
+// missing template, and the check before a load.
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "core/language.h"
