@@ -59,24 +59,23 @@ void TypeInto(MainForm& form, int row, const QString& text) {
     QCOMPARE(box->text(), text);
 }
 
-// What the sheet holds: the slots of the drill or of the practice, with the
-// sheet shown stored into its slot as a save stores it; nothing is changed.
-std::vector<SlotRecord> SheetAsStored() {
-    const bool practice = gEditState == c_ModePractice;
-    const SlotRecord shown = ReadSlot(gCurrentSlot);
-    const int16_t descriptionChanged = gDescChanged;
-    StoreDisplayedArray(gCurrentSlot);
-    std::vector<SlotRecord> records;
-    for (int slot = practice ? 1 : 31; slot <= (practice ? 30 : 39); ++slot) records.push_back(ReadSlot(slot));
-    WriteSlot(gCurrentSlot, shown);
-    gDescChanged = descriptionChanged;
-    return records;
-}
-
+// The slots of the practice, or of the drill of the work area.
 std::vector<SlotRecord> SlotsNow() {
     const bool practice = gEditState == c_ModePractice;
     std::vector<SlotRecord> records;
     for (int slot = practice ? 1 : 31; slot <= (practice ? 30 : 39); ++slot) records.push_back(ReadSlot(slot));
+    return records;
+}
+
+// What the sheet holds: those slots, with the sheet shown stored into its
+// slot as a save stores it; nothing is changed.
+std::vector<SlotRecord> SheetAsStored() {
+    const SlotRecord shown = ReadSlot(gCurrentSlot);
+    const int16_t descriptionChanged = gDescChanged;
+    StoreDisplayedArray(gCurrentSlot);
+    const std::vector<SlotRecord> records = SlotsNow();
+    WriteSlot(gCurrentSlot, shown);
+    gDescChanged = descriptionChanged;
     return records;
 }
 
