@@ -58,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GetTemplateList();
     int16_t height = 0, usable = 0, failed = 0;
     GuardedStep([&] { CheckTemplate(kFuzzTemplate, height, usable, failed); });
-    // A template that passes the check read through is loaded without a word;
-    // one that does not is refused with its message.
-    const bool readable = DrillTemplateUsable(kFuzzTemplate);
+    // A template that the check passes for this use and slot is loaded without
+    // a word; one that it refuses is refused with its message.
+    const bool readable =
+        DrillTemplateUsable(kFuzzTemplate, transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet, kSlot);
     const qsizetype messages = MessagesShown().size();
     OpenTemplate(kFuzzTemplate, transfer);
     // Every refusal is a message: no run-time error reaches the error report.

@@ -45,6 +45,10 @@ namespace pf {
 
 namespace {
 
+// Whether a transfer off a full rink onto a half rink asks the user first; a
+// check goes on as if the user said yes.
+enum class HalfRinkQuestion { Asked, NotAsked };
+
 const int kCentredRows[] = {1, 2, 5, 6, 7, 8};
 
 float SlotScale(int16_t slot) {
@@ -65,7 +69,6 @@ void KeepShownText(int16_t slot, int n) {
         QString rich = TheSheetRecord().RTF1.textRTF;
         ScaleRTFImages(1.0f, rich);
         gFieldStrs[slot][n][kFieldText] = rich;
-        MarkDescriptionUnchanged();
         return;
     }
     gFieldStrs[slot][n][kFieldText] = TheSheetRecord().tbText[n].text;
@@ -80,7 +83,7 @@ void PlaceTemplateGoals(int16_t slot) {
 // The picker after a missing template, until a usable one is chosen. Its first
 // showing can only be left by choosing; a later one, after a refused choice,
 // can also be cancelled, so the user is never held in it.
-bool PickTemplate(QString& name) {
+bool PickTemplate(QString& name, TemplateUse use, int16_t slot) {
     GetTemplateList();
     bool mustChoose = true;
     while (!TemplateNamesOfKind(kTemplKindDrill).isEmpty()) {
@@ -92,7 +95,7 @@ bool PickTemplate(QString& name) {
         QCoreApplication::processEvents();
         if (chosen.isEmpty()) break;
         name = chosen + ".pft";
-        if (DrillTemplateUsable(name)) return true;
+        if (DrillTemplateUsable(name, use, slot)) return true;
         name.clear();
     }
     return false;
@@ -164,27 +167,11 @@ void SetTemplSize(int16_t slot) {
     gFieldInts[slot][0][kHeaderSize] = GetTemplSize(height);
 }
 
-// What a template that fails half-way must give back: the slot as it was, its
-// logo picture too, and whether the description was changed.
-struct SlotBackup {
-    explicit SlotBackup(int16_t s) : slot(s, s), descChanged(gDescChanged) {}
-    void Restore() const {
-        slot.Restore();
-        if (descChanged != 0) MarkDescriptionChanged();
-        else MarkDescriptionUnchanged();
-    }
-    SlotsSnapshot slot;
-    int16_t descChanged;
-};
-
 // The rest of a template of the older form (after its three header lines).
 void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     const bool transfer = use == TemplateUse::Transfer;
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
-    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
-    HideDrillBox();
-    HideVScrollBar();
     RinkInfoItems info = gRinkInfo[slot];
     for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
     info[kInfoRescaleWidth] = "401";
@@ -193,7 +180,6 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
     ReplaceRinkInfo(slot, info);
     const int rows = TemplateRowsRead();
-    if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     for (int n = 1; n <= rows; ++n) {
         TemplateRow row;
@@ -214,7 +200,6 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     }
     EmptyDrawing(slot, 1);
     MarkDrillUnchanged(slot);
-    MarkDescriptionUnchanged();
     PlaceTwoGoals(slot);
 }
 
@@ -231,7 +216,7 @@ struct RinkBefore {
 // The rink information and the rows of a template of the newer form over the
 // slot; false when the user keeps a transfer off a half rink (the slot as it was).
 bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot, TemplateUse use,
-                   RinkBefore& before) {
+                   HalfRinkQuestion question, RinkBefore& before) {
     const bool transfer = use == TemplateUse::Transfer;
     ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
     before.newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
@@ -240,7 +225,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
         before.newKind = ReducedKind(before.newKind);
         int16_t dontShow = 0;
         GetOnePref("DontShowHalfMess", dontShow, 0);
-        if (before.newKind > 3 && before.kind < 4 && dontShow == 0) {
+        if (question == HalfRinkQuestion::Asked && before.newKind > 3 && before.kind < 4 && dontShow == 0) {
             const bool goOn = HalfRinkTrans(before.newKind);
             QCoreApplication::processEvents();
             if (!goOn) return false;
@@ -249,7 +234,6 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     before.scale = SlotScale(slot);
     before.heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
     TakeTemplateRinkInfo(slot, kStagingSlot, transfer);
-    if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
     SetTemplSize(slot);
     ReadRows(in, slot, version, form, use);
     if (gFieldInts[slot][1][28] == 0) {
@@ -264,7 +248,6 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     } else {
         EmptyDrawing(slot, 3);
         MarkDrillUnchanged(slot);
-        MarkDescriptionUnchanged();
     }
     return true;
 }
@@ -293,10 +276,12 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
 }
 
 // Reads the template file into the slot; false when the user stopped it.
-bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, TemplateUse use) {
+bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, TemplateUse use,
+                       HalfRinkQuestion question, bool& olderForm) {
     const bool transfer = use == TemplateUse::Transfer;
     TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
     const float version = ReadTemplateHeader(in).formatVersion;
+    olderForm = version < kTemplOldForm;
     RinkBefore before;
     if (transfer) {
         before.kind = ReadInt16(gRinkInfo[slot][16]);
@@ -307,7 +292,7 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, Tem
         before.scale = SlotScale(slot);
         before.heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
         OpenOldDrillTempl(in, use, slot);
-    } else if (!ApplyTemplate(in, version, form, slot, use, before)) {
+    } else if (!ApplyTemplate(in, version, form, slot, use, question, before)) {
         return false;
     }
     if (transfer) RescaleTransferred(slot, before);
@@ -317,14 +302,14 @@ bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, Tem
 
 // The template named, or the one the user picks when it cannot be found;
 // false, with an empty sheet opened, when none is picked.
-bool FindDrillTemplate(int16_t slot, QString& name, bool redisplay) {
+bool FindDrillTemplate(int16_t slot, QString& name, TemplateUse use, bool redisplay) {
     if (QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) return true;
     MsgBox(Tr("Le dernier patron d'exercice utilisé est introuvable, cliquez sur OK pour choisir un "
               "nouveau patron.",
               "Can't find the last used drill template. Click on OK to choose a different template."),
            vbOKOnly | vbCritical, Tr("Erreur patron", "Template error"));
     const QString missing = name;
-    if (PickTemplate(name) || DefaultTemplateInstead(missing, name)) return true;
+    if (PickTemplate(name, use, slot) || DefaultTemplateInstead(missing, name)) return true;
     OpenEmptySheet(slot, redisplay);
     return false;
 }
@@ -336,6 +321,88 @@ TemplateForm UnpackedTemplate(QString& name) {
     if (!first.AtEnd() && first.ReadLine() == "Puckforge Drills") return TemplateForm::Text;
     name = UnpackContainerTemplate(PathNoCase(TemplatesFolder(), name));
     return TemplateForm::Container;
+}
+
+// How a reading ended: refused with its message, given up by the user at the
+// half-rink warning, or laid onto the trial slot.
+enum class ReadingEnd { Refused, KeptByUser, Laid };
+
+struct TemplateReading {
+    ReadingEnd end = ReadingEnd::Refused;
+    bool olderForm = false;
+    int16_t sheetHeight = 0;  // as the template check gives it
+};
+
+// The one reading of a drill template, run by the check before a load and by
+// the load itself, so that the two cannot part: the template checked, then
+// laid for the use onto the trial slot, a copy of the slot, conversion of the
+// drawing included. The slot itself is not changed. A missing, newer or
+// damaged template (it ends early, holds a value out of range, does not
+// unpack, or does not fit in memory) is refused with its message.
+TemplateReading ReadOntoTrial(int16_t slot, const QString& templateFile, TemplateUse use,
+                              HalfRinkQuestion question) {
+    TemplateReading reading;
+    // A transfer rescales the drawing from the rink box at its normal size.
+    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
+    try {
+        // A container template (one the user imported) is checked on the text
+        // it holds: its own first lines are zip bytes, whose "format version"
+        // is whatever number they happen to spell.
+        QString name = templateFile;
+        TemplateForm form = TemplateForm::Text;
+        if (QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) form = UnpackedTemplate(name);
+        int16_t usable = 0, failed = 0;
+        CheckTemplate(name, reading.sheetHeight, usable, failed, templateFile);
+        if (failed == 1 || usable == 0) return reading;
+        CopySlot(slot, kTemplateTrialSlot);
+        const bool laid = ReadDrillTemplate(kTemplateTrialSlot, name, form, use, question, reading.olderForm);
+        reading.end = laid ? ReadingEnd::Laid : ReadingEnd::KeptByUser;
+    } catch (...) {
+        ShowUnreadableTemplate(templateFile, kTemplKindDrill);
+        reading.end = ReadingEnd::Refused;
+    }
+    return reading;
+}
+
+// What a reading changes besides the trial slot, given back when it is not
+// taken: the rink scale it rescaled the drawing to. A check also gives back
+// the staging slot's rink information, which a load leaves as read.
+class ReadingScope {
+public:
+    ReadingScope() : rinkScale_(gRinkScale), rescaleFactor_(gRescaleFactor), staged_(gRinkInfo[kStagingSlot]) {}
+    void GiveBack() const {
+        gRinkScale = rinkScale_;
+        gRescaleFactor = rescaleFactor_;
+        EmptySlots(kTemplateTrialSlot, kTemplateTrialSlot);
+    }
+    void GiveBackAll() const {
+        GiveBack();
+        gRinkInfo[kStagingSlot] = staged_;
+    }
+
+private:
+    float rinkScale_;
+    float rescaleFactor_;
+    RinkInfoItems staged_;
+};
+
+// The reading taken: the trial slot becomes the slot, and the work area and
+// the sheet follow what it now holds.
+void TakeReading(int16_t slot, const QString& name, TemplateUse use, const TemplateReading& reading) {
+    CopySlot(kTemplateTrialSlot, slot);
+    EmptySlots(kTemplateTrialSlot, kTemplateTrialSlot);
+    if (use == TemplateUse::NewSheet && gEditState == c_ModeIdle) {
+        TheSheetRecord().DrillBox.hasPicture = false;
+        gLastDrillTemplate = name;
+    }
+    // A new sheet starts with its template's description; a transfer took the
+    // one typed on the sheet.
+    MarkDescriptionUnchanged();
+    if (gEditState == c_ModeIdle) SetNumberOfSeqs(slot);
+    if (!gPreviewing || reading.olderForm) HideVScrollBar();
+    int16_t sheetHeight = reading.sheetHeight;
+    if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
+    if (reading.olderForm) HideDrillBox();
 }
 
 }  // namespace
@@ -352,71 +419,39 @@ void ShowUnreadableTemplate(const QString& templateFile, int kind) {
            vbOKOnly | vbExclamation, Tr("Erreur patron", "Template error"));
 }
 
-bool DrillTemplateUsable(const QString& templateFile) {
+bool DrillTemplateUsable(const QString& templateFile, TemplateUse use, int16_t slot) {
     ProcTrace trace("DrillTemplateUsable");
-    // A container template (one the user imported) is checked on the text it
-    // holds, as the loader reads it: its own first lines are zip bytes, whose
-    // "format version" is whatever number they happen to spell.
-    QString checked = templateFile;
-    TemplateForm form = TemplateForm::Text;
-    if (QFileInfo(PathNoCase(TemplatesFolder(), checked)).isFile()) {
-        try {
-            form = UnpackedTemplate(checked);
-        } catch (const std::exception&) {
-            ShowUnreadableTemplate(templateFile, kTemplKindDrill);
-            return false;
-        }
-    }
-    int16_t height = 0, usable = 0, failed = 0;
-    CheckTemplate(checked, height, usable, failed, templateFile);
-    if (failed == 1 || usable == 0) return false;
-    try {
-        TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), checked));
-        const float version = ReadTemplateHeader(in).formatVersion;
-        ReadTemplateThrough(in, version, form, TemplateRowsRead());
-    } catch (const std::exception&) {
-        ShowUnreadableTemplate(templateFile, kTemplKindDrill);
-        return false;
-    }
-    return true;
+    CheckSlot(slot);
+    const ReadingScope scope;
+    const TemplateReading reading = ReadOntoTrial(slot, templateFile, use, HalfRinkQuestion::NotAsked);
+    scope.GiveBackAll();
+    return reading.end != ReadingEnd::Refused;
 }
 
-bool TemplateReadyForSheet(const QString& templateFile) {
-    if (DrillTemplateUsable(templateFile)) return true;
+bool TemplateReadyForSheet(const QString& templateFile, TemplateUse use, int16_t slot) {
+    if (DrillTemplateUsable(templateFile, use, slot)) return true;
     ShowDrillBox();
     return false;
 }
 
-void OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool redisplay) {
+bool OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool redisplay) {
     ProcTrace trace("OpenDrillTempl");
     CheckSlot(slot);
     QString name = templateFile;
-    if (!FindDrillTemplate(slot, name, redisplay)) return;
+    if (!FindDrillTemplate(slot, name, use, redisplay)) return false;
     if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
     if (!gPreviewing) HideDrillBox();
-    if (use == TemplateUse::NewSheet && gEditState == c_ModeIdle) {
-        TheSheetRecord().DrillBox.hasPicture = false;
-        gLastDrillTemplate = name;
+    const ReadingScope scope;
+    const TemplateReading reading = ReadOntoTrial(slot, name, use, HalfRinkQuestion::Asked);
+    if (reading.end != ReadingEnd::Laid) {
+        scope.GiveBack();
+        if (!gPreviewing) ShowDrillBox();
+        return false;
     }
-    const SlotBackup backup(slot);
-    try {
-        const TemplateForm form = UnpackedTemplate(name);
-        int16_t sheetHeight = 0, usable = 0, failed = 0;
-        CheckTemplate(name, sheetHeight, usable, failed, templateFile);
-        if (failed == 1 || usable == 0) return;
-        if (!gPreviewing) HideVScrollBar();
-        if (sheetHeight == 1) ShowVScrollBar(sheetHeight, 0);
-        if (!ReadDrillTemplate(slot, name, form, use)) return;
-    } catch (...) {
-        // A template that is damaged (it ends early, holds a value out of range,
-        // does not unpack) or does not fit in memory changes nothing; the user
-        // is told which one.
-        backup.Restore();
-        ShowUnreadableTemplate(templateFile, kTemplKindDrill);
-        return;
-    }
+    TakeReading(slot, name, use, reading);
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
     if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    return true;
 }
 
 }  // namespace pf

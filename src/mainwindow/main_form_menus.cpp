@@ -92,6 +92,11 @@ void MainForm::GiveNewDrillItsTemplate() {
 
 void MainForm::mnuNewDrill_Templ_Click() {
     PF_MENU_GATE(41, false);
+    // The template takes the place of the drill shown, so its unsaved changes
+    // are asked about first, as for a new drill.
+    int16_t answer = 1;
+    CheckDrillChanged(answer, gWorkAreaSlot, 1);
+    if (answer != 1) return;
     LoadTemplInSeq_Click();
 }
 

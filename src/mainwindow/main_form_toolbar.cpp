@@ -438,7 +438,7 @@ void MainForm::Toolbar1_ButtonMenuClick(const QString& text) {
     if (answer != 1) return;
     // The template is read before anything is cleared, so a missing, newer or
     // damaged template leaves the work area as it was.
-    if (!DrillTemplateUsable(file)) return;
+    if (!DrillTemplateUsable(file, TemplateUse::NewSheet, gWorkAreaSlot)) return;
     if (wholeDrill) {
         ClearWA(ClearedSequences::AllButFirst);
         MarkDrillUnchanged(first);

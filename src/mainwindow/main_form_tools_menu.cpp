@@ -90,13 +90,15 @@ void MainForm::mnuTransfer_Click() {
             return;
         }
         HideDrillBox();
+        // What was typed on the sheet goes into the slot first: the redisplay
+        // refills the sheet from it, and a refused template leaves it shown.
+        StoreDisplayedArray(gCurrentSlot);
         if (gZoomedIn) ZoomInOutRink(RinkZoom::Out, false);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::KeptCovered, RinkSurface::Rebuilt);
         HideDrillBox();
-        StoreDisplayedArray(gCurrentSlot);
-        if (!TemplateReadyForSheet(file)) return;
-        int16_t target = gEditState == c_ModeImport ? 85 : gWorkAreaSlot;
-        OpenDrillTempl(target, file, TemplateUse::Transfer, false);
+        const int16_t target = gEditState == c_ModeImport ? 85 : gWorkAreaSlot;
+        if (!TemplateReadyForSheet(file, TemplateUse::Transfer, target)) return;
+        if (!OpenDrillTempl(target, file, TemplateUse::Transfer, false)) return;
         ApplyRinkDefaults(target, true);
         ResizeRink();
         return;
@@ -108,13 +110,15 @@ void MainForm::mnuTransfer_Click() {
     }
     HideDrillBox();
     StoreDisplayedArray(gCurrentSlot);
-    if (!TemplateReadyForSheet(file)) return;
+    // The section's drill is laid onto the template in the reading slot; the
+    // practice changes only once it has taken the template.
     int16_t first = 0, isFirst = 0, section = 0;
     GetFirstSeqSection(gCurrentSection, first, isFirst);
-    SelectSection(first);
     MoveDrillFromToArray(first, 76);
     ClearArrays(94, 94, true);
-    OpenDrillTempl(76, file, TemplateUse::Transfer, false);
+    if (!TemplateReadyForSheet(file, TemplateUse::Transfer, 76)) return;
+    if (!OpenDrillTempl(76, file, TemplateUse::Transfer, false)) return;
+    SelectSection(first);
     ApplyRinkDefaults(76, true);
     SaveSectHeader(first, true);
     int16_t removed = 0;

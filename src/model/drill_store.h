@@ -7,8 +7,10 @@
 // nine slots (area n: 31 + 9(n-1) .. 39 + 9(n-1)); 76..84 a bank drill being
 // read; 85..93 a drill of an exchange file; 94..102 a drill copied or moved
 // between banks; 103..111 quick previews (103 also the section-header
-// clipboard); 112 the sequence clipboard; 113..120 not assigned; 121 the
-// page composer's copy of the item being printed.
+// clipboard); 112 the sequence clipboard; 113 a drill the print dialog lays
+// onto another template; 114 the copy of a slot a drill template is read
+// onto; 115..120 not assigned; 121 the page composer's copy of the item being
+// printed.
 #include <QImage>
 #include <QString>
 #include <array>

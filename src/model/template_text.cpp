@@ -89,17 +89,4 @@ void ReadOldTemplateRow(TextLines& in, int rowNumber, TemplateRow& row, QString&
     for (int c = 1; c <= 5; ++c) row.rules[c] = in.ReadInt16Line();
 }
 
-void ReadTemplateThrough(TextLines& in, float version, TemplateForm form, int rows) {
-    TemplateRow row;
-    if (version < kTemplOldForm) {
-        in.SkipLines(5);
-        QString fileText;
-        for (int n = 1; n <= rows; ++n) ReadOldTemplateRow(in, n, row, fileText);
-        return;
-    }
-    RinkInfoItems items;
-    ReadTemplateRinkInfo(in, version, items);
-    for (int n = 1; n <= rows; ++n) ReadTemplateRow(in, version, form, row);
-}
-
 }  // namespace pf

@@ -43,11 +43,6 @@ void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items);
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row);
 // One row of the older form: 32 lines; `fileText` gets the field's text line.
 void ReadOldTemplateRow(TextLines& in, int rowNumber, TemplateRow& row, QString& fileText);
-// What the loader reads after the three header lines, read and put aside:
-// the rink information and `rows` sheet rows of the template's form (the older
-// form below 2.14). Raises where the template ends early or holds what its
-// form cannot, as the loader would.
-void ReadTemplateThrough(TextLines& in, float version, TemplateForm form, int rows);
 // The decimal text of a number as the template loader stores it ("0012" -> "12").
 QString NumericItemText(const QString& line);
 

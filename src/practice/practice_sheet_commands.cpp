@@ -67,7 +67,7 @@ void PractLoadTempl_Click() {
         if (chosen.isEmpty()) return TutCommandNotDone();
         const QString file = chosen + ".pft";
         HideDrillBox();
-        if (!TemplateReadyForSheet(file)) return TutCommandNotDone();
+        if (!TemplateReadyForSheet(file, TemplateUse::NewSheet, kFirstReadingSlot)) return TutCommandNotDone();
         int16_t s = gCurrentSection;
         if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
         else SaveSectHeader(s, true);

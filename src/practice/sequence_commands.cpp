@@ -268,9 +268,9 @@ void LoadTemplInSeq_Click() {
     MarkDescriptionUnchanged();
     const QString file = chosen + ".pft";
     HideDrillBox();
-    if (!TemplateReadyForSheet(file)) return;
     int16_t slot = gWorkAreaSlot;
-    OpenDrillTempl(slot, file, TemplateUse::NewSheet, false);
+    if (!TemplateReadyForSheet(file, TemplateUse::NewSheet, slot)) return;
+    if (!OpenDrillTempl(slot, file, TemplateUse::NewSheet, false)) return;
     ApplyRinkDefaults(gWorkAreaSlot, false);
     CheckCatTitlPosi(gWorkAreaSlot);
     ApplyRinkLogo(StoreSlot(gWorkAreaSlot), StoreSlot(f));

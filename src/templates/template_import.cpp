@@ -225,9 +225,9 @@ void FinishDrillTemplateImport(const QString& name) {
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
     const QString file = name + ".pft";
-    if (!TemplateReadyForSheet(file)) return;
     // The practice shown in practice mode stays; the work area waits behind it.
     int16_t first = gWorkAreaSlot;
+    if (!TemplateReadyForSheet(file, TemplateUse::NewSheet, first)) return;
     SlotSequenceStore store;
     ClearWA(ClearedSequences::AllButFirst, store, first, {}, {});
     MakeSingleSequence(first);

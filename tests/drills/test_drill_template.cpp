@@ -1,6 +1,6 @@
 // Loading drill templates: format versions, new sheets and transfers, the
-// half-rink warning, practice rows, the container form, the older form and a
-// missing template.
+// half-rink warning, practice rows, the container form, the older form, a
+// missing template, and the check before a load.
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
 #include "core/language.h"
@@ -133,6 +133,8 @@ private slots:
     void transferRescalesAndKeepsTexts_data();
     void transferRescalesAndKeepsTexts();
     void unsetAlignmentIsReplaced();
+    void checkReadsAsTheLoadWill_data();
+    void checkReadsAsTheLoadWill();
     void containerForm();
     void olderForm_data();
     void olderForm();
@@ -351,6 +353,54 @@ void TestDrillTemplate::transferRescalesAndKeepsTexts() {
     QCOMPARE(gObjectTexts[31][2][1], QString("Go 1!"));  // the drawing stays
 }
 
+void TestDrillTemplate::checkReadsAsTheLoadWill_data() {
+    QTest::addColumn<int>("transfer");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("usable");
+    const QString sound = Templ{}.options;
+    const QString farScale = "SmallRink=1/ShowBlue=1/xReScale=99999/PlayingSurface=1/";
+    QTest::newRow("sound, new sheet") << 0 << sound << "1" << true;
+    QTest::newRow("sound, transfer") << 1 << sound << "1" << true;
+    // Only a transfer moves the drawing onto the template's scale.
+    QTest::newRow("scale beyond the drawing's reach, new sheet") << 0 << farScale << "1" << true;
+    QTest::newRow("scale beyond the drawing's reach, transfer") << 1 << farScale << "1" << false;
+    QTest::newRow("rink kind beyond 16 bits, new sheet") << 0 << sound << "70000" << false;
+    QTest::newRow("rink kind beyond 16 bits, transfer") << 1 << sound << "70000" << false;
+}
+
+// The check before a load says what the load will do with the template for
+// that use and that drill: it changes nothing itself; a template it passes
+// loads without a word, one it refuses is refused by the load too.
+void TestDrillTemplate::checkReadsAsTheLoadWill() {
+    QFETCH(int, transfer);
+    QFETCH(QString, options);
+    QFETCH(QString, kind);
+    QFETCH(bool, usable);
+    ErrorReportCatcher errors;
+    FillDrill(31, 1);
+    gRinkInfo[31][16] = "1";
+    gRinkInfo[31][kInfoOptions] = "SmallRink=1/ShowBlue=1/xReScale=1/PlayingSurface=1/";
+    Templ t;
+    t.options = options;
+    t.kind = kind;
+    Write("T.pft", TextTemplate(t));
+    const SlotSnapshot before = Snapshot(31, true);
+    const float scale = gRinkScale;
+    const QStringList refusal{QString::fromUtf8("« T » n'est pas un patron d'exercice lisible. Rien n'a été changé.")};
+    const TemplateUse use = transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet;
+    QCOMPARE(DrillTemplateUsable("T.pft", use, 31), usable);
+    QCOMPARE(MessagesShown(), usable ? QStringList() : refusal);
+    QVERIFY(Snapshot(31, true) == before);
+    QCOMPARE(gRinkScale, scale);
+    ClearDialogsShown();
+    QCOMPARE(OpenDrillTempl(31, "T.pft", use, false), usable);
+    QCOMPARE(MessagesShown(), usable ? QStringList() : refusal);
+    QCOMPARE(Snapshot(31, true) == before, !usable);
+    if (!usable) QCOMPARE(gRinkScale, scale);
+    QCOMPARE(errors.Descriptions(), QStringList{});
+}
+
 void TestDrillTemplate::unsetAlignmentIsReplaced() {
     Templ t;
     t.alignment = 1;
@@ -515,7 +565,7 @@ void TestDrillTemplate::damagedTemplateChangesNothing() {
     QVERIFY(QFileInfo(ScratchFolder() + "/PFDBEx/" + QFileInfo(SlotWorkingFile(31, "Dr")).fileName()).size() < 1024 * 1024);
     // The same template checked before a sheet is cleared for it: a message at most.
     ClearDialogsShown();
-    TemplateReadyForSheet("Short.pft");
+    TemplateReadyForSheet("Short.pft", TemplateUse::NewSheet, 31);
     QVERIFY(MessagesShown().size() <= 1);
     QCOMPARE(errors.Descriptions(), QStringList{});
 }
