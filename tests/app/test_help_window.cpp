@@ -319,7 +319,7 @@ private slots:
             pressF1(*manager);
         } else if (where == "logo file") {
             Click(form.Toolbar1->widgetForAction(form.ToolbarButton(20)));
-            QCOMPARE(int(gEditState), int(c_ModePractice));
+            QCOMPARE(gEditState, c_ModePractice);
             Click(form.Ctl("RinkLogoBut(0)"));
             LogoControl* manager = LoadedLogoControl();
             QVERIFY(manager && QTest::qWaitForWindowExposed(manager));

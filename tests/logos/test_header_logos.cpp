@@ -4,6 +4,7 @@
 // area, on the sheet and on the printed page (the PDF of the print window,
 // turned into a picture); in the wide, low areas that older practices keep,
 // the whole crest shows square in the middle of the area, never as a band.
+#include "edit_state_names.h"
 #include "editor/editor_window_fixture.h"
 #include "logo_fixture.h"
 #include "tutorial_user.h"
@@ -185,7 +186,7 @@ private slots:
         if (QFile::exists(older)) QVERIFY(QFile::copy(older, gPaths.TemplatesDir + "/" + practiceTemplate));
         gLastPractTemplate = practiceTemplate;
         Click(test::ToolbarWidget(form, 20));
-        QCOMPARE(int(gEditState), int(c_ModePractice));
+        QCOMPARE(gEditState, c_ModePractice);
         QVERIFY(gPractHeaderOn != 0);
         QCOMPARE(gHeaderPictures[kHeaderLeftHeight], QString(QFile::exists(older) ? "50" : "100"));
 
