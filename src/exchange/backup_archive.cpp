@@ -245,9 +245,8 @@ QString CollectPractices(const LibraryFiles& files, bool required, bool whole, L
             const QString name = in.ReadLine().trimmed();
             for (int line = 3; line <= 5; ++line) in.ReadLine();
             if (!IsPracticeFileName(name))
-                return Tr("l'index des séances nomme un fichier qui n'est pas une séance (%1)",
-                          "the practice index names a file that is not a practice (%1)")
-                    .arg(Quoted(name));
+                return Tr("l'index des séances nomme un fichier qui n'est pas une séance",
+                          "the practice index names a file that is not a practice");
             const QString practice = files.Find(Root::Program, name);
             if (practice.isEmpty())
                 return Missing(Tr("le fichier de séance %1", "the practice file %1").arg(Quoted(name)));
