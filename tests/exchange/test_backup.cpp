@@ -94,7 +94,7 @@ void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
     QCOMPARE(int(gCurrentBank), 1);
     QCOMPARE(int(gDrillCount), 2);
     // Nothing of the work is left behind: no staging folder, no record.
-    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*", "RestoreWhole*"}, QDir::Dirs | QDir::Hidden).size(), 0);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/RestoreIntent.tth"));
     QVERIFY(!RestoreRecordPending());
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());

@@ -45,7 +45,7 @@ void PutLibrary(const std::map<QString, QByteArray>& files) {
 
 // What a restore or its recovery may leave in the program folder besides the library.
 QStringList LeftOver() {
-    return QDir(ProgramFolder()).entryList({"RestoreStaging*", "*RestoreIntent*", "Recovered"},
+    return QDir(ProgramFolder()).entryList({"RestoreStaging*", "RestoreWhole*", "*RestoreIntent*", "Recovered"},
                                            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
@@ -96,9 +96,14 @@ class TestRestoreCrashSafety : public QObject {
     Q_OBJECT
 private slots:
     void killedRestoresLeaveOneLibraryOrTheOther();
+    void killedWhileItsStagingFolderGoesTheRestoreStands();
 
 private:
     void MakeLibraries();
+    // The whole restore once, over the library before it: the number of steps it takes.
+    void RestoreWhole(int& steps);
+    // The restore in a child process, over the library before it, killed at `step`.
+    void KillTheRestoreAt(int step);
     // The start after a kill: the restore's recovery, then the catalogues and
     // the sweep of unlisted files as a start reads them.
     RestoreRecovery Start(QStringList& messages);
@@ -188,18 +193,35 @@ RestoreRecovery TestRestoreCrashSafety::Start(QStringList& messages) {
     return recovery;
 }
 
-void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
-    SetProgressPause(0);
-    MakeLibraries();
-    if (QTest::currentTestFailed()) return;
-    // The whole restore once, here: it gives the backup's library and the number of steps.
-    int steps = 0;
+void TestRestoreCrashSafety::RestoreWhole(int& steps) {
+    PutLibrary(before_);
     SetRestoreStepHook([&steps](int step) { steps = step + 1; });
     const RestoreOutcome whole = RestoreBackupArchive(backup_);
     SetRestoreStepHook(nullptr);
     QVERIFY2(whole.changed, qPrintable(whole.refusal));
     QCOMPARE(LibraryFiles(), backedUp_);
     QVERIFY2(steps > int(backedUp_.size()), qPrintable(QString::number(steps)));  // a step or two a file
+}
+
+void TestRestoreCrashSafety::KillTheRestoreAt(int step) {
+    PutLibrary(before_);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kKillStep, QString::number(step));
+    child.setProcessEnvironment(environment);
+    test::StartChild(child, "restore-until-killed", {ProgramFolder(), lib_->ws.stores.root() + "/user", backup_});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+}
+
+void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
+    SetProgressPause(0);
+    MakeLibraries();
+    if (QTest::currentTestFailed()) return;
+    // The whole restore once, here: it gives the backup's library and the number of steps.
+    int steps = 0;
+    RestoreWhole(steps);
+    if (QTest::currentTestFailed()) return;
 
     // What the start says, in English and in French.
     const QString finished[2] = {
@@ -224,15 +246,8 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
     const auto [firstKill, endKill] = KillsOfThisPart(kills);
     for (int kill = firstKill; kill < endKill; ++kill) {
         const int step = int(qint64(kill) * (steps - 1) / (kills - 1));
-        PutLibrary(before_);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kKillStep, QString::number(step));
-        child.setProcessEnvironment(environment);
-        test::StartChild(child, "restore-until-killed",
-                         {ProgramFolder(), lib_->ws.stores.root() + "/user", backup_});
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+        KillTheRestoreAt(step);
+        if (QTest::currentTestFailed()) return;
         // Every tenth kill inside the commit, a power cut took a new file too.
         const bool recordThere = RestoreRecordPending();
         const bool powerCut = recordThere && kill % 10 == 5;
@@ -276,6 +291,33 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
           seen["none"]);
     QVERIFY(seen["finished"] >= killed * 3 / 4);
     QVERIFY(seen["undone"] >= killed / 20);
+}
+
+// Killed once every file is in place and the record is gone, while the
+// staging folder with the files the restore replaced is being removed: the
+// library is the backup's, and the start removes what is left of the folder
+// without telling of a restore that did not take place.
+void TestRestoreCrashSafety::killedWhileItsStagingFolderGoesTheRestoreStands() {
+    SetProgressPause(0);
+    if (!lib_) MakeLibraries();
+    if (QTest::currentTestFailed()) return;
+    int steps = 0;
+    RestoreWhole(steps);
+    if (QTest::currentTestFailed()) return;
+    for (const int french : {0, 1}) {
+        // The last step: the first file of the staging folder removed, hundreds still in it.
+        KillTheRestoreAt(steps - 1);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!RestoreRecordPending());
+        QCOMPARE(LeftOver().size(), 1);
+        QVERIFY(QDirIterator(ProgramFolder() + "/" + LeftOver()[0], QDir::Files, QDirIterator::Subdirectories).hasNext());
+        gLanguage = french ? 1 : 2;
+        QStringList messages;
+        QCOMPARE(Start(messages), RestoreRecovery::None);
+        QCOMPARE(messages, QStringList());
+        QVERIFY(LibraryFiles() == backedUp_);
+        QCOMPARE(LeftOver(), QStringList());
+    }
 }
 
 PF_TEST_MAIN_WITH_CHILDREN(TestRestoreCrashSafety)
