@@ -5,11 +5,11 @@
 #include "core/run_time_error.h"
 #include "exchange/backup_names.h"
 #include "platform/dialogs.h"
+#include "platform/file_digest.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -71,13 +71,7 @@ bool Rename(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(Absolute(from)).constData(), QFile::encodeName(Absolute(to)).constData()) == 0;
 }
 
-QByteArray Digest(const QString& relative) {
-    QFile file(Absolute(relative));
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) return QByteArray();
-    return hash.result().toHex();
-}
+QByteArray Digest(const QString& relative) { return FileSha256(Absolute(relative)); }
 
 // One move as the record holds it.
 struct Move {
