@@ -68,12 +68,17 @@ int RestoreUntilKilled(int argc, char** argv, const QStringList& arguments) {
 }
 const test::RegisterChild kRestorer("restore-until-killed", RestoreUntilKilled);
 
-// The kills [first, end) of this program's part of `kills`: all of them
-// without PUCKFORGE_TEST_PART, else the k-th of n runs as equal as can be.
-std::pair<int, int> KillsOfThisPart(int kills) {
+// This program's part k of n (PUCKFORGE_TEST_PART "k/n"); 1 of 1 without it.
+std::pair<int, int> ThisPart() {
     const QStringList part = qEnvironmentVariable("PUCKFORGE_TEST_PART").split('/');
     const int k = part.value(0).toInt(), n = part.value(1).toInt();
-    if (part.size() != 2 || n < 1 || k < 1 || k > n) return {0, kills};
+    if (part.size() != 2 || n < 1 || k < 1 || k > n) return {1, 1};
+    return {k, n};
+}
+
+// The kills [first, end) of this program's part of `kills`, as equal as can be.
+std::pair<int, int> KillsOfThisPart(int kills) {
+    const auto [k, n] = ThisPart();
     return {kills * (k - 1) / n, kills * k / n};
 }
 
@@ -298,6 +303,7 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
 // library is the backup's, and the start removes what is left of the folder
 // without telling of a restore that did not take place.
 void TestRestoreCrashSafety::killedWhileItsStagingFolderGoesTheRestoreStands() {
+    if (ThisPart().first != 1) QSKIP("the first part of the test program runs it");
     SetProgressPause(0);
     if (!lib_) MakeLibraries();
     if (QTest::currentTestFailed()) return;
