@@ -562,6 +562,8 @@ QByteArray ZipArchive::DecryptedEntryData(const ZipEntry& entry, const zip_stat_
     zip_fclose(file);
     if (!decryption.CodeHolds()) throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": CRC error");
     if (!inflation.Ended()) throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": Compressed data invalid");
+    if (sized && zip_uint64_t(data.size()) != stat.size)
+        throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": Zip archive inconsistent");
     // An entry of the AE-2 form keeps no CRC: its code, checked above, vouches for it.
     const bool crcHolds = !(stat.valid & ZIP_STAT_CRC) ||
                           crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())) == stat.crc;
