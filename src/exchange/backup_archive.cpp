@@ -478,7 +478,7 @@ QString NewerMember(const QString& name) {
         .arg(Quoted(name));
 }
 
-// Drill files are read as into the slots the bank transfer works in, none of which changes.
+// A drill file is read as into the slots the bank transfer works in; none of them changes.
 constexpr int16_t kCheckSlot = kFirstTransferSlot;
 
 // A drill file, as it was unpacked, read as the import reads one. "" when it
