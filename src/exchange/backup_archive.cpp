@@ -108,8 +108,8 @@ public:
     bool Read(const QString& where, QByteArray& bytes) const override {
         last_ = where;
         const auto known = read_.constFind(where);
-        bytes = known != read_.cend() ? *known
-                                      : zip_.EntryData(entries_.value(where.toUpper()), MemberCap(CapOf(BackupEntryKind(where))));
+        if (known != read_.cend()) bytes = *known;
+        else bytes = zip_.EntryData(entries_.value(where.toUpper()), MemberCap(CapOf(BackupEntryKind(where))));
         read_.insert(where, bytes);
         return true;
     }

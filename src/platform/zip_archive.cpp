@@ -435,18 +435,22 @@ bool ZipArchive::NextEntry(ZipEntry& entry) {
 
 namespace {
 
+[[noreturn]] void RaiseTooLarge(const ZipEntry& entry, zip_uint64_t size, zip_uint64_t limit) {
+    const QString what = QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)");
+    throw ZipEntryTooLarge(kZipInvalidArchive, what.arg(entry.name).arg(size).arg(limit));
+}
+
 // What an entry that gives more than it may raises: more than its stated
 // size, or, stating none, more than the cap of its kind.
 [[noreturn]] void RaiseBeyond(const ZipEntry& entry, bool sized, zip_uint64_t stated, zip_uint64_t given,
                               zip_uint64_t limit) {
-    if (sized)
-        throw ZipEntryLongerThanStated(kZipInvalidArchive, QString("Entry larger than its stated size: %1 (%2 bytes stated)")
-                                                               .arg(entry.name)
-                                                               .arg(stated));
-    throw ZipEntryTooLarge(kZipInvalidArchive, QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
-                                                   .arg(entry.name)
-                                                   .arg(given)
-                                                   .arg(limit));
+    if (!sized) RaiseTooLarge(entry, given, limit);
+    const QString what = QString("Entry larger than its stated size: %1 (%2 bytes stated)");
+    throw ZipEntryLongerThanStated(kZipInvalidArchive, what.arg(entry.name).arg(stated));
+}
+
+RunTimeError Unreadable(const ZipEntry& entry, const QString& why) {
+    return RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": " + why);
 }
 
 // The data of an entry as it comes out of its decryption: inflated, or as it
@@ -506,11 +510,7 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     // Refused on its stated size, before anything is unpacked; and while it is
     // unpacked, as soon as it gives more than it says it holds.
     const bool sized = stat.valid & ZIP_STAT_SIZE;
-    if (sized && stat.size > limit)
-        throw ZipEntryTooLarge(kZipInvalidArchive, QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
-                                                       .arg(entry.name)
-                                                       .arg(stat.size)
-                                                       .arg(limit));
+    if (sized && stat.size > limit) RaiseTooLarge(entry, stat.size, limit);
     return ReadsAesItself(stat) ? DecryptedEntryData(entry, stat, limit) : LibzipEntryData(entry, stat, limit);
 }
 
@@ -539,7 +539,7 @@ QByteArray ZipArchive::DecryptedEntryData(const ZipEntry& entry, const zip_stat_
     };
     const auto refuse = [&](const QString& why) {
         zip_fclose(file);
-        throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": " + why);
+        throw Unreadable(entry, why);
     };
     char buffer[65536];
     QByteArray plain;
@@ -549,7 +549,8 @@ QByteArray ZipArchive::DecryptedEntryData(const ZipEntry& entry, const zip_stat_
     for (zip_uint64_t left = stat.comp_size; left > 0;) {
         const zip_int64_t got = zip_fread(file, buffer, std::min<zip_uint64_t>(sizeof buffer, left));
         if (got < 0) {
-            const RunTimeError failure = ZipError(kZipInvalidArchive, "Cannot read " + entry.name, zip_file_get_error(file));
+            const RunTimeError failure =
+                ZipError(kZipInvalidArchive, "Cannot read " + entry.name, zip_file_get_error(file));
             zip_fclose(file);
             throw failure;
         }
@@ -560,15 +561,13 @@ QByteArray ZipArchive::DecryptedEntryData(const ZipEntry& entry, const zip_stat_
         if (!inflation.Put(plain, data, room)) refuse("Compressed data invalid");
     }
     zip_fclose(file);
-    if (!decryption.CodeHolds()) throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": CRC error");
-    if (!inflation.Ended()) throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": Compressed data invalid");
-    if (sized && zip_uint64_t(data.size()) != stat.size)
-        throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": Zip archive inconsistent");
+    if (!decryption.CodeHolds()) throw Unreadable(entry, "CRC error");
+    if (!inflation.Ended()) throw Unreadable(entry, "Compressed data invalid");
+    if (sized && zip_uint64_t(data.size()) != stat.size) throw Unreadable(entry, "Zip archive inconsistent");
     // An entry of the AE-2 form keeps no CRC: its code, checked above, vouches for it.
     const bool crcHolds = !(stat.valid & ZIP_STAT_CRC) ||
                           crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())) == stat.crc;
-    if (!crcHolds && !(zip_uint64_t(data.size()) == stat.size && IsAe2Entry(entry.index)))
-        throw RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": CRC error");
+    if (!crcHolds && !IsAe2Entry(entry.index)) throw Unreadable(entry, "CRC error");
     return data;
 }
 

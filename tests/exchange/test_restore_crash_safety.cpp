@@ -316,7 +316,8 @@ void TestRestoreCrashSafety::killedWhileItsStagingFolderGoesTheRestoreStands() {
         if (QTest::currentTestFailed()) return;
         QVERIFY(!RestoreRecordPending());
         QCOMPARE(LeftOver().size(), 1);
-        QVERIFY(QDirIterator(ProgramFolder() + "/" + LeftOver()[0], QDir::Files, QDirIterator::Subdirectories).hasNext());
+        const QString staging = ProgramFolder() + "/" + LeftOver()[0];
+        QVERIFY(QDirIterator(staging, QDir::Files, QDirIterator::Subdirectories).hasNext());
         gLanguage = french ? 1 : 2;
         QStringList messages;
         QCOMPARE(Start(messages), RestoreRecovery::None);

@@ -322,7 +322,8 @@ private slots:
             for (const auto& [name, data] : members) WriteFile(tempDir_->path() + "/in", name, data);
             QProcess tool;
             tool.setWorkingDirectory(tempDir_->path() + "/in");
-            tool.start("7z", QStringList{"a", "-tzip", QString("-mem=AES%1").arg(bits), "-p" + kPassword, path, "data", "m1", "m2"});
+            const QString method = QString("-mem=AES%1").arg(bits);
+            tool.start("7z", QStringList{"a", "-tzip", method, "-p" + kPassword, path, "data", "m1", "m2"});
             QVERIFY(tool.waitForFinished(60000));
             QCOMPARE(tool.exitCode(), 0);
         } else {
