@@ -84,10 +84,9 @@ QString CheckBankRow(const BankRow& row, int b) {
         return QString();
     }
     if (!IsBankFolderName(row[kBankFolder].trimmed()))
-        return Tr("la banque %1 nomme un dossier qui n'est pas un dossier de banque (« %2 »)",
-                  "bank %1 names a folder that is not a bank folder (\"%2\")")
-            .arg(b)
-            .arg(row[kBankFolder]);
+        return Tr("la banque %1 nomme un dossier qui n'est pas un dossier de banque",
+                  "bank %1 names a folder that is not a bank folder")
+            .arg(b);
     constexpr int64_t kAnyCount = 999999999;
     const auto drills = ReadWholeNumber(row[kBankDrillCount], 0, kAnyCount);
     const auto specials = row[kBankSpecialCount].isEmpty() ? std::optional<int64_t>(0)

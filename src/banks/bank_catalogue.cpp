@@ -69,10 +69,9 @@ bool IsEmptyRow(const DrillIndexRow& row) {
 QString CheckDrillRow(const DrillIndexRow& row, int k) {
     if (IsEmptyRow(row)) return QString();
     if (!IsDrillFileName(row[kIndexFileName]))
-        return Tr("l'exercice %1 nomme un fichier qui n'est pas un fichier d'exercice (« %2 »)",
-                  "drill %1 names a file that is not a drill file (\"%2\")")
-            .arg(k)
-            .arg(row[kIndexFileName]);
+        return Tr("l'exercice %1 nomme un fichier qui n'est pas un fichier d'exercice",
+                  "drill %1 names a file that is not a drill file")
+            .arg(k);
     if (!InRange(row[kIndexCategory1], 0, kMaxCategories + 1) ||
         !InRange(row[kIndexCategory2], 0, kMaxCategories + 1) || !InRange(row[kIndexSequences], 0, 9))
         return Tr("l'exercice %1 porte un numéro de catégorie ou de séquences hors limites",

@@ -90,7 +90,7 @@ MemberKind CapOf(BackupFileKind kind) {
 }
 
 // The entries of a backup (their names checked already) by the names they
-// take in the library. An entry is read in memory, within the cap of its
+// take in the library. An entry is read in memory once, within the cap of its
 // kind: one beyond it, or beyond its stated size, raises that error, and
 // LastRead() names it.
 class ArchiveFiles final : public LibraryFiles {
@@ -107,15 +107,21 @@ public:
     }
     bool Read(const QString& where, QByteArray& bytes) const override {
         last_ = where;
-        bytes = zip_.EntryData(entries_.value(where.toUpper()), MemberCap(CapOf(BackupEntryKind(where))));
+        const auto known = read_.constFind(where);
+        if (known != read_.cend()) bytes = *known;
+        else bytes = zip_.EntryData(entries_.value(where.toUpper()), MemberCap(CapOf(BackupEntryKind(where))));
+        read_.insert(where, bytes);
         return true;
     }
     const QString& LastRead() const { return last_; }
+    // What was read, by stored name.
+    const QHash<QString, QByteArray>& Read() const { return read_; }
 
 private:
     const ZipArchive& zip_;
     QHash<QString, ZipEntry> entries_;
     mutable QString last_;
+    mutable QHash<QString, QByteArray> read_;
 };
 
 // The number of a drill file name "PFDR<n>.tth".
@@ -245,9 +251,8 @@ QString CollectPractices(const LibraryFiles& files, bool required, bool whole, L
             const QString name = in.ReadLine().trimmed();
             for (int line = 3; line <= 5; ++line) in.ReadLine();
             if (!IsPracticeFileName(name))
-                return Tr("l'index des séances nomme un fichier qui n'est pas une séance (%1)",
-                          "the practice index names a file that is not a practice (%1)")
-                    .arg(Quoted(name));
+                return Tr("l'index des séances nomme un fichier qui n'est pas une séance",
+                          "the practice index names a file that is not a practice");
             const QString practice = files.Find(Root::Program, name);
             if (practice.isEmpty())
                 return Missing(Tr("le fichier de séance %1", "the practice file %1").arg(Quoted(name)));
@@ -473,32 +478,22 @@ QString NewerMember(const QString& name) {
         .arg(Quoted(name));
 }
 
-// Drill files are read into the slots the bank transfer works in, left empty again.
+// A drill file is read as into the slots the bank transfer works in; none of them changes.
 constexpr int16_t kCheckSlot = kFirstTransferSlot;
 
-// A drill file read as the import reads one. "" when it reads. A header of
-// a newer version is told as such when it is a drill's; another file's (a
-// practice file's) is no drill, and the drill reader is not asked, which
-// would say the file is of a newer version.
-QString CheckDrillMember(const QString& path, const QString& name) {
+// A drill file, as it was unpacked, read as the import reads one. "" when it
+// reads. A header of a newer version is told as such when it is a drill's;
+// another file's (a practice file's) is no drill.
+QString CheckDrillMember(const QByteArray& file, const QString& name) {
     const QString notADrill =
         Tr("le membre %1 ne se lit pas comme un fichier d'exercice", "the member %1 does not read as a drill file")
             .arg(Quoted(name));
+    const QuietReading quiet;
     QString header;
-    try {
-        if (ReadExchangeHeader(path, header) && DrillHeaderVersion(header) > kDrillFileVersion)
-            return HeaderNumberItem(header, "Content=", 0) == kContentDrill ? NewerMember(name) : notADrill;
-    } catch (const RunTimeError&) {
-        // a version that is no number: the reading below refuses the file
-    }
-    ClearArrays(kCheckSlot, kCheckSlot + kMaxSequences - 1, true);
-    bool read = false;
-    {
-        const QuietReading quiet;
-        read = ReadDrillFile(path, kCheckSlot, ReadProgress::Hidden);
-    }
-    ClearArrays(kCheckSlot, kCheckSlot + kMaxSequences - 1, true);
-    return read ? QString() : notADrill;
+    bool tooNew = false;
+    const std::optional<QByteArray> text = UnzipDrillText(file, name, header, tooNew);
+    if (tooNew) return HeaderNumberItem(header, "Content=", 0) == kContentDrill ? NewerMember(name) : notADrill;
+    return text && CheckDrillText(DecodeFileText(*text), kCheckSlot).isEmpty() ? QString() : notADrill;
 }
 
 // A practice file read as the practice list opens one, nothing of it kept. "" when it reads.
@@ -516,11 +511,12 @@ QString CheckPracticeMember(const QString& path, const QString& name) {
         .arg(Quoted(name));
 }
 
-// "" when the unpacked member reads as what its name says it is; the
-// catalogues are read together once every member is unpacked.
-QString CheckMember(const QString& path, const QString& name) {
+// "" when the unpacked member, its bytes `data` written at `path`, reads as
+// what its name says it is; the catalogues are read together once every
+// member is unpacked.
+QString CheckMember(const QByteArray& data, const QString& path, const QString& name) {
     switch (BackupEntryKind(name)) {
-    case BackupFileKind::DrillFile: return CheckDrillMember(path, name);
+    case BackupFileKind::DrillFile: return CheckDrillMember(data, name);
     case BackupFileKind::PracticeFile: return CheckPracticeMember(path, name);
     case BackupFileKind::Catalogue: return QString();
     }
@@ -544,9 +540,11 @@ void StageCatalogueCopy(const LibraryFolders& staged) {
 
 // The members that make the library, as the backup's own catalogues and
 // index name them, read in memory before anything is unpacked, and the disk
-// room they take checked. Answers the refusal, or "" and the chosen entries.
+// room they take checked. Answers the refusal, or "" and the chosen entries;
+// `read` gets the members read on the way (the catalogues, the index), by
+// stored name.
 QString ChooseNamedEntries(const ZipArchive& zip, const std::vector<ZipEntry>& entries, int16_t banks,
-                           int16_t practices, std::vector<ZipEntry>& chosen) {
+                           int16_t practices, std::vector<ZipEntry>& chosen, QHash<QString, QByteArray>& read) {
     const ArchiveFiles archived(zip, entries);
     LibraryContent content;
     QString problem;
@@ -560,6 +558,7 @@ QString ChooseNamedEntries(const ZipArchive& zip, const std::vector<ZipEntry>& e
         return ReadingError();
     }
     if (!problem.isEmpty()) return Damaged(problem);
+    read = archived.Read();
     chosen = NamedEntries(entries, content);
     problem = StatedBeyondItsCap(zip, chosen);
     if (problem.isEmpty() && RoomToUnpack(zip, chosen) > FreeBytesOn(ProgramFolder())) problem = DiskFull();
@@ -674,7 +673,8 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         return outcome;
     }
     std::vector<ZipEntry> chosen;
-    outcome.refusal = ChooseNamedEntries(zip, entries, outcome.banks, outcome.practices, chosen);
+    QHash<QString, QByteArray> read;
+    outcome.refusal = ChooseNamedEntries(zip, entries, outcome.banks, outcome.practices, chosen, read);
     if (!outcome.refusal.isEmpty()) return outcome;
     const int passedOver = others + int(entries.size() - chosen.size());
 
@@ -691,9 +691,9 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         const LibraryFolders staged{staging.path + "/DrillDB", staging.path + "/Program"};
         for (size_t i = 0; i < chosen.size(); ++i) {
             const ZipEntry& entry = chosen[i];
-            QByteArray data;
+            QByteArray data = read.take(entry.name);  // a catalogue read already
             try {
-                data = zip.EntryData(entry, MemberCap(CapOf(BackupEntryKind(entry.name))));
+                if (data.isNull()) data = zip.EntryData(entry, MemberCap(CapOf(BackupEntryKind(entry.name))));
             } catch (const ZipEntryTooLarge&) {
                 return finish(Oversized(entry.name));
             } catch (const ZipEntryLongerThanStated&) {
@@ -704,7 +704,7 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
             const bool drills = BackupEntryTarget(entry.name) == BackupTarget::DrillFolder;
             const QString file = StagedPath(drills ? staged.drillDB : staged.program, entry.name);
             WriteWorkingCopy(file, data);
-            if (const QString wrongKind = CheckMember(file, entry.name); !wrongKind.isEmpty())
+            if (const QString wrongKind = CheckMember(data, file, entry.name); !wrongKind.isEmpty())
                 return finish(Damaged(wrongKind));
             int32_t percent = int32_t((i + 1) * 100 / chosen.size());
             SetProgress(percent);

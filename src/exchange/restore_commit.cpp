@@ -5,13 +5,14 @@
 #include "core/run_time_error.h"
 #include "exchange/backup_names.h"
 #include "platform/dialogs.h"
+#include "platform/file_digest.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,11 +28,13 @@ namespace {
 const QString kRecordName = QStringLiteral("RestoreIntent.tth");
 const QString kRecordTitle = QStringLiteral("Puckforge restore");
 const QString kStagingPrefix = QStringLiteral("RestoreStaging-");
-const QString kDrillDB = QStringLiteral("DrillDB/");
-// Left in the staging folder once every file of its restore is in place, so
-// that a start which finds the folder without a record knows the restore ended
-// whole and need not be told of.
+// A staging folder takes this name in place of its own once every file of its
+// restore is in place, before the record goes: a start that finds it without a
+// record knows the restore ended whole, and removes it without a word.
+const QString kWholePrefix = QStringLiteral("RestoreWhole-");
+// What an earlier version left in the staging folder of a restore that ended whole.
 const QString kWholeMark = QStringLiteral("RestoreWhole");
+const QString kDrillDB = QStringLiteral("DrillDB/");
 
 std::function<void(int)>& StepHook() {
     static std::function<void(int)> hook;
@@ -68,13 +71,7 @@ bool Rename(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(Absolute(from)).constData(), QFile::encodeName(Absolute(to)).constData()) == 0;
 }
 
-QByteArray Digest(const QString& relative) {
-    QFile file(Absolute(relative));
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) return QByteArray();
-    return hash.result().toHex();
-}
+QByteArray Digest(const QString& relative) { return FileSha256(Absolute(relative)); }
 
 // One move as the record holds it.
 struct Move {
@@ -179,12 +176,27 @@ bool RemoveRecord() {
     return (QFile::remove(RecordPath()) || !QFileInfo::exists(RecordPath())) && SyncFolder(ProgramFolder());
 }
 
+// The staging folders, those of restores that ended whole among them.
 QStringList StagingFolders() {
-    return QDir(ProgramFolder()).entryList({kStagingPrefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(ProgramFolder())
+        .entryList({kStagingPrefix + "*", kWholePrefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Removes a staging folder, file by file; `firstGone` is called once its
+// first file is removed.
+void RemoveStagingFolder(const QString& path, const std::function<void()>& firstGone = {}) {
+    bool first = true;
+    QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile::remove(files.next());
+        if (first && firstGone) firstGone();
+        first = false;
+    }
+    QDir(path).removeRecursively();  // its folders
 }
 
 void RemoveStagingFolders() {
-    for (const QString& name : StagingFolders()) QDir(ProgramFolder() + "/" + name).removeRecursively();
+    for (const QString& name : StagingFolders()) RemoveStagingFolder(ProgramFolder() + "/" + name);
 }
 
 // A staging folder without a record is what a restore leaves when it is cut
@@ -192,7 +204,8 @@ void RemoveStagingFolders() {
 // the library had changed. Only the one of a restore that ended whole is not.
 bool StagingOfARestoreNotDone() {
     for (const QString& name : StagingFolders())
-        if (!QFileInfo::exists(ProgramFolder() + "/" + name + "/" + kWholeMark)) return true;
+        if (name.startsWith(kStagingPrefix) && !QFileInfo::exists(ProgramFolder() + "/" + name + "/" + kWholeMark))
+            return true;
     return false;
 }
 
@@ -334,9 +347,16 @@ void CommitRestore(const QString& staging, const std::vector<RestoreMove>& moves
     // could undo them goes.
     if (!SyncFileSystem(ProgramFolder())) undo(RunTimeError(57, "Device I/O error: " + ProgramFolder()));
     Step(step);
-    if (SaveFile(staging + "/" + kWholeMark, QByteArray()) == SaveFailure::None) SyncFolder(staging);
+    // The staging folder takes the name of a whole restore before the record
+    // goes. When it cannot, it goes while the record still stands: a start
+    // that finds the record then finishes the restore.
+    const QString whole = ProgramFolder() + "/" + kWholePrefix + record.staging.mid(kStagingPrefix.size());
+    const bool renamed = Rename(Relative(staging), Relative(whole));
+    if (renamed) SyncFolder(ProgramFolder());
+    else RemoveStagingFolder(staging);
     RemoveRecord();
     Step(step);
+    RemoveStagingFolder(renamed ? whole : staging, [&step] { Step(step); });
 }
 
 RestoreRecovery FinishInterruptedRestore() {

@@ -6,7 +6,9 @@
 // it replaces is kept aside in the staging folder, and the size and checksum
 // of the new file. The record is written whole and synced, and removed once
 // every file is in place; the next start finishes or undoes a restore whose
-// record it finds, before anything reads the library.
+// record it finds, before anything reads the library. The staging folder is
+// renamed as that of a whole restore before the record goes, so that a start
+// which finds it without a record does not take it for a restore cut short.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,11 +26,11 @@ struct RestoreMove {
 QString MakeRestoreStaging();
 
 // Puts the staged files of `staging` in place in their order, each file they
-// replace kept aside in `staging`. On a failure every file is put back as it
-// was and the failure raised as a run-time error (61 Disk full when the record
-// finds no room). When even that fails the record stays, and with it the
-// staging folder, for the next start. The staging folder is otherwise the
-// caller's to remove.
+// replace kept aside in `staging`, then removes `staging`. On a failure every
+// file is put back as it was and the failure raised as a run-time error (61
+// Disk full when the record finds no room). When even that fails the record
+// stays, and with it the staging folder, for the next start. The staging
+// folder of a failure is otherwise the caller's to remove.
 void CommitRestore(const QString& staging, const std::vector<RestoreMove>& moves);
 
 // True while the record of a restore lies in the program folder: a restore
@@ -50,8 +52,9 @@ RestoreRecovery FinishInterruptedRestore();
 
 // Test seam: called with the number of each step of CommitRestore as it is
 // reached: 0 before the record is written, 1 once it is, then one after each
-// file moved (aside or into place), and two at the end (the moves synced, the
-// record removed). Null (the default) does nothing.
+// file moved (aside or into place), two at the end (the moves synced, the
+// record removed), and one once the first file of the staging folder is
+// removed. Null (the default) does nothing.
 void SetRestoreStepHook(std::function<void(int step)> hook);
 
 }  // namespace pf

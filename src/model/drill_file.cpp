@@ -111,13 +111,34 @@ bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logo
     return CreateDrillFile(slot, addText, logoState, templateLogo, rinkPicture, target, contentKind);
 }
 
+namespace {
+// A header's version as a read takes it: 0 when it is no number.
+double VersionRead(ContainerReader& reader) {
+    double version = 0;
+    if (reader.IsOpen()) reader.Step([&] { version = DrillHeaderVersion(reader.Header()); });
+    return version;
+}
+}  // namespace
+
+std::optional<QByteArray> UnzipDrillText(const QByteArray& file, const QString& name, QString& header, bool& tooNew) {
+    ContainerReader reader(file, name, MarkerOfPath(name));
+    header = reader.Header();
+    tooNew = VersionRead(reader) > kDrillFileVersion;
+    std::optional<QByteArray> text;
+    if (reader.IsOpen() && !tooNew)
+        reader.Step([&] {
+            reader.StartMembers();
+            text = reader.ReadNextAsExtracted(MemberKind::Text, kTextMember);
+        });
+    return text;
+}
+
 void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bool& tooNew,
                        std::optional<QByteArray>* drillText) {
     ProcTrace trace("Zip_UnzipOneDrill");
     if (drillText) drillText->reset();
     ContainerReader reader(path, MarkerOfPath(path));
-    double version = 0;
-    if (reader.IsOpen()) reader.Step([&] { version = DrillHeaderVersion(reader.Header()); });
+    const double version = VersionRead(reader);
     tooNew = false;
     if (version > kDrillFileVersion) {
         tooNew = true;

@@ -36,6 +36,13 @@ bool Zip_CreateDrillFile(int16_t slot, const QByteArray& drillText, int16_t logo
 void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bool& tooNew,
                        std::optional<QByteArray>* drillText = nullptr);
 
+// The drill text of a drill file held in memory, unpacked as Zip_UnzipOneDrill
+// unpacks it but into memory alone, nothing else of the file read and no
+// message shown; `header` gets the file's header, `tooNew` whether it is of a
+// newer version. Nothing when the file does not open, is of a newer version or
+// its text does not unpack.
+std::optional<QByteArray> UnzipDrillText(const QByteArray& file, const QString& name, QString& header, bool& tooNew);
+
 // The drill text of an open drill file: the member after the header, or, in a
 // file another tool re-ordered, the one named as the writer names it.
 ZipEntry DrillTextEntry(const ZipArchive& zip);

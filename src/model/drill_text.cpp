@@ -542,28 +542,38 @@ bool WriteDrill(int16_t first, int16_t row, int16_t exportNo, DrillTextForm form
     return WriteDrillFile(first, target, {exportNo == 0, asTemplate, content});
 }
 
-QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress) {
-    ProcTrace trace("ReadDrillText");
-    try {
-        CheckSlot(first);
-        TextIn in(text);
-        for (int i = 0; i < 4; ++i) in.Line();
-        const int16_t n = in.Int();
-        if (n < 1 || n > kMaxSequences) throw DrillTextError{"a drill has 1 to 9 sequences"};
-        if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
-        int32_t percent = 20;
+namespace {
+
+// Reads the n sequences of a drill text for slots first.., every check made,
+// and hands them to use(sequences, n): the lines of a sequence after the first
+// are read over those of its slot, or over none when `emptySlots`. Raises what
+// is wrong.
+template <class Use>
+void ReadSequences(const QString& text, int16_t first, bool emptySlots, ReadProgress progress, const Use& use) {
+    CheckSlot(first);
+    TextIn in(text);
+    for (int i = 0; i < 4; ++i) in.Line();
+    const int16_t n = in.Int();
+    if (n < 1 || n > kMaxSequences) throw DrillTextError{"a drill has 1 to 9 sequences"};
+    if (first + n - 1 > kLastSlot) throw DrillTextError{"the drill runs past the last slot"};
+    int32_t percent = 20;
+    if (progress == ReadProgress::Shown) SetProgress(percent);
+    SequenceImages sequences(n);
+    const int last = first + n - 1;
+    for (int q = 1; q <= n; ++q) {
+        const int o = first + q - 1;
+        percent = int32_t(double(o) / last * 100 + 10);
         if (progress == ReadProgress::Shown) SetProgress(percent);
-        SequenceImages sequences(n);
-        const int last = first + n - 1;
-        for (int q = 1; q <= n; ++q) {
-            const int o = first + q - 1;
-            percent = int32_t(double(o) / last * 100 + 10);
-            if (progress == ReadProgress::Shown) SetProgress(percent);
-            ReadSequence(in, sequences[q - 1], o, o == first);
-        }
-        // The whole text passed its checks: only now do the slots change.
-        EraseRink(first);
-        for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
+        ReadSequence(in, sequences[q - 1], o, emptySlots || o == first);
+    }
+    use(sequences, n);
+}
+
+// "" when `read` ran through, else what it raised.
+template <class Read>
+QString WhatFails(const Read& read) {
+    try {
+        read();
         return QString();
     } catch (const RunTimeError& error) {
         return "error " + QString::number(error.number());
@@ -572,6 +582,23 @@ QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, Rea
     } catch (const std::bad_alloc&) {
         return "out of memory";
     }
+}
+
+}  // namespace
+
+QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress) {
+    ProcTrace trace("ReadDrillText");
+    return WhatFails([&] {
+        ReadSequences(text, first, false, progress, [&](SequenceImages& sequences, int n) {
+            // The whole text passed its checks: only now do the slots change.
+            EraseRink(first);
+            for (int q = 1; q <= n; ++q) PutSequence(sequences[q - 1], first + q - 1, q, n, first, logoState);
+        });
+    });
+}
+
+QString CheckDrillText(const QString& text, int16_t first) {
+    return WhatFails([&] { ReadSequences(text, first, true, ReadProgress::Hidden, [](SequenceImages&, int) {}); });
 }
 
 bool ReadDrill(int16_t row, int16_t first, ReadProgress progress, int16_t exportNo) {

@@ -46,6 +46,8 @@ bool ReadDrillFile(const QString& path, int16_t first, ReadProgress progress);
 // Reads a drill text into slots first.. : every check first, then the slots.
 // Answers "" when it was read, else what was wrong; a refused text changes no slot.
 QString ReadDrillText(const QString& text, int16_t first, int16_t logoState, ReadProgress progress);
+// The same checks of a text read into empty slots first.., no slot changed.
+QString CheckDrillText(const QString& text, int16_t first);
 
 // The drill file of a bank row (exportNo 0) or of the export folder.
 QString DrillFilePath(int16_t row, int16_t exportNo);

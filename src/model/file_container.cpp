@@ -184,9 +184,18 @@ ZipEntry MemberEntry(const ZipArchive& zip, int position, const QStringList& nam
 }
 
 ContainerReader::ContainerReader(const QString& path, const QString& stepMarker) : marker_(stepMarker) {
+    ReadHeader([&] { OpenContainer(zip_, path); });
+}
+
+ContainerReader::ContainerReader(const QByteArray& bytes, const QString& name, const QString& stepMarker)
+    : marker_(stepMarker) {
+    ReadHeader([&] { OpenContainerData(zip_, bytes, name); });
+}
+
+void ContainerReader::ReadHeader(const std::function<void()>& open) {
     zip_.SetProgressHandler(ZipFile_Progress);
     const bool opened = Step([&] {
-        OpenContainer(zip_, path);
+        open();
         header_ = zip_.EntryText(HeaderEntry(zip_));
     });
     if (!opened) zip_.CloseZip();  // an unreadable header counts as a file that did not open
@@ -194,12 +203,23 @@ ContainerReader::ContainerReader(const QString& path, const QString& stepMarker)
 
 ContainerReader::~ContainerReader() { zip_.CloseZip(); }
 
-void OpenContainer(ZipArchive& zip, const QString& path) {
+namespace {
+void UseContainerPassword(ZipArchive& zip) {
     QString password;
     GZP(password);
     zip.SetPassword(password);
     password.fill(QChar(0));
+}
+}  // namespace
+
+void OpenContainer(ZipArchive& zip, const QString& path) {
+    UseContainerPassword(zip);
     zip.OpenZip(path);
+}
+
+void OpenContainerData(ZipArchive& zip, const QByteArray& bytes, const QString& name) {
+    UseContainerPassword(zip);
+    zip.OpenZipData(bytes, name);
 }
 
 bool ReadContainerHeader(const QString& path, QString& header) {
@@ -262,6 +282,12 @@ QByteArray ContainerReader::ExtractNextTo(const QString& target, MemberKind kind
 
 QByteArray ContainerReader::ReadNext(MemberKind kind, const QStringList& names) {
     return zip_.EntryData(TakeNext(names), MemberCap(kind));
+}
+
+QByteArray ContainerReader::ReadNextAsExtracted(MemberKind kind, const QStringList& names) {
+    const ZipEntry entry = TakeNext(names);
+    zip_.RequireExtractable(entry);
+    return zip_.EntryData(entry, MemberCap(kind));
 }
 
 void ContainerReader::Close() { zip_.CloseZip(); }

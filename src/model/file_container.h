@@ -140,6 +140,8 @@ ZipEntry MemberEntry(const ZipArchive& zip, int position, const QStringList& nam
 class ContainerReader {
 public:
     ContainerReader(const QString& path, const QString& stepMarker);
+    // A container held in memory, `name` standing for it in errors.
+    ContainerReader(const QByteArray& bytes, const QString& name, const QString& stepMarker);
     ~ContainerReader();
     bool Step(const std::function<void()>& step);
     bool IsOpen() const { return zip_.IsOpen(); }
@@ -153,6 +155,8 @@ public:
     QByteArray ExtractNextTo(const QString& target, MemberKind kind, const QStringList& names);
     // The next member's bytes, read into memory (a picture needs no scratch file).
     QByteArray ReadNext(MemberKind kind, const QStringList& names);
+    // The bytes ExtractNextTo would put at its target, nothing written.
+    QByteArray ReadNextAsExtracted(MemberKind kind, const QStringList& names);
     // Passes over the next member without unpacking it.
     void SkipNext() { ++position_; }
     // False when another tool re-ordered the archive: its members are then
@@ -163,6 +167,7 @@ public:
 
 private:
     ZipEntry TakeNext(const QStringList& names);
+    void ReadHeader(const std::function<void()>& open);
 
     QString marker_;
     ZipArchive zip_;
@@ -180,6 +185,7 @@ bool ReadContainerHeader(const QString& path, QString& header);
 // Opens a container for reading under the container password (raises the
 // archive's error when it cannot be opened).
 void OpenContainer(ZipArchive& zip, const QString& path);
+void OpenContainerData(ZipArchive& zip, const QByteArray& bytes, const QString& name);
 
 // Copies a file over target (written in place as a working copy); answers
 // the bytes copied.

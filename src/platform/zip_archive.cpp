@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -154,11 +155,8 @@ bool PutNamesBack(const QString& path, const std::map<QByteArray, QByteArray>& r
 }
 
 // Which entries, in the central directory's order, are in the AE-2 form of
-// WinZip AES (vendor version 2 in their 0x9901 extra field).
-std::vector<bool> Ae2Entries(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray b = file.readAll();
+// WinZip AES (vendor version 2 in their 0x9901 extra field), of an archive held whole.
+std::vector<bool> Ae2Entries(const QByteArray& b) {
     std::vector<bool> ae2;
     ForEachCentralRecord(b, [&](qsizetype at) {
         quint16 size = 0;
@@ -340,6 +338,7 @@ void ZipArchive::WriteZip() {
 void ZipArchive::CloseZip() {
     if (archive_) zip_discard(archive_);
     archive_ = nullptr;
+    memory_.reset();
     ae2Entries_.reset();
     entryOfName_.reset();
     writing_ = false;
@@ -366,6 +365,27 @@ void ZipArchive::OpenZip(const QString& path) {
         zip_error_fini(&error);
         throw failure;
     }
+    if (!password_.isEmpty()) zip_set_default_password(archive_, password_.constData());
+}
+
+void ZipArchive::OpenZipData(const QByteArray& bytes, const QString& name) {
+    const QByteArray password = password_;
+    CloseZip();
+    password_ = password;
+    path_ = name;
+    memory_ = bytes;  // shared, not copied: libzip reads it in place for as long as it is open
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(memory_->constData(), zip_uint64_t(memory_->size()), 0, &error);
+    if (source) archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (!archive_) {
+        if (source) zip_source_free(source);
+        memory_.reset();
+        const RunTimeError failure = ZipError(kZipInvalidArchive, "Cannot open " + name, &error);
+        zip_error_fini(&error);
+        throw failure;
+    }
+    zip_error_fini(&error);
     if (!password_.isEmpty()) zip_set_default_password(archive_, password_.constData());
 }
 
@@ -413,6 +433,73 @@ bool ZipArchive::NextEntry(ZipEntry& entry) {
     return true;
 }
 
+namespace {
+
+[[noreturn]] void RaiseTooLarge(const ZipEntry& entry, zip_uint64_t size, zip_uint64_t limit) {
+    const QString what = QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)");
+    throw ZipEntryTooLarge(kZipInvalidArchive, what.arg(entry.name).arg(size).arg(limit));
+}
+
+// What an entry that gives more than it may raises: more than its stated
+// size, or, stating none, more than the cap of its kind.
+[[noreturn]] void RaiseBeyond(const ZipEntry& entry, bool sized, zip_uint64_t stated, zip_uint64_t given,
+                              zip_uint64_t limit) {
+    if (!sized) RaiseTooLarge(entry, given, limit);
+    const QString what = QString("Entry larger than its stated size: %1 (%2 bytes stated)");
+    throw ZipEntryLongerThanStated(kZipInvalidArchive, what.arg(entry.name).arg(stated));
+}
+
+RunTimeError Unreadable(const ZipEntry& entry, const QString& why) {
+    return RunTimeError(kZipInvalidArchive, "Cannot read " + entry.name + ": " + why);
+}
+
+// The data of an entry as it comes out of its decryption: inflated, or as it
+// is for a stored entry. Put() answers false on data that does not inflate.
+class Inflation {
+public:
+    explicit Inflation(bool deflated) : deflated_(deflated) {
+        if (deflated_ && inflateInit2(&stream_, -MAX_WBITS) != Z_OK) failed_ = true;
+    }
+    ~Inflation() {
+        if (deflated_) inflateEnd(&stream_);
+    }
+    Inflation(const Inflation&) = delete;
+    Inflation& operator=(const Inflation&) = delete;
+    // Appends what `in` gives to `out`; `room` is called with the size about to be added.
+    template <class Room>
+    bool Put(const QByteArray& in, QByteArray& out, const Room& room) {
+        if (!deflated_) {
+            room(in.size());
+            out.append(in);
+            return true;
+        }
+        if (failed_) return false;
+        if (ended_) return true;  // what follows the end of the data is not the entry's
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream_.avail_in = uInt(in.size());
+        do {
+            stream_.next_out = chunk_;
+            stream_.avail_out = sizeof chunk_;
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) return !(failed_ = true);
+            const qsizetype made = qsizetype(sizeof chunk_ - stream_.avail_out);
+            room(made);
+            out.append(reinterpret_cast<const char*>(chunk_), made);
+            if (result == Z_STREAM_END) ended_ = true;
+        } while (!ended_ && stream_.avail_out == 0);
+        return true;
+    }
+    bool Ended() const { return !deflated_ || ended_; }
+
+private:
+    bool deflated_;
+    bool failed_ = false, ended_ = false;
+    z_stream stream_{};
+    Bytef chunk_[65536];
+};
+
+}  // namespace
+
 QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     if (!archive_) throw NotOpen();
     zip_stat_t stat;
@@ -420,17 +507,72 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     if (zip_stat_index(archive_, zip_uint64_t(entry.index), 0, &stat) < 0)
         throw ArchiveError(archive_, "Cannot read " + entry.name);
     const zip_uint64_t limit = zip_uint64_t(std::clamp<qint64>(maxBytes, 0, kMaxEntryBytes));
-    const auto tooLarge = [&](zip_uint64_t size) {
-        return ZipEntryTooLarge(kZipInvalidArchive,
-                                QString("Entry too large: %1 (%2 bytes; at most %3 for a member of its kind)")
-                                    .arg(entry.name)
-                                    .arg(size)
-                                    .arg(limit));
-    };
     // Refused on its stated size, before anything is unpacked; and while it is
     // unpacked, as soon as it gives more than it says it holds.
     const bool sized = stat.valid & ZIP_STAT_SIZE;
-    if (sized && stat.size > limit) throw tooLarge(stat.size);
+    if (sized && stat.size > limit) RaiseTooLarge(entry, stat.size, limit);
+    return ReadsAesItself(stat) ? DecryptedEntryData(entry, stat, limit) : LibzipEntryData(entry, stat, limit);
+}
+
+bool ZipArchive::ReadsAesItself(const zip_stat_t& stat) const {
+    const zip_uint64_t needed = ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_COMP_METHOD | ZIP_STAT_COMP_SIZE;
+    return !password_.isEmpty() && (stat.valid & needed) == needed && AesKeyBytes(stat.encryption_method) != 0 &&
+           (stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE);
+}
+
+QByteArray ZipArchive::DecryptedEntryData(const ZipEntry& entry, const zip_stat_t& stat, zip_uint64_t limit) const {
+    const bool sized = stat.valid & ZIP_STAT_SIZE;
+    const zip_uint64_t most = sized ? stat.size : limit;
+    // The entry as stored: nothing of it decrypted or inflated by libzip.
+    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), ZIP_FL_ENCRYPTED);
+    if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
+    WinZipAesDecryption decryption(AesKeyBytes(stat.encryption_method), password_, qint64(stat.comp_size));
+    Inflation inflation(stat.comp_method == ZIP_CM_DEFLATE);
+    QByteArray data;
+    if (sized) data.reserve(qsizetype(stat.size));
+    const auto room = [&](qsizetype more) {
+        const zip_uint64_t given = zip_uint64_t(data.size()) + zip_uint64_t(more);
+        if (given > most) {
+            zip_fclose(file);
+            RaiseBeyond(entry, sized, stat.size, given, limit);
+        }
+    };
+    const auto refuse = [&](const QString& why) {
+        zip_fclose(file);
+        throw Unreadable(entry, why);
+    };
+    char buffer[65536];
+    QByteArray plain;
+    // Read to its stated length and no further: at its end libzip would take
+    // the stored bytes of an entry it does not inflate for its data, and
+    // check them against the data's CRC and size.
+    for (zip_uint64_t left = stat.comp_size; left > 0;) {
+        const zip_int64_t got = zip_fread(file, buffer, std::min<zip_uint64_t>(sizeof buffer, left));
+        if (got < 0) {
+            const RunTimeError failure =
+                ZipError(kZipInvalidArchive, "Cannot read " + entry.name, zip_file_get_error(file));
+            zip_fclose(file);
+            throw failure;
+        }
+        if (got == 0) break;
+        left -= zip_uint64_t(got);
+        plain.clear();
+        if (!decryption.Feed(buffer, qsizetype(got), plain)) refuse("Wrong password provided");
+        if (!inflation.Put(plain, data, room)) refuse("Compressed data invalid");
+    }
+    zip_fclose(file);
+    if (!decryption.CodeHolds()) throw Unreadable(entry, "CRC error");
+    if (!inflation.Ended()) throw Unreadable(entry, "Compressed data invalid");
+    if (sized && zip_uint64_t(data.size()) != stat.size) throw Unreadable(entry, "Zip archive inconsistent");
+    // An entry of the AE-2 form keeps no CRC: its code, checked above, vouches for it.
+    const bool crcHolds = !(stat.valid & ZIP_STAT_CRC) ||
+                          crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())) == stat.crc;
+    if (!crcHolds && !IsAe2Entry(entry.index)) throw Unreadable(entry, "CRC error");
+    return data;
+}
+
+QByteArray ZipArchive::LibzipEntryData(const ZipEntry& entry, const zip_stat_t& stat, zip_uint64_t limit) const {
+    const bool sized = stat.valid & ZIP_STAT_SIZE;
     const zip_uint64_t most = sized ? stat.size : limit;
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(entry.index), 0);
     if (!file) throw ArchiveError(archive_, "Cannot read " + entry.name);
@@ -458,12 +600,7 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
         }
         if (zip_uint64_t(filled) + zip_uint64_t(got) > most) {
             zip_fclose(file);
-            if (sized)
-                throw ZipEntryLongerThanStated(kZipInvalidArchive,
-                                               QString("Entry larger than its stated size: %1 (%2 bytes stated)")
-                                                   .arg(entry.name)
-                                                   .arg(stat.size));
-            throw tooLarge(zip_uint64_t(filled) + zip_uint64_t(got));
+            RaiseBeyond(entry, sized, stat.size, zip_uint64_t(filled) + zip_uint64_t(got), limit);
         }
         data.append(buffer, qsizetype(got));
         filled += qsizetype(got);
@@ -473,12 +610,16 @@ QByteArray ZipArchive::EntryData(const ZipEntry& entry, qint64 maxBytes) const {
     return data;
 }
 
+bool ZipArchive::IsAe2Entry(int index) const {
+    if (!ae2Entries_) ae2Entries_ = Ae2Entries(ArchiveBytes());
+    return size_t(index) < ae2Entries_->size() && (*ae2Entries_)[size_t(index)];
+}
+
 bool ZipArchive::VouchedByCodeAlone(int index, const zip_stat_t& stat) const {
-    if (!ae2Entries_) ae2Entries_ = Ae2Entries(path_);
-    if (size_t(index) >= ae2Entries_->size() || !(*ae2Entries_)[size_t(index)]) return false;
+    if (!IsAe2Entry(index)) return false;
     const int keyBytes = AesKeyBytes(stat.encryption_method);
     // A stored length beyond the archive's own is no entry's.
-    if (keyBytes == 0 || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > zip_uint64_t(QFileInfo(path_).size()))
+    if (keyBytes == 0 || !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > zip_uint64_t(ArchiveSize()))
         return false;
     // The entry as stored, read to its stated length and no further.
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), ZIP_FL_ENCRYPTED);
@@ -493,6 +634,14 @@ bool ZipArchive::VouchedByCodeAlone(int index, const zip_stat_t& stat) const {
     zip_fclose(file);
     return filled == raw.size() && WinZipAesCodeHolds(raw, keyBytes, password_);
 }
+
+QByteArray ZipArchive::ArchiveBytes() const {
+    if (memory_) return *memory_;
+    QFile file(path_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 ZipArchive::ArchiveSize() const { return memory_ ? memory_->size() : QFileInfo(path_).size(); }
 
 ZipArchive::Stated ZipArchive::EntryStated(const ZipEntry& entry) const {
     if (!archive_) throw NotOpen();
@@ -510,11 +659,16 @@ QString ZipArchive::EntryText(const ZipEntry& entry, qint64 maxBytes) const {
     return DecodeFileText(EntryData(entry, maxBytes));
 }
 
-QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes,
-                                 QByteArray* data) const {
+void ZipArchive::RequireExtractable(const ZipEntry& entry) const {
     const QString name = LastNamePart(entry.name);
     if (name.isEmpty() || name == "." || name == "..")
         throw RunTimeError(kZipInvalidArchive, "Invalid member name in " + path_);
+}
+
+QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes,
+                                 QByteArray* data) const {
+    RequireExtractable(entry);
+    const QString name = LastNamePart(entry.name);
     QByteArray bytes = EntryData(entry, maxBytes);
     if (!MakeFolders(folder)) throw RunTimeError::PathNotFound(folder);
     const QString target = folder + "/" + name;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -81,6 +82,8 @@ public:
 
     // --- Reading (SetPassword first) ---
     void OpenZip(const QString& path);
+    // The archive held in `bytes`, read in place; `name` stands for it in errors.
+    void OpenZipData(const QByteArray& bytes, const QString& name);
     bool IsOpen() const { return archive_ != nullptr; }
     int NumEntries() const;
     ZipEntry GetEntryByIndex(int index) const;
@@ -111,6 +114,8 @@ public:
     // With data, the bytes written are given there too.
     QString ExtractEntry(const ZipEntry& entry, const QString& folder, qint64 maxBytes = kMaxEntryBytes,
                          QByteArray* data = nullptr) const;
+    // Raises the error of ExtractEntry for an entry whose name it refuses.
+    void RequireExtractable(const ZipEntry& entry) const;
     void ExtractAll(const QString& folder) const;
     // True when the entry is stored as a plain file, not as a folder, a
     // symbolic link or a device, by the attributes of the system that wrote it.
@@ -129,9 +134,19 @@ private:
     // An entry of the AE-2 form keeps no CRC, so the CRC check of its data
     // fails: the data stands when the entry's authentication code holds.
     bool VouchedByCodeAlone(int index, const zip_stat& stat) const;
+    bool IsAe2Entry(int index) const;
+    // A WinZip AES entry, stored or deflated, is decrypted and inflated here
+    // from its bytes as stored; any other entry is read through libzip.
+    bool ReadsAesItself(const zip_stat& stat) const;
+    QByteArray DecryptedEntryData(const ZipEntry& entry, const zip_stat& stat, std::uint64_t limit) const;
+    QByteArray LibzipEntryData(const ZipEntry& entry, const zip_stat& stat, std::uint64_t limit) const;
+    // The archive read, whole, and its size.
+    QByteArray ArchiveBytes() const;
+    qint64 ArchiveSize() const;
 
     zip* archive_ = nullptr;       // the archive being read
     QString path_;
+    std::optional<QByteArray> memory_;  // the archive being read, when it is held in memory
     bool writing_ = false;
     std::vector<Pending> pending_;
     int encryption_ = 0;

@@ -103,10 +103,9 @@ QString CheckPracticeIndex(const QByteArray& bytes) {
             if (c == 2) file = line.trimmed();
         }
         if (!IsPracticeFileName(file))
-            return Tr("la séance %1 nomme un fichier qui n'est pas un fichier de séance (« %2 »)",
-                      "practice %1 names a file that is not a practice file (\"%2\")")
-                .arg(k)
-                .arg(file);
+            return Tr("la séance %1 nomme un fichier qui n'est pas un fichier de séance",
+                      "practice %1 names a file that is not a practice file")
+                .arg(k);
         // Saving one of two practices of one file would write over the other.
         if (files.contains(file.toUpper()))
             return Tr("deux séances nomment le fichier %1", "two practices name the file %1").arg(file);

@@ -139,10 +139,15 @@ inline std::vector<Entry> EntriesOf(const QString& archive) {
     return entries;
 }
 
+// The entry of that name. With none, the row fails and an empty entry stands
+// in for it, so that the row goes on to its end and the next rows still run.
 inline Entry& EntryNamed(std::vector<Entry>& entries, const QString& name) {
     for (Entry& e : entries)
         if (e.name == name) return e;
-    qFatal("no entry %s", qPrintable(name));
+    QTest::qFail(qPrintable("the backup holds no entry " + name), __FILE__, __LINE__);
+    static Entry standIn;
+    standIn = Entry{name, QByteArray()};
+    return standIn;
 }
 
 // The lines of a text member (CR LF), changed and put back.

@@ -94,7 +94,7 @@ void BackupTest::restoreIntoAnEmptyProgramFolderGivesTheSameLibrary() {
     QCOMPARE(int(gCurrentBank), 1);
     QCOMPARE(int(gDrillCount), 2);
     // Nothing of the work is left behind: no staging folder, no record.
-    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+    QCOMPARE(QDir(ProgramFolder()).entryList({"RestoreStaging*", "RestoreWhole*"}, QDir::Dirs | QDir::Hidden).size(), 0);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/RestoreIntent.tth"));
     QVERIFY(!RestoreRecordPending());
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
@@ -200,10 +200,7 @@ void BackupTest::craftedBackupsAreRefused() {
     std::vector<Entry> entries = entries_;
     const QStringList words = craft.split(' ');
     const auto entry = [&](const QString& name) -> Entry& {
-        const QString wanted = name == "practice" ? PractListAt(2)[2] : name;
-        for (Entry& e : entries)
-            if (e.name == wanted) return e;
-        qFatal("no entry %s", qPrintable(name));
+        return EntryNamed(entries, name == "practice" ? PractListAt(2)[2] : name);
     };
     QString header = Header(3, 2);
     if (craft == "version") header = Header(3, 2, "4.1");

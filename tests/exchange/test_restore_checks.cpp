@@ -110,6 +110,9 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused_data() {
         << "bank PFDR7.tth" << "drill 2 names the file PFDR7.tth, beyond the last file number of the bank (2)";
     QTest::newRow("a drill file named twice") << "bank PFDR1.tth" << "two drills name the file PFDR1.tth";
     QTest::newRow("a drill record left blank") << "bank blank" << "drill 2 names no drill file";
+    // Named by what the member is, never by the bytes that stand where a name should be.
+    QTest::newRow("a drill file as a bank catalogue")
+        << "bank drill" << "the catalogue of the bank \"Autre\" cannot be read: drill 1 names a file that is not a drill file.";
     QTest::newRow("the count of categories #1 twice") << "all count"
                                                       << "the line of the number of categories #1 is written twice";
     QTest::newRow("a category #2 named as its category #1") << "all same"
@@ -127,6 +130,8 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused_data() {
     QTest::newRow("an index of a newer version") << "index 0 9.17" << index + "it was created by a more recent version";
     QTest::newRow("an index whose second line is not empty") << "index 1 x" << index + "its second line is not empty";
     QTest::newRow("a practice file named twice") << "index 12 PInf1.tth" << index + "two practices name the file PInf1.tth";
+    QTest::newRow("bytes where a practice file is named")
+        << "index 7 PK\x03\x04\x14 \x01\x08" << index + "practice 1 names a file that is not a practice file.";
     QTest::newRow("a counter that is no number") << "index 5 trois" << index + "the counter of the practice files is not";
     QTest::newRow("a line after the last practice") << "index 16 more" << index + "the file goes on after its last practice";
     QTest::newRow("a practice count that is no number") << "index 4 2x" << index + "the number of practices is not a valid";
@@ -153,6 +158,7 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused() {
     if (craft == "practice text") practiceFile = "A practice, it says.\r\n";
     if (craft == "practice empty") practiceFile.clear();
     if (craft == "bank empty") EntryNamed(entries, "PFDB2Fld/PFDBInfo.tth").data.clear();
+    if (craft == "bank drill") EntryNamed(entries, "PFDB2Fld/PFDBInfo.tth").data = EntryNamed(entries, "PFDB2Fld/PFDR1.tth").data;
     QByteArray& bank1 = EntryNamed(entries, "PFDB1Fld/PFDBInfo.tth").data;
     if (words[0] == "bank" && words[1].startsWith("PFDR")) {
         EditRecord(bank1, 3, 3, words[1]);

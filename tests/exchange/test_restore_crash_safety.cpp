@@ -45,7 +45,7 @@ void PutLibrary(const std::map<QString, QByteArray>& files) {
 
 // What a restore or its recovery may leave in the program folder besides the library.
 QStringList LeftOver() {
-    return QDir(ProgramFolder()).entryList({"RestoreStaging*", "*RestoreIntent*", "Recovered"},
+    return QDir(ProgramFolder()).entryList({"RestoreStaging*", "RestoreWhole*", "*RestoreIntent*", "Recovered"},
                                            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
@@ -68,12 +68,17 @@ int RestoreUntilKilled(int argc, char** argv, const QStringList& arguments) {
 }
 const test::RegisterChild kRestorer("restore-until-killed", RestoreUntilKilled);
 
-// The kills [first, end) of this program's part of `kills`: all of them
-// without PUCKFORGE_TEST_PART, else the k-th of n runs as equal as can be.
-std::pair<int, int> KillsOfThisPart(int kills) {
+// This program's part k of n (PUCKFORGE_TEST_PART "k/n"); 1 of 1 without it.
+std::pair<int, int> ThisPart() {
     const QStringList part = qEnvironmentVariable("PUCKFORGE_TEST_PART").split('/');
     const int k = part.value(0).toInt(), n = part.value(1).toInt();
-    if (part.size() != 2 || n < 1 || k < 1 || k > n) return {0, kills};
+    if (part.size() != 2 || n < 1 || k < 1 || k > n) return {1, 1};
+    return {k, n};
+}
+
+// The kills [first, end) of this program's part of `kills`, as equal as can be.
+std::pair<int, int> KillsOfThisPart(int kills) {
+    const auto [k, n] = ThisPart();
     return {kills * (k - 1) / n, kills * k / n};
 }
 
@@ -96,9 +101,14 @@ class TestRestoreCrashSafety : public QObject {
     Q_OBJECT
 private slots:
     void killedRestoresLeaveOneLibraryOrTheOther();
+    void killedWhileItsStagingFolderGoesTheRestoreStands();
 
 private:
     void MakeLibraries();
+    // The whole restore once, over the library before it: the number of steps it takes.
+    void RestoreWhole(int& steps);
+    // The restore in a child process, over the library before it, killed at `step`.
+    void KillTheRestoreAt(int step);
     // The start after a kill: the restore's recovery, then the catalogues and
     // the sweep of unlisted files as a start reads them.
     RestoreRecovery Start(QStringList& messages);
@@ -188,18 +198,35 @@ RestoreRecovery TestRestoreCrashSafety::Start(QStringList& messages) {
     return recovery;
 }
 
-void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
-    SetProgressPause(0);
-    MakeLibraries();
-    if (QTest::currentTestFailed()) return;
-    // The whole restore once, here: it gives the backup's library and the number of steps.
-    int steps = 0;
+void TestRestoreCrashSafety::RestoreWhole(int& steps) {
+    PutLibrary(before_);
     SetRestoreStepHook([&steps](int step) { steps = step + 1; });
     const RestoreOutcome whole = RestoreBackupArchive(backup_);
     SetRestoreStepHook(nullptr);
     QVERIFY2(whole.changed, qPrintable(whole.refusal));
     QCOMPARE(LibraryFiles(), backedUp_);
     QVERIFY2(steps > int(backedUp_.size()), qPrintable(QString::number(steps)));  // a step or two a file
+}
+
+void TestRestoreCrashSafety::KillTheRestoreAt(int step) {
+    PutLibrary(before_);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kKillStep, QString::number(step));
+    child.setProcessEnvironment(environment);
+    test::StartChild(child, "restore-until-killed", {ProgramFolder(), lib_->ws.stores.root() + "/user", backup_});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+}
+
+void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
+    SetProgressPause(0);
+    MakeLibraries();
+    if (QTest::currentTestFailed()) return;
+    // The whole restore once, here: it gives the backup's library and the number of steps.
+    int steps = 0;
+    RestoreWhole(steps);
+    if (QTest::currentTestFailed()) return;
 
     // What the start says, in English and in French.
     const QString finished[2] = {
@@ -224,15 +251,8 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
     const auto [firstKill, endKill] = KillsOfThisPart(kills);
     for (int kill = firstKill; kill < endKill; ++kill) {
         const int step = int(qint64(kill) * (steps - 1) / (kills - 1));
-        PutLibrary(before_);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kKillStep, QString::number(step));
-        child.setProcessEnvironment(environment);
-        test::StartChild(child, "restore-until-killed",
-                         {ProgramFolder(), lib_->ws.stores.root() + "/user", backup_});
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAll().constData());
+        KillTheRestoreAt(step);
+        if (QTest::currentTestFailed()) return;
         // Every tenth kill inside the commit, a power cut took a new file too.
         const bool recordThere = RestoreRecordPending();
         const bool powerCut = recordThere && kill % 10 == 5;
@@ -276,6 +296,35 @@ void TestRestoreCrashSafety::killedRestoresLeaveOneLibraryOrTheOther() {
           seen["none"]);
     QVERIFY(seen["finished"] >= killed * 3 / 4);
     QVERIFY(seen["undone"] >= killed / 20);
+}
+
+// Killed once every file is in place and the record is gone, while the
+// staging folder with the files the restore replaced is being removed: the
+// library is the backup's, and the start removes what is left of the folder
+// without telling of a restore that did not take place.
+void TestRestoreCrashSafety::killedWhileItsStagingFolderGoesTheRestoreStands() {
+    if (ThisPart().first != 1) QSKIP("the first part of the test program runs it");
+    SetProgressPause(0);
+    if (!lib_) MakeLibraries();
+    if (QTest::currentTestFailed()) return;
+    int steps = 0;
+    RestoreWhole(steps);
+    if (QTest::currentTestFailed()) return;
+    for (const int french : {0, 1}) {
+        // The last step: the first file of the staging folder removed, hundreds still in it.
+        KillTheRestoreAt(steps - 1);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!RestoreRecordPending());
+        QCOMPARE(LeftOver().size(), 1);
+        const QString staging = ProgramFolder() + "/" + LeftOver()[0];
+        QVERIFY(QDirIterator(staging, QDir::Files, QDirIterator::Subdirectories).hasNext());
+        gLanguage = french ? 1 : 2;
+        QStringList messages;
+        QCOMPARE(Start(messages), RestoreRecovery::None);
+        QCOMPARE(messages, QStringList());
+        QVERIFY(LibraryFiles() == backedUp_);
+        QCOMPARE(LeftOver(), QStringList());
+    }
 }
 
 PF_TEST_MAIN_WITH_CHILDREN(TestRestoreCrashSafety)

@@ -295,6 +295,70 @@ private slots:
         }
     }
 
+    // Members of every AES key length, large ones over many reads and one
+    // empty, written by the program or by 7-Zip, from a file or held in
+    // memory: each reads back as it went in.
+    void everyKeyLengthReadsBack_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("inMemory");
+        for (const int bits : {128, 192, 256}) {
+            QTest::addRow("AES-%d", bits) << "program" << bits << false;
+            QTest::addRow("AES-%d in memory", bits) << "program" << bits << true;
+        }
+        QTest::newRow("AES-256 by 7-Zip") << "7z" << 256 << false;
+    }
+    void everyKeyLengthReadsBack() {
+        QFETCH(QString, writer);
+        QFETCH(int, bits);
+        QFETCH(bool, inMemory);
+        QByteArray text;
+        for (int i = 0; i < 20000; ++i) text += "Line " + QByteArray::number(i) + " of the practice\r\n";
+        QByteArray noise(300000, '\0');
+        for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + i / 13) % 251);
+        const std::vector<std::pair<QString, QByteArray>> members{{"data", text}, {"m1", noise}, {"m2", QByteArray()}};
+        const QString path = tempDir_->path() + "/keys.zip";
+        if (writer == "7z") {
+            for (const auto& [name, data] : members) WriteFile(tempDir_->path() + "/in", name, data);
+            QProcess tool;
+            tool.setWorkingDirectory(tempDir_->path() + "/in");
+            const QString method = QString("-mem=AES%1").arg(bits);
+            tool.start("7z", QStringList{"a", "-tzip", method, "-p" + kPassword, path, "data", "m1", "m2"});
+            QVERIFY(tool.waitForFinished(60000));
+            QCOMPARE(tool.exitCode(), 0);
+        } else {
+            ZipArchive out;
+            out.NewZip(path);
+            for (const auto& [name, data] : members) out.AppendData(name, data);
+            out.SetEncryption(1);
+            out.SetEncryptKeyLength(bits);
+            out.SetPassword(kPassword);
+            out.WriteZip();
+        }
+        // The data, or the number of the error it raised.
+        const auto dataOf = [](const ZipArchive& zip, int i) {
+            try {
+                return zip.EntryData(zip.GetEntryByIndex(i));
+            } catch (const RunTimeError& error) {
+                return "error " + QByteArray::number(error.number());
+            }
+        };
+        ZipArchive zip;
+        zip.SetPassword(kPassword);
+        if (inMemory) zip.OpenZipData(ReadFile(path), "keys.zip");
+        else zip.OpenZip(path);
+        QCOMPARE(zip.NumEntries(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(zip.GetEntryByIndex(i).name, members[size_t(i)].first);
+            const QByteArray data = dataOf(zip, i);
+            QVERIFY2(data == members[size_t(i)].second, data.left(40).constData());
+        }
+        ZipArchive wrong;
+        wrong.SetPassword("wrong");
+        wrong.OpenZip(path);
+        QCOMPARE(dataOf(wrong, 1), "error " + QByteArray::number(kZipInvalidArchive));
+    }
+
     void damagedArchivesRaiseErrors_data() {
         QTest::addColumn<int>("keep");      // bytes of a good archive kept; -1 not an archive; -2 missing
         QTest::addColumn<int>("number");
