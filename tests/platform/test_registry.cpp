@@ -5,10 +5,13 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace pf;
 
@@ -49,6 +52,8 @@ private slots:
     void storeFileForms();
     void linesItCannotReadAreKept();
     void keyLineAloneMakesItsParents();
+    void changesOnDiskAreRead_data();
+    void changesOnDiskAreRead();
 };
 
 void TestRegistry::readAnswers_data() {
@@ -263,6 +268,44 @@ void TestRegistry::keyLineAloneMakesItsParents() {
     QCOMPARE(Reading(product, "LastRun"), QString("OK: 4.17"));
     QCOMPARE(Reading(kPrefs, "Language"), QString("OK: 2"));
     QVERIFY(StoreFileBytes().startsWith("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n"));
+}
+
+void TestRegistry::changesOnDiskAreRead_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("timeSetBack");
+    QTest::newRow("written in place") << true << false;
+    QTest::newRow("a new file renamed over it") << false << false;
+    QTest::newRow("written in place, its time set back") << true << true;
+    QTest::newRow("a new file renamed over it, its time set back") << false << true;
+}
+
+// Another program changes the store file between two reads, again and again
+// at once (many times within one tick of the file system's clock), each time
+// to a file of the same size, even with the same modification time: every
+// read gives the value last written.
+void TestRegistry::changesOnDiskAreRead() {
+    QFETCH(bool, inPlace);
+    QFETCH(bool, timeSetBack);
+    test::ScratchStores stores(false, false);
+    const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0));
+    const auto store = [](int value) {
+        return "[Software\\Puckforge\\UserPrefs]\r\n\"ThingToDo\"=\"" + QByteArray::number(value) + "\"\r\n";
+    };
+    PutStoreFile(store(999));
+    QCOMPARE(Reading(kPrefs, "ThingToDo"), QString("OK: 999"));
+    for (int round = 0; round < 40; ++round) {
+        const QString value = QString::number(1000 + round);
+        const QByteArray bytes = store(1000 + round);
+        const QString target = UserStoreFile();
+        const QString written = inPlace ? target : target + ".new";
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        if (timeSetBack) QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        file.close();
+        if (!inPlace) QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) == 0);
+        QCOMPARE(Reading(kPrefs, "ThingToDo"), "OK: " + value);
+    }
 }
 
 // The child of the two-process test: prints ThingToDo and replaces it.
