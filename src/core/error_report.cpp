@@ -63,6 +63,16 @@ FullDiskLeftToCaller::FullDiskLeftToCaller() : outer_(innermostFullDiskCaller) {
 FullDiskLeftToCaller::~FullDiskLeftToCaller() { innermostFullDiskCaller = outer_; }
 FullDiskLeftToCaller* FullDiskLeftToCaller::Current() { return innermostFullDiskCaller; }
 
+bool FullDiskLeftToCaller::Run(const std::function<void()>& stretch) {
+    try {
+        stretch();
+    } catch (const RunTimeError& error) {
+        if (!error.IsDiskFull()) throw;
+        Keep(error);
+    }
+    return !met_;
+}
+
 void FullDiskLeftToCaller::Keep(const RunTimeError& error) {
     if (met_) return;
     met_ = true;

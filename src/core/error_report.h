@@ -49,9 +49,12 @@ public:
     // True once a step failed so; the file it could not write.
     bool Met() const { return met_; }
     const QString& Path() const { return path_; }
+    // Runs a stretch of the operation outside any step: a full disk it raises
+    // is kept as a step's would be. False once a full disk was met.
+    bool Run(const std::function<void()>& stretch);
+    void Keep(const RunTimeError& error);
     // The innermost one living, when there is one.
     static FullDiskLeftToCaller* Current();
-    void Keep(const RunTimeError& error);
 
 private:
     FullDiskLeftToCaller* outer_;

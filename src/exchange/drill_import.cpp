@@ -27,7 +27,6 @@
 #include "model/timed_wait.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
-#include "platform/folders.h"
 #include "practice/practice_header_box.h"
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
@@ -52,22 +51,11 @@ void ShowFullDisk(const QString& path) {
     MsgBox(ImportDiskFullMessage(path), vbExclamation, ImportFaultTitle(ImportFault::DiskFull));
 }
 
-// The working files of the import slots, each its rink picture's, emptied;
-// a full scratch folder is left to `fullDisk`.
-void ClearImportSlots(FullDiskLeftToCaller& fullDisk) {
-    try {
-        ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
-    } catch (const RunTimeError& error) {
-        if (!error.IsDiskFull()) throw;
-        fullDisk.Keep(error);
-    }
-}
-
-// Reads drill i of the exchange folder; false when it cannot be read, which
-// the import says once at its end, or when the disk is full (in `fullDisk`).
+// Reads drill i of the exchange folder into the import slots (their working
+// files first); false when it cannot be read, which the import says once at
+// its end, or when the disk is full (kept in `fullDisk`).
 bool ReadDrillIntoImportSlots(int i, FullDiskLeftToCaller& fullDisk) {
-    ClearImportSlots(fullDisk);
-    if (fullDisk.Met()) return false;
+    if (!fullDisk.Run([] { ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true); })) return false;
     int16_t first = kImportFirstSlot;
     bool read = false;
     {
@@ -81,15 +69,9 @@ bool ReadDrillIntoImportSlots(int i, FullDiskLeftToCaller& fullDisk) {
 }
 
 // Saves the drill of the import slots into the current bank; false when the
-// disk is full (in `fullDisk`), which ends the import.
+// disk is full (kept in `fullDisk`), which ends the import.
 bool SaveImportedDrill(FullDiskLeftToCaller& fullDisk) {
-    try {
-        SaveDrill(kImportFirstSlot);
-    } catch (const RunTimeError& error) {
-        if (!error.IsDiskFull()) throw;
-        fullDisk.Keep(error);
-    }
-    return !fullDisk.Met();
+    return fullDisk.Run([] { SaveDrill(kImportFirstSlot); });
 }
 
 // The drills of the file that could not be read, by their number in the file.

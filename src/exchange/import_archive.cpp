@@ -161,7 +161,7 @@ QString ImportReadingErrorTitle() { return Tr("Erreur de lecture", "Reading erro
 
 QString ImportDiskFullMessage(const QString& path) {
     const auto within = [&](const QString& folder) { return path == folder || path.startsWith(folder + "/"); };
-    const QString folder = within(ScratchFolder())   ? ScratchFolder()
+    const QString folder = path.isEmpty() || within(ScratchFolder()) ? ScratchFolder()
                            : within(ProgramFolder()) ? ProgramFolder()
                                                      : QFileInfo(path).absolutePath();
     return Tr("Le disque est plein (61 Disk full) : il ne reste plus de place dans le dossier %1 pour importer ce "

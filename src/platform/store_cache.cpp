@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 
 namespace pf {

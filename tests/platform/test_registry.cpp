@@ -301,6 +301,7 @@ void TestRegistry::changesOnDiskAreRead() {
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.flush());
         if (timeSetBack) QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         file.close();
         if (!inPlace) QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) == 0);
