@@ -120,7 +120,11 @@ StoreDocument* CurrentStore(const QString& fileName) {
 }
 
 // (No fsync: a setting is not worth a disk flush on every write.) Called under
-// the store's lock, so the stamp taken after the rename is of this write.
+// the store's lock, so the stamp taken after the rename is of this write, and
+// it needs no comparing of bytes: every later write of this program or of
+// another one takes the lock and renames a new file over this one, which
+// changes the inode whatever the clock's tick (a first start writes every
+// preference, each time the whole file).
 bool WriteStoreFile(const QString& fileName, const StoreDocument& store) {
     QByteArray bytes;
     try {
@@ -134,12 +138,10 @@ bool WriteStoreFile(const QString& fileName, const StoreDocument& store) {
         ForgetStoreFile(fileName);
         return false;
     }
-    const qint64 checked = NowNs();
-    const FileStamp stamp = StampOf(fileName);
     CachedStore& written = cache[fileName];
     if (&written.store != &store) written.store = store;
-    written.stamp = stamp;
-    written.settled = Settled(stamp, checked);
+    written.stamp = StampOf(fileName);
+    written.settled = true;
     written.size = bytes.size();
     written.digest = Digest(bytes);
     return true;

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <tuple>
 
 using namespace pf;
 
@@ -52,6 +53,7 @@ private slots:
     void storeFileForms();
     void linesItCannotReadAreKept();
     void keyLineAloneMakesItsParents();
+    void newValuesGoAfterTheirKeysLastLine();
     void changesOnDiskAreRead_data();
     void changesOnDiskAreRead();
 };
@@ -268,6 +270,31 @@ void TestRegistry::keyLineAloneMakesItsParents() {
     QCOMPARE(Reading(product, "LastRun"), QString("OK: 4.17"));
     QCOMPARE(Reading(kPrefs, "Language"), QString("OK: 2"));
     QVERIFY(StoreFileBytes().startsWith("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n"));
+}
+
+// Values written one after the other into keys a file holds twice, with a
+// kept line, and into a key further down: each new value goes after the last
+// line of its key's last section, and every value reads afterwards.
+void TestRegistry::newValuesGoAfterTheirKeysLastLine() {
+    test::ScratchStores stores(false, false);
+    PutStoreFile("[Software\\Puckforge\\UserPrefs]\r\n\"A\"=\"1\"\r\n"
+                 "[Software\\Other]\r\n\"B\"=\"2\"\r\n"
+                 "[Software\\Puckforge\\UserPrefs]\r\n\"C\"=\"3\"\r\n; comment\r\n"
+                 "[Software\\Last]\r\n");
+    const QString other = "HKEY_CURRENT_USER\\Software\\Other\\", last = "HKEY_CURRENT_USER\\Software\\Last\\";
+    for (const auto& [key, name, value] : {std::tuple{kPrefs, "D", "4"}, {other, "E", "5"}, {kPrefs, "F", "6"},
+                                           {last, "G", "7"}, {other, "B", "20"}})
+        QCOMPARE(Write(key, name, value), QString("OK"));
+    QCOMPARE(StoreFileBytes(), QByteArray("[Software\\Puckforge\\UserPrefs]\r\n\"A\"=\"1\"\r\n"
+                                          "[Software\\Other]\r\n\"B\"=\"20\"\r\n\"E\"=\"5\"\r\n"
+                                          "[Software\\Puckforge\\UserPrefs]\r\n\"C\"=\"3\"\r\n; comment\r\n"
+                                          "\"D\"=\"4\"\r\n\"F\"=\"6\"\r\n"
+                                          "[Software\\Last]\r\n\"G\"=\"7\"\r\n"));
+    QStringList read;
+    for (const auto& [key, name] : {std::pair{kPrefs, "A"}, {other, "B"}, {kPrefs, "C"}, {kPrefs, "D"}, {other, "E"},
+                                    {kPrefs, "F"}, {last, "G"}})
+        read << Reading(key, name);
+    QCOMPARE(read, QStringList({"OK: 1", "OK: 20", "OK: 3", "OK: 4", "OK: 5", "OK: 6", "OK: 7"}));
 }
 
 void TestRegistry::changesOnDiskAreRead_data() {
