@@ -108,8 +108,8 @@ ImportFault ImportArchive::ExtractMember(int member, const QString& folder, Memb
     } catch (const ZipEntryTooLarge&) {
         return ImportFault::TooLarge;
     } catch (const RunTimeError& error) {
-        if (error.IsDiskFull()) return ImportFault::DiskFull;
-        return ImportFault::Unreadable;  // damaged data, a failed checksum or authentication, a wrong password
+        // No room left for the member's file; any other failure as below.
+        return error.IsDiskFull() ? ImportFault::DiskFull : ImportFault::Unreadable;
     } catch (const std::exception&) {
         // Damaged data, a failed checksum or authentication, a wrong password.
         return ImportFault::Unreadable;

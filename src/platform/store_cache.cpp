@@ -47,7 +47,8 @@ FileStamp StampOf(const QString& fileName) {
 
 // True when any later change of the file must show in its stamp: its times
 // are older than a tick of the file system's clock (a few milliseconds where
-// it keeps nanoseconds; two seconds where it keeps whole seconds, or less).
+// it keeps nanoseconds, a tenth of a second allowed; two seconds where it
+// keeps whole seconds, or less).
 bool Settled(const FileStamp& stamp, qint64 checkedNs) {
     if (!stamp.exists) return true;
     const qint64 latest = std::max(stamp.modifiedNs, stamp.changedNs);
