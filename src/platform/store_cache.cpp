@@ -46,14 +46,15 @@ FileStamp StampOf(const QString& fileName) {
 }
 
 // True when any later change of the file must show in its stamp: its times
-// are older than a tick of the file system's clock (a few milliseconds where
-// it keeps nanoseconds, a tenth of a second allowed; two seconds where it
-// keeps whole seconds, or less).
+// are older than a tick of the file system's clock (at most a hundredth of a
+// second where it keeps finer times than seconds, 50 ms allowed; two seconds
+// where it keeps whole seconds, or less). A store is written in far less
+// than a tick only when it is small, so a big one is seldom read twice.
 bool Settled(const FileStamp& stamp, qint64 checkedNs) {
     if (!stamp.exists) return true;
     const qint64 latest = std::max(stamp.modifiedNs, stamp.changedNs);
     const bool wholeSeconds = stamp.modifiedNs % 1000000000 == 0 && stamp.changedNs % 1000000000 == 0;
-    const qint64 tick = wholeSeconds ? 2000000000LL : 100000000LL;
+    const qint64 tick = wholeSeconds ? 2000000000LL : 50000000LL;
     return checkedNs - latest > tick;
 }
 
@@ -121,11 +122,7 @@ StoreDocument* CurrentStore(const QString& fileName) {
 }
 
 // (No fsync: a setting is not worth a disk flush on every write.) Called under
-// the store's lock, so the stamp taken after the rename is of this write, and
-// it needs no comparing of bytes: every later write of this program or of
-// another one takes the lock and renames a new file over this one, which
-// changes the inode whatever the clock's tick (a first start writes every
-// preference, each time the whole file).
+// the store's lock, so the stamp taken after the rename is of this write.
 bool WriteStoreFile(const QString& fileName, const StoreDocument& store) {
     QByteArray bytes;
     try {
@@ -139,10 +136,11 @@ bool WriteStoreFile(const QString& fileName, const StoreDocument& store) {
         ForgetStoreFile(fileName);
         return false;
     }
+    const qint64 checked = NowNs();
     CachedStore& written = cache[fileName];
     if (&written.store != &store) written.store = store;
     written.stamp = StampOf(fileName);
-    written.settled = true;
+    written.settled = Settled(written.stamp, checked);
     written.size = bytes.size();
     written.digest = Digest(bytes);
     return true;
