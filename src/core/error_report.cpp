@@ -55,6 +55,30 @@ void ReportError(const ErrorInfo& info) {
     if (handler(info) == ErrorChoice::Stop) std::_Exit(1);
 }
 
+namespace {
+FullDiskLeftToCaller* innermostFullDiskCaller = nullptr;
+}  // namespace
+
+FullDiskLeftToCaller::FullDiskLeftToCaller() : outer_(innermostFullDiskCaller) { innermostFullDiskCaller = this; }
+FullDiskLeftToCaller::~FullDiskLeftToCaller() { innermostFullDiskCaller = outer_; }
+FullDiskLeftToCaller* FullDiskLeftToCaller::Current() { return innermostFullDiskCaller; }
+
+bool FullDiskLeftToCaller::Run(const std::function<void()>& stretch) {
+    try {
+        stretch();
+    } catch (const RunTimeError& error) {
+        if (!error.IsDiskFull()) throw;
+        Keep(error);
+    }
+    return !met_;
+}
+
+void FullDiskLeftToCaller::Keep(const RunTimeError& error) {
+    if (met_) return;
+    met_ = true;
+    path_ = error.path();
+}
+
 bool GuardedStep(const std::function<void()>& step) {
     const bool busyBefore = gBusy;
     ErrorInfo info;
@@ -62,6 +86,12 @@ bool GuardedStep(const std::function<void()>& step) {
         step();
         return true;
     } catch (const RunTimeError& error) {
+        if (FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); caller && error.IsDiskFull()) {
+            ClearTraceAtError();
+            RestoreBusy(busyBefore);
+            caller->Keep(error);
+            return false;
+        }
         info = MakeErrorInfo(error.number(), error.description());
     } catch (const std::bad_alloc&) {
         info = MakeErrorInfo(7, "Out of memory");

@@ -37,4 +37,29 @@ void ReportError(const ErrorInfo& info);
 // the value it had before the step. Answers whether the step ran through.
 bool GuardedStep(const std::function<void()>& step);
 
+// While one lives, a step that fails because a disk has no room left (61 Disk
+// full) is not reported: the operation that made it tells the full disk once,
+// in its own words, and ends, where each of its many saves would report it.
+class FullDiskLeftToCaller {
+public:
+    FullDiskLeftToCaller();
+    ~FullDiskLeftToCaller();
+    FullDiskLeftToCaller(const FullDiskLeftToCaller&) = delete;
+    FullDiskLeftToCaller& operator=(const FullDiskLeftToCaller&) = delete;
+    // True once a step failed so; the file it could not write.
+    bool Met() const { return met_; }
+    const QString& Path() const { return path_; }
+    // Runs a stretch of the operation outside any step: a full disk it raises
+    // is kept as a step's would be. False once a full disk was met.
+    bool Run(const std::function<void()>& stretch);
+    void Keep(const RunTimeError& error);
+    // The innermost one living, when there is one.
+    static FullDiskLeftToCaller* Current();
+
+private:
+    FullDiskLeftToCaller* outer_;
+    bool met_ = false;
+    QString path_;
+};
+
 }  // namespace pf

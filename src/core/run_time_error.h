@@ -9,10 +9,13 @@ namespace pf {
 
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int number, const QString& description);
+    RunTimeError(int number, const QString& description, const QString& path = QString());
 
     int number() const { return number_; }
     const QString& description() const { return description_; }
+    // The file or folder the error is about, when the error names one.
+    const QString& path() const { return path_; }
+    bool IsDiskFull() const { return number_ == 61; }
 
     // The common errors with the numbers and texts a user would look up.
     static RunTimeError Overflow();               // 6
@@ -28,6 +31,7 @@ public:
 private:
     int number_;
     QString description_;
+    QString path_;
 };
 
 }  // namespace pf

@@ -367,7 +367,9 @@ bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
     gDrillIndex[r.row][kIndexSequences] = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
     QByteArray text;
     if (WriteDrillFile(slot, r.file, {}, &text) && DrillFileHolds(r.file, text)) return true;
-    ShowSaveFailed();
+    // A caller that tells a full disk itself says why (an import).
+    if (const FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); !caller || !caller->Met())
+        ShowSaveFailed();
     return false;
 }
 

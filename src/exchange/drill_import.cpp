@@ -4,6 +4,7 @@
 #include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
+#include "core/error_report.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/run_time_error.h"
@@ -43,14 +44,18 @@ namespace {
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
-void ShowFault(ImportFault fault) {
-    MsgBox(ImportFaultMessage(fault), vbExclamation, ImportReadingErrorTitle());
+void ShowFault(ImportFault fault) { MsgBox(ImportFaultMessage(fault), vbExclamation, ImportFaultTitle(fault)); }
+
+// An import that met a full disk stops there: the drills saved stay saved.
+void ShowFullDisk(const QString& path) {
+    MsgBox(ImportDiskFullMessage(path), vbExclamation, ImportFaultTitle(ImportFault::DiskFull));
 }
 
-// Reads drill i of the exchange folder; false when it cannot be read, which
-// the import says once at its end.
-bool ReadDrillIntoImportSlots(int i) {
-    ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);
+// Reads drill i of the exchange folder into the import slots (their working
+// files first); false when it cannot be read, which the import says once at
+// its end, or when the disk is full (kept in `fullDisk`).
+bool ReadDrillIntoImportSlots(int i, FullDiskLeftToCaller& fullDisk) {
+    if (!fullDisk.Run([] { ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true); })) return false;
     int16_t first = kImportFirstSlot;
     bool read = false;
     {
@@ -60,7 +65,13 @@ bool ReadDrillIntoImportSlots(int i) {
     gImportCats.Cat1 = gFieldStrs[kImportFirstSlot][kRowCategory1][kFieldText];
     gImportCats.Cat2 = gFieldStrs[kImportFirstSlot][kRowCategory2][kFieldText];
     HideDrillBox();
-    return read;
+    return read && !fullDisk.Met();
+}
+
+// Saves the drill of the import slots into the current bank; false when the
+// disk is full (kept in `fullDisk`), which ends the import.
+bool SaveImportedDrill(FullDiskLeftToCaller& fullDisk) {
+    return fullDisk.Run([] { SaveDrill(kImportFirstSlot); });
 }
 
 // The drills of the file that could not be read, by their number in the file.
@@ -153,10 +164,12 @@ public:
         }
     }
 
-    // The drills that could not be read, or the end of an automatic import.
+    // The drills that could not be read, or the end of an automatic import;
+    // after a full disk, which was said, nothing is complete.
     void TellOutcome() {
         std::sort(unread_.begin(), unread_.end());
         if (!unread_.isEmpty()) ShowDrillsNotImported(unread_, n_);
+        else if (diskFull_) return;
         else if (option_ == kImportNeverOverwrite || option_ == kImportOverwrite)
             MsgBox(Tr("       Importation terminée!       ", "        Import complete!        "), vbOKOnly, QString());
     }
@@ -173,7 +186,12 @@ private:
         }
         panel_.SetCounter(ImportCounterCaption(i_, n_));
         ImpShowConflit(-1, false);
-        if (ReadDrillIntoImportSlots(i_)) return true;
+        FullDiskLeftToCaller fullDisk;
+        if (ReadDrillIntoImportSlots(i_, fullDisk)) return true;
+        if (fullDisk.Met()) {
+            StopAtFullDisk(fullDisk);
+            return false;
+        }
         if (!unread_.contains(i_)) unread_ << i_;
         if (!ShowsEach()) MoveOn();
         else SelectSequence(1), ++i_;
@@ -241,9 +259,19 @@ private:
             return;
         }
         if (gImportAction == kImportSave && gCurrentSequence == 1) StoreDisplayedArray(gImportSlot);
-        SaveDrill(kImportFirstSlot);
+        if (FullDiskLeftToCaller fullDisk; !SaveImportedDrill(fullDisk)) {
+            StopAtFullDisk(fullDisk);
+            return;
+        }
         if (!ShowsEach()) MoveOn();
         else if (i_ != n_ + 1) ++i_, SelectSequence(1);
+    }
+
+    void StopAtFullDisk(const FullDiskLeftToCaller& fullDisk) {
+        ShowFullDisk(fullDisk.Path());
+        diskFull_ = true;
+        more_ = false;
+        i_ = n_ + 1;
     }
 
     // On to the next drill; past the last one the pass ends.
@@ -261,7 +289,7 @@ private:
     const int n_;
     ImportPanelView& panel_;
     int i_ = 1;
-    bool more_ = true, sequenceChange_ = false;
+    bool more_ = true, sequenceChange_ = false, diskFull_ = false;
     QList<int> unread_;  // drills that cannot be read are passed over, and named at the end
 };
 
@@ -441,7 +469,8 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                         break;
                     }
                     if (gImportAction == kImportSave) StoreDisplayedArray(kImportFirstSlot);
-                    SaveDrill(kImportFirstSlot);
+                    if (FullDiskLeftToCaller fullDisk; !SaveImportedDrill(fullDisk))
+                        throw RunTimeError::DiskFull(fullDisk.Path());
                     if (option == kImportShowEach && last) Beep(), showAgain = true;
                     else if (last) leave = true;
                     else ++i;
@@ -454,6 +483,10 @@ void ImpImportDrill_v3(int16_t option, const QString& path) {
                 if (leave) break;
             }
         }
+    } catch (const RunTimeError& error) {
+        // A full disk ends the import: the drills saved stay saved.
+        if (error.IsDiskFull()) ShowFullDisk(error.path());
+        else ShowTextReadingError();
     } catch (const std::exception&) {
         ShowTextReadingError();
     }

@@ -4,8 +4,10 @@
 #include "core/language.h"
 #include "core/run_time_error.h"
 #include "exchange/exchange_archive.h"
+#include "platform/folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QRegularExpression>
 
@@ -105,6 +107,9 @@ ImportFault ImportArchive::ExtractMember(int member, const QString& folder, Memb
         return ImportFault::None;
     } catch (const ZipEntryTooLarge&) {
         return ImportFault::TooLarge;
+    } catch (const RunTimeError& error) {
+        // No room left for the member's file; any other failure as below.
+        return error.IsDiskFull() ? ImportFault::DiskFull : ImportFault::Unreadable;
     } catch (const std::exception&) {
         // Damaged data, a failed checksum or authentication, a wrong password.
         return ImportFault::Unreadable;
@@ -154,6 +159,22 @@ ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count) {
 
 QString ImportReadingErrorTitle() { return Tr("Erreur de lecture", "Reading error"); }
 
+QString ImportDiskFullMessage(const QString& path) {
+    const auto within = [&](const QString& folder) { return path == folder || path.startsWith(folder + "/"); };
+    const QString folder = path.isEmpty() || within(ScratchFolder()) ? ScratchFolder()
+                           : within(ProgramFolder()) ? ProgramFolder()
+                                                     : QFileInfo(path).absolutePath();
+    return Tr("Le disque est plein (61 Disk full) : il ne reste plus de place dans le dossier %1 pour importer ce "
+              "fichier. Libérez de la place sur ce disque, puis importez le fichier de nouveau.",
+              "The disk is full (61 Disk full): no room is left in the folder %1 to import this file. Free some "
+              "room on that disk, then import the file again.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString ImportFaultTitle(ImportFault fault) {
+    return fault == ImportFault::DiskFull ? Tr("Disque plein", "Disk full") : ImportReadingErrorTitle();
+}
+
 QString ImportFaultMessage(ImportFault fault) {
     switch (fault) {
     case ImportFault::None: return QString();
@@ -173,6 +194,7 @@ QString ImportFaultMessage(ImportFault fault) {
     case ImportFault::TooManyItems:
         return Tr("Ce fichier d'importation dépasse les limites de Puckforge. Rien n'a été importé.",
                   "This import file is beyond the limits of Puckforge. Nothing was imported.");
+    case ImportFault::DiskFull: return ImportDiskFullMessage(ExchangeFolder());
     case ImportFault::Unreadable: break;
     }
     return Tr("Ce fichier n'est pas un fichier compatible à l'importation Puckforge",

@@ -25,6 +25,7 @@ enum class ImportFault {
     TooLarge,       // a member beyond its kind's cap
     TooManyItems,   // a count of the header beyond what the program ever writes
     NoneAnnounced,  // the header announces no drill over a file that holds drills
+    DiskFull,       // no room left in the scratch folder for what the import unpacks
 };
 
 // True when every part of the stored name is a plain name: not empty, no
@@ -72,8 +73,13 @@ private:
 constexpr int kMaxImportDrills = 9999;
 ImportFault ExtractExchangeDrills(const ImportArchive& archive, int count);
 
-// The refusal of a file that cannot be read, in the current language.
+// The refusal of a file that cannot be read, in the current language, and
+// the title of its message.
 QString ImportFaultMessage(ImportFault fault);
+QString ImportFaultTitle(ImportFault fault);
 QString ImportReadingErrorTitle();
+// A full disk met by an import, the file `path` not written: the message names
+// the scratch folder or the program folder it lies in.
+QString ImportDiskFullMessage(const QString& path);
 
 }  // namespace pf

@@ -256,7 +256,10 @@ bool ContainerReader::Step(const std::function<void()>& step) {
     try {
         run();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        const auto* failure = dynamic_cast<const RunTimeError*>(&error);
+        if (FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); caller && failure && failure->IsDiskFull())
+            caller->Keep(*failure);
         RestoreBusy(busy);
         return false;
     }

@@ -105,7 +105,9 @@ private:
 // a step that fails answers false, a drill that cannot be read answers false
 // to its caller, which says what it could not read (an import names the drills
 // it did not take). A drill of a newer version is still refused with its own
-// message.
+// message. A step that failed because the disk had no room left goes to the
+// caller that tells a full disk itself (core/error_report.h), if any: it is no
+// fault of the file.
 class QuietReading {
 public:
     QuietReading();

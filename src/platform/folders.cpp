@@ -91,12 +91,18 @@ void EnsureMachineKeys(const QString& programFolder) {
 
 }  // namespace
 
-bool InstallProgramFolder() {
+bool MakeProgramFolder() { return MakeFolders(ProgramFolder()); }
+
+void InstallShippedFiles() {
     const QString folder = ProgramFolder();
-    if (!MakeFolders(folder)) return false;
     const QString data = InstalledDataFolder();
     if (!data.isEmpty()) CopyMissingFiles(data, folder);
     EnsureMachineKeys(folder);
+}
+
+bool InstallProgramFolder() {
+    if (!MakeProgramFolder()) return false;
+    InstallShippedFiles();
     return true;
 }
 

@@ -12,10 +12,15 @@ QString DesktopFolder();
 // Where the shipped data/ folder was installed (or the source tree's data/).
 QString InstalledDataFolder();
 
-// Makes sure the program folder exists and holds every shipped file (files the
-// user already has are kept), and that the machine-wide product key exists with
-// InstallDir and ProductName, as an installation leaves them. False when the
-// program folder cannot be created.
+// Makes the program folder when it is missing, nothing inside it; false when
+// it cannot be created.
+bool MakeProgramFolder();
+// Copies every shipped file the program folder lacks into it (files the user
+// already has are kept) and makes the machine-wide product key with
+// InstallDir and ProductName, as an installation leaves them. The start does
+// it once it holds the library, so a start refused writes nothing there.
+void InstallShippedFiles();
+// Both of the above; false when the program folder cannot be created.
 bool InstallProgramFolder();
 
 // This running program's own folder for scratch files (working files of the

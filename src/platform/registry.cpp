@@ -1,9 +1,8 @@
 #include "platform/registry.h"
 
-#include "platform/store_text.h"
+#include "platform/store_cache.h"
 
 #include "core/call_trace.h"
-#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
 
@@ -14,7 +13,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <map>
-#include <new>
 
 namespace pf {
 
@@ -43,32 +41,6 @@ QString StoreFile(const Root& root) {
 }
 
 using Store = StoreDocument;
-
-// Loads a store file; a missing file is an empty store. False when it exists
-// but cannot be read (a store file too big for the memory left among them).
-bool Load(const QString& fileName, Store& store) {
-    store = Store();
-    QFile file(fileName);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    try {
-        const QByteArray bytes = file.readAll();
-        store = Store::Parse(bytes);
-    } catch (const std::bad_alloc&) {
-        store = Store();
-        return false;
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
-// Rewrites a store file atomically: a new file beside it is renamed over the
-// old one, so a reader sees either the old or the new store, never half of one.
-// (No fsync: a setting is not worth a disk flush on every write.) Called under
-// the store's lock, so the new files of other saves are leftovers of killed ones.
-bool Save(const QString& fileName, const Store& store) {
-    MakeFolders(QFileInfo(fileName).absolutePath());
-    return SaveFile(fileName, store.Compose(), false) == SaveFailure::None;
-}
 
 // Serialises the read-modify-write of one store file between processes.
 class StoreLock {
@@ -130,13 +102,11 @@ QString WriteRequest(const QString& keyPath, const QString& valueName, const QSt
     const QString fileName = StoreFile(*key.root);
     {
         StoreLock lock(fileName);
-        Store store;
-        if (lock.locked() && Load(fileName, store)) {
-            if (store.HasKey(key.path)) {
-                // A C string ends at NUL.
-                store.SetValue(key.path, valueName, value.section(QChar(0), 0, 0));
-                written = Save(fileName, store);
-            }
+        Store* store = lock.locked() ? CurrentStore(fileName) : nullptr;
+        if (store && store->HasKey(key.path)) {
+            // A C string ends at NUL.
+            store->SetValue(key.path, valueName, value.section(QChar(0), 0, 0));
+            written = WriteStoreFile(fileName, *store);
         }
     }
     CloseSubkey(handle);
@@ -158,6 +128,7 @@ QString MachineStoreFolder() {
 void SetStoreFolders(const QString& userFolder, const QString& machineFolder) {
     userFolderOverride = userFolder;
     machineFolderOverride = machineFolder;
+    ForgetStoreFiles();
 }
 
 int OpenKeyHandleCount() { return int(openKeys.size()); }
@@ -173,8 +144,9 @@ int32_t GetSubkeyHandle(const QString& keyPath) {
     const Root* root = FindRoot(parts.takeFirst().toUpper(), false);
     if (!root) return -1;
     const QString fileName = StoreFile(*root);
-    Store store;
-    if (!CanWrite(fileName) || !Load(fileName, store) || !KeyExists(store, parts)) return -1;
+    if (!CanWrite(fileName)) return -1;
+    const Store* store = CurrentStore(fileName);
+    if (!store || !KeyExists(*store, parts)) return -1;
     const int32_t handle = nextHandle++;
     openKeys[handle] = OpenKey{root, parts.join('\\')};
     return handle;
@@ -196,9 +168,9 @@ RegReading RegRetrieve(const QString& key, const QString& valueName) {
     QStringList levels;
     if (!subKey.isEmpty()) levels = subKey.split('\\');
     if (levels.contains(QString())) return {"Error 1"};  // a doubled or leading "\"
-    Store store;
-    if (!Load(StoreFile(*root), store) || !KeyExists(store, levels)) return {"Error 1"};
-    const QString* value = store.Value(levels.join('\\'), valueName);
+    const Store* store = CurrentStore(StoreFile(*root));
+    if (!store || !KeyExists(*store, levels)) return {"Error 1"};
+    const QString* value = store->Value(levels.join('\\'), valueName);
     if (!value) return {"Error 3"};  // the size query fails, then the read
     return {"OK", *value};
 }
@@ -221,14 +193,14 @@ bool RegCreateKey(const QString& keyPath) {
     if (!root) return false;
     const QString fileName = StoreFile(*root);
     StoreLock lock(fileName);
-    Store store;
-    if (!lock.locked() || !CanWrite(fileName) || !Load(fileName, store)) return false;
+    Store* store = lock.locked() && CanWrite(fileName) ? CurrentStore(fileName) : nullptr;
+    if (!store) return false;
     QString path;
     for (const QString& level : parts) {
         path = path.isEmpty() ? level : path + "\\" + level;
-        store.AddKey(path);
+        store->AddKey(path);
     }
-    return Save(fileName, store);
+    return WriteStoreFile(fileName, *store);
 }
 
 }  // namespace pf

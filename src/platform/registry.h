@@ -7,8 +7,9 @@
 //
 // Each root lives in one text file (per-user ones under the user's configuration
 // folder, HKEY_LOCAL_MACHINE in the program folder), one section per key. A key
-// exists only once created and a write never creates one. Every access reads the
-// file afresh, so two running instances see each other's writes at once.
+// exists only once created and a write never creates one. Every access looks at
+// the file on disk and reads it again when it changed (platform/store_cache.h),
+// so two running instances see each other's writes at once.
 #include "platform/reg_reading.h"
 
 #include <QString>

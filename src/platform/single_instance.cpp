@@ -31,9 +31,40 @@ std::unique_ptr<QLockFile> LifeLongLock(const QString& path) {
 
 constexpr qint64 kUnreadableLockSeconds = 5;
 
+// The first line of a file of /proc, without its line end; empty when it
+// cannot be read.
+QByteArray ProcLine(const QByteArray& path) {
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n')) line.chop(1);
+    return line;
+}
+
+// True when the running process `pid` is known to run another program than
+// the one a lock names (Qt records the file name of the program's executable).
+// The executable's link, when it may be read; else the kernel's name of the
+// process, which is that file name cut to 15 bytes. Unknown counts as the
+// same program.
+bool RunsAnotherProgram(qint64 pid, const QString& program) {
+    if (program.isEmpty()) return false;
+    const QByteArray proc = "/proc/" + QByteArray::number(pid);
+    const QString executable = QFile::symLinkTarget(QString::fromLatin1(proc + "/exe"));
+    if (!executable.isEmpty()) {
+        QString name = QFileInfo(executable).fileName();
+        if (name.endsWith(" (deleted)")) name.chop(10);  // replaced by an update while it runs
+        return name != program;
+    }
+    const QByteArray kernelName = ProcLine(proc + "/comm");
+    if (kernelName.isEmpty()) return false;
+    return kernelName != QFile::encodeName(program).left(15);
+}
+
 // True when no running program can hold the lock: its file names a process
-// of this machine that is gone, or names none (emptied by a power cut,
-// garbage) and is older than any program needs to write its own.
+// of this machine that is gone or now runs another program (its number
+// given to a new process), or names none (emptied by a power cut, garbage)
+// and is older than any program needs to write its own. A lock of another
+// machine is that machine's to judge.
 bool HolderGone(const QLockFile& lock) {
     qint64 pid = 0;
     QString host, app;
@@ -41,7 +72,9 @@ bool HolderGone(const QLockFile& lock) {
         const qint64 age = QFileInfo(lock.fileName()).lastModified().secsTo(QDateTime::currentDateTime());
         return qAbs(age) >= kUnreadableLockSeconds;
     }
-    return pid > 0 && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+    if (pid <= 0 || host != QSysInfo::machineHostName()) return false;
+    if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH) return true;
+    return RunsAnotherProgram(pid, app);
 }
 
 // Removes the lock file of a program that is gone. The folder's rights

@@ -6,33 +6,42 @@ namespace pf {
 
 namespace {
 
+// A text between quotes with backslash, quote and line ends escaped; the runs
+// between them go in whole (a value may be megabytes long).
 QString QuotedStoreText(const QString& text) {
-    QString out = "\"";
+    QString out;
     out.reserve(text.size() + 2);
-    for (QChar c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+    out += '"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char* escape = c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : nullptr;
+        if (!escape) continue;
+        out += QStringView(text).mid(run, i - run);
+        out += QLatin1String(escape);
+        run = i + 1;
     }
-    return out + "\"";
+    out += QStringView(text).mid(run);
+    out += '"';
+    return out;
 }
 
 std::optional<QString> ReadQuotedStoreText(const QString& line, int& pos) {
     if (pos >= line.size() || line[pos] != '"') return std::nullopt;
     QString out;
-    for (++pos; pos < line.size(); ++pos) {
+    qsizetype run = ++pos;
+    for (; pos < line.size(); ++pos) {
         const QChar c = line[pos];
         if (c == '"') {
+            out += QStringView(line).mid(run, pos - run);
             ++pos;
             return out;
         }
         if (c == '\\' && pos + 1 < line.size()) {
+            out += QStringView(line).mid(run, pos - run);
             const QChar e = line[++pos];
             out += e == 'n' ? QChar('\n') : e == 'r' ? QChar('\r') : e;
-        } else {
-            out += c;
+            run = pos + 1;
         }
     }
     return std::nullopt;
@@ -118,7 +127,10 @@ void StoreDocument::Index() {
 }
 
 QByteArray StoreDocument::Compose() const {
+    qsizetype size = 0;
+    for (const Line& line : lines_) size += line.text.size() + line.value.size() + 8;
     QString text;
+    text.reserve(size);
     for (const Line& line : lines_) {
         if (line.kind == Line::Kind::Key) text += '[' + line.text + ']';
         else if (line.kind == Line::Kind::Value) text += StoreValueLine(line.text, line.value);
@@ -167,7 +179,15 @@ void StoreDocument::SetValue(const QString& path, const QString& name, const QSt
     lines_.insert(lines_.begin() + after + 1, line);
     for (size_t i = size_t(after) + 2; i < lines_.size(); ++i)
         if (lines_[i].key > after) ++lines_[i].key;
-    Index();
+    // The index as Index() would make it, without going through every line
+    // again (a first start writes each of its preferences into a store that
+    // may hold many): the lines below the new one moved down by one.
+    for (int& at : lastLineOfKey_)
+        if (at > after) ++at;
+    for (int& at : valueLine_)
+        if (at > after) ++at;
+    lastLineOfKey_[KeyName(path)] = after + 1;
+    valueLine_.insert(ValueName(path, name), after + 1);
 }
 
 }  // namespace pf

@@ -201,7 +201,12 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     const QDateTime now = QDateTime::currentDateTime();
     if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
-        if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) return false;
+        if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) {
+            // A new file the index does not name is no practice of the list.
+            if (newNumber != 0) QFile::remove(PracticeFilePath(fileName));
+            ShowSaveFailed();
+            return false;
+        }
         WaitOutMinimum(started);
     }
     if (!silent) {

@@ -573,6 +573,7 @@ const StartStep kStartSteps[] = {
      }},
     {"paths and file labels", [](StartRun&) { SetPathsAndLabels(); }},
     {"the library free of other programs", TakeTheLibrary},
+    {"shipped files", [](StartRun&) { InstallShippedFiles(); }},
     // Before anything reads the library: a restore cut short is finished or
     // undone, so the library is wholly the old one or wholly the backup's.
     {"a restore cut short", [](StartRun&) { FinishInterruptedRestore(); }},
@@ -773,7 +774,8 @@ int RunProgram(int argc, char* argv[]) {
     // running window under its name and icon.
     QGuiApplication::setDesktopFileName("puckforge");
     QApplication::setQuitOnLastWindowClosed(true);
-    if (!InstallProgramFolder()) {
+    // Only the folder: its content waits until the start holds the library.
+    if (!MakeProgramFolder()) {
         MsgBox("Puckforge: the program folder " + ProgramFolder() + " cannot be created.", vbCritical);
         return 1;
     }

@@ -5,10 +5,14 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
+#include <tuple>
 
 using namespace pf;
 
@@ -49,6 +53,9 @@ private slots:
     void storeFileForms();
     void linesItCannotReadAreKept();
     void keyLineAloneMakesItsParents();
+    void newValuesGoAfterTheirKeysLastLine();
+    void changesOnDiskAreRead_data();
+    void changesOnDiskAreRead();
 };
 
 void TestRegistry::readAnswers_data() {
@@ -263,6 +270,70 @@ void TestRegistry::keyLineAloneMakesItsParents() {
     QCOMPARE(Reading(product, "LastRun"), QString("OK: 4.17"));
     QCOMPARE(Reading(kPrefs, "Language"), QString("OK: 2"));
     QVERIFY(StoreFileBytes().startsWith("[Software\\Puckforge\\UserPrefs]\r\n\"Language\"=\"2\"\r\n"));
+}
+
+// Values written one after the other into keys a file holds twice, with a
+// kept line, and into a key further down: each new value goes after the last
+// line of its key's last section, and every value reads afterwards.
+void TestRegistry::newValuesGoAfterTheirKeysLastLine() {
+    test::ScratchStores stores(false, false);
+    PutStoreFile("[Software\\Puckforge\\UserPrefs]\r\n\"A\"=\"1\"\r\n"
+                 "[Software\\Other]\r\n\"B\"=\"2\"\r\n"
+                 "[Software\\Puckforge\\UserPrefs]\r\n\"C\"=\"3\"\r\n; comment\r\n"
+                 "[Software\\Last]\r\n");
+    const QString other = "HKEY_CURRENT_USER\\Software\\Other\\", last = "HKEY_CURRENT_USER\\Software\\Last\\";
+    for (const auto& [key, name, value] : {std::tuple{kPrefs, "D", "4"}, {other, "E", "5"}, {kPrefs, "F", "6"},
+                                           {last, "G", "7"}, {other, "B", "20"}})
+        QCOMPARE(Write(key, name, value), QString("OK"));
+    QCOMPARE(StoreFileBytes(), QByteArray("[Software\\Puckforge\\UserPrefs]\r\n\"A\"=\"1\"\r\n"
+                                          "[Software\\Other]\r\n\"B\"=\"20\"\r\n\"E\"=\"5\"\r\n"
+                                          "[Software\\Puckforge\\UserPrefs]\r\n\"C\"=\"3\"\r\n; comment\r\n"
+                                          "\"D\"=\"4\"\r\n\"F\"=\"6\"\r\n"
+                                          "[Software\\Last]\r\n\"G\"=\"7\"\r\n"));
+    QStringList read;
+    for (const auto& [key, name] : {std::pair{kPrefs, "A"}, {other, "B"}, {kPrefs, "C"}, {kPrefs, "D"}, {other, "E"},
+                                    {kPrefs, "F"}, {last, "G"}})
+        read << Reading(key, name);
+    QCOMPARE(read, QStringList({"OK: 1", "OK: 20", "OK: 3", "OK: 4", "OK: 5", "OK: 6", "OK: 7"}));
+}
+
+void TestRegistry::changesOnDiskAreRead_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("timeSetBack");
+    QTest::newRow("written in place") << true << false;
+    QTest::newRow("a new file renamed over it") << false << false;
+    QTest::newRow("written in place, its time set back") << true << true;
+    QTest::newRow("a new file renamed over it, its time set back") << false << true;
+}
+
+// Another program changes the store file between two reads, again and again
+// at once (many times within one tick of the file system's clock), each time
+// to a file of the same size, even with the same modification time: every
+// read gives the value last written.
+void TestRegistry::changesOnDiskAreRead() {
+    QFETCH(bool, inPlace);
+    QFETCH(bool, timeSetBack);
+    test::ScratchStores stores(false, false);
+    const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0));
+    const auto store = [](int value) {
+        return "[Software\\Puckforge\\UserPrefs]\r\n\"ThingToDo\"=\"" + QByteArray::number(value) + "\"\r\n";
+    };
+    PutStoreFile(store(999));
+    QCOMPARE(Reading(kPrefs, "ThingToDo"), QString("OK: 999"));
+    for (int round = 0; round < 40; ++round) {
+        const QString value = QString::number(1000 + round);
+        const QByteArray bytes = store(1000 + round);
+        const QString target = UserStoreFile();
+        const QString written = inPlace ? target : target + ".new";
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.flush());
+        if (timeSetBack) QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        file.close();
+        if (!inPlace) QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) == 0);
+        QCOMPARE(Reading(kPrefs, "ThingToDo"), "OK: " + value);
+    }
 }
 
 // The child of the two-process test: prints ThingToDo and replaces it.

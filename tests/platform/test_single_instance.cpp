@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QtTest>
 #include <fcntl.h>
@@ -124,6 +125,50 @@ private slots:
         if (heldOpen) QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
         const bool took = library ? !TakeLibraryLock(ProgramFolder()) : !PrevInstance();
         ::close(fd);
+        QCOMPARE(took, taken);
+    }
+
+    // A lock whose process now runs another program (its number given to a
+    // new process) was left by a program that is gone: taken over, also when
+    // its file may not be written. One naming a process of this very program,
+    // or taken on another computer, still holds.
+    void lockOfAProcessRunningAnotherProgram_data() {
+        QTest::addColumn<bool>("library");
+        QTest::addColumn<bool>("thisProgram");
+        QTest::addColumn<bool>("otherComputer");
+        QTest::addColumn<bool>("taken");
+        for (const bool library : {false, true}) {
+            const char* kind = library ? "library" : "instance";
+            QTest::addRow("%s, another program", kind) << library << false << false << true;
+            QTest::addRow("%s, this program", kind) << library << true << false << false;
+            QTest::addRow("%s, another program of another computer", kind) << library << false << true << false;
+        }
+    }
+    void lockOfAProcessRunningAnotherProgram() {
+        QFETCH(bool, library);
+        QFETCH(bool, thisProgram);
+        QFETCH(bool, otherComputer);
+        QFETCH(bool, taken);
+        test::ScratchStores stores;
+        MakeFolders(UserStoreFolder());
+        QProcess other;
+        qint64 pid = QCoreApplication::applicationPid();
+        if (!thisProgram) {
+            other.start("sleep", {"600"});
+            QVERIFY(other.waitForStarted(20000));
+            pid = other.processId();
+        }
+        const QString path = library ? ProgramFolder() + "/Library.lock" : InstanceLockPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(pid) + "\n" +
+                   QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + "\n" +
+                   (otherComputer ? QByteArray("another-computer") : QSysInfo::machineHostName().toUtf8()) + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const bool took = library ? !TakeLibraryLock(ProgramFolder()) : !PrevInstance();
+        other.kill();
+        other.waitForFinished(20000);
         QCOMPARE(took, taken);
     }
 

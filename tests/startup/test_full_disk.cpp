@@ -28,10 +28,12 @@
 #include "startup/startup.h"
 #include "titled_saves.h"
 #include "test_support.h"
+#include "window_clicks.h"
 
 #include <QDirIterator>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace pf;
@@ -132,6 +134,8 @@ private slots:
     void nothingIsLost();
     void aFullScratchFolderIsAFullDisk_data();
     void aFullScratchFolderIsAFullDisk();
+    void practiceSavedAsTemplateLeavesNoUnlistedFile_data();
+    void practiceSavedAsTemplateLeavesNoUnlistedFile();
 
 private:
     // The program folder installed and the program started, with drills and practices saved.
@@ -284,6 +288,64 @@ void TestFullDisk::aFullScratchFolderIsAFullDisk() {
                  "Disk full: " + ScratchFolder() + (practice ? "/PrTmp.tth" : "/Ar31Dr.tth"));
     }
     QCOMPARE(Files(stores.home()), files);
+}
+
+// "Export as template" in practice mode saves the new practice first: on a
+// full disk, whether its file or only the index that lists it could not be
+// written (a few kilobytes free), the failure is told as a full disk and no
+// practice file is left that the index does not list.
+void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile_data() {
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("the index failing as on a full disk") << false << 0;
+    QTest::newRow("a small file system, 4 KB free: the practice file fits, the index does not") << true << 4096;
+    QTest::newRow("a small file system, nothing free") << true << 0;
+}
+
+void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
+    QFETCH(bool, mounted);
+    QFETCH(int, freeBytes);
+    test::ScratchStores stores;
+    std::unique_ptr<test::SmallFileSystem> disk;
+    if (mounted) {
+        disk = std::make_unique<test::SmallFileSystem>(stores.home());
+        if (!disk->Mounted()) QSKIP("no small file system can be mounted here; the first row stands in for it");
+    }
+    test::ScriptedDialogs dialogs;
+    test::ErrorReportCatcher errors;
+    InstallAndStart(stores);
+    const QStringList before = Listed();
+    MainForm& form = GetMainForm();
+    form.AreaSetupMode(c_ModePractice);
+    test::ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));  // a new practice
+    const QMap<QString, qint64> files = Files(stores.home());
+    ClearDialogsShown();
+    errors.reports.clear();
+    if (disk) {
+        disk->Fill(freeBytes);
+    } else {
+        const QString index = stores.home() + "/practFil.tth";
+        SetSaveFault([index](const QString& target) { return target == index ? SaveFailure::NoSpace : SaveFailure::None; });
+    }
+    ScriptAnswer(QString("Mercredi"));  // its title
+    // The export then lists the practices to choose from: the coach leaves it.
+    QStringList offered;
+    test::WhenShown<OuvrirPractList>(OpenPracticeList, [&](OuvrirPractList& list) {
+        for (int row = 0; row < list.PractList->count(); ++row) offered << list.PractList->item(row)->text().section(' ', 0, 0);
+        test::ClickAt(list.CancelBut);
+    });
+    form.Menu("mnuCreateTempl")->trigger();
+    SetSaveFault(nullptr);
+    QCOMPARE(offered, (QStringList{"Lundi", "Mardi"}));
+    QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
+                                          "comme modifiée."});
+    QVERIFY(!errors.reports.isEmpty());
+    for (const ErrorInfo& report : errors.reports) {
+        QCOMPARE(report.number, 61);
+        QVERIFY2(report.description.startsWith("Disk full: " + stores.home()), qPrintable(report.description));
+    }
+    QCOMPARE(Files(stores.home()), files);
+    QCOMPARE(Listed(), before);
 }
 
 QTEST_MAIN(TestFullDisk)

@@ -113,7 +113,8 @@ int CoachsProgram(int argc, char** argv, const QStringList& arguments) {
         Say("holding");
         for (;;) pause();
     }
-    if (!InstallProgramFolder()) return 102;
+    // As the program starts: the folder alone, its content once the start holds the library.
+    if (!MakeProgramFolder()) return 102;
     PrepareSettings();
     const StartOutcome outcome = Main({});
     switch (outcome) {
@@ -131,6 +132,19 @@ int CoachsProgram(int argc, char** argv, const QStringList& arguments) {
     return 0;
 }
 const test::RegisterChild kCoachsProgram("coach", CoachsProgram);
+
+// A lock file rewritten in place (its owner and rights kept) to name another
+// process, and another computer when asked: what Qt writes, one item a line
+// (the process number, the program's name, the computer's name, ...).
+bool RewriteLock(const QByteArray& path, qint64 pid, bool anotherComputer) {
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.size() < 3) return false;
+    lines[0] = QByteArray::number(pid);
+    if (anotherComputer) lines[2] = "another-computer";
+    return file.resize(0) && file.seek(0) && file.write(lines.join('\n')) > 0;
+}
 
 // The program folder's entries whose rights differ from what `wanted` says.
 QStringList EntriesNot(const QString& folder, const std::function<bool(const struct stat&)>& wanted) {
@@ -227,22 +241,24 @@ private slots:
     // One coach's program holds its locks, or was killed holding them. Another
     // coach's start while it runs says who uses the library and ends before
     // it reads or writes any of it (two programs would each write the
-    // catalogues over the other's); after a kill it goes on. The same coach's
-    // second start hands over to his running program through his own
-    // settings, and takes over the locks his killed program left.
+    // catalogues over the other's): the folder holds the lock alone, no
+    // shipped file copied in. After a kill it goes on, also when the killed
+    // program's number now belongs to another running program; a lock taken
+    // on another computer stays that computer's. The same coach's second
+    // start hands over to his running program through his own settings, and
+    // takes over the locks his killed program left.
     void lockOfARunningOrKilledProgram_data() {
         QTest::addColumn<uint>("starter");
         QTest::addColumn<bool>("killed");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("lockLeft");
         const QString started = "running | thing to do: none | drills: ";
-        QTest::newRow("another coach's program running")
-            << uint(kSecondCoach) << false
-            << QString::fromUtf8("library in use | thing to do: none | message: La bibliothèque d'exercices de "
-                                 "<shared> est ouverte par un autre utilisateur dans un autre Puckforge. Un seul "
-                                 "programme à la fois s'en sert, pour qu'aucun exercice ne se perde : fermez "
-                                 "Puckforge là-bas, puis relancez-le ici.")
-            << QString();
+        const QString inUse =
+            QString::fromUtf8("library in use | thing to do: none | message: La bibliothèque d'exercices de "
+                              "<shared> est ouverte par un autre utilisateur dans un autre Puckforge. Un seul "
+                              "programme à la fois s'en sert, pour qu'aucun exercice ne se perde : fermez "
+                              "Puckforge là-bas, puis relancez-le ici.");
+        QTest::newRow("another coach's program running") << uint(kSecondCoach) << false << inUse << QString();
         QTest::newRow("another coach's program killed") << uint(kSecondCoach) << true << started << QString();
         // A lock his alone to write (left before the folder was shared with
         // the group), and one a power cut emptied as well.
@@ -250,6 +266,12 @@ private slots:
             << uint(kSecondCoach) << true << started << QString("read-only to the group");
         QTest::newRow("another coach's program killed, its lock emptied and read-only to the group")
             << uint(kSecondCoach) << true << started << QString("emptied, read-only to the group");
+        // A lock his alone to write, naming a process that now runs another
+        // program; and the same lock taken on another computer.
+        QTest::newRow("another coach's program killed, its number another program's, its lock read-only to the group")
+            << uint(kSecondCoach) << true << started << QString("another program's, read-only to the group");
+        QTest::newRow("another coach's program killed on another computer, its number another program's")
+            << uint(kSecondCoach) << true << inUse << QString("another computer's, read-only to the group");
         QTest::newRow("his own program killed") << uint(kFirstCoach) << true << started << QString();
         QTest::newRow("his own program running")
             << uint(kFirstCoach) << false << QString("handed over | thing to do: WakeUp") << QString();
@@ -269,6 +291,12 @@ private slots:
         }
         QFETCH(QString, lockLeft);
         const QByteArray lock = QFile::encodeName(coaches.Shared() + "/Library.lock");
+        QProcess otherProgram;  // a program of the computer's own, given the killed program's number
+        if (lockLeft.startsWith("another")) {
+            otherProgram.start("sleep", {"600"});
+            QVERIFY(otherProgram.waitForStarted(20000));
+            QVERIFY(RewriteLock(lock, otherProgram.processId(), lockLeft.startsWith("another computer")));
+        }
         if (lockLeft.startsWith("emptied")) {
             QVERIFY(truncate(lock.constData(), 0) == 0);
             const struct timeval longAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
@@ -277,8 +305,13 @@ private slots:
         if (!lockLeft.isEmpty()) QVERIFY(chmod(lock.constData(), 0644) == 0);
         QFETCH(QString, told);
         QCOMPARE(coaches.Run(uid_t(starter), {"start"}), told.replace("<shared>", coaches.Shared()));
+        if (told.startsWith("library in use"))
+            QCOMPARE(QDir(coaches.Shared()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{"Library.lock"});
         holder.kill();
         holder.waitForFinished(20000);
+        otherProgram.kill();
+        otherProgram.waitForFinished(20000);
     }
 
 private:
