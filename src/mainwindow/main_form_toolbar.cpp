@@ -81,7 +81,7 @@ void MainForm::ReturnToPractice(bool announceLoad) {
     GuardedStep([this] {
         AreaSetupMode(c_ModePractice);
     });
-    GuardedStep([this, announceLoad] {
+    GuardedStep([announceLoad] {
         if (gCurrentSection == 0) {
             if (announceLoad) showLoadPrevMess();
             NewPracticeSheet(gLastPractTemplate);

@@ -4,6 +4,7 @@
 // the file is not compatible, and shows no error report. Once there is room,
 // the same file imports whole. On a small file system mounted over the
 // scratch folder (where one can be mounted).
+#include "edit_state_names.h"
 #include "exchange/drill_export.h"
 #include "exchange/import_options_form.h"
 #include "exchange/import_review.h"
@@ -103,7 +104,7 @@ void ImportFullDiskTest::fullScratchFolderIsToldAsAFullDisk() {
                       "some room on that disk, then import the file again.");
     QCOMPARE(MessagesShown(), QStringList{diskFull.arg(ScratchFolder())});
     QCOMPARE(errors.Descriptions(), QStringList());
-    QCOMPARE(int(gEditState), int(c_ModeIdle));
+    QCOMPARE(gEditState, c_ModeIdle);
     // What a full disk stopped short is imported once there is room.
     ClearDialogsShown();
     ImportSavingEach(w, file);

@@ -7,6 +7,7 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_operations.h"
+#include "core/edit_state.h"
 #include "core/program_files.h"
 #include "drills/drill_save.h"
 #include "mainwindow/main_form.h"
