@@ -29,6 +29,18 @@ QSet<QString>& ReportedBanks() {
 // Whether bytes read back as the text they were written from.
 bool ReadsBackAs(const QByteArray& bytes, const QString& text) { return DecodeFileText(bytes) == text; }
 
+QString DecodeField(const char* data, int size);
+
+// A field in Windows-1252 whose bytes happen to read as UTF-8 once the no-break
+// spaces at its edges are trimmed ("Ã©" is c3 a9 in both): a no-break space
+// ending the field keeps it read in its code page, as it was read.
+QByteArray OlderFieldOf(const QString& text, const QByteArray& older) {
+    if (ReadsBackAs(older, text)) return older;
+    if (older.size() >= kCatalogueFieldBytes) return QByteArray();
+    QByteArray marked = older + QByteArray(kCatalogueFieldBytes - 1 - older.size(), ' ') + '\xa0';
+    return DecodeField(marked.constData(), int(marked.size())) == text ? marked : QByteArray();
+}
+
 QByteArray FieldOf(const QString& text) {
     QByteArray bytes = text.toUtf8();
     QByteArray older;
@@ -36,8 +48,10 @@ QByteArray FieldOf(const QString& text) {
     // accented letters that take two in UTF-8: written back in its own code page,
     // it stays whole.
     if (bytes.size() > kCatalogueFieldBytes && EncodeWindows1252(text, older) &&
-        older.size() <= kCatalogueFieldBytes && ReadsBackAs(older, text))
-        bytes = older;
+        older.size() <= kCatalogueFieldBytes) {
+        const QByteArray kept = OlderFieldOf(text, older);
+        if (!kept.isEmpty()) bytes = kept;
+    }
     if (bytes.size() > kCatalogueFieldBytes) {
         int cut = kCatalogueFieldBytes;
         while (cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80) --cut;  // never half a character

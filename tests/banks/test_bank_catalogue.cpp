@@ -170,6 +170,13 @@ void TestBankCatalogue::titlesAndNamesKeepTheirBytes() {
     const QByteArray rewritten = ComposeRecord(ReadRecord(Field(fullOld) + Field("b"), 1));
     QCOMPARE(rewritten.left(120), fullOld + Field("b"));
     QCOMPARE(ReadRecord(rewritten, 1)[0], QString(20, 'a') + QString(40, QChar(0xe9)));
+    // An older field read in Windows-1252 only for the no-break space at its
+    // end: its other bytes read as UTF-8 ("Ã‰" is c3 89), yet it reads back as
+    // it was read.
+    const QByteArray mixed = QByteArray("\xc3\x89").repeated(8) + QByteArray(40, 'x') + " \xa0";
+    const CatalogueRecord readMixed = ReadRecord(Field(mixed), 1);
+    QCOMPARE(readMixed[0].size(), 56);
+    QCOMPARE(ReadRecord(ComposeRecord(readMixed), 1)[0], readMixed[0]);
 
     // The save refuses a title the catalogue could not keep whole.
     BankLibrary lib;
