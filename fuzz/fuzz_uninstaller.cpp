@@ -4,6 +4,7 @@
 // name a file outside its installation; an installation folder the store
 // names is believed only where it holds a manifest; a value the uninstaller
 // writes reads back, and the values it did not write stay as they were.
+#include "repeatable_run.h"
 #include "scratch_folder.h"
 #include "uninstaller/installation.h"
 #include "uninstaller/uninstall_registry.h"
@@ -67,6 +68,7 @@ void Store(const QByteArray& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    pf::fuzz::FixQtRandomness();
     const QString scratch = pf::fuzz::ClaimScratchFolder();
     new QCoreApplication(*argc, *argv);
     prefix = scratch + "/prefix";

@@ -1,4 +1,5 @@
 #include "harness_support.h"
+#include "repeatable_run.h"
 #include "scratch_folder.h"
 
 #include "core/error_report.h"
@@ -23,6 +24,7 @@
 #include "render/store_slots.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +57,7 @@ void WarmUpFonts() {
 }  // namespace
 
 void SetUpProgram(int* argc, char*** argv) {
+    FixQtRandomness();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;qt.*=false");
     // A scratch home for the run: program folder, settings, fonts' caches, and
@@ -143,6 +146,9 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         Fail("cannot write", path);
+    // Of the same date in every run, as what the program packs of it.
+    const QDateTime fixed = QDateTime::fromSecsSinceEpoch(kFixedTime);
+    if (!file.setFileTime(fixed, QFileDevice::FileModificationTime)) Fail("cannot date", path);
 }
 
 QByteArray ReadFile(const QString& path) {

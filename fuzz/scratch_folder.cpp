@@ -42,9 +42,16 @@ void RemoveAbandonedScratch() {
     std::abort();
 }
 
-}  // namespace
+// The folder PUCKFORGE_FUZZ_SCRATCH names, emptied: the same path for every
+// run, so that no input takes another way for a longer or other folder name.
+QString FixedScratchFolder(const QString& path) {
+    QDir folder(path);
+    if (!folder.removeRecursively() || !QDir().mkpath(path)) Fail("cannot empty the scratch folder", path);
+    return folder.absolutePath();
+}
 
-QString ClaimScratchFolder() {
+// A folder of its own in the temporary folder, for runs side by side.
+QString OwnScratchFolder() {
     RemoveAbandonedScratch();
     // Never destroyed before the lock: statics end in the reverse order.
     static QTemporaryDir scratch(QDir::tempPath() + "/" + kScratchPattern);
@@ -52,10 +59,18 @@ QString ClaimScratchFolder() {
     static QLockFile owner(scratch.path() + kOwnerLock);
     owner.setStaleLockTime(0);
     if (!owner.tryLock(0)) Fail("cannot claim the scratch folder", scratch.path());
-    const QString temp = scratch.path() + "/tmp";
+    return scratch.path();
+}
+
+}  // namespace
+
+QString ClaimScratchFolder() {
+    const QString fixed = qEnvironmentVariable("PUCKFORGE_FUZZ_SCRATCH");
+    const QString scratch = fixed.isEmpty() ? OwnScratchFolder() : FixedScratchFolder(fixed);
+    const QString temp = scratch + "/tmp";
     QDir().mkpath(temp);
     qputenv("TMPDIR", temp.toUtf8());
-    return scratch.path();
+    return scratch;
 }
 
 }  // namespace pf::fuzz
