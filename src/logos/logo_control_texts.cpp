@@ -107,9 +107,10 @@ void LogoControl::SetTexts() {
         "it (drag it) while keeping the left mouse button pressed. Click Cancel below to return to normal mode."));
     DeleteLogoFrame->setTitle(Tr("Effacer le logo", "Delete logo"));
     DeleteLogoOK->setText(Tr("Effacer", "Delete"));
-    // The sliders' captions, the restore button and the password's caption
-    // take smaller type where they are too long.
-    for (QWidget* w : std::initializer_list<QWidget*>{OriginalValues, ScaleLabel, BrightLabel, ContrastLabel, Label2})
+    // The sliders' captions, the restore button, the password's caption and
+    // the lock panel's buttons take smaller type where they are too long.
+    for (QWidget* w : std::initializer_list<QWidget*>{OriginalValues, ScaleLabel, BrightLabel, ContrastLabel, Label2,
+                                                      SaveRinkFree, ViewPass, SaveRinkPass})
         FitCaption(*w);
 }
 

@@ -167,6 +167,9 @@ private slots:
         QTEST(m.Label2->text(), "password");
         QVERIFY(CaptionFits(*m.Label2));
         QVERIFY(m.Label2->geometry().bottom() < m.PassText->y());
+        // So are the captions of the panel's buttons, inside the buttons.
+        for (QWidget* w : std::initializer_list<QWidget*>{m.SaveRinkFree, m.ViewPass, m.SaveRinkPass})
+            QVERIFY2(CaptionFits(*w), qPrintable(w->property("text").toString()));
         m.close();
     }
 

@@ -669,40 +669,106 @@ void PracticeTableTest::tabMovesBetweenTheCells() {
     editorOn(2, 3);
 }
 
-void PracticeTableTest::rowNumberTypedOverAndReopened_data() { tabMovesBetweenTheCells_data(); }
+// How the user leaves the row number he typed.
+enum class Commit { Esc, Enter, Tab, ShiftTab, ClickOtherCell, ClickBesideTable };
+
+void PracticeTableTest::rowNumberTypedOverAndReopened_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("practiceTemplate");
+    QTest::addColumn<Commit>("commit");
+    const struct {
+        const char* name;
+        Commit commit;
+    } commits[] = {{"Esc", Commit::Esc},
+                   {"Enter", Commit::Enter},
+                   {"Tab", Commit::Tab},
+                   {"Shift+Tab", Commit::ShiftTab},
+                   {"click on another cell", Commit::ClickOtherCell},
+                   {"click beside the table", Commit::ClickBesideTable}};
+    for (const auto& [name, commit] : commits) {
+        QTest::addRow("French, %s", name) << 1 << "Patron Seance #1_Couleur.pft" << commit;
+        QTest::addRow("English, %s", name) << 2 << "Pract Templ #1_Color.pft" << commit;
+    }
+    QTest::newRow("French, English template, Esc") << 1 << "Pract Templ #1_Color.pft" << Commit::Esc;
+}
 
 // Tab from a row's last cell opens the next row's number with its text
-// chosen, so that a number typed there replaces it; after Esc a click on
-// that cell (or any other) opens the editor on it again.
+// chosen, so that a number typed there replaces it. However the user leaves
+// it (Enter leaves the editor open on it), a click on that cell shows the
+// editor over it again with the number, what he types goes in, and Tab writes
+// it into the cell; after Esc a click on any cell opens the editor on it.
 void PracticeTableTest::rowNumberTypedOverAndReopened() {
+    QFETCH(int, language);
     QFETCH(QString, practiceTemplate);
-    test::SheetFixture f;
+    QFETCH(Commit, commit);
+    test::SheetFixture f{int16_t(language)};
     f.Request(c_ModePractice);
     NewPracticeSheet(practiceTemplate);
     f.form->resize(800, 1000);
     QCoreApplication::processEvents();
     FlexGrid* grid = f.Grid();
     QLineEdit* editor = f.CellEditor();
+    QWidget& window = *f.form;
     const auto cellCentre = [&](int row, int col) {
         const QRect place = grid->visualItemRect(grid->item(row, col));
-        return grid->viewport()->mapTo(f.form.get(), place.center());
+        return grid->viewport()->mapTo(&window, place.center());
     };
-    test::Click(*f.form, cellCentre(2, 5));
+    // The editor is what the user sees and types into at the cell.
+    const auto editorOn = [&](int row, int col, const QString& text) {
+        QVERIFY2(editor->isVisible(), qPrintable(QString("cell %1, %2").arg(row).arg(col)));
+        QCOMPARE((QList<int>{grid->Row(), grid->Col()}), (QList<int>{row, col}));
+        QCOMPARE(test::WidgetAt(window, cellCentre(row, col)), static_cast<QWidget*>(editor));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
+        QCOMPARE(editor->text(), text);
+    };
+    test::Click(window, cellCentre(2, 5));
     test::Type("Tir");
     test::Key(Qt::Key_Tab);
-    QCOMPARE((QList<int>{grid->Row(), grid->Col()}), (QList<int>{3, 1}));
+    editorOn(3, 1, " 2");
+    QCOMPARE(editor->selectedText(), QString(" 2"));
     test::Type("12");
     QCOMPARE(editor->text(), QString("12"));
-    test::Key(Qt::Key_Escape);
-    QVERIFY(!editor->isVisible());
-    QCOMPARE(grid->TextMatrix(3, 1), QString("12"));
+
+    switch (commit) {
+    case Commit::Esc: test::Key(Qt::Key_Escape); break;
+    case Commit::Enter: test::Key(Qt::Key_Return); break;
+    case Commit::Tab: test::Key(Qt::Key_Tab); break;
+    case Commit::ShiftTab: test::Key(Qt::Key_Tab, Qt::ShiftModifier); break;
+    case Commit::ClickOtherCell: test::Click(window, cellCentre(4, 3)); break;
+    case Commit::ClickBesideTable: {
+        // The sheet left of the table.
+        const QPoint beside = grid->mapTo(&window, QPoint(-8, grid->height() / 2));
+        QCOMPARE(test::WidgetAt(window, beside), static_cast<QWidget*>(f.form->DrillBox));
+        test::Click(window, beside);
+        break;
+    }
+    }
     QCOMPARE(grid->TextMatrix(2, 5), QString("Tir"));
+    if (commit == Commit::Enter) {
+        editorOn(3, 1, "12");
+        QCOMPARE(grid->TextMatrix(3, 1), QString(" 2"));
+    } else {
+        // The number shows in the cell itself, the editor closed or gone to the other cell.
+        if (commit == Commit::Esc || commit == Commit::ClickBesideTable) QVERIFY(!editor->isVisible());
+        QCOMPARE(test::WidgetAt(window, cellCentre(3, 1)), grid->viewport());
+        QCOMPARE(grid->TextMatrix(3, 1), QString("12"));
+        QCOMPARE(grid->item(3, 1)->text(), QString("12"));
+    }
+
+    test::Click(window, cellCentre(3, 1));
+    editorOn(3, 1, "12");
+    test::Type("2");
+    QCOMPARE(editor->text(), QString("122"));
+    test::Key(Qt::Key_Tab);
+    editorOn(3, 2, "");
+    QCOMPARE(grid->TextMatrix(3, 1), QString("122"));
+    QCOMPARE(grid->item(3, 1)->text(), QString("122"));
+
     for (const QPoint cell : {QPoint(1, 3), QPoint(5, 2), QPoint(1, 3)}) {
         test::Key(Qt::Key_Escape);
-        test::Click(*f.form, cellCentre(cell.y(), cell.x()));
-        QVERIFY2(editor->isVisible(), qPrintable(QString("cell %1, %2").arg(cell.y()).arg(cell.x())));
-        QCOMPARE((QList<int>{grid->Row(), grid->Col()}), (QList<int>{cell.y(), cell.x()}));
-        QCOMPARE(editor->text(), grid->TextMatrix(cell.y(), cell.x()));
+        QVERIFY(!editor->isVisible());
+        test::Click(window, cellCentre(cell.y(), cell.x()));
+        editorOn(cell.y(), cell.x(), grid->TextMatrix(cell.y(), cell.x()));
     }
 }
 
