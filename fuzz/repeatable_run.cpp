@@ -10,16 +10,20 @@
 //   the zip library's member dates, the settings store's check of how old a
 //   file is): every file the program writes is then newer than "now", and read
 //   again the same way each time. The libFuzzer runtime, linked into the
-//   harness itself, keeps the real calendar for its time limits; the
-//   monotonic clock stays real for everyone.
+//   harness itself, keeps the real calendar for its time limits and its hang
+//   checks, which it reads through the C++ library's system_clock (so the
+//   program's own use of that clock, which it makes none of, would see the
+//   real time too); the monotonic clock stays real for everyone.
 #include "repeatable_run.h"
 
 #include <QHashSeed>
 
+#include <dlfcn.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -52,9 +56,19 @@ void Fill(void* buffer, size_t length) {
     }
 }
 
+const void* LibraryOf(const void* code) {
+    Dl_info info;
+    return dladdr(code, &info) != 0 ? info.dli_fbase : nullptr;
+}
+
+// The harness's own code, and the C++ library whose system_clock the libFuzzer
+// runtime reads for its time limits and its hang checks.
 bool CalledFromTheHarness(const void* caller) {
     const char* code = static_cast<const char*>(caller);
-    return code >= __executable_start && code < etext;
+    if (code >= __executable_start && code < etext) return true;
+    static const void* const cxxLibrary =
+        LibraryOf(reinterpret_cast<const void*>(&std::chrono::system_clock::now));
+    return cxxLibrary != nullptr && LibraryOf(caller) == cxxLibrary;
 }
 
 bool IsCalendar(clockid_t clock) { return clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE; }
