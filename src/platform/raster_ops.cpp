@@ -231,13 +231,22 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
     const bool smooth = pen.antialias && pen.mode == RasterMode::Copy;
     if (pen.width <= 1 && !smooth) {
         // Bresenham, last point excluded; a dotted pen paints every other pixel.
+        // The rows are reached from the picture's first byte, found once: the
+        // moves of a dragged line are a few thousand pixels each.
         QImage& img = target.Pixels();
+        if (img.isNull()) return;
         const QRgb rgb = RgbFromColorNumber(pen.color);
+        uchar* const bits = img.bits();
+        const qsizetype rowBytes = img.bytesPerLine();
+        const int width = img.width(), height = img.height();
         int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
         int err = dx + dy, x = x1, y = y1, n = 0;
         while (x != x2 || y != y2) {
-            if (!pen.dotted || n % 2 == 0) PutPixel(img, x, y, rgb, pen.mode);
+            if ((!pen.dotted || n % 2 == 0) && x >= 0 && y >= 0 && x < width && y < height) {
+                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * rowBytes)[x];
+                pixel = Combine(pixel, rgb, pen.mode);
+            }
             ++n;
             const int e2 = 2 * err;
             if (e2 >= dy) { err += dy; x += sx; }
