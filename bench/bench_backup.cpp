@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "widgets_main.h"
+#include "brief_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +76,7 @@ void BM_Backup(benchmark::State& state) {
         if (!WriteBackupFile(lib.backup, BackupChoice::DrillsOnly).isEmpty()) state.SkipWithError("no backup");
     state.counters["entries"] = double(lib.content.drillMembers.size() + 1);
 }
-BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 // Baseline: the same files read from disk and written as an AES-128 archive
 // beside its target, then renamed over it.
@@ -102,7 +103,7 @@ void BM_PlainLibzipAesWrite(benchmark::State& state) {
         std::rename(temporary.constData(), target.constData());
     }
 }
-BENCHMARK(BM_PlainLibzipAesWrite)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_PlainLibzipAesWrite)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 void BM_Restore(benchmark::State& state) {
     Library& lib = Shared();
@@ -110,7 +111,7 @@ void BM_Restore(benchmark::State& state) {
     for (auto _ : state)
         if (!RestoreBackupArchive(lib.backup).changed) state.SkipWithError("the backup was not restored");
 }
-BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 // Baseline: every entry of the same archive decrypted and written into a
 // folder at its relative path.
@@ -132,7 +133,7 @@ void BM_PlainLibzipExtract(benchmark::State& state) {
         zip_discard(archive);
     }
 }
-BENCHMARK(BM_PlainLibzipExtract)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_PlainLibzipExtract)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 }  // namespace
 

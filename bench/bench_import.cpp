@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "widgets_main.h"
+#include "brief_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,7 +116,7 @@ void BM_ImportExtractMembers(benchmark::State& state) {
             state.SkipWithError("not extracted");
     }
 }
-BENCHMARK(BM_ImportExtractMembers)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ImportExtractMembers)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 // Baseline: the same 500 members decrypted and written into a folder with libzip.
 void BM_PlainLibzipExtractMembers(benchmark::State& state) {
@@ -133,7 +134,7 @@ void BM_PlainLibzipExtractMembers(benchmark::State& state) {
         zip_discard(archive);
     }
 }
-BENCHMARK(BM_PlainLibzipExtractMembers)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_PlainLibzipExtractMembers)->Unit(benchmark::kMillisecond)->MinTime(bench::MinTime(3));
 
 // The plain writes' time of one run, for the import to be set beside.
 double plainWriteMs = 0;
@@ -183,7 +184,7 @@ void BM_PlainLibzipWriteDrills(benchmark::State& state) {
     }
     plainWriteMs = total / double(state.iterations());
 }
-BENCHMARK(BM_PlainLibzipWriteDrills)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainLibzipWriteDrills)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(5));
 
 // The whole import: the bank made, its drills saved into it, the page left at
 // once; the time a drill, and for 500 drills the import against the plain writes.
@@ -228,7 +229,7 @@ void BM_CollectionImport(benchmark::State& state) {
     SetErrorReportHandler(nullptr);
 }
 BENCHMARK(BM_CollectionImport)->ArgName("drills")->Arg(100)->Arg(kCompared)->Arg(kMostDrills)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(3));
 
 }  // namespace
 

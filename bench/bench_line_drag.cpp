@@ -108,13 +108,19 @@ void BM_LineDragMove(benchmark::State& state) {
     f.form->show();
     int16_t slot = kSlot;
     OpenDrillTempl(slot, "Patron Exerc #2_Couleur.pft", TemplateUse::NewSheet, false);
-    ApplyRinkDefaults(slot, false);
+    // The work area shown with the rink's defaults: until then the rink box is
+    // hidden, disabled and a pixel wide, and takes no press.
+    ApplyRinkDefaults(slot, true);
     LoadSequence();
     ResetEditorState();
     f.Request(c_ModeIdle);
     RedrawRink();
     QApplication::processEvents();
     QWidget* rink = f.form->SheetRinkBox();
+    if (!rink->isVisible() || !rink->isEnabled()) {
+        state.SkipWithError("the rink box is not shown");
+        return;
+    }
     // Press on the zigzag line between its points, where nothing else lies, then drag it about.
     QPointF grab;
     for (int k = 0; k < 33 && grab.isNull(); ++k) {

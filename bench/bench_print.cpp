@@ -14,6 +14,7 @@
 #include "render/rink_draw.h"
 #include "render/rink_redraw.h"
 #include "render/store_slots.h"
+#include "brief_run.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -211,7 +212,7 @@ void BM_PracticePageToPdfAgainstScreen(benchmark::State& state) {
     state.counters["deflate_ms_per_page"] = deflate;
     state.counters["compose_and_deflate_over_screen"] = (composed / n / kPages + deflate) / (screen / n / 29 * 3);
 }
-BENCHMARK(BM_PracticePageToPdfAgainstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PracticePageToPdfAgainstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(5));
 
 // The kinds of drawing a page hands on to its device.
 enum PagePart : unsigned { kLines = 1, kShapes = 2, kTexts = 4, kPictures = 8, kRichTexts = 16, kEverything = 31 };
@@ -335,7 +336,7 @@ BENCHMARK(BM_PrintedPageParts)
     ->Arg(kEverything)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(bench::Runs(5));
 
 // What Qt's PDF engine alone costs a page, drawn straight with a painter:
 // nothing; the strokes of a printed page (3000 pieces of two points, 50 a
@@ -397,7 +398,7 @@ BENCHMARK(BM_PdfEngineAlone)
     ->Arg(kTextRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(bench::Runs(5));
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "../tests/mainwindow/main_form_fixture.h"
 #include "tutorial/tutorial_box_form.h"
 #include "widgets_main.h"
+#include "brief_run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ void BM_PlayerWaitingForTheUser(benchmark::State& state) {
     TutWaitHook() = {};
     state.counters["cpu_pct"] = wall > 0 ? 100.0 * cpu / wall : 0;
 }
-BENCHMARK(BM_PlayerWaitingForTheUser)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_PlayerWaitingForTheUser)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(8));
 
 void BM_BaselinePollingWait(benchmark::State& state) {
     double cpu = 0, wall = 0;
@@ -62,7 +63,7 @@ void BM_BaselinePollingWait(benchmark::State& state) {
     }
     state.counters["cpu_pct"] = wall > 0 ? 100.0 * cpu / wall : 0;
 }
-BENCHMARK(BM_BaselinePollingWait)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_BaselinePollingWait)->Unit(benchmark::kMillisecond)->Iterations(bench::Runs(4));
 
 }  // namespace
 

@@ -62,6 +62,68 @@ QPen MakePen(const PenState& pen, QRgb color) {
     return last.pen;
 }
 
+// A wide solid stroke in copy mode, round at both ends, is most of a redraw:
+// the lines are drawn a few pixels at a time, and the painter spends far more
+// on the curves of a short stroke's two round ends than on its pixels. A
+// stroke's pixels depend only on its pen width and how far its end lies from
+// its start, so the pixels of the short ones are worked out once by the
+// painter, kept as rows of pixels from the start, and copied from then on:
+// the very pixels the painter gives, at a fraction of the time.
+struct StrokeRow {
+    int16_t dy, left, right;  // from the start point; left to right inclusive
+};
+using StrokeRows = std::vector<StrokeRow>;
+constexpr int kKeptReach = 16;  // end points up to this far from the start, in x and in y
+constexpr int kKeptWidth = 16;  // pens up to this wide
+
+StrokeRows PaintedRows(const PenState& pen, int dx, int dy) {
+    const int margin = pen.width + 2;
+    const int ox = margin + std::max(0, -dx), oy = margin + std::max(0, -dy);
+    QImage mask(2 * margin + std::abs(dx) + 1, 2 * margin + std::abs(dy) + 1, QImage::Format_RGB32);
+    mask.fill(0xFF000000u);
+    {
+        // As PaintLine paints it: odd widths on the pixel's centre, a stroke
+        // of no length the round dot of its ends.
+        const double o = pen.width % 2 ? 0.5 : 0.0;
+        QPainterPath path;
+        path.moveTo(ox + o, oy + o);
+        path.lineTo(ox + dx + o + (dx == 0 && dy == 0 ? 0.01 : 0.0), oy + dy + o);
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(MakePen(pen, 0xFFFFFFFFu));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    StrokeRows rows;
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (line[x] == 0xFF000000u) continue;
+            int right = x;
+            while (right + 1 < mask.width() && line[right + 1] != 0xFF000000u) ++right;
+            rows.push_back({int16_t(y - oy), int16_t(x - ox), int16_t(right - ox)});
+            x = right;
+        }
+    }
+    return rows;
+}
+
+// The kept rows of a short stroke of the pen; null for a stroke too long or a
+// pen too wide to keep.
+const StrokeRows* KeptRows(const PenState& pen, int dx, int dy) {
+    if (pen.width > kKeptWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach) return nullptr;
+    constexpr int side = 2 * kKeptReach + 1;
+    struct Kept {
+        bool made = false;
+        StrokeRows rows;
+    };
+    thread_local std::vector<Kept> kept;
+    if (kept.empty()) kept.resize(size_t(kKeptWidth - 1) * side * side);
+    Kept& k = kept[(size_t(pen.width - 2) * side + size_t(dx + kKeptReach)) * side + size_t(dy + kKeptReach)];
+    if (!k.made) k = {true, PaintedRows(pen, dx, dy)};
+    return &k.rows;
+}
+
 // XOR and not-XOR: the shape is first rendered into a coverage mask, then each
 // covered pixel is combined once, so a second identical call restores it.
 void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fill, QRgb color,
@@ -169,17 +231,41 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
     const bool smooth = pen.antialias && pen.mode == RasterMode::Copy;
     if (pen.width <= 1 && !smooth) {
         // Bresenham, last point excluded; a dotted pen paints every other pixel.
+        // The rows are reached from the picture's first byte, found once: the
+        // moves of a dragged line are a few thousand pixels each.
         QImage& img = target.Pixels();
+        if (img.isNull()) return;
         const QRgb rgb = RgbFromColorNumber(pen.color);
+        uchar* const bits = img.bits();
+        const qsizetype rowBytes = img.bytesPerLine();
+        const int width = img.width(), height = img.height();
         int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
         int err = dx + dy, x = x1, y = y1, n = 0;
         while (x != x2 || y != y2) {
-            if (!pen.dotted || n % 2 == 0) PutPixel(img, x, y, rgb, pen.mode);
+            if ((!pen.dotted || n % 2 == 0) && x >= 0 && y >= 0 && x < width && y < height) {
+                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * rowBytes)[x];
+                pixel = Combine(pixel, rgb, pen.mode);
+            }
             ++n;
             const int e2 = 2 * err;
             if (e2 >= dy) { err += dy; x += sx; }
             if (e2 <= dx) { err += dx; y += sy; }
+        }
+        return;
+    }
+    const StrokeRows* rows = nullptr;
+    if (pen.width > 1 && !pen.antialias && !pen.dotted && pen.mode == RasterMode::Copy)
+        rows = KeptRows(pen, x2 - x1, y2 - y1);
+    if (rows && target.Pixels().depth() == 32) {
+        QImage& img = target.Pixels();
+        const QRgb rgb = RgbFromColorNumber(pen.color) | 0xFF000000u;
+        const int width = img.width(), height = img.height();
+        for (const StrokeRow& r : *rows) {
+            const int y = y1 + r.dy, left = std::max(0, x1 + r.left), right = std::min(width - 1, x1 + r.right);
+            if (y < 0 || y >= height || left > right) continue;
+            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            std::fill(row + left, row + right + 1, rgb);
         }
         return;
     }

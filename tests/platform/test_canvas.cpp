@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 using namespace pf;
 
@@ -142,6 +143,59 @@ private slots:
         box.DrawLine(30, 12, 31, 13);
         QCOMPARE(Painted(box.Picture(), 0x0000FF), 11);
         QCOMPARE(box.PixelColor(30, 12), 0x0000FF);
+    }
+
+    void wideLineIsAStrokeWithRoundEnds_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QLine>("line");
+        QTest::newRow("2 wide, a short slant") << 2 << QLine(20, 20, 23, 21);
+        QTest::newRow("3 wide, diagonal") << 3 << QLine(10, 10, 22, 22);
+        QTest::newRow("3 wide, steep and up") << 3 << QLine(33, 39, 30, 25);
+        QTest::newRow("13 wide, level") << 13 << QLine(6, 10, 20, 10);
+        QTest::newRow("16 wide, back and up") << 16 << QLine(40, 40, 26, 30);
+        QTest::newRow("2 wide, a dot") << 2 << QLine(15, 15, 15, 15);
+        QTest::newRow("5 wide, a dot") << 5 << QLine(50, 12, 50, 12);
+        QTest::newRow("4 wide, long") << 4 << QLine(2, 3, 70, 50);
+        QTest::newRow("17 wide") << 17 << QLine(20, 20, 30, 25);
+        QTest::newRow("3 wide, off the left edge") << 3 << QLine(-5, 10, 6, 14);
+        QTest::newRow("6 wide, off the bottom right") << 6 << QLine(112, 80, 124, 94);
+    }
+    // A line of a wide pen is the painter's stroke of the pen with round ends
+    // (an odd width centred on the pixel, a line of no length its dot), drawn
+    // alone or in a batch, on either canvas, whatever the other pixels are.
+    void wideLineIsAStrokeWithRoundEnds() {
+        QFETCH(int, width);
+        QFETCH(QLine, line);
+        QImage expected = Busy();
+        {
+            QPainter p(&expected);
+            QPen pen(QColor(RgbFromColorNumber(0x2080F0)), width);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            const double o = width % 2 ? 0.5 : 0.0;
+            QPainterPath stroke(QPointF(line.x1() + o, line.y1() + o));
+            stroke.lineTo(line.x2() + o + (line.p1() == line.p2() ? 0.01 : 0.0), line.y2() + o);
+            p.drawPath(stroke);
+        }
+        QVERIFY(expected != Busy());
+        for (bool batched : {false, true}) {
+            RasterBox pic;
+            pic.SetPicture(Busy());
+            pic.SetDrawWidth(int16_t(width));
+            pic.SetForeColor(0x2080F0);
+            ImageBox box;
+            box.SetPicture(Busy());
+            box.SetPenWidth(int16_t(width));
+            box.SetPenColor(0x2080F0);
+            {
+                std::optional<PaintBatch> batch;
+                if (batched) batch.emplace();
+                pic.Line(float(line.x1()), float(line.y1()), float(line.x2()), float(line.y2()));
+                box.DrawLine(line.x1(), line.y1(), line.x2(), line.y2());
+            }
+            QCOMPARE(pic.Picture(), expected);
+            QCOMPARE(box.Picture(), expected);
+        }
     }
 
     void dottedPenSkipsEveryOtherPixel() {
