@@ -1,7 +1,10 @@
 // Dragging a line on the real window's rink in a fully loaded sequence (50
 // lines with zones and 200-point free-hand strokes, 100 objects with 46 texts):
 // 1,000 pointer moves, each a mouse event to the rink box and the repaint it
-// asks for. Reported: the median and the 95th percentile of one move.
+// asks for: the posted events handled as the event loop handles them, which
+// paints the part of the rink box the move asked for into the window. After
+// the moves the window must show what a full repaint of the box shows.
+// Reported: the median and the 95th percentile of one move.
 #include "../tests/mainwindow/main_form_fixture.h"
 #include "../tests/render/drill_scene.h"
 #include "editor/editor_state.h"
@@ -11,6 +14,7 @@
 #include "widgets_main.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -145,9 +149,19 @@ void BM_LineDragMove(benchmark::State& state) {
         ++k;
         const auto start = std::chrono::steady_clock::now();
         SendMove(rink, at, Qt::LeftButton);
-        rink->repaint();
+        QCoreApplication::sendPostedEvents();
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    const auto shown = [&] {
+        auto* screen = dynamic_cast<QImage*>(f.form->backingStore()->paintDevice());
+        return screen ? screen->copy(QRect(rink->mapTo(f.form.get(), QPoint(0, 0)), rink->size())) : QImage();
+    };
+    const QImage asked = shown();
+    rink->repaint();
+    if (asked.isNull() || asked != shown()) {
+        state.SkipWithError("the window does not show what a full repaint of the rink box shows");
+        return;
     }
     SendButton(rink, QEvent::MouseButtonRelease, grab);
     std::sort(micros.begin(), micros.end());

@@ -59,7 +59,43 @@ RinkDraw RinkContext() {
     return dc;
 }
 
-void RinkFeedbackDrawn() { View<SheetRinkView>().RepaintRink(); }
+namespace {
+
+struct GatheredFeedback {
+    int depth = 0;
+    bool whole = false;
+    QRect part;
+};
+
+GatheredFeedback& Gathered() {
+    static GatheredFeedback gathered;
+    return gathered;
+}
+
+}  // namespace
+
+void RinkFeedbackDrawn() {
+    if (Gathered().depth > 0) Gathered().whole = true;
+    else View<SheetRinkView>().RepaintRink();
+}
+
+void RinkFeedbackDrawnWithin(const QRect& part) {
+    if (part.isEmpty()) return;
+    if (Gathered().depth > 0) Gathered().part |= part;
+    else View<SheetRinkView>().RepaintRinkPart(part);
+}
+
+RinkFeedbackGathering::RinkFeedbackGathering() { ++Gathered().depth; }
+
+RinkFeedbackGathering::~RinkFeedbackGathering() {
+    GatheredFeedback& g = Gathered();
+    if (--g.depth > 0) return;
+    const bool whole = g.whole;
+    const QRect part = g.part;
+    g = {};
+    if (whole) View<SheetRinkView>().RepaintRink();
+    else if (!part.isEmpty()) View<SheetRinkView>().RepaintRinkPart(part);
+}
 
 void RedrawRink(RinkSurface surface, float factor) { RedrawShownRink(surface, factor); }
 

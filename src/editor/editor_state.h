@@ -19,6 +19,7 @@
 #include "render/rink_draw.h"
 #include "render/rink_surface.h"
 
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -70,8 +71,22 @@ BoxCanvas& RinkCanvas();
 // The redraw's context for the current slot on the rink box, with the line
 // and object being worked on.
 RinkDraw RinkContext();
-// Shows what inverting feedback drew on the rink box's picture.
+// Shows what inverting feedback drew on the rink box's picture: anywhere on
+// it, or only within the part given (in the picture's pixels, which are the
+// box's).
 void RinkFeedbackDrawn();
+void RinkFeedbackDrawnWithin(const QRect& part);
+// While one lives, the feedback drawn is shown once, when it ends: the parts
+// asked for are joined into the one rectangle that holds them all, and any
+// feedback drawn anywhere shows the whole box. A drag step draws dozens of
+// strokes, and the box is then asked for one update instead of dozens.
+class RinkFeedbackGathering {
+public:
+    RinkFeedbackGathering();
+    ~RinkFeedbackGathering();
+    RinkFeedbackGathering(const RinkFeedbackGathering&) = delete;
+    RinkFeedbackGathering& operator=(const RinkFeedbackGathering&) = delete;
+};
 // The full redraw of the current slot (DisplayRinkThings 0, surface, factor).
 void RedrawRink(RinkSurface surface = RinkSurface::Kept, float factor = 1.0f);
 void MarkSlotModified();
@@ -118,6 +133,9 @@ void RemoveHighlight();
 // drawn again when the same slot is still shown, otherwise the editor is idle.
 void ShowSelectionAgain(bool sameSlotShown);
 void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// The same stroke, showing only the part of the box it changed: for the
+// dragged line, whose step draws nothing but such strokes.
+void DrawDrawLinePart(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void DrawMoveBox(int16_t x, int16_t y);
 void CheckObjDrawBox();
 // The tool sample ModeBox drawn anew for the current tool and state; Hidden

@@ -16,7 +16,7 @@ namespace {
 
 auto& L() { return gLines[gCurrentSlot][gSelectedNo]; }
 
-void Segment(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { DrawDrawLine(x1, y1, x2, y2); }
+void Segment(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { DrawDrawLinePart(x1, y1, x2, y2); }
 
 void TraceSelectedCurve() { TraceCurveOf(gSelectedNo); }
 
@@ -119,18 +119,24 @@ void LineDragStart(int16_t ix, int16_t iy) {
     TutReturn(119, 0);
 }
 
+// The strokes of straight segments show only the part of the box they
+// changed; a curve or a free-hand line traced again shows the whole box.
 void LineDragStep(int16_t ix, int16_t iy) {
     if (!InsideDrawableArea(ix, iy)) return;
     const int16_t dx = int16_t(ix - RinkWork().gMouseDownX), dy = int16_t(iy - RinkWork().gMouseDownY);
     const int16_t type = L()[kLineType];
-    if (IsFreeHand(type)) FreeLineStep(dx, dy);
-    else if (type == 7) CurveStep(dx, dy);
-    else if (type == 8) ZoneStep(dx, dy);
+    const RinkFeedbackGathering gathered;
+    if (IsFreeHand(type)) {
+        FreeLineStep(dx, dy);
+        RinkFeedbackDrawn();
+    } else if (type == 7) {
+        CurveStep(dx, dy);
+        RinkFeedbackDrawn();
+    } else if (type == 8) ZoneStep(dx, dy);
     else if (RinkWork().gHandleHit == 0) MoveWholeLine(dx, dy);
     else MoveHandle(dx, dy);
     RinkWork().gMouseDownX = ix;
     RinkWork().gMouseDownY = iy;
-    RinkFeedbackDrawn();
 }
 
 }  // namespace pf

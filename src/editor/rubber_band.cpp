@@ -53,6 +53,17 @@ void DrawDrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     RinkFeedbackDrawn();
 }
 
+// The stroke changes pixels between its ends only, within half its pen's
+// width; the part shown again holds a few pixels more all round.
+void DrawDrawLinePart(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    NoteProc(QStringLiteral("DrawDrawLine"));
+    BoxCanvas& pen = FeedbackPen();
+    pen.Line(x1, y1, x2, y2);
+    const int reach = pen.DrawWidth() / 2 + 3;
+    const QRect ends(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    RinkFeedbackDrawnWithin(ends.adjusted(-reach, -reach, reach, reach));
+}
+
 void CheckObjDrawBox() {
     ProcTrace trace("CheckObjDrawBox");
     if (!RinkWork().gPlaceBoxShown) return;

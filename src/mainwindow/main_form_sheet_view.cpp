@@ -145,6 +145,10 @@ void MainFormSheet::RepaintRink() {
     if (PictureBox* rink = Rink()) rink->update();
 }
 
+void MainFormSheet::RepaintRinkPart(const QRect& part) {
+    if (PictureBox* rink = Rink()) rink->update(part);
+}
+
 void MainFormSheet::FocusRink() {
     if (PictureBox* rink = Rink(); rink && !rink->isHidden()) rink->setFocus();
 }

@@ -31,6 +31,7 @@ public:
     void ShowSheetRecord(const SheetRecord& record) override;
 
     void RepaintRink() override;
+    void RepaintRinkPart(const QRect& part) override;
     void FocusRink() override;
     void ResetRinkPointer() override;
     std::optional<int> DragFromRink(const QImage& picture) override;

@@ -10,7 +10,12 @@
 
 namespace pf {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { canvas_.Resize(1, 1); }
+// The box paints every pixel of itself opaquely (its back colour, its picture
+// over it), so what lies behind it is never painted first.
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.Resize(1, 1);
+}
 
 void PictureBox::KeepSize() {
     keepSize_ = true;
@@ -29,10 +34,14 @@ void PictureBox::SetBackColor(int32_t color) {
     update();
 }
 
+// Qt clips the painting to the part of the box asked for. The back colour
+// shows only where an opaque picture does not cover the box.
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(RgbFromColorNumber(canvas_.State().BackColor)));
-    p.drawImage(0, 0, canvas_.Picture());
+    const QImage& picture = canvas_.Image();
+    if (picture.hasAlphaChannel() || !picture.rect().contains(rect()))
+        p.fillRect(rect(), QColor(RgbFromColorNumber(canvas_.State().BackColor)));
+    p.drawImage(0, 0, picture);
     if (!isEnabled()) p.fillRect(rect(), QColor(255, 255, 255, 110));
 }
 

@@ -4,6 +4,7 @@
 #include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace pf {
@@ -124,6 +125,38 @@ const StrokeRows* KeptRows(const PenState& pen, int dx, int dy) {
     return &k.rows;
 }
 
+// A thin stroke's pixels, as Bresenham steps them, depend only on how far its
+// end lies from its start (the steps do not look at the start itself). The
+// feedback of a dragged line draws the same few strokes over and over, one
+// step after the other, and stepping is most of its time: the pixels of the
+// strokes met are kept, from the start, to be combined without a step.
+struct ThinPixel {
+    int16_t dx, dy;
+};
+using ThinStroke = std::vector<ThinPixel>;
+constexpr int kThinKeptReach = 128;    // strokes up to this long in x and in y
+constexpr size_t kThinKeptCount = 4096;  // strokes kept; more, and they are forgotten and kept anew
+
+const ThinStroke* KeptThinStroke(int dx, int dy) {
+    if (std::abs(dx) > kThinKeptReach || std::abs(dy) > kThinKeptReach) return nullptr;
+    thread_local std::unordered_map<uint32_t, ThinStroke> kept;
+    const uint32_t key = (uint32_t(uint16_t(int16_t(dx))) << 16) | uint16_t(int16_t(dy));
+    if (auto found = kept.find(key); found != kept.end()) return &found->second;
+    if (kept.size() >= kThinKeptCount) kept.clear();
+    ThinStroke stroke;
+    // PaintLine's steps, from (0, 0) to (dx, dy), the last point excluded.
+    const int ax = std::abs(dx), sx = dx > 0 ? 1 : -1;
+    const int ay = -std::abs(dy), sy = dy > 0 ? 1 : -1;
+    int err = ax + ay, x = 0, y = 0;
+    while (x != dx || y != dy) {
+        stroke.push_back({int16_t(x), int16_t(y)});
+        const int e2 = 2 * err;
+        if (e2 >= ay) { err += ay; x += sx; }
+        if (e2 <= ax) { err += ax; y += sy; }
+    }
+    return &kept.emplace(key, std::move(stroke)).first->second;
+}
+
 // XOR and not-XOR: the shape is first rendered into a coverage mask, then each
 // covered pixel is combined once, so a second identical call restores it.
 void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fill, QRgb color,
@@ -242,6 +275,23 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
         int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
         int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
         int err = dx + dy, x = x1, y = y1, n = 0;
+        // A solid stroke within the picture, the common one (the feedback of
+        // a drag): its kept pixels combined with the mode as one mask and one
+        // flip, with no pixel to test.
+        const ThinStroke* kept = nullptr;
+        if (!pen.dotted && std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 && std::max(x1, x2) < width &&
+            std::max(y1, y2) < height && img.depth() == 32)
+            kept = KeptThinStroke(x2 - x1, y2 - y1);
+        if (kept) {
+            const QRgb keep = pen.mode == RasterMode::Copy ? 0u : 0x00FFFFFFu;
+            const QRgb flip = (pen.mode == RasterMode::NotXor ? ~rgb : rgb) & 0x00FFFFFFu;
+            uchar* const start = bits + y1 * rowBytes + x1 * qsizetype(sizeof(QRgb));
+            for (const ThinPixel& p : *kept) {
+                QRgb& pixel = *reinterpret_cast<QRgb*>(start + p.dy * rowBytes + p.dx * qsizetype(sizeof(QRgb)));
+                pixel = ((pixel & keep) ^ flip) | 0xFF000000u;
+            }
+            return;
+        }
         while (x != x2 || y != y2) {
             if ((!pen.dotted || n % 2 == 0) && x >= 0 && y >= 0 && x < width && y < height) {
                 QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * rowBytes)[x];

@@ -59,13 +59,15 @@ public:
 };
 
 // The rink box RinkBox(1), whose picture is drawn on RinkBoxCanvas()
-// (render/surface_services.h): shown again after a drawing, the focus when
+// (render/surface_services.h): shown again after a drawing (wholly, or only
+// the part of it a drawing changed, in the box's pixels), the focus when
 // it is shown, its pointer back to the default; the system drag of a
 // picture from it, answering the drop action (none without a rink box).
 class SheetRinkView {
 public:
     virtual ~SheetRinkView() = default;
     virtual void RepaintRink() {}
+    virtual void RepaintRinkPart(const QRect& part) { RepaintRink(); }
     virtual void FocusRink() {}
     virtual void ResetRinkPointer() {}
     virtual std::optional<int> DragFromRink(const QImage& picture) { return std::nullopt; }

@@ -198,6 +198,49 @@ private slots:
         }
     }
 
+    // A thin stroke inside the picture gives the pixels the same stroke gives
+    // where it runs off the picture's edge, in every direction and mode, the
+    // first time it is drawn and the next.
+    void thinStrokeInsideMatchesOneCutByTheEdge_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QLine>("line");
+        const QList<QLine> lines{{0, 0, 11, 30},   {0, 0, 11, -30}, {0, 0, -30, 11},  {0, 0, -7, -7},
+                                 {0, 0, 40, 0},    {0, 0, 0, -40},  {0, 0, 90, 37},   {0, 0, -128, 128},
+                                 {0, 0, 170, -60}, {0, 0, 1, 1},    {0, 0, 0, 0}};
+        for (int mode : {int(RasterMode::Copy), int(RasterMode::Xor), int(RasterMode::NotXor)})
+            for (const QLine& l : lines)
+                QTest::addRow("mode %d, by %d, %d", mode, l.dx(), l.dy()) << mode << l;
+    }
+
+    void thinStrokeInsideMatchesOneCutByTheEdge() {
+        QFETCH(int, mode);
+        QFETCH(QLine, line);
+        const QImage base = Busy(500, 500);
+        PenState pen;
+        pen.color = 0x35C0E8;
+        pen.mode = RasterMode(mode);
+        const QLine stroke = line.translated(250, 250);
+        // The cut starts halfway along the stroke, so that one end lies off it.
+        const QRect cut(stroke.center() - QPoint(line.dx() > 0 ? 0 : 150, line.dy() > 0 ? 0 : 150), QSize(150, 150));
+        QVERIFY(base.rect().contains(cut));
+        for (int time = 1; time <= 2; ++time) {
+            RasterImage whole;
+            whole = base;
+            PaintLine(whole, pen, stroke.x1(), stroke.y1(), stroke.x2(), stroke.y2());
+            RasterImage part;
+            part = base.copy(cut);
+            const QLine inPart = stroke.translated(-cut.topLeft());
+            PaintLine(part, pen, inPart.x1(), inPart.y1(), inPart.x2(), inPart.y2());
+            QCOMPARE(part.Pixels(), whole.Pixels().copy(cut));
+            // An inverting pen changes every pixel of the stroke but its last, one a step.
+            if (pen.mode == RasterMode::Copy) continue;
+            int changed = 0;
+            for (int y = 0; y < base.height(); ++y)
+                for (int x = 0; x < base.width(); ++x) changed += whole.Pixels().pixel(x, y) != base.pixel(x, y);
+            QCOMPARE(changed, std::max(std::abs(line.dx()), std::abs(line.dy())));
+        }
+    }
+
     void dottedPenSkipsEveryOtherPixel() {
         ImageBox box;
         box.NewImage(30, 5);
