@@ -79,7 +79,7 @@ void RinkFeedbackDrawnWithin(const QRect& part);
 // While one lives, the feedback drawn is shown once, when it ends: the parts
 // asked for are joined into the one rectangle that holds them all, and any
 // feedback drawn anywhere shows the whole box. A drag step draws dozens of
-// strokes, and the box is then asked for one update instead of dozens.
+// strokes, and the box then paints once instead of dozens of times.
 class RinkFeedbackGathering {
 public:
     RinkFeedbackGathering();

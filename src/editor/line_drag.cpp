@@ -106,6 +106,7 @@ void FreeLineStep(int16_t dx, int16_t dy) {
 
 void LineDragStart(int16_t ix, int16_t iy) {
     ProcTrace trace("LineDragStart");
+    const RinkFeedbackGathering gathered;
     const int16_t type = L()[kLineType];
     if (type == 7) TraceSelectedCurve();
     else if (type == 8) Segment(L()[9], L()[10], L()[7], L()[8]);

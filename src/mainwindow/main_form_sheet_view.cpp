@@ -145,8 +145,10 @@ void MainFormSheet::RepaintRink() {
     if (PictureBox* rink = Rink()) rink->update();
 }
 
+// Painted at once, as the stroke is drawn: a drag's feedback is on the screen
+// before the next move is handled, without an update request of its own.
 void MainFormSheet::RepaintRinkPart(const QRect& part) {
-    if (PictureBox* rink = Rink()) rink->update(part);
+    if (PictureBox* rink = Rink()) rink->repaint(part);
 }
 
 void MainFormSheet::FocusRink() {
