@@ -1,7 +1,9 @@
 // Dragging a line on the rink as a coach does, whole or by one of its points:
 // after every move what the window shows of the rink is what a full repaint
-// of the rink box shows, however little of the box the move had repainted.
+// of the rink box shows, however little of the box the move had repainted,
+// and once let go the rink is a fresh redraw of the drill as stored.
 #include "coach_window_fixture.h"
+#include "edit_state_names.h"
 
 #include "editor/editor_state.h"
 #include "model/drill_store.h"
@@ -103,7 +105,7 @@ void CoachLineDragTest::dragShowsWhatAFullRepaintShows() {
         const QPoint at = press + moves[k];
         DragTo(w.form, *rink, w.OnRink(at.x(), at.y()));
         QCoreApplication::processEvents();
-        QCOMPARE(int(gEditState), int(c_ModeDragLine));
+        QCOMPARE(gEditState, c_ModeDragLine);
         const QImage shown = Shown(w.form);
         rink->repaint();
         const QImage repainted = Shown(w.form);
@@ -112,6 +114,12 @@ void CoachLineDragTest::dragShowsWhatAFullRepaintShows() {
         QVERIFY(shown != before);
     }
     ReleaseOn(w.form, *rink, w.OnRink(press.x(), press.y()));
+    QCoreApplication::processEvents();
+    // Let go, the rink is a fresh redraw of the drill as stored, and the window shows it.
+    ExpectRinkAsStored(w.form);
+    const QImage released = Shown(w.form);
+    rink->repaint();
+    QVERIFY(released == Shown(w.form));
 }
 
 QTEST_MAIN(CoachLineDragTest)
