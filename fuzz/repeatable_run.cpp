@@ -63,7 +63,7 @@ const void* LibraryOf(const void* code) {
 
 // The harness's own code, and the C++ library whose system_clock the libFuzzer
 // runtime reads for its time limits and its hang checks.
-bool CalledFromTheHarness(const void* caller) {
+bool KeepsTheRealClock(const void* caller) {
     const char* code = static_cast<const char*>(caller);
     if (code >= __executable_start && code < etext) return true;
     static const void* const cxxLibrary =
@@ -101,7 +101,7 @@ extern "C" time_t time(time_t* result) {
 }
 
 extern "C" int clock_gettime(clockid_t clock, struct timespec* now) {
-    if (IsCalendar(clock) && !CalledFromTheHarness(__builtin_return_address(0))) {
+    if (IsCalendar(clock) && !KeepsTheRealClock(__builtin_return_address(0))) {
         *now = {pf::fuzz::kFixedTime, 0};
         return 0;
     }
@@ -109,7 +109,7 @@ extern "C" int clock_gettime(clockid_t clock, struct timespec* now) {
 }
 
 extern "C" int gettimeofday(struct timeval* now, void* zone) {
-    if (!CalledFromTheHarness(__builtin_return_address(0))) {
+    if (!KeepsTheRealClock(__builtin_return_address(0))) {
         *now = {pf::fuzz::kFixedTime, 0};
         return 0;
     }
