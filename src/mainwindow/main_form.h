@@ -178,6 +178,7 @@ public:
     // The new drill of New Drill and the toolbar's New, once its work area is
     // emptied: an area that held no drill takes the last drill template.
     void GiveNewDrillItsTemplate();
+    void ClearToNewDrill();
     void mnuNewDrill_Templ_Click();
     void mnuNewPract_Click();
     void mnuFileOpen_Click();

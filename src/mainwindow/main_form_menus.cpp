@@ -67,6 +67,15 @@ void MainForm::mnuNewDrill_Click() {
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return TutCommandNotDone();
     BeginBusy();
+    ClearToNewDrill();
+    GiveNewDrillItsTemplate();
+    DisplayWorkSeq();
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    EndBusy();
+}
+
+// The work area emptied down to the one sequence of a new drill, shown.
+void MainForm::ClearToNewDrill() {
     AreaSetupMode(c_ModeIdle);
     ShowSlotOfMode();
     HideDrillBox();
@@ -75,10 +84,6 @@ void MainForm::mnuNewDrill_Click() {
     // The cleared area's first sequence is shown now.
     ClearWA(ClearedSequences::AllButFirst);
     StartNewDrill(gCurrentSlot);
-    GiveNewDrillItsTemplate();
-    DisplayWorkSeq();
-    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    EndBusy();
 }
 
 // An emptied sequence keeps the sheet its template gave it; a work area that
@@ -92,12 +97,17 @@ void MainForm::GiveNewDrillItsTemplate() {
 
 void MainForm::mnuNewDrill_Templ_Click() {
     PF_MENU_GATE(41, false);
-    // The template takes the place of the drill shown, so its unsaved changes
-    // are asked about first, as for a new drill.
+    // A new drill on the chosen template takes the place of the drill shown,
+    // so its unsaved changes are asked about first, as for a new drill.
     int16_t answer = 1;
     CheckDrillChanged(answer, gWorkAreaSlot, 1);
     if (answer != 1) return;
-    LoadTemplInSeq_Click();
+    const QString chosen = ChooseDrillTemplate();
+    if (chosen.isEmpty()) return;
+    BeginBusy();
+    ClearToNewDrill();
+    LoadTemplateInSequence(chosen);
+    EndBusy();
 }
 
 void MainForm::mnuNewPract_Click() {

@@ -257,10 +257,18 @@ void LoadDrillInSeq_Click() {
     OpenWinOpened();
 }
 
-void LoadTemplInSeq_Click() {
-    ProcTrace trace("LoadTemplInSeq_Click");
+QString ChooseDrillTemplate() {
     const QString chosen = ShowTemplateStart(MainWindow().Window(), kTemplKindDrill);
     QCoreApplication::processEvents();
+    return chosen;
+}
+
+void LoadTemplInSeq_Click() {
+    ProcTrace trace("LoadTemplInSeq_Click");
+    LoadTemplateInSequence(ChooseDrillTemplate());
+}
+
+void LoadTemplateInSequence(const QString& chosen) {
     if (chosen.isEmpty()) return;
     MainWindow().AreaSetupMode(c_ModeIdle);
     const int16_t f = FirstOfDrill();

@@ -3,6 +3,7 @@
 // stepping through the sequences of its drill, the sequence menu (clear the
 // work area, copy, paste, insert and delete a sequence) and the two buttons
 // that fill an empty sequence.
+#include <QString>
 #include <cstdint>
 
 namespace pf {
@@ -20,5 +21,10 @@ void mnuSeqInsert_Click();
 void mnuSeqClear_Click();
 void LoadDrillInSeq_Click();
 void LoadTemplInSeq_Click();
+// The drill template the coach picks in the template chooser; empty when cancelled.
+QString ChooseDrillTemplate();
+// Loads the chosen drill template (a name without its extension) into the
+// current sequence of the work area; nothing when `chosen` is empty.
+void LoadTemplateInSequence(const QString& chosen);
 
 }  // namespace pf

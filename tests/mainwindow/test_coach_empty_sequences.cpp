@@ -24,6 +24,8 @@ private slots:
     void laterSequenceOnAnEmptyTemplateKeepsItsFieldsApart();
     void emptySequenceKeepsItsPlaceholder_data();
     void emptySequenceKeepsItsPlaceholder();
+    void newDrillFromTemplateDropsTheOldSequences_data();
+    void newDrillFromTemplateDropsTheOldSequences();
 };
 
 void CoachEmptySequencesTest::emptyFirstWorkAreaTakesATemplate_data() {
@@ -150,6 +152,47 @@ void CoachEmptySequencesTest::emptySequenceKeepsItsPlaceholder() {
     QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 2);
     QVERIFY(rink->isVisible());
     ExpectRinkAsStored(w.form);
+}
+
+void CoachEmptySequencesTest::newDrillFromTemplateDropsTheOldSequences_data() { LanguageRows(); }
+
+// Over a drill of three sequences, File > New > "New Drill - Choose
+// template..." asks about the unsaved drill, then makes a new drill of one
+// sequence on the chosen template: nothing of the old sequences 2 and 3 stays.
+void CoachEmptySequencesTest::newDrillFromTemplateDropsTheOldSequences() {
+    QFETCH(int, language);
+    CoachWindow w{int16_t(language)};
+    GetTemplateList();
+    auto* sequence = static_cast<QScrollBar*>(w.Ctl("DrillSequenceUpDown"));
+    for (int next = 2; next <= 3; ++next) {
+        Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine)));
+        QCOMPARE(int(gCurrentSequence), next);
+        PickDefaultTemplateWhenAsked(language);
+        Click(w.form, w.Centre(w.Ctl("LoadTemplInSeq")));
+        QCOMPARE(PendingScriptWindows(), 0);
+    }
+    QVERIFY2(w.form.DrillSequenceBox->text().endsWith("<b>3 / 3</b>"), qPrintable(w.form.DrillSequenceBox->text()));
+    Click(w.form, w.Centre(w.Ctl("tbText(3)")));
+    Type("Sortie");
+
+    ClearDialogsShown();
+    ScriptAnswer(vbOK);
+    PickDefaultTemplateWhenAsked(language);
+    ChooseMenu(w.form, *w.form.menuBar(),
+               {w.form.Menu("mnuFile"), w.form.Menu("mnuFileNew"), w.form.Menu("mnuNewDrill_Templ")});
+    QCOMPARE(PendingScriptWindows(), 0);
+    QVERIFY2(Asked(UnsavedWorkAreaQuestion(int16_t(language))), qPrintable(MessagesShown().join(" | ")));
+    QVERIFY2(w.form.DrillSequenceBox->text().endsWith("<b>1 / 1</b>"), qPrintable(w.form.DrillSequenceBox->text()));
+    QCOMPARE(int(gCurrentSlot), kWorkArea);
+    QCOMPARE(int(gFieldInts[kWorkArea][0][kHeaderSequences]), 1);
+    for (int later = kWorkArea + 1; later <= kWorkArea + 2; ++later)
+        QCOMPARE(int(gFieldInts[later][0][kHeaderContent]), 0);
+    QVERIFY(w.form.SheetRinkBox()->isVisible());
+    ExpectRinkAsStored(w.form);
+    // The sequence down button finds no second sequence to show.
+    Click(w.form, InWindow(w.form, *sequence, ScrollBarPart(*sequence, QStyle::SC_ScrollBarSubLine)));
+    QVERIFY(w.form.Ctl("LoadTemplInSeq")->isVisible());
+    Shoot(w.form, "new_drill_from_template_" + QString(language == 1 ? "fr" : "en"));
 }
 
 QTEST_MAIN(CoachEmptySequencesTest)
