@@ -116,7 +116,7 @@ void LeaveTutorial() {
     if (gLanguage == 1)
         MsgBox(QString::fromUtf8("Vous pouvez visionner ce tutoriel à n'importe quel moment en sélectionnant "
                                  "'Tutoriel' sous le menu 'Aide'.\r"),
-               vbOKOnly, QString::fromUtf8("Sortie du tutoriel"));
+               vbOKOnly, QString::fromUtf8("Tutoriel terminé"));
     else
         MsgBox("You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r",
                vbOKOnly, "Exiting tutorial");

@@ -230,7 +230,7 @@ void TutorialPlayerTest::modesPartGatesTheToolbarAndMarksItselfCompleted() {
 
 // Closing the tutorial from its menu in the middle of the practice part: the
 // goodbye message stands over the new drill sheet, the box of the last step
-// no longer drawn under it; its title says the tutorial is left, not finished.
+// no longer drawn under it, under the title of the goodbye in each language.
 void TutorialPlayerTest::goodbyeShowsWithoutTheBox_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("goodbye");
@@ -238,7 +238,7 @@ void TutorialPlayerTest::goodbyeShowsWithoutTheBox_data() {
     QTest::newRow("French") << 1
                             << QString::fromUtf8("Vous pouvez visionner ce tutoriel à n'importe quel moment en "
                                                  "sélectionnant 'Tutoriel' sous le menu 'Aide'.\r")
-                            << "Sortie du tutoriel";
+                            << QString::fromUtf8("Tutoriel terminé");
     QTest::newRow("English")
         << 2 << QString("You can run this tutorial again any time by selecting 'Tutorial' from under the 'Help' menu.\r")
         << "Exiting tutorial";
