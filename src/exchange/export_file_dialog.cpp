@@ -70,6 +70,13 @@ const PictureKind& PictureKindOf(int16_t mode) {
     return kinds[mode == kLogoFile ? 1 : mode == kPictureOfFormat ? 2 : 0];
 }
 
+// The refusal of a file type, naming the types the dialog takes instead.
+QString UnsupportedTypeMessage(const QStringList& accepted) {
+    const QString types = "." + accepted.join(", .");
+    return Tr(QString::fromUtf8("Ce type de fichier n'est pas supporté.\rTypes acceptés : ") + types,
+              "This file type is not supported.\rTypes accepted: " + types);
+}
+
 QString PictureFilter(int16_t mode, const QString& extension) {
     if (mode == kPictureOfFormat) return DialogFilter("Types (." + extension + ")|");
     if (mode == kLogoFile)
@@ -143,8 +150,8 @@ void ExpImageGetFilename(QString& path, int16_t mode, const QString& extension) 
         const QString typed = chosen.mid(chosen.lastIndexOf('.') + 1).trimmed();
         RememberFolder(chosen, remembered, pictures ? "LastUsedImageDir" : "LastUsedLogoDir");
         if (!kind.accepted.contains(typed)) {
-            MsgBox(Tr("Ce type de fichier n'est pas supporté.", "This file type is not supported."),
-                   vbOKOnly | vbExclamation, Tr("Fichier: .", "File type: .") + typed);
+            MsgBox(UnsupportedTypeMessage(kind.accepted), vbOKOnly | vbExclamation,
+                   Tr("Fichier: .", "File type: .") + typed);
             continue;
         }
         if (!QFileInfo::exists(chosen) || ReplaceExisting(chosen, Tr("Fichier: ", "File: ") + chosen)) {

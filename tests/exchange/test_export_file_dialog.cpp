@@ -144,7 +144,7 @@ void ExportFileDialogTest::pictureDialogAcceptsItsTypesOnly() {
     QCOMPARE(shown.size(), 5);
     QCOMPARE(shown[0].title, QString("Choose a folder and a name for the image file."));
     QCOMPARE(shown[0].text, QString("JPEG(*.jpg;*.jpeg) (*.jpg *.jpeg);;Bitmap(*.bmp) (*.bmp)"));
-    QCOMPARE(shown[1].text, QString("This file type is not supported."));
+    QCOMPARE(shown[1].text, QString("This file type is not supported.\rTypes accepted: .bmp, .jpg, .jpeg"));
     QCOMPARE(shown[1].title, QString("File type: .png"));
     QCOMPARE(shown[3].title, QString("File type: .JPG"));
     QCOMPARE(StoredPref("LastUsedImageDir"), pictures + "/");
@@ -214,8 +214,12 @@ void ExportFileDialogTest::helpNamesTheQuickExportsTypes() {
     ScriptAnswer(int(vbOK));
     ExpImageGetFilename(path, 1, QString());
     QVERIFY(path.isEmpty());
-    QCOMPARE(DialogsShown().value(1).text,
-             language == 1 ? QString::fromUtf8("Ce type de fichier n'est pas supporté.") : QString("This file type is not supported."));
+    // The refusal names the types the export takes, each of them named in the help.
+    const QString refusal = DialogsShown().value(1).text;
+    QCOMPARE(refusal, language == 1
+                          ? QString::fromUtf8("Ce type de fichier n'est pas supporté.\rTypes acceptés : .bmp, .jpg, .jpeg")
+                          : QString("This file type is not supported.\rTypes accepted: .bmp, .jpg, .jpeg"));
+    for (const QString& extension : extensions) QVERIFY2(refusal.contains("." + extension), qPrintable(extension));
 }
 
 QTEST_MAIN(ExportFileDialogTest)
