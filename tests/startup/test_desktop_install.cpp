@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -148,6 +149,53 @@ private slots:
             QVERIFY(described.open(QIODevice::ReadOnly));
             QVERIFY(QString::fromUtf8(described.readAll()).contains("xml:lang=\"fr\""));
         }
+    }
+
+    // Beside the desktop's own types, each file the program writes is taken
+    // for ours by its first bytes, also where another type claims its
+    // extension (a Type 1 font's .pfa), and a real font stays a font.
+    void fileTypesByContent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("type");
+        // An archive's first local header, naming its "data" entry.
+        QByteArray archive("PK\x03\x04\x14\x00\x01\x00\x63\x00", 10);
+        archive += QByteArray(16, '\0') + QByteArray("\x04\x00\x0b\x00", 4) + "data" + QByteArray(40, '\x5a');
+        QTest::newRow("backup") << "Backup.pfa" << archive << kTypes[1];
+        QTest::newRow("backup, capitals") << "BACKUP.PFA" << archive << kTypes[1];
+        QTest::newRow("older text backup") << "old.pfa" << QByteArray("Puckforge - Backup\r\n4.1\r\n") << kTypes[1];
+        QTest::newRow("exchange file") << "DRILLS.PFE" << archive << kTypes[0];
+        QTest::newRow("older text exchange file") << "drills.pfe" << QByteArray("Puckforge - Export\r\nDRILLS\r\n")
+                                                  << kTypes[0];
+        QTest::newRow("drill template") << "Drill.pft" << QByteArray("Puckforge Drills\r\n4.17\r\n4.1\r\n")
+                                        << kTypes[2];
+        QTest::newRow("practice template") << "Practice.pft" << QByteArray("Puckforge Practice\r\n4.17\r\n")
+                                           << kTypes[2];
+        QTest::newRow("a Type 1 font") << "font.pfa" << QByteArray("%!PS-AdobeFont-1.0: Serif 001.000\n")
+                                       << "application/x-font-type1";
+    }
+    void fileTypesByContent() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString shared = scratch_.path() + "/shared";
+        if (!QFileInfo::exists(shared + "/mime/mime.cache")) {
+            // The desktop's database with ours added, as a desktop updates it.
+            QVERIFY(QDir().mkpath(shared + "/mime/packages"));
+            QVERIFY(QFile::copy("/usr/share/mime/packages/freedesktop.org.xml",
+                                shared + "/mime/packages/freedesktop.org.xml"));
+            QVERIFY(QFile::copy(prefix_ + "/share/mime/packages/puckforge.xml", shared + "/mime/packages/puckforge.xml"));
+            const Ran updated = Run("update-mime-database", {shared + "/mime"});
+            QVERIFY2(updated.exitCode == 0, qPrintable(updated.output));
+            qputenv("XDG_DATA_HOME", (scratch_.path() + "/no-home").toUtf8());
+            qputenv("XDG_DATA_DIRS", shared.toUtf8());
+        }
+        const QString path = scratch_.path() + "/files/" + name;
+        QDir().mkpath(scratch_.path() + "/files");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QTEST(QMimeDatabase().mimeTypeForFile(path).name(), "type");
     }
 
     void manifestListsTheDesktopFiles() {
