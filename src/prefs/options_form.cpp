@@ -157,9 +157,10 @@ void Options::BuildPages() {
     });
 
     MarginSet margins;
-    ReadOnePref("PrinterMargUnit", margins.unit, 1);
-    // Margins out of range are brought into it and stored back at once.
-    const PageMargins stored = StoredPageMargins(MissingMargins::LeaveMissing);
+    GetOnePref("PrinterMargUnit", margins.unit, 1);
+    // Margins out of range are brought into it and stored back at once, and
+    // missing ones stored with their defaults.
+    const PageMargins stored = StoredPageMargins();
     margins.inches = {stored.top, stored.left, stored.right, stored.lower};
     for (int page = 1; page <= 7; ++page) {
         QFrame* frame = nullptr;
@@ -238,11 +239,14 @@ void Options::SetCaptions() {
         FitCaption(*button, button->text());
 }
 
-// The values as stored, each with its default; nothing is written before Done.
+// The values as stored, each with its default, which is stored where the
+// value is missing; the choices made on the pages wait for Done. A missing
+// setting the program already runs with is stored as in force, so that the
+// page shows what the coach sees.
 void Options::ReadPreferences() {
     for (const ChoiceGroup& g : kGroups) {
         int16_t value = 0;
-        ReadOnePref(g.preference, value, g.inForce ? *g.inForce : g.defaultValue);
+        GetOnePref(g.preference, value, g.inForce ? *g.inForce : g.defaultValue);
         SelectButton(*this, g, value);
     }
 }

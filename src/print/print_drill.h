@@ -40,14 +40,11 @@ void PrintDrill(int16_t pageSlot, bool headerFlag, PageEnd pageEnd, ContentMode 
 struct PageMargins {
     float left = 0, right = 0, top = 0, lower = 0;
 };
-// Whether reading the stored margins stores the default of a missing one (a
-// print does; a window that stores only when confirmed does not).
-enum class MissingMargins { StoreDefault, LeaveMissing };
 // The four settings (hundredths of an inch), each brought into the range the
 // print window's arrows allow on the current printer's page and stored back
 // when it had to be (print_margins.cpp); a text that is no number is the
-// setting's default.
-PageMargins StoredPageMargins(MissingMargins missing = MissingMargins::StoreDefault);
+// setting's default, and a missing setting is stored with its default.
+PageMargins StoredPageMargins();
 PageMargins CurrentPageMargins();
 class PageMarginsScope {
 public:

@@ -89,13 +89,13 @@ void FitMarginsToPage(PageMargins& margins, float pageWidth, float pageHeight) {
     FitMarginPair(margins.top, margins.lower, pageHeight - 2);
 }
 
-PageMargins StoredPageMargins(MissingMargins missing) {
+PageMargins StoredPageMargins() {
     std::array<float, 4> inches{};
     std::array<QString, 4> texts;
     for (int side = 0; side < 4; ++side) {
         const QString name = QString::fromLatin1(kSides[side].setting);
         const bool present = ReadOnePrefStr(name, texts[side]);
-        if (!present && missing == MissingMargins::StoreDefault) SaveOnePref(name, kSides[side].defaultHundredths);
+        if (!present) SaveOnePref(name, kSides[side].defaultHundredths);
         if (!present) texts[side] = QString::number(kSides[side].defaultHundredths);
         inches[side] = StoredHundredths(texts[side], kSides[side].defaultHundredths) / 100.0f;
     }

@@ -319,21 +319,25 @@ private slots:
         QCOMPARE(after.pixelColor(after.rect().center()), QColor(255, 0, 0));
     }
 
-    // Opening the window and leaving it by its close box stores nothing, even
-    // with every value missing; the defaults are shown.
-    void openingStoresNothing() {
+    // Opening the window with every value missing shows the defaults and
+    // stores them, the instruction setting as the program runs with it;
+    // leaving by the close box stores nothing more.
+    void openingStoresTheMissingDefaults() {
         test::PrefsFixture f;
-        const QByteArray before = test::PrefsFixture::UserStoreBytes();
+        QCOMPARE(Stored(kTenValues), QStringList(10, "<missing>"));
+        QByteArray opened;
         {
             Options window;
             window.show();
             QCOMPARE(CheckedButtons(window), (QStringList{"Option1(1)", "-", "Option3(1)", "Option8(2)", "Option7(1)"}));
             QVERIFY(window.MarginPage->InchOption->isChecked());
             QCOMPARE(window.MarginPage->SideValue[kMarginLower]->text(), QString("0.75"));
+            opened = test::PrefsFixture::UserStoreBytes();
+            window.findChild<QAbstractButton*>("Option3(4)")->click();
             window.close();
         }
-        QCOMPARE(test::PrefsFixture::UserStoreBytes(), before);
-        QCOMPARE(Stored(kTenValues), QStringList(10, "<missing>"));
+        QCOMPARE(Stored(kTenValues), (QStringList{"0", "1", "0", "1", "25", "25", "50", "75", "1", "1"}));
+        QCOMPARE(test::PrefsFixture::UserStoreBytes(), opened);
     }
 
     void readsTheStoredValues() {
@@ -383,9 +387,10 @@ private slots:
         test::PrefsFixture f;
         test::StorePref("OuvrirListAllLeft", "3000");
         const auto palette = gUserPrefs.ColorPicks;
-        const QByteArray before = test::PrefsFixture::UserStoreBytes();
         Options window;
         window.show();
+        // What the store holds once the window has its values.
+        const QByteArray before = test::PrefsFixture::UserStoreBytes();
         window.findChild<QAbstractButton*>("Option1(2)")->click();
         window.findChild<QAbstractButton*>("Option7(2)")->click();
         window.Frm1ResetPos->click();
