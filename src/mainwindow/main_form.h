@@ -179,6 +179,7 @@ public:
     // emptied: an area that held no drill takes the last drill template.
     void GiveNewDrillItsTemplate();
     void ClearToNewDrill();
+    void PlaceSectionArrows();
     void mnuNewDrill_Templ_Click();
     void mnuNewPract_Click();
     void mnuFileOpen_Click();

@@ -133,4 +133,15 @@ void MainForm::ConnectPracticeControls() {
     }));
 }
 
+// The previous and next section arrows at the two ends of the page map,
+// level with its pictures.
+void MainForm::PlaceSectionArrows() {
+    QWidget* first = Ctl("Section(1)");
+    QWidget* last = Ctl("Section(3)");
+    QWidget* left = Ctl("LeftArrow");
+    QWidget* right = Ctl("RightArrow");
+    left->move(first->x() - left->width() - 2, first->y());
+    right->move(last->x() + last->width() + 2, first->y());
+}
+
 }  // namespace pf

@@ -108,6 +108,8 @@ private slots:
     void laterSequencesKeepTheirCategories();
     void sequencesTakeTheirTemplateHeights_data();
     void sequencesTakeTheirTemplateHeights();
+    void pagingBackFromTheLastSection_data();
+    void pagingBackFromTheLastSection();
 };
 
 void PracticePlanTest::eightDrillsPrintThreeAPage_data() {
@@ -387,6 +389,62 @@ void PracticePlanTest::sequencesTakeTheirTemplateHeights() {
     QCOMPARE(gRinkInfo[10][kInfoTemplateHeight], QString("340"));
     SetTestPrinters(std::nullopt);
     gPaths.DocumentsDir.clear();
+}
+
+void PracticePlanTest::pagingBackFromTheLastSection_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QList<int>>("reached");
+    // Sections 2 and 3 are the header page's own.
+    const QList<int> byPage{27, 24, 21, 18, 15, 12, 9, 6, 1, 1};
+    const QList<int> bySection{29, 28, 27};
+    QTest::newRow("French, Page précédente") << 1 << "PrevPageLabel" << byPage;
+    QTest::newRow("English, Previous Page") << 2 << "PrevPageLabel" << byPage;
+    QTest::newRow("French, the previous page button") << 1 << "PrevPageBut" << byPage;
+    QTest::newRow("English, the previous section arrow") << 2 << "LeftArrow" << bySection;
+    QTest::newRow("French, Section précédente") << 1 << "PrevSectLabel" << bySection;
+}
+
+// From the last section of a new practice, each click on a previous-page
+// control goes a page back, down to the first page, where it beeps; the
+// previous-section ones a section back. The controls are enabled as they show.
+void PracticePlanTest::pagingBackFromTheLastSection() {
+    QFETCH(int, language);
+    QFETCH(QString, control);
+    QFETCH(QList<int>, reached);
+    BankWindowFixture w{int16_t(language)};
+    w.Banks({"Banque 1"});
+    gCurrentSlot = gWorkAreaSlot = 31;
+    MainForm& form = *w.f.form;
+    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    gPractgSkipSect = 1;
+    w.f.Request(c_ModePractice);
+    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    while (gCurrentSection < kMaxSections - 2) ClickAt(form.Ctl("NextSectBut"));
+    // On each section of a page every paging control is the one under the
+    // pointer where it shows, none covering another.
+    for (int position = 1; position <= 3; ++position) {
+        if (position > 1) ClickAt(form.Ctl("NextSectBut"));
+        QCOMPARE(int(gCurrentSection), kMaxSections - 3 + position);
+        for (const char* name : {"PrevPageLabel", "NextPageLabel", "PrevPageBut", "NextPageBut", "PrevSectBut",
+                                 "NextSectBut", "PrevSectLabel", "NextSectLabel", "LeftArrow", "RightArrow"}) {
+            QWidget* c = form.Ctl(name);
+            QVERIFY2(c->isVisible() && c->isEnabled(), name);
+            const QWidget* hit = form.childAt(c->mapTo(&form, c->rect().center()));
+            QVERIFY2(hit == c, qPrintable(QString("%1 on section %2 is under %3").arg(name).arg(position)
+                                              .arg(hit ? hit->objectName() : "nothing")));
+        }
+    }
+    QList<int> sections;
+    const int beeps = BeepCount();
+    for (int k = 0; k < reached.size(); ++k) {
+        ClickAt(form.Ctl(control));
+        sections << gCurrentSection;
+    }
+    QCOMPARE(sections, reached);
+    QCOMPARE(BeepCount() - beeps, control.startsWith("PrevPage") ? 1 : 0);
+    QCOMPARE(form.Ctl("PageLabel")->property("text").toString(),
+             QString("Page # %1").arg((reached.last() - 1) / 3 + 1));
 }
 
 QTEST_MAIN(PracticePlanTest)

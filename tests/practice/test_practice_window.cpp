@@ -111,7 +111,10 @@ private slots:
         QCOMPARE(Text(form, "SectionLabel"), QString("Section # 1"));
         QCOMPARE(form.Ctl("Section(1)")->height(), 75);
         QVERIFY(!w.f.Shown("Section(2)"));
-        QCOMPARE(form.Ctl("LeftArrow")->pos(), QPoint(280, 42));
+        // The section arrows at the two ends of the page map.
+        const QRect map = form.Ctl("Section(1)")->geometry().united(form.Ctl("Section(3)")->geometry());
+        QCOMPARE(form.Ctl("LeftArrow")->geometry().right() + 3, map.left());
+        QCOMPARE(form.Ctl("RightArrow")->x(), map.right() + 3);
         QVERIFY(static_cast<QCheckBox*>(form.Ctl("HeadSectOn"))->isChecked());
         Shoot(form, "practice_header");
     }
@@ -217,7 +220,9 @@ private slots:
         w.Show(4);
         QTest::mouseClick(form.Ctl("Section(3)"), Qt::LeftButton);
         QCOMPARE(int(gCurrentSection), 6);
-        QCOMPARE(form.Ctl("RightArrow")->pos(), QPoint(358, 92));
+        // The arrows stay at the ends of the page map, clear of the page buttons.
+        const QRect map = form.Ctl("Section(1)")->geometry().united(form.Ctl("Section(3)")->geometry());
+        QCOMPARE(form.Ctl("RightArrow")->pos(), QPoint(map.right() + 3, map.top()));
         QTest::mouseClick(form.Ctl("LeftArrow"), Qt::LeftButton);
         QCOMPARE(int(gCurrentSection), 5);
     }
