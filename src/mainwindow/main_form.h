@@ -179,7 +179,7 @@ public:
     // emptied: an area that held no drill takes the last drill template.
     void GiveNewDrillItsTemplate();
     void ClearToNewDrill();
-    void PlaceSectionArrows();
+    void PlaceSectionArrows(int top);
     void mnuNewDrill_Templ_Click();
     void mnuNewPract_Click();
     void mnuFileOpen_Click();

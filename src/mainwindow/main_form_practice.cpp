@@ -133,13 +133,21 @@ void MainForm::ConnectPracticeControls() {
     }));
 }
 
-// The previous and next section arrows at the two ends of the page map,
-// level with its pictures.
-void MainForm::PlaceSectionArrows() {
+// The previous and next section arrows beside the page map. Where its three
+// pictures stand one above the other the arrows flank them at `top`, level
+// with the section shown; where they run across the panel (the narrow
+// window) the arrows stand at the map's two ends, clear of the page buttons.
+void MainForm::PlaceSectionArrows(int top) {
     QWidget* first = Ctl("Section(1)");
+    QWidget* second = Ctl("Section(2)");
     QWidget* last = Ctl("Section(3)");
     QWidget* left = Ctl("LeftArrow");
     QWidget* right = Ctl("RightArrow");
+    if (second->x() == first->x()) {
+        left->move(first->x() - 30, top);
+        right->move(first->x() + 48, top);
+        return;
+    }
     left->move(first->x() - left->width() - 2, first->y());
     right->move(last->x() + last->width() + 2, first->y());
 }

@@ -362,11 +362,8 @@ private:
 
 class MainFormPractice : public PracticeView {
 public:
-    // The page map of this window runs across the panel, its three pictures
-    // side by side: the arrows stand at its two ends, clear of the page and
-    // section buttons beside it, whatever section of the page is shown.
-    void PlacePageMapArrows(int) override {
-        if (gMainForm) gMainForm->PlaceSectionArrows();
+    void PlacePageMapArrows(int top) override {
+        if (gMainForm) gMainForm->PlaceSectionArrows(top);
     }
     void ShowPageAndSection(int page, int section) override {
         if (auto* label = Find<QLabel>("PageLabel")) label->setText(QString("Page # %1").arg(page));

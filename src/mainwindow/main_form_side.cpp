@@ -133,7 +133,7 @@ public:
         const int width = p.width == -1 ? w->width() : px(p.width);
         const int height = p.height == -1 ? w->height() : px(p.height);
         if (p.control == ColorPick) Form()->PlaceColorPick(p.index, QPoint(left, top));
-        else if (p.control == LeftArrow || p.control == RightArrow) Form()->PlaceSectionArrows();
+        else if (p.control == LeftArrow || p.control == RightArrow) Form()->PlaceSectionArrows(top);
         else w->setGeometry(left, top, width, height);
     }
 

@@ -435,6 +435,8 @@ void PracticePlanTest::pagingBackFromTheLastSection() {
                                               .arg(hit ? hit->objectName() : "nothing")));
         }
     }
+    if (!ScreenshotDir().isEmpty())
+        form.grab().save(ScreenshotDir() + QString("/paging_%1.png").arg(language == 1 ? "fr" : "en"));
     QList<int> sections;
     const int beeps = BeepCount();
     for (int k = 0; k < reached.size(); ++k) {
