@@ -179,7 +179,8 @@ public:
     // emptied: an area that held no drill takes the last drill template.
     void GiveNewDrillItsTemplate();
     void ClearToNewDrill();
-    void PlaceSectionArrows(int top);
+    // Places the section arrows level with `top`, or where they were last when -1.
+    void PlaceSectionArrows(int top = -1);
     void mnuNewDrill_Templ_Click();
     void mnuNewPract_Click();
     void mnuFileOpen_Click();
@@ -346,6 +347,7 @@ private:
     int16_t gMarkedColorPick = 0;
     int16_t gCurColorIndex = 0;
     const int16_t gRinkBoxIndex = 1;  // the element of RinkBox in use
+    int sectionArrowTop_ = 42;
 };
 
 // The one main window, while it exists.

@@ -133,23 +133,28 @@ void MainForm::ConnectPracticeControls() {
     }));
 }
 
-// The previous and next section arrows beside the page map. Where its three
-// pictures stand one above the other the arrows flank them at `top`, level
-// with the section shown; where they run across the panel (the narrow
-// window) the arrows stand at the map's two ends, clear of the page buttons.
+// The previous and next section arrows beside the page map, level with the
+// section shown (`top`), as long as they cover none of the page and section
+// buttons and captions; the narrow window lays those where the arrows would
+// be, and its map runs across the panel: there the arrows stand at the map's
+// two ends.
 void MainForm::PlaceSectionArrows(int top) {
-    QWidget* first = Ctl("Section(1)");
-    QWidget* second = Ctl("Section(2)");
-    QWidget* last = Ctl("Section(3)");
+    if (top == -1) top = sectionArrowTop_;
+    sectionArrowTop_ = top;
     QWidget* left = Ctl("LeftArrow");
     QWidget* right = Ctl("RightArrow");
-    if (second->x() == first->x()) {
-        left->move(first->x() - 30, top);
-        right->move(first->x() + 48, top);
+    left->move(280, top);
+    right->move(358, top);
+    for (const char* name : {"PrevPageBut", "PrevPageLabel", "NextPageBut", "NextPageLabel", "PrevSectBut",
+                             "PrevSectLabel", "NextSectBut", "NextSectLabel", "PageLabel", "SectionLabel"}) {
+        const QRect place = Ctl(name)->geometry();
+        if (!place.intersects(left->geometry()) && !place.intersects(right->geometry())) continue;
+        QWidget* first = Ctl("Section(1)");
+        QWidget* last = Ctl("Section(3)");
+        left->move(first->x() - left->width() - 2, first->y());
+        right->move(last->x() + last->width() + 2, first->y());
         return;
     }
-    left->move(first->x() - left->width() - 2, first->y());
-    right->move(last->x() + last->width() + 2, first->y());
 }
 
 }  // namespace pf

@@ -135,6 +135,10 @@ public:
         if (p.control == ColorPick) Form()->PlaceColorPick(p.index, QPoint(left, top));
         else if (p.control == LeftArrow || p.control == RightArrow) Form()->PlaceSectionArrows(top);
         else w->setGeometry(left, top, width, height);
+        // The arrows find their place among the page map and the paging controls.
+        if (w->parentWidget() == Form()->Ctl("LeftArrow")->parentWidget() && p.control != LeftArrow &&
+            p.control != RightArrow)
+            Form()->PlaceSectionArrows();
     }
 
     void PlaceLine(const LinePlace& l) override {
