@@ -55,6 +55,11 @@ QHash<const QWidget*, std::function<QString()>>& SourcePages() {
     return sources;
 }
 
+QStringList& ScopedPages() {
+    static QStringList pages;
+    return pages;
+}
+
 QString OwnPage(const QWidget* window) {
     const auto source = SourcePages().constFind(window);
     if (source != SourcePages().constEnd()) {
@@ -86,7 +91,11 @@ void SetHelpPage(QWidget& window, std::function<QString()> page) {
     QObject::connect(&window, &QObject::destroyed, [key = &window] { SourcePages().remove(key); });
 }
 
+HelpPageScope::HelpPageScope(QString page) { ScopedPages().append(std::move(page)); }
+HelpPageScope::~HelpPageScope() { ScopedPages().removeLast(); }
+
 QString HelpPageFor(const QWidget* widget) {
+    if (widget && !ScopedPages().isEmpty() && OwnPage(widget->window()).isEmpty()) return ScopedPages().last();
     for (const QWidget* window = widget ? widget->window() : nullptr; window;
          window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
         const QString page = OwnPage(window);

@@ -18,6 +18,16 @@ QString HelpPageFor(const QWidget* widget);
 // The pages of the program's windows by their object names, for the check
 // that each exists.
 QStringList WindowHelpPages();
+// While it lives, the windows without a page of their own that a command
+// opens (its questions, its file dialog) show `page` instead of the page of
+// the window they stand over. Scopes nest; the innermost holds.
+class HelpPageScope {
+public:
+    explicit HelpPageScope(QString page);
+    ~HelpPageScope();
+    HelpPageScope(const HelpPageScope&) = delete;
+    HelpPageScope& operator=(const HelpPageScope&) = delete;
+};
 // From now on F1 opens the help in every window of the program (a second
 // call changes nothing).
 void InstallHelpKey();

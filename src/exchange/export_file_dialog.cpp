@@ -1,5 +1,7 @@
 #include "exchange/export_file_dialog.h"
 
+#include "app/help_key.h"
+
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "core/program_files.h"
@@ -120,6 +122,7 @@ void ExpGetFilename(QString& path, int16_t mode) {
     const QString extension = QString::fromLatin1(kind.extension);
     const QString filter = "." + extension + " (*." + extension + ")";
     const QString title = Tr(QString::fromUtf8(kind.french), QString::fromUtf8(kind.english));
+    const HelpPageScope help(mode == kExportBackup ? "backups.html#backup" : "exchange.html#export");
     for (;;) {
         const QString folder = StartFolder(gLastUsedExpDir, "Puckforge Export");
         const QString chosen = GetExportFileName(title, folder, filter, extension);
@@ -142,6 +145,8 @@ void ExpImageGetFilename(QString& path, int16_t mode, const QString& extension) 
     QString& remembered = pictures ? gLastUsedImageDir : gLastUsedLogoDir;
     const QString defaultExtension = mode == kPictureOfFormat ? extension : QString::fromLatin1(kind.extension);
     const QString title = Tr(QString::fromUtf8(kind.french), QString::fromUtf8(kind.english));
+    const HelpPageScope help(mode == kLogoFile ? "logos.html" : mode == kPictureOfFormat ? "picture-export.html#plus"
+                                                                                       : "picture-export.html#quick");
     for (;;) {
         const QString folder = StartFolder(remembered, pictures ? "Puckforge Images" : "Puckforge Logos");
         const QString chosen = GetExportFileName(title, folder, PictureFilter(mode, extension), defaultExtension);

@@ -143,6 +143,8 @@ MainForm::MainForm() {
 // The help of what the window shows: the mode (or the import under review), and
 // in drill editing the sheet when the keyboard is in one of its text boxes.
 QString MainForm::HelpPageShown() const {
+    // The tutorial's box stands on the sheet while a lesson plays.
+    if (const TutorialBoxForm* box = TheTutorialBox(); box && box->isVisible()) return "tutorial.html#box";
     // An imported practice is reviewed in practice mode: its page is the import's.
     if (gPractImportReview) return "exchange.html#review-others";
     switch (gEditState) {

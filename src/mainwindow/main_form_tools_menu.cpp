@@ -1,6 +1,8 @@
 // Menu commands of the Tools, Help and drill-collection menus.
 #include "mainwindow/main_form.h"
 
+#include "app/help_key.h"
+
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/language.h"
@@ -158,6 +160,7 @@ void MainForm::mnuRestore_Click() {
         "contains drills and practices, all the drills and practices currently in your database will be replaced. "
         "If the Backup file only contains drills then only the drills in your database will be replaced.\r\n\r\n"
         "Do you want to continue ? ";
+    const HelpPageScope help("backups.html#restore");
     if (MsgBox(Tr(french, english), vbQuestion | vbYesNo, Tr("Restaurer Archive", "Restore from Backup")) == vbYes)
         RestoreBackup();
 }

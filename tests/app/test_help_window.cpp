@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTextBlock>
@@ -279,6 +280,11 @@ private slots:
             QTest::newRow(qPrintable(in + "the About window")) << language << "about" << "getting-started.html";
             // The printer choice opened from the print window belongs to it.
             QTest::newRow(qPrintable(in + "the printer choice")) << language << "printer" << "printing.html";
+            // The file dialog and the question a command of the main window
+            // opens belong to that command.
+            QTest::newRow(qPrintable(in + "the picture export's file dialog")) << language << "picture file"
+                                                                               << "picture-export.html";
+            QTest::newRow(qPrintable(in + "the restore's first question")) << language << "restore" << "backups.html";
         }
     }
     void helpKeyOpensThePageOfTheWindow() {
@@ -333,6 +339,32 @@ private slots:
             Click(manager->Toolbar1->widgetForAction(manager->ToolButton[1]));
             QVERIFY(shown);
             QCOMPARE(PendingScriptWindows(), 0);
+        } else if (where == "picture file" || where == "restore") {
+            // The real dialog or message box, F1 pressed there, then closed
+            // as cancelled (or answered No).
+            StopDialogScript();
+            QString title;
+            QTimer pressInDialog;
+            connect(&pressInDialog, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible()) return;
+                pressInDialog.stop();
+                title = dialog->windowTitle();
+                QVERIFY(where == "restore" ? qobject_cast<QMessageBox*>(dialog) != nullptr
+                                           : qobject_cast<QFileDialog*>(dialog) != nullptr);
+                pressF1(*dialog);
+                if (auto* box = qobject_cast<QMessageBox*>(dialog)) box->button(QMessageBox::No)->click();
+                else dialog->reject();
+            });
+            pressInDialog.start(20);
+            if (where == "restore")
+                test::ChooseMenu(form, *form.menuBar(), {form.Menu("mnuTools"), form.Menu("mnuRestore")});
+            else
+                test::ChooseMenu(form, *form.menuBar(),
+                                 {form.Menu("mnuFile"), form.Menu("mnuPictExport"), form.Menu("mnuDrillPictExport")});
+            StartDialogScript();
+            QVERIFY(!pressInDialog.isActive());
+            if (where == "restore") QVERIFY(title.contains(language == 1 ? "Restaurer Archive" : "Restore from Backup"));
         } else if (where == "about") {
             // Help > About waits in its own loop: F1 is pressed there once it shows.
             QTimer pressInAbout;

@@ -3,6 +3,7 @@
 // actions a step refuses tried and seen refused, the awaited ones done on the
 // toolbar, the tutorial menu with its completion marks, and the end of the
 // tutorial with the user's settings put back.
+#include "app/help_window.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTextBrowser>
 
 using namespace pf;
 using test::CentreOf;
@@ -80,6 +82,13 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
                            .arg(w.box()->TutCancelBut->isVisible() ? "N" : "-")
                            .arg(w.box()->TutContBut->isVisible() ? "C" : "-")
                            .arg(w.box()->TutMenuBut->isVisible() ? "M" : "-");
+        // F1 where the keyboard is opens the tutorial's page of help.
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.f.form.get();
+        QTest::keyClick(focus, Qt::Key_F1);
+        if (HelpWindow* help = ShownHelpWindow()) {
+            w.user.seen << "help " + QFileInfo(help->Page->source().toLocalFile()).fileName();
+            delete help;
+        }
         // The practice-mode button of the toolbar is refused: the mode stays.
         ClickAt(w.toolbar(20));
         w.user.seen << QString("practice mode %1").arg(gEditState == c_ModePractice ? "entered" : "refused");
@@ -95,7 +104,8 @@ void TutorialPlayerTest::introductionFromTheHelpMenu() {
     };
     RunIntroFromTheMenu(w.f);
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102}));
-    QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "buttons --CM", "practice mode refused",
+    QCOMPARE(w.user.seen, (QStringList{"Welcome to Puckforge!", "buttons --CM", "help tutorial.html",
+                                       "practice mode refused",
                                        "The buttons of this box", "Three parts"}));
     QCOMPARE(gEditState, modeBefore);
     // Over: the box is gone, the gate lets everything through again, the
