@@ -155,9 +155,11 @@ void HelpWindow::FollowOwner(QWidget* owner) {
     if (owner_) owner_->installEventFilter(this);
 }
 
-// A picture wider than the page's room is shown narrower.
+// A picture wider than the page's room is shown narrower, also when the page
+// first shows: the sizes the viewport had before it were not the ones it shows.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Page->viewport() && event->type() == QEvent::Resize) FitPictures();
+    if (watched == Page->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        FitPictures();
     if (watched == owner_ && event->type() == QEvent::Hide) {
         // Back to the window the closing one was opened over, while that one is open.
         QWidget* under = owner_->parentWidget() ? owner_->parentWidget()->window() : nullptr;

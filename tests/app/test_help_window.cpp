@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
@@ -431,6 +432,37 @@ private slots:
                              qPrintable(page + " in " + file.fileName()));
             }
         }
+    }
+
+    // The help's first page, the first time the help opens, fits its pane:
+    // no line or picture runs past its right edge.
+    void firstPageFitsItsPane_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("French, the toolbar's help") << 1 << false;
+        QTest::newRow("English, the toolbar's help") << 2 << false;
+        QTest::newRow("French, F1 on the rink") << 1 << true;
+        QTest::newRow("English, F1 on the rink") << 2 << true;
+    }
+    void firstPageFitsItsPane() {
+        QFETCH(int, language);
+        QFETCH(bool, byKey);
+        test::EditorWindow w{int16_t(language)};
+        if (HelpWindow* old = ShownHelpWindow()) delete old;
+        if (byKey) {
+            w.Click(40, 40);
+            QTest::keyClick(w.Form().focusWidget() ? w.Form().focusWidget() : &w.Form(), Qt::Key_F1);
+        } else {
+            Click(w.Form().Toolbar1->widgetForAction(w.Form().ToolbarButton(27)));
+        }
+        HelpWindow* help = ShownHelpWindow();
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        QCoreApplication::processEvents();
+        const QScrollBar* across = help->Page->horizontalScrollBar();
+        Shoot(*help, QString("help_first_page_%1_%2").arg(byKey ? "f1" : "toolbar", language == 1 ? "fr" : "en"));
+        QVERIFY2(across->maximum() == 0,
+                 qPrintable(QString("the page is %1 pixels wider than its pane of %2")
+                                .arg(across->maximum()).arg(help->Page->viewport()->width())));
     }
 
     // One help window is kept: asked for again, the one shown comes forward;
