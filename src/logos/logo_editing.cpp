@@ -16,7 +16,7 @@ int LargerSide(const QImage& p) { return std::max(p.width(), p.height()); }
 bool LogoEditor::LoadFile(const QString& path) {
     QImage picture = ReadPictureFile(path);
     if (picture.isNull()) return false;
-    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture = OnWhite(picture);
     if (picture.width() > kEditorSide || picture.height() > kEditorSide)
         picture = ScaledPicture(picture, double(kEditorSide) / LargerSide(picture) * 100);
     LoadPicture(picture);
@@ -24,7 +24,7 @@ bool LogoEditor::LoadFile(const QString& path) {
 }
 
 void LogoEditor::LoadPicture(const QImage& picture) {
-    original_ = picture.convertToFormat(QImage::Format_RGB32);
+    original_ = OnWhite(picture);
     RestoreOriginal();
 }
 

@@ -97,4 +97,12 @@ QImage CentredOnWhite(const QImage& logo, int width, int height) {
     return out;
 }
 
+QImage OnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, picture);
+    return flat;
+}
+
 }  // namespace pf

@@ -29,5 +29,8 @@ QImage CroppedToEllipse(const QImage& picture, const QRect& area, QRgb backgroun
 // logo would not fit, so that the logo is never cut. Shown over the area, the
 // picture shows the whole logo, made smaller where it is larger than the area.
 QImage CentredOnWhite(const QImage& logo, int width, int height);
+// The picture laid on white, without transparency: its clear pixels white, as
+// the rink shows a logo's white; its half-clear edge blended with white.
+QImage OnWhite(const QImage& picture);
 
 }  // namespace pf

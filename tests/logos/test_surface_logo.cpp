@@ -97,7 +97,8 @@ struct LogoOnTheRink {
     QRect green;  // the part of the logo that is green
 
     LogoOnTheRink(int16_t language, const QImage& picture) : w(language), logo(picture) {
-        path = dir.path() + "/crest.bmp";
+        // A picture with clear pixels comes as a PNG, which keeps them.
+        path = dir.path() + (logo.hasAlphaChannel() ? "/crest.png" : "/crest.bmp");
         WritePictureFile(path, logo);
         gLastUsedLogoDir = dir.path();
         green = GreenBounds(logo);
@@ -201,6 +202,14 @@ QImage GreenOnWhite(int w, int h) {
     return p;
 }
 
+// Green in the middle, clear all round: the corners of a PNG crest.
+QImage GreenOnClear(int w, int h) {
+    QImage p(w, h, QImage::Format_ARGB32);
+    p.fill(Qt::transparent);
+    QPainter(&p).fillRect(QRect(w / 4, h / 4, w / 2, h / 2), QColor::fromRgb(kLogoGreen));
+    return p;
+}
+
 }  // namespace
 
 class TestSurfaceLogo : public QObject {
@@ -215,6 +224,7 @@ private slots:
         QTest::addColumn<QImage>("logo");
         QTest::newRow("one colour, 40 x 20, English") << 2 << OneColour(40, 20);
         QTest::newRow("on white, 60 x 30, French") << 1 << GreenOnWhite(60, 30);
+        QTest::newRow("clear all round, PNG, 60 x 30, English") << 2 << GreenOnClear(60, 30);
     }
     void logoShowsWhereTheDrillKeepsIt() {
         QFETCH(int, language);
