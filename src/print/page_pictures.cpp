@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "model/practice_tables.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "print/print_drill.h"
@@ -53,15 +54,18 @@ private:
 }  // namespace
 
 // The slot's page on a Letter page without margins, in the printing state.
+// The practice header's section is composed as its page prints: the header
+// at the top of the practice's first page.
 static QImage ComposeLetterPage(int16_t slot, bool drawingOnly, double dpi) {
     PageMarginsScope noMargins(PageMargins{});
-    PrintingScope printing(c_ModePrintDrill);
+    const bool header = slot == 1 && gPractHeaderOn != 0;
+    PrintingScope printing(header ? c_ModePrintPractice : c_ModePrintDrill);
     const LetterPageScope letter;
     ImagePage page(kPicturePageWidth, kPicturePageHeight, dpi);
     CallPrintItemHook(slot);
     gPrintItem = slot;
     const SlotSwitch drawn(slot);
-    PrintDrill(0, false, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
+    PrintDrill(header ? 1 : 0, header, PageEnd::None, ContentMode::Sheet, page, drawingOnly);
     return page.Pages().first();
 }
 

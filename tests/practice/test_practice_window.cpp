@@ -19,6 +19,7 @@
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
 #include "practice/skip_pract_sect.h"
+#include "logos/export_pro_window.h"
 #include "window_clicks.h"
 
 #include <QScrollBar>
@@ -117,6 +118,26 @@ private slots:
         QCOMPARE(form.Ctl("RightArrow")->x(), map.right() + 3);
         QVERIFY(static_cast<QCheckBox*>(form.Ctl("HeadSectOn"))->isChecked());
         Shoot(form, "practice_header");
+    }
+
+    // Export+ on the header page shows the header as it prints: its title
+    // and its table on a white page, not a blank page.
+    void pictureExportOfTheHeaderPage() {
+        PracticeWindow w;
+        MainForm& form = w.form();
+        QCOMPARE(int(gCurrentSection), 1);
+        Click(form, "ExportProBut");
+        ExportPro* window = LoadedExportPro();
+        QVERIFY(window && window->isVisible());
+        const QImage page = window->Picture().Shown();
+        QVERIFY(!page.isNull());
+        int ink = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) ink += qGray(page.pixel(x, y)) < 128;
+        if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
+            window->grab().save(QString::fromLocal8Bit(dir) + "/export_plus_header.png");
+        QVERIFY2(ink > page.width() * page.height() / 400, qPrintable(QString("%1 dark pixels").arg(ink)));
+        window->close();
     }
 
     // The header boxes scroll with the sheet, as the table under them does.
