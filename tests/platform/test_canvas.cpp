@@ -159,6 +159,18 @@ private slots:
         QTest::newRow("17 wide") << 17 << QLine(20, 20, 30, 25);
         QTest::newRow("3 wide, off the left edge") << 3 << QLine(-5, 10, 6, 14);
         QTest::newRow("6 wide, off the bottom right") << 6 << QLine(112, 80, 124, 94);
+        // Mirror images, one after the other: a stroke to the left is not the
+        // stroke to the right turned round, nor one upwards the one downwards.
+        for (int width : {2, 3, 8}) {
+            for (const QPoint& reach : {QPoint(7, 3), QPoint(2, 11), QPoint(13, 0)}) {
+                QTest::addRow("%d wide, right by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(60, 45, 60 + reach.x(), 45 + reach.y());
+                QTest::addRow("%d wide, left by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(60, 45, 60 - reach.x(), 45 + reach.y());
+                QTest::addRow("%d wide, up by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(60, 45, 60 + reach.x(), 45 - reach.y());
+            }
+        }
     }
     // A line of a wide pen is the painter's stroke of the pen with round ends
     // (an odd width centred on the pixel, a line of no length its dot), drawn
@@ -206,7 +218,10 @@ private slots:
         QTest::addColumn<QLine>("line");
         const QList<QLine> lines{{0, 0, 11, 30},   {0, 0, 11, -30}, {0, 0, -30, 11},  {0, 0, -7, -7},
                                  {0, 0, 40, 0},    {0, 0, 0, -40},  {0, 0, 90, 37},   {0, 0, -128, 128},
-                                 {0, 0, 170, -60}, {0, 0, 1, 1},    {0, 0, 0, 0}};
+                                 {0, 0, 170, -60}, {0, 0, 1, 1},    {0, 0, 0, 0},
+                                 // mirror images of the ones above, left and right, up and down
+                                 {0, 0, -11, 30},  {0, 0, 30, 11},  {0, 0, 7, -7},    {0, 0, -7, 7},
+                                 {0, 0, -90, 37},  {0, 0, 90, -37}, {0, 0, -1, 1}};
         for (int mode : {int(RasterMode::Copy), int(RasterMode::Xor), int(RasterMode::NotXor)})
             for (const QLine& l : lines)
                 QTest::addRow("mode %d, by %d, %d", mode, l.dx(), l.dy()) << mode << l;
