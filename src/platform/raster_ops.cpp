@@ -22,6 +22,10 @@ QRgb Combine(QRgb dst, QRgb src, RasterMode mode) {
     return dst;
 }
 
+// Device pixels a point of the picture each way: 1, or 2 and more on a
+// picture made for a high-resolution screen.
+int RatioOf(const QImage& img) { return std::max(1, int(std::lround(img.devicePixelRatio()))); }
+
 void Normalise(int& x1, int& y1, int& x2, int& y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -123,17 +127,25 @@ struct InsideCursor {
 };
 
 // Any other thin stroke: each point tested against the picture's edges; a
-// dotted pen paints every other point stepped.
+// dotted pen paints every other point stepped. On a picture of more than one
+// pixel a point the stroke is stepped pixel by pixel and covers `across`
+// pixels across its run (below a level one, right of a steep one): a point
+// wide, from the first pixel of its first point to the last of its end.
 struct CheckedCursor : OffsetCursor {
     uchar* bits = nullptr;
     qsizetype rowBytes = 0;
     int width = 0, height = 0;
     bool dotted = false;
     ThinPen pen;
+    int across = 1;
+    bool level = true;
     int n = 0;
     void Visit() {
-        if (dotted && n++ % 2 != 0) return;
-        if (x >= 0 && y >= 0 && x < width && y < height) pen.Combine(reinterpret_cast<QRgb*>(bits + y * rowBytes)[x]);
+        if (dotted && (n++ / across) % 2 != 0) return;
+        for (int k = 0; k < across; ++k) {
+            const int px = level ? x : x + k, py = level ? y + k : y;
+            if (px >= 0 && py >= 0 && px < width && py < height) pen.Combine(reinterpret_cast<QRgb*>(bits + py * rowBytes)[px]);
+        }
     }
 };
 
@@ -168,7 +180,19 @@ const ThinStroke* KeptThinStroke(int dx, int dy) {
     return &kept.emplace(key, std::move(stroke)).first->second;
 }
 
+// A thin stroke between points of the picture.
 void PaintThinLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2) {
+    if (const int r = RatioOf(img); r > 1) {
+        CheckedCursor at;
+        at.x = x1 * r, at.y = y1 * r;
+        at.bits = img.bits(), at.rowBytes = img.bytesPerLine(), at.width = img.width(), at.height = img.height();
+        at.dotted = pen.dotted;
+        at.pen = ThinPen(pen);
+        at.across = r;
+        at.level = std::abs(x2 - x1) >= std::abs(y2 - y1);
+        StepLine((x2 - x1) * r, (y2 - y1) * r, at);
+        return;
+    }
     const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 && std::max(x1, x2) < img.width() &&
                         std::max(y1, y2) < img.height();
     if (inside && !pen.dotted && img.depth() == 32) {
@@ -253,8 +277,11 @@ const StrokeRows* KeptRows(const PenState& pen, int dx, int dy) {
 // covered pixel is combined once, so a second identical call restores it.
 void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fill, QRgb color,
                RasterMode mode) {
+    // The mask in the picture's pixels; the shape in its points.
+    const int r = RatioOf(img);
     QRectF bounds = shape.boundingRect();
     if (pen) bounds.adjust(-pen->widthF() - 2, -pen->widthF() - 2, pen->widthF() + 2, pen->widthF() + 2);
+    bounds = QRectF(bounds.topLeft() * r, bounds.size() * r);
     QRect area = bounds.toAlignedRect().intersected(img.rect());
     if (area.isEmpty()) return;
     QImage mask(area.size(), QImage::Format_Grayscale8);
@@ -263,6 +290,7 @@ void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fil
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing, false);
         mp.translate(-area.left(), -area.top());
+        mp.scale(r, r);
         if (pen) {
             QPen white(*pen);
             white.setColor(Qt::white);
@@ -327,6 +355,26 @@ void PutPixel(QImage& img, int x, int y, QRgb rgb, RasterMode mode) {
     row[x] = Combine(row[x], rgb, mode);
 }
 
+void PutPoint(QImage& img, int x, int y, QRgb rgb, RasterMode mode) {
+    const int r = RatioOf(img);
+    for (int dy = 0; dy < r; ++dy)
+        for (int dx = 0; dx < r; ++dx) PutPixel(img, x * r + dx, y * r + dy, rgb, mode);
+}
+
+int32_t GetPoint(const QImage& img, int x, int y) {
+    const int r = RatioOf(img);
+    return GetPixel(img, x * r, y * r);
+}
+
+QImage AtRatio(const QImage& picture, int ratio) {
+    const int own = RatioOf(picture);
+    if (own == ratio || picture.isNull()) return picture;
+    QImage scaled = picture.scaled(std::max(1, picture.width() * ratio / own), std::max(1, picture.height() * ratio / own),
+                                   Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
 int32_t GetPixel(const QImage& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return -1;
     return ColorNumberFromRgb(img.pixel(x, y));
@@ -364,7 +412,7 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
     const StrokeRows* rows = nullptr;
     if (pen.width > 1 && !pen.antialias && !pen.dotted && pen.mode == RasterMode::Copy)
         rows = KeptRows(pen, x2 - x1, y2 - y1);
-    if (rows && target.Pixels().depth() == 32) {
+    if (rows && target.Pixels().depth() == 32 && RatioOf(target.Pixels()) == 1) {
         QImage& img = target.Pixels();
         const QRgb rgb = RgbFromColorNumber(pen.color) | 0xFF000000u;
         const int width = img.width(), height = img.height();
@@ -466,10 +514,18 @@ void FloodFillSurface(QImage& img, int x, int y, int32_t surface, int32_t fill) 
 void MergePicture(QImage& dst, const QImage& src, int left, int top, bool transparent) {
     if (src.isNull() || dst.isNull()) return;
     if (!transparent && !src.hasAlphaChannel()) {
-        // An opaque picture copied as it is: let the painter do it at once.
-        QPainter p(&dst);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(left, top, src);
+        // An opaque picture copied as it is, pixel for pixel: let the painter
+        // do it at once, at one pixel a point for the time of the copy.
+        const qreal ratio = dst.devicePixelRatio();
+        dst.setDevicePixelRatio(1);
+        {
+            QImage pixels = src;
+            pixels.setDevicePixelRatio(1);
+            QPainter p(&dst);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(left, top, pixels);
+        }
+        dst.setDevicePixelRatio(ratio);
         return;
     }
     const QImage s = src.convertToFormat(QImage::Format_ARGB32);
