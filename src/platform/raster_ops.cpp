@@ -229,10 +229,13 @@ using StrokeRows = std::vector<StrokeRow>;
 constexpr int kKeptReach = 16;  // end points up to this far from the start, in x and in y
 constexpr int kKeptWidth = 16;  // pens up to this wide
 
-StrokeRows PaintedRows(const PenState& pen, int dx, int dy) {
+// The rows of the stroke on a picture of `ratio` pixels a point, in its
+// pixels from the pixel of the start point.
+StrokeRows PaintedRows(const PenState& pen, int dx, int dy, int ratio) {
     const int margin = pen.width + 2;
     const int ox = margin + std::max(0, -dx), oy = margin + std::max(0, -dy);
-    QImage mask(2 * margin + std::abs(dx) + 1, 2 * margin + std::abs(dy) + 1, QImage::Format_RGB32);
+    QImage mask((2 * margin + std::abs(dx) + 1) * ratio, (2 * margin + std::abs(dy) + 1) * ratio, QImage::Format_RGB32);
+    mask.setDevicePixelRatio(ratio);
     mask.fill(0xFF000000u);
     {
         QPainterPath path;
@@ -244,32 +247,36 @@ StrokeRows PaintedRows(const PenState& pen, int dx, int dy) {
         p.drawPath(path);
     }
     StrokeRows rows;
+    const int startX = ox * ratio, startY = oy * ratio;
     for (int y = 0; y < mask.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x) {
             if (line[x] == 0xFF000000u) continue;
             int right = x;
             while (right + 1 < mask.width() && line[right + 1] != 0xFF000000u) ++right;
-            rows.push_back({int16_t(y - oy), int16_t(x - ox), int16_t(right - ox)});
+            rows.push_back({int16_t(y - startY), int16_t(x - startX), int16_t(right - startX)});
             x = right;
         }
     }
     return rows;
 }
 
-// The kept rows of a short stroke of the pen; null for a stroke too long or a
-// pen too wide to keep.
-const StrokeRows* KeptRows(const PenState& pen, int dx, int dy) {
-    if (pen.width > kKeptWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach) return nullptr;
+// The kept rows of a short stroke of the pen on a picture of `ratio` pixels a
+// point; null for a stroke too long, a pen too wide or a ratio too fine to keep.
+constexpr int kKeptRatio = 4;
+const StrokeRows* KeptRows(const PenState& pen, int dx, int dy, int ratio) {
+    if (pen.width > kKeptWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach || ratio > kKeptRatio)
+        return nullptr;
     constexpr int side = 2 * kKeptReach + 1;
     struct Kept {
         bool made = false;
         StrokeRows rows;
     };
-    thread_local std::vector<Kept> kept;
-    if (kept.empty()) kept.resize(size_t(kKeptWidth - 1) * side * side);
-    Kept& k = kept[(size_t(pen.width - 2) * side + size_t(dx + kKeptReach)) * side + size_t(dy + kKeptReach)];
-    if (!k.made) k = {true, PaintedRows(pen, dx, dy)};
+    thread_local std::vector<Kept> kept[kKeptRatio];
+    std::vector<Kept>& ofRatio = kept[ratio - 1];
+    if (ofRatio.empty()) ofRatio.resize(size_t(kKeptWidth - 1) * side * side);
+    Kept& k = ofRatio[(size_t(pen.width - 2) * side + size_t(dx + kKeptReach)) * side + size_t(dy + kKeptReach)];
+    if (!k.made) k = {true, PaintedRows(pen, dx, dy, ratio)};
     return &k.rows;
 }
 
@@ -410,14 +417,15 @@ void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2,
         return;
     }
     const StrokeRows* rows = nullptr;
+    const int ratio = RatioOf(target.Pixels());
     if (pen.width > 1 && !pen.antialias && !pen.dotted && pen.mode == RasterMode::Copy)
-        rows = KeptRows(pen, x2 - x1, y2 - y1);
-    if (rows && target.Pixels().depth() == 32 && RatioOf(target.Pixels()) == 1) {
+        rows = KeptRows(pen, x2 - x1, y2 - y1, ratio);
+    if (rows && target.Pixels().depth() == 32) {
         QImage& img = target.Pixels();
         const QRgb rgb = RgbFromColorNumber(pen.color) | 0xFF000000u;
-        const int width = img.width(), height = img.height();
+        const int width = img.width(), height = img.height(), startX = x1 * ratio, startY = y1 * ratio;
         for (const StrokeRow& r : *rows) {
-            const int y = y1 + r.dy, left = std::max(0, x1 + r.left), right = std::min(width - 1, x1 + r.right);
+            const int y = startY + r.dy, left = std::max(0, startX + r.left), right = std::min(width - 1, startX + r.right);
             if (y < 0 || y >= height || left > right) continue;
             QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
             std::fill(row + left, row + right + 1, rgb);

@@ -210,6 +210,79 @@ private slots:
         }
     }
 
+    void wideLineAtTwoPixelsAPointIsThePaintersStroke_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QLine>("line");
+        for (int width : {2, 3, 6})
+            for (const QPoint& reach : {QPoint(7, 3), QPoint(-7, 3), QPoint(7, -3), QPoint(0, 0), QPoint(30, 12)})
+                QTest::addRow("%d wide, by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(QPoint(50, 40), QPoint(50, 40) + reach);
+    }
+    // On a picture of two pixels a point a wide line is the painter's stroke
+    // of the pen in points, kept or not, mirror images one after the other.
+    void wideLineAtTwoPixelsAPointIsThePaintersStroke() {
+        QFETCH(int, width);
+        QFETCH(QLine, line);
+        QImage busy = Busy(240, 180);
+        busy.setDevicePixelRatio(2);
+        QImage expected = busy;
+        {
+            QPainter p(&expected);
+            QPen pen(QColor(RgbFromColorNumber(0x2080F0)), width);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            const double o = width % 2 ? 0.5 : 0.0;
+            QPainterPath stroke(QPointF(line.x1() + o, line.y1() + o));
+            stroke.lineTo(line.x2() + o + (line.p1() == line.p2() ? 0.01 : 0.0), line.y2() + o);
+            p.drawPath(stroke);
+        }
+        QVERIFY(expected != busy);
+        RasterBox pic(120, 90, 2);
+        pic.SetPicture(busy);
+        pic.SetDrawWidth(int16_t(width));
+        pic.SetForeColor(0x2080F0);
+        pic.Line(float(line.x1()), float(line.y1()), float(line.x2()), float(line.y2()));
+        QCOMPARE(pic.Picture().size(), QSize(240, 180));
+        QCOMPARE(pic.Picture(), expected);
+    }
+
+    // On a picture of two pixels a point a thin line covers the two pixels
+    // under each point along it, every mode undoes itself, and points, reads
+    // and fills take points.
+    void thinLineAtTwoPixelsAPointCoversItsPoints() {
+        RasterBox pic(60, 40, 2);
+        QCOMPARE(pic.ScaleWidth(), 60);
+        QCOMPARE(pic.Picture().size(), QSize(120, 80));
+        pic.SetForeColor(0x0000FF);
+        pic.Line(10, 20, 30, 20);
+        pic.Line(40, 5, 40, 15);
+        const QImage drawn = pic.Picture();
+        int painted = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool level = y / 2 == 20 && x / 2 >= 10 && x / 2 < 30;
+                const bool steep = x / 2 == 40 && y / 2 >= 5 && y / 2 < 15;
+                QCOMPARE(GetPixel(drawn, x, y) == 0x0000FF, level || steep);
+                painted += level || steep;
+            }
+        QCOMPARE(painted, 4 * (20 + 10));
+        QCOMPARE(pic.Point(29, 20), 0x0000FF);
+        QCOMPARE(pic.Point(30, 20), 0xFFFFFF);
+        pic.PSet(5, 5, 0x00FF00);
+        QCOMPARE(GetPixel(pic.Picture(), 11, 11), 0x00FF00);
+        QCOMPARE(GetPixel(pic.Picture(), 12, 12), 0xFFFFFF);
+        for (int mode : {int(vbXorPen), int(vbNotXorPen)}) {
+            pic.SetDrawMode(int16_t(mode));
+            const QImage before = pic.Picture();
+            for (int time = 0; time < 2; ++time) {
+                pic.Line(3, 35, 57, 2);
+                pic.Line(57, 2, 20, 38);
+                pic.Circle(30, 20, 9);
+            }
+            QCOMPARE(pic.Picture(), before);
+        }
+    }
+
     // A thin stroke inside the picture gives the pixels the same stroke gives
     // where it runs off the picture's edge, in every direction and mode, the
     // first time it is drawn and the next.
