@@ -1,7 +1,8 @@
 // A full redraw of a fully loaded drill sequence (50 lines of mixed kinds,
 // free-hand strokes of 200 points, 100 objects, 46 text objects, zones),
 // against a baseline that paints the same number of antialiased segments and
-// ellipses straight onto an image.
+// ellipses straight onto an image; both at one pixel a point and at two (a
+// high-resolution screen).
 #include "../tests/render/drill_scene.h"
 #include "../tests/test_support.h"
 #include "platform/box_canvas.h"
@@ -57,9 +58,9 @@ SlotDrawing LoadedScene() {
 struct Loaded {
     test::ScratchStores stores;
     SlotDrawing drawing = LoadedScene();
-    RasterBox box{447, 212};
+    RasterBox box;
     RinkDraw dc;
-    Loaded() {
+    explicit Loaded(int ratio) : box(447, 212, ratio) {
         test::WriteGoalPictures(stores.home());
         ClearGoalPictures();
         gRinkScale = 1.0f;
@@ -98,21 +99,24 @@ void CountShapes(int& segments, int& ellipses) {
     }
 }
 
+// Pixels a point: the benchmark's argument.
 void BM_FullRedraw(benchmark::State& state) {
-    Loaded loaded;
+    Loaded loaded(int(state.range(0)));
     for (auto _ : state) {
         DisplayRinkThings(loaded.dc, test::kSceneSlot, false, RinkSurface::Kept, 1.0f);
         benchmark::DoNotOptimize(loaded.box.Image().constBits());
     }
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_BaselineSegmentsAndEllipses(benchmark::State& state) {
     int segments = 0, ellipses = 0;
     CountShapes(segments, ellipses);
     state.counters["segments"] = segments;
     state.counters["ellipses"] = ellipses;
-    QImage img(447, 212, QImage::Format_RGB32);
+    const int ratio = int(state.range(0));
+    QImage img(447 * ratio, 212 * ratio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         img.fill(Qt::white);
         QPainter p(&img);
@@ -127,7 +131,7 @@ void BM_BaselineSegmentsAndEllipses(benchmark::State& state) {
         benchmark::DoNotOptimize(img.constBits());
     }
 }
-BENCHMARK(BM_BaselineSegmentsAndEllipses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineSegmentsAndEllipses)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

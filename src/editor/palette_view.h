@@ -19,6 +19,7 @@ namespace pf {
 struct ToolSamplePlace {
     QRect box;
     int frameLeft = 0, frameWidth = 0;
+    int pixelRatio = 1;  // pixels a point of the sample's screen
 };
 
 class PaletteView {

@@ -552,8 +552,18 @@ void DisplayCurrentMode(SampleVisibility visibility) {
         if (visibility == SampleVisibility::Hidden) palette.HideToolSample();
     }
     DrawToolSample(box, frame);
+    // The picture a drag carries keeps one pixel a point; the sample shown is
+    // drawn again at its screen's pixels.
     gOLEPicture = box.canvas.Picture();
-    if (place) palette.SetToolSample(QRect(box.left, box.top, box.width, box.height), gOLEPicture);
+    if (!place) return;
+    QImage shown = gOLEPicture;
+    if (place->pixelRatio > 1) {
+        ToolSampleBox sharp = box;
+        sharp.canvas.SetPixelRatio(place->pixelRatio);
+        DrawToolSample(sharp, frame);
+        shown = sharp.canvas.Picture();
+    }
+    palette.SetToolSample(QRect(box.left, box.top, box.width, box.height), shown);
 }
 
 }  // namespace pf

@@ -75,10 +75,10 @@ public:
     }
 
     std::optional<ToolSamplePlace> ToolSample() override {
-        QWidget* sample = Find("ModeBox");
+        auto* sample = Find<PictureBox>("ModeBox");
         QWidget* back = Find("ModeBoxBack");
         if (!sample || !back) return std::nullopt;
-        return ToolSamplePlace{sample->geometry(), back->x(), back->width()};
+        return ToolSamplePlace{sample->geometry(), back->x(), back->width(), sample->ScreenRatio()};
     }
     void HideToolSample() override {
         if (QWidget* sample = Find("ModeBox")) sample->hide();

@@ -33,11 +33,21 @@ void RasterBox::FillInside(const PenState& pen, int l, int t, int r, int b) {
     const QRgb rgb = RgbFromColorNumber(st_.FillColor);
     QImage& img = img_.Pixels();
     for (int y = t + (w + 1) / 2; y <= b - 1 - w / 2; ++y)
-        for (int x = l + (w + 1) / 2; x <= r - 1 - w / 2; ++x) PutPixel(img, x, y, rgb, pen.mode);
+        for (int x = l + (w + 1) / 2; x <= r - 1 - w / 2; ++x) PutPoint(img, x, y, rgb, pen.mode);
 }
 
 void RasterBox::Resize(int width, int height) {
-    img_ = BlankPicture(width, height, st_.BackColor);
+    QImage blank = BlankPicture(width * ratio_, height * ratio_, st_.BackColor);
+    blank.setDevicePixelRatio(ratio_);
+    img_ = blank;
+}
+
+void RasterBox::SetPixelRatio(int ratio) {
+    ratio = std::max(1, ratio);
+    if (ratio == ratio_) return;
+    const int width = ScaleWidth(), height = ScaleHeight();
+    ratio_ = ratio;
+    Resize(width, height);
 }
 
 void RasterBox::Line(float x1, float y1, float x2, float y2, int32_t color) {
@@ -63,7 +73,7 @@ void RasterBox::Circle(float x, float y, float radius, int32_t color) {
     // pixels out, not 7, and one under a pixel is its centre alone.
     const int cx = Px(x), cy = Px(y), r = int(std::floor(radius + 1e-3f));
     const PenState pen = PenOf(st_, color);
-    if (r <= 0) PutPixel(img_.Pixels(), cx, cy, RgbFromColorNumber(pen.color), pen.mode);
+    if (r <= 0) PutPoint(img_.Pixels(), cx, cy, RgbFromColorNumber(pen.color), pen.mode);
     else
         PaintEllipse(img_, pen, BrushState{st_.FillStyle == vbFSSolid, st_.FillColor}, cx - r, cy - r, cx + r + 1,
                      cy + r + 1);
@@ -78,15 +88,15 @@ void RasterBox::PSet(float x, float y, int32_t color) {
     QImage& img = img_.Pixels();
     for (int dy = 0; dy < w; ++dy)
         for (int dx = 0; dx < w; ++dx)
-            PutPixel(img, x0 + dx, y0 + dy, RgbFromColorNumber(pen.color), pen.mode);
+            PutPoint(img, x0 + dx, y0 + dy, RgbFromColorNumber(pen.color), pen.mode);
     st_.CurrentX = x;
     st_.CurrentY = y;
 }
 
-int32_t RasterBox::Point(float x, float y) { return GetPixel(img_.Pixels(), Px(x), Px(y)); }
+int32_t RasterBox::Point(float x, float y) { return GetPoint(img_.Pixels(), Px(x), Px(y)); }
 
 void RasterBox::FloodFill(int x, int y, int32_t borderColor) {
-    FloodFillBorder(img_.Pixels(), x, y, borderColor, st_.FillColor);
+    FloodFillBorder(img_.Pixels(), x * ratio_, y * ratio_, borderColor, st_.FillColor);
 }
 
 void RasterBox::Cls() {
@@ -96,7 +106,7 @@ void RasterBox::Cls() {
 }
 
 void RasterBox::PaintPicture(const QImage& picture, float x, float y) {
-    MergePicture(img_.Pixels(), picture, Px(x), Px(y), false);
+    MergePicture(img_.Pixels(), AtRatio(picture, ratio_), Px(x) * ratio_, Px(y) * ratio_, false);
 }
 
 void RasterBox::Print(const QString& text) {
@@ -112,13 +122,15 @@ void RasterBox::Print(const QString& text) {
 float RasterBox::TextWidth(const QString& text) { return QFontMetrics(st_.Font).horizontalAdvance(text); }
 float RasterBox::TextHeight(const QString& text) { return QFontMetrics(st_.Font).height(); }
 
-void RasterBox::SetPicture(const QImage& picture) {
+void RasterBox::SetPicture(const QImage& given) {
+    if (!keepSize_) ratio_ = std::max(1, int(std::lround(given.devicePixelRatio())));
+    const QImage picture = AtRatio(given, ratio_);
     if (!keepSize_ || img_.Pixels().size() == picture.size()) {
         img_ = picture.convertToFormat(QImage::Format_RGB32);
+        img_.Pixels().setDevicePixelRatio(ratio_);
         return;
     }
-    const QSize box = img_.Pixels().size();
-    img_ = BlankPicture(box.width(), box.height(), st_.BackColor);
+    Resize(ScaleWidth(), ScaleHeight());
     MergePicture(img_.Pixels(), picture, 0, 0, false);
 }
 

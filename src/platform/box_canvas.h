@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace pf {
@@ -76,6 +77,9 @@ public:
     virtual void SetPicture(const QImage& picture) = 0;
     virtual int ScaleWidth() const = 0;
     virtual int ScaleHeight() const = 0;
+    // Pixels a point each way (more than 1 on a high-resolution screen):
+    // the calls take points, the picture has this many pixels a point.
+    virtual int PixelRatio() const { return 1; }
 
 protected:
     BoxState st_;
@@ -85,9 +89,13 @@ protected:
 class RasterBox : public BoxCanvas {
 public:
     RasterBox() = default;
-    RasterBox(int width, int height) { Resize(width, height); }
-    // A new white image of the size (the box was resized); the old one is lost.
+    RasterBox(int width, int height, int ratio = 1) : ratio_(std::max(1, ratio)) { Resize(width, height); }
+    // A new white image of the size in points (the box was resized); the old one is lost.
     void Resize(int width, int height);
+    // Draws from now on at `ratio` pixels a point; a box of a new ratio is
+    // white again, the same size in points.
+    void SetPixelRatio(int ratio);
+    int PixelRatio() const override { return ratio_; }
 
     void Line(float x1, float y1, float x2, float y2, int32_t color = -1) override;
     void LineBox(float x1, float y1, float x2, float y2, int32_t color, bool filled) override;
@@ -101,14 +109,17 @@ public:
     float TextWidth(const QString& text) override;
     float TextHeight(const QString& text) override;
 
+    // The picture at the box's pixel ratio.
     QImage Picture() const override { return img_.Pixels(); }
     // A box that keeps its size shows a picture from its top left and cuts off
     // what lies beyond its edges; its scale stays its own size. Other boxes
-    // take the size of the picture they are given.
+    // take the size and pixel ratio of the picture they are given; a picture
+    // of another pixel ratio than a kept-size box's is brought to the box's,
+    // its pixels repeated.
     void SetPicture(const QImage& picture) override;
     void KeepSize(bool keep) { keepSize_ = keep; }
-    int ScaleWidth() const override { return img_.width(); }
-    int ScaleHeight() const override { return img_.height(); }
+    int ScaleWidth() const override { return img_.width() / ratio_; }
+    int ScaleHeight() const override { return img_.height() / ratio_; }
     QImage& Image() { return img_.Pixels(); }
 
 private:
@@ -116,6 +127,7 @@ private:
 
     RasterImage img_;
     bool keepSize_ = false;
+    int ratio_ = 1;
 };
 
 }  // namespace pf

@@ -7,6 +7,8 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace pf {
 
@@ -17,9 +19,16 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     canvas_.Resize(1, 1);
 }
 
+int ScreenPixelRatio(const QWidget& widget) {
+    return std::clamp(int(std::ceil(widget.devicePixelRatioF() - 0.01)), 1, 4);
+}
+
+int PictureBox::ScreenRatio() const { return ScreenPixelRatio(*this); }
+
 void PictureBox::KeepSize() {
     keepSize_ = true;
     canvas_.KeepSize(true);
+    canvas_.SetPixelRatio(ScreenRatio());
     canvas_.Resize(std::max(1, width()), std::max(1, height()));
 }
 
@@ -39,7 +48,7 @@ void PictureBox::SetBackColor(int32_t color) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QImage& picture = canvas_.Image();
-    if (picture.hasAlphaChannel() || !picture.rect().contains(rect()))
+    if (picture.hasAlphaChannel() || !QRect(0, 0, canvas_.ScaleWidth(), canvas_.ScaleHeight()).contains(rect()))
         p.fillRect(rect(), QColor(RgbFromColorNumber(canvas_.State().BackColor)));
     p.drawImage(0, 0, picture);
     if (!isEnabled()) p.fillRect(rect(), QColor(255, 255, 255, 110));
@@ -84,8 +93,9 @@ void PictureBox::dropEvent(QDropEvent* event) {
 void PictureBox::resizeEvent(QResizeEvent*) {
     const QSize size(std::max(1, width()), std::max(1, height()));
     if (keepSize_) {
-        if (canvas_.Picture().size() == size) return;
+        if (QSize(canvas_.ScaleWidth(), canvas_.ScaleHeight()) == size && canvas_.PixelRatio() == ScreenRatio()) return;
         const QImage shown = canvas_.Picture();
+        canvas_.SetPixelRatio(ScreenRatio());
         canvas_.Resize(size.width(), size.height());
         canvas_.SetPicture(shown);
     } else if (canvas_.Picture().size() == QSize(1, 1)) {

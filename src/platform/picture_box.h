@@ -7,6 +7,10 @@
 
 namespace pf {
 
+// Whole pixels a point on the widget's screen: 1, or 2 and up on a
+// high-resolution one (a fraction is drawn at the next whole number).
+int ScreenPixelRatio(const QWidget& widget);
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -14,8 +18,10 @@ public:
 
     RasterBox& Canvas() { return canvas_; }
     // The box keeps the size it is given (a rink box): its pictures are shown
-    // from their top left, and its scale is the size on screen.
+    // from their top left, and its scale is the size on screen. It draws at
+    // the pixel ratio of its screen, so that it is sharp at every scale.
     void KeepSize();
+    int ScreenRatio() const;
     // Shows a picture from elsewhere (an imaging control's Picture).
     void SetPicture(const QImage& picture);
     // Fills the box with one colour (colour number), as a colour sample does.

@@ -22,6 +22,10 @@ QRgb Combine(QRgb dst, QRgb src, RasterMode mode) {
     return dst;
 }
 
+// Device pixels a point of the picture each way: 1, or 2 and more on a
+// picture made for a high-resolution screen.
+int RatioOf(const QImage& img) { return std::max(1, int(std::lround(img.devicePixelRatio()))); }
+
 void Normalise(int& x1, int& y1, int& x2, int& y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -63,6 +67,154 @@ QPen MakePen(const PenState& pen, QRgb color) {
     return last.pen;
 }
 
+// The path a pen strokes from one point to another: odd widths (and the
+// thin pen) on the pixel's centre, even widths on its corner, a stroke of no
+// length the round dot of its ends.
+void SetStrokePath(QPainterPath& path, int width, int x1, int y1, int x2, int y2) {
+    const double o = width <= 1 || width % 2 ? 0.5 : 0.0;
+    path.clear();
+    path.moveTo(x1 + o, y1 + o);
+    path.lineTo(x2 + o + (x1 == x2 && y1 == y2 ? 0.01 : 0.0), y2 + o);
+}
+
+// Bresenham's steps over dx, dy from the start, the last point left out, as
+// GDI's LineTo: consecutive segments of a polyline never visit a joint twice.
+// The cursor is at the start; at each point but the last it is visited, and
+// between points it moves by one in x (MoveX(+1 or -1)), in y, or both.
+template <typename Cursor>
+void StepLine(int dx, int dy, Cursor& at) {
+    const int ax = std::abs(dx), sx = dx > 0 ? 1 : -1;
+    const int ay = -std::abs(dy), sy = dy > 0 ? 1 : -1;
+    int err = ax + ay;
+    for (int left = std::max(ax, -ay); left > 0; --left) {
+        at.Visit();
+        const int e2 = 2 * err;
+        if (e2 >= ay) { err += ay; at.MoveX(sx); }
+        if (e2 <= ax) { err += ax; at.MoveY(sy); }
+    }
+}
+
+// A thin stroke, straight onto the picture's pixels: each pixel stepped is
+// combined with the mode through two masks (copy keeps nothing of the old
+// pixel; not-XOR flips by the pen's complement).
+struct ThinPen {
+    QRgb keep = 0, flip = 0;
+    ThinPen() = default;
+    explicit ThinPen(const PenState& pen) {
+        const QRgb rgb = RgbFromColorNumber(pen.color);
+        keep = pen.mode == RasterMode::Copy ? 0u : 0x00FFFFFFu;
+        flip = (pen.mode == RasterMode::NotXor ? ~rgb : rgb) & 0x00FFFFFFu;
+    }
+    void Combine(QRgb& pixel) const { pixel = ((pixel & keep) ^ flip) | 0xFF000000u; }
+};
+
+// The point stepped, as an offset from the start.
+struct OffsetCursor {
+    int x = 0, y = 0;
+    void MoveX(int s) { x += s; }
+    void MoveY(int s) { y += s; }
+};
+
+// A stroke within the picture and solid, the common one (the feedback of a
+// drag): a pointer walks the pixels, with no pixel to test.
+struct InsideCursor {
+    QRgb* pixel;
+    qsizetype rowPixels;
+    ThinPen pen;
+    void Visit() { pen.Combine(*pixel); }
+    void MoveX(int s) { pixel += s; }
+    void MoveY(int s) { pixel += s * rowPixels; }
+};
+
+// Any other thin stroke: each point tested against the picture's edges; a
+// dotted pen paints every other point stepped. On a picture of more than one
+// pixel a point the stroke is stepped pixel by pixel and covers `across`
+// pixels across its run (below a level one, right of a steep one): a point
+// wide, from the first pixel of its first point to the last of its end.
+struct CheckedCursor : OffsetCursor {
+    uchar* bits = nullptr;
+    qsizetype rowBytes = 0;
+    int width = 0, height = 0;
+    bool dotted = false;
+    ThinPen pen;
+    int across = 1;
+    bool level = true;
+    int n = 0;
+    void Visit() {
+        if (dotted && (n++ / across) % 2 != 0) return;
+        for (int k = 0; k < across; ++k) {
+            const int px = level ? x : x + k, py = level ? y + k : y;
+            if (px >= 0 && py >= 0 && px < width && py < height) pen.Combine(reinterpret_cast<QRgb*>(bits + py * rowBytes)[px]);
+        }
+    }
+};
+
+// A thin stroke's pixels depend only on how far its end lies from its start
+// (the steps do not look at the start itself). The feedback of a dragged line
+// draws the same few strokes over and over, one step after the other, and
+// stepping is most of its time: the pixels of the strokes met are kept, as
+// offsets from the start, to be combined without a step.
+struct ThinPixel {
+    int16_t dx, dy;
+};
+using ThinStroke = std::vector<ThinPixel>;
+constexpr int kThinKeptReach = 128;      // strokes up to this long in x and in y
+constexpr size_t kThinKeptCount = 4096;  // strokes kept; more, and they are forgotten and kept anew
+thread_local bool keepThinStrokes = true;
+
+struct KeepingCursor : OffsetCursor {
+    ThinStroke& stroke;
+    explicit KeepingCursor(ThinStroke& s) : stroke(s) {}
+    void Visit() { stroke.push_back({int16_t(x), int16_t(y)}); }
+};
+
+const ThinStroke* KeptThinStroke(int dx, int dy) {
+    if (!keepThinStrokes || std::abs(dx) > kThinKeptReach || std::abs(dy) > kThinKeptReach) return nullptr;
+    thread_local std::unordered_map<uint32_t, ThinStroke> kept;
+    const uint32_t key = (uint32_t(uint16_t(int16_t(dx))) << 16) | uint16_t(int16_t(dy));
+    if (auto found = kept.find(key); found != kept.end()) return &found->second;
+    if (kept.size() >= kThinKeptCount) kept.clear();
+    ThinStroke stroke;
+    KeepingCursor at(stroke);
+    StepLine(dx, dy, at);
+    return &kept.emplace(key, std::move(stroke)).first->second;
+}
+
+// A thin stroke between points of the picture.
+void PaintThinLine(QImage& img, const PenState& pen, int x1, int y1, int x2, int y2) {
+    if (const int r = RatioOf(img); r > 1) {
+        CheckedCursor at;
+        at.x = x1 * r, at.y = y1 * r;
+        at.bits = img.bits(), at.rowBytes = img.bytesPerLine(), at.width = img.width(), at.height = img.height();
+        at.dotted = pen.dotted;
+        at.pen = ThinPen(pen);
+        at.across = r;
+        at.level = std::abs(x2 - x1) >= std::abs(y2 - y1);
+        StepLine((x2 - x1) * r, (y2 - y1) * r, at);
+        return;
+    }
+    const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 && std::max(x1, x2) < img.width() &&
+                        std::max(y1, y2) < img.height();
+    if (inside && !pen.dotted && img.depth() == 32) {
+        const ThinPen thin(pen);
+        QRgb* const start = reinterpret_cast<QRgb*>(img.scanLine(y1)) + x1;
+        const qsizetype rowPixels = img.bytesPerLine() / qsizetype(sizeof(QRgb));
+        if (const ThinStroke* kept = KeptThinStroke(x2 - x1, y2 - y1)) {
+            for (const ThinPixel& p : *kept) thin.Combine(start[p.dy * rowPixels + p.dx]);
+            return;
+        }
+        InsideCursor at{start, rowPixels, thin};
+        StepLine(x2 - x1, y2 - y1, at);
+        return;
+    }
+    CheckedCursor at;
+    at.x = x1, at.y = y1;
+    at.bits = img.bits(), at.rowBytes = img.bytesPerLine(), at.width = img.width(), at.height = img.height();
+    at.dotted = pen.dotted;
+    at.pen = ThinPen(pen);
+    StepLine(x2 - x1, y2 - y1, at);
+}
+
 // A wide solid stroke in copy mode, round at both ends, is most of a redraw:
 // the lines are drawn a few pixels at a time, and the painter spends far more
 // on the curves of a short stroke's two round ends than on its pixels. A
@@ -77,18 +229,17 @@ using StrokeRows = std::vector<StrokeRow>;
 constexpr int kKeptReach = 16;  // end points up to this far from the start, in x and in y
 constexpr int kKeptWidth = 16;  // pens up to this wide
 
-StrokeRows PaintedRows(const PenState& pen, int dx, int dy) {
+// The rows of the stroke on a picture of `ratio` pixels a point, in its
+// pixels from the pixel of the start point.
+StrokeRows PaintedRows(const PenState& pen, int dx, int dy, int ratio) {
     const int margin = pen.width + 2;
     const int ox = margin + std::max(0, -dx), oy = margin + std::max(0, -dy);
-    QImage mask(2 * margin + std::abs(dx) + 1, 2 * margin + std::abs(dy) + 1, QImage::Format_RGB32);
+    QImage mask((2 * margin + std::abs(dx) + 1) * ratio, (2 * margin + std::abs(dy) + 1) * ratio, QImage::Format_RGB32);
+    mask.setDevicePixelRatio(ratio);
     mask.fill(0xFF000000u);
     {
-        // As PaintLine paints it: odd widths on the pixel's centre, a stroke
-        // of no length the round dot of its ends.
-        const double o = pen.width % 2 ? 0.5 : 0.0;
         QPainterPath path;
-        path.moveTo(ox + o, oy + o);
-        path.lineTo(ox + dx + o + (dx == 0 && dy == 0 ? 0.01 : 0.0), oy + dy + o);
+        SetStrokePath(path, pen.width, ox, oy, ox + dx, oy + dy);
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(MakePen(pen, 0xFFFFFFFFu));
@@ -96,73 +247,48 @@ StrokeRows PaintedRows(const PenState& pen, int dx, int dy) {
         p.drawPath(path);
     }
     StrokeRows rows;
+    const int startX = ox * ratio, startY = oy * ratio;
     for (int y = 0; y < mask.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x) {
             if (line[x] == 0xFF000000u) continue;
             int right = x;
             while (right + 1 < mask.width() && line[right + 1] != 0xFF000000u) ++right;
-            rows.push_back({int16_t(y - oy), int16_t(x - ox), int16_t(right - ox)});
+            rows.push_back({int16_t(y - startY), int16_t(x - startX), int16_t(right - startX)});
             x = right;
         }
     }
     return rows;
 }
 
-// The kept rows of a short stroke of the pen; null for a stroke too long or a
-// pen too wide to keep.
-const StrokeRows* KeptRows(const PenState& pen, int dx, int dy) {
-    if (pen.width > kKeptWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach) return nullptr;
+// The kept rows of a short stroke of the pen on a picture of `ratio` pixels a
+// point; null for a stroke too long, a pen too wide or a ratio too fine to keep.
+constexpr int kKeptRatio = 4;
+const StrokeRows* KeptRows(const PenState& pen, int dx, int dy, int ratio) {
+    if (pen.width > kKeptWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach || ratio > kKeptRatio)
+        return nullptr;
     constexpr int side = 2 * kKeptReach + 1;
     struct Kept {
         bool made = false;
         StrokeRows rows;
     };
-    thread_local std::vector<Kept> kept;
-    if (kept.empty()) kept.resize(size_t(kKeptWidth - 1) * side * side);
-    Kept& k = kept[(size_t(pen.width - 2) * side + size_t(dx + kKeptReach)) * side + size_t(dy + kKeptReach)];
-    if (!k.made) k = {true, PaintedRows(pen, dx, dy)};
+    thread_local std::vector<Kept> kept[kKeptRatio];
+    std::vector<Kept>& ofRatio = kept[ratio - 1];
+    if (ofRatio.empty()) ofRatio.resize(size_t(kKeptWidth - 1) * side * side);
+    Kept& k = ofRatio[(size_t(pen.width - 2) * side + size_t(dx + kKeptReach)) * side + size_t(dy + kKeptReach)];
+    if (!k.made) k = {true, PaintedRows(pen, dx, dy, ratio)};
     return &k.rows;
-}
-
-// A thin stroke's pixels, as Bresenham steps them, depend only on how far its
-// end lies from its start (the steps do not look at the start itself). The
-// feedback of a dragged line draws the same few strokes over and over, one
-// step after the other, and stepping is most of its time: the pixels of the
-// strokes met are kept, from the start, to be combined without a step.
-struct ThinPixel {
-    int16_t dx, dy;
-};
-using ThinStroke = std::vector<ThinPixel>;
-constexpr int kThinKeptReach = 128;    // strokes up to this long in x and in y
-constexpr size_t kThinKeptCount = 4096;  // strokes kept; more, and they are forgotten and kept anew
-
-const ThinStroke* KeptThinStroke(int dx, int dy) {
-    if (std::abs(dx) > kThinKeptReach || std::abs(dy) > kThinKeptReach) return nullptr;
-    thread_local std::unordered_map<uint32_t, ThinStroke> kept;
-    const uint32_t key = (uint32_t(uint16_t(int16_t(dx))) << 16) | uint16_t(int16_t(dy));
-    if (auto found = kept.find(key); found != kept.end()) return &found->second;
-    if (kept.size() >= kThinKeptCount) kept.clear();
-    ThinStroke stroke;
-    // PaintLine's steps, from (0, 0) to (dx, dy), the last point excluded.
-    const int ax = std::abs(dx), sx = dx > 0 ? 1 : -1;
-    const int ay = -std::abs(dy), sy = dy > 0 ? 1 : -1;
-    int err = ax + ay, x = 0, y = 0;
-    while (x != dx || y != dy) {
-        stroke.push_back({int16_t(x), int16_t(y)});
-        const int e2 = 2 * err;
-        if (e2 >= ay) { err += ay; x += sx; }
-        if (e2 <= ax) { err += ax; y += sy; }
-    }
-    return &kept.emplace(key, std::move(stroke)).first->second;
 }
 
 // XOR and not-XOR: the shape is first rendered into a coverage mask, then each
 // covered pixel is combined once, so a second identical call restores it.
 void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fill, QRgb color,
                RasterMode mode) {
+    // The mask in the picture's pixels; the shape in its points.
+    const int r = RatioOf(img);
     QRectF bounds = shape.boundingRect();
     if (pen) bounds.adjust(-pen->widthF() - 2, -pen->widthF() - 2, pen->widthF() + 2, pen->widthF() + 2);
+    bounds = QRectF(bounds.topLeft() * r, bounds.size() * r);
     QRect area = bounds.toAlignedRect().intersected(img.rect());
     if (area.isEmpty()) return;
     QImage mask(area.size(), QImage::Format_Grayscale8);
@@ -171,6 +297,7 @@ void ApplyMask(QImage& img, const QPainterPath& shape, const QPen* pen, bool fil
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing, false);
         mp.translate(-area.left(), -area.top());
+        mp.scale(r, r);
         if (pen) {
             QPen white(*pen);
             white.setColor(Qt::white);
@@ -235,6 +362,26 @@ void PutPixel(QImage& img, int x, int y, QRgb rgb, RasterMode mode) {
     row[x] = Combine(row[x], rgb, mode);
 }
 
+void PutPoint(QImage& img, int x, int y, QRgb rgb, RasterMode mode) {
+    const int r = RatioOf(img);
+    for (int dy = 0; dy < r; ++dy)
+        for (int dx = 0; dx < r; ++dx) PutPixel(img, x * r + dx, y * r + dy, rgb, mode);
+}
+
+int32_t GetPoint(const QImage& img, int x, int y) {
+    const int r = RatioOf(img);
+    return GetPixel(img, x * r, y * r);
+}
+
+QImage AtRatio(const QImage& picture, int ratio) {
+    const int own = RatioOf(picture);
+    if (own == ratio || picture.isNull()) return picture;
+    QImage scaled = picture.scaled(std::max(1, picture.width() * ratio / own), std::max(1, picture.height() * ratio / own),
+                                   Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
 int32_t GetPixel(const QImage& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return -1;
     return ColorNumberFromRgb(img.pixel(x, y));
@@ -260,72 +407,34 @@ void PaintPath(RasterImage& img, const PenState& pen, const BrushState& brush,
     ApplyMask(img.Pixels(), path, &qpen, false, penRgb, pen.mode);
 }
 
+void KeepThinStrokes(bool keep) { keepThinStrokes = keep; }
+
 void PaintLine(RasterImage& target, const PenState& pen, int x1, int y1, int x2, int y2) {
     const bool smooth = pen.antialias && pen.mode == RasterMode::Copy;
     if (pen.width <= 1 && !smooth) {
-        // Bresenham, last point excluded; a dotted pen paints every other pixel.
-        // The rows are reached from the picture's first byte, found once: the
-        // moves of a dragged line are a few thousand pixels each.
         QImage& img = target.Pixels();
-        if (img.isNull()) return;
-        const QRgb rgb = RgbFromColorNumber(pen.color);
-        uchar* const bits = img.bits();
-        const qsizetype rowBytes = img.bytesPerLine();
-        const int width = img.width(), height = img.height();
-        int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-        int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy, x = x1, y = y1, n = 0;
-        // A solid stroke within the picture, the common one (the feedback of
-        // a drag): its kept pixels combined with the mode as one mask and one
-        // flip, with no pixel to test.
-        const ThinStroke* kept = nullptr;
-        if (!pen.dotted && std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 && std::max(x1, x2) < width &&
-            std::max(y1, y2) < height && img.depth() == 32)
-            kept = KeptThinStroke(x2 - x1, y2 - y1);
-        if (kept) {
-            const QRgb keep = pen.mode == RasterMode::Copy ? 0u : 0x00FFFFFFu;
-            const QRgb flip = (pen.mode == RasterMode::NotXor ? ~rgb : rgb) & 0x00FFFFFFu;
-            uchar* const start = bits + y1 * rowBytes + x1 * qsizetype(sizeof(QRgb));
-            for (const ThinPixel& p : *kept) {
-                QRgb& pixel = *reinterpret_cast<QRgb*>(start + p.dy * rowBytes + p.dx * qsizetype(sizeof(QRgb)));
-                pixel = ((pixel & keep) ^ flip) | 0xFF000000u;
-            }
-            return;
-        }
-        while (x != x2 || y != y2) {
-            if ((!pen.dotted || n % 2 == 0) && x >= 0 && y >= 0 && x < width && y < height) {
-                QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * rowBytes)[x];
-                pixel = Combine(pixel, rgb, pen.mode);
-            }
-            ++n;
-            const int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x += sx; }
-            if (e2 <= dx) { err += dx; y += sy; }
-        }
+        if (!img.isNull()) PaintThinLine(img, pen, x1, y1, x2, y2);
         return;
     }
     const StrokeRows* rows = nullptr;
+    const int ratio = RatioOf(target.Pixels());
     if (pen.width > 1 && !pen.antialias && !pen.dotted && pen.mode == RasterMode::Copy)
-        rows = KeptRows(pen, x2 - x1, y2 - y1);
+        rows = KeptRows(pen, x2 - x1, y2 - y1, ratio);
     if (rows && target.Pixels().depth() == 32) {
         QImage& img = target.Pixels();
         const QRgb rgb = RgbFromColorNumber(pen.color) | 0xFF000000u;
-        const int width = img.width(), height = img.height();
+        const int width = img.width(), height = img.height(), startX = x1 * ratio, startY = y1 * ratio;
         for (const StrokeRow& r : *rows) {
-            const int y = y1 + r.dy, left = std::max(0, x1 + r.left), right = std::min(width - 1, x1 + r.right);
+            const int y = startY + r.dy, left = std::max(0, startX + r.left), right = std::min(width - 1, startX + r.right);
             if (y < 0 || y >= height || left > right) continue;
             QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
             std::fill(row + left, row + right + 1, rgb);
         }
         return;
     }
-    const double o = pen.width <= 1 ? 0.5 : (pen.width % 2 ? 0.5 : 0.0);
     // One path reused for every segment keeps its storage between them.
     thread_local QPainterPath path;
-    path.clear();
-    path.moveTo(x1 + o, y1 + o);
-    // A stroke of no length is the round dot of its ends.
-    path.lineTo(x2 + o + (x1 == x2 && y1 == y2 ? 0.01 : 0.0), y2 + o);
+    SetStrokePath(path, pen.width, x1, y1, x2, y2);
     PaintPath(target, pen, BrushState{}, path, false);
 }
 
@@ -413,10 +522,18 @@ void FloodFillSurface(QImage& img, int x, int y, int32_t surface, int32_t fill) 
 void MergePicture(QImage& dst, const QImage& src, int left, int top, bool transparent) {
     if (src.isNull() || dst.isNull()) return;
     if (!transparent && !src.hasAlphaChannel()) {
-        // An opaque picture copied as it is: let the painter do it at once.
-        QPainter p(&dst);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(left, top, src);
+        // An opaque picture copied as it is, pixel for pixel: let the painter
+        // do it at once, at one pixel a point for the time of the copy.
+        const qreal ratio = dst.devicePixelRatio();
+        dst.setDevicePixelRatio(1);
+        {
+            QImage pixels = src;
+            pixels.setDevicePixelRatio(1);
+            QPainter p(&dst);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(left, top, pixels);
+        }
+        dst.setDevicePixelRatio(ratio);
         return;
     }
     const QImage s = src.convertToFormat(QImage::Format_ARGB32);

@@ -83,9 +83,24 @@ void PutPixel(QImage& img, int x, int y, QRgb rgb, RasterMode mode);
 // Colour number of a pixel; -1 outside the picture.
 int32_t GetPixel(const QImage& img, int x, int y);
 
+// A picture made for a high-resolution screen has more than one pixel a point
+// (its device pixel ratio, a whole number); the shapes below take points on
+// it, and cover the pixels under the points they cover at one pixel a point.
+// One point: every pixel under it.
+void PutPoint(QImage& img, int x, int y, QRgb rgb, RasterMode mode);
+// Colour number of the top-left pixel under a point; -1 outside the picture.
+int32_t GetPoint(const QImage& img, int x, int y);
+// The picture at `ratio` pixels a point, its own pixels repeated or dropped
+// (a picture at that ratio is itself).
+QImage AtRatio(const QImage& picture, int ratio);
+
 // A line from (x1, y1) to (x2, y2) with the last point left out, as GDI's LineTo
 // does: consecutive segments of an XOR polyline never paint a joint twice.
 void PaintLine(RasterImage& img, const PenState& pen, int x1, int y1, int x2, int y2);
+// Whether this thread's thin solid strokes inside the picture are combined
+// from their kept pixels (as they are unless told otherwise) or stepped each
+// time; the same pixels either way. The stroke benchmark weighs the two.
+void KeepThinStrokes(bool keep);
 // The ellipse inscribed in the box, right and bottom edges excluded (GDI).
 void PaintEllipse(RasterImage& img, const PenState& pen, const BrushState& brush, int x1,
                   int y1, int x2, int y2);
@@ -107,7 +122,7 @@ void PaintPath(RasterImage& img, const PenState& pen, const BrushState& brush,
 void FloodFillBorder(QImage& img, int x, int y, int32_t border, int32_t fill);
 void FloodFillSurface(QImage& img, int x, int y, int32_t surface, int32_t fill);
 
-// Puts `src` onto `dst` at (left, top); with `transparent` the pixels of the
+// Puts `src` onto `dst` at (left, top), pixel for pixel; with `transparent` the pixels of the
 // colour of the picture's top-left pixel (and fully transparent ones) are left
 // out.
 void MergePicture(QImage& dst, const QImage& src, int left, int top, bool transparent);

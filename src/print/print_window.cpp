@@ -2,6 +2,8 @@
 // margins and page layout, and the printer choice.
 #include "print/print_window.h"
 
+#include "platform/picture_box.h"
+
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/language.h"
@@ -73,6 +75,13 @@ const int kSideLabelWidth[4] = {525, 735, 615, 585};
 
 // ---- The preview page ------------------------------------------------------------------
 
+QImage AtScreenPixels(const QWidget& box, const std::function<QImage(double ratio)>& compose) {
+    const int ratio = ScreenPixelRatio(box);
+    QImage page = compose(ratio);
+    if (ratio > 1) page.setDevicePixelRatio(ratio);
+    return page;
+}
+
 void PreviewPageBox::SetPicture(const QImage& picture, int offsetY) {
     picture_ = picture;
     offsetY_ = offsetY;
@@ -97,9 +106,11 @@ QImage PreviewPageBox::Shown() const {
     return shown;
 }
 
+// The page is painted as it is: at the screen's pixels when it was composed at them.
 void PreviewPageBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), Shown());
+    p.fillRect(rect(), Qt::white);
+    if (!picture_.isNull()) p.drawImage(QPointF(0, -offsetY_), picture_);
     p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DotLine));
     if (lines_[0] >= 0) p.drawLine(lines_[0], 0, lines_[0], height());
     if (lines_[1] >= 0) p.drawLine(lines_[1], 0, lines_[1], height());
@@ -416,7 +427,7 @@ void PrintOptions::PrintPreview() {
                            QString::number(o.TotalPages));
     const double dpi = PreviewBox->height() * kTwipsPerInch / PrintRun().gPrintPageHeight;
     try {
-        PreviewBox->SetPicture(JobPagePicture(o.PreviewPage, dpi));
+        PreviewBox->SetPicture(AtScreenPixels(*PreviewBox, [&](double r) { return JobPagePicture(o.PreviewPage, dpi * r); }));
     } catch (const std::exception& e) {
         ReportPreviewError(e);
     }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -30,6 +31,10 @@ class UpDown;
 void ShowPrintOptions(const QString& pictureFile = QString());
 
 // The preview page: the composed page and the four dotted margin lines.
+// A page composed at the pixels a point of the box's screen (`compose` takes
+// the ratio that multiplies its dots an inch), marked with that ratio.
+QImage AtScreenPixels(const QWidget& box, const std::function<QImage(double ratio)>& compose);
+
 class PreviewPageBox : public QWidget {
 public:
     using QWidget::QWidget;

@@ -100,7 +100,7 @@ void PrintOptions::QuickDrillPreview() {
     CloseQuickP->setFocus();
     previewed_.To(gPrintItem);
     try {
-        quickPage_ = LetterPagePicture(gPrintItem, QuickDpi());
+        quickPage_ = AtScreenPixels(*PreviewBox, [&](double r) { return LetterPagePicture(gPrintItem, QuickDpi() * r); });
     } catch (const std::exception& e) {
         quickPage_ = QImage();
         ReportPreviewError(e);

@@ -172,13 +172,16 @@ void DoAllGoalObj(RinkDraw& dc, bool allGoals) {
             continue;
         }
         const QSize size(std::max(1, int(R32(w))), std::max(1, int(R32(h))));
-        gGoalPrintPict = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // A screen of more than one pixel a point gets the net at its pixels a point.
+        const int16_t ratio = screen && dc.box ? int16_t(dc.box->PixelRatio()) : int16_t(1);
+        gGoalPrintPict = picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (screen && o[kObjAngle] == 0) {
+            gGoalPrintPict.setDevicePixelRatio(ratio);
             dc.box->PaintPicture(gGoalPrintPict, o[kObjX], o[kObjY]);
         } else {
-            AngleNetImage(RinkRedrawn().gSurfaceSlot, float(o[kObjAngle]), o[kObjX], o[kObjY], 1);
+            AngleNetImage(RinkRedrawn().gSurfaceSlot, float(o[kObjAngle]), o[kObjX], o[kObjY], ratio);
         }
-        if (screen) SetBox(o, gGoalPrintPict.width(), gGoalPrintPict.height());
+        if (screen) SetBox(o, gGoalPrintPict.width() / ratio, gGoalPrintPict.height() / ratio);
     }
 }
 

@@ -75,8 +75,17 @@ void GetLogoWidthHeight(int16_t index, int16_t& width, int16_t& height) {
 }
 
 void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRatio,
-                    int16_t& logoLeft, int16_t& logoTop) {
+                    int16_t& logoLeft, int16_t& logoTop, int16_t screenRatio) {
     ProcTrace trace("DrawLogoCutout");
+    // On the screen, at its pixels a point: the logo as the printer's is, its
+    // pixels and place times the ratio.
+    auto mergeLogo = [screenRatio](const QImage& logo, int32_t x, int32_t y) {
+        if (screenRatio <= 1) return MergeLogoOnSurface(logo, x, y);
+        ImageCanvas& s2 = Surface2();
+        s2.SetPicture(logo);
+        s2.ScaleImage(ToInt16(double(screenRatio) * 100.0));
+        MergeLogoOnSurface(s2.Picture(), ToInt16(double(x) * screenRatio), ToInt16(double(y) * screenRatio));
+    };
     if (LogoColumn(slot, 21) == 0) return;
     if (gQuickPreview != 0 || gPreviewing) {
         if (!gPreviewing) return;
@@ -86,7 +95,7 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
             RescaleLogo(kScratchLogo, scale * 100.0f);
             index = kScratchLogo;
         }
-        MergeLogoOnSurface(LogoPicture(index), LogoColumn(slot, 12), LogoColumn(slot, 13));
+        mergeLogo(LogoPicture(index), LogoColumn(slot, 12), LogoColumn(slot, 13));
         if (cacheSlot < 1 || cacheSlot > 21) throw RunTimeError::SubscriptOutOfRange();
         RinkImagStorage()[size_t(cacheSlot)] = Surface().Picture();
         return;
@@ -102,9 +111,9 @@ void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRati
         GetLogoWidthHeight(kScratchLogo, w, h);
         logoLeft = ToInt16(logoLeft - w / 2.0);
         logoTop = ToInt16(logoTop - h / 2.0);
-        MergeLogoOnSurface(LogoPicture(kScratchLogo), logoLeft, logoTop);
+        mergeLogo(LogoPicture(kScratchLogo), logoLeft, logoTop);
     } else {
-        MergeLogoOnSurface(LogoPicture(slot), LogoColumn(slot, 12), LogoColumn(slot, 13));
+        mergeLogo(LogoPicture(slot), LogoColumn(slot, 12), LogoColumn(slot, 13));
     }
 }
 

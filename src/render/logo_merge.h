@@ -9,9 +9,11 @@ namespace pf {
 
 // The logo of `slot` on the screen surface or a print preview, its white left
 // out (the rink shows through it). The outputs are set only on the zoomed
-// screen path.
+// screen path. On a screen of screenRatio pixels a point the logo's pixels
+// and place are that many times its own.
 void DrawLogoCutout(int16_t cacheSlot, int16_t slot, float scale, float zoomRatio,
-                    int16_t& logoLeft, int16_t& logoTop);
+                    int16_t& logoLeft, int16_t& logoTop,
+                    int16_t screenRatio = 1);
 // The logo of `slot`, its white left out, on a printed surface drawn with the
 // factor (1 or 3).
 void DrawLogoOnRink(int16_t cacheSlot, int16_t slot, int16_t factor);

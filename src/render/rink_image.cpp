@@ -225,7 +225,7 @@ void DrawSurfStep(SurfStep& st) {
 }
 
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 bool bypassCache, int16_t antialiasMode, int16_t factor) {
+                 bool bypassCache, int16_t antialiasMode, int16_t factor, int16_t screenRatio) {
     ProcTrace trace("DrawSurface");
     const RinkOptions& o = source.Options;
     SurfDraw().gSurfSizeFactor = factor;
@@ -233,6 +233,13 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     SurfDraw().gSurfScaleX = SurfDraw().gSurfScaleY = float(factor) * scale;
     SurfDraw().gSurfPenFactor = factor;
     if (factor > 1) SurfDraw().gSurfPenFactor = scale < 1.25f ? 2 : 4;
+    // A screen of more than one pixel a point: the surface at that many
+    // pixels a point, its pens as many pixels wider.
+    const int16_t ratio = std::max<int16_t>(1, screenRatio);
+    if (ratio > 1) {
+        SurfDraw().gSurfScaleX = SurfDraw().gSurfScaleY = float(ratio) * scale;
+        SurfDraw().gSurfPenFactor = ratio;
+    }
 
     if (antialiasMode == 2) {
         SurfDraw().gSurfStepCount = 1;
@@ -251,7 +258,7 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
     s.SetBrushColor(0xFFFFFF);
     s.SetFilterType(3);
     const bool printing = gEditState == c_ModePrintDrill || gEditState == c_ModePrintPractice;
-    const double sizeBy = printing ? double(factor) : double(scale);
+    const double sizeBy = printing ? double(factor) : double(scale) * ratio;
     const int w = ToInt32(source.Box.Width * sizeBy), h = ToInt32(source.Box.Height * sizeBy);
     SurfDraw().gSurfOffsetX = 0;
     double key[51] = {};
@@ -293,8 +300,9 @@ void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, i
 }
 
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 bool bypassCache, int16_t antialiasMode, int16_t factor) {
-    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypassCache, antialiasMode, factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor, int16_t screenRatio) {
+    DrawSurface(SurfaceSourceOfSlot(slot), cacheSlot, scale, fromCache, bypassCache, antialiasMode, factor,
+                screenRatio);
 }
 
 void CopyCachedSurface(int16_t cacheSlot) {

@@ -74,11 +74,13 @@ void DrawSurfStep(SurfStep& step);
 // came from the cache (then `Surface` holds a blank image and the picture is
 // item `cacheSlot` of RinkImagStorage()) or 0 when it was drawn on `Surface`.
 // bypassCache draws without looking in or filling the cache (slot 21).
+// On a screen of screenRatio pixels a point (more than 1: a high-resolution
+// one) the picture has that many pixels a point of the rink box.
 void DrawSurface(const SurfaceSource& source, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 bool bypassCache, int16_t antialiasMode, int16_t factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor, int16_t screenRatio = 1);
 // The same for a slot of the drill store, through its rink information.
 void DrawSurface(int16_t slot, int16_t& cacheSlot, float scale, int16_t& fromCache,
-                 bool bypassCache, int16_t antialiasMode, int16_t factor);
+                 bool bypassCache, int16_t antialiasMode, int16_t factor, int16_t screenRatio = 1);
 // Puts the kept picture of a cache slot onto `Surface` (after a cache hit).
 void CopyCachedSurface(int16_t cacheSlot);
 

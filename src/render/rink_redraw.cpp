@@ -132,19 +132,25 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     ImageCanvas& sf = *dc.surface;
 
     if (!gPreviewing) {
+        // On a high-resolution screen the surface, its logo and its turned
+        // nets are drawn at the rink box's pixels a point.
+        const int16_t ratio = int16_t(dc.box->PixelRatio());
         int16_t fromCache = -1;
         if (surface == RinkSurface::Rebuilt) {
             RinkRedrawn().gZoomRatio = gRinkScale / referenceScale;
             if (hooks.drawSurface) hooks.drawSurface(RinkRedrawn().gSurfaceSlot, fromCache);
-            else DrawSurface(slotNo, RinkRedrawn().gSurfaceSlot, gRinkScale, fromCache, false, 0, 1);
+            else DrawSurface(slotNo, RinkRedrawn().gSurfaceSlot, gRinkScale, fromCache, false, 0, 1, ratio);
         }
         if (fromCache == -1) CopyCachedSurface(RinkRedrawn().gSurfaceSlot);
         if (ReadNumber(dc.slot.rinkInfo[kRiLogoState]) != 0) {
             int16_t logoX = 0, logoY = 0;
-            DrawLogoCutout(RinkRedrawn().gSurfaceSlot, slotNo, gRinkScale, RinkRedrawn().gZoomRatio, logoX, logoY);
+            DrawLogoCutout(RinkRedrawn().gSurfaceSlot, slotNo, gRinkScale, RinkRedrawn().gZoomRatio, logoX, logoY,
+                           ratio);
         }
         DoAllGoalObj(dc, true);
-        dc.box->SetPicture(sf.Picture());
+        QImage drawn = sf.Picture();
+        if (ratio > 1) drawn.setDevicePixelRatio(ratio);
+        dc.box->SetPicture(drawn);
         DoAllGoalObj(dc, false);
     }
     const bool antialiasAtStart = sf.Antialias();

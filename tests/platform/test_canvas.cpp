@@ -159,6 +159,18 @@ private slots:
         QTest::newRow("17 wide") << 17 << QLine(20, 20, 30, 25);
         QTest::newRow("3 wide, off the left edge") << 3 << QLine(-5, 10, 6, 14);
         QTest::newRow("6 wide, off the bottom right") << 6 << QLine(112, 80, 124, 94);
+        // Mirror images, one after the other: a stroke to the left is not the
+        // stroke to the right turned round, nor one upwards the one downwards.
+        for (int width : {2, 3, 8}) {
+            for (const QPoint& reach : {QPoint(7, 3), QPoint(2, 11), QPoint(13, 0)}) {
+                QTest::addRow("%d wide, right by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(60, 45, 60 + reach.x(), 45 + reach.y());
+                QTest::addRow("%d wide, left by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(60, 45, 60 - reach.x(), 45 + reach.y());
+                QTest::addRow("%d wide, up by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(60, 45, 60 + reach.x(), 45 - reach.y());
+            }
+        }
     }
     // A line of a wide pen is the painter's stroke of the pen with round ends
     // (an odd width centred on the pixel, a line of no length its dot), drawn
@@ -198,6 +210,79 @@ private slots:
         }
     }
 
+    void wideLineAtTwoPixelsAPointIsThePaintersStroke_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QLine>("line");
+        for (int width : {2, 3, 6})
+            for (const QPoint& reach : {QPoint(7, 3), QPoint(-7, 3), QPoint(7, -3), QPoint(0, 0), QPoint(30, 12)})
+                QTest::addRow("%d wide, by %d, %d", width, reach.x(), reach.y())
+                    << width << QLine(QPoint(50, 40), QPoint(50, 40) + reach);
+    }
+    // On a picture of two pixels a point a wide line is the painter's stroke
+    // of the pen in points, kept or not, mirror images one after the other.
+    void wideLineAtTwoPixelsAPointIsThePaintersStroke() {
+        QFETCH(int, width);
+        QFETCH(QLine, line);
+        QImage busy = Busy(240, 180);
+        busy.setDevicePixelRatio(2);
+        QImage expected = busy;
+        {
+            QPainter p(&expected);
+            QPen pen(QColor(RgbFromColorNumber(0x2080F0)), width);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            const double o = width % 2 ? 0.5 : 0.0;
+            QPainterPath stroke(QPointF(line.x1() + o, line.y1() + o));
+            stroke.lineTo(line.x2() + o + (line.p1() == line.p2() ? 0.01 : 0.0), line.y2() + o);
+            p.drawPath(stroke);
+        }
+        QVERIFY(expected != busy);
+        RasterBox pic(120, 90, 2);
+        pic.SetPicture(busy);
+        pic.SetDrawWidth(int16_t(width));
+        pic.SetForeColor(0x2080F0);
+        pic.Line(float(line.x1()), float(line.y1()), float(line.x2()), float(line.y2()));
+        QCOMPARE(pic.Picture().size(), QSize(240, 180));
+        QCOMPARE(pic.Picture(), expected);
+    }
+
+    // On a picture of two pixels a point a thin line covers the two pixels
+    // under each point along it, every mode undoes itself, and points, reads
+    // and fills take points.
+    void thinLineAtTwoPixelsAPointCoversItsPoints() {
+        RasterBox pic(60, 40, 2);
+        QCOMPARE(pic.ScaleWidth(), 60);
+        QCOMPARE(pic.Picture().size(), QSize(120, 80));
+        pic.SetForeColor(0x0000FF);
+        pic.Line(10, 20, 30, 20);
+        pic.Line(40, 5, 40, 15);
+        const QImage drawn = pic.Picture();
+        int painted = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const bool level = y / 2 == 20 && x / 2 >= 10 && x / 2 < 30;
+                const bool steep = x / 2 == 40 && y / 2 >= 5 && y / 2 < 15;
+                QCOMPARE(GetPixel(drawn, x, y) == 0x0000FF, level || steep);
+                painted += level || steep;
+            }
+        QCOMPARE(painted, 4 * (20 + 10));
+        QCOMPARE(pic.Point(29, 20), 0x0000FF);
+        QCOMPARE(pic.Point(30, 20), 0xFFFFFF);
+        pic.PSet(5, 5, 0x00FF00);
+        QCOMPARE(GetPixel(pic.Picture(), 11, 11), 0x00FF00);
+        QCOMPARE(GetPixel(pic.Picture(), 12, 12), 0xFFFFFF);
+        for (int mode : {int(vbXorPen), int(vbNotXorPen)}) {
+            pic.SetDrawMode(int16_t(mode));
+            const QImage before = pic.Picture();
+            for (int time = 0; time < 2; ++time) {
+                pic.Line(3, 35, 57, 2);
+                pic.Line(57, 2, 20, 38);
+                pic.Circle(30, 20, 9);
+            }
+            QCOMPARE(pic.Picture(), before);
+        }
+    }
+
     // A thin stroke inside the picture gives the pixels the same stroke gives
     // where it runs off the picture's edge, in every direction and mode, the
     // first time it is drawn and the next.
@@ -206,7 +291,10 @@ private slots:
         QTest::addColumn<QLine>("line");
         const QList<QLine> lines{{0, 0, 11, 30},   {0, 0, 11, -30}, {0, 0, -30, 11},  {0, 0, -7, -7},
                                  {0, 0, 40, 0},    {0, 0, 0, -40},  {0, 0, 90, 37},   {0, 0, -128, 128},
-                                 {0, 0, 170, -60}, {0, 0, 1, 1},    {0, 0, 0, 0}};
+                                 {0, 0, 170, -60}, {0, 0, 1, 1},    {0, 0, 0, 0},
+                                 // mirror images of the ones above, left and right, up and down
+                                 {0, 0, -11, 30},  {0, 0, 30, 11},  {0, 0, 7, -7},    {0, 0, -7, 7},
+                                 {0, 0, -90, 37},  {0, 0, 90, -37}, {0, 0, -1, 1}};
         for (int mode : {int(RasterMode::Copy), int(RasterMode::Xor), int(RasterMode::NotXor)})
             for (const QLine& l : lines)
                 QTest::addRow("mode %d, by %d, %d", mode, l.dx(), l.dy()) << mode << l;
