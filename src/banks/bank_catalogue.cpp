@@ -98,11 +98,11 @@ void ReportBank(int bank, const QString& problem) {
     const QString key = gBanks[bank][kBankFolder] + "|" + problem;
     if (ReportedBanks().contains(key)) return;
     ReportedBanks().insert(key);
-    MsgBox(Tr("Le catalogue de la banque d'exercices « %1 » ne peut être utilisé : %2.\r\nSes exercices ne "
+    MsgBox(Tr("Le catalogue de la banque d'exercices %1 ne peut être utilisé : %2.\r\nSes exercices ne "
               "sont pas affichés et rien n'y sera enregistré.",
-              "The catalogue of the drill bank \"%1\" cannot be used: %2.\r\nIts drills are not shown and "
+              "The catalogue of the drill bank %1 cannot be used: %2.\r\nIts drills are not shown and "
               "nothing will be saved into it.")
-               .arg(BankName(bank), problem),
+               .arg(Quoted(BankName(bank)), problem),
            vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
 }
 

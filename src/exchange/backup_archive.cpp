@@ -144,14 +144,12 @@ QString CheckWholeBankIndex(const QByteArray& records, const BankIndex& index) {
         if (!IsUsableDrillRow(row))
             return Tr("l'exercice %1 ne nomme aucun fichier d'exercice", "drill %1 names no drill file").arg(k);
         if (named.contains(file.toUpper()))
-            return Tr("deux exercices nomment le fichier %1", "two drills name the file %1").arg(file);
+            return Tr("deux exercices nomment le fichier %1", "two drills name the file %1").arg(ShownName(file));
         named.insert(file.toUpper());
         if (DrillFileNumber(file) > index.lastDrillNum)
             return Tr("l'exercice %1 nomme le fichier %2, au-delà du dernier numéro de fichier de la banque (%3)",
                       "drill %1 names the file %2, beyond the last file number of the bank (%3)")
-                .arg(k)
-                .arg(file)
-                .arg(index.lastDrillNum);
+                .arg(QString::number(k), ShownName(file), QString::number(index.lastDrillNum));
     }
     return QString();
 }

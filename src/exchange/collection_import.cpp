@@ -56,14 +56,12 @@ bool AskContinue(const QString& name, int n) {
                                              "contient : %2 exercices.\r\rUne nouvelle banque d'exercice nommée: *%1*  "
                                              "va être créée.\rTous les exercices de cette collection vont être inclus "
                                              "dans cette nouvelle banque d'exercice.\rDésirez-vous continuer?")
-                               .arg(name)
-                               .arg(n);
+                               .arg(ShownName(name), QString::number(n));
     const QString english = QString("Importing content of drill collection named :%1\rThis drill collection contains "
                                     "%2 drills.\r\rA new drill bank called : *%1*  will now be created.\rEvery drill "
                                     "from this drill collection will be included in this new drill bank.\rDo you want "
                                     "to continue?")
-                                .arg(name)
-                                .arg(n);
+                                .arg(ShownName(name), QString::number(n));
     return MsgBox(Tr(french, english), vbOKCancel,
                   Tr("Importation de collections d'exercices", "Importing drill collection")) == vbOK;
 }

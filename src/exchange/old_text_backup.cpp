@@ -140,10 +140,9 @@ void ReadPractices(RecordCopy& c, OldBackup& b, int16_t records) {
         for (int c = 1; c <= 5; ++c) practice.row[size_t(c)] = in.ReadLine();
         practice.row[2] = LastNamePart(practice.row[2]);
         if (!IsPracticeFileName(practice.row[2]))
-            throw BackupFormatError{Tr(QString::fromUtf8("la séance %1 est nommée « %2 », qui n'est pas un nom de séance"),
-                                       "practice %1 is named \"%2\", which is no practice file name")
-                                        .arg(k)
-                                        .arg(practice.row[2])};
+            throw BackupFormatError{Tr(QString::fromUtf8("la séance %1 est nommée %2, qui n'est pas un nom de séance"),
+                                       "practice %1 is named %2, which is no practice file name")
+                                        .arg(QString::number(k), Quoted(practice.row[2]))};
         b.practices.push_back(practice);
     }
     if (records > count)

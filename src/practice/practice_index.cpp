@@ -108,7 +108,7 @@ QString CheckPracticeIndex(const QByteArray& bytes) {
                 .arg(k);
         // Saving one of two practices of one file would write over the other.
         if (files.contains(file.toUpper()))
-            return Tr("deux séances nomment le fichier %1", "two practices name the file %1").arg(file);
+            return Tr("deux séances nomment le fichier %1", "two practices name the file %1").arg(ShownName(file));
         files.insert(file.toUpper());
     }
     if (next())

@@ -174,7 +174,8 @@ void DrillExportTest::aFileThatCannotBeWrittenIsReported() {
     QCOMPARE(BeepCount(), beeps);
     QVERIFY(!QFileInfo::exists(lib.Out("blocked/DRILLS.PFE")));
     QCOMPARE(MessagesShown().size(), 1);
-    QVERIFY2(MessagesShown()[0].startsWith("The file \"" + lib.Out("blocked/DRILLS.PFE") + "\" could not be written:\r"),
+    // The path quoted as every name from outside: short, on one line.
+    QVERIFY2(MessagesShown()[0].startsWith("The file " + Quoted(lib.Out("blocked/DRILLS.PFE")) + " could not be written:\r"),
              qPrintable(MessagesShown()[0]));
     QCOMPARE(DialogsShown().last().title, QString("Export cancelled"));
     const QByteArray log = FileBytes(ExportLogPath());
