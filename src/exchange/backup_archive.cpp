@@ -128,15 +128,13 @@ private:
 int32_t DrillFileNumber(const QString& name) { return name.mid(4, name.size() - 8).toInt(); }
 
 // What a restore asks of a bank's catalogue beyond what the start reads of
-// it: the records of all its drills there whole, each naming a drill file of
-// its own, numbered within the bank's last file number (the next new drill
-// would otherwise be written over one of them).
+// it: its header even without drills, each drill naming a drill file of its
+// own, numbered within the bank's last file number (the next new drill would
+// otherwise be written over one of them).
 QString CheckWholeBankIndex(const QByteArray& records, const BankIndex& index) {
     const int drills = index.drillCount + index.specialCount;
-    if (records.size() < qsizetype(drills + 1) * kCatalogueRecordBytes)
-        return Tr("il est plus court que ses fiches (l'en-tête et %1 exercice(s))",
-                  "it is shorter than its records (the header and %1 drill(s))")
-            .arg(drills);
+    // A restored bank brings its header even when it holds no drill.
+    if (QString shorter = ShorterThanItsRecords(records, drills); !shorter.isEmpty()) return shorter;
     QSet<QString> named;
     for (int k = 1; k <= drills; ++k) {
         const DrillIndexRow& row = index.rows[size_t(k)];

@@ -106,6 +106,13 @@ int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t 
         MsgBox(refusal, vbExclamation, Tr("Banque d'exercice...", "Drill banks..."));
         return 0;
     }
+    // The special sections are saved after the ordinary drills: until then
+    // the records counted for them are there, blank.
+    BankIndex blank;
+    DrillIndexRow unused;
+    for (int col = kIndexCategory1; col <= kIndexSequences; ++col) unused[col] = "-";
+    blank.rows.assign(size_t(std::max<int16_t>(specials, 0)) + 1, unused);
+    WriteBankIndex(b, blank);
     gBanks[b][kBankSpecialCount] = SignedText(specials);
     gBanks[b][kBankDrillCount] = SignedText(0);
     gBanks[b][kBankCollectionNo] = SignedText(number);
