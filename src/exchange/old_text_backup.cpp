@@ -171,11 +171,11 @@ void WritePractices(const OldBackup& b) {
         // records keep theirs, as the index lists them.
         if (!practice.present && int(i) < b.practiceRecords) continue;
         if (practice.present) SaveWholeFileOrRaise(ProgramFolder() + "/" + practice.row[2], EncodeFileText(practice.text));
-        PractListAt(++kept) = practice.row;
+        PractListAt(++kept) = IndexRowAsSaved(practice.row);
     }
     gPracticeCount = int16_t(kept);
     gNextPractNum = b.nextPracticeNumber;
-    PractWriteFileInfo();
+    PractReplaceFileInfo();
 }
 
 }  // namespace

@@ -106,6 +106,14 @@ void ShowSaveFailed() {
            vbExclamation, Tr("Enregistrer", "Save"));
 }
 
+void ShowIndexUnusable() {
+    MsgBox(Tr("L'index des séances (practFil.tth) ne peut être utilisé : la séance n'est pas enregistrée, pour que "
+              "les séances qu'il nomme restent les siennes.",
+              "The practice index (practFil.tth) cannot be used: the practice is not saved, so that the practices it "
+              "names stay listed in it."),
+           vbExclamation, Tr("Enregistrer", "Save"));
+}
+
 }  // namespace
 
 QString PracticeFilePath(const QString& fileName) { return PathNoCase(ProgramFolder(), fileName); }
@@ -174,6 +182,10 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     ProcTrace trace("PractSavePractice");
     const bool interactive = how == PracticeSave::Interactive;
     const bool silent = how == PracticeSave::Listed;
+    if (interactive && !PracticeIndexWritable()) {
+        ShowIndexUnusable();
+        return false;
+    }
     if (interactive) {
         if (gCurrentSection >= 1 && gCurrentSection <= kMaxSections) StoreDisplayedArray(gCurrentSection);
         if (gPracticeName.isEmpty() || gPractNeedsTitle == 1) {
