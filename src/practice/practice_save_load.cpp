@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 namespace pf {
 
@@ -147,7 +148,12 @@ QString PracticeFileFor(PracticeSave how, int& row, int16_t& newNumber) {
 bool WritePracticeFile(const QString& fileName, int16_t content, bool silent, const QDateTime& now) {
     const int16_t sections = SectionRecordCount();
     if (!silent) Progress(10);
-    WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
+    // The text goes to the scratch folder first, which may be full too.
+    const auto writeText = [&] { WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now)); };
+    if (!GuardedStep(writeText)) {
+        if (!silent) ShowSaveFailed();
+        return false;
+    }
     if (!silent) Progress(50);
     FollowZipProgress(0.5, 50);
     const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
@@ -186,6 +192,10 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
         ShowIndexUnusable();
         return false;
     }
+    // A full disk, of the program folder or of the scratch folder, is told by
+    // the save's own message, never as an error to report.
+    std::optional<FullDiskLeftToCaller> fullDisk;
+    if (!silent) fullDisk.emplace();
     if (interactive) {
         if (gCurrentSection >= 1 && gCurrentSection <= kMaxSections) StoreDisplayedArray(gCurrentSection);
         if (gPracticeName.isEmpty() || gPractNeedsTitle == 1) {
