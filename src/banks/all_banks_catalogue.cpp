@@ -127,7 +127,7 @@ QString CheckFolders(const AllBanksCatalogue& c) {
     for (int b = 1; b <= c.dbCount; ++b)
         if (!c.banks[b][kBankName].isEmpty() && !Unique(folders, c.banks[b][kBankFolder].trimmed()))
             return Tr("deux banques nomment le dossier %1", "two banks name the folder %1")
-                .arg(c.banks[b][kBankFolder].trimmed());
+                .arg(ShownName(c.banks[b][kBankFolder].trimmed()));
     return QString();
 }
 
@@ -269,11 +269,11 @@ QString CheckDrillFiling(const AllBanksCatalogue& c, const BankCatalogueReader& 
             const auto i = ReadWholeNumber(drill[kIndexCategory1], 0, kMaxCategories + 1);
             const auto j = ReadWholeNumber(drill[kIndexCategory2], 0, kMaxCategories + 1);
             if (!i || !j || !NamesCategory(c, *i, *j))
-                return Tr("l'exercice « %1 » de la banque « %2 » est classé sous une catégorie que le tableau des "
+                return Tr("l'exercice %1 de la banque %2 est classé sous une catégorie que le tableau des "
                           "catégories ne nomme pas",
-                          "the drill \"%1\" of the bank \"%2\" is filed under a category the category table does "
+                          "the drill %1 of the bank %2 is filed under a category the category table does "
                           "not name")
-                    .arg(drill[kIndexTitle], row[kBankName]);
+                    .arg(Quoted(drill[kIndexTitle]), Quoted(row[kBankName]));
         }
     }
     return QString();

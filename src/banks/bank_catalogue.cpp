@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <cmath>
 
@@ -98,11 +99,11 @@ void ReportBank(int bank, const QString& problem) {
     const QString key = gBanks[bank][kBankFolder] + "|" + problem;
     if (ReportedBanks().contains(key)) return;
     ReportedBanks().insert(key);
-    MsgBox(Tr("Le catalogue de la banque d'exercices « %1 » ne peut être utilisé : %2.\r\nSes exercices ne "
+    MsgBox(Tr("Le catalogue de la banque d'exercices %1 ne peut être utilisé : %2.\r\nSes exercices ne "
               "sont pas affichés et rien n'y sera enregistré.",
-              "The catalogue of the drill bank \"%1\" cannot be used: %2.\r\nIts drills are not shown and "
+              "The catalogue of the drill bank %1 cannot be used: %2.\r\nIts drills are not shown and "
               "nothing will be saved into it.")
-               .arg(BankName(bank), problem),
+               .arg(Quoted(BankName(bank)), problem),
            vbOKOnly | vbExclamation, Tr("Banques d'exercices", "Drill banks"));
 }
 
@@ -143,6 +144,11 @@ void WriteRows(int16_t bank, int first, int last, int32_t lastNumber) {
     WriteCatalogueFile(path, file);
 }
 
+// How records beyond the end of the file read: as empty (a catalogue that is
+// gone), or as damage.
+enum class RecordsRule { AllThere, BeyondTheEndEmpty };
+QString ReadRows(const BankRow& row, const QByteArray& file, RecordsRule rule, BankIndex& index);
+
 }  // namespace
 
 QByteArray ComposeRecord(const CatalogueRecord& fields) {
@@ -174,12 +180,29 @@ QString ReadBankIndex(int bank, BankIndex& index) {
     if (BankName(bank).isEmpty()) return QString();
     const BankRow& row = gBanks[bank];
     if (!IsBankFolderName(row[kBankFolder].trimmed()))
-        return Tr("son dossier (« %1 ») n'est pas un dossier de banque", "its folder (\"%1\") is not a bank folder")
-            .arg(row[kBankFolder]);
-    return ReadBankIndexFrom(row, ExistingCatalogue(BankCataloguePath(bank)), index);
+        return Tr("son dossier (%1) n'est pas un dossier de banque", "its folder (%1) is not a bank folder")
+            .arg(Quoted(row[kBankFolder]));
+    const QString path = BankCataloguePath(bank);
+    // A catalogue that is gone names no drill: the start puts the bank's files
+    // aside and counts none (library_recovery.h).
+    if (!QFileInfo::exists(path)) return ReadRows(row, QByteArray(), RecordsRule::BeyondTheEndEmpty, index);
+    return ReadBankIndexFrom(row, ExistingCatalogue(path), index);
 }
 
 QString ReadBankIndexFrom(const BankRow& row, const QByteArray& file, BankIndex& index) {
+    return ReadRows(row, file, RecordsRule::AllThere, index);
+}
+
+QString ShorterThanItsRecords(const QByteArray& file, int drills) {
+    if (file.size() >= qsizetype(drills + 1) * kCatalogueRecordBytes) return QString();
+    return Tr("il est plus court que ses fiches (l'en-tête et %1 exercice(s))",
+              "it is shorter than its records (the header and %1 drill(s))")
+        .arg(drills);
+}
+
+namespace {
+
+QString ReadRows(const BankRow& row, const QByteArray& file, RecordsRule rule, BankIndex& index) {
     index = BankIndex{};
     index.rows.assign(1, DrillIndexRow{});
     if (!InRange(row[kBankDrillCount], 0, kMaxDrillRows) || !InRange(row[kBankSpecialCount], 0, kMaxDrillRows))
@@ -192,10 +215,14 @@ QString ReadBankIndexFrom(const BankRow& row, const QByteArray& file, BankIndex&
                   "it counts more drills than the lists hold");
     const QString last = ReadRecord(file, 1)[3];
     if (!InRange(last, 0, kMaxDrillFileNumber))
-        return Tr("son dernier numéro de fichier (« %1 ») est hors limites", "its last file number (\"%1\") is out of range")
-            .arg(last);
+        return Tr("son dernier numéro de fichier (%1) est hors limites", "its last file number (%1) is out of range")
+            .arg(Quoted(last));
     index.lastDrillNum = int32_t(std::nearbyint(ReadNumber(last)));
     const int n = index.drillCount + index.specialCount;
+    // A catalogue cut short would read as blank drills, and the files of the
+    // drills it lost would pass for files no catalogue names.
+    if (rule == RecordsRule::AllThere && n > 0)
+        if (QString shorter = ShorterThanItsRecords(file, n); !shorter.isEmpty()) return shorter;
     index.rows.resize(size_t(n) + 1);
     for (int k = 1; k <= n; ++k) {
         const CatalogueRecord record = ReadRecord(file, k + 1);
@@ -205,6 +232,8 @@ QString ReadBankIndexFrom(const BankRow& row, const QByteArray& file, BankIndex&
     }
     return QString();
 }
+
+}  // namespace
 
 CatalogueRows ReadCatalogueRows(const QByteArray& file) {
     CatalogueRows read;

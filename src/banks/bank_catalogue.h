@@ -36,7 +36,8 @@ struct BankIndex {
 };
 // Reads the index of a bank from its catalogue. Answers "" when it can be used,
 // else what is wrong with it (current language): a folder or file name that is
-// not of the program's own forms, a count or number outside what the tables hold.
+// not of the program's own forms, a count or number outside what the tables
+// hold, a catalogue cut short. A catalogue that is gone reads as blank rows.
 QString ReadBankIndex(int bank, BankIndex& index);
 // The drill rows of a catalogue record by record, from drill 1 to the first
 // record beyond the end of the file; checked as ReadBankIndex checks them.
@@ -51,8 +52,12 @@ bool IsUsableDrillRow(const DrillIndexRow& row);
 // with index.lastDrillNum); the records after them stay.
 void WriteBankIndex(int bank, const BankIndex& index);
 // The same from a bank row and the bytes of its catalogue (a backup checks
-// the banks it brings before they replace any).
+// the banks it brings before they replace any): a catalogue without the
+// records of all its drills is damage.
 QString ReadBankIndexFrom(const BankRow& row, const QByteArray& catalogue, BankIndex& index);
+// "" when the catalogue's bytes hold the header and the records of `drills`
+// drills, else what is wrong (current language).
+QString ShorterThanItsRecords(const QByteArray& catalogue, int drills);
 QString BankCataloguePath(int bank);
 
 // record 0: reads the whole drill index of the bank into gDrillIndex, gDrillCount

@@ -361,15 +361,19 @@ DrillRow ReserveDrillRow(int16_t slot, bool rowAfterLastFile, BankSnapshot& befo
     return r;
 }
 
+// The save's message that it failed, unless the disk was full and the caller
+// tells that itself (an import).
+void ShowSaveFailedUnlessTold(bool callerTellsFullDisk) {
+    if (!callerTellsFullDisk || !FullDiskLeftToCaller::Current()->Met()) ShowSaveFailed();
+}
+
 // The drill file written and read back; when it does not hold the drill the
 // save ends there (the old file, if any, is whole).
-bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r) {
+bool WriteAndVerifyDrill(int16_t slot, const DrillRow& r, bool callerTellsFullDisk) {
     gDrillIndex[r.row][kIndexSequences] = NumText(int(gFieldInts[slot][0][kHeaderSequences]));
     QByteArray text;
     if (WriteDrillFile(slot, r.file, {}, &text) && DrillFileHolds(r.file, text)) return true;
-    // A caller that tells a full disk itself says why (an import).
-    if (const FullDiskLeftToCaller* caller = FullDiskLeftToCaller::Current(); !caller || !caller->Met())
-        ShowSaveFailed();
+    ShowSaveFailedUnlessTold(callerTellsFullDisk);
     return false;
 }
 
@@ -401,8 +405,9 @@ void NoticeSavedDrills(int16_t bank, bool overwritten, bool confirmed) {
 }
 
 // The catalogues, the notices and the slot no longer modified; in a batch the
-// catalogues and notices wait for its end.
-void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, SaveSnapshot& before) {
+// catalogues and notices wait for its end. False when a catalogue could not be
+// written: the snapshot then gives the bank back.
+bool CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, SaveSnapshot& before) {
     if (DrillSaveBatch::Saves* batch = BatchOfCurrentBank()) {
         batch->lastRow = std::max(batch->lastRow, r.row);
         batch->newRows = batch->newRows || !r.exists;
@@ -411,18 +416,22 @@ void CommitDrillSave(int16_t slot, const DrillRow& r, bool confirmed, SaveSnapsh
         if (batch->namesTaken && !r.exists) batch->namesTaken->insert(gDrillIndex[r.row][kIndexFileName].toCaseFolded());
         batch->before.Take(before);
     } else {
-        // Only the row saved: the rows after it are as the catalogue holds them.
-        SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
-        if (!r.exists) {
-            SetBankDrillCount(gCurrentBank, NumText(int(gDrillCount)));
-            WriteDbAllInfo();
-        }
+        const bool listed = GuardedStep([&] {
+            // Only the row saved: the rows after it are as the catalogue holds them.
+            SaveDBInfo(gCurrentBank, r.row, 0, gLastDrillNum);
+            if (!r.exists) {
+                SetBankDrillCount(gCurrentBank, NumText(int(gDrillCount)));
+                WriteDbAllInfo();
+            }
+        });
+        if (!listed) return false;
         before.kept = true;  // the notices' handlers may read the bank again
         NoticeSavedDrills(gCurrentBank, r.exists, confirmed);
     }
     before.kept = true;
     MarkDrillSaved(slot);
     MarkDescriptionUnchanged();
+    return true;
 }
 
 }  // namespace
@@ -472,12 +481,18 @@ bool SaveDrill(int16_t slot, SaveDrillOptions how) {
             gFieldStrs[slot][r][kFieldText] = gFieldStrs[first][r][kFieldText];
     }
     if (!CategoriesAreNames(slot)) return false;
+    // A full disk, of the bank's folder or of the scratch folder, is told by
+    // the save's own message, never as an error to report.
+    const bool callerTellsFullDisk = FullDiskLeftToCaller::Current() != nullptr;
+    std::optional<FullDiskLeftToCaller> fullDisk;
+    if (!callerTellsFullDisk) fullDisk.emplace();
     SaveSnapshot before;  // gives the bank back unless the save ends
     const DrillRow row = ReserveDrillRow(slot, how.rowAfterLastFile, before);
     if (row.row == 0) return false;
-    if (!WriteAndVerifyDrill(slot, row)) return false;
-    CommitDrillSave(slot, row, how.confirm, before);
-    return true;
+    if (!WriteAndVerifyDrill(slot, row, callerTellsFullDisk)) return false;
+    if (CommitDrillSave(slot, row, how.confirm, before)) return true;
+    ShowSaveFailedUnlessTold(callerTellsFullDisk);
+    return false;
 }
 
 }  // namespace pf

@@ -1,11 +1,12 @@
+// Writing a backup archive and restoring one over the library (backup_archive.h).
 #include "exchange/backup_archive.h"
 
 #include "banks/all_banks_catalogue.h"
-#include "banks/bank_catalogue.h"
 #include "core/call_trace.h"
 #include "core/language.h"
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
+#include "exchange/backup_library.h"
 #include "exchange/backup_names.h"
 #include "exchange/restore_commit.h"
 #include "model/bank_tables.h"
@@ -15,12 +16,10 @@
 #include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/preference_store.h"
-#include "model/text_lines.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "platform/zip_archive.h"
-#include "practice/practice_index.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_text.h"
 
@@ -33,251 +32,6 @@
 namespace pf {
 
 namespace {
-
-bool ReadBytes(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
-// Where a file of the library goes: each folder and the file looked up
-// without regard to case, so that a bank folder the library already has is
-// written into.
-QString LivePath(const QString& root, const QString& name) {
-    QString path = root;
-    for (const QString& part : name.split('/')) path = PathNoCase(path, part);
-    return path;
-}
-
-QString Missing(const QString& what) {
-    return Tr("il y manque %1", "%1 is missing").arg(what);
-}
-
-QString CannotBeRead() { return Tr("il ne peut être lu", "it cannot be read"); }
-
-enum class Root { DrillDB, Program };
-
-// The files of a library as they are gathered: from its folders, or from the
-// entries of a backup before anything of it is unpacked.
-class LibraryFiles {
-public:
-    virtual ~LibraryFiles() = default;
-    // Where the file `name` of the drill-bank folder ("PFDB1Fld/PFDBInfo.tth")
-    // or of the program folder is, found as a case-insensitive disk finds it:
-    // a path, or an entry's stored name; "" when it is not there.
-    virtual QString Find(Root root, const QString& name) const = 0;
-    // The bytes of what Find answered; false when they cannot be read.
-    virtual bool Read(const QString& where, QByteArray& bytes) const = 0;
-};
-
-class FolderFiles final : public LibraryFiles {
-public:
-    explicit FolderFiles(const LibraryFolders& folders) : folders_(folders) {}
-    QString Find(Root root, const QString& name) const override {
-        const QString path = LivePath(root == Root::DrillDB ? folders_.drillDB : folders_.program, name);
-        return QFileInfo(path).isFile() ? path : QString();
-    }
-    bool Read(const QString& where, QByteArray& bytes) const override { return ReadBytes(where, bytes); }
-
-private:
-    LibraryFolders folders_;
-};
-
-// The caps of the members: a catalogue is smaller than a drill or practice file can be.
-MemberKind CapOf(BackupFileKind kind) {
-    return kind == BackupFileKind::Catalogue ? MemberKind::Catalogue : MemberKind::Text;
-}
-
-// The entries of a backup (their names checked already) by the names they
-// take in the library. An entry is read in memory once, within the cap of its
-// kind: one beyond it, or beyond its stated size, raises that error, and
-// LastRead() names it.
-class ArchiveFiles final : public LibraryFiles {
-public:
-    ArchiveFiles(const ZipArchive& zip, const std::vector<ZipEntry>& entries) : zip_(zip) {
-        for (const ZipEntry& entry : entries) entries_.insert(entry.name.toUpper(), entry);
-    }
-    QString Find(Root root, const QString& name) const override {
-        const auto found = entries_.constFind(name.toUpper());
-        if (found == entries_.cend()) return QString();
-        const BackupTarget target = BackupEntryTarget(found->name);
-        return target == (root == Root::DrillDB ? BackupTarget::DrillFolder : BackupTarget::ProgramFolder) ? found->name
-                                                                                                           : QString();
-    }
-    bool Read(const QString& where, QByteArray& bytes) const override {
-        last_ = where;
-        const auto known = read_.constFind(where);
-        if (known != read_.cend()) bytes = *known;
-        else bytes = zip_.EntryData(entries_.value(where.toUpper()), MemberCap(CapOf(BackupEntryKind(where))));
-        read_.insert(where, bytes);
-        return true;
-    }
-    const QString& LastRead() const { return last_; }
-    // What was read, by stored name.
-    const QHash<QString, QByteArray>& Read() const { return read_; }
-
-private:
-    const ZipArchive& zip_;
-    QHash<QString, ZipEntry> entries_;
-    mutable QString last_;
-    mutable QHash<QString, QByteArray> read_;
-};
-
-// The number of a drill file name "PFDR<n>.tth".
-int32_t DrillFileNumber(const QString& name) { return name.mid(4, name.size() - 8).toInt(); }
-
-// What a restore asks of a bank's catalogue beyond what the start reads of
-// it: the records of all its drills there whole, each naming a drill file of
-// its own, numbered within the bank's last file number (the next new drill
-// would otherwise be written over one of them).
-QString CheckWholeBankIndex(const QByteArray& records, const BankIndex& index) {
-    const int drills = index.drillCount + index.specialCount;
-    if (records.size() < qsizetype(drills + 1) * kCatalogueRecordBytes)
-        return Tr("il est plus court que ses fiches (l'en-tête et %1 exercice(s))",
-                  "it is shorter than its records (the header and %1 drill(s))")
-            .arg(drills);
-    QSet<QString> named;
-    for (int k = 1; k <= drills; ++k) {
-        const DrillIndexRow& row = index.rows[size_t(k)];
-        const QString file = row[kIndexFileName].trimmed();
-        if (!IsUsableDrillRow(row))
-            return Tr("l'exercice %1 ne nomme aucun fichier d'exercice", "drill %1 names no drill file").arg(k);
-        if (named.contains(file.toUpper()))
-            return Tr("deux exercices nomment le fichier %1", "two drills name the file %1").arg(file);
-        named.insert(file.toUpper());
-        if (DrillFileNumber(file) > index.lastDrillNum)
-            return Tr("l'exercice %1 nomme le fichier %2, au-delà du dernier numéro de fichier de la banque (%3)",
-                      "drill %1 names the file %2, beyond the last file number of the bank (%3)")
-                .arg(k)
-                .arg(file)
-                .arg(index.lastDrillNum);
-    }
-    return QString();
-}
-
-// With `whole`, the catalogues must also be as a restore asks: each as the
-// start reads it and holding together as it asks, the copy readable too.
-QString CollectBanks(const LibraryFiles& files, bool required, bool whole, LibraryContent& content) {
-    const QString catalogue = files.Find(Root::DrillDB, kAllBanksCatalogue);
-    if (catalogue.isEmpty())
-        return required ? Missing(Tr("le catalogue des banques d'exercices", "the catalogue of the drill banks"))
-                        : QString();
-    QByteArray bytes;
-    AllBanksCatalogue all;
-    QString problem = files.Read(catalogue, bytes) ? ParseAllBanksCatalogue(bytes, all) : CannotBeRead();
-    const auto bankCatalogue = [&files](const QString& folder, QByteArray& records) {
-        const QString found = files.Find(Root::DrillDB, folder + "/" + kBankCatalogue);
-        return !found.isEmpty() && files.Read(found, records);
-    };
-    if (problem.isEmpty() && whole) {
-        // As at the start: a catalogue that does not hold together gives way
-        // to a copy that does, and is refused here for it; with no such copy
-        // the start uses it as it is (an older version's library), and so is
-        // it restored.
-        problem = CheckCatalogueCoherence(all, bankCatalogue);
-        const QString copy = files.Find(Root::DrillDB, kBankCatalogueCopy);
-        AllBanksCatalogue copied;
-        QByteArray copyBytes;
-        const bool coherentCopy = !copy.isEmpty() && files.Read(copy, copyBytes) &&
-                                  ParseAllBanksCatalogue(copyBytes, copied).isEmpty() &&
-                                  CheckCatalogueCoherence(copied, bankCatalogue).isEmpty();
-        if (!coherentCopy) problem.clear();
-    }
-    if (!problem.isEmpty())
-        return Tr("le catalogue des banques d'exercices ne peut être lu : %1",
-                  "the catalogue of the drill banks cannot be read: %1")
-            .arg(problem);
-    const QString copy = files.Find(Root::DrillDB, kBankCatalogueCopy);
-    if (!copy.isEmpty()) {
-        AllBanksCatalogue copied;
-        problem = !whole ? QString() : files.Read(copy, bytes) ? ParseAllBanksCatalogue(bytes, copied) : CannotBeRead();
-        if (!problem.isEmpty())
-            return Tr("la copie du catalogue des banques d'exercices (%1) ne peut être lue : %2",
-                      "the copy of the catalogue of the drill banks (%1) cannot be read: %2")
-                .arg(kBankCatalogueCopy, problem);
-        content.drillMembers.push_back({kBankCatalogueCopy, copy});
-    }
-    content.drillMembers.push_back({kAllBanksCatalogue, catalogue});
-    for (int b = 1; b < int(all.banks.size()); ++b) {
-        const BankRow& row = all.banks[size_t(b)];
-        if (row[kBankName].isEmpty()) continue;  // a deleted bank
-        ++content.banks;
-        const QString folderName = row[kBankFolder].trimmed();
-        const QString bankName = Quoted(row[kBankName].trimmed());
-        const QString bankCatalogue = files.Find(Root::DrillDB, folderName + "/" + kBankCatalogue);
-        if (bankCatalogue.isEmpty())
-            return Missing(Tr("le catalogue de la banque %1", "the catalogue of the bank %1").arg(bankName));
-        BankIndex index;
-        QByteArray records;
-        problem = files.Read(bankCatalogue, records) ? ReadBankIndexFrom(row, records, index) : CannotBeRead();
-        if (problem.isEmpty() && whole) problem = CheckWholeBankIndex(records, index);
-        if (!problem.isEmpty())
-            return Tr("le catalogue de la banque %1 ne peut être lu : %2", "the catalogue of the bank %1 cannot be read: %2")
-                .arg(bankName, problem);
-        content.drillMembers.push_back({folderName + "/" + ZipArchive::LastNamePart(bankCatalogue), bankCatalogue});
-        QSet<QString> taken;
-        for (int k = 1; k < int(index.rows.size()); ++k) {
-            const QString name = index.rows[size_t(k)][kIndexFileName].trimmed();
-            if (name.isEmpty() || name == "-" || taken.contains(name.toUpper())) continue;
-            taken.insert(name.toUpper());
-            const QString drill = files.Find(Root::DrillDB, folderName + "/" + name);
-            if (drill.isEmpty())
-                return Missing(Tr("le fichier d'exercice %1 de la banque %2", "the drill file %1 of the bank %2")
-                                   .arg(Quoted(name), bankName));
-            content.drillMembers.push_back({folderName + "/" + ZipArchive::LastNamePart(drill), drill});
-        }
-    }
-    return QString();
-}
-
-QString CollectPractices(const LibraryFiles& files, bool required, bool whole, LibraryContent& content) {
-    const QString index = files.Find(Root::Program, kPracticeIndex);
-    if (index.isEmpty())
-        return required ? Missing(Tr("l'index des séances d'entraînement", "the index of the practice plans")) : QString();
-    QByteArray bytes;
-    if (!files.Read(index, bytes)) return Tr("l'index des séances ne peut être lu", "the practice index cannot be read");
-    if (whole)
-        if (const QString problem = CheckPracticeIndex(bytes); !problem.isEmpty())
-            return Tr("l'index des séances ne peut être lu : %1", "the practice index cannot be read: %1").arg(problem);
-    std::vector<ArchiveMember> practiceFiles;
-    try {
-        TextLines in(DecodeFileText(bytes));
-        for (int line = 1; line <= 4; ++line) in.ReadLine();
-        const int16_t count = in.ReadInt16Line();
-        in.ReadLine();
-        for (int k = 1; k <= count; ++k) {
-            in.ReadLine();
-            const QString name = in.ReadLine().trimmed();
-            for (int line = 3; line <= 5; ++line) in.ReadLine();
-            if (!IsPracticeFileName(name))
-                return Tr("l'index des séances nomme un fichier qui n'est pas une séance",
-                          "the practice index names a file that is not a practice");
-            const QString practice = files.Find(Root::Program, name);
-            if (practice.isEmpty())
-                return Missing(Tr("le fichier de séance %1", "the practice file %1").arg(Quoted(name)));
-            practiceFiles.push_back({ZipArchive::LastNamePart(practice), practice});
-        }
-        content.practices = std::max<int16_t>(count, 0);
-    } catch (const RunTimeError&) {
-        return Tr("l'index des séances ne peut être lu", "the practice index cannot be read");
-    }
-    // An empty index is no practice: neither it nor a practice file is carried.
-    if (content.practices == 0) return QString();
-    content.practiceMembers.push_back({ZipArchive::LastNamePart(index), index});
-    content.practiceMembers.insert(content.practiceMembers.end(), practiceFiles.begin(), practiceFiles.end());
-    return QString();
-}
-
-QString CollectFrom(const LibraryFiles& files, bool withBanks, bool withPractices, bool required, bool whole,
-                    LibraryContent& content) {
-    content = LibraryContent{};
-    QString problem = withBanks ? CollectBanks(files, required, whole, content) : QString();
-    if (problem.isEmpty() && withPractices) problem = CollectPractices(files, required, whole, content);
-    return problem;
-}
-
-// --- Restoring ---
 
 QString ReadingError() {
     return Tr("Erreur lors de la lecture du fichier !", "Error reading the selected file !");
@@ -416,20 +170,6 @@ QString ChooseEntries(const ZipArchive& zip, int16_t banks, int16_t practices, s
         entries.push_back(entry);
     }
     return QString();
-}
-
-// The library a backup holds, read by `files` as a start reads it and whole
-// as a restore asks (CollectBanks, CollectPractices), of the counts its header announces.
-QString GatherBackedUpLibrary(const LibraryFiles& files, int16_t banks, int16_t practices, LibraryContent& content) {
-    const QString problem = CollectFrom(files, banks != 0, practices != 0, true, true, content);
-    if (!problem.isEmpty() || (content.banks == banks && content.practices == practices)) return problem;
-    return Tr(QString::fromUtf8("son en-tête annonce %1 banque(s) d'exercices et %2 séance(s), mais elle en contient %3 "
-                                "et %4"),
-              "its header announces %1 drill bank(s) and %2 practice plan(s), but it holds %3 and %4")
-        .arg(banks)
-        .arg(practices)
-        .arg(content.banks)
-        .arg(content.practices);
 }
 
 // The entries that make the library: those its catalogues and index name.
@@ -615,12 +355,6 @@ void GetBackFileInfo(const QString& header, float& version, int16_t& banks, int1
 }
 
 LibraryFolders LiveLibrary() { return {DrillDBFolder(), ProgramFolder()}; }
-
-QString CollectLibrary(const LibraryFolders& folders, bool withBanks, bool withPractices, bool required,
-                       LibraryContent& content) {
-    ProcTrace trace("CollectLibrary");
-    return CollectFrom(FolderFiles(folders), withBanks, withPractices, required, false, content);
-}
 
 QString WriteBackupFile(const QString& target, BackupChoice choice, LibraryContent* written) {
     ProcTrace trace("WriteBackupFile");

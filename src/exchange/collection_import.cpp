@@ -56,14 +56,12 @@ bool AskContinue(const QString& name, int n) {
                                              "contient : %2 exercices.\r\rUne nouvelle banque d'exercice nommée: *%1*  "
                                              "va être créée.\rTous les exercices de cette collection vont être inclus "
                                              "dans cette nouvelle banque d'exercice.\rDésirez-vous continuer?")
-                               .arg(name)
-                               .arg(n);
+                               .arg(ShownName(name), QString::number(n));
     const QString english = QString("Importing content of drill collection named :%1\rThis drill collection contains "
                                     "%2 drills.\r\rA new drill bank called : *%1*  will now be created.\rEvery drill "
                                     "from this drill collection will be included in this new drill bank.\rDo you want "
                                     "to continue?")
-                                .arg(name)
-                                .arg(n);
+                                .arg(ShownName(name), QString::number(n));
     return MsgBox(Tr(french, english), vbOKCancel,
                   Tr("Importation de collections d'exercices", "Importing drill collection")) == vbOK;
 }
@@ -108,6 +106,13 @@ int16_t CreateCollectionBank(const QString& bankName, int16_t specials, int16_t 
         MsgBox(refusal, vbExclamation, Tr("Banque d'exercice...", "Drill banks..."));
         return 0;
     }
+    // The special sections are saved after the ordinary drills: until then
+    // the records counted for them are there, blank.
+    BankIndex blank;
+    DrillIndexRow unused;
+    for (int col = kIndexCategory1; col <= kIndexSequences; ++col) unused[col] = "-";
+    blank.rows.assign(size_t(std::max<int16_t>(specials, 0)) + 1, unused);
+    WriteBankIndex(b, blank);
     gBanks[b][kBankSpecialCount] = SignedText(specials);
     gBanks[b][kBankDrillCount] = SignedText(0);
     gBanks[b][kBankCollectionNo] = SignedText(number);

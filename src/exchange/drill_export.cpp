@@ -75,6 +75,18 @@ QString TemplateFields(int16_t first) {
     return title;
 }
 
+// The refusal of a drill that could not be read or written: a full disk is
+// told as that, the drill being whole.
+void ShowPreparationFailure(const QString& title, int16_t bank, bool read) {
+    const FullDiskLeftToCaller* fullDisk = FullDiskLeftToCaller::Current();
+    if (!fullDisk || !fullDisk->Met()) {
+        ShowDrillFailure(title, bank, read);
+        return;
+    }
+    MsgBox(ExportDiskFullMessage(fullDisk->Path()), vbOKOnly | vbExclamation,
+           Tr("Exportation annulée", "Export cancelled"));
+}
+
 // Drill `row` of `bank` into the exchange slots and out as Dr<position>.tth,
 // with its category names and the package content kind, or, given
 // `templateName`, as a drill template whose title goes there. False, after a
@@ -87,7 +99,7 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
     int16_t first = kFirst, last = kLast, fromBank = 0;
     ClearArrays(first, last, true);
     if (!RowHoldsDrill(row) || !ReadDrill(row, first, ReadProgress::Hidden, fromBank)) {
-        ShowDrillFailure(title, bank, true);
+        ShowPreparationFailure(title, bank, true);
         return false;
     }
     if (templateName) *templateName = TemplateFields(first);
@@ -95,7 +107,7 @@ bool PrepareBankDrill(int16_t row, int16_t bank, int16_t position, int16_t packa
     SetPackageKind(first, packageKind);
     int16_t drillRow = 0;
     if (!WriteDrill(first, drillRow, position, templateName ? DrillTextForm::Template : DrillTextForm::Drill)) {
-        ShowDrillFailure(title, bank, false);
+        ShowPreparationFailure(title, bank, false);
         return false;
     }
     return true;
@@ -124,6 +136,8 @@ void PackDrills(const QString& target, const ExchangeHeader& header, int count) 
 // `templateName` the drills are written as templates, named after the title
 // of the last one.
 bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QString* templateName = nullptr) {
+    // A full scratch folder is told once, by the export, never as an error to report.
+    FullDiskLeftToCaller fullDisk;
     ShowProgress(progressTitle);
     IgnoreZipProgress();
     for (int16_t d = 1; d <= n; ++d) {
@@ -131,7 +145,15 @@ bool PrepareSelection(int n, int16_t ordinary, const QString& progressTitle, QSt
         SetProgress(percent);
         const auto& row = gExportSelection[size_t(d)];
         const int16_t kind = d > ordinary ? 1 : 0;
-        if (!PrepareBankDrill(row[0], row[1], d, kind, templateName)) {
+        // A full disk met outside the reader's and the writer's steps (the
+        // working files of the slots) ends the preparation there.
+        bool prepared = false, ended = false;
+        fullDisk.Run([&] {
+            prepared = PrepareBankDrill(row[0], row[1], d, kind, templateName);
+            ended = true;
+        });
+        if (!ended) ShowPreparationFailure(QString(), 0, true);
+        if (!prepared) {
             CloseProgress();
             FollowZipProgress();
             return false;

@@ -2,6 +2,7 @@
 #include "exchange/import_archive.h"
 
 #include "core/call_trace.h"
+#include "core/language.h"
 #include "core/run_time_error.h"
 #include "model/container_password.h"
 #include "model/file_container.h"
@@ -72,6 +73,16 @@ QString WriteContainerFile(const QString& target, const QString& header, const s
     }
     WriteExportLog(target, int(members.size()) + 1, failure);
     return failure;
+}
+
+QString ExportDiskFullMessage(const QString& path) {
+    const QString folder = path.isEmpty() || path.startsWith(ScratchFolder() + "/") ? ScratchFolder()
+                                                                                    : QFileInfo(path).absolutePath();
+    return Tr("Le disque est plein (61 Disk full) : il ne reste plus de place dans le dossier %1 pour préparer "
+              "l'exportation. L'exportation est annulée; aucun fichier n'a été écrit.",
+              "The disk is full (61 Disk full): no room is left in the folder %1 to prepare the export. The export "
+              "is cancelled; no file was written.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 bool ReadExchangeHeader(const QString& path, QString& header) { return ReadContainerHeader(path, header); }

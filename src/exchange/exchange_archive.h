@@ -28,6 +28,10 @@ struct ArchiveMember {
 // of the program folder; the password is in neither.
 QString WriteContainerFile(const QString& target, const QString& header, const std::vector<ArchiveMember>& members);
 QString ExportLogPath();
+// What an export that met a full disk (61 Disk full) while it prepared its
+// files tells: the folder `path` lies in (the scratch folder when it is
+// there or unknown), and that no file was written.
+QString ExportDiskFullMessage(const QString& path);
 
 // The header ("data") of an exchange file; false when the file does not open
 // as a container of the program.

@@ -140,10 +140,9 @@ void ReadPractices(RecordCopy& c, OldBackup& b, int16_t records) {
         for (int c = 1; c <= 5; ++c) practice.row[size_t(c)] = in.ReadLine();
         practice.row[2] = LastNamePart(practice.row[2]);
         if (!IsPracticeFileName(practice.row[2]))
-            throw BackupFormatError{Tr(QString::fromUtf8("la séance %1 est nommée « %2 », qui n'est pas un nom de séance"),
-                                       "practice %1 is named \"%2\", which is no practice file name")
-                                        .arg(k)
-                                        .arg(practice.row[2])};
+            throw BackupFormatError{Tr(QString::fromUtf8("la séance %1 est nommée %2, qui n'est pas un nom de séance"),
+                                       "practice %1 is named %2, which is no practice file name")
+                                        .arg(QString::number(k), Quoted(practice.row[2]))};
         b.practices.push_back(practice);
     }
     if (records > count)
@@ -172,11 +171,11 @@ void WritePractices(const OldBackup& b) {
         // records keep theirs, as the index lists them.
         if (!practice.present && int(i) < b.practiceRecords) continue;
         if (practice.present) SaveWholeFileOrRaise(ProgramFolder() + "/" + practice.row[2], EncodeFileText(practice.text));
-        PractListAt(++kept) = practice.row;
+        PractListAt(++kept) = IndexRowAsSaved(practice.row);
     }
     gPracticeCount = int16_t(kept);
     gNextPractNum = b.nextPracticeNumber;
-    PractWriteFileInfo();
+    PractReplaceFileInfo();
 }
 
 }  // namespace

@@ -129,7 +129,12 @@ void ConvertSection(RecordCopy& c, float v) {
 bool PrepareExport(int16_t row, bool tooOldWording, QString& text, float& version, QString& path) {
     if (row <= 0 || row > gPracticeCount) return false;
     NoticeUnsavedChanges(row);
-    if (!UnpackPracticeText(row, text, version, tooOldWording)) return false;
+    if (!UnpackPracticeText(row, text, version, tooOldWording)) {
+        if (const FullDiskLeftToCaller* fullDisk = FullDiskLeftToCaller::Current(); fullDisk && fullDisk->Met())
+            MsgBox(ExportDiskFullMessage(fullDisk->Path()), vbOKOnly | vbExclamation,
+                   Tr(QString::fromUtf8("Exportation annulée"), "Export cancelled"));
+        return false;
+    }
     ExpGetFilename(path, kExportExchange);
     return !path.isEmpty();
 }
@@ -167,6 +172,9 @@ QString PracticeExchangeText(const QString& practiceText, float version, const Q
 
 void ExpPract(bool asTemplate) {
     ProcTrace trace("ExpPract");
+    // A full scratch folder, where the practice is unpacked, is told once, by
+    // the export, never as an error to report.
+    FullDiskLeftToCaller fullDisk;
     const PracticeChoice choice = ShowPracticeExportList();
     QCoreApplication::processEvents();
     if (choice.olderTextFormat) {

@@ -15,6 +15,7 @@
 #include "practice/practice_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
@@ -47,9 +48,26 @@ bool& ReadWhole() {
     return whole;
 }
 
-// One pass: an index may claim thousands of entries it does not hold. An
-// entry naming the file of an entry before it is dropped too: saving it would
-// write over the other practice.
+// The index the last read refused as damaged, as it stood then: nothing
+// writes over it while it stands so.
+struct RefusedIndex {
+    QString path;
+    QByteArray bytes;
+};
+RefusedIndex& Refused() {
+    static RefusedIndex refused;
+    return refused;
+}
+
+bool StillRefused() {
+    const RefusedIndex& refused = Refused();
+    if (refused.path.isEmpty()) return false;
+    QFile file(refused.path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == refused.bytes;
+}
+
+// One pass over the entries. An entry naming the file of an entry before it
+// is dropped too: saving it would write over the other practice.
 void DropEntriesWithoutFile() {
     int kept = 0;
     QSet<QString> named;
@@ -108,7 +126,7 @@ QString CheckPracticeIndex(const QByteArray& bytes) {
                 .arg(k);
         // Saving one of two practices of one file would write over the other.
         if (files.contains(file.toUpper()))
-            return Tr("deux séances nomment le fichier %1", "two practices name the file %1").arg(file);
+            return Tr("deux séances nomment le fichier %1", "two practices name the file %1").arg(ShownName(file));
         files.insert(file.toUpper());
     }
     if (next())
@@ -136,6 +154,13 @@ QString ConvertIndexDate(const QString& stored) {
     return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : stored;
 }
 
+PractListRow IndexRowAsSaved(const PractListRow& row) {
+    PractListRow saved = row;
+    saved[3] = ConvertIndexDate(row[3]);
+    if (const auto drills = ReadWholeNumber(row[5], 0, INT16_MAX)) saved[5] = NumText(int(*drills));
+    return saved;
+}
+
 QString ComposePracticeIndex(const QDateTime& when) {
     QString text;
     auto line = [&text](const QString& value) { text += value + QStringLiteral("\r\n"); };
@@ -154,9 +179,15 @@ QString ComposePracticeIndex(const QDateTime& when) {
     return text;
 }
 
+namespace {
+void WriteIndex() { WriteTextFileAtomically(gPaths.PractFilePath, ComposePracticeIndex(QDateTime::currentDateTime())); }
+}  // namespace
+
 void PractWriteFileInfo() {
     ProcTrace trace("PractWriteFileInfo");
-    WriteTextFileAtomically(gPaths.PractFilePath, ComposePracticeIndex(QDateTime::currentDateTime()));
+    if (StillRefused())
+        throw RunTimeError(75, "Path/File access error: the practice index could not be read: " + gPaths.PractFilePath);
+    WriteIndex();
 }
 
 bool PracticeIndexReadWhole() { return ReadWhole(); }
@@ -177,38 +208,33 @@ int MoveUnlistedPracticeFiles() {
 void PractReadFileInfo() {
     ProcTrace trace("PractReadFileInfo");
     ReadWhole() = false;
-    TextLines in;
-    float version = 0;
-    try {
-        in = TextLines::FromFile(gPaths.PractFilePath);
-        version = float(in.ReadNumberLine());
-        for (int i = 2; i <= 4; ++i) in.ReadLine();
-        const int16_t count = in.ReadInt16Line();
-        const int16_t next = in.ReadInt16Line();
-        gPracticeCount = std::max<int16_t>(count, 0);
-        gNextPractNum = next;
-        ResetPractList(gPracticeCount + 50);
-        if (gPracticeCount > 0) {
-            PractListRow& row = PractListAt(1);
-            for (int c = 1; c <= 3; ++c) row[c] = in.ReadLine();
-        }
-    } catch (const RunTimeError&) {
+    Refused() = RefusedIndex{};
+    QFile file(gPaths.PractFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
         ReadingError();
         return;
     }
+    const QByteArray bytes = file.readAll();
+    // An index whose lines do not hold together is read as nothing: neither
+    // fewer practices nor none, and no later write takes its place.
+    if (!CheckPracticeIndex(bytes).isEmpty()) {
+        Refused() = {gPaths.PractFilePath, bytes};
+        gPracticeCount = 0;
+        ResetPractList(50);
+        ReadingError();
+        return;
+    }
+    TextLines in(DecodeFileText(bytes));
+    const float version = float(in.ReadNumberLine());
+    for (int i = 2; i <= 4; ++i) in.ReadLine();
+    gPracticeCount = in.ReadInt16Line();
+    gNextPractNum = in.ReadInt16Line();
+    ResetPractList(gPracticeCount + 50);
     const bool old = version < 4.01f;
-    // From the first entry's date on, a cell that cannot be read stays as it is.
     for (int k = 1; k <= gPracticeCount; ++k) {
-        if (k > 1 && in.AtEnd()) break;  // the rest cannot be read: every cell stays empty
         PractListRow& row = PractListAt(k);
-        for (int c = k == 1 ? 3 : 1; c <= 5; ++c) {
-            try {
-                if (!(k == 1 && c == 3)) row[c] = in.ReadLine();
-            } catch (const RunTimeError&) {
-                continue;
-            }
-            if (c == 3 && old) row[3] = ConvertIndexDate(row[3]);
-        }
+        for (int c = 1; c <= 5; ++c) row[c] = in.ReadLine();
+        if (old) row[3] = ConvertIndexDate(row[3]);
     }
     try {
         DropEntriesWithoutFile();
@@ -217,6 +243,13 @@ void PractReadFileInfo() {
     } catch (const RunTimeError&) {
         ReadingError();
     }
+}
+
+bool PracticeIndexWritable() { return !StillRefused(); }
+
+void PractReplaceFileInfo() {
+    ProcTrace trace("PractReplaceFileInfo");
+    WriteIndex();  // the index refused, if any, is no longer what the file holds
 }
 
 }  // namespace pf

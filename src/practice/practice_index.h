@@ -1,6 +1,8 @@
 #pragma once
 // The practice index practFil.tth: the saved practices with their file, the
 // date and time of their last save and their number of drills.
+#include "model/practice_tables.h"
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -11,11 +13,21 @@ inline const QString kPracticeIndexVersion = QStringLiteral("4.17");
 
 // Reads the index into gPractList, gPracticeCount and gNextPractNum, drops the
 // entries whose practice file is missing and converts the dates of an index
-// older than 4.01 (rewriting it). A file that cannot be read gets the
-// reading-error message; Cancel ends the program.
+// older than 4.01 (rewriting it). A file that cannot be read, or whose lines
+// do not hold together as CheckPracticeIndex asks, gets the reading-error
+// message (Cancel ends the program); a missing one leaves the table as it
+// was, a damaged one empties it and is never written over (PracticeIndexWritable).
 void PractReadFileInfo();
-// Writes the index from the table, atomically; a failure raises a run-time error.
+// Writes the index from the table, atomically; a failure raises a run-time
+// error, as does an index on disk that was refused as damaged.
 void PractWriteFileInfo();
+// False while the index on disk is the one the last read refused as damaged,
+// as it stood then: the practices it names stay listed there until it is
+// mended or replaced.
+bool PracticeIndexWritable();
+// Writes the index from the table in place of whatever stands on disk, a
+// damaged index too (a restore replaces the practice plans).
+void PractReplaceFileInfo();
 // True when the last PractReadFileInfo read the index to its end.
 bool PracticeIndexReadWhole();
 // Moves the practice files of the program folder that the index does not name
@@ -31,6 +43,10 @@ int MoveUnlistedPracticeFiles();
 // after the last practice. Answers "" or what is wrong, in the current language.
 QString CheckPracticeIndex(const QByteArray& bytes);
 
+// A row of an older index in the forms a save writes it in: its date as
+// yyyy/mm/dd (as an index older than 4.01 is read), its number of drills with
+// the blank before it; a cell that does not read as such stays as it is.
+PractListRow IndexRowAsSaved(const PractListRow& row);
 // The index text of the table as of `when`.
 QString ComposePracticeIndex(const QDateTime& when);
 // The date of an index older than 4.01, in the form yyyy/mm/dd; the text as it

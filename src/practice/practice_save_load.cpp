@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 namespace pf {
 
@@ -106,6 +107,14 @@ void ShowSaveFailed() {
            vbExclamation, Tr("Enregistrer", "Save"));
 }
 
+void ShowIndexUnusable() {
+    MsgBox(Tr("L'index des séances (practFil.tth) ne peut être utilisé : la séance n'est pas enregistrée, pour que "
+              "les séances qu'il nomme restent les siennes.",
+              "The practice index (practFil.tth) cannot be used: the practice is not saved, so that the practices it "
+              "names stay listed in it."),
+           vbExclamation, Tr("Enregistrer", "Save"));
+}
+
 }  // namespace
 
 QString PracticeFilePath(const QString& fileName) { return PathNoCase(ProgramFolder(), fileName); }
@@ -139,7 +148,12 @@ QString PracticeFileFor(PracticeSave how, int& row, int16_t& newNumber) {
 bool WritePracticeFile(const QString& fileName, int16_t content, bool silent, const QDateTime& now) {
     const int16_t sections = SectionRecordCount();
     if (!silent) Progress(10);
-    WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now));
+    // The text goes to the scratch folder first, which may be full too.
+    const auto writeText = [&] { WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), now)); };
+    if (!GuardedStep(writeText)) {
+        if (!silent) ShowSaveFailed();
+        return false;
+    }
     if (!silent) Progress(50);
     FollowZipProgress(0.5, 50);
     const bool written = Zip_CreatePractFile(PracticeFilePath(fileName), sections, content);
@@ -174,6 +188,14 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     ProcTrace trace("PractSavePractice");
     const bool interactive = how == PracticeSave::Interactive;
     const bool silent = how == PracticeSave::Listed;
+    if (interactive && !PracticeIndexWritable()) {
+        ShowIndexUnusable();
+        return false;
+    }
+    // A full disk, of the program folder or of the scratch folder, is told by
+    // the save's own message, never as an error to report.
+    std::optional<FullDiskLeftToCaller> fullDisk;
+    if (!silent) fullDisk.emplace();
     if (interactive) {
         if (gCurrentSection >= 1 && gCurrentSection <= kMaxSections) StoreDisplayedArray(gCurrentSection);
         if (gPracticeName.isEmpty() || gPractNeedsTitle == 1) {

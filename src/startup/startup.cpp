@@ -1,4 +1,6 @@
+// The start-up sequence, step by step, from the command line to the first piece of work (startup.h).
 #include "startup/startup.h"
+#include "startup/start_steps.h"
 
 #include "core/program_end.h"
 
@@ -20,7 +22,6 @@
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_catalogue.h"
 #include "banks/bank_combo.h"
-#include "banks/bank_conversion.h"
 #include "banks/library_recovery.h"
 #include "banks/open_windows.h"
 #include "model/bank_tables.h"
@@ -35,7 +36,6 @@
 #include "drills/template_list.h"
 #include "exchange/restore_commit.h"
 #include "platform/dialogs.h"
-#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/program_application.h"
 #include "platform/printer.h"
@@ -61,7 +61,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -86,138 +85,22 @@ void CloseSplash() {
     splash = nullptr;
 }
 
-// In the diagnostic mode the splash names each finished step.
-void Caption(const QString& text) {
+}  // namespace
+
+void SplashCaption(const QString& text) {
     if (gDebugMode != 1 || !splash) return;
     splash->Label1->setText(text);
     splash->Label1->repaint();
 }
 
+namespace {
+
 void ProcessEvents() { QCoreApplication::processEvents(); }
-
-struct PathRow {
-    QString* target;
-    const char* french;
-    const char* english;  // nullptr: same as French
-    bool inProgramFolder;
-};
-
-// The folder paths and default names, one row each.
-const PathRow kPaths[] = {
-    {&gPaths.HDFilePath, "HD.tth", nullptr, true},
-    {&gPaths.DefDrillTemplate, kDefDrillTemplateFrench, kDefDrillTemplateEnglish, false},
-    {&gPaths.DefPractTemplate, kDefPractTemplateFrench, kDefPractTemplateEnglish, false},
-    {&gPaths.RinkColorFile, "RinkColor.bmp", nullptr, false},
-    {&gPaths.PractFilePath, "practFil.tth", nullptr, true},
-    {&gPaths.TutorialFile, "PFtut_Fr.ptu", "PFtut_En.ptu", true},
-    {&gPaths.TemplatesDir, "Templates", nullptr, true},
-    {&gPaths.TemplatesBmpDir, "Templates/bmp", nullptr, true},
-    {&gPaths.ExportDir, "Export", nullptr, true},
-    {&gPaths.DrillDBDir, "DrillDB", nullptr, true},
-};
-
-struct LabelRow {
-    QString* target;
-    const char* french;
-    const char* english;
-};
-
-// File-kind labels of the file lists, ten characters each.
-const LabelRow kLabels[] = {
-    {&gFileLabels.Drills, " Exercice ", "  Drills  "},
-    {&gFileLabels.Practice, " Séance   ", " Practice "},
-    {&gFileLabels.DrillTempl, " Patron Ex", "Templ-Dril"},
-    {&gFileLabels.PractTempl, "Patron Séa", "Templ-Prac"},
-    {&gFileLabels.Backup, " Archive  ", " Backup   "},
-    {&gFileLabels.Collection, "Collection", "Collection"},
-    {&gFileLabels.Invalid, "Non valide", " Invalid  "},
-};
 
 // The 16 text colours, 0x00BBGGRR; colour 15 is &HFFFF06, not &HFFFF00.
 constexpr int32_t kTextColors[17] = {0,        0x0,      0x80,     0x8000,   0x8080,   0x800000,
                                      0x800080, 0x808000, 0x808080, 0xC0C0C0, 0xFF,     0xFF00,
                                      0xFFFF,   0xFF0000, 0xFF00FF, 0xFFFF06, 0xFFFFFF};
-
-const QString kUninstallKey = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-
-QString ReadMachineValue(const QString& name) { return RegRetrieve(kMachineProductKey, name).value; }
-
-float ReadLastRun(const QString& key) {
-    // A missing value or key reads "-", which is 0.
-    return float(ReadNumber(RegRetrieve(key, "LastRun").value));
-}
-
-void WriteProductValue(const QString& key, const QString& name, const QString& value) {
-    RegUpdate(key, name, value);
-}
-
-// File-system failures of the upgrade are run-time errors, so the report names them.
-void MakeFolder(const QString& path) {
-    if (!MakeFolders(path)) throw RunTimeError::PathNotFound(path);
-}
-
-void MoveEntry(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(from)) throw RunTimeError::FileNotFound(from);
-    if (QFileInfo::exists(to)) throw RunTimeError(58, "File already exists: " + to);
-    if (!QDir().rename(from, to)) throw RunTimeError::PermissionDenied(from);
-}
-
-void CopyFolder(const QString& from, const QString& to) {
-    MakeFolder(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(source);
-        if (QFileInfo(source).isDir()) {
-            MakeFolder(target);
-            continue;
-        }
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
-        // A full disk is told as that, and never leaves half a copy.
-        const SaveFailure failure = SaveFile(target, in.readAll(), false);
-        if (failure != SaveFailure::None) RaiseSaveFailure(failure, target);
-    }
-}
-
-// Version 4.0 kept the bank folders and their catalogue in the program folder.
-void MoveBanksIntoDrillDB() {
-    ProcTrace trace("MoveBanksIntoDrillDB");
-    QDir program(ProgramFolder());
-    MakeFolder(gPaths.DrillDBDir);
-    for (const QString& bank : program.entryList({"PFDB*"}, QDir::Dirs | QDir::NoDotAndDotDot))
-        MoveEntry(program.filePath(bank), gPaths.DrillDBDir + "/" + bank);
-    const QString catalogue = PathNoCase(program.path(), "PFDBAll.tth");
-    if (QFileInfo::exists(catalogue)) MoveEntry(catalogue, gPaths.DrillDBDir + "/PFDBAll.tth");
-    for (const QString& work : program.entryList({"Ar*.tth"}, QDir::Files))
-        if (!program.remove(work)) throw RunTimeError::PermissionDenied(program.filePath(work));
-}
-
-void SetUpExportFolders(const QString& exportDir, const QString& imagesDir, PrefsFill fill) {
-    ProcTrace trace("SetUpExportFolders");
-    if (!QFileInfo(exportDir).isDir()) {
-        const QString oldExport = ProgramFolder() + "/Export";
-        if (QFileInfo(oldExport).isDir()) {
-            CopyFolder(oldExport, exportDir);  // raises on failure, so the old folder stays
-            QDir(oldExport).removeRecursively();
-        } else {
-            MakeFolder(exportDir);
-        }
-    }
-    if (!QFileInfo(imagesDir).isDir()) MakeFolder(imagesDir);
-    if (fill == PrefsFill::OnlyMissing) {
-        GetOnePrefStr("LastUsedExpDir", gLastUsedExpDir, exportDir);
-        GetOnePrefStr("LastUsedImpDir", gLastUsedImpDir, exportDir);
-        GetOnePrefStr("LastUsedImageDir", gLastUsedImageDir, imagesDir);
-        return;
-    }
-    gLastUsedExpDir = exportDir;
-    gLastUsedImpDir = exportDir;
-    gLastUsedImageDir = imagesDir;
-    SaveOnePrefStr("LastUsedExpDir", gLastUsedExpDir);
-    SaveOnePrefStr("LastUsedImpDir", gLastUsedImpDir);
-    SaveOnePrefStr("LastUsedImageDir", gLastUsedImageDir);
-}
 
 // Files that a killed save or deletion left and that nothing names any more go
 // where no later save writes over them; the user is told once.
@@ -402,114 +285,11 @@ void SetLanguage() {
     ApplyQtLanguage();
 }
 
-void SetPathsAndLabels() {
-    const QString program = ProgramFolder();
-    for (const PathRow& row : kPaths) {
-        const char* name = (!IsFrench() && row.english) ? row.english : row.french;
-        *row.target = row.inProgramFolder ? program + "/" + name : QString::fromUtf8(name);
-    }
-    gPaths.TempDir = ScratchFolder();
-    SetFileKindLabels();
-}
-
-void SetFileKindLabels() {
-    for (const LabelRow& row : kLabels)
-        *row.target = Tr(QString::fromUtf8(row.french), QString::fromUtf8(row.english));
-}
-
 void SetDrawingStartValues() {
     SelectSlot(1);
     SetStartLineSizes();
     gRestoringWindow = false;
     std::copy(std::begin(kTextColors), std::end(kTextColors), gTextColors.begin());
-}
-
-void ReadLastRunVersion() {
-    const float machine = ReadLastRun(kMachineProductKey);
-    const float user = ReadLastRun(kUserProductKey);
-    gLastRunVersion = std::max(machine, user);
-}
-
-QString UninstallerPath(const QString& installDir) {
-#ifdef Q_OS_WIN
-    return installDir + "\\UnInstall.exe";
-#else
-    // Installed beside the program (bin/ of the installation's prefix).
-    Q_UNUSED(installDir);
-    return QCoreApplication::applicationDirPath() + "/puckforge-uninstall";
-#endif
-}
-
-void WriteUninstallEntry() {
-    const QString installDir = ReadMachineValue("InstallDir");
-    const QString productName = ReadMachineValue("ProductName");
-    WriteProductValue(kUninstallKey + productName + "\\", "UninstallString", UninstallerPath(installDir));
-}
-
-bool FirstRun() {
-    if (gLastRunVersion != 0) return true;
-    int16_t admin = 0;
-    CheckAdmin(admin);
-    if (admin != 0) {
-        // What was stored before the first start (a language set beforehand) stays.
-        GenUserPrefs(PrefsFill::OnlyMissing);
-        int16_t language = gLanguage;
-        GetOnePref("Language", language, gLanguage);  // so the user finds the setting to change
-        return true;
-    }
-    MsgBox(Tr(QString::fromUtf8("Puckforge ne peut être installé correctement puisque les droits "
-                                "d'administrateur ne sont pas disponibles pour cet usager."),
-              "Puckforge can not be installed properly because "
-              "Administrator rights are not available for this user."),
-           vbCritical, Tr("Erreur d'installation", "Installation error"));
-    return false;
-}
-
-void FindSpecialFolders() {
-    gPaths.DesktopDir.clear();
-    gPaths.DesktopDir = DesktopFolder();
-    Caption("desktop done");
-    gPaths.DocumentsDir.clear();
-    gPaths.DocumentsDir = DocumentsFolder();
-    Caption("documents done");
-}
-
-bool UpgradeOlderInstallation(float v) {
-    ProcTrace trace("UpgradeOlderInstallation");
-    bool ok = true;
-    const auto step = [&ok](const std::function<void()>& work) { ok = GuardedStep(work) && ok; };
-    const QString exportDir = gPaths.DocumentsDir + "/Puckforge Export";
-    const QString imagesDir = gPaths.DocumentsDir + "/Puckforge Images";
-    const QString logosDir = gPaths.DocumentsDir + "/Puckforge Logos";
-    if (v > 2.0f && v < 3.9f) step([] { ConvertDBtoV4(OldBankSource::ProgramFile, true, true); });
-    else if (v == 4.0f) step(MoveBanksIntoDrillDB);
-    Caption("DB done");
-    if (v < 4.02f) {
-        Caption("last run:" + PlainSingle(v));
-        // An older version's folders are replaced; a first start keeps what was set beforehand.
-        const PrefsFill fill = v == 0 ? PrefsFill::OnlyMissing : PrefsFill::All;
-        step([&] { SetUpExportFolders(exportDir, imagesDir, fill); });
-    } else {
-        step([&] {
-            if (!QFileInfo(imagesDir).isDir()) MakeFolder(imagesDir);
-        });
-        step([&] { GetOnePrefStr("LastUsedExpDir", gLastUsedExpDir, exportDir); });
-        step([&] { GetOnePrefStr("LastUsedImpDir", gLastUsedImpDir, exportDir); });
-        step([&] { GetOnePrefStr("LastUsedImageDir", gLastUsedImageDir, imagesDir); });
-    }
-    Caption("last run done");
-    if (v < 4.2f)
-        step([&] {
-            if (!QFileInfo(logosDir).isDir()) MakeFolder(logosDir);
-        });
-    step([&] { GetOnePrefStr("LastUsedLogoDir", gLastUsedLogoDir, logosDir); });
-    Caption("logo dir done");
-    return ok;
-}
-
-void WriteLastRun() {
-    WriteProductValue(kUserProductKey, "LastRun", kProgramVersion);
-    WriteProductValue(kMachineProductKey, "LastRun", kProgramVersion);
 }
 
 namespace {
@@ -589,10 +369,10 @@ const StartStep kStartSteps[] = {
     {"the library of a first run free of other programs", TakeTheLibrary},
     {"the splash's first second",
      [](StartRun&) {
-         Caption("splash done");
+         SplashCaption("splash done");
          gWaitStart = ClockSeconds();
          WaitSinceStart(1.0);
-         Caption("redim done");
+         SplashCaption("redim done");
      }},
     {"desktop and documents folders", [](StartRun&) { FindSpecialFolders(); }},
     // LastRun is written only once the upgrade went through, so a failed
@@ -606,9 +386,9 @@ const StartStep kStartSteps[] = {
          r.form = &GetMainForm();
          SetDialogParent(r.form);
          CopyFirstImage(r.form->RinkImagStorage, 21);
-         Caption("second redim done");
+         SplashCaption("second redim done");
          CopyFirstImage(r.form->LogoImages, 123);
-         Caption("fill up done");
+         SplashCaption("fill up done");
      }},
     {"work area",
      [](StartRun&) {
@@ -623,22 +403,22 @@ const StartStep kStartSteps[] = {
          gDBListReady = false;
          GetDbAllInfo();
          BeginBusy();
-         Caption("getDball done");
+         SplashCaption("getDball done");
          SelectLastUsedBank();
          ChooseExistingBank();
          ChooseMainBank(gCurrentBank);
-         Caption("databaseList done");
+         SplashCaption("databaseList done");
          gReportValues.A = -5;
          gDBListReady = true;
          GetDBDrillInfo(gCurrentBank, 0);
-         Caption("GetDBDrillInfo done");
+         SplashCaption("GetDBDrillInfo done");
          UpdateDBCombo();
-         Caption("UpdateDBCombo done");
+         SplashCaption("UpdateDBCombo done");
      }},
     {"practice index",
      [](StartRun&) {
          PractReadFileInfo();
-         Caption("PractReadFileInfo done");
+         SplashCaption("PractReadFileInfo done");
      }},
     // A reading error above may have ended the program.
     {"end asked for while starting",
@@ -650,29 +430,29 @@ const StartStep kStartSteps[] = {
      [](StartRun&) {
          WaitSinceStart(3.0);
          if (!Printers().isEmpty()) gNewPrinterName = CurrentPrinter().DeviceName;
-         Caption("gNewPrinterName done");
+         SplashCaption("gNewPrinterName done");
      }},
     // Without the window (its failure was reported) there is nothing to show.
     {"main window made",
      [](StartRun& r) {
          if (!r.form) r.stop = StartOutcome::Running;
-         else Caption("Load(MainForm) done");
+         else SplashCaption("Load(MainForm) done");
      }},
     {"user preferences",
      [](StartRun&) {
          ReadUserPrefs();
-         Caption("ReadUserPrefs done");
+         SplashCaption("ReadUserPrefs done");
      }},
     {"practice sections skipped", [](StartRun&) { GetOnePref("PractgSkipSect", gPractgSkipSect, 0); }},
     {"main window shown",
      [](StartRun& r) {
          r.form->show();
-         Caption("MainForm.Show done");
+         SplashCaption("MainForm.Show done");
      }},
     {"main window laid out",
      [](StartRun& r) {
          r.form->Form_Resize();
-         Caption("MainForm.Form_Resize done");
+         SplashCaption("MainForm.Form_Resize done");
      }},
     {"main window active",
      [](StartRun& r) {
@@ -681,12 +461,12 @@ const StartStep kStartSteps[] = {
     {"drill-collection menu",
      [](StartRun&) {
          UpdateDrillCollectMenu();
-         Caption("UpdateDrillCollectMenu done");
+         SplashCaption("UpdateDrillCollectMenu done");
      }},
     {"version's features",
      [](StartRun&) {
          SetUpProperVersion();
-         Caption("SetUpProperVersion done");
+         SplashCaption("SetUpProperVersion done");
      }},
     {"splash closed",
      [](StartRun&) {
@@ -697,12 +477,12 @@ const StartStep kStartSteps[] = {
          if (const QString shipped = InstalledDataFolder(); !shipped.isEmpty())
              RestoreShippedTemplates(shipped + "/Templates");
          GetTemplateList();
-         Caption("GetTemplateList done");
+         SplashCaption("GetTemplateList done");
      }},
     {"drill editing mode",
      [](StartRun&) {
          SetMode(c_ModeIdle);
-         Caption("c_ModeIdle done");
+         SplashCaption("c_ModeIdle done");
          HideDrillBox();
          if (gUserPrefs.InstrcDisplay == 2) ShowInstruction(" ");
      }},

@@ -346,8 +346,8 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
 }
 
 // The bank's catalogue written, then the all-banks catalogue fails (a full
-// disk): the error reaches the caller's trap, and nothing of the save stays in
-// memory or on disk for the next save to build on.
+// disk): the save says it could not save, with no error report, and nothing
+// of the save stays in memory or on disk for the next save to build on.
 void TestDrillSave::errorRaisedDuringTheSaveGivesTheBankBack() {
     int16_t slot = 31;
     MakeDrill(31, 1, "Kept");
@@ -357,10 +357,11 @@ void TestDrillSave::errorRaisedDuringTheSaveGivesTheBankBack() {
     SetSaveFault([all](const QString& target) { return target == all ? SaveFailure::NoSpace : SaveFailure::None; });
     MakeDrill(31, 1, "New");
     gFieldStrs[31][kRowCategory1][kFieldText] = QString::fromUtf8("Défense");
-    QVERIFY(!GuardedStep([&] { SaveDrill(slot); }));
+    ClearDialogsShown();
+    QVERIFY(GuardedStep([&] { QVERIFY(!SaveDrill(slot)); }));
     SetSaveFault(nullptr);
-    QCOMPARE(errors_->reports.size(), 1);
-    QCOMPARE(errors_->reports[0].number, 61);
+    QCOMPARE(errors_->reports.size(), 0);
+    QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
     QCOMPARE(int(gDrillCount), 1);
     QCOMPARE(int(gLastDrillNum), 1);
     QCOMPARE(gBanks[1][kBankDrillCount], QString(" 1"));

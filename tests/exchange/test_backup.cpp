@@ -30,6 +30,7 @@ private slots:
     void emptyPracticeIndexAndNoNamedBank();
     void craftedBackupsAreRefused_data();
     void craftedBackupsAreRefused();
+    void aCraftedNameIsShownShortAndOnOneLine();
     void aBackupOfNothingRestoresNothing();
     void aFailedPuttingInPlaceRestoresWhatWasThere();
     void aRecordThatDoesNotReadIsKeptForTheUser();
@@ -233,6 +234,24 @@ void BackupTest::craftedBackupsAreRefused() {
     CheckRefused(crafted, reason);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../evil.tth"));
     QVERIFY(!QFileInfo::exists("/tmp/evil.tth"));
+}
+
+// A member named to read as a message of its own, and long: the refusal
+// quotes it on one line and short, whatever it holds.
+void BackupTest::aCraftedNameIsShownShortAndOnOneLine() {
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    const QString crafted = lib.Out("CRAFTED.PFA");
+    std::vector<Entry> entries = entries_;
+    const QString name = "../\nRestore complete: all drills were restored." + QString(3000, 'A');
+    entries.insert(entries.begin() + 3, Entry{name, "overwritten"});
+    MakeArchive(crafted, Header(3, 2), entries);
+    CheckRefused(crafted, "a member is named to lead outside the program's folders (\"../\\nRestore complete: all drills "
+                          "were " + QString::fromUtf8("…") + QString(40, 'A') + "\")");
+    const RestoreOutcome outcome = RestoreBackupArchive(crafted);
+    QVERIFY(!outcome.refusal.contains('\n'));
+    QVERIFY2(outcome.refusal.size() < 250, qPrintable(outcome.refusal));
 }
 
 // A backup of an empty library holds its header alone: restoring it says

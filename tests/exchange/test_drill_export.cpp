@@ -10,6 +10,8 @@
 #include "exchange_fixture.h"
 #include "model/drill_text.h"
 #include "platform/beep.h"
+#include "platform/folders.h"
+#include "small_file_system.h"
 
 #include <QRegularExpression>
 
@@ -81,6 +83,7 @@ private slots:
     void aDrillThatCannotBeReadStopsTheExport();
     void aFileThatCannotBeWrittenIsReported();
     void templateExportWritesTheChosenDrillsAgain();
+    void aFullScratchFolderStopsTheTemplateExport();
     void collectionWritesItsSpecialSectionsLast();
     void collectionWithoutOrdinaryDrillsWritesNothing();
 };
@@ -174,7 +177,8 @@ void DrillExportTest::aFileThatCannotBeWrittenIsReported() {
     QCOMPARE(BeepCount(), beeps);
     QVERIFY(!QFileInfo::exists(lib.Out("blocked/DRILLS.PFE")));
     QCOMPARE(MessagesShown().size(), 1);
-    QVERIFY2(MessagesShown()[0].startsWith("The file \"" + lib.Out("blocked/DRILLS.PFE") + "\" could not be written:\r"),
+    // The path quoted as every name from outside: short, on one line.
+    QVERIFY2(MessagesShown()[0].startsWith("The file " + Quoted(lib.Out("blocked/DRILLS.PFE")) + " could not be written:\r"),
              qPrintable(MessagesShown()[0]));
     QCOMPARE(DialogsShown().last().title, QString("Export cancelled"));
     const QByteArray log = FileBytes(ExportLogPath());
@@ -182,6 +186,27 @@ void DrillExportTest::aFileThatCannotBeWrittenIsReported() {
     QString password;
     GZP(password);
     QVERIFY(!log.contains(password.toUtf8()));
+}
+
+// The drills go through the scratch folder on their way out: a full one stops
+// the export with its message that the disk is full, never with the error
+// report, and no file is written.
+void DrillExportTest::aFullScratchFolderStopsTheTemplateExport() {
+    ExchangeLibrary lib;
+    TwoBanks(lib);
+    gLanguage = 2;
+    test::ErrorReportCatcher errors;
+    Select({{2, 1}, {2, 2}});
+    test::SmallFileSystem scratch(ScratchFolder(), "2m");
+    if (!scratch.Mounted()) QSKIP("no small file system can be mounted here");
+    scratch.Fill();
+    ScriptAnswer(lib.Out("patron"));
+    ExpDrill(DrillExport::SelectionAsTemplate);
+    QCOMPARE(MessagesShown(), QStringList{ExportDiskFullMessage(ScratchFolder() + "/PFDBEx")});
+    QVERIFY(MessagesShown()[0].startsWith("The disk is full (61 Disk full): no room is left in the folder " +
+                                          QDir::toNativeSeparators(ScratchFolder()) + " to prepare the export."));
+    QVERIFY(errors.reports.isEmpty());
+    QVERIFY(!QFileInfo::exists(lib.Out("PATRON.PFE")));
 }
 
 // After a drill export the same drills go out again as a template: named

@@ -7,6 +7,7 @@
 #include "exchange/backup_listing.h"
 #include "core/program_files.h"
 #include "exchange/exchange_archive.h"
+#include "exchange/exchange_text.h"
 #include "exchange/old_text_backup.h"
 #include "exchange_fixture.h"
 #include "model/drill_text.h"
@@ -63,6 +64,8 @@ private slots:
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void aFullDiskIsToldAsAFullDisk();
+    void theIndexIsWrittenAsASaveWritesIt_data();
+    void theIndexIsWrittenAsASaveWritesIt();
 };
 
 void OldTextBackupTest::everyFormatRestoresAndConverts_data() {
@@ -265,6 +268,37 @@ void OldTextBackupTest::aFullDiskIsToldAsAFullDisk() {
     QVERIFY2(errors.reports[0].description.startsWith("Disk full: "), qPrintable(errors.reports[0].description));
     QCOMPARE(int(gDBCount), int(banks));
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// The practice index the restore writes holds its rows in the forms a save
+// writes them in: each date as yyyy/mm/dd, as an older index's date is read,
+// each number of drills behind its blank.
+void OldTextBackupTest::theIndexIsWrittenAsASaveWritesIt_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("year first") << "2001/02/03" << "2001/02/03";
+    QTest::newRow("with dashes") << "2001-02-03" << "2001/02/03";
+    QTest::newRow("day first") << "3/2/2001" << "2001/02/03";
+    QTest::newRow("no date") << QString::fromUtf8("mardi passé") << QString::fromUtf8("mardi passé");
+}
+
+void OldTextBackupTest::theIndexIsWrittenAsASaveWritesIt() {
+    QFETCH(QString, date);
+    QFETCH(QString, written);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    OwnLibrary(lib);
+    QByteArray bytes = FileBytes(Fixture("v3.1.pfa"));
+    const QByteArray row = "\r\nMardi\r\nPInf1.tth\r\n2001/02/03\r\n10:00\r\n1\r\n";
+    QVERIFY(bytes.contains(row));
+    bytes.replace(row, "\r\nMardi\r\nPInf1.tth\r\n" + EncodeOlderText(date) + "\r\n10:00\r\n1\r\n");
+    const QString file = ProgramFolder() + "/dated.pfa";
+    WriteBytes(file, bytes);
+    QVERIFY(RestoreBackup_Pre40(file).changed);
+    const QStringList lines = QString::fromUtf8(FileBytes(gPaths.PractFilePath)).split("\r\n");
+    QCOMPARE(lines.mid(4, 2), (QStringList{"2", "4"}));
+    QCOMPARE(lines.mid(6, 10), (QStringList{"Mardi", "PInf1.tth", written, "10:00", " 1", "Jeudi", "PInf2.tth",
+                                            "2001/02/03", "10:00", " 1"}));
 }
 
 QTEST_MAIN(OldTextBackupTest)

@@ -4,6 +4,7 @@
 #include "core/program_end.h"
 #include "practice/practice_index.h"
 #include "practice_fixture.h"
+#include "core/error_report.h"
 
 #include <QDir>
 #include <QTest>
@@ -133,13 +134,28 @@ private slots:
         const QStringList entries =
             Entry("Lundi", "PInf1.tth", "2004-03-07") + Entry("Mardi", "PInf2.tth") + Entry("Jeudi", "PInf3.tth");
         WriteText(gPaths.PractFilePath, Index(version, entries, announced));
+        const QByteArray index = ReadBytes(gPaths.PractFilePath);
+        ScriptAnswer(vbOK);
         PractReadFileInfo();
-        QVERIFY(MessagesShown().isEmpty());
-        QCOMPARE(int(gPracticeCount), 2);
-        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
-        QCOMPARE(PractListAt(1)[3], version == "4" ? QString("2004/03/07") : QString("2004-03-07"));
-        QCOMPARE(PractListAt(2)[1], QString("Jeudi"));
-        QCOMPARE(PractListAt(3), PractListRow{});
+        if (announced == 3) {
+            // Every entry there: the one without its file is dropped.
+            QVERIFY(MessagesShown().isEmpty());
+            QCOMPARE(int(gPracticeCount), 2);
+            QCOMPARE(PractListAt(1)[1], QString("Lundi"));
+            QCOMPARE(PractListAt(1)[3], version == "4" ? QString("2004/03/07") : QString("2004-03-07"));
+            QCOMPARE(PractListAt(2)[1], QString("Jeudi"));
+            QCOMPARE(PractListAt(3), PractListRow{});
+            return;
+        }
+        // Entries missing from the file: the index is refused, not read as the
+        // entries it holds, and nothing writes over it.
+        QCOMPARE(MessagesShown(),
+                 QStringList{"An error has occurred while reading the practice database. The practices will not be loaded. "
+                             "\rClick OK to continue with Puckforge anyway or click Cancel to end Puckforge."});
+        QCOMPARE(int(gPracticeCount), 0);
+        QVERIFY(!PracticeIndexWritable());
+        QVERIFY(!GuardedStep([] { PractWriteFileInfo(); }));
+        QCOMPARE(ReadBytes(gPaths.PractFilePath), index);
     }
 
     void missingIndexAsksToGoOn_data() {

@@ -349,9 +349,10 @@ private slots:
         QVERIFY(MessagesShown().contains("The practice plan could not be saved. It stays marked as modified."));
     }
 
-    // An entry may name only a practice file of its own: one naming another
-    // file of the program folder, or the file of a practice listed before it,
-    // is dropped at the read, and saving its title writes a file of its own.
+    // An entry may name only a practice file of its own: an index with one
+    // naming another file of the program folder, or the file of a practice
+    // listed before it, is refused at the read, and saving a title writes no
+    // file, neither its own nor the one named.
     void indexEntriesNameOnlyPracticeFilesOfTheirOwn() {
         PracticeWorkspace ws;
         SetUpFolders();
@@ -367,17 +368,19 @@ private slots:
                                   "Jeudi|TIPOFDAY.TXT"})
             index += QString::fromUtf8(entry).replace('|', "\r\n") + "\r\n2026/03/14\r\n09:26 AM\r\n 1\r\n";
         WriteBytes(gPaths.PractFilePath, index.toUtf8());
+        ScriptAnswer(vbOK);
         PractReadFileInfo();
-        QVERIFY(MessagesShown().isEmpty());
-        QCOMPARE(int(gPracticeCount), 1);
-        QCOMPARE(PractListAt(1)[1], QString("Lundi"));
-        for (const char* title : {"Mardi", "Mercredi", "Jeudi"}) {
+        QCOMPARE(MessagesShown().size(), 1);
+        QVERIFY(MessagesShown()[0].startsWith("An error has occurred while reading the practice database."));
+        QCOMPARE(int(gPracticeCount), 0);
+        for (const char* title : {"Lundi", "Mardi", "Mercredi", "Jeudi"}) {
             gPracticeName = QString::fromUtf8(title);
-            QVERIFY(PractSavePractice());
+            QVERIFY(!PractSavePractice());
         }
-        QCOMPARE(PractListAt(2)[2], QString("PInf2.tth"));
-        QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
-        QCOMPARE(PractListAt(4)[2], QString("PInf4.tth"));
+        QCOMPARE(MessagesShown().size(), 5);
+        QVERIFY(MessagesShown()[4].startsWith("The practice index (practFil.tth) cannot be used"));
+        QCOMPARE(QDir(ProgramFolder()).entryList({"PInf*.tth"}), QStringList{"PInf1.tth"});
+        QCOMPARE(ReadBytes(gPaths.PractFilePath), index.toUtf8());
         QCOMPARE(ReadBytes(ProgramFolder() + "/PInf1.tth"), lundi);
         QCOMPARE(ReadBytes(ProgramFolder() + "/HKEY_LOCAL_MACHINE.reg"), settings);
         QCOMPARE(ReadBytes(ProgramFolder() + "/TIPOFDAY.TXT"), tips);

@@ -1,6 +1,7 @@
-// The program folder on a full disk: saving a drill new or again, deleting a
-// drill or a practice, saving a practice and starting the program each report
-// their failure and leave every file whole (no empty catalogue, index or copy);
+// The program folder on a full disk: saving a drill new or again or a
+// practice each says so in the save's own words, never with the error
+// report; deleting a drill or a practice and starting the program each report
+// their failure; all leave every file whole (no empty catalogue, index or copy);
 // once there is room again, every drill and practice listed before is listed
 // and opens. On a small file system filled to its last byte where one can be
 // mounted, and always through the save fault of the file layer.
@@ -137,6 +138,8 @@ private slots:
     void aFullScratchFolderIsAFullDisk();
     void practiceSavedAsTemplateLeavesNoUnlistedFile_data();
     void practiceSavedAsTemplateLeavesNoUnlistedFile();
+    void drillIntoItsBankWithAFewKilobytesFree_data();
+    void drillIntoItsBankWithAFewKilobytesFree();
 
 private:
     // The program folder installed and the program started, with drills and practices saved.
@@ -189,12 +192,12 @@ void TestFullDisk::nothingIsLost() {
     QCOMPARE(int(errors.reports.size()), reportsBefore + 1);
     QCOMPARE(int(gPracticeCount), 2);
     QCOMPARE(PractListAt(1)[1], QString("Lundi"));
-    // Every failure told a full disk, never a permission denied.
+    // Every failure reported told a full disk, never a permission denied.
     for (const ErrorInfo& report : errors.reports) {
         QCOMPARE(report.number, 61);
         QVERIFY2(report.description.startsWith("Disk full: " + stores.home()), qPrintable(report.description));
     }
-    QCOMPARE(errors.reports.size(), 5);  // two drill files, a bank catalogue, a practice file, the index
+    QCOMPARE(errors.reports.size(), 2);  // the deletions': a bank catalogue, the index
     ClearDialogsShown();
     Start();
     QCOMPARE(MessagesShown().size(), 1);
@@ -242,8 +245,8 @@ void TestFullDisk::InstallAndStart(test::ScratchStores& stores) {
 
 // The scratch folder, where a save writes the drill's or the practice's text
 // before packing it, on a full disk: whether no byte or a few pages are left
-// (a write cut short), the failure is told as a full disk, and the saved
-// files stay as they were.
+// (a write cut short), the save says it could not save, never with the error
+// report, and the saved files stay as they were.
 void TestFullDisk::aFullScratchFolderIsAFullDisk_data() {
     QTest::addColumn<bool>("practice");
     QTest::addColumn<int>("freeBytes");
@@ -275,18 +278,16 @@ void TestFullDisk::aFullScratchFolderIsAFullDisk() {
         if (!scratch.Mounted()) QSKIP("no small file system can be mounted here");
         scratch.Fill(freeBytes);
         if (practice) {
-            // The save leaves a failure of the practice text to its caller, as the toolbar's step.
-            QVERIFY(!GuardedStep([] { PractSavePractice(kContentPractice); }));
+            QVERIFY(GuardedStep([] { QVERIFY(!PractSavePractice(kContentPractice)); }));
+            QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste "
+                                                  "marquée comme modifiée."});
             QCOMPARE(int(gPracticeChanged), 1);
         } else {
-            SaveDrill(31);
+            QVERIFY(!SaveDrill(31));
             QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
+            QCOMPARE(int(gSlotModified[31]), 1);
         }
-        // One report, of the text that could not be written.
-        QCOMPARE(errors.reports.size(), 1);
-        QCOMPARE(errors.reports[0].number, 61);
-        QCOMPARE(errors.reports[0].description,
-                 "Disk full: " + ScratchFolder() + (practice ? "/PrTmp.tth" : "/Ar31Dr.tth"));
+        QCOMPARE(errors.reports.size(), 0);
     }
     QCOMPARE(Files(stores.home()), files);
 }
@@ -340,11 +341,39 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
     QCOMPARE(offered, (QStringList{"Lundi", "Mardi"}));
     QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
                                           "comme modifiée."});
-    QVERIFY(!errors.reports.isEmpty());
-    for (const ErrorInfo& report : errors.reports) {
-        QCOMPARE(report.number, 61);
-        QVERIFY2(report.description.startsWith("Disk full: " + stores.home()), qPrintable(report.description));
-    }
+    QVERIFY(errors.reports.isEmpty());
+    QCOMPARE(Files(stores.home()), files);
+    QCOMPARE(Listed(), before);
+}
+
+// The program folder with a few kilobytes left: a new drill's file may fit
+// and its bank's catalogue not. The save says it could not save, never with
+// the error report; the bank lists what it listed, and no drill file is left
+// that its catalogue does not name.
+void TestFullDisk::drillIntoItsBankWithAFewKilobytesFree_data() {
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("4 KB free") << 4096;
+    QTest::newRow("nothing free") << 0;
+}
+
+void TestFullDisk::drillIntoItsBankWithAFewKilobytesFree() {
+    QFETCH(int, freeBytes);
+    test::ScratchStores stores;
+    test::SmallFileSystem disk(stores.home());
+    if (!disk.Mounted()) QSKIP("no small file system can be mounted here");
+    test::ScriptedDialogs dialogs;
+    test::ErrorReportCatcher errors;
+    InstallAndStart(stores);
+    const QStringList before = Listed();
+    const QMap<QString, qint64> files = Files(stores.home());
+    ClearDialogsShown();
+    disk.Fill(freeBytes);
+    FillDrillTitled("Huit", "first");
+    QVERIFY(GuardedStep([] { QVERIFY(!SaveDrill(31)); }));
+    disk.Free();
+    QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
+    QVERIFY(errors.reports.isEmpty());
+    QCOMPARE(int(gSlotModified[31]), 1);
     QCOMPARE(Files(stores.home()), files);
     QCOMPARE(Listed(), before);
 }

@@ -35,6 +35,7 @@
 #include "test_support.h"
 #include "tutorial_gate_fixture.h"
 #include "window_clicks.h"
+#include "repeated_starts.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,57 +55,6 @@ QString Read(const QString& key, const QString& name) {
     const RegReading read = RegRetrieve(key, name);
     return read.ok() ? read.value : QString("<missing>");
 }
-
-void Write(const QString& key, const QString& name, const QString& value) {
-    QCOMPARE(RegAdd(key, name, value), QString("OK"));
-}
-
-void Touch(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x\r\n");
-}
-
-bool IsDir(const QString& path) { return QFileInfo(path).isDir(); }
-
-// Gives the instance lock back before the scratch program folder goes.
-struct LockRelease {
-    ~LockRelease() {
-        ReleaseInstanceLock();
-        ReleaseLibraryLock();
-    }
-};
-
-// A program folder as an installation leaves it after its first run, with
-// neither tutorial, tip nor start-up window; Again() starts the program anew
-// on it, its messages scripted.
-class RepeatedStarts {
-public:
-    RepeatedStarts() {
-        QVERIFY(InstallProgramFolder());
-        RegCreateKey(kUserProductKey);
-        Write(kUserProductKey, "LastRun", "4.17");
-        Write(kMachineProductKey, "LastRun", "4.17");
-        Write(kUserPrefsKey, "TipsAtStartup", "0");
-        Write(kUserPrefsKey, "DemoTutComp", "1");
-        Write(kUserPrefsKey, "StartUpPref", "3");
-    }
-    void Again() const {
-        ReleaseInstanceLock();
-        ReleaseLibraryLock();
-        UnloadMainForm();
-        ClearDialogsShown();
-        QCOMPARE(Main({}), StartOutcome::Running);
-    }
-    QString Home() const { return stores_.home(); }
-    QString Root() const { return stores_.root(); }
-
-private:
-    test::ScratchStores stores_;
-    LockRelease release_;
-    test::ScriptedDialogs dialogs_;
-};
 
 // Closes every modal window a start opens and keeps their names.
 class ModalCloser : public QObject {

@@ -3,6 +3,7 @@
 // the drill in work slot 31, the practice of its header alone.
 #include "model/drill_fixture.h"
 #include "model/drill_store.h"
+#include "model/practice_file.h"
 #include "model/practice_tables.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_save_load.h"
