@@ -393,6 +393,7 @@ void MainForm::CreateControls() {
             memo->setFont(QFont("Liberation Sans", 7));
         }
         if (look.sheetField) {
+            memo->setTabChangesFocus(true);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
