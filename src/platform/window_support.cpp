@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QLabel>
@@ -139,6 +140,14 @@ QColor WindowsColour(uint32_t value) {
 void SetButtonColour(QPushButton& button, uint32_t windowsColour) {
     button.setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #808080; }")
                              .arg(WindowsColour(windowsColour).name()));
+}
+
+void SetCancelButton(QWidget& window, QAbstractButton* cancel) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    esc->setContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QShortcut::activated, cancel, [cancel] {
+        if (cancel->isVisible() && cancel->isEnabled()) cancel->click();
+    });
 }
 
 FormWindow::FormWindow(QWidget* parent) : QDialog(parent) {}

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTableView>
 #include <QTextEdit>
 
 namespace pf::test {
@@ -47,10 +48,11 @@ inline QString StopFault(const QWidget& window, const QWidget* focus) {
     // A box drawn without a frame reads as a caption.
     if (const auto* box = qobject_cast<const QLineEdit*>(focus); box && !box->hasFrame() && !box->isReadOnly())
         return name + " is a caption";
-    // A table holding the focus shows where the keys go: a current cell in sight.
+    // A list or table holding the focus shows where the keys go: its current
+    // row in sight; a table, whose cells take typing, always has one.
     if (const auto* view = qobject_cast<const QAbstractItemView*>(focus)) {
         const QModelIndex current = view->currentIndex();
-        if (!current.isValid() || view->visualRect(current).isEmpty())
+        if (current.isValid() ? view->visualRect(current).isEmpty() : qobject_cast<const QTableView*>(view) != nullptr)
             return name + " has the focus on no cell in sight";
     }
     return {};
@@ -100,6 +102,20 @@ inline Walk WalkTabs(QWidget& window, int presses, bool backwards, bool typing =
         if (!fault.isEmpty()) walk.faults << QString("Tab %1: %2").arg(k + 1).arg(fault);
     }
     return walk;
+}
+
+// The stops of Tab pressed until the focus is back where it started (at most
+// `limit` presses), every stop checked and typed into.
+inline Walk Round(QWidget& window, bool backwards, int limit = 200) {
+    QWidget* start = QApplication::focusWidget();
+    Walk round;
+    for (int k = 0; k < limit; ++k) {
+        const Walk one = WalkTabs(window, 1, backwards);
+        round.stops << one.stops;
+        round.faults << one.faults;
+        if (QApplication::focusWidget() == start || !one.faults.isEmpty()) break;
+    }
+    return round;
 }
 
 }  // namespace pf::test

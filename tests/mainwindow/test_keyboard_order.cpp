@@ -42,20 +42,6 @@ QWidget* Focus() { return QApplication::focusWidget(); }
 
 }  // namespace
 
-// The stops of Tab pressed until the focus is back where it started (at most
-// `limit` presses), every stop checked and typed into.
-Walk Round(QWidget& window, bool backwards, int limit = 200) {
-    QWidget* start = Focus();
-    Walk round;
-    for (int k = 0; k < limit; ++k) {
-        const Walk one = WalkTabs(window, 1, backwards);
-        round.stops << one.stops;
-        round.faults << one.faults;
-        if (Focus() == start || !one.faults.isEmpty()) break;
-    }
-    return round;
-}
-
 class KeyboardOrderTest : public QObject {
     Q_OBJECT
 private slots:
