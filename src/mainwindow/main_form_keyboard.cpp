@@ -66,6 +66,24 @@ QList<QWidget*> PanelOrder(const QWidget* area) {
     return order;
 }
 
+// Where a control outside the order (the rink) stands in it: the place
+// before the first stop after it in reading order on the sheet, so that Tab
+// goes on from there; off the sheet, the order's end (Tab starts at its
+// first stop, Shift+Tab at its last).
+qsizetype PlaceInOrder(const QList<QWidget*>& order, const QWidget* from, const QWidget* sheet, bool backwards) {
+    const qsizetype n = order.size();
+    if (!sheet || !sheet->isAncestorOf(from)) return backwards ? 0 : n - 1;
+    const QPoint p = from->mapTo(sheet, QPoint(0, 0));
+    qsizetype after = 0;
+    while (after < n && sheet->isAncestorOf(order[after])) {
+        const QPoint q = order[after]->mapTo(sheet, QPoint(0, 0));
+        if (q.y() > p.y() || (q.y() == p.y() && q.x() > p.x())) break;
+        ++after;
+    }
+    // Tab goes to `after`, Shift+Tab to the stop before it.
+    return backwards ? after % n : (after + n - 1) % n;
+}
+
 }  // namespace
 
 QList<QWidget*> MainForm::KeyboardOrder() const {
@@ -100,7 +118,7 @@ void MainForm::FocusBeyond(QWidget* from, bool backwards) {
     for (qsizetype i = 0; i < order.size() && at < 0; ++i)
         if (order[i] == from || order[i]->isAncestorOf(from)) at = i;
     const qsizetype n = order.size();
-    if (at < 0) at = backwards ? 0 : n - 1;
+    if (at < 0) at = PlaceInOrder(order, from, DrillBox, backwards);
     for (qsizetype k = 1; k <= n; ++k) {
         QWidget* next = order[(at + (backwards ? n - k : k)) % n];
         // A text of the sheet scrolled away comes into sight first; one that cannot is passed.

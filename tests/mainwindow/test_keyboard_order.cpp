@@ -113,6 +113,7 @@ void KeyboardOrderTest::titleThenDescription() {
     Type("2 lignes");
     QCOMPARE(description->toPlainText(), QString("Passes\t2 lignes"));
     QCOMPARE(int(gSlotModified[gCurrentSlot]), 1);
+    Shoot(w.form, QString("keyboard_description_%1").arg(language == 1 ? "fr" : "en"));
     Key(Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY2(w.Ctl("ButtonBox")->isAncestorOf(Focus()), qPrintable(NameOf(Focus())));
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
