@@ -40,6 +40,13 @@ struct PracticeHeaderWindow : CoachWindow {
 
 QWidget* Focus() { return QApplication::focusWidget(); }
 
+// The window made the active one, as the coach's click on it makes it (a
+// screen without a window manager activates nothing by itself).
+void Activate(QWidget& window) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 }  // namespace
 
 class KeyboardOrderTest : public QObject {
@@ -80,6 +87,7 @@ void KeyboardOrderTest::everyStopTakesWhatIsTyped() {
     QFETCH(QStringList, firstStops);
     std::unique_ptr<CoachWindow> w(practice ? new PracticeHeaderWindow(int16_t(language))
                                             : new CoachWindow(int16_t(language)));
+    Activate(w->form);
     ClickAt(w->Ctl(start));
     QCOMPARE(NameOf(Focus()), start);
     const Walk ahead = Round(w->form, false);
@@ -103,6 +111,7 @@ void KeyboardOrderTest::everyStopTakesWhatIsTyped() {
 void KeyboardOrderTest::titleThenDescription() {
     QFETCH(int, language);
     CoachWindow w{int16_t(language)};
+    Activate(w.form);
     auto* description = static_cast<QTextEdit*>(w.Ctl("RTF1"));
     ClickAt(w.Ctl("tbText(3)"));
     Key(Qt::Key_Tab);
@@ -130,6 +139,7 @@ void KeyboardOrderTest::titleThenDescription() {
 void KeyboardOrderTest::headerCaptionsKeepTheirTexts() {
     QFETCH(int, language);
     PracticeHeaderWindow w{int16_t(language)};
+    Activate(w.form);
     QStringList captions;
     for (int n : {1, 2, 4, 6, 8}) captions << w.Box(n).text();
     ClickAt(&w.Box(3));
@@ -153,6 +163,7 @@ void KeyboardOrderTest::headerCaptionsKeepTheirTexts() {
 // leave the practice unchanged.
 void KeyboardOrderTest::tabAloneChangesNothing() {
     PracticeHeaderWindow w{1};
+    Activate(w.form);
     QStringList before;
     for (int n = 1; n <= 10; ++n) before << w.Box(n).text();
     ClickAt(&w.Box(3));
@@ -171,6 +182,7 @@ void KeyboardOrderTest::tabAloneChangesNothing() {
 // opens no editor, and the numbers stay as the table had them.
 void KeyboardOrderTest::numberColumnIsNoPlaceToType() {
     PracticeHeaderWindow w{2};
+    Activate(w.form);
     FlexGrid& grid = w.Grid();
     QCOMPARE(grid.TextMatrix(1, 1), QString("#"));
     ClickAt(&w.Box(10));
