@@ -10,6 +10,7 @@
 #include "platform/flex_grid.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_lifecycle.h"
+#include "workarea/work_area_redisplay.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -34,6 +35,15 @@ struct PracticeHeaderWindow : CoachWindow {
         gPracticeChanged = 0;
     }
     ~PracticeHeaderWindow() { SetPracticeWaits(true); }
+    // Section 2 made a drill on the language's drill template, and shown.
+    void ShowDrillSection() {
+        gFieldInts[2][0][kHeaderContent] = 1;
+        QVERIFY(OpenDrillTempl(2, DefaultTemplate(gLanguage), TemplateUse::NewSheet, false));
+        gFieldInts[2][0][kHeaderContent] = 1;
+        gCurrentSection = gCurrentSlot = 2;
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        QCoreApplication::processEvents();
+    }
     FlexGrid& Grid() const { return *static_cast<FlexGrid*>(Ctl("FlexGrid")); }
     QLineEdit& Box(int n) const { return *static_cast<QLineEdit*>(Ctl(QString("HeaderBox(%1)").arg(n))); }
 };
@@ -64,15 +74,17 @@ private slots:
 
 void KeyboardOrderTest::everyStopTakesWhatIsTyped_data() {
     QTest::addColumn<int>("language");
-    QTest::addColumn<bool>("practice");
+    QTest::addColumn<int>("sheet");  // 0 drill mode, 1 practice header, 2 a practice's drill section
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("firstStops");
     for (int language : {1, 2}) {
         const char* tongue = language == 1 ? "French" : "English";
         QTest::addRow("drill sheet, %s", tongue)
-            << language << false << "tbText(3)" << QStringList{"RTF1"};
+            << language << 0 << "tbText(3)" << QStringList{"RTF1"};
+        QTest::addRow("practice drill section, %s", tongue)
+            << language << 2 << "tbText(3)" << QStringList{"RTF1"};
         QTest::addRow("practice header, %s", tongue)
-            << language << true << "HeaderBox(3)"
+            << language << 1 << "HeaderBox(3)"
             << QStringList{"HeaderBox(5)", "HeaderBox(7)", "HeaderBox(9)", "HeaderBox(10)", "FlexTextBox"};
     }
 }
@@ -82,11 +94,13 @@ void KeyboardOrderTest::everyStopTakesWhatIsTyped_data() {
 // in reading order, the palette after them, and Shift+Tab the same way back.
 void KeyboardOrderTest::everyStopTakesWhatIsTyped() {
     QFETCH(int, language);
-    QFETCH(bool, practice);
+    QFETCH(int, sheet);
     QFETCH(QString, start);
     QFETCH(QStringList, firstStops);
-    std::unique_ptr<CoachWindow> w(practice ? new PracticeHeaderWindow(int16_t(language))
-                                            : new CoachWindow(int16_t(language)));
+    const bool practice = sheet == 1;
+    std::unique_ptr<CoachWindow> w(sheet == 0 ? new CoachWindow(int16_t(language))
+                                              : new PracticeHeaderWindow(int16_t(language)));
+    if (sheet == 2) static_cast<PracticeHeaderWindow&>(*w).ShowDrillSection();
     Activate(w->form);
     ClickAt(w->Ctl(start));
     QCOMPARE(NameOf(Focus()), start);
