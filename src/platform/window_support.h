@@ -65,6 +65,10 @@ void SetButtonColour(QPushButton& button, uint32_t windowsColour);
 // Esc in the window presses `cancel`, the window's cancel button, while it is
 // shown and enabled (as Enter presses the default button).
 void SetCancelButton(QWidget& window, QAbstractButton* cancel);
+// Tab and Shift+Tab through the window's controls in reading order: the
+// controls of a frame, top to bottom and along each line left to right, a
+// frame's own controls read as one place of its frame.
+void TabInReadingOrder(QWidget& window);
 // The colour of a Windows colour value.
 QColor WindowsColour(uint32_t value);
 

@@ -245,6 +245,7 @@ void PrintOptions::showEvent(QShowEvent* event) {
         return;
     }
     ActivatePrintDialog();
+    TabInReadingOrder(*this);
 }
 
 void PrintOptions::SetCaptions() {

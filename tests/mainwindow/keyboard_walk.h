@@ -6,6 +6,7 @@
 #include "user_input.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,32 @@ inline Walk Round(QWidget& window, bool backwards, int limit = 200) {
         if (QApplication::focusWidget() == start || !one.faults.isEmpty()) break;
     }
     return round;
+}
+
+// The frames whose stops, in a round of Tab, leave reading order: a stop
+// after another of its frame that stands above it, or on its line to its
+// left (a tall list beside buttons shares a line only with its first text line). A round comes back to where it started, so each frame turns back to
+// its top once; a second turn is a fault. Empty when the round reads in order.
+inline QStringList OutOfReadingOrder(const QWidget& window, const QStringList& stops) {
+    QHash<const QWidget*, QStringList> turns;
+    QHash<const QWidget*, const QWidget*> lastOfFrame;
+    for (const QString& name : stops) {
+        const QWidget* stop = window.findChild<const QWidget*>(name);
+        if (!stop || !stop->parentWidget()) continue;
+        const QWidget* frame = stop->parentWidget();
+        if (const QWidget* before = lastOfFrame.value(frame)) {
+            // On one line: each top above the middle of the other's first line of text.
+            const QRect a = before->geometry(), b = stop->geometry();
+            const auto firstLineMiddle = [](const QRect& r) { return r.top() + std::min(r.height(), 20) / 2; };
+            const bool sameLine = b.top() <= firstLineMiddle(a) && a.top() <= firstLineMiddle(b);
+            if (sameLine ? b.left() < a.left() : b.top() < a.top()) turns[frame] << NameOf(before) + " then " + NameOf(stop);
+        }
+        lastOfFrame.insert(frame, stop);
+    }
+    QStringList faults;
+    for (const QStringList& frameTurns : turns)
+        if (frameTurns.size() > 1) faults << frameTurns;
+    return faults;
 }
 
 }  // namespace pf::test

@@ -90,8 +90,8 @@ void DialogKeysTest::tabStopsWhereTheCoachSees_data() {
 }
 
 // Round each dialog with Tab and back with Shift+Tab from where it puts the
-// focus: every stop a control in sight, no label or caption, and a letter
-// typed in a text shows in it.
+// focus: every stop a control in sight, no label or caption, a letter typed
+// in a text shown in it, and the stops of each frame in reading order.
 void DialogKeysTest::tabStopsWhereTheCoachSees() {
     QFETCH(MakeDialog, make);
     CoachWindow w{1};
@@ -109,6 +109,10 @@ void DialogKeysTest::tabStopsWhereTheCoachSees() {
         QVERIFY(dialog && dialog->isVisible());
         const Walk round = Round(*dialog, backwards, 60);
         QVERIFY2(round.faults.isEmpty(), qPrintable(round.faults.join("; ") + " after " + round.stops.join(" ")));
+        if (!backwards) {
+            const QStringList disorder = OutOfReadingOrder(*dialog, round.stops);
+            QVERIFY2(disorder.isEmpty(), qPrintable(disorder.join("; ") + " in " + round.stops.join(" ")));
+        }
     }
     delete dialog;
 }
