@@ -160,6 +160,8 @@ void KeyboardOrderTest::headerCaptionsKeepTheirTexts() {
     const QStringList typed = {"Lions", "9 decembre", "Arena", "60", "Patinage"};
     for (const QString& text : typed) {
         Type(text);
+        if (text == typed.last())
+            Shoot(w.form, QString("keyboard_header_boxes_%1").arg(language == 1 ? "fr" : "en"));
         Key(Qt::Key_Tab);
     }
     QStringList shown;
@@ -170,7 +172,7 @@ void KeyboardOrderTest::headerCaptionsKeepTheirTexts() {
     QCOMPARE(after, captions);
     QCOMPARE(NameOf(Focus()), QString("FlexTextBox"));
     QCOMPARE(QPoint(w.Grid().Row(), w.Grid().Col()), QPoint(2, 2));
-    Shoot(w.form, QString("keyboard_header_%1").arg(language == 1 ? "fr" : "en"));
+    Shoot(w.form, QString("keyboard_table_%1").arg(language == 1 ? "fr" : "en"));
 }
 
 // Tab and Shift+Tab through the header and into the table, typing nothing,
