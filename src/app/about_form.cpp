@@ -76,6 +76,7 @@ AboutForm::AboutForm(QWidget* parent)
     Adresse->setAlignment(Qt::AlignCenter);
     Continue = MakeButton(this, "Continue", Twips(2010, 4635, 1935, 390));
     Continue->setDefault(true);
+    SetCancelButton(*this, Continue);
     Licence = MakeButton(this, "Licence", Twips(1395, 5100, 3090, 330), "Contrat de Licence Utilisateur");
     // The texts lie on the banner's and the window's own colour.
     for (QLabel* label : {WelcomeLbl, Label2, VersionLabel, NoticeLabel, Label3, CommLabel, Adresse})

@@ -51,6 +51,7 @@ DBChange::DBChange(QWidget* owner) : FormWindow(owner) {
     SelectDB = MakeButton(this, "SelectDB", QRect(420, 170, 138, 26));
     Done = MakeButton(this, "Done", QRect(420, 200, 138, 26));
     Done->setDefault(true);
+    SetCancelButton(*this, Done);
     Command1 = MakeButton(this, "Command1", QRect(420, 240, 138, 34));
     QFont transfer = WindowsFont("Arial", 12, true);
     transfer.setUnderline(true);

@@ -101,6 +101,7 @@ CategoryForm::CategoryForm(QWidget* owner) : FormWindow(owner) {
     Termine = MakeButton(this, "Termine", Twips(6645, 840, 1530, 435), U("Terminé"));
     Termine->setFont(bold);
     Termine->setDefault(true);
+    SetCancelButton(*this, Termine);
     ComplListBut = MakeButton(this, "ComplListBut", Twips(7710, 3810, 1215, 630));
     ComplListBut->setText(U("Liste complète"));
     FitCaption(*ComplListBut, ComplListBut->text());

@@ -56,6 +56,7 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : FormWindow(owner) {
     Delete->setDefault(true);
     Delete->setEnabled(false);
     Annuler = MakeButton(this, "Annuler", QRect(628, 218, 130, 28), U("Terminé"));
+    SetCancelButton(*this, Annuler);
     connect(DatabaseName, &QComboBox::activated, this, [this] { Trapped([&] { DatabaseName_Click(); }); });
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(1); });
     connect(Cat2But, &QPushButton::clicked, this, [this] { SortBy(2); });

@@ -158,6 +158,7 @@ OuvrirListAll::OuvrirListAll(QWidget* owner, bool compact, bool quickSequenceLoa
         CatWinBut = MakeButton(this, "CatWinBut", QRect(688, 22, 92, 22));
     }
     Ouvrir->setDefault(true);
+    SetCancelButton(*this, Annuler);
     PreviewDrill->setIcon(EyeIcon());
     PreviewDrill->hide();
     connect(Cat1But, &QPushButton::clicked, this, [this] { SortBy(1); });

@@ -89,6 +89,7 @@ OuvrirExercice::OuvrirExercice(QWidget* owner) : FormWindow(owner) {
     Ouvrir->setDefault(true);
     Ouvrir->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Annuler = MakeButton(this, "Annuler", QRect(120, 292, 90, 28), "Annuler");
+    SetCancelButton(*this, Annuler);
     KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(225, 296, 130, 20), "Laisser ouverte");
     ListeComplete = MakeButton(this, "ListeComplete", QRect(420, 292, 100, 28), "Liste complète");
     Command1 = MakeButton(this, "Command1", QRect(530, 292, 100, 28), "Compacte");

@@ -62,6 +62,7 @@ OuvrirExerciceComp::OuvrirExerciceComp(QWidget* owner) : FormWindow(owner) {
     Ouvrir->setDefault(true);
     Ouvrir->setText(QString::fromUtf8("▶"));
     Annuler = MakeButton(this, "Annuler", QRect(74, 96, 70, 22), "Annuler");
+    SetCancelButton(*this, Annuler);
     KeepOpen = MakeCheckBox(this, "KeepOpen", QRect(74, 120, 120, 20), "Laisser ouverte");
     ListeComplete = MakeButton(this, "ListeComplete", QRect(200, 96, 118, 22), "Liste complète");
     LargeWin = MakeButton(this, "LargeWin", QRect(200, 120, 118, 22), "Fenêtre large");

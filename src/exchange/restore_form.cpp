@@ -90,6 +90,7 @@ void RestoreForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     Trapped([&] { Form_Activate(); });
+    TabInReadingOrder(*this);
 }
 
 void RestoreForm::SetCaptions() {

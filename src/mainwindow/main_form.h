@@ -268,8 +268,18 @@ public:
     QSize TwipsPerPixel() const { return twipsPerPixel_; }
     // A line for the debug box, shown in the diagnostic mode (Form_Load).
     void AppendDebugLine(const QString& line);
+    // The keyboard's order (main_form_keyboard.cpp): the sheet's texts in
+    // reading order, the practice table as one place, then the controls of the
+    // palette, the lower panel and the tutorial box; only controls shown and
+    // enabled, inside the window. The focus moved to the place after `from`
+    // (or before it), round the order.
+    QList<QWidget*> KeyboardOrder() const;
+    void FocusBeyond(QWidget* from, bool backwards);
+    // The sheet scrolled so that a control of it is in sight.
+    void ScrollSheetTo(const QWidget* control);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

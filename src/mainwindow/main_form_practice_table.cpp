@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -31,6 +32,55 @@ constexpr const char* kStoredFontName = "storedFontName";
 
 FlexGrid* Grid() { return WindowControl<FlexGrid>("FlexGrid"); }
 QLineEdit* Editor() { return WindowControl<QLineEdit>("FlexTextBox"); }
+
+// Whether Tab stops at the cell: one the coach types into, shown.
+bool TabStop(const FlexGrid& grid, int row, int col) {
+    return row >= grid.FixedRows() && col >= grid.FixedCols() && col != grid.ReadOnlyCol() && grid.rowHeight(row) > 0 &&
+           grid.columnWidth(col) > 0;
+}
+
+// The cell made current as a click makes it, its editor open with its text
+// chosen, as a text box's is when Tab reaches it: what is typed replaces it.
+void GoToCell(FlexGrid& grid, int row, int col) {
+    grid.setCurrentCell(row, col);  // leaves the cell and enters the new one
+    if (QLineEdit* editor = Editor(); editor && editor->isVisible()) {
+        if (gMainForm) gMainForm->ScrollSheetTo(editor);
+        editor->setFocus(Qt::TabFocusReason);
+        editor->selectAll();
+    }
+}
+
+// The table's normal cells numbered row by row, as Tab walks them.
+struct CellWalk {
+    FlexGrid& grid;
+    int firstRow, firstCol, cols, last;
+    explicit CellWalk(FlexGrid& g)
+        : grid(g), firstRow(g.FixedRows()), firstCol(g.FixedCols()), cols(std::max(0, g.Cols() - firstCol)),
+          last((g.Rows() - firstRow) * cols - 1) {}
+    int PlaceOf(int row, int col) const { return (row - firstRow) * cols + (col - firstCol); }
+    // The place before the first cell, or after the last.
+    int End(bool backwards) const { return backwards ? last + 1 : -1; }
+    // Goes to the next Tab stop after `place` (before it, backwards); false when there is none.
+    bool StepFrom(int place, bool backwards) const {
+        if (cols == 0) return false;
+        const int step = backwards ? -1 : 1;
+        for (place += step; place >= 0 && place <= last; place += step) {
+            const int row = firstRow + place / cols, col = firstCol + place % cols;
+            if (!TabStop(grid, row, col)) continue;
+            GoToCell(grid, row, col);
+            return true;
+        }
+        return false;
+    }
+};
+
+// The column of row numbers: the first normal column when its title is "#".
+// The program numbers the rows there; the coach types into the others.
+int NumberColumn(const FlexGrid& grid) {
+    const int col = grid.FixedCols(), titleRow = grid.FixedRows() - 1;
+    if (titleRow < 0 || col >= grid.Cols()) return -1;
+    return grid.TextMatrix(titleRow, col).trimmed() == "#" ? col : -1;
+}
 
 int SheetUnits(int twips) { return int(std::lround(twips / double(MainWindow().TwipsPerPixel().width()))); }
 
@@ -207,6 +257,7 @@ void MainFormPracticeTable::Show() {
             ApplyCell(*grid, r, c);
         }
     }
+    grid->SetReadOnlyCol(NumberColumn(*grid));
     grid->SetRow(0);
     grid->SetCol(0);
     grid->show();
@@ -313,6 +364,8 @@ void MainFormPracticeTable::CloseCellEditor(bool written, bool toHiddenCell) {
     if (!grid) return;
     QLineEdit* editor = Editor();
     if (written && editor) WriteEditorIntoCurrentCell(*grid, *editor);
+    // The table keeps the focus the editor had: no other text takes it on the way.
+    if (editor && editor->hasFocus()) grid->setFocus(Qt::OtherFocusReason);
     if (editor) editor->hide();
     if (!toHiddenCell) return;
     grid->SetRow(0);
@@ -322,21 +375,24 @@ void MainFormPracticeTable::CloseCellEditor(bool written, bool toHiddenCell) {
 void MainFormPracticeTable::MoveToNeighbourCell(bool backwards) {
     FlexGrid* grid = Grid();
     if (!grid) return;
-    const int firstRow = grid->FixedRows(), firstCol = grid->FixedCols();
-    const int cols = grid->Cols() - firstCol;
-    if (cols <= 0) return;
-    int place = (grid->Row() - firstRow) * cols + (grid->Col() - firstCol);
-    const int last = (grid->Rows() - firstRow) * cols - 1;
-    for (place += backwards ? -1 : 1; place >= 0 && place <= last; place += backwards ? -1 : 1) {
-        const int row = firstRow + place / cols, col = firstCol + place % cols;
-        if (grid->rowHeight(row) > 0 && grid->columnWidth(col) > 0) {
-            grid->setCurrentCell(row, col);  // leaves the cell and enters the new one as a click does
-            // Reached by the keyboard, the cell's text is chosen, as a text box's
-            // is when Tab reaches it: what is typed replaces it.
-            if (QLineEdit* editor = Editor(); editor && editor->isVisible()) editor->selectAll();
-            return;
-        }
+    const CellWalk walk(*grid);
+    // From the hidden cell (no cell of the table) the walk starts at an end.
+    const bool inside = grid->Row() >= walk.firstRow && grid->Col() >= walk.firstCol;
+    const int place = inside ? walk.PlaceOf(grid->Row(), grid->Col()) : walk.End(backwards);
+    // Past its last cell (or before its first) the keyboard leaves the table.
+    if (!walk.StepFrom(place, backwards) && gMainForm) gMainForm->FocusBeyond(grid, backwards);
+}
+
+void EnterPracticeTable(bool backwards) {
+    FlexGrid* grid = Grid();
+    if (!grid) return;
+    // A hidden editor has no cell: the one it had is entered anew.
+    if (QLineEdit* editor = Editor(); editor && !editor->isVisible()) {
+        grid->SetRow(0);
+        grid->SetCol(0);
     }
+    const CellWalk walk(*grid);
+    walk.StepFrom(walk.End(backwards), backwards);
 }
 
 // The editor lets go of the press before the table's menu opens.

@@ -5,6 +5,7 @@
 #include "mainwindow/main_form.h"
 
 #include "drills/sheet_record.h"
+#include "mainwindow/main_form_sheet_view.h"
 #include "mainwindow/main_form_work_area.h"
 #include "platform/flex_grid.h"
 #include "platform/rich_text.h"
@@ -50,6 +51,8 @@ int16_t ShiftOf(Qt::KeyboardModifiers m) {
 // The character code a key press types, 27 for Esc, 0 when it types none.
 int16_t KeyAscii(const QKeyEvent* key) {
     if (key->key() == Qt::Key_Escape) return 27;
+    // Tab and Shift+Tab move the focus: they type nothing.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return 0;
     const QString text = key->text();
     return text.size() == 1 ? int16_t(text[0].unicode()) : 0;
 }
@@ -248,7 +251,11 @@ void MainForm::ConnectTextPanel() {
             }
             return false;
         });
-    connect(FontList, &QComboBox::activated, this, [] { FontList_Click(); });
+    connect(FontList, &QComboBox::activated, this, [this](int index) {
+        // The box left by the keyboard with the font it showed chooses nothing.
+        if (FontList->itemText(index).compare(FontList->property(kShownFont).toString(), Qt::CaseInsensitive) != 0)
+            FontList_Click();
+    });
     connect(TextColorCombo, &QComboBox::activated, this, [] { TextColorCombo_Click(); });
     auto* upDown = static_cast<UpDown*>(Ctl("UpDown1"));
     connect(upDown, &UpDown::UpClick, this, [] { UpDown1_UpClick(); });
@@ -259,6 +266,8 @@ void MainForm::ConnectTextPanel() {
 // The practice table and its cell editor.
 void MainForm::ConnectPracticeTableEvents() {
     auto* grid = static_cast<FlexGrid*>(Ctl("FlexGrid"));
+    // The keyboard reaches the table through its cells (KeyboardOrder), never the table itself.
+    grid->setFocusPolicy(Qt::ClickFocus);
     connect(grid, &FlexGrid::EnterCell, this, [] { FlexGrid_EnterCell(); });
     connect(grid, &FlexGrid::LeaveCell, this, [] { FlexGrid_LeaveCell(); });
     connect(grid, &FlexGrid::KeyDown, this, [](int key, int shift) { FlexGrid_KeyDown(int16_t(key), int16_t(shift)); });

@@ -99,6 +99,13 @@ private:
     QList<int> sizesWithHandles_;  // the table's row heights and column widths when its handles showed
 };
 
+// Tab or Shift+Tab arriving at the practice table: its first cell (or its
+// last) that the coach types into is entered.
+void EnterPracticeTable(bool backwards);
+
+// The property of the font list holding the font name the panel last showed.
+inline constexpr const char* kShownFont = "shownFont";
+
 // A text control's background as a colour number (0x00BBGGRR), as the active
 // text shows it.
 void SetTextBack(QWidget* control, int32_t color);

@@ -36,6 +36,7 @@ void SetFontListText(const QString& name) {
     QComboBox* list = FontList();
     if (!list) return;
     list->setCurrentText(name);
+    list->setProperty(kShownFont, name);
     // A name longer than the box shows from its start.
     if (QLineEdit* edit = list->lineEdit()) edit->setCursorPosition(0);
 }
@@ -117,7 +118,10 @@ std::optional<QString> MainFormTextPanel::ChosenFont() {
 }
 
 void MainFormTextPanel::ShowFont(const QString& name) {
-    if (QComboBox* list = FontList()) list->setCurrentText(name);
+    if (QComboBox* list = FontList()) {
+        list->setCurrentText(name);
+        list->setProperty(kShownFont, name);
+    }
 }
 
 QStringList MainFormTextPanel::FontNames() {

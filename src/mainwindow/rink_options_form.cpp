@@ -1,5 +1,7 @@
 #include "mainwindow/rink_options_form.h"
 
+#include "platform/window_support.h"
+
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/language.h"
@@ -260,6 +262,7 @@ void RinkOptionsForm::Form_Load() {
 void RinkOptionsForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Form_Activate();
+    TabInReadingOrder(*this);
 }
 
 void RinkOptionsForm::Form_Activate() {

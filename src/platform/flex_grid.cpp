@@ -110,7 +110,7 @@ QTableWidgetItem* FlexGrid::ItemAt(int row, int col) const {
     cell = new QTableWidgetItem;
     const bool fixed = row < fixedRows_ || col < fixedCols_;
     // The user never makes a fixed cell current; the program may.
-    cell->setFlags(fixed ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    cell->setFlags(Reachable(row, col) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
     cell->setBackground(Colour(fixed ? backColorFixed_ : backColor_));
     cell->setForeground(Colour(fixed ? foreColorFixed_ : foreColor_));
     cell->setData(kAlignmentRole, 9);
@@ -129,14 +129,25 @@ void FlexGrid::SetCols(int cols) {
     col_ = std::clamp(col_, 0, std::max(0, cols - 1));
 }
 
-void FlexGrid::SetFixedRows(int rows) {
-    fixedRows_ = std::max(0, rows);
+bool FlexGrid::Reachable(int row, int col) const {
+    return row >= fixedRows_ && col >= fixedCols_ && col != readOnlyCol_;
+}
+
+void FlexGrid::ApplyCellFlags() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* cell = item(r, c)) {
-                const bool fixed = r < fixedRows_ || c < fixedCols_;
-                cell->setFlags(fixed ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            }
+            if (QTableWidgetItem* cell = item(r, c))
+                cell->setFlags(Reachable(r, c) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
+}
+
+void FlexGrid::SetFixedRows(int rows) {
+    fixedRows_ = std::max(0, rows);
+    ApplyCellFlags();
+}
+
+void FlexGrid::SetReadOnlyCol(int col) {
+    readOnlyCol_ = col;
+    ApplyCellFlags();
 }
 
 void FlexGrid::SetFixedCols(int cols) {
@@ -165,7 +176,7 @@ void FlexGrid::ShowCurrentCell() {
 
 void FlexGrid::UserMovedTo(int row, int col) {
     if (movingFromCode_ || row < 0 || col < 0) return;
-    if (row < fixedRows_ || col < fixedCols_ || (row == row_ && col == col_)) return;
+    if (!Reachable(row, col) || (row == row_ && col == col_)) return;
     emit LeaveCell();
     row_ = row;
     col_ = col;

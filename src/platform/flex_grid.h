@@ -30,6 +30,10 @@ public:
     void SetFixedRows(int rows);
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int cols);
+    // A column of normal cells the user never makes current (-1: none): its
+    // cells are shown like the others but are no place to type.
+    int ReadOnlyCol() const { return readOnlyCol_; }
+    void SetReadOnlyCol(int col);
 
     // The current cell. Setting it from code raises no EnterCell or LeaveCell.
     int Row() const { return row_; }
@@ -128,7 +132,12 @@ private:
     bool RangeSelected() const;
     bool ResizeAt(const QPoint& at, bool start);
 
+    // Whether the user can make the cell current.
+    bool Reachable(int row, int col) const;
+    void ApplyCellFlags();
+
     int fixedRows_ = 1, fixedCols_ = 1;
+    int readOnlyCol_ = -1;
     int row_ = 0, col_ = 0;
     int fillStyle_ = 0;
     int gridLines_ = 1, gridLinesFixed_ = 1, gridLineWidth_ = 1, borderStyle_ = 1, highLight_ = 1;

@@ -290,6 +290,11 @@ void RichTextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    // Tab is typed into the text; Ctrl+Tab (Ctrl+Shift+Tab) leaves it, as in Qt's text boxes.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     const QString text = event->text();
     if (event->key() == Qt::Key_Escape) emit KeyPress(27);
     else if (text.size() == 1) emit KeyPress(text[0].unicode());

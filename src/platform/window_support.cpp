@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QLabel>
@@ -141,6 +142,55 @@ void SetButtonColour(QPushButton& button, uint32_t windowsColour) {
                              .arg(WindowsColour(windowsColour).name()));
 }
 
+void SetCancelButton(QWidget& window, QAbstractButton* cancel) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    esc->setContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QShortcut::activated, cancel, [cancel] {
+        if (cancel->isVisible() && cancel->isEnabled()) cancel->click();
+    });
+}
+
+namespace {
+
+// The child widgets of `parent` in reading order: by lines, a line starting
+// with the highest child not yet placed and holding the children whose tops
+// lie above the middle of its first line of text (a tall list beside buttons
+// is no line of its own), each line left to right.
+QList<QWidget*> ChildrenInReadingOrder(const QWidget& parent) {
+    QList<QWidget*> rest = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    rest.removeIf([](const QWidget* w) { return w->isWindow(); });
+    std::stable_sort(rest.begin(), rest.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    QList<QWidget*> order;
+    while (!rest.isEmpty()) {
+        constexpr int kTextLine = 20;
+        const int middle = rest.first()->y() + std::min(rest.first()->height(), kTextLine) / 2;
+        QList<QWidget*> line;
+        for (QWidget* w : rest)
+            if (w->y() <= middle) line << w;
+        for (QWidget* w : line) rest.removeOne(w);
+        std::stable_sort(line.begin(), line.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        order << line;
+    }
+    return order;
+}
+
+// The controls Tab stops at inside `parent`, in reading order; a control that
+// takes Tab keeps its own parts (a combo box's text) to itself.
+void AppendTabStops(const QWidget& parent, QList<QWidget*>& stops) {
+    for (QWidget* child : ChildrenInReadingOrder(parent)) {
+        if (child->focusPolicy() & Qt::TabFocus) stops << child;
+        else AppendTabStops(*child, stops);
+    }
+}
+
+}  // namespace
+
+void TabInReadingOrder(QWidget& window) {
+    QList<QWidget*> stops;
+    AppendTabStops(window, stops);
+    for (qsizetype k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
+}
+
 FormWindow::FormWindow(QWidget* parent) : QDialog(parent) {}
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -148,6 +198,7 @@ void FormWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     activatedByShow_ = true;
     Form_Activate();
+    TabInReadingOrder(*this);
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QAbstractButton;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -61,6 +62,13 @@ void SetBorder(QWidget& window, Border border);
 // The background of a button painted with a Windows colour (&H00BBGGRR or a
 // system colour &H800000nn).
 void SetButtonColour(QPushButton& button, uint32_t windowsColour);
+// Esc in the window presses `cancel`, the window's cancel button, while it is
+// shown and enabled (as Enter presses the default button).
+void SetCancelButton(QWidget& window, QAbstractButton* cancel);
+// Tab and Shift+Tab through the window's controls in reading order: the
+// controls of a frame, top to bottom and along each line left to right, a
+// frame's own controls read as one place of its frame.
+void TabInReadingOrder(QWidget& window);
 // The colour of a Windows colour value.
 QColor WindowsColour(uint32_t value);
 

@@ -1,6 +1,8 @@
 #include "platform/fit_caption.h"
 #include "practice/practice_list_window.h"
 
+#include "platform/window_support.h"
+
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/language.h"
@@ -119,6 +121,7 @@ OuvrirPractList::OuvrirPractList(QWidget* owner) : QDialog(owner) {
     ExpVer3->hide();
     CancelBut = new QPushButton(this);
     CancelBut->setGeometry(357, 276, 100, 40);
+    SetCancelButton(*this, CancelBut);
     for (auto [name, w] : {std::pair{"Label1", static_cast<QWidget*>(Label1)}, {"TitleBut", TitleBut},
                            {"Command1", Command1}, {"DateBut", DateBut}, {"PractList", PractList},
                            {"List1", List1}, {"Ouvrir", Ouvrir}, {"ExpVer3", ExpVer3}, {"CancelBut", CancelBut}})

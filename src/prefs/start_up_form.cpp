@@ -1,5 +1,7 @@
 #include "prefs/start_up_form.h"
 
+#include "platform/window_support.h"
+
 #include "platform/twips.h"
 #include "app/help_links.h"
 #include "core/call_trace.h"
@@ -173,6 +175,7 @@ void StartUp::showEvent(QShowEvent* event) {
     if (activated_) return;
     activated_ = true;
     Form_Activate();
+    TabInReadingOrder(*this);
 }
 
 // The cycle runs on a timer rather than in a waiting loop: the window's

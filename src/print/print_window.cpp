@@ -197,6 +197,7 @@ void PrintOptions::BuildPrintDialog() {
     PrintIt->setDefault(true);
     PrintIt->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelPrint = MakeButton(frame4, "CancelPrint", Twips(315, 5460, 1020, 390));
+    SetCancelButton(*this, CancelPrint);
 
     Frame2 = MakeFrame(this, "Frame2", Twips(3615, 120, 2580, 540));
     InchOption = MakeOption(Frame2, "InchOption", Twips(90, 200, 1000, 270));
@@ -255,6 +256,7 @@ void PrintOptions::showEvent(QShowEvent* event) {
         return;
     }
     ActivatePrintDialog();
+    TabInReadingOrder(*this);
 }
 
 void PrintOptions::SetCaptions() {

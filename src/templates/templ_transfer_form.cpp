@@ -133,6 +133,8 @@ TemplateStartForm::TemplateStartForm(QWidget* parent, int kind) : QDialog(parent
     OK->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Annuler = MakeButton(this, "Annuler", Twips(2565, 3840, 1575, 435), Tr("Annuler", "Cancel"));
     for (QPushButton* b : {OK, Annuler}) b->setAutoDefault(false);
+    OK->setDefault(true);
+    SetCancelButton(*this, Annuler);
     connect(OK, &QPushButton::clicked, this, [this] { Choose(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     // A list taking the keyboard's focus marks a row without choosing it, and

@@ -87,8 +87,8 @@ private slots:
     void shippedPracticeHeaderTypedThroughTheWindow();
     void tabMovesBetweenTheCells_data();
     void tabMovesBetweenTheCells();
-    void rowNumberTypedOverAndReopened_data();
-    void rowNumberTypedOverAndReopened();
+    void rowNumberIsNeverTypedOver_data();
+    void rowNumberIsNeverTypedOver();
 };
 
 void PracticeTableTest::defaultTableRecords_data() {
@@ -616,7 +616,7 @@ void PracticeTableTest::tabMovesBetweenTheCells_data() {
 }
 
 // Typed into a cell, Tab writes it there and opens the next cell, row by row,
-// and Shift+Tab the one before: the keyboard stays in the table, so a space
+// past the row numbers, and Shift+Tab the one before: the keyboard stays in the table, so a space
 // typed next goes into a cell, never to a button of the palette.
 void PracticeTableTest::tabMovesBetweenTheCells() {
     QFETCH(QString, practiceTemplate);
@@ -652,7 +652,7 @@ void PracticeTableTest::tabMovesBetweenTheCells() {
     for (int k = 0; k < 2; ++k) test::Key(Qt::Key_Tab);
     editorOn(2, 5);
     test::Key(Qt::Key_Tab);
-    editorOn(3, 1);
+    editorOn(3, 2);
     test::Key(Qt::Key_Tab, Qt::ShiftModifier);
     editorOn(2, 5);
     for (int k = 0; k < 3; ++k) test::Key(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -672,7 +672,7 @@ void PracticeTableTest::tabMovesBetweenTheCells() {
 // How the user leaves the row number he typed.
 enum class Commit { Esc, Enter, Tab, ShiftTab, ClickOtherCell, ClickBesideTable };
 
-void PracticeTableTest::rowNumberTypedOverAndReopened_data() {
+void PracticeTableTest::rowNumberIsNeverTypedOver_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("practiceTemplate");
     QTest::addColumn<Commit>("commit");
@@ -692,12 +692,12 @@ void PracticeTableTest::rowNumberTypedOverAndReopened_data() {
     QTest::newRow("French, English template, Esc") << 1 << "Pract Templ #1_Color.pft" << Commit::Esc;
 }
 
-// Tab from a row's last cell opens the next row's number with its text
-// chosen, so that a number typed there replaces it. However the user leaves
-// it (Enter leaves the editor open on it), a click on that cell shows the
-// editor over it again with the number, what he types goes in, and Tab writes
-// it into the cell; after Esc a click on any cell opens the editor on it.
-void PracticeTableTest::rowNumberTypedOverAndReopened() {
+// Tab from a row's last cell passes the next row's number and opens its
+// first text cell. However the user leaves that cell (Enter leaves the editor
+// open on it), the number stays: a click on it opens no editor and what is
+// typed then changes no number; after Esc a click on any text cell opens the
+// editor on it.
+void PracticeTableTest::rowNumberIsNeverTypedOver() {
     QFETCH(int, language);
     QFETCH(QString, practiceTemplate);
     QFETCH(Commit, commit);
@@ -724,10 +724,8 @@ void PracticeTableTest::rowNumberTypedOverAndReopened() {
     test::Click(window, cellCentre(2, 5));
     test::Type("Tir");
     test::Key(Qt::Key_Tab);
-    editorOn(3, 1, " 2");
-    QCOMPARE(editor->selectedText(), QString(" 2"));
+    editorOn(3, 2, "");
     test::Type("12");
-    QCOMPARE(editor->text(), QString("12"));
 
     switch (commit) {
     case Commit::Esc: test::Key(Qt::Key_Escape); break;
@@ -744,27 +742,19 @@ void PracticeTableTest::rowNumberTypedOverAndReopened() {
     }
     }
     QCOMPARE(grid->TextMatrix(2, 5), QString("Tir"));
-    if (commit == Commit::Enter) {
-        editorOn(3, 1, "12");
-        QCOMPARE(grid->TextMatrix(3, 1), QString(" 2"));
-    } else {
-        // The number shows in the cell itself, the editor closed or gone to the other cell.
-        if (commit == Commit::Esc || commit == Commit::ClickBesideTable) QVERIFY(!editor->isVisible());
-        QCOMPARE(test::WidgetAt(window, cellCentre(3, 1)), grid->viewport());
-        QCOMPARE(grid->TextMatrix(3, 1), QString("12"));
-        QCOMPARE(grid->item(3, 1)->text(), QString("12"));
-    }
+    if (commit == Commit::Enter) editorOn(3, 2, "12");
+    else QCOMPARE(grid->TextMatrix(3, 2), QString("12"));
+    QCOMPARE(grid->TextMatrix(3, 1), QString(" 2"));
 
+    // The number clicked: the cell shows it, no editor comes over it.
     test::Click(window, cellCentre(3, 1));
-    editorOn(3, 1, "12");
-    test::Type("2");
-    QCOMPARE(editor->text(), QString("122"));
-    test::Key(Qt::Key_Tab);
-    editorOn(3, 2, "");
-    QCOMPARE(grid->TextMatrix(3, 1), QString("122"));
-    QCOMPARE(grid->item(3, 1)->text(), QString("122"));
+    QCOMPARE(test::WidgetAt(window, cellCentre(3, 1)), grid->viewport());
+    QVERIFY(!(grid->Row() == 3 && grid->Col() == 1));
+    if (QApplication::focusWidget() != editor) test::Type("7");
+    QCOMPARE(grid->TextMatrix(3, 1), QString(" 2"));
+    QCOMPARE(grid->item(3, 1)->text(), QString(" 2"));
 
-    for (const QPoint cell : {QPoint(1, 3), QPoint(5, 2), QPoint(1, 3)}) {
+    for (const QPoint cell : {QPoint(3, 3), QPoint(5, 2), QPoint(3, 3)}) {
         test::Key(Qt::Key_Escape);
         QVERIFY(!editor->isVisible());
         test::Click(window, cellCentre(cell.y(), cell.x()));
