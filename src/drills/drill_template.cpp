@@ -178,6 +178,7 @@ void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
     info[kInfoRescaleHeight] = "212";
     ApplyOldPictureDefaults(info);
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
+    RequireRinkInfoInRange(info);
     ReplaceRinkInfo(slot, info);
     const int rows = TemplateRowsRead();
     SetTemplSize(slot);

@@ -362,8 +362,9 @@ void TestDrillTemplate::checkReadsAsTheLoadWill_data() {
     const QString farScale = "SmallRink=1/ShowBlue=1/xReScale=99999/PlayingSurface=1/";
     QTest::newRow("sound, new sheet") << 0 << sound << "1" << true;
     QTest::newRow("sound, transfer") << 1 << sound << "1" << true;
-    // Only a transfer moves the drawing onto the template's scale.
-    QTest::newRow("scale beyond the drawing's reach, new sheet") << 0 << farScale << "1" << true;
+    // A scale beyond the range a rink's scale takes is refused for either
+    // use, before the drawing is moved onto it or the sheet laid out at it.
+    QTest::newRow("scale beyond the drawing's reach, new sheet") << 0 << farScale << "1" << false;
     QTest::newRow("scale beyond the drawing's reach, transfer") << 1 << farScale << "1" << false;
     QTest::newRow("rink kind beyond 16 bits, new sheet") << 0 << sound << "70000" << false;
     QTest::newRow("rink kind beyond 16 bits, transfer") << 1 << sound << "70000" << false;

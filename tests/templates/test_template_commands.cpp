@@ -133,7 +133,8 @@ void TemplateCommandsTest::refusedTransferKeepsTheSheet_data() {
     QTest::addColumn<bool>("practice");
     QTest::addColumn<QString>("damage");
     for (const char* damage : {"transfer-onto-damaged-1", "transfer-onto-damaged-2", "transfer-onto-damaged-3",
-                               "cut at half its length", "rink kind beyond 16 bits"}) {
+                               "cut at half its length", "rink kind beyond 16 bits", "out-of-range-huge-sizes",
+                               "out-of-range-rink-options", "out-of-range-picture-numbers"}) {
         QTest::addRow("drill editing, %s", damage) << false << QString(damage);
         QTest::addRow("practice mode, %s", damage) << true << QString(damage);
     }
