@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "templates/template_check.h"
 #include "workarea/rink_services.h"
+#include "render/goal_pictures.h"
 #include "render/surface_services.h"
 
 #include <QFile>
@@ -47,6 +48,8 @@ bool OpenTemplate(const QString& name, int16_t transfer) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::SetUpProgram(argc, argv);
+    // The redraw places the goals' pictures, which the shipped data lacks here.
+    WriteMissingGoalPictures(ProgramFolder());
     return 0;
 }
 

@@ -49,14 +49,9 @@ QString OptionsOutOfRange(const std::array<QString, 31>& info) {
         }
         return QString();
     }
-    // An older record keeps its scale as the number of item 27, or has it
-    // from the box's width over the width it was laid out at (both already
-    // held to their range).
-    const double stored = ReadNumber(options);
-    const double scale = stored != 0 ? stored
-                                     : ReadNumber(info[kInfoBoxWidth]) /
-                                           std::max<int>(ToInt16(ReadNumber(info[kInfoRescaleWidth])), 2);
-    return Within(scale, 0, kRinkScaleLimit) ? QString() : QStringLiteral("item 27 (the scale)");
+    // An older record keeps its scale as the number of item 27 (0 when it
+    // has none).
+    return Within(ReadNumber(options), 0, kRinkScaleLimit) ? QString() : QStringLiteral("item 27 (the scale)");
 }
 
 }  // namespace
@@ -70,6 +65,17 @@ QString RinkInfoOutOfRange(const std::array<QString, 31>& info) {
     for (int item : {int(kInfoSurfaceCode), int(kInfoTemplateHeight), int(kInfoLogoState)})
         if (int16_t whole = 0; !ReadInt16Within(info[item], whole)) return QString("item %1").arg(item);
     return OptionsOutOfRange(info);
+}
+
+bool OlderScaleInRange(const std::array<QString, 31>& info) {
+    const QString& options = info[kInfoOptions];
+    if (ReadNumber(options) != 0.0 || options.size() >= 12) return true;
+    // Without a scale of its own, an older record has it from the box's width
+    // over the width it was laid out at (both held to their range first).
+    if (!RinkInfoOutOfRange(info).isEmpty()) return false;
+    const double scale =
+        ReadNumber(info[kInfoBoxWidth]) / std::max<int>(ToInt16(ReadNumber(info[kInfoRescaleWidth])), 2);
+    return Within(scale, 0, kRinkScaleLimit);
 }
 
 }  // namespace pf

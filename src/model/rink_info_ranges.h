@@ -19,5 +19,10 @@ constexpr double kRinkScaleLimit = 8;
 // Items 1..30 of a rink information record (item 0 unused). Empty when every
 // number lies in its range; else the item that does not, for the reader's note.
 QString RinkInfoOutOfRange(const std::array<QString, 31>& info);
+// Whether a record of the older form without a scale of its own (item 27 not
+// an options text and 0) has one within range from its box and layout widths,
+// as the options reader derives it. A template must; a stored drill of the
+// older form is kept as it was written.
+bool OlderScaleInRange(const std::array<QString, 31>& info);
 
 }  // namespace pf

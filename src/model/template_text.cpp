@@ -59,8 +59,7 @@ void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items) {
 }
 
 void RequireRinkInfoInRange(const RinkInfoItems& items) {
-    const QString outOfRange = RinkInfoOutOfRange(items);
-    if (!outOfRange.isEmpty()) throw RunTimeError::Overflow();
+    if (!RinkInfoOutOfRange(items).isEmpty() || !OlderScaleInRange(items)) throw RunTimeError::Overflow();
 }
 
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row) {

@@ -432,6 +432,11 @@ void TestDrillTemplate::containerForm() {
     zip.SetPassword(password);
     zip.WriteZip();
     zip.CloseZip();
+    // The check before a load reads the container's text in memory: it
+    // writes nothing, the unpacked copy included.
+    QFile::remove(ScratchFolder() + "/TempTemp.tth");
+    QVERIFY(DrillTemplateUsable("Boxed.pft", TemplateUse::NewSheet, 31));
+    QVERIFY(!QFile::exists(ScratchFolder() + "/TempTemp.tth"));
     Open(31, "Boxed.pft", 0);
     QVERIFY(MessagesShown().isEmpty());
     QVERIFY(QFile::exists(ScratchFolder() + "/TempTemp.tth"));

@@ -11,7 +11,9 @@
 #include "practice/section_editing.h"
 #include "template_drivers.h"
 #include "templates/template_files.h"
+#include "workarea/rink_zoom.h"
 #include "workarea/work_area_redisplay.h"
+#include "render/surface_services.h"
 #include "window_clicks.h"
 
 #include <QLineEdit>
@@ -127,6 +129,8 @@ private slots:
     void refusedTransferKeepsTheSheet();
     void newDrillOnATemplateAsksFirst_data();
     void newDrillOnATemplateAsksFirst();
+    void checkLeavesTheZoom_data();
+    void checkLeavesTheZoom();
 };
 
 void TemplateCommandsTest::refusedTransferKeepsTheSheet_data() {
@@ -231,6 +235,32 @@ void TemplateCommandsTest::newDrillOnATemplateAsksFirst() {
     QCOMPARE(Box(form, kRowTitle)->text(), QString());
     QCOMPARE(int(gLines[31][1][0]), 0);
     for (int k = 3; k <= kMaxObjects; ++k) QCOMPARE(int(gObjects[31][k][kObjType]), 0);
+}
+
+void TemplateCommandsTest::checkLeavesTheZoom_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("sound template") << QString("shipped") << true;
+    QTest::newRow("rink numbers out of range") << QString("out-of-range-huge-sizes") << false;
+}
+
+// The check before a transfer reads the template onto a copy of the sheet: a
+// zoomed rink stays zoomed, whatever the check says.
+void TemplateCommandsTest::checkLeavesTheZoom() {
+    QFETCH(QString, damage);
+    QFETCH(bool, usable);
+    BankWindowFixture w;
+    ErrorReportCatcher errors;
+    ShowDrill(w, false);
+    PutFileBytes(TemplateFilePath(kBroken), damage == "shipped" ? FileBytes(TemplateFilePath(kDrill)) : Template(damage));
+    ZoomInOutRink(RinkZoom::In, true);
+    const int zoomed = gZoomedIn;
+    QVERIFY(zoomed != 0);
+    const std::vector<SlotRecord> before = SlotsNow();
+    QCOMPARE(DrillTemplateUsable(kBroken + ".pft", TemplateUse::Transfer, 31), usable);
+    QCOMPARE(int(gZoomedIn), zoomed);
+    QVERIFY(SlotsNow() == before);
+    QVERIFY2(errors.reports.isEmpty(), qPrintable(errors.Descriptions().join(" | ")));
 }
 
 QTEST_MAIN(TemplateCommandsTest)
