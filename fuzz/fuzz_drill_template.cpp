@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "templates/template_check.h"
 #include "workarea/rink_services.h"
+#include "platform/folders.h"
 #include "render/goal_pictures.h"
 #include "render/surface_services.h"
 
