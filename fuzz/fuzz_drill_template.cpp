@@ -3,8 +3,9 @@
 // template file as it lies in the templates folder (text form, or a damaged
 // archive), or the template text inside a sound container; and whether the
 // template opens a new sheet or takes over a drill already on the sheet. Each
-// damaged template is refused with its message, never a run-time error, and
-// one that the check before a load passes loads without a word.
+// damaged template (its numbers out of range included) is refused with its
+// message, never a run-time error, and one that the check before a load
+// passes loads, is laid out and drawn without a word.
 #include "harness_support.h"
 
 #include "core/error_report.h"
@@ -14,6 +15,10 @@
 #include "model/drill_store.h"
 #include "platform/dialogs.h"
 #include "templates/template_check.h"
+#include "workarea/rink_services.h"
+#include "platform/folders.h"
+#include "render/goal_pictures.h"
+#include "render/surface_services.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -26,16 +31,26 @@ constexpr int16_t kSlot = 1;
 const QString kFuzzTemplate = "Fuzz.pft";
 const QString kShippedTemplate = "Patron Exerc #2_Couleur.pft";
 
-void OpenTemplate(const QString& name, int16_t transfer) {
+// Loads the template onto the slot, the transfer rescaling the drawing onto
+// it; then, as the work area's redisplay does, the slot's drawing is brought
+// to its box's size and scale and drawn. True when the slot took it.
+bool OpenTemplate(const QString& name, int16_t transfer) {
+    bool taken = false;
     GuardedStep([&] {
-        OpenDrillTempl(kSlot, name, transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet, false);
+        taken = OpenDrillTempl(kSlot, name, transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet, false);
     });
+    if (!taken) return false;
+    GuardedStep([&] { ApplyRinkDefaults(kSlot, false); });
+    fuzz::DrawSlot(kSlot, gRinkScale);
+    return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::SetUpProgram(argc, argv);
+    // The redraw places the goals' pictures, which the shipped data lacks here.
+    WriteMissingGoalPictures(ProgramFolder());
     return 0;
 }
 
@@ -64,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DrillTemplateUsable(kFuzzTemplate, transfer != 0 ? TemplateUse::Transfer : TemplateUse::NewSheet, kSlot);
     const qsizetype messages = MessagesShown().size();
     OpenTemplate(kFuzzTemplate, transfer);
-    // Every refusal is a message: no run-time error reaches the error report.
-    if (fuzz::ErrorReportsOfInput() != 0) std::abort();
+    // Every refusal is a message: a run-time error reaching the error report
+    // ends the run (the shared set-up).
     if (readable && MessagesShown().size() != messages) std::abort();
     return 0;
 }

@@ -85,11 +85,13 @@ void SetUpProgram(int* argc, char*** argv) {
     StartDialogScript();
     SetProgressPause(0);
     WarmUpFonts();
+    // A reader answers a bad input with its own message; a run-time error
+    // that reaches the error report is a fault the input found.
     SetErrorReportHandler([](const ErrorInfo& info) {
-        if (qEnvironmentVariableIsSet("PUCKFORGE_FUZZ_SHOW"))
-            std::fprintf(stderr, "[error] %d %s (%s)\n", info.number, qUtf8Printable(info.description),
-                         qUtf8Printable(info.stepMarker));
+        std::fprintf(stderr, "run-time error reached the error report: %d %s (%s)\n", info.number,
+                     qUtf8Printable(info.description), qUtf8Printable(info.stepMarker));
         ++reportsOfInput;
+        std::abort();
         return ErrorChoice::Continue;
     });
 }
@@ -181,18 +183,19 @@ QString FreshFolder(const QString& name) {
     return folder;
 }
 
+void DrawSlot(int16_t slot, float rinkScale) {
+    RasterBox box(447, 212);
+    RinkDraw dc;
+    dc.slot = StoreSlot(slot);
+    dc.box = &box;
+    gCurrentSlot = slot;
+    gRinkScale = rinkScale;
+    GuardedStep([&] { DisplayRinkThings(dc, slot, false, RinkSurface::Rebuilt, rinkScale); });
+}
+
 void DrawDrillSequences(int16_t first, const std::function<float(int16_t slot)>& rinkScale) {
     const int sequences = gFieldInts[first][0][kHeaderSequences];
-    for (int16_t slot = first; slot < first + sequences; ++slot) {
-        RasterBox box(447, 212);
-        RinkDraw dc;
-        dc.slot = StoreSlot(slot);
-        dc.box = &box;
-        gCurrentSlot = slot;
-        const float scale = rinkScale(slot);
-        gRinkScale = scale;
-        GuardedStep([&] { DisplayRinkThings(dc, slot, false, RinkSurface::Rebuilt, scale); });
-    }
+    for (int16_t slot = first; slot < first + sequences; ++slot) DrawSlot(slot, rinkScale(slot));
 }
 
 }  // namespace pf::fuzz

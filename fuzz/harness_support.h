@@ -1,8 +1,8 @@
 #pragma once
 // What every fuzzing harness shares: the program set up once as it runs for a
 // user (offscreen), in a scratch program folder with its own settings stores,
-// every dialog answered by its default button and every error report
-// continued, so that an input can only end the run through a fault.
+// every dialog answered by its default button; a run-time error that reaches
+// the error report ends the run as a finding.
 #include <QByteArray>
 #include <QString>
 
@@ -44,6 +44,9 @@ void WriteContainer(const QString& target, const QString& header, const QStringL
 // derivation both ways.
 void WritePlainContainer(const QString& target, const QString& header, const QStringList& members);
 
+// Draws one slot on a rink picture the way the work area draws it, at that
+// rink scale.
+void DrawSlot(int16_t slot, float rinkScale);
 // Draws the drill read into slots first onwards, sequence by sequence, on a
 // rink picture the way the work area draws it; rinkScale gives a sequence's
 // rink scale before it is drawn. Run-time errors are reported at each step.

@@ -19,6 +19,7 @@
 #include "model/rescale_drawing.h"
 #include "drills/sheet_display.h"
 #include "drills/template_list.h"
+#include "drills/template_rules.h"
 #include "model/template_text.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -139,11 +140,9 @@ QString UnpackContainerTemplate(const QString& path) {
     return unpacked;
 }
 
-void ReadRows(TextLines& in, int16_t slot, float version, TemplateForm form, TemplateUse use) {
-    const int rows = TemplateRowsRead();
-    for (int n = 1; n <= rows; ++n) {
-        TemplateRow row;
-        ReadTemplateRow(in, version, form, row);
+void ReadRows(const DrillTemplateBody& body, int16_t slot, TemplateForm form, TemplateUse use) {
+    for (int n = 1; n <= int(body.rows.size()); ++n) {
+        const TemplateRow& row = body.rows[size_t(n - 1)];
         auto& ints = gFieldInts[slot][n];
         if (form == TemplateForm::Container) ints[0] = row.ints[0];
         const int16_t shownBefore = ints[kBoxVisible];
@@ -167,24 +166,22 @@ void SetTemplSize(int16_t slot) {
     gFieldInts[slot][0][kHeaderSize] = GetTemplSize(height);
 }
 
-// The rest of a template of the older form (after its three header lines).
-void OpenOldDrillTempl(TextLines& in, TemplateUse use, int16_t slot) {
+// A template of the older form (what follows its three header lines) over the slot.
+void OpenOldDrillTempl(const DrillTemplateBody& body, TemplateUse use, int16_t slot) {
     const bool transfer = use == TemplateUse::Transfer;
     ProcTrace trace("OpenOldDrillTempl");
     CheckSlot(slot);
     RinkInfoItems info = gRinkInfo[slot];
-    for (int i = 1; i <= 5; ++i) info[i] = in.ReadLine();
+    for (int i = 1; i <= 5; ++i) info[i] = body.rinkInfo[i];
     info[kInfoRescaleWidth] = "401";
     info[kInfoRescaleHeight] = "212";
     ApplyOldPictureDefaults(info);
     for (int i : {17, 18, 19, 20, 27, 28, 29, 30}) info[i] = "0";
+    RequireRinkInfoInRange(info);
     ReplaceRinkInfo(slot, info);
-    const int rows = TemplateRowsRead();
     SetTemplSize(slot);
-    for (int n = 1; n <= rows; ++n) {
-        TemplateRow row;
-        QString fileText;
-        ReadOldTemplateRow(in, n, row, fileText);
+    for (int n = 1; n <= int(body.rows.size()); ++n) {
+        const TemplateRow& row = body.rows[size_t(n - 1)];
         auto& ints = gFieldInts[slot][n];
         for (int c = 1; c <= 25; ++c) ints[c] = row.ints[c];
         ints[28] = 1;
@@ -215,10 +212,10 @@ struct RinkBefore {
 
 // The rink information and the rows of a template of the newer form over the
 // slot; false when the user keeps a transfer off a half rink (the slot as it was).
-bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot, TemplateUse use,
+bool ApplyTemplate(const DrillTemplateBody& body, TemplateForm form, int16_t slot, TemplateUse use,
                    HalfRinkQuestion question, RinkBefore& before) {
     const bool transfer = use == TemplateUse::Transfer;
-    ReadTemplateRinkInfo(in, version, gRinkInfo[kStagingSlot]);
+    gRinkInfo[kStagingSlot] = body.rinkInfo;
     before.newKind = ReadInt16(gRinkInfo[kStagingSlot][16]);
     if (before.kind != 0) {
         before.kind = ReducedKind(before.kind);
@@ -235,7 +232,7 @@ bool ApplyTemplate(TextLines& in, float version, TemplateForm form, int16_t slot
     before.heightRatio = float(TheSheetRecord().RinkBox.height) / 212.0f;
     TakeTemplateRinkInfo(slot, kStagingSlot, transfer);
     SetTemplSize(slot);
-    ReadRows(in, slot, version, form, use);
+    ReadRows(body, slot, form, use);
     if (gFieldInts[slot][1][28] == 0) {
         for (int n = 1; n <= kFieldRows; ++n) {
             gFieldInts[slot][n][kTextAlignment] = 0;
@@ -275,24 +272,25 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     }
 }
 
-// Reads the template file into the slot; false when the user stopped it.
-bool ReadDrillTemplate(int16_t slot, const QString& name, TemplateForm form, TemplateUse use,
-                       HalfRinkQuestion question, bool& olderForm) {
+// Reads the template's text into the slot; false when the user stopped it.
+bool ReadDrillTemplate(int16_t slot, const DrillTemplateText& found, TemplateUse use, HalfRinkQuestion question,
+                       bool& olderForm) {
     const bool transfer = use == TemplateUse::Transfer;
-    TextLines in = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
+    TextLines in(found.text);
     const float version = ReadTemplateHeader(in).formatVersion;
     olderForm = version < kTemplOldForm;
+    const DrillTemplateBody body = ReadDrillTemplateBody(in, version, found.form, TemplateRowsRead());
     RinkBefore before;
     if (transfer) {
         before.kind = ReadInt16(gRinkInfo[slot][16]);
         before.items = gRinkInfo[slot];
     }
     ResetRinkInfo(kStagingSlot);
-    if (version < kTemplOldForm) {
+    if (olderForm) {
         before.scale = SlotScale(slot);
         before.heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
-        OpenOldDrillTempl(in, use, slot);
-    } else if (!ApplyTemplate(in, version, form, slot, use, question, before)) {
+        OpenOldDrillTempl(body, use, slot);
+    } else if (!ApplyTemplate(body, found.form, slot, use, question, before)) {
         return false;
     }
     if (transfer) RescaleTransferred(slot, before);
@@ -314,15 +312,6 @@ bool FindDrillTemplate(int16_t slot, QString& name, TemplateUse use, bool redisp
     return false;
 }
 
-// The form of the template file; a container is unpacked and name becomes the
-// unpacked file.
-TemplateForm UnpackedTemplate(QString& name) {
-    TextLines first = TextLines::FromFile(PathNoCase(TemplatesFolder(), name));
-    if (!first.AtEnd() && first.ReadLine() == "Puckforge Drills") return TemplateForm::Text;
-    name = UnpackContainerTemplate(PathNoCase(TemplatesFolder(), name));
-    return TemplateForm::Container;
-}
-
 // How a reading ended: refused with its message, given up by the user at the
 // half-rink warning, or laid onto the trial slot.
 enum class ReadingEnd { Refused, KeptByUser, Laid };
@@ -330,32 +319,36 @@ enum class ReadingEnd { Refused, KeptByUser, Laid };
 struct TemplateReading {
     ReadingEnd end = ReadingEnd::Refused;
     bool olderForm = false;
+    TemplateForm form = TemplateForm::Text;
     int16_t sheetHeight = 0;  // as the template check gives it
 };
 
 // The one reading of a drill template, run by the check before a load and by
-// the load itself, so that the two cannot part: the template checked, then
-// laid for the use onto the trial slot, a copy of the slot, conversion of the
-// drawing included. The slot itself is not changed. A missing, newer or
+// the load itself, so that the two cannot part: the template's text read (a
+// container's in memory), checked, then laid for the use onto the trial slot,
+// a copy of the slot, conversion of the drawing included. Neither the slot
+// nor the rink's zoom is changed, and nothing is written. A missing, newer or
 // damaged template (it ends early, holds a value out of range, does not
 // unpack, or does not fit in memory) is refused with its message.
 TemplateReading ReadOntoTrial(int16_t slot, const QString& templateFile, TemplateUse use,
                               HalfRinkQuestion question) {
     TemplateReading reading;
-    // A transfer rescales the drawing from the rink box at its normal size.
-    if (gZoomedIn != 0) ZoomInOutRink(RinkZoom::Out, true);
+    int16_t usable = 0, failed = 0;
+    const QString path = PathNoCase(TemplatesFolder(), templateFile);
+    if (!QFileInfo(path).isFile()) {
+        CheckTemplate(templateFile, reading.sheetHeight, usable, failed);
+        return reading;
+    }
     try {
         // A container template (one the user imported) is checked on the text
         // it holds: its own first lines are zip bytes, whose "format version"
         // is whatever number they happen to spell.
-        QString name = templateFile;
-        TemplateForm form = TemplateForm::Text;
-        if (QFileInfo(PathNoCase(TemplatesFolder(), name)).isFile()) form = UnpackedTemplate(name);
-        int16_t usable = 0, failed = 0;
-        CheckTemplate(name, reading.sheetHeight, usable, failed, templateFile);
+        const DrillTemplateText found = ReadDrillTemplateText(path);
+        reading.form = found.form;
+        CheckTemplateText(TextLines(found.text), reading.sheetHeight, usable, failed, templateFile);
         if (failed == 1 || usable == 0) return reading;
         CopySlot(slot, kTemplateTrialSlot);
-        const bool laid = ReadDrillTemplate(kTemplateTrialSlot, name, form, use, question, reading.olderForm);
+        const bool laid = ReadDrillTemplate(kTemplateTrialSlot, found, use, question, reading.olderForm);
         reading.end = laid ? ReadingEnd::Laid : ReadingEnd::KeptByUser;
     } catch (...) {
         ShowUnreadableTemplate(templateFile, kTemplKindDrill);
@@ -449,6 +442,15 @@ bool OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool re
         return false;
     }
     TakeReading(slot, name, use, reading);
+    // A container template loaded leaves its text where the loader unpacks
+    // it; that copy is a leftover no reader needs, so a full scratch folder
+    // does not stop the load.
+    if (reading.form == TemplateForm::Container) {
+        try {
+            UnpackContainerTemplate(PathNoCase(TemplatesFolder(), name));
+        } catch (const std::exception&) {
+        }
+    }
     if (gEditState == c_ModeIdle) CheckCatTitlPosi(slot);
     if (redisplay) RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return true;

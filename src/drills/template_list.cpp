@@ -4,12 +4,8 @@
 #include "workarea/work_area_state.h"
 #include "model/drill_sequences.h"
 #include "core/call_trace.h"
-#include "exchange/exchange_header.h"
-#include "model/file_container.h"
 #include "model/number_text.h"
-#include "model/text_lines.h"
 #include "platform/shared_folder.h"
-#include "core/run_time_error.h"
 #include "templates/template_check.h"
 
 #include <QDir>
@@ -37,32 +33,7 @@ QStringList ListTemplateFiles(const QString& folder) {
     return names;
 }
 
-// The kind from a container's header "Content="; no kind when the file does not
-// open as a container.
-int ContainerKind(const QString& path) {
-    int16_t content = 0, count = 0;
-    float exportVersion = 0;
-    QString practName, date;
-    GetImportFileInfo(ContainerHeaderText(path), content, exportVersion, count, practName, date);
-    if (content == 3) return kTemplKindDrill;
-    if (content == 4) return kTemplKindPractice;
-    return kTemplKindNone;
-}
-
 }  // namespace
-
-int TemplateFileKind(const QString& path) {
-    try {
-        TextLines in = TextLines::FromFile(path);
-        const QString first = in.ReadLine();
-        if (first == "Puckforge Drills") return kTemplKindDrill;
-        if (first == "Puckforge Practice") return kTemplKindPractice;
-        return ContainerKind(path);
-    } catch (const std::exception&) {
-        // An empty, unreadable or huge file is passed over: listed without a kind.
-        return kTemplKindNone;
-    }
-}
 
 void GetTemplateList() {
     ProcTrace trace("GetTemplateList");

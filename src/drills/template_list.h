@@ -1,6 +1,8 @@
 #pragma once
 // The list of the templates folder's .pft files with their kinds, from which
 // every window that offers templates fills its list.
+#include "drills/template_rules.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -8,15 +10,9 @@
 
 namespace pf {
 
-enum TemplateKind { kTemplKindNone = 0, kTemplKindDrill = 1, kTemplKindPractice = 2 };
-
 // Rows 0..n, columns 0..2: row 0 column 1 holds n; row k column 1 the k-th
 // file's name without ".pft", column 2 its kind (" 1", " 2" or empty).
 extern std::vector<std::array<QString, 3>> gTemplateList;
-
-// The kind of one template file, as the list gives it: kTemplKindNone for a
-// file that is neither a drill nor a practice template, or cannot be read.
-int TemplateFileKind(const QString& path);
 
 // Rebuilds gTemplateList from the templates folder.
 void GetTemplateList();

@@ -137,7 +137,9 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bo
                        std::optional<QByteArray>* drillText) {
     ProcTrace trace("Zip_UnzipOneDrill");
     if (drillText) drillText->reset();
-    ContainerReader reader(path, MarkerOfPath(path));
+    // A damaged file is the drill reader's to tell: its reading error, never
+    // the error report.
+    ContainerReader reader(path, MarkerOfPath(path), StepErrors::LeftToCaller);
     const double version = VersionRead(reader);
     tooNew = false;
     if (version > kDrillFileVersion) {

@@ -11,6 +11,7 @@
 #include "model/drill_store.h"
 #include "model/logo_lock_values.h"
 #include "model/number_text.h"
+#include "model/rink_info_ranges.h"
 #include "core/text_codec.h"
 #include "platform/dialogs.h"
 #include "platform/file_save.h"
@@ -382,6 +383,7 @@ void ReadObjects(TextIn& in, SequenceImage& seq) {
 
 void ReadSequence(TextIn& in, SequenceImage& seq, int slot, bool erased) {
     for (int item = 1; item <= kRinkInfoItems; ++item) seq.info[item] = in.Line();
+    if (!RinkInfoOutOfRange(seq.info).isEmpty()) throw DrillTextError{"a number of the rink information is out of range"};
     try {
         int16_t height = ReadInt16(seq.info[kInfoTemplateHeight]);
         seq.size = GetTemplSize(height);

@@ -183,7 +183,8 @@ ZipEntry MemberEntry(const ZipArchive& zip, int position, const QStringList& nam
     throw RunTimeError(kZipInvalidArchive, "No member " + names.value(0) + " in the file");
 }
 
-ContainerReader::ContainerReader(const QString& path, const QString& stepMarker) : marker_(stepMarker) {
+ContainerReader::ContainerReader(const QString& path, const QString& stepMarker, StepErrors errors)
+    : marker_(stepMarker), errors_(errors) {
     ReadHeader([&] { OpenContainer(zip_, path); });
 }
 
@@ -251,7 +252,7 @@ bool ContainerReader::Step(const std::function<void()>& step) {
         MarkStep(marker_);
         step();
     };
-    if (!quietReading) return GuardedStep(run);
+    if (!quietReading && errors_ == StepErrors::Reported) return GuardedStep(run);
     const bool busy = gBusy;
     try {
         run();

@@ -139,9 +139,14 @@ ZipEntry MemberEntry(const ZipArchive& zip, int position, const QStringList& nam
 // taken one after the other in their written order; each take names the
 // member as the program stores it, by which it is found when another tool
 // re-ordered the archive.
+// Whether a reader's failing steps go to the error report, or are left to the
+// caller, who tells the user in its own words (the drill reader's reading
+// error).
+enum class StepErrors { Reported, LeftToCaller };
+
 class ContainerReader {
 public:
-    ContainerReader(const QString& path, const QString& stepMarker);
+    ContainerReader(const QString& path, const QString& stepMarker, StepErrors errors = StepErrors::Reported);
     // A container held in memory, `name` standing for it in errors.
     ContainerReader(const QByteArray& bytes, const QString& name, const QString& stepMarker);
     ~ContainerReader();
@@ -172,6 +177,7 @@ private:
     void ReadHeader(const std::function<void()>& open);
 
     QString marker_;
+    StepErrors errors_ = StepErrors::Reported;
     ZipArchive zip_;
     QString header_;
     int position_ = 0;

@@ -115,9 +115,9 @@ bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t conten
     return writer.Finish();
 }
 
-bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling) {
+bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling, StepErrors errors) {
     ProcTrace trace("Zip_UnzipOnePractice");
-    ContainerReader reader(path, MarkerOfPath(path));
+    ContainerReader reader(path, MarkerOfPath(path), errors);
     PracticeHeader header;
     // A header or a member count that does not hold up stops the reading
     // before anything is put in place.

@@ -6,6 +6,8 @@
 //   its logo (RiLog<i>.tth, or EmptyLg.tth without logo), EmptyLg.tth, EmptyRI.tth.
 // The older form: no VersionNum, "data", PrTmp.tth, then three entries a
 // section whose third is the section's rink-picture file.
+#include "model/file_container.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -25,7 +27,9 @@ QString PracticeFileHeader(int16_t sections, int16_t contentKind, int16_t header
 bool Zip_CreatePractFile(const QString& target, int16_t sections, int16_t contentKind);
 // Unpacks a practice file: PrTmp.tth back into the program folder; with
 // logoHandling 1 the header logos, with 2 also the section logos. False when a
-// step failed (it was reported): the practice is not to be used.
-bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling);
+// step failed (reported, unless `errors` leaves it to the caller, who tells
+// it in its own words): the practice is not to be used.
+bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandling,
+                          StepErrors errors = StepErrors::Reported);
 
 }  // namespace pf

@@ -1,6 +1,8 @@
 #include "model/template_text.h"
 
+#include "core/run_time_error.h"
 #include "model/number_text.h"
+#include "model/rink_info_ranges.h"
 
 #include <QLocale>
 #include <cmath>
@@ -34,22 +36,30 @@ bool ApplyOldPictureDefaults(RinkInfoItems& items) {
 }
 
 void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items) {
-    for (int i = 1; i <= 4; ++i) items[i] = NumericItemText(in.ReadLine());
+    for (int i = 1; i <= 4; ++i) items[i] = in.ReadLine();
     items[5] = in.ReadLine();
     if (version < kTemplCountedText) {
         items[6] = "401";
         items[7] = "212";
         ApplyOldPictureDefaults(items);
-        return;
+    } else {
+        const int last = version < kTemplFullRinkInfo ? 20 : 30;
+        for (int i = 6; i <= last; ++i) items[i] = in.ReadLine();
+        if (version < kTemplOwnGoals) {
+            items[8] = "22";
+            items[9] = "96";
+            items[10] = "371";
+            items[11] = "96";
+        }
     }
-    const int last = version < kTemplFullRinkInfo ? 20 : 30;
-    for (int i = 6; i <= last; ++i) items[i] = in.ReadLine();
-    if (version < kTemplOwnGoals) {
-        items[8] = "22";
-        items[9] = "96";
-        items[10] = "371";
-        items[11] = "96";
-    }
+    // The box is held to its range as the file gives it, before it is
+    // written again as the decimal text of its number.
+    RequireRinkInfoInRange(items);
+    for (int i = 1; i <= 4; ++i) items[i] = NumericItemText(items[i]);
+}
+
+void RequireRinkInfoInRange(const RinkInfoItems& items) {
+    if (!RinkInfoOutOfRange(items).isEmpty() || !OlderScaleInRange(items)) throw RunTimeError::Overflow();
 }
 
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row) {

@@ -38,7 +38,11 @@ using RinkInfoItems = std::array<QString, 31>;  // items 0..30
 TemplateHeader ReadTemplateHeader(TextLines& in);
 // Items 1 onwards of the rink information of a template of format 2.14 or later;
 // the items it does not fill keep their values (the staging slot holds "0").
+// A number out of its item's range raises the overflow error.
 void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items);
+// Raises the overflow error when a number of the rink information lies
+// outside the range its item can take (the check of ReadTemplateRinkInfo).
+void RequireRinkInfoInRange(const RinkInfoItems& items);
 // One row of a template of format 2.14 or later.
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row);
 // One row of the older form: 32 lines; `fileText` gets the field's text line.

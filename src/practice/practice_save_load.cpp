@@ -323,10 +323,12 @@ void FillSectionHeaders(int16_t sections, bool headerOnly) {
             QString text;
             if (!ReadWholeFile(PathNoCase(ProgramFolder(), name), text))
                 throw RunTimeError::FileNotFound(PathNoCase(ProgramFolder(), name));
+            // A damaged defaults file leaves the rows as the practice brought
+            // them: the practice still opens, and no error report is raised.
             try {
                 ParseSectionHeaderDefaults(text, 2);
-            } catch (const PracticeTextError& e) {
-                throw RunTimeError(62, e.what);
+            } catch (const PracticeTextError&) {
+            } catch (const RunTimeError&) {
             }
         });
     }
@@ -346,7 +348,8 @@ ReadResult ReadPracticeContainer(const QString& path, bool headerOnly, LoadedPra
     const QImage left = gLeftImage, right = gRightImage;
     const auto logos = gLogoImages;
     int16_t flex = 0, mode = headerOnly ? 1 : 2;
-    const bool whole = Zip_UnzipOnePractice(path, flex, mode);
+    // A damaged file is told by the practice reader's loading error alone.
+    const bool whole = Zip_UnzipOnePractice(path, flex, mode, StepErrors::LeftToCaller);
     out.left = gLeftImage;
     out.right = gRightImage;
     out.sectionLogosRead = !headerOnly;

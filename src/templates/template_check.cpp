@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "drills/drill_template.h"
 #include "drills/template_list.h"
+#include "drills/template_rules.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
@@ -14,8 +15,6 @@
 namespace pf {
 
 QString TemplatesFolder() { return ProgramFolder() + "/Templates"; }
-
-namespace {
 
 void ShowNewerTemplate() {
     MsgBox(Tr("Ce patron d'exercice a été créé par une version plus récente du logiciel. Il est donc "
@@ -29,8 +28,6 @@ void ShowNewerTemplate() {
            vbOKOnly | vbExclamation, Tr("Erreur de compatibilité", "Compatibility error"));
 }
 
-}  // namespace
-
 void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
                    const QString& shownAs) {
     ProcTrace trace("CheckTemplate");
@@ -42,23 +39,33 @@ void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& u
         failed = 1;
         return;
     }
-    float version = 0;
+    const QString named = shownAs.isEmpty() ? templateFile : shownAs;
+    TextLines in;
     try {
-        // Lines 1 and 2 are the marker and the writer's version; line 3 the format.
-        TextLines in = TextLines::FromFile(path);
-        version = ReadTemplateHeader(in).formatVersion;
-        // From format 2.6 on, line 23 is the sheet height (rink information item 20).
-        if (version >= kTemplOwnGoals && version <= kTemplNewest) {
-            in.SkipLines(19);
-            sheetHeight = in.ReadInt16Line();
-        }
+        in = TextLines::FromFile(path);
     } catch (const std::exception&) {
-        sheetHeight = 0;
-        ShowUnreadableTemplate(shownAs.isEmpty() ? templateFile : shownAs, kTemplKindDrill);
+        ShowUnreadableTemplate(named, kTemplKindDrill);
         failed = 1;
         return;
     }
-    if (version > kTemplNewest) {
+    CheckTemplateText(std::move(in), sheetHeight, usable, failed, named);
+}
+
+void CheckTemplateText(TextLines in, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
+                       const QString& shownAs) {
+    sheetHeight = usable = failed = 0;
+    float version = 0;
+    try {
+        // Lines 1 and 2 are the marker and the writer's version; line 3 the format.
+        version = ReadTemplateHeader(in).formatVersion;
+        sheetHeight = CheckedSheetHeight(in, version);
+    } catch (const std::exception&) {
+        sheetHeight = 0;
+        ShowUnreadableTemplate(shownAs, kTemplKindDrill);
+        failed = 1;
+        return;
+    }
+    if (MadeByNewerVersion(version)) {
         ShowNewerTemplate();
         failed = 1;
         return;

@@ -1,7 +1,10 @@
 #pragma once
 // The templates folder and the check every loader runs before it reads a
 // template: a missing file or one made by a newer version is refused with its
-// message.
+// message. The rules it applies are the templates folder's own
+// (drills/template_rules.h).
+#include "model/text_lines.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -19,5 +22,12 @@ QString TemplatesFolder();
 // text is checked) or else `templateFile`; nothing is raised.
 void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
                    const QString& shownAs = QString());
+// The same check of a template's text already read (a container's drill
+// text, read from it in memory), the template named `shownAs` in a refusal.
+void CheckTemplateText(TextLines in, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
+                       const QString& shownAs);
+
+// The message that refuses a template made by a newer version of the program.
+void ShowNewerTemplate();
 
 }  // namespace pf

@@ -15,6 +15,7 @@
 #include "drills/change_guard.h"
 #include "drills/drill_template.h"
 #include "drills/template_list.h"
+#include "drills/template_rules.h"
 #include "exchange/exchange_archive.h"
 #include "exchange/exchange_header.h"
 #include "exchange/exchange_text.h"
@@ -24,6 +25,7 @@
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
+#include "model/rink_info_ranges.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
@@ -179,17 +181,31 @@ bool FirstLine(const QString& path, QString& line) {
     }
 }
 
-// The member copied unchanged as the template: a container of the kind.
-bool CopyMember(const QString& member, int16_t content, const QString& target) {
+// Whether a drill template member may go into the templates folder as the
+// template `name`: read whole as every reader of the folder reads it, before
+// anything is written; a refused one is named in its message.
+bool DrillMemberUsable(const QString& member, const QString& name) {
+    switch (JudgeDrillTemplate(member)) {
+    case TemplateVerdict::Usable: return true;
+    case TemplateVerdict::Newer: ShowNewerTemplate(); return false;
+    case TemplateVerdict::Damaged: ShowUnreadableTemplate(name + ".pft", kTemplKindDrill); return false;
+    }
+    return false;
+}
+
+// The member copied unchanged as the template `name`: a container of the
+// kind, and for a drill template one its readers take.
+bool CopyMember(const QString& member, int16_t content, const QString& name, const QString& target) {
     int16_t kind = 0, count = 0;
     float version = 0;
-    QString name, date;
+    QString offered, date;
     const QString header = ContainerHeaderText(member);
-    GetImportFileInfo(header, kind, version, count, name, date);
+    GetImportFileInfo(header, kind, version, count, offered, date);
     if (header.isEmpty() || kind != content) {
         ReadError();
         return false;
     }
+    if (content == kExchangeDrillTemplate && !DrillMemberUsable(member, name)) return false;
     QFile file(member);
     if (!file.open(QIODevice::ReadOnly) || !SaveWholeFile(target, file.readAll())) {
         FileNameError(NameMessage::Invalid);
@@ -198,14 +214,20 @@ bool CopyMember(const QString& member, int16_t content, const QString& target) {
     return true;
 }
 
-// Reads the template into the conversion slot and writes it as the text form.
+// Reads the template into the conversion slot and writes it as the text form
+// of the template `name`; a template whose numbers its readers would refuse
+// is refused before anything is written.
 template <typename Read>
-bool ConvertInto(const QString& target, NameMessage nameMessage, Read read) {
+bool ConvertInto(const QString& name, const QString& target, NameMessage nameMessage, Read read) {
     MoveDrillFromToArray(gWorkAreaSlot, kConversionSlot, {.logo = false});
     try {
         read();
     } catch (const std::exception&) {
         ReadError();
+        return false;
+    }
+    if (!RinkInfoOutOfRange(gRinkInfo[kConversionSlot]).isEmpty()) {
+        ShowUnreadableTemplate(name + ".pft", kTemplKindDrill);
         return false;
     }
     if (!WriteDrillTemplateFile(kConversionSlot, target)) {
@@ -254,9 +276,9 @@ void ImpImportTempl(const QString& path) {
     if (name.isEmpty()) return;
     const QString target = TargetOf(name);
     if (found->version >= kTemplNewest) {
-        if (!CopyMember(found->member, kExchangeDrillTemplate, target)) return;
+        if (!CopyMember(found->member, kExchangeDrillTemplate, name, target)) return;
     } else {
-        const bool converted = ConvertInto(target, NameMessage::Invalid, [&] {
+        const bool converted = ConvertInto(name, target, NameMessage::Invalid, [&] {
             TextLines in = TextLines::FromFile(found->member);
             ReadOlderTemplateMember(in, found->version, kConversionSlot);
         });
@@ -300,7 +322,7 @@ void ImpImportTempl_v3(const QString& path) {
     }
     const QString name = AskTemplateName(offered, Words::Drill, NameMessage::FileName);
     if (name.isEmpty()) return;
-    if (!ConvertInto(TargetOf(name), NameMessage::FileName,
+    if (!ConvertInto(name, TargetOf(name), NameMessage::FileName,
                      [&] { ReadTextExchangeTemplate(*in, version, kConversionSlot); }))
         return;
     FinishDrillTemplateImport(name);
@@ -334,7 +356,7 @@ void ImpPractTempl(const QString& path) {
             written = ImpPract_pre41(found->member, target);
             if (!written) FileNameError(NameMessage::FileName);
         } else {
-            written = CopyMember(found->member, kExchangePracticeTemplate, target);
+            written = CopyMember(found->member, kExchangePracticeTemplate, name, target);
         }
         if (written)
             MsgBox(Tr(U("Le patron de séance a été importé avec succès."),

@@ -362,8 +362,9 @@ void TestDrillTemplate::checkReadsAsTheLoadWill_data() {
     const QString farScale = "SmallRink=1/ShowBlue=1/xReScale=99999/PlayingSurface=1/";
     QTest::newRow("sound, new sheet") << 0 << sound << "1" << true;
     QTest::newRow("sound, transfer") << 1 << sound << "1" << true;
-    // Only a transfer moves the drawing onto the template's scale.
-    QTest::newRow("scale beyond the drawing's reach, new sheet") << 0 << farScale << "1" << true;
+    // A scale beyond the range a rink's scale takes is refused for either
+    // use, before the drawing is moved onto it or the sheet laid out at it.
+    QTest::newRow("scale beyond the drawing's reach, new sheet") << 0 << farScale << "1" << false;
     QTest::newRow("scale beyond the drawing's reach, transfer") << 1 << farScale << "1" << false;
     QTest::newRow("rink kind beyond 16 bits, new sheet") << 0 << sound << "70000" << false;
     QTest::newRow("rink kind beyond 16 bits, transfer") << 1 << sound << "70000" << false;
@@ -431,6 +432,11 @@ void TestDrillTemplate::containerForm() {
     zip.SetPassword(password);
     zip.WriteZip();
     zip.CloseZip();
+    // The check before a load reads the container's text in memory: it
+    // writes nothing, the unpacked copy included.
+    QFile::remove(ScratchFolder() + "/TempTemp.tth");
+    QVERIFY(DrillTemplateUsable("Boxed.pft", TemplateUse::NewSheet, 31));
+    QVERIFY(!QFile::exists(ScratchFolder() + "/TempTemp.tth"));
     Open(31, "Boxed.pft", 0);
     QVERIFY(MessagesShown().isEmpty());
     QVERIFY(QFile::exists(ScratchFolder() + "/TempTemp.tth"));

@@ -293,6 +293,19 @@ private slots:
         QTest::newRow("unknown line type") << 1161 << "77" << 2;
         QTest::newRow("text object without its text") << 1437 << "60" << 2;
         QTest::newRow("sheet height out of range") << 24 << "99999" << 2;
+        // Rink information items (item k on line 5 + k): the numbers the
+        // layout, the rescale and the redraw take are held to their ranges.
+        QTest::newRow("rink box wider than 32 bits") << 4 + 3 << "2147483648" << 2;
+        QTest::newRow("negative rink box height") << 4 + 4 << "-5" << 2;
+        QTest::newRow("rescale width beyond 16 bits") << 4 + 6 << "70000" << 2;
+        QTest::newRow("goal beyond 16 bits") << 4 + 8 << "40000" << 2;
+        QTest::newRow("rink kind beyond 16 bits") << 4 + 16 << "70000" << 2;
+        QTest::newRow("scale beyond its range")
+            << 4 + 27 << "SmallRink=1/ShowBlue=1/xReScale=9/SurfaceColor=16777215/" << 2;
+        QTest::newRow("surface colour beyond its range")
+            << 4 + 27 << "SmallRink=1/ShowBlue=1/xReScale=1.5/SurfaceColor=99999999999/" << 2;
+        QTest::newRow("line distance beyond 16 bits")
+            << 4 + 27 << "SmallRink=1/ShowBlue=1/LignesAntiJeuDistanc=-999999/xReScale=1/" << 2;
         QTest::newRow("truncated in the sheet") << -1 << "700" << 2;
         QTest::newRow("truncated in the texts") << -1 << "1500" << 2;
         QTest::newRow("empty text") << -1 << "0" << 2;

@@ -204,11 +204,13 @@ private slots:
         }
     }
 
-    void versionThatIsNoNumberIsReportedAndRead() {
+    // A version that is no number counts as 0: the drill is read, and the
+    // damage goes to no error report.
+    void versionThatIsNoNumberIsReadAsNone() {
         Pack(ExportFile(), "Logo=0TemplL=0-RinkImag=0@?@VersionNum=four@?@Content=1@?@",
              {{"Ar31Dr.tth", NewDrillText()}});
         ReadExport(76);
-        QCOMPARE(errors_->reports.size(), 1);
+        QCOMPARE(errors_->reports.size(), 0);
         QCOMPARE(gFieldStrs[76][kRowTitle][kFieldText], QString("New drill"));
     }
 
@@ -240,7 +242,8 @@ private slots:
         WriteBytes(SlotWorkingFile(76, "Dr"), NewDrillText());   // a drill read before
         const SlotSnapshot first = Snapshot(76, true), second = Snapshot(77, true);
         ReadExport(76);
-        QVERIFY(!errors_->reports.isEmpty());
+        // The reading error alone tells it: no error report before it.
+        QVERIFY(errors_->reports.isEmpty());
         QCOMPARE(MessagesShown().size(), 1);
         QVERIFY(MessagesShown()[0].startsWith(kReadingErrorStart));
         QVERIFY(Snapshot(76, true) == first);

@@ -445,9 +445,8 @@ private slots:
         QVERIFY(!PractLoadPract(1, conversion, QString()));
         QCOMPARE(MessagesShown().value(0), QString("An error has occurred while loading the practice from disk. The "
                                                    "practice can't be loaded. "));
-        QCOMPARE(errors.reports.size(), 1);
-        QVERIFY2(errors.reports[0].description.startsWith("Entry too large: "), qPrintable(errors.reports[0].description));
-        QVERIFY(errors.reports[0].description.contains(logo ? "at most 8388608" : "at most 67108864"));
+        // The loading error alone tells it: no error report before it.
+        QVERIFY2(errors.reports.isEmpty(), qPrintable(errors.Descriptions().join(" | ")));
         QVERIFY(gLeftImage.isNull());
         // Nothing of it reached the scratch folder.
         qint64 scratch = 0;

@@ -49,8 +49,17 @@ QByteArray ContainerOf(const QString& header, const QList<QByteArray>& members) 
     return FileBytes(path);
 }
 
+// A drill template kept with the fuzzing harness's inputs (its first byte
+// chooses how the harness uses the rest, the template file).
+QByteArray HarnessTemplate(const QString& name) {
+    QFile file(QString(PUCKFORGE_FIXTURES_DIR) + "/../../fuzz/corpus/drill_template/" + name);
+    if (!file.open(QIODevice::ReadOnly)) return "missing " + name.toUtf8();
+    return file.readAll().mid(1);
+}
+
 // The shipped template of the kind with the damage done to it.
 QByteArray Damaged(const QString& damage, bool practice) {
+    if (damage.startsWith("out-of-range-")) return HarnessTemplate(damage);
     const QByteArray text = FileBytes(TemplateFilePath(practice ? kPractice : kDrill));
     const QString header = practice ? PracticeFileHeader(1, kContentPracticeTemplate, 1)
                                     : DrillFileHeader(0, false, false, kContentDrillTemplate);
@@ -144,10 +153,19 @@ void ChooseAtStart(const QString& name) {
     });
 }
 
-void RefusalRows(bool drills, bool practices, const QStringList& damages) {
+// Copies of the shipped drill template whose rink information holds numbers
+// its items cannot take: sizes beyond 32 bits and negative, options beyond
+// their range, goal and rescale numbers beyond 16 bits.
+const QStringList kOutOfRange = {"out-of-range-huge-sizes", "out-of-range-rink-options",
+                                 "out-of-range-picture-numbers"};
+
+void RefusalColumns() {
     QTest::addColumn<bool>("practice");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
+}
+
+void RefusalRows(bool drills, bool practices, const QStringList& damages) {
     for (const QString& damage : damages) {
         if (drills) QTest::addRow("drill template %s", qPrintable(damage)) << false << damage << Unreadable(false);
         if (practices)
@@ -182,7 +200,11 @@ private slots:
     void startUpChooserTellsADamagedOne();
 };
 
-void DamagedTemplatesTest::newMenuLeavesTheSheet_data() { RefusalRows(true, true, AllDamages()); }
+void DamagedTemplatesTest::newMenuLeavesTheSheet_data() {
+    RefusalColumns();
+    RefusalRows(true, true, AllDamages());
+    RefusalRows(true, false, kOutOfRange);
+}
 
 // The menu was made while the template was whole; it is damaged before the
 // coach picks it (a copy over it, a disk that failed).
@@ -212,7 +234,11 @@ void DamagedTemplatesTest::newMenuLeavesTheSheet() {
     if (!practice) QCOMPARE(ShownText(w.f.form->Ctl(QString("tbText(%1)").arg(kRowTitle))), QString());
 }
 
-void DamagedTemplatesTest::pickerOffersAnotherAfterADamagedOne_data() { RefusalRows(true, true, ListedDamages()); }
+void DamagedTemplatesTest::pickerOffersAnotherAfterADamagedOne_data() {
+    RefusalColumns();
+    RefusalRows(true, true, ListedDamages());
+    RefusalRows(true, false, kOutOfRange);
+}
 
 // The last template used is gone: the picker lists the damaged one, which is
 // refused; a drill template is asked for again until a sound one is chosen.
@@ -250,7 +276,9 @@ void DamagedTemplatesTest::pickerOffersAnotherAfterADamagedOne() {
 }
 
 void DamagedTemplatesTest::startUpChooserTellsADamagedOne_data() {
+    RefusalColumns();
     RefusalRows(true, true, {"cut at 98 bytes", "header-only container", "container holding a cut template"});
+    RefusalRows(true, false, kOutOfRange);
 }
 
 void DamagedTemplatesTest::startUpChooserTellsADamagedOne() {

@@ -11,7 +11,9 @@
 #include "practice/section_editing.h"
 #include "template_drivers.h"
 #include "templates/template_files.h"
+#include "workarea/rink_zoom.h"
 #include "workarea/work_area_redisplay.h"
+#include "render/surface_services.h"
 #include "window_clicks.h"
 
 #include <QLineEdit>
@@ -127,13 +129,16 @@ private slots:
     void refusedTransferKeepsTheSheet();
     void newDrillOnATemplateAsksFirst_data();
     void newDrillOnATemplateAsksFirst();
+    void checkLeavesTheZoom_data();
+    void checkLeavesTheZoom();
 };
 
 void TemplateCommandsTest::refusedTransferKeepsTheSheet_data() {
     QTest::addColumn<bool>("practice");
     QTest::addColumn<QString>("damage");
     for (const char* damage : {"transfer-onto-damaged-1", "transfer-onto-damaged-2", "transfer-onto-damaged-3",
-                               "cut at half its length", "rink kind beyond 16 bits"}) {
+                               "cut at half its length", "rink kind beyond 16 bits", "out-of-range-huge-sizes",
+                               "out-of-range-rink-options", "out-of-range-picture-numbers"}) {
         QTest::addRow("drill editing, %s", damage) << false << QString(damage);
         QTest::addRow("practice mode, %s", damage) << true << QString(damage);
     }
@@ -230,6 +235,32 @@ void TemplateCommandsTest::newDrillOnATemplateAsksFirst() {
     QCOMPARE(Box(form, kRowTitle)->text(), QString());
     QCOMPARE(int(gLines[31][1][0]), 0);
     for (int k = 3; k <= kMaxObjects; ++k) QCOMPARE(int(gObjects[31][k][kObjType]), 0);
+}
+
+void TemplateCommandsTest::checkLeavesTheZoom_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("sound template") << QString("shipped") << true;
+    QTest::newRow("rink numbers out of range") << QString("out-of-range-huge-sizes") << false;
+}
+
+// The check before a transfer reads the template onto a copy of the sheet: a
+// zoomed rink stays zoomed, whatever the check says.
+void TemplateCommandsTest::checkLeavesTheZoom() {
+    QFETCH(QString, damage);
+    QFETCH(bool, usable);
+    BankWindowFixture w;
+    ErrorReportCatcher errors;
+    ShowDrill(w, false);
+    PutFileBytes(TemplateFilePath(kBroken), damage == "shipped" ? FileBytes(TemplateFilePath(kDrill)) : Template(damage));
+    ZoomInOutRink(RinkZoom::In, true);
+    const int zoomed = gZoomedIn;
+    QVERIFY(zoomed != 0);
+    const std::vector<SlotRecord> before = SlotsNow();
+    QCOMPARE(DrillTemplateUsable(kBroken + ".pft", TemplateUse::Transfer, 31), usable);
+    QCOMPARE(int(gZoomedIn), zoomed);
+    QVERIFY(SlotsNow() == before);
+    QVERIFY2(errors.reports.isEmpty(), qPrintable(errors.Descriptions().join(" | ")));
 }
 
 QTEST_MAIN(TemplateCommandsTest)

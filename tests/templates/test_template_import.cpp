@@ -16,14 +16,20 @@
 #include "platform/picture_box.h"
 #include "platform/rich_text_box.h"
 #include "exchange/exchange_archive.h"
+#include "exchange/import_form.h"
+#include "model/drill_file.h"
+#include "render/store_slots.h"
 #include "model/drill_text.h"
 #include "model/preference_store.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
 #include "model/container_password.h"
+#include "window_clicks.h"
 #include "zip_forms.h"
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <QToolBar>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
@@ -163,6 +169,8 @@ private slots:
     void olderContainerAndTextFormAreConverted();
     void refusals_data();
     void refusals();
+    void unreadableMemberLeavesNothing_data();
+    void unreadableMemberLeavesNothing();
     void unsavedDrillIsAskedAbout();
     void practiceTemplates();
     void exportedTemplateOpensAsTheDrillsSheet();
@@ -331,6 +339,60 @@ void TemplateImportTest::refusals() {
     // Nothing lands beside the exchange folder either.
     QVERIFY(!QFile::exists(ExchangeFolder() + "/../../Dr1.tth"));
     QVERIFY(!QFile::exists(ExchangeFolder() + "/../Dr1.tth"));
+}
+
+void TemplateImportTest::unreadableMemberLeavesNothing_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("member's drill text cut at half its length") << "cut";
+    QTest::newRow("member's rink box beyond 32 bits") << "box";
+    QTest::newRow("member's surface colour beyond its range") << "colour";
+}
+
+// An exchange file whose drill-template member its readers refuse, chosen in
+// the import window and named: one message names the template, and nothing
+// of it is left, in the templates folder, in the menu or in the scratch
+// folder, and the sheet holds what it did.
+void TemplateImportTest::unreadableMemberLeavesNothing() {
+    QFETCH(QString, damage);
+    Imports w;
+    const std::array<QString, 31> sound = gRinkInfo[31];
+    if (damage == "box") gRinkInfo[31][kInfoBoxWidth] = "2147483648";
+    if (damage == "colour")
+        PutOneRinkInfo(31, "SurfaceColor=", "99999999999");
+    QByteArray member = w.DrillTemplateContainer();
+    gRinkInfo[31] = sound;
+    if (damage == "cut") {
+        const QString text = w.folder + "/Ar1Dr.tth";
+        PutFileBytes(text, FileBytes(TemplateFilePath(kDrill)).left(1500));
+        const QString cut = w.folder + "/cut.tth";
+        WriteContainerFile(cut, DrillFileHeader(0, false, false, kContentDrillTemplate), {{"Ar1Dr.tth", text}});
+        member = FileBytes(cut);
+    }
+    QVERIFY(w.Container("abime.pfe", "Content=3@?@ExportVer=4.1@?@PractName=Abime@?@", member).size() > 0);
+    const std::vector<SlotRecord> before{ReadSlot(31)};
+    const QStringList templates = QDir(TemplatesFolder()).entryList(QDir::Files);
+    const QStringList menu = w.DrillMenu();
+    gLastUsedImpDir = w.folder;
+    QFile::remove(ScratchFolder() + "/TempTemp.tth");  // left by an earlier load in this run
+    ClearDialogsShown();
+    ScriptWindow([](QDialog& dialog) {
+        auto& browser = static_cast<ImportForm&>(dialog);
+        const int row = int(Rows(browser.ImportList).indexOf(QRegularExpression("^abime .*")));
+        QVERIFY2(row >= 0, qPrintable(Rows(browser.ImportList).join(" | ")));
+        ClickRow(browser.ImportList, row);
+        ClickAt(browser.Importer);
+    });
+    ScriptAnswer(QString("Abime"));
+    QWidget* importButton = w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(9));
+    Click(*w.f.form, importButton->mapTo(w.f.form.get(), importButton->rect().center()));
+    QCOMPARE(PendingScriptWindows(), 0);
+    QCOMPARE(PendingScriptAnswers(), 0);
+    QCOMPARE(MessagesShown(),
+             QStringList{QString::fromUtf8("« Abime » n'est pas un patron d'exercice lisible. Rien n'a été changé.")});
+    QCOMPARE(QDir(TemplatesFolder()).entryList(QDir::Files), templates);
+    QCOMPARE(w.DrillMenu(), menu);
+    QVERIFY(!QFile::exists(ScratchFolder() + "/TempTemp.tth"));
+    QVERIFY(std::vector<SlotRecord>{ReadSlot(31)} == before);
 }
 
 void TemplateImportTest::unsavedDrillIsAskedAbout() {
