@@ -1,5 +1,5 @@
-// Drawing each playing surface anew (cache bypassed) and taking it from the
-// cache, at the scale of a full-width rink box.
+// Drawing each playing surface anew and taking it from the cache, at the
+// scale of a full-width rink box.
 #include "render/rink_image.h"
 #include "render/surface_services.h"
 
@@ -31,12 +31,17 @@ SurfaceSource SourceOf(const Surface_& s) {
     return src;
 }
 
-void Uncached(benchmark::State& state, Surface_ s) {
+// The cache emptied first each time, so that every run draws the surface
+// (and keeps it in the first slot); the surface drawn just before outside the
+// cache is reused by the cache-bypassing drawing, so that road measures no
+// drawing after its first.
+void Drawn(benchmark::State& state, Surface_ s) {
     const SurfaceSource src = SourceOf(s);
     int16_t slot = 0, fromCache = 0;
     for (auto _ : state) {
-        DrawSurface(src, slot, 2.0f, fromCache, true, 0, 1);
-        benchmark::DoNotOptimize(fromCache);
+        ClearSurfaceCache();
+        DrawSurface(src, slot, 2.0f, fromCache, false, 0, 1);
+        if (fromCache != 0) state.SkipWithError("taken from the cache");
     }
 }
 
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     for (const Surface_& s : kSurfaces) {
-        benchmark::RegisterBenchmark((std::string("uncached/") + s.name).c_str(), Uncached, s)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("drawn/") + s.name).c_str(), Drawn, s)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("cached/") + s.name).c_str(), Cached, s)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);

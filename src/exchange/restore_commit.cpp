@@ -32,8 +32,6 @@ const QString kStagingPrefix = QStringLiteral("RestoreStaging-");
 // restore is in place, before the record goes: a start that finds it without a
 // record knows the restore ended whole, and removes it without a word.
 const QString kWholePrefix = QStringLiteral("RestoreWhole-");
-// What an earlier version left in the staging folder of a restore that ended whole.
-const QString kWholeMark = QStringLiteral("RestoreWhole");
 const QString kDrillDB = QStringLiteral("DrillDB/");
 
 std::function<void(int)>& StepHook() {
@@ -201,11 +199,11 @@ void RemoveStagingFolders() {
 
 // A staging folder without a record is what a restore leaves when it is cut
 // short before its record was written, or after it was undone: nothing of
-// the library had changed. Only the one of a restore that ended whole is not.
+// the library had changed. The folder of a restore that ended whole bears
+// another name (kWholePrefix).
 bool StagingOfARestoreNotDone() {
     for (const QString& name : StagingFolders())
-        if (name.startsWith(kStagingPrefix) && !QFileInfo::exists(ProgramFolder() + "/" + name + "/" + kWholeMark))
-            return true;
+        if (name.startsWith(kStagingPrefix)) return true;
     return false;
 }
 

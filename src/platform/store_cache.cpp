@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <optional>
 #include <sys/stat.h>
@@ -16,33 +17,14 @@ namespace pf {
 
 namespace {
 
-// One state of a file on disk; two stamps alike are the same file unless
-// both times are within one tick of the file system's clock.
-struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
 qint64 Nanoseconds(const struct timespec& time) { return qint64(time.tv_sec) * 1000000000 + time.tv_nsec; }
 
 qint64 NowNs() { return QDateTime::currentMSecsSinceEpoch() * 1000000; }
 
-FileStamp StampOf(const QString& fileName) {
-    struct stat info {};
-    FileStamp stamp;
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0) return stamp;
-    stamp.exists = true;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = qint64(info.st_size);
-    stamp.modifiedNs = Nanoseconds(info.st_mtim);
-    stamp.changedNs = Nanoseconds(info.st_ctim);
-    return stamp;
+std::function<StoreFileStamp(const QString&)> stampReader;
+
+StoreFileStamp StampOf(const QString& fileName) {
+    return stampReader ? stampReader(fileName) : StoreFileStampOnDisk(fileName);
 }
 
 // True when any later change of the file must show in its stamp: its times
@@ -50,7 +32,7 @@ FileStamp StampOf(const QString& fileName) {
 // second where it keeps finer times than seconds, 50 ms allowed; two seconds
 // where it keeps whole seconds, or less). A store is written in far less
 // than a tick only when it is small, so a big one is seldom read twice.
-bool Settled(const FileStamp& stamp, qint64 checkedNs) {
+bool Settled(const StoreFileStamp& stamp, qint64 checkedNs) {
     if (!stamp.exists) return true;
     const qint64 latest = std::max(stamp.modifiedNs, stamp.changedNs);
     const bool wholeSeconds = stamp.modifiedNs % 1000000000 == 0 && stamp.changedNs % 1000000000 == 0;
@@ -61,7 +43,7 @@ bool Settled(const FileStamp& stamp, qint64 checkedNs) {
 size_t Digest(const QByteArray& bytes) { return qHash(bytes, 0); }
 
 struct CachedStore {
-    FileStamp stamp;
+    StoreFileStamp stamp;
     bool settled = false;
     qint64 size = 0;  // of the bytes the store was read from or written as
     size_t digest = 0;
@@ -89,9 +71,24 @@ std::optional<QByteArray> ReadBytes(const QString& fileName) {
 
 }  // namespace
 
+StoreFileStamp StoreFileStampOnDisk(const QString& fileName) {
+    struct stat info {};
+    StoreFileStamp stamp;
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = Nanoseconds(info.st_mtim);
+    stamp.changedNs = Nanoseconds(info.st_ctim);
+    return stamp;
+}
+
+void SetStoreStampReader(std::function<StoreFileStamp(const QString&)> reader) { stampReader = std::move(reader); }
+
 StoreDocument* CurrentStore(const QString& fileName) {
     const qint64 checked = NowNs();
-    const FileStamp stamp = StampOf(fileName);
+    const StoreFileStamp stamp = StampOf(fileName);
     auto kept = cache.find(fileName);
     if (kept != cache.end() && kept->stamp == stamp && kept->settled) return &kept->store;
     if (!stamp.exists) {

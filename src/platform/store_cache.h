@@ -15,7 +15,30 @@
 
 #include <QString>
 
+#include <functional>
+#include <sys/types.h>
+
 namespace pf {
+
+// One state of a file on disk; two stamps alike are the same file unless
+// both times are within one tick of the file system's clock.
+struct StoreFileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const StoreFileStamp&) const = default;
+};
+
+// The stamp of the file as the file system gives it (not existing when it
+// cannot be read).
+StoreFileStamp StoreFileStampOnDisk(const QString& fileName);
+
+// Tests give the stamps the cache goes by (of a file changed within a tick,
+// or long ago); an empty function goes back to the file system's.
+void SetStoreStampReader(std::function<StoreFileStamp(const QString&)> reader);
 
 // The store of the file as it is on disk now (a missing file is an empty
 // store); nullptr when it exists but cannot be read. The store stays valid

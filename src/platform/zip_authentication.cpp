@@ -62,15 +62,17 @@ struct HmacKey {
     }
 };
 
-// PBKDF2 with HMAC-SHA1 (RFC 8018), as the format derives its keys. Past the
-// first, each iteration hashes a 20-byte digest: one block of the inner and
-// one of the outer state, padded as a message of 84 bytes. The blocks of the
-// output (two for AES-128, three for the longer keys) are derived side by
-// side, so that the processor works on their hashes at once.
-void DeriveKeys(const QByteArray& password, const unsigned char* salt, int saltBytes, unsigned char* out,
-                int outBytes) {
-    constexpr int kMostBlocks = 4;  // 2 * 32 + 2 bytes at most
-    const int blocks = std::min((outBytes + kShaDigest - 1) / kShaDigest, kMostBlocks);
+}  // namespace
+
+// Past the first, each iteration hashes a 20-byte digest: one block of the
+// inner and one of the outer state, padded as a message of 84 bytes. The
+// blocks of the output are derived side by side, so that the processor works
+// on their hashes at once.
+bool DeriveWinZipKeys(const QByteArray& password, const unsigned char* salt, int saltBytes, int iterations,
+                      unsigned char* out, int outBytes) {
+    if (outBytes < 1 || outBytes > kMostKeyBytes || iterations < 1 || saltBytes < 0) return false;
+    constexpr int kMostBlocks = kMostKeyBytes / kShaDigest;
+    const int blocks = (outBytes + kShaDigest - 1) / kShaDigest;
     const HmacKey hmac(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()));
     unsigned char message[kMostBlocks][kShaBlock] = {};
     unsigned char sum[kMostBlocks][kShaDigest];
@@ -86,7 +88,7 @@ void DeriveKeys(const QByteArray& password, const unsigned char* salt, int saltB
         message[b][kShaBlock - 1] = ((kShaBlock + kShaDigest) * 8) & 0xff;
     }
     SHA_CTX state[kMostBlocks];
-    for (int i = 1; i < kIterations; ++i) {
+    for (int i = 1; i < iterations; ++i) {
         for (int b = 0; b < blocks; ++b) {
             state[b] = hmac.inner;
             SHA1_Transform(&state[b], message[b]);
@@ -106,7 +108,10 @@ void DeriveKeys(const QByteArray& password, const unsigned char* salt, int saltB
     OPENSSL_cleanse(message, sizeof message);
     OPENSSL_cleanse(sum, sizeof sum);
     OPENSSL_cleanse(state, sizeof state);
+    return true;
 }
+
+namespace {
 
 const EVP_CIPHER* AesOfKeyLength(int keyBytes) {
     if (keyBytes == 32) return EVP_aes_256_ecb();
@@ -145,8 +150,8 @@ struct WinZipAesDecryption::State {
         unsigned char keys[2 * 32 + kCheckBytes];
         const int keysBytes = 2 * keyBytes + kCheckBytes;
         const auto* salt = reinterpret_cast<const unsigned char*>(head.constData());
-        DeriveKeys(password, salt, SaltBytes(), keys, keysBytes);
-        const bool holds = CRYPTO_memcmp(keys + 2 * keyBytes, salt + SaltBytes(), kCheckBytes) == 0;
+        const bool derived = DeriveWinZipKeys(password, salt, SaltBytes(), kIterations, keys, keysBytes);
+        const bool holds = derived && CRYPTO_memcmp(keys + 2 * keyBytes, salt + SaltBytes(), kCheckBytes) == 0;
         aes = EVP_CIPHER_CTX_new();
         const bool ready = aes && EVP_EncryptInit_ex(aes, AesOfKeyLength(keyBytes), nullptr, keys, nullptr) == 1 &&
                            EVP_CIPHER_CTX_set_padding(aes, 0) == 1;

@@ -11,6 +11,16 @@
 
 namespace pf {
 
+// The most bytes the key derivation gives: four SHA-1 blocks, enough for
+// AES-256 (two 32-byte keys and the password check take 66).
+constexpr int kMostKeyBytes = 80;
+
+// PBKDF2 with HMAC-SHA1 (RFC 8018), as the format derives its keys (with 1000
+// iterations): outBytes bytes into `out`. False, with nothing written, for a
+// length outside 1 to kMostKeyBytes or no iteration.
+bool DeriveWinZipKeys(const QByteArray& password, const unsigned char* salt, int saltBytes, int iterations,
+                      unsigned char* out, int outBytes);
+
 // `raw` is the entry's data as stored; keyBytes 16, 24 or 32 (AES-128, -192,
 // -256). True when the password is the entry's and the code matches the
 // encrypted data.

@@ -2,13 +2,16 @@
 // files as other programs and older versions leave them (line ends, lines the
 // store cannot read, keys written twice, mixed encodings).
 #include "platform/registry.h"
+#include "platform/store_cache.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstdio>
@@ -56,6 +59,8 @@ private slots:
     void newValuesGoAfterTheirKeysLastLine();
     void changesOnDiskAreRead_data();
     void changesOnDiskAreRead();
+    void rereadByStampAndAge_data();
+    void rereadByStampAndAge();
 };
 
 void TestRegistry::readAnswers_data() {
@@ -334,6 +339,49 @@ void TestRegistry::changesOnDiskAreRead() {
         if (!inPlace) QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) == 0);
         QCOMPARE(Reading(kPrefs, "ThingToDo"), "OK: " + value);
     }
+}
+
+void TestRegistry::rereadByStampAndAge_data() {
+    QTest::addColumn<qint64>("ageMs");        // of the file's times when it is read again
+    QTest::addColumn<bool>("wholeSeconds");   // times as a file system of whole seconds keeps them
+    QTest::addColumn<bool>("stampChanges");   // the second writing moves its status
+    QTest::addColumn<QString>("seen");        // the value read after the second writing
+    // Past the tick, a status alike is the same file; another status is read.
+    QTest::newRow("past the tick, status alike") << qint64(5000) << false << false << "OK: 1111";
+    QTest::newRow("past the tick, status moved") << qint64(5000) << false << true << "OK: 2222";
+    // Within the tick, a status alike may hide a change: the bytes tell.
+    QTest::newRow("within the tick, status alike") << qint64(10) << false << false << "OK: 2222";
+    QTest::newRow("within the tick, status moved") << qint64(10) << false << true << "OK: 2222";
+    QTest::newRow("a second old in whole seconds, status alike") << qint64(1000) << true << false << "OK: 2222";
+}
+
+// The store file read, then written again with other bytes of the same size
+// behind the cache's back, its status (as the file system would give it)
+// moved or left alike: the second read sees what the rule lets it see.
+void TestRegistry::rereadByStampAndAge() {
+    QFETCH(qint64, ageMs);
+    QFETCH(bool, wholeSeconds);
+    QFETCH(bool, stampChanges);
+    QFETCH(QString, seen);
+    test::ScratchStores stores(false, false);
+    qint64 timesNs = (QDateTime::currentMSecsSinceEpoch() - ageMs) * 1000000;
+    if (wholeSeconds) timesNs -= timesNs % 1000000000;
+    StoreFileStamp stamp{true, 1, 1, 0, timesNs, timesNs};
+    SetStoreStampReader([&stamp](const QString& fileName) {
+        StoreFileStamp given = stamp;
+        given.exists = QFile::exists(fileName);
+        given.size = given.exists ? QFileInfo(fileName).size() : 0;
+        return given;
+    });
+    const auto backToTheDisk = qScopeGuard([] { SetStoreStampReader({}); });
+    const auto store = [](const QByteArray& value) {
+        return "[Software\\Puckforge\\UserPrefs]\r\n\"ThingToDo\"=\"" + value + "\"\r\n";
+    };
+    PutStoreFile(store("1111"));
+    QCOMPARE(Reading(kPrefs, "ThingToDo"), QString("OK: 1111"));
+    PutStoreFile(store("2222"));
+    if (stampChanges) ++stamp.inode;
+    QCOMPARE(Reading(kPrefs, "ThingToDo"), seen);
 }
 
 // The child of the two-process test: prints ThingToDo and replaces it.

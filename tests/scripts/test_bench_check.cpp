@@ -1,0 +1,66 @@
+// The benchmarks' check run from checkouts whose paths hold blanks, quotes
+// and letters beyond ASCII: every program it lists runs, and one that fails
+// is told by its name.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString SourceFolder() { return QDir(QStringLiteral(PUCKFORGE_SOURCE_DATA_DIR "/..")).absolutePath(); }
+
+// A stand-in benchmark program: prints one result line and exits with `status`.
+void PutProgram(const QString& path, int status) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho 'BM_Stand_In   1.00 ns   1.00 ns   100'\nexit " + QByteArray::number(status) + "\n");
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+}  // namespace
+
+class TestBenchCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkoutPaths_data() {
+        QTest::addColumn<QString>("checkout");
+        QTest::newRow("blanks") << "clone one/puck forge";
+        QTest::newRow("quotes") << "the coach's \"clone\"";
+        QTest::newRow("letters beyond ASCII") << QString::fromUtf8("Entraîneur/équipe");
+        QTest::newRow("plain") << "puckforge";
+    }
+
+    // A checkout holding the check and a build folder whose list names two
+    // programs in it, one of which fails.
+    void checkoutPaths() {
+        QFETCH(QString, checkout);
+        QTemporaryDir scratch;
+        const QString root = scratch.path() + "/" + checkout;
+        QVERIFY(QDir().mkpath(root + "/scripts") && QDir().mkpath(root + "/build/bench programs"));
+        QVERIFY(QFile::copy(SourceFolder() + "/scripts/bench-check", root + "/scripts/bench-check"));
+        const QString passing = root + "/build/bench programs/bench passing";
+        const QString failing = root + "/build/bench programs/bench failing";
+        PutProgram(passing, 0);
+        PutProgram(failing, 3);
+        QFile list(root + "/build/benchmarks.txt");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write((passing + "\n" + failing + "\n").toUtf8());
+        list.close();
+
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start("bash", {root + "/scripts/bench-check", "--no-build"});
+        QVERIFY(check.waitForFinished(60000));
+        const QString output = QString::fromUtf8(check.readAll());
+        QVERIFY2(output.contains("bench bench passing: 1 benchmarks ran"), qPrintable(output));
+        QVERIFY2(output.contains("bench bench failing: FAILED, exit status 3"), qPrintable(output));
+        QCOMPARE(check.exitCode(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBenchCheck)
+#include "test_bench_check.moc"
