@@ -3,6 +3,7 @@
 // (in the same or other letters, first or after others), a category #1
 // renamed as its own category #2, and a category #1 named as the count of
 // categories #1. Typed and clicked as a coach does, then read by the start.
+#include "../mainwindow/user_input.h"
 #include "bank_window_fixture.h"
 #include "banks/category_form.h"
 #include "banks/drill_identity.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
@@ -219,7 +221,7 @@ void TestCategoryNamesReadBack::editedNameReadsBack() {
         ClickAt(c.Termine);
         closed = true;
     });
-    w.f.form->Menu("mnuEditCat")->trigger();
+    ChooseMenu(*w.f.form, *w.f.form->menuBar(), {w.f.form->Menu("mnuEdit"), w.f.form->Menu("mnuEditCat")});
     QApplication::processEvents();
     QVERIFY(closed);
     CheckNextStart(w, number, expected);
