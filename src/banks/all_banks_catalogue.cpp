@@ -164,7 +164,6 @@ QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& c) {
                   "it counts more banks than the program holds (%1)")
             .arg(kMaxBankRows);
     if (!in.Next(line)) return Ended(in.LineNumber());
-    c.cat1CountLine = line;
     if (!ReadCount(line, kMaxCategories, c.cat1Count))
         return Tr("il compte plus de catégories #1 que le tableau des catégories n'en tient (%1)",
                   "it counts more categories #1 than the category table holds (%1)")
@@ -293,14 +292,11 @@ QString CheckCatalogueCoherence(const AllBanksCatalogue& c, const BankCatalogueR
                 .arg(c.lastDBNum)
                 .arg(folder);
     }
-    if (c.cat1Count > 0 && c.categoryLists.front().first().trimmed() == c.cat1CountLine.trimmed())
-        return Tr("la ligne du nombre de catégories #1 est écrite deux fois",
-                  "the line of the number of categories #1 is written twice");
+    // A category #1 may be named as the count of categories #1, and a
+    // category #2 as its own category #1: the table holds both, so neither
+    // tells a line written twice.
     for (int i = 1; i <= c.cat1Count; ++i) {
         const QStringList& list = c.categoryLists[size_t(i - 1)];
-        for (qsizetype j = 1; j < list.size() && list[j] != kCategoryEnd; ++j)
-            if (!list.first().isEmpty() && list[j].compare(list.first(), Qt::CaseInsensitive) == 0)
-                return CategoryListDamaged(i);
         // The program writes no emptied category #2 just before an end mark: a
         // blank line there stands for a name that is gone, or a line put in.
         if (list.size() > 2 && list.last() == kCategoryEnd && list[list.size() - 2].isEmpty())

@@ -23,7 +23,6 @@ struct AllBanksCatalogue {
     int16_t lastDBNum = 0;
     int16_t dbCount = 0;
     int16_t cat1Count = 0;
-    QString cat1CountLine;                   // as it stands in the file
     std::vector<QStringList> categoryLists;  // list i - 1: (i, 0), (i, 1), ... as stored
     std::vector<BankRow> banks;              // rows 1..dbCount at their index
 };
@@ -34,10 +33,11 @@ struct AllBanksCatalogue {
 QString ParseAllBanksCatalogue(const QByteArray& bytes, AllBanksCatalogue& catalogue);
 // Whether a catalogue that reads line by line also holds together, as the
 // start asks before it uses one: what the program never writes is not there (a
-// field of a bank row it leaves empty, a count line or a category #1 line
-// written twice, a category #2 named as its category #1, a blank line before
-// the end mark of a list, a folder counter below a folder in use), and the
-// drills of the banks are filed under categories the table names.
+// field of a bank row it leaves empty, a blank line before the end mark of a
+// list, a folder counter below a folder in use), and the drills of the banks
+// are filed under categories the table names. A name the category table may
+// hold is never taken for damage: a category #2 named as its category #1, a
+// category #1 named as the count of categories #1.
 // `bankCatalogue` gives the bytes of a bank folder's catalogue (false when
 // there is none, and the bank is left to its own reader). "" when it holds
 // together, else what is wrong.
@@ -56,7 +56,7 @@ QString AllBanksBackupPath();
 
 // Reads PFDBAll.tth into the tables, every line checked for the form its field
 // needs, then the whole for holding together: the fields the program leaves
-// empty are empty, no count or category line stands twice, no blank line
+// empty are empty, no category #1 name stands twice, no blank line
 // comes before the end mark of a category list, the folder counter
 // is not below a folder in use, and the drills of the banks are filed under
 // categories the table names. A missing library becomes a new one with one

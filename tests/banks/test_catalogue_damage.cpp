@@ -277,7 +277,9 @@ void TestCatalogueDamage::noSingleLineChangeMovesABank() {
 // mark) is refused, the copy read in its place and the copy left as it was,
 // whatever drills the banks hold. What reads as an edit is taken: a name set
 // to another (a rename; two names swapped are two renames), a line nothing
-// reads.
+// reads, and a category #1 line written twice over a list without an emptied
+// place: the table may hold a first category #2 named as its category #1, and
+// every drill of the list is still filed under a name.
 void TestCatalogueDamage::everyChangeOfStructureIsRefused() {
     CoachLibrary s;
     const QList<QByteArray> lines = s.Lines();
@@ -300,7 +302,15 @@ void TestCatalogueDamage::everyChangeOfStructureIsRefused() {
                 return line < roles.size() && (roles[line] == LineRole::Category1 || roles[line] == LineRole::Category2) &&
                        !lines[line].isEmpty();
             };
-            const bool edit = (kind == "x" && (IsName(role) || IsUnread(role))) ||
+            // The categories #2 of the list whose category #1 stands at the line: all names.
+            const auto noEmptiedPlace = [&](int line) {
+                for (int next = line + 1; next < roles.size() && roles[next] == LineRole::Category2; ++next)
+                    if (lines[next].isEmpty()) return false;
+                return true;
+            };
+            const bool edit = (kind == "duplicated" && role == LineRole::Category1 && categoryName(at) &&
+                               noEmptiedPlace(at)) ||
+                              (kind == "x" && (IsName(role) || IsUnread(role))) ||
                               (kind == "blanked" && IsUnread(role)) ||
                               (kind == "swapped" && ((IsUnread(role) && IsUnread(roles[at + 1])) ||
                                                      (categoryName(at) && categoryName(at + 1))));

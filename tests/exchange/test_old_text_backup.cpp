@@ -4,6 +4,7 @@
 // practices replace the practice plans and are converted to the current
 // format; a file that does not read whole, counts beyond the format and
 // practice names of another form are refused and change nothing.
+#include "banks/drill_identity.h"
 #include "exchange/backup_listing.h"
 #include "core/program_files.h"
 #include "exchange/exchange_archive.h"
@@ -63,6 +64,7 @@ private slots:
     void theRestoreListDescribesThem();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void aCategoryNamedAsItsCategory1IsRestored();
     void aFullDiskIsToldAsAFullDisk();
     void theIndexIsWrittenAsASaveWritesIt_data();
     void theIndexIsWrittenAsASaveWritesIt();
@@ -205,12 +207,6 @@ void OldTextBackupTest::damagedFilesAreRefused_data() {
     QTest::newRow("a length beyond the file") << QByteArray("\r\n33\r\n{\\rtf1 Patiner")
                                               << QByteArray("\r\n9999999\r\n{\\rtf1 Patiner") << 0
                                               << "the file ends too early";
-    // Categories that read, but make a catalogue the start would not use: the
-    // new bank would be lost at the next start.
-    QTest::newRow("a category #2 named as its category #1")
-        << QByteArray("\r\nAttaque\r\nPasses\r\n") << QByteArray("\r\nAttaque\r\nattaque\r\n") << 0
-        << "the catalogue of the drill banks it would make could not be read: the list of category #1 number 1 is "
-           "damaged";
     QTest::newRow("a drill count beyond the file") << QByteArray("\r\nBOTH\r\n3.1\r\n2\r\n")
                                                    << QByteArray("\r\nBOTH\r\n3.1\r\n30000\r\n") << 0
                                                    << "the file ends too early";
@@ -245,6 +241,29 @@ void OldTextBackupTest::damagedFilesAreRefused() {
     QCOMPARE(gDBCount, banks);
     QCOMPARE(FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]), practice);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../../evil.tth"));
+}
+
+// A category #2 named as its category #1 in other letters is a name like any
+// other: the backup restores, and the next start reads the catalogue it made
+// without a word.
+void OldTextBackupTest::aCategoryNamedAsItsCategory1IsRestored() {
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    OwnLibrary(lib);
+    QByteArray bytes = FileBytes(Fixture("v3.1.pfa"));
+    const QByteArray from("\r\nAttaque\r\nPasses\r\n");
+    QVERIFY(bytes.contains(from));
+    bytes.replace(bytes.indexOf(from), from.size(), "\r\nAttaque\r\nattaque\r\n");
+    const QString file = ProgramFolder() + "/named.pfa";
+    WriteBytes(file, bytes);
+    const OldRestoreOutcome outcome = RestoreBackup_Pre40(file);
+    QVERIFY2(outcome.changed, qPrintable(outcome.message));
+    const LibrarySnapshot restored = SnapshotLibrary();
+    ClearDialogsShown();
+    lib.ReadAgain();
+    QCOMPARE(MessagesShown(), QStringList());
+    QVERIFY(FindCategory2(FindCategory1("Attaque"), "attaque") != 0);
+    QVERIFY(SnapshotLibrary() == restored);
 }
 
 // Practices that do not fit on the disk: the error report says the disk is

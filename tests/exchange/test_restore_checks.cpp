@@ -24,6 +24,8 @@ private slots:
     void aBackupBeyondTheFreeSpaceIsRefusedBeforeUnpacking_data();
     void aBackupBeyondTheFreeSpaceIsRefusedBeforeUnpacking();
     void anOlderLibrarysCataloguesRestoreAsTheStartReadsThem();
+    void namesTheCategoryTableHoldsAreRestored_data();
+    void namesTheCategoryTableHoldsAreRestored();
     void aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy_data();
     void aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy();
 };
@@ -113,10 +115,6 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused_data() {
     // Named by what the member is, never by the bytes that stand where a name should be.
     QTest::newRow("a drill file as a bank catalogue")
         << "bank drill" << "the catalogue of the bank \"Autre\" cannot be read: drill 1 names a file that is not a drill file.";
-    QTest::newRow("the count of categories #1 twice") << "all count"
-                                                      << "the line of the number of categories #1 is written twice";
-    QTest::newRow("a category #2 named as its category #1") << "all same"
-                                                           << "the list of category #1 number 1 is damaged";
     QTest::newRow("a blank line before an end mark, the copy without it")
         << "all blank" << "the list of category #1 number 1 is damaged";
     QTest::newRow("a drill under an emptied category")
@@ -167,8 +165,6 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused() {
     if (craft == "bank blank") bank1.replace(2 * kCatalogueRecordBytes, kCatalogueRecordBytes, QByteArray(kCatalogueRecordBytes, ' '));
     QByteArray& all = EntryNamed(entries, "PFDBAll.tth").data;
     EditLines(all, [&](QList<QByteArray>& lines) {
-        if (craft == "all count") lines.insert(6, lines[5]);
-        if (craft == "all same") lines[7] = lines[6].toLower();  // Attaque: attaque
         if (craft == "all emptied") {  // Attaque: Sortie de zone emptied, a later one kept
             lines[8].clear();
             lines.insert(9, "Repli");
@@ -287,6 +283,43 @@ void RestoreChecksTest::anOlderLibrarysCataloguesRestoreAsTheStartReadsThem() {
     QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
     QCOMPARE(FileBytes(DrillDBFolder() + "/PFDBAll.tth"), all);
     qputenv("PUCKFORGE_HOME", lib.ws.stores.home().toUtf8());
+}
+
+// Names the category editor and the Save window give: a category #2 named as
+// its category #1 in other letters, a first category #1 named as the count of
+// categories #1. The backup restores, and the next start reads its catalogue
+// without a word.
+void RestoreChecksTest::namesTheCategoryTableHoldsAreRestored_data() {
+    QTest::addColumn<int>("line");  // of the catalogue, from 0
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("list");  // category #1 number 1 and its first category #2 ("count": the count line)
+    QTest::newRow("a category #2 named as its category #1") << 7 << "attaque"
+                                                             << QStringList{"Attaque", "attaque"};
+    QTest::newRow("the first category #1 named as the count") << 6 << "count" << QStringList{"count", "Passes"};
+}
+
+void RestoreChecksTest::namesTheCategoryTableHoldsAreRestored() {
+    QFETCH(int, line);
+    QFETCH(QString, name);
+    QFETCH(QStringList, list);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    std::vector<Entry> entries = entries_;
+    EditLines(EntryNamed(entries, "PFDBAll.tth").data, [&](QList<QByteArray>& lines) {
+        QCOMPARE(lines[6], QByteArray("Attaque"));
+        lines[line] = name == "count" ? lines[5] : name.toUtf8();
+        if (list[0] == "count") list[0] = QString::fromUtf8(lines[5]);
+    });
+    const QString file = lib.Out("NAMES.PFA");
+    MakeArchive(file, Header(3, 2), entries);
+    const RestoreOutcome outcome = RestoreBackupArchive(file);
+    QVERIFY2(outcome.changed, qPrintable(outcome.refusal));
+    ClearDialogsShown();
+    CreateBankTables();
+    GetDbAllInfo();
+    QCOMPARE(MessagesShown(), QStringList());
+    QCOMPARE((QStringList{gCategories[1][0], gCategories[1][1]}), list);
 }
 
 // A backup that holds no copy of the banks' catalogue, restored over a
