@@ -243,6 +243,34 @@ private slots:
         r.ExpectShownEverywhere(bare);
     }
 
+    // A highlight zone drawn across a PNG crest's clear corner: there the zone
+    // shows the rink as it does beside the logo, with no strip of another colour.
+    void zoneOverAClearCornerShowsTheRink() {
+        LogoOnTheRink r(1, GreenOnClear(60, 30));
+        const QImage ice = r.w.Picture();
+        LogoControl& m = r.Open();
+        r.Apply(m);
+        m.close();
+        const QPoint corner = StoredGreenPlace(r.logo.rect()).topLeft().toPoint() + QPoint(2, 2);
+        const QPoint beside = corner - QPoint(6, 0);
+        QCOMPARE(ice.pixel(corner), ice.pixel(beside));  // plain ice at both places
+        const QImage bare = r.w.Picture();
+        // The yellow zone tool, from left of the logo to its middle, as wide as the logo.
+        r.w.Button("ColorPick(2)");
+        r.w.Button("LineSelect(22)");
+        const float y = float(corner.y() + 8);
+        r.w.Click(float(beside.x() - 30), y);
+        r.w.Move(float(corner.x() + 20), y);
+        r.w.Click(float(corner.x() + 20), y);
+        r.w.Move(float(corner.x() + 20), y + 14);
+        r.w.Click(float(corner.x() + 20), y + 14);
+        r.w.Key(Qt::Key_Escape);
+        const QImage zoned = r.w.Picture();
+        QVERIFY2(zoned.pixel(beside) != bare.pixel(beside), "no zone drawn beside the logo");
+        QVERIFY2(zoned.pixel(corner) != bare.pixel(corner), "no zone drawn over the corner");
+        QCOMPARE(QColor(zoned.pixel(corner)).name(), QColor(zoned.pixel(beside)).name());
+    }
+
     // In the move mode a press on the logo and a drag take it along; the
     // release leaves it at its new place, where the rink shows it.
     void dragMovesTheLogo() {
