@@ -56,12 +56,13 @@ private:
     bool kept_ = false;
 };
 
-// The section's item replaced by the drill; true when it fits.
-bool ReplaceSectionItem(int16_t drill, int16_t section) {
+// The section's item replaced by the drill; true when it fits, and section is
+// then the drill's first.
+bool ReplaceSectionItem(int16_t drill, int16_t& section) {
     PracticeChangeScope change;
     if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
     else SaveSectHeader(section, true);
-    DeleteCurrentSection(section);
+    DeleteCurrentSection(section, ItemRemoval::ItemOnly);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) return false;
     change.Keep();
     return true;

@@ -71,7 +71,7 @@ void PractLoadTempl_Click() {
         int16_t s = gCurrentSection;
         if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
         else SaveSectHeader(s, true);
-        DeleteCurrentSection(s);
+        DeleteCurrentSection(s, ItemRemoval::ItemOnly);
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
         ApplyRinkDefaults(kFirstReadingSlot, false);

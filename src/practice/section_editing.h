@@ -16,8 +16,12 @@ void PractRemoveSection(int16_t first, int16_t count, int16_t match);
 // The practice is marked changed and redisplayed once past the questions.
 // Answers whether sections were opened.
 bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound);
+// How DeleteCurrentSection takes the item out: a page of nothing but free
+// sections ahead of a page-sized sequence goes as a whole page, or the item
+// alone goes (the free sections a drill is loaded into).
+enum class ItemRemoval { FreePageAsWhole, ItemOnly };
 // Deletes the item of the current section; first = the section where it began.
-void DeleteCurrentSection(int16_t& first);
+void DeleteCurrentSection(int16_t& first, ItemRemoval how = ItemRemoval::FreePageAsWhole);
 // Deletes the sequence of the current section with its covered sections and
 // the fillers before it.
 void PractDelSeq(int16_t& first);
