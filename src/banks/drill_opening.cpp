@@ -73,6 +73,12 @@ void OpenIntoPracticeSection(int16_t drill) {
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Shown, 0);
+    PlaceReadDrillInSection(drill);
+}
+
+}  // namespace
+
+void PlaceReadDrillInSection(int16_t drill) {
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
     if (section == 0) section = gCurrentSection;
@@ -86,8 +92,6 @@ void OpenIntoPracticeSection(int16_t drill) {
     if (section == 1) EndPracticeHeader();
     ShowChangedSection(section);
 }
-
-}  // namespace
 
 bool MayReplaceShownDrill(bool quickLoad) {
     CheckTextBoxExit();

@@ -234,6 +234,11 @@ void PasteSectHeader(int16_t section) {
     }
 }
 
+void KeepSectionLayout() {
+    SectionLayout layout(StoreSections{}, HeaderOn());
+    Write(layout);
+}
+
 void ShowChangedSection(int16_t section) {
     ShowSection(section);
     MarkPracticeChanged();

@@ -43,6 +43,10 @@ bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFil
 // fromScreen takes their captions and texts as the sheet shows them.
 void SaveSectHeader(int16_t section, bool fromScreen);
 void PasteSectHeader(int16_t section);
+// The sections laid out again as the editing operations keep them: a
+// practice read from a file where a sequence runs across a page's end, or
+// stands over another, is put right.
+void KeepSectionLayout();
 // The section a drill was just put into shown: current, the practice changed,
 // its description taken as unchanged, the sheet laid out and drawn anew.
 void ShowChangedSection(int16_t section);
