@@ -150,6 +150,9 @@ int SectionsTaken(const std::vector<SectionBlock>& blocks) {
 bool SectionLayout::Lay(std::vector<SectionBlock>& blocks, LaidSections& laid, int16_t firstGap,
                         bool blankFirst) const {
     std::vector<SectionBlock> out = LaidBlocks(blocks, firstGap, blankFirst);
+    // Empty sections at the end give way to what is pushed behind.
+    while (SectionsTaken(out) > kMaxSections && !out.empty() && out.back().kind == BlockKind::Empty && out.back().free)
+        out.pop_back();
     if (SectionsTaken(out) > kMaxSections) return false;
     for (int n = SectionsTaken(out); n < kMaxSections; ++n) out.push_back(GapBlock(kSectEmpty));
     LaidSections sections{};
