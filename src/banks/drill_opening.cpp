@@ -60,8 +60,7 @@ private:
 // then the drill's first.
 bool ReplaceSectionItem(int16_t drill, int16_t& section) {
     PracticeChangeScope change;
-    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
-    else SaveSectHeader(section, true);
+    SaveReplacedSectHeader(section);
     DeleteCurrentSection(section, ItemRemoval::ItemOnly);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) return false;
     change.Keep();

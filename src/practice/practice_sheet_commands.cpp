@@ -77,9 +77,10 @@ void PractLoadTempl_Click() {
 }
 
 void PlaceReadTemplateInSection() {
-    int16_t s = gCurrentSection;
-    if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
-    else SaveSectHeader(s, true);
+    int16_t s = 0;
+    GetFirstDrillSection(gCurrentSection, s);
+    if (s == 0) s = gCurrentSection;
+    SaveReplacedSectHeader(s);
     DeleteCurrentSection(s, ItemRemoval::ItemOnly);
     SelectSection(s);
     InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});

@@ -224,6 +224,11 @@ void SaveSectHeader(int16_t section, bool fromScreen) {
     }
 }
 
+void SaveReplacedSectHeader(int16_t section) {
+    if (section == 1 && HeaderOn()) SaveSectHeader(kMaxSections, false);
+    else SaveSectHeader(section, section == gCurrentSection);
+}
+
 void PasteSectHeader(int16_t section) {
     ProcTrace trace("PasteSectHeader");
     const int c = kSectHeaderClipboard;

@@ -43,6 +43,10 @@ bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFil
 // fromScreen takes their captions and texts as the sheet shows them.
 void SaveSectHeader(int16_t section, bool fromScreen);
 void PasteSectHeader(int16_t section);
+// Keeps the section header of the section whose item a load replaces: the
+// header of section 30 for section 1 under the practice header, the texts the
+// sheet shows when it shows that section, the stored ones otherwise.
+void SaveReplacedSectHeader(int16_t section);
 // The sections laid out again as the editing operations keep them: a
 // practice read from a file where a sequence runs across a page's end, or
 // stands over another, is put right.

@@ -243,6 +243,28 @@ private slots:
         QCOMPARE(gFieldStrs[shown][21][kFieldText], QString("10 min"));
         if (shown != section) QCOMPARE(gFieldStrs[section][21][kFieldText], QString());
     }
+
+    // « Time » typed on the first section of a drill of several sequences;
+    // from a later sequence, another drill or a template loaded over it: the
+    // new item has the drill's section header, not the later section's.
+    void loadFromALaterSequenceKeepsTheDrillsSectionHeader() {
+        PracticeOnScreen p;
+        p.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+        p.LoadAt(4, kFourHalves);
+        // Back from the drill-open window to the sheet.
+        p.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.form));
+        auto* time = static_cast<QLineEdit*>(p.form.Ctl("tbText(21)"));
+        ClickAt(time);
+        QTest::keyClicks(QApplication::focusWidget(), "10 min");
+        p.GoTo(5);
+        QCOMPARE(time->text(), QString());
+        p.Load(kThird);
+        QCOMPARE(int(gCurrentSection), 4);
+        QCOMPARE(Codes(4, 6), QString("1/1 0/0 0/0"));
+        QCOMPARE(time->text(), QString("10 min"));
+    }
 };
 
 QTEST_MAIN(PracticeSectionsByClicksTest)
