@@ -56,12 +56,12 @@ private:
     bool kept_ = false;
 };
 
-// The section's item replaced by the drill; true when it fits.
-bool ReplaceSectionItem(int16_t drill, int16_t section) {
+// The section's item replaced by the drill; true when it fits, and section is
+// then the drill's first.
+bool ReplaceSectionItem(int16_t drill, int16_t& section) {
     PracticeChangeScope change;
-    if (section == 1 && gPractHeaderOn != 0) SaveSectHeader(30, false);
-    else SaveSectHeader(section, true);
-    DeleteCurrentSection(section);
+    SaveReplacedSectHeader(section);
+    DeleteCurrentSection(section, ItemRemoval::ItemOnly);
     if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) return false;
     change.Keep();
     return true;
@@ -72,6 +72,12 @@ void OpenIntoPracticeSection(int16_t drill) {
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
     ClearArrays(first, last, true);
     ReadDrill(drill, first, ReadProgress::Shown, 0);
+    PlaceReadDrillInSection(drill);
+}
+
+}  // namespace
+
+void PlaceReadDrillInSection(int16_t drill) {
     int16_t section = 0;
     GetFirstDrillSection(gCurrentSection, section);
     if (section == 0) section = gCurrentSection;
@@ -85,8 +91,6 @@ void OpenIntoPracticeSection(int16_t drill) {
     if (section == 1) EndPracticeHeader();
     ShowChangedSection(section);
 }
-
-}  // namespace
 
 bool MayReplaceShownDrill(bool quickLoad) {
     CheckTextBoxExit();

@@ -16,6 +16,10 @@ bool MayReplaceShownDrill(bool quickLoad);
 // area (all its sequences) or, in quick-load mode, its first sequence into the
 // current sequence.
 void OpenChosenDrill(int16_t drill, bool quickLoad);
+// The drill n read into slots 76.. replaces the item of the current practice
+// section; its first section becomes current, with the section header that
+// the replaced item's section had.
+void PlaceReadDrillInSection(int16_t drill);
 
 // Reads drill n into the preview slots 103..111 with its category names and
 // shows the print window's quick preview; afterwards the slot current before

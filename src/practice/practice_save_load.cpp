@@ -1,4 +1,5 @@
 #include "practice/practice_save_load.h"
+#include "practice/section_editing.h"
 
 #include "core/call_trace.h"
 #include "core/edit_state.h"
@@ -385,6 +386,7 @@ void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
     SetHeaderLogos(loaded.left, loaded.right);
     if (loaded.sectionLogosRead)
         for (int s = 1; s <= kMaxSections; ++s) gLogoImages[size_t(s)] = loaded.sectionLogos[size_t(s)];
+    if (!headerOnly) KeepSectionLayout();
 }
 
 bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, PractLoadFrom from) {

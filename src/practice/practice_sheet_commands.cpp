@@ -68,19 +68,24 @@ void PractLoadTempl_Click() {
         const QString file = chosen + ".pft";
         HideDrillBox();
         if (!TemplateReadyForSheet(file, TemplateUse::NewSheet, kFirstReadingSlot)) return TutCommandNotDone();
-        int16_t s = gCurrentSection;
-        if (s == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
-        else SaveSectHeader(s, true);
-        DeleteCurrentSection(s);
         int16_t scratch = kFirstReadingSlot;
         OpenDrillTempl(scratch, file, TemplateUse::NewSheet, false);
         ApplyRinkDefaults(kFirstReadingSlot, false);
         MakeSingleSequence(kFirstReadingSlot);
-        SelectSection(s);
-        InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
-        PasteSectHeader(s);
-        ShowChangedSection(s);
+        PlaceReadTemplateInSection();
     });
+}
+
+void PlaceReadTemplateInSection() {
+    int16_t s = 0;
+    GetFirstDrillSection(gCurrentSection, s);
+    if (s == 0) s = gCurrentSection;
+    SaveReplacedSectHeader(s);
+    DeleteCurrentSection(s, ItemRemoval::ItemOnly);
+    SelectSection(s);
+    InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
+    PasteSectHeader(s);
+    ShowChangedSection(s);
 }
 
 void PractInsert_Click() {

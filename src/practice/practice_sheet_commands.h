@@ -9,6 +9,9 @@ namespace pf {
 
 void PractLoad_Click();
 void PractLoadTempl_Click();
+// The single-sequence drill template read into slot 76 replaces the item of
+// the current section, as the template load does once the template is read.
+void PlaceReadTemplateInSection();
 void PractInsert_Click();
 void PractRemove_Click();
 void PractSaveDrill_Click();

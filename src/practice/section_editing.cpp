@@ -15,6 +15,7 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
+#include "practice/section_layout.h"
 #include "practice/section_table.h"
 #include "sheet/description.h"
 #include "model/slot_shown.h"
@@ -27,105 +28,41 @@ namespace {
 
 QString InsertTitle() { return Tr("Insérer une section", "Insert a section"); }
 
-// What InsertCurrentDrill needs of the sections: opening room and placing one
-// sequence, on the store or on a shadow copy.
-class DrillPlacement {
-public:
-    virtual ~DrillPlacement() = default;
-    virtual SectionTable& Table() = 0;
-    // Room for count sections at cs: opened there, or, where nothing can be
-    // opened, a section that holds nothing of its own (the last section has
-    // nothing behind it to push back, and takes a drill like the others).
-    bool Open(int16_t cs, int16_t count, int16_t pageBound) {
-        if (cs > kMaxSections) return false;
-        if (cs < kMaxSections && OpenSections(cs, count, pageBound)) return true;
-        const int16_t code = Table().Code(cs);
-        return count == 1 && (code == kSectEmpty || code > kSectLastSeqCode);
-    }
-    virtual void Place(int16_t k, int16_t cs) = 0;
+bool HeaderOn() { return gPractHeaderOn == 1; }
 
-protected:
-    // Opens count sections at cs; false when nothing could be opened.
-    virtual bool OpenSections(int16_t cs, int16_t& count, int16_t& pageBound) = 0;
-};
+// Where blocks put in at a section go: in front of the block that starts
+// there, behind a block that the section is a part of.
+int InsertionPoint(const SectionLayout& layout, int16_t section) {
+    const int at = layout.BlockAt(section);
+    return layout.FirstSectionOf(at) == section ? at : at + 1;
+}
 
-class StorePlacement : public DrillPlacement {
-public:
-    StorePlacement(int16_t scratch, bool namesInCells) : scratch_(scratch), names_(namesInCells) {}
-    SectionTable& Table() override { return table_; }
-    void Place(int16_t k, int16_t cs) override {
-        SelectSlot(cs);
-        int16_t row = cs;
-        DisplayDrill(row, k, {.keepCover = true, .alreadyRead = true, .namesInCells = names_});
-        (void)scratch_;
-    }
+void Write(const SectionLayout& layout) {
+    StoreSections table;
+    WriteLaidSections(table, layout.Laid());
+}
 
-protected:
-    bool OpenSections(int16_t cs, int16_t& count, int16_t& pageBound) override {
-        SelectSection(cs);
-        return PractInsertSect(false, count, pageBound);
-    }
-
-private:
-    StoreSections table_;
-    int16_t scratch_;
-    bool names_;
-};
-
-// The same steps on a copy of the codes and sizes: tells beforehand whether the
-// drill fits, so that the practice is never left half changed.
-class ShadowPlacement : public DrillPlacement {
-public:
-    explicit ShadowPlacement(int16_t scratch) : scratch_(scratch) {}
-    SectionTable& Table() override { return table_; }
-    void Place(int16_t k, int16_t cs) override {
-        table_.SetCode(cs, gFieldInts[scratch_ + k][0][kHeaderContent]);
-        table_.SetSize(cs, gFieldInts[scratch_ + k][0][kHeaderSize]);
-    }
-
-protected:
-    bool OpenSections(int16_t cs, int16_t& count, int16_t& pageBound) override {
-        return pf::OpenSections(table_, cs, count, pageBound);
-    }
-
-private:
-    ShadowSections table_;
-    int16_t scratch_;
-};
-
-// The fillers and sequences of the drill from cs on; false as soon as a
-// sequence or filler would go past section 30 or find no room.
-bool PlaceSequences(DrillPlacement& p, int16_t scratch, int16_t n, bool blankFillers, int16_t cs,
-                    int16_t& first) {
-    SectionTable& t = p.Table();
-    auto filler = [&](int16_t k) {
-        if (cs > kMaxSections) return false;
-        const int16_t code = t.Code(cs);
-        const bool free = code == kSectEmpty || code == kSectFiller || code == kSectBlank;
-        if (!free && !p.Open(cs, 1, 0)) return false;
-        t.SetCode(cs, blankFillers && k == 0 ? kSectBlank : kSectFiller);
-        ++cs;
-        return true;
-    };
+// The sequences of the drill of slots scratch.., as blocks to put in.
+std::vector<SectionBlock> DrillBlocks(int16_t scratch, int16_t n) {
+    std::vector<SectionBlock> blocks;
     for (int16_t k = 0; k < n; ++k) {
         const int16_t size = gFieldInts[scratch + k][0][kHeaderSize];
-        const int16_t sections = size <= 1 ? 1 : size <= 3 ? 2 : size == 4 ? 3 : 0;
-        if (sections == 0) continue;
-        const int16_t position = CalcSectNum(cs);
-        if (sections == 2 && position == 3 && !filler(k)) return false;
-        if (sections == 3 && position >= 2) {
-            for (int16_t f = position; f <= 3; ++f)
-                if (!filler(k)) return false;
-        }
-        if (cs + sections - 1 > kMaxSections) return false;
-        if (k == 0) first = cs;
-        if (!p.Open(cs, sections, 1)) return false;
-        p.Place(k, cs);
-        for (int16_t c = 1; c < sections; ++c) t.SetCode(int16_t(cs + c), kSectCovered);
-        cs = int16_t(cs + sections);
+        if (size < 0 || size > 4) continue;
+        SectionBlock b;
+        b.kind = BlockKind::Sequence;
+        b.code = gFieldInts[scratch + k][0][kHeaderContent];
+        b.span = SectionsOfSize(size);
+        b.taken = 0;
+        b.sequence = k;
+        blocks.push_back(b);
     }
-    SelectSection(std::min<int16_t>(cs, kMaxSections));
-    return true;
+    return blocks;
+}
+
+// The practice with the drill put in at the current section, or false when it
+// does not fit.
+bool LayDrill(SectionLayout& layout, int16_t scratch, int16_t n, bool blankFillers) {
+    return layout.Insert(InsertionPoint(layout, gCurrentSection), DrillBlocks(scratch, n), blankFillers);
 }
 
 int16_t SequencesToPlace(int16_t scratch, int16_t row, bool oneSequence) {
@@ -176,84 +113,78 @@ bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound) {
             if (MsgBox(warning, vbOKCancel | vbExclamation, InsertTitle()) != vbOK) return false;
         }
     }
-    StoreSections table;
-    const bool opened = OpenSections(table, cs, count, pageBound);
+    // Behind a block of two or three sections, as many are opened, so that
+    // what is pushed keeps its place on the page where it can.
+    ShadowSections shadow;
+    OpenSections(shadow, cs, count, pageBound);
+    SectionLayout layout(StoreSections{}, HeaderOn());
+    std::vector<SectionBlock> opened(size_t(std::max<int16_t>(count, 1)));
+    for (size_t k = 1; k < opened.size(); ++k) opened[k].kind = BlockKind::Blank, opened[k].code = kSectBlank;
+    const bool fits = layout.Insert(InsertionPoint(layout, cs), opened, true);
+    if (fits) Write(layout);
     MarkPracticeChanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-    return opened;
+    return fits;
 }
 
-void DeleteCurrentSection(int16_t& first) {
+void DeleteCurrentSection(int16_t& first, ItemRemoval how) {
     ProcTrace trace("DeleteCurrentSection");
     GetFirstDrillSection(gCurrentSection, first);
+    SectionLayout layout(StoreSections{}, HeaderOn());
     const int16_t page = int16_t(3 * (CalcPageNum(gCurrentSection) - 1) + 1);
     bool pageHoldsSequence = false;
     for (int16_t s = page; s <= page + 2; ++s) {
         const int16_t code = SectCode(s);
         if (code >= 1 && code <= kSectLastSeqCode) pageHoldsSequence = true;
     }
-    if (!pageHoldsSequence && SectSize(int16_t(page + 3)) == 4) {
-        PractRemoveSection(page, 3, 0);
+    if (how == ItemRemoval::FreePageAsWhole && !pageHoldsSequence && SectSize(int16_t(page + 3)) == 4) {
+        if (layout.Remove(layout.BlockAt(page), layout.BlockAt(int16_t(page + 2)))) Write(layout);
         first = gCurrentSection;
         return;
     }
     if (first != 0) SelectSection(first);
     else first = gCurrentSection;
-    int16_t count = 1;
-    // Every pass either counts a section or takes three out; thirty sections bound both.
-    for (int16_t s = int16_t(gCurrentSection + 1), passes = 0; s <= kMaxSections && passes < 2 * kMaxSections;
-         ++s, ++passes) {
-        const int16_t code = SectCode(s);
+    // The item owns every block behind it up to the next empty section or drill.
+    const int from = layout.BlockAt(gCurrentSection);
+    int to = from;
+    while (to + 1 < layout.Blocks()) {
+        const int16_t code = layout.Block(to + 1).code;
         if (code == kSectEmpty || code == kSectFirstSeq) break;
-        if (++count == 3) {
-            PractRemoveSection(gCurrentSection, 3, 0);
-            count = 0;
-            s = int16_t(s - 3);
-        }
+        ++to;
     }
-    PractRemoveSection(gCurrentSection, count, 0);
+    if (layout.Remove(from, to)) Write(layout);
 }
 
 void PractDelSeq(int16_t& first) {
     ProcTrace trace("PractDelSeq");
     int16_t isFirst = 0;
     GetFirstSeqSection(gCurrentSection, first, isFirst);
+    SectionLayout layout(StoreSections{}, HeaderOn());
+    int from = layout.BlockAt(gCurrentSection), to = from;
     if (first == 0) {
-        PractRemoveSection(gCurrentSection, 1, SectCode(gCurrentSection));
         first = gCurrentSection;
-        return;
+    } else {
+        // The sequence goes with the fillers behind it and the fillers and
+        // blanks ahead of it.
+        while (to + 1 < layout.Blocks() && layout.Block(to + 1).kind == BlockKind::Filler) ++to;
+        while (from > 0 && (layout.Block(from - 1).kind == BlockKind::Filler ||
+                            layout.Block(from - 1).kind == BlockKind::Blank))
+            --from;
     }
-    SelectSection(first);
-    int16_t count = 1;
-    for (int16_t s = int16_t(first + 1); s <= kMaxSections; ++s) {
-        const int16_t code = SectCode(s);
-        if (code != kSectCovered && code != kSectFiller) break;
-        if (++count == 3) {
-            PractRemoveSection(gCurrentSection, 3, SectCode(gCurrentSection));
-            count = 0;
-        }
-    }
-    PractRemoveSection(gCurrentSection, count, SectCode(gCurrentSection));
-    for (int16_t s = int16_t(gCurrentSection - 1); s >= 1; --s) {
-        const int16_t code = SectCode(s);
-        if (code != kSectFiller && code != kSectBlank) break;
-        SelectSection(s);
-        PractRemoveSection(s, 1, code);
-    }
+    SelectSection(layout.FirstSectionOf(from));
+    if (layout.Remove(from, to)) Write(layout);
 }
 
 bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFillers) {
-    ShadowPlacement shadow(scratch);
-    // The trial placement moves the current section; it comes back after.
-    const SectionSwitch trial;
-    int16_t first = 0;
-    return PlaceSequences(shadow, scratch, sequences, blankFillers, gCurrentSection, first);
+    SectionLayout layout(StoreSections{}, HeaderOn());
+    return LayDrill(layout, scratch, sequences, blankFillers);
 }
 
 bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, DrillInsertion how) {
     ProcTrace trace("InsertCurrentDrill");
     const int16_t n = SequencesToPlace(scratch, row, how.oneSequence);
-    if (!DrillFitsAtCurrentSection(scratch, n, how.blankFillers)) {
+    SectionLayout layout(StoreSections{}, HeaderOn());
+    if (!LayDrill(layout, scratch, n, how.blankFillers)) {
         MsgBox(Tr("Cet exercice ne peut être placé ici : ses séquences dépasseraient la dernière section "
                   "de la séance (section 30).",
                   "This drill can't be placed here: its sequences would go past the last section of the "
@@ -262,8 +193,19 @@ bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, DrillInser
         first = gCurrentSection;
         return false;
     }
-    StorePlacement store(scratch, how.namesInCells);
-    PlaceSequences(store, scratch, n, how.blankFillers, gCurrentSection, first);
+    Write(layout);
+    first = layout.SectionOfAdded(0);
+    int16_t behind = first;
+    for (int k = 0; layout.SectionOfAdded(k) != 0; ++k) {
+        const int16_t cs = layout.SectionOfAdded(k);
+        const SectionBlock& b = layout.Block(layout.BlockAt(cs));
+        SelectSlot(cs);
+        int16_t row = cs;
+        DisplayDrill(row, b.sequence, {.keepCover = true, .alreadyRead = true, .namesInCells = how.namesInCells});
+        for (int16_t c = 1; c < b.span; ++c) SetSectCode(int16_t(cs + c), kSectCovered);
+        behind = int16_t(cs + b.span);
+    }
+    SelectSection(std::min<int16_t>(behind, kMaxSections));
     return true;
 }
 
@@ -282,6 +224,11 @@ void SaveSectHeader(int16_t section, bool fromScreen) {
     }
 }
 
+void SaveReplacedSectHeader(int16_t section) {
+    if (section == 1 && HeaderOn()) SaveSectHeader(kMaxSections, false);
+    else SaveSectHeader(section, section == gCurrentSection);
+}
+
 void PasteSectHeader(int16_t section) {
     ProcTrace trace("PasteSectHeader");
     const int c = kSectHeaderClipboard;
@@ -290,6 +237,11 @@ void PasteSectHeader(int16_t section) {
         gFieldStrs[section][r] = gFieldStrs[c][r];
         gFieldRules[section][r] = gFieldRules[c][r];
     }
+}
+
+void KeepSectionLayout() {
+    SectionLayout layout(StoreSections{}, HeaderOn());
+    Write(layout);
 }
 
 void ShowChangedSection(int16_t section) {

@@ -16,8 +16,12 @@ void PractRemoveSection(int16_t first, int16_t count, int16_t match);
 // The practice is marked changed and redisplayed once past the questions.
 // Answers whether sections were opened.
 bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound);
+// How DeleteCurrentSection takes the item out: a page of nothing but free
+// sections ahead of a page-sized sequence goes as a whole page, or the item
+// alone goes (the free sections a drill is loaded into).
+enum class ItemRemoval { FreePageAsWhole, ItemOnly };
 // Deletes the item of the current section; first = the section where it began.
-void DeleteCurrentSection(int16_t& first);
+void DeleteCurrentSection(int16_t& first, ItemRemoval how = ItemRemoval::FreePageAsWhole);
 // Deletes the sequence of the current section with its covered sections and
 // the fillers before it.
 void PractDelSeq(int16_t& first);
@@ -39,6 +43,14 @@ bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFil
 // fromScreen takes their captions and texts as the sheet shows them.
 void SaveSectHeader(int16_t section, bool fromScreen);
 void PasteSectHeader(int16_t section);
+// Keeps the section header of the section whose item a load replaces: the
+// header of section 30 for section 1 under the practice header, the texts the
+// sheet shows when it shows that section, the stored ones otherwise.
+void SaveReplacedSectHeader(int16_t section);
+// The sections laid out again as the editing operations keep them: a
+// practice read from a file where a sequence runs across a page's end, or
+// stands over another, is put right.
+void KeepSectionLayout();
 // The section a drill was just put into shown: current, the practice changed,
 // its description taken as unchanged, the sheet laid out and drawn anew.
 void ShowChangedSection(int16_t section);

@@ -22,6 +22,17 @@ void StoreSections::Move(int16_t source, int16_t target) {
 
 void StoreSections::Empty(int16_t s) { ClearArrays(s, s, false); }
 
+void StoreSections::Rearrange(const std::array<int16_t, 31>& sourceOf) {
+    if (sourceOf[1] > 1) HeaderEnds();
+    std::vector<SlotRecord> before;
+    for (int s = 0; s <= kMaxSections; ++s) before.push_back(ReadSlot(s));
+    for (int16_t s = 1; s <= kMaxSections; ++s) {
+        const int16_t from = sourceOf[size_t(s)];
+        if (from > 0 && from != s) WriteSlot(s, before[size_t(from)]);
+        if (from == 0) ClearArrays(s, s, false);
+    }
+}
+
 void StoreSections::HeaderEnds() {
     HideHeaderBox();
     EndPracticeHeader();

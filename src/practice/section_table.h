@@ -22,6 +22,9 @@ public:
     virtual void Empty(int16_t s) = 0;
     // Section 1 is about to receive another section: the practice header ends.
     virtual void HeaderEnds() {}
+    // Section s takes what section sourceOf[s] held (everything of it), or is
+    // emptied where sourceOf[s] is 0.
+    virtual void Rearrange(const std::array<int16_t, 31>& sourceOf) = 0;
 };
 
 // The practice sections of the drill store.
@@ -34,6 +37,7 @@ public:
     void Move(int16_t source, int16_t target) override;
     void Empty(int16_t s) override;
     void HeaderEnds() override;
+    void Rearrange(const std::array<int16_t, 31>& sourceOf) override;
 };
 
 // A copy of the codes, sizes and section-header states of sections 1..30.
@@ -54,6 +58,10 @@ public:
     }
     void Empty(int16_t s) override {
         if (In(s)) rows_[s] = Row{};
+    }
+    void Rearrange(const std::array<int16_t, 31>& sourceOf) override {
+        const std::array<Row, 31> before = rows_;
+        for (int s = 1; s <= 30; ++s) rows_[s] = sourceOf[s] > 0 ? before[sourceOf[s]] : Row{};
     }
 
 private:

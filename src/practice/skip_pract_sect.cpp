@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
+#include "practice/section_layout.h"
+#include "practice/section_table.h"
 #include "model/slot_shown.h"
 
 #include <QFont>
@@ -124,9 +126,18 @@ bool SkipPractSect::Form_Activate() {
 
 void RemoveEmptySectionsBetween() {
     ProcTrace trace("RemoveEmptySectionsBetween");
-    for (int16_t s = kMaxSections; s >= 2; --s)
-        if (SectCode(s) != kSectEmpty && SectCode(int16_t(s - 1)) == kSectEmpty)
-            PractRemoveSection(int16_t(s - 1), 1, 0);
+    SectionLayout layout(StoreSections{}, gPractHeaderOn == 1);
+    std::vector<bool> gone(size_t(layout.Blocks()));
+    bool contentBehind = false;
+    for (int i = layout.Blocks() - 1; i >= 0; --i) {
+        const bool empty = layout.Block(i).code == kSectEmpty;
+        gone[size_t(i)] = empty && contentBehind;
+        contentBehind = contentBehind || !empty;
+    }
+    if (layout.RemoveBlocks(gone)) {
+        StoreSections table;
+        WriteLaidSections(table, layout.Laid());
+    }
 }
 
 // After the removal the user stays on section 1, which shows the practice anew.

@@ -59,14 +59,16 @@ struct BankWindowFixture {
     }
     // The same with one sequence on each template named (files of the
     // templates folder), sequence q with descriptions[q] when there is one.
+    // heights[q], when given, is the template height sequence q is saved with.
     void SaveOnTemplates(const QString& cat1, const QString& cat2, const QString& title, const QStringList& templates,
-                         const QStringList& descriptions = {}) {
+                         const QStringList& descriptions = {}, const QList<int>& heights = {}) {
         constexpr int16_t first = kFirstTransferSlot;
         const int n = int(templates.size());
         for (int q = 0; q < n; ++q) {
             int16_t slot = int16_t(first + q);
             OpenDrillTempl(slot, templates[q], TemplateUse::NewSheet, false);
             ApplyRinkDefaults(slot, false);
+            if (q < heights.size()) gRinkInfo[slot][kInfoTemplateHeight] = QString::number(heights[q]);
             gFieldInts[slot][0][0] = int16_t(q + 1);
             gFieldStrs[slot][kRowCategory1][kFieldText] = cat1;
             gFieldStrs[slot][kRowCategory2][kFieldText] = cat2;

@@ -5,6 +5,8 @@
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
+#include "practice/section_layout.h"
+#include "practice/section_table.h"
 #include "practice_fixture.h"
 
 #include <QTest>
@@ -282,6 +284,90 @@ private slots:
         QVERIFY(MessagesShown()[0].startsWith("This drill can't be placed here"));
         QCOMPARE(Codes(30), before);
         QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    // Commands one after the other keep every sequence's block whole: a load
+    // takes free sections only, what is pushed starts the next page whole, a
+    // removal takes every sequence of its drill. The last column is the rule
+    // the sections broke, empty when they keep them all.
+    void commandsKeepEveryBlockWhole_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("command");  // "load <sizes>", "replace <sizes>", "insert", "remove", "read"
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("a load at a covered section goes behind its block")
+            << "0 0 99 1/4 91 91 0" << 5 << "load 1" << "0 0 99 1/4 91 91 1/1" << 7;
+        QTest::newRow("a load into the blanks before a page-sized drill")
+            << "0 0 0 0 99 99 1/4 91 91" << 5 << "replace 1" << "0 0 0 0 1/1 99 1/4 91 91" << 5;
+        QTest::newRow("a page-sized load into the blanks pushes the drill a page")
+            << "0 0 0 0 99 99 1/4 91 91" << 5 << "replace 4" << "0 0 0 0 99 99 1/4 91 91 1/4 91 91" << 7;
+        QTest::newRow("a load ahead of a two-thirds drill pushes it whole")
+            << "0 0 0 0 0 1/1 0 1/3 91" << 7 << "replace 3" << "0 0 0 0 0 1/1 1/3 91 99 1/3 91" << 7;
+        QTest::newRow("a load of several sequences ahead of a half-page drill")
+            << "0 0 0 0 0 1/1 0 1/2 91" << 7 << "replace 1 2" << "0 0 0 0 0 1/1 1/1 2/2 91 1/2 91" << 7;
+        QTest::newRow("insert on a two-thirds drill at the top of its page")
+            << "0 0 0 1/3 91 0" << 4 << "insert" << "0 0 0 0 99 99 1/3 91 0" << 4;
+        QTest::newRow("removing a drill whose later sequences start later pages")
+            << "0 0 0 1/1 2/2 91 3/2 91 92 4/2 91" << 4 << "remove" << "0 0 0 0 0 0 0 0 0 0 0" << 4;
+        QTest::newRow("replacing it") << "0 0 0 1/1 2/2 91 3/2 91 92 4/2 91" << 5 << "replace 1"
+                                      << "0 0 0 1/1 0 0 0 0 0 0 0" << 4;
+        QTest::newRow("a sequence read across a page's end starts the next page")
+            << "0 0 1/3 91 1/1" << 1 << "read" << "0 0 0 1/3 91 1/1" << 1;
+        QTest::newRow("a filler read in the middle of a page goes")
+            << "1/1 92 1/1 0" << 1 << "read" << "1/1 1/1 0 0" << 1;
+    }
+    void commandsKeepEveryBlockWhole() {
+        QFETCH(QString, layout);
+        QFETCH(int, current);
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        QFETCH(int, shown);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        gCurrentSection = int16_t(current);
+        const QStringList words = command.split(' ');
+        for (int k = 1; k < words.size(); ++k) Scratch(k - 1, int16_t(k), int16_t(words[k].toInt()), int16_t(words.size() - 1));
+        gDrillIndex[3][5] = QString::number(words.size() - 1);
+        int16_t first = 0;
+        if (words[0] == "replace") DeleteCurrentSection(first, ItemRemoval::ItemOnly), SelectSection(first);
+        if (words[0] == "load" || words[0] == "replace") {
+            QVERIFY(InsertCurrentDrill(76, 3, first, {.blankFillers = true, .namesInCells = true}));
+            SelectSection(first);
+        } else if (words[0] == "insert") {
+            ScriptAnswer(vbOK);
+            int16_t count = 1, bound = 0;
+            QVERIFY(PractInsertSect(true, count, bound));
+        } else if (words[0] == "remove") {
+            DeleteCurrentSection(first);
+        } else if (words[0] == "read") {
+            KeepSectionLayout();
+        }
+        QCOMPARE(Codes(after.count(' ') + 1), after);
+        QCOMPARE(int(gCurrentSection), shown);
+        QCOMPARE(SectionRuleBreak(StoreSections{}, false), QString());
+    }
+
+    // What the rule check names in sections that break a rule.
+    void brokenRulesAreNamed_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("broken");
+        QTest::newRow("sound") << "1/1 1/2 91 1/4 91 91 1/1 92 92 2/4 91 91" << "";
+        QTest::newRow("across a page's end") << "0 0 1/3 91" << "section 3: a sequence of size class 3 runs across the end of its page";
+        QTest::newRow("a sequence over a cover") << "1/4 1/1 91" << "section 2: the sequence of section 1 should cover it";
+        QTest::newRow("a cover of nothing") << "0 91" << "section 2: a covered section below no sequence";
+        QTest::newRow("a later sequence alone") << "1/1 0 0 2/2 91" << "section 4: sequence 2 follows no earlier sequence of its drill";
+        QTest::newRow("a filler in the middle") << "1/1 92 1/1" << "section 2: a filler that does not reach the end of its page";
+        QTest::newRow("a cover past section 30")
+            << QString("0 ").repeated(29) + "1/2" << "section 30: a sequence of size class 2 runs across the end of its page";
+        QTest::newRow("a cover missing") << "1/4 91 0" << "section 3: the sequence of section 1 should cover it";
+    }
+    void brokenRulesAreNamed() {
+        QFETCH(QString, layout);
+        QFETCH(QString, broken);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        QCOMPARE(SectionRuleBreak(StoreSections{}, false), broken);
     }
 
     void sectionHeaderRowsTravelThroughTheClipboard() {
