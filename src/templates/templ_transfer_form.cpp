@@ -74,7 +74,13 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
     Trapped([] { GetTemplateList(); });
     FillTemplateNames(List1, practice ? kTemplKindPractice : kind == "Drill" ? kTemplKindDrill : kTemplKindNone);
     Transfer->setEnabled(false);
+    Transfer->setDefault(true);
+    // A row picked with the arrow keys counts as a row clicked: the choose
+    // button comes on, and Enter presses it.
     connect(List1, &QListWidget::itemClicked, this, [this] { Transfer->setEnabled(true); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty()) Transfer->setEnabled(true);
+    });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     connect(Transfer, &QPushButton::clicked, this, [this] { Choose(); });
     connect(Cancel, &QPushButton::clicked, this, [this] {

@@ -19,8 +19,10 @@
 #include "template_drivers.h"
 #include "window_clicks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
@@ -67,6 +69,7 @@ private slots:
     void managerInEnglish();
     void managerSortsWithoutRegardToCase();
     void pickerOfTheTransferCommand();
+    void pickerChosenWithTheKeyboard();
     void chooserOfAnEmptySequence();
     void templateIntoAnEmptyWorkArea_data();
     void templateIntoAnEmptyWorkArea();
@@ -269,6 +272,31 @@ void TemplateWindowsTest::pickerOfTheTransferCommand() {
     });
     QCOMPARE(TemplTransfer("Drill", "", "", "", "", false), QString());
     QCOMPARE(seen, QStringList({"0", "cancel"}));
+}
+
+// The coach who picks a row with the arrow keys gets the choose button, and
+// Enter takes the row picked.
+void TemplateWindowsTest::pickerChosenWithTheKeyboard() {
+    BankWindowFixture w;
+    w.f.Request(c_ModeIdle);
+    QStringList seen;
+    QString picked;
+    ScriptWindow([&](QDialog& window) {
+        auto& p = static_cast<TemplTransferForm&>(window);
+        window.activateWindow();
+        QCoreApplication::processEvents();
+        seen << (p.Transfer->isEnabled() ? "on" : "off");
+        QWidget* focus = QApplication::focusWidget();
+        seen << (focus == p.List1 ? QString("list") : focus ? focus->objectName() : QString("no focus"));
+        QTest::keyClick(focus, Qt::Key_Down);
+        if (const QListWidgetItem* row = p.List1->currentItem(); row && row->isSelected()) picked = row->text();
+        seen << (p.Transfer->isEnabled() ? "on" : "off");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    const QString chosen = TemplTransfer("Drill");
+    QCOMPARE(seen, QStringList({"off", "list", "on"}));
+    QVERIFY(!picked.isEmpty());
+    QCOMPARE(chosen, picked);
 }
 
 void TemplateWindowsTest::chooserOfAnEmptySequence() {
