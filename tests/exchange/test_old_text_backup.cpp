@@ -211,9 +211,11 @@ void OldTextBackupTest::damagedFilesAreRefused_data() {
         << QByteArray("\r\nAttaque\r\nPasses\r\n") << QByteArray("\r\nAttaque\r\nattaque\r\n") << 0
         << "the catalogue of the drill banks it would make could not be read: the list of category #1 number 1 is "
            "damaged";
+    // The practices read as drills give a rink box out of range before the
+    // file ends.
     QTest::newRow("a drill count beyond the file") << QByteArray("\r\nBOTH\r\n3.1\r\n2\r\n")
                                                    << QByteArray("\r\nBOTH\r\n3.1\r\n30000\r\n") << 0
-                                                   << "the file ends too early";
+                                                   << "a value is beyond the format's limits (error 6)";
 }
 
 void OldTextBackupTest::damagedFilesAreRefused() {
