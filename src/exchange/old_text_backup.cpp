@@ -8,6 +8,7 @@
 #include "core/text_codec.h"
 #include "exchange/backup_names.h"
 #include "exchange/record_copy.h"
+#include "model/rink_info_ranges.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/text_lines.h"
@@ -66,6 +67,7 @@ void ReadDrillBlock(TextLines& in, float v, OldBankDrill& drill) {
             SetOldGoalPositions(info);
         }
     }
+    RequireRinkInfoInRange(info);
     ReadOldSheetRows(in, drill);
     ReadOldLineRecords(in, drill);
     if (v >= 3.1f) ReadOldFreeLineTexts(in, drill);
@@ -84,29 +86,28 @@ QString PracticeLayoutVersion(float v) {
     return PlainSingle(v);
 }
 
-void SuppliedRinkInfo(TextOut& out, const QString& picture) {
-    const int kind = OldSurfaceKind(picture);
-    for (const char* value : {"401", "212"}) out.Plain(QString::fromLatin1(value));
-    for (const char* goal : kOldGoals) out.Plain(kind != 0 ? QString::fromLatin1(goal) : QString());
-    for (int i = 0; i < 4; ++i) out.Plain("0");
-    out.Int(kind);
-    for (int i = 0; i < 4; ++i) out.Plain("0");
+// Items 6 to 20 of the rink information of a record older than 2.6, from
+// its surface picture (item 5).
+void SupplyRinkInfo(std::array<QString, 31>& info) {
+    const int kind = OldSurfaceKind(info[5]);
+    info[6] = "401";
+    info[7] = "212";
+    for (int i = 0; i < 4; ++i) info[size_t(8 + i)] = kind != 0 ? QString::fromLatin1(kOldGoals[i]) : QString();
+    for (int i = 12; i <= 20; ++i) info[size_t(i)] = "0";
+    info[16] = QString::number(kind);
 }
 
 // A section record in the layout of its own version; a record older than 2.6
-// gets the rink information its five lines lack.
+// gets the rink information its five lines lack. The items are held to their
+// ranges as the practice reader holds them.
 void CopySection(RecordCopy& c, float v) {
     c.Section(v, nullptr, [&] {
-        if (v >= 2.6f) {
-            c.Copy(20);
-            return;
-        }
-        QString picture;
-        for (int i = 1; i <= 5; ++i) {
-            picture = c.Line();
-            c.Out().Plain(picture);
-        }
-        SuppliedRinkInfo(c.Out(), picture);
+        std::array<QString, 31> info;
+        const int read = v >= 2.6f ? 20 : 5;
+        for (int i = 1; i <= read; ++i) info[size_t(i)] = c.Line();
+        if (read < 20) SupplyRinkInfo(info);
+        RequireRinkInfoInRange(info);
+        for (int i = 1; i <= 20; ++i) c.Out().Plain(info[size_t(i)]);
     });
 }
 

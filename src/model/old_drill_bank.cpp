@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "core/program_end.h"
 #include "model/number_text.h"
+#include "model/rink_info_ranges.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
 #include "platform/progress_window.h"
@@ -44,6 +45,7 @@ void ReadCounts(TextLines& in, OldDrillBank& bank) {
 
 void ReadRinkInfo(TextLines& in, OldBankDrill& drill, OldDrillBank& bank) {
     for (int i = 1; i <= 20; ++i) drill.rinkInfo[i] = in.ReadLine();
+    RequireRinkInfoInRange(drill.rinkInfo);
     bank.lastSurfacePicture = drill.rinkInfo[5];
 }
 
@@ -233,6 +235,7 @@ void LoadOldDrillIntoSlot(const OldBankDrill& drill, int16_t slot) {
     SlotRecord record = drill;
     for (QString& item : record.rinkInfo)
         if (item.isNull()) item = "0";
+    RequireRinkInfoInRange(record.rinkInfo);
     WriteSlot(slot, record);
 }
 

@@ -1,5 +1,6 @@
 #include "model/rink_info_ranges.h"
 
+#include "core/run_time_error.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 
@@ -76,6 +77,14 @@ bool OlderScaleInRange(const std::array<QString, 31>& info) {
     const double scale =
         ReadNumber(info[kInfoBoxWidth]) / std::max<int>(ToInt16(ReadNumber(info[kInfoRescaleWidth])), 2);
     return Within(scale, 0, kRinkScaleLimit);
+}
+
+bool RinkInfoInRange(const std::array<QString, 31>& info) {
+    return RinkInfoOutOfRange(info).isEmpty() && OlderScaleInRange(info);
+}
+
+void RequireRinkInfoInRange(const std::array<QString, 31>& info) {
+    if (!RinkInfoInRange(info)) throw RunTimeError::Overflow();
 }
 
 }  // namespace pf

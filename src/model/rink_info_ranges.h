@@ -24,5 +24,11 @@ QString RinkInfoOutOfRange(const std::array<QString, 31>& info);
 // as the options reader derives it. A template must; a stored drill of the
 // older form is kept as it was written.
 bool OlderScaleInRange(const std::array<QString, 31>& info);
+// Whether every number lies in its range and a record of the older form has
+// its scale within range: the check of a template and of every record an
+// exchange file, an older file or a practice gives, before any of its numbers
+// is used. The second raises the overflow error (6) when it does not.
+bool RinkInfoInRange(const std::array<QString, 31>& info);
+void RequireRinkInfoInRange(const std::array<QString, 31>& info);
 
 }  // namespace pf

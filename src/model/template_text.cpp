@@ -58,10 +58,6 @@ void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items) {
     for (int i = 1; i <= 4; ++i) items[i] = NumericItemText(items[i]);
 }
 
-void RequireRinkInfoInRange(const RinkInfoItems& items) {
-    if (!RinkInfoOutOfRange(items).isEmpty() || !OlderScaleInRange(items)) throw RunTimeError::Overflow();
-}
-
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row) {
     const bool container = form == TemplateForm::Container;
     if (container) row.ints[0] = in.ReadInt16Line();

@@ -3,6 +3,7 @@
 // information by format version, and the sheet rows in the text form, the
 // container form or the older form of the formats before 2.14. The loader
 // (OpenDrillTempl) applies what it reads to a slot.
+#include "model/rink_info_ranges.h"
 #include "model/text_lines.h"
 
 #include <QString>
@@ -40,9 +41,6 @@ TemplateHeader ReadTemplateHeader(TextLines& in);
 // the items it does not fill keep their values (the staging slot holds "0").
 // A number out of its item's range raises the overflow error.
 void ReadTemplateRinkInfo(TextLines& in, float version, RinkInfoItems& items);
-// Raises the overflow error when a number of the rink information lies
-// outside the range its item can take (the check of ReadTemplateRinkInfo).
-void RequireRinkInfoInRange(const RinkInfoItems& items);
 // One row of a template of format 2.14 or later.
 void ReadTemplateRow(TextLines& in, float version, TemplateForm form, TemplateRow& row);
 // One row of the older form: 32 lines; `fileText` gets the field's text line.

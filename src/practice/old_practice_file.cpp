@@ -10,6 +10,7 @@
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "model/rink_info_ranges.h"
 #include "model/text_lines.h"
 #include "model/timed_wait.h"
 #include "platform/dialogs.h"
@@ -61,6 +62,7 @@ void ReadOldSection(TextLines& in, int s) {
     for (int i = 1; i <= 5; ++i) gRinkInfo[s][i] = in.ReadLine();
     gRinkInfo[s][kInfoRescaleWidth] = "401";
     gRinkInfo[s][kInfoRescaleHeight] = "212";
+    RequireRinkInfoInRange(gRinkInfo[s]);
     const QString picture = gRinkInfo[s][kInfoSurfacePicture].toLower();
     const QString kind = picture == "rinkcolor.bmp" || picture == "rinkbw.bmp"     ? "1"
                          : picture == "rinkcolor2.bmp" || picture == "rinkbw2.bmp" ? "2"

@@ -7,6 +7,7 @@
 #include "model/drill_text.h"
 #include "model/number_text.h"
 #include "model/practice_tables.h"
+#include "model/rink_info_ranges.h"
 #include "model/template_size.h"
 #include "model/text_out.h"
 #include "practice/practice_sections.h"
@@ -205,6 +206,8 @@ SectionRecord ReadSection(PracticeTextIn& in, int s, float v, const Layout& l) {
     for (int t = 1; t <= kMaxObjectTexts; ++t)
         for (int i = 0; i < kObjectTextItems; ++i) r.objectTexts[t][i] = in.Line();
     for (int i = 1; i <= l.rinkInfo; ++i) r.rinkInfo[i] = in.Line();
+    if (!RinkInfoInRange(r.rinkInfo))
+        throw PracticeTextError{QString("section %1: a number of the rink information is out of range").arg(s)};
     BringUpToDate(r, s, v);
     return r;
 }

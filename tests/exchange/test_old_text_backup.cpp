@@ -52,6 +52,24 @@ QStringList InfoItems(int slot, int from, int to) {
     return items;
 }
 
+// A restore of the backup's bytes refused for the reason, the library as it was.
+void ExpectRefused(const QByteArray& bytes, const QString& reason) {
+    const QString file = ProgramFolder() + "/damaged.pfa";
+    WriteBytes(file, bytes);
+    const auto library = FolderFiles(DrillDBFolder());
+    const QByteArray index = FileBytes(gPaths.PractFilePath);
+    const QByteArray practice = FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]);
+    const int16_t banks = gDBCount;
+    const OldRestoreOutcome outcome = RestoreBackup_Pre40(file);
+    QVERIFY(!outcome.changed);
+    QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
+    QVERIFY(outcome.message.endsWith("Nothing was restored."));
+    QCOMPARE(FolderFiles(DrillDBFolder()), library);
+    QCOMPARE(FileBytes(gPaths.PractFilePath), index);
+    QCOMPARE(gDBCount, banks);
+    QCOMPARE(FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]), practice);
+}
+
 }  // namespace
 
 class OldTextBackupTest : public QObject {
@@ -65,6 +83,8 @@ private slots:
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void aCategoryNamedAsItsCategory1IsRestored();
+    void rinkNumbersOutOfRangeAreRefused_data();
+    void rinkNumbersOutOfRangeAreRefused();
     void aFullDiskIsToldAsAFullDisk();
     void theIndexIsWrittenAsASaveWritesIt_data();
     void theIndexIsWrittenAsASaveWritesIt();
@@ -207,9 +227,11 @@ void OldTextBackupTest::damagedFilesAreRefused_data() {
     QTest::newRow("a length beyond the file") << QByteArray("\r\n33\r\n{\\rtf1 Patiner")
                                               << QByteArray("\r\n9999999\r\n{\\rtf1 Patiner") << 0
                                               << "the file ends too early";
+    // The practices read as drills give a rink box out of range before the
+    // file ends.
     QTest::newRow("a drill count beyond the file") << QByteArray("\r\nBOTH\r\n3.1\r\n2\r\n")
                                                    << QByteArray("\r\nBOTH\r\n3.1\r\n30000\r\n") << 0
-                                                   << "the file ends too early";
+                                                   << "a value is beyond the format's limits (error 6)";
 }
 
 void OldTextBackupTest::damagedFilesAreRefused() {
@@ -226,20 +248,7 @@ void OldTextBackupTest::damagedFilesAreRefused() {
         QVERIFY2(bytes.contains(from), from.constData());
         bytes.replace(bytes.indexOf(from), from.size(), to);
     }
-    const QString file = ProgramFolder() + "/damaged.pfa";
-    WriteBytes(file, bytes);
-    const auto library = FolderFiles(DrillDBFolder());
-    const QByteArray index = FileBytes(gPaths.PractFilePath);
-    const QByteArray practice = FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]);
-    const int16_t banks = gDBCount;
-    const OldRestoreOutcome outcome = RestoreBackup_Pre40(file);
-    QVERIFY(!outcome.changed);
-    QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
-    QVERIFY(outcome.message.endsWith("Nothing was restored."));
-    QCOMPARE(FolderFiles(DrillDBFolder()), library);
-    QCOMPARE(FileBytes(gPaths.PractFilePath), index);
-    QCOMPARE(gDBCount, banks);
-    QCOMPARE(FileBytes(ProgramFolder() + "/" + PractListAt(1)[2]), practice);
+    ExpectRefused(bytes, reason);
     QVERIFY(!QFileInfo::exists(ProgramFolder() + "/../../evil.tth"));
 }
 
@@ -264,6 +273,43 @@ void OldTextBackupTest::aCategoryNamedAsItsCategory1IsRestored() {
     QCOMPARE(MessagesShown(), QStringList());
     QVERIFY(FindCategory2(FindCategory1("Attaque"), "attaque") != 0);
     QVERIFY(SnapshotLibrary() == restored);
+}
+
+void OldTextBackupTest::rinkNumbersOutOfRangeAreRefused_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("value");
+    const QString huge = "1" + QString(308, '0');  // 1e308 spelt out, as the reader takes it
+    QTest::newRow("drill box width 99999999") << "v3.1.pfa" << 3 << "99999999";
+    QTest::newRow("drill box height -5") << "v3.1.pfa" << 4 << "-5";
+    QTest::newRow("drill goal 2147483648") << "v3.1.pfa" << 8 << "2147483648";
+    QTest::newRow("drill box left -2147483649") << "v3.1.pfa" << 1 << "-2147483649";
+    QTest::newRow("drill sheet height 1e308") << "v3.1.pfa" << 20 << huge;
+    QTest::newRow("older drill box width 99999999") << "v2.4.pfa" << 3 << "99999999";
+    QTest::newRow("older drill box top 1e308") << "v2.4.pfa" << 2 << huge;
+    QTest::newRow("section box width 2147483648") << "practices_only.pfa" << 3 << "2147483648";
+    QTest::newRow("section box height -5") << "practices_only.pfa" << 4 << "-5";
+    QTest::newRow("section goal -2147483649") << "practices_only.pfa" << 10 << "-2147483649";
+    QTest::newRow("section rink kind 99999999") << "practices_only.pfa" << 16 << "99999999";
+    QTest::newRow("section logo 1e308") << "practices_only.pfa" << 13 << huge;
+}
+
+// The first drill or section of a shipped-form backup with one number of its
+// rink information out of range.
+void OldTextBackupTest::rinkNumbersOutOfRangeAreRefused() {
+    QFETCH(QString, fixture);
+    QFETCH(int, item);
+    QFETCH(QString, value);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    OwnLibrary(lib);
+    QList<QByteArray> lines = FileBytes(Fixture(fixture)).split('\n');
+    const QList<QByteArray> box{"10\r", "20\r", "400\r", "210\r"};
+    qsizetype first = 0;
+    while (first < lines.size() && lines.mid(first, box.size()) != box) ++first;
+    QVERIFY(first < lines.size());
+    lines[first + item - 1] = value.toLatin1() + "\r";
+    ExpectRefused(lines.join('\n'), "a value is beyond the format's limits (error 6)");
 }
 
 // Practices that do not fit on the disk: the error report says the disk is
