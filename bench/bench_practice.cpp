@@ -25,6 +25,8 @@ namespace {
 void FillSection(int s) {
     for (int item = 1; item <= kRinkInfoItems; ++item) gRinkInfo[s][item] = QString::number(item * 7);
     gRinkInfo[s][kInfoLogoState] = "0";
+    // An older record's scale, which the readers hold to 0..8.
+    gRinkInfo[s][kInfoOptions] = "1";
     gFieldInts[s][0][kHeaderContent] = 1;
     gFieldInts[s][0][kHeaderSequences] = 1;
     gFieldInts[s][0][kHeaderSize] = 1;
@@ -95,6 +97,8 @@ void BM_LoadPractice(benchmark::State& state) {
     Shared();
     PractStashPractice();
     int16_t conversion = 0;
+    // Cleared, so that only a load that reads the practice back passes.
+    gObjectTexts[30][50][1].clear();
     for (auto _ : state) PractLoadPract(0, conversion, QString(), {.stash = true});
     if (gObjectTexts[30][50][1] != "Text 50") state.SkipWithError("the practice did not read back");
 }

@@ -12,6 +12,8 @@ inline void FillFullSequence(int s, int q) {
     for (int item = 1; item <= kRinkInfoItems; ++item) gRinkInfo[s][item] = QString::number(item * 7);
     gRinkInfo[s][kInfoTemplateHeight] = "970";
     gRinkInfo[s][kInfoLogoState] = "0";
+    // An older record's scale, which the readers hold to 0..8.
+    gRinkInfo[s][kInfoOptions] = "1";
     gFieldInts[s][0][kHeaderSequences] = 9;
     for (int row = 1; row <= kFieldRows; ++row) {
         for (int col = 0; col < kFieldIntCols; ++col) gFieldInts[s][row][col] = int16_t(row * col);
