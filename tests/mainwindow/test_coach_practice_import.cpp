@@ -2,6 +2,7 @@
 // title asked, the review ends, and the work area the coach comes back to is
 // drawn whole, its sheet and the toolbar's boxes on show.
 #include "../banks/bank_window_fixture.h"
+#include "bank_drill_clicks.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "exchange/import_files.h"
@@ -70,11 +71,7 @@ void CoachPracticeImportTest::savedImportLeavesTheWorkAreaWhole() {
     w.f.Request(c_ModePractice);
     ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
     ClickAt(form.Ctl("NextSectBut"));
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     ScriptAnswer(QString("Mardi"));
     ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(4)));
     QCOMPARE(int(gPracticeChanged), 0);

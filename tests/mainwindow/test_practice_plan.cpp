@@ -4,6 +4,7 @@
 // a page after the header page. With PUCKFORGE_SCREENSHOT_DIR set the sheet
 // and the printed pages are kept there as pictures.
 #include "../banks/bank_window_fixture.h"
+#include "bank_drill_clicks.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "platform/beep.h"
@@ -77,13 +78,9 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
         ClickAt(form.Ctl("NextSectBut"));
         const int16_t section = gCurrentSection;
         QCOMPARE(int(section), 4 + k);
-        ClickAt(form.Ctl("PractLoad"));
         // The drill-open window a new profile shows: the list of every drill.
-        auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-        QVERIFY(open && open->isVisible());
         const int drill = k % 3;
-        ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*" + titles[drill] + ".*"))));
-        ClickAt(open->Ouvrir);
+        QVERIFY(LoadBankDrillByClicks(form, titles[drill]));
         QCOMPARE(gFieldStrs[section][kRowTitle][kFieldText], titles[drill]);
         // A third of a page: the section alone, on the drill's own sheet.
         QCOMPARE(int(gFieldInts[section][0][kHeaderContent]), 1);
@@ -135,11 +132,7 @@ void PracticePlanTest::lastSectionTakesADrill() {
     QCOMPARE(form.Ctl("SectionLabel")->property("text").toString(), QString("Section # 3"));
     ClearDialogsShown();
     const int beeps = BeepCount();
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     QCOMPARE(int(gCurrentSection), int(kMaxSections));
     QCOMPARE(int(gFieldInts[kMaxSections][0][kHeaderContent]), 1);
     QCOMPARE(gFieldStrs[kMaxSections][kRowTitle][kFieldText], QString("Breakout"));
@@ -169,11 +162,7 @@ void PracticePlanTest::laterSequencesKeepTheirCategories() {
     w.f.Request(c_ModePractice);
     ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
     ClickAt(form.Ctl("NextSectBut"));
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     QCOMPARE(int(gCurrentSection), 4);
     const auto box = [&](int row) { return form.Ctl(QString("tbText(%1)").arg(row))->property("text").toString(); };
     for (int section : {7, 10}) {
@@ -273,11 +262,7 @@ void PracticePlanTest::sequencesTakeTheirTemplateHeights() {
     if (earlierTemplate) QCOMPARE(gLastPractTemplate, QString("Earlier.pft"));
     while (gCurrentSection < loadInto) ClickAt(form.Ctl("NextSectBut"));
     QCOMPARE(int(gCurrentSection), loadInto);
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     QCOMPARE(SectionLayout(4, 10), layout);
     QCOMPARE(gRinkInfo[7][kInfoTemplateHeight], QString("970"));
     // Next Section passes the fillers and the covered sections.

@@ -4,6 +4,7 @@
 // section arrows and a typed section header. Every sequence keeps its
 // sections on one page, and the printed pages show each drill in its place.
 #include "../banks/bank_window_fixture.h"
+#include "bank_drill_clicks.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "model/practice_tables.h"
@@ -73,11 +74,7 @@ struct PracticeOnScreen {
         QCOMPARE(int(gCurrentSection), section);
     }
     void Load(const QString& title) {
-        ClickAt(form.Ctl("PractLoad"));
-        auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-        QVERIFY(open && open->isVisible());
-        ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*" + title + ".*"))));
-        ClickAt(open->Ouvrir);
+        QVERIFY(LoadBankDrillByClicks(form, title));
     }
     void LoadAt(int section, const QString& title) {
         GoTo(section);
