@@ -2,6 +2,7 @@
 // title asked, the review ends, and the work area the coach comes back to is
 // drawn whole, its sheet and the toolbar's boxes on show.
 #include "../banks/bank_window_fixture.h"
+#include "practice_by_clicks.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "exchange/import_files.h"
@@ -63,18 +64,12 @@ void CoachPracticeImportTest::savedImportLeavesTheWorkAreaWhole() {
     w.SaveOnTemplates("Attaque", "Sortie de zone", "Breakout",
                       {language == 1 ? "Section Seance #1_Couleur.pft" : "Practice Section #1_Color.pft"});
     gCurrentSlot = gWorkAreaSlot = 31;
-    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    gLastPractTemplate = ShippedPracticeTemplate(language);
     gLastDrillTemplate = language == 1 ? "Patron Exerc #2_Couleur.pft" : "Drill Template #2_Color.pft";
-    gPractgSkipSect = 1;
     // A practice of one drill, saved and exported as a coach would send it.
-    w.f.Request(c_ModePractice);
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    NewPracticeByClicks(w);
     ClickAt(form.Ctl("NextSectBut"));
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     ScriptAnswer(QString("Mardi"));
     ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(4)));
     QCOMPARE(int(gPracticeChanged), 0);

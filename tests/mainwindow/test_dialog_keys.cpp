@@ -44,6 +44,21 @@ using namespace pf::test;
 using MakeDialog = std::function<QDialog*(QWidget* owner)>;
 Q_DECLARE_METATYPE(MakeDialog)
 
+namespace {
+
+// The dialog shown and made the active window, kept when it closes; false
+// when it does not come on screen.
+bool ShownActive(QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+}  // namespace
+
 class DialogKeysTest : public QObject {
     Q_OBJECT
 private slots:
@@ -96,11 +111,7 @@ void DialogKeysTest::tabStopsWhereTheCoachSees() {
     QFETCH(MakeDialog, make);
     CoachWindow w{1};
     QPointer<QDialog> dialog = make(&w.form);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    dialog->activateWindow();
-    QCoreApplication::processEvents();
+    QVERIFY(ShownActive(*dialog));
     if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != dialog) {
         // A dialog that gives no control the focus: Tab starts at its first.
         QTest::keyClick(dialog, Qt::Key_Tab);
@@ -156,11 +167,7 @@ void DialogKeysTest::keyPressesItsButton() {
     QFETCH(QString, button);
     CoachWindow w{2};
     QPointer<QDialog> dialog = make(&w.form);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    dialog->activateWindow();
-    QCoreApplication::processEvents();
+    QVERIFY(ShownActive(*dialog));
     auto* pressed = dialog->findChild<QPushButton*>(button);
     QVERIFY(pressed && pressed->isVisible() && pressed->isEnabled());
     QSignalSpy clicks(pressed, &QPushButton::clicked);

@@ -4,6 +4,7 @@
 // a page after the header page. With PUCKFORGE_SCREENSHOT_DIR set the sheet
 // and the printed pages are kept there as pictures.
 #include "../banks/bank_window_fixture.h"
+#include "practice_by_clicks.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "platform/beep.h"
@@ -68,7 +69,7 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
     w.SaveOnTemplates("Patinage", "Virages", titles[2], {ThirdPageTemplate(language)});
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
-    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    gLastPractTemplate = ShippedPracticeTemplate(language);
     w.f.Request(c_ModePractice);
     // New, in practice mode: a practice on the last practice template, its header on page 1.
     ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)), QPoint(8, 12));
@@ -77,13 +78,9 @@ void PracticePlanTest::eightDrillsPrintThreeAPage() {
         ClickAt(form.Ctl("NextSectBut"));
         const int16_t section = gCurrentSection;
         QCOMPARE(int(section), 4 + k);
-        ClickAt(form.Ctl("PractLoad"));
         // The drill-open window a new profile shows: the list of every drill.
-        auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-        QVERIFY(open && open->isVisible());
         const int drill = k % 3;
-        ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*" + titles[drill] + ".*"))));
-        ClickAt(open->Ouvrir);
+        QVERIFY(LoadBankDrillByClicks(form, titles[drill]));
         QCOMPARE(gFieldStrs[section][kRowTitle][kFieldText], titles[drill]);
         // A third of a page: the section alone, on the drill's own sheet.
         QCOMPARE(int(gFieldInts[section][0][kHeaderContent]), 1);
@@ -123,10 +120,8 @@ void PracticePlanTest::lastSectionTakesADrill() {
     w.SaveOnTemplates("Attaque", "Sortie de zone", "Breakout", {ThirdPageTemplate(language)});
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
-    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
-    gPractgSkipSect = 1;  // the coach asked never to be warned of empty sections
-    w.f.Request(c_ModePractice);
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    gLastPractTemplate = ShippedPracticeTemplate(language);
+    NewPracticeByClicks(w);
     while (gCurrentSection < kMaxSections) {
         const int16_t before = gCurrentSection;
         ClickAt(form.Ctl("NextSectBut"));
@@ -135,11 +130,7 @@ void PracticePlanTest::lastSectionTakesADrill() {
     QCOMPARE(form.Ctl("SectionLabel")->property("text").toString(), QString("Section # 3"));
     ClearDialogsShown();
     const int beeps = BeepCount();
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     QCOMPARE(int(gCurrentSection), int(kMaxSections));
     QCOMPARE(int(gFieldInts[kMaxSections][0][kHeaderContent]), 1);
     QCOMPARE(gFieldStrs[kMaxSections][kRowTitle][kFieldText], QString("Breakout"));
@@ -164,16 +155,10 @@ void PracticePlanTest::laterSequencesKeepTheirCategories() {
     w.Save("Attaque", "Sortie de zone", "Breakout", 3);
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
-    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
-    gPractgSkipSect = 1;
-    w.f.Request(c_ModePractice);
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    gLastPractTemplate = ShippedPracticeTemplate(language);
+    NewPracticeByClicks(w);
     ClickAt(form.Ctl("NextSectBut"));
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     QCOMPARE(int(gCurrentSection), 4);
     const auto box = [&](int row) { return form.Ctl(QString("tbText(%1)").arg(row))->property("text").toString(); };
     for (int section : {7, 10}) {
@@ -254,7 +239,7 @@ void PracticePlanTest::sequencesTakeTheirTemplateHeights() {
     w.SaveOnTemplates("Attaque", "Sortie de zone", "Breakout", {third, page, third}, {QString(), LongDescription()});
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
-    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
+    gLastPractTemplate = ShippedPracticeTemplate(language);
     if (earlierTemplate) {
         // The shipped template with the line naming a drill template for its
         // sections, which the previous version added at its end.
@@ -266,18 +251,12 @@ void PracticePlanTest::sequencesTakeTheirTemplateHeights() {
         earlier.close();
         gLastPractTemplate = "Earlier.pft";
     }
-    gPractgSkipSect = 1;
-    w.f.Request(c_ModePractice);
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    NewPracticeByClicks(w);
     QCOMPARE(SectionLayout(1, 3), QString("1/4 91/0 91/0"));  // the header page
     if (earlierTemplate) QCOMPARE(gLastPractTemplate, QString("Earlier.pft"));
     while (gCurrentSection < loadInto) ClickAt(form.Ctl("NextSectBut"));
     QCOMPARE(int(gCurrentSection), loadInto);
-    ClickAt(form.Ctl("PractLoad"));
-    auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-    QVERIFY(open && open->isVisible());
-    ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*Breakout.*"))));
-    ClickAt(open->Ouvrir);
+    QVERIFY(LoadBankDrillByClicks(form, "Breakout"));
     QCOMPARE(SectionLayout(4, 10), layout);
     QCOMPARE(gRinkInfo[7][kInfoTemplateHeight], QString("970"));
     // Next Section passes the fillers and the covered sections.
@@ -348,10 +327,8 @@ void PracticePlanTest::pagingBackFromTheLastSection() {
     w.Banks({"Banque 1"});
     gCurrentSlot = gWorkAreaSlot = 31;
     MainForm& form = *w.f.form;
-    gLastPractTemplate = language == 1 ? "Patron Seance #1_Couleur.pft" : "Pract Templ #1_Color.pft";
-    gPractgSkipSect = 1;
-    w.f.Request(c_ModePractice);
-    ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));
+    gLastPractTemplate = ShippedPracticeTemplate(language);
+    NewPracticeByClicks(w);
     while (gCurrentSection < kMaxSections - 2) ClickAt(form.Ctl("NextSectBut"));
     // On each section of a page every paging control is the one under the
     // pointer where it shows, none covering another.

@@ -4,6 +4,7 @@
 // section arrows and a typed section header. Every sequence keeps its
 // sections on one page, and the printed pages show each drill in its place.
 #include "../banks/bank_window_fixture.h"
+#include "practice_by_clicks.h"
 #include "banks/full_drill_list.h"
 #include "banks/open_drill_windows.h"
 #include "model/practice_tables.h"
@@ -57,9 +58,7 @@ struct PracticeOnScreen {
         w.SaveOnTemplates("Attack", "Breakouts", kFourHalves, QStringList(4, third), {}, {520, 520, 520, 520});
         gCurrentSlot = gWorkAreaSlot = 31;
         gLastPractTemplate = "Pract Templ #1_Color.pft";
-        gPractgSkipSect = 1;
-        w.f.Request(c_ModePractice);
-        ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(1)));  // New
+        NewPracticeByClicks(w);
     }
     ~PracticeOnScreen() {
         gPractgSkipSect = 0;
@@ -73,11 +72,7 @@ struct PracticeOnScreen {
         QCOMPARE(int(gCurrentSection), section);
     }
     void Load(const QString& title) {
-        ClickAt(form.Ctl("PractLoad"));
-        auto* open = static_cast<OuvrirListAll*>(LoadedDrillOpenWindow(kOuvrirListAll));
-        QVERIFY(open && open->isVisible());
-        ClickRow(open->ListAll, int(Rows(open->ListAll).indexOf(QRegularExpression(".*" + title + ".*"))));
-        ClickAt(open->Ouvrir);
+        QVERIFY(LoadBankDrillByClicks(form, title));
     }
     void LoadAt(int section, const QString& title) {
         GoTo(section);

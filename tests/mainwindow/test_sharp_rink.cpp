@@ -3,6 +3,7 @@
 // at twice the pixels, its lines covering the pixels under their points, and
 // a click in points finding what lies under it in the drill.
 #include "coach_window_fixture.h"
+#include "two_pixels_a_point.h"
 
 #include "editor/editor_state.h"
 #include "editor/tool_sample.h"
@@ -130,13 +131,6 @@ void SharpRinkTest::toolSampleIsShownAtTheScreensPixels() {
     QCOMPARE(matched, inked);
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    SharpRinkTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+PF_TEST_MAIN_AT_TWO_PIXELS_A_POINT(SharpRinkTest)
 
 #include "test_sharp_rink.moc"

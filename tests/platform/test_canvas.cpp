@@ -21,6 +21,22 @@ QImage Busy(int w = 120, int h = 90) {
     return img;
 }
 
+// The picture with the painter's stroke of a line in the colour 0x2080F0 and
+// a pen of `width` with round ends: an odd width centred on the pixel, a line
+// of no length its dot.
+QImage PaintersStroke(QImage picture, int width, QLine line) {
+    QPainter p(&picture);
+    QPen pen(QColor(RgbFromColorNumber(0x2080F0)), width);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    const double o = width % 2 ? 0.5 : 0.0;
+    QPainterPath stroke(QPointF(line.x1() + o, line.y1() + o));
+    stroke.lineTo(line.x2() + o + (line.p1() == line.p2() ? 0.01 : 0.0), line.y2() + o);
+    p.drawPath(stroke);
+    p.end();
+    return picture;
+}
+
 int Painted(const QImage& img, int32_t colour) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -178,17 +194,7 @@ private slots:
     void wideLineIsAStrokeWithRoundEnds() {
         QFETCH(int, width);
         QFETCH(QLine, line);
-        QImage expected = Busy();
-        {
-            QPainter p(&expected);
-            QPen pen(QColor(RgbFromColorNumber(0x2080F0)), width);
-            pen.setCapStyle(Qt::RoundCap);
-            p.setPen(pen);
-            const double o = width % 2 ? 0.5 : 0.0;
-            QPainterPath stroke(QPointF(line.x1() + o, line.y1() + o));
-            stroke.lineTo(line.x2() + o + (line.p1() == line.p2() ? 0.01 : 0.0), line.y2() + o);
-            p.drawPath(stroke);
-        }
+        const QImage expected = PaintersStroke(Busy(), width, line);
         QVERIFY(expected != Busy());
         for (bool batched : {false, true}) {
             RasterBox pic;
@@ -225,17 +231,7 @@ private slots:
         QFETCH(QLine, line);
         QImage busy = Busy(240, 180);
         busy.setDevicePixelRatio(2);
-        QImage expected = busy;
-        {
-            QPainter p(&expected);
-            QPen pen(QColor(RgbFromColorNumber(0x2080F0)), width);
-            pen.setCapStyle(Qt::RoundCap);
-            p.setPen(pen);
-            const double o = width % 2 ? 0.5 : 0.0;
-            QPainterPath stroke(QPointF(line.x1() + o, line.y1() + o));
-            stroke.lineTo(line.x2() + o + (line.p1() == line.p2() ? 0.01 : 0.0), line.y2() + o);
-            p.drawPath(stroke);
-        }
+        const QImage expected = PaintersStroke(busy, width, line);
         QVERIFY(expected != busy);
         RasterBox pic(120, 90, 2);
         pic.SetPicture(busy);

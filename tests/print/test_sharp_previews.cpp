@@ -3,6 +3,7 @@
 // dots an inch, shown pixel for pixel, and the print preview's page likewise.
 #include "print/page_pictures.h"
 #include "print_window_fixture.h"
+#include "two_pixels_a_point.h"
 #include "window_clicks.h"
 
 #include <QApplication>
@@ -76,13 +77,6 @@ void SharpPreviewsTest::printPreviewIsComposedAtTheScreensPixels() {
              qPrintable(QString("%1 pixels high in a box of %2 points").arg(page.height()).arg(box.height())));
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    SharpPreviewsTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+PF_TEST_MAIN_AT_TWO_PIXELS_A_POINT(SharpPreviewsTest)
 
 #include "test_sharp_previews.moc"

@@ -1,0 +1,16 @@
+#pragma once
+// The tests of a program run as on a screen of two pixels a point, at 96
+// dots an inch whatever the machine's screen says.
+#include <QApplication>
+#include <QtTest>
+
+// QTEST_MAIN, with the screen's scale set before the application starts.
+#define PF_TEST_MAIN_AT_TWO_PIXELS_A_POINT(TestObject)   \
+    int main(int argc, char** argv) {                    \
+        qputenv("QT_SCALE_FACTOR", "2");                 \
+        QApplication app(argc, argv);                    \
+        app.setAttribute(Qt::AA_Use96Dpi, true);         \
+        TestObject test;                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                       \
+        return QTest::qExec(&test, argc, argv);          \
+    }
