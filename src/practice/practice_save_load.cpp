@@ -437,8 +437,13 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
             return false;
         }
     }
-    if (converting) ApplyPracticeText(loaded.text, false, true);
-    else ApplyLoadedPractice(loaded, header);
+    if (converting) {
+        // A converted practice's sections are laid out as an opened one's.
+        ApplyPracticeText(loaded.text, false, true);
+        KeepSectionLayout();
+    } else {
+        ApplyLoadedPractice(loaded, header);
+    }
     if (path.isEmpty()) gPracticeName = stash ? gSavedPracticeName : PractListAt(row)[1];
     MarkPracticeUnchanged();
     if (!converting) {

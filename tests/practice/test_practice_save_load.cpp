@@ -18,6 +18,7 @@
 #include "practice/practice_list_window.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"
+#include "practice/practice_text.h"
 #include "practice_fixture.h"
 
 #include <QDir>
@@ -617,6 +618,40 @@ private slots:
         QCOMPARE(PractListAt(3)[2], QString("PInf3.tth"));
         PractReadFileInfo();
         QCOMPARE(PractListAt(3)[1], QString("Practice 3"));
+    }
+
+    // A practice of an older format converted at the start is saved, and the
+    // practice file it makes opens as the same practice: its sections laid
+    // out on their pages as an opened practice's are.
+    void convertedPracticeOpensAgainAsConverted_data() {
+        QTest::addColumn<QString>("seed");
+        QTest::newRow("format 2.5") << "format-2.5";
+        QTest::newRow("format 2.6") << "format-2.6";
+        QTest::newRow("format 3.1") << "format-3_1";
+    }
+    void convertedPracticeOpensAgainAsConverted() {
+        QFETCH(QString, seed);
+        PracticeWorkspace ws;
+        SetUpFolders();
+        // The harness's seeds of this form: a first byte choosing the way in,
+        // then the practice text.
+        QFile file(QString(PUCKFORGE_FIXTURES_DIR) + "/../../fuzz/corpus/practice_text/" + seed);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        WriteBytes(ProgramFolder() + "/PInf1.tth", file.readAll().mid(1));
+        ResetPractList(1);
+        gPracticeCount = 1;
+        PractListAt(1) = {"", "Ancienne", "PInf1.tth", "2001/02/03", "06:30 PM", " 1"};
+        ForgetPractice();
+        int16_t conversion = 1;
+        QVERIFY(PractLoadPract(1, conversion, QString()));
+        QVERIFY(conversion != 0);
+        const QDateTime when(QDate(2024, 3, 5), QTime(18, 30));
+        const QString converted = ComposePracticeText(TableBlockOfPractice(), when);
+        QVERIFY(PractSaveListedPractice());
+        ForgetPractice();
+        conversion = 0;
+        QVERIFY(PractLoadPract(1, conversion, QString()));
+        QCOMPARE(ComposePracticeText(TableBlockOfPractice(), when), converted);
     }
 
     void loadLastsAtLeastOneSecond() {
