@@ -8,7 +8,6 @@
 #include "workarea/work_area_state.h"
 #include "drills/sheet_display.h"
 #include "model/drill_store.h"
-#include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/rink_info_ranges.h"
 #include "model/text_lines.h"
@@ -18,7 +17,10 @@
 #include "platform/progress_window.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_lifecycle.h"
+#include "practice/practice_save_load.h"
 #include "practice/practice_table_block.h"
+#include "practice/practice_text.h"
+#include "practice/section_editing.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -80,15 +82,6 @@ void ReadOldSection(TextLines& in, int s) {
     gObjects[s][4][kObjType] = 0;
 }
 
-void CopySectionHeaderRows(int from) {
-    for (int s = from + 1; s <= kMaxSections; ++s)
-        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
-            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[from][r][c];
-            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[from][r][i];
-            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[from][r][c];
-        }
-}
-
 }  // namespace
 
 bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
@@ -116,11 +109,11 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
         if (n < 1 || n > kMaxSections) throw OldFileError{};
         UseFullPracticeHeader();
         ReadHeaderBoxLines(in);
+        // Items 11 to 20 are not in the file: they take what an empty line
+        // reads as, so that the practice reads the same once saved.
         HeaderPictureItems pictures;
-        for (int i = 1; i <= 10; ++i) {
-            const QString value = in.ReadLine();
-            pictures[i] = i == 5 || i == 10 ? value : PlainNumber(ReadNumber(value));
-        }
+        for (int i = 1; i <= kHeaderPictureItems; ++i)
+            pictures[i] = HeaderPictureValue(i, i <= 10 ? in.ReadLine() : QString());
         TakeHeaderPictures(pictures);
         for (int s = 1; s <= n; ++s) {
             int32_t percent = int32_t(std::nearbyint(100.0 * s / n));
@@ -147,11 +140,14 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
         NewPracticeAfterFailedLoad();
         return false;
     }
+    // The sections are laid out on their pages and their section-header rows
+    // filled in as a saved practice's are when it is opened.
+    KeepSectionLayout();
     // The older layout has no practice table: the practice gets the default
     // one, not the table of the practice shown before.
     UseDefaultTable();
     MarkPracticeUnchanged();
-    CopySectionHeaderRows(n);
+    FillSectionHeaders(n, false);
     if (converting) return true;
     ApplyPracticeTable();
     PractShowTitle();

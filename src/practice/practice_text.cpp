@@ -106,12 +106,6 @@ Layout LayoutOf(float v) {
     return l;
 }
 
-QString HeaderPictureValue(int item, const QString& read) {
-    if (item == 5 || item == 10 || item == 13 || item == 14) return read;
-    if (read.trimmed().isEmpty()) return QStringLiteral("0");
-    return PlainNumber(ReadNumber(read));
-}
-
 void ReadLines(PracticeTextIn& in, SectionRecord& r) {
     for (;;) {
         const int16_t first = in.Int();
@@ -213,6 +207,12 @@ SectionRecord ReadSection(PracticeTextIn& in, int s, float v, const Layout& l) {
 }
 
 }  // namespace
+
+QString HeaderPictureValue(int item, const QString& read) {
+    if (item == 5 || item == 10 || item == 13 || item == 14) return read;
+    if (read.trimmed().isEmpty()) return QStringLiteral("0");
+    return PlainNumber(ReadNumber(read));
+}
 
 void ReadPracticeTable(PracticeTextIn& in, PracticeTableBlock& t, int firstCell) {
     for (int i = 1; i <= 50; ++i) t.config[i] = in.Int();

@@ -94,6 +94,11 @@ private:
 // a template); a size beyond 1000 rows or 200 columns raises PracticeTextError.
 void ReadPracticeTable(PracticeTextIn& in, PracticeTableBlock& t, int firstCell);
 
+// Header picture item 1..20 as read from its line: the texts (items 5, 10,
+// 13, 14) as they stand, the numbers in the system's writing, an empty number
+// as "0".
+QString HeaderPictureValue(int item, const QString& read);
+
 // Line 1 of a practice text read as its format version, in single precision;
 // "3,1" is 3.1.
 float PracticeTextVersion(const QString& firstLine);

@@ -620,37 +620,48 @@ private slots:
         QCOMPARE(PractListAt(3)[1], QString("Practice 3"));
     }
 
-    // A practice of an older format converted at the start is saved, and the
-    // practice file it makes opens as the same practice: its sections laid
-    // out on their pages as an opened practice's are.
+    // A practice of an older format, opened or converted at the start, is
+    // saved, and the practice file it makes opens as the same practice: its
+    // sections laid out on their pages as an opened practice's are.
     void convertedPracticeOpensAgainAsConverted_data() {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("seed");
-        QTest::newRow("format 2.5") << "format-2.5";
-        QTest::newRow("format 2.6") << "format-2.6";
-        QTest::newRow("format 3.1") << "format-3_1";
+        QTest::addColumn<int>("conversion");
+        QTest::newRow("format 2.5") << "practice_text" << "format-2.5" << 1;
+        QTest::newRow("format 2.6") << "practice_text" << "format-2.6" << 1;
+        QTest::newRow("format 3.1") << "practice_text" << "format-3_1" << 1;
+        QTest::newRow("format 2.1 opened") << "old_practice" << "format-2.1" << 0;
+        QTest::newRow("format 2.4 opened") << "old_practice" << "format-2.4" << 0;
+        QTest::newRow("format 2.4 converted") << "old_practice" << "format-2.4" << 1;
+        QTest::newRow("format 2.4 sequence past a page opened")
+            << "old_practice" << "format-2.4-sequence-past-page" << 0;
+        QTest::newRow("format 2.4 sequence past a page converted")
+            << "old_practice" << "format-2.4-sequence-past-page" << 1;
     }
     void convertedPracticeOpensAgainAsConverted() {
+        QFETCH(QString, folder);
         QFETCH(QString, seed);
+        QFETCH(int, conversion);
         PracticeWorkspace ws;
         SetUpFolders();
-        // The harness's seeds of this form: a first byte choosing the way in,
-        // then the practice text.
-        QFile file(QString(PUCKFORGE_FIXTURES_DIR) + "/../../fuzz/corpus/practice_text/" + seed);
+        // The practice text harness's seeds start with a byte choosing the way
+        // in; the older practice harness's are the file itself.
+        QFile file(QString(PUCKFORGE_FIXTURES_DIR) + "/../../fuzz/corpus/" + folder + "/" + seed);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        WriteBytes(ProgramFolder() + "/PInf1.tth", file.readAll().mid(1));
+        WriteBytes(ProgramFolder() + "/PInf1.tth", file.readAll().mid(folder == "practice_text" ? 1 : 0));
         ResetPractList(1);
         gPracticeCount = 1;
         PractListAt(1) = {"", "Ancienne", "PInf1.tth", "2001/02/03", "06:30 PM", " 1"};
         ForgetPractice();
-        int16_t conversion = 1;
-        QVERIFY(PractLoadPract(1, conversion, QString()));
-        QVERIFY(conversion != 0);
+        int16_t way = int16_t(conversion);
+        QVERIFY(PractLoadPract(1, way, QString()));
+        QCOMPARE(way != 0, conversion != 0);
         const QDateTime when(QDate(2024, 3, 5), QTime(18, 30));
         const QString converted = ComposePracticeText(TableBlockOfPractice(), when);
         QVERIFY(PractSaveListedPractice());
         ForgetPractice();
-        conversion = 0;
-        QVERIFY(PractLoadPract(1, conversion, QString()));
+        way = 0;
+        QVERIFY(PractLoadPract(1, way, QString()));
         QCOMPARE(ComposePracticeText(TableBlockOfPractice(), when), converted);
     }
 
