@@ -52,6 +52,7 @@ private slots:
     void rinkIsDrawnAtTheScreensPixels();
     void clickInPointsFindsTheLineUnderIt();
     void toolSampleIsShownAtTheScreensPixels();
+    void drawingAtTwoPixelsAPointLeavesTheRinkAsStored();
 };
 
 // On a screen of two pixels a point the rink box holds two pixels a point, and
@@ -129,6 +130,33 @@ void SharpRinkTest::toolSampleIsShownAtTheScreensPixels() {
         }
     QVERIFY(inked > 10);
     QCOMPARE(matched, inked);
+}
+
+// Drawn by the pointer on a screen of two pixels a point, the rink shows
+// after every click, drag and palette button what a fresh redraw of the
+// stored drill shows at that ratio.
+void SharpRinkTest::drawingAtTwoPixelsAPointLeavesTheRinkAsStored() {
+    CoachWindow w{2};
+    const auto lines = [] {
+        int count = 0;
+        for (int n = 1; n < kLineRecords; ++n) count += gLines[kWorkArea][n][kLineType] != 0;
+        return count;
+    };
+    const int before = lines();
+    w.ClickPalette("LineSelect(1)");
+    w.ClickRink({60, 60});
+    w.ClickRink({160, 60});
+    w.ClickRink({300, 160}, Qt::RightButton);
+    QCOMPARE(lines(), before + 1);
+    QCOMPARE(w.Rink().devicePixelRatio(), 2.0);
+    w.ClickPalette("FreeHandBut");
+    w.ClickPalette("LineSelect(13)");
+    w.DragOnRink({80, 120}, {180, 150});
+    QCOMPARE(lines(), before + 2);
+    w.ClickPalette("LineModeBut");
+    w.ClickRink({300, 160}, Qt::RightButton);
+    QCOMPARE(gEditState, c_ModeIdle);
+    ExpectRinkAsStored(w.form);
 }
 
 PF_TEST_MAIN_AT_TWO_PIXELS_A_POINT(SharpRinkTest)
