@@ -78,13 +78,7 @@ QString TemplateFields(int16_t first) {
 // The refusal of a drill that could not be read or written: a full disk is
 // told as that, the drill being whole.
 void ShowPreparationFailure(const QString& title, int16_t bank, bool read) {
-    const FullDiskLeftToCaller* fullDisk = FullDiskLeftToCaller::Current();
-    if (!fullDisk || !fullDisk->Met()) {
-        ShowDrillFailure(title, bank, read);
-        return;
-    }
-    MsgBox(ExportDiskFullMessage(fullDisk->Path()), vbOKOnly | vbExclamation,
-           Tr("Exportation annulée", "Export cancelled"));
+    if (!ShowExportDiskFullIfMet()) ShowDrillFailure(title, bank, read);
 }
 
 // Drill `row` of `bank` into the exchange slots and out as Dr<position>.tth,

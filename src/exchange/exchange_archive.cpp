@@ -2,11 +2,13 @@
 #include "exchange/import_archive.h"
 
 #include "core/call_trace.h"
+#include "core/error_report.h"
 #include "core/language.h"
 #include "core/run_time_error.h"
 #include "model/container_password.h"
 #include "model/file_container.h"
 #include "model/file_rights.h"
+#include "platform/dialogs.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
@@ -83,6 +85,14 @@ QString ExportDiskFullMessage(const QString& path) {
               "The disk is full (61 Disk full): no room is left in the folder %1 to prepare the export. The export "
               "is cancelled; no file was written.")
         .arg(QDir::toNativeSeparators(folder));
+}
+
+bool ShowExportDiskFullIfMet() {
+    const FullDiskLeftToCaller* fullDisk = FullDiskLeftToCaller::Current();
+    if (!fullDisk || !fullDisk->Met()) return false;
+    MsgBox(ExportDiskFullMessage(fullDisk->Path()), vbOKOnly | vbExclamation,
+           Tr(QString::fromUtf8("Exportation annulée"), "Export cancelled"));
+    return true;
 }
 
 bool ReadExchangeHeader(const QString& path, QString& header) { return ReadContainerHeader(path, header); }

@@ -32,6 +32,10 @@ QString ExportLogPath();
 // files tells: the folder `path` lies in (the scratch folder when it is
 // there or unknown), and that no file was written.
 QString ExportDiskFullMessage(const QString& path);
+// Shows that message, titled "Export cancelled", when the innermost
+// FullDiskLeftToCaller met a full disk; false when none did, the caller then
+// telling its own failure.
+bool ShowExportDiskFullIfMet();
 
 // The header ("data") of an exchange file; false when the file does not open
 // as a container of the program.

@@ -130,9 +130,7 @@ bool PrepareExport(int16_t row, bool tooOldWording, QString& text, float& versio
     if (row <= 0 || row > gPracticeCount) return false;
     NoticeUnsavedChanges(row);
     if (!UnpackPracticeText(row, text, version, tooOldWording)) {
-        if (const FullDiskLeftToCaller* fullDisk = FullDiskLeftToCaller::Current(); fullDisk && fullDisk->Met())
-            MsgBox(ExportDiskFullMessage(fullDisk->Path()), vbOKOnly | vbExclamation,
-                   Tr(QString::fromUtf8("Exportation annulée"), "Export cancelled"));
+        ShowExportDiskFullIfMet();
         return false;
     }
     ExpGetFilename(path, kExportExchange);
