@@ -55,6 +55,17 @@ QString OptionsOutOfRange(const std::array<QString, 31>& info) {
     return Within(ReadNumber(options), 0, kRinkScaleLimit) ? QString() : QStringLiteral("item 27 (the scale)");
 }
 
+// Whether a record of the older form without a scale of its own (item 27 not
+// an options text and 0) has one within range from its box and layout widths,
+// as the options reader derives it; asked once every number is in its range.
+bool OlderScaleInRange(const std::array<QString, 31>& info) {
+    const QString& options = info[kInfoOptions];
+    if (ReadNumber(options) != 0.0 || options.size() >= 12) return true;
+    const double scale =
+        ReadNumber(info[kInfoBoxWidth]) / std::max<int>(ToInt16(ReadNumber(info[kInfoRescaleWidth])), 2);
+    return Within(scale, 0, kRinkScaleLimit);
+}
+
 }  // namespace
 
 QString RinkInfoOutOfRange(const std::array<QString, 31>& info) {
@@ -66,17 +77,6 @@ QString RinkInfoOutOfRange(const std::array<QString, 31>& info) {
     for (int item : {int(kInfoSurfaceCode), int(kInfoTemplateHeight), int(kInfoLogoState)})
         if (int16_t whole = 0; !ReadInt16Within(info[item], whole)) return QString("item %1").arg(item);
     return OptionsOutOfRange(info);
-}
-
-bool OlderScaleInRange(const std::array<QString, 31>& info) {
-    const QString& options = info[kInfoOptions];
-    if (ReadNumber(options) != 0.0 || options.size() >= 12) return true;
-    // Without a scale of its own, an older record has it from the box's width
-    // over the width it was laid out at (both held to their range first).
-    if (!RinkInfoOutOfRange(info).isEmpty()) return false;
-    const double scale =
-        ReadNumber(info[kInfoBoxWidth]) / std::max<int>(ToInt16(ReadNumber(info[kInfoRescaleWidth])), 2);
-    return Within(scale, 0, kRinkScaleLimit);
 }
 
 bool RinkInfoInRange(const std::array<QString, 31>& info) {

@@ -19,15 +19,13 @@ constexpr double kRinkScaleLimit = 8;
 // Items 1..30 of a rink information record (item 0 unused). Empty when every
 // number lies in its range; else the item that does not, for the reader's note.
 QString RinkInfoOutOfRange(const std::array<QString, 31>& info);
-// Whether a record of the older form without a scale of its own (item 27 not
-// an options text and 0) has one within range from its box and layout widths,
-// as the options reader derives it. A template must; a stored drill of the
-// older form is kept as it was written.
-bool OlderScaleInRange(const std::array<QString, 31>& info);
-// Whether every number lies in its range and a record of the older form has
-// its scale within range: the check of a template and of every record an
-// exchange file, an older file or a practice gives, before any of its numbers
-// is used. The second raises the overflow error (6) when it does not.
+// Whether every number lies in its range and a record of the older form
+// without a scale of its own (item 27 not an options text and 0) has one
+// within range from its box and layout widths, as the options reader derives
+// it: the check of a template and of every record an exchange file, an older
+// file or a practice gives, before any of its numbers is used (a stored drill
+// of the older form is kept as it was written). The second raises the
+// overflow error (6) when it does not.
 bool RinkInfoInRange(const std::array<QString, 31>& info);
 void RequireRinkInfoInRange(const std::array<QString, 31>& info);
 
