@@ -35,8 +35,7 @@ QLineEdit* Editor() { return WindowControl<QLineEdit>("FlexTextBox"); }
 
 // Whether Tab stops at the cell: one the coach types into, shown.
 bool TabStop(const FlexGrid& grid, int row, int col) {
-    return row >= grid.FixedRows() && col >= grid.FixedCols() && col != grid.ReadOnlyCol() && grid.rowHeight(row) > 0 &&
-           grid.columnWidth(col) > 0;
+    return grid.Reachable(row, col) && grid.rowHeight(row) > 0 && grid.columnWidth(col) > 0;
 }
 
 // The cell made current as a click makes it, its editor open with its text

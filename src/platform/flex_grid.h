@@ -34,6 +34,9 @@ public:
     // cells are shown like the others but are no place to type.
     int ReadOnlyCol() const { return readOnlyCol_; }
     void SetReadOnlyCol(int col);
+    // Whether the user can make the cell current: a normal cell outside the
+    // read-only column.
+    bool Reachable(int row, int col) const;
 
     // The current cell. Setting it from code raises no EnterCell or LeaveCell.
     int Row() const { return row_; }
@@ -132,8 +135,6 @@ private:
     bool RangeSelected() const;
     bool ResizeAt(const QPoint& at, bool start);
 
-    // Whether the user can make the cell current.
-    bool Reachable(int row, int col) const;
     void ApplyCellFlags();
 
     int fixedRows_ = 1, fixedCols_ = 1;
