@@ -123,7 +123,7 @@ float RasterBox::TextWidth(const QString& text) { return QFontMetrics(st_.Font).
 float RasterBox::TextHeight(const QString& text) { return QFontMetrics(st_.Font).height(); }
 
 void RasterBox::SetPicture(const QImage& given) {
-    if (!keepSize_) ratio_ = std::max(1, int(std::lround(given.devicePixelRatio())));
+    if (!keepSize_) ratio_ = RatioOf(given);
     const QImage picture = AtRatio(given, ratio_);
     if (!keepSize_ || img_.Pixels().size() == picture.size()) {
         img_ = picture.convertToFormat(QImage::Format_RGB32);

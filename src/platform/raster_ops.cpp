@@ -9,6 +9,8 @@
 
 namespace pf {
 
+int RatioOf(const QImage& img) { return std::max(1, int(std::lround(img.devicePixelRatio()))); }
+
 namespace {
 
 constexpr double kFullPi = 3.14159265358979323846;  // the arcs of the canvases, at double precision
@@ -21,10 +23,6 @@ QRgb Combine(QRgb dst, QRgb src, RasterMode mode) {
     }
     return dst;
 }
-
-// Device pixels a point of the picture each way: 1, or 2 and more on a
-// picture made for a high-resolution screen.
-int RatioOf(const QImage& img) { return std::max(1, int(std::lround(img.devicePixelRatio()))); }
 
 void Normalise(int& x1, int& y1, int& x2, int& y2) {
     if (x1 > x2) std::swap(x1, x2);

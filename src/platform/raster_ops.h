@@ -86,6 +86,9 @@ int32_t GetPixel(const QImage& img, int x, int y);
 // A picture made for a high-resolution screen has more than one pixel a point
 // (its device pixel ratio, a whole number); the shapes below take points on
 // it, and cover the pixels under the points they cover at one pixel a point.
+// Its pixels a point each way: 1, or 2 and more on a picture made for a
+// high-resolution screen.
+int RatioOf(const QImage& img);
 // One point: every pixel under it.
 void PutPoint(QImage& img, int x, int y, QRgb rgb, RasterMode mode);
 // Colour number of the top-left pixel under a point; -1 outside the picture.
