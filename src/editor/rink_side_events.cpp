@@ -17,6 +17,7 @@
 #include <QChar>
 #include <QDrag>
 #include <QMimeData>
+#include <QWidget>
 
 namespace pf {
 

@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "model/slot_shown.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>

@@ -13,6 +13,7 @@
 #include "edit_state_names.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>

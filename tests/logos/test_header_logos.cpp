@@ -23,6 +23,7 @@
 #include "workarea/work_area_state.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -10,6 +10,7 @@
 #include "model/practice_tables.h"
 #include "window_clicks.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QToolBar>
 

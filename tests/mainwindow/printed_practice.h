@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolBar>

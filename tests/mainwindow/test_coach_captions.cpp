@@ -8,6 +8,7 @@
 #include "practice/practice_list_window.h"
 #include "practice/skip_pract_sect.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace pf;

@@ -13,6 +13,7 @@
 #include "window_clicks.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -19,6 +19,7 @@
 #include "workarea/work_area_redisplay.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace pf;

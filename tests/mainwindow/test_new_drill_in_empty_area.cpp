@@ -14,6 +14,8 @@
 #include "window_clicks.h"
 #include "workarea/work_area_redisplay.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QtTest>

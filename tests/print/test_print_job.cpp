@@ -18,6 +18,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 

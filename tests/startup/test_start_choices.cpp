@@ -13,6 +13,8 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 

@@ -37,14 +37,15 @@
 #include "window_clicks.h"
 #include "repeated_starts.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QPushButton>
 #include <QtTest>
 
 using namespace pf;

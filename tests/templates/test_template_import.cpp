@@ -28,11 +28,13 @@
 #include "zip_forms.h"
 
 #include <QLabel>
-#include <QRegularExpression>
-#include <QToolBar>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QToolBar>
 
 using namespace pf;
 using namespace pf::test;

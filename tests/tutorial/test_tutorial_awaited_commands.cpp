@@ -12,6 +12,7 @@
 #include "window_clicks.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 

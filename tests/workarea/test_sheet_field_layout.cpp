@@ -3,6 +3,7 @@
 #include "workarea/sheet_field_layout.h"
 #include "workarea/work_area_state.h"
 
+#include <QFontDatabase>
 #include <QtTest>
 
 using namespace pf;
