@@ -17,6 +17,8 @@
 #include "platform/window_support.h"
 #include "startup/startup.h"
 
+#include "scroll_bar_part.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -40,7 +42,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -49,6 +50,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
 namespace pf::fuzz {
 
@@ -182,19 +184,6 @@ void TypeInto(QWidget& box, const QString& text, bool pressEnter) {
     if (alive && pressEnter) QTest::keyClick(alive, Qt::Key_Return);
 }
 
-// A part of a scroll bar (an arrow) as its style draws it.
-QPoint ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
-}
 
 // --- The commands of a window's controls ---
 
@@ -259,7 +248,7 @@ void AddScrollBar(Commands& c, QScrollBar& bar) {
     for (const auto& entry : {std::pair{QStyle::SC_ScrollBarSubLine, "up"}, std::pair{QStyle::SC_ScrollBarAddLine, "down"}}) {
         const QStyle::SubControl part = entry.first;
         c.Add(ControlName(bar) + " " + entry.second, bar.objectName(), [b, part](InputBytes&) {
-            if (b) ClickAt(*b, ScrollBarPart(*b, part));
+            if (b) ClickAt(*b, test::ScrollBarPart(*b, part));
         });
     }
 }
@@ -727,8 +716,20 @@ QString ScratchFiles() { return ScratchRoot() + "/files"; }
 
 void StartWindow(int* argc, char*** argv) {
     SetUpProgram(argc, argv);
+    // Nothing moves by the clock: no caret blinks, no menu or list fades in.
+    QApplication::setCursorFlashTime(0);
+    for (const Qt::UIEffect effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
+                                      Qt::UI_FadeTooltip, Qt::UI_AnimateToolBox})
+        QApplication::setEffectEnabled(effect, false);
     SetInstantWaits(true);
     SetFindingReport(PrintSteps);
+    // An exception that escapes a command's handler ends the program: the
+    // steps that led there are told first.
+    std::set_terminate([] {
+        std::fprintf(stderr, "an exception escaped a command's handler\n");
+        PrintSteps();
+        std::abort();
+    });
     SetScriptAnswerer(Answer);
     SetCoachTurns([] { return TakeStep(); });
     EndProgramHook() = [] { Walking().endAsked = true; };
