@@ -615,7 +615,9 @@ std::optional<QVariant> Answer(const ShownDialog& dialog) {
     } else if (dialog.kind == "Printer") {
         answer = QVariant();  // never printed
     }
-    const QString shown = answer ? (answer->isValid() ? answer->toString() : QString("cancelled")) : QString("as it was");
+    static const QStringList buttons = {"", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+    QString shown = answer ? (answer->isValid() ? answer->toString() : QString("cancelled")) : QString("as it was");
+    if (dialog.kind == "MsgBox") shown = buttons.value(answer->toInt());
     Note(QString("%1   %2 \"%3\": %4")
              .arg(QString(2 * Walking().depth, ' '), dialog.kind, (dialog.text.isEmpty() ? dialog.title : dialog.text).left(70),
                   shown.isEmpty() ? QString("answered") : shown));
@@ -768,16 +770,12 @@ void StartInputAt(const QString& state) {
     walk.log.clear();
     walk.taken = 0;
     CloseWindows();
-    Note("(windows closed)");
     ReleaseInstanceLock();
     ReleaseLibraryLock();
     UnloadMainForm();
-    Note("(window unloaded)");
     for (const QString& folder : KeptFolders()) MirrorFolder(StateFolder(state) + "/" + folder, ScratchRoot() + "/" + folder);
     SetStoreFolders(ScratchRoot() + "/user", ProgramFolder());
-    Note("(library put back)");
     Start();
-    Note("(program started)");
     ClearDialogsShown();
 }
 
