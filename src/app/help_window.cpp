@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QStyle>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -110,10 +111,12 @@ void HelpWindow::ReturnFocusTo(QWidget* window) {
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (cameFrom_ && cameFrom_->isVisible()) {
-        cameFrom_->raise();
-        cameFrom_->activateWindow();
-    }
+    // After the window system has given the activation to the help's owner.
+    if (cameFrom_ && cameFrom_->isVisible())
+        QTimer::singleShot(0, cameFrom_, [window = cameFrom_] {
+            window->raise();
+            window->activateWindow();
+        });
 }
 
 // The list of pages as wide as its longest title, within two fifths of the

@@ -38,7 +38,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuFile", "mnuFilePrintPro", "&Imprimer...", "&Print", kMenuShown},
         {"mnuFile", "-", "", "", kMenuShown},
         {"mnuFile", "mnuFileExit", "&Quitter", "&Quit Puckforge", kMenuShown},
-        {"", "mnuEdit", "&Editer", "&Edit", kMenuShown},
+        {"", "mnuEdit", "E&diter", "E&dit", kMenuShown},
         {"mnuEdit", "mnuEditCat", "Editer liste de catégories", "Edit categories", kMenuShown},
         {"mnuEdit", "-", "", "", kMenuShown},
         {"mnuEdit", "mnuDelDrill", "Effacer un exercice", "Delete a Drill", kMenuShown},
@@ -78,7 +78,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuTut", "mnuGuide", "Guide à imprimer", "Guide à imprimer", kMenuShown},
         {"mnuHelp", "-", "", "", kMenuShown},
         {"mnuHelp", "mnuAbout", "À propos", "About", kMenuShown},
-        {"", "mnuDrillCollect", "&Collection d'exercices", "&Drill collections", kMenuBarHiddenAtFirst},
+        {"", "mnuDrillCollect", "&Collection d'exercices", "Drill &collections", kMenuBarHiddenAtFirst},
     };
     return table;
 }

@@ -32,7 +32,7 @@ inline const WindowText kMenuTexts[] = {
     {"mnuFilePrintSetup", "Confi&guration de l'impression...", "Print Setup"},
     {"mnuFilePrintPro", "&Imprimer...", "&Print"},
     {"mnuFileExit", "&Quitter", "&Quit Puckforge"},
-    {"mnuEdit", "&Editer", "&Edit"},
+    {"mnuEdit", "E&diter", "E&dit"},
     {"mnuEditCat", "Editer liste de catégories", "Edit categories"},
     {"mnuDelDrill", "Effacer un exercice", "Delete a Drill"},
     {"mnuDelPract", "Effacer une séance d'entraînement", "Delete a practice"},
@@ -64,7 +64,7 @@ inline const WindowText kMenuTexts[] = {
     {"mnuTutCompl", "Tutoriel d'intro complet", "Run Intro Tutorial"},
     {"mnuGuide", "Guide à imprimer", nullptr},
     {"mnuAbout", "À propos", "About"},
-    {"mnuDrillCollect", "&Collection d'exercices", "&Drill collections"},
+    {"mnuDrillCollect", "&Collection d'exercices", "Drill &collections"},
 };
 
 inline const WindowText kPopUpTexts[] = {
