@@ -67,13 +67,14 @@ void WindowKeysTest::menuTitlesOpenByAltAndALetter() {
         const QChar letter = caption.at(amp + 1).toLower();
         QVERIFY2(!letters.contains(letter), qPrintable(letters.value(letter) + " and " + caption));
         letters.insert(letter, caption);
-        // The Edit menu does not open from the keyboard in this window yet.
-        if (title == w.form.Menu("mnuEdit")) continue;
         QTest::keyClick(Focus(), QKeySequence::mnemonic(caption)[0].key(), Qt::AltModifier);
         QTRY_VERIFY2(title->menu()->isVisible(), qPrintable(caption));
         if (letter == 'f') Shoot(w.form, QString("keys_file_menu_%1").arg(language == 1 ? "fr" : "en"));
-        title->menu()->close();
-        QCoreApplication::processEvents();
+        // Esc closes the menu, a second Esc leaves the bar; the coach goes on typing.
+        QTest::keyClick(title->menu(), Qt::Key_Escape);
+        QTest::keyClick(Focus() ? Focus() : w.form.menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!title->menu()->isVisible());
+        ClickAt(w.Ctl("tbText(3)"));
     }
     QCOMPARE(letters.value('f'), QString(language == 1 ? "&Fichier" : "&File"));
 }
