@@ -214,7 +214,8 @@ HelpWindow* ShowHelpWindow(const QString& page) {
     // keep it from being read; it goes back to the main window when that one closes.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* owner = modal && modal != loaded.data() ? modal : MainWindow().Window();
-    QWidget* cameFrom = QApplication::activeWindow();
+    // Held weakly: the active window may be the help itself, remade below.
+    const QPointer<QWidget> cameFrom = QApplication::activeWindow();
     // The window speaks the language it was made in; after a change it is made again.
     if (loaded && loaded->Language() != gLanguage) delete loaded.data();
     if (!loaded) loaded = new HelpWindow(owner);
