@@ -34,6 +34,12 @@
 namespace pf::fuzz {
 
 QStringList steps;
+QStringList told;
+
+void RestartDialogScript() {
+    told << MessagesShown();
+    StartDialogScript();
+}
 
 namespace {
 
@@ -96,7 +102,7 @@ int16_t AnyBank(Choices& in) { return int16_t(1 + in.Pick(gDBCount)); }
 // The answers of the dialogs a command asks, in turn; those it leaves are
 // forgotten after it.
 void Answers(std::initializer_list<QVariant> answers) {
-    StartDialogScript();
+    RestartDialogScript();
     for (const QVariant& answer : answers) ScriptAnswer(answer);
 }
 namespace {
@@ -251,7 +257,7 @@ void RunBankCommand(Choices& in) {
     }
     default: in.Pick(2) == 0 ? TransferADrill(in) : UseBank(AnyBank(in)); break;
     }
-    StartDialogScript();
+    RestartDialogScript();
     UseBank(gMainBank);
 }
 namespace {

@@ -21,6 +21,11 @@ namespace pf::fuzz {
 
 // The commands of the input so far, told with a finding.
 extern QStringList steps;
+// The messages the commands showed, kept each time a command scripts its
+// dialogs anew (which forgets those shown before); the caller empties it.
+extern QStringList told;
+// The dialogs' script started anew, the messages shown so far kept in `told`.
+void RestartDialogScript();
 
 // The input as a stream of choices; an empty stream ends the sequence.
 class Choices {

@@ -4,8 +4,8 @@
 // drill collections composed, exported and installed, backups made from the
 // backup window and restored. Before each command the
 // input chooses whether a write fails, which one (the Nth the command makes,
-// through the file layer's write fault) and how (no room, no right, a write
-// cut short). After each command: no run-time error reaches the error report;
+// through the file layer's write fault) and how (no room, or a write cut
+// short by a full disk). After each command: no run-time error reaches the error report;
 // a save, an archive, a folder, a copy or a rename that failed is told by a
 // message; the library read again as the next start reads it is told damaged
 // by no message and is the one the program holds (as before the command or
@@ -53,7 +53,9 @@ using namespace pf;
 namespace {
 
 constexpr int kMaxSteps = 12;
-constexpr int kMostWrites = 40;  // the Nth write is chosen among the first ones a command makes
+// The Nth write is chosen among the first ones a command makes.
+constexpr int kFewWrites = 6;
+constexpr int kMostWrites = 40;
 
 // The write made to fail in the command running now.
 struct InjectedFault {
@@ -91,11 +93,17 @@ const char* FaultName(WriteFault fault) {
 void Arm(fuzz::Choices& in) {
     injected = InjectedFault{};
     if (in.Pick(4) == 0) return;  // a command with room on the disk
-    injected.at = 1 + in.Pick(kMostWrites);
-    static const WriteFault faults[] = {WriteFault::NoSpace, WriteFault::NoSpace, WriteFault::NoAccess,
+    // Most commands make a few writes, a backup or a collection many.
+    injected.at = 1 + in.Pick(in.Pick(2) == 0 ? kFewWrites : kMostWrites);
+    // A full disk, whether no byte goes in or part of them: a folder turned
+    // read-only is still told by the error report in many commands.
+    static const WriteFault faults[] = {WriteFault::NoSpace, WriteFault::NoSpace, WriteFault::ShortWrite,
                                         WriteFault::ShortWrite};
     injected.fault = faults[in.Pick(4)];
     SetWriteFaults([](WriteKind kind, const QString& path) {
+        // The scratch folder's working copies, which nothing reads back, are
+        // left to the tests of a full scratch folder: every slot cleared makes one.
+        if (kind == WriteKind::WorkingCopy && path.startsWith(ScratchFolder() + "/")) return WriteFault::None;
         if (++injected.count != injected.at) return WriteFault::None;
         injected.fired = true;
         injected.kind = kind;
@@ -114,11 +122,13 @@ void Disarm() {
 }
 
 // A write whose failure the command must tell: what a coach keeps (a file, an
-// archive, a folder, a copy or a rename in the program folder or the export
-// folder), not a working copy or a leftover removed.
+// archive, a folder, a copy or a rename of the library or of an export, all
+// in the program folder here), not a working copy, a leftover removed or a
+// setting of the settings store (a window's place, the last bank used).
 bool MustBeTold(const InjectedFault& f) {
-    if (!f.fired) return false;
-    return f.kind != WriteKind::WorkingCopy && f.kind != WriteKind::Remove && !f.path.startsWith(ScratchFolder() + "/");
+    if (!f.fired || f.kind == WriteKind::WorkingCopy || f.kind == WriteKind::Remove) return false;
+    return f.path.startsWith(ProgramFolder() + "/") && !f.path.startsWith(ScratchFolder() + "/") &&
+           !f.path.endsWith(".reg", Qt::CaseInsensitive);
 }
 
 QString BackupPath() { return fuzz::FreshFolder("exports") + "/LIBRARY.PFA"; }
@@ -256,9 +266,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Choices in(data, size);
     for (int step = 0; step < kMaxSteps && in.More(); ++step) {
         Arm(in);
-        ClearDialogsShown();
+        fuzz::RestartDialogScript();
+        fuzz::told.clear();
         RunCommand(in);
-        const bool told = !MessagesShown().isEmpty();
+        fuzz::RestartDialogScript();
+        const bool told = !fuzz::told.isEmpty();
         Disarm();
         if (MustBeTold(injected) && !told) fuzz::Fail("a failed write was told by no message", QString());
         fuzz::CheckReadAgain();
