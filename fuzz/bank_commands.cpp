@@ -14,6 +14,7 @@
 #include "banks/category_form.h"
 #include "banks/drill_identity.h"
 #include "banks/drill_save_conf.h"
+#include "core/error_report.h"
 #include "core/language.h"
 #include "drills/drill_save.h"
 #include "model/bank_tables.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <vector>
 
@@ -35,6 +37,7 @@ namespace pf::fuzz {
 
 QStringList steps;
 QStringList told;
+bool reportIsItsMessage = false;
 
 void RestartDialogScript() {
     told << MessagesShown();
@@ -42,6 +45,14 @@ void RestartDialogScript() {
 }
 
 namespace {
+
+// A step of a window that traps run-time errors the standard way: what it
+// cannot write is told by the error report.
+void AsItsWindowTrapsIt(const std::function<void()>& step) {
+    reportIsItsMessage = true;
+    GuardedStep(step);
+    reportIsItsMessage = false;
+}
 
 constexpr int16_t kSlot = 31;
 
@@ -178,7 +189,7 @@ void EditCategory(Choices& in, int command) {
     default: Answers({}); form.DeleteCat2_Click(); break;
     }
     form.Form_QueryUnload();
-    if (gCategoryDeleted) WriteDbAllInfo();
+    if (gCategoryDeleted) AsItsWindowTrapsIt([] { WriteDbAllInfo(); });
 }
 
 void TransferADrill(Choices& in) {
@@ -252,7 +263,7 @@ void RunBankCommand(Choices& in) {
         const int16_t row = int16_t(1 + in.Pick(gDrillCount));
         steps << QString("drill %1 of bank %2 deleted").arg(row).arg(bank);
         Answers({});
-        DeleteBankDrill(bank, row);
+        AsItsWindowTrapsIt([&] { DeleteBankDrill(bank, row); });
         break;
     }
     default: in.Pick(2) == 0 ? TransferADrill(in) : UseBank(AnyBank(in)); break;

@@ -26,6 +26,9 @@ extern QStringList steps;
 extern QStringList told;
 // The dialogs' script started anew, the messages shown so far kept in `told`.
 void RestartDialogScript();
+// Set while a command runs whose window traps run-time errors the standard
+// way (the drill delete window): its error report is how it tells a failure.
+extern bool reportIsItsMessage;
 
 // The input as a stream of choices; an empty stream ends the sequence.
 class Choices {

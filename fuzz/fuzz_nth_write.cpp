@@ -249,10 +249,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::SetUpPractices();
     SetCatalogueClock([] { return QDateTime(QDate(2024, 3, 5), QTime(18, 30, 0)); });
     gLanguage = 2;
-    // A run-time error that reaches the error report is a finding, told with its steps.
+    // A run-time error that reaches the error report is a finding, told with its
+    // steps; but the write made to fail, told by the report of a window that
+    // reports its errors so, is that command's message.
     SetErrorReportHandler([](const ErrorInfo& info) -> ErrorChoice {
-        fuzz::Fail("a run-time error reached the error report",
-                   QString("%1 %2").arg(info.number).arg(info.description));
+        const bool writeFailure = info.number == 61 || info.number == 70;
+        if (!fuzz::reportIsItsMessage || !injected.fired || !writeFailure)
+            fuzz::Fail("a run-time error reached the error report",
+                       QString("%1 %2").arg(info.number).arg(info.description));
+        fuzz::told << info.description;
+        return ErrorChoice::Continue;
     });
     return 0;
 }
