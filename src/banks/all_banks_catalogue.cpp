@@ -11,6 +11,7 @@
 #include "core/text_codec.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -239,6 +240,18 @@ QByteArray ComposeAllBanksCatalogue() {
     return EncodeFileText(lines.join("\r\n") + "\r\n");
 }
 
+QByteArray CatalogueWithBanksDeleted(const QByteArray& bytes, const std::vector<int>& rows) {
+    AllBanksCatalogue c;
+    if (!ParseAllBanksCatalogue(bytes, c).isEmpty()) return {};
+    // The bank rows are the file's last lines, kBankCols - 1 of them a bank.
+    QStringList lines = FileLines(bytes);
+    const qsizetype first = lines.size() - qsizetype(c.dbCount) * (kBankCols - 1);
+    for (const int b : rows)
+        if (b >= 1 && b <= c.dbCount)
+            for (int col = 1; col < kBankCols; ++col) lines[first + (b - 1) * (kBankCols - 1) + col - 1].clear();
+    return EncodeFileText(lines.join("\r\n") + "\r\n");
+}
+
 namespace {
 
 int FolderNumber(const QString& folder) { return folder.mid(4, folder.size() - 7).toInt(); }
@@ -324,7 +337,7 @@ QString KeepDamagedCatalogue(const QString& path) {
     const QString base = DrillDBFolder() + "/PFDBAll-" + CatalogueDate();
     QString aside = base + ".damaged";
     for (int n = 2; QFileInfo::exists(aside); ++n) aside = base + "-" + QString::number(n) + ".damaged";
-    return QFile::rename(path, aside) ? QFileInfo(aside).fileName() : QString();
+    return RenameEntry(path, aside) ? QFileInfo(aside).fileName() : QString();
 }
 
 void ShowLibraryMessage(const QString& text) {

@@ -8,6 +8,7 @@
 #include "core/text_codec.h"
 #include "exchange/import_files.h"
 #include "model/preference_store.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -242,7 +243,7 @@ void ImportForm::Delete_Click() {
                                  "Are you sure you want to delete the file : ") +
                                   "\r\n" + QDir::toNativeSeparators(path),
                               vbQuestion | vbOKCancel, Tr("EFFACER - Confirmation", "DELETE file"));
-    if (answer == vbOK && (QFile::permissions(path) & QFileDevice::WriteUser)) QFile::remove(path);
+    if (answer == vbOK && (QFile::permissions(path) & QFileDevice::WriteUser)) RemoveFile(path);
     FileListBox_PathChange();
 }
 
@@ -259,7 +260,7 @@ void ImportForm::DelFolderBut_Click() {
                                  "Are you sure that you want to DELETE the selected folder ?:") +
                                   "\r" + QDir::toNativeSeparators(folder) + "\r" + count,
                               vbOKCancel, "Effacer dossier");
-    if (answer == vbOK && QDir(folder).exists()) QDir(folder).removeRecursively();
+    if (answer == vbOK && QDir(folder).exists()) RemoveFolder(folder);
     QDir up(folder);
     if (up.cdUp()) SetFolder(up.absolutePath());
 }

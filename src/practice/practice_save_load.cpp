@@ -20,6 +20,7 @@
 #include "model/text_lines.h"
 #include "model/timed_wait.h"
 #include "model/user_pref_values.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
@@ -226,7 +227,7 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     if (interactive) {
         if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) {
             // A new file the index does not name is no practice of the list.
-            if (newNumber != 0) QFile::remove(PracticeFilePath(fileName));
+            if (newNumber != 0) RemoveFile(PracticeFilePath(fileName));
             ShowSaveFailed();
             return false;
         }

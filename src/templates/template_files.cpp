@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace pf {
 
@@ -55,11 +54,7 @@ bool RenameTemplateFile(const QString& oldName, const QString& newName) {
     if (from == to) return true;
     // Each rename replaces what it lands on whole or not at all; a template of the
     // new name in another letter case is replaced first, then takes the case typed.
-    const auto rename = [](const QString& a, const QString& b) {
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(a.toStdString()), std::filesystem::path(b.toStdString()), error);
-        return !error;
-    };
+    const auto rename = [](const QString& a, const QString& b) { return RenameEntry(a, b); };
     QString source = from;
     const QString existing = PathNoCase(TemplatesFolder(), newName + ".pft");
     if (QFileInfo(existing).isFile() && existing != from && existing != to) {

@@ -243,10 +243,12 @@ void TestFullDisk::InstallAndStart(test::ScratchStores& stores) {
     QVERIFY(test::SavePracticeTitled("Mardi"));
 }
 
-// The scratch folder, where a save writes the drill's or the practice's text
-// before packing it, on a full disk: whether no byte or a few pages are left
-// (a write cut short), the save says it could not save, never with the error
-// report, and the saved files stay as they were.
+// The scratch folder, where a practice save writes the practice's text before
+// packing it, on a full disk: whether no byte or a few pages are left (a write
+// cut short), the save says it could not save, never with the error report,
+// and the saved files stay as they were. A drill is packed from memory: its
+// working copy there is only kept when there is room, and the drill is saved
+// into its bank all the same.
 void TestFullDisk::aFullScratchFolderIsAFullDisk_data() {
     QTest::addColumn<bool>("practice");
     QTest::addColumn<int>("freeBytes");
@@ -283,13 +285,23 @@ void TestFullDisk::aFullScratchFolderIsAFullDisk() {
                                                   "marquée comme modifiée."});
             QCOMPARE(int(gPracticeChanged), 1);
         } else {
-            QVERIFY(!SaveDrill(31));
-            QCOMPARE(MessagesShown(), QStringList{"L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."});
-            QCOMPARE(int(gSlotModified[31]), 1);
+            QVERIFY(SaveDrill(31));
+            QCOMPARE(MessagesShown(), QStringList{});
+            QCOMPARE(int(gSlotModified[31]), 0);
         }
         QCOMPARE(errors.reports.size(), 0);
     }
-    QCOMPARE(Files(stores.home()), files);
+    if (practice) {
+        QCOMPARE(Files(stores.home()), files);
+        return;
+    }
+    // The drill saved over the one of its title, read back whole.
+    QCOMPARE(Files(stores.home()).keys(), files.keys());
+    gCurrentBank = 1;
+    GetDBDrillInfo(1, 0);
+    QCOMPARE(gDrillIndex[1][kIndexTitle], QString("Triangle"));
+    ReadDrill(1, 76, ReadProgress::Hidden, 0);
+    QCOMPARE(gFieldStrs[76][kRowFreeText][kFieldText], QString(40000, 'x'));
 }
 
 // "Export as template" in practice mode saves the new practice first: on a
