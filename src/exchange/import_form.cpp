@@ -31,12 +31,14 @@ struct SortCaption {
     const char* french;
     const char* english;
 };
+// The last column holds the title each file gives: a practice's, the name a
+// template is offered under, a collection's name.
 const SortCaption kSorts[6] = {{},
                                {"TitleBut", 75, 3510, "Nom du fichier", "File name"},
                                {"DateBut", 3570, 1485, "Date du fichier", "File Date"},
                                {"ContBut", 5040, 1155, "Contenue", "Content"},
                                {"DrillsBut", 6180, 1035, "Nombre d'exercices", "Number\rof Drills"},
-                               {"PractBut", 7200, 2055, "Titre de la séance d'entraînement", "Practice Title"}};
+                               {"PractBut", 7200, 2055, "Titre", "Title"}};
 
 // A column button's caption on two lines when one is too wide for it: broken
 // at the blank nearest its middle.
