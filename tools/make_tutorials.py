@@ -56,7 +56,7 @@ PLACES = {
     "practice-left-low": (2, 232, 380, 104, 1, 330, 98),
     # Narrow, on the right of the sheet: beside the template picker, which
     # opens in the middle of the main window.
-    "practice-right": (560, 26, 224, 252, 1, 218, 222),
+    "practice-right": (560, 26, 224, 180, 1, 218, 150),
     # The foot of the palette, its whole width: below the print window, which
     # covers the middle of the main window; the buttons right of the text.
     "palette-foot": (2, 428, 780, 80, 1, 600, 74, 420),
@@ -396,7 +396,7 @@ def steps():
         ["#A drill template",
          "This time, start from an empty sheet: click the “Load template” button of the panel below (the "
          "arrow points to it) and choose the template “Drill Template #2_Color”."],
-        allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM", arrows=(("load-template", (160, 240)),)))
+        allow=((71, 0), (71, 0)), wait=((71, 0), NOTHING), buttons="NM", arrows=(("load-template", (160, 168)),)))
     s.append(Step(157, "practice",
         ["#Le titre de la section",
          "Cliquez dans la case Titre de la section (la flèche la montre) et tapez, par exemple : Retour au "
