@@ -184,6 +184,20 @@ bool MoveIntoRecovered(const QString& path, const QString& within) {
     return QDir().rename(path, target);
 }
 
+QString KeepAsDamaged(const QString& path, const QDate& day) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return QString();
+    const QString base = info.absolutePath() + "/" + info.completeBaseName() + "-" + day.toString("yyyy-MM-dd");
+    QString aside = base + ".damaged";
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + "-" + QString::number(n) + ".damaged";
+    return QFile::rename(path, aside) ? QFileInfo(aside).fileName() : QString();
+}
+
+bool PutDamagedBack(const QString& keptName, const QString& path) {
+    return !QFileInfo::exists(path) && QFile::rename(QFileInfo(path).absolutePath() + "/" + keptName, path);
+}
+
 QString PathNoCase(const QString& folder, const QString& name) {
     if (QDir::isAbsolutePath(name)) return name;
     const QString exact = folder + "/" + name;
