@@ -120,6 +120,14 @@ void ShowIndexUnusable() {
 
 QString PracticeFilePath(const QString& fileName) { return PathNoCase(ProgramFolder(), fileName); }
 
+bool IsOldPracticeText(const QString& path) {
+    if (!ContainerHeaderText(path).isEmpty()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const float version = float(ReadNumber(QString::fromLatin1(file.readLine(64))));
+    return version > 0 && version < 2.5f;
+}
+
 namespace {
 
 // How a save is made: the interactive one shows its progress and updates the
@@ -252,15 +260,6 @@ bool ReadWholeFile(const QString& path, QString& text) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     text = DecodeFileText(file.readAll());
     return true;
-}
-
-// A practice file of the layout before 2.5: a bare text whose first line is its version.
-bool IsOldPracticeText(const QString& path) {
-    if (!ContainerHeaderText(path).isEmpty()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const float version = float(ReadNumber(QString::fromLatin1(file.readLine(64))));
-    return version > 0 && version < 2.5f;
 }
 
 QString LoadTitle(int16_t stash) {
