@@ -22,6 +22,7 @@
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/kept_file.h"
 #include "platform/progress_window.h"
 #include "practice/old_practice_file.h"
 #include "practice/practice_header_box.h"
@@ -230,11 +231,15 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
     // Empty when no file number is left, or for a silent save of a practice the index does not list.
     if (fileName.isEmpty()) return false;
     const QDateTime now = QDateTime::currentDateTime();
+    // The practice file and its index row change together or not at all: the
+    // file as it was is put back when the index cannot be written (a new file
+    // the index does not name is no practice of the list).
+    std::optional<KeptFile> kept;
+    if (interactive) kept.emplace(PracticeFilePath(fileName));
     if (!WritePracticeFile(fileName, content, silent, now)) return false;
     if (interactive) {
         if (!IndexSavedPractice(row, fileName, newNumber, drills, now)) {
-            // A new file the index does not name is no practice of the list.
-            if (newNumber != 0) QFile::remove(PracticeFilePath(fileName));
+            kept->PutBack();
             ShowSaveFailed();
             return false;
         }
