@@ -314,36 +314,66 @@ void ApplyPracticeText(const PracticeText& p, bool headerOnly, bool converting) 
     else if (!headerOnly) UseDefaultTable();
 }
 
+// Rows 21..25 of the language's default file into section 2; a damaged file
+// leaves the rows as the practice brought them: the practice still opens,
+// and no error report is raised.
+void ReadSectionHeaderDefaults() {
+    GuardedStep([] {
+        const QString name = gLanguage == 1 ? "PractCorrectFr.tth" : "PractCorrectEn.tth";
+        QString text;
+        if (!ReadWholeFile(PathNoCase(ProgramFolder(), name), text))
+            throw RunTimeError::FileNotFound(PathNoCase(ProgramFolder(), name));
+        try {
+            ParseSectionHeaderDefaults(text, 2);
+        } catch (const PracticeTextError&) {
+        } catch (const RunTimeError&) {
+        }
+    });
+}
+
+// Rows 21..25 of section `model` with empty texts in every section after it.
+void CopySectionHeaderRowsAfter(int model) {
+    for (int s = model + 1; s <= kMaxSections; ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
+            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[model][r][c];
+            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[model][r][i];
+            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[model][r][c];
+        }
+}
+
+// The texts typed into the section-header rows of sections 2..last.
+using SectionHeaderTexts = std::array<std::array<QString, kRowLastSectionHeader + 1>, kMaxSections + 1>;
+
+SectionHeaderTexts SectionHeaderTextsOf(int last) {
+    SectionHeaderTexts texts;
+    for (int s = 2; s <= std::min(last, kMaxSections); ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) texts[s][r] = gFieldStrs[s][r][kFieldText];
+    return texts;
+}
+
+void PutBackSectionHeaderTexts(const SectionHeaderTexts& texts) {
+    for (int s = 2; s <= kMaxSections; ++s)
+        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r)
+            if (!texts[s][r].isEmpty()) gFieldStrs[s][r][kFieldText] = texts[s][r];
+}
+
 }  // namespace
 
 // Rows 21..25 of section 2 from the default file when the practice brings none,
 // then, outside a header load, the same rows with empty texts behind the last
-// section read.
+// section read. The texts the sections read hold in those rows stay: from the
+// default file they take only the rows' look.
 void FillSectionHeaders(int16_t sections, bool headerOnly) {
-    int16_t k = sections;
-    if (gFieldStrs[2][kRowFirstSectionHeader][kLabelCaption].isEmpty() || sections == 1) {
-        k = 2;
-        GuardedStep([] {
-            const QString name = gLanguage == 1 ? "PractCorrectFr.tth" : "PractCorrectEn.tth";
-            QString text;
-            if (!ReadWholeFile(PathNoCase(ProgramFolder(), name), text))
-                throw RunTimeError::FileNotFound(PathNoCase(ProgramFolder(), name));
-            // A damaged defaults file leaves the rows as the practice brought
-            // them: the practice still opens, and no error report is raised.
-            try {
-                ParseSectionHeaderDefaults(text, 2);
-            } catch (const PracticeTextError&) {
-            } catch (const RunTimeError&) {
-            }
-        });
+    const bool fromDefaults = gFieldStrs[2][kRowFirstSectionHeader][kLabelCaption].isEmpty() || sections == 1;
+    if (!fromDefaults) {
+        if (!headerOnly && sections >= 1) CopySectionHeaderRowsAfter(sections);
+        return;
     }
-    if (headerOnly || k < 1) return;
-    for (int s = k + 1; s <= kMaxSections; ++s)
-        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
-            for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[k][r][c];
-            for (int i = 1; i <= 6; ++i) gFieldStrs[s][r][i] = i == kFieldText ? QString() : gFieldStrs[k][r][i];
-            for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[k][r][c];
-        }
+    const SectionHeaderTexts typed = SectionHeaderTextsOf(headerOnly ? 0 : sections);
+    ReadSectionHeaderDefaults();
+    if (headerOnly) return;
+    CopySectionHeaderRowsAfter(2);
+    PutBackSectionHeaderTexts(typed);
 }
 
 
