@@ -66,19 +66,11 @@ private slots:
         PutProgram(passing, 0);
         PutProgram(failing, 3);
         PutFile(root + "/build/CMakeCache.txt", "CMAKE_HOME_DIRECTORY:INTERNAL=" + root.toUtf8() + "\n");
-        QFile list(root + "/build/benchmarks.txt");
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write((passing + "\n" + failing + "\n").toUtf8());
-        list.close();
-
-        QProcess check;
-        check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start("bash", {root + "/scripts/bench-check", "--no-build"});
-        QVERIFY(check.waitForFinished(60000));
-        const QString output = QString::fromUtf8(check.readAll());
-        QVERIFY2(output.contains("bench bench passing: 1 benchmarks ran"), qPrintable(output));
-        QVERIFY2(output.contains("bench bench failing: FAILED, exit status 3"), qPrintable(output));
-        QCOMPARE(check.exitCode(), 1);
+        PutFile(root + "/build/benchmarks.txt", (passing + "\n" + failing + "\n").toUtf8());
+        const CheckRun run = RunCheck(root);
+        QVERIFY2(run.output.contains("bench bench passing: 1 benchmarks ran"), qPrintable(run.output));
+        QVERIFY2(run.output.contains("bench bench failing: FAILED, exit status 3"), qPrintable(run.output));
+        QCOMPARE(run.status, 1);
     }
 
     // Without a build to run, the check says what is missing: never blames

@@ -45,6 +45,14 @@ Answer OwnFolderFor(const QString& home, const QString& cache) {
     return Run(shell);
 }
 
+// The permission bits of the folder at `path`, the path itself not followed;
+// -1 when no folder is there.
+int FolderMode(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) return -1;
+    return int(status.st_mode & 07777);
+}
+
 }  // namespace
 
 class TestFuzzFolder : public QObject {
@@ -59,10 +67,7 @@ private slots:
             const Answer answer = OwnFolder(parent.path());
             QCOMPARE(answer.status, 0);
             QCOMPARE(answer.out, folder);
-            struct stat status {};
-            QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
-            QVERIFY(S_ISDIR(status.st_mode));
-            QCOMPARE(status.st_mode & 07777, mode_t(0700));
+            QCOMPARE(FolderMode(folder), 0700);
         }
     }
 
@@ -87,10 +92,7 @@ private slots:
         const Answer answer = OwnFolderFor(scratch.path() + "/" + home, cache);
         QCOMPARE(answer.status, 0);
         QCOMPARE(answer.out, scratch.path() + "/" + folder);
-        struct stat status {};
-        QCOMPARE(::lstat(QFile::encodeName(answer.out).constData(), &status), 0);
-        QVERIFY(S_ISDIR(status.st_mode));
-        QCOMPARE(status.st_mode & 07777, mode_t(0700));
+        QCOMPARE(FolderMode(answer.out), 0700);
     }
 
     // Without a folder of the user's own, the reason is told and nothing is made.

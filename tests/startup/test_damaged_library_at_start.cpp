@@ -36,6 +36,14 @@ void PutBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// New drills of these titles saved into the current bank.
+void SaveDrillsTitled(const QStringList& titles) {
+    for (const QString& title : titles) {
+        test::FillDrillTitled(title);
+        QVERIFY(SaveDrill(31));
+    }
+}
+
 // The files under Recovered, by their path there.
 QStringList Recovered(const QString& home) {
     QStringList files;
@@ -125,10 +133,7 @@ void TestDamagedLibraryAtStart::bankCatalogueCutShort() {
     QFETCH(int, length);
     RepeatedStarts starts;
     starts.Again();  // a new library: one empty bank
-    for (const QString& title : {"Triangle", "Losange", "Huit"}) {
-        test::FillDrillTitled(title);
-        QVERIFY(SaveDrill(31));
-    }
+    SaveDrillsTitled({"Triangle", "Losange", "Huit"});
     const QString bank = starts.Home() + "/DrillDB/PFDB1Fld";
     QByteArray catalogue = Bytes(bank + "/PFDBInfo.tth");
     QCOMPARE(catalogue.size(), 4 * 420);
@@ -163,10 +168,7 @@ void TestDamagedLibraryAtStart::bankCatalogueCutShort() {
 void TestDamagedLibraryAtStart::cutShortCatalogueWithoutRoomStaysAsItIs() {
     RepeatedStarts starts;
     starts.Again();
-    for (const QString& title : {"Triangle", "Losange"}) {
-        test::FillDrillTitled(title);
-        QVERIFY(SaveDrill(31));
-    }
+    SaveDrillsTitled({"Triangle", "Losange"});
     const QString bank = starts.Home() + "/DrillDB/PFDB1Fld";
     const QByteArray catalogue = Bytes(bank + "/PFDBInfo.tth").left(840);
     PutBytes(bank + "/PFDBInfo.tth", catalogue);
@@ -322,18 +324,12 @@ void TestDamagedLibraryAtStart::indexOfANewerVersionIsNeverWritten() {
 void TestDamagedLibraryAtStart::workSavedSinceTheBackupIsToldByTheRestore() {
     RepeatedStarts starts;
     starts.Again();
-    for (const QString& title : {"Triangle", "Losange"}) {
-        test::FillDrillTitled(title);
-        QVERIFY(SaveDrill(31));
-    }
+    SaveDrillsTitled({"Triangle", "Losange"});
     QVERIFY(test::SavePracticeTitled("Lundi"));
     const QString backup = gPaths.DocumentsDir + "/Puckforge Export/club.pfa";
     QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
     QCOMPARE(WriteBackupFile(backup, BackupChoice::DrillsAndPractices), QString());
-    for (const QString& title : {"Huit", "Carré"}) {
-        test::FillDrillTitled(title);
-        QVERIFY(SaveDrill(31));
-    }
+    SaveDrillsTitled({"Huit", "Carré"});
     QVERIFY(test::SavePracticeTitled("Mardi"));
     QCOMPARE(DrillTitles().size(), 4);
 

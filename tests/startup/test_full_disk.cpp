@@ -46,20 +46,22 @@ namespace {
 
 void Write(const QString& key, const QString& name, const QString& value) { RegAdd(key, name, value); }
 
-// The disk of the program folder: a small file system filled to its last
-// byte, or every save into the folder failing as a full disk does.
+// The disk of the program folder: a small file system filled up to its last
+// `leaveFree` bytes, or every save into the folder (with `indexOnly`, of the
+// practice index alone) failing as a full disk does.
 class FullDisk {
 public:
-    FullDisk(const QString& folder, bool mount) : folder_(folder) {
+    FullDisk(const QString& folder, bool mount, bool indexOnly = false) : folder_(folder), indexOnly_(indexOnly) {
         if (mount) disk_ = std::make_unique<test::SmallFileSystem>(folder);
     }
     ~FullDisk() { Free(); }
     bool Ready() const { return !disk_ || disk_->Mounted(); }
-    void Fill() {
-        if (disk_) disk_->Fill();
+    void Fill(qint64 leaveFree = 0) {
+        if (disk_) disk_->Fill(leaveFree);
         else
             SetSaveFault([this](const QString& target) {
-                return target.startsWith(folder_ + "/") ? SaveFailure::NoSpace : SaveFailure::None;
+                const bool failing = indexOnly_ ? target == folder_ + "/practFil.tth" : target.startsWith(folder_ + "/");
+                return failing ? SaveFailure::NoSpace : SaveFailure::None;
             });
     }
     void Free() {
@@ -69,6 +71,7 @@ public:
 
 private:
     QString folder_;
+    bool indexOnly_;
     std::unique_ptr<test::SmallFileSystem> disk_;
 };
 
@@ -312,11 +315,8 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
     QFETCH(bool, mounted);
     QFETCH(int, freeBytes);
     test::ScratchStores stores;
-    std::unique_ptr<test::SmallFileSystem> disk;
-    if (mounted) {
-        disk = std::make_unique<test::SmallFileSystem>(stores.home());
-        if (!disk->Mounted()) QSKIP("no small file system can be mounted here; the first row stands in for it");
-    }
+    FullDisk disk(stores.home(), mounted, true);
+    if (!disk.Ready()) QSKIP("no small file system can be mounted here; the first row stands in for it");
     test::ScriptedDialogs dialogs;
     test::ErrorReportCatcher errors;
     InstallAndStart(stores);
@@ -327,12 +327,7 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
     const QMap<QString, qint64> files = Files(stores.home());
     ClearDialogsShown();
     errors.reports.clear();
-    if (disk) {
-        disk->Fill(freeBytes);
-    } else {
-        const QString index = stores.home() + "/practFil.tth";
-        SetSaveFault([index](const QString& target) { return target == index ? SaveFailure::NoSpace : SaveFailure::None; });
-    }
+    disk.Fill(freeBytes);
     ScriptAnswer(QString("Mercredi"));  // its title
     // The export then lists the practices to choose from: the coach leaves it.
     QStringList offered;
@@ -341,7 +336,7 @@ void TestFullDisk::practiceSavedAsTemplateLeavesNoUnlistedFile() {
         test::ClickAt(list.CancelBut);
     });
     form.Menu("mnuCreateTempl")->trigger();
-    SetSaveFault(nullptr);
+    disk.Free();
     QCOMPARE(offered, (QStringList{"Lundi", "Mardi"}));
     QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
                                           "comme modifiée."});
@@ -399,11 +394,8 @@ void TestFullDisk::practiceSavedAgainKeepsItsFileWithItsIndex() {
     QFETCH(bool, mounted);
     QFETCH(int, freeBytes);
     test::ScratchStores stores;
-    std::unique_ptr<test::SmallFileSystem> disk;
-    if (mounted) {
-        disk = std::make_unique<test::SmallFileSystem>(stores.home());
-        if (!disk->Mounted()) QSKIP("no small file system can be mounted here; the first row stands in for it");
-    }
+    FullDisk disk(stores.home(), mounted, true);
+    if (!disk.Ready()) QSKIP("no small file system can be mounted here; the first row stands in for it");
     test::ScriptedDialogs dialogs;
     test::ErrorReportCatcher errors;
     InstallAndStart(stores);
@@ -418,15 +410,10 @@ void TestFullDisk::practiceSavedAgainKeepsItsFileWithItsIndex() {
     const QByteArray practiceBefore = test::ReadBytes(practice), indexBefore = test::ReadBytes(index);
     const QMap<QString, qint64> files = Files(stores.home());
     ClearDialogsShown();
-    if (disk) {
-        const qint64 blocks = (QFileInfo(practice).size() + 4095) / 4096;
-        disk->Fill(freeBytes < 0 ? blocks * 4096 : freeBytes);
-    } else {
-        SetSaveFault([index](const QString& target) { return target == index ? SaveFailure::NoSpace : SaveFailure::None; });
-    }
+    const qint64 blocks = (QFileInfo(practice).size() + 4095) / 4096;
+    disk.Fill(freeBytes < 0 ? blocks * 4096 : freeBytes);
     test::ClickAt(form.Toolbar1->widgetForAction(form.ToolbarButton(4)));
-    SetSaveFault(nullptr);
-    if (disk) disk->Free();
+    disk.Free();
     QCOMPARE(MessagesShown(), QStringList{"La séance d'entraînement n'a pas pu être enregistrée. Elle reste marquée "
                                           "comme modifiée."});
     QVERIFY(errors.reports.isEmpty());
