@@ -10,11 +10,15 @@
 # refused, never used or removed.
 
 # The user's own cache folder: $XDG_CACHE_HOME when it is an absolute path,
-# else ~/.cache; nothing when neither can be known.
+# else .cache in the home ($HOME, or where HOME is not set the one the system
+# gives the user); nothing when neither can be known, or the home is /.
 user_cache_folder() {
   case ${XDG_CACHE_HOME:-} in
     /*) echo "$XDG_CACHE_HOME" ;;
-    *) [ -n "${HOME:-}" ] && [ "$HOME" != / ] && echo "$HOME/.cache" ;;
+    *)
+      local home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+      [ -n "$home" ] && [ "$home" != / ] && echo "$home/.cache"
+      ;;
   esac
 }
 

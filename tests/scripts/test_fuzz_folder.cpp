@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,11 +96,21 @@ private slots:
         QCOMPARE(FolderMode(answer.out), 0700);
     }
 
+    // HOME not set: the home the system gives the user.
+    void withoutHomeTheUsersHomeOfTheSystem() {
+        const passwd* user = getpwuid(getuid());
+        const QString home = user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+        if (home.isEmpty() || home == "/") QSKIP("the system gives this user no home of its own");
+        const Answer answer = OwnFolderFor("-", "-");
+        QCOMPARE(answer.status, 0);
+        QCOMPARE(answer.out, home + "/.cache/puckforge-fuzz");
+        QCOMPARE(FolderMode(answer.out), 0700);
+    }
+
     // Without a folder of the user's own, the reason is told and nothing is made.
     void noFolderOfTheUsersOwn_data() {
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no home") << "-" << "set HOME (or XDG_CACHE_HOME) to a folder of yours";
         QTest::newRow("the root as home") << "/" << "set HOME (or XDG_CACHE_HOME) to a folder of yours";
         QTest::newRow("a home that cannot be written") << "<read-only>" << "cannot be written";
     }
