@@ -1,6 +1,7 @@
 #include "platform/file_save.h"
 
 #include "core/run_time_error.h"
+#include "platform/file_undo.h"
 #include "platform/shared_folder.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ SaveFailure FaultAt(const QString& target) { return Fault() ? Fault()(target) : 
 
 
 SaveFailure Rename(const QString& newFile, const QString& target) {
+    // A command that may be undone keeps the file it replaces.
+    NoteFileReplaced(target);
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) == 0)
         return SaveFailure::None;
     const SaveFailure failure = FailureOfLastError();

@@ -1,5 +1,7 @@
 #include "platform/shared_folder.h"
 
+#include "platform/file_undo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +70,10 @@ bool MakeFolders(const QString& folder) {
          level = QFileInfo(level.absolutePath()))
         missing.prepend(level.absoluteFilePath());
     if (!QDir().mkpath(folder)) return false;
-    for (const QString& level : missing) ShareWithFolderGroup(level);
+    for (const QString& level : missing) {
+        ShareWithFolderGroup(level);
+        NoteFolderMade(level);
+    }
     return true;
 }
 
