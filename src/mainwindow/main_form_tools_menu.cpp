@@ -279,8 +279,9 @@ void MainForm::ShowDrillCollections(const QStringList& captions) {
             menu->removeAction(item);
             item->deleteLater();
         }
+    // Shown while a collection is installed: the last one deleted takes it away.
+    holder->setVisible(!captions.isEmpty());
     for (int n = 1; n <= captions.size(); ++n) {
-        holder->setVisible(true);
         QAction* item = menu->addAction(captions[n - 1]);
         item->setObjectName(QString("mnuDrillCollectSub(%1)").arg(n));
         item->setVisible(true);
