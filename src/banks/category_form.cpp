@@ -1,7 +1,5 @@
 #include "banks/category_form.h"
 
-#include "banks/library_change.h"
-
 #include "banks/all_banks_catalogue.h"
 #include "banks/bank_combo.h"
 #include "banks/bank_notices.h"
