@@ -19,6 +19,7 @@ struct LibraryChange::Tables {
     int16_t drillCount = gDrillCount, drillCapacity = gDrillCapacity, drillIndexBank = gDrillIndexBank;
     int32_t lastDrillNum = gLastDrillNum;
     int16_t currentBank = gCurrentBank, mainBank = gMainBank;
+    bool collectMenuShown = DrillCollectMenuShown();
 
     void PutBack() const {
         gBanks = banks;
@@ -80,10 +81,11 @@ void LibraryChange::Undo() {
     const int16_t countDuring = gDBCount;
     const bool categoriesChanged = gCategories != *before_->categories;
     before_->PutBack();
+    const bool collectMenuShown = before_->collectMenuShown;
     before_.reset();
     const int16_t current = gCurrentBank;
     SaveOnePref("LastUsedDB", gMainBank);
-    UpdateDrillCollectMenu();
+    PutBackDrillCollectMenu(collectMenuShown);
     {
         // The bank list chooses the main bank again, as its choice by the user does.
         const BankSwitch back(gMainBank, current);
