@@ -96,4 +96,12 @@ inline void RoomForSaves(const QString& folder, int room) {
     });
 }
 
+// One step of a sweep towards room enough: `room` times `step` bytes left free
+// on the small file system, or without one `room` saves below the folder.
+inline void GiveRoom(SmallFileSystem* small, const QString& folder, int room, qint64 step) {
+    if (!small) return RoomForSaves(folder, room);
+    small->Free();
+    small->Fill(qint64(room) * step);
+}
+
 }  // namespace pf::test

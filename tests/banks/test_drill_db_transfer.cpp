@@ -204,12 +204,7 @@ void DrillDBTransferTest::transferOnAFullDiskLeavesBothBanksAsTheyWere() {
     int failures = 0;
     for (int room = 0;; ++room) {
         QVERIFY2(room < 60, "the transfer never went through");
-        if (small) {
-            small->Free();
-            small->Fill(qint64(room) * 4096);
-        } else {
-            RoomForSaves(DrillDBFolder(), room);
-        }
+        GiveRoom(small.get(), DrillDBFolder(), room, 4096);
         ClearDialogsShown();
         ClickRow(t->DrillList1, 2);  // Huit
         ClickAt(move ? t->MoveDown : t->CopyDown);

@@ -216,12 +216,7 @@ void CollectionInstallTest::aFullDiskAtAnyPointLeavesTheLibraryAsItWas() {
     int failures = 0;
     for (int room = 0;; ++room) {
         QVERIFY2(room < 60, "the install never went through");
-        if (small) {
-            small->Free();
-            small->Fill(qint64(room) * 8192);
-        } else {
-            RoomForSaves(DrillDBFolder(), room);
-        }
+        GiveRoom(small.get(), DrillDBFolder(), room, 8192);
         ClearDialogsShown();
         Install(w, file, replacing);
         SetSaveFault(nullptr);
