@@ -68,6 +68,9 @@ public:
     // A bank changed (code 1..5 of the bank-change messages).
     virtual void dbmessage(int16_t code, int16_t bank) {}
     virtual void Form_Resize() {}
+    // While held, the window keeps the standard size: neither maximised nor
+    // resized by the user (a tutorial's boxes and arrows are placed for it).
+    virtual void HoldStandardSize(bool hold) {}
     // Sizes the add-ins panel to the instruction box shown.
     virtual void SetAddInsSize() {}
     virtual void SetMenuCaption(WindowMenu item, const QString& caption) {}

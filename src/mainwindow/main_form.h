@@ -115,6 +115,8 @@ public:
     // window manager no activation event comes).
     void ActivateOnFocus();
     void Form_Resize();
+    // A window of a fixed size offers no maximise button and no resizing border.
+    void HoldStandardSize(bool hold);
     void Form_QueryUnload(int16_t& cancel, int16_t reason);
     void mnuSize800_Click();
 

@@ -456,6 +456,10 @@ void MainFormServices::Form_Resize() {
     if (gMainForm) gMainForm->Form_Resize();
 }
 
+void MainFormServices::HoldStandardSize(bool hold) {
+    if (gMainForm) gMainForm->HoldStandardSize(hold);
+}
+
 void MainFormServices::SetAddInsSize() {
     if (gMainForm) gMainForm->SetAddInsSize();
 }

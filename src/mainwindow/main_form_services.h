@@ -24,6 +24,7 @@ public:
     void AreaSetupMode(EditState request) override;
     void dbmessage(int16_t code, int16_t bank) override;
     void Form_Resize() override;
+    void HoldStandardSize(bool hold) override;
     void SetAddInsSize() override;
     void SetMenuCaption(WindowMenu item, const QString& caption) override;
     void ShowDrillCollections(const QStringList& captions, bool shown) override;

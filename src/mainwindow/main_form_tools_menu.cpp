@@ -225,11 +225,11 @@ void MainForm::mnuTipOfDay_Click() {
     QCoreApplication::processEvents();
 }
 
+// The introduction replaces nothing: each part asks about unsaved work as it
+// replaces the drill or the practice with its own, and only then.
 void MainForm::mnuTutCompl_Click() {
     PF_MENU_GATE(58, true);
-    int16_t answer = 1;
-    CheckDrillChanged(answer, 0, 3);
-    if (answer == 1) TutStart(100);
+    TutStart(100);
 }
 
 // The printable guide is a PDF shipped with the help pages, opened by the
