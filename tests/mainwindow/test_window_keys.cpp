@@ -221,6 +221,8 @@ void WindowKeysTest::helpClosesByKeysAndGivesTheKeyboardBack_data() {
     QTest::addColumn<int>("modifiers");
     QTest::newRow("main window, Esc") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
     QTest::newRow("main window, Ctrl+W") << false << int(Qt::Key_W) << int(Qt::ControlModifier);
+    QTest::newRow("about box, Esc") << true << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("about box, Ctrl+W") << true << int(Qt::Key_W) << int(Qt::ControlModifier);
 }
 
 // F1, then Esc or Ctrl+W in the help: the help closes and the window F1 was
@@ -235,9 +237,12 @@ void WindowKeysTest::helpClosesByKeysAndGivesTheKeyboardBack() {
     std::unique_ptr<AboutForm> about;
     QWidget* from = &w.form;
     if (fromDialog) {
+        // Modal, as Help > About shows it.
         about = std::make_unique<AboutForm>(&w.form);
+        about->setWindowModality(Qt::ApplicationModal);
         about->show();
         Activate(*about);
+        QTRY_COMPARE(QApplication::activeWindow(), about.get());
         from = about.get();
     }
     QWidget* focus = from->focusWidget();
