@@ -170,11 +170,15 @@ void FirstPieceOfWork(MainForm& form) {
     GetOnePref("StartUpPref", startUpPref, 0);
     switch (startUpPref) {
     case 0: {
-        const int16_t choice = ShowStartUp(&form);
+        int16_t choice = ShowStartUp(&form);
         ProcessEvents();
         OpenWinOpened();
         form.activateWindow();
         form.SetActive(true);
+        // Esc leaves the chooser without a choice: the program starts as it
+        // does without the chooser, on the last drill template, unless a
+        // drill typed before (in the tutorial) is in the window.
+        if (choice == 0 && gSlotModified[gWorkAreaSlot] == 0) choice = 1;
         StartChoice(form, choice);
         break;
     }

@@ -66,6 +66,7 @@ private slots:
     void arrowGoesWithItsBoxWhileTheModeChanges();
     void unsavedDrillAskedAboutOnceWhenReplaced_data();
     void unsavedDrillAskedAboutOnceWhenReplaced();
+    void enterPressesTheFocusedBoxButton();
     void damagedScriptEndsWithOneMessage_data();
     void damagedScriptEndsWithOneMessage();
 };
@@ -659,6 +660,32 @@ void TutorialPlayerTest::placingStepWaitsForAPlayerAfterBack() {
     QCOMPARE(w.user.steps, (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 109, 110}));
     QCOMPARE(w.user.seen, (QStringList{"a click on the rink: step 109, nothing placed",
                                        "the X again, then the rink: placed"}));
+}
+
+// Tab to a button of the box, as a coach at the keyboard does, and Enter:
+// the button is pressed, Continue to the next step, Back to the one before.
+void TutorialPlayerTest::enterPressesTheFocusedBoxButton() {
+    PlayedWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.f.form.get()));
+    const auto enterOn = [&](QPushButton* TutorialBoxForm::*which) {
+        QPushButton* button = w.box()->*which;
+        for (int k = 0; k < 400 && QApplication::focusWidget() != button; ++k)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.f.form.get(), Qt::Key_Tab);
+        w.user.seen << QString("focus on %1").arg(QApplication::focusWidget() == button ? button->objectName() : "?");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    int visits100 = 0;
+    w.user.atStep[100] = [&] {
+        if (++visits100 == 1) return enterOn(&TutorialBoxForm::TutContBut);
+        ScriptWindow([](QDialog& dialog) { ClickAt(CentreOf(static_cast<TutMenu&>(dialog).CancelBut)); });
+        ScriptAnswer(vbOK);
+        ClickAt(w.button(&TutorialBoxForm::TutMenuBut));
+    };
+    w.user.atStep[101] = [&] { enterOn(&TutorialBoxForm::TutBackBut); };
+    RunIntroFromTheMenu(w.f);
+    QCOMPARE(w.user.steps, (QList<int>{100, 101, 100}));
+    QCOMPARE(w.user.seen, (QStringList{"focus on TutContBut", "focus on TutBackBut"}));
+    QVERIFY(!gTutorialOn);
 }
 
 // The practice mode button clicked at the step whose arrow points to it: while
