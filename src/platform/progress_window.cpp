@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace pf {
@@ -75,9 +76,16 @@ void ShowProgress(const QString& message) {
     // A monotonic clock, so a wait begun just before midnight still ends.
     QElapsedTimer clock;
     clock.start();
-    do {
-        QCoreApplication::processEvents();
-    } while (clock.elapsed() < pauseMilliseconds);
+    QCoreApplication::processEvents();
+    // The rest of the pause asleep between events, not spent polling for
+    // them: the timer wakes the wait when it is over.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left; (left = pauseMilliseconds - clock.elapsed()) > 0;) {
+        wake.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void SetProgressPause(int milliseconds) { pauseMilliseconds = milliseconds; }

@@ -55,6 +55,21 @@ private slots:
         if (!picture.isEmpty()) window->grab().save(picture);
     }
 
+    // The window's pause lets the events that come due meanwhile run: a
+    // timer set to fire within it has fired when the pause ends, and one set
+    // past it has not.
+    void pauseRunsTheEventsDueWithinIt() {
+        bool within = false, past = false;
+        QTimer::singleShot(40, [&] { within = true; });
+        QTimer::singleShot(400, [&] { past = true; });
+        QElapsedTimer clock;
+        clock.start();
+        ShowProgress("Loading drill...");
+        QVERIFY(clock.elapsed() >= 100);
+        QVERIFY(within);
+        QVERIFY(!past);
+    }
+
     // A carriage return in the title breaks its line, as a print's title
     // breaks between the printer's name and the wait: two lines of text, both
     // above the bar.
