@@ -42,6 +42,7 @@
 #include "workarea/work_area_redisplay.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <cmath>
 
@@ -50,6 +51,8 @@ namespace pf {
 namespace {
 
 constexpr int16_t kPageFirstSlot = 76;
+// How often the import's progress and counter are painted again, in milliseconds.
+constexpr qint64 kRepaintMs = 40;
 
 // A number of a bank row with its leading blank, as the catalogue keeps it.
 QString SignedText(int value) { return (value < 0 ? "" : " ") + QString::number(value); }
@@ -134,12 +137,19 @@ QString SaveCollectionDrills(int16_t bank, int n, int s) {
         // Room in the index for every drill of the collection.
         ReserveDrillRows(gDrillCount + n + s);
         DrillSaveBatch batch;
+        QElapsedTimer sinceRepaint;
+        sinceRepaint.start();
         for (int i = 1; i <= n + s && failure.isEmpty(); ++i) {
             int32_t percent = int32_t(std::floor(double(i) / (n + s) * 100));
             SetProgress(percent);
             if (i <= n) View<ImportPanelView>().SetCounter(ImportCounterCaption(i, n));
-            // The window shows the progress; what the user does waits for the import's end.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // The window shows the progress, as often as an eye follows it
+            // and at the first drill; what the user does waits for the
+            // import's end.
+            if (i == 1 || sinceRepaint.elapsed() >= kRepaintMs) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sinceRepaint.restart();
+            }
             bool read = false, saved = false;
             fullDisk.Run([&] {
                 ClearArrays(kImportFirstSlot, kImportFirstSlot + 8, true);

@@ -74,6 +74,21 @@ private slots:
         QVERIFY2(processorMs < 30, qPrintable(QString("a pause of 0.1 s used %1 ms of processor").arg(processorMs)));
     }
 
+    // The window's pause lets the events that come due meanwhile run: a
+    // timer set to fire within it has fired when the pause ends, and one set
+    // past it has not.
+    void pauseRunsTheEventsDueWithinIt() {
+        bool within = false, past = false;
+        QTimer::singleShot(40, [&] { within = true; });
+        QTimer::singleShot(400, [&] { past = true; });
+        QElapsedTimer clock;
+        clock.start();
+        ShowProgress("Loading drill...");
+        QVERIFY(clock.elapsed() >= 100);
+        QVERIFY(within);
+        QVERIFY(!past);
+    }
+
     // A carriage return in the title breaks its line, as a print's title
     // breaks between the printer's name and the wait: two lines of text, both
     // above the bar.
