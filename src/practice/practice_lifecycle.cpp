@@ -83,11 +83,13 @@ void OuvrirPractice() {
     if (practice > 0) {
         int16_t conversion = 0;
         const bool loaded = PractLoadPract(practice, conversion, QString());
+        // A practice laid out anew as it was read stays changed.
+        const bool asSaved = gPracticeChanged == 0;
         MainWindow().AreaSetupMode(c_ModePractice);
         ShowSection(1);
         RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
         if (loaded) {
-            MarkPracticeUnchanged();
+            if (asSaved) MarkPracticeUnchanged();
             MarkDescriptionUnchanged();
         }
     }
