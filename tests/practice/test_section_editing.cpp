@@ -1,8 +1,10 @@
 // Opening, removing and deleting sections and laying drills into them keep
 // every sequence on one page and never write past section 30.
 #include "model/bank_tables.h"
+#include "model/slot_shown.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
+#include "practice/practice_change.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
 #include "practice/section_layout.h"
@@ -398,6 +400,50 @@ private slots:
         test::PracticeWorkspace ws;
         Layout(layout);
         QCOMPARE(SectionRuleBreak(StoreSections{}, header, int16_t(current)), broken);
+    }
+
+    // A command whose change breaks a rule does not keep it: the sections, the
+    // section shown, the header flags and the changed mark come back, and the
+    // coach is told which rule, in the command's words.
+    void changeThatBreaksARuleIsPutBack_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("a filler short of its page's end")
+            << "1/1 0 0 1/1" << false << "filler at 2" << "section 2: a filler that does not reach the end of its page";
+        QTest::newRow("a covered section shown")
+            << "1/2 91 0 1/1" << false << "show 2"
+            << "section 2: the section shown holds code 91, not a sequence's first section, an empty or a blank "
+               "section";
+        QTest::newRow("the header put off over its fillers")
+            << "1/4 92 92 1/1" << true << "header off" << "section 2: the sequence of section 1 should cover it";
+    }
+    void changeThatBreaksARuleIsPutBack() {
+        QFETCH(QString, layout);
+        QFETCH(bool, header);
+        QFETCH(QString, change);
+        QFETCH(QString, rule);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        gPractHeaderOn = header ? 1 : 0;
+        ShowSection(1);
+        const QString before = Codes(layout.count(' ') + 1);
+        ClearDialogsShown();
+        {
+            PracticeChange edit({"Remove a section", "The section can't be removed.", {}});
+            MarkPracticeChanged();
+            if (change == "filler at 2") StoreSections{}.SetCode(2, kSectFiller);
+            else if (change == "show 2") ShowSection(2);
+            else gPractHeaderOn = 0;
+            QVERIFY(!edit.Keep());
+        }
+        QCOMPARE(MessagesShown(), QStringList{"The section can't be removed.\rThe practice's sections would not keep "
+                                              "their places (" + rule + ")."});
+        QCOMPARE(Codes(layout.count(' ') + 1), before);
+        QCOMPARE(int(gCurrentSection), 1);
+        QCOMPARE(int(gPractHeaderOn), header ? 1 : 0);
+        QCOMPARE(int(gPracticeChanged), 0);
     }
 
     // A practice read from a file keeps every drill on its page and place; a
