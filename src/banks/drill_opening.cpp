@@ -18,6 +18,7 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/slot_shown.h"
+#include "practice/practice_command_words.h"
 #include "practice/section_editing.h"
 #include "practice/practice_sections.h"
 #include "print/print_window.h"
@@ -44,13 +45,7 @@ void OpenIntoPracticeSection(int16_t drill) {
 }  // namespace
 
 void PlaceReadDrillInSection(int16_t drill) {
-    ReplaceCurrentItem(drill, {.blankFillers = true},
-                       {Tr("Charger un exercice", "Load a drill"),
-                        Tr("Cet exercice ne peut être placé ici.", "This drill can't be placed here."),
-                        Tr("Cet exercice ne peut être placé ici : ses séquences dépasseraient la dernière section "
-                           "de la séance (section 30).",
-                           "This drill can't be placed here: its sequences would go past the last section of the "
-                           "practice (section 30).")});
+    ReplaceCurrentItem(drill, {.blankFillers = true}, LoadDrillWords());
 }
 
 bool MayReplaceShownDrill(bool quickLoad) {

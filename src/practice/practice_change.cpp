@@ -8,6 +8,11 @@
 
 namespace pf {
 
+QString SectionsWouldNotKeepTheirPlaces() {
+    return Tr("Les sections de la séance ne garderaient pas leur place",
+              "The practice's sections would not keep their places");
+}
+
 PracticeChange::PracticeChange(CommandWords words)
     : words_(std::move(words)),
       sections_(1, kMaxSections),
@@ -37,10 +42,7 @@ bool PracticeChange::Keep(ShownSection shown) {
         done_ = true;
         return true;
     }
-    return Refuse(words_.cannot + kCr +
-                  Tr("Les sections de la séance ne garderaient pas leur place (", "The practice's sections would not "
-                                                                                  "keep their places (") +
-                  broken + ").");
+    return Refuse(words_.cannot + kCr + SectionsWouldNotKeepTheirPlaces() + " (" + broken + ").");
 }
 
 bool PracticeChange::Refuse(const QString& why) {

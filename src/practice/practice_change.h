@@ -26,6 +26,9 @@ struct CommandWords {
     QString noRoom;
 };
 
+// What a refusal for a broken rule says, before it names the rule.
+QString SectionsWouldNotKeepTheirPlaces();
+
 // Whether Keep checks the section shown too: a practice just read has none yet.
 enum class ShownSection { Checked, NotYetShown };
 

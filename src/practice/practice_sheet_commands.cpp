@@ -19,7 +19,7 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "practice/practice_header_box.h"
-#include "practice/practice_change.h"
+#include "practice/practice_command_words.h"
 #include "practice/practice_navigation.h"
 #include "practice/practice_sections.h"
 #include "practice/practice_table_block.h"
@@ -79,13 +79,7 @@ void PractLoadTempl_Click() {
 }
 
 void PlaceReadTemplateInSection() {
-    ReplaceCurrentItem(1, {.oneSequence = true, .blankFillers = true, .namesInCells = true},
-                       {Tr("Charger un patron d'exercice", "Load a drill Template"),
-                        Tr("Ce patron ne peut être placé ici.", "This template can't be placed here."),
-                        Tr("Ce patron ne peut être placé ici : il dépasserait la dernière section de la séance "
-                           "(section 30).",
-                           "This template can't be placed here: it would go past the last section of the practice "
-                           "(section 30).")});
+    ReplaceCurrentItem(1, {.oneSequence = true, .blankFillers = true, .namesInCells = true}, LoadTemplateWords());
 }
 
 namespace {
@@ -104,17 +98,10 @@ int16_t SequenceSectionOf(int16_t section) {
 
 void TransferSectionSequence(const QString& file) {
     ProcTrace trace("TransferSectionSequence");
-    const CommandWords words{
-        Tr("Erreur", "Error"), Tr("Cette séquence ne peut être transférée ici.", "This sequence can't be transferred here."),
-        Tr("Cette séquence ne peut être transférée sur ce patron ici : elle dépasserait la dernière section de la "
-           "séance (section 30).",
-           "This sequence can't be transferred to this template here: it would go past the last section of the "
-           "practice (section 30).")};
+    const CommandWords words = TransferWords();
     const int16_t sequence = SequenceSectionOf(gCurrentSection);
     if (sequence == 0) {
-        MsgBox(Tr("Il n'y a aucun exercice a transférer dans cette section.",
-                  "There is no drill to transfer in this section."),
-               vbExclamation | vbOKOnly, words.title);
+        MsgBox(NothingToTransfer(), vbExclamation | vbOKOnly, words.title);
         return;
     }
     HideDrillBox();
@@ -245,13 +232,7 @@ void PractHeaderBut_Click() {
     PracticeTemplate header;
     if (!ReadPractTemplate(file, true, header)) return;
     const int16_t size = GetPractHeaderSize(file);
-    const CommandWords words{
-        Tr("Entête de séance...", "Practice header..."),
-        Tr("L'entête de séance ne peut être chargé.", "The practice header can't be loaded."),
-        Tr("L'entête de séance ne peut être chargé : les sections de la séance dépasseraient la dernière section "
-           "(section 30).",
-           "The practice header can't be loaded: the practice's sections would go past the last section "
-           "(section 30).")};
+    const CommandWords words = PracticeHeaderWords();
     PracticeChange change(words);
     DeleteCurrentSection(change, 1);
     // A header of more than a third of a page takes the whole first page.

@@ -16,7 +16,7 @@
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
-#include "practice/practice_change.h"
+#include "practice/practice_command_words.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
 #include "practice/practice_table_block.h"
@@ -212,14 +212,7 @@ void ApplyPractTemplateContent(const PracticeTemplate& t, PractTemplUse use) {
 
 bool ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
     ProcTrace trace("ApplyPractTemplate");
-    const CommandWords words{
-        Tr("Erreur patron", "Template error"),
-        Tr("Ce patron de séance ne peut être appliqué à cette séance.",
-           "This practice template can't be applied to this practice."),
-        Tr("Ce patron de séance ne peut être appliqué à cette séance : ses sections dépasseraient la dernière "
-           "section (section 30).",
-           "This practice template can't be applied to this practice: its sections would go past the last section "
-           "(section 30).")};
+    const CommandWords words = PracticeTemplateWords();
     PracticeChange change(words);
     ApplyPractTemplateContent(t, use);
     SectionLayout& layout = change.Layout();
