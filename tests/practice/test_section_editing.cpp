@@ -458,6 +458,8 @@ private slots:
             << "1/1 92 0 1/1" << "1/1 0 0 1/1" << true;
         QTest::newRow("as Remove section on section 1 left it")  // from 1/1 0 92 1/1
             << "0 92 0 1/1" << "0 0 0 1/1" << true;
+        QTest::newRow("as Remove section before the fillers of a whole-page drill left it")  // from 1/1 92 92 1/4
+            << "92 92 0 1/4 91 91" << "0 0 0 1/4 91 91" << true;
         QTest::newRow("a filler short of its page's end before a later page")
             << "1/1 0 0 1/1 92 0 1/1" << "1/1 0 0 1/1 0 0 1/1" << true;
         QTest::newRow("a filler short of its page's end before a half-page drill")
