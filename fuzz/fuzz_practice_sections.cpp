@@ -99,7 +99,7 @@ void SaveDrillTemplate(const QString& name, int height) {
     const int16_t slot = kFirstTransferSlot;
     OpenDrillTempl(slot, kThirdTemplate, TemplateUse::NewSheet, false);
     gRinkInfo[slot][kInfoTemplateHeight] = QString::number(height);
-    if (!WriteDrillTemplateFile(slot, gPaths.TemplatesDir + "/" + name + ".pft"))
+    if (WriteDrillTemplateFile(slot, gPaths.TemplatesDir + "/" + name + ".pft") != TemplateEntry::Written)
         fuzz::Finding("the drill template " + name + " cannot be written");
     ClearArrays(slot, slot, true);
 }

@@ -1,5 +1,6 @@
 #include "exchange/import_form.h"
 
+#include "platform/window_keys.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/language.h"
@@ -7,6 +8,7 @@
 #include "core/text_codec.h"
 #include "exchange/import_files.h"
 #include "model/preference_store.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -29,12 +31,14 @@ struct SortCaption {
     const char* french;
     const char* english;
 };
+// The last column holds the title each file gives: a practice's, the name a
+// template is offered under, a collection's name.
 const SortCaption kSorts[6] = {{},
                                {"TitleBut", 75, 3510, "Nom du fichier", "File name"},
                                {"DateBut", 3570, 1485, "Date du fichier", "File Date"},
                                {"ContBut", 5040, 1155, "Contenue", "Content"},
                                {"DrillsBut", 6180, 1035, "Nombre d'exercices", "Number\rof Drills"},
-                               {"PractBut", 7200, 2055, "Titre de la séance d'entraînement", "Practice Title"}};
+                               {"PractBut", 7200, 2055, "Titre", "Title"}};
 
 // A column button's caption on two lines when one is too wide for it: broken
 // at the blank nearest its middle.
@@ -94,16 +98,14 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
     Importer->setDefault(true);
     Delete = MakeButton(this, "Delete", Twips(7140, 1770, 1110, 540), "Effacer");
     Delete->setFont(WindowsFont("MS Sans Serif", 9.75, true));
-    Delete->setAutoDefault(false);
     Annuler = MakeButton(this, "Annuler", Twips(7110, 2565, 1185, 420), "Annuler");
+    SetCancelButton(*this, Annuler);
     Annuler->setFont(WindowsFont("MS Sans Serif", 8.25, true));
-    Annuler->setAutoDefault(false);
     FolderLabel = MakeLabel(this, "FolderLabel", Twips(1695, 2970, 7500, 270));
     MainLabel = MakeLabel(this, "MainLabel", Twips(105, 3300, 9180, 270));
     MainLabel->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     for (int k = 1; k <= 5; ++k) {
         SortBut[k] = MakeButton(this, kSorts[k].object, Twips(kSorts[k].left, 3570, kSorts[k].width, 390));
-        SortBut[k]->setAutoDefault(false);
         SortBut[k]->setFont(WindowsFont("MS Sans Serif", 7));
         connect(SortBut[k], &QPushButton::clicked, this, [this, k] { GuardedStep([this, k] { SortBut_Click(k); }); });
     }
@@ -243,7 +245,7 @@ void ImportForm::Delete_Click() {
                                  "Are you sure you want to delete the file : ") +
                                   "\r\n" + QDir::toNativeSeparators(path),
                               vbQuestion | vbOKCancel, Tr("EFFACER - Confirmation", "DELETE file"));
-    if (answer == vbOK && (QFile::permissions(path) & QFileDevice::WriteUser)) QFile::remove(path);
+    if (answer == vbOK && (QFile::permissions(path) & QFileDevice::WriteUser)) RemoveFile(path);
     FileListBox_PathChange();
 }
 
@@ -260,7 +262,7 @@ void ImportForm::DelFolderBut_Click() {
                                  "Are you sure that you want to DELETE the selected folder ?:") +
                                   "\r" + QDir::toNativeSeparators(folder) + "\r" + count,
                               vbOKCancel, "Effacer dossier");
-    if (answer == vbOK && QDir(folder).exists()) QDir(folder).removeRecursively();
+    if (answer == vbOK && QDir(folder).exists()) RemoveFolder(folder);
     QDir up(folder);
     if (up.cdUp()) SetFolder(up.absolutePath());
 }

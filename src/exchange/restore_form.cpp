@@ -1,6 +1,7 @@
 #include "exchange/restore_form.h"
 
 #include "banks/drill_list_rows.h"
+#include "platform/file_writes.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/language.h"
@@ -67,10 +68,8 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     Restore = MakeButton(this, "Restore", QRect(224, 420, 140, 36));
     Restore->setDefault(true);
     Delete = MakeButton(this, "Delete", QRect(376, 420, 120, 36));
-    Delete->setAutoDefault(false);
     Annuler = MakeButton(this, "Annuler", QRect(668, 420, 140, 36));
-    Annuler->setAutoDefault(false);
-    DesktopBut->setAutoDefault(false);
+    SetCancelButton(*this, Annuler);
     connect(DriveBox, &QComboBox::activated, this, [this] { DriveBox_Change(); });
     connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* row) {
         Trapped([&] { ShowFolder(FolderOfRow(*row)); });
@@ -221,7 +220,7 @@ void RestoreForm::Delete_Click() {
                              "\r\n" + QFileInfo(path).fileName();
     if (MsgBox(question, vbOKCancel | vbQuestion, Tr("EFFACER - Confirmation", "DELETE - Confirm")) == vbOK &&
         QFileInfo(path).isWritable())
-        QFile::remove(path);
+        RemoveFile(path);
     ListFolder();
 }
 

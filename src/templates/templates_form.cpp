@@ -1,6 +1,7 @@
 #include "templates/templates_form.h"
 
 #include "banks/drill_list_rows.h"
+#include "platform/file_writes.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/language.h"
@@ -49,7 +50,7 @@ TemplatesForm::TemplatesForm(QWidget* parent) : QDialog(parent) {
     List1 = MakeList(this, "List1", Twips(120, 1470, 5115, 2700));
     Done = MakeButton(this, "Done", Twips(1920, 4290, 1515, 450));
     Done->setFont(WindowsFont("MS Sans Serif", 8.25, true));
-    for (QPushButton* b : {Rename, Delete, Done}) b->setAutoDefault(false);
+    SetCancelButton(*this, Done);
     setWindowTitle(Tr("Patrons", "Templates"));
     Label1->setText(Tr(U("Vous pouvez changer le titre de vos patrons ou les supprimer. Cliquez sur le titre du patron "
                          "ensuite sur la fonction désirée."),
@@ -118,7 +119,7 @@ void TemplatesForm::Delete_Click() {
         MsgBox(Tr(U("Êtes-vous certain de vouloir supprimer ce patron ?"),
                   "Are you sure that you want to delete this template ?"),
                vbExclamation | vbOKCancel, Tr("Supprimer patron", "Deleting template")) == vbOK) {
-        if (!QFile::remove(PathNoCase(TemplatesFolder(), name + ".pft")))
+        if (!RemoveFile(PathNoCase(TemplatesFolder(), name + ".pft")))
             MsgBox(Tr(U("Une erreur a été détectée en tentant d'effacer le patron."),
                       "An error has been detected while trying to delete the template."),
                    vbExclamation | vbOKOnly, Tr("Erreur de fichier", "File error"));

@@ -51,7 +51,7 @@ struct Practice : PracticeOnScreen {
         constexpr int16_t slot = 94;
         OpenDrillTempl(slot, kThirdTemplate + ".pft", TemplateUse::NewSheet, false);
         gRinkInfo[slot][kInfoTemplateHeight] = "520";
-        QVERIFY(WriteDrillTemplateFile(slot, gPaths.TemplatesDir + "/" + kHalfTemplate + ".pft"));
+        QCOMPARE(WriteDrillTemplateFile(slot, gPaths.TemplatesDir + "/" + kHalfTemplate + ".pft"), TemplateEntry::Written);
         ClearArrays(slot, slot, true);
         // The saves above leave the sheet under its cover: the coach steps on and back.
         GoTo(4);
