@@ -1,107 +1,257 @@
-// Random sequences of a coach's commands on the sections of one practice: a
-// drill of one to four sequences of any size classes loaded into the current
-// section, a one-sequence drill template, Insert section, Remove section, the
-// section buttons, the page and section arrows, the removal of empty
-// sections, a section header typed. Each input is a list of steps of two
-// bytes (the command, then what it takes). After every step the sections keep
-// a sound layout and every drill keeps all its sequences; after a load, the
-// drill's first section is shown with the section header typed where it went;
-// at the end the practice is saved and opened again and reads back equal.
+// Random walks over the practice commands of the real main window: every
+// menu item, toolbar button, section button, page-map picture and box the
+// window offers in practice mode, and the windows they open (drill lists,
+// template and header pickers, the practice list, message boxes), over a
+// library of drills of every size (a third, half, two thirds and a whole
+// page, drills of several sequences of mixed sizes), drill templates of
+// those sizes and three saved practices with the practice header (one saved
+// with a filler short of its page's end as older versions left it, one with
+// a drill in every section); an input starts on a new practice or on one of
+// those, opened as the practice list opens it.
+//
+// After every command: the sections keep the layout rules and the section
+// shown is a drill's first, an empty or a blank section, never a covered
+// section or a filler; every drill keeps all its sequences in order; a
+// command refused for want of room or of a drill changed nothing of the
+// practice (told by its message, not by where the section shown ended); no
+// command is refused for breaking a rule of the sections (a command that
+// tries is a fault of that command). At the end the practice is saved and
+// opened again and reads back as it was.
 #include "harness_support.h"
+#include "window_walk.h"
 
+#include "banks/bank_catalogue.h"
+#include "banks/bank_combo.h"
+#include "banks/bank_operations.h"
 #include "banks/drill_opening.h"
 #include "core/edit_state.h"
-#include "drills/sheet_record.h"
+#include "core/main_window_services.h"
+#include "core/program_files.h"
+#include "drills/drill_save.h"
+#include "drills/drill_template.h"
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
+#include "model/drill_text.h"
 #include "model/practice_tables.h"
+#include "model/preference_store.h"
+#include "model/slot_shown.h"
 #include "model/user_pref_values.h"
-#include "practice/practice_navigation.h"
+#include "platform/registry.h"
+#include "practice/practice_change.h"
+#include "practice/practice_command_words.h"
+#include "practice/practice_lifecycle.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
-#include "practice/practice_sheet_commands.h"
 #include "practice/section_layout.h"
 #include "practice/section_table.h"
-#include "practice/skip_pract_sect.h"
+#include "templates/template_files.h"
+#include "workarea/rink_services.h"
 
-#include <QMap>
-#include <QSet>
 #include <QStringList>
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace pf;
 
 namespace {
 
-constexpr int16_t kScratch = 76;
-constexpr int16_t kDrillRow = 1;
-constexpr int kSteps = 40;
+const QString kPracticeLibrary = QStringLiteral("practice");
+constexpr int kStepsOfInput = 40;
 constexpr int kHeaderRow = 22;
 
-[[noreturn]] void Broken(const QString& what, int step) {
-    std::fprintf(stderr, "step %d: %s\n", step, qUtf8Printable(what));
-    QStringList codes;
-    for (int16_t s = 1; s <= kMaxSections; ++s) codes << QString("%1/%2").arg(SectCode(s)).arg(SectSize(s));
-    std::fprintf(stderr, "sections: %s\ncurrent: %d\n", qUtf8Printable(codes.join(' ')), gCurrentSection);
-    std::abort();
-}
+// The drills of the library: their titles and the template height of each
+// sequence (0: the whole-page drill template).
+struct LibraryDrill {
+    QString title;
+    QList<int> heights;
+};
+const QList<LibraryDrill> kDrills = {
+    {"Third", {340}},
+    {"Half", {520}},
+    {"Two thirds", {650}},
+    {"Page", {0}},
+    {"Four halves", {520, 520, 520, 520}},
+    {"Third then half", {340, 520}},
+    {"Page third two thirds", {0, 340, 650}},
+};
+const QString kThirdTemplate = "Practice Section #1_Color.pft", kPageTemplate = "Drill Template #2_Color.pft";
 
-// The drill a section's sequence belongs to, from its title ("D7", later
-// sequences "D7 - Seq#2"); 0 for none.
-int DrillOf(int16_t s) {
-    const QString title = gFieldStrs[s][kRowTitle][kFieldText];
-    return title.startsWith('D') ? title.mid(1).section(' ', 0, 0).toInt() : 0;
-}
-
-int16_t HeightOfSize(int size) { return int16_t(size == 1 ? 300 : size == 2 ? 500 : size == 3 ? 650 : 800); }
-
-// The drill read into the scratch slots, as reading it from a bank leaves it.
-void ReadDrillOfSizes(int drill, const QList<int>& sizes) {
-    ClearArrays(kScratch, int16_t(kScratch + 8), true);
-    const int16_t n = int16_t(sizes.size());
-    for (int16_t k = 0; k < n; ++k) {
-        const int slot = kScratch + k;
-        gFieldInts[slot][0][kHeaderContent] = int16_t(k + 1);
-        gFieldInts[slot][0][kHeaderSequences] = n;
-        gFieldInts[slot][0][kHeaderSize] = int16_t(sizes[k]);
-        gRinkInfo[slot][kInfoTemplateHeight] = QString::number(HeightOfSize(sizes[k]));
-        gFieldStrs[slot][kRowTitle][kFieldText] = QString("D%1").arg(drill);
+// The drill saved into the main bank, each sequence on its template.
+void SaveLibraryDrill(const LibraryDrill& drill) {
+    const int n = int(drill.heights.size());
+    for (int q = 0; q < n; ++q) {
+        const int16_t slot = int16_t(kFirstTransferSlot + q);
+        const int height = drill.heights[q];
+        OpenDrillTempl(slot, height == 0 ? kPageTemplate : kThirdTemplate, TemplateUse::NewSheet, false);
+        ApplyRinkDefaults(slot, false);
+        if (height != 0) gRinkInfo[slot][kInfoTemplateHeight] = QString::number(height);
+        gFieldInts[slot][0][kHeaderContent] = int16_t(q + 1);
+        gFieldStrs[slot][kRowCategory1][kFieldText] = "Attack";
+        gFieldStrs[slot][kRowCategory2][kFieldText] = "Breakouts";
+        gFieldStrs[slot][kRowTitle][kFieldText] = drill.title;
     }
-    gDrillIndex[kDrillRow][kIndexSequences] = QString::number(n);
+    gFieldInts[kFirstTransferSlot][0][kHeaderSequences] = int16_t(n);
+    int16_t first = kFirstTransferSlot;
+    SaveDrill(first);
+    ClearArrays(kFirstTransferSlot, kFirstTransferSlot + 8, true);
 }
 
-// Every drill keeps its sequences 1..n in order, each once.
-QMap<int, int> CheckDrills(int step) {
-    QMap<int, int> sequences;
+// A one-sequence drill template of that height beside the shipped ones.
+void SaveDrillTemplate(const QString& name, int height) {
+    const int16_t slot = kFirstTransferSlot;
+    OpenDrillTempl(slot, kThirdTemplate, TemplateUse::NewSheet, false);
+    gRinkInfo[slot][kInfoTemplateHeight] = QString::number(height);
+    if (WriteDrillTemplateFile(slot, gPaths.TemplatesDir + "/" + name + ".pft") != TemplateEntry::Written)
+        fuzz::Finding("the drill template " + name + " cannot be written");
+    ClearArrays(slot, slot, true);
+}
+
+int16_t DrillRow(const QString& title) {
+    for (int16_t row = 1; row <= gDrillCount; ++row)
+        if (gDrillIndex[size_t(row)][kIndexTitle] == title) return row;
+    fuzz::Finding("the library has no drill " + title);
+    return 0;
+}
+
+// The bank drill read into the section, as the drill list loads it.
+void LoadAt(int16_t section, const QString& title) {
+    ShowSection(section);
+    const int16_t row = DrillRow(title);
+    ClearArrays(kFirstReadingSlot, kFirstReadingSlot + 8, true);
+    ReadDrill(row, kFirstReadingSlot, ReadProgress::Hidden, 0);
+    PlaceReadDrillInSection(row);
+}
+
+void SavePracticeAs(const QString& name) {
+    gPracticeName = name;
+    gPractNeedsTitle = 0;
+    if (!PractSavePractice()) fuzz::Finding("the library's practice " + name + " cannot be saved");
+}
+
+// Three practices with the practice header: one of every drill size, one
+// saved with a filler short of its page's end before a later drill, one with
+// a drill in every section.
+void SaveLibraryPractices() {
+    MainWindow().AreaSetupMode(c_ModePractice);
+    NewPracticeSheet(gLastPractTemplate);
+    LoadAt(4, "Third then half");
+    LoadAt(7, "Page");
+    LoadAt(10, "Two thirds");
+    LoadAt(12, "Third");
+    LoadAt(13, "Four halves");
+    LoadAt(25, "Half");
+    LoadAt(28, "Third");
+    SavePracticeAs("Every size");
+    NewPracticeSheet(gLastPractTemplate);
+    LoadAt(4, "Third");
+    LoadAt(7, "Third");
+    LoadAt(10, "Half");
+    StoreSections{}.SetCode(8, kSectFiller);
+    SavePracticeAs("Older layout");
+    NewPracticeSheet(gLastPractTemplate);
+    LoadAt(4, "Third");
+    for (int16_t s = 5; s <= kMaxSections; ++s) MoveDrillFromToArray(4, s);
+    SavePracticeAs("Full");
+    NewPracticeSheet(gLastPractTemplate);
+}
+
+// The practices an input may start on besides a new one.
+const QStringList kSavedPractices = {"Every size", "Older layout", "Full"};
+
+int16_t PracticeRow(const QString& name) {
+    for (int16_t k = 1; k <= gPracticeCount; ++k)
+        if (PractListAt(k)[1] == name) return k;
+    return 0;
+}
+
+void MakePracticeLibrary() {
+    if (gDBCount < 1) CreateBank("Walk bank");
+    gCurrentBank = gMainBank = 1;
+    GetDBDrillInfo(1, 0);
+    UpdateDBCombo();
+    for (const LibraryDrill& drill : kDrills) SaveLibraryDrill(drill);
+    SaveDrillTemplate("Half Section", 520);
+    SaveDrillTemplate("Two thirds Section", 650);
+    SaveLibraryPractices();
+    // Each start opens on a new practice.
+    RegAdd(kUserPrefsKey, "StartUpPref", "2");
+}
+
+bool InPractice() { return gEditState == c_ModePractice; }
+
+// What a command may change of the practice's sections: their codes, sizes,
+// drill counts and template heights, the section shown and the header flags
+// (the texts typed on the sheet are kept into the sections by some refusals).
+struct PracticeState {
+    QStringList sections;
+    int16_t shown = 0, headerOn = 0;
+    static PracticeState Now() {
+        PracticeState state;
+        for (int16_t s = 1; s <= kMaxSections; ++s)
+            state.sections << QString("%1/%2 x%3 h%4")
+                                  .arg(SectCode(s))
+                                  .arg(SectSize(s))
+                                  .arg(gFieldInts[s][0][kHeaderSequences])
+                                  .arg(gRinkInfo[s][kInfoTemplateHeight]);
+        state.shown = gCurrentSection;
+        state.headerOn = gPractHeaderOn;
+        return state;
+    }
+    bool operator==(const PracticeState&) const = default;
+    QString Told() const {
+        return QString("shown %1, header %2, sections %3").arg(shown).arg(headerOn).arg(sections.join(" | "));
+    }
+};
+
+PracticeState before;
+
+// The refusals after which the practice must be as it was.
+bool RefusedUnchanged(const QString& message) {
+    static const QList<CommandWords (*)()> words = {LoadDrillWords, LoadTemplateWords, TransferWords,
+                                                     PracticeHeaderWords, PracticeTemplateWords};
+    for (const auto& command : words)
+        if (message == command().noRoom) return true;
+    return message == NothingToTransfer();
+}
+
+// Every drill keeps its sequences 1 to n in order, one after the other.
+QString DrillBreak() {
     for (int16_t s = 1; s <= kMaxSections; ++s) {
-        const int16_t code = SectCode(s);
-        if (code < kSectFirstSeq || code > kSectLastSeqCode) continue;
-        const int drill = DrillOf(s);
-        if (drill == 0) Broken(QString("section %1 shows a sequence of no drill").arg(s), step);
-        if (sequences.value(drill) != code - 1)
-            Broken(QString("drill %1: sequence %2 after sequence %3").arg(drill).arg(code).arg(sequences.value(drill)), step);
-        sequences[drill] = code;
+        if (SectCode(s) != kSectFirstSeq || (s == 1 && gPractHeaderOn == 1)) continue;
+        int16_t last = kSectFirstSeq;
+        for (int16_t t = int16_t(s + 1); t <= kMaxSections; ++t) {
+            const int16_t code = SectCode(t);
+            if (code == kSectCovered || code == kSectFiller) continue;
+            if (code != last + 1) break;
+            last = code;
+        }
+        if (last != gFieldInts[s][0][kHeaderSequences])
+            return QString("the drill of section %1 keeps %2 of its %3 sequences")
+                .arg(s)
+                .arg(last)
+                .arg(gFieldInts[s][0][kHeaderSequences]);
     }
-    for (auto it = sequences.begin(); it != sequences.end(); ++it) {
-        int16_t first = 0;
-        for (int16_t s = 1; s <= kMaxSections && first == 0; ++s)
-            if (DrillOf(s) == it.key() && SectCode(s) == kSectFirstSeq) first = s;
-        if (it.value() != gFieldInts[first][0][kHeaderSequences])
-            Broken(QString("drill %1 keeps %2 of its sequences").arg(it.key()).arg(it.value()), step);
-    }
-    return sequences;
+    return {};
 }
 
-void CheckRules(int step) {
-    const QString broken = SectionRuleBreak(StoreSections{}, gPractHeaderOn == 1);
-    if (!broken.isEmpty()) Broken(broken, step);
+void CheckStep(const fuzz::Step& step) {
+    if (step.depth != 0) return;
+    const PracticeState now = PracticeState::Now();
+    for (const QString& message : step.Messages()) {
+        if (message.contains(SectionsWouldNotKeepTheirPlaces()))
+            fuzz::Finding("a command broke a rule of the sections: " + message);
+        if (RefusedUnchanged(message) && !(now == before))
+            fuzz::Finding("refused (" + message + ") yet the practice changed\nbefore: " + before.Told() +
+                          "\nafter:  " + now.Told());
+    }
+    if (InPractice()) {
+        const QString broken = SectionRuleBreak(StoreSections{}, gPractHeaderOn == 1, gCurrentSection);
+        if (!broken.isEmpty()) fuzz::Finding("after " + step.command + ": " + broken + "\n" + now.Told());
+        if (const QString drill = DrillBreak(); !drill.isEmpty()) fuzz::Finding(drill + "\n" + now.Told());
+    }
+    before = now;
 }
 
-// What a reader of the practice sees of its sections (the section header of
-// section 1 is the practice header's place, not kept with the section).
-QStringList Sections() {
+// What the practice file keeps of the sections and reads back.
+QStringList SavedSections() {
     QStringList out;
     for (int16_t s = 1; s <= kMaxSections; ++s)
         out << QString("%1/%2 %3 [%4]")
@@ -111,110 +261,56 @@ QStringList Sections() {
     return out;
 }
 
-struct Walk {
-    int nextDrill = 1;
-    int step = 0;
-    QSet<int> drills;
-
-    // The drill of the item a load or a removal at the current section takes.
-    int ItemAtCurrent() const {
-        int16_t first = 0;
-        GetFirstDrillSection(gCurrentSection, first);
-        return first != 0 && SectCode(first) == kSectFirstSeq ? DrillOf(first) : 0;
-    }
-
-    void Load(QList<int> sizes, bool asTemplate) {
-        const int drill = nextDrill++;
-        int16_t target = 0;
-        GetFirstDrillSection(gCurrentSection, target);
-        if (target == 0) target = gCurrentSection;
-        const QString header = gFieldStrs[target][kHeaderRow][kFieldText];
-        const int replaced = ItemAtCurrent();
-        ReadDrillOfSizes(drill, sizes);
-        if (asTemplate) PlaceReadTemplateInSection();
-        else PlaceReadDrillInSection(kDrillRow);
-        if (DrillOf(gCurrentSection) != drill) return;  // refused: no room
-        if (SectCode(gCurrentSection) != kSectFirstSeq)
-            Broken(QString("the load shows section %1, not the drill's first").arg(gCurrentSection), step);
-        if (gFieldStrs[gCurrentSection][kHeaderRow][kFieldText] != header)
-            Broken(QString("the section header \"%1\" stayed behind").arg(header), step);
-        drills.remove(replaced);
-        drills.insert(drill);
-    }
-
-    void Apply(uint8_t command, uint8_t arg) {
-        QList<int> sizes;
-        const int n = 1 + arg % 4;
-        for (int k = 0; k < n; ++k) sizes << 1 + ((arg >> 2) + k * (1 + (arg >> 5))) % 4;
-        switch (command % 10) {
-            case 0: Load(sizes, false); break;
-            case 1: Load({sizes[0]}, true); break;
-            case 2: PractInsert_Click(); break;
-            case 3:
-                drills.remove(ItemAtCurrent());
-                PractRemove_Click();
-                break;
-            case 4: Section_Click(int16_t(1 + arg % 3)); break;
-            case 5: arg % 2 ? NextSectBut_Click() : PrevSectBut_Click(); break;
-            case 6: arg % 2 ? NextPageBut_Click() : PrevPageBut_Click(); break;
-            case 7: {
-                SkipPractSect warning(nullptr, 2);
-                warning.AutoDeleteSect_Click();
-                break;
-            }
-            case 8: {
-                // Typed into the box of the sheet that shows the section.
-                const QString typed = QString("T%1").arg(step);
-                TheSheetRecord().tbText[kHeaderRow].text = typed;
-                gFieldStrs[gCurrentSection][kHeaderRow][kFieldText] = typed;
-                break;
-            }
-            default: Load(sizes, false); break;
-        }
-    }
-};
+// The practice walked, saved and opened again, reads back as it was.
+void CheckReadBack() {
+    if (!InPractice()) return;
+    const QString name = "Walked practice";
+    gPracticeName = name;
+    gPractNeedsTitle = 0;
+    if (!PractSavePractice()) return;  // told to the coach: the walk may have filled the index
+    const QStringList saved = SavedSections();
+    const int16_t headerOn = gPractHeaderOn;
+    const int16_t row = PracticeRow(name);
+    EmptySlots(0, kMaxSections + 1);
+    int16_t conversion = 0;
+    if (row == 0 || !PractLoadPract(row, conversion, QString())) fuzz::Finding("the practice saved does not open");
+    const QStringList read = SavedSections();
+    for (int s = 0; s < kMaxSections; ++s)
+        if (saved[s] != read[s])
+            fuzz::Finding(QString("section %1 saved as %2 reads back as %3").arg(s + 1).arg(saved[s], read[s]));
+    if (gPractHeaderOn != headerOn) fuzz::Finding("the practice header does not read back");
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::SetUpProgram(argc, argv);
-    fuzz::SetUpPractices();
-    if (gDrillIndex.size() <= size_t(kDrillRow)) gDrillIndex.resize(kDrillRow + 1);
+    fuzz::StartWindow(argc, argv);
+    MakePracticeLibrary();
+    fuzz::KeepLibraryState(kPracticeLibrary);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::StartInput();
-    fuzz::ResetPractice();
-    gEditState = c_ModePractice;
-    gPractHeaderOn = gPractHeaderBoxes = 0;
-    gHeadSectOn = 1;  // the section headers are shown, typed and kept
-    // Every section has its section header, as a practice template gives it.
-    for (int16_t section = 1; section <= kMaxSections; ++section)
-        for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r)
-            gFieldStrs[section][r][kLabelCaption] = QString("Row %1").arg(r);
-    gPractgSkipSect = 1;  // paging goes on past empty sections without the warning
-    Walk walk;
-    for (size_t i = 0; i + 1 < size && walk.step < kSteps; i += 2, ++walk.step) {
-        walk.Apply(data[i], data[i + 1]);
-        CheckRules(walk.step);
-        const QMap<int, int> present = CheckDrills(walk.step);
-        if (QSet<int>(present.keyBegin(), present.keyEnd()) != walk.drills) {
-            QStringList want, have;
-            for (int d : walk.drills) want << QString::number(d);
-            for (int d : present.keys()) have << QString::number(d);
-            Broken("drills " + have.join(',') + " where " + want.join(',') + " belong", walk.step);
-        }
+    fuzz::StartInputAt(kPracticeLibrary);
+    if (!InPractice()) fuzz::Finding("the program did not start on a new practice");
+    fuzz::InputBytes bytes(data, size);
+    // The first byte chooses the practice: the new one, or a saved one opened
+    // as the practice list opens it.
+    if (const int start = bytes.Choice(int(kSavedPractices.size()) + 1); start > 0) {
+        const int16_t row = PracticeRow(kSavedPractices[start - 1]);
+        if (row == 0) fuzz::Finding("the library has no practice " + kSavedPractices[start - 1]);
+        OpenListedPractice(row);
+        if (!InPractice()) fuzz::Finding("the practice " + kSavedPractices[start - 1] + " does not open");
     }
-    const QStringList before = Sections();
-    gPracticeName = "Sections";
-    if (!PractSavePractice()) Broken("the practice was not saved", walk.step);
-    EmptySlots(0, kMaxSections + 1);
-    int16_t conversion = 0;
-    if (!PractLoadPract(1, conversion, QString())) Broken("the practice saved does not open", walk.step);
-    const QStringList after = Sections();
-    for (int s = 0; s < kMaxSections; ++s)
-        if (before[s] != after[s])
-            Broken(QString("section %1 saved as %2 reads back as %3").arg(s + 1).arg(before[s], after[s]), walk.step);
+    before = PracticeState::Now();
+    fuzz::WalkRules rules;
+    // The walk stays in practice mode: a command that leaves it ends the input.
+    rules.take = [](const fuzz::Command& command) {
+        return fuzz::NotQuitting(command) && (InPractice() || gEditState == c_ModePrintPractice);
+    };
+    rules.check = CheckStep;
+    rules.maxSteps = kStepsOfInput;
+    fuzz::Walk(bytes, rules);
+    CheckReadBack();
     return 0;
 }

@@ -476,10 +476,17 @@ namespace {
 
 // --- The scratch folder as the fence of the program's own file browsers ---
 
+const QStringList& KeptFolders();
+
+// Below the scratch folder, and neither the scratch folder itself nor the
+// home, program or user folder as a whole: a browser showing one of those
+// could delete it with the library (the files folder is the walk's own).
 bool InsideScratch(const QString& path) {
     const QString root = QDir::cleanPath(ScratchRoot());
     const QString clean = QDir::cleanPath(path);
-    return clean == root || clean.startsWith(root + "/");
+    if (!clean.startsWith(root + "/")) return false;
+    const QString below = clean.mid(root.size() + 1);
+    return below == QLatin1String("files") || !KeptFolders().contains(below);
 }
 
 // The folder a file browser of the program shows: the current row of a list

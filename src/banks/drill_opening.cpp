@@ -5,6 +5,7 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
+#include "core/language.h"
 #include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "workarea/work_area_state.h"
@@ -17,6 +18,7 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "model/slot_shown.h"
+#include "practice/practice_command_words.h"
 #include "practice/section_editing.h"
 #include "practice/practice_sections.h"
 #include "print/print_window.h"
@@ -32,41 +34,6 @@ namespace {
 constexpr int16_t kPreviewSlot = 103;
 int gBeeps = 0;
 
-// While one lives, the practice may be changed: however the stretch ends, its
-// sections, the current section and the header flags come back as they were,
-// unless Keep was called once the change went through.
-class PracticeChangeScope {
-public:
-    PracticeChangeScope()
-        : sections_(1, kMaxSections), current_(gCurrentSection), header_(PracticeHeaderFlagsNow()) {}
-    ~PracticeChangeScope() {
-        if (kept_) return;
-        sections_.Restore();
-        ShowSection(current_);
-        SetPracticeHeaderFlags(header_);
-    }
-    PracticeChangeScope(const PracticeChangeScope&) = delete;
-    PracticeChangeScope& operator=(const PracticeChangeScope&) = delete;
-    void Keep() { kept_ = true; }
-
-private:
-    SlotsSnapshot sections_;
-    int16_t current_;
-    PracticeHeaderFlags header_;
-    bool kept_ = false;
-};
-
-// The section's item replaced by the drill; true when it fits, and section is
-// then the drill's first.
-bool ReplaceSectionItem(int16_t drill, int16_t& section) {
-    PracticeChangeScope change;
-    SaveReplacedSectHeader(section);
-    DeleteCurrentSection(section, ItemRemoval::ItemOnly);
-    if (!InsertCurrentDrill(kFirstReadingSlot, drill, section, {.blankFillers = true})) return false;
-    change.Keep();
-    return true;
-}
-
 void OpenIntoPracticeSection(int16_t drill) {
     if (gPractImportReview || drill < 1) return;
     int16_t first = kFirstReadingSlot, last = kFirstReadingSlot + 8;
@@ -78,18 +45,7 @@ void OpenIntoPracticeSection(int16_t drill) {
 }  // namespace
 
 void PlaceReadDrillInSection(int16_t drill) {
-    int16_t section = 0;
-    GetFirstDrillSection(gCurrentSection, section);
-    if (section == 0) section = gCurrentSection;
-    // When the new drill does not fit, the practice is shown as it was (the
-    // refusal has been shown).
-    if (!ReplaceSectionItem(drill, section)) {
-        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-        return;
-    }
-    PasteSectHeader(section);
-    if (section == 1) EndPracticeHeader();
-    ShowChangedSection(section);
+    ReplaceCurrentItem(drill, {.blankFillers = true}, LoadDrillWords());
 }
 
 bool MayReplaceShownDrill(bool quickLoad) {

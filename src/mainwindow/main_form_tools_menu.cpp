@@ -39,7 +39,7 @@
 #include "practice/practice_lifecycle.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
-#include "practice/section_editing.h"
+#include "practice/practice_sheet_commands.h"
 #include "practice/practice_templates.h"
 #include "model/practice_tables.h"
 #include "prefs/tip_of_day.h"
@@ -105,29 +105,7 @@ void MainForm::mnuTransfer_Click() {
         ResizeRink();
         return;
     }
-    if (gFieldInts[gCurrentSection][0][0] == 0) {
-        TransferRefusal("Il n'y a aucun exercice a transférer dans cette section.",
-                        "There is no drill to transfer in this section.");
-        return;
-    }
-    HideDrillBox();
-    StoreDisplayedArray(gCurrentSlot);
-    // The section's drill is laid onto the template in the reading slot; the
-    // practice changes only once it has taken the template.
-    int16_t first = 0, isFirst = 0, section = 0;
-    GetFirstSeqSection(gCurrentSection, first, isFirst);
-    MoveDrillFromToArray(first, 76);
-    ClearArrays(94, 94, true);
-    if (!TemplateReadyForSheet(file, TemplateUse::Transfer, 76)) return;
-    if (!OpenDrillTempl(76, file, TemplateUse::Transfer, false)) return;
-    SelectSection(first);
-    ApplyRinkDefaults(76, true);
-    SaveSectHeader(first, true);
-    int16_t removed = 0;
-    PractDelSeq(removed);
-    InsertCurrentDrill(76, 1, section, {.oneSequence = true, .blankFillers = isFirst == 1, .namesInCells = true});
-    PasteSectHeader(section);
-    ShowChangedSection(section);
+    TransferSectionSequence(file);
 }
 
 void MainForm::mnuManagTempl_Click() {

@@ -142,7 +142,7 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
     }
     // The sections are laid out on their pages and their section-header rows
     // filled in as a saved practice's are when it is opened.
-    KeepSectionLayout();
+    const ReadLayout laid = LayOutReadPractice();
     // The older layout has no practice table: the practice gets the default
     // one, not the table of the practice shown before.
     UseDefaultTable();
@@ -157,6 +157,10 @@ bool PractLoadPract_Pre2_50(int16_t row, bool converting) {
             WaitClockSleep(10);
         }
     CloseProgress();
+    if (laid != ReadLayout::AsSaved) {
+        MarkPracticeChanged();
+        TellPracticeLaidOutAnew(laid);
+    }
     if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
     return true;
 }

@@ -80,18 +80,22 @@ void OuvrirPractice() {
     if (answer != 1) return;
     const int16_t practice = ShowPracticeList(PracticeListMode::Open).practice;
     QCoreApplication::processEvents();
-    if (practice > 0) {
-        int16_t conversion = 0;
-        const bool loaded = PractLoadPract(practice, conversion, QString());
-        MainWindow().AreaSetupMode(c_ModePractice);
-        ShowSection(1);
-        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
-        if (loaded) {
-            MarkPracticeUnchanged();
-            MarkDescriptionUnchanged();
-        }
-    }
+    if (practice > 0) OpenListedPractice(practice);
     DebugLine();
+}
+
+void OpenListedPractice(int16_t row) {
+    int16_t conversion = 0;
+    const bool loaded = PractLoadPract(row, conversion, QString());
+    // A practice laid out anew as it was read stays changed.
+    const bool asSaved = gPracticeChanged == 0;
+    MainWindow().AreaSetupMode(c_ModePractice);
+    ShowSection(1);
+    RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+    if (loaded) {
+        if (asSaved) MarkPracticeUnchanged();
+        MarkDescriptionUnchanged();
+    }
 }
 
 void PractSaveAs(QString& title, int16_t& result) {

@@ -14,6 +14,10 @@ void NewPracticeSheet(QString templateName);
 // template used (an empty one when that template fails as well).
 void NewPracticeAfterFailedLoad();
 void OuvrirPractice();
+// Opens the practice of that row of the practice index on the sheet, as the
+// practice list's Open does: its first section shown, unchanged unless it
+// was laid out anew as it was read.
+void OpenListedPractice(int16_t row);
 // The title prompt: result 1 save under `title` (new, or agreed to overwrite),
 // 2 cancelled or empty (`title` unchanged).
 void PractSaveAs(QString& title, int16_t& result);

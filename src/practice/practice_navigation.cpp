@@ -71,6 +71,14 @@ void StoreShownSection() {
 
 bool Skipped(int16_t code) { return code == kSectCovered || code == kSectFiller; }
 
+// The section Next section shows: the next one, over covered sections and
+// fillers (at most two); 0 when only such sections follow up to section 30.
+int16_t NextShownSection(int16_t section) {
+    int16_t s = int16_t(section + 1);
+    for (int i = 0; i < 2 && s < kMaxSections && Skipped(SectCode(s)); ++i) ++s;
+    return s <= kMaxSections && !Skipped(SectCode(s)) ? s : int16_t(0);
+}
+
 // Back over covered sections and fillers: at most twice, never below section 1.
 void StepBackOverCovered() {
     for (int i = 0; i < 2 && gCurrentSection > 1 && Skipped(SectCode(gCurrentSection)); ++i)
@@ -131,16 +139,16 @@ void NextPageLabel_Click() { NextPageBut_Click(); }
 void NextSectBut_Click() {
     ProcTrace trace("NextSectBut_Click");
     Navigation(66, [] {
-        if (gCurrentSection >= kMaxSections) {
+        // The last sections may be the lower part of the sequence shown.
+        const int16_t next = gCurrentSection >= kMaxSections ? int16_t(0) : NextShownSection(gCurrentSection);
+        if (next == 0) {
             Limit("Maximum number of sections for a practice.",
                   "Nombre maximal de sections pour une séance d'entraînement.");
             return;
         }
         if (WarnAboutEmpty() && SectCode(gCurrentSection) == kSectEmpty && !AskEmptySectionWarning(1)) return;
         StoreShownSection();
-        SelectSection(int16_t(gCurrentSection + 1));
-        for (int i = 0; i < 2 && gCurrentSection < kMaxSections && Skipped(SectCode(gCurrentSection)); ++i)
-            SelectSection(int16_t(gCurrentSection + 1));
+        SelectSection(next);
         ShowReachedSection();
     });
 }

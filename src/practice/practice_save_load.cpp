@@ -417,12 +417,12 @@ void ShowReadFailure(ReadResult result) {
     else ShowLoadingError();
 }
 
-void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
+ReadLayout ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly) {
     ApplyPracticeText(loaded.text, headerOnly, false);
     SetHeaderLogos(loaded.left, loaded.right);
     if (loaded.sectionLogosRead)
         for (int s = 1; s <= kMaxSections; ++s) gLogoImages[size_t(s)] = loaded.sectionLogos[size_t(s)];
-    if (!headerOnly) KeepSectionLayout();
+    return headerOnly ? ReadLayout::AsSaved : LayOutReadPractice();
 }
 
 bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, PractLoadFrom from) {
@@ -473,12 +473,13 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
             return false;
         }
     }
+    ReadLayout laid = ReadLayout::AsSaved;
     if (converting) {
         // A converted practice's sections are laid out as an opened one's.
         ApplyPracticeText(loaded.text, false, true);
-        KeepSectionLayout();
+        LayOutReadPractice();
     } else {
-        ApplyLoadedPractice(loaded, header);
+        laid = ApplyLoadedPractice(loaded, header);
     }
     if (path.isEmpty()) gPracticeName = stash ? gSavedPracticeName : PractListAt(row)[1];
     MarkPracticeUnchanged();
@@ -490,6 +491,13 @@ bool PractLoadPract(int16_t row, int16_t& conversion, const QString& path, Pract
     if (!converting) {
         WaitOutMinimum(started);
         if (gDebugMode != 0) AddDebugLine(gEditState, gWorkAreaSlot, gCurrentSection, 0, gSheetScrollTop);
+    }
+    if (laid != ReadLayout::AsSaved) {
+        // The practice shown is not the file's any more, and the coach is told why.
+        progress.shown = false;
+        CloseProgress();
+        MarkPracticeChanged();
+        TellPracticeLaidOutAnew(laid);
     }
     return true;
 }

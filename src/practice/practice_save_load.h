@@ -3,6 +3,7 @@
 // index, and loading a practice file, a container template, the import stash
 // or the text of a version-3 practice into memory.
 #include "practice/practice_text.h"
+#include "practice/practice_sections.h"
 
 #include <QImage>
 #include <QString>
@@ -57,8 +58,9 @@ ReadResult ParseLoadedText(const QString& text, bool withTable, PracticeText& ou
 // The loading-error or newer-version message of a read that failed.
 void ShowReadFailure(ReadResult result);
 // What was read becomes the practice in memory (header-only: section 1, the
-// header boxes and strings, the logos and the table).
-void ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly);
+// header boxes and strings, the logos and the table). Answers whether its
+// sections had to be laid out anew (LayOutReadPractice).
+ReadLayout ApplyLoadedPractice(const LoadedPractice& loaded, bool headerOnly);
 
 // The practice file of index row k in the program folder.
 QString PracticeFilePath(const QString& fileName);

@@ -16,10 +16,6 @@ int16_t SectCode(int16_t section) { return IsSection(section) ? gFieldInts[secti
 
 int16_t SectSize(int16_t section) { return IsSection(section) ? gFieldInts[section][0][kHeaderSize] : 0; }
 
-void SetSectCode(int16_t section, int16_t code) {
-    if (IsSection(section)) gFieldInts[section][0][kHeaderContent] = code;
-}
-
 int16_t CalcPageNum(int16_t section) {
     NoteProc("CalcPageNum");
     return int16_t(std::floor((section - 1) / 3.0) + 1);

@@ -10,6 +10,10 @@ namespace pf {
 constexpr int16_t kSectionsPerPage = 3;
 constexpr int16_t kPages = 10;
 
+// How the sections of a practice just read were laid out: as they were
+// saved, anew, or anew without what did not fit before section 30.
+enum class ReadLayout { AsSaved, LaidAnew, CutAtSectionThirty };
+
 // Content codes of a section.
 enum SectionCode : int16_t {
     kSectEmpty = 0,       // nothing loaded
@@ -20,10 +24,10 @@ enum SectionCode : int16_t {
     kSectBlank = 99,      // left empty, belonging to no item
 };
 
-// Content code and size class of a section (0 outside 1..30).
+// Content code and size class of a section (0 outside 1..30). The codes are
+// written by the block model alone (section_layout.h).
 int16_t SectCode(int16_t section);
 int16_t SectSize(int16_t section);
-void SetSectCode(int16_t section, int16_t code);
 
 // Int((section - 1) / 3) + 1: section 0 is on page 0.
 int16_t CalcPageNum(int16_t section);

@@ -19,8 +19,10 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "practice/practice_header_box.h"
+#include "practice/practice_command_words.h"
 #include "practice/practice_navigation.h"
 #include "practice/practice_sections.h"
+#include "practice/practice_table_block.h"
 #include "practice/practice_templates.h"
 #include "practice/section_editing.h"
 #include "sheet/description.h"
@@ -77,15 +79,54 @@ void PractLoadTempl_Click() {
 }
 
 void PlaceReadTemplateInSection() {
-    int16_t s = 0;
-    GetFirstDrillSection(gCurrentSection, s);
-    if (s == 0) s = gCurrentSection;
-    SaveReplacedSectHeader(s);
-    DeleteCurrentSection(s, ItemRemoval::ItemOnly);
-    SelectSection(s);
-    InsertCurrentDrill(kFirstReadingSlot, 1, s, {.oneSequence = true, .blankFillers = true, .namesInCells = true});
-    PasteSectHeader(s);
-    ShowChangedSection(s);
+    ReplaceCurrentItem(1, {.oneSequence = true, .blankFillers = true, .namesInCells = true}, LoadTemplateWords());
+}
+
+namespace {
+
+// The section of the sequence a section shows: itself for a sequence, the
+// sequence it lies under for a covered section; 0 for a section that shows
+// none (empty, blank, filler).
+int16_t SequenceSectionOf(int16_t section) {
+    int16_t s = section;
+    for (int i = 0; i < 2 && s > 1 && SectCode(s) == kSectCovered; ++i) --s;
+    const int16_t code = SectCode(s);
+    return code >= kSectFirstSeq && code <= kSectLastSeqCode ? s : int16_t(0);
+}
+
+}  // namespace
+
+void TransferSectionSequence(const QString& file) {
+    ProcTrace trace("TransferSectionSequence");
+    const CommandWords words = TransferWords();
+    const int16_t sequence = SequenceSectionOf(gCurrentSection);
+    if (sequence == 0) {
+        MsgBox(NothingToTransfer(), vbExclamation | vbOKOnly, words.title);
+        return;
+    }
+    HideDrillBox();
+    StoreDisplayedArray(gCurrentSlot);
+    const bool firstOfDrill = SectCode(sequence) == kSectFirstSeq;
+    SaveSectHeader(sequence, false);
+    // The sequence is laid onto the template in the reading slot; the practice
+    // changes only once it has taken the template.
+    MoveDrillFromToArray(sequence, kFirstReadingSlot);
+    ClearArrays(94, 94, true);
+    if (!TemplateReadyForSheet(file, TemplateUse::Transfer, kFirstReadingSlot)) return;
+    if (!OpenDrillTempl(kFirstReadingSlot, file, TemplateUse::Transfer, false)) return;
+    ApplyRinkDefaults(kFirstReadingSlot, true);
+    PracticeChange change(words);
+    const int16_t at = PractDelSeq(change, sequence);
+    int16_t first = 0;
+    if (!InsertCurrentDrill(change, kFirstReadingSlot, 1, at, first,
+                            {.oneSequence = true, .blankFillers = firstOfDrill, .namesInCells = true})) {
+        change.Refuse(words.noRoom);
+        return;
+    }
+    PasteSectHeader(first);
+    ShowSection(first);
+    if (!change.Keep()) return;
+    ShowChangedSection(first);
 }
 
 void PractInsert_Click() {
@@ -99,8 +140,7 @@ void PractInsert_Click() {
                    vbOKOnly, Tr("Enregistrer exercice", "Save drill"));
             return;
         }
-        int16_t count = 1, bound = 0;
-        PractInsertSect(true, count, bound);
+        PractInsertSect(true);
     });
 }
 
@@ -109,18 +149,21 @@ void PractRemove_Click() {
     if (!CheckTutOK(72, 0)) return;
     GuardedStep([] {
         CheckTextBoxExit();
+        const QString title = Tr("Supprimer une section", "Remove a section");
         const QString question =
             Tr("Cette opération va complètement effacer cette section et " + kCr +
                    "la remplacer par la section suivante.  Voulez-vous continuer ?",
                "This action will remove the current section and its content " + kCr +
                    "and replace it by the next section.  Do you want to continue ?");
-        if (MsgBox(question, vbOKCancel | vbQuestion, Tr("Supprimer une section", "Remove a section")) != vbOK) return;
-        int16_t s = 0;
-        DeleteCurrentSection(s);
+        if (MsgBox(question, vbOKCancel | vbQuestion, title) != vbOK) return;
+        PracticeChange change({title, Tr("La section ne peut être supprimée.", "The section can't be removed."), {}});
+        const int16_t s = DeleteCurrentSection(change, gCurrentSection);
+        change.Write();
         ShowSection(s);
-        MarkPracticeChanged();
         // The header ends with what section 1 held, before the sheet shows section 1 again.
         if (gCurrentSection == 1) EndPracticeHeader();
+        if (!change.Keep()) return;
+        MarkPracticeChanged();
         Redisplay();
     });
 }
@@ -189,18 +232,22 @@ void PractHeaderBut_Click() {
     PracticeTemplate header;
     if (!ReadPractTemplate(file, true, header)) return;
     const int16_t size = GetPractHeaderSize(file);
-    int16_t s = 0;
-    DeleteCurrentSection(s);
-    // Section 1 gets the header; the section left by the deletion stays current.
-    const SectionSwitch onHeader(1);
-    int16_t count = size >= 2 ? 3 : 1, bound = 1;
-    PractInsertSect(false, count, bound);
-    ApplyPractTemplate(header, PractTemplUse::HeaderOnly);
-    if (gEditState == c_ModePractice) gLastPractTemplate = file;
-    if (size >= 2) {
-        SetSectCode(int16_t(gCurrentSection + 1), kSectFiller);
-        SetSectCode(int16_t(gCurrentSection + 2), kSectFiller);
+    const CommandWords words = PracticeHeaderWords();
+    PracticeChange change(words);
+    DeleteCurrentSection(change, 1);
+    // A header of more than a third of a page takes the whole first page.
+    std::vector<int16_t> codes{header.section1Code};
+    if (size >= 2) codes.insert(codes.end(), {kSectFiller, kSectFiller});
+    if (!change.Layout().Insert(0, {HeaderBlock(codes, false)}, true)) {
+        change.Refuse(words.noRoom);
+        return;
     }
+    change.Write();
+    ApplyPractTemplateContent(header, PractTemplUse::HeaderOnly);
+    ShowSection(1);
+    if (!change.Keep()) return;
+    if (gEditState == c_ModePractice) gLastPractTemplate = file;
+    ApplyPracticeTable();
     MarkPracticeChanged();
     Redisplay();
     Redisplay();

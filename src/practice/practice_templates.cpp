@@ -16,6 +16,7 @@
 #include "model/user_pref_values.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "practice/practice_command_words.h"
 #include "practice/practice_save_load.h"
 #include "practice/practice_sections.h"
 #include "practice/practice_table_block.h"
@@ -102,20 +103,6 @@ void SetSectionHeaderRows(int s, const SectionRecord& from, bool keepTexts) {
     }
 }
 
-// A header that takes the whole first page covers sections 2 and 3; what they
-// hold is pushed back first, so that nothing of the practice is hidden.
-void MakeRoomForPageHeader() {
-    const bool occupied = (!PractSectEmpty(2) && SectCode(2) != kSectCovered) ||
-                          (!PractSectEmpty(3) && SectCode(3) != kSectCovered);
-    if (occupied) {
-        const SectionSwitch second(2);
-        int16_t count = 2, bound = 1;
-        PractInsertSect(false, count, bound);
-    }
-    SetSectCode(2, kSectCovered);
-    SetSectCode(3, kSectCovered);
-}
-
 }  // namespace
 
 QString PractTemplatePath(const QString& name) { return PathNoCase(gPaths.TemplatesDir, name); }
@@ -185,8 +172,7 @@ bool ReadPractTemplate(const QString& name, bool headerOnly, PracticeTemplate& o
     return true;
 }
 
-void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
-    ProcTrace trace("ApplyPractTemplate");
+void ApplyPractTemplateContent(const PracticeTemplate& t, PractTemplUse use) {
     const bool full = use == PractTemplUse::Full;
     const bool keepTexts = use == PractTemplUse::Transfer;
     if (full) {
@@ -210,40 +196,37 @@ void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
             for (int c = 1; c <= 5; ++c) gFieldRules[1][row][c] = t.section1.rules[row][c];
         }
     }
-    gFieldInts[1][0][kHeaderContent] = t.section1Code;
     gFieldInts[1][0][kHeaderSize] = t.section1Size;
     if (!t.section1Height.isEmpty()) gRinkInfo[1][kInfoTemplateHeight] = t.section1Height;
     TakeHeaderBoxes(t.boxInts, t.boxStrs, t.boxExtras, keepTexts);
-    if (use == PractTemplUse::HeaderOnly) {
-        if (t.section1Size == 4) {
-            MakeRoomForPageHeader();
-        } else if (SectCode(2) == kSectCovered) {
-            SetSectCode(2, kSectEmpty);
-            if (SectCode(3) == kSectCovered) SetSectCode(3, kSectEmpty);
-        }
-        ApplyPracticeTable();
-        return;
-    }
+    if (use == PractTemplUse::HeaderOnly) return;
     if (t.hasSectionRows) SetSectionHeaderRows(2, t.section2, keepTexts);
-    if (full) SetSectCode(2, kSectEmpty);
-    for (int s = 3; s <= kMaxSections; ++s) {
-        if (full) SetSectCode(int16_t(s), kSectEmpty);
+    for (int s = 3; s <= kMaxSections; ++s)
         for (int r = kRowFirstSectionHeader; r <= kRowLastSectionHeader; ++r) {
             for (int c = 1; c <= 30; ++c) gFieldInts[s][r][c] = gFieldInts[2][r][c];
             for (int i = 1; i <= 6; ++i)
                 if (!(keepTexts && i == kFieldText)) gFieldStrs[s][r][i] = gFieldStrs[2][r][i];
             for (int c = 1; c <= 5; ++c) gFieldRules[s][r][c] = gFieldRules[2][r][c];
         }
-    }
-    if (t.section1Size == 4) {
-        if (full) {
-            SetSectCode(2, kSectCovered);
-            SetSectCode(3, kSectCovered);
-        } else {
-            MakeRoomForPageHeader();
-        }
-    }
+}
+
+bool ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use) {
+    ProcTrace trace("ApplyPractTemplate");
+    const CommandWords words = PracticeTemplateWords();
+    PracticeChange change(words);
+    ApplyPractTemplateContent(t, use);
+    SectionLayout& layout = change.Layout();
+    std::vector<int16_t> codes{t.section1Code};
+    if (t.section1Size == 4) codes.insert(codes.end(), {kSectCovered, kSectCovered});
+    // Sections that a page-sized header took before stay empty under a smaller one.
+    std::vector<SectionBlock> header{HeaderBlock(codes, true)};
+    for (int16_t o = int16_t(codes.size()); o < layout.Block(0).span; ++o) header.push_back(GapBlock(kSectEmpty));
+    if (!layout.Replace(0, 0, header)) return change.Refuse(words.noRoom);
+    change.Write();
+    if (gCurrentSection > 1 && gCurrentSection <= int16_t(codes.size())) ShowSection(1);
+    if (!change.Keep(ShownSection::NotYetShown)) return false;
     ApplyPracticeTable();
+    return true;
 }
 
 void OpenPractTempl_v3(QString& name, PractTemplUse use) {

@@ -54,8 +54,14 @@ bool PractTemplateReadable(const QString& name);
 // The text form parsed; raises PracticeTextError.
 PracticeTemplate ParsePracticeTemplateText(const QString& text, bool headerOnly);
 // A template read becomes the practice's header (and, outside header-only
-// mode, the look of the section-header rows).
-void ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use);
+// mode, the look of the section-header rows): a page-sized header covers
+// sections 2 and 3, what they held pushed back; a smaller one leaves them
+// empty. A practice that cannot take it is refused with a message and left
+// as it was; answers whether it was applied.
+bool ApplyPractTemplate(const PracticeTemplate& t, PractTemplUse use);
+// What the template gives section 1, the header boxes, the logos, the table
+// and the section-header rows, the sections' codes left as they are.
+void ApplyPractTemplateContent(const PracticeTemplate& t, PractTemplUse use);
 // The path of a template file of the templates folder.
 QString PractTemplatePath(const QString& name);
 

@@ -5,7 +5,6 @@
 #include "workarea/work_area_redisplay.h"
 #include "core/call_trace.h"
 #include "core/language.h"
-#include "core/main_window_services.h"
 #include "core/main_window_state.h"
 #include "drills/drill_display.h"
 #include "model/bank_tables.h"
@@ -15,7 +14,6 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "practice/practice_sections.h"
-#include "practice/section_layout.h"
 #include "practice/section_table.h"
 #include "sheet/description.h"
 #include "model/slot_shown.h"
@@ -28,7 +26,7 @@ namespace {
 
 QString InsertTitle() { return Tr("Insérer une section", "Insert a section"); }
 
-bool HeaderOn() { return gPractHeaderOn == 1; }
+bool IsSequenceCode(int16_t code) { return code >= kSectFirstSeq && code <= kSectLastSeqCode; }
 
 // Where blocks put in at a section go: in front of the block that starts
 // there, behind a block that the section is a part of.
@@ -37,9 +35,17 @@ int InsertionPoint(const SectionLayout& layout, int16_t section) {
     return layout.FirstSectionOf(at) == section ? at : at + 1;
 }
 
-void Write(const SectionLayout& layout) {
-    StoreSections table;
-    WriteLaidSections(table, layout.Laid());
+// The first section of the item the section shows, the section itself for an
+// empty or blank one: back over covered sections, fillers and later
+// sequences to a first sequence.
+int16_t ItemStart(const SectionLayout& layout, int16_t section) {
+    const int16_t code = layout.CodeAt(section);
+    if (code == kSectEmpty || code == kSectBlank) return section;
+    for (int16_t s = section; s >= 1; --s) {
+        const int16_t c = layout.CodeAt(s);
+        if (c == kSectFirstSeq || c == kSectEmpty || c == kSectBlank) return s;
+    }
+    return section;
 }
 
 // The sequences of the drill of slots scratch.., as blocks to put in.
@@ -59,12 +65,6 @@ std::vector<SectionBlock> DrillBlocks(int16_t scratch, int16_t n) {
     return blocks;
 }
 
-// The practice with the drill put in at the current section, or false when it
-// does not fit.
-bool LayDrill(SectionLayout& layout, int16_t scratch, int16_t n, bool blankFillers) {
-    return layout.Insert(InsertionPoint(layout, gCurrentSection), DrillBlocks(scratch, n), blankFillers);
-}
-
 int16_t SequencesToPlace(int16_t scratch, int16_t row, bool oneSequence) {
     if (oneSequence) return 1;
     int16_t n = 0;
@@ -73,15 +73,39 @@ int16_t SequencesToPlace(int16_t scratch, int16_t row, bool oneSequence) {
     return std::clamp<int16_t>(n, 1, kMaxSequences);
 }
 
-}  // namespace
-
-void PractRemoveSection(int16_t first, int16_t count, int16_t match) {
-    ProcTrace trace("PractRemoveSection");
-    StoreSections table;
-    RemoveSections(table, first, count, match);
+// How many sections Insert section opens at cs: one, but two when a block of
+// two sections stands behind before the free room that takes them, three for
+// a page-sized one, so that what is pushed keeps its place on its page.
+int16_t SectionsToOpen(const SectionLayout& layout, int16_t cs) {
+    int16_t count = 1, run = 0;
+    bool pageBound = false;
+    for (int16_t h = cs; h <= kMaxSections; ++h) {
+        if (pageBound && CalcSectNum(h) == 1) run = 0;
+        const SectionBlock& b = layout.Block(layout.BlockAt(h));
+        const bool starts = layout.FirstSectionOf(layout.BlockAt(h)) == h;
+        if (layout.CodeAt(h) > kSectLastSeqCode) {
+            ++run;
+        } else if (starts && (b.kind == BlockKind::Sequence || b.kind == BlockKind::Header)) {
+            run = 0;
+            if (b.span > 1) {
+                count = std::max<int16_t>(count, b.span);
+                pageBound = true;
+            }
+        } else {
+            run = b.free ? int16_t(run + 1) : int16_t(0);
+        }
+        if (run == count) break;
+    }
+    return count;
 }
 
-bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound) {
+CommandWords InsertWords() {
+    return {InsertTitle(), Tr("La section ne peut être insérée ici.", "The section can't be inserted here."), {}};
+}
+
+}  // namespace
+
+bool PractInsertSect(bool ask) {
     ProcTrace trace("PractInsertSect");
     const int16_t cs = gCurrentSection;
     const int16_t code = SectCode(cs);
@@ -113,57 +137,53 @@ bool PractInsertSect(bool ask, int16_t& count, int16_t& pageBound) {
             if (MsgBox(warning, vbOKCancel | vbExclamation, InsertTitle()) != vbOK) return false;
         }
     }
-    // Behind a block of two or three sections, as many are opened, so that
-    // what is pushed keeps its place on the page where it can.
-    ShadowSections shadow;
-    OpenSections(shadow, cs, count, pageBound);
-    SectionLayout layout(StoreSections{}, HeaderOn());
-    std::vector<SectionBlock> opened(size_t(std::max<int16_t>(count, 1)));
-    for (size_t k = 1; k < opened.size(); ++k) opened[k].kind = BlockKind::Blank, opened[k].code = kSectBlank;
+    PracticeChange change(InsertWords());
+    SectionLayout& layout = change.Layout();
+    std::vector<SectionBlock> opened(size_t(SectionsToOpen(layout, cs)), GapBlock(kSectBlank));
+    opened.front() = GapBlock(kSectEmpty);
+    // Without room behind up to section 30 nothing is opened.
     const bool fits = layout.Insert(InsertionPoint(layout, cs), opened, true);
-    if (fits) Write(layout);
+    if (fits) change.Write();
+    if (!change.Keep()) return false;
     MarkPracticeChanged();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     return fits;
 }
 
-void DeleteCurrentSection(int16_t& first, ItemRemoval how) {
+int16_t DeleteCurrentSection(PracticeChange& change, int16_t section, ItemRemoval how) {
     ProcTrace trace("DeleteCurrentSection");
-    GetFirstDrillSection(gCurrentSection, first);
-    SectionLayout layout(StoreSections{}, HeaderOn());
-    const int16_t page = int16_t(3 * (CalcPageNum(gCurrentSection) - 1) + 1);
+    SectionLayout& layout = change.Layout();
+    const int16_t page = int16_t(3 * (CalcPageNum(section) - 1) + 1);
     bool pageHoldsSequence = false;
-    for (int16_t s = page; s <= page + 2; ++s) {
-        const int16_t code = SectCode(s);
-        if (code >= 1 && code <= kSectLastSeqCode) pageHoldsSequence = true;
+    for (int16_t s = page; s <= page + 2; ++s) pageHoldsSequence = pageHoldsSequence || IsSequenceCode(layout.CodeAt(s));
+    const int pageSized = layout.BlockAt(int16_t(page + 3));
+    const bool pageSizedBehind = layout.FirstSectionOf(pageSized) == page + 3 &&
+                                 layout.Block(pageSized).kind == BlockKind::Sequence &&
+                                 layout.Block(pageSized).span == kSectionsPerPage;
+    if (how == ItemRemoval::FreePageAsWhole && !pageHoldsSequence && pageSizedBehind) {
+        // The page-sized sequence comes to the page's first section, the one shown.
+        layout.Remove(layout.BlockAt(page), layout.BlockAt(int16_t(page + 2)));
+        return page;
     }
-    if (how == ItemRemoval::FreePageAsWhole && !pageHoldsSequence && SectSize(int16_t(page + 3)) == 4) {
-        if (layout.Remove(layout.BlockAt(page), layout.BlockAt(int16_t(page + 2)))) Write(layout);
-        first = gCurrentSection;
-        return;
-    }
-    if (first != 0) SelectSection(first);
-    else first = gCurrentSection;
+    const int16_t first = ItemStart(layout, section);
     // The item owns every block behind it up to the next empty section or drill.
-    const int from = layout.BlockAt(gCurrentSection);
+    const int from = layout.BlockAt(first);
     int to = from;
     while (to + 1 < layout.Blocks()) {
         const int16_t code = layout.Block(to + 1).code;
         if (code == kSectEmpty || code == kSectFirstSeq) break;
         ++to;
     }
-    if (layout.Remove(from, to)) Write(layout);
+    layout.Remove(from, to);
+    return first;
 }
 
-void PractDelSeq(int16_t& first) {
+int16_t PractDelSeq(PracticeChange& change, int16_t section) {
     ProcTrace trace("PractDelSeq");
-    int16_t isFirst = 0;
-    GetFirstSeqSection(gCurrentSection, first, isFirst);
-    SectionLayout layout(StoreSections{}, HeaderOn());
-    int from = layout.BlockAt(gCurrentSection), to = from;
-    if (first == 0) {
-        first = gCurrentSection;
-    } else {
+    SectionLayout& layout = change.Layout();
+    int from = layout.BlockAt(section), to = from;
+    const int16_t code = layout.CodeAt(section);
+    if (code != kSectEmpty && code != kSectBlank) {
         // The sequence goes with the fillers behind it and the fillers and
         // blanks ahead of it.
         while (to + 1 < layout.Blocks() && layout.Block(to + 1).kind == BlockKind::Filler) ++to;
@@ -171,41 +191,50 @@ void PractDelSeq(int16_t& first) {
                             layout.Block(from - 1).kind == BlockKind::Blank))
             --from;
     }
-    SelectSection(layout.FirstSectionOf(from));
-    if (layout.Remove(from, to)) Write(layout);
+    const int16_t first = layout.FirstSectionOf(from);
+    layout.Remove(from, to);
+    return first;
 }
 
-bool DrillFitsAtCurrentSection(int16_t scratch, int16_t sequences, bool blankFillers) {
-    SectionLayout layout(StoreSections{}, HeaderOn());
-    return LayDrill(layout, scratch, sequences, blankFillers);
-}
-
-bool InsertCurrentDrill(int16_t scratch, int16_t row, int16_t& first, DrillInsertion how) {
+bool InsertCurrentDrill(PracticeChange& change, int16_t scratch, int16_t row, int16_t section, int16_t& first,
+                        DrillInsertion how) {
     ProcTrace trace("InsertCurrentDrill");
     const int16_t n = SequencesToPlace(scratch, row, how.oneSequence);
-    SectionLayout layout(StoreSections{}, HeaderOn());
-    if (!LayDrill(layout, scratch, n, how.blankFillers)) {
-        MsgBox(Tr("Cet exercice ne peut être placé ici : ses séquences dépasseraient la dernière section "
-                  "de la séance (section 30).",
-                  "This drill can't be placed here: its sequences would go past the last section of the "
-                  "practice (section 30)."),
-               vbExclamation, Tr("Charger un exercice", "Load a drill"));
-        first = gCurrentSection;
-        return false;
-    }
-    Write(layout);
-    first = layout.SectionOfAdded(0);
-    int16_t behind = first;
+    SectionLayout& layout = change.Layout();
+    if (!layout.Insert(InsertionPoint(layout, section), DrillBlocks(scratch, n), how.blankFillers)) return false;
+    struct Placed {
+        int16_t section, sequence;
+    };
+    std::vector<Placed> placed;
+    int16_t behind = section;
     for (int k = 0; layout.SectionOfAdded(k) != 0; ++k) {
         const int16_t cs = layout.SectionOfAdded(k);
         const SectionBlock& b = layout.Block(layout.BlockAt(cs));
-        SelectSlot(cs);
-        int16_t row = cs;
-        DisplayDrill(row, b.sequence, {.keepCover = true, .alreadyRead = true, .namesInCells = how.namesInCells});
-        for (int16_t c = 1; c < b.span; ++c) SetSectCode(int16_t(cs + c), kSectCovered);
+        placed.push_back({cs, b.sequence});
         behind = int16_t(cs + b.span);
     }
+    change.Write();
+    for (const Placed& p : placed) {
+        SelectSlot(p.section);
+        int16_t at = p.section;
+        DisplayDrill(at, p.sequence, {.keepCover = true, .alreadyRead = true, .namesInCells = how.namesInCells});
+    }
+    first = placed.empty() ? section : placed.front().section;
     SelectSection(std::min<int16_t>(behind, kMaxSections));
+    return true;
+}
+
+bool ReplaceCurrentItem(int16_t row, DrillInsertion how, const CommandWords& words) {
+    PracticeChange change(words);
+    const int16_t target = ItemStart(change.Layout(), gCurrentSection);
+    SaveReplacedSectHeader(target);
+    const int16_t at = DeleteCurrentSection(change, target, ItemRemoval::ItemOnly);
+    int16_t first = 0;
+    if (!InsertCurrentDrill(change, kFirstReadingSlot, row, at, first, how)) return change.Refuse(words.noRoom);
+    PasteSectHeader(first);
+    ShowSection(first);
+    if (!change.Keep()) return false;
+    ShowChangedSection(first);
     return true;
 }
 
@@ -225,7 +254,7 @@ void SaveSectHeader(int16_t section, bool fromScreen) {
 }
 
 void SaveReplacedSectHeader(int16_t section) {
-    if (section == 1 && HeaderOn()) SaveSectHeader(kMaxSections, false);
+    if (section == 1 && gPractHeaderOn == 1) SaveSectHeader(kMaxSections, false);
     else SaveSectHeader(section, section == gCurrentSection);
 }
 
@@ -239,9 +268,30 @@ void PasteSectHeader(int16_t section) {
     }
 }
 
-void KeepSectionLayout() {
-    SectionLayout layout(StoreSections{}, HeaderOn());
-    Write(layout);
+ReadLayout LayOutReadPractice() {
+    PracticeChange change({Tr("Séance d'entraînement", "Practice"),
+                           Tr("La séance ne peut être disposée sur ses pages.", "The practice can't be laid out on its pages."),
+                           {}});
+    const SectionLayout& layout = change.Layout();
+    const ReadLayout how = !layout.Mended()  ? ReadLayout::AsSaved
+                           : layout.Dropped() ? ReadLayout::CutAtSectionThirty
+                                              : ReadLayout::LaidAnew;
+    if (how != ReadLayout::AsSaved) change.Write();
+    change.Keep(ShownSection::NotYetShown);
+    return how;
+}
+
+void TellPracticeLaidOutAnew(ReadLayout how) {
+    if (how == ReadLayout::AsSaved) return;
+    QString text = Tr("Certaines sections de cette séance d'entraînement n'étaient pas placées comme le programme les "
+                      "place ; elles ont été replacées en changeant le moins possible.",
+                      "Some sections of this practice were not laid out as the program lays them out; they were put "
+                      "right with the least change.");
+    if (how == ReadLayout::CutAtSectionThirty)
+        text += " " + Tr("Ce qui ne tenait pas avant la fin de la section 30 a été laissé de côté.",
+                         "What did not fit before the end of section 30 was left out.");
+    MsgBox(text + kCr + Tr("Vérifiez la séance avant de l'enregistrer.", "Check the practice before you save it."),
+           vbInformation, Tr("Séance d'entraînement", "Practice"));
 }
 
 void ShowChangedSection(int16_t section) {

@@ -5,7 +5,9 @@
 // of blocks and lay it out again on the pages: a block that would run across a
 // page's end starts the next page behind gap sections, fillers stand only
 // where they reach the end of their page, nothing goes past section 30. The
-// rules of a sound layout are checked in one place, SectionRuleBreak.
+// sections are moved and their codes written from the blocks alone
+// (WriteLayout); the rules of a sound layout are checked in one place,
+// SectionRuleBreak.
 #include <QString>
 
 #include <array>
@@ -27,11 +29,17 @@ struct SectionBlock {
     int16_t sequence = -1;  // a drill's sequence being placed: its index in the scratch slots
     int16_t was = 0;      // its first section before the edit, 0 for a block the edit adds
     bool free = false;    // room that pushed content may take
-    std::vector<int16_t> codes;  // the header's sections, as they were
+    std::vector<int16_t> codes;  // the header's sections
 };
 
 // Sections a sequence of the size class takes: 1, 2 (classes 2, 3) or 3 (class 4).
 int16_t SectionsOfSize(int16_t size);
+
+// A block of the practice header taking codes.size() sections with those
+// codes; from section 1's slot when keepSlot, otherwise on an emptied one.
+SectionBlock HeaderBlock(std::vector<int16_t> codes, bool keepSlot);
+// An empty section, a blank or a filler made by the edit.
+SectionBlock GapBlock(int16_t code);
 
 // What a section of a laid-out practice holds: the section it comes from (its
 // whole slot moves with it), or none (emptied); its content code; the drill
@@ -46,7 +54,13 @@ using LaidSections = std::array<LaidSection, 31>;  // index 1..30
 class SectionLayout {
 public:
     // The blocks of the table's sections; headerOn: section 1 holds the
-    // practice header.
+    // practice header. Sections that break the rules of a sound layout (a
+    // practice from a file) are laid out with the least change: a filler or
+    // covered section that does not reach its page's end, or an unknown code,
+    // becomes an empty section; a later sequence with no earlier one becomes
+    // a first; a block across a page's end starts the next page and what it
+    // pushes takes the free room behind; what cannot be laid before section
+    // 30 is dropped.
     SectionLayout(const SectionTable& table, bool headerOn);
 
     // The block that holds the section.
@@ -54,6 +68,16 @@ public:
     int16_t FirstSectionOf(int block) const;
     const SectionBlock& Block(int index) const { return blocks_[size_t(index)]; }
     int Blocks() const { return int(blocks_.size()); }
+    // The content code the layout gives the section.
+    int16_t CodeAt(int16_t section) const;
+    // True when the layout differs from the table it was made of.
+    bool Mended() const { return mended_; }
+    // True when a block of the table could not be laid before section 30.
+    bool Dropped() const { return dropped_; }
+    // True when section 1 holds the practice header.
+    bool HasHeader() const { return !blocks_.empty() && blocks_.front().kind == BlockKind::Header; }
+    // True when the table had the practice header and the layout has not.
+    bool HeaderWent() const { return header_ && !HasHeader(); }
 
     // Takes blocks first..last out; what follows moves forward, behind empty
     // gap sections where a block no longer fits on its page.
@@ -66,6 +90,10 @@ public:
     // drill's first sequence unless blankFirst). False when it does not fit
     // in the thirty sections: nothing changed.
     bool Insert(int at, std::vector<SectionBlock> added, bool blankFirst);
+    // Blocks first..last replaced by the added blocks in one step, what
+    // follows pushed back into the free room behind; false (nothing changed)
+    // when it does not fit.
+    bool Replace(int first, int last, std::vector<SectionBlock> added);
 
     // The sections as the blocks lay them out.
     const LaidSections& Laid() const { return laid_; }
@@ -73,19 +101,26 @@ public:
     int16_t SectionOfAdded(int k) const;
 
 private:
+    bool Splice(int first, int removed, std::vector<SectionBlock> added, bool blankFirst);
     bool Lay(std::vector<SectionBlock>& blocks, LaidSections& laid, int16_t firstGap, bool blankFirst) const;
     void Take(std::vector<SectionBlock> blocks, const LaidSections& laid);
     std::vector<SectionBlock> blocks_;
     std::vector<int16_t> starts_;  // first section of every block
     LaidSections laid_{};
+    bool header_ = false;  // the table it was made of had the practice header
+    bool mended_ = false;
+    bool dropped_ = false;
 };
 
-// Writes the laid sections into the table: every section takes what its
-// source held, the others are emptied; the codes are set.
-void WriteLaidSections(SectionTable& table, const LaidSections& laid);
+// Writes the layout into the table: every section takes what its source held,
+// the others are emptied; the codes are set, and the size class of what holds
+// no sequence is 0. The practice header ends when the layout no longer has it.
+void WriteLayout(SectionTable& table, const SectionLayout& layout);
 
 // The first rule of a sound layout that the sections break, in words; empty
-// when they keep them all.
-QString SectionRuleBreak(const SectionTable& table, bool headerOn);
+// when they keep them all. With a current section, it must be one the coach
+// may be shown: a sequence's first section, an empty or a blank section (or
+// section 1 under the practice header).
+QString SectionRuleBreak(const SectionTable& table, bool headerOn, int16_t current = 0);
 
 }  // namespace pf

@@ -14,7 +14,7 @@
 #include "platform/window_keys.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
-#include "practice/section_layout.h"
+#include "practice/practice_change.h"
 #include "practice/section_table.h"
 #include "model/slot_shown.h"
 
@@ -129,7 +129,10 @@ bool SkipPractSect::Form_Activate() {
 
 void RemoveEmptySectionsBetween() {
     ProcTrace trace("RemoveEmptySectionsBetween");
-    SectionLayout layout(StoreSections{}, gPractHeaderOn == 1);
+    PracticeChange change({Tr("Section Vide !", "Empty section"),
+                           Tr("Les sections vides ne peuvent être enlevées.", "The empty sections can't be removed."),
+                           {}});
+    SectionLayout& layout = change.Layout();
     std::vector<bool> gone(size_t(layout.Blocks()));
     bool contentBehind = false;
     for (int i = layout.Blocks() - 1; i >= 0; --i) {
@@ -137,17 +140,15 @@ void RemoveEmptySectionsBetween() {
         gone[size_t(i)] = empty && contentBehind;
         contentBehind = contentBehind || !empty;
     }
-    if (layout.RemoveBlocks(gone)) {
-        StoreSections table;
-        WriteLaidSections(table, layout.Laid());
-    }
+    if (layout.RemoveBlocks(gone)) change.Write();
+    ShowSection(1);
+    change.Keep();
 }
 
 // After the removal the user stays on section 1, which shows the practice anew.
 void SkipPractSect::AutoDeleteSect_Click() {
     ProcTrace trace("AutoDeleteSect_Click");
     RemoveEmptySectionsBetween();
-    ShowSection(1);
     Beep();
     RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
     Choose(EmptySectionChoice::Stay);

@@ -45,7 +45,8 @@ private:
 EmptySectionChoice ShowSkipPractSect(int16_t warning);
 // Tests reach the window while it is shown.
 SkipPractSect* OpenSkipPractSect();
-// Removes every empty section lying between sections with content.
+// Removes every empty section lying between sections with content; section 1
+// becomes current.
 void RemoveEmptySectionsBetween();
 
 }  // namespace pf

@@ -31,7 +31,8 @@ private slots:
         QCOMPARE(int(gHeaderBoxExtras[3][5]), 5);
         QCOMPARE(gHeaderPictures[5], QString("Yes"));
         QCOMPARE(int(gFieldInts[1][0][kHeaderContent]), 1);
-        QCOMPARE(int(gFieldInts[2][0][kHeaderContent]), 5);
+        // Sequence 5 of no drill (every section of the text holds it) is a drill's first.
+        QCOMPARE(int(gFieldInts[2][0][kHeaderContent]), 1);
         // The goals of a half rink, boxes 14 wide and 30 high, and the cone from object 5 on.
         QCOMPARE(gRinkInfo[2][16], QString("2"));
         QCOMPARE((QList<int>{gObjects[2][1][kObjType], gObjects[2][1][kObjX], gObjects[2][1][kObjBoxRight]}),
@@ -45,7 +46,8 @@ private slots:
         QCOMPARE(gFieldStrs[3][21][kFieldText], QString("10 min"));
         QCOMPARE(gFieldStrs[17][21][kLabelCaption], QString("Temps"));
         QCOMPARE(gFieldStrs[17][21][kFieldText], QString());
-        QCOMPARE(int(gPracticeChanged), 0);
+        QCOMPARE(MessagesShown().filter("were not laid out as the program lays them out").size(), 1);
+        QCOMPARE(int(gPracticeChanged), 1);
     }
 
     // An older practice whose second section has no caption in its

@@ -1,12 +1,15 @@
 // Opening, removing and deleting sections and laying drills into them keep
 // every sequence on one page and never write past section 30.
 #include "model/bank_tables.h"
+#include "model/slot_shown.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
+#include "practice/practice_change.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
 #include "practice/section_layout.h"
 #include "practice/section_table.h"
+#include "banks/drill_opening.h"
 #include "practice_fixture.h"
 
 #include <QTest>
@@ -55,8 +58,7 @@ private slots:
         Layout(QString(layout).remove('*'));
         if (layout.contains('*')) gFieldStrs[2][22][kFieldText] = "10 min";
         gCurrentSection = int16_t(current);
-        int16_t count = 1, bound = 0;
-        QVERIFY(PractInsertSect(false, count, bound));
+        QVERIFY(PractInsertSect(false));
         QCOMPARE(Codes(after.count(' ') + 1), after);
         QCOMPARE(int(gPracticeChanged), 1);
     }
@@ -64,8 +66,7 @@ private slots:
     void insertMovesTheDrillsThemselves() {
         test::PracticeWorkspace ws;
         Layout("1/1 1/1 1/1 0 1/1");
-        int16_t count = 1, bound = 0;
-        PractInsertSect(false, count, bound);
+        PractInsertSect(false);
         QCOMPARE(TitleAt(1), QString());
         QCOMPARE(TitleAt(2), QString("drill at 1"));
         QCOMPARE(TitleAt(4), QString("drill at 3"));
@@ -76,8 +77,7 @@ private slots:
         test::PracticeWorkspace ws;
         Layout("1/2 91 0");
         gCurrentSection = 2;
-        int16_t count = 1, bound = 0;
-        QVERIFY(!PractInsertSect(true, count, bound));
+        QVERIFY(!PractInsertSect(true));
         QCOMPARE(MessagesShown(), QStringList{"You can't insert a new section between 2 sequences of the same drill."});
         QCOMPARE(Codes(3), QString("1/2 91 0"));
         QCOMPARE(int(gPracticeChanged), 0);
@@ -91,8 +91,7 @@ private slots:
         gFieldStrs[30][kRowTitle][kFieldText] = "last";
         ScriptAnswer(vbOK);
         ScriptAnswer(vbOK);
-        int16_t count = 1, bound = 0;
-        QVERIFY(PractInsertSect(true, count, bound));
+        QVERIFY(PractInsertSect(true));
         QCOMPARE(MessagesShown().size(), 2);
         QVERIFY(MessagesShown()[1].startsWith("The last section of this practice is not empty.\r"));
         QCOMPARE(TitleAt(30), QString("last"));
@@ -103,8 +102,7 @@ private slots:
         test::PracticeWorkspace ws;
         Layout("1/1 0");
         ScriptAnswer(vbCancel);
-        int16_t count = 1, bound = 0;
-        QVERIFY(!PractInsertSect(true, count, bound));
+        QVERIFY(!PractInsertSect(true));
         QCOMPARE(Codes(2), QString("1/1 0"));
         QCOMPARE(int(gPracticeChanged), 0);
     }
@@ -114,8 +112,7 @@ private slots:
         Layout("1/1");
         gCurrentSection = 30;
         const int beeps = BeepCount();
-        int16_t count = 1, bound = 0;
-        QVERIFY(!PractInsertSect(true, count, bound));
+        QVERIFY(!PractInsertSect(true));
         QCOMPARE(BeepCount(), beeps + 1);
     }
 
@@ -140,15 +137,22 @@ private slots:
         QFETCH(QString, after);
         test::PracticeWorkspace ws;
         Layout(layout);
-        PractRemoveSection(int16_t(first), int16_t(count), 0);
+        PracticeChange change({});
+        SectionLayout& blocks = change.Layout();
+        if (count > 0) QVERIFY(blocks.Remove(blocks.BlockAt(int16_t(first)), blocks.BlockAt(int16_t(first + count - 1))));
+        change.Write();
+        QVERIFY(change.Keep());
         QCOMPARE(Codes(after.count(' ') + 1), after);
     }
 
-    void removingIntoSectionOneEndsTheHeader() {
+    void removingSectionOneEndsTheHeader() {
         test::PracticeWorkspace ws;
         Layout("1/1 1/1");
         gPractHeaderOn = gPractHeaderBoxes = 1;
-        PractRemoveSection(1, 1, 0);
+        PracticeChange change({});
+        QCOMPARE(int(DeleteCurrentSection(change, 1)), 1);
+        change.Write();
+        QVERIFY(change.Keep());
         QCOMPARE(int(gPractHeaderOn), 0);
         QCOMPARE(int(gPractHeaderBoxes), 0);
         QCOMPARE(TitleAt(1), QString("drill at 2"));
@@ -161,8 +165,11 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::newRow("covered section deletes the whole drill")
             << "1/1 1/2 91 2/1 0" << 3 << "1/1 0 0 0 0" << 2;
+        // The page-sized sequence comes to where the page began, not under the section removed.
         QTest::newRow("a page of fillers before a page-sized sequence")
-            << "1/1 0 0 92 92 92 1/4 91 91 1/1" << 5 << "1/1 0 0 1/4 91 91 1/1 0 0 0" << 5;
+            << "1/1 0 0 92 92 92 1/4 91 91 1/1" << 5 << "1/1 0 0 1/4 91 91 1/1 0 0 0" << 4;
+        QTest::newRow("a blank page before a page-sized sequence")
+            << "1/1 0 0 0 99 99 1/4 91 91" << 5 << "1/1 0 0 1/4 91 91 0 0 0" << 4;
         QTest::newRow("a half-page drill at position 2")
             << "1/1 1/2 91 1/1 0" << 2 << "1/1 1/1 0 0 0" << 2;
         QTest::newRow("a drill with fillers and blanks behind")
@@ -175,22 +182,19 @@ private slots:
         QFETCH(int, first);
         test::PracticeWorkspace ws;
         Layout(layout);
-        gCurrentSection = int16_t(current);
-        int16_t from = -1;
-        DeleteCurrentSection(from);
+        PracticeChange change({});
+        QCOMPARE(int(DeleteCurrentSection(change, int16_t(current))), first);
+        change.Write();
         QCOMPARE(Codes(after.count(' ') + 1), after);
-        QCOMPARE(int(from), first);
-        QCOMPARE(int(gCurrentSection), first);
     }
 
     void deleteSequenceTakesItsFillersBefore() {
         test::PracticeWorkspace ws;
         Layout("1/1 92 92 2/4 91 91 3/1");
-        gCurrentSection = 4;
-        int16_t first = -1;
-        PractDelSeq(first);
+        PracticeChange change({});
+        QCOMPARE(int(PractDelSeq(change, 4)), 2);
+        change.Write();
         QCOMPARE(Codes(4), QString("1/1 3/1 0 0"));
-        QCOMPARE(int(gCurrentSection), 2);
     }
 
     void drillSequencesTakeTheirSections_data() {
@@ -218,9 +222,11 @@ private slots:
         for (int k = 0; k < classes.size(); ++k)
             Scratch(k, int16_t(k + 1), int16_t(classes[k].toInt()), int16_t(classes.size()));
         gDrillIndex[7][5] = QString(" %1").arg(classes.size());
-        gCurrentSection = int16_t(current);
+        PracticeChange change({});
         int16_t placed = -1;
-        QVERIFY(InsertCurrentDrill(76, 7, placed, {.blankFillers = blankFillers == 1, .namesInCells = true}));
+        QVERIFY(InsertCurrentDrill(change, 76, 7, int16_t(current), placed,
+                                   {.blankFillers = blankFillers == 1, .namesInCells = true}));
+        QVERIFY(change.Keep());
         QCOMPARE(Codes(after.count(' ') + 1), after);
         QCOMPARE(int(placed), first);
         QCOMPARE(int(gCurrentSection), behind);
@@ -242,10 +248,11 @@ private slots:
         Layout("1/1 " + QString("0 ").repeated(28) + last);
         Scratch(0, 1, 1, 1);
         gDrillIndex[3][5] = "1";
-        gCurrentSection = 30;
         const int beeps = BeepCount();
+        PracticeChange change({});
         int16_t placed = -1;
-        QVERIFY(InsertCurrentDrill(76, 3, placed, {.namesInCells = true}));
+        QVERIFY(InsertCurrentDrill(change, 76, 3, 30, placed, {.namesInCells = true}));
+        QVERIFY(change.Keep());
         QCOMPARE(int(placed), 30);
         QCOMPARE(Codes(30).section(' ', 28), QString("0 1/1"));
         QCOMPARE(TitleAt(30), QString("new 0"));
@@ -264,7 +271,7 @@ private slots:
         QTest::newRow("no free room left")
             << "1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 1/1 "
                "1/1 1/1 1/1 1/1 1/1 1/1 1/1"
-            << 5 << "1";
+            << 5 << "1 1";
     }
     void drillThatDoesNotFitIsRefused() {
         QFETCH(QString, layout);
@@ -278,11 +285,13 @@ private slots:
             Scratch(k, int16_t(k + 1), int16_t(classes[k].toInt()), int16_t(classes.size()));
         gDrillIndex[3][5] = QString::number(classes.size());
         gCurrentSection = int16_t(current);
-        int16_t placed = -1;
-        QVERIFY(!InsertCurrentDrill(76, 3, placed, {.namesInCells = true}));
-        QCOMPARE(MessagesShown().size(), 1);
-        QVERIFY(MessagesShown()[0].startsWith("This drill can't be placed here"));
+        const QString title = TitleAt(current);
+        PlaceReadDrillInSection(3);
+        QCOMPARE(MessagesShown(), QStringList{"This drill can't be placed here: its sequences would go past the last "
+                                              "section of the practice (section 30)."});
         QCOMPARE(Codes(30), before);
+        QCOMPARE(TitleAt(current), title);
+        QCOMPARE(int(gCurrentSection), current);
         QCOMPARE(int(gPracticeChanged), 0);
     }
 
@@ -314,8 +323,8 @@ private slots:
                                       << "0 0 0 1/1 0 0 0 0 0 0 0" << 4;
         QTest::newRow("a sequence read across a page's end starts the next page")
             << "0 0 1/3 91 1/1" << 1 << "read" << "0 0 0 1/3 91 1/1" << 1;
-        QTest::newRow("a filler read in the middle of a page goes")
-            << "1/1 92 1/1 0" << 1 << "read" << "1/1 1/1 0 0" << 1;
+        QTest::newRow("a filler read in the middle of a page becomes an empty section")
+            << "1/1 92 1/1 0" << 1 << "read" << "1/1 0 1/1 0" << 1;
     }
     void commandsKeepEveryBlockWhole() {
         QFETCH(QString, layout);
@@ -330,44 +339,153 @@ private slots:
         for (int k = 1; k < words.size(); ++k) Scratch(k - 1, int16_t(k), int16_t(words[k].toInt()), int16_t(words.size() - 1));
         gDrillIndex[3][5] = QString::number(words.size() - 1);
         int16_t first = 0;
-        if (words[0] == "replace") DeleteCurrentSection(first, ItemRemoval::ItemOnly), SelectSection(first);
-        if (words[0] == "load" || words[0] == "replace") {
-            QVERIFY(InsertCurrentDrill(76, 3, first, {.blankFillers = true, .namesInCells = true}));
+        if (words[0] == "replace") {
+            ReplaceCurrentItem(3, {.blankFillers = true, .namesInCells = true}, {});
+        } else if (words[0] == "load") {
+            PracticeChange change({});
+            QVERIFY(InsertCurrentDrill(change, 76, 3, gCurrentSection, first, {.blankFillers = true, .namesInCells = true}));
             SelectSection(first);
+            QVERIFY(change.Keep());
         } else if (words[0] == "insert") {
             ScriptAnswer(vbOK);
-            int16_t count = 1, bound = 0;
-            QVERIFY(PractInsertSect(true, count, bound));
+            QVERIFY(PractInsertSect(true));
         } else if (words[0] == "remove") {
-            DeleteCurrentSection(first);
+            PracticeChange change({});
+            SelectSection(DeleteCurrentSection(change, gCurrentSection));
+            change.Write();
+            QVERIFY(change.Keep());
         } else if (words[0] == "read") {
-            KeepSectionLayout();
+            LayOutReadPractice();
         }
         QCOMPARE(Codes(after.count(' ') + 1), after);
         QCOMPARE(int(gCurrentSection), shown);
         QCOMPARE(SectionRuleBreak(StoreSections{}, false), QString());
     }
 
-    // What the rule check names in sections that break a rule.
+    // What the rule check names in sections that break a rule, and in the
+    // section shown when it is not one the coach may be shown.
     void brokenRulesAreNamed_data() {
         QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<int>("current");
         QTest::addColumn<QString>("broken");
-        QTest::newRow("sound") << "1/1 1/2 91 1/4 91 91 1/1 92 92 2/4 91 91" << "";
-        QTest::newRow("across a page's end") << "0 0 1/3 91" << "section 3: a sequence of size class 3 runs across the end of its page";
-        QTest::newRow("a sequence over a cover") << "1/4 1/1 91" << "section 2: the sequence of section 1 should cover it";
-        QTest::newRow("a cover of nothing") << "0 91" << "section 2: a covered section below no sequence";
-        QTest::newRow("a later sequence alone") << "1/1 0 0 2/2 91" << "section 4: sequence 2 follows no earlier sequence of its drill";
-        QTest::newRow("a filler in the middle") << "1/1 92 1/1" << "section 2: a filler that does not reach the end of its page";
+        const QString shown = ": the section shown holds code %1, not a sequence's first section, an empty or a blank section";
+        QTest::newRow("sound") << "1/1 1/2 91 1/4 91 91 1/1 92 92 2/4 91 91" << false << 0 << "";
+        QTest::newRow("across a page's end") << "0 0 1/3 91" << false << 0 << "section 3: a sequence of size class 3 runs across the end of its page";
+        QTest::newRow("a whole page across a page's end")
+            << "0 1/4 91 91" << false << 0 << "section 2: a sequence of size class 4 runs across the end of its page";
+        QTest::newRow("a whole page from the third place")
+            << "1/1 1/1 1/4 91 91" << false << 0 << "section 3: a sequence of size class 4 runs across the end of its page";
+        QTest::newRow("a sequence over a cover") << "1/4 1/1 91" << false << 0 << "section 2: the sequence of section 1 should cover it";
+        QTest::newRow("a cover of nothing") << "0 91" << false << 0 << "section 2: a covered section below no sequence";
+        QTest::newRow("a later sequence alone") << "1/1 0 0 2/2 91" << false << 0 << "section 4: sequence 2 follows no earlier sequence of its drill";
+        QTest::newRow("a filler in the middle") << "1/1 92 1/1" << false << 0 << "section 2: a filler that does not reach the end of its page";
         QTest::newRow("a cover past section 30")
-            << QString("0 ").repeated(29) + "1/2" << "section 30: a sequence of size class 2 runs across the end of its page";
-        QTest::newRow("a cover missing") << "1/4 91 0" << "section 3: the sequence of section 1 should cover it";
+            << QString("0 ").repeated(29) + "1/2" << false << 0 << "section 30: a sequence of size class 2 runs across the end of its page";
+        QTest::newRow("a cover missing") << "1/4 91 0" << false << 0 << "section 3: the sequence of section 1 should cover it";
+        QTest::newRow("a filler with a size class") << "1/1 1/1 92/1" << false << 0 << "section 3: size class 1 without a sequence";
+        QTest::newRow("a covered section shown") << "1/2 91" << false << 2 << "section 2" + shown.arg(91);
+        QTest::newRow("a filler shown") << "1/1 92 92" << false << 3 << "section 3" + shown.arg(92);
+        QTest::newRow("a later sequence shown") << "1/1 2/2 91" << false << 2 << "";
+        QTest::newRow("an empty section shown") << "1/1 0" << false << 2 << "";
+        QTest::newRow("a blank section shown") << "1/1 99 99 1/4 91 91" << false << 2 << "";
+        QTest::newRow("the practice header shown") << "1/4 92 92" << true << 1 << "";
+        QTest::newRow("a filler under the header shown") << "1/4 92 92" << true << 2 << "section 2" + shown.arg(92);
     }
     void brokenRulesAreNamed() {
         QFETCH(QString, layout);
+        QFETCH(bool, header);
+        QFETCH(int, current);
         QFETCH(QString, broken);
         test::PracticeWorkspace ws;
         Layout(layout);
-        QCOMPARE(SectionRuleBreak(StoreSections{}, false), broken);
+        QCOMPARE(SectionRuleBreak(StoreSections{}, header, int16_t(current)), broken);
+    }
+
+    // A command whose change breaks a rule does not keep it: the sections, the
+    // section shown, the header flags and the changed mark come back, and the
+    // coach is told which rule, in the command's words.
+    void changeThatBreaksARuleIsPutBack_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("a filler short of its page's end")
+            << "1/1 0 0 1/1" << false << "filler at 2" << "section 2: a filler that does not reach the end of its page";
+        QTest::newRow("a covered section shown")
+            << "1/2 91 0 1/1" << false << "show 2"
+            << "section 2: the section shown holds code 91, not a sequence's first section, an empty or a blank "
+               "section";
+        QTest::newRow("the header put off over its fillers")
+            << "1/4 92 92 1/1" << true << "header off" << "section 2: the sequence of section 1 should cover it";
+    }
+    void changeThatBreaksARuleIsPutBack() {
+        QFETCH(QString, layout);
+        QFETCH(bool, header);
+        QFETCH(QString, change);
+        QFETCH(QString, rule);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        gPractHeaderOn = header ? 1 : 0;
+        ShowSection(1);
+        const QString before = Codes(layout.count(' ') + 1);
+        ClearDialogsShown();
+        {
+            PracticeChange edit({"Remove a section", "The section can't be removed.", {}});
+            MarkPracticeChanged();
+            if (change == "filler at 2") StoreSections{}.SetCode(2, kSectFiller);
+            else if (change == "show 2") ShowSection(2);
+            else gPractHeaderOn = 0;
+            QVERIFY(!edit.Keep());
+        }
+        QCOMPARE(MessagesShown(), QStringList{"The section can't be removed.\rThe practice's sections would not keep "
+                                              "their places (" + rule + ")."});
+        QCOMPARE(Codes(layout.count(' ') + 1), before);
+        QCOMPARE(int(gCurrentSection), 1);
+        QCOMPARE(int(gPractHeaderOn), header ? 1 : 0);
+        QCOMPARE(int(gPracticeChanged), 0);
+    }
+
+    // A practice read from a file keeps every drill on its page and place; a
+    // layout the rules do not allow is laid out with the least change. The
+    // first rows are the layouts that removing sections the older way left
+    // (Remove section, the removal of empty sections).
+    void readPracticeKeepsItsDrillsInPlace_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("mended");
+        QTest::newRow("as the removal of empty sections left it")  // from 1/1 0 92 1/1
+            << "1/1 92 0 1/1" << "1/1 0 0 1/1" << true;
+        QTest::newRow("as Remove section on section 1 left it")  // from 1/1 0 92 1/1
+            << "0 92 0 1/1" << "0 0 0 1/1" << true;
+        QTest::newRow("as Remove section before the fillers of a whole-page drill left it")  // from 1/1 92 92 1/4
+            << "92 92 0 1/4 91 91" << "0 0 0 1/4 91 91" << true;
+        QTest::newRow("a filler short of its page's end before a later page")
+            << "1/1 0 0 1/1 92 0 1/1" << "1/1 0 0 1/1 0 0 1/1" << true;
+        QTest::newRow("a filler short of its page's end before a half-page drill")
+            << "1/1 92 0 1/2 91" << "1/1 0 0 1/2 91" << true;
+        QTest::newRow("a sound practice") << "1/1 0 92 1/2 91 1/1 1/4 91 91" << "1/1 0 92 1/2 91 1/1 1/4 91 91" << false;
+        QTest::newRow("a sequence across a page's end takes the free room behind")
+            << "0 1/1 1/2 91 0 1/1" << "0 1/1 0 1/2 91 1/1" << true;
+        QTest::newRow("a cover missing") << "1/2 1/1 0 1/1" << "1/2 91 1/1 1/1" << true;
+        QTest::newRow("a covered section of nothing") << "1/1 91 1/1" << "1/1 0 1/1" << true;
+        QTest::newRow("an unknown code") << "1/1 57/0 95 1/1" << "1/1 57 0 1/1" << true;
+        QTest::newRow("a later sequence alone becomes a first")
+            << "1/1 0 0 2/2 91" << "1/1 0 0 1/2 91" << true;
+        QTest::newRow("past section 30") << QString("0 ").repeated(29) + "1/2" << QString("0 ").repeated(29) + "0" << true;
+    }
+    void readPracticeKeepsItsDrillsInPlace() {
+        QFETCH(QString, layout);
+        QFETCH(QString, after);
+        QFETCH(bool, mended);
+        test::PracticeWorkspace ws;
+        Layout(layout);
+        QCOMPARE(LayOutReadPractice() != ReadLayout::AsSaved, mended);
+        QCOMPARE(Codes(after.count(' ') + 1), after);
+        QCOMPARE(SectionRuleBreak(StoreSections{}, false), QString());
+        for (int s = 1; s <= after.count(' ') + 1; ++s)
+            if (gFieldInts[s][0][kHeaderContent] >= 1 && gFieldInts[s][0][kHeaderContent] <= 90)
+                QVERIFY2(TitleAt(s).startsWith("drill at "), qPrintable(QString("section %1").arg(s)));
     }
 
     void sectionHeaderRowsTravelThroughTheClipboard() {

@@ -91,10 +91,11 @@ void ShowDrill(BankWindowFixture& w, bool practice) {
         ApplyRinkDefaults(kFirstReadingSlot, false);
         MakeSingleSequence(kFirstReadingSlot);
         SetLine(kFirstReadingSlot, 1, 1, 1, {60, 60, 200, 120});
-        SelectSection(kPracticeSection);
-        int16_t section = kPracticeSection;
-        QVERIFY(InsertCurrentDrill(kFirstReadingSlot, 1, section,
+        PracticeChange change({});
+        int16_t section = 0;
+        QVERIFY(InsertCurrentDrill(change, kFirstReadingSlot, 1, kPracticeSection, section,
                                    {.oneSequence = true, .blankFillers = true, .namesInCells = true}));
+        QVERIFY(change.Keep());
         ShowChangedSection(section);
         MarkPracticeUnchanged();
     } else {
