@@ -319,6 +319,29 @@ void DrawingSessionTest::zoneCoversItsAxis_data() {
     QTest::newRow("91 wide") << 45 << 91;
 }
 
+namespace {
+
+// The rink of the drill with its lines taken away, as the editor shows it.
+QImage RinkWithoutLines(test::EditorWindow& w) {
+    for (auto& line : gLines[kEditSlot]) line.fill(0);
+    RedrawRink();
+    return w.Picture();
+}
+
+// A zone in the colour of the palette button, clicked as a coach does: its
+// axis from (150, 110) to (260, 110), then its width `drag` pixels aside.
+void ClickZone(test::EditorWindow& w, const QString& colour, int drag) {
+    w.Button(colour);
+    w.Button("LineSelect(22)");
+    w.Click(150, 110);
+    w.Move(260, 110);
+    w.Click(260, 110);
+    w.Move(260, 110 + drag);
+    w.Click(260, 110 + drag);
+}
+
+}  // namespace
+
 // A zone clicked along 110 pixels of the rink tints the ice all along its
 // axis from click to click, whatever its width, under the rink's lines that
 // cross it, and the rink then shows what a fresh redraw of the drill shows.
@@ -326,16 +349,8 @@ void DrawingSessionTest::zoneCoversItsAxis() {
     QFETCH(int, drag);
     QFETCH(int, width);
     test::EditorWindow w;
-    for (auto& line : gLines[kEditSlot]) line.fill(0);
-    RedrawRink();
-    const QImage before = w.Picture();
-    w.Button("ColorPick(3)");
-    w.Button("LineSelect(22)");
-    w.Click(150, 110);
-    w.Move(260, 110);
-    w.Click(260, 110);
-    w.Move(260, 110 + drag);
-    w.Click(260, 110 + drag);
+    const QImage before = RinkWithoutLines(w);
+    ClickZone(w, "ColorPick(3)", drag);
     QCOMPARE(gLines[kEditSlot][1][kLineType], int16_t(8));
     QCOMPARE(gLines[kEditSlot][1][kLineWidth], int16_t(width));
     const QImage shown = w.Picture();
@@ -355,16 +370,8 @@ void DrawingSessionTest::zoneCoversItsAxis() {
 // drawn over it in the same black, which stays readable on it.
 void DrawingSessionTest::blackZoneLiesUnderTheLines() {
     test::EditorWindow w;
-    for (auto& line : gLines[kEditSlot]) line.fill(0);
-    RedrawRink();
-    const QImage before = w.Picture();
-    w.Button("ColorPick(1)");
-    w.Button("LineSelect(22)");
-    w.Click(150, 110);
-    w.Move(260, 110);
-    w.Click(260, 110);
-    w.Move(260, 130);
-    w.Click(260, 130);
+    const QImage before = RinkWithoutLines(w);
+    ClickZone(w, "ColorPick(1)", 20);
     QCOMPARE(gLines[kEditSlot][1][kLineType], int16_t(8));
     QCOMPARE(RgbColor(gLines[kEditSlot][1][kLineRed], gLines[kEditSlot][1][kLineGreen], gLines[kEditSlot][1][kLineBlue]), 0);
     const QImage zoned = w.Picture();
