@@ -185,8 +185,8 @@ TABLE_TITLES = {
     False: ["#", "Durée\r(min)", "Titre de l'exercice - Activité", "Techniques", "Points clés - Instructions"],
     True: ["#", "Length\r(min)", "Drill title - Activity", "Techniques", "Key points - Instructions"],
 }
-# The tutorial's table keeps the titles its steps were written with.
-TUT_TABLE_TITLES = ["#", "Duré\r(min)", "Titre de l'exercice - Activité", "Techniques", "Points cl - Instructions"]
+# The tutorial's table: the French titles, as its steps show the sheet in French words.
+TUT_TABLE_TITLES = TABLE_TITLES[False]
 TABLE_WIDTHS = [400, 1500, 2500, 2300, 4650]
 
 

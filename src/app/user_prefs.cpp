@@ -88,14 +88,15 @@ QSize ScreenTwips() {
 
 // The last template used, or the default when none is stored. A stored name
 // that is another language's shipped default was the first start's default,
-// not the coach's choice: the default of the language in force replaces it
-// while that template is there.
-QString LastTemplate(const QString& pref, const QString& inForce, std::initializer_list<const char*> defaults) {
+// and the tutorial's own template was left by an earlier version's lesson:
+// neither is the coach's choice, so the default of the language in force
+// replaces it while that template is there.
+QString LastTemplate(const QString& pref, const QString& inForce, std::initializer_list<const char*> notChosen) {
     const RegReading read = ReadPref(pref);
     if (!read.ok()) return inForce;
     const QString stored = read.value;
-    const bool aDefault = std::any_of(defaults.begin(), defaults.end(), [&](const char* name) { return stored == name; });
-    if (aDefault && stored != inForce && QFileInfo::exists(TemplatesFolder() + "/" + inForce)) return inForce;
+    const bool chosen = std::none_of(notChosen.begin(), notChosen.end(), [&](const char* name) { return stored == name; });
+    if (!chosen && stored != inForce && QFileInfo::exists(TemplatesFolder() + "/" + inForce)) return inForce;
     return stored;
 }
 
@@ -184,9 +185,9 @@ void ReadUserPrefs() {
     View<PaletteView>().PaintColorPicks();
 
     gLastDrillTemplate = LastTemplate("LastOpenDrillTemplate", gPaths.DefDrillTemplate,
-                                      {kDefDrillTemplateFrench, kDefDrillTemplateEnglish});
+                                      {kDefDrillTemplateFrench, kDefDrillTemplateEnglish, kTutDrillTemplate});
     gLastPractTemplate = LastTemplate("LastOpenPractTemplate", gPaths.DefPractTemplate,
-                                      {kDefPractTemplateFrench, kDefPractTemplateEnglish});
+                                      {kDefPractTemplateFrench, kDefPractTemplateEnglish, kTutPracticeTemplate});
     gLineEnds.DefPresCurve = 6;
     if (const RegReading read = ReadPref("DefPresCurve"); read.ok()) ReadInt16Within(read.value, gLineEnds.DefPresCurve);
     gUserPrefs.InstrcDisplay = 1;

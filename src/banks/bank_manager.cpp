@@ -21,14 +21,14 @@ namespace pf {
 
 namespace {
 
-QString BanksTitle() { return Tr("Banque d'exercice...", "Drill banks..."); }
+QString BanksTitle() { return Tr("Banque d'exercices...", "Drill banks..."); }
 
 // Asks for a bank name until it is one no other bank carries; "" when the user gives up.
 QString AskBankName(const QString& prompt, const QString& title, const QString& current, int16_t except) {
     for (;;) {
         const QString name = InputBox(prompt, title, current).left(kBankNameLength);
         if (name.isEmpty() || !BankNameTaken(name, except)) return name;
-        if (MsgBox(Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exists."),
+        if (MsgBox(Tr("Ce nom de banque d'exercices existe déjà.", "This drill bank name already exists."),
                    vbInformation | vbOKCancel, BanksTitle()) != vbOK)
             return QString();
     }
@@ -79,7 +79,7 @@ void DBChange::Form_Load() {
                            "aussi en créer de nouvelles et transférer des exercices entre vos banques.",
                            "You can modify the title of your drill banks or delete them.\rYou can also create new "
                            "ones and transfer drills between them.  "));
-        SetCaption(Label2, Tr("Titre de la\rbanque d'exercice", "Drill bank\rtitle"));
+        SetCaption(Label2, Tr("Titre de la\rbanque d'exercices", "Drill bank\rtitle"));
         SetCaption(Label3, Tr("Nombre\rd'exercices inclus", "Number of drills\r included"));
         CreateNew->setText(Tr("Créer nouvelle banque", "Create new drill bank"));
         Rename->setText(Tr("Renommer", "Rename"));
@@ -138,7 +138,7 @@ int16_t DBChange::SelectedBank() const {
 
 void DBChange::CreateNew_Click() {
     ProcTrace trace("CreateNew_Click");
-    const QString name = AskBankName(Tr("Nom de la nouvelle banque d'exercice", "Enter name for new drill bank"),
+    const QString name = AskBankName(Tr("Nom de la nouvelle banque d'exercices", "Enter name for new drill bank"),
                                      BanksTitle(), QString(), 0);
     if (name.isEmpty()) return;
     QString refusal;
@@ -161,8 +161,8 @@ void DBChange::Rename_Click() {
                vbOKOnly, Tr("Collection d'exercices", "Drill collection"));
         return;
     }
-    const QString name = AskBankName(Tr("Nouveau nom de la banque d'exercice", "Enter new name for drill bank"),
-                                     Tr("Renommer banque d'exercice...", "Rename drill bank..."), BankName(bank), bank);
+    const QString name = AskBankName(Tr("Nouveau nom de la banque d'exercices", "Enter new name for drill bank"),
+                                     Tr("Renommer banque d'exercices...", "Rename drill bank..."), BankName(bank), bank);
     if (name.isEmpty()) return;
     QString refusal;
     if (!RenameBank(bank, name, &refusal)) {
@@ -186,7 +186,7 @@ void DBChange::Delete_Click() {
             MsgBox("\r" + Tr("Êtes-vous certain de vouloir supprimer cette banque d'exercices?",
                              "Are you sure you want to delete this drill bank?"),
                    vbQuestion | vbOKCancel,
-                   Tr("Banque d'exercice à supprimer:  ", "Drill bank to Delete:  ") + BankName(bank));
+                   Tr("Banque d'exercices à supprimer:  ", "Drill bank to Delete:  ") + BankName(bank));
         if (answer != vbOK) return;
         QString refusal;
         if (DeleteBank(bank, &refusal)) {

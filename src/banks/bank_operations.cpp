@@ -22,7 +22,7 @@ namespace pf {
 namespace {
 
 QString NameTaken() {
-    return Tr("Ce nom de banque d'exercice existe déjà.", "This drill bank name already exists.");
+    return Tr("Ce nom de banque d'exercices existe déjà.", "This drill bank name already exists.");
 }
 
 QString TableFull() {

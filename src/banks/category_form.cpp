@@ -133,7 +133,7 @@ void CategoryForm::Form_Load() {
         if (!gCategories[n][0].isEmpty()) names << gCategories[n][0];
     SortAsListBox(names);
     List1->addItems(names);
-    setWindowTitle(U("Editer les catégories"));
+    setWindowTitle(U("Éditer les catégories"));
 }
 
 void CategoryForm::Form_Activate() {

@@ -201,13 +201,13 @@ void CreatePackage::SetTexts() {
     for (QPushButton* sort : {Cat1But, Cat2But, Titlebut}) sort->setToolTip(sortTip);
     PreviewDrill1->setToolTip(eyeTip);
     PreviewDrill2->setToolTip(eyeTip);
-    Label1->setText(Tr("Banque d'exercice", "Drill bank"));
-    DatabaseName->setToolTip(Tr("Cliquez ici pour choisir la banque d'exercice", "Click here to select drill bank to use"));
+    Label1->setText(Tr("Banque d'exercices", "Drill bank"));
+    DatabaseName->setToolTip(Tr("Cliquez ici pour choisir la banque d'exercices", "Click here to select drill bank to use"));
     Label5->setText(Tr("Nombre d'exercices inclus :", "Number of drills included"));
     PositionLabel->setTitle(Tr("Position dans la liste", "Position in list"));
     MoveUp->setText(Tr("Plus haut", "Move up"));
     MoveDown->setText(Tr("Plus bas", "Move down"));
-    AddDrill->setText(Tr(U("Ajouter à  la liste"), "Add to list"));
+    AddDrill->setText(Tr(U("Ajouter à la liste"), "Add to list"));
     AddAllDrills->setText(Tr("Ajouter tous les exercices", "Add all Drills"));
     RemoveDrill->setText(Tr("Soustraire de la liste", "Remove from list"));
     Export->setText(Tr(U("Créer fichier"), "Create file"));

@@ -41,7 +41,7 @@ DeleteDrillForm::DeleteDrillForm(QWidget* owner) : FormWindow(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(11490 / 15, 3810 / 15);
     Label1 = MakeLabel(this, "Label1", QRect(8, 4, 500, 36));
-    Label3 = MakeLabel(this, "Label3", QRect(512, 9, 116, 18), U("Banque d'exercice -->"));
+    Label3 = MakeLabel(this, "Label3", QRect(512, 9, 116, 18), U("Banque d'exercices -->"));
     DatabaseName = MakeDropDownList(this, "DatabaseName", QRect(630, 6, 128, 22));
     Cat1But = MakeButton(this, "Cat1But", QRect(8, 44, 210, 18), U("Catégorie #1"));
     Cat2But = MakeButton(this, "Cat2But", QRect(218, 44, 210, 18), U("Catégorie #2"));
@@ -156,7 +156,7 @@ void DeleteDrillForm::ShowCollectionState() {
     } else {
         palette.setColor(QPalette::WindowText, Qt::black);
         Label1->setText(Tr("Choisissez l'exercice désiré puis cliquez sur EFFACER pour effacer cet exercice de la "
-                           "banque d'exercice.",
+                           "banque d'exercices.",
                            "Select a drill and click DELETE to delete it from the drill bank."));
         Delete->setEnabled(SelectedItem(ListAll) != nullptr);
     }

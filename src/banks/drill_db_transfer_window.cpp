@@ -143,7 +143,7 @@ void DrillDBTransfer::SetTexts() {
     const QString sortTip = Tr("Cliquez ici pour trier la liste", "Click here to sort list");
     const QString eyeTip = Tr(U("Cliquez ici, ou faites un clic droit sur le titre, pour voir l'exercice"),
                               "Click here or right-click the item to view the selected drill");
-    setWindowTitle(Tr("Transfert entre banque d'exercice", "Transfer between drill banks"));
+    setWindowTitle(Tr("Transfert entre banque d'exercices", "Transfer between drill banks"));
     MainLabel->setText(Tr("Vous pouvez choisir l'effet d'un double clic sur l'un des exercices ci-dessous",
                           "You can select what action is taken when you double click one of the drills below"));
     DoubleCopy->setText(Tr("Copie dans l'autre banque", "Copy to other drill bank"));
@@ -158,8 +158,8 @@ void DrillDBTransfer::SetTexts() {
     for (QComboBox* names : {DBName1, DBName2}) names->setToolTip(Tr("Cliquer pour sélectionner", "Click to select"));
     for (QLineEdit* box : {Db1NumOfDrillsBox, Db2NumOfDrillsBox})
         box->setToolTip(Tr("Nombre d'exercices", "Number of drills"));
-    BankLabel1->setText(Tr("Banque d'exercice du haut", "Upper Drill bank"));
-    BankLabel2->setText(Tr("Banque d'exercice du bas", "Lower Drill bank"));
+    BankLabel1->setText(Tr("Banque d'exercices du haut", "Upper Drill bank"));
+    BankLabel2->setText(Tr("Banque d'exercices du bas", "Lower Drill bank"));
     CopyDown->setText(Tr("Copier", "Copy"));
     CopyUp->setText(Tr("Copier", "Copy"));
     MoveDown->setText(Tr(U("Déplacer"), "Move"));
@@ -271,11 +271,11 @@ void DrillDBTransfer::ChooseBank(int side) {
     const int16_t chosen = int16_t(s.names->currentData(kBankEntryRole).toInt());
     if (chosen == 0) return;
     if (chosen == sides_[size_t(1 - side)].bank) {
-        MsgBox(side == 0 ? Tr(U("Vous ne pouvez pas choisir la même banque d'exercice pour les deux sections ."),
+        MsgBox(side == 0 ? Tr(U("Vous ne pouvez pas choisir la même banque d'exercices pour les deux sections."),
                               "You can't select the same drill bank for both sections.")
-                         : Tr(U("Vous ne pouvez pas choisir la même banque d'exercice dans les deux endroits ."),
+                         : Tr(U("Vous ne pouvez pas choisir la même banque d'exercices dans les deux endroits."),
                               "You can't select the same drill bank for both sections."),
-               vbInformation | vbOKCancel, Tr("Banque d'exercice...", "Drill banks..."));
+               vbInformation | vbOKCancel, Tr("Banque d'exercices...", "Drill banks..."));
         {
             const QSignalBlocker blocker(s.list);
             s.list->clear();

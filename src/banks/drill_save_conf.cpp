@@ -75,7 +75,7 @@ void DrillSaveConfForm::Form_Activate() {
     ShowInBox(Text1[2], gFieldStrs[slot_][kRowCategory2][kFieldText]);
     ShowInBox(Text2, gFieldStrs[slot_][kRowTitle][kFieldText]);
     setWindowTitle(Tr("Enregistrer un exercice", "Save a Drill"));
-    Label3->setText(Tr("<-- Banque d'exercice", "<-- Drill bank"));
+    Label3->setText(Tr("<-- Banque d'exercices", "<-- Drill bank"));
     Label1[1]->setText(Tr("Catégorie #1", "Category #1"));
     Label1[2]->setText(Tr("Catégorie #2", "Category #2"));
     Title->setText(Tr("Titre", "Title"));

@@ -80,13 +80,13 @@ const FullWindowTexts kFullTexts[3][2] = {
       "Choisissez l'exercice désiré puis cliquez sur CHARGER (ou double-cliquez sur le titre). ",
       "Sélectionnez Laisser ouverte, si vous désirez examiner plusieurs exercices. "},
      {"Load a Drill ", "LOAD", "Select the drill that you want and then click LOAD ",
-      "to load the drill in this section (or double click the title).Check the Keep Open box if you want this "
+      "to load the drill in this section (or double click the title). Check the Keep Open box if you want this "
       "window to stay open."}},
     {{"Éditer un exercice ", "ÉDITER",
       "Choisissez l'exercice désiré puis cliquez sur ÉDITER (ou double-cliquez sur le titre). ",
       "Sélectionnez Laisser ouverte, si vous désirez examiner plusieurs exercices. "},
      {"Edit a Drill ", "EDIT", "Select the drill that you want and then click EDIT ",
-      "to open the drill for editing (or double click the title).Check the Keep Open box if you want this "
+      "to open the drill for editing (or double click the title). Check the Keep Open box if you want this "
       "window to stay open."}},
 };
 

@@ -2,6 +2,7 @@
 
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
+#include "banks/drills_by_category.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
 #include "core/call_trace.h"
@@ -140,10 +141,7 @@ void OuvrirExercice::RefreshList() {
         List1[k]->clear();
         Text1[k]->clear();
     }
-    QStringList names;
-    for (int i = 1; i <= kMaxCategories && gCategories[i][0] != kCategoryEnd; ++i)
-        if (!gCategories[i][0].isEmpty()) names << gCategories[i][0];
-    FillList(List1[0], names);
+    FillList(List1[0], Category1NamesWithDrills());
     filling_ = false;
     const auto remembered = RememberedCategoryPositions();
     for (int k = 0; k < 3; ++k) {
@@ -167,23 +165,13 @@ void OuvrirExercice::List1_Click(int index) {
                 Text1[k]->clear();
                 List1[k]->clear();
             }
-            const int i = [&] {
-                for (int n = 1; n <= kMaxCategories; ++n)
-                    if (gCategories[n][0] == chosen->text()) return n;
-                return 0;
-            }();
-            QStringList names;
-            for (int j = 1; i != 0 && j <= kMaxCategories && gCategories[i][j] != kCategoryEnd; ++j)
-                if (!gCategories[i][j].isEmpty()) names << gCategories[i][j];
-            FillList(List1[1], names);
+            FillList(List1[1], Category2NamesWithDrills(chosen->text()));
         } else if (index == 1) {
             ShowInBox(Text1[1], chosen->text());
             Text1[2]->clear();
             List1[2]->clear();
             QStringList rows;
-            for (int n = 1; n <= gDrillCount; ++n)
-                if (DrillCategory1Name(n) == Text1[0]->text() && DrillCategory2Name(n) == Text1[1]->text())
-                    rows << TitleRow(n);
+            for (int n : DrillsFiledUnder(Text1[0]->text(), Text1[1]->text())) rows << TitleRow(n);
             FillList(List1[2], rows);
         } else {
             ShowInBox(Text1[2], chosen->text().left(50));

@@ -2,6 +2,7 @@
 
 #include "banks/drill_list_rows.h"
 #include "banks/drill_opening.h"
+#include "banks/drills_by_category.h"
 #include "banks/drop_down_combo.h"
 #include "banks/open_drill_windows.h"
 #include "banks/open_windows.h"
@@ -29,13 +30,6 @@ void Fill(QComboBox* combo, QStringList items, bool keepText) {
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(keepText ? shown : QString());
-}
-
-QStringList Category1Names(int last) {
-    QStringList names;
-    for (int i = 1; i <= std::min(last, kMaxCategories) && gCategories[i][0] != kCategoryEnd; ++i)
-        if (!gCategories[i][0].isEmpty()) names << gCategories[i][0];
-    return names;
 }
 
 }  // namespace
@@ -107,7 +101,7 @@ void OuvrirExerciceComp::RefreshList() {
         combo->clear();
         combo->setEditText(QString());
     }
-    Fill(Combo1[0], Category1Names(kMaxCategories), false);
+    Fill(Combo1[0], Category1NamesWithDrills(), false);
     Ouvrir->setEnabled(false);
 }
 
@@ -119,18 +113,12 @@ void OuvrirExerciceComp::Combo1_DropDown(int index) {
         textAtDropDown_[index] = combo->currentText();
         QStringList items;
         if (index == 0) {
-            items = Category1Names(gCat1Count);
+            items = Category1NamesWithDrills();
         } else if (index == 1) {
-            int i = 0;
-            for (int n = 1; n <= kMaxCategories && i == 0; ++n)
-                if (gCategories[n][0] == Combo1[0]->currentText()) i = n;
-            for (int j = 1; i != 0 && j <= kMaxCategories && gCategories[i][j] != kCategoryEnd; ++j)
-                if (!gCategories[i][j].isEmpty()) items << gCategories[i][j];
+            items = Category2NamesWithDrills(Combo1[0]->currentText());
         } else {
-            for (int n = 1; n <= gDrillCount; ++n)
-                if (DrillCategory1Name(n) == Combo1[0]->currentText() &&
-                    DrillCategory2Name(n) == Combo1[1]->currentText())
-                    items << gDrillIndex[n][kIndexTitle];
+            for (int n : DrillsFiledUnder(Combo1[0]->currentText(), Combo1[1]->currentText()))
+                items << gDrillIndex[n][kIndexTitle];
         }
         Fill(combo, items, index != 2);
         if (index < 2) combo->setFocus();
@@ -152,10 +140,8 @@ void OuvrirExerciceComp::Combo1_Click(int index) {
 }
 
 int16_t OuvrirExerciceComp::ChosenDrill() const {
-    for (int n = 1; n <= gDrillCount; ++n)
-        if (DrillCategory1Name(n) == Combo1[0]->currentText() && DrillCategory2Name(n) == Combo1[1]->currentText() &&
-            gDrillIndex[n][kIndexTitle] == Combo1[2]->currentText())
-            return int16_t(n);
+    for (int n : DrillsFiledUnder(Combo1[0]->currentText(), Combo1[1]->currentText()))
+        if (gDrillIndex[n][kIndexTitle] == Combo1[2]->currentText()) return int16_t(n);
     return 0;
 }
 

@@ -11,6 +11,9 @@ inline constexpr const char* kDefDrillTemplateFrench = "Patron Exerc #2_Couleur.
 inline constexpr const char* kDefDrillTemplateEnglish = "Drill Template #2_Color.pft";
 inline constexpr const char* kDefPractTemplateFrench = "Patron Seance #1_Couleur.pft";
 inline constexpr const char* kDefPractTemplateEnglish = "Pract Templ #1_Color.pft";
+// The tutorial's own templates: its lessons open them, a coach never chooses them.
+inline constexpr const char* kTutDrillTemplate = "TutDT.ptt";
+inline constexpr const char* kTutPracticeTemplate = "TutPt.ptt";
 
 // Paths and default file names, in the form of the current language, as the
 // start-up sets them.

@@ -22,19 +22,19 @@ int Ask(Situation situation) {
     case Situation::Practice:
         sentence = Tr("La séance d'entraînement chargée a été modifiée, mais n'a pas été enregistrée. "
                       "Si vous continuez, ",
-                      "This current practice has been modified but has not been saved. If you continue ");
+                      "This current practice has been modified but has not been saved. If you continue, ");
         break;
     case Situation::DisplayedDrill:
         sentence = Tr("L'exercice affiché a été modifié, mais n'a pas été enregistré. Si vous continuez, ",
-                      "The displayed drill has been modified but has not been saved. If you continue ");
+                      "The displayed drill has been modified but has not been saved. If you continue, ");
         break;
     case Situation::WorkAreaDrill:
         sentence = Tr("Un exercice dans une aire de travail a été modifié, mais n'a pas été enregistré. "
                       "Si vous continuez, ",
-                      "A drill in a work area has been modified but has not been saved. If you continue ");
+                      "A drill in a work area has been modified but has not been saved. If you continue, ");
         break;
     }
-    const QString text = sentence + "\r" +
+    const QString text = sentence +
                          Tr("les modifications vont être perdues.", "the modifications will be lost.") +
                          "\r" + Tr("Voulez-vous continuer ? ", "Do you want to continue ? ");
     return MsgBox(text, vbOKCancel | vbQuestion, Tr("Avis", "Notice"));

@@ -59,9 +59,9 @@ QString SignedText(int value) { return (value < 0 ? "" : " ") + QString::number(
 
 bool AskContinue(const QString& name, int n) {
     const QString french = QString::fromUtf8("Importation de la collection d'exercices :%1\rCette collection d'exercices "
-                                             "contient : %2 exercices.\r\rUne nouvelle banque d'exercice nommée: *%1*  "
+                                             "contient : %2 exercices.\r\rUne nouvelle banque d'exercices nommée: *%1*  "
                                              "va être créée.\rTous les exercices de cette collection vont être inclus "
-                                             "dans cette nouvelle banque d'exercice.\rDésirez-vous continuer?")
+                                             "dans cette nouvelle banque d'exercices.\rDésirez-vous continuer?")
                                .arg(ShownName(name), QString::number(n));
     const QString english = QString("Importing content of drill collection named :%1\rThis drill collection contains "
                                     "%2 drills.\r\rA new drill bank called : *%1*  will now be created.\rEvery drill "
@@ -232,13 +232,13 @@ void ImpDrillCollection(const QString& path) {
         MsgBox(Tr(QString::fromUtf8("Une banque d'exercices ordinaire porte déjà ce nom. Renommez-la avant "
                                     "d'importer cette collection."),
                   "An ordinary drill bank already carries this name. Rename it before importing this collection."),
-               vbInformation, Tr("Banque d'exercice...", "Drill banks..."));
+               vbInformation, Tr("Banque d'exercices...", "Drill banks..."));
         return;
     }
     if (same != 0 &&
-        MsgBox(Tr(QString::fromUtf8("Ce nom de banque d'exercice existe déjà. Voulez-vous l'écraser?"),
+        MsgBox(Tr(QString::fromUtf8("Ce nom de banque d'exercices existe déjà. Voulez-vous l'écraser?"),
                   "This drill bank name already exists. Do you want to overwrite it?"),
-               vbOKCancel | vbInformation, Tr("Banque d'exercice...", "Drill banks...")) != vbOK)
+               vbOKCancel | vbInformation, Tr("Banque d'exercices...", "Drill banks...")) != vbOK)
         return;
     // Every drill is out of the archive before a bank is touched.
     if (const ImportFault fault = ExtractExchangeDrills(archive, n + s); fault != ImportFault::None) {

@@ -57,8 +57,8 @@ const Caption kSecond1{"- Tous les exercices de la liste 'Exercices à exporter'
                        "- Every drill in the 'Drills to Export' list will be included in the same file."};
 const Caption kSecond2{"- Les exercices déjà inclus dans la liste du bas n'apparaîtront pas dans la liste du haut.",
                        "- Drills already included in the bottom list will not appear in the top list."};
-const Caption kBank{"Banque d'exercice", "Drill bank"};
-const Caption kBankTip{"Cliquez ici pour choisir la banque d'exercice", "Click here to select drill bank to use"};
+const Caption kBank{"Banque d'exercices", "Drill bank"};
+const Caption kBankTip{"Cliquez ici pour choisir la banque d'exercices", "Click here to select drill bank to use"};
 const Caption kLabel3{"Nombre d'exercices dans cette banque:", "Number of drills in this bank:"};
 const Caption kLabel4{"Nombre d'exercices non ajoutés", "Number of drills not added:"};
 const Caption kLabel5{"Nombre d'exercices à exporter:", "Number of drills to be exported:"};
@@ -67,7 +67,7 @@ const Caption kCat1{"Catégorie #1", "Category #1"};
 const Caption kCat2{"Catégorie #2", "Category #2"};
 const Caption kTitleBut{"Titre", "Title"};
 const Caption kSortTip{"Cliquez ici pour trier la liste", "Click here to sort list"};
-const Caption kAdd{"Ajouter à  la liste", "Add to list"};
+const Caption kAdd{"Ajouter à la liste", "Add to list"};
 const Caption kAddAll{"Ajouter tous les exercices", "Add all Drills"};
 const Caption kRemove{"Soustraire de la liste", "Remove from list"};
 const Caption kExportLabel{"Exercices à exporter", "Drills to export"};

@@ -55,9 +55,9 @@ ImportDrill::ImportDrill(QWidget* owner) : QDialog(owner) {
     Option4 = MakeOption(Frame2, "Option4", QRect(8, 20, 400, 22));
     Option5 = MakeOption(Frame2, "Option5", QRect(8, 44, 400, 22));
     Option4->setText(QString::fromUtf8("Ne jamais écraser un exercice utilisant le même titre et catégories."));
-    Option5->setText(QString::fromUtf8("Ecraser exercice utilisant le même titre et catégories."));
+    Option5->setText(QString::fromUtf8("Écraser exercice utilisant le même titre et catégories."));
     Option4->setChecked(true);
-    Label4 = MakeLabel(Frame2, "Label4", QRect(8, 72, 180, 20), QString::fromUtf8("Banque d'exercice à utiliser =>"));
+    Label4 = MakeLabel(Frame2, "Label4", QRect(8, 72, 180, 20), QString::fromUtf8("Banque d'exercices à utiliser =>"));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4->setFont(WindowsFont("Arial", 9.75));
     DatabaseName = MakeDropDownList(Frame2, "DatabaseName", QRect(192, 70, 214, 24));

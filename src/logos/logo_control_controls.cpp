@@ -64,6 +64,8 @@ void LogoControl::BuildMenus() {
     mnuEdit = MenuBar->addMenu(QString());
     mnuEditImage = add(mnuEdit, [this] { SetLayout(LogoWindowLayout::Edit); });
     mnuMoveLogo = add(mnuEdit, [this] { StartCommand(PendingAction::MoveSurface); });
+    // A greyed header entry tells why in its tip.
+    for (QMenu* menu : {mnuLoadLogo, mnuSaveLogo, mnuDeleteLogo}) menu->setToolTipsVisible(true);
     mnuHelp = MenuBar->addMenu(QString());
     mnuLogoMngrHelp = add(mnuHelp, [] { OpenHelpPage("logos.html"); });
     mnuLogoStore = new QMenu(this);

@@ -36,6 +36,7 @@ void LogoControl::SetUpProperButs() {
     ToolButton[4]->setEnabled(c.applyLeft);
     mnuLoadHead_Left->setEnabled(c.loadLeft);
     mnuDeleteLeft->setEnabled(c.deleteLeft);
+    ExplainHeaderCommands();
 }
 
 void LogoControl::SetLayout(LogoWindowLayout layout) {

@@ -2,6 +2,8 @@
 #include "logos/logo_control_window.h"
 
 #include "core/language.h"
+#include "logos/logo_targets.h"
+#include "model/drill_store.h"
 #include "platform/fit_caption.h"
 
 #include <QAction>
@@ -11,7 +13,38 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <array>
+
 namespace pf {
+
+namespace {
+
+QString ToolTipOf(int button) {
+    static const char* const french[7] = {"", "Charger le contenu d'un fichier", "Placer le logo sur la surface de jeu",
+                                          "Placer logo sur côté DROIT de l'entête de séance",
+                                          "Placer logo sur côté GAUCHE de l'entête de séance",
+                                          "Afficher les options de modification du logo",
+                                          "Déplacer le logo sur la surface de jeu"};
+    static const char* const english[7] = {"", "Load image from file", "Apply logo to the playing surface",
+                                           "Apply logo to RIGHT side of the practice header",
+                                           "Apply logo to LEFT side of the practice header",
+                                           "Show logo modifications options", "Move logo on playing surface"};
+    return Tr(QString::fromUtf8(french[button]), QString::fromUtf8(english[button]));
+}
+
+}  // namespace
+
+void LogoControl::ExplainHeaderCommands() {
+    for (const LogoTarget side : {LogoTarget::Right, LogoTarget::Left}) {
+        const bool right = side == LogoTarget::Right;
+        const QString why = WhyNoHeaderLogo(gCurrentSlot, side);
+        for (QAction* entry : right ? std::array{mnuLoadHead_Right, mnuApplyRight, mnuDeleteRight}
+                                    : std::array{mnuLoadHead_Left, mnuApplyLeft, mnuDeleteLeft})
+            entry->setToolTip(why);
+        const int button = right ? 3 : 4;
+        ToolButton[size_t(button)]->setToolTip(why.isEmpty() ? ToolTipOf(button) : why);
+    }
+}
 
 void LogoControl::SetTexts() {
     setWindowTitle(Tr("Gestionnaire de logo Puckforge", "Puckforge Logo Manager"));
@@ -46,16 +79,8 @@ void LogoControl::SetTexts() {
     mnuDeleteLogo->setTitle(Tr("Effacer", "Delete"));
     mnuEdit->setTitle(Tr(QString::fromUtf8("Éditer"), "Edit"));
     mnuHelp->setTitle(Tr("Aide", "Help"));
-    const char* tipsFr[7] = {"", "Charger le contenu d'un fichier", "Placer le logo sur la surface de jeu",
-                             "Placer logo sur côté DROIT de l'entête de séance",
-                             "Placer logo sur côté GAUCHE de l'entête de séance",
-                             "Afficher les options de modification du logo", "Déplacer le logo sur la surface de jeu"};
-    const char* tipsEn[7] = {"", "Load image from file", "Apply logo to the playing surface",
-                             "Apply logo to RIGHT side of the practice header",
-                             "Apply logo to LEFT side of the practice header", "Show logo modifications options",
-                             "Move logo on playing surface"};
-    for (int b = 1; b <= 6; ++b)
-        ToolButton[size_t(b)]->setToolTip(Tr(QString::fromUtf8(tipsFr[b]), QString::fromUtf8(tipsEn[b])));
+    for (int b = 1; b <= 6; ++b) ToolButton[size_t(b)]->setToolTip(ToolTipOf(b));
+    ExplainHeaderCommands();
     HelpBut->setToolTip(Tr("Afficher instructions d'utilisation du Gestionnaire de logo", "Show Logo manager online help"));
     const QString white = Tr("La couleur blanche sera transparente sur la surface de jeu",
                              "The color white will be transparent on the playing surface");

@@ -107,6 +107,8 @@ private:
     void BuildLogoInfo();
     void BuildPanels();
     void SetTexts();
+    // The header commands greyed by the displayed slot say why in their tips.
+    void ExplainHeaderCommands();
     void PlaceWindow();
     void Form_Activate();
 

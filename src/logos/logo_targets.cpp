@@ -1,12 +1,15 @@
 #include "logos/logo_targets.h"
 
 #include "core/edit_state.h"
+#include "core/language.h"
+#include "core/program_files.h"
 #include "logos/picture_ops.h"
 #include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
 #include "model/logo_lock_values.h"
 #include "model/practice_tables.h"
+#include "practice/practice_button_captions.h"
 
 #include <algorithm>
 
@@ -81,6 +84,23 @@ LogoCommands AvailableLogoCommands(int16_t slot) {
     c.applySurface = first && rink;
     c.moveSurface = logo && rink;
     return c;
+}
+
+QString WhyNoHeaderLogo(int16_t slot, LogoTarget side) {
+    if (!LogoPracticeMode(slot))
+        return Tr(QString::fromUtf8("Seulement sur l'entête d'une séance d'entraînement : affichez l'entête de la "
+                                    "séance pour y placer un logo."),
+                  "Only on a practice plan's header: show the practice plan's header to put a logo on it.");
+    if (HeaderAreaExists(side)) return {};
+    const bool right = side == LogoTarget::Right;
+    const auto name = [](const char* file) { return QString::fromUtf8(file).chopped(4); };  // without ".pft"
+    return Tr(QString::fromUtf8("Pas de place pour un logo du côté %1 de cet entête : « %2 » en charge un qui en a "
+                                "une, comme « %3 ».")
+                  .arg(right ? "DROIT" : "GAUCHE", QString::fromUtf8(kLoadHeaderWords.french),
+                       name(kDefPractTemplateFrench)),
+              QString("This header has no place for a logo on its %1 side: \"%2\" loads one that has, such as "
+                      "\"%3\".")
+                  .arg(right ? "RIGHT" : "LEFT", kLoadHeaderWords.english, name(kDefPractTemplateEnglish)));
 }
 
 int16_t CoveredSlotCount(int16_t slot) {

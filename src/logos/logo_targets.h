@@ -6,6 +6,7 @@
 #include "logos/logo_lock.h"
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
 
 namespace pf {
@@ -20,6 +21,10 @@ struct LogoCommands {
 // Practice mode: the displayed section is the practice header.
 bool LogoPracticeMode(int16_t slot);
 LogoCommands AvailableLogoCommands(int16_t slot);
+// Why the commands of a header side are off for the displayed slot (not the
+// practice header, or a header with no logo area on that side), in the
+// language in force; empty when a logo can go there.
+QString WhyNoHeaderLogo(int16_t slot, LogoTarget side);
 // The header area of a side exists when its x and y are both beyond 2.
 bool HeaderAreaExists(LogoTarget side);
 bool HeaderLogoPresent(LogoTarget side);

@@ -1,6 +1,7 @@
 #include "mainwindow/button_pictures.h"
 
 #include "editor/palette_tools.h"
+#include "practice/practice_button_captions.h"
 #include "render/logo_merge.h"
 
 #include <QApplication>
@@ -217,11 +218,11 @@ struct PanelFace {
     QRgb colour;
 };
 const PanelFace kPanelFaces[] = {
-    {"PractLoad", "Charger exercice", "Load drill", 0xFFD8E8FF},
-    {"PractHeaderBut", "Charger entête", "Load header", 0xFFD8E8FF},
+    {"PractLoad", kLoadDrillWords.french, kLoadDrillWords.english, 0xFFD8E8FF},
+    {"PractHeaderBut", kLoadHeaderWords.french, kLoadHeaderWords.english, 0xFFD8E8FF},
     {"PractSaveDrill", "Enregistrer exercice", "Save drill", 0xFFD8F0D8},
     {"PractInsert", "Insérer section", "Insert section", 0xFFD8F0D8},
-    {"PractLoadTempl", "Charger patron", "Load template", 0xFFD8E8FF},
+    {"PractLoadTempl", kLoadTemplateWords.french, kLoadTemplateWords.english, 0xFFD8E8FF},
     {"PractRemove", "Enlever section", "Remove section", 0xFFF8D8D8},
     {"ImpSaveDrill", "Enregistrer", "Save", 0xFFD8F0D8},
     {"ImpStop", "Arrêter", "Stop", 0xFFF8D8D8},

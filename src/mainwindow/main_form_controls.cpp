@@ -10,6 +10,7 @@
 #include "app/user_prefs.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_form_texts.h"
+#include "platform/panel_line.h"
 #include "platform/flex_grid.h"
 #include "platform/picture_box.h"
 #include "platform/up_down.h"
@@ -243,7 +244,7 @@ QWidget* MakeControl(const ControlRow& row) {
         return frame;
     }
     case Kind::Line: {
-        auto* line = new QFrame;
+        auto* line = new PanelLine;
         line->setFrameShape(row.w > row.h ? QFrame::HLine : QFrame::VLine);
         return line;
     }

@@ -24,7 +24,9 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QLocale>
 #include <QStyle>
+#include <QTime>
 #include <algorithm>
 
 namespace pf {
@@ -35,7 +37,19 @@ OuvrirPractList* gShownList = nullptr;
 
 QString Blanks(int n) { return QString(std::abs(n), ' '); }
 
-QString DateTimeText(const PractListRow& row) { return row[3] + "  " + row[4]; }
+// The time of the last save as the index keeps it ("01:21 PM"), on the
+// 24-hour clock; the stored text when it is in no such form.
+QString TimeOnTheClock(const QString& stored) {
+    const QTime time = QLocale::c().toTime(stored.trimmed(), QStringLiteral("hh:mm AP"));
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : stored;
+}
+
+// The date and time of the last save: as stored in English, on the 24-hour
+// clock in French (and in the sort keys, where it orders the day's saves).
+QString DateTimeText(const PractListRow& row, bool toSort = false) {
+    const bool clock = toSort || gLanguage != 2;
+    return row[3] + "  " + (clock ? TimeOnTheClock(row[4]) : row[4]);
+}
 
 int Twips(int twips) { return twips / 15; }
 
@@ -55,7 +69,7 @@ QString PracticeListKey(int k, int16_t sortBy) {
     const PractListRow& row = PractListAt(k);
     const QString& title = row[1];
     const QString& drills = row[5];
-    const QString dateTime = DateTimeText(row);
+    const QString dateTime = DateTimeText(row, true);
     const QString number = QString::number(k);
     if (sortBy == 1)
         return title + Blanks(35 - int(title.size())) + drills + Blanks(10 - int(drills.size())) + dateTime +

@@ -225,7 +225,7 @@ bool SavePracticeAs(PracticeSave how, int16_t content) {
         gPractNeedsTitle = 0;
         progress.Show(Tr("Enregistrement...", "Saving..."));
     }
-    const int16_t drills = DrillSectionCount();
+    const int16_t drills = PracticeDrillCount();
     int row = 0;
     int16_t newNumber = 0;
     const QString fileName = PracticeFileFor(how, row, newNumber);

@@ -176,7 +176,7 @@ void PractSaveDrill_Click() {
         return;
     }
     if (gCurrentSection == 1 && gPractHeaderOn == 1) {
-        MsgBox(Tr("Impossible d'enregistrer l'entête d'une séance dans la banque d'exercice.",
+        MsgBox(Tr("Impossible d'enregistrer l'entête d'une séance dans la banque d'exercices.",
                   "Impossible to save the practice header as a drill in your drill bank."),
                vbOKOnly, Tr("Enregistrer exercice", "Save drill"));
         return;

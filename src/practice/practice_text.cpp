@@ -270,6 +270,13 @@ int16_t DrillSectionCount() {
     return count;
 }
 
+int16_t PracticeDrillCount() {
+    int16_t count = 0;
+    for (int s = gPractHeaderOn != 0 ? 2 : 1; s <= kMaxSections; ++s)
+        if (gFieldInts[s][0][kHeaderContent] == kSectFirstSeq) ++count;
+    return count;
+}
+
 QString ComposePracticeText(const PracticeTableBlock& table, const QDateTime& when) {
     ProcTrace trace("ComposePracticeText");
     TextOut out;

@@ -110,6 +110,10 @@ float PracticeTextVersion(const QString& firstLine);
 // drill sections (2..30 with a code 1..89).
 int16_t SectionRecordCount();
 int16_t DrillSectionCount();
+// The drills the practice holds, each counted once whatever its sequences:
+// the sections that hold a drill's first sequence, section 1 when it is no
+// practice header. The practice list shows it as the number of drills.
+int16_t PracticeDrillCount();
 
 // The practice in memory (sections 1..N, header boxes and strings, flags) and
 // the table block, as the practice text of format 4.1.

@@ -12,6 +12,7 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/window_keys.h"
+#include "practice/practice_button_captions.h"
 #include "practice/practice_sections.h"
 #include "practice/section_editing.h"
 #include "practice/practice_change.h"
@@ -43,9 +44,11 @@ QString SkipPractSectText(int16_t warning) {
                           : "If you leave empty sections in your practice plan, it will be printed with ";
     const QString c1 = fr ? "avec des sections vides, donc les pages imprimées ne seront pas complètes."
                           : "empty sections, which means that the printed pages will not be complete.";
-    const QString d1 = fr ? "Cliquez sur le bouton 'Charger un exercice' " : "Click on the 'Load a drill' ";
-    const QString e1 = fr ? "ou sur 'Charger un patron' ci-dessous pour charger quelque chose dans cette section."
-                          : "or the 'Load drill template' button below to load something in this section.";
+    const QString loadDrill = QString::fromUtf8(fr ? kLoadDrillWords.french : kLoadDrillWords.english);
+    const QString loadTemplate = QString::fromUtf8(fr ? kLoadTemplateWords.french : kLoadTemplateWords.english);
+    const QString d1 = fr ? "Cliquez sur le bouton '" + loadDrill + "' " : "Click on the '" + loadDrill + "' ";
+    const QString e1 = fr ? "ou sur '" + loadTemplate + "' ci-dessous pour charger quelque chose dans cette section."
+                          : "or the '" + loadTemplate + "' button below to load something in this section.";
     const QString a2 = fr ? "En changeant de page vous laissez des(une) sections de votre séance d'entraînement vides. "
                           : "By going to the next page you leave empty section(s) in your practice plan. ";
     const QString b2 = fr ? "Si vous laissez des sections vides, votre séance sera imprimée "
@@ -53,7 +56,7 @@ QString SkipPractSectText(int16_t warning) {
     const QString c2 = fr ? "avec des sections vides, donc les pages imprimées ne seront pas complètes."
                           : "which means that the printed pages will not be complete.";
     const QString d2 = fr ? "Cliquez plutôt sur le bouton 'Section suivante' ci-dessous pour afficher, et ensuite charger "
-                          : "Click instead on the 'Next section' button below  ";
+                          : "Click instead on the 'Next Section' button below ";
     const QString e2 = fr ? "les sections suivantes." : "to display and then load something in the next section.";
     switch (warning) {
         case 1: return empty1 + b1 + c1 + kCr + d1 + e1;

@@ -190,7 +190,8 @@ void Options::BuildPages() {
     }
     Frm1ResetPos = new QPushButton(Frame1[3]);
     Frm1ResetPos->setObjectName("Frm1ResetPos");
-    Frm1ResetPos->setGeometry(Twips(2760, 2220, 3600, 345));
+    // Below the last of the five choices (330 twips a row from 660), inside the page.
+    Frm1ResetPos->setGeometry(Twips(2760, 2295, 3600, 330));
     connect(Frm1ResetPos, &QPushButton::clicked, this, &Options::Frm1ResetPos_Click);
     // Page 7: the two symbols in their box, each with its picture.
     PageLabel(Frame1[7], "Label9");

@@ -36,7 +36,7 @@ struct ChoiceRow {
 // The six buttons in the order of their codes; the French captions are the
 // window's own, the English ones are set when the program runs in English.
 const ChoiceRow kChoices[] = {
-    {&StartUp::DrillLast, "DrillLast", 1, false, "Ouvrir le dernier patron utilisé", "Last template used"},
+    {&StartUp::DrillLast, "DrillLast", 1, false, "Ouvrir le dernier patron utilisé", "Last used template"},
     {&StartUp::DrillNew, "DrillNew", 2, false, "Ouvrir un exercice existant", "Choose from drill bank"},
     {&StartUp::DrillTempl, "DrillTempl", 3, false, "Choisir un patron d'exercice", "Choose from templates"},
     {&StartUp::PractLast, "PractLast", 4, true, "Ouvrir le dernier patron utilisé", "Last used template"},

@@ -74,7 +74,7 @@ void PrintFlexGrid(PageCanvas& target) {
                         gGrid.Config[5] * gPrint.ScaleX, gGrid.Config[4] * gPrint.ScaleY);
 }
 
-void printHighlightLine(PrintDraw& pd, int16_t factor) {
+void printHighlightLine(PrintDraw& pd, int16_t factor, QImage& ground) {
     ProcTrace trace("printHighlightLine");
     const LineRow& l = pd.Line();
     const int16_t width = l[kLineWidth];
@@ -83,15 +83,17 @@ void printHighlightLine(PrintDraw& pd, int16_t factor) {
     dc.lineNo = pd.lineNo;
     int16_t x1, y1, x2, y2;
     CalcHighlightEnds(dc, width, x1, y1, x2, y2);
-    gLineState.DrawColor = float(RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]));
-    // The band tints what lies under it (not-XOR), which only a picture can do:
-    // it is drawn into the surface, at the surface's pixels a unit.
+    const int32_t colour = RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]);
+    gLineState.DrawColor = float(colour);
+    // The band lies under the surface's markings, which only a picture can
+    // show: it is laid on the surface, at the surface's pixels a unit.
     ImageCanvas& surface = Surface();
-    surface.SetPenColor(DrawColor());
-    surface.SetPenMode(pmNotXor);
-    surface.SetPenWidth(std::max<int16_t>(1, CInt(width * factor)));
-    surface.DrawLine(x1 * factor, y1 * factor, x2 * factor, y2 * factor);
-    surface.SetPenMode(pmCopy);
+    QImage picture = surface.Picture();
+    if (ground.isNull()) ground = picture;
+    const ZoneBand band{colour, std::max<int>(1, CInt(width * factor)), x1 * factor, y1 * factor,
+                        x2 * factor, y2 * factor};
+    LayZoneBand(picture, ground, pd.item.rinkInfo, band);
+    surface.SetPicture(picture);
 }
 
 void printOneTextObject(PrintDraw& pd) {

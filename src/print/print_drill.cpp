@@ -58,8 +58,9 @@ void PrintTheDrawing(PrintDraw& pd, ContentMode content) {
     if (InfoNumber(pd, kInfoLogoState) != 0) DrawLogoOnRink(image, pd.slot, factor);
     PrintAllGoalObj(pd, image, rescale, true, factor);
     PrintAllGoalObj(pd, image, rescale, false, factor);
+    QImage ground;  // the surface under the zones
     for (pd.lineNo = 1; pd.lineNo <= kMaxLines; ++pd.lineNo)
-        if (pd.Line()[kLineType] == 8 && PrintableLine(pd)) printHighlightLine(pd, factor);
+        if (pd.Line()[kLineType] == 8 && PrintableLine(pd)) printHighlightLine(pd, factor, ground);
     page.PaintPicture(Surface().Picture(), gPrint.OriginX, gPrint.OriginY, boxW * gPrint.ScaleX, boxH * gPrint.ScaleY);
 
     SetItemScales(page, rescale);

@@ -84,9 +84,10 @@ void EndOfItem(PageCanvas& target, PageEnd pageEnd);
 // The page parts.
 void PrintHeaderPictures(PageCanvas& target);
 void PrintFlexGrid(PageCanvas& target);
-// Highlight zones go into the surface picture (a page cannot draw not-XOR):
-// the zone of line pd.lineNo on the surface drawn at `factor` pixels a unit.
-void printHighlightLine(PrintDraw& pd, int16_t factor);
+// Highlight zones go into the surface picture, under its markings: the zone
+// of line pd.lineNo on the surface drawn at `factor` pixels a unit. `ground`
+// is the surface before its first zone; an empty one is taken from it.
+void printHighlightLine(PrintDraw& pd, int16_t factor, QImage& ground);
 void printOneTextObject(PrintDraw& pd);
 void PrintRTF(const QString& rtf, int32_t left, int32_t top, int32_t right, int32_t bottom, PageCanvas& target);
 void PrintAllGoalObj(PrintDraw& pd, int16_t imageNumber, float rescale, bool firstPass, int16_t factor);

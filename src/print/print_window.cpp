@@ -236,8 +236,8 @@ void PrintOptions::BuildPrintDialog() {
     connect(InchOption, &QRadioButton::toggled, this, [this](bool on) { if (on) Unit_Click(1); });
     connect(CentiOption, &QRadioButton::toggled, this, [this](bool on) { if (on) Unit_Click(2); });
     connect(DefaultBut, &QPushButton::clicked, this, [this] { DefaultBut_Click(); });
-    connect(UpDown2, &UpDown::UpClick, this, [this] { UpDown2_Click(true); });
-    connect(UpDown2, &UpDown::DownClick, this, [this] { UpDown2_Click(false); });
+    connect(UpDown2, &UpDown::UpClick, this, [this] { UpDown2_Click(PageStep::Previous); });
+    connect(UpDown2, &UpDown::DownClick, this, [this] { UpDown2_Click(PageStep::Next); });
     connect(PrintIt, &QPushButton::clicked, this, [this] { PrintIt_Click(); });
     connect(CancelPrint, &QPushButton::clicked, this, [this] { CancelPrint_Click(); });
     connect(PrinterSetup, &QPushButton::clicked, this, [this] { PrinterSetup_Click(); });
@@ -264,6 +264,8 @@ void PrintOptions::SetCaptions() {
     setWindowTitle(quick_ ? QString() : fr ? QString::fromUtf8("Prévisionnement d'impression") : QString("Print Preview"));
     Label2->setText(fr ? QString::fromUtf8("Vous pouvez choisir un patron différent pour l'impression.")
                        : "You can select a different template for printing.");
+    // Until another is chosen, the drill prints on the template it was drawn on.
+    Combo1->setPlaceholderText(fr ? QString::fromUtf8("Patron de l'exercice") : QString("The drill's own template"));
     PrintAsIs->setText(fr ? "Imprimer le patron au complet" : "Print complete template");
     RinkOnly->setText(fr ? "Surface de jeu seulement" : "Playing surface only");
     PrintConfigFrame->setTitle(fr ? "Configuration de l'imprimante" : "Printer configuration");
@@ -470,9 +472,12 @@ void PrintOptions::Orientation_Click(int16_t orientation) {
     Frame3->show();
 }
 
-void PrintOptions::UpDown2_Click(bool up) {
+// The pages read down: the lower arrow shows the next page, the upper one the
+// page before; past either end a beep.
+void PrintOptions::UpDown2_Click(PageStep step) {
     PrintOptionsState& o = PrintRun().gPrintOptions;
-    if (up ? o.PreviewPage < o.TotalPages : o.PreviewPage >= 2) o.PreviewPage = int16_t(o.PreviewPage + (up ? 1 : -1));
+    const bool next = step == PageStep::Next;
+    if (next ? o.PreviewPage < o.TotalPages : o.PreviewPage >= 2) o.PreviewPage = int16_t(o.PreviewPage + (next ? 1 : -1));
     else Beep();
     SetupMarginThings();
     PrintPreview();

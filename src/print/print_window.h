@@ -126,10 +126,11 @@ private:
     void SelectOrientation();
     void PlaceMarginControls();
 
+    enum class PageStep { Previous, Next };
     void Combo1_Click();
     void Content_Click(ContentMode mode);
     void Orientation_Click(int16_t orientation);
-    void UpDown2_Click(bool up);
+    void UpDown2_Click(PageStep step);
     void PrintIt_Click();
     void CancelPrint_Click();
     void Unit_Click(int16_t unit);

@@ -217,15 +217,15 @@ constexpr LetterRung kOneLetter[] = {{"MS sans serif", 14}, {"MS sans serif", 12
 void PrintObjectText(PrintDraw& pd) {
     NoteProc("PrintObjectText");
     PageCanvas& page = pd.page;
+    const ObjectRecord& o = pd.Object();
     page.SetDrawMode(vbCopyPen);
-    page.SetForeColor(kBlack);
+    page.SetForeColor(MarkerLetterColor(o));
     page.SetDrawWidth(CInt(gPrint.PenFactor));
     page.SetFillStyle(vbFSSolid);
     page.SetFillColor(kBlack);
     page.SetFontBold(false);
     page.SetFontItalic(false);
     page.SetFontUnderline(false);
-    const ObjectRecord& o = pd.Object();
     const int16_t type = o[kObjType];
     const bool circle = type == kObjCircleWhite || type == kObjCircle;
     const bool triangle = type == kObjTriangleWhite || type == kObjTriangle;

@@ -2,10 +2,16 @@
 
 #include "core/call_trace.h"
 #include "render/line_geometry.h"
+#include "platform/raster_ops.h"
 #include "render/line_state.h"
+#include "render/rink_info.h"
+#include "render/rink_options.h"
+#include "render/surface_layouts.h"
 #include "render/surface_services.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace pf {
 using namespace cols;
@@ -59,7 +65,96 @@ void CrossAt(const Axis& a, float h, int16_t x, int16_t y, int16_t& xa, int16_t&
     yb = R16(y - h * std::sin((angle - 80.0f) * deg));
 }
 
+// A zone shows its colour this much over the ice: a black one leaves black
+// lines drawn on it readable.
+constexpr float kZoneStrength = 0.5f;
+// The colour step from the nearest fill at which a surface pixel is wholly
+// a marking; smaller steps are the antialiased edges of its strokes.
+constexpr int kMarkingStep = 64;
+
+int ColourStep(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// How much of a ground pixel is a marking drawn over the fills: 0 on a
+// fill, 1 on a marking.
+float MarkingShare(QRgb ground, const std::vector<QRgb>& fills) {
+    int nearest = kMarkingStep;
+    for (QRgb fill : fills) nearest = std::min(nearest, ColourStep(ground, fill));
+    return float(nearest) / float(kMarkingStep);
+}
+
+QRgb Mix(QRgb from, QRgb to, float share) {
+    const auto channel = [share](int a, int b) { return int(std::lround(float(a) + float(b - a) * share)); };
+    return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)), channel(qBlue(from), qBlue(to)));
+}
+
+std::vector<QRgb> FillsOf(const QString* rinkInfo) {
+    RinkOptions options;
+    ReadRinkOptionsText(rinkInfo[kRiOptions], options);
+    std::vector<QRgb> fills;
+    for (int32_t colour : SurfaceFillColours(options)) fills.push_back(RgbFromColorNumber(colour));
+    return fills;
+}
+
+// The pixels the band covers: its stroke painted black on white, as the
+// canvases paint it.
+QImage BandPixels(const QImage& picture, const ZoneBand& band) {
+    QImage blank = BlankPicture(picture.width(), picture.height(), 0xFFFFFF);
+    blank.setDevicePixelRatio(picture.devicePixelRatio());
+    RasterImage stroke;
+    stroke = blank;
+    PenState pen;
+    pen.width = band.width;
+    PaintLine(stroke, pen, band.x1, band.y1, band.x2, band.y2);
+    return stroke.Pixels();
+}
+
 }  // namespace
+
+void LayZoneBand(QImage& picture, const QImage& ground, const QString* rinkInfo, const ZoneBand& band) {
+    ProcTrace trace("LayZoneBand");
+    if (picture.isNull() || ground.size() != picture.size()) return;
+    if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage covered = BandPixels(picture, band);
+    const QImage under = ground.convertToFormat(QImage::Format_RGB32);
+    const std::vector<QRgb> fills = FillsOf(rinkInfo);
+    const QRgb colour = RgbFromColorNumber(band.colour);
+    const int ratio = RatioOf(picture), reach = band.width + 1;
+    const QRect stroke = QRect(QPoint(std::min(band.x1, band.x2) - reach, std::min(band.y1, band.y2) - reach),
+                               QPoint(std::max(band.x1, band.x2) + reach, std::max(band.y1, band.y2) + reach));
+    const QRect pixels = QRect(stroke.topLeft() * ratio, stroke.size() * ratio) & picture.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const QRgb* covers = reinterpret_cast<const QRgb*>(covered.constScanLine(y));
+        const QRgb* below = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        QRgb* shown = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (qRed(covers[x]) != 0) continue;  // outside the stroke
+            shown[x] = Mix(shown[x], colour, kZoneStrength * (1.0f - MarkingShare(below[x], fills)));
+        }
+    }
+}
+
+void layHighlightZone(RinkDraw& dc, QImage& ground, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    ProcTrace trace("layHighlightZone");
+    const LineRow& l = dc.Line();
+    ZoneBand band{RgbColor(l[kLineRed], l[kLineGreen], l[kLineBlue]), l[kLineWidth], x1, y1, x2, y2};
+    gLineState.DrawColor = band.colour;
+    if (gPreviewing) {
+        ImageCanvas& sf = *dc.surface;
+        band.width = R16(std::max(1.0f, float(l[kLineWidth]) * gLineState.PenScale));
+        QImage picture = sf.Picture();
+        if (ground.isNull()) ground = picture;
+        LayZoneBand(picture, ground, dc.slot.rinkInfo, band);
+        sf.SetPicture(picture);
+        return;
+    }
+    BoxCanvas& box = *dc.box;
+    QImage picture = box.Picture();
+    if (ground.isNull()) ground = picture;
+    LayZoneBand(picture, ground, dc.slot.rinkInfo, band);
+    box.SetPicture(picture);
+}
 
 void CalculateHighlightWidth(const RinkDraw& dc, int16_t& width, int16_t x, int16_t y,
                              int16_t prevX, int16_t prevY) {

@@ -225,7 +225,9 @@ constexpr Row kSmallRink[] = {
     {W::RingetteLines, LN, G(305, 12, 305, 209), Red, None, P(1, 0)},
 };
 
-Colours IceColours(const RinkOptions& o) {
+}  // namespace
+
+Colours layout::IceColours(const RinkOptions& o) {
     Colours c;
     const bool bw = o.RinkBandW != 0;
     c.red = bw ? 0x585858 : 0x5C61FA;
@@ -234,8 +236,6 @@ Colours IceColours(const RinkOptions& o) {
     c.ice = o.ColorBack == 0 ? 0xFFFFFF : (bw ? 0xF5F5F5 : 0xFFFCF6);
     return c;
 }
-
-}  // namespace
 
 void DrawLargeRink(const RinkOptions& o) {
     ProcTrace trace("DrawLargeRink");

@@ -2,6 +2,7 @@
 // ladder of fonts and sizes.
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
+#include "platform/colors.h"
 #include "render/object_renderers.h"
 #include "render/rink_fonts.h"
 #include "render/surface_services.h"
@@ -52,23 +53,31 @@ struct LetterTarget {
 
 }  // namespace
 
+int32_t MarkerLetterColor(const ObjectRecord& o) {
+    const int16_t type = o[kObjType];
+    if (type != kObjCircle && type != kObjTriangle) return kBlack;  // white inside
+    const int brightness = (299 * o[kObjRed] + 587 * o[kObjGreen] + 114 * o[kObjBlue]) / 1000;
+    return brightness < 128 ? kWhite : kBlack;
+}
+
 void displayObjectText(RinkDraw& dc) {
     NoteProc("displayObjectText");
     const bool antialias = dc.surface && dc.surface->Antialias();
     if (dc.surface) dc.surface->SetAntialias(false);
     const bool onSurface = gQuickPreview != 0;
     LetterTarget target{onSurface ? nullptr : dc.box, onSurface ? dc.surface : nullptr};
+    const int32_t ink = MarkerLetterColor(dc.Object());
     if (!onSurface) {
         BoxCanvas& box = *dc.box;
         box.SetDrawMode(vbCopyPen);
-        box.SetForeColor(0);
+        box.SetForeColor(ink);
         box.SetDrawWidth(1);
         box.SetFillStyle(vbFSSolid);
         box.SetFillColor(0);
     } else {
         ImageCanvas& sf = *dc.surface;
         sf.SetPenMode(pmCopy);
-        sf.SetPenColor(0);
+        sf.SetPenColor(ink);
         sf.SetPenWidth(1);
         sf.SetBrushStyle(bsSolid);
         sf.SetBrushColor(0);

@@ -25,6 +25,10 @@ void doOnePyloObj(RinkDraw& dc);
 void doOneTireObj(RinkDraw& dc);
 // Letters of circles and triangles; text objects.
 void displayObjectText(RinkDraw& dc);
+// The colour of a marker's letters, on the screen and on paper: black, but
+// white inside a circle or triangle filled with a dark colour, where black
+// would not show.
+int32_t MarkerLetterColor(const ObjectRecord& o);
 void displayTextObject(RinkDraw& dc);
 // A free text record (5 to 50) for a new text object; 0 and the limit message
 // when there is none.

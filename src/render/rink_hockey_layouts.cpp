@@ -124,7 +124,9 @@ constexpr Row kSmallRinkHockey[] = {
     {W::Always, LN, G(266, 151, 266, 157), Lines, None, P(1, -1, 1, 0)},
 };
 
-Colours RinkHockeyColours(const RinkOptions& o) {
+}  // namespace
+
+Colours layout::RinkHockeyColours(const RinkOptions& o) {
     Colours c;
     c.black = 0x000000;
     c.lines = o.RinkBandW != 0 ? 0x000000 : o.LignesColor;
@@ -132,8 +134,6 @@ Colours RinkHockeyColours(const RinkOptions& o) {
     c.floorFilled = o.ColorBack != 0;
     return c;
 }
-
-}  // namespace
 
 void DrawLargeRinkHockey(const RinkOptions& o) {
     ProcTrace trace("DrawLargeRinkHockey");

@@ -155,11 +155,12 @@ void DisplayRinkThings(RinkDraw& dc, int16_t slotNo, bool showProgress, RinkSurf
     }
     const bool antialiasAtStart = sf.Antialias();
 
+    QImage ground;  // the picture under the zones
     for (dc.lineNo = 1; dc.lineNo < kLineRecords; ++dc.lineNo) {
         if (dc.Line()[kLineType] != 8) continue;
         int16_t x1, y1, x2, y2;
         CalcHighlightEnds(dc, dc.Line()[kLineWidth], x1, y1, x2, y2);
-        traceHighlightLine(dc, x1, y1, x2, y2);
+        layHighlightZone(dc, ground, x1, y1, x2, y2);
     }
     Progress(showProgress, 55);
 

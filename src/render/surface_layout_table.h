@@ -78,6 +78,10 @@ struct Colours {
     bool floorFilled = false;
 };
 
+// The colours of the ice-hockey and of the rink-hockey layouts.
+Colours IceColours(const RinkOptions& o);
+Colours RinkHockeyColours(const RinkOptions& o);
+
 // Walks the table: fills one SurfStep per pass and hands it to DrawSurfStep.
 void RunTable(std::span<const Row> rows, const RinkOptions& o, const Colours& colours);
 // The crop of the full surfaces and halves to the size of the Surface control,

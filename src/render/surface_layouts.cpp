@@ -105,3 +105,18 @@ void CropToControl() {
 void SetRightHalfOffset() { SurfDraw().gSurfOffsetX = ToInt16(double(SurfDraw().gSurfScaleX) * 171.0); }
 
 }  // namespace pf::layout
+
+namespace pf {
+
+std::vector<int32_t> SurfaceFillColours(const RinkOptions& o) {
+    std::vector<int32_t> fills{0xFFFFFF};
+    if (o.PlayingSurface == 1) {
+        const layout::Colours c = layout::IceColours(o);
+        fills.insert(fills.end(), {c.ice, c.crease});
+    } else if (const layout::Colours c = layout::RinkHockeyColours(o); c.floorFilled) {
+        fills.push_back(c.floor);
+    }
+    return fills;
+}
+
+}  // namespace pf

@@ -3,6 +3,8 @@
 // conditions on the options, walked by one procedure.
 #include "render/rink_options.h"
 
+#include <vector>
+
 namespace pf {
 
 // Ice hockey.
@@ -14,5 +16,9 @@ void DrawSmallRink(const RinkOptions& options);
 void DrawLargeRinkHockey(const RinkOptions& options);
 void DrawRightRinkHockey(const RinkOptions& options);
 void DrawSmallRinkHockey(const RinkOptions& options);
+
+// The colours a surface lays over areas: the white around the boards, the ice
+// and the creases, or the floor when it is coloured.
+std::vector<int32_t> SurfaceFillColours(const RinkOptions& options);
 
 }  // namespace pf

@@ -91,7 +91,7 @@ void TutMenu::Form_Load() {
                               " for a brief description of the functional concept behind Puckforge "
                               "and the different modes of operation."));
     Item1Label->setText(Tr(" pour dessiner vos exercices sur la surface de jeu, "
-                           "les décrire, les classer et les enregistrer dans votre banque d'exercice etc.",
+                           "les décrire, les classer et les enregistrer dans votre banque d'exercices etc.",
                            " is where you draw your drills on the playing surface, "
                            "describe them, name them, save them in your drill bank etc."));
     Item2Label->setText(Tr("pour préparer vos séances d'entraînement ou créer vos plans de pratique avec les "

@@ -9,6 +9,7 @@
 #include "core/edit_state.h"
 #include "core/language.h"
 #include "core/main_window_services.h"
+#include "core/program_files.h"
 #include "core/views.h"
 #include "drills/change_guard.h"
 #include "drills/drill_template.h"
@@ -34,11 +35,8 @@ int16_t gTutSavedInstrcDisplay = 0;
 int16_t gTutSavedLastOpenWin = 0;
 int16_t gTutSavedOpenWinKeep = 0;
 float gTutSavedWinLeft = 0, gTutSavedWinTop = 0;
-QString gTutSavedDrillTemplate;
+QString gTutSavedDrillTemplate, gTutSavedPractTemplate;
 bool gTutSettingsSaved = false;
-
-const char* const kTutDrillTemplate = "TutDT.ptt";
-const char* const kTutPracticeTemplate = "TutPt.ptt";
 
 void InstructionBoxForLesson() {
     gUserPrefs.InstrcDisplay = 1;
@@ -134,6 +132,7 @@ void SaveStuffForTut() {
     GetOnePref("OpenWinKeep", gTutSavedOpenWinKeep, 1);
     GetOpenWinPos(kOuvrirListAllComp, gTutSavedWinLeft, gTutSavedWinTop);
     gTutSavedDrillTemplate = gLastDrillTemplate;
+    gTutSavedPractTemplate = gLastPractTemplate;
     gTutSettingsSaved = true;
 }
 
@@ -147,6 +146,9 @@ void PutBackTutSettings() {
     SaveOpenWinPos(kOuvrirListAllComp, gTutSavedWinLeft, gTutSavedWinTop);
     gLastDrillTemplate = gTutSavedDrillTemplate;
     SaveOnePrefStr("LastOpenDrillTemplate", gLastDrillTemplate);
+    // The practice lesson's sheet is the tutorial's, not the coach's next practice.
+    gLastPractTemplate = gTutSavedPractTemplate;
+    SaveOnePrefStr("LastOpenPractTemplate", gLastPractTemplate);
     gTutSettingsSaved = false;
 }
 

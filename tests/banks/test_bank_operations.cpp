@@ -29,7 +29,7 @@ void TestBankOperations::createdBanks() {
     lib.Banks({"Attaque"});
     QString refusal;
     QCOMPARE(int(CreateBank("ATTAQUE", &refusal)), 0);
-    QCOMPARE(refusal, QString("Ce nom de banque d'exercice existe déjà."));
+    QCOMPARE(refusal, QString("Ce nom de banque d'exercices existe déjà."));
     QCOMPARE(int(gDBCount), 1);
     QCOMPARE(int(CreateBank(" Attaque")), 2);  // a blank in front makes another name
     // 30 characters are kept as their first 25.
@@ -53,7 +53,7 @@ void TestBankOperations::renamingKeepsNamesApart() {
     lib.Banks({"Un", "Deux"});
     QString refusal;
     QVERIFY(!RenameBank(2, "un", &refusal));
-    QCOMPARE(refusal, QString("Ce nom de banque d'exercice existe déjà."));
+    QCOMPARE(refusal, QString("Ce nom de banque d'exercices existe déjà."));
     QCOMPARE(BankName(2), QString("Deux"));
     QVERIFY(RenameBank(2, "DEUX"));  // its own name in other letters
     QVERIFY(RenameBank(2, "Deux, la banque des gardiens de but"));

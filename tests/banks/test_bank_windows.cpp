@@ -273,9 +273,9 @@ void TestBankWindows::bankManager_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("French") << 1
-        << QStringList{"Banques d'exercices", "Nom de la nouvelle banque d'exercice", "Banque d'exercice...",
-                       "Ce nom de banque d'exercice existe déjà.", "Nouveau nom de la banque d'exercice",
-                       "Renommer banque d'exercice...", "Banque d'exercice à supprimer:  Gardiens",
+        << QStringList{"Banques d'exercices", "Nom de la nouvelle banque d'exercices", "Banque d'exercices...",
+                       "Ce nom de banque d'exercices existe déjà.", "Nouveau nom de la banque d'exercices",
+                       "Renommer banque d'exercices...", "Banque d'exercices à supprimer:  Gardiens",
                        "\rÊtes-vous certain de vouloir supprimer cette banque d'exercices?",
                        "Ceci est votre dernière banque d'exercices, elle ne peut être effacée.",
                        "Nombre total d'exercices = 4",

@@ -72,7 +72,7 @@ void DrillDBTransferTest::copiesAndMovesBetweenTheTwoBanks() {
     DrillDBTransfer* t = OpenTransfer(w);
     QVERIFY(t);
     QCOMPARE(int(gBankFormsOpen.DrillDBTransfer), -1);
-    QCOMPARE(t->windowTitle(), QString("Transfert entre banque d'exercice"));
+    QCOMPARE(t->windowTitle(), QString("Transfert entre banque d'exercices"));
     QCOMPARE((QStringList{t->Cat1But->text(), t->Cat2But->text()}),
              (QStringList{QString::fromUtf8("Catégorie #1"), QString::fromUtf8("Catégorie #2")}));
     QCOMPARE(t->DBName1->currentText(), QString("Banque 1"));
@@ -237,7 +237,7 @@ void DrillDBTransferTest::banksChosenSortedAndFollowed() {
     // The bank shown below cannot be chosen above.
     ChooseInCombo(t->DBName1, "Autre");
     QCOMPARE(MessagesShown().last(),
-             QString::fromUtf8("Vous ne pouvez pas choisir la même banque d'exercice pour les deux sections ."));
+             QString::fromUtf8("Vous ne pouvez pas choisir la même banque d'exercices pour les deux sections."));
     QCOMPARE(DialogsShown().last().style, int(vbInformation | vbOKCancel));
     QCOMPARE(t->DrillList1->count(), 0);
     QCOMPARE(t->DBName1->currentIndex(), -1);

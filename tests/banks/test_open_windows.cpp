@@ -3,6 +3,7 @@
 // question about unsaved work, the full list's sort orders and columns, the
 // quick load of one sequence and the hidden list export.
 #include "bank_window_fixture.h"
+#include "window_clicks.h"
 #include "edit_state_names.h"
 #include "tutorial_gate_fixture.h"
 #include "banks/drill_list_rows.h"
@@ -77,7 +78,7 @@ void ClickButton(QWidget* window, QPushButton* button) {
 
 // A choice in a combo's drop-down list, as a user makes it: a click on the
 // arrow, then on the row once the list is up.
-void ChooseInCombo(QComboBox* combo, const QString& text) {
+void ChooseByArrow(QComboBox* combo, const QString& text) {
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
     QAbstractItemView* view = combo->view();
     QTRY_VERIFY(view->isVisible());
@@ -87,6 +88,19 @@ void ChooseInCombo(QComboBox* combo, const QString& text) {
     const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The rows a combo's drop-down list shows when a click on its arrow opens it;
+// Esc closes it again.
+QStringList ListedAsOpened(QComboBox* combo) {
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitFor([&] { return view->isVisible(); })) return {"(the list did not open)"};
+    QStringList rows;
+    for (int r = 0; r < view->model()->rowCount(); ++r) rows << view->model()->index(r, 0).data().toString();
+    QTest::keyClick(view, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return !view->isVisible(); })) rows << "(the list did not close)";
+    return rows;
 }
 
 void RightClick(QListWidget* list) {
@@ -112,6 +126,8 @@ private slots:
     void previewGivesBackTheSlotShown();
     void refusedDrillLeavesTheSectionAsItWas();
     void compactOpensOnTheTitleChoice();
+    void byCategoryOffersWhatTheBankHolds_data();
+    void byCategoryOffersWhatTheBankHolds();
     void fullListRowsAndSortOrders();
     void fullListColumnBorders();
     void fullListOpensAndKeepsOpen();
@@ -427,6 +443,96 @@ void TestOpenWindows::compactOpensOnTheTitleChoice() {
     QVERIFY(c->Combo1[2]->currentText().isEmpty());
 }
 
+namespace {
+
+// Two banks that file their drills under categories of their own, in the
+// one category table all banks share.
+void FillTwoBanks(BankWindowFixture& w) {
+    w.Banks({"My drills", "Power play"});
+    w.Save("Skating", "Edges", "Crossovers");
+    w.UseMainBank(2);
+    w.Save("Special teams", "Power play", "Umbrella");
+    w.Save("Special teams", "Penalty kill", "Box");
+    w.UseMainBank(1);
+    gCurrentSlot = gWorkAreaSlot = 31;
+}
+
+// The names a by-category window offers at each level, chosen by clicks as a
+// coach goes down them: every category #1, its categories #2 and their titles.
+QStringList Offered(QWidget* window, int16_t kind) {
+    QStringList offered;
+    if (kind == kOuvrirExercice) {
+        auto* o = static_cast<OuvrirExercice*>(window);
+        for (int a = 0; a < o->List1[0]->count(); ++a) {
+            test::ClickRow(o->List1[0], a);
+            for (int b = 0; b < o->List1[1]->count(); ++b) {
+                test::ClickRow(o->List1[1], b);
+                QStringList titles;
+                for (const QString& row : Rows(o->List1[2])) titles << row.left(50).trimmed();
+                offered << o->Text1[0]->text() + " / " + o->Text1[1]->text() + ": " + titles.join(", ");
+            }
+            if (o->List1[1]->count() == 0) offered << o->Text1[0]->text() + ": nothing";
+        }
+        return offered;
+    }
+    auto* c = static_cast<OuvrirExerciceComp*>(window);
+    for (const QString& first : ListedAsOpened(c->Combo1[0])) {
+        ChooseByArrow(c->Combo1[0], first);
+        const QStringList seconds = ListedAsOpened(c->Combo1[1]);
+        for (const QString& second : seconds) {
+            ChooseByArrow(c->Combo1[1], second);
+            offered << first + " / " + second + ": " + ListedAsOpened(c->Combo1[2]).join(", ");
+        }
+        if (seconds.isEmpty()) offered << first + ": nothing";
+    }
+    return offered;
+}
+
+}  // namespace
+
+void TestOpenWindows::byCategoryOffersWhatTheBankHolds_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("large, loading into a practice") << int(kOuvrirExercice) << true;
+    QTest::newRow("large, drill editing") << int(kOuvrirExercice) << false;
+    QTest::newRow("compact, drill editing") << int(kOuvrirExerciceComp) << false;
+}
+
+// A category of another bank is not offered: each category leads to a title
+// of the bank shown, and the window follows the toolbar's bank to the other's.
+void TestOpenWindows::byCategoryOffersWhatTheBankHolds() {
+    QFETCH(int, kind);
+    QFETCH(bool, practice);
+    BankWindowFixture w{2};
+    FillTwoBanks(w);
+    if (practice) {
+        w.f.Request(c_ModePractice);
+        gCurrentSection = 2;
+    }
+    QWidget* window = kind == kOuvrirExercice ? static_cast<QWidget*>(Open<OuvrirExercice>(int16_t(kind)))
+                                              : Open<OuvrirExerciceComp>(int16_t(kind));
+    QVERIFY(window);
+    QCOMPARE(Offered(window, int16_t(kind)), QStringList{"Skating / Edges: Crossovers"});
+    // The toolbar's bank chosen as a coach chooses it: the window shows that bank's.
+    ChooseByArrow(static_cast<QComboBox*>(w.f.form->Ctl("DatabaseName")), "Power play");
+    QCOMPARE(int(gMainBank), 2);
+    QCOMPARE(Offered(window, int16_t(kind)),
+             (QStringList{"Special teams / Penalty kill: Box", "Special teams / Power play: Umbrella"}));
+    if (kind == kOuvrirExercice) {
+        auto* o = static_cast<OuvrirExercice*>(window);
+        test::ClickRow(o->List1[1], int(Rows(o->List1[1]).indexOf("Power play")));
+        test::ClickRow(o->List1[2], 0);
+        QVERIFY(o->Ouvrir->isEnabled());
+        ClickButton(o, o->Ouvrir);
+    } else {
+        auto* c = static_cast<OuvrirExerciceComp*>(window);
+        ChooseByArrow(c->Combo1[1], "Power play");
+        ChooseByArrow(c->Combo1[2], "Umbrella");  // opens at once
+    }
+    QApplication::processEvents();
+    QCOMPARE(Shown(practice ? gCurrentSlot : 31, kRowTitle), QString("Umbrella"));  // a practice's first drill section
+}
+
 void TestOpenWindows::fullListRowsAndSortOrders() {
     BankWindowFixture w;
     FillLibrary(w);
@@ -503,7 +609,7 @@ void TestOpenWindows::fullListOpensAndKeepsOpen() {
     FillLibrary(w);
     auto* l = Open<OuvrirListAll>(kOuvrirListAll);
     QCOMPARE(l->Label1->text(), QString("Select the drill that you want and then click EDIT to open the drill for "
-                                        "editing (or double click the title).Check the Keep Open box if you want "
+                                        "editing (or double click the title). Check the Keep Open box if you want "
                                         "this window to stay open."));
     QVERIFY(l->KeepOpen->isChecked());
     l->ListAll->setCurrentRow(2);  // Triangle
@@ -696,17 +802,17 @@ void TestOpenWindows::opensWithKeepOpenUnticked() {
     } else if (kind == kOuvrirExerciceComp) {
         auto* c = static_cast<OuvrirExerciceComp*>(window.data());
         QVERIFY(!c->KeepOpen->isChecked());
-        ChooseInCombo(c->Combo1[0], "Passes");
-        ChooseInCombo(c->Combo1[1], "Une touche");
+        ChooseByArrow(c->Combo1[0], "Passes");
+        ChooseByArrow(c->Combo1[1], "Une touche");
         QVERIFY(MessagesShown().isEmpty());  // no title yet: nothing opens
         if (gesture == "title choice") {
-            run([&] { ChooseInCombo(c->Combo1[2], "Triangle"); });
+            run([&] { ChooseByArrow(c->Combo1[2], "Triangle"); });
         } else {
             // The title choice asks first; kept on Cancel, then opened by the button.
             ClearDialogsShown();
             ScriptAnswer(vbCancel);
             ScriptAnswer(vbOK);
-            ChooseInCombo(c->Combo1[2], "Triangle");
+            ChooseByArrow(c->Combo1[2], "Triangle");
             QCOMPARE(MessagesShown().size(), 1);
             QCOMPARE(Shown(32, kRowTitle), QString("Not saved"));
             QVERIFY(c->isVisible());

@@ -16,13 +16,13 @@ using namespace pf;
 
 namespace {
 const QString kPracticeFr =
-    "La séance d'entraînement chargée a été modifiée, mais n'a pas été enregistrée. Si vous continuez, \r"
+    "La séance d'entraînement chargée a été modifiée, mais n'a pas été enregistrée. Si vous continuez, "
     "les modifications vont être perdues.\rVoulez-vous continuer ? ";
 const QString kAreaFr =
-    "Un exercice dans une aire de travail a été modifié, mais n'a pas été enregistré. Si vous continuez, \r"
+    "Un exercice dans une aire de travail a été modifié, mais n'a pas été enregistré. Si vous continuez, "
     "les modifications vont être perdues.\rVoulez-vous continuer ? ";
 const QString kShownEn =
-    "The displayed drill has been modified but has not been saved. If you continue \r"
+    "The displayed drill has been modified but has not been saved. If you continue, "
     "the modifications will be lost.\rDo you want to continue ? ";
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include "model/preference_store.h"
 #include "sheet/text_target.h"
 #include "mainwindow/button_pictures.h"
+#include "window_clicks.h"
+#include "zone_pixels.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -51,6 +53,10 @@ private slots:
     void letterButtonsPutWhatTheyShow();
     void zoneCoversItsAxis_data();
     void zoneCoversItsAxis();
+    void blackZoneLiesUnderTheLines();
+    void letterShowsOnADarkPlayer_data();
+    void letterShowsOnADarkPlayer();
+    void textPanelCloseEndsThePlacing();
 };
 
 void DrawingSessionTest::everyKindDrawnSavedAndReopened() {
@@ -313,33 +319,124 @@ void DrawingSessionTest::zoneCoversItsAxis_data() {
     QTest::newRow("91 wide") << 45 << 91;
 }
 
-// A zone clicked along 110 pixels of the rink tints every pixel of its axis
-// from click to click, whatever its width, and the rink then shows what a
-// fresh redraw of the drill shows.
-void DrawingSessionTest::zoneCoversItsAxis() {
-    QFETCH(int, drag);
-    QFETCH(int, width);
-    test::EditorWindow w;
+namespace {
+
+// The rink of the drill with its lines taken away, as the editor shows it.
+QImage RinkWithoutLines(test::EditorWindow& w) {
     for (auto& line : gLines[kEditSlot]) line.fill(0);
     RedrawRink();
-    const QImage before = w.Picture();
-    w.Button("ColorPick(3)");
+    return w.Picture();
+}
+
+// A zone in the colour of the palette button, clicked as a coach does: its
+// axis from (150, 110) to (260, 110), then its width `drag` pixels aside.
+void ClickZone(test::EditorWindow& w, const QString& colour, int drag) {
+    w.Button(colour);
     w.Button("LineSelect(22)");
     w.Click(150, 110);
     w.Move(260, 110);
     w.Click(260, 110);
     w.Move(260, 110 + drag);
     w.Click(260, 110 + drag);
+}
+
+}  // namespace
+
+// A zone clicked along 110 pixels of the rink tints the ice all along its
+// axis from click to click, whatever its width, under the rink's lines that
+// cross it, and the rink then shows what a fresh redraw of the drill shows.
+void DrawingSessionTest::zoneCoversItsAxis() {
+    QFETCH(int, drag);
+    QFETCH(int, width);
+    test::EditorWindow w;
+    const QImage before = RinkWithoutLines(w);
+    ClickZone(w, "ColorPick(3)", drag);
     QCOMPARE(gLines[kEditSlot][1][kLineType], int16_t(8));
     QCOMPARE(gLines[kEditSlot][1][kLineWidth], int16_t(width));
     const QImage shown = w.Picture();
-    for (int x = 150; x <= 260; ++x)
-        QVERIFY2(shown.pixel(x, 110) != before.pixel(x, 110), qPrintable(QString("x %1 not tinted").arg(x)));
+    test::ExpectZoneUnderMarkings(before, shown, 110, 150, 260, "the rink");
     for (int x : {140, 270}) QCOMPARE(shown.pixel(x, 110), before.pixel(x, 110));
-    QVERIFY(shown.pixel(205, 110 - width / 2 + 1) != before.pixel(205, 110 - width / 2 + 1));
-    QCOMPARE(shown.pixel(205, 110 - width / 2 - 2), before.pixel(205, 110 - width / 2 - 2));
+    // Across the band, on a column of bare ice: tinted to its edge, not beyond.
+    int ice = 205;
+    while (ice < 260 && !test::IsIcePixel(before.pixel(ice, 110 - width / 2 + 1))) ++ice;
+    QVERIFY(shown.pixel(ice, 110 - width / 2 + 1) != before.pixel(ice, 110 - width / 2 + 1));
+    QCOMPARE(shown.pixel(ice, 110 - width / 2 - 2), before.pixel(ice, 110 - width / 2 - 2));
     if (const QByteArray dir = qgetenv("PUCKFORGE_SCREENSHOT_DIR"); !dir.isEmpty())
         w.Form().grab().save(QString::fromLocal8Bit(dir) + QString("/zone_%1.png").arg(width));
+}
+
+// A zone in the palette's black, the colour a coach starts with, lies under
+// the rink's lines, which keep their colour across it, and under a line then
+// drawn over it in the same black, which stays readable on it.
+void DrawingSessionTest::blackZoneLiesUnderTheLines() {
+    test::EditorWindow w;
+    const QImage before = RinkWithoutLines(w);
+    ClickZone(w, "ColorPick(1)", 20);
+    QCOMPARE(gLines[kEditSlot][1][kLineType], int16_t(8));
+    QCOMPARE(RgbColor(gLines[kEditSlot][1][kLineRed], gLines[kEditSlot][1][kLineGreen], gLines[kEditSlot][1][kLineBlue]), 0);
+    const QImage zoned = w.Picture();
+    test::ExpectZoneUnderMarkings(before, zoned, 110, 150, 260, "a black zone");
+    w.Button("LineSelect(1)");
+    w.Click(170, 70);
+    w.Move(170, 150);
+    w.Click(170, 150);
+    w.Click(0, 0, Qt::RightButton);
+    QCOMPARE(gLines[kEditSlot][2][kLineType], int16_t(1));
+    const QImage lined = w.Picture();
+    const QRgb line = lined.pixel(170, 110), zone = lined.pixel(160, 110);
+    QVERIFY2(test::DarkestChannel(line) < 60, qPrintable(QColor(line).name()));
+    QVERIFY2(test::ColourStep(line, zone) >= 90,
+             qPrintable(QString("the line %1 on the zone %2").arg(QColor(line).name(), QColor(zone).name())));
+}
+
+void DrawingSessionTest::letterShowsOnADarkPlayer_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("type");
+    QTest::newRow("circle") << "Object(1)" << int(kObjCircle);
+    QTest::newRow("triangle") << "Object(2)" << int(kObjTriangle);
+}
+
+// A player placed in the palette's black with a letter: the letter shows in
+// white inside the black circle or triangle, where a black one would not be
+// seen.
+void DrawingSessionTest::letterShowsOnADarkPlayer() {
+    QFETCH(QString, tool);
+    QFETCH(int, type);
+    test::EditorWindow w;
+    w.Button("ColorPick(1)");
+    w.Button(tool);
+    w.Button("Lettre(1)");
+    w.Click(200, 60);
+    w.Click(0, 0, Qt::RightButton);
+    int placed = 0;
+    for (int k = 3; k <= 100; ++k)
+        if (gObjects[kEditSlot][k][kObjType] == type) placed = k;
+    QVERIFY(placed > 0);
+    QVERIFY(gObjects[kEditSlot][placed][kObjChar1] != 0);
+    const QImage shown = w.Picture();
+    const int cx = gObjects[kEditSlot][placed][kObjX], cy = gObjects[kEditSlot][placed][kObjY];
+    int light = 0, dark = 0;
+    for (int y = cy - 3; y <= cy + 3; ++y)
+        for (int x = cx - 3; x <= cx + 3; ++x) {
+            const int least = test::DarkestChannel(shown.pixel(x, y));
+            if (least > 180) ++light;
+            if (least < 60) ++dark;
+        }
+    QVERIFY2(light >= 4 && dark >= 4, qPrintable(QString("%1 light and %2 dark pixels at the centre").arg(light).arg(dark)));
+}
+
+// The text tool chosen on the palette shows the text panel with its close
+// label; a click on the label ends the placing of the text, and the panel
+// goes.
+void DrawingSessionTest::textPanelCloseEndsThePlacing() {
+    test::EditorWindow w;
+    QWidget* close = w.f.form->Ctl("TextConfgExit");
+    w.Button("Object(15)");
+    QVERIFY(close->isVisible());
+    QCOMPARE(gEditState, c_ModeObjectArmed);
+    test::ClickAt(close);
+    QCOMPARE(gEditState, c_ModeIdle);
+    QVERIFY(!w.f.form->Ctl("TextConfigFrame")->isVisible());
 }
 
 QTEST_MAIN(DrawingSessionTest)

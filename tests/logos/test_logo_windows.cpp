@@ -8,6 +8,7 @@
 #include "edit_state_names.h"
 #include "logo_fixture.h"
 #include "tutorial_user.h"
+#include "templates/template_drivers.h"
 #include "banks/drill_save_conf.h"
 #include "drills/sheet_record.h"
 #include "platform/beep.h"
@@ -516,6 +517,40 @@ private slots:
         m.close();
         const auto [left, right] = previewCorners(QString("print_header_two_logos_%1").arg(language == 1 ? "fr" : "en"));
         QVERIFY2(left > 4 && right > 4, qPrintable(QString("red in the corners: %1, %2").arg(left).arg(right)));
+    }
+
+    void headerWithoutRoomSaysWhy_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("French") << 1 << QStringList{QString::fromUtf8("« Charger entête »"), QString::fromUtf8("« Patron Seance #1_Couleur »")};
+        QTest::newRow("English") << 2 << QStringList{"\"Load header\"", "\"Pract Templ #1_Color\""};
+    }
+    // On a practice header with no room for logos (the tutorial's sheet) the
+    // header commands are greyed and their tips say which button loads a
+    // header that has room, and such a header; on that header they work.
+    void headerWithoutRoomSaysWhy() {
+        QFETCH(int, language);
+        QFETCH(QStringList, named);
+        ManagerWindow mw{int16_t(language)};
+        MainForm& form = mw.w.Form();
+        gLastPractTemplate = "TutPt.ptt";
+        Click(test::ToolbarWidget(form, 20));
+        QCOMPARE(gEditState, c_ModePractice);
+        LogoControl& m = mw.Open();
+        for (QAction* greyed : {m.mnuApplyLeft, m.mnuApplyRight, m.mnuLoadHead_Left, m.mnuLoadHead_Right,
+                                m.ToolButton[3], m.ToolButton[4]}) {
+            QVERIFY(!greyed->isEnabled());
+            for (const QString& words : named)
+                QVERIFY2(greyed->toolTip().contains(words), qPrintable(greyed->toolTip()));
+        }
+        m.close();
+        ScriptWindow(test::ChooseTemplate(language == 1 ? "Patron Seance #1_Couleur" : "Pract Templ #1_Color"));
+        Click(form.Ctl("PractHeaderBut"));
+        LogoControl& again = mw.Open();
+        QVERIFY(again.mnuApplyRight->isEnabled());
+        QVERIFY(!again.mnuApplyRight->toolTip().contains(named[0]));
+        QCOMPARE(again.ToolButton[3]->toolTip(), QString(language == 1 ? QString::fromUtf8("Placer logo sur côté DROIT de l'entête de séance")
+                                                                       : QString("Apply logo to RIGHT side of the practice header")));
     }
 
     void deleteOffersTheWholeDrill() {

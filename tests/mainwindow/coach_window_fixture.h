@@ -156,7 +156,7 @@ inline void PickDefaultTemplateWhenAsked(int language) {
 inline QString UnsavedWorkAreaQuestion(int16_t language) {
     return language == 1 ? QString::fromUtf8("Un exercice dans une aire de travail a été modifié, mais n'a pas été "
                                              "enregistré. Si vous continuez, ")
-                         : QString("A drill in a work area has been modified but has not been saved. If you continue ");
+                         : QString("A drill in a work area has been modified but has not been saved. If you continue, ");
 }
 
 inline bool Asked(const QString& question) {

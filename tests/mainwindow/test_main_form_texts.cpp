@@ -158,7 +158,7 @@ void MainFormTextsTest::tooltips_data() {
         {"PlusLarge", "Trait de ligne plus large", "Increase line width"},
         {"BackSkateToggle", "Cliquez ici pour basculer le patinage reculons avec/sans rondelle", "Click here to toggle backwards skating with/without  puck"},
         {"DrillSequenceUpDown", " Cliquez pour avancer/reculer le numéro de la séquence affichée", " Click to increase/decrease sequence number"},
-        {"DatabaseName", "Banque d'exercice active - Cliquez pour modifier", "Currently active drill bank - Click arrow to change"},
+        {"DatabaseName", "Banque d'exercices active - Cliquez pour modifier", "Currently active drill bank - Click arrow to change"},
         {"WorkImg(3)", "Cliquez numéro pour sélectionner Aire de travail. Rouge indique sélection courante", "Click number to select work area. Red indicates currently selected"},
         {"RinkLogoBut(1)", "Démarrer le 'Logo manager'", "Start Logo manager"},
         {"Section(2)", "Deuxième section de cette page", "Second section on this page"},

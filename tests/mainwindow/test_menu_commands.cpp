@@ -94,7 +94,7 @@ void MenuCommandsTest::gatesOfTheMenuItems_data() {
     QTest::newRow("mnuFileSave") << &MainForm::mnuFileSave_Click << 35 << 89 << 1 << "MsgBox:Enregistrement";
     QTest::newRow("mnuFileSaveAs") << &MainForm::mnuFileSaveAs_Click << 36 << 90 << 11 << "InputBox:Enregistrer sous...";
     QTest::newRow("mnuFilePrintPro") << &MainForm::mnuFilePrintPro_Click << 33 << 94 << 1 << QString::fromUtf8("Window:Prévisionnement d'impression");
-    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "Window:Editer les catégories";
+    QTest::newRow("mnuEditCat") << &MainForm::mnuEditCat_Click << 28 << 95 << 1 << "Window:Éditer les catégories";
     QTest::newRow("mnuDrillMode") << &MainForm::mnuDrillMode_Click << 27 << 97 << 11 << "TutReturnMode 110";
     QTest::newRow("mnuPractMode") << &MainForm::mnuPractMode_Click << 47 << 98 << 1 << "TutReturnMode 117";
     QTest::newRow("mnuSurfOptions") << &MainForm::mnuSurfOptions_Click << -1 << 146 << 1 << "window:RinkOptionsForm";

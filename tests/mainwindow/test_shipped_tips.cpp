@@ -89,7 +89,7 @@ void ShippedTipsTest::namedCommandsAreThere_data() {
     } rows[] = {
         {1, {"control:LoadTemplInSeq"}, {"control:LoadTemplInSeq"}},
         {2, {"shortcut:mnuFileSave"}, {"shortcut:mnuFileSave"}},
-        {5, {U("Editer|Editer liste de catégories")}, {"Edit|Edit categories"}},
+        {5, {U("Éditer|Éditer liste de catégories")}, {"Edit|Edit categories"}},
         {6, {prefsFr, "tab:Couleurs"}, {prefsEn, "tab:Colors"}},
         {7, {prefsFr, U("tab:Démarrage")}, {prefsEn, "tab:Starting Up"}},
         {8, {prefsFr, "tab:Symboles"}, {prefsEn, "tab:Symbols"}},
@@ -107,7 +107,7 @@ void ShippedTipsTest::namedCommandsAreThere_data() {
         {21, {prefsFr, "tab:Affichage"}, {prefsEn, "tab:Display"}},
         {22, {U("Options|Remettre la fenêtre à 800x600")}, {"Options|Window size 800X600"}},
         {23, {U("Outils|Créer Collection d'exercices")}, {"Tools|Create drill collection"}},
-        {25, {"Editer|Effacer un exercice"}, {"Edit|Delete a Drill"}},
+        {25, {"Éditer|Effacer un exercice"}, {"Edit|Delete a Drill"}},
     };
     for (const auto& row : rows) {
         QTest::addRow("French tip %d", row.tip) << 1 << row.tip << row.fr;

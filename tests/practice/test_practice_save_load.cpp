@@ -176,7 +176,7 @@ private slots:
         PractReadFileInfo();
         QCOMPARE(int(gPracticeCount), 1);
         QCOMPARE(PractListAt(1)[1], QString("Mardi 7 mars"));
-        QCOMPARE(PractListAt(1)[5], QString(" 20"));
+        QCOMPARE(PractListAt(1)[5], QString(" 8"));  // eight drills, of twenty sequences
 
         ForgetPractice();
         int16_t conversion = 0;

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -70,8 +71,8 @@ void Drills(const QString& layout) {
 }
 
 struct PracticeWindow {
-    test::FormFixture f{2};
-    PracticeWindow() {
+    test::FormFixture f;
+    explicit PracticeWindow(int16_t language = 2) : f(language) {
         SetPracticeWaits(false);
         gPractgSkipSect = 1;
         gPaths.TemplatesDir = ProgramFolder() + "/Templates";
@@ -282,6 +283,36 @@ private slots:
         QCOMPARE(test::StoredPref("PractgSkipSect"), QString("1"));
     }
 
+    void emptySectionNoticeNamesTheButtons_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("French") << 1 << QStringList{"'Charger exercice'", "'Charger patron'"};
+        QTest::newRow("English") << 2 << QStringList{"'Load drill'", "'Load template'"};
+    }
+
+    // The notice over an empty section names the two buttons by the words
+    // they show, below it on the sheet.
+    void emptySectionNoticeNamesTheButtons() {
+        QFETCH(int, language);
+        QFETCH(QStringList, named);
+        PracticeWindow w{int16_t(language)};
+        MainForm& form = w.form();
+        gPractgSkipSect = 0;
+        Drills("1/4 91 91 0 1/1");
+        w.Show(4);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QString notice;
+        test::WhenShown<SkipPractSect>(OpenSkipPractSect, [&](SkipPractSect& warning) {
+            notice = warning.Label1->text();
+            test::ClickAt(warning.OKFineBut);
+        });
+        test::ClickAt(form.Ctl("NextSectBut"));
+        QTRY_VERIFY(!notice.isEmpty());
+        for (const QString& words : named) QVERIFY2(notice.contains(words), qPrintable(notice));
+        QCOMPARE(int(gCurrentSection), 4);
+    }
+
     void insertingAndRemovingSections() {
         PracticeWindow w;
         MainForm& form = w.form();
@@ -378,6 +409,33 @@ private slots:
         QCOMPARE(time->text(), QString("18:00"));
         QCOMPARE(group->text(), QString("Forwards"));
         Shoot(form, "practice_empty_section_header");
+    }
+
+    void practiceListCountsDrillsAndTellsTheTime_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("French") << 1 << "\\d\\d:\\d\\d";
+        QTest::newRow("English") << 2 << "\\d\\d:\\d\\d [AP]M";
+    }
+
+    // A practice of three drills, one of three sequences and one of two, is
+    // listed with 3 drills, and the time of its save on the clock of the
+    // coach's language.
+    void practiceListCountsDrillsAndTellsTheTime() {
+        QFETCH(int, language);
+        QFETCH(QString, clock);
+        PracticeWindow w{int16_t(language)};
+        Drills("1/4 91 91 1/1 2/1 3/1 1/1 2/1 1/1");
+        gPracticeName = "Lundi";
+        QVERIFY(PractSavePractice());
+        QString row;
+        test::WhenShown<OuvrirPractList>(OpenPracticeList, [&](OuvrirPractList& list) {
+            row = list.PractList->item(0)->text().trimmed();
+            test::ClickAt(list.CancelBut);
+        });
+        OuvrirPractice();
+        const QRegularExpression shown("^Lundi +3 +\\d{4}/\\d\\d/\\d\\d  " + clock + " +1$");
+        QVERIFY2(shown.match(row).hasMatch(), qPrintable(row));
     }
 
     void practiceListSortsOpensAndDeletes() {

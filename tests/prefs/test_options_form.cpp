@@ -174,6 +174,31 @@ private slots:
         test::Shoot(window, language == 1 ? "options_fr" : "options_en");
     }
 
+    // On the Open/Load page each choice takes a click anywhere on its
+    // caption, the last one too, and the reset button lies below them all.
+    void openLoadChoicesAreClearOfTheResetButton_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("French") << 1;
+        QTest::newRow("English") << 2;
+    }
+    void openLoadChoicesAreClearOfTheResetButton() {
+        QFETCH(int, language);
+        test::PrefsFixture f{int16_t(language)};
+        Options window;
+        window.show();
+        test::ClickAt(window.OptionStrip, window.OptionStrip->tabRect(2).center());
+        QVERIFY(window.Frm1ResetPos->isVisible());
+        for (int k = 5; k >= 1; --k) {
+            auto* choice = window.findChild<QRadioButton*>(QString("Option3(%1)").arg(k));
+            const int captionEnd = choice->fontMetrics().horizontalAdvance(choice->text()) + 20;
+            for (int y : {1, choice->height() / 2, choice->height() - 2}) {
+                test::ClickAt(choice, QPoint(std::min(captionEnd, choice->width() - 1), y));
+                QVERIFY(choice->isChecked());
+            }
+        }
+        test::Shoot(window, language == 1 ? "options_open_fr" : "options_open_en");
+    }
+
     // The tab the caller asks for; 0 is tab 1 and becomes 1.
     void opensOnTheRequestedTab_data() {
         QTest::addColumn<int>("code");

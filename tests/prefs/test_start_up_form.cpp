@@ -42,7 +42,7 @@ private slots:
                                                QString::fromUtf8("Ouvrir une séance existante"),
                                                QString::fromUtf8("Choisir un patron de séance ")};
         QTest::newRow("English") << 2 << "Choose in which mode to start Puckforge" << "Drill Editing" << "Practice mode"
-                                 << QStringList{"Last template used", "Choose from drill bank", "Choose from templates",
+                                 << QStringList{"Last used template", "Choose from drill bank", "Choose from templates",
                                                 "Last used template", "Choose from existing practice",
                                                 "Choose from templates"};
     }

@@ -326,8 +326,9 @@ void TestPageFrame::zonesGoIntoThePicture() {
     const QImage page = t.rec.PagePictures().first();
     const double sx = gPrint.ScaleX;
     const auto pixel = [&](double x, double y) { return page.pixel(int((x * sx + sx + 360) / 15), int((y * sx + sx + 360) / 15)); };
-    const QRgb zone = pixel(150, 100);
-    QVERIFY2(qRed(zone) > 200 && qGreen(zone) > 200 && qBlue(zone) < 80, qPrintable(QColor(zone).name()));
+    const QRgb zone = pixel(150, 100);  // yellow laid half over the ice
+    QVERIFY2(qRed(zone) > 200 && qGreen(zone) > 200 && qBlue(zone) > 100 && qBlue(zone) < 160,
+             qPrintable(QColor(zone).name()));
     const QRgb ice = pixel(150, 130);
     QVERIFY(qBlue(ice) > 200);
 }

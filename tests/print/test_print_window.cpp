@@ -18,6 +18,7 @@
 #include "print_documents.h"
 #include "print_window_fixture.h"
 #include "window_clicks.h"
+#include "zone_pixels.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -217,18 +218,25 @@ void TestPrintWindow::drillOfThreeSequences() {
         ClickAt(p.RinkOnly);
         QCOMPARE(p.TotalPagNum->text(), QString("3"));
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 3"));
+        // The pages read down: the lower arrow shows the next page, the upper
+        // one the page before, and each beeps past its end.
         const int beeps = BeepCount();
-        Down(p.UpDown2);
+        Up(p.UpDown2);
         QCOMPARE(BeepCount(), beeps + 1);
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 1 de 3"));
         previews << p.PreviewBox->Picture();
-        Up(p.UpDown2);
+        Down(p.UpDown2);
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 2 de 3"));
         previews << p.PreviewBox->Picture();
-        Up(p.UpDown2);
+        Down(p.UpDown2);
         previews << p.PreviewBox->Picture();
         stepped = p.PreviewPageOf->text();
-        Up(p.UpDown2);
+        Down(p.UpDown2);
         QCOMPARE(BeepCount(), beeps + 2);
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 3 de 3"));
+        Up(p.UpDown2);
+        QCOMPARE(p.PreviewPageOf->text(), QString("Page 2 de 3"));
+        Down(p.UpDown2);
         // Landscape: the preview page turns.
         const QSize portrait = p.PreviewBox->size();
         ClickAt(p.LandscMode);
@@ -265,7 +273,7 @@ void TestPrintWindow::practiceOfThirtySections() {
         QVERIFY(p.Combo1->isHidden());
         QCOMPARE(p.TotalPagNum->text(), QString("10"));
         previews << p.PreviewBox->Picture();
-        Up(p.UpDown2);
+        Down(p.UpDown2);
         QCOMPARE(p.PreviewPageOf->text(), QString("Page 2 de 10"));
         previews << p.PreviewBox->Picture();
         Shot(p, "print_window_practice");
@@ -709,18 +717,21 @@ QImage RinkPictureOf(int width, const QString& file) {
 }  // namespace
 
 // Whether a row of the picture with the zone is tinted all along the axis,
-// from click to click (pixels `from` to `to`), and left as it was `margin`
-// pixels beyond each click.
+// from click to click (pixels `from` to `to`), under the rink's lines, and
+// left as it was `margin` pixels beyond each click.
 void ExpectBandOverAxis(const QImage& plain, const QImage& zoned, int row, double from, double to, double margin,
-                        const QString& where) {
-    for (int x = int(std::ceil(from)); x <= int(std::floor(to)); ++x)
-        QVERIFY2(plain.pixel(x, row) != zoned.pixel(x, row), qPrintable(where + QString(": x %1 not tinted").arg(x)));
+                        const QString& where, int within) {
+    // The preview's page is smaller than the drawing: its markings are too
+    // faint there to be told from the ice, and only the page picture crosses one.
+    test::ExpectZoneUnderMarkings(plain, zoned, row, int(std::ceil(from)), int(std::floor(to)), where, within,
+                                  where != "preview");
     for (const double x : {from - margin, to + margin})
         QVERIFY2(plain.pixel(int(x), row) == zoned.pixel(int(x), row), qPrintable(where + QString(": x %1 tinted").arg(x)));
 }
 
 // The zone of a drill covers its axis from click to click, whatever its width,
-// in the print window's preview and on the rink's page picture alike.
+// under the rink's lines, in the print window's preview and on the rink's
+// page picture alike.
 void TestPrintWindow::zoneCoversItsAxis() {
     QFETCH(int, width);
     WindowFixture w;
@@ -730,11 +741,11 @@ void TestPrintWindow::zoneCoversItsAxis() {
     const double ppi = plain.height() / (PrintRun().gPrintPageHeight / 1440.0);
     const double unit = (PrintRun().gPrintPageWidth / 1440.0 - 0.75) / 792 * ppi, corner = 0.25 * ppi;
     ExpectBandOverAxis(plain, zoned, int(corner + (48 + 100) * unit), corner + 108 * unit, corner + 218 * unit,
-                       15 * unit, "preview");
+                       15 * unit, "preview", 48);
     const QString file = w.f.stores.root() + "/rink.png";
     const QImage rinkPlain = RinkPictureOf(0, file), rinkZoned = RinkPictureOf(width, file);
     const double k = rinkPlain.width() / 447.0;  // the picture is the rink box
-    ExpectBandOverAxis(rinkPlain, rinkZoned, int(100 * k), 100 * k, 210 * k, 15 * k, "page picture");
+    ExpectBandOverAxis(rinkPlain, rinkZoned, int(100 * k), 100 * k, 210 * k, 15 * k, "page picture", 40);
 }
 
 QTEST_MAIN(TestPrintWindow)

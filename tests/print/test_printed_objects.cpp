@@ -172,7 +172,7 @@ void TestPrintedObjects::lettersFitTheirLadder() {
     QCOMPARE(prints.first().text, QString("A"));
     QCOMPARE(prints.first().args[2], 14.0);
     QCOMPARE(big.rec.Page().State().FontName, QString("MS sans serif"));
-    QCOMPARE(prints.first().penColor, 0);
+    QCOMPARE(prints.first().penColor, 0xFFFFFF);  // white on the dark red fill
     const float tw = big.rec.Page().TextWidth("A"), th = big.rec.Page().TextHeight("A");
     QCOMPARE(float(prints.first().args[0]), 300 - tw / 2);
     QCOMPARE(float(prints.first().args[1]), 300 - th / 2);

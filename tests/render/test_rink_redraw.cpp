@@ -90,7 +90,8 @@ void TestRinkRedraw::passesRunInOrder() {
         if (c.name == "NewImage") phase = kSurface;
         // Unturned goals again once the surface is in the box.
         else if (c.name == "PaintPicture") phase = phases.contains(kBoxPicture) ? kBoxPicture : kGoals;
-        else if (c.name == "SetPicture") phase = kBoxPicture;
+        // The surface put into the box, then each zone laid on the box's picture.
+        else if (c.name == "SetPicture") phase = phases.contains(kBoxPicture) ? kZones : kBoxPicture;
         else if (c.name == "Line" && c.penMode == vbNotXorPen) phase = kZones;
         else if (c.name == "FloodFill" && c.args.value(2) == 0) phase = kArea;
         else if (c.name == "Print" && (c.text.startsWith("Breakout") || c.text == "Zone")) phase = kTexts;
@@ -266,14 +267,19 @@ void TestRinkRedraw::previewDrawsLettersOnlyInQuickPreview() {
     gPreviewing = false;
     gQuickPreview = 0;
     QCOMPARE(s.surfaceDrawn, 1 - previewing);  // a preview has put its surface there already
-    int letterCalls = 0, textCalls = 0, boxCalls = 0;
+    int letterCalls = 0, textCalls = 0, boxCalls = 0, pictures = 0;
     for (const CanvasCall& c : s.rec.Drawings()) {
         if (c.name == "DrawText") (c.text.size() <= 2 ? letterCalls : textCalls)++;
-        if (c.name == "Line" || c.name == "Circle" || c.name == "Print" || c.name == "SetPicture") ++boxCalls;
+        if (c.name == "Line" || c.name == "Circle" || c.name == "Print") ++boxCalls;
+        pictures += c.name == "SetPicture";
     }
+    const int zones = 2;  // the scene's corner zone and its narrow one
     QCOMPARE(letterCalls, letters);
     QCOMPARE(textCalls, texts);
-    if (previewing != 0) QCOMPARE(boxCalls, 0);  // nothing goes to the rink box
+    if (previewing != 0) {
+        QCOMPARE(boxCalls, 0);  // nothing goes to the rink box
+        QCOMPARE(pictures, zones);  // but the zones, laid on the imaging control's picture
+    }
 }
 
 QTEST_MAIN(TestRinkRedraw)

@@ -111,7 +111,9 @@ void TestTextsZonesGoals::lettersOnlyOnCirclesAndTriangles() {
     f.Obj()[kObjY] = 100;
     displayObjectText(f.dc);
     QCOMPARE(Prints(f.rec), printed);
-    for (const CanvasCall& c : f.rec.Drawings()) QCOMPARE(c.penColor, 0);  // always black
+    // Black, but white inside a circle or triangle filled with the fixture's black.
+    const int32_t ink = type == kObjCircle || type == kObjTriangle ? 0xFFFFFF : 0;
+    for (const CanvasCall& c : f.rec.Drawings()) QCOMPARE(c.penColor, ink);
 }
 
 void TestTextsZonesGoals::smallScaleLetterGoesDownTheLadder() {

@@ -37,6 +37,11 @@
 #include "tutorial_gate_fixture.h"
 #include "window_clicks.h"
 #include "repeated_starts.h"
+#include "logos/logo_targets.h"
+#include "model/practice_tables.h"
+#include "platform/flex_grid.h"
+#include <QLineEdit>
+#include <QToolBar>
 
 #include <QDialog>
 #include <QDir>
@@ -701,6 +706,38 @@ private slots:
         QCOMPARE(gLastDrillTemplate, QString("Drill Template #2_Color.pft"));
         QCOMPARE(gMainForm->findChild<QLabel*>("lbText(1)")->text(), QString("Category #1:"));
         QCOMPARE(gSlotModified[gWorkAreaSlot], int16_t(0));
+    }
+
+    // The tutorial's practice lesson left its own sheet as the last practice
+    // template, as an earlier version did: the next start's Practice mode
+    // button gives the practice sheet of the coach's language, with whole
+    // headings and a header with room for the two logos.
+    void practiceSheetAfterTheTutorial_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("French") << "1" << QString::fromUtf8("Séance d'entraînement") << QString::fromUtf8("Équipe :")
+                                << QStringList{QString::fromUtf8("Durée\r(min)"), QString::fromUtf8("Points clés - Instructions")};
+        QTest::newRow("English") << "2" << "Practice plan" << "Team:"
+                                 << QStringList{"Length\r(min)", "Key points - Instructions"};
+    }
+    void practiceSheetAfterTheTutorial() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, headings);
+        RepeatedStarts starts;
+        Write(kUserPrefsKey, "Language", language);
+        Write(kUserPrefsKey, "LastOpenPractTemplate", kTutPracticeTemplate);
+        gCurrentSection = 0;  // no practice in memory, as in a new process
+        starts.Again();
+        test::ClickAt(gMainForm->Toolbar1->widgetForAction(gMainForm->ToolbarButton(20)));
+        QCOMPARE(gEditState, c_ModePractice);
+        QTEST(static_cast<QLineEdit*>(gMainForm->Ctl("HeaderBox(1)"))->text(), "title");
+        QTEST(static_cast<QLineEdit*>(gMainForm->Ctl("HeaderBox(2)"))->text(), "team");
+        auto* table = static_cast<FlexGrid*>(gMainForm->Ctl("FlexGrid"));
+        QCOMPARE((QStringList{table->TextMatrix(1, 2), table->TextMatrix(1, 5)}), headings);
+        QVERIFY(HeaderAreaExists(LogoTarget::Left));
+        QVERIFY(HeaderAreaExists(LogoTarget::Right));
     }
 
     // A drill template exported on an English computer, handed to the first

@@ -116,7 +116,7 @@ void ChooseFromMenuBar(MainForm& form, const QStringList& path) {
 }
 
 const QString kChangedDrillQuestion = QString::fromUtf8(
-    "Un exercice dans une aire de travail a été modifié, mais n'a pas été enregistré. Si vous continuez, \r"
+    "Un exercice dans une aire de travail a été modifié, mais n'a pas été enregistré. Si vous continuez, "
     "les modifications vont être perdues.\rVoulez-vous continuer ? ");
 
 }  // namespace
