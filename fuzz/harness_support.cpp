@@ -39,6 +39,7 @@ namespace pf::fuzz {
 namespace {
 
 int reportsOfInput = 0;
+std::function<void()> findingReport;
 
 [[noreturn]] void Fail(const char* what, const QString& path) {
     std::fprintf(stderr, "fuzz set-up failed: %s %s\n", what, qUtf8Printable(path));
@@ -88,13 +89,21 @@ void SetUpProgram(int* argc, char*** argv) {
     // A reader answers a bad input with its own message; a run-time error
     // that reaches the error report is a fault the input found.
     SetErrorReportHandler([](const ErrorInfo& info) {
-        std::fprintf(stderr, "run-time error reached the error report: %d %s (%s)\n", info.number,
-                     qUtf8Printable(info.description), qUtf8Printable(info.stepMarker));
         ++reportsOfInput;
-        std::abort();
+        Finding(QString("run-time error reached the error report: %1 %2 (%3)")
+                    .arg(info.number)
+                    .arg(info.description, info.stepMarker));
         return ErrorChoice::Continue;
     });
 }
+
+void Finding(const QString& what) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(what));
+    if (findingReport) findingReport();
+    std::abort();
+}
+
+void SetFindingReport(std::function<void()> report) { findingReport = std::move(report); }
 
 // PUCKFORGE_FUZZ_SHOW=1 lists the messages of each input (to check what a
 // seed does when a harness is run on single files).

@@ -16,6 +16,12 @@ namespace pf::fuzz {
 // filled from the shipped data, the drill store, the scripted dialogs.
 void SetUpProgram(int* argc, char*** argv);
 
+// A broken rule of a harness: `what` is printed, then the harness's account
+// of the input (SetFindingReport), and the run ends as a finding. A run-time
+// error reaching the error report ends it the same way.
+[[noreturn]] void Finding(const QString& what);
+void SetFindingReport(std::function<void()> report);
+
 // Before each input: forgets the dialogs and errors of the input before.
 void StartInput();
 // Message boxes and error reports of the current input.

@@ -8,6 +8,7 @@
 #include "banks/bank_operations.h"
 #include "banks/all_banks_catalogue.h"
 #include "core/call_trace.h"
+#include "core/coach_wait.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
 #include "core/language.h"
@@ -292,8 +293,7 @@ void ShowCollectionInfo(int16_t bank) {
         for (;;) {
             gImportAction = kImportWaiting;
             while (gImportAction == kImportWaiting) {
-                loop.processEvents(QEventLoop::WaitForMoreEvents);
-                if (QCoreApplication::closingDown()) gImportAction = kImportConflictLine;
+                if (!AwaitCoach(loop)) gImportAction = kImportConflictLine;
             }
             if (gImportAction == kImportConflictLine) break;
             if (gImportAction < kImportSpecialSection) continue;

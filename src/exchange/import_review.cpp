@@ -2,6 +2,7 @@
 
 #include "banks/drill_identity.h"
 #include "core/call_trace.h"
+#include "core/coach_wait.h"
 #include "core/language.h"
 #include "core/views.h"
 #include "model/bank_tables.h"
@@ -16,7 +17,6 @@
 #include "workarea/work_area_redisplay.h"
 #include "model/slot_shown.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace pf {
@@ -93,8 +93,7 @@ void ImpDispAndWait(int16_t& found, int16_t slot, bool displayed) {
                 ClearWatchedFlags(slot);
             }
             // Sleeps until the next event: an edit, a button, a timer.
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            if (QCoreApplication::closingDown()) gImportAction = kImportStop;
+            if (!AwaitCoach(loop)) gImportAction = kImportStop;
         }
         if (gImportAction != kImportSave || SheetIdentityComplete()) return;
         MsgBox(Tr("Vous devez choisir deux catégories et un titre.", "You must select 2 categories and enter a title."),

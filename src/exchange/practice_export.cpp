@@ -20,6 +20,7 @@
 #include "model/practice_tables.h"
 #include "model/text_lines.h"
 #include "model/text_out.h"
+#include "model/timed_wait.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/file_save.h"
@@ -28,7 +29,6 @@
 #include "practice/practice_text.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace pf {
@@ -209,8 +209,7 @@ void ExpPract_v3(int16_t row) {
     float version = 0;
     if (!PrepareExport(row, false, text, version, path)) return;
     ShowProgress(Tr("Exportation ...", "Exporting ..."));
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 shownAt = WaitClockMs();
     QString failure;
     try {
         const QString exchange = PracticeExchangeText(text, version, QDateTime::currentDateTime());
@@ -221,7 +220,8 @@ void ExpPract_v3(int16_t row) {
         failure = error.description();
     }
     // The window stays up a second, so that a short export is seen to happen.
-    while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const qint64 shown = WaitClockMs() - shownAt;
+    if (shown < 1000) WaitInterval(int16_t(1000 - shown));
     CloseProgress();
     if (!failure.isEmpty()) ShowFileFailure(path, failure);
 }

@@ -6,6 +6,7 @@
 #include "workarea/work_area_state.h"
 #include "mainwindow/main_form_work_area.h"
 #include "model/practice_tables.h"
+#include "platform/window_support.h"
 #include "practice/import_review_buttons.h"
 #include "practice/practice_header_box.h"
 #include "practice/practice_navigation.h"
@@ -63,6 +64,7 @@ void MainForm::ConnectPracticeControls() {
     auto onPress = [this](const QString& name, std::function<void()> handler) {
         QWidget* control = Ctl(name);
         control->installEventFilter(new PressFilter(control, GuardedHandler(std::move(handler))));
+        MarkPressable(*control);
     };
     onClick("PractLoad", PractLoad_Click);
     onClick("PractLoadTempl", PractLoadTempl_Click);

@@ -10,6 +10,7 @@
 #include "platform/flex_grid.h"
 #include "platform/rich_text.h"
 #include "platform/up_down.h"
+#include "platform/window_support.h"
 #include "sheet/category_pickers.h"
 #include "sheet/description.h"
 #include "sheet/practice_table.h"
@@ -187,6 +188,7 @@ void MainForm::ConnectCategoryPickers() {
             default: return false;
             }
         });
+        MarkPressable(*Ctl(QString("CatArrow(%1)").arg(n)));
         auto* list = static_cast<QListWidget*>(Ctl(QString("CatList(%1)").arg(n)));
         connect(list, &QListWidget::currentRowChanged, this, [n](int row) {
             if (row >= 0) CatList_Click(n);

@@ -42,6 +42,7 @@ bool scripting = false;
 std::deque<QVariant> answers;
 std::deque<std::function<void(QDialog&)>> windowDrivers;
 QList<ShownDialog> shown;
+std::function<std::optional<QVariant>(const ShownDialog&)> answerer;
 QPointer<QWidget> dialogParent;
 QList<QPointer<QWidget>> boxOwners;  // the modeless windows whose boxes are their own
 
@@ -62,9 +63,10 @@ void Record(const QString& kind, const QString& title, const QString& text, int 
     shown.append(ShownDialog{kind, title, text, style, folder});
 }
 
-// Next scripted answer; an empty optional when none is queued.
+// Next scripted answer: the queued one, else the answerer's for the dialog
+// just recorded; an empty optional when there is none.
 std::optional<QVariant> TakeAnswer() {
-    if (answers.empty()) return std::nullopt;
+    if (answers.empty()) return answerer && !shown.isEmpty() ? answerer(shown.constLast()) : std::nullopt;
     QVariant v = answers.front();
     answers.pop_front();
     return v;
@@ -103,6 +105,12 @@ QMessageBox::StandardButton StandardButtonOf(int answer) {
 QString DialogTitle(const QString& title) { return title.isEmpty() ? QStringLiteral("Puckforge") : title; }
 
 }  // namespace
+
+QList<int> MsgBoxAnswers(int style) {
+    QList<int> buttons = ButtonsOf(style);
+    buttons.move(buttons.indexOf(DefaultAnswer(style)), 0);
+    return buttons;
+}
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
     Record("MsgBox", title, prompt, style);
@@ -445,6 +453,9 @@ void StopDialogScript() {
 
 bool DialogScriptActive() { return scripting; }
 void ScriptAnswer(const QVariant& answer) { answers.push_back(answer); }
+void SetScriptAnswerer(std::function<std::optional<QVariant>(const ShownDialog&)> answer) {
+    answerer = std::move(answer);
+}
 int PendingScriptAnswers() { return int(answers.size()); }
 void ScriptWindow(std::function<void(QDialog&)> driver) { windowDrivers.push_back(std::move(driver)); }
 int PendingScriptWindows() { return int(windowDrivers.size()); }

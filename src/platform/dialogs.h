@@ -112,6 +112,13 @@ int PendingScriptWindows();
 // input box is really shown, the driver types and clicks in it, and the box
 // answers what was typed when its OK button closed it.
 void ScriptInputBox(std::function<void(QDialog&)> driver);
+// Answers the dialogs asked while no answer is queued (a fuzzing harness
+// chooses them as they come): given the dialog as recorded, an answer of the
+// kind ScriptAnswer takes, or none to leave the dialog as with nothing
+// queued. Unset by an empty function.
+void SetScriptAnswerer(std::function<std::optional<QVariant>(const ShownDialog&)> answerer);
+// The answers a message box of that style offers, its default first.
+QList<int> MsgBoxAnswers(int style);
 const QList<ShownDialog>& DialogsShown();
 QStringList MessagesShown();         // the texts of every MsgBox shown, in order
 void ClearDialogsShown();

@@ -150,6 +150,9 @@ void SetCancelButton(QWidget& window, QAbstractButton* cancel) {
     });
 }
 
+void MarkPressable(QWidget& control) { control.setProperty("pressable", true); }
+bool IsPressable(const QWidget& control) { return control.property("pressable").toBool(); }
+
 namespace {
 
 // The child widgets of `parent` in reading order: by lines, a line starting

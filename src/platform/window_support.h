@@ -65,6 +65,10 @@ void SetButtonColour(QPushButton& button, uint32_t windowsColour);
 // Esc in the window presses `cancel`, the window's cancel button, while it is
 // shown and enabled (as Enter presses the default button).
 void SetCancelButton(QWidget& window, QAbstractButton* cancel);
+// A control with no click of its own that acts on a press (a label standing
+// for a button) is marked so: a walk of the window's commands finds it.
+void MarkPressable(QWidget& control);
+bool IsPressable(const QWidget& control);
 // Tab and Shift+Tab through the window's controls in reading order: the
 // controls of a frame, top to bottom and along each line left to right, a
 // frame's own controls read as one place of its frame.

@@ -379,15 +379,15 @@ bool ColorPalettePage::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (watched == RedNumber || watched == GreenNumber || watched == BlueNumber || watched == LumiNumber) {
-        const auto* key = static_cast<QKeyEvent*>(event);
         auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress) {
-            keyPressedIn_.insert(key->key(), box);
-        } else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            keyPressedIn_.insert(static_cast<QKeyEvent*>(event)->key(), box);
+        } else if (event->type() == QEvent::KeyRelease) {
             // A key is a box's own only when its press landed there too: Tab
             // and Shift+Tab, the Shift held with it included, are pressed in
             // the box left and released in the box reached, and are neither's.
-            if (keyPressedIn_.take(key->key()) == box) NumberBoxKeyUp(box);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && keyPressedIn_.take(key->key()) == box) NumberBoxKeyUp(box);
         }
     }
     return QFrame::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "banks/open_drill_windows.h"
 #include "core/call_trace.h"
+#include "core/coach_wait.h"
 #include "core/language.h"
 #include "core/program_files.h"
 #include "core/main_window_services.h"
@@ -36,6 +37,11 @@ public:
     // False when the program is ending.
     bool Wait() {
         written_ = false;
+        if (CoachTurnsGiven()) {
+            while (!written_)
+                if (!AwaitCoach(loop_)) return false;
+            return true;
+        }
         const int result = loop_.exec();
         return result == 0 && written_;
     }

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include "scroll_bar_part.h"
+
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
@@ -134,21 +134,5 @@ inline void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) {
     QTest::keyClick(focus, key, keys);
 }
 
-// A part of a scroll bar (its down arrow, the page below the thumb), in the
-// bar's own pixels, as its style draws it.
-inline QPoint ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    return r.center();
-}
 
 }  // namespace pf::test

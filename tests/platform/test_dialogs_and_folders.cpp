@@ -50,6 +50,42 @@ private slots:
         QCOMPARE(PendingScriptAnswers(), 0);
     }
 
+    // A harness's answerer answers only what no queued answer does, each
+    // dialog as it was recorded; no answer from it leaves the dialog as
+    // with nothing queued.
+    void answererTakesWhatIsNotQueued() {
+        test::ScriptedDialogs dialogs;
+        QStringList asked;
+        SetScriptAnswerer([&asked](const ShownDialog& d) -> std::optional<QVariant> {
+            asked << d.kind + ":" + d.text;
+            if (d.kind == "MsgBox") return MsgBoxAnswers(d.style).last();
+            if (d.kind == "Save") return QString("/scratch/walk.pfe");
+            return std::nullopt;
+        });
+        ScriptAnswer(int(vbYes));
+        QCOMPARE(MsgBox("Queued?", vbYesNoCancel), int(vbYes));
+        QCOMPARE(MsgBox("Remplacer?", vbYesNoCancel), int(vbCancel));
+        QCOMPARE(GetSaveFileName("Exporter", "/tmp", "Drills (*.pfe)"), QString("/scratch/walk.pfe"));
+        QCOMPARE(InputBox("Nom", "", "abc"), QString("abc"));
+        QCOMPARE(GetOpenFileName("Ouvrir", "/tmp", "Drills (*.pfe)"), QString());
+        SetScriptAnswerer({});
+        QCOMPARE(MsgBox("Plus de réponses", vbYesNo), int(vbYes));
+        QCOMPARE(asked, QStringList({"MsgBox:Remplacer?", "Save:Drills (*.pfe)", "InputBox:Nom", "Open:Drills (*.pfe)"}));
+    }
+
+    void answersOfAStyleStartWithItsDefault_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::newRow("OK only") << int(vbOKOnly | vbCritical) << QList<int>{vbOK};
+        QTest::newRow("yes no cancel") << int(vbYesNoCancel) << QList<int>{vbYes, vbNo, vbCancel};
+        QTest::newRow("second default") << int(vbYesNo | vbDefaultButton2) << QList<int>{vbNo, vbYes};
+        QTest::newRow("third default") << int(vbAbortRetryIgnore | vbDefaultButton3) << QList<int>{vbIgnore, vbAbort, vbRetry};
+    }
+    void answersOfAStyleStartWithItsDefault() {
+        QFETCH(int, style);
+        QTEST(MsgBoxAnswers(style), "answers");
+    }
+
     void programFolderIsFilledWithoutOverwriting() {
         test::ScratchStores stores(true, false);
         const QString readme = stores.home() + "/README.txt";
