@@ -8,10 +8,8 @@
 #include "practice_by_clicks.h"
 
 #include "drills/template_list.h"
-#include "exchange/drill_export.h"
 #include "exchange/import_form.h"
 #include "exchange/import_options_form.h"
-#include "exchange/import_review.h"
 #include "model/drill_text.h"
 
 #include <QLineEdit>
@@ -83,30 +81,6 @@ struct SequenceWindow {
     }
 };
 
-// The exchange file of one drill of the library; `row` of `bank`.
-QString ExchangeFileOf(ExchangeWindows& w, int16_t row, int16_t bank, const QString& name) {
-    ResetExportSelection(1);
-    gExportSelection[0] = {1, 0};
-    gExportSelection[1] = {row, bank};
-    ScriptAnswer(w.Out(name));
-    ExpDrill(DrillExport::Selection);
-    ClearDialogsShown();
-    return w.Out(name.toUpper() + ".PFE");
-}
-
-// Runs `steps` one after the other whenever the import waits for the coach.
-struct ReviewDriver {
-    QTimer timer;
-    std::vector<std::function<void()>> steps;
-    size_t next = 0;
-    explicit ReviewDriver(std::vector<std::function<void()>> s) : steps(std::move(s)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (gImportAction == kImportWaiting && next < steps.size()) steps[next++]();
-        });
-        timer.start(5);
-    }
-};
-
 // The bank drill of that title read back into the reading slots; its number of sequences.
 int SavedSequences(const QString& title) {
     GetDBDrillInfo(gCurrentBank, 0);
@@ -167,7 +141,7 @@ void CoachSequenceStateTest::importStartedOnTheSecondSequence() {
     QCOMPARE(s.Title(), s.SequenceTitle(2));
     // A conflicting drill (two sequences, in the main bank), or one of the other bank.
     const bool conflict = road == "stop" || road == "second sequence";
-    const QString file = conflict ? ExchangeFileOf(s.w, 2, 1, "triangle") : ExchangeFileOf(s.w, 1, 2, "poteau");
+    const QString file = conflict ? ExportedDrills(s.w, {{2, 1}}, "triangle") : ExportedDrills(s.w, {{1, 2}}, "poteau");
     gLastUsedImpDir = gPaths.DocumentsDir + "/Puckforge Export";
 
     ScriptWindow([&](QDialog& dialog) {
@@ -186,13 +160,21 @@ void CoachSequenceStateTest::importStartedOnTheSecondSequence() {
         }
         ClickAt(d.Importer);
     });
-    const auto click = [&](const char* name) { return [&form, name] { ClickAt(form.Ctl(name)); }; };
-    std::vector<std::function<void()>> steps;
+    const auto click = [&](const char* name) {
+        return [&form, name] {
+            ClickAt(form.Ctl(name));
+            return true;
+        };
+    };
+    std::vector<std::function<bool()>> steps;
     if (road == "save") steps = {click("ImpSaveDrill"), click("ImpStop")};
     else if (road == "skip") steps = {click("ImpSkip"), click("ImpStop")};
     else if (road == "stop") steps = {click("ImpStop")};
     else if (road == "second sequence")
-        steps = {[&] { QTest::keyClick(static_cast<QSpinBox*>(form.Ctl("ImpSeqUpDown")), Qt::Key_Up); },
+        steps = {[&] {
+                     QTest::keyClick(static_cast<QSpinBox*>(form.Ctl("ImpSeqUpDown")), Qt::Key_Up);
+                     return true;
+                 },
                  click("ImpStop")};
     ReviewDriver review(steps);
     s.Toolbar(9);
