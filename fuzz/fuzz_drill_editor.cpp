@@ -37,6 +37,7 @@
 #include "workarea/work_area_store.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace pf;
@@ -110,35 +111,46 @@ void MakeLibrary() {
 
 // --- The commands walked ---
 
-bool OneOf(const QString& object, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (object == QLatin1String(name)) return true;
-    return false;
+// The main window's commands that belong to other subsystems, each walked
+// by its own harness and tests: help, tutorial, printing, pictures, backups,
+// preferences, logos, banks and categories, collections, practice plans.
+bool OtherSubsystem(const QString& object) {
+    static const QSet<QString> others = {
+        "Toolbar1(7)", "Toolbar1(12)", "Toolbar1(14)", "Toolbar1(27)", "Toolbar1(29)", "mnuAbout", "mnuHelpGen",
+        "mnuGuide", "mnuWEB", "mnuEmail", "mnuTut", "mnuTutCompl", "mnuTipOfDay", "mnuFilePrintPro",
+        "mnuFilePrintSetup", "mnuDrillPictExport", "mnuRinkPictExport", "mnuDescPictExport", "mnuBackup",
+        "mnuRestore", "mnuRestoreVer3", "mnuPrefs", "mnuEditCat", "mnuDelDrill", "mnuDelPract", "mnuCreatePack",
+        "mnuDrillCollect", "mnuManagTempl", "mnuSize800", "mnuNewPract", "mnuPractExport", "mnuTransferPract",
+        "DispOptions", "RinkLogoBut(0)", "RinkLogoBut(1)"};
+    return others.contains(object) || object.startsWith("mnuDrillCollect");
 }
 
-// The drill editor's own commands of the main window, the sheet's category
-// and title, a line tool and the rink; the import review's buttons.
-bool DrillEditorCommand(const QString& object) {
-    return OneOf(object, {"Toolbar1(1)", "Toolbar1(2)", "Toolbar1(4)", "Toolbar1(9)", "Toolbar1(10)",
-                          "Toolbar1(16)", "Toolbar1(20)", "mnuNewDrill", "mnuNewDrill_Templ", "mnuFileOpen",
-                          "mnuFileSave", "mnuImport", "mnuDrillExport", "mnuCreateTempl", "mnuTransfer",
-                          "mnuPractMode", "DrillSequenceUpDown", "SeqOptions", "LoadDrillInSeq", "LoadTemplInSeq",
-                          "tbText(1)", "tbText(2)", "tbText(3)", "LineSelect(1)", "Object(4)", "RinkBox(1)",
-                          "WorkImg(1)", "WorkImg(2)", "ImpSaveDrill", "ImpSkip", "ImpPrev", "ImpStop",
-                          "ImpSeqUpDown"});
+// A control array of the palette (line kinds, line ends, objects, letters,
+// colours) is walked by its first element: a tool armed is enough here, and
+// the many tools would leave few steps to the commands walked.
+bool LaterPaletteElement(const QString& object) {
+    static const QRegularExpression element(R"(^\w+\((\d+)\)$)");
+    const QRegularExpressionMatch match = element.match(object);
+    if (!match.hasMatch() || match.captured(1) == "1") return false;
+    const QWidget* control = gMainForm->findChild<QWidget*>(object);
+    const QWidget* palette = gMainForm->findChild<QWidget*>("ButtonBox");
+    return control && palette && palette->isAncestorOf(control);
 }
 
 // In practice mode only the road back: a bank drill loaded into a section,
 // the sections stepped through, drill mode again.
 bool PracticeRoadCommand(const QString& object) {
-    return OneOf(object, {"Toolbar1(19)", "mnuDrillMode", "PractLoad", "LeftArrow", "RightArrow"});
+    static const QSet<QString> road = {"Toolbar1(19)", "mnuDrillMode", "PractLoad", "NextSectBut", "PrevSectBut"};
+    return road.contains(object);
 }
 
+// Every command of the drill editor, a new one too; what a command opened,
+// whatever it offers.
 bool Taken(const fuzz::Command& command) {
     if (!fuzz::NotQuitting(command)) return false;
-    if (command.window != QLatin1String("MainForm")) return true;  // what a command opened
+    if (command.window != QLatin1String("MainForm")) return true;
     if (gEditState == c_ModePractice && !gPractImportReview) return PracticeRoadCommand(command.object);
-    return DrillEditorCommand(command.object);
+    return !OtherSubsystem(command.object) && !LaterPaletteElement(command.object);
 }
 
 // --- The rules ---
