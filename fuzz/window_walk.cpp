@@ -524,6 +524,7 @@ void RunWatched(const Command& command, InputBytes& bytes) {
 QList<Command> CommandsTaken() {
     QList<Command> commands = ReachableCommands();
     const WalkRules& rules = *Walking().rules;
+    if (rules.extra) commands += rules.extra();
     if (rules.take) commands.removeIf([&](const Command& c) { return !rules.take(c); });
     return commands;
 }

@@ -74,6 +74,10 @@ struct Step {
 struct WalkRules {
     // The commands the walk may take; every one when unset.
     std::function<bool(const Command&)> take;
+    // Commands of the harness's own offered beside the window's at each step
+    // (a drag on the rink, which the walk leaves out: a drag waits for a
+    // drop in its own loop).
+    std::function<QList<Command>()> extra;
     // The harness's own rules, checked after each step (call Finding() when
     // one breaks).
     std::function<void(const Step&)> check;

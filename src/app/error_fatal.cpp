@@ -127,10 +127,7 @@ frmErrorFatal::frmErrorFatal(const ErrorInfo& info, QWidget* parent)
     Continue->setGeometry(Twips(2055, 6180, 1710, 540));
     Stop = new QPushButton(QString::fromUtf8("Arrêter"), this);
     Stop->setGeometry(Twips(3923, 6180, 1305, 540));
-    for (QPushButton* button : {SendEmail, Continue, Stop}) {
-        button->setFont(bold);
-        button->setAutoDefault(false);
-    }
+    for (QPushButton* button : {SendEmail, Continue, Stop}) button->setFont(bold);
     connect(SendEmail, &QPushButton::clicked, this, &frmErrorFatal::SendEmail_Click);
     connect(Continue, &QPushButton::clicked, this, &frmErrorFatal::Continue_Click);
     connect(Stop, &QPushButton::clicked, this, &frmErrorFatal::Stop_Click);

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <QStyle>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -97,6 +99,24 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), folder_(Hel
             [this](QListWidgetItem* row) { ShowPage(row->data(Qt::UserRole).toString()); });
     const int list = ListWidth();
     splitter->setSizes({list, width() - list});
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void HelpWindow::ReturnFocusTo(QWidget* window) {
+    if (window && window != this) cameFrom_ = window;
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // After the window system has given the activation to the help's owner.
+    if (cameFrom_ && cameFrom_->isVisible())
+        QTimer::singleShot(0, cameFrom_, [window = cameFrom_] {
+            window->raise();
+            window->activateWindow();
+        });
 }
 
 // The list of pages as wide as its longest title, within two fifths of the
@@ -194,10 +214,13 @@ HelpWindow* ShowHelpWindow(const QString& page) {
     // keep it from being read; it goes back to the main window when that one closes.
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* owner = modal && modal != loaded.data() ? modal : MainWindow().Window();
+    // Held weakly: the active window may be the help itself, remade below.
+    const QPointer<QWidget> cameFrom = QApplication::activeWindow();
     // The window speaks the language it was made in; after a change it is made again.
     if (loaded && loaded->Language() != gLanguage) delete loaded.data();
     if (!loaded) loaded = new HelpWindow(owner);
     else if (loaded->parentWidget() != owner) loaded->SetOwner(owner);
+    loaded->ReturnFocusTo(cameFrom);
     loaded->ShowPage(page);
     loaded->show();
     loaded->raise();

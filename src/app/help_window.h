@@ -23,6 +23,9 @@ public:
     // The window the help belongs to, in front of which it stays.
     void SetOwner(QWidget* owner);
     int16_t Language() const { return language_; }
+    // The window F1 was pressed in, which gets the focus back when the help
+    // closes (by Esc, Ctrl+W or the window's close box).
+    void ReturnFocusTo(QWidget* window);
 
     QPushButton* ContentsBut = nullptr;
     QPushButton* BackBut = nullptr;
@@ -32,6 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void PlaceWindow(QWidget* owner);
@@ -44,6 +48,7 @@ private:
     QString folder_;
     int16_t language_;
     QPointer<QWidget> owner_;  // a modal window the help was opened from
+    QPointer<QWidget> cameFrom_;
 };
 
 // The help folder of the program's language.

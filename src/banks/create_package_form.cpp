@@ -15,6 +15,7 @@
 #include "model/practice_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
+#include "platform/window_keys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,6 +115,7 @@ CreatePackage::CreatePackage(QWidget* owner) : FormWindow(owner) {
     Export->setIcon(exportPicture.isNull() ? style()->standardIcon(QStyle::SP_DialogSaveButton)
                                            : QIcon(QPixmap::fromImage(exportPicture)));
     Annuler = MakeButton(this, "Annuler", Twips(7350, 6555, 1335, 375));
+    SetCancelButton(*this, Annuler);
     // The arrows over the three list buttons (down into the chosen drills, up
     // out of them) and over the section's load button.
     const QPushButton* arrowed[4] = {AddDrill, AddAllDrills, RemoveDrill, LoadSpSect};
@@ -127,9 +129,6 @@ CreatePackage::CreatePackage(QWidget* owner) : FormWindow(owner) {
         eye->setIcon(EyeIcon());
         eye->hide();
     }
-    for (QPushButton* b : {DelSpSect, PreviewSpSect, LoadSpSect, Cat1But, Cat2But, Titlebut, PreviewDrill1, MoveUp,
-                           MoveDown, AddDrill, AddAllDrills, RemoveDrill, PreviewDrill2, Export, Annuler})
-        b->setAutoDefault(false);
     for (QListWidget* list : {BankList, ExportList}) list->viewport()->installEventFilter(this);
 
     connect(DatabaseName, &QComboBox::activated, this, [this] { Trapped([&] { DatabaseName_Click(); }); });

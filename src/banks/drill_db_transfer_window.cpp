@@ -105,8 +105,6 @@ DrillDBTransfer::DrillDBTransfer(QWidget* owner) : FormWindow(owner) {
         eye->setIcon(EyeIcon());
         eye->hide();
     }
-    for (QPushButton* b : {Cat1But, Cat2But, Titlebut, PreviewDrill1, CopyDown, MoveDown, MoveUp, CopyUp, PreviewDrill2})
-        b->setAutoDefault(false);
     Done->setDefault(true);  // Enter presses it, and so does Esc (the dialog's rejection)
     sides_[0].list = DrillList1;
     sides_[0].names = DBName1;

@@ -270,8 +270,9 @@ void OuvrirListAll::RefreshList(bool ToFile) {
     ListAll->addItems(rows);
     filling_ = false;
     ListAll->update();
-    if (rememberedRow_ != 0 && ListAll->count() > 0)
-        ListAll->setCurrentRow(rememberedRow_ < ListAll->count() ? rememberedRow_ : 0);
+    // The row the list shows as current is chosen, the first one when none
+    // was: Enter opens it, the arrow keys choose another.
+    if (ListAll->count() > 0) ListAll->setCurrentRow(rememberedRow_ < ListAll->count() ? rememberedRow_ : 0);
     if (ToFile) {
         const QByteArray bytes = lines.isEmpty() ? QByteArray() : (lines.join("\r\n") + "\r\n").toUtf8();
         SaveWholeFileOrRaise(ListFilePath(), bytes);

@@ -64,7 +64,7 @@ Backup::Backup(QWidget* owner) : QDialog(owner) {
     Command1->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     Command1->setDefault(true);
     Command2 = MakeButton(this, "Command2", QRect(320, 240, 120, 32));
-    Command2->setAutoDefault(false);
+    SetCancelButton(*this, Command2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     Form_Load();

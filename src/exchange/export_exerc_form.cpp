@@ -16,6 +16,7 @@
 #include "model/practice_tables.h"
 #include "model/preference_store.h"
 #include "platform/dialogs.h"
+#include "platform/window_keys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,9 +163,7 @@ ExportExerc::ExportExerc(QWidget* owner) : FormWindow(owner) {
     Export->setIcon(exportPicture.isNull() ? style()->standardIcon(QStyle::SP_DialogSaveButton)
                                            : QIcon(QPixmap::fromImage(exportPicture)));
     Annuler = MakeButton(this, "Annuler", Twips(7395, 5700, 1335, 375));
-    for (QPushButton* button : {Cat1But, Cat2But, Titlebut, PreviewDrill1, AddDrill, AddAllDrills, RemoveDrill,
-                                PreviewDrill2, Export, Annuler})
-        button->setAutoDefault(false);  // Enter presses none
+    SetCancelButton(*this, Annuler);
     for (QListWidget* list : {BankList, ExportList}) list->viewport()->installEventFilter(this);
 
     connect(DatabaseName, &QComboBox::activated, this, [this] { Trapped([&] { DatabaseName_Click(); }); });

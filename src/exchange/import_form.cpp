@@ -1,5 +1,6 @@
 #include "exchange/import_form.h"
 
+#include "platform/window_keys.h"
 #include "core/call_trace.h"
 #include "core/error_report.h"
 #include "core/language.h"
@@ -94,16 +95,14 @@ ImportForm::ImportForm(QWidget* owner) : FormWindow(owner) {
     Importer->setDefault(true);
     Delete = MakeButton(this, "Delete", Twips(7140, 1770, 1110, 540), "Effacer");
     Delete->setFont(WindowsFont("MS Sans Serif", 9.75, true));
-    Delete->setAutoDefault(false);
     Annuler = MakeButton(this, "Annuler", Twips(7110, 2565, 1185, 420), "Annuler");
+    SetCancelButton(*this, Annuler);
     Annuler->setFont(WindowsFont("MS Sans Serif", 8.25, true));
-    Annuler->setAutoDefault(false);
     FolderLabel = MakeLabel(this, "FolderLabel", Twips(1695, 2970, 7500, 270));
     MainLabel = MakeLabel(this, "MainLabel", Twips(105, 3300, 9180, 270));
     MainLabel->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     for (int k = 1; k <= 5; ++k) {
         SortBut[k] = MakeButton(this, kSorts[k].object, Twips(kSorts[k].left, 3570, kSorts[k].width, 390));
-        SortBut[k]->setAutoDefault(false);
         SortBut[k]->setFont(WindowsFont("MS Sans Serif", 7));
         connect(SortBut[k], &QPushButton::clicked, this, [this, k] { GuardedStep([this, k] { SortBut_Click(k); }); });
     }

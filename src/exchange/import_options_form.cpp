@@ -72,7 +72,7 @@ ImportDrill::ImportDrill(QWidget* owner) : QDialog(owner) {
     Importer->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     Importer->setDefault(true);
     Annuler = MakeButton(this, "Annuler", QRect(240, 358, 100, 32), "Annuler");
-    Annuler->setAutoDefault(false);
+    SetCancelButton(*this, Annuler);
     for (QRadioButton* option : {Option1, Option2})
         connect(option, &QRadioButton::clicked, this, [this] { OptionDisplay_Click(); });
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });

@@ -67,10 +67,8 @@ RestoreForm::RestoreForm(QWidget* owner) : QDialog(owner) {
     Restore = MakeButton(this, "Restore", QRect(224, 420, 140, 36));
     Restore->setDefault(true);
     Delete = MakeButton(this, "Delete", QRect(376, 420, 120, 36));
-    Delete->setAutoDefault(false);
     Annuler = MakeButton(this, "Annuler", QRect(668, 420, 140, 36));
-    Annuler->setAutoDefault(false);
-    DesktopBut->setAutoDefault(false);
+    SetCancelButton(*this, Annuler);
     connect(DriveBox, &QComboBox::activated, this, [this] { DriveBox_Change(); });
     connect(DirectoryBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* row) {
         Trapped([&] { ShowFolder(FolderOfRow(*row)); });

@@ -1,5 +1,6 @@
 #include "logos/logo_lock_confirm_window.h"
 
+#include "platform/window_keys.h"
 #include "core/language.h"
 #include "model/preference_store.h"
 #include "platform/beep.h"
@@ -30,10 +31,13 @@ LogoLockConfirm::LogoLockConfirm(QWidget* parent) : QDialog(parent) {
     LockCheck = new QCheckBox(fr ? "Ne plus demander" : "Do not ask again", this);
     LockCheck->setGeometry(10, 92, 180, 20);
     LockOk = new QPushButton(fr ? QString::fromUtf8("Verrouiller") : QString("Lock It"), this);
+    LockOk->setObjectName("LockOk");
     LockOk->setGeometry(120, 118, 88, 24);
     LockOk->setDefault(true);
     LockCancel = new QPushButton(fr ? "Annuler" : "Cancel", this);
+    LockCancel->setObjectName("LockCancel");
     LockCancel->setGeometry(214, 118, 88, 24);
+    SetCancelButton(*this, LockCancel);
     connect(LockOk, &QPushButton::clicked, this, [this] {
         SaveOnePref("LogoMngrLockConfirm", LockCheck->isChecked() ? 1 : 0);
         accept();

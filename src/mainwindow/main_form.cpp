@@ -10,6 +10,7 @@
 #include "core/error_report.h"
 #include "app/about_form.h"
 #include "app/help_key.h"
+#include "platform/window_keys.h"
 #include "app/help_links.h"
 #include "app/user_prefs.h"
 #include "banks/bank_catalogue.h"
@@ -135,6 +136,7 @@ MainForm::MainForm() {
     connect(qobject_cast<QAbstractButton*>(Ctl("ExportProBut")), &QAbstractButton::clicked, this,
             &MainForm::ExportProBut_Click);
     InstallHelpKey();
+    InstallWindowKeys();
     SetHelpPage(*this, [this] { return HelpPageShown(); });
     Form_Initialize();
     GuardedStep([&] { Form_Load(); });

@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "core/main_window_state.h"
 #include "mainwindow/main_form_work_area.h"
+#include "platform/window_support.h"
 #include "drills/change_guard.h"
 #include "drills/drill_save.h"
 #include "model/drill_store.h"
@@ -277,8 +278,7 @@ void MainForm::RebuildTemplateMenu() {
 void MainForm::PaintColorPicks() {
     for (int k = 1; k <= 12; ++k) {
         const auto& c = gUserPrefs.ColorPicks[k];
-        Ctl(Element("ColorPick", k))->setStyleSheet(
-            QString("background: rgb(%1,%2,%3); border: 1px solid black;").arg(c[1]).arg(c[2]).arg(c[3]));
+        Ctl(Element("ColorPick", k))->setStyleSheet(PaintedButtonStyle(QColor(c[1], c[2], c[3]), Qt::black));
     }
 }
 

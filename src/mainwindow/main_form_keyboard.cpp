@@ -52,8 +52,30 @@ void SortInReadingOrder(QList<QWidget*>& controls, const QWidget* area) {
     });
 }
 
-// The controls inside `area` that Tab stops at, in reading order.
-QList<QWidget*> PanelOrder(const QWidget* area) {
+// Left to right by columns, each column top to bottom, in `area`'s
+// coordinates: a control stands in the column of the controls before it
+// while its left edge lies left of the middle of the column's first one.
+void SortByColumns(QList<QWidget*>& controls, const QWidget* area) {
+    const auto left = [area](const QWidget* w) { return w->mapTo(area, QPoint(0, 0)).x(); };
+    const auto top = [area](const QWidget* w) { return w->mapTo(area, QPoint(0, 0)).y(); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) { return left(a) < left(b); });
+    QList<QWidget*> sorted;
+    for (qsizetype first = 0; first < controls.size();) {
+        const int middle = left(controls[first]) + controls[first]->width() / 2;
+        qsizetype end = first + 1;
+        while (end < controls.size() && left(controls[end]) < middle) ++end;
+        QList<QWidget*> column = controls.mid(first, end - first);
+        std::stable_sort(column.begin(), column.end(), [&](const QWidget* a, const QWidget* b) { return top(a) < top(b); });
+        sorted << column;
+        first = end;
+    }
+    controls = sorted;
+}
+
+enum class PanelReading { ByRows, ByColumns };
+
+// The controls inside `area` that Tab stops at, in the panel's order.
+QList<QWidget*> PanelOrder(const QWidget* area, PanelReading reading) {
     QList<QWidget*> order;
     if (!area || !InSight(area)) return order;
     for (QWidget* control : area->findChildren<QWidget*>())
@@ -62,7 +84,8 @@ QList<QWidget*> PanelOrder(const QWidget* area) {
     order.removeIf([&order](const QWidget* control) {
         return std::any_of(order.begin(), order.end(), [control](const QWidget* o) { return o != control && o->isAncestorOf(control); });
     });
-    SortInReadingOrder(order, area);
+    if (reading == PanelReading::ByColumns) SortByColumns(order, area);
+    else SortInReadingOrder(order, area);
     return order;
 }
 
@@ -96,7 +119,9 @@ QList<QWidget*> MainForm::KeyboardOrder() const {
         SortInReadingOrder(sheet, DrillBox);
     }
     QList<QWidget*> order = sheet;
-    for (const char* panel : {"TutorialBox", "ButtonBox", "ButtonBox2"}) order << PanelOrder(Ctl(panel));
+    // The tutorial's box reads as text; the palette's buttons stand in columns.
+    order << PanelOrder(Ctl("TutorialBox"), PanelReading::ByRows);
+    for (const char* palette : {"ButtonBox", "ButtonBox2"}) order << PanelOrder(Ctl(palette), PanelReading::ByColumns);
     return order;
 }
 

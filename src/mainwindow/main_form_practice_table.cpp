@@ -33,9 +33,19 @@ constexpr const char* kStoredFontName = "storedFontName";
 FlexGrid* Grid() { return WindowControl<FlexGrid>("FlexGrid"); }
 QLineEdit* Editor() { return WindowControl<QLineEdit>("FlexTextBox"); }
 
+// The column of row numbers: the first normal column when its title is "#".
+// The program numbers the rows there: Tab passes it, so that what is typed
+// after a Tab never replaces a number; a click edits it as any cell.
+int NumberColumn(const FlexGrid& grid) {
+    const int col = grid.FixedCols(), titleRow = grid.FixedRows() - 1;
+    if (titleRow < 0 || col >= grid.Cols()) return -1;
+    return grid.TextMatrix(titleRow, col).trimmed() == "#" ? col : -1;
+}
+
 // Whether Tab stops at the cell: one the coach types into, shown.
 bool TabStop(const FlexGrid& grid, int row, int col) {
-    return grid.Reachable(row, col) && grid.rowHeight(row) > 0 && grid.columnWidth(col) > 0;
+    return grid.Reachable(row, col) && col != NumberColumn(grid) && grid.rowHeight(row) > 0 &&
+           grid.columnWidth(col) > 0;
 }
 
 // The cell made current as a click makes it, its editor open with its text
@@ -72,14 +82,6 @@ struct CellWalk {
         return false;
     }
 };
-
-// The column of row numbers: the first normal column when its title is "#".
-// The program numbers the rows there; the coach types into the others.
-int NumberColumn(const FlexGrid& grid) {
-    const int col = grid.FixedCols(), titleRow = grid.FixedRows() - 1;
-    if (titleRow < 0 || col >= grid.Cols()) return -1;
-    return grid.TextMatrix(titleRow, col).trimmed() == "#" ? col : -1;
-}
 
 int SheetUnits(int twips) { return int(std::lround(twips / double(MainWindow().TwipsPerPixel().width()))); }
 
@@ -256,7 +258,6 @@ void MainFormPracticeTable::Show() {
             ApplyCell(*grid, r, c);
         }
     }
-    grid->SetReadOnlyCol(NumberColumn(*grid));
     grid->SetRow(0);
     grid->SetCol(0);
     grid->show();

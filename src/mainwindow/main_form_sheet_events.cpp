@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <memory>
+#include <utility>
 
 namespace pf {
 
@@ -253,9 +257,24 @@ void MainForm::ConnectTextPanel() {
             }
             return false;
         });
-    connect(FontList, &QComboBox::activated, this, [this](int index) {
-        // The box left by the keyboard with the font it showed chooses nothing.
-        if (FontList->itemText(index).compare(FontList->property(kShownFont).toString(), Qt::CaseInsensitive) != 0)
+    // A font picked in the open list is chosen, the one shown included; the
+    // box left by the keyboard (Enter in its text) with the font it showed
+    // chooses nothing.
+    auto chosenInList = std::make_shared<bool>(false);
+    const auto noteChoice = [chosenInList](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease) *chosenInList = true;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) *chosenInList = true;
+        }
+        return false;
+    };
+    Relay(FontList->view(), noteChoice);
+    Relay(FontList->view()->viewport(), noteChoice);
+    connect(FontList, &QComboBox::activated, this, [this, chosenInList](int index) {
+        const bool picked = std::exchange(*chosenInList, false);
+        if (picked ||
+            FontList->itemText(index).compare(FontList->property(kShownFont).toString(), Qt::CaseInsensitive) != 0)
             FontList_Click();
     });
     connect(TextColorCombo, &QComboBox::activated, this, [] { TextColorCombo_Click(); });

@@ -11,10 +11,11 @@ const char* const kExportDrillsEn = "Export Drills";
 const char* const kExportPracticeFr = "Exporter séance d'entraînement";
 const char* const kExportPracticeEn = "Export Practice";
 
-// The menu bar in its order; items of a submenu name it as their parent.
+// The menu bar in its order; items of a submenu name it as their parent. The
+// bar's titles carry their Alt+letter, no letter twice in one language.
 const std::vector<MenuText>& MenuTexts() {
     static const std::vector<MenuText> table = {
-        {"", "mnuFile", "Fichier", "File", kMenuShown},
+        {"", "mnuFile", "&Fichier", "&File", kMenuShown},
         {"mnuFile", "mnuFileNew", "&Nouveau", "&New", kMenuShown},
         {"mnuFileNew", "mnuNewDrill", "Nouvel exercice", "New Drill", kMenuShown},
         {"mnuFileNew", "mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Choose template...", kMenuShown},
@@ -37,20 +38,20 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuFile", "mnuFilePrintPro", "&Imprimer...", "&Print", kMenuShown},
         {"mnuFile", "-", "", "", kMenuShown},
         {"mnuFile", "mnuFileExit", "&Quitter", "&Quit Puckforge", kMenuShown},
-        {"", "mnuEdit", "Editer", "Edit", kMenuShown},
+        {"", "mnuEdit", "E&diter", "E&dit", kMenuShown},
         {"mnuEdit", "mnuEditCat", "Editer liste de catégories", "Edit categories", kMenuShown},
         {"mnuEdit", "-", "", "", kMenuShown},
         {"mnuEdit", "mnuDelDrill", "Effacer un exercice", "Delete a Drill", kMenuShown},
         {"mnuEdit", "mnuDelPract", "Effacer une séance d'entraînement", "Delete a practice", kMenuShown},
-        {"", "mnuMode", "Mode", "Mode", kMenuShown},
+        {"", "mnuMode", "&Mode", "&Mode", kMenuShown},
         {"mnuMode", "mnuDrillMode", "Édition d'exercices", "Go to Drill mode", kMenuShown},
         {"mnuMode", "mnuPractMode", "Séance d'entraînement", "Go to Practice mode", kMenuShown},
-        {"", "mnuOptions", "Options", "Options", kMenuShown},
+        {"", "mnuOptions", "O&ptions", "&Options", kMenuShown},
         {"mnuOptions", "mnuSurfOptions", "Option de la surface de jeu", "Playing surface options", kMenuShown},
         {"mnuOptions", "mnuPrefs", "Preferences...", "Preferences...", kMenuShown},
         {"mnuOptions", "-", "", "", kMenuHidden},
         {"mnuOptions", "mnuSize800", "Remettre la fenêtre à 800x600", "Window size 800X600", kMenuShown},
-        {"", "mnuTools", "Outils", "Tools", kMenuShown},
+        {"", "mnuTools", "&Outils", "&Tools", kMenuShown},
         {"mnuTools", "mnuTransfer", "Transférer Patron EXERCICE", "Transfer DRILL template", kMenuShown},
         {"mnuTools", "mnuTransferPract", "Transférer Patron SÉANCE", nullptr, kMenuHidden},
         {"mnuTools", "-", "", "", kMenuShown},
@@ -68,7 +69,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuTools", "mnuCreatePack", "Créer Collection d'exercices", "Create drill collection", kMenuShown},
         {"mnuTools", "mnuCreateTempl", "Export as template", "Export as template", kMenuShown},
         {"mnuTools", "mnuAddFlexGrid", "Add Flexgrid", "Add Flexgrid", kMenuShown},
-        {"", "mnuHelp", "Aide", "Help", kMenuShown},
+        {"", "mnuHelp", "&Aide", "&Help", kMenuShown},
         {"mnuHelp", "mnuHelpGen", "Aide générale", "Puckforge help", kMenuShown},
         {"mnuHelp", "mnuTipOfDay", "Astuces du jour", "Tips of the Day...", kMenuShown},
         {"mnuHelp", "-", "", "", kMenuShown},
@@ -77,7 +78,7 @@ const std::vector<MenuText>& MenuTexts() {
         {"mnuTut", "mnuGuide", "Guide à imprimer", "Guide à imprimer", kMenuShown},
         {"mnuHelp", "-", "", "", kMenuShown},
         {"mnuHelp", "mnuAbout", "À propos", "About", kMenuShown},
-        {"", "mnuDrillCollect", "Collection d'exercices", "Drill collections", kMenuBarHiddenAtFirst},
+        {"", "mnuDrillCollect", "&Collection d'exercices", "Drill &collections", kMenuBarHiddenAtFirst},
     };
     return table;
 }

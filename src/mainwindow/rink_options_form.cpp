@@ -173,7 +173,7 @@ void RinkOptionsForm::BuildControls() {
     OKBut->setFont(BoldFont("MS Sans Serif", 9.75));
     Cancel = Place(new QPushButton(this), "Cancel", 5310, 2940, 915, 270);
     ShowDefault = Place(new QPushButton(this), "ShowDefault", 4035, 3570, 2040, 345);
-    for (QPushButton* b : {OKBut, Cancel, ShowDefault, DefPosition}) b->setAutoDefault(false);
+    OKBut->setDefault(true);
 
     // The long caption wraps in its box, as the designer's check box did: a
     // check box cannot wrap, so a label beside its mark carries the text.

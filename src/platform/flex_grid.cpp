@@ -130,7 +130,7 @@ void FlexGrid::SetCols(int cols) {
 }
 
 bool FlexGrid::Reachable(int row, int col) const {
-    return row >= fixedRows_ && col >= fixedCols_ && col != readOnlyCol_;
+    return row >= fixedRows_ && col >= fixedCols_;
 }
 
 void FlexGrid::ApplyCellFlags() {
@@ -142,11 +142,6 @@ void FlexGrid::ApplyCellFlags() {
 
 void FlexGrid::SetFixedRows(int rows) {
     fixedRows_ = std::max(0, rows);
-    ApplyCellFlags();
-}
-
-void FlexGrid::SetReadOnlyCol(int col) {
-    readOnlyCol_ = col;
     ApplyCellFlags();
 }
 

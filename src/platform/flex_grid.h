@@ -30,12 +30,7 @@ public:
     void SetFixedRows(int rows);
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int cols);
-    // A column of normal cells the user never makes current (-1: none): its
-    // cells are shown like the others but are no place to type.
-    int ReadOnlyCol() const { return readOnlyCol_; }
-    void SetReadOnlyCol(int col);
-    // Whether the user can make the cell current: a normal cell outside the
-    // read-only column.
+    // Whether the user can make the cell current: a normal cell.
     bool Reachable(int row, int col) const;
 
     // The current cell. Setting it from code raises no EnterCell or LeaveCell.
@@ -138,7 +133,6 @@ private:
     void ApplyCellFlags();
 
     int fixedRows_ = 1, fixedCols_ = 1;
-    int readOnlyCol_ = -1;
     int row_ = 0, col_ = 0;
     int fillStyle_ = 0;
     int gridLines_ = 1, gridLinesFixed_ = 1, gridLineWidth_ = 1, borderStyle_ = 1, highLight_ = 1;

@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace pf {
 
@@ -52,9 +52,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
-    auto* button = Named(new QPushButton(text, parent), name, place);
-    button->setAutoDefault(false);
-    return button;
+    return Named(new QPushButton(text, parent), name, place);
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text) {
@@ -137,17 +135,27 @@ QColor WindowsColour(uint32_t value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-void SetButtonColour(QPushButton& button, uint32_t windowsColour) {
-    button.setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #808080; }")
-                             .arg(WindowsColour(windowsColour).name()));
+namespace {
+
+// Blue, or a deep pink on a bluish back: the one farther from the back.
+QColor FocusFrameColour(const QColor& back) {
+    const QColor blue(16, 96, 255), pink(230, 0, 120);
+    const auto distance = [&back](const QColor& c) {
+        return std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue());
+    };
+    return distance(blue) >= distance(pink) ? blue : pink;
 }
 
-void SetCancelButton(QWidget& window, QAbstractButton* cancel) {
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-    esc->setContext(Qt::WindowShortcut);
-    QObject::connect(esc, &QShortcut::activated, cancel, [cancel] {
-        if (cancel->isVisible() && cancel->isEnabled()) cancel->click();
-    });
+}  // namespace
+
+QString PaintedButtonStyle(const QColor& back, const QColor& border) {
+    return QString("QPushButton { background-color: %1; border: 1px solid %2; }"
+                   "QPushButton:focus { border: 2px solid %3; }")
+        .arg(back.name(), border.name(), FocusFrameColour(back).name());
+}
+
+void SetButtonColour(QPushButton& button, uint32_t windowsColour) {
+    button.setStyleSheet(PaintedButtonStyle(WindowsColour(windowsColour), QColor(0x80, 0x80, 0x80)));
 }
 
 void MarkPressable(QWidget& control) { control.setProperty("pressable", true); }

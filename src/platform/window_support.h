@@ -4,6 +4,7 @@
 // window base that runs its activation procedure when it is shown and whenever
 // it becomes active again; the main window as the owner of the others.
 #include "platform/twips.h"
+#include "platform/window_keys.h"
 
 #include <QDialog>
 #include <QFont>
@@ -33,7 +34,7 @@ QFont WindowsFont(const QString& name, double points, bool bold = false);
 enum class LabelFlow { Wrapped, OneLine };
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString(),
                   LabelFlow flow = LabelFlow::Wrapped);
-// A button that Enter presses only when it is the window's default.
+// A button; Enter presses it while it has the focus (window_keys.h).
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QRect& place, const QString& text = QString());
@@ -62,9 +63,10 @@ void SetBorder(QWidget& window, Border border);
 // The background of a button painted with a Windows colour (&H00BBGGRR or a
 // system colour &H800000nn).
 void SetButtonColour(QPushButton& button, uint32_t windowsColour);
-// Esc in the window presses `cancel`, the window's cancel button, while it is
-// shown and enabled (as Enter presses the default button).
-void SetCancelButton(QWidget& window, QAbstractButton* cancel);
+// The style of a push button painted in `back` with a thin `border`: while it
+// has the focus its frame is a broad one in a colour that stands out from
+// `back`, so that a coach at the keyboard sees where Enter goes.
+QString PaintedButtonStyle(const QColor& back, const QColor& border);
 // A control with no click of its own that acts on a press (a label standing
 // for a button) is marked so: a walk of the window's commands finds it.
 void MarkPressable(QWidget& control);

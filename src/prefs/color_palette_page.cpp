@@ -101,7 +101,6 @@ ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
         const int column = (k - 1) % 2, row = (k - 1) / 2;
         button->setGeometry(Twips(150 + 390 * column, 120 + 310 * row, 210, 210));
         button->setToolTip("Bouton de couleur");
-        button->setAutoDefault(false);
         ColorPick[k] = button;
         connect(button, &QPushButton::clicked, this, [this, k] { ColorPick_Click(int16_t(k)); });
     }
@@ -164,12 +163,10 @@ ColorPalettePage::ColorPalettePage(const PaletteTable& palette, QWidget* parent)
     Accept = new QPushButton("Enregistrer modification", this);
     Accept->setObjectName("Accept");
     Accept->setGeometry(Twips(4650, 3840, 1800, 375));
-    Accept->setAutoDefault(false);
     Accept->setEnabled(false);
     DefColorsBut = new QPushButton(QString::fromUtf8("Remettre couleurs par défaut"), this);
     DefColorsBut->setObjectName("DefColorsBut");
     DefColorsBut->setGeometry(Twips(4650, 4500, 1800, 375));
-    DefColorsBut->setAutoDefault(false);
     connect(Accept, &QPushButton::clicked, this, &ColorPalettePage::Accept_Click);
     connect(DefColorsBut, &QPushButton::clicked, this, &ColorPalettePage::DefColorsBut_Click);
     PaintShape(Shape1, {});

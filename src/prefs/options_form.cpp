@@ -1,5 +1,6 @@
 #include "prefs/options_form.h"
 
+#include "platform/window_keys.h"
 #include "platform/twips.h"
 #include "core/views.h"
 #include "editor/palette_view.h"
@@ -190,7 +191,6 @@ void Options::BuildPages() {
     Frm1ResetPos = new QPushButton(Frame1[3]);
     Frm1ResetPos->setObjectName("Frm1ResetPos");
     Frm1ResetPos->setGeometry(Twips(2760, 2220, 3600, 345));
-    Frm1ResetPos->setAutoDefault(false);
     connect(Frm1ResetPos, &QPushButton::clicked, this, &Options::Frm1ResetPos_Click);
     // Page 7: the two symbols in their box, each with its picture.
     PageLabel(Frame1[7], "Label9");
@@ -210,8 +210,8 @@ void Options::BuildPages() {
     Done->setObjectName("Done");
     Done->setDefault(true);
     Cancel = new QPushButton(this);
+    SetCancelButton(*this, Cancel);
     Cancel->setObjectName("Cancel");
-    Cancel->setAutoDefault(false);
     connect(Done, &QPushButton::clicked, this, &Options::Done_Click);
     connect(Cancel, &QPushButton::clicked, this, &Options::Cancel_Click);
 }

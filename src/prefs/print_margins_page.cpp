@@ -96,7 +96,6 @@ PrintMarginsPage::PrintMarginsPage(const MarginSet& margins, QWidget* parent)
     DefaultBut = new QPushButton(this);
     DefaultBut->setObjectName("DefaultBut");
     DefaultBut->setGeometry(Twips(5040, 1740, 1380, 375));
-    DefaultBut->setAutoDefault(false);
     connect(InchOption, &QRadioButton::clicked, this, &PrintMarginsPage::InchOption_Click);
     connect(CentiOption, &QRadioButton::clicked, this, &PrintMarginsPage::CentiOption_Click);
     connect(DefaultBut, &QPushButton::clicked, this, &PrintMarginsPage::DefaultBut_Click);

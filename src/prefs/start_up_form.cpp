@@ -114,7 +114,6 @@ StartUp::StartUp(QWidget* parent)
         QFont plain = font();
         plain.setBold(false);  // the frames' captions are bold, their buttons not
         button->setFont(plain);
-        button->setAutoDefault(false);
         button->setGeometry(Twips(180, 420 + 810 * row[choice.practice]++, 3060, 615));
         this->*choice.button = button;
         FitCaption(*button, button->text());
@@ -218,6 +217,12 @@ void StartUp::Choice_Click(int16_t code) {
     ButtonClicked = 1;
     ShootSound();
     accept();
+}
+
+void StartUp::done(int result) {
+    waitTimer_.stop();
+    repeatsLeft_ = 0;
+    QDialog::done(result);
 }
 
 void StartUp::SoundOn_Click() {

@@ -52,13 +52,10 @@ public:
     int RepeatsLeft() const { return repeatsLeft_; }
     bool Waiting() const { return waitTimer_.isActive(); }
 
-public slots:
-    // The window offers no way out but its six choices: Esc and the window
-    // manager's close do nothing.
-    void reject() override {}
-
 protected:
     void showEvent(QShowEvent* event) override;
+    // Leaving the window, by a choice or by Esc, ends the whistles.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

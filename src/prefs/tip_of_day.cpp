@@ -108,7 +108,6 @@ TipOfDay::TipOfDay(QWidget* parent)
     cmdNextTip = new QPushButton("Astuce &suivante", this);
     cmdNextTip->setObjectName("cmdNextTip");
     cmdNextTip->setGeometry(Twips(4080, 600, 1215, 375));
-    cmdNextTip->setAutoDefault(false);
     chkLoadTipsAtStartup = new QCheckBox("&Afficher les astuces au démarrage", this);
     chkLoadTipsAtStartup->setObjectName("chkLoadTipsAtStartup");
     chkLoadTipsAtStartup->setGeometry(Twips(120, 2940, 4200, 315));

@@ -75,6 +75,8 @@ void PrintOptions::QuickDrillSetup() {
     for (QWidget* w : std::initializer_list<QWidget*>{QuickPrevMessage, CloseQuickP, QuickPrevSeqLabel, QuickPrevUpDown})
         w->show();
     CloseQuickP->setDefault(true);
+    // The print window's Cancel is hidden: Esc closes the preview.
+    SetCancelButton(*this, CloseQuickP);
     setWindowTitle(QString());
     setFixedSize(800, 5450 / 15 - kTitleBarPixels);
     PreviewBox->setGeometry(0, 0, kQuickWidth, kQuickHeight);

@@ -3,6 +3,7 @@
 #include "core/views.h"
 #include "sheet/sheet_view.h"
 #include "workarea/work_area_redisplay.h"
+#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/edit_state.h"
 #include "core/error_report.h"
@@ -122,6 +123,14 @@ void RTFModified() {
     else if (gEditState != c_ModeImport) MarkDrillChanged(gCurrentSlot);
 }
 
+// Tab is typed in the description; the instruction box tells how to leave it.
+QString DescriptionKeysHint() {
+    return Tr("- Dans la Description, la touche Tab insère une tabulation : Ctrl+Tab passe à la case suivante, "
+              "Ctrl+Maj+Tab à la précédente.",
+              "- In the Description, the Tab key types a tab: Ctrl+Tab moves to the next box, "
+              "Ctrl+Shift+Tab to the previous one.");
+}
+
 void RTF1_GotFocus() {
     ProcTrace trace("RTF1_GotFocus");
     GuardedStep([] {
@@ -134,6 +143,7 @@ void RTF1_GotFocus() {
         const auto activate = [] {
             View<DescriptionView>().ShowDescriptionActive(true);
             gTextTarget = kDescriptionTarget;
+            ShowInstruction(DescriptionKeysHint());
         };
         switch (gEditState) {
         case c_ModeNone: break;

@@ -17,6 +17,8 @@ void MarkDescriptionUnchanged();
 // description in import review, the shown drill sequence otherwise.
 void RTFModified();
 
+// The instruction shown while the description is the active text.
+QString DescriptionKeysHint();
 void RTF1_GotFocus();
 void RTF1_Change();
 void RTF1_KeyPress(int16_t KeyAscii);

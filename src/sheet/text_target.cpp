@@ -3,6 +3,7 @@
 #include "core/views.h"
 #include "sheet/sheet_view.h"
 #include "sheet/sheet_text_boxes.h"
+#include "app/help_links.h"
 #include "core/call_trace.h"
 #include "core/main_window_services.h"
 #include "sheet/practice_table.h"
@@ -44,6 +45,7 @@ void CheckTextBoxExit() {
     const int16_t target = gTextTarget;
     if (target == kDescriptionTarget) {
         View<DescriptionView>().ShowDescriptionActive(false);
+        ClearInstruction();  // the description's keys
         EndText();
     } else if (target >= 1 && target <= 99) {
         EndTextOf({SheetTextBoxRef::Field, target});

@@ -31,6 +31,7 @@
 #include "mainwindow/main_form_work_area.h"
 #include "model/drill_store.h"
 #include "drills/sheet_display.h"
+#include "drills/change_guard.h"
 #include "drills/drill_template.h"
 #include "model/number_text.h"
 #include "drills/template_list.h"
@@ -198,9 +199,24 @@ void FirstPieceOfWork(MainForm& form) {
 
 frmSplash* CurrentSplash() { return splash.data(); }
 
+namespace {
+
+// Whether the choice may replace the work in the window: a drill typed
+// before the chooser came up (in the tutorial) or a practice is asked about
+// as the menu's New commands ask.
+bool MayReplaceWork(bool practice) {
+    int16_t answer = 1;
+    if (practice) CheckDrillChanged(answer, 0, 2);
+    else CheckDrillChanged(answer, gWorkAreaSlot, 1);
+    return answer == 1;
+}
+
+}  // namespace
+
 void StartChoice(MainForm& form, int16_t choice) {
     switch (choice) {
     case 1:
+        if (!MayReplaceWork(false)) break;
         OpenTemplateAsNew(gLastDrillTemplate, 0);
         ApplyRinkDefaults(gWorkAreaSlot, true);
         break;
@@ -214,6 +230,7 @@ void StartChoice(MainForm& form, int16_t choice) {
     case 3:
     case 6: {
         const bool drill = choice == 3;
+        if (!MayReplaceWork(!drill)) break;
         const QString chosen = ShowTemplateStart(&form, drill ? kTemplKindDrill : kTemplKindPractice);
         ProcessEvents();
         if (chosen.isEmpty()) break;
@@ -228,6 +245,7 @@ void StartChoice(MainForm& form, int16_t choice) {
         break;
     }
     case 4:
+        if (!MayReplaceWork(true)) break;
         SetMode(c_ModePractice);
         NewPracticeSheet(gLastPractTemplate);
         break;

@@ -46,7 +46,8 @@ HalfRinkTransForm::HalfRinkTransForm(QWidget* parent, int16_t newKind) : QDialog
     Command1 = MakeButton(this, "Command1", Twips(3240, 1320, 975, 375), "OK");
     Command1->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Cancel = MakeButton(this, "Cancel", Twips(4320, 1320, 975, 375), "Cancel");
-    for (QPushButton* b : {Command1, Cancel}) b->setAutoDefault(false);
+    Command1->setDefault(true);
+    SetCancelButton(*this, Cancel);
     // The user sees the drawing and its red line while reading.
     ShowDrillBox();
     setWindowTitle(Tr(U("Transfert à demi-patinoire."), "Transfer to half rink."));

@@ -60,7 +60,7 @@ TemplTransferForm::TemplTransferForm(QWidget* parent, const QString& kind) : QDi
     Transfer = MakeButton(this, "Transfer", Twips(240, 4080, 1575, 495));
     Transfer->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Cancel = MakeButton(this, "Cancel", Twips(2610, 4080, 1575, 495));
-    for (QPushButton* b : {Transfer, Cancel}) b->setAutoDefault(false);
+    SetCancelButton(*this, Cancel);
     // The designed texts are French; English and the practice mode set their own.
     setWindowTitle(Tr("Transfert de patron", "Template transfer..."));
     Transfer->setText(Tr(U("Transférer"), "Transfer"));
@@ -138,7 +138,6 @@ TemplateStartForm::TemplateStartForm(QWidget* parent, int kind) : QDialog(parent
     OK = MakeButton(this, "OK", Twips(240, 3840, 1575, 435), "OK");
     OK->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Annuler = MakeButton(this, "Annuler", Twips(2565, 3840, 1575, 435), Tr("Annuler", "Cancel"));
-    for (QPushButton* b : {OK, Annuler}) b->setAutoDefault(false);
     OK->setDefault(true);
     SetCancelButton(*this, Annuler);
     connect(OK, &QPushButton::clicked, this, [this] { Choose(); });

@@ -49,7 +49,7 @@ TemplatesForm::TemplatesForm(QWidget* parent) : QDialog(parent) {
     List1 = MakeList(this, "List1", Twips(120, 1470, 5115, 2700));
     Done = MakeButton(this, "Done", Twips(1920, 4290, 1515, 450));
     Done->setFont(WindowsFont("MS Sans Serif", 8.25, true));
-    for (QPushButton* b : {Rename, Delete, Done}) b->setAutoDefault(false);
+    SetCancelButton(*this, Done);
     setWindowTitle(Tr("Patrons", "Templates"));
     Label1->setText(Tr(U("Vous pouvez changer le titre de vos patrons ou les supprimer. Cliquez sur le titre du patron "
                          "ensuite sur la fonction désirée."),

@@ -9,6 +9,7 @@
 #include "platform/rich_text.h"
 #include "platform/sound.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_support.h"
 #include "sheet/description.h"
 #include "sheet/sheet_helpers.h"
 #include "tutorial/tutorial_box.h"
@@ -38,9 +39,9 @@ struct ButtonLook {
 };
 // Back, Cancel, Continue, Menu: the row's order.
 constexpr ButtonLook kButtons[] = {
-    {"TutBackBut", kTutButtonWidth, "rgb(198,211,238)", kTutBack},
-    {"TutCancelBut", kTutButtonWidth, "rgb(192,192,192)", kTutCancel},
-    {"TutContBut", kTutButtonWidth, "rgb(193,225,191)", kTutContinue},
+    {"TutBackBut", kTutButtonWidth, "#c6d3ee", kTutBack},
+    {"TutCancelBut", kTutButtonWidth, "#c0c0c0", kTutCancel},
+    {"TutContBut", kTutButtonWidth, "#c1e1bf", kTutContinue},
     {"TutMenuBut", kTutMenuButtonWidth, "", kTutMenu},
 };
 
@@ -84,7 +85,7 @@ TutorialBoxForm::TutorialBoxForm(QWidget* drillArea) : QFrame(drillArea) {
         font.setPointSizeF(6.75);
         button->setFont(font);
         button->setFocusPolicy(Qt::TabFocus);
-        if (*look.back) button->setStyleSheet(QString("QPushButton { background: %1; border: 1px solid gray; }").arg(look.back));
+        if (*look.back) button->setStyleSheet(PaintedButtonStyle(QColor(QString(look.back)), Qt::gray));
         button->installEventFilter(this);
         const int16_t event = look.event;
         connect(button, &QPushButton::clicked, this, [event] {

@@ -22,10 +22,9 @@ namespace pf {
 namespace {
 
 // A flat button of the given colour; Enter presses the one that has the focus.
-QPushButton* MenuButton(QWidget* parent, const char* name, const QRect& place, const char* back) {
+QPushButton* MenuButton(QWidget* parent, const char* name, const QRect& place, const QColor& back) {
     QPushButton* button = MakeButton(parent, name, place);
-    button->setAutoDefault(true);
-    button->setStyleSheet(QString("QPushButton { background: %1; border: 1px solid gray; }").arg(back));
+    button->setStyleSheet(PaintedButtonStyle(back, Qt::gray));
     return button;
 }
 
@@ -55,16 +54,17 @@ TutMenu::TutMenu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     TitleLabel->setFont(title);
     TitleLabel->setStyleSheet("color: rgb(24,156,31);");
     InstrucLabel = MakeLabel(Frame1, "InstrucLabel", Twips(135, 555, 5790, 1065));
-    ModeOperBut = MenuButton(Frame1, "ModeOperBut", Twips(75, 1740, 2430, 375), "rgb(224,224,224)");
+    ModeOperBut = MenuButton(Frame1, "ModeOperBut", Twips(75, 1740, 2430, 375), QColor(224, 224, 224));
     ModeOperLabel = MakeLabel(Frame1, "ModeOperLabel", Twips(2565, 1740, 3390, 765));
     BasicComplLabel = MakeComplLabel(Frame1, "BasicComplLabel", Twips(405, 2130, 1875, 210));
-    DrillEditBut = MenuButton(Frame1, "DrillEditBut", Twips(90, 2670, 2430, 375), "rgb(224,224,224)");
+    DrillEditBut = MenuButton(Frame1, "DrillEditBut", Twips(90, 2670, 2430, 375), QColor(224, 224, 224));
     Item1Label = MakeLabel(Frame1, "Item1Label", Twips(2580, 2670, 3390, 765));
     DrillComplLabel = MakeComplLabel(Frame1, "DrillComplLabel", Twips(390, 3060, 1875, 210));
-    PracticeBut = MenuButton(Frame1, "PracticeBut", Twips(90, 3675, 2430, 375), "rgb(224,224,224)");
+    PracticeBut = MenuButton(Frame1, "PracticeBut", Twips(90, 3675, 2430, 375), QColor(224, 224, 224));
     Item2Label = MakeLabel(Frame1, "Item2Label", Twips(2580, 3675, 3390, 765));
     PractComplLabel = MakeComplLabel(Frame1, "PractComplLabel", Twips(405, 4065, 1875, 210));
-    CancelBut = MenuButton(Frame1, "CancelBut", Twips(2295, 4785, 1440, 315), "rgb(192,192,192)");
+    CancelBut = MenuButton(Frame1, "CancelBut", Twips(2295, 4785, 1440, 315), QColor(192, 192, 192));
+    SetCancelButton(*this, CancelBut);
     connect(ModeOperBut, &QPushButton::clicked, this, [this] { Choose(kTutModesPart); });
     connect(DrillEditBut, &QPushButton::clicked, this, [this] { Choose(kTutDrillPart); });
     connect(PracticeBut, &QPushButton::clicked, this, [this] { Choose(kTutPracticePart); });

@@ -115,6 +115,8 @@ private slots:
     void fullListRowsAndSortOrders();
     void fullListColumnBorders();
     void fullListOpensAndKeepsOpen();
+    void fullListOpensItsCurrentRowOnEnter_data();
+    void fullListOpensItsCurrentRowOnEnter();
     void fullListQuickLoadTakesTheFirstSequence();
     void fullListHiddenExport();
     void switchesBetweenTheWindows();
@@ -438,8 +440,10 @@ void TestOpenWindows::fullListRowsAndSortOrders() {
     const QString row = l->ListAll->item(3)->text();
     QCOMPARE(row, PadTo("Patinage", 30) + PadTo(QString::fromUtf8("Arrêts"), 30) + PadTo(QString::fromUtf8("Arrêts en T"), 45) +
                       " 3" + QString(69, ' ') + "2");
-    QVERIFY(!l->Ouvrir->isEnabled());
-    QVERIFY(!l->PreviewDrill->isVisible());
+    // The first row is chosen: Enter opens it, the eye previews it.
+    QCOMPARE(SelectedRow(l->ListAll), 0);
+    QVERIFY(l->Ouvrir->isEnabled());
+    QVERIFY(l->PreviewDrill->isVisible());
     // By title; the active sort's heading has the highlight colour.
     QTest::mouseClick(l->Titlebut, Qt::LeftButton);
     QCOMPARE(StoredPref("LastSortedBy"), QString("3"));
@@ -526,6 +530,36 @@ void TestOpenWindows::fullListOpensAndKeepsOpen() {
     l->Annuler->click();
     QVERIFY(!LoadedDrillOpenWindow(kOuvrirListAll));
     QCOMPARE(int(gOpenWinKind), 0);
+}
+
+// A list that comes up has its current row chosen: Enter where the focus is
+// opens it, and after Down the next one.
+void TestOpenWindows::fullListOpensItsCurrentRowOnEnter_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("full") << int(kOuvrirListAll);
+    QTest::newRow("compact") << int(kOuvrirListAllComp);
+}
+
+void TestOpenWindows::fullListOpensItsCurrentRowOnEnter() {
+    QFETCH(int, kind);
+    BankWindowFixture w;
+    FillLibrary(w);
+    SaveOnePref("OpenWinKeep", 1);
+    auto* l = Open<OuvrirListAll>(int16_t(kind));
+    l->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(l->ListAll));
+    QCOMPARE(SelectedRow(l->ListAll), l->ListAll->currentRow());
+    const QString first = l->ListAll->item(0)->text().mid(60, 45).trimmed();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Shown(31, kRowTitle), first);
+    l->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l));
+    QTest::keyClick(l->ListAll, Qt::Key_Down);
+    const QString second = SelectedItem(l->ListAll)->text().mid(60, 45).trimmed();
+    QVERIFY(second != first);
+    QTest::keyClick(l->ListAll, Qt::Key_Return);
+    QCOMPARE(Shown(31, kRowTitle), second);
 }
 
 void TestOpenWindows::fullListQuickLoadTakesTheFirstSequence() {

@@ -1,6 +1,6 @@
-// Enter and Esc in the program's dialogs, pressed where the focus is when the
-// dialog comes up: Enter presses the default button, Esc the cancel button
-// (which closes the dialog).
+// Enter, Esc and the mnemonics in every dialog of the program, pressed where
+// the focus is when the dialog comes up: Enter presses the focused button or
+// the default one, Esc the cancel button; and the Tab walk of each dialog.
 #include "coach_window_fixture.h"
 #include "keyboard_walk.h"
 
@@ -29,7 +29,10 @@
 #include "prefs/options_form.h"
 #include "prefs/start_up_form.h"
 #include "prefs/tip_of_day.h"
+#include "platform/window_keys.h"
+#include "print/print_state.h"
 #include "print/print_window.h"
+#include "model/drill_store.h"
 #include "templates/half_rink_form.h"
 #include "templates/templates_form.h"
 #include "tutorial/tutorial_menu_form.h"
@@ -57,6 +60,58 @@ bool ShownActive(QDialog& dialog) {
     return true;
 }
 
+// The quick preview of the drill the coach's window shows, as the eye button
+// of a drill list opens it.
+QDialog* QuickPreview(QWidget* owner) {
+    MoveDrillFromToArray(int16_t(kWorkArea), 103);
+    ChoosePrintRequest("QuickDrillPreview");
+    gPrintItem = gCurrentSlot = 103;
+    return new PrintOptions(owner);
+}
+
+// Every dialog of the program, as a command makes it.
+QList<std::pair<const char*, MakeDialog>> Dialogs() {
+    return {
+        {"about", [](QWidget* o) { return new AboutForm(o); }},
+        {"fatal error report", [](QWidget* o) { return new frmErrorFatal(ErrorInfo{}, o); }},
+        {"surface options", [](QWidget* o) { return new RinkOptionsForm(31, o); }},
+        {"start-up choices", [](QWidget* o) { return new StartUp(o); }},
+        {"preferences", [](QWidget* o) { return new Options(o); }},
+        {"tip of the day", [](QWidget* o) { return new TipOfDay(o); }},
+        {"tutorial menu", [](QWidget* o) { return new TutMenu(o); }},
+        {"template chooser", [](QWidget* o) { return new TemplateStartForm(o, 1); }},
+        {"template transfer", [](QWidget* o) { return new TemplTransferForm(o, "Drill"); }},
+        {"half rink template", [](QWidget* o) { return new HalfRinkTransForm(o, 1); }},
+        {"templates organizer", [](QWidget* o) { return new TemplatesForm(o); }},
+        {"open by category", [](QWidget* o) { return new OuvrirExercice(o); }},
+        {"compact open", [](QWidget* o) { return new OuvrirExerciceComp(o); }},
+        {"full drill list", [](QWidget* o) { return new OuvrirListAll(o, false); }},
+        {"compact drill list", [](QWidget* o) { return new OuvrirListAll(o, true); }},
+        {"delete a drill", [](QWidget* o) { return new DeleteDrillForm(o); }},
+        {"save confirmation", [](QWidget* o) { return new DrillSaveConfForm(o, 31); }},
+        {"bank manager", [](QWidget* o) { return new DBChange(o); }},
+        {"category editor", [](QWidget* o) { return new CategoryForm(o); }},
+        {"category list print", [](QWidget* o) { return new ListPrint(o); }},
+        {"drill transfer", [](QWidget* o) { return new DrillDBTransfer(o); }},
+        {"drill collection", [](QWidget* o) { return new CreatePackage(o); }},
+        {"practice list", [](QWidget* o) { return new OuvrirPractList(o); }},
+        {"empty section warning", [](QWidget* o) { return new SkipPractSect(o, 1); }},
+        {"print", [](QWidget* o) { return new PrintOptions(o); }},
+        {"import options", [](QWidget* o) { return new ImportDrill(o); }},
+        {"import file", [](QWidget* o) { return new ImportForm(o); }},
+        {"export", [](QWidget* o) { return new ExportExerc(o); }},
+        {"backup", [](QWidget* o) { return new Backup(o); }},
+        {"restore", [](QWidget* o) { return new RestoreForm(o); }},
+        {"logo lock", [](QWidget* o) { return new LogoLockConfirm(o); }},
+        {"quick preview", [](QWidget* o) { return QuickPreview(o); }},
+    };
+}
+
+void DialogRows() {
+    QTest::addColumn<MakeDialog>("make");
+    for (const auto& [name, make] : Dialogs()) QTest::newRow(name) << make;
+}
+
 }  // namespace
 
 class DialogKeysTest : public QObject {
@@ -66,43 +121,11 @@ private slots:
     void keyPressesItsButton();
     void tabStopsWhereTheCoachSees_data();
     void tabStopsWhereTheCoachSees();
+    void mnemonicsOnePerLetter_data();
+    void mnemonicsOnePerLetter();
 };
 
-void DialogKeysTest::tabStopsWhereTheCoachSees_data() {
-    QTest::addColumn<MakeDialog>("make");
-    const auto row = [](const char* name, MakeDialog make) { QTest::newRow(name) << make; };
-    row("about", [](QWidget* o) { return new AboutForm(o); });
-    row("fatal error report", [](QWidget* o) { return new frmErrorFatal(ErrorInfo{}, o); });
-    row("surface options", [](QWidget* o) { return new RinkOptionsForm(31, o); });
-    row("start-up choices", [](QWidget* o) { return new StartUp(o); });
-    row("preferences", [](QWidget* o) { return new Options(o); });
-    row("tip of the day", [](QWidget* o) { return new TipOfDay(o); });
-    row("tutorial menu", [](QWidget* o) { return new TutMenu(o); });
-    row("template chooser", [](QWidget* o) { return new TemplateStartForm(o, 1); });
-    row("template transfer", [](QWidget* o) { return new TemplTransferForm(o, "Drill"); });
-    row("half rink template", [](QWidget* o) { return new HalfRinkTransForm(o, 1); });
-    row("templates organizer", [](QWidget* o) { return new TemplatesForm(o); });
-    row("open by category", [](QWidget* o) { return new OuvrirExercice(o); });
-    row("compact open", [](QWidget* o) { return new OuvrirExerciceComp(o); });
-    row("full drill list", [](QWidget* o) { return new OuvrirListAll(o, false); });
-    row("compact drill list", [](QWidget* o) { return new OuvrirListAll(o, true); });
-    row("delete a drill", [](QWidget* o) { return new DeleteDrillForm(o); });
-    row("save confirmation", [](QWidget* o) { return new DrillSaveConfForm(o, 31); });
-    row("bank manager", [](QWidget* o) { return new DBChange(o); });
-    row("category editor", [](QWidget* o) { return new CategoryForm(o); });
-    row("category list print", [](QWidget* o) { return new ListPrint(o); });
-    row("drill transfer", [](QWidget* o) { return new DrillDBTransfer(o); });
-    row("drill collection", [](QWidget* o) { return new CreatePackage(o); });
-    row("practice list", [](QWidget* o) { return new OuvrirPractList(o); });
-    row("empty section warning", [](QWidget* o) { return new SkipPractSect(o, 1); });
-    row("print", [](QWidget* o) { return new PrintOptions(o); });
-    row("import options", [](QWidget* o) { return new ImportDrill(o); });
-    row("import file", [](QWidget* o) { return new ImportForm(o); });
-    row("export", [](QWidget* o) { return new ExportExerc(o); });
-    row("backup", [](QWidget* o) { return new Backup(o); });
-    row("restore", [](QWidget* o) { return new RestoreForm(o); });
-    row("logo lock", [](QWidget* o) { return new LogoLockConfirm(o); });
-}
+void DialogKeysTest::tabStopsWhereTheCoachSees_data() { DialogRows(); }
 
 // Round each dialog with Tab and back with Shift+Tab from where it puts the
 // focus: every stop a control in sight, no label or caption, a letter typed
@@ -128,39 +151,64 @@ void DialogKeysTest::tabStopsWhereTheCoachSees() {
     delete dialog;
 }
 
+// What Enter and Esc press where each dialog puts the focus: Enter the
+// button that has the focus, else the dialog's default (none: nothing, the
+// dialog stays); Esc the dialog's cancel button (none: the dialog closes as
+// cancelled). The print window's Enter prints, the backup's makes a backup,
+// the error report's Esc ends the program and the empty-section warning
+// waits for one of its choices: those rows are left out.
 void DialogKeysTest::keyPressesItsButton_data() {
     QTest::addColumn<MakeDialog>("make");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("button");
-    const auto row = [](const char* name, MakeDialog make, Qt::Key key, const char* button) {
-        QTest::newRow(name) << make << int(key) << QString(button);
+    const struct { const char* dialog; const char* enter; const char* esc; } rows[] = {
+        {"about", "Continue", "Continue"},
+        {"fatal error report", "", nullptr},
+        {"surface options", "OKBut", ""},
+        {"start-up choices", "DrillLast", ""},
+        {"preferences", "Done", "Cancel"},
+        {"tip of the day", "cmdOK", ""},
+        {"tutorial menu", "ModeOperBut", "CancelBut"},
+        {"template chooser", "OK", "Annuler"},
+        {"template transfer", "Transfer", "Cancel"},
+        {"half rink template", "Command1", "Cancel"},
+        {"templates organizer", "", "Done"},
+        {"open by category", "Ouvrir", "Annuler"},
+        {"compact open", "Ouvrir", "Annuler"},
+        {"full drill list", "Ouvrir", "Annuler"},
+        {"compact drill list", "Ouvrir", "Annuler"},
+        {"delete a drill", "Delete", "Annuler"},
+        {"save confirmation", "Command1", ""},
+        {"bank manager", "Done", "Done"},
+        {"category editor", "Termine", "Termine"},
+        {"category list print", "CloseBut", ""},
+        {"drill transfer", "Done", ""},
+        {"drill collection", "", "Annuler"},
+        {"practice list", "CancelBut", "CancelBut"},
+        {"empty section warning", "OKFineBut", nullptr},
+        {"print", nullptr, "CancelPrint"},
+        {"import options", "Importer", "Annuler"},
+        {"import file", "Annuler", "Annuler"},
+        {"export", "Cat1But", "Annuler"},
+        {"backup", nullptr, "Command2"},
+        {"restore", "Restore", "Annuler"},
+        {"logo lock", "LockOk", "LockCancel"},
+        {"quick preview", "CloseQuickP", "CloseQuickP"},
     };
-    const MakeDialog chooser = [](QWidget* owner) { return new TemplateStartForm(owner, 1); };
-    const MakeDialog deleteDrill = [](QWidget* owner) { return new DeleteDrillForm(owner); };
-    const MakeDialog practiceList = [](QWidget* owner) { return new OuvrirPractList(owner); };
-    const MakeDialog fullList = [](QWidget* owner) { return new OuvrirListAll(owner, false); };
-    const MakeDialog byCategory = [](QWidget* owner) { return new OuvrirExercice(owner); };
-    const MakeDialog compact = [](QWidget* owner) { return new OuvrirExerciceComp(owner); };
-    row("template chooser, Enter", chooser, Qt::Key_Return, "OK");
-    row("template chooser, Esc", chooser, Qt::Key_Escape, "Annuler");
-    row("delete a drill, Esc", deleteDrill, Qt::Key_Escape, "Annuler");
-    row("practice list, Esc", practiceList, Qt::Key_Escape, "CancelBut");
-    row("full drill list, Esc", fullList, Qt::Key_Escape, "Annuler");
-    row("open by category, Esc", byCategory, Qt::Key_Escape, "Annuler");
-    row("compact open, Esc", compact, Qt::Key_Escape, "Annuler");
-    row("about, Enter", [](QWidget* owner) { return new AboutForm(owner); }, Qt::Key_Return, "Continue");
-    row("about, Esc", [](QWidget* owner) { return new AboutForm(owner); }, Qt::Key_Escape, "Continue");
-    row("bank manager, Enter", [](QWidget* owner) { return new DBChange(owner); }, Qt::Key_Return, "Done");
-    row("bank manager, Esc", [](QWidget* owner) { return new DBChange(owner); }, Qt::Key_Escape, "Done");
-    row("category editor, Enter", [](QWidget* owner) { return new CategoryForm(owner); }, Qt::Key_Return, "Termine");
-    row("category editor, Esc", [](QWidget* owner) { return new CategoryForm(owner); }, Qt::Key_Escape, "Termine");
-    row("category list print, Enter", [](QWidget* owner) { return new ListPrint(owner); }, Qt::Key_Return,
-        "CloseBut");
-    row("empty section warning, Enter", [](QWidget* owner) { return new SkipPractSect(owner, 1); }, Qt::Key_Return,
-        "OKFineBut");
+    const QList<std::pair<const char*, MakeDialog>> dialogs = Dialogs();
+    QCOMPARE(std::size(rows), size_t(dialogs.size()));
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        QCOMPARE(QString(rows[k].dialog), QString(dialogs[qsizetype(k)].first));
+        if (rows[k].enter)
+            QTest::addRow("%s, Enter", rows[k].dialog) << dialogs[qsizetype(k)].second << int(Qt::Key_Return) << rows[k].enter;
+        if (rows[k].esc)
+            QTest::addRow("%s, Esc", rows[k].dialog) << dialogs[qsizetype(k)].second << int(Qt::Key_Escape) << rows[k].esc;
+    }
 }
 
-// The key pressed where the dialog puts the focus presses the button once.
+// The key pressed where the dialog puts the focus presses its button once
+// and no other; Esc with no cancel button and Enter with no button leave as
+// told above.
 void DialogKeysTest::keyPressesItsButton() {
     QFETCH(MakeDialog, make);
     QFETCH(int, key);
@@ -168,16 +216,49 @@ void DialogKeysTest::keyPressesItsButton() {
     CoachWindow w{2};
     QPointer<QDialog> dialog = make(&w.form);
     QVERIFY(ShownActive(*dialog));
-    auto* pressed = dialog->findChild<QPushButton*>(button);
-    QVERIFY(pressed && pressed->isVisible() && pressed->isEnabled());
-    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    QMap<QString, int> clicks;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, dialog, [&clicks, b] { ++clicks[NameOf(b)]; });
+    QPushButton* pressed = button.isEmpty() ? nullptr : dialog->findChild<QPushButton*>(button);
+    QVERIFY2(button.isEmpty() || (pressed && pressed->isVisible()), qPrintable(button));
+    const bool enabled = pressed && pressed->isEnabled();
     QWidget* focus = QApplication::focusWidget();
     QVERIFY2(focus && focus->window() == dialog, qPrintable(NameOf(focus)));
     QTest::keyClick(focus, Qt::Key(key));
     QCoreApplication::processEvents();
-    QCOMPARE(clicks.count(), 1);
-    if (key == Qt::Key_Escape && dialog) QVERIFY(!dialog->isVisible());
+    QMap<QString, int> expected;
+    if (enabled) expected[button] = 1;
+    QCOMPARE(clicks, expected);
+    if (key == Qt::Key_Escape && (!pressed || button.contains("Cancel") || button == "Annuler"))
+        QVERIFY(!dialog || !dialog->isVisible());
+    if (key == Qt::Key_Return && !pressed) QVERIFY(dialog && dialog->isVisible());
     delete dialog;
+}
+
+// The letters of the mnemonics of a dialog, in both languages: none twice,
+// and Alt with the letter presses the button that shows it.
+void DialogKeysTest::mnemonicsOnePerLetter_data() { DialogRows(); }
+
+void DialogKeysTest::mnemonicsOnePerLetter() {
+    QFETCH(MakeDialog, make);
+    for (const int16_t language : {int16_t(1), int16_t(2)}) {
+        CoachWindow w{language};
+        QPointer<QDialog> dialog = make(&w.form);
+        QVERIFY(ShownActive(*dialog));
+        QMap<QChar, QString> letters;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+            if (mnemonic.isEmpty() || !b->isVisible()) continue;
+            const QChar letter = b->text().at(b->text().indexOf('&') + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(letters.value(letter) + " and " + b->text()));
+            letters.insert(letter, b->text());
+            if (qobject_cast<QPushButton*>(b)) continue;  // pressing it would act; a box only toggles
+            const bool before = b->isChecked();
+            QTest::keyClick(QApplication::focusWidget(), mnemonic[0].key(), Qt::AltModifier);
+            QTRY_COMPARE(b->isChecked(), !before);
+        }
+        delete dialog;
+    }
 }
 
 QTEST_MAIN(DialogKeysTest)

@@ -69,7 +69,7 @@ private slots:
     void headerCaptionsKeepTheirTexts_data() { LanguageRows(); }
     void headerCaptionsKeepTheirTexts();
     void tabAloneChangesNothing();
-    void numberColumnIsNoPlaceToType();
+    void numberColumnTakesAClickNotATab();
 };
 
 void KeyboardOrderTest::everyStopTakesWhatIsTyped_data() {
@@ -193,10 +193,11 @@ void KeyboardOrderTest::tabAloneChangesNothing() {
     QCOMPARE(int(gPracticeChanged), 0);
 }
 
-// The row numbers are no Tab stop and take no typing: Tab from the last
-// column of a row goes to the next row's first text cell, a click on a number
-// opens no editor, and the numbers stay as the table had them.
-void KeyboardOrderTest::numberColumnIsNoPlaceToType() {
+// The row numbers are no Tab stop: Tab from the last column of a row goes to
+// the next row's first text cell, so what is typed after a Tab never replaces
+// a number. A click on a number edits it, as on any cell: after "Erase entire
+// table content" the numbers can be typed back.
+void KeyboardOrderTest::numberColumnTakesAClickNotATab() {
     PracticeHeaderWindow w{2};
     Activate(w.form);
     FlexGrid& grid = w.Grid();
@@ -212,19 +213,23 @@ void KeyboardOrderTest::numberColumnIsNoPlaceToType() {
     QCOMPARE(QPoint(grid.Row(), grid.Col()), QPoint(2, 5));
     QCOMPARE(grid.TextMatrix(2, 5), QString("Stick on ice"));
     QCOMPARE(grid.TextMatrix(3, 2), QString("15"));
-
-    // A click on a row number: no editor over it, the keys change no number.
-    const QRect number = grid.visualItemRect(grid.item(3, 1));
-    ClickAt(grid.viewport(), number.center());
-    QWidget* editor = w.Ctl("FlexTextBox");
-    QVERIFY(!(editor->isVisible() && editor->geometry().contains(grid.mapTo(editor->parentWidget(), number.center()))));
-    if (Focus()) Type("99");
-    QCoreApplication::processEvents();
     QStringList numbers;
     for (int r = 2; r <= 16; ++r) numbers << grid.TextMatrix(r, 1);
     QStringList expected;
     for (int n = 1; n <= 15; ++n) expected << QString(" %1").arg(n);
     QCOMPARE(numbers, expected);
+
+    // The numbers erased, then one typed back by a click on its cell.
+    for (int r = 2; r <= 16; ++r) grid.SetTextMatrix(r, 1, QString());
+    const QRect number = grid.visualItemRect(grid.item(4, 1));
+    ClickAt(grid.viewport(), number.center());
+    QWidget* editor = w.Ctl("FlexTextBox");
+    QVERIFY(editor->isVisible() && Focus() == editor);
+    QCOMPARE(QPoint(grid.Row(), grid.Col()), QPoint(4, 1));
+    Type("3");
+    Key(Qt::Key_Tab);
+    QCOMPARE(grid.TextMatrix(4, 1), QString("3"));
+    QCOMPARE(QPoint(grid.Row(), grid.Col()), QPoint(4, 2));
 }
 
 QTEST_MAIN(KeyboardOrderTest)

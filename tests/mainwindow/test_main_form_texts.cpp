@@ -59,7 +59,7 @@ void MainFormTextsTest::menuCaptions_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     const struct { const char* item; const char* fr; const char* en; } rows[] = {
-        {"mnuFile", "Fichier", "File"},
+        {"mnuFile", "&Fichier", "&File"},
         {"mnuFileNew", "&Nouveau", "&New"},
         {"mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Choose template..."},
         {"mnuNewPract", "Nouvelle Séance d'entraînement", "New Practice"},
@@ -79,7 +79,7 @@ void MainFormTextsTest::menuCaptions_data() {
         {"mnuHelpGen", "Aide générale", "Puckforge help"},
         {"mnuTipOfDay", "Astuces du jour", "Tips of the Day..."},
         {"mnuAbout", "À propos", "About"},
-        {"mnuDrillCollect", "Collection d'exercices", "Drill collections"},
+        {"mnuDrillCollect", "&Collection d'exercices", "Drill &collections"},
         {"mnuRTFCopy", "Copier    Ctrl+C", "Copy  Ctrl+C"},
         {"mnuRTFFont", "Config texte", "Text Font "},
         {"mnuWAClear", "EFFACER l'Aire de travail sélectionnée", "CLEAR selected work area"},

@@ -13,7 +13,7 @@ struct WindowText {
 };
 
 inline const WindowText kMenuTexts[] = {
-    {"mnuFile", "Fichier", "File"},
+    {"mnuFile", "&Fichier", "&File"},
     {"mnuFileNew", "&Nouveau", "&New"},
     {"mnuNewDrill", "Nouvel exercice", "New Drill"},
     {"mnuNewDrill_Templ", "Nouvel Exercice - Choisir patron...", "New Drill - Choose template..."},
@@ -32,18 +32,18 @@ inline const WindowText kMenuTexts[] = {
     {"mnuFilePrintSetup", "Confi&guration de l'impression...", "Print Setup"},
     {"mnuFilePrintPro", "&Imprimer...", "&Print"},
     {"mnuFileExit", "&Quitter", "&Quit Puckforge"},
-    {"mnuEdit", "Editer", "Edit"},
+    {"mnuEdit", "E&diter", "E&dit"},
     {"mnuEditCat", "Editer liste de catégories", "Edit categories"},
     {"mnuDelDrill", "Effacer un exercice", "Delete a Drill"},
     {"mnuDelPract", "Effacer une séance d'entraînement", "Delete a practice"},
-    {"mnuMode", "Mode", "Mode"},
+    {"mnuMode", "&Mode", "&Mode"},
     {"mnuDrillMode", "Édition d'exercices", "Go to Drill mode"},
     {"mnuPractMode", "Séance d'entraînement", "Go to Practice mode"},
-    {"mnuOptions", "Options", "Options"},
+    {"mnuOptions", "O&ptions", "&Options"},
     {"mnuSurfOptions", "Option de la surface de jeu", "Playing surface options"},
     {"mnuPrefs", "Preferences...", "Preferences..."},
     {"mnuSize800", "Remettre la fenêtre à 800x600", "Window size 800X600"},
-    {"mnuTools", "Outils", "Tools"},
+    {"mnuTools", "&Outils", "&Tools"},
     {"mnuTransfer", "Transférer Patron EXERCICE", "Transfer DRILL template"},
     {"mnuTransferPract", "Transférer Patron SÉANCE", nullptr},
     {"mnuGoalsPosition", "Repositionner Filets", "Reposition Goals"},
@@ -57,14 +57,14 @@ inline const WindowText kMenuTexts[] = {
     {"mnuCreatePack", "Créer Collection d'exercices", "Create drill collection"},
     {"mnuCreateTempl", "Export as template", "Export as template"},
     {"mnuAddFlexGrid", "Add Flexgrid", "Add Flexgrid"},
-    {"mnuHelp", "Aide", "Help"},
+    {"mnuHelp", "&Aide", "&Help"},
     {"mnuHelpGen", "Aide générale", "Puckforge help"},
     {"mnuTipOfDay", "Astuces du jour", "Tips of the Day..."},
     {"mnuTut", "Tutoriel", "Tutorial"},
     {"mnuTutCompl", "Tutoriel d'intro complet", "Run Intro Tutorial"},
     {"mnuGuide", "Guide à imprimer", nullptr},
     {"mnuAbout", "À propos", "About"},
-    {"mnuDrillCollect", "Collection d'exercices", "Drill collections"},
+    {"mnuDrillCollect", "&Collection d'exercices", "Drill &collections"},
 };
 
 inline const WindowText kPopUpTexts[] = {

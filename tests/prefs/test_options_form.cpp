@@ -469,7 +469,7 @@ private slots:
         window.findChild<QAbstractButton*>("Option2(3)")->click();
         window.Done->click();
         QCOMPARE(gUserPrefs.ColorPicks[1][1], int16_t(200));
-        QVERIFY(f.form->Ctl("ColorPick(1)")->styleSheet().contains("rgb(200,0,0)"));
+        QVERIFY(f.form->Ctl("ColorPick(1)")->styleSheet().contains(QColor(200, 0, 0).name()));
         QCOMPARE(test::StoredPref("1Red"), QString("200"));
         QCOMPARE(test::StoredPref("Puck_Ring"), QString("2"));
         QCOMPARE(gLineEnds.PuckRing, int16_t(2));

@@ -186,19 +186,22 @@ private slots:
         QCOMPARE(test::StoredPref("PlaySound"), QString("1"));
     }
 
-    // Neither Esc nor the window manager's close leaves the window, and no
-    // choice is made until a button is pressed.
-    void onlyAChoiceLeaves() {
+    // Esc leaves the window as its cancel: no choice is made and no whistle
+    // follows; until then only the buttons choose.
+    void escLeavesWithoutAChoice() {
         test::PrefsFixture f;
+        ShortWaits waits;
+        StartUp::SoundIntervalMs() = 20;
         StartUp chooser;
         chooser.show();
-        QTest::keyClick(&chooser, Qt::Key_Escape);
-        chooser.close();
-        QVERIFY(chooser.isVisible());
-        QCOMPARE(chooser.Choice(), int16_t(0));
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         test::Shoot(chooser, gLanguage == 1 ? "start_up_fr" : "start_up_en");
-        chooser.PractTempl->click();
-        QCOMPARE(chooser.Choice(), int16_t(6));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &chooser, Qt::Key_Escape);
+        QVERIFY(!chooser.isVisible());
+        QCOMPARE(chooser.Choice(), int16_t(0));
+        const int whistles = Count("pract.WAV");
+        QTest::qWait(100);
+        QCOMPARE(Count("pract.WAV"), whistles);
     }
 
     void shippedSounds() {

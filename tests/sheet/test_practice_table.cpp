@@ -694,9 +694,8 @@ void PracticeTableTest::rowNumberIsNeverTypedOver_data() {
 
 // Tab from a row's last cell passes the next row's number and opens its
 // first text cell. However the user leaves that cell (Enter leaves the editor
-// open on it), the number stays: a click on it opens no editor and what is
-// typed then changes no number; after Esc a click on any text cell opens the
-// editor on it.
+// open on it), the number stays; a click on it opens its editor, which Esc
+// leaves unchanged; after Esc a click on any text cell opens the editor on it.
 void PracticeTableTest::rowNumberIsNeverTypedOver() {
     QFETCH(int, language);
     QFETCH(QString, practiceTemplate);
@@ -746,11 +745,10 @@ void PracticeTableTest::rowNumberIsNeverTypedOver() {
     else QCOMPARE(grid->TextMatrix(3, 2), QString("12"));
     QCOMPARE(grid->TextMatrix(3, 1), QString(" 2"));
 
-    // The number clicked: the cell shows it, no editor comes over it.
+    // The number clicked on purpose opens its editor holding it; Esc keeps it.
     test::Click(window, cellCentre(3, 1));
-    QCOMPARE(test::WidgetAt(window, cellCentre(3, 1)), grid->viewport());
-    QVERIFY(!(grid->Row() == 3 && grid->Col() == 1));
-    if (QApplication::focusWidget() != editor) test::Type("7");
+    editorOn(3, 1, " 2");
+    test::Key(Qt::Key_Escape);
     QCOMPARE(grid->TextMatrix(3, 1), QString(" 2"));
     QCOMPARE(grid->item(3, 1)->text(), QString(" 2"));
 

@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(Main({}), StartOutcome::Running);
         QCOMPARE(tutorial.steps, QList<int>{100});  // still a first start
         QCOMPARE(gLanguage, int16_t(2));
-        QCOMPARE(gMainForm->Menu("mnuFile")->text(), QString("File"));
+        QCOMPARE(gMainForm->Menu("mnuFile")->text(), QString("&File"));
         QFile written(settings);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray text = written.readAll();
