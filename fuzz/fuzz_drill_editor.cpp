@@ -138,9 +138,11 @@ bool LaterPaletteElement(const QString& object) {
 }
 
 // In practice mode only the road back: a bank drill loaded into a section,
-// the sections stepped through, drill mode again.
+// drill mode again. The sections are not stepped through: the warning of an
+// empty section cannot be closed by Esc, so a walk whose steps run out there
+// would never end.
 bool PracticeRoadCommand(const QString& object) {
-    static const QSet<QString> road = {"Toolbar1(19)", "mnuDrillMode", "PractLoad", "NextSectBut", "PrevSectBut"};
+    static const QSet<QString> road = {"Toolbar1(19)", "mnuDrillMode", "PractLoad"};
     return road.contains(object);
 }
 
