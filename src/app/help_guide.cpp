@@ -1,6 +1,9 @@
 #include "app/help_guide.h"
 
 #include "app/help_pages.h"
+#include "platform/file_save.h"
+
+#include <QBuffer>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -262,10 +265,11 @@ bool WriteHelpGuide(const QString& folder, const QString& pdfPath, QString& erro
         error = "no contents page " + kHelpContentsPage + " in " + folder;
         return false;
     }
-    const QString part = pdfPath + ".part";
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
     QList<PdfOutlineEntry> outline;
     {
-        QPdfWriter writer(part);
+        QPdfWriter writer(&written);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
         writer.setResolution(kResolution);
@@ -291,7 +295,7 @@ bool WriteHelpGuide(const QString& folder, const QString& pdfPath, QString& erro
 
         QPainter painter;
         if (!painter.begin(&writer)) {
-            error = "cannot write " + part;
+            error = "cannot compose " + pdfPath;
             return false;
         }
         const QRectF foot(0, sheetText.height(), sheetText.width(), footHeight);
@@ -308,24 +312,10 @@ bool WriteHelpGuide(const QString& folder, const QString& pdfPath, QString& erro
         }
         painter.end();
     }
-    QFile written(part);
-    if (!written.open(QIODevice::ReadOnly)) {
-        error = "cannot read back " + part;
-        return false;
-    }
-    const QByteArray withOutline = WithPdfOutline(written.readAll(), outline);
     written.close();
-    QFile out(part);
-    if (withOutline.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(withOutline) != withOutline.size() || !out.flush()) {
-        error = "cannot add the outline to " + part;
-        QFile::remove(part);
-        return false;
-    }
-    out.close();
-    QFile::remove(pdfPath);
-    if (!QFile::rename(part, pdfPath)) {
-        error = "cannot rename " + part + " to " + pdfPath;
+    const QByteArray withOutline = WithPdfOutline(written.data(), outline);
+    if (withOutline.isEmpty() || !SaveWholeFile(pdfPath, withOutline)) {
+        error = "cannot write " + pdfPath;
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "core/text_codec.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -239,6 +240,18 @@ QByteArray ComposeAllBanksCatalogue() {
     return EncodeFileText(lines.join("\r\n") + "\r\n");
 }
 
+QByteArray CatalogueWithBanksDeleted(const QByteArray& bytes, const std::vector<int>& rows) {
+    AllBanksCatalogue c;
+    if (!ParseAllBanksCatalogue(bytes, c).isEmpty()) return {};
+    // The bank rows are the file's last lines, kBankCols - 1 of them a bank.
+    QStringList lines = FileLines(bytes);
+    const qsizetype first = lines.size() - qsizetype(c.dbCount) * (kBankCols - 1);
+    for (const int b : rows)
+        if (b >= 1 && b <= c.dbCount)
+            for (int col = 1; col < kBankCols; ++col) lines[first + (b - 1) * (kBankCols - 1) + col - 1].clear();
+    return EncodeFileText(lines.join("\r\n") + "\r\n");
+}
+
 namespace {
 
 int FolderNumber(const QString& folder) { return folder.mid(4, folder.size() - 7).toInt(); }
@@ -315,16 +328,6 @@ namespace {
 QString ReadCatalogue(const QString& path, AllBanksCatalogue& catalogue, QByteArray& bytes) {
     if (!ReadCatalogueFile(path, bytes)) return Tr("le fichier ne peut être lu", "the file cannot be read");
     return ParseAllBanksCatalogue(bytes, catalogue);
-}
-
-// The damaged file stays beside the catalogue for whoever wants to look at it;
-// a second one the same day never takes the first one's place.
-QString KeepDamagedCatalogue(const QString& path) {
-    if (!QFile::exists(path)) return QString();
-    const QString base = DrillDBFolder() + "/PFDBAll-" + CatalogueDate();
-    QString aside = base + ".damaged";
-    for (int n = 2; QFileInfo::exists(aside); ++n) aside = base + "-" + QString::number(n) + ".damaged";
-    return QFile::rename(path, aside) ? QFileInfo(aside).fileName() : QString();
 }
 
 void ShowLibraryMessage(const QString& text) {
@@ -418,9 +421,9 @@ QString LibraryReadOnlyText() {
               "it is not changed.");
 }
 
-void GetDbAllInfo() {
-    ProcTrace trace("GetDbAllInfo");
-    BusyScope busy(BusyAfter::Lowered);
+namespace {
+
+void ReadTheCatalogue() {
     Listed() = false;
     // Every way out of the read that gets here lists the whole library.
     struct Done {
@@ -473,7 +476,7 @@ void GetDbAllInfo() {
     AllBanksCatalogue copy;
     QByteArray copyBytes;
     const bool copyOK = ReadCatalogue(backup, copy, copyBytes).isEmpty();
-    const QString aside = KeepDamagedCatalogue(path);
+    const QString aside = KeepAsDamaged(path, CatalogueDay());
     if (copyOK) {
         ApplyAllBanksCatalogue(copy);
         const QString listed = RecoverFromFolders(true);
@@ -495,6 +498,17 @@ void GetDbAllInfo() {
                        (gDBCount > 0 && !listed.isEmpty()
                             ? listed
                             : Tr("Une nouvelle banque d'exercices est créée.", "A new drill bank is created.")));
+}
+
+}  // namespace
+
+void GetDbAllInfo() {
+    ProcTrace trace("GetDbAllInfo");
+    BusyScope busy(BusyAfter::Lowered);
+    ReadTheCatalogue();
+    // What a bank's catalogue cut short still lists, listed again.
+    if (LibraryListed())
+        if (const QString mended = MendCutShortCatalogues(); !mended.isEmpty()) ShowLibraryMessage(mended);
 }
 
 void WriteDbAllInfo() {

@@ -50,6 +50,9 @@ bool ReadLiveBankCatalogue(const QString& folder, QByteArray& bytes);
 void ApplyAllBanksCatalogue(const AllBanksCatalogue& catalogue);
 // The catalogue of the tables as they stand.
 QByteArray ComposeAllBanksCatalogue();
+// A catalogue's bytes with the bank rows named (1..) emptied, as a deleted
+// bank leaves its row; the rest as it stands. Empty when it does not read.
+QByteArray CatalogueWithBanksDeleted(const QByteArray& bytes, const std::vector<int>& rows);
 
 QString AllBanksCataloguePath();
 QString AllBanksBackupPath();

@@ -8,6 +8,7 @@
 #include "core/run_time_error.h"
 #include "core/text_codec.h"
 #include "model/number_text.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
@@ -309,7 +310,7 @@ void SaveDBInfo(int16_t bank, int16_t record, int16_t mode, int32_t lastNumber) 
     if (mode == 1) {
         QDir dir(folder);
         if (dir.exists()) {
-            for (const QString& name : dir.entryList({"Ar*.tth"}, QDir::Files)) dir.remove(name);
+            for (const QString& name : dir.entryList({"Ar*.tth"}, QDir::Files)) RemoveFile(dir.filePath(name));
         } else if (!MakeFolders(folder)) {
             throw RunTimeError::PathNotFound(folder);
         }

@@ -8,6 +8,7 @@
 #include "model/bank_tables.h"
 #include "model/drill_store.h"
 #include "model/number_text.h"
+#include "platform/file_writes.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
 
@@ -51,8 +52,8 @@ bool FolderShared(int16_t bank, const QString& folder) {
 void RemoveBankFolder(const QString& folder) {
     QDir dir(PathNoCase(DrillDBFolder(), folder));
     if (!dir.exists()) return;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) dir.remove(name);
-    QDir(DrillDBFolder()).rmdir(dir.dirName());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) RemoveFile(dir.filePath(name));
+    RemoveEmptyFolder(dir.path());
 }
 
 bool FileNamedByAnotherRow(const QString& file, int rows) {
@@ -220,7 +221,7 @@ bool DeleteBankDrill(int16_t bank, int16_t row) {
     // The file goes last, and only when no row still points to it, so an
     // interrupted deletion never leaves a row without its drill.
     if (IsDrillFileName(file) && !FileNamedByAnotherRow(file, gDrillCount))
-        QFile::remove(PathNoCase(BankFolderPath(bank), file));
+        RemoveFile(PathNoCase(BankFolderPath(bank), file));
     return true;
 }
 

@@ -202,7 +202,7 @@ struct BankSnapshot {
         if (IsBankRow(bank)) SetBankDrillCount(bank, drillCountText);
         for (const auto& [row, old] : rows)
             if (row > 0 && row < int16_t(gDrillIndex.size())) gDrillIndex[row] = old;
-        for (const QString& file : newFiles) QFile::remove(file);
+        for (const QString& file : newFiles) RemoveFile(file);
     }
 };
 

@@ -31,7 +31,6 @@
 #include "sheet/description.h"
 #include "sheet/rtf_scaling.h"
 #include "editor/editor_state.h"
-#include "templates/template_check.h"
 #include "templates/template_pickers.h"
 #include "model/template_size.h"
 #include "app/user_prefs.h"
@@ -272,25 +271,20 @@ void RescaleTransferred(int16_t slot, const RinkBefore& before) {
     }
 }
 
-// Reads the template's text into the slot; false when the user stopped it.
-bool ReadDrillTemplate(int16_t slot, const DrillTemplateText& found, TemplateUse use, HalfRinkQuestion question,
-                       bool& olderForm) {
+// Lays the template read onto the slot; false when the user stopped it.
+bool LayDrillTemplate(int16_t slot, const DrillTemplateReading& read, TemplateUse use, HalfRinkQuestion question) {
     const bool transfer = use == TemplateUse::Transfer;
-    TextLines in(found.text);
-    const float version = ReadTemplateHeader(in).formatVersion;
-    olderForm = version < kTemplOldForm;
-    const DrillTemplateBody body = ReadDrillTemplateBody(in, version, found.form, TemplateRowsRead());
     RinkBefore before;
     if (transfer) {
         before.kind = ReadInt16(gRinkInfo[slot][16]);
         before.items = gRinkInfo[slot];
     }
     ResetRinkInfo(kStagingSlot);
-    if (olderForm) {
+    if (read.OlderForm()) {
         before.scale = SlotScale(slot);
         before.heightRatio = float(TheSheetRecord().RinkBox.height) / float(MaxOfTwo(212, 2));
-        OpenOldDrillTempl(body, use, slot);
-    } else if (!ApplyTemplate(body, found.form, slot, use, question, before)) {
+        OpenOldDrillTempl(read.body, use, slot);
+    } else if (!ApplyTemplate(read.body, read.form, slot, use, question, before)) {
         return false;
     }
     if (transfer) RescaleTransferred(slot, before);
@@ -325,35 +319,46 @@ struct TemplateReading {
 
 // The one reading of a drill template, run by the check before a load and by
 // the load itself, so that the two cannot part: the template's text read (a
-// container's in memory), checked, then laid for the use onto the trial slot,
-// a copy of the slot, conversion of the drawing included. Neither the slot
-// nor the rink's zoom is changed, and nothing is written. A missing, newer or
-// damaged template (it ends early, holds a value out of range, does not
-// unpack, or does not fit in memory) is refused with its message.
+// container's in memory) once, judged by the templates folder's rules, then
+// laid for the use onto the trial slot, a copy of the slot, conversion of the
+// drawing included. Neither the slot nor the rink's zoom is changed, and
+// nothing is written. A missing, newer or damaged template (it ends early,
+// holds a value out of range, does not unpack, or does not fit in memory) is
+// refused with its message.
 TemplateReading ReadOntoTrial(int16_t slot, const QString& templateFile, TemplateUse use,
                               HalfRinkQuestion question) {
     TemplateReading reading;
-    int16_t usable = 0, failed = 0;
     const QString path = PathNoCase(TemplatesFolder(), templateFile);
     if (!QFileInfo(path).isFile()) {
-        CheckTemplate(templateFile, reading.sheetHeight, usable, failed);
+        ShowMissingTemplate();
         return reading;
     }
+    // A container template (one the user imported) is judged on the text it
+    // holds: its own first lines are zip bytes.
+    DrillTemplateReading read;
     try {
-        // A container template (one the user imported) is checked on the text
-        // it holds: its own first lines are zip bytes, whose "format version"
-        // is whatever number they happen to spell.
-        const DrillTemplateText found = ReadDrillTemplateText(path);
-        reading.form = found.form;
-        CheckTemplateText(TextLines(found.text), reading.sheetHeight, usable, failed, templateFile);
-        if (failed == 1 || usable == 0) return reading;
-        CopySlot(slot, kTemplateTrialSlot);
-        const bool laid = ReadDrillTemplate(kTemplateTrialSlot, found, use, question, reading.olderForm);
-        reading.end = laid ? ReadingEnd::Laid : ReadingEnd::KeptByUser;
+        read = ReadDrillTemplate(ReadDrillTemplateText(path), TemplateRowsRead());
     } catch (...) {
-        ShowUnreadableTemplate(templateFile, kTemplKindDrill);
+        read.verdict = TemplateVerdict::Damaged;  // it does not unpack, or does not fit in memory
+    }
+    if (read.verdict == TemplateVerdict::Newer) {
+        ShowNewerTemplate();
+        return reading;
+    }
+    reading.form = read.form;
+    reading.sheetHeight = read.sheetHeight;
+    reading.olderForm = read.OlderForm();
+    try {
+        if (read.verdict == TemplateVerdict::Usable) {
+            CopySlot(slot, kTemplateTrialSlot);
+            reading.end = LayDrillTemplate(kTemplateTrialSlot, read, use, question) ? ReadingEnd::Laid
+                                                                                   : ReadingEnd::KeptByUser;
+            return reading;
+        }
+    } catch (...) {
         reading.end = ReadingEnd::Refused;
     }
+    ShowUnreadableTemplate(templateFile, kTemplKindDrill);
     return reading;
 }
 
@@ -399,6 +404,23 @@ void TakeReading(int16_t slot, const QString& name, TemplateUse use, const Templ
 }
 
 }  // namespace
+
+void ShowNewerTemplate() {
+    MsgBox(Tr("Ce patron d'exercice a été créé par une version plus récente du logiciel. Il est donc "
+              "impossible pour cette version du logiciel d'utiliser ce patron d'exercice.\r"
+              "Vous devez vous procurer une version plus récente de Puckforge pour être en mesure "
+              "d'utiliser ce patron.",
+              "This template was created using a more recent version of Puckforge. It is impossible "
+              "for this version of the program to use this template.\r"
+              "You must get a newer version of the program if you want to be able to use this "
+              "template."),
+           vbOKOnly | vbExclamation, Tr("Erreur de compatibilité", "Compatibility error"));
+}
+
+void ShowMissingTemplate() {
+    MsgBox(Tr("Erreur: fichier de patron d'exercice introuvable.", "Error: can't find template file."),
+           vbOKOnly | vbCritical, Tr("Erreur fichier", "File error"));
+}
 
 void ShowUnreadableTemplate(const QString& templateFile, int kind) {
     const QString name = Quoted(QFileInfo(templateFile).completeBaseName());

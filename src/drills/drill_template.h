@@ -24,10 +24,14 @@ enum class TemplateUse { NewSheet, Transfer };
 // a missing template was replaced by an empty sheet: then the slot is as it
 // was (or that empty sheet) and the sheet is uncovered again.
 bool OpenDrillTempl(int16_t slot, QString templateFile, TemplateUse use, bool redisplay);
-// A template of the templates folder that cannot be read as one of its kind
-// (kTemplKindDrill or kTemplKindPractice: damaged, or of another kind), named
-// in a message that says nothing was changed.
+// The messages that refuse a drill template: a template of the templates
+// folder that cannot be read as one of its kind (kTemplKindDrill or
+// kTemplKindPractice: damaged, or of another kind), named in a message that
+// says nothing was changed; one made by a newer version of the program; one
+// the folder does not hold.
 void ShowUnreadableTemplate(const QString& templateFile, int kind);
+void ShowNewerTemplate();
+void ShowMissingTemplate();
 // Whether the drill template can be laid onto the slot for the use, asked
 // before anything of the sheet changes: the load's own reading, run onto a
 // copy of the slot and then put aside, so a template this passes loads onto

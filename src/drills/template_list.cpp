@@ -6,7 +6,7 @@
 #include "core/call_trace.h"
 #include "model/number_text.h"
 #include "platform/shared_folder.h"
-#include "templates/template_check.h"
+#include "drills/template_rules.h"
 
 #include <QDir>
 #include <QFile>

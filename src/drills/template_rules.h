@@ -1,18 +1,23 @@
 #pragma once
 // The rules of the templates folder in one place, below every reader of it:
-// which kind and form a template file is (text by its first line, else a
-// container whose header gives the kind), which format versions this version
-// reads, and what a usable drill template is (its whole text read, every
-// number within its range). The template check, the drill-template loader,
-// the template list and the template imports all ask here.
+// where the folder is, which kind and form a template file is (text by its
+// first line, else a container whose header gives the kind), which format and
+// exchange versions this version reads, and what a usable drill template is
+// (its whole text read, every number within its range). The drill-template
+// loader, the template check, the template list and the template imports all
+// ask here.
 #include "model/template_text.h"
 #include "model/text_lines.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 namespace pf {
+
+// The templates folder: "Templates" of the program folder.
+QString TemplatesFolder();
 
 enum TemplateKind { kTemplKindNone = 0, kTemplKindDrill = 1, kTemplKindPractice = 2 };
 
@@ -34,30 +39,57 @@ bool MadeByNewerVersion(float formatVersion);
 // rink information's item 20 (line 23) from format 2.6 on, else 0.
 int16_t CheckedSheetHeight(TextLines& in, float formatVersion);
 
-// The text of a drill template file: the file itself in text form, the drill
-// text inside a container, read into memory (nothing is written). Raises
-// when the file cannot be read or the container does not unpack.
+// What the import makes of a template exchange file by its version
+// ("ExportVer=", or the third line of the older text form): a newer one is
+// refused; one of this version's own carries a template the folder takes as
+// it is; an older one carries a member that is converted first.
+enum class ExchangeTemplateRoad { Refused, Copied, Converted };
+ExchangeTemplateRoad RoadOfExchangeVersion(float exportVersion);
+
+// The text of a drill template: the file itself in text form, the drill text
+// inside a container, read into memory (nothing is written).
 struct DrillTemplateText {
     TemplateForm form = TemplateForm::Text;
     QString text;
+    // As the template list counts the file: a drill template, or of no kind
+    // (a container whose header's "Content=" is not 3).
+    int kind = kTemplKindDrill;
 };
+// Of a file; of the bytes a file would hold (`name` names them in a
+// message). Both raise when the bytes cannot be read or the container does
+// not unpack.
 DrillTemplateText ReadDrillTemplateText(const QString& path);
+DrillTemplateText DrillTemplateTextOf(const QByteArray& bytes, const QString& name);
 
-// The body of a drill template of the form and version, after its three header
-// lines: the rink information (items 1 to 5 alone in the older form before
-// 2.14, with its layout size) and the first `rows` sheet rows. Raises when
-// the text ends early or a number lies outside its range.
+// The body of a drill template: the rink information (items 1 to 5 alone in
+// the older form before 2.14, with its layout size) and its sheet rows.
 struct DrillTemplateBody {
     RinkInfoItems rinkInfo;  // the items it does not fill hold "0"
     std::vector<TemplateRow> rows;
 };
-DrillTemplateBody ReadDrillTemplateBody(TextLines& in, float formatVersion, TemplateForm form, int rows);
 
-// What a drill template file is to its readers.
+// What a drill template is to its readers.
 enum class TemplateVerdict { Usable, Newer, Damaged };
-// The whole template read, its 25 rows included, nothing changed and nothing
-// shown: Newer when the gate refuses its format version, Damaged when it
-// cannot be read whole or holds a number out of range.
+// A drill template's text read once, header first, as the loader takes it:
+// Newer when the gate refuses its format version, Damaged when its text ends
+// early or holds a number out of range; for a usable one its version, the
+// sheet height the check gives and its body of `rows` rows (20 for a
+// practice section, 25 otherwise).
+struct DrillTemplateReading {
+    TemplateVerdict verdict = TemplateVerdict::Damaged;
+    TemplateForm form = TemplateForm::Text;
+    float formatVersion = 0;
+    int16_t sheetHeight = 0;
+    DrillTemplateBody body;
+    bool OlderForm() const { return formatVersion < kTemplOldForm; }
+};
+// Nothing is raised, changed or shown: a text that does not fit in memory is
+// damaged too.
+DrillTemplateReading ReadDrillTemplate(const DrillTemplateText& found, int rows);
+// The whole template, its 25 rows included: of a file, of the bytes a file
+// would hold. A file or bytes that cannot be read are damaged, and so is a
+// container the template list would not count as a drill template.
 TemplateVerdict JudgeDrillTemplate(const QString& path);
+TemplateVerdict JudgeDrillTemplateBytes(const QByteArray& bytes, const QString& name);
 
 }  // namespace pf

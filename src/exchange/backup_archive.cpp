@@ -278,15 +278,51 @@ void StageCatalogueCopy(const LibraryFolders& staged) {
         WriteWorkingCopy(staged.drillDB + "/" + kBankCatalogueCopy, bytes);
 }
 
+// The staged catalogue and its copy without the banks left out, as if they
+// had been deleted: the library restored lists only banks it reads whole.
+void StageWithoutBanks(const LibraryFolders& staged, const std::vector<LibraryContent::LeftOutBank>& leftOut) {
+    if (leftOut.empty()) return;
+    std::vector<int> rows;
+    for (const auto& bank : leftOut) rows.push_back(bank.row);
+    const FolderFiles files(staged);
+    for (const QString& name : {kAllBanksCatalogue, kBankCatalogueCopy}) {
+        const QString catalogue = files.Find(Root::DrillDB, name);
+        QByteArray bytes;
+        if (catalogue.isEmpty() || !files.Read(catalogue, bytes)) continue;
+        WriteWorkingCopy(catalogue, CatalogueWithBanksDeleted(bytes, rows));
+    }
+}
+
+// What the coach is told of the banks a restore left out.
+QString LeftOutNote(const std::vector<LibraryContent::LeftOutBank>& leftOut) {
+    QStringList why;
+    for (const auto& bank : leftOut) why << bank.why;
+    return Tr(QString::fromUtf8("L'archive a été restaurée sans %1 banque(s) d'exercices qu'elle ne peut rendre entière(s) "
+                                "; les autres banques et les séances le sont :\r%2"),
+              "The backup was restored without %1 drill bank(s) it cannot bring back whole; the other banks and the "
+              "practices are restored:\r%2")
+        .arg(leftOut.size())
+        .arg(why.join("\r"));
+}
+
+// The entries of the folders of the banks left out.
+int EntriesOfBanks(const std::vector<ZipEntry>& entries, const std::vector<LibraryContent::LeftOutBank>& leftOut) {
+    int count = 0;
+    for (const ZipEntry& entry : entries)
+        for (const auto& bank : leftOut)
+            if (entry.name.startsWith(bank.folder + "/", Qt::CaseInsensitive)) ++count;
+    return count;
+}
+
 // The members that make the library, as the backup's own catalogues and
 // index name them, read in memory before anything is unpacked, and the disk
 // room they take checked. Answers the refusal, or "" and the chosen entries;
 // `read` gets the members read on the way (the catalogues, the index), by
 // stored name.
 QString ChooseNamedEntries(const ZipArchive& zip, const std::vector<ZipEntry>& entries, int16_t banks,
-                           int16_t practices, std::vector<ZipEntry>& chosen, QHash<QString, QByteArray>& read) {
+                           int16_t practices, std::vector<ZipEntry>& chosen, QHash<QString, QByteArray>& read,
+                           LibraryContent& content) {
     const ArchiveFiles archived(zip, entries);
-    LibraryContent content;
     QString problem;
     try {
         problem = GatherBackedUpLibrary(archived, banks, practices, content);
@@ -318,7 +354,7 @@ QString PassedOver(int files) {
 struct StagingFolder {
     QString path;
     ~StagingFolder() {
-        if (!path.isEmpty() && !RestoreRecordPending()) QDir(path).removeRecursively();
+        if (!path.isEmpty() && !RestoreRecordPending()) RemoveFolder(path);
     }
 };
 
@@ -408,9 +444,11 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
     }
     std::vector<ZipEntry> chosen;
     QHash<QString, QByteArray> read;
-    outcome.refusal = ChooseNamedEntries(zip, entries, outcome.banks, outcome.practices, chosen, read);
+    LibraryContent archived;
+    outcome.refusal = ChooseNamedEntries(zip, entries, outcome.banks, outcome.practices, chosen, read, archived);
     if (!outcome.refusal.isEmpty()) return outcome;
-    const int passedOver = others + int(entries.size() - chosen.size());
+    const std::vector<LibraryContent::LeftOutBank>& leftOut = archived.leftOut;
+    const int passedOver = others + int(entries.size() - chosen.size()) - EntriesOfBanks(entries, leftOut);
 
     ShowProgress(RestoreProgressTitle(outcome.banks, outcome.practices));
     ZipProgressIgnored zipProgress;
@@ -444,10 +482,12 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
             SetProgress(percent);
         }
         zip.CloseZip();
+        StageWithoutBanks(staged, leftOut);
         if (outcome.banks != 0) StageCatalogueCopy(staged);
         // What was unpacked, read again as the start will read it.
         LibraryContent content;
-        const QString problem = GatherBackedUpLibrary(FolderFiles(staged), outcome.banks, outcome.practices, content);
+        const QString problem = GatherBackedUpLibrary(FolderFiles(staged), outcome.banks, outcome.practices, content,
+                                                      int(leftOut.size()));
         if (!problem.isEmpty()) return finish(Damaged(problem));
         std::vector<RestoreMove> moves;
         if (outcome.banks != 0) AddMoves(moves, staged.drillDB, DrillDBFolder(), {kAllBanksCatalogue, kBankCatalogueCopy});
@@ -457,7 +497,10 @@ RestoreOutcome RestoreBackupArchive(const QString& path) {
         return finish(NotPutInPlace(error));
     }
     outcome.changed = true;
-    if (passedOver > 0) outcome.note = PassedOver(passedOver);
+    QStringList notes;
+    if (!leftOut.empty()) notes << LeftOutNote(leftOut);
+    if (passedOver > 0) notes << PassedOver(passedOver);
+    outcome.note = notes.join("\r\r");
     return finish(QString());
 }
 

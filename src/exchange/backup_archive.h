@@ -45,6 +45,14 @@ struct LibraryContent {
     int16_t practices = 0;  // practices of the practice index
     std::vector<ArchiveMember> drillMembers;     // names relative to the drill-bank folder
     std::vector<ArchiveMember> practiceMembers;  // names relative to the program folder
+    // What a restore leaves out: the banks of the all-banks catalogue (their
+    // rows) whose catalogue cannot be read whole, each with its folder and
+    // why, in the current language.
+    struct LeftOutBank {
+        int row = 0;
+        QString folder, why;
+    };
+    std::vector<LeftOutBank> leftOut;
 };
 // Gathers the banks (withBanks) and the practices (withPractices) of the
 // library in `folders`: the catalogues must read, and every file they list
@@ -63,7 +71,7 @@ QString WriteBackupFile(const QString& target, BackupChoice choice, LibraryConte
 struct RestoreOutcome {
     bool changed = false;
     QString refusal;
-    QString note;  // what the user is told of a restore done: the members it passed over
+    QString note;  // what the user is told of a restore done: the banks left out, the members passed over
     int16_t banks = 0, practices = 0;
 };
 // The progress title of a restore: the two counts, each behind one blank.
@@ -72,7 +80,8 @@ QString RestoreProgressTitle(int16_t banks, int16_t practices);
 // practice index name, the others passed over. Nothing is changed unless they
 // were all read, checked as what they are (each catalogue and the index as
 // the start reads them, each drill and practice file as it is opened) and put
-// in place; a backup whose members would not fit on the disk with a margin is
+// in place; a bank of the backup whose catalogue cannot be read whole is
+// left out and named, the rest restored; a backup whose members would not fit on the disk with a margin is
 // refused as a full disk ("Disk full") before any is unpacked, an archive that
 // holds no bank and no practice as having nothing to restore.
 RestoreOutcome RestoreBackupArchive(const QString& path);

@@ -103,6 +103,42 @@ QString CheckWholeBankIndex(const QByteArray& records, const BankIndex& index) {
     return QString();
 }
 
+// The members of one bank: its catalogue and every drill file it names, each
+// there; with `whole`, its catalogue as a restore asks (CheckWholeBankIndex).
+// Answers "" or what is wrong with the bank, naming it; `missing` tells a
+// member that is not there from a catalogue that cannot be read.
+QString CollectBank(const LibraryFiles& files, const BankRow& row, bool whole, std::vector<ArchiveMember>& members,
+                    bool& missing) {
+    const QString folderName = row[kBankFolder].trimmed();
+    const QString bankName = Quoted(row[kBankName].trimmed());
+    const QString bankCatalogue = files.Find(Root::DrillDB, folderName + "/" + kBankCatalogue);
+    missing = true;
+    if (bankCatalogue.isEmpty())
+        return Missing(Tr("le catalogue de la banque %1", "the catalogue of the bank %1").arg(bankName));
+    missing = false;
+    BankIndex index;
+    QByteArray records;
+    QString problem = files.Read(bankCatalogue, records) ? ReadBankIndexFrom(row, records, index) : CannotBeRead();
+    if (problem.isEmpty() && whole) problem = CheckWholeBankIndex(records, index);
+    if (!problem.isEmpty())
+        return Tr("le catalogue de la banque %1 ne peut être lu : %2", "the catalogue of the bank %1 cannot be read: %2")
+            .arg(bankName, problem);
+    missing = true;  // from here on, what is wrong is a drill file that is not there
+    members.push_back({folderName + "/" + ZipArchive::LastNamePart(bankCatalogue), bankCatalogue});
+    QSet<QString> taken;
+    for (int k = 1; k < int(index.rows.size()); ++k) {
+        const QString name = index.rows[size_t(k)][kIndexFileName].trimmed();
+        if (name.isEmpty() || name == "-" || taken.contains(name.toUpper())) continue;
+        taken.insert(name.toUpper());
+        const QString drill = files.Find(Root::DrillDB, folderName + "/" + name);
+        if (drill.isEmpty())
+            return Missing(Tr("le fichier d'exercice %1 de la banque %2", "the drill file %1 of the bank %2")
+                               .arg(Quoted(name), bankName));
+        members.push_back({folderName + "/" + ZipArchive::LastNamePart(drill), drill});
+    }
+    return QString();
+}
+
 // With `whole`, the catalogues must also be as a restore asks: each as the
 // start reads it and holding together as it asks, the copy readable too.
 QString CollectBanks(const LibraryFiles& files, bool required, bool whole, LibraryContent& content) {
@@ -149,30 +185,18 @@ QString CollectBanks(const LibraryFiles& files, bool required, bool whole, Libra
     for (int b = 1; b < int(all.banks.size()); ++b) {
         const BankRow& row = all.banks[size_t(b)];
         if (row[kBankName].isEmpty()) continue;  // a deleted bank
-        ++content.banks;
-        const QString folderName = row[kBankFolder].trimmed();
-        const QString bankName = Quoted(row[kBankName].trimmed());
-        const QString bankCatalogue = files.Find(Root::DrillDB, folderName + "/" + kBankCatalogue);
-        if (bankCatalogue.isEmpty())
-            return Missing(Tr("le catalogue de la banque %1", "the catalogue of the bank %1").arg(bankName));
-        BankIndex index;
-        QByteArray records;
-        problem = files.Read(bankCatalogue, records) ? ReadBankIndexFrom(row, records, index) : CannotBeRead();
-        if (problem.isEmpty() && whole) problem = CheckWholeBankIndex(records, index);
-        if (!problem.isEmpty())
-            return Tr("le catalogue de la banque %1 ne peut être lu : %2", "the catalogue of the bank %1 cannot be read: %2")
-                .arg(bankName, problem);
-        content.drillMembers.push_back({folderName + "/" + ZipArchive::LastNamePart(bankCatalogue), bankCatalogue});
-        QSet<QString> taken;
-        for (int k = 1; k < int(index.rows.size()); ++k) {
-            const QString name = index.rows[size_t(k)][kIndexFileName].trimmed();
-            if (name.isEmpty() || name == "-" || taken.contains(name.toUpper())) continue;
-            taken.insert(name.toUpper());
-            const QString drill = files.Find(Root::DrillDB, folderName + "/" + name);
-            if (drill.isEmpty())
-                return Missing(Tr("le fichier d'exercice %1 de la banque %2", "the drill file %1 of the bank %2")
-                                   .arg(Quoted(name), bankName));
-            content.drillMembers.push_back({folderName + "/" + ZipArchive::LastNamePart(drill), drill});
+        std::vector<ArchiveMember> members;
+        bool missing = false;
+        problem = CollectBank(files, row, whole, members, missing);
+        if (problem.isEmpty()) {
+            ++content.banks;
+            content.drillMembers.insert(content.drillMembers.end(), members.begin(), members.end());
+        } else if (whole && !missing) {
+            // A restore brings back every bank whose catalogue it can read
+            // whole, and names the others; a backup missing a member is not whole.
+            content.leftOut.push_back({b, row[kBankFolder].trimmed(), problem});
+        } else {
+            return problem;
         }
     }
     return QString();
@@ -228,9 +252,11 @@ QString CollectFrom(const LibraryFiles& files, bool withBanks, bool withPractice
 
 // The library a backup holds, read by `files` as a start reads it and whole
 // as a restore asks (CollectBanks, CollectPractices), of the counts its header announces.
-QString GatherBackedUpLibrary(const LibraryFiles& files, int16_t banks, int16_t practices, LibraryContent& content) {
+QString GatherBackedUpLibrary(const LibraryFiles& files, int16_t banks, int16_t practices, LibraryContent& content,
+                              int leftOut) {
     const QString problem = CollectFrom(files, banks != 0, practices != 0, true, true, content);
-    if (!problem.isEmpty() || (content.banks == banks && content.practices == practices)) return problem;
+    const int counted = content.banks + int(content.leftOut.size()) + leftOut;
+    if (!problem.isEmpty() || (counted == banks && content.practices == practices)) return problem;
     return Tr(QString::fromUtf8("son en-tête annonce %1 banque(s) d'exercices et %2 séance(s), mais elle en contient %3 "
                                 "et %4"),
               "its header announces %1 drill bank(s) and %2 practice plan(s), but it holds %3 and %4")

@@ -74,7 +74,10 @@ QString LivePath(const QString& root, const QString& name);
 QString CollectFrom(const LibraryFiles& files, bool withBanks, bool withPractices, bool required, bool whole,
                     LibraryContent& content);
 // The library a backup holds, read by `files` as a start reads it and whole
-// as a restore asks, of the counts its header announces.
-QString GatherBackedUpLibrary(const LibraryFiles& files, int16_t banks, int16_t practices, LibraryContent& content);
+// as a restore asks, of the counts its header announces: the banks it cannot
+// read whole are left out (content.leftOut); `leftOut` banks were left out
+// of its catalogue already.
+QString GatherBackedUpLibrary(const LibraryFiles& files, int16_t banks, int16_t practices, LibraryContent& content,
+                              int leftOut = 0);
 
 }  // namespace pf

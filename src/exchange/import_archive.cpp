@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "core/run_time_error.h"
 #include "exchange/exchange_archive.h"
+#include "platform/file_writes.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ void EmptyExchangeFolderBut(const QSet<QString>& kept) {
     QDir folder(ExchangeFolder());
     if (!folder.exists()) return;
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (!kept.contains(name)) folder.remove(name);
+        if (!kept.contains(name)) RemoveFile(folder.filePath(name));
 }
 }  // namespace
 

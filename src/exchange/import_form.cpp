@@ -8,6 +8,7 @@
 #include "core/text_codec.h"
 #include "exchange/import_files.h"
 #include "model/preference_store.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -30,12 +31,14 @@ struct SortCaption {
     const char* french;
     const char* english;
 };
+// The last column holds the title each file gives: a practice's, the name a
+// template is offered under, a collection's name.
 const SortCaption kSorts[6] = {{},
                                {"TitleBut", 75, 3510, "Nom du fichier", "File name"},
                                {"DateBut", 3570, 1485, "Date du fichier", "File Date"},
                                {"ContBut", 5040, 1155, "Contenue", "Content"},
                                {"DrillsBut", 6180, 1035, "Nombre d'exercices", "Number\rof Drills"},
-                               {"PractBut", 7200, 2055, "Titre de la séance d'entraînement", "Practice Title"}};
+                               {"PractBut", 7200, 2055, "Titre", "Title"}};
 
 // A column button's caption on two lines when one is too wide for it: broken
 // at the blank nearest its middle.
@@ -242,7 +245,7 @@ void ImportForm::Delete_Click() {
                                  "Are you sure you want to delete the file : ") +
                                   "\r\n" + QDir::toNativeSeparators(path),
                               vbQuestion | vbOKCancel, Tr("EFFACER - Confirmation", "DELETE file"));
-    if (answer == vbOK && (QFile::permissions(path) & QFileDevice::WriteUser)) QFile::remove(path);
+    if (answer == vbOK && (QFile::permissions(path) & QFileDevice::WriteUser)) RemoveFile(path);
     FileListBox_PathChange();
 }
 
@@ -259,7 +262,7 @@ void ImportForm::DelFolderBut_Click() {
                                  "Are you sure that you want to DELETE the selected folder ?:") +
                                   "\r" + QDir::toNativeSeparators(folder) + "\r" + count,
                               vbOKCancel, "Effacer dossier");
-    if (answer == vbOK && QDir(folder).exists()) QDir(folder).removeRecursively();
+    if (answer == vbOK && QDir(folder).exists()) RemoveFolder(folder);
     QDir up(folder);
     if (up.cdUp()) SetFolder(up.absolutePath());
 }

@@ -6,6 +6,7 @@
 #include "exchange/exchange_header.h"
 #include "exchange/import_archive.h"
 #include "model/number_text.h"
+#include "platform/file_writes.h"
 #include "platform/folders.h"
 #include "platform/shared_folder.h"
 
@@ -153,7 +154,7 @@ std::vector<ImportFileRow> DescribeImportFolder(const QString& folder) {
     ProcTrace trace("DescribeImportFolder");
     QDir temp(ImportUnzipFolder());
     if (temp.exists()) {
-        for (const QString& name : temp.entryList(QDir::Files | QDir::Hidden)) temp.remove(name);
+        for (const QString& name : temp.entryList(QDir::Files | QDir::Hidden)) RemoveFile(temp.filePath(name));
     } else {
         MakeFolders(ImportUnzipFolder());
     }

@@ -84,7 +84,8 @@ bool UnpackPracticeText(int16_t row, QString& text, float& version, bool tooOldM
         return false;
     }
     int16_t flex1 = 0, noLogos = 0;
-    Zip_UnzipOnePractice(path, flex1, noLogos);
+    // A practice text cut short by a full scratch folder is no older practice.
+    if (!Zip_UnzipOnePractice(path, flex1, noLogos)) return false;  // the unpacking told why
     QFile file(PractTextPath());
     if (!file.open(QIODevice::ReadOnly)) return false;  // the unpacking reported why
     text = DecodeFileText(file.readAll());

@@ -66,7 +66,7 @@ bool Exists(const QString& relative) {
 
 // A rename that takes the place of what may lie there.
 bool Rename(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(Absolute(from)).constData(), QFile::encodeName(Absolute(to)).constData()) == 0;
+    return RenameEntry(Absolute(from), Absolute(to));
 }
 
 QByteArray Digest(const QString& relative) { return FileSha256(Absolute(relative)); }
@@ -143,7 +143,7 @@ bool Undo(const Record& record) {
         if (moved && Exists(m->live) && !Rename(m->live, m->staged)) whole = false;
         if (!m->aside.isEmpty() && Exists(m->aside) && !Rename(m->aside, m->live)) whole = false;
     }
-    for (auto f = record.newFolders.rbegin(); f != record.newFolders.rend(); ++f) QDir().rmdir(Absolute(*f));
+    for (auto f = record.newFolders.rbegin(); f != record.newFolders.rend(); ++f) RemoveEmptyFolder(Absolute(*f));
     return SyncFileSystem(ProgramFolder()) && whole;
 }
 
@@ -171,7 +171,7 @@ bool CanFinish(const Record& record) {
 }
 
 bool RemoveRecord() {
-    return (QFile::remove(RecordPath()) || !QFileInfo::exists(RecordPath())) && SyncFolder(ProgramFolder());
+    return RemoveFile(RecordPath()) && SyncFolder(ProgramFolder());
 }
 
 // The staging folders, those of restores that ended whole among them.
@@ -186,11 +186,11 @@ void RemoveStagingFolder(const QString& path, const std::function<void()>& first
     bool first = true;
     QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        QFile::remove(files.next());
+        RemoveFile(files.next());
         if (first && firstGone) firstGone();
         first = false;
     }
-    QDir(path).removeRecursively();  // its folders
+    RemoveFolder(path);  // its folders
 }
 
 void RemoveStagingFolders() {
@@ -305,11 +305,12 @@ Record PlanOf(const QString& staging, const std::vector<RestoreMove>& moves) {
 bool RestoreRecordPending() { return QFileInfo::exists(RecordPath()); }
 
 QString MakeRestoreStaging() {
-    QByteArray pattern = QFile::encodeName(ProgramFolder() + "/" + kStagingPrefix + "XXXXXX");
-    if (!MakeFolders(ProgramFolder()) || !::mkdtemp(pattern.data())) RaiseSaveFailure(FailureOfLastError(), ProgramFolder());
+    const QString staging =
+        MakeFolders(ProgramFolder()) ? MakeUniqueFolder(ProgramFolder() + "/" + kStagingPrefix + "XXXXXX") : QString();
+    if (staging.isEmpty()) RaiseSaveFailure(FailureOfLastError(), ProgramFolder());
     // Shared like every folder made here: another coach's start removes it should this restore not end.
-    ShareWithFolderGroup(QFile::decodeName(pattern));
-    return QFile::decodeName(pattern);
+    ShareWithFolderGroup(staging);
+    return staging;
 }
 
 void CommitRestore(const QString& staging, const std::vector<RestoreMove>& moves) {

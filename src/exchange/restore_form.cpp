@@ -1,6 +1,7 @@
 #include "exchange/restore_form.h"
 
 #include "banks/drill_list_rows.h"
+#include "platform/file_writes.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/language.h"
@@ -219,7 +220,7 @@ void RestoreForm::Delete_Click() {
                              "\r\n" + QFileInfo(path).fileName();
     if (MsgBox(question, vbOKCancel | vbQuestion, Tr("EFFACER - Confirmation", "DELETE - Confirm")) == vbOK &&
         QFileInfo(path).isWritable())
-        QFile::remove(path);
+        RemoveFile(path);
     ListFolder();
 }
 

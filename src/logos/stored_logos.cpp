@@ -1,6 +1,7 @@
 #include "logos/stored_logos.h"
 
 #include "logos/picture_ops.h"
+#include "platform/file_writes.h"
 #include "platform/folders.h"
 #include "platform/picture_files.h"
 
@@ -34,6 +35,6 @@ bool StoreLogo(int slot, const QImage& logo) {
     return WritePictureFile(StoredLogoPath(slot), picture);
 }
 
-void DeleteStoredLogo(int slot) { QFile::remove(StoredLogoPath(slot)); }
+void DeleteStoredLogo(int slot) { RemoveFile(StoredLogoPath(slot)); }
 
 }  // namespace pf

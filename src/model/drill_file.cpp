@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
+#include "platform/file_writes.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "core/run_time_error.h"
@@ -162,14 +163,14 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bo
         unpacked = reader.Step([&] {
             CheckSlot(slot);
             reader.StartMembers();
-            QByteArray text = reader.ExtractNextTo(workingFile, MemberKind::Text, kTextMember);
+            QByteArray text = reader.ReadNextKeepingCopy(workingFile, MemberKind::Text, kTextMember);
             if (drillText) *drillText = std::move(text);
         });
     }
     // The working file holds this drill or nothing, never the drill read before.
     if (!unpacked)
         reader.Step([&] {
-            if (QFile::exists(workingFile) && !QFile::remove(workingFile))
+            if (!RemoveFile(workingFile))
                 throw RunTimeError::PermissionDenied(workingFile);
         });
     if (!reader.IsOpen()) return;
@@ -180,9 +181,9 @@ void Zip_UnzipOneDrill(int16_t slot, const QString& path, int16_t& logoState, bo
         });
     }
     if (templateLogo != 0)
-        reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "Lg"), MemberKind::Picture, kTemplateLogoMember); });
+        reader.Step([&] { reader.ReadNextKeepingCopy(SlotWorkingFile(slot, "Lg"), MemberKind::Picture, kTemplateLogoMember); });
     if (rinkPicture != 0)
-        reader.Step([&] { reader.ExtractNextTo(SlotWorkingFile(slot, "RI"), MemberKind::Picture, kRinkPictureMember); });
+        reader.Step([&] { reader.ReadNextKeepingCopy(SlotWorkingFile(slot, "RI"), MemberKind::Picture, kRinkPictureMember); });
     reader.Close();
 }
 

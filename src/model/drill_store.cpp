@@ -104,8 +104,10 @@ void ClearArrays(int16_t first, int16_t last, bool withSectionHeader) {
     for (int s = first; s <= last; ++s) {
         CheckSlot(s);
         ClearOneSlot(s, rowLimit);
-        if (picture) WriteWorkingCopy(SlotWorkingFile(s, "RI"), *picture);
-        else picture = ReplaceWithFile(placeholder, SlotWorkingFile(s, "RI"));
+        // The slot's picture copy is read by nothing: a full scratch folder
+        // leaves the slot without one, never the slot half cleared.
+        if (!picture) picture = ReadFileOrRaise(placeholder);
+        KeepWorkingCopy(SlotWorkingFile(s, "RI"), *picture);
     }
 }
 

@@ -513,8 +513,9 @@ bool WriteDrillFile(int16_t first, const QString& target, const DrillFileKind& k
     const bool textWritten = GuardedStep([&] {
         MakeFolders(DrillDBFolder());
         bytes = EncodeFileText(ComposeDrillText(first, kind.bankNumbers, kind.templateVariant));
-        // A working copy: the drill file is packed from these bytes, not from it.
-        WriteWorkingCopy(workingFile, bytes);
+        // A working copy: the drill file is packed from these bytes, not from
+        // it, so a full scratch folder leaves none and the drill is still written.
+        KeepWorkingCopy(workingFile, bytes);
     });
     // Without this drill's text no file is packed.
     if (!textWritten) return false;

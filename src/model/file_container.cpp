@@ -75,11 +75,15 @@ void PutWorkingCopy(const QString& target, const QByteArray& data) {
 }
 }  // namespace
 
-QByteArray ReplaceWithFile(const QString& source, const QString& target) {
+QByteArray ReadFileOrRaise(const QString& source) {
     QFile in(source);
     if (!in.exists()) throw RunTimeError::FileNotFound(source);
     if (!in.open(QIODevice::ReadOnly)) throw RunTimeError::PermissionDenied(source);
-    const QByteArray data = in.readAll();
+    return in.readAll();
+}
+
+QByteArray ReplaceWithFile(const QString& source, const QString& target) {
+    const QByteArray data = ReadFileOrRaise(source);
     PutWorkingCopy(target, data);
     return data;
 }
@@ -292,6 +296,15 @@ QByteArray ContainerReader::ReadNextAsExtracted(MemberKind kind, const QStringLi
     const ZipEntry entry = TakeNext(names);
     zip_.RequireExtractable(entry);
     return zip_.EntryData(entry, MemberCap(kind));
+}
+
+QByteArray ContainerReader::ReadNextKeepingCopy(const QString& target, MemberKind kind, const QStringList& names) {
+    const ZipEntry entry = TakeNext(names);
+    zip_.RequireExtractable(entry);
+    QByteArray data = zip_.EntryData(entry, MemberCap(kind));
+    if (MakeFolders(TempFolder())) KeepWorkingCopy(TempFolder() + "/" + ZipArchive::LastNamePart(entry.name), data);
+    if (MakeFolders(QFileInfo(target).absolutePath())) KeepWorkingCopy(target, data);
+    return data;
 }
 
 void ContainerReader::Close() { zip_.CloseZip(); }

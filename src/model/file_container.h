@@ -164,6 +164,10 @@ public:
     QByteArray ReadNext(MemberKind kind, const QStringList& names);
     // The bytes ExtractNextTo would put at its target, nothing written.
     QByteArray ReadNextAsExtracted(MemberKind kind, const QStringList& names);
+    // The same, its copies (the extracted member, the working copy at target)
+    // kept when the scratch folder has room for them: nothing reads them back,
+    // so a full scratch folder leaves none, and the reading goes on.
+    QByteArray ReadNextKeepingCopy(const QString& target, MemberKind kind, const QStringList& names);
     // Passes over the next member without unpacking it.
     void SkipNext() { ++position_; }
     // False when another tool re-ordered the archive: its members are then
@@ -195,6 +199,8 @@ bool ReadContainerHeader(const QString& path, QString& header);
 void OpenContainer(ZipArchive& zip, const QString& path);
 void OpenContainerData(ZipArchive& zip, const QByteArray& bytes, const QString& name);
 
+// The bytes of a file; raises 53 when it is missing, 70 when it cannot be read.
+QByteArray ReadFileOrRaise(const QString& source);
 // Copies a file over target (written in place as a working copy); answers
 // the bytes copied.
 QByteArray ReplaceWithFile(const QString& source, const QString& target);

@@ -5,6 +5,7 @@
 #include "model/file_container.h"
 #include "model/logo_lock_values.h"
 #include "model/number_text.h"
+#include "platform/file_writes.h"
 #include "platform/folders.h"
 #include "platform/progress_window.h"
 #include "core/run_time_error.h"
@@ -138,7 +139,7 @@ bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
     };
     step([&] {
         const QString practText = PractTextPath();
-        if (QFile::exists(practText) && !QFile::remove(practText))
+        if (!RemoveFile(practText))
             throw RunTimeError::PermissionDenied(practText);
     });
     if (!usable) return false;
@@ -175,7 +176,7 @@ bool Zip_UnzipOnePractice(const QString& path, int16_t& flex1, int16_t logoHandl
         step([&] {
             reader.SkipNext();
             reader.SkipNext();
-            reader.ExtractNextTo(SlotWorkingFile(i, "RI"), MemberKind::Picture, kRinkPictureMember);
+            reader.ReadNextKeepingCopy(SlotWorkingFile(i, "RI"), MemberKind::Picture, kRinkPictureMember);
         });
         SetZipProgress(i, n);
     }

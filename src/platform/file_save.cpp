@@ -1,6 +1,7 @@
 #include "platform/file_save.h"
 
 #include "core/run_time_error.h"
+#include "platform/file_writes.h"
 #include "platform/shared_folder.h"
 
 #include <QDir>
@@ -26,14 +27,6 @@ namespace {
 
 const QString kNewFileTag = QStringLiteral(".pf-save-");
 
-SaveFault& Fault() {
-    static SaveFault fault;
-    return fault;
-}
-
-SaveFailure FaultAt(const QString& target) { return Fault() ? Fault()(target) : SaveFailure::None; }
-
-
 SaveFailure Rename(const QString& newFile, const QString& target) {
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) == 0)
         return SaveFailure::None;
@@ -47,15 +40,30 @@ SaveFailure WriteNewFile(const QString& path, const QString& target, const QByte
     QFile file(path);
     // Unbuffered: a full disk shows at the write, not in a close nobody checks.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return FailureOfLastError();
-    SaveFailure failure = WriteAll(file, bytes);
+    SaveFailure failure = WriteAllOrFault(file, bytes, WriteKind::File, target);
     if (failure == SaveFailure::None && sync && ::fsync(file.handle()) != 0) failure = FailureOfLastError();
-    if (failure == SaveFailure::None) failure = FaultAt(target);
     file.close();
     if (failure == SaveFailure::None && file.error() != QFileDevice::NoError) failure = FailureOfWrite(file);
     return failure;
 }
 
 }  // namespace
+
+SaveFailure FailureOfFault(WriteFault fault) {
+    switch (fault) {
+    case WriteFault::None: return SaveFailure::None;
+    case WriteFault::NoAccess: return SaveFailure::NoAccess;
+    default: return SaveFailure::NoSpace;
+    }
+}
+
+SaveFailure WriteAllOrFault(QFileDevice& file, const QByteArray& bytes, WriteKind kind, const QString& target) {
+    const WriteFault fault = AskWriteFault(kind, target);
+    if (fault == WriteFault::None) return WriteAll(file, bytes);
+    // A write cut short puts part of the bytes in before the disk is full.
+    if (fault == WriteFault::ShortWrite) file.write(bytes.left(bytes.size() / 2));
+    return FailureOfFault(fault);
+}
 
 SaveFailure FailureOfLastError() {
     return errno == ENOSPC || errno == EDQUOT ? SaveFailure::NoSpace : SaveFailure::NoAccess;
@@ -125,8 +133,8 @@ void MakeFolderOrRaise(const QString& folder) {
     if (!MakeFolders(folder)) RaiseSaveFailure(FailureOfLastError(), folder);
 }
 
-SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
-    const SaveFailure failure = FaultAt(target);
+SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target, WriteKind kind) {
+    const SaveFailure failure = FailureOfFault(AskWriteFault(kind, target));
     if (failure != SaveFailure::None) {
         QFile::remove(newFile);
         return failure;
@@ -135,7 +143,20 @@ SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target) {
     return Rename(newFile, target);
 }
 
-void SetSaveFault(SaveFault fault) { Fault() = std::move(fault); }
+void SetSaveFault(SaveFault fault) {
+    if (!fault) {
+        SetWriteFaults(nullptr);
+        return;
+    }
+    SetWriteFaults([fault = std::move(fault)](WriteKind kind, const QString& path) {
+        if (kind != WriteKind::File && kind != WriteKind::Archive) return WriteFault::None;
+        switch (fault(path)) {
+        case SaveFailure::None: return WriteFault::None;
+        case SaveFailure::NoSpace: return WriteFault::NoSpace;
+        default: return WriteFault::NoAccess;
+        }
+    });
+}
 
 namespace {
 FreeBytesProbe& Probe() {

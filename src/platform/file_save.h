@@ -5,6 +5,8 @@
 // A save that is killed half-way leaves its new file behind under a name of the
 // program's own (".<name>.pf-save-XXXXXX"); the next save of a file of that kind
 // removes it.
+#include "platform/file_writes.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -56,9 +58,9 @@ QString NewFileBeside(const QString& target);
 // itself (libzip); empty when the folder cannot be written.
 QString NewNameBeside(const QString& target);
 
-// Renames a complete new file over `target` once the save fault (below) lets
-// it; the new file is removed when it may not or cannot be.
-SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target);
+// Renames a complete new file over `target` once the write fault lets it
+// (platform/file_writes.h); the new file is removed when it may not or cannot be.
+SaveFailure ReplaceWithNewFile(const QString& newFile, const QString& target, WriteKind kind = WriteKind::File);
 
 // The failure of a file that could not be written, from the system's error.
 SaveFailure FailureOfLastError();
@@ -77,6 +79,11 @@ bool SyncFileSystem(const QString& path);
 // so that a full disk shows at the write); the failure, NoSpace when the disk
 // has no room left, however much of the bytes went in before.
 SaveFailure WriteAll(QFileDevice& file, const QByteArray& bytes);
+// The same once the write fault (platform/file_writes.h) lets a write of that
+// kind to `target` through; a failing one answers its failure.
+SaveFailure WriteAllOrFault(QFileDevice& file, const QByteArray& bytes, WriteKind kind, const QString& target);
+// The failure a save meets for a fault of the write seam.
+SaveFailure FailureOfFault(WriteFault fault);
 
 // The bytes a user may still write on the disk that holds `folder` (its
 // nearest existing parent when it does not exist yet); 0 when unknown.
@@ -86,9 +93,10 @@ qint64 FreeBytesOn(const QString& folder);
 using FreeBytesProbe = std::function<qint64(const QString& folder)>;
 void SetFreeBytesProbe(FreeBytesProbe probe);
 
-// Test seam: asked when the new file of a save of `target` is flushed and
-// closed; what it answers makes that save fail there, as a full disk or a
-// folder that turned read-only would. Null (the default) lets every save through.
+// Test seam: the write fault (platform/file_writes.h) for the saved files and
+// archives alone, asked with the target of each; what it answers makes that
+// save fail, as a full disk or a folder that turned read-only would. Null (the
+// default) lets every write through.
 using SaveFault = std::function<SaveFailure(const QString& target)>;
 void SetSaveFault(SaveFault fault);
 

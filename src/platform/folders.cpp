@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include "core/run_time_error.h"
+#include "platform/file_writes.h"
 #include "platform/registry.h"
 #include "platform/shared_folder.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #ifndef PUCKFORGE_SOURCE_DATA_DIR
 #define PUCKFORGE_SOURCE_DATA_DIR ""
@@ -111,18 +111,28 @@ const QString kScratchPattern = QStringLiteral("Puckforge-XXXXXX");
 const QString kScratchOwner = QStringLiteral("/owner.lock");
 }  // namespace
 
+namespace {
+// The scratch folder of this run, removed with what it holds when the program ends.
+struct OwnScratchFolder {
+    QString path = MakeUniqueFolder(QDir::tempPath() + "/" + kScratchPattern);
+    ~OwnScratchFolder() {
+        if (!path.isEmpty()) RemoveFolder(path);
+    }
+};
+}  // namespace
+
 QString ScratchFolder() {
-    static QTemporaryDir scratch(QDir::tempPath() + "/" + kScratchPattern);
-    if (!scratch.isValid()) throw RunTimeError::PermissionDenied(QDir::tempPath());
-    // Held while the program runs; released (and the folder removed) when it ends.
-    static QLockFile owner(scratch.path() + kScratchOwner);
+    static OwnScratchFolder scratch;
+    if (scratch.path.isEmpty()) throw RunTimeError::PermissionDenied(QDir::tempPath());
+    // Held while the program runs; released when it ends, before the folder goes.
+    static QLockFile owner(scratch.path + kScratchOwner);
     [[maybe_unused]] static const bool claimed = [] {
         owner.setStaleLockTime(0);
         const bool locked = owner.tryLock(0);
         RemoveAbandonedScratchFolders();
         return locked;
     }();
-    return scratch.path();
+    return scratch.path;
 }
 
 namespace {
@@ -145,18 +155,18 @@ void RemoveAbandonedScratchFolders() {
     for (const QFileInfo& folder : temp.entryInfoList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QFileInfo lockFile(folder.absoluteFilePath() + kScratchOwner);
         if (!lockFile.exists()) {
-            if (OlderThanMaking(folder)) QDir().rmdir(folder.absoluteFilePath());  // removes nothing that holds a file
+            if (OlderThanMaking(folder)) RemoveEmptyFolder(folder.absoluteFilePath());  // removes nothing that holds a file
             continue;
         }
         if (lockFile.size() == 0) {
-            if (OlderThanMaking(lockFile)) QDir(folder.absoluteFilePath()).removeRecursively();
+            if (OlderThanMaking(lockFile)) RemoveFolder(folder.absoluteFilePath());
             continue;
         }
         QLockFile lock(lockFile.absoluteFilePath());
         lock.setStaleLockTime(0);  // stale only when its program is gone
         if (!lock.tryLock(0)) continue;
         lock.unlock();
-        QDir(folder.absoluteFilePath()).removeRecursively();
+        RemoveFolder(folder.absoluteFilePath());
     }
 }
 
@@ -164,8 +174,8 @@ void ClearScratchFolder() {
     const QDir scratch(ScratchFolder());
     for (const QFileInfo& entry : scratch.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (entry.absoluteFilePath() == scratch.path() + kScratchOwner) continue;  // the program still runs
-        if (entry.isDir()) QDir(entry.absoluteFilePath()).removeRecursively();
-        else QFile::remove(entry.absoluteFilePath());
+        if (entry.isDir()) RemoveFolder(entry.absoluteFilePath());
+        else RemoveFile(entry.absoluteFilePath());
     }
 }
 
@@ -181,7 +191,21 @@ bool MoveIntoRecovered(const QString& path, const QString& within) {
         const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
         target = folder + "/" + base + "-" + QString::number(n) + suffix;
     }
-    return QDir().rename(path, target);
+    return RenameEntry(path, target);
+}
+
+QString KeepAsDamaged(const QString& path, const QDate& day) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return QString();
+    const QString base = info.absolutePath() + "/" + info.completeBaseName() + "-" + day.toString("yyyy-MM-dd");
+    QString aside = base + ".damaged";
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + "-" + QString::number(n) + ".damaged";
+    return RenameEntry(path, aside) ? QFileInfo(aside).fileName() : QString();
+}
+
+bool PutDamagedBack(const QString& keptName, const QString& path) {
+    return !QFileInfo::exists(path) && RenameEntry(QFileInfo(path).absolutePath() + "/" + keptName, path);
 }
 
 QString PathNoCase(const QString& folder, const QString& name) {

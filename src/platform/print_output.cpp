@@ -148,7 +148,7 @@ PrintOutput::PrintOutput(QPrinter& printer, const QString& pdfTarget)
     : printer_(printer), toPdf_(PrintsToPdf(printer)), target_(QDir::cleanPath(pdfTarget)) {}
 
 PrintOutput::~PrintOutput() {
-    if (!newFile_.isEmpty()) QFile::remove(newFile_);
+    if (!newFile_.isEmpty()) RemoveFile(newFile_);
 }
 
 void PrintOutput::Open() {
@@ -167,12 +167,12 @@ void PrintOutput::Close() {
     const QString folder = QFileInfo(target_).absolutePath();
     if (!PdfIsWhole(written)) {
         const QString reason = CutReason(folder);
-        QFile::remove(written);
+        RemoveFile(written);
         throw PrintFailure(reason);
     }
     if (!SyncFile(written)) {
         const QString reason = SaveReason(FailureOfLastError());
-        QFile::remove(written);
+        RemoveFile(written);
         throw PrintFailure(reason);
     }
     const SaveFailure failure = ReplaceWithNewFile(written, target_);

@@ -1,5 +1,7 @@
 #include "platform/shared_folder.h"
 
+#include "platform/file_writes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,13 +69,16 @@ bool MakeFolders(const QString& folder) {
                                                                            !level.isRoot();
          level = QFileInfo(level.absolutePath()))
         missing.prepend(level.absoluteFilePath());
+    if (!missing.isEmpty() && AskWriteFault(WriteKind::Folder, missing.first()) != WriteFault::None) return false;
     if (!QDir().mkpath(folder)) return false;
     for (const QString& level : missing) ShareWithFolderGroup(level);
     return true;
 }
 
 bool CopyFileShared(const QString& source, const QString& target) {
-    if (!MakeFolders(QFileInfo(target).absolutePath()) || !QFile::copy(source, target)) return false;
+    if (!MakeFolders(QFileInfo(target).absolutePath()) || AskWriteFault(WriteKind::Copy, target) != WriteFault::None ||
+        !QFile::copy(source, target))
+        return false;
     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
     ShareWithFolderGroup(target);
     return true;

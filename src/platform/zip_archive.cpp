@@ -80,6 +80,14 @@ int AesKeyBytes(zip_uint16_t method) {
 }
 }  // namespace
 
+// The folder an archive or a member goes into, made when missing: a disk with
+// no room left is told as that, any other failure as a path not found.
+void MakeFolderOrRaiseMissing(const QString& folder) {
+    if (MakeFolders(folder)) return;
+    if (FailureOfLastError() == SaveFailure::NoSpace) throw RunTimeError::DiskFull(folder);
+    throw RunTimeError::PathNotFound(folder);
+}
+
 void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     // Written over the old copy and cut to length: freeing the old copy's
     // blocks first costs more than the write itself.
@@ -87,12 +95,22 @@ void WriteWorkingCopy(const QString& target, const QByteArray& data) {
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) RaiseSaveFailure(FailureOfLastError(), target);
     ShareWithFolderGroup(target);  // a member unpacked into the program folder (a restore's)
     const bool longer = file.size() > data.size();  // an old copy that ends past the new one is cut
-    SaveFailure failure = WriteAll(file, data);
+    SaveFailure failure = WriteAllOrFault(file, data, WriteKind::WorkingCopy, target);
     if (failure == SaveFailure::None && longer && !file.resize(data.size())) failure = FailureOfLastError();
     if (failure != SaveFailure::None) {
         file.close();
         file.resize(0);  // no half copy stays to be taken for the member
         RaiseSaveFailure(failure, target);
+    }
+}
+
+bool KeepWorkingCopy(const QString& target, const QByteArray& data) {
+    try {
+        WriteWorkingCopy(target, data);
+        return true;
+    } catch (const RunTimeError&) {
+        RemoveFile(target);
+        return false;
     }
 }
 
@@ -163,7 +181,7 @@ void ZipArchive::SetPassword(const QString& password) { password_ = password.toU
 void ZipArchive::WriteZip() {
     if (!writing_) throw NotOpen();
     const QFileInfo target(path_);
-    if (!MakeFolders(target.absolutePath())) throw RunTimeError::PathNotFound(target.absolutePath());
+    MakeFolderOrRaiseMissing(target.absolutePath());
     RemoveSaveLeftovers(path_);
     // libzip creates the file itself, and its own beside it.
     const QString temporary = NewNameBeside(path_);
@@ -235,7 +253,7 @@ void ZipArchive::WriteZip() {
         QFile::remove(temporary);
         throw RunTimeError(kZipIoError, "Cannot write " + path_);
     }
-    const SaveFailure failure = ReplaceWithNewFile(temporary, path_);
+    const SaveFailure failure = ReplaceWithNewFile(temporary, path_, WriteKind::Archive);
     if (failure != SaveFailure::None) RaiseSaveFailure(failure, path_);
     Report(100);
 }
@@ -575,7 +593,7 @@ QString ZipArchive::ExtractEntry(const ZipEntry& entry, const QString& folder, q
     RequireExtractable(entry);
     const QString name = LastNamePart(entry.name);
     QByteArray bytes = EntryData(entry, maxBytes);
-    if (!MakeFolders(folder)) throw RunTimeError::PathNotFound(folder);
+    MakeFolderOrRaiseMissing(folder);
     const QString target = folder + "/" + name;
     WriteWorkingCopy(target, bytes);
     if (data) *data = std::move(bytes);

@@ -48,6 +48,10 @@ struct ZipEntry {
 // without waiting for the disk: it is made again from its archive whenever it
 // is needed, so a crash loses nothing. Raises error 70 when it cannot be written.
 void WriteWorkingCopy(const QString& target, const QByteArray& data);
+// The same for a copy nothing reads back, kept for whoever looks: when it
+// cannot be written (a full scratch folder) it is removed, so that it never
+// holds what another drill left there, and false is answered.
+bool KeepWorkingCopy(const QString& target, const QByteArray& data);
 
 class ZipArchive {
 public:

@@ -1,3 +1,4 @@
+#include "platform/file_writes.h"
 #include "platform/fit_caption.h"
 #include "practice/practice_list_window.h"
 
@@ -254,7 +255,7 @@ void OuvrirPractList::Remove(int16_t k) {
     }
     GuardedStep([&] {
         const QString path = PracticeFilePath(file);
-        if (!IsPracticeFileName(file) || !QFile::remove(path))
+        if (!IsPracticeFileName(file) || !RemoveFile(path))
             throw RunTimeError(53, "The practice file could not be deleted: " + file);
     });
     RefreshList();

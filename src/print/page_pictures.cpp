@@ -10,12 +10,14 @@
 #include "model/number_text.h"
 #include "model/practice_tables.h"
 #include "platform/dialogs.h"
+#include "platform/file_save.h"
 #include "platform/folders.h"
 #include "print/print_drill.h"
 #include "print/print_job.h"
 #include "platform/sound.h"
 #include "model/slot_shown.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -136,7 +138,10 @@ bool SavePicture(const QImage& picture, const QString& path, QString* error) {
         if (error) *error = Tr("Ce genre d'image ne peut pas être écrit: " + path, "This kind of picture cannot be written: " + path);
         return false;
     }
-    if (!picture.save(path, format.isEmpty() ? "BMP" : format.constData())) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format.isEmpty() ? "BMP" : format.constData()) || !SaveWholeFile(path, bytes)) {
         if (error) *error = Tr("L'image n'a pas pu être écrite: " + path, "The picture could not be written: " + path);
         return false;
     }

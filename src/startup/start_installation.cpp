@@ -90,7 +90,7 @@ void MakeFolder(const QString& path) {
 void MoveEntry(const QString& from, const QString& to) {
     if (!QFileInfo::exists(from)) throw RunTimeError::FileNotFound(from);
     if (QFileInfo::exists(to)) throw RunTimeError(58, "File already exists: " + to);
-    if (!QDir().rename(from, to)) throw RunTimeError::PermissionDenied(from);
+    if (!RenameEntry(from, to)) throw RunTimeError::PermissionDenied(from);
 }
 
 void CopyFolder(const QString& from, const QString& to) {
@@ -121,7 +121,7 @@ void MoveBanksIntoDrillDB() {
     const QString catalogue = PathNoCase(program.path(), "PFDBAll.tth");
     if (QFileInfo::exists(catalogue)) MoveEntry(catalogue, gPaths.DrillDBDir + "/PFDBAll.tth");
     for (const QString& work : program.entryList({"Ar*.tth"}, QDir::Files))
-        if (!program.remove(work)) throw RunTimeError::PermissionDenied(program.filePath(work));
+        if (!RemoveFile(program.filePath(work))) throw RunTimeError::PermissionDenied(program.filePath(work));
 }
 
 void SetUpExportFolders(const QString& exportDir, const QString& imagesDir, PrefsFill fill) {
@@ -130,7 +130,7 @@ void SetUpExportFolders(const QString& exportDir, const QString& imagesDir, Pref
         const QString oldExport = ProgramFolder() + "/Export";
         if (QFileInfo(oldExport).isDir()) {
             CopyFolder(oldExport, exportDir);  // raises on failure, so the old folder stays
-            QDir(oldExport).removeRecursively();
+            RemoveFolder(oldExport);
         } else {
             MakeFolder(exportDir);
         }

@@ -128,7 +128,9 @@ TemplateStartForm::TemplateStartForm(QWidget* parent, int kind) : QDialog(parent
     setObjectName("TemplateStart");
     SetBorder(*this, Border::ToolWindowNoControlBox);
     setFixedSize(4380 / 15, 4455 / 15);
-    setWindowTitle(" ");
+    // Titled by what it chooses, where the window lists and the task bar show it.
+    setWindowTitle(kind == kTemplKindPractice ? Tr(U("Patron de séance"), "Practice template")
+                                              : Tr("Patron d'exercice", "Drill template"));
     Label1 = MakeLabel(this, "Label1", Twips(120, 120, 4140, 495));
     Label1->setFont(WindowsFont("MS Sans Serif", 8.25, true));
     Label1->setAlignment(Qt::AlignCenter);

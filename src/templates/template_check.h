@@ -1,17 +1,15 @@
 #pragma once
-// The templates folder and the check every loader runs before it reads a
-// template: a missing file or one made by a newer version is refused with its
-// message. The rules it applies are the templates folder's own
-// (drills/template_rules.h).
-#include "model/text_lines.h"
+// The check of a template file by its name in the templates folder, read as
+// a text file: a missing file or one made by a newer version is refused with
+// its message. The rules it applies, the folder included, are the templates
+// folder's own (drills/template_rules.h); the drill-template loader reads a
+// template once, through those rules, and needs no check of its own first.
+#include "drills/template_rules.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace pf {
-
-// The templates folder: "Templates" of the program folder.
-QString TemplatesFolder();
 
 // Checks the template file `templateFile` (name with its extension) of the
 // templates folder as a text file. `sheetHeight` gets the sheet height of a
@@ -22,12 +20,5 @@ QString TemplatesFolder();
 // text is checked) or else `templateFile`; nothing is raised.
 void CheckTemplate(const QString& templateFile, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
                    const QString& shownAs = QString());
-// The same check of a template's text already read (a container's drill
-// text, read from it in memory), the template named `shownAs` in a refusal.
-void CheckTemplateText(TextLines in, int16_t& sheetHeight, int16_t& usable, int16_t& failed,
-                       const QString& shownAs);
-
-// The message that refuses a template made by a newer version of the program.
-void ShowNewerTemplate();
 
 }  // namespace pf

@@ -1,21 +1,24 @@
 #include "templates/template_files.h"
 
 #include "core/call_trace.h"
+#include "drills/template_rules.h"
 #include "model/drill_changes.h"
 #include "model/drill_store.h"
 #include "model/drill_text.h"
+#include "model/file_container.h"
 #include "model/number_text.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "model/text_out.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
+#include "practice/practice_save_load.h"
+#include "practice/practice_templates.h"
 #include "templates/template_check.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 
 namespace pf {
 
@@ -55,11 +58,7 @@ bool RenameTemplateFile(const QString& oldName, const QString& newName) {
     if (from == to) return true;
     // Each rename replaces what it lands on whole or not at all; a template of the
     // new name in another letter case is replaced first, then takes the case typed.
-    const auto rename = [](const QString& a, const QString& b) {
-        std::error_code error;
-        std::filesystem::rename(std::filesystem::path(a.toStdString()), std::filesystem::path(b.toStdString()), error);
-        return !error;
-    };
+    const auto rename = [](const QString& a, const QString& b) { return RenameEntry(a, b); };
     QString source = from;
     const QString existing = PathNoCase(TemplatesFolder(), newName + ".pft");
     if (QFileInfo(existing).isFile() && existing != from && existing != to) {
@@ -89,9 +88,38 @@ QString ComposeDrillTemplateText(int16_t slot) {
     return out.Text();
 }
 
-bool WriteDrillTemplateFile(int16_t slot, const QString& path) {
+TemplateEntry EnterDrillTemplate(const QByteArray& bytes, const QString& target) {
+    ProcTrace trace("EnterDrillTemplate");
+    switch (JudgeDrillTemplateBytes(bytes, target)) {
+    case TemplateVerdict::Usable: break;
+    case TemplateVerdict::Newer: return TemplateEntry::Newer;
+    case TemplateVerdict::Damaged: return TemplateEntry::Unreadable;
+    }
+    return SaveWholeFile(target, bytes) ? TemplateEntry::Written : TemplateEntry::NotWritten;
+}
+
+TemplateEntry EnterPracticeTemplate(const QString& member, const QString& target) {
+    ProcTrace trace("EnterPracticeTemplate");
+    QFile file(member);
+    if (!file.open(QIODevice::ReadOnly)) return TemplateEntry::NotWritten;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (TemplateFileKind(member) != kTemplKindPractice) return TemplateEntry::Unreadable;
+    // The practice loader reads a container template as it reads a practice
+    // file; a damaged one is told here, by the import, not by the reader.
+    const QuietReading quiet;
+    LoadedPractice loaded;
+    switch (ReadPracticeContainer(member, false, loaded)) {
+    case ReadResult::Ok: break;
+    case ReadResult::Newer: return TemplateEntry::Newer;
+    case ReadResult::Unreadable: return TemplateEntry::Unreadable;
+    }
+    return SaveWholeFile(target, bytes) ? TemplateEntry::Written : TemplateEntry::NotWritten;
+}
+
+TemplateEntry WriteDrillTemplateFile(int16_t slot, const QString& path) {
     ProcTrace trace("WriteDrillTemplateFile");
-    return SaveWholeFile(path, ComposeDrillTemplateText(slot).toUtf8());
+    return EnterDrillTemplate(ComposeDrillTemplateText(slot).toUtf8(), path);
 }
 
 void ReadOlderTemplateMember(TextLines& in, float exportVersion, int16_t slot) {
@@ -143,7 +171,30 @@ void ReadTextExchangeTemplate(TextLines& in, float version, int16_t slot) {
     });
 }
 
-bool ImpPract_pre41(const QString& source, const QString& target) {
+namespace {
+
+// The older form read into the slot by `read`, then offered as the text form.
+template <typename Read>
+TemplateEntry Convert(int16_t slot, const QString& target, Read read) {
+    try {
+        read();
+    } catch (const std::exception&) {
+        return TemplateEntry::SourceUnread;
+    }
+    return WriteDrillTemplateFile(slot, target);
+}
+
+}  // namespace
+
+TemplateEntry ConvertOlderTemplateMember(TextLines& in, float exportVersion, int16_t slot, const QString& target) {
+    return Convert(slot, target, [&] { ReadOlderTemplateMember(in, exportVersion, slot); });
+}
+
+TemplateEntry ConvertTextExchangeTemplate(TextLines& in, float version, int16_t slot, const QString& target) {
+    return Convert(slot, target, [&] { ReadTextExchangeTemplate(in, version, slot); });
+}
+
+TemplateEntry ImpPract_pre41(const QString& source, const QString& target) {
     ProcTrace trace("ImpPract_pre41");
     // 20 picture lines, 4 single lines, 25 fields and 36 header boxes of 41 and
     // 21 lines, then the five section-header fields.
@@ -153,13 +204,21 @@ bool ImpPract_pre41(const QString& source, const QString& target) {
     try {
         TextLines in = TextLines::FromFile(source);
         for (int k = 0; k < kMemberLines; ++k) {
-            if (in.AtEnd()) return false;
+            if (in.AtEnd()) return TemplateEntry::SourceUnread;
             text += in.ReadLine() + "\r\n";
         }
     } catch (const std::exception&) {
-        return false;
+        return TemplateEntry::SourceUnread;
     }
-    return SaveWholeFile(target, text.toUtf8());
+    // The practice loader reads the text form as it stands.
+    try {
+        ParsePracticeTemplateText(text, false);
+    } catch (const PracticeTextError&) {
+        return TemplateEntry::Unreadable;
+    } catch (const std::exception&) {
+        return TemplateEntry::Unreadable;
+    }
+    return SaveWholeFile(target, text.toUtf8()) ? TemplateEntry::Written : TemplateEntry::NotWritten;
 }
 
 }  // namespace pf

@@ -20,23 +20,23 @@
 #include "exchange/exchange_header.h"
 #include "exchange/exchange_text.h"
 #include "exchange/import_archive.h"
+#include "practice/practice_save_load.h"
 #include "model/drill_changes.h"
 #include "model/drill_sequences.h"
 #include "model/drill_store.h"
 #include "model/file_container.h"
 #include "model/number_text.h"
-#include "model/rink_info_ranges.h"
 #include "model/template_text.h"
 #include "model/text_lines.h"
 #include "platform/dialogs.h"
 #include "platform/file_save.h"
 #include "platform/folders.h"
-#include "templates/template_check.h"
 #include "templates/template_files.h"
 #include "model/slot_shown.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 namespace pf {
@@ -123,18 +123,37 @@ QString AskTemplateName(QString offered, Words words, NameMessage nameMessage) {
     }
 }
 
-// A template of an exchange container: its version, the name it offers and
-// its member, taken out into the exchange folder by the import's extraction.
+// A template of an exchange container: the road its version takes, the name
+// it offers and its member, taken out into the exchange folder by the
+// import's extraction.
 struct ContainerTemplate {
+    ExchangeTemplateRoad road = ExchangeTemplateRoad::Converted;
     float version = 4;
     QString offered;
     QString member;
 };
 
+// The member that holds the template the header names. The drill-template
+// export writes every drill it was given and names the file after the last
+// one: that one is the template of the name offered, and the coach is told
+// that the others stay out.
+int NamedTemplateMember(const ImportArchive& archive, int16_t count, const QString& offered, Words words) {
+    const int members = std::clamp<int>(count, 1, std::max(archive.MemberCount(), 1));
+    if (words != Words::Drill || members == 1) return 1;
+    const QString which = offered.trimmed().isEmpty()
+                              ? Tr("Seul le dernier est importé.", "Only the last one is imported.")
+                              : Tr("Seul le dernier, %1, est importé.", "Only the last one, %1, is imported.")
+                                    .arg(Quoted(offered));
+    MsgBox(Tr(U("Ce fichier contient %1 patrons d'exercice. "), "This file holds %1 drill templates. ").arg(members) +
+               which,
+           vbInformation | vbOKOnly, Tr("Importation de patron d'exercice", "Drill template Import"));
+    return members;
+}
+
 // The template of the container at `path`; nothing, the refusal shown, when
 // the file cannot be read, is newer than this version, or holds no member
 // that may be extracted (missing, too big, or named out of the folder).
-std::optional<ContainerTemplate> TakeTemplate(const QString& path) {
+std::optional<ContainerTemplate> TakeTemplate(const QString& path, Words words) {
     ImportArchive archive;
     ContainerTemplate found;
     int16_t content = 0, count = 0;
@@ -146,12 +165,14 @@ std::optional<ContainerTemplate> TakeTemplate(const QString& path) {
         ReadError();
         return std::nullopt;
     }
-    if (found.version > kTemplNewest) {
+    found.road = RoadOfExchangeVersion(found.version);
+    if (found.road == ExchangeTemplateRoad::Refused) {
         NewerVersionRefusal();
         return std::nullopt;
     }
     EmptyExchangeFolder();
-    const ImportFault fault = archive.ExtractMember(1, ExchangeFolder(), MemberKind::Text, found.member);
+    const int member = NamedTemplateMember(archive, count, found.offered, words);
+    const ImportFault fault = archive.ExtractMember(member, ExchangeFolder(), MemberKind::Text, found.member);
     if (fault == ImportFault::UnsafeName || fault == ImportFault::TooLarge) {
         MsgBox(ImportFaultMessage(fault), vbExclamation | vbOKOnly, Tr("Erreur d'importation", "Import error"));
         return std::nullopt;
@@ -181,60 +202,51 @@ bool FirstLine(const QString& path, QString& line) {
     }
 }
 
-// Whether a drill template member may go into the templates folder as the
-// template `name`: read whole as every reader of the folder reads it, before
-// anything is written; a refused one is named in its message.
-bool DrillMemberUsable(const QString& member, const QString& name) {
-    switch (JudgeDrillTemplate(member)) {
-    case TemplateVerdict::Usable: return true;
-    case TemplateVerdict::Newer: ShowNewerTemplate(); return false;
-    case TemplateVerdict::Damaged: ShowUnreadableTemplate(name + ".pft", kTemplKindDrill); return false;
+// Whether the templates folder took the template `name`; when it did not, the
+// reason told.
+bool Entered(TemplateEntry entry, const QString& name, Words words, NameMessage nameMessage) {
+    const int kind = words == Words::Drill ? kTemplKindDrill : kTemplKindPractice;
+    switch (entry) {
+    case TemplateEntry::Written: return true;
+    case TemplateEntry::SourceUnread: ReadError(); break;
+    case TemplateEntry::Unreadable: ShowUnreadableTemplate(name + ".pft", kind); break;
+    case TemplateEntry::Newer:
+        if (kind == kTemplKindDrill) ShowNewerTemplate();
+        else ShowReadFailure(ReadResult::Newer);
+        break;
+    case TemplateEntry::NotWritten: FileNameError(nameMessage); break;
     }
     return false;
 }
 
-// The member copied unchanged as the template `name`: a container of the
-// kind, and for a drill template one its readers take.
-bool CopyMember(const QString& member, int16_t content, const QString& name, const QString& target) {
+// The member copied unchanged as the template `name`, a container of the
+// kind the exchange file says it holds.
+bool CopyMember(const QString& member, Words words, const QString& name, const QString& target) {
     int16_t kind = 0, count = 0;
     float version = 0;
     QString offered, date;
     const QString header = ContainerHeaderText(member);
     GetImportFileInfo(header, kind, version, count, offered, date);
-    if (header.isEmpty() || kind != content) {
+    const bool drill = words == Words::Drill;
+    if (header.isEmpty() || kind != (drill ? kExchangeDrillTemplate : kExchangePracticeTemplate)) {
         ReadError();
         return false;
     }
-    if (content == kExchangeDrillTemplate && !DrillMemberUsable(member, name)) return false;
     QFile file(member);
-    if (!file.open(QIODevice::ReadOnly) || !SaveWholeFile(target, file.readAll())) {
+    if (!file.open(QIODevice::ReadOnly)) {
         FileNameError(NameMessage::Invalid);
         return false;
     }
-    return true;
+    return Entered(drill ? EnterDrillTemplate(file.readAll(), target) : EnterPracticeTemplate(member, target), name,
+                   words, NameMessage::Invalid);
 }
 
-// Reads the template into the conversion slot and writes it as the text form
-// of the template `name`; a template whose numbers its readers would refuse
-// is refused before anything is written.
-template <typename Read>
-bool ConvertInto(const QString& name, const QString& target, NameMessage nameMessage, Read read) {
+// The older template read into the conversion slot, a copy of the work
+// area's sheet, and written as the text form of the template `name`.
+template <typename Convert>
+bool ConvertInto(const QString& name, NameMessage nameMessage, Convert convert) {
     MoveDrillFromToArray(gWorkAreaSlot, kConversionSlot, {.logo = false});
-    try {
-        read();
-    } catch (const std::exception&) {
-        ReadError();
-        return false;
-    }
-    if (!RinkInfoOutOfRange(gRinkInfo[kConversionSlot]).isEmpty()) {
-        ShowUnreadableTemplate(name + ".pft", kTemplKindDrill);
-        return false;
-    }
-    if (!WriteDrillTemplateFile(kConversionSlot, target)) {
-        FileNameError(nameMessage);
-        return false;
-    }
-    return true;
+    return Entered(convert(kConversionSlot), name, Words::Drill, nameMessage);
 }
 
 // The template list and menu as the folder now is; the new drill template in
@@ -270,17 +282,21 @@ void ImpImportTempl(const QString& path) {
         ImpImportTempl_v3(path);
         return;
     }
-    const std::optional<ContainerTemplate> found = TakeTemplate(path);
+    const std::optional<ContainerTemplate> found = TakeTemplate(path, Words::Drill);
     if (!found) return;
     const QString name = AskTemplateName(found->offered, Words::Drill, NameMessage::Invalid);
     if (name.isEmpty()) return;
     const QString target = TargetOf(name);
-    if (found->version >= kTemplNewest) {
-        if (!CopyMember(found->member, kExchangeDrillTemplate, name, target)) return;
+    if (found->road == ExchangeTemplateRoad::Copied) {
+        if (!CopyMember(found->member, Words::Drill, name, target)) return;
     } else {
-        const bool converted = ConvertInto(name, target, NameMessage::Invalid, [&] {
-            TextLines in = TextLines::FromFile(found->member);
-            ReadOlderTemplateMember(in, found->version, kConversionSlot);
+        const bool converted = ConvertInto(name, NameMessage::Invalid, [&](int16_t slot) {
+            try {
+                TextLines in = TextLines::FromFile(found->member);
+                return ConvertOlderTemplateMember(in, found->version, slot, target);
+            } catch (const std::exception&) {
+                return TemplateEntry::SourceUnread;
+            }
         });
         if (!converted) return;
     }
@@ -297,7 +313,8 @@ void ImpImportTempl_v3(const QString& path) {
         in->ReadLine();
         kind = in->ReadLine().trimmed();
         version = float(in->ReadNumberLine());
-        if (version <= kTemplNewest) {
+        // A newer file is refused as that, whatever its header holds further.
+        if (RoadOfExchangeVersion(version) != ExchangeTemplateRoad::Refused) {
             in->ReadLine();
             offered = in->ReadLine();
             for (int line = 6; line <= 9; ++line) in->ReadLine();
@@ -306,7 +323,7 @@ void ImpImportTempl_v3(const QString& path) {
         ReadError();
         return;
     }
-    if (version > kTemplNewest) {
+    if (RoadOfExchangeVersion(version) == ExchangeTemplateRoad::Refused) {
         NewerVersionRefusal();
         return;
     }
@@ -322,8 +339,9 @@ void ImpImportTempl_v3(const QString& path) {
     }
     const QString name = AskTemplateName(offered, Words::Drill, NameMessage::FileName);
     if (name.isEmpty()) return;
-    if (!ConvertInto(name, TargetOf(name), NameMessage::FileName,
-                     [&] { ReadTextExchangeTemplate(*in, version, kConversionSlot); }))
+    const QString target = TargetOf(name);
+    if (!ConvertInto(name, NameMessage::FileName,
+                     [&](int16_t slot) { return ConvertTextExchangeTemplate(*in, version, slot, target); }))
         return;
     FinishDrillTemplateImport(name);
 }
@@ -343,7 +361,7 @@ void ImpPractTempl(const QString& path) {
         GetTemplateList();
         MainWindow().AreaTemplateMenu();
     };
-    const std::optional<ContainerTemplate> found = TakeTemplate(path);
+    const std::optional<ContainerTemplate> found = TakeTemplate(path, Words::Practice);
     if (!found) {
         rebuild();
         return;
@@ -352,11 +370,14 @@ void ImpPractTempl(const QString& path) {
     if (!name.isEmpty()) {
         const QString target = TargetOf(name);
         bool written = false;
-        if (found->version < kTemplNewest) {
-            written = ImpPract_pre41(found->member, target);
-            if (!written) FileNameError(NameMessage::FileName);
+        if (found->road == ExchangeTemplateRoad::Copied) {
+            written = CopyMember(found->member, Words::Practice, name, target);
         } else {
-            written = CopyMember(found->member, kExchangePracticeTemplate, name, target);
+            // An older member that cannot be read whole is told as a file
+            // that cannot be opened.
+            const TemplateEntry entry = ImpPract_pre41(found->member, target);
+            if (entry == TemplateEntry::SourceUnread) FileNameError(NameMessage::FileName);
+            else written = Entered(entry, name, Words::Practice, NameMessage::FileName);
         }
         if (written)
             MsgBox(Tr(U("Le patron de séance a été importé avec succès."),

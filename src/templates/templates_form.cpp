@@ -1,6 +1,7 @@
 #include "templates/templates_form.h"
 
 #include "banks/drill_list_rows.h"
+#include "platform/file_writes.h"
 #include "platform/window_support.h"
 #include "core/call_trace.h"
 #include "core/language.h"
@@ -118,7 +119,7 @@ void TemplatesForm::Delete_Click() {
         MsgBox(Tr(U("Êtes-vous certain de vouloir supprimer ce patron ?"),
                   "Are you sure that you want to delete this template ?"),
                vbExclamation | vbOKCancel, Tr("Supprimer patron", "Deleting template")) == vbOK) {
-        if (!QFile::remove(PathNoCase(TemplatesFolder(), name + ".pft")))
+        if (!RemoveFile(PathNoCase(TemplatesFolder(), name + ".pft")))
             MsgBox(Tr(U("Une erreur a été détectée en tentant d'effacer le patron."),
                       "An error has been detected while trying to delete the template."),
                    vbExclamation | vbOKOnly, Tr("Erreur de fichier", "File error"));

@@ -308,12 +308,14 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     const QByteArray catalogueBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDBInfo.tth");
     const QByteArray allBefore = ReadBytes(DrillDBFolder() + "/PFDBAll.tth");
     mainNotices_.clear();
-    // Something in the way of the new drill's text: its file cannot be written.
-    QFile::remove(SlotWorkingFile(31, "Dr"));
-    QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
+    // The bank's folder turned read-only for the new drill's file: it cannot be written.
+    SetWriteFaults([](WriteKind kind, const QString& path) {
+        return kind == WriteKind::Archive && path.endsWith("/PFDR2.tth") ? WriteFault::NoAccess : WriteFault::None;
+    });
     MakeDrill(31, 1, "Lost?");
     gFieldStrs[31][kRowCategory1][kFieldText] = "Défense";
     SaveDrill(slot);
+    SetWriteFaults(nullptr);
     QVERIFY(!errors_->reports.isEmpty());
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
@@ -329,14 +331,16 @@ void TestDrillSave::failedWriteKeepsTheDrillUnsaved() {
     // the first drill's file is whole
     QVERIFY(DrillTextOf(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth").contains("Kept"));
 
-    // Overwriting the existing drill when its text cannot be written: the old file stays whole.
+    // Overwriting the existing drill when its file cannot be written: the old file stays whole.
     const QByteArray fileBefore = ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth");
-    QFile::remove(SlotWorkingFile(31, "Dr"));
-    QVERIFY(QDir().mkpath(SlotWorkingFile(31, "Dr") + "/in the way"));
+    SetWriteFaults([](WriteKind kind, const QString& path) {
+        return kind == WriteKind::Archive && path.endsWith("/PFDR1.tth") ? WriteFault::NoAccess : WriteFault::None;
+    });
     MakeDrill(31, 2, "Kept");
     gFieldStrs[31][kRowDescription][kFieldText] = "changed";
     ClearDialogsShown();
     SaveDrill(slot);
+    SetWriteFaults(nullptr);
     QVERIFY(MessagesShown().contains(
         "L'exercice n'a pas pu être enregistré. Il reste marqué comme modifié."));
     QCOMPARE(ReadBytes(DrillDBFolder() + "/PFDB1Fld/PFDR1.tth"), fileBefore);

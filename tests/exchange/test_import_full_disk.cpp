@@ -58,18 +58,22 @@ void ImportFullDiskTest::fullScratchFolderIsToldAsAFullDisk_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("textForm");
     QTest::addColumn<int>("freeBytes");
-    for (const int freeBytes : {0, 4096, 20480, 40960})
-        QTest::addRow("%d bytes free", freeBytes) << 1 << false << freeBytes;
-    QTest::newRow("4096 bytes free, English") << 2 << false << 4096;
-    QTest::newRow("4096 bytes free, older text form") << 1 << true << 4096;
-    // Its drills read, but the first one's save meets the full disk.
-    QTest::newRow("36864 bytes free, older text form") << 1 << true << 36864;
+    // Whether the import goes through: its drills fit in the scratch folder,
+    // and reading them there needs no more room.
+    QTest::addColumn<bool>("completes");
+    for (const int freeBytes : {0, 4096}) QTest::addRow("%d bytes free", freeBytes) << 1 << false << freeBytes << false;
+    for (const int freeBytes : {20480, 40960})
+        QTest::addRow("%d bytes free", freeBytes) << 1 << false << freeBytes << true;
+    QTest::newRow("4096 bytes free, English") << 2 << false << 4096 << false;
+    QTest::newRow("4096 bytes free, older text form") << 1 << true << 4096 << true;
+    QTest::newRow("36864 bytes free, older text form") << 1 << true << 36864 << true;
 }
 
 void ImportFullDiskTest::fullScratchFolderIsToldAsAFullDisk() {
     QFETCH(int, language);
     QFETCH(bool, textForm);
     QFETCH(int, freeBytes);
+    QFETCH(bool, completes);
     ExchangeWindows w{int16_t(language)};
     ErrorReportCatcher errors;
     QString file = w.Out("texte.pfe");
@@ -92,13 +96,17 @@ void ImportFullDiskTest::fullScratchFolderIsToldAsAFullDisk() {
                                 "fichier de nouveau.")
             : QString("The disk is full (61 Disk full): no room is left in the folder %1 to import this file. Free "
                       "some room on that disk, then import the file again.");
-    QCOMPARE(MessagesShown(), QStringList{diskFull.arg(ScratchFolder())});
     QCOMPARE(errors.Descriptions(), QStringList());
     QCOMPARE(gEditState, c_ModeIdle);
-    // What a full disk stopped short is imported once there is room.
-    ClearDialogsShown();
-    ImportSavingEach(w, file);
-    QCOMPARE(errors.Descriptions(), QStringList());
+    if (completes) {
+        QVERIFY2(!MessagesShown().join(" ").contains("61 Disk full"), qPrintable(MessagesShown().join(" | ")));
+    } else {
+        QCOMPARE(MessagesShown(), QStringList{diskFull.arg(ScratchFolder())});
+        // What a full disk stopped short is imported once there is room.
+        ClearDialogsShown();
+        ImportSavingEach(w, file);
+        QCOMPARE(errors.Descriptions(), QStringList());
+    }
     QStringList after = TitlesOfBank(1);
     after.sort();
     QStringList expected = before + (textForm ? QStringList{"Carre", "Rond"} : QStringList{"Poteau", "Slalom"});

@@ -21,6 +21,8 @@ private slots:
     void onlyTheMembersTheCataloguesNameAreRestored();
     void membersThatAreNotWhatTheyClaimAreRefused_data();
     void membersThatAreNotWhatTheyClaimAreRefused();
+    void aBankThatCannotBeReadWholeIsLeftOut_data();
+    void aBankThatCannotBeReadWholeIsLeftOut();
     void aBackupBeyondTheFreeSpaceIsRefusedBeforeUnpacking_data();
     void aBackupBeyondTheFreeSpaceIsRefusedBeforeUnpacking();
     void anOlderLibrarysCataloguesRestoreAsTheStartReadsThem();
@@ -28,6 +30,10 @@ private slots:
     void namesTheCategoryTableHoldsAreRestored();
     void aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy_data();
     void aBackupWithoutTheCataloguesCopyLeavesNoOlderCopy();
+
+private:
+    // The backup of the library with one member changed as `craft` says, written in lib's export folder.
+    QString Craft(ExchangeLibrary& lib, const QString& craft);
 };
 
 // Members that neither the backup's catalogues nor its practice index name,
@@ -105,16 +111,6 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused_data() {
     QTest::newRow("a drill as a practice") << "practice drill" << practice;
     QTest::newRow("a practice holding text") << "practice text" << practice;
     QTest::newRow("an empty practice") << "practice empty" << practice;
-    QTest::newRow("an empty bank catalogue")
-        << "bank empty"
-        << "the catalogue of the bank \"Autre\" cannot be read: it is shorter than its records (the header and 1 drill(s))";
-    QTest::newRow("a drill past the bank's file numbers")
-        << "bank PFDR7.tth" << "drill 2 names the file PFDR7.tth, beyond the last file number of the bank (2)";
-    QTest::newRow("a drill file named twice") << "bank PFDR1.tth" << "two drills name the file PFDR1.tth";
-    QTest::newRow("a drill record left blank") << "bank blank" << "drill 2 names no drill file";
-    // Named by what the member is, never by the bytes that stand where a name should be.
-    QTest::newRow("a drill file as a bank catalogue")
-        << "bank drill" << "the catalogue of the bank \"Autre\" cannot be read: drill 1 names a file that is not a drill file.";
     QTest::newRow("a blank line before an end mark, the copy without it")
         << "all blank" << "the list of category #1 number 1 is damaged";
     QTest::newRow("a drill under an emptied category")
@@ -142,6 +138,74 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused() {
     ExchangeLibrary lib;
     gLanguage = 2;
     UseTheLibrary(lib);
+    const QString crafted = Craft(lib, craft);
+    lib.SavePractice("Vendredi");  // later work the restore must not touch
+    CheckRefused(crafted, reason);
+}
+
+// A bank of the backup whose catalogue cannot be read whole: the restore
+// brings back the other banks and the practices, names the bank it left out
+// and why, and the next start reads the library restored without a word.
+void RestoreChecksTest::aBankThatCannotBeReadWholeIsLeftOut_data() {
+    QTest::addColumn<QString>("craft");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an empty bank catalogue")
+        << "bank empty" << "Autre"
+        << "the catalogue of the bank \"Autre\" cannot be read: it is shorter than its records (the header and 1 drill(s))";
+    QTest::newRow("a drill past the bank's file numbers")
+        << "bank PFDR7.tth" << "Banque 1"
+        << "drill 2 names the file PFDR7.tth, beyond the last file number of the bank (2)";
+    QTest::newRow("a drill file named twice") << "bank PFDR1.tth" << "Banque 1" << "two drills name the file PFDR1.tth";
+    QTest::newRow("a drill record left blank") << "bank blank" << "Banque 1" << "drill 2 names no drill file";
+    // Named by what the member is, never by the bytes that stand where a name should be.
+    QTest::newRow("a drill file as a bank catalogue")
+        << "bank drill" << "Autre"
+        << "the catalogue of the bank \"Autre\" cannot be read: drill 1 names a file that is not a drill file";
+}
+
+void RestoreChecksTest::aBankThatCannotBeReadWholeIsLeftOut() {
+    QFETCH(QString, craft);
+    QFETCH(QString, bank);
+    QFETCH(QString, reason);
+    ExchangeLibrary lib;
+    gLanguage = 2;
+    UseTheLibrary(lib);
+    const QString crafted = Craft(lib, craft);
+    const RestoreOutcome outcome = RestoreBackupArchive(crafted);
+    QCOMPARE(outcome.refusal, QString());
+    QVERIFY(outcome.changed);
+    QVERIFY2(outcome.note.startsWith("The backup was restored without 1 drill bank(s) it cannot bring back whole; the "
+                                     "other banks and the practices are restored:\r"),
+             qPrintable(outcome.note));
+    QVERIFY2(outcome.note.contains(reason), qPrintable(outcome.note));
+    // As the next start reads it: the two other banks and their drills, the practices.
+    ClearDialogsShown();
+    lib.ReadAgain();
+    PractReadFileInfo();
+    QCOMPARE(MessagesShown(), QStringList());
+    QStringList banks;
+    for (int16_t b = 1; b <= gDBCount; ++b)
+        if (!gBanks[b][kBankName].isEmpty()) banks << gBanks[b][kBankName];
+    QStringList expected{"Banque 1", "Autre", "Collection du club"};
+    expected.removeAll(bank);
+    QCOMPARE(banks, expected);
+    for (int16_t b = 1; b <= gDBCount; ++b) {
+        if (gBanks[b][kBankName].isEmpty()) continue;
+        BankIndex index;
+        QCOMPARE(ReadBankIndex(b, index), QString());
+        QVERIFY(index.drillCount >= 1);
+    }
+    QCOMPARE(int(gPracticeCount), 2);
+    // A backup made now restores whole.
+    const QString again = lib.Out("AGAIN.PFA");
+    QCOMPARE(WriteBackupFile(again, BackupChoice::DrillsAndPractices), QString());
+    const RestoreOutcome second = RestoreBackupArchive(again);
+    QCOMPARE(second.refusal, QString());
+    QCOMPARE(second.note, QString());
+}
+
+QString RestoreChecksTest::Craft(ExchangeLibrary& lib, const QString& craft) {
     std::vector<Entry> entries = entries_;
     const QStringList words = craft.split(' ');
     const QString practice = PractListAt(2)[2];
@@ -184,8 +248,7 @@ void RestoreChecksTest::membersThatAreNotWhatTheyClaimAreRefused() {
     }
     const QString crafted = lib.Out("CRAFTED.PFA");
     MakeArchive(crafted, Header(3, 2), entries);
-    lib.SavePractice("Vendredi");  // later work the restore must not touch
-    CheckRefused(crafted, reason);
+    return crafted;
 }
 
 // The members a backup's catalogues name take, by the sizes they state, more

@@ -46,8 +46,9 @@ QString LongDescription() {
 // An older drill-template member: 30 rink lines, then 25 fields of 30 integers,
 // strings 1 to 3, the counted text, strings 5 and 6 and five rule values.
 QString OlderMember(int fields = 25) {
-    QStringList lines = {"12.5", "30", "602", "318", "RinkColor.bmp"};
-    for (int i = 6; i <= 30; ++i) lines << QString("info %1").arg(i);
+    // Laid out at its own size, so that its reader takes it.
+    QStringList lines = {"12.5", "30", "602", "318", "RinkColor.bmp", "602", "318"};
+    for (int i = 8; i <= 30; ++i) lines << QString("info %1").arg(i);
     QString text = lines.join("\r\n") + "\r\n";
     for (int n = 1; n <= fields; ++n) {
         for (int c = 1; c <= 30; ++c) text += QString::number(n * 100 + c) + "\r\n";
@@ -142,7 +143,7 @@ void TemplateFilesTest::textFormReadsBackAsWritten() {
     for (int c = 28; c <= 30; ++c) gFieldInts[31][3][c] = 77;
     gFieldStrs[31][3][5] = "not kept";
     const QString path = TemplateFilePath("Rond");
-    QVERIFY(WriteDrillTemplateFile(31, path));
+    QCOMPARE(WriteDrillTemplateFile(31, path), TemplateEntry::Written);
     const QStringList lines = FileLines(path);
     QCOMPARE(lines.mid(0, 3), QStringList({"Puckforge Drills", "4.17", "4.1"}));
     QCOMPARE(lines[3], gRinkInfo[31][1]);
@@ -189,7 +190,7 @@ void TemplateFilesTest::olderMemberIntoSlot() {
     QCOMPARE(int(gLines[31][1][kLineType]), 0);  // the drawing is erased
     QCOMPARE(int(gObjects[31][3][kObjType]), 0);
     // Written out: the 250 characters on three lines, columns 28 to 30 and strings 5, 6 left out.
-    QVERIFY(WriteDrillTemplateFile(31, TemplateFilePath("Ancien")));
+    QCOMPARE(WriteDrillTemplateFile(31, TemplateFilePath("Ancien")), TemplateEntry::Written);
     const QStringList lines = FileLines(TemplateFilePath("Ancien"));
     QCOMPARE(lines.size(), 958 + 2);
     QCOMPARE(lines[33 + 9 * 37 + 30], QString("250"));
@@ -255,16 +256,20 @@ void TemplateFilesTest::practiceMemberCopy() {
     for (int k = 1; k <= 2015; ++k) text += QString("line %1\r\n").arg(k);
     PutText(member, text);
     const QString target = TemplateFilePath("Seance");
-    QVERIFY(ImpPract_pre41(member, target));
+    QCOMPARE(ImpPract_pre41(member, target), TemplateEntry::Written);
     const QStringList lines = FileLines(target);
     QCOMPARE(lines.size(), 2013);
     QCOMPARE(lines.mid(0, 4), QStringList({"Puckforge Practice", "4.17", "4.02", "line 1"}));
     QCOMPARE(lines.last(), QString("line 2010"));
-    // A member too short leaves the template that was there.
+    // A member the practice loader would refuse (a number beyond its 16
+    // bits), or one too short, leaves the template that was there.
+    PutText(member, text.replace("line 30\r\n", "99999\r\n"));
+    QCOMPARE(ImpPract_pre41(member, target), TemplateEntry::Unreadable);
+    QCOMPARE(FileLines(target).last(), QString("line 2010"));
     PutText(member, "line 1\r\nline 2\r\n");
-    QVERIFY(!ImpPract_pre41(member, target));
+    QCOMPARE(ImpPract_pre41(member, target), TemplateEntry::SourceUnread);
     QCOMPARE(FileLines(target).size(), 2013);
-    QVERIFY(!ImpPract_pre41(ScratchFolder() + "/missing.tth", target));
+    QCOMPARE(ImpPract_pre41(ScratchFolder() + "/missing.tth", target), TemplateEntry::SourceUnread);
 }
 
 // A template's member comes out through the import's extraction: under the last

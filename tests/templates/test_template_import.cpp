@@ -18,13 +18,20 @@
 #include "exchange/exchange_archive.h"
 #include "exchange/import_form.h"
 #include "model/drill_file.h"
+#include "model/practice_file.h"
+#include "model/practice_tables.h"
+#include "practice/practice_index.h"
+#include "practice/practice_table_block.h"
+#include "practice/practice_text.h"
 #include "render/store_slots.h"
 #include "model/drill_text.h"
+#include "model/number_text.h"
 #include "model/preference_store.h"
 #include "templates/template_check.h"
 #include "templates/template_files.h"
 #include "model/container_password.h"
 #include "window_clicks.h"
+#include "workarea/work_area_redisplay.h"
 #include "zip_forms.h"
 
 #include <QLabel>
@@ -55,10 +62,12 @@ QStringList ShippedRinkItems(int first, int last) {
 }
 
 // An older drill-template member: 30 rink lines, 25 fields of 30 integers,
-// strings 1 to 3, the counted text, strings 5 and 6 and five rule values.
-QByteArray OlderDrillMember() {
+// strings 1 to 3, the counted text, strings 5 and 6 and five rule values. The
+// rink items of `items` replace those of the shipped template.
+QByteArray OlderDrillMember(const QMap<int, QString>& items = {}) {
     QStringList lines = {"12", "30", "602", "318", "RinkColor.bmp"};
     lines << ShippedRinkItems(6, 30);
+    for (auto item = items.begin(); item != items.end(); ++item) lines[item.key() - 1] = item.value();
     QString text = lines.join("\r\n") + "\r\n";
     for (int n = 1; n <= 25; ++n) {
         for (int c = 1; c <= 30; ++c) text += QString::number(c == 5 ? 9 : c == 12 ? 1 : 10) + "\r\n";
@@ -69,13 +78,19 @@ QByteArray OlderDrillMember() {
     return text.toUtf8();
 }
 
-QByteArray TextExchange(const QString& kind, const QString& version) {
+// An older text exchange file of a drill template; its rink box `boxWidth`
+// wide (its rink items 6 to 20 from version 2.5 on).
+QByteArray TextExchange(const QString& kind, const QString& version, const QByteArray& boxWidth = "602") {
     QByteArray text = "Puckforge - Export\r\n" + kind.toUtf8() + "\r\n" + version.toUtf8() +
-                      "\r\n1\r\nDu texte\r\n4\r\n4.17\r\nd\r\nt\r\ns\r\ns\r\ns\r\n12\r\n30\r\n602\r\n318\r\nRinkColor.bmp\r\n";
-    for (const QString& item : ShippedRinkItems(6, 20)) text += item.toUtf8() + "\r\n";
+                      "\r\n1\r\nDu texte\r\n4\r\n4.17\r\nd\r\nt\r\ns\r\ns\r\ns\r\n12\r\n30\r\n" + boxWidth +
+                      "\r\n318\r\nRinkColor.bmp\r\n";
+    const bool counted = ReadNumber(version) >= 2.5;
+    if (counted)
+        for (const QString& item : ShippedRinkItems(6, 20)) text += item.toUtf8() + "\r\n";
     for (int n = 1; n <= 25; ++n) {
         for (int c = 1; c <= 27; ++c) text += (c == 12 ? "1" : "10") + QByteArray("\r\n");
-        text += "Arial\r\nCaption\r\nArial\r\n7\r\ntexte " + QByteArray::number(n % 10) + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+        text += "Arial\r\nCaption\r\nArial\r\n" + QByteArray(counted ? "7\r\n" : "") + "texte " +
+                QByteArray::number(n % 10) + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
     }
     return text;
 }
@@ -86,6 +101,7 @@ struct Imports : BankWindowFixture {
         folder = f.stores.root() + "/Exchange";
         QDir().mkpath(folder);
         f.Request(c_ModeIdle);
+        GetTemplateList();  // as the start reads it
         gLastDrillTemplate = kDrill + ".pft";
         OpenDrillTempl(31, gLastDrillTemplate, TemplateUse::NewSheet, true);
         gFieldInts[31][0][0] = 1;
@@ -106,11 +122,12 @@ struct Imports : BankWindowFixture {
         QFile::remove(ExchangeDrillFile(1));
         return bytes;
     }
-    // A practice saved as a template: the practice container with its content kind 4.
+    // The practice on the sheet saved as a template, as the practice save
+    // packs it: the practice container with its content kind 4.
     QByteArray PracticeTemplateContainer() {
         const QString path = folder + "/pract.tth";
-        WriteContainerFile(path, "NumOfSections=3@?@LogosOK=1@?@VersionNum=4.1@?@Flex1=1@?@Content=4@?@HeaderSize=1@?@",
-                           {{"PractText.tth", TemplateFilePath(QString::fromUtf8("Patron Seance #1_Couleur"))}});
+        WriteTextFileAtomically(PractTextPath(), ComposePracticeText(TableBlockOfPractice(), QDateTime::currentDateTime()));
+        if (!Zip_CreatePractFile(path, SectionRecordCount(), kContentPracticeTemplate)) return "not written";
         return FileBytes(path);
     }
     // The file handed over by a second start, as the main window's timer takes it.
@@ -125,7 +142,8 @@ struct Imports : BankWindowFixture {
         return names;
     }
     // Two drills of the bank exported by "Export as template" after an export
-    // chose them: the first, of two sequences, is the template. The file written.
+    // chose them: the file, named after the last one, "Second", which is the
+    // template it brings. The file written.
     QString TwoDrillsExportedAsTemplate() {
         Banks({"Banque"});
         Save("Attaque", "Sortie", "Deux passes", 2, Rich("Passe au centre."));
@@ -153,6 +171,21 @@ struct Imports : BankWindowFixture {
         OpenChosenDrill(BankRow(title), false);
         QCOMPARE(gFieldStrs[31][kRowTitle][kFieldText], title);
     }
+    // The file of display name `shown` imported through the import window, as
+    // a coach does: the toolbar's import button, the file's row, "Importer".
+    void ImportByClicks(const QString& shown) {
+        gLastUsedImpDir = folder;
+        ScriptWindow([shown](QDialog& dialog) {
+            auto& browser = static_cast<ImportForm&>(dialog);
+            const int row = int(Rows(browser.ImportList).indexOf(QRegularExpression("^" + shown + " .*")));
+            QVERIFY2(row >= 0, qPrintable(Rows(browser.ImportList).join(" | ")));
+            ClickRow(browser.ImportList, row);
+            ClickAt(browser.Importer);
+        });
+        QWidget* importButton = f.form->Toolbar1->widgetForAction(f.form->ToolbarButton(9));
+        Click(*f.form, importButton->mapTo(f.form.get(), importButton->rect().center()));
+        QCOMPARE(PendingScriptWindows(), 0);
+    }
     QString SequenceShown() const {
         return QTextDocumentFragment::fromHtml(f.form->DrillSequenceBox->text()).toPlainText().split('\n').last();
     }
@@ -173,9 +206,15 @@ private slots:
     void refusals();
     void unreadableMemberLeavesNothing_data();
     void unreadableMemberLeavesNothing();
+    void olderTemplatesAtTheEdgesOfTheirRanges_data();
+    void olderTemplatesAtTheEdgesOfTheirRanges();
     void unsavedDrillIsAskedAbout();
     void practiceTemplates();
+    void practiceTemplateItsLoaderRefusesLeavesNothing_data();
+    void practiceTemplateItsLoaderRefusesLeavesNothing();
     void exportedTemplateOpensAsTheDrillsSheet();
+    void fileOfTwoTemplatesBringsTheOneItNames_data();
+    void fileOfTwoTemplatesBringsTheOneItNames();
     void importReplacesEverySequenceOfTheDrillShown_data();
     void importReplacesEverySequenceOfTheDrillShown();
     void templateMadeFromADrillOpensFromTheNewMenu_data();
@@ -374,25 +413,77 @@ void TemplateImportTest::unreadableMemberLeavesNothing() {
     const std::vector<SlotRecord> before{ReadSlot(31)};
     const QStringList templates = QDir(TemplatesFolder()).entryList(QDir::Files);
     const QStringList menu = w.DrillMenu();
-    gLastUsedImpDir = w.folder;
     QFile::remove(ScratchFolder() + "/TempTemp.tth");  // left by an earlier load in this run
     ClearDialogsShown();
-    ScriptWindow([](QDialog& dialog) {
-        auto& browser = static_cast<ImportForm&>(dialog);
-        const int row = int(Rows(browser.ImportList).indexOf(QRegularExpression("^abime .*")));
-        QVERIFY2(row >= 0, qPrintable(Rows(browser.ImportList).join(" | ")));
-        ClickRow(browser.ImportList, row);
-        ClickAt(browser.Importer);
-    });
     ScriptAnswer(QString("Abime"));
-    QWidget* importButton = w.f.form->Toolbar1->widgetForAction(w.f.form->ToolbarButton(9));
-    Click(*w.f.form, importButton->mapTo(w.f.form.get(), importButton->rect().center()));
-    QCOMPARE(PendingScriptWindows(), 0);
+    w.ImportByClicks("abime");
     QCOMPARE(PendingScriptAnswers(), 0);
     QCOMPARE(MessagesShown(),
              QStringList{QString::fromUtf8("« Abime » n'est pas un patron d'exercice lisible. Rien n'a été changé.")});
     QCOMPARE(QDir(TemplatesFolder()).entryList(QDir::Files), templates);
     QCOMPARE(w.DrillMenu(), menu);
+    QVERIFY(!QFile::exists(ScratchFolder() + "/TempTemp.tth"));
+    QVERIFY(std::vector<SlotRecord>{ReadSlot(31)} == before);
+}
+
+void TemplateImportTest::olderTemplatesAtTheEdgesOfTheirRanges_data() {
+    QTest::addColumn<QByteArray>("file");  // "text": the older text form; else a container of version 4
+    QTest::addColumn<QString>("layoutWidth");  // rink item 6
+    QTest::addColumn<QString>("boxWidth");     // rink item 3
+    QTest::addColumn<QString>("scale");        // rink item 27 of the older form
+    QTest::addColumn<bool>("taken");
+    // Without a scale of its own, an older template's scale is its box width
+    // over its layout width, at most 8.
+    QTest::newRow("box 8 times the layout width") << QByteArray() << "100" << "800" << "0" << true;
+    QTest::newRow("box just over 8 times") << QByteArray() << "100" << "801" << "0" << false;
+    QTest::newRow("box over 8 times the smallest layout width") << QByteArray() << "1" << "17" << "0" << false;
+    QTest::newRow("scale 8") << QByteArray() << "602" << "602" << "8" << true;
+    QTest::newRow("scale just over 8") << QByteArray() << "602" << "602" << "8.001" << false;
+    // The older text form of 2.4 is laid out 401 wide; its scale item is the sheet's.
+    QTest::newRow("text form, box 8 times 401") << QByteArray("text") << "401" << "3208" << "0" << true;
+    QTest::newRow("text form, box just over") << QByteArray("text") << "401" << "3209" << "0" << false;
+}
+
+// An older template converted by the import is written into the templates
+// folder only when the template loader takes it: at the edges of the ranges
+// of its rink, it is listed and opens, or it is refused with one message and
+// leaves nothing, in the folder, in the menu or in the scratch folder.
+void TemplateImportTest::olderTemplatesAtTheEdgesOfTheirRanges() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, layoutWidth);
+    QFETCH(QString, boxWidth);
+    QFETCH(QString, scale);
+    QFETCH(bool, taken);
+    Imports w;
+    QString path = w.folder + "/ancien.pfe";
+    if (file == "text") {
+        // An empty work area: the sheet has no scale of its own either.
+        ClearArrays(31, 39, true);
+        RedisplayWorkArea(SheetRefill::Full(), DrillBoxAfter::Shown, RinkSurface::Rebuilt);
+        QCOMPARE(gRinkInfo[31][kInfoOptions], scale);
+        PutFileBytes(path, TextExchange("TEMPLATE", "2.4", boxWidth.toLatin1()));
+    } else {
+        path = w.Container("ancien.pfe", "Content=3@?@ExportVer=4@?@PractName=Ancien@?@",
+                           OlderDrillMember({{3, boxWidth}, {6, layoutWidth}, {27, scale}}));
+    }
+    const std::vector<SlotRecord> before{ReadSlot(31)};
+    const QStringList templates = QDir(TemplatesFolder()).entryList(QDir::Files);
+    QFile::remove(ScratchFolder() + "/TempTemp.tth");
+    ScriptAnswer(QString("Ancien"));
+    w.HandOver(path);
+    QCOMPARE(PendingScriptAnswers(), 0);
+    if (taken) {
+        QVERIFY2(MessagesShown().isEmpty(), qPrintable(MessagesShown().join(" | ")));
+        QVERIFY(QFile::exists(TemplateFilePath("Ancien")));
+        QVERIFY(NewButtonMenu(*w.f.form).contains("Ancien"));
+        QCOMPARE(gLastDrillTemplate, QString("Ancien.pft"));
+        QCOMPARE(gFieldStrs[31][4][kFieldText], QString("texte 4"));
+        return;
+    }
+    QCOMPARE(MessagesShown(),
+             QStringList{QString::fromUtf8("« Ancien » n'est pas un patron d'exercice lisible. Rien n'a été changé.")});
+    QCOMPARE(QDir(TemplatesFolder()).entryList(QDir::Files), templates);
+    QVERIFY(!NewButtonMenu(*w.f.form).contains("Ancien"));
     QVERIFY(!QFile::exists(ScratchFolder() + "/TempTemp.tth"));
     QVERIFY(std::vector<SlotRecord>{ReadSlot(31)} == before);
 }
@@ -468,6 +559,44 @@ void TemplateImportTest::practiceTemplates() {
     QVERIFY(!QFile::exists(TemplateFilePath("Jeudi")));
 }
 
+void TemplateImportTest::practiceTemplateItsLoaderRefusesLeavesNothing_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("current container, its practice text cut") << "cut";
+    QTest::newRow("older member, a number beyond 16 bits") << "older";
+}
+
+// A practice template that the practice loader would refuse is refused by the
+// import, named in its message: no success is told, and neither the folder
+// nor the template list holds it.
+void TemplateImportTest::practiceTemplateItsLoaderRefusesLeavesNothing() {
+    QFETCH(QString, damage);
+    Imports w;
+    gLastPractTemplate = QString::fromUtf8("Patron Seance #1_Couleur.pft");
+    w.f.Request(c_ModePractice);
+    QString file;
+    if (damage == "cut") {
+        const QString text = w.folder + "/PractText.tth";
+        WriteTextFileAtomically(text, ComposePracticeText(TableBlockOfPractice(), QDateTime::currentDateTime()));
+        PutFileBytes(text, FileBytes(text).left(2000));
+        const QString cut = w.folder + "/cut.tth";
+        QCOMPARE(WriteContainerFile(cut, PracticeFileHeader(1, kContentPracticeTemplate, 1), {{"PractText.tth", text}}),
+                 QString());
+        file = w.Container("p.pfe", "Content=4@?@ExportVer=4.1@?@PractName=Lundi@?@", FileBytes(cut));
+    } else {
+        QByteArray member;
+        for (int k = 1; k <= 2010; ++k) member += (k == 30 ? QByteArray("99999") : "ligne " + QByteArray::number(k)) + "\r\n";
+        file = w.Container("p.pfe", "Content=4@?@ExportVer=4@?@PractName=Lundi@?@", member);
+    }
+    const QStringList templates = QDir(TemplatesFolder()).entryList(QDir::Files);
+    ClearDialogsShown();
+    ScriptAnswer(QString("Lundi"));
+    w.HandOver(file);
+    QCOMPARE(MessagesShown(),
+             QStringList{QString::fromUtf8("« Lundi » n'est pas un patron de séance lisible. Rien n'a été changé.")});
+    QCOMPARE(QDir(TemplatesFolder()).entryList(QDir::Files), templates);
+    QVERIFY(!TemplateNamesOfKind(kTemplKindPractice).contains("Lundi"));
+}
+
 // A drill of the English drill template exported by "Export as template" and
 // imported where the program speaks French: the template that opens is the
 // drill's sheet, its English captions and its rink.
@@ -497,6 +626,36 @@ void TemplateImportTest::exportedTemplateOpensAsTheDrillsSheet() {
     QVERIFY(CentreLineDrawn(rink));
 }
 
+void TemplateImportTest::fileOfTwoTemplatesBringsTheOneItNames_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("French") << 1
+                            << QString::fromUtf8("Ce fichier contient 2 patrons d'exercice. Seul le dernier, « Second », "
+                                                 "est importé.");
+    QTest::newRow("English") << 2 << "This file holds 2 drill templates. Only the last one, \"Second\", is imported.";
+}
+
+// "Export as template" of two drills writes both and names the file after the
+// last. Imported through the import window, the file's row gives that name
+// under the title column; the coach is told that the file holds two
+// templates and which one comes in, and the template offered under that name
+// is that drill's sheet, its description included.
+void TemplateImportTest::fileOfTwoTemplatesBringsTheOneItNames() {
+    QFETCH(int, language);
+    QFETCH(QString, told);
+    Imports w{int16_t(language)};
+    w.TwoDrillsExportedAsTemplate();
+    ClearDialogsShown();
+    w.ImportByClicks("DEUX");
+    QCOMPARE(PendingScriptAnswers(), 0);
+    QCOMPARE(MessagesShown(), QStringList{told});
+    QCOMPARE(DialogsShown().last().kind, QString("InputBox"));
+    QVERIFY(QFile::exists(TemplateFilePath("Second")));
+    QVERIFY(NewButtonMenu(*w.f.form).contains("Second"));
+    QCOMPARE(gLastDrillTemplate, QString("Second.pft"));
+    QCOMPARE(w.Description()->Text(), QString::fromUtf8("Fermer l'écart."));
+}
+
 void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown_data() {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
@@ -507,7 +666,8 @@ void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown_data() {
 
 // The template opens in place of the drill shown, every sequence of it, after
 // the question about unsaved work in any of them; it keeps the description of
-// the drill it was made from, not its categories, title or drawing.
+// the drill it was made from, not its categories, title or drawing. (The file
+// holds two templates, which the import says first.)
 void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown() {
     QFETCH(bool, changed);
     QFETCH(int, answer);
@@ -520,11 +680,12 @@ void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown() {
         MarkDrillChanged(32);
     }
     ClearDialogsShown();
+    ScriptAnswer(int(vbOK));  // the file holds two templates
     ScriptAnswer(QString("Depuis exercice"));
     if (changed) ScriptAnswer(answer);
     w.HandOver(file);
     QCOMPARE(PendingScriptAnswers(), 0);
-    QCOMPARE(MessagesShown().size(), changed ? 1 : 0);
+    QCOMPARE(MessagesShown().size(), changed ? 2 : 1);
     QVERIFY(QFile::exists(TemplateFilePath("Depuis exercice")));
     if (answer == int(vbCancel)) {
         QCOMPARE(w.SequenceShown(), QString("1 / 2"));
@@ -540,7 +701,7 @@ void TemplateImportTest::importReplacesEverySequenceOfTheDrillShown() {
         QCOMPARE(int(gObjects[s][4][kObjType]), 0);
     }
     for (int n : {1, 2, 3}) QCOMPARE(static_cast<QLineEdit*>(w.f.form->Ctl(QString("tbText(%1)").arg(n)))->text(), QString());
-    QCOMPARE(w.Description()->Text(), QString("Passe au centre."));
+    QCOMPARE(w.Description()->Text(), QString::fromUtf8("Fermer l'écart."));
     QCOMPARE(int(gLines[31][1][kLineType]), 0);
     ExpectRinkAsStored(*w.f.form);
     // A new sheet of the template: nothing of it is unsaved.
@@ -561,6 +722,7 @@ void TemplateImportTest::templateMadeFromADrillOpensFromTheNewMenu() {
     Imports w{int16_t(language)};
     MainForm& form = *w.f.form;
     const QString file = w.TwoDrillsExportedAsTemplate();
+    ScriptAnswer(int(vbOK));  // the file holds two templates
     ScriptAnswer(QString("Depuis exercice"));
     w.HandOver(file);
     w.OpenInWorkArea("Second");
@@ -577,7 +739,7 @@ void TemplateImportTest::templateMadeFromADrillOpensFromTheNewMenu() {
     QScrollBar* bar = form.VScroll;
     QVERIFY(bar->isVisible());
     RichTextBox* description = w.Description();
-    QCOMPARE(description->Text(), QString("Passe au centre."));
+    QCOMPARE(description->Text(), QString::fromUtf8("Fermer l'écart."));
     for (int pages = 0; description->mapTo(form.DrillBox, QPoint(0, 40)).y() > form.DrillBox->height() && pages < 20;
          ++pages)
         Click(form, InWindow(form, *bar, ScrollBarPart(*bar, QStyle::SC_ScrollBarAddPage)));
@@ -587,7 +749,7 @@ void TemplateImportTest::templateMadeFromADrillOpensFromTheNewMenu() {
     QVERIFY(description->isEnabled());
     Key(Qt::Key_End, Qt::ControlModifier);
     Type(" Vite.");
-    QCOMPARE(description->Text(), QString("Passe au centre. Vite."));
+    QCOMPARE(description->Text(), QString::fromUtf8("Fermer l'écart. Vite."));
     ShootWindow(&form, QString("template_from_drill_description_%1").arg(language == 1 ? "fr" : "en"));
 }
 

@@ -71,6 +71,8 @@ private slots:
     void pickerOfTheTransferCommand();
     void pickerChosenWithTheKeyboard();
     void chooserOfAnEmptySequence();
+    void chooserTitledByWhatItChooses_data();
+    void chooserTitledByWhatItChooses();
     void templateIntoAnEmptyWorkArea_data();
     void templateIntoAnEmptyWorkArea();
     void halfRinkWarning();
@@ -321,7 +323,7 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
         ClickAt(c.OK);
     });
     ClickAt(w.f.form->Ctl("LoadTemplInSeq"));
-    QCOMPARE(seen, QStringList({" ", QString::fromUtf8("Choisissez le patron à utiliser."),
+    QCOMPARE(seen, QStringList({"Patron d'exercice", QString::fromUtf8("Choisissez le patron à utiliser."),
                                 "Drill Template #2_Color," + kDrill + ",Practice Section #1_Color,Section Seance #1_Couleur"}));
     QCOMPARE(gRinkInfo[33][3], QString("0"));
     ScriptWindow([&](QDialog& window) {
@@ -335,6 +337,44 @@ void TemplateWindowsTest::chooserOfAnEmptySequence() {
     QCOMPARE(int(gFieldInts[31][0][kHeaderSequences]), 3);
     QVERIFY(!w.f.Shown("LoadTemplInSeq"));
     SetPracticeWaits(true);
+}
+
+void TemplateWindowsTest::chooserTitledByWhatItChooses_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("seen");  // title, instruction, cancel button
+    QTest::newRow("drill, French") << 1 << int(kTemplKindDrill)
+                                   << QStringList{"Patron d'exercice", QString::fromUtf8("Choisissez le patron à utiliser."),
+                                                  "Annuler"};
+    QTest::newRow("drill, English") << 2 << int(kTemplKindDrill)
+                                    << QStringList{"Drill template", "Select which template to use.", "Cancel"};
+    QTest::newRow("practice, French") << 1 << int(kTemplKindPractice)
+                                      << QStringList{QString::fromUtf8("Patron de séance"),
+                                                     QString::fromUtf8("Choisissez le patron à utiliser."), "Annuler"};
+    QTest::newRow("practice, English") << 2 << int(kTemplKindPractice)
+                                       << QStringList{"Practice template", "Select which template to use.", "Cancel"};
+}
+
+// The start-up chooser says in its title bar what it chooses, in the
+// program's language, and lists the templates of that kind alone; its
+// cancel button chooses nothing.
+void TemplateWindowsTest::chooserTitledByWhatItChooses() {
+    QFETCH(int, language);
+    QFETCH(int, kind);
+    BankWindowFixture w{int16_t(language)};
+    QStringList seen, rows;
+    ScriptWindow([&](QDialog& window) {
+        auto& c = static_cast<TemplateStartForm&>(window);
+        seen << c.windowTitle() << c.Label1->text() << c.Annuler->text();
+        rows = Rows(c.List1);
+        ShootWindow(&c, QString("template_chooser_%1_%2").arg(kind).arg(language == 1 ? "fr" : "en"));
+        ClickAt(c.Annuler);
+    });
+    QCOMPARE(ShowTemplateStart(w.f.form.get(), kind), QString());
+    QTEST(seen, "seen");
+    GetTemplateList();
+    QCOMPARE(rows, TemplateNamesOfKind(kind));
+    QVERIFY(!rows.isEmpty());
 }
 
 void TemplateWindowsTest::templateIntoAnEmptyWorkArea_data() {
