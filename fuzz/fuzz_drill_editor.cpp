@@ -118,10 +118,10 @@ bool OtherSubsystem(const QString& object) {
     static const QSet<QString> others = {
         "Toolbar1(7)", "Toolbar1(12)", "Toolbar1(14)", "Toolbar1(27)", "Toolbar1(29)", "mnuAbout", "mnuHelpGen",
         "mnuGuide", "mnuWEB", "mnuEmail", "mnuTut", "mnuTutCompl", "mnuTipOfDay", "mnuFilePrintPro",
-        "mnuFilePrintSetup", "mnuDrillPictExport", "mnuRinkPictExport", "mnuDescPictExport", "mnuBackup",
-        "mnuRestore", "mnuRestoreVer3", "mnuPrefs", "mnuEditCat", "mnuDelDrill", "mnuDelPract", "mnuCreatePack",
-        "mnuDrillCollect", "mnuManagTempl", "mnuSize800", "mnuNewPract", "mnuPractExport", "mnuTransferPract",
-        "DispOptions", "RinkLogoBut(0)", "RinkLogoBut(1)"};
+        "mnuFilePrintSetup", "mnuDrillPictExport", "mnuRinkPictExport", "mnuDescPictExport", "ExportProBut",
+        "mnuBackup", "mnuRestore", "mnuRestoreVer3", "mnuPrefs", "mnuEditCat", "mnuDelDrill", "mnuDelPract",
+        "mnuCreatePack", "mnuDrillCollect", "mnuManagTempl", "mnuSize800", "mnuNewPract", "mnuPractExport",
+        "mnuTransferPract", "DispOptions", "RinkLogoBut(0)", "RinkLogoBut(1)"};
     return others.contains(object) || object.startsWith("mnuDrillCollect");
 }
 
